@@ -26,15 +26,25 @@ namespace PluginClient::Interfaces
 class LiveLoggingInterface : public ZADezuri::BindableInterface
 {
 public:
+  /// The file name as stored.
+  virtual std::string filename() const = 0;
   virtual void setFilename(const std::string& filename) = 0;
+  virtual bool forceOverwrite() const = 0;
   virtual void setForceOverwrite(bool overwrite) = 0;
+  /// Writes whether a new file is started every interval, and the interval in seconds.
+  virtual void interval(bool& useInterval, double& seconds) const = 0;
   /// Starts a new file every interval seconds when use is true.
   virtual void setInterval(bool use, double seconds) = 0;
+  virtual bool organizeByDate() const = 0;
   virtual void setOrganizeByDate(bool organize) = 0;
-  /// The scenario time at which logging halts; -1 for none.
-  virtual void setHaltTime(double seconds) = 0;
+  /// The scenario time at which logging starts later; -1 for none.
+  virtual double startTime() const = 0;
   /// The scenario time at which logging starts.
   virtual void setStartTime(double seconds) = 0;
+  /// The scenario time at which logging halts; -1 for none.
+  virtual double haltTime() const = 0;
+  /// The scenario time at which logging halts; -1 for none.
+  virtual void setHaltTime(double seconds) = 0;
   /// Starts logging at the current scenario time.
   virtual int startLogging(double currentTime) = 0;
   virtual int stopLogging() = 0;

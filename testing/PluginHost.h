@@ -4,7 +4,11 @@
 // its dispatcher, the scenario data calls over a memory store, the common services with settings in
 // a scratch home, and the geo-filter service, with this copy of the client library bound to the
 // server as one plug-in. The application events that the data calls announce go to a listener the
-// test sets, as the host hands them to a plug-in.
+// test sets, as the host hands them to a plug-in. When the host goes it frees what the server frees
+// when it unloads a plug-in: the actions, menu entries and windows the plug-in made in the host, the
+// proxies it was handed, then, through the client library's clean-up, the call-backs and the proxies
+// the library kept itself. (The stop's notice to the host's services is not sent: the services a test
+// put in may be gone by then.)
 
 #include <functional>
 #include <memory>
@@ -14,6 +18,7 @@
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ServiceNames.h"
+#include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
@@ -63,8 +68,12 @@ public:
 
   ~PluginHost()
   {
-    PIBase::bindFunctionMap(previousFunctionMap_, previousThis_);
     host.server.serviceManager().unbindClient(PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME, &geoFilterAccess_);
+    // The proxies' destructors still reach this server while they go.
+    host.server.deletePluginObjects(&plugin);
+    plugin.deleteAllGarbage();
+    XPI::cleanUpPlugin();
+    PIBase::bindFunctionMap(previousFunctionMap_, previousThis_);
   }
 
   PluginHost(const PluginHost&) = delete;

@@ -91,7 +91,7 @@ std::string fixedText(double value, unsigned int decimals)
   // The sign, every digit of the largest double, the point and the decimals, on the stack: the conversion
   // depends on no locale and builds no stream, since scenario files print millions of numbers.
   char buffer[DBL_MAX_10_EXP + 3 + MAX_DECIMALS];
-  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+  const std::to_chars_result end = kelCore::toFixedChars(buffer, buffer + sizeof buffer, value,
     static_cast<int>(std::min(decimals, MAX_DECIMALS)));
   return std::string(buffer, end.ptr);
 }
@@ -269,7 +269,26 @@ std::string stringConvertHexToString(uint32_t value, unsigned int width)
 
 std::string formatDouble(double value, bool keepPoint)
 {
-  return removeTrailingZeros(fixedText(value, 8), keepPoint);
+  std::string text;
+  appendFormattedDouble(text, value, keepPoint);
+  return text;
+}
+
+void appendFormattedDouble(std::string& text, double value, bool keepPoint)
+{
+  constexpr int DECIMALS = 8;
+  // The sign, every digit of the largest double, the point and the decimals.
+  char buffer[DBL_MAX_10_EXP + 4 + DECIMALS];
+  char* end = kelCore::toFixedChars(buffer, buffer + sizeof buffer, value, DECIMALS).ptr;
+  // As removeTrailingZeros: only a text with a point (not "inf" or "nan") loses zeros.
+  if (std::find(buffer, end, '.') != end)
+  {
+    while (end[-1] == '0')
+      --end;
+    if (end[-1] == '.' && !keepPoint)
+      --end;
+  }
+  text.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 std::string formatDouble(bool toDegrees, double value, bool keepPoint)

@@ -64,6 +64,9 @@ std::string stringConvertHexToString(uint32_t value, unsigned int width);
 
 /// Fixed notation with 8 decimals, then removeTrailingZeros(text, keepPoint).
 std::string formatDouble(double value, bool keepPoint);
+/// Appends formatDouble(value, keepPoint) to the text without a string of its own: the writers of scenario
+/// files append millions of numbers to their lines.
+void appendFormattedDouble(std::string& text, double value, bool keepPoint);
 /// As formatDouble(value, keepPoint), first turning radians into degrees when `toDegrees` is set.
 std::string formatDouble(bool toDegrees, double value, bool keepPoint);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <locale.h>
@@ -441,6 +442,50 @@ bool isValidHexNumber(std::string_view text, int16_t& value, bool requirePrefix)
 bool isValidHexNumber(std::string_view text, int8_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
+}
+
+
+std::to_chars_result toFixedChars(char* first, char* last, double value, int precision)
+{
+  static constexpr double SCALES[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+    1e15};
+  static constexpr uint64_t POWERS[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull};
+  // Below 2^52 a double's fraction is exact after taking its floor, and the digits fit 64 bits.
+  constexpr double LARGEST_SCALED = 4503599627370496.0;
+  if (precision < 0 || precision > 15 || !std::isfinite(value))
+    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+  const double scaled = std::fabs(value) * SCALES[precision];
+  if (!(scaled < LARGEST_SCALED))
+    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  // The scale is exact, so the product lies within half a unit in its last place of the exact value: the
+  // rounding is certain unless the fraction is within a unit of a half (ties included, which round to even).
+  const double doubt = scaled == 0.0 ? 0.0 : std::ldexp(1.0, std::ilogb(scaled) - 52);
+  if (!(std::fabs(fraction - 0.5) > doubt))
+    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+  const uint64_t digits = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+
+  char text[40];
+  char* end = text;
+  if (std::signbit(value))
+    *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, digits / POWERS[precision]).ptr;
+  if (precision > 0)
+  {
+    *end++ = '.';
+    uint64_t rest = digits % POWERS[precision];
+    for (char* digit = end + precision; digit != end; rest /= 10)
+      *--digit = static_cast<char>('0' + rest % 10);
+    end += precision;
+  }
+  const size_t length = static_cast<size_t>(end - text);
+  if (static_cast<size_t>(last - first) < length)
+    return {last, std::errc::value_too_large};
+  std::memcpy(first, text, length);
+  return {first + length, std::errc()};
 }
 
 }

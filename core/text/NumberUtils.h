@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -57,5 +58,13 @@ bool isValidHexNumber(std::string_view text, int32_t& value, bool requirePrefix)
 bool isValidHexNumber(std::string_view text, int16_t& value, bool requirePrefix);
 /// Converts a whole hexadecimal number of at most 7F (never negative).
 bool isValidHexNumber(std::string_view text, int8_t& value, bool requirePrefix);
+
+
+/// Writes the value in fixed notation with `precision` decimals into [first, last) exactly as
+/// std::to_chars(first, last, value, std::chars_format::fixed, precision) does (correctly rounded, a '-' for
+/// every negative value, "inf" and "nan"). Up to 15 decimals it takes the digits from the scaled value in
+/// integer arithmetic wherever the rounding of the scaled value is certain, which is several times faster:
+/// scenario files print millions of numbers.
+std::to_chars_result toFixedChars(char* first, char* last, double value, int precision);
 
 }

@@ -6,6 +6,8 @@
 #include <ios>
 #include <utility>
 
+#include "core/text/NumberUtils.h"
+
 namespace kelCore
 {
 
@@ -57,7 +59,7 @@ void TimeTextWriter::writeFixed(double value, unsigned short precision)
   precision_ = precision;
   const size_t integerLength = std::fabs(value) < 1e20 ? FIXED_LENGTH_BELOW_1E20 : FIXED_LENGTH_OF_ANY_DOUBLE;
   writeNumber_(integerLength + precision, [value, precision](char* first, char* last) {
-    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+    return toFixedChars(first, last, value, precision);
   });
 }
 

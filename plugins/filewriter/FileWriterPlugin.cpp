@@ -11,6 +11,7 @@
 #include "pluginapi/ZADezuriFileHandlers.h"
 #include "plugins/filewriter/MainWindow.h"
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
+#include "plugins/filewriter/livelogging/LiveLoggingManager.h"
 #include "utils/TimeString.h"
 #include "utils/Version.h"
 
@@ -41,6 +42,7 @@ int FileWriterPlugin::Callback()
 int FileWriterPlugin::Close()
 {
   exportWindow_.reset();
+  liveLoggingManager_.reset();
   if (fileWriterService_.unregisterSelf() != 0)
     ZADezuri::debugPrint("FileWriterPlugin: Error unregistering file writer service.\n");
   if (liveLoggingService_.unregisterSelf() != 0)
@@ -98,9 +100,24 @@ bool FileWriterPlugin::LoadInORVANE10()
   return true;
 }
 
-int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments&)
+int FileWriterPlugin::ConfigureCommandLine(PIApp::CommandLineRegistration& registration) const
 {
-  if (!PIORVANE::runningInORVANE10())
+  FileWriterLib::LiveLoggingManager::configureCommandLine(registration);
+  return 0;
+}
+
+int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments& args)
+{
+  if (PIORVANE::runningInORVANE10())
+  {
+    auto* callback = CustomCallbackFunctor<FileWriterPlugin>::create(this, &FileWriterPlugin::onDisplayLoggingWindow);
+    new PIGUI::PIMenuItem(nullptr, "Live Logging...", callback);
+    ZADezuri::createAction("Live Logging", "Show Live Logging", callback);
+    if (!liveLoggingManager_)
+      liveLoggingManager_ = std::make_unique<FileWriterLib::LiveLoggingManager>();
+    liveLoggingManager_->processCommandLine(args);
+  }
+  else
   {
     auto* callback = CustomCallbackFunctor<FileWriterPlugin>::create(this, &FileWriterPlugin::onDisplayExportWindow);
     new PIGUI::PIMenuItem(nullptr, "File Export...", callback);
@@ -121,7 +138,13 @@ int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments&)
   return 0;
 }
 
-void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void*)
+void FileWriterPlugin::drawOnRefresh(int width, int)
+{
+  if (liveLoggingManager_)
+    liveLogging().drawGLLoggingBox(width);
+}
+
+void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void* eventData)
 {
   switch (event)
   {
@@ -139,6 +162,15 @@ void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void*)
   default:
     break;
   }
+  if (liveLoggingManager_)
+    liveLoggingManager_->listenToEvents(event, eventData);
+}
+
+long FileWriterPlugin::onDisplayLoggingWindow(PIObject*, void*)
+{
+  if (liveLoggingManager_)
+    liveLoggingManager_->showDialog();
+  return 1;
 }
 
 long FileWriterPlugin::onDisplayExportWindow(PIObject*, void*)

@@ -200,6 +200,16 @@ void PluginServerQt::stopPlugin(PluginClientData* plugin)
   fileOpenDelegateManager_->removeHandlers(plugin);
   fileExportDelegateManager_->removeHandlers(plugin);
 
+  deletePluginObjects(plugin);
+
+  if (pluginApi_)
+    pluginApi_->notifyPluginStop(plugin);
+  if (currentPlugin_ == plugin)
+    currentPlugin_ = nullptr;
+}
+
+void PluginServerQt::deletePluginObjects(PluginClientData* plugin)
+{
   const bool debug = kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_FP);
   std::vector<kelQt::Action*>& actions = plugin->actions();
   for (auto action = actions.rbegin(); action != actions.rend(); ++action)
@@ -235,20 +245,10 @@ void PluginServerQt::stopPlugin(PluginClientData* plugin)
     delete object.data();
   }
 
-  for (PluginClientData* listed : plugins_)
-  {
-    if (listed != plugin)
-      continue;
-    listed->qtObjects().clear();
-    listed->icons().clear();
-    listed->layouts().clear();
-    listed->actions().clear();
-  }
-
-  if (pluginApi_)
-    pluginApi_->notifyPluginStop(plugin);
-  if (currentPlugin_ == plugin)
-    currentPlugin_ = nullptr;
+  plugin->qtObjects().clear();
+  plugin->icons().clear();
+  plugin->layouts().clear();
+  plugin->actions().clear();
 }
 
 void PluginServerQt::initialOpen(const std::string& path)

@@ -105,6 +105,9 @@ public:
   void listenToEvents(PluginClientData* plugin, PIApplicationEvents_t event, void* data) override;
   int startPlugin(PluginClientData* plugin, bool crashSafety) override;
   void stopPlugin(PluginClientData* plugin) override;
+  /// Deletes the named actions, icons and Qt objects (menu entries, windows) that the plug-in made in the
+  /// host, as stopping it does after the plug-in's own Quit.
+  void deletePluginObjects(PluginClientData* plugin);
   void initialOpen(const std::string& path) override;
   void openLocation(PluginClientData* plugin, const std::string& location, int port,
                     DOVeri::PINetworkProtocol_t protocol) override;

@@ -128,7 +128,7 @@ void saveASILaserOffsetXYZ(std::ostream& out, uint64_t id, double time, double x
 void saveASIProjector(std::ostream& out, uint64_t projectorId, uint64_t hostId, const std::string& name,
   const std::string& rasterFile, bool interpolateFov, const std::string& sep)
 {
-  if (name.empty() || rasterFile.empty() || sep.empty())
+  if (sep.empty())
     return;
   out << "Projector" << sep << hostId << sep << projectorId << sep << quoted(name) << "\n";
   out << "ProjectorRasterFile" << sep << projectorId << sep << quoted(rasterFile) << "\n";

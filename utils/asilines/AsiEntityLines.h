@@ -60,7 +60,8 @@ void saveASILaserOffsetXYZ(std::ostream& out, uint64_t id, double time, double x
   kelCore::TimeFormat format, int referenceYear, const std::string& sep);
 
 /// "Projector" (host, projector, quoted name), "ProjectorRasterFile" and "ProjectorInterpolateFOV"; nothing
-/// when the name, the raster file or the separator is empty.
+/// when the separator is empty. An empty name or raster file is written as an empty quoted field, which the
+/// ASI reader takes, so that the projector's data lines always follow its header.
 void saveASIProjector(std::ostream& out, uint64_t projectorId, uint64_t hostId, const std::string& name,
   const std::string& rasterFile, bool interpolateFov, const std::string& sep);
 /// The "OriginalID" line of a projector; nothing for original id 0.

@@ -45,12 +45,26 @@ namespace AsiField
 
 std::string shortNumber(double value)
 {
-  return UTILS::formatDouble(value, true);
+  std::string text;
+  appendShortNumber(text, value);
+  return text;
+}
+
+void appendShortNumber(std::string& line, double value)
+{
+  UTILS::appendFormattedDouble(line, value, true);
 }
 
 std::string angle(double value, bool radians)
 {
-  return UTILS::formatDouble(radians, value, true);
+  std::string text;
+  appendAngle(text, value, radians);
+  return text;
+}
+
+void appendAngle(std::string& line, double value, bool radians)
+{
+  UTILS::appendFormattedDouble(line, radians ? value * kelCore::RAD2DEG : value, true);
 }
 
 std::string degreesWrappedPi(double radians)

@@ -27,8 +27,12 @@ namespace AsiField
 
 /// The value as a short number.
 std::string shortNumber(double value);
+/// Appends the value as a short number to a line being built.
+void appendShortNumber(std::string& line, double value);
 /// Radians as degrees when `radians` is set, else the value itself, both as short numbers.
 std::string angle(double value, bool radians);
+/// Appends the angle as `angle` gives it to a line being built.
+void appendAngle(std::string& line, double value, bool radians);
 /// Radians wrapped into [-pi, pi], in degrees.
 std::string degreesWrappedPi(double radians);
 /// Radians wrapped into [0, 2pi), in degrees.

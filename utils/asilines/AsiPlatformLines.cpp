@@ -1,6 +1,7 @@
 #include "utils/asilines/AsiPlatformLines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "utils/asilines/AsiFieldText.h"
@@ -116,12 +117,31 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
   std::string timeText;
   if (!timeField(time, format, referenceYear, "Platform Data", timeText))
     return;
-  out << "PlatformData" << sep << id << sep << timeText << sep;
+  // The line is built in one buffer, kept from line to line, and handed to the stream at once: live logging
+  // and exports write a line for every point.
+  thread_local std::string line;
+  line.assign("PlatformData").append(sep);
+  char idText[24];
+  line.append(idText, std::to_chars(idText, idText + sizeof idText, id).ptr).append(sep).append(timeText).append(sep);
+  const auto number = [&sep](double value) {
+    appendShortNumber(line, value);
+    line.append(sep);
+  };
+  const auto angleOf = [&sep, radians](double value) {
+    appendAngle(line, value, radians);
+    line.append(sep);
+  };
   if (geodetic)
-    out << angle(position[0], radians) << sep << angle(position[1], radians) << sep;
+  {
+    angleOf(position[0]);
+    angleOf(position[1]);
+  }
   else
-    out << shortNumber(position[0]) << sep << shortNumber(position[1]) << sep;
-  out << shortNumber(position[2]) << sep;
+  {
+    number(position[0]);
+    number(position[1]);
+  }
+  number(position[2]);
 
   if (positionOnly == 0)
   {
@@ -131,9 +151,9 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
       if (orientation != nullptr)
       {
         for (int i = 0; i < 3; ++i)
-          out << angle(orientation[i], radians) << sep;
+          angleOf(orientation[i]);
         for (int i = 0; i < 3; ++i)
-          out << shortNumber(velocity[i]) << sep;
+          number(velocity[i]);
       }
     }
     else if (orientation != nullptr)
@@ -143,8 +163,9 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
       if (orientation[0] != 0.0 && orientation[2] == 0.0)
         count = orientation[1] == 0.0 ? 1 : 2;
       for (int i = 0; i < count; ++i)
-        out << angle(orientation[i], radians) << sep;
+        angleOf(orientation[i]);
     }
   }
-  out << "\n";
+  line.push_back('\n');
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }

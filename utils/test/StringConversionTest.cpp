@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,14 @@ namespace
 {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
+
+/// The C library's "%.8f" text of the value with removeTrailingZeros applied: what formatDouble gives.
+std::string printedWithEightDecimals(double value, bool keepPoint)
+{
+  char text[400];
+  std::snprintf(text, sizeof text, "%.8f", value);
+  return removeTrailingZeros(text, keepPoint);
+}
 
 TEST(StringConversionTest, DoubleFallsBackToTheLeadingNumber)
 {
@@ -59,6 +69,33 @@ TEST(StringConversionTest, HexadecimalTextPadsTheDigitsToTheWidth)
   EXPECT_EQ("0xff", stringConvertHexToString(255, 1));
   EXPECT_EQ("0x0", stringConvertHexToString(0, 0));
   EXPECT_EQ("0xffffffff", stringConvertHexToString(0xffffffffu, 3));
+}
+
+TEST(StringConversionTest, FormattedDoublesAreTheEightDecimalTextWithoutTrailingZeros)
+{
+  const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-9, 5e-9, -5e-9, 0.000000015, 0.123456785, 2.5e-8, 1e15, 1e22,
+    -1.7976931348623157e308, std::numeric_limits<double>::denorm_min(), 123456789.123456789, 28.70518554,
+    -74.48451337, INF, -INF, std::nan("")};
+  for (const double value : edges)
+    for (const bool keepPoint : {true, false})
+      EXPECT_EQ(printedWithEightDecimals(value, keepPoint), formatDouble(value, keepPoint)) << value;
+  EXPECT_EQ("12.", formatDouble(12.0, true));
+  EXPECT_EQ("0.00000001", formatDouble(1e-8, false));
+
+  // Values of every size that scenario files hold, appended one after another to one text.
+  std::mt19937_64 random(20240131);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-10, 12);
+  std::string appended = "head";
+  std::string expected = "head";
+  for (int i = 0; i < 100000; ++i)
+  {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    appendFormattedDouble(appended, value, i % 2 == 0);
+    expected += printedWithEightDecimals(value, i % 2 == 0) + " ";
+    appended += ' ';
+  }
+  EXPECT_EQ(expected, appended);
 }
 
 TEST(StringConversionTest, TrailingZerosGoOnlyAfterAPoint)

@@ -686,3 +686,54 @@ TEST(NumberUtilsTest, PlainDecimalsConvertExactlyAsTheCLibrary)
 
 }
 }
+
+namespace
+{
+
+/// The text of std::to_chars in fixed notation, which toFixedChars must give byte for byte.
+std::string referenceFixed(double value, int precision)
+{
+  char text[400];
+  return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision).ptr);
+}
+
+std::string fixed(double value, int precision)
+{
+  char text[400];
+  const std::to_chars_result end = kelCore::toFixedChars(text, text + sizeof text, value, precision);
+  EXPECT_EQ(std::errc(), end.ec);
+  return std::string(text, end.ptr);
+}
+
+}
+
+TEST(NumberUtilsTest, FixedTextIsTheStandardLibrarysToTheLastDigit)
+{
+  // Ties of every kind (k / 512 is a tie at eight decimals), signed zeros and values that round to zero, the
+  // edges of the integer path, and what it leaves to the library.
+  const double edges[] = {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, 0.001953125, 0.005859375, -0.001953125, 1e-9, -1e-9, 5e-9,
+    0.125, 0.375, 4503599.627370496, 4503599627370495.0, 4503599627370496.0, 9007199254740993.0, 1e300, -1e300,
+    std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(), 0.1, 0.7, 28.70518554,
+    -74.48451337, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), std::nan("")};
+  for (const double value : edges)
+    for (int precision = 0; precision <= 17; ++precision)
+      EXPECT_EQ(referenceFixed(value, precision), fixed(value, precision)) << value << " " << precision;
+
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-12, 16);
+  std::uniform_int_distribution<int> precisions(0, 15);
+  for (int i = 0; i < 200000; ++i)
+  {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    const int precision = precisions(random);
+    ASSERT_EQ(referenceFixed(value, precision), fixed(value, precision)) << value << " " << precision;
+  }
+  // Short decimal values, whose scaled products lie next to a half most often.
+  for (int k = -20000; k <= 20000; ++k)
+    for (const int precision : {1, 2, 3, 5, 8})
+      ASSERT_EQ(referenceFixed(k / 2048.0, precision), fixed(k / 2048.0, precision)) << k << " " << precision;
+
+  char small[4];
+  EXPECT_EQ(std::errc::value_too_large, kelCore::toFixedChars(small, small + sizeof small, 12.5, 2).ec);
+}

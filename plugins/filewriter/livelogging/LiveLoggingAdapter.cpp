@@ -5,6 +5,8 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/common/pluginutils/gl/Geometry.h"
+#include "plugins/common/pluginutils/gl/GlFunctions.h"
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
@@ -16,7 +18,6 @@
 #include "plugins/filewriter/streaming/Projector.h"
 #include "plugins/filewriter/streaming/Tables.h"
 #include "utils/FileHelpers.h"
-#include "utils/TimeString.h"
 
 namespace FileWriterLib
 {
@@ -28,6 +29,7 @@ constexpr uint64_t SCENARIO_INDEX = 0;
 }
 
 LiveLoggingAdapter::LiveLoggingAdapter()
+  : boxGeometry_(makeBoxGeometry_())
 {
   preferences_.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
 }
@@ -36,6 +38,8 @@ LiveLoggingAdapter::~LiveLoggingAdapter()
 {
   if (active_)
     stopLogging();
+  if (boxGl_)
+    boxGeometry_->destroy(*boxGl_);
 }
 
 void LiveLoggingAdapter::setFilename(const std::string& filename)
@@ -130,9 +134,7 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
 
 void LiveLoggingAdapter::writeStartComment_(double time)
 {
-  format_->addComment("# Start logging at scenario time: " +
-    UTILS::getTimeString(DOVeri::getReferenceYear(), time, kelCore::TIMEFORMAT_ORDINAL, 6, false, false,
-      UTILS::NUMERIC_BASE_DECIMAL) +
+  format_->addComment("# Start logging at scenario time: " + ordinalTimeString(time, DOVeri::getReferenceYear(), 6) +
     "\n\n");
   if (!scenarioIdentifier_.empty() && intervalRun_)
     format_->addScenarioIdentifier(scenarioIdentifier_);

@@ -7,6 +7,12 @@
 #include "pluginapi/LiveLoggingInterface.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 
+namespace PluginUtils
+{
+class Geometry;
+class GlFunctions;
+}
+
 namespace FileWriterLib
 {
 
@@ -29,17 +35,19 @@ public:
   LiveLoggingAdapter(const LiveLoggingAdapter&) = delete;
   LiveLoggingAdapter& operator=(const LiveLoggingAdapter&) = delete;
 
-  std::string filename() const { return preferences_.fileName(); }
+  std::string filename() const override { return preferences_.fileName(); }
   void setFilename(const std::string& filename) override;
-  bool forceOverwrite() const { return forceOverwrite_; }
+  bool forceOverwrite() const override { return forceOverwrite_; }
   void setForceOverwrite(bool overwrite) override { forceOverwrite_ = overwrite; }
-  void interval(bool& useInterval, double& seconds) const;
+  void interval(bool& useInterval, double& seconds) const override;
   void setInterval(bool use, double seconds) override;
-  bool organizeByDate() const { return organizeByDate_; }
+  bool organizeByDate() const override { return organizeByDate_; }
   void setOrganizeByDate(bool organize) override { organizeByDate_ = organize; }
-  double startTime() const { return startTime_; }
+  double startTime() const override { return startTime_; }
+  /// The same time again changes nothing; a negative one disarms the deferred start, any other arms it.
   void setStartTime(double seconds) override;
-  double haltTime() const { return haltTime_; }
+  double haltTime() const override { return haltTime_; }
+  /// As setStartTime, for the deferred halt.
   void setHaltTime(double seconds) override;
   int startLogging(double currentTime) override;
   int stopLogging() override;
@@ -48,6 +56,9 @@ public:
   const std::string& currentFilename() const { return currentFilename_; }
   const std::string& scenarioIdentifier() const { return scenarioIdentifier_; }
   void setScenarioIdentifier(const std::string& identifier) { scenarioIdentifier_ = identifier; }
+  /// While a run is in progress, draws the recording box, a translucent red 8 by 8 pixel square 2 pixels in
+  /// from the lower right corner of a view of the width, in the pixel coordinates of the host's refresh drawing.
+  void drawGLLoggingBox(int viewWidth);
 
   void createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader* header,
     const DOVeri::PIPlatformPoint* point) override;
@@ -101,6 +112,9 @@ private:
   bool stopWhenNotAdvancingTime_(double time);
   void ifNeededStartTransition_();
   void ifNeededEndTransition_();
+  /// The box's four corners in its translucent red.
+  static std::unique_ptr<PluginUtils::Geometry> makeBoxGeometry_();
+  void updateBoxGeometry_(int viewWidth);
   void writeStartComment_(double time);
   /// Passes the gate, sets the format's time and finds the object of the kind; null when the call ends here.
   template <typename Kind>
@@ -151,6 +165,9 @@ private:
   std::map<uint64_t, std::unique_ptr<Entity>> entities_;
   uint64_t tableCounter_ = 0;
   std::string scenarioIdentifier_;
+  std::unique_ptr<PluginUtils::GlFunctions> boxGl_;
+  std::unique_ptr<PluginUtils::Geometry> boxGeometry_;
+  int boxWidth_ = -1;
   bool organizeByDate_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/text/FileUtils.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeFormatter.h"
+#include "core/time/TimeStamp.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "utils/TimeString.h"
@@ -22,12 +23,25 @@ std::pair<std::string, std::string> splitName(std::string name)
     return {"", name};
   return {name.substr(0, slash), name.substr(slash + 1)};
 }
+
+/// The scenario time as an instant: a time before the reference year's start or after its end falls on the
+/// date of another year.
+kelCore::TimeStamp instant(double time, int referenceYear)
+{
+  return kelCore::TimeStamp(referenceYear, kelCore::Seconds(time));
+}
+}
+
+std::string ordinalTimeString(double time, int referenceYear, int precision)
+{
+  const kelCore::TimeStamp at = instant(time, referenceYear);
+  return UTILS::getTimeString(at.referenceYear(), at.secondsSinceRefYear().toDouble(), kelCore::TIMEFORMAT_ORDINAL,
+    precision, false, false, UTILS::NUMERIC_BASE_DECIMAL);
 }
 
 std::string addTimeStamp(double time, int referenceYear, const std::string& name)
 {
-  std::string stamp =
-    UTILS::getTimeString(referenceYear, time, kelCore::TIMEFORMAT_ORDINAL, 0, false, false, UTILS::NUMERIC_BASE_DECIMAL);
+  std::string stamp = ordinalTimeString(time, referenceYear, 0);
   std::replace(stamp.begin(), stamp.end(), ' ', '_');
   stamp.erase(std::remove(stamp.begin(), stamp.end(), ':'), stamp.end());
   stamp.insert(0, "_");
@@ -41,7 +55,7 @@ std::string addTimeStamp(double time, int referenceYear, const std::string& name
 std::string addDatePath(double time, int referenceYear, const std::string& name)
 {
   const auto [directory, file] = splitName(name);
-  const tm date = kelCore::getTimeStruct(time, static_cast<unsigned int>(referenceYear - 1900));
+  const tm date = kelCore::getTimeStruct(instant(time, referenceYear));
   char dateDirectories[32];
   std::snprintf(dateDirectories, sizeof(dateDirectories), "%d/%02d/%02d/", date.tm_year + 1900, date.tm_mon + 1,
     date.tm_mday);

@@ -14,7 +14,6 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PIDialogBox.h"
 #include "pluginapi/PIOptionMenu.h"
-#include "pluginapi/XPIEntryPoints.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/MainWindow.h"
@@ -56,9 +55,6 @@ protected:
     host_.host.context->setZaDezuri(dialogs_);
     DOVeri::initializeScenario("export.asi");
   }
-
-  /// The widget proxies and call-backs the window made go as the host's clean-up of the plug-in frees them.
-  ~ExportWindowTest() override { XPI::cleanUpPlugin(); }
 
   uint64_t platform(const std::string& name)
   {

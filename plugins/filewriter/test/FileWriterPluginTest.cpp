@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -146,6 +147,41 @@ TEST_F(FileWriterPluginTest, TheOptionsSetThroughTheServiceReadBackAsTheOptionsR
   EXPECT_FALSE(writer->getSaveExternalFiles());
   writer->setSaveExternalFiles(true);
   EXPECT_TRUE(writer->getSaveExternalFiles());
+}
+
+TEST_F(FileWriterPluginTest, TheLiveLoggingSettingsReadBackThroughTheService)
+{
+  liveClient_.bind(PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME);
+  PluginClient::Interfaces::LiveLoggingInterface* logging = liveClient_.getInterface();
+  ASSERT_NE(nullptr, logging);
+  bool useInterval = true;
+  double seconds = 0.0;
+  logging->interval(useInterval, seconds);
+  EXPECT_FALSE(useInterval);
+  EXPECT_EQ(600.0, seconds);
+  EXPECT_EQ(-1.0, logging->startTime());
+  EXPECT_EQ(-1.0, logging->haltTime());
+
+  logging->setFilename("/data/run\\day<1>|two?.asi");
+  logging->setForceOverwrite(true);
+  logging->setInterval(true, 90.5);
+  logging->setOrganizeByDate(true);
+  EXPECT_EQ("/data/run/day1two.asi", logging->filename());
+  EXPECT_TRUE(logging->forceOverwrite());
+  logging->interval(useInterval, seconds);
+  EXPECT_TRUE(useInterval);
+  EXPECT_EQ(90.5, seconds);
+  EXPECT_TRUE(logging->organizeByDate());
+
+  // A start or halt time before 0 means none.
+  const std::vector<std::pair<double, double>> times = {{0.0, 0.0}, {-5.0, -1.0}, {120.0, 120.0}, {120.0, 120.0}};
+  for (const auto& [given, kept] : times)
+  {
+    logging->setStartTime(given);
+    logging->setHaltTime(given);
+    EXPECT_EQ(kept, logging->startTime()) << given;
+    EXPECT_EQ(kept, logging->haltTime()) << given;
+  }
 }
 
 TEST_F(FileWriterPluginTest, WithoutAScenarioOrForAnUnknownFormatNothingIsWritten)

@@ -13,6 +13,7 @@
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/PluginFOXException.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "pluginserver/server/test/NullLiveLogging.h"
 #include "qttoolkit/widgets/Toast.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/QtTestApplication.h"
@@ -35,7 +36,7 @@ public:
 };
 
 /// The live-logging service, recording what the host set on it.
-class RecordingLiveLogging : public PluginClient::Interfaces::LiveLoggingInterface, public ZADezuri::Service
+class RecordingLiveLogging : public PIServerTest::NullLiveLogging, public ZADezuri::Service
 {
 public:
   void setFilename(const std::string& name) override { calls.push_back("file " + name); }

@@ -76,7 +76,9 @@ TEST(AsiEntityLinesTest, ProjectorLines)
   saveASIProjectorOriginalID(out, 11, 4, " ");
   saveASIProjectorOnOffCmd(out, 11, 2.0, false, SECS, 2024, " ");
   saveASIProjectorFovCmd(out, 11, 3.0, 45.5, SECS, 2024, " ");
-  EXPECT_EQ("Projector 1 11 \"Proj\"\nProjectorRasterFile 11 \"map.png\"\nProjectorInterpolateFOV 11 0\n"
+  EXPECT_EQ("Projector 1 11 \"\"\nProjectorRasterFile 11 \"map.png\"\nProjectorInterpolateFOV 11 1\n"
+            "Projector 1 11 \"Proj\"\nProjectorRasterFile 11 \"\"\nProjectorInterpolateFOV 11 1\n"
+            "Projector 1 11 \"Proj\"\nProjectorRasterFile 11 \"map.png\"\nProjectorInterpolateFOV 11 0\n"
             "OriginalID 11 4\n"
             "ProjectorOn 11 \"2\"  0\n"
             "ProjectorFOV 11 \"3\"  45.5\n",

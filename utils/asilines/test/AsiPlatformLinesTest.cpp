@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <sstream>
 
 #include "testing/StreamCapture.h"
+#include "utils/asilines/AsiFieldText.h"
 #include "utils/asilines/AsiPlatformLines.h"
 
 namespace
@@ -101,6 +104,42 @@ TEST(AsiPlatformLinesTest, DataLineForms)
       kelCore::TIMEFORMAT_SECONDS, 2024, " ", c.positionOnly);
     EXPECT_EQ(c.line, out.str());
   }
+}
+
+TEST(AsiPlatformLinesTest, DataLinesAreTheFieldTextsOfTheirValues)
+{
+  // Each number in the C library's eight-decimal text without trailing zeros, the point kept; angles in degrees.
+  const auto number = [](double value) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.8f", value);
+    std::string field = text;
+    field.erase(field.find_last_not_of('0') + 1);
+    return field + ",";
+  };
+  const auto degrees = [&number](double radians) { return number(radians * 57.29577951308232); };
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> angle(-3.2, 3.2);
+  std::uniform_real_distribution<double> size(-1e7, 1e7);
+  std::uniform_int_distribution<uint64_t> ids(1, UINT64_MAX);
+  std::string expected;
+  std::ostringstream out;
+  for (int i = 0; i < 20000; ++i)
+  {
+    const uint64_t id = ids(random);
+    const double time = 0.25 * i;
+    const double position[] = {angle(random), angle(random), size(random)};
+    const double orientation[] = {angle(random), angle(random), angle(random)};
+    const double velocity[] = {size(random), size(random), size(random)};
+    const bool geodetic = i % 2 == 0;
+    saveASIPlatformData(out, id, time, position, orientation, velocity, nullptr, true, geodetic,
+      kelCore::TIMEFORMAT_SECONDS, 2024, ",", 0);
+    expected += "PlatformData," + std::to_string(id) + ",\"" + getOutputTimeString(time, kelCore::TIMEFORMAT_SECONDS,
+      2024, "") + "\",";
+    expected += geodetic ? degrees(position[0]) + degrees(position[1]) : number(position[0]) + number(position[1]);
+    expected += number(position[2]) + degrees(orientation[0]) + degrees(orientation[1]) + degrees(orientation[2]) +
+      number(velocity[0]) + number(velocity[1]) + number(velocity[2]) + "\n";
+  }
+  EXPECT_EQ(expected, out.str());
 }
 
 TEST(AsiPlatformLinesTest, DataLineWithoutPositionIsAnError)

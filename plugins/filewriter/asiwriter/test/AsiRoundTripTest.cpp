@@ -1,11 +1,13 @@
 // Every sample scenario, read by the project's file reader into the host's real store, exported by the batch
 // writer through the real dispatcher and read back into a fresh store, holds the same entities, points,
-// colours, states, category and generic data and table rows, in every export system and time format.
+// colours, states, category and generic data and table rows, in every export system and time format. Also
+// entities whose header texts are empty: a file introduces every entity it holds data of.
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -15,10 +17,14 @@
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/PluginDataHost.h"
+#include "testing/RecordedNotices.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
@@ -236,6 +242,81 @@ TEST_P(AsiRoundTripTest, TheExportReadsBackAsTheSameScenario)
       }
     }
   }
+}
+
+// A laser's header line needs a name to be read: a laser without one is left out with all its data and a
+// warning naming it. A projector's header takes an empty name and raster file, so a projector without them is
+// introduced with empty fields. Written through the ASI format as the batch writer and live logging write.
+TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjectorWithoutOneReadsBack)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("nameless.asi");
+  uint64_t laser = 0;
+  {
+    kelTest::PluginDataHost host;
+    kelTest::NoticeRecorder notices{host.context};
+    DOVeri::initializeScenario("nameless.asi");
+    const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+    const DOVeri::PIPlatformHeader ship("ship", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first(10.0, DOVeri::PIPoint(0.5, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&ship, &first);
+    const DOVeri::PIPlatformPoint last(20.0, DOVeri::PIPoint(0.5001, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+    const DOVeri::PILaserHeader nameless("", lla, false);
+    laser = DOVeri::createLaser(platform, &nameless);
+    ASSERT_NE(0u, laser);
+    const DOVeri::PIProjectorHeader unnamed("", 0);
+    const uint64_t projector = DOVeri::createProjector(platform, &unnamed);
+    ASSERT_NE(0u, projector);
+
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiFormat format(options);
+    ASSERT_EQ(0, format.openFile(target, 10.0));
+    format.writeScenarioHeader(24);
+    format.writePlatformHeader(platform, lla);
+    format.writePlatformPoint(platform, first);
+    format.writePlatformPoint(platform, last);
+    format.writeLaserHeader(platform, laser);
+    format.writeLaserData(laser, DOVeri::PILaserPoint(12.0, 0.5, 0.1, 0.0));
+    format.writeLaserMaxRange(laser, 12.0, 5000.0);
+    format.writeColor(DOVeri::PI_OBJECT_LASER, laser, 13.0, 0xff0000ff);
+    format.writeState(DOVeri::PI_OBJECT_LASER, laser, 13.0, true);
+    format.writeCategoryData(laser, DOVeri::PICategoryDataPoint(14.0, "Mode", "Track"));
+    format.writeProjectorInitialization(platform, projector, "", "", true);
+    format.writeProjectorData(projector, 15.0, 30.0);
+    format.writeProjectorOnOff(projector, 15.0, true);
+    ASSERT_EQ(0, format.closeFile(20.0));
+    EXPECT_EQ((std::vector<kelTest::Notice>{{ZADezuri::NOTIFY_WARN, "ASI output: laser " + std::to_string(laser) +
+      " has no name, which the ASI reader requires; the laser and its data are left out"}}), notices.take());
+  }
+  std::ifstream in(target);
+  for (std::string line; std::getline(in, line);)
+  {
+    EXPECT_NE(0u, line.rfind("Laser", 0)) << line;
+    EXPECT_EQ(std::string::npos, line.find(" " + std::to_string(laser) + " ")) << line;
+  }
+
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices{host.context};
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << "the reader took every line";
+  std::vector<uint64_t> lasers;
+  DOVeri::getLaserList(&lasers);
+  EXPECT_TRUE(lasers.empty());
+  std::vector<uint64_t> projectors;
+  DOVeri::getProjectorList(&projectors);
+  ASSERT_EQ(1u, projectors.size());
+  DOVeri::PIProjectorHeader header("not read", 0);
+  ASSERT_EQ(0, DOVeri::getHeader(projectors[0], &header));
+  EXPECT_EQ("", header.name);
+  std::vector<DOVeri::PIProjectorPoint> fov;
+  DOVeri::getDataPoints(projectors[0], 0.0, WHOLE_SPAN_END, &fov);
+  ASSERT_EQ(1u, fov.size());
+  EXPECT_DOUBLE_EQ(15.0, fov[0].time);
+  EXPECT_NEAR(30.0, fov[0].fov * 180.0 / M_PI, 1e-9);
 }
 
 std::vector<std::string> samples()

@@ -36,4 +36,12 @@ TEST(LiveLoggingNamesTest, TheDateDirectoriesGoBeforeTheFilePart)
     EXPECT_EQ(c.second, FileWriterLib::addDatePath(TIME, 2020, c.first)) << c.first;
 }
 
+TEST(LiveLoggingNamesTest, ATimeBeforeTheReferenceYearNamesTheDateItFallsOn)
+{
+  // Ten seconds before 2021 began: 23:59:50 on 31 December 2020, day 366 of a leap year.
+  EXPECT_EQ("/data/run_366_2020_235950.asi", FileWriterLib::addTimeStamp(-10.0, 2021, "/data/run.asi"));
+  EXPECT_EQ("/data/2020/12/31/run.asi", FileWriterLib::addDatePath(-10.0, 2021, "/data/run.asi"));
+  EXPECT_EQ("366 2020 23:59:50.000000", FileWriterLib::ordinalTimeString(-10.0, 2021, 6));
+}
+
 }

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
@@ -15,11 +18,15 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
+#include "testing/FullFileSystem.h"
 #include "testing/LiveLoggingHost.h"
+#include "testing/RecordedNotices.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
@@ -28,6 +35,8 @@ using FileWriterLib::LiveLoggingAdapter;
 
 namespace
 {
+
+using kelTest::Notice;
 
 /// The host's data API running live with the adapter bound as its live-logging service.
 class LiveHost : public kelTest::LiveLoggingHost
@@ -40,6 +49,9 @@ public:
     bind(adapter);
   }
   ~LiveHost() { unbind(); }
+
+  /// The notifications the service sent since the last call.
+  std::vector<Notice> takeNotices() { return notices.take(); }
 
   /// Creates a platform at the time with its first point there.
   uint64_t createPlatform(const std::string& name, double time)
@@ -62,6 +74,7 @@ public:
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   }
 
+  kelTest::NoticeRecorder notices{context};
   LiveLoggingAdapter adapter;
 };
 
@@ -222,6 +235,42 @@ TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
   EXPECT_EQ(1, DOVeri::findDataTable(platforms[0], "fuel", &table));
 }
 
+TEST(LiveLoggingRunTest, ALaserWithoutANameIsLeftOutWithItsDataAndTheFileReadsBackWithoutComplaint)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("nameless.asi");
+  {
+    LiveHost live;
+    live.adapter.setFilename(file);
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    const DOVeri::PILaserHeader nameless("", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
+    const uint64_t laser = DOVeri::createLaser(ship, &nameless);
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(ship, t);
+      const DOVeri::PILaserPoint pointing(t, 0.5, 0.1, 0.0);
+      EXPECT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &pointing));
+    }
+    DOVeri::setColor(laser, 0xff0000ff, 125.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "ASI output: laser " + std::to_string(laser) +
+      " has no name, which the ASI reader requires; the laser and its data are left out"}}), live.takeNotices());
+  }
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    EXPECT_NE(0u, line.rfind("Laser", 0)) << line;
+
+  kelTest::PluginDataHost back;
+  kelTest::NoticeRecorder notices{back.context};
+  ASSERT_TRUE(kelTest::readAsiScenario(file));
+  EXPECT_EQ(std::vector<Notice>(), notices.take()) << "the reader took every line";
+  std::vector<DOVeri::UniqueID_t> lasers;
+  DOVeri::getLaserList(&lasers);
+  EXPECT_TRUE(lasers.empty());
+}
+
 TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNothing)
 {
   kelTest::ScratchDirectory scratch;
@@ -254,6 +303,27 @@ TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNo
   EXPECT_EQ("kept", content);
 }
 
+TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)
+{
+  kelTest::ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch.file("sub"));
+  const kelTest::ScopedWorkingDirectory inScratch(scratch.file("sub"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+    {"plain.asi", scratch.file("sub/plain.asi")},
+    {"../up.asi", scratch.file("up.asi")},
+    {scratch.file("sub/../over.asi"), scratch.file("over.asi")},
+  };
+  LiveHost live;
+  for (const auto& [name, written] : cases)
+  {
+    live.adapter.setFilename(name);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(0.0)) << name;
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_TRUE(std::filesystem::is_regular_file(written)) << name;
+  }
+  EXPECT_EQ(cases.size(), filesIn(scratch.path()).size());
+}
+
 TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
 {
   kelTest::ScratchDirectory scratch;
@@ -266,8 +336,12 @@ TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
   live.sendPoint(ship, 95.0);
   EXPECT_TRUE(live.adapter.active()) << "15 s back is within the tolerance";
   live.sendPoint(ship, 112.0);
+  EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
   live.sendPoint(ship, 96.0);
   EXPECT_FALSE(live.adapter.active());
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+              "Live logging does not support decreasing scenario time.  Aborting recording."}}),
+    live.takeNotices());
 }
 
 TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
@@ -287,6 +361,9 @@ TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
     for (double t = 1500.0; t <= 1700.0; t += 50.0)
       live.sendPoint(ship, t);
     EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                "Live Logging: the next interval file " + next + " could not be opened; recording stopped."}}),
+      live.takeNotices());
   }
   const std::vector<std::string> files = filesIn(scratch.path());
   ASSERT_EQ(2u, files.size());
@@ -317,18 +394,23 @@ TEST(LiveLoggingRunTest, ADeferredStartAndHaltFollowTheScenarioTime)
     EXPECT_FALSE(live.adapter.active());
 
     // A deferred start whose file exists is reported and not tried again.
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
     live.adapter.setStartTime(160.0);
     live.sendPoint(ship, 160.0);
     EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR, "Live Logging: File Already Exists"}}), live.takeNotices());
     live.adapter.setForceOverwrite(true);
     live.sendPoint(ship, 170.0);
     EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
   }
   EXPECT_EQ((std::vector<double>{120.0, 130.0, 150.0}), pointTimesIn(file).at("ship"));
 }
 
-TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5File)
+TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5FileThatH5dumpShowsWithItsTables)
 {
+  if (access(H5DUMP_PATH, X_OK) != 0)
+    GTEST_SKIP() << "h5dump (package hdf5-tools) is missing at " << H5DUMP_PATH << ": the HDF5 file cannot be checked";
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("run.HDF5");
   {
@@ -336,15 +418,101 @@ TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5File)
     const uint64_t ship = live.createPlatform("ship", 100.0);
     live.adapter.setFilename(file);
     ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
-    live.sendPoint(ship, 110.0);
+    const DOVeri::PIBeamHeader beamHeader("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint firstBeam(100.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &beamHeader, &firstBeam);
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(ship, t);
+      const DOVeri::PIBeamPoint beamPoint(t, 0.1, 0.0, 1000.0 + t);
+      EXPECT_EQ(0, DOVeri::addDataPoint(beam, &beamPoint));
+    }
+    const DOVeri::PICategoryDataPoint mode(115.0, "mode", "fast");
+    EXPECT_EQ(0, DOVeri::addCategoryData(ship, &mode));
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
   const std::vector<std::string> files = filesIn(scratch.path());
-  ASSERT_EQ(1u, files.size());
-  std::ifstream in(files[0], std::ios::binary);
-  char signature[4] = {};
-  in.read(signature, 4);
-  EXPECT_EQ(std::string("\x89HDF", 4), std::string(signature, 4));
+  ASSERT_EQ(std::vector<std::string>{file}, files);
+  // The whole file, data and all, as h5dump reads it; a file it cannot read fails the run.
+  const std::string dump = hdf5test::h5dump("", file);
+  // A dataset's row count as h5dump shows it: DATASPACE  SIMPLE { ( rows ) / ( H5S_UNLIMITED ) }.
+  const auto rows = [&dump](const std::string& dataset) {
+    const std::string block = hdf5test::block(dump, "DATASET", dataset);
+    const std::string opening = "DATASPACE  SIMPLE { ( ";
+    const size_t start = block.find(opening);
+    if (start == std::string::npos)
+      return "no " + dataset;
+    const size_t from = start + opening.size();
+    return block.substr(from, block.find(' ', from) - from);
+  };
+  EXPECT_NE("", hdf5test::block(dump, "GROUP", "Tables"));
+  EXPECT_EQ("4", rows("Platform"));
+  EXPECT_EQ("1", rows("Platform Header"));
+  EXPECT_EQ("4", rows("Beam"));
+  EXPECT_EQ("1", rows("Beam Header"));
+  EXPECT_EQ("1", rows("Category"));
+  EXPECT_EQ("1", rows("Scenario Header"));
+  EXPECT_NE(std::string::npos, hdf5test::block(dump, "DATASET", "Strings").find("\"ship\"")) << dump;
+  EXPECT_NE(std::string::npos, hdf5test::block(dump, "DATASET", "Strings").find("\"fast\"")) << dump;
+}
+
+TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
+{
+  for (const double seconds : {0.0, -60.0})
+  {
+    kelTest::ScratchDirectory scratch;
+    {
+      LiveHost live;
+      const uint64_t ship = live.createPlatform("ship", 100.0);
+      live.adapter.setFilename(scratch.file("single.asi"));
+      live.adapter.setInterval(true, seconds);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+      EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN,
+                  "Live Logging: an interval of 0 seconds or less writes one file without intervals."}}),
+        live.takeNotices());
+      for (double t = 110.0; t <= 200.0; t += 30.0)
+        live.sendPoint(ship, t);
+      EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    }
+    EXPECT_EQ(std::vector<std::string>{scratch.file("single.asi")}, filesIn(scratch.path())) << seconds;
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}),
+      pointTimesIn(scratch.file("single.asi"))["ship"]);
+  }
+}
+
+TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByName)
+{
+  const kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 100.0);
+  const std::string file = disk.file("full.asi");
+  live.adapter.setFilename(file);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+  disk.fill();
+  for (double t = 101.0; t <= 3000.0; t += 1.0)
+    live.sendPoint(ship, t);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+              "Live Logging: the file " + file + " could not be written completely."}}),
+    live.takeNotices());
+}
+
+TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    DOVeri::setReferenceYear(2021);
+    live.scenario.setTime(-10.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    live.adapter.setOrganizeByDate(true);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(-10.0));
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ(std::vector<std::string>{scratch.file("2020/12/31/run_366_2020_235950.asi")}, filesIn(scratch.path()));
 }
 
 }

@@ -87,13 +87,14 @@ TEST_F(WriterPluginLoadingTest, AnswersTheHostsQuestionsAboutItselfAndNothingFor
   closeAndCleanUp();
 }
 
-TEST_F(WriterPluginLoadingTest, EveryHostButTheTenSeriesMainProgramGetsTheExportMenuItem)
+TEST_F(WriterPluginLoadingTest, TheTenSeriesMainProgramGetsLiveLoggingAndEveryOtherHostTheExportMenuItem)
 {
   const struct
   {
     ZADezuri::PIApplicationHost_t host;
     std::vector<std::string> items;
-  } cases[] = {{ZADezuri::PI_APPLICATIONHOST_ORVANE10, {}}, {ZADezuri::PI_APPLICATIONHOST_LINTRA10, {"File Export..."}}};
+  } cases[] = {{ZADezuri::PI_APPLICATIONHOST_ORVANE10, {"Live Logging..."}},
+    {ZADezuri::PI_APPLICATIONHOST_LINTRA10, {"File Export..."}}};
   for (const auto& start : cases)
   {
     SCOPED_TRACE(start.host);

@@ -1,0 +1,51 @@
+#pragma once
+
+// The host's common services with its recording calls, toasts and save dialog answered as the test sets
+// them and kept as they were asked; everything else is the Qt host's.
+
+#include <string>
+#include <tuple>
+#include <vector>
+#include "testing/PluginHost.h"
+
+namespace FileWriterTest
+{
+
+/// A start request: file name, overwrite, interval on, interval seconds, date directories, start, halt.
+using Start = std::tuple<std::string, bool, bool, double, bool, double, double>;
+
+class RecordingServices : public PIServerTest::TestCommonServices
+{
+public:
+  ZADezuri::PIRecording_t startRecording(const std::string& filename, bool overwrite, bool useInterval,
+    double interval, bool organizeByDate, double startTime, double haltTime) override
+  {
+    starts.emplace_back(filename, overwrite, useInterval, interval, organizeByDate, startTime, haltTime);
+    return answer;
+  }
+  ZADezuri::PIRecording_t stopRecording() override
+  {
+    ++stops;
+    return ZADezuri::PI_RECORDING_OK;
+  }
+  int showToastNotification(const std::string& text, ZADezuri::ToastDuration) override
+  {
+    toasts.push_back(text);
+    return 0;
+  }
+  std::string showSaveDialog(const std::string& caption, const std::string& registryKey, const std::string& filter,
+    bool, const std::string&, void*, const std::string&) override
+  {
+    saveAsked = {caption, registryKey, filter};
+    return saveAnswer;
+  }
+
+  ZADezuri::PIRecording_t answer = ZADezuri::PI_RECORDING_OK;
+  std::vector<Start> starts;
+  int stops = 0;
+  std::vector<std::string> toasts;
+  std::string saveAnswer;
+  std::vector<std::string> saveAsked;
+};
+
+}

@@ -10,6 +10,7 @@
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
+#include "extensions/bookmarks/events/KelEyePositionChange.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
 #include "extensions/bookmarks/events/KelInsetChange.h"
 #include "extensions/bookmarks/events/KelPrefRuleChange.h"
@@ -273,6 +274,12 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     &BookmarkEventsExtension::showEyePositionGui_);
   connect(eyePositionSignals_, &KelEyePositionSignalProvider::dataExternallyChanged, model_,
     &Model::dataChangedByExternalSource);
+  kelVis::View* mainView = provider_->mainView();
+  if (mainView)
+  {
+    auto* eyePosition = new KelEyePositionChange(*eyePositionSignals_, *mainView, latchingEpm_, *renameMonitor_);
+    prototypes_->addMapping(eyePosition->serializeCategory(), eyePosition);
+  }
 
   prefRuleSignals_ = new KelPrefRuleSignalProvider;
   connect(prefRuleSignals_, &KelPrefRuleSignalProvider::dataExternallyChanged, model_,
@@ -303,7 +310,6 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
                                                  "bookmarks are not available\n";
 
   insetSignals_ = new KelInsetSignalProvider(this);
-  kelVis::View* mainView = provider_->mainView();
   if (kelVis::ViewManager* views = mainView ? mainView->getViewManager() : nullptr)
   {
     auto* inset = new KelInsetChange(*views, *insetSignals_, *renameMonitor_);

@@ -11,6 +11,7 @@
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
 #include "extensions/bookmarks/events/KelEyePositionChange.h"
+#include "extensions/bookmarks/events/KelGogChange.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
 #include "extensions/bookmarks/events/KelInsetChange.h"
 #include "extensions/bookmarks/events/KelPrefRuleChange.h"
@@ -221,6 +222,7 @@ void BookmarkEventsExtension::Close()
   delete prototypes_;
   prototypes_ = nullptr;
   prefRules_.reset();
+  gogManager_.reset();
   delete hudManager_;
   hudManager_ = nullptr;
   delete eyePositionSignals_;
@@ -260,6 +262,13 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
 
   gogSignals_ = new KelGogSignalProvider(this);
   connect(gogSignals_, &KelGogSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+  // Held for the prototypes' life, as the preference-rules manager below.
+  gogManager_ = provider_->gogManager();
+  if (gogManager_)
+  {
+    auto* gog = new KelGogChange(*gogManager_, *provider_->dataStore(), *gogSignals_);
+    prototypes_->addMapping(gog->serializeCategory(), gog);
+  }
 
   eyePositionSignals_ = new KelEyePositionSignalProvider;
   connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestCreateEyePosition, this,

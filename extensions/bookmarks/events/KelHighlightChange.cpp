@@ -1,0 +1,111 @@
+#include "extensions/bookmarks/events/KelHighlightChange.h"
+
+#include <vector>
+#include "kelData/DataStore.h"
+#include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/ServiceProvider.h"
+#include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/dispatch/ScopedApiToken.h"
+
+namespace Orvane { namespace BookmarkEvents {
+
+namespace {
+
+const std::string DRAW_CIRCLE = "drawCircleHilight";
+const std::string CIRCLE_COLOR = "circleHilightColor";
+
+}
+
+std::string circleHighlightColorText(uint32_t color)
+{
+  const uint32_t reversed = ((color & 0xffu) << 24) | ((color & 0xff00u) << 8) | ((color >> 8) & 0xff00u) |
+    (color >> 24);
+  return std::to_string(reversed);
+}
+
+KelHighlightChange::KelHighlightChange(const Orvane::Extensions::ServiceProvider& services)
+  : services_(services)
+{
+}
+
+KelHighlightChange::KelHighlightChange(const KelHighlightChange& other)
+  : HighlightChange(other),
+    services_(other.services_)
+{
+}
+
+KelHighlightChange::~KelHighlightChange()
+{
+  clearHighlight();
+}
+
+Ternelo2::BookmarkEvents::BMEvent* KelHighlightChange::clone() const
+{
+  return new KelHighlightChange(*this);
+}
+
+bool KelHighlightChange::isEventValid() const
+{
+  return findValidPlatformId_() != 0;
+}
+
+uint64_t KelHighlightChange::findValidPlatformId_() const
+{
+  const std::shared_ptr<PIServer::PluginApi> api = services_.pluginApi();
+  if (!api)
+    return 0;
+  PIServer::ScopedApiToken token(*api, "KelHighlightChange::findValidPlatformId_");
+  if (!api->isScenarioInitialized())
+    return 0;
+  std::vector<unsigned long> candidates;
+  api->findObject(DOVeri::PI_OBJECT_PLATFORM, platformName_, &candidates);
+  const kelData::DataStore* store = services_.dataStore();
+  const double t = store ? time_.secondsSinceRefYear(store->referenceYear()).toDouble()
+                         : time_.secondsSinceRefYear().toDouble();
+  for (unsigned long id : candidates)
+  {
+    const double earliest = api->getEarliestTime(id);
+    if (earliest == -1.0 || (earliest <= t && t <= api->getLatestTime(id)))
+      return id;
+  }
+  return api->findPlatform(platformName_);
+}
+
+bool KelHighlightChange::displayHighlight()
+{
+  const uint64_t id = findValidPlatformId_();
+  if (id != highlighted_)
+    clearHighlight();
+  // The platform's own values are saved once while it stays highlighted: a second display
+  // would save the highlight itself, and clearing would then leave the circle on.
+  const bool alreadyHighlighted = id == highlighted_;
+  highlighted_ = id;
+  if (id == 0)
+    return false;
+  const std::shared_ptr<PIServer::PluginApi> api = services_.pluginApi();
+  PIServer::ScopedApiToken token(*api, "KelHighlightChange::displayHighlight");
+  if (!alreadyHighlighted)
+  {
+    api->getPreference(id, DRAW_CIRCLE, &savedCircleSwitch_);
+    api->getPreference(id, CIRCLE_COLOR, &savedCircleColor_);
+  }
+  api->setPreference(id, DRAW_CIRCLE, "true");
+  api->setPreference(id, CIRCLE_COLOR, circleHighlightColorText(color_));
+  return true;
+}
+
+bool KelHighlightChange::clearHighlight()
+{
+  if (highlighted_ == 0)
+    return false;
+  if (const std::shared_ptr<PIServer::PluginApi> api = services_.pluginApi())
+  {
+    PIServer::ScopedApiToken token(*api, "KelHighlightChange::clearHighlight");
+    api->setPreference(highlighted_, DRAW_CIRCLE, savedCircleSwitch_);
+    api->setPreference(highlighted_, CIRCLE_COLOR, savedCircleColor_);
+  }
+  highlighted_ = 0;
+  return true;
+}
+
+} }

@@ -1,7 +1,11 @@
 #include "extensions/bookmarks/events/KelHighlightChange.h"
 
 #include <vector>
+#include <QColor>
+#include "extensions/bookmarks/events/FrameLookup.h"
+#include "extensions/bookmarks/events/HighlightFrame.h"
 #include "kelData/DataStore.h"
+#include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/ServiceProvider.h"
 #include "pluginserver/dispatch/PluginApi.h"
@@ -47,6 +51,54 @@ Ternelo2::BookmarkEvents::BMEvent* KelHighlightChange::clone() const
 bool KelHighlightChange::isEventValid() const
 {
   return findValidPlatformId_() != 0;
+}
+
+void KelHighlightChange::constructFrame(QWidget* parent,
+  Ternelo2::BookmarkEvents::FrameSignalProvider* provider) const
+{
+  new HighlightFrame(parent, services_, provider);
+  populateFrame(parent);
+}
+
+void KelHighlightChange::populateFrame(QWidget* parent) const
+{
+  HighlightFrame* frame = frameOf<HighlightFrame>(parent);
+  if (!frame)
+    return;
+  frame->setSetPlatformId(findValidPlatformId_());
+  frame->setColor(QColor(color_ & 0xff, (color_ >> 8) & 0xff, (color_ >> 16) & 0xff, color_ >> 24));
+  frame->setDuration(duration_);
+  frame->setUseWallClock(useWallClock_);
+  frame->setAlwaysShow(alwaysShow_);
+}
+
+void KelHighlightChange::updateFromFrame(QWidget* parent)
+{
+  const HighlightFrame* frame = frameOf<HighlightFrame>(parent);
+  if (!frame)
+    return;
+  DOVeri::PIPlatformHeader header("Unknown", 0, "UnknownV.png");
+  if (const std::shared_ptr<PIServer::PluginApi> api = services_.pluginApi())
+  {
+    PIServer::ScopedApiToken token(*api, "KelHighlightChange::updateFromFrame");
+    api->getHeader(frame->platformId(), &header);
+  }
+  platformName_ = header.callsign;
+  const QColor color = frame->color();
+  color_ = static_cast<uint32_t>(color.red()) | static_cast<uint32_t>(color.green()) << 8 |
+    static_cast<uint32_t>(color.blue()) << 16 | static_cast<uint32_t>(color.alpha()) << 24;
+  duration_ = frame->duration();
+  useWallClock_ = frame->useWallClock();
+  alwaysShow_ = frame->alwaysShow();
+}
+
+bool KelHighlightChange::isGuiValid(QWidget* parent) const
+{
+  HighlightFrame* frame = frameOf<HighlightFrame>(parent);
+  if (!frame)
+    return false;
+  frame->signalCurrentEventTimeOverride();
+  return frame->platformId() != 0;
 }
 
 uint64_t KelHighlightChange::findValidPlatformId_() const

@@ -12,7 +12,7 @@ namespace Orvane { namespace BookmarkEvents {
  * The highlight bookmark in the program: switches the circle highlight of its platform on in its
  * colour, through the host's plug-in API, and writes the platform's own two values back when the
  * highlight ends. Its platform is the one of its name whose data cover the bookmark's time, else
- * the first of that name; without one it is not valid.
+ * the first of that name; without one it is not valid. Its editor is a HighlightFrame.
  */
 class KelHighlightChange : public Ternelo2::BookmarkEvents::HighlightChange
 {
@@ -26,6 +26,11 @@ public:
 
   BMEvent* clone() const override;
   bool isEventValid() const override;
+  void constructFrame(QWidget* parent, Ternelo2::BookmarkEvents::FrameSignalProvider* provider) const override;
+  void populateFrame(QWidget* parent) const override;
+  void updateFromFrame(QWidget* parent) override;
+  /// Also tells the window whether the editor's Always Highlight overrides the bookmark's time.
+  bool isGuiValid(QWidget* parent) const override;
   bool displayHighlight() override;
   bool clearHighlight() override;
 

@@ -12,6 +12,7 @@
 #include "extensions/bookmarks/events/KelActionEvent.h"
 #include "extensions/bookmarks/events/KelEyePositionChange.h"
 #include "extensions/bookmarks/events/KelGogChange.h"
+#include "extensions/bookmarks/events/KelHighlightChange.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
 #include "extensions/bookmarks/events/KelInsetChange.h"
 #include "extensions/bookmarks/events/KelPrefRuleChange.h"
@@ -331,6 +332,8 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   prototypes_->addMapping(time->serializeCategory(), time);
   auto* action = new KelActionEvent(*provider_->actionRegistry());
   prototypes_->addMapping(action->serializeCategory(), action);
+  auto* highlight = new KelHighlightChange(*provider_);
+  prototypes_->addMapping(highlight->serializeCategory(), highlight);
 }
 
 bool BookmarkEventsExtension::createDialog_()

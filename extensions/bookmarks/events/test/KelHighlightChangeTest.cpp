@@ -1,6 +1,6 @@
 // The highlight bookmark through the host's plug-in API over a scenario in a memory store: the
 // platform it resolves by name and time, the two preferences it sets and restores, under its own
-// API names, and the colour's preference text. The host adapter's preference calls are stood in
+// API names, the colour's preference text, and its editor. The host adapter's preference calls are stood in
 // for by a store of texts that records the calls.
 
 #include <map>
@@ -8,16 +8,24 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <QCheckBox>
+#include <QColor>
+#include <QSignalSpy>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include "extensions/bookmarks/events/FrameLookup.h"
+#include "extensions/bookmarks/events/HighlightFrame.h"
 #include "extensions/bookmarks/events/KelHighlightChange.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
 #include "pluginserver/dispatch/PluginServerLink.h"
+#include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 
+using Orvane::BookmarkEvents::HighlightFrame;
 using Orvane::BookmarkEvents::KelHighlightChange;
 
 namespace
@@ -198,4 +206,57 @@ TEST(CircleHighlightColorText, ReversesTheBytesIntoADecimalNumber)
     {0x12345678u, "2018915346"}};
   for (const auto& c : cases)
     EXPECT_EQ(c.second, Orvane::BookmarkEvents::circleHighlightColorText(c.first)) << std::hex << c.first;
+}
+
+TEST_F(KelHighlightChangeTest, TheEditorShowsTheBookmarkAndStoresWhatWasChosen)
+{
+  const std::unique_ptr<KelHighlightChange> shown = event("\"Alpha\" 0xff0080ff 120 1 0", 250.0);
+  Ternelo2::BookmarkEvents::FrameSignalProvider frameSignals;
+  QWidget page;
+  shown->constructFrame(&page, &frameSignals);
+  auto* frame = Orvane::BookmarkEvents::frameOf<HighlightFrame>(&page);
+  ASSERT_NE(nullptr, frame);
+  EXPECT_EQ(late_, frame->platformId());
+  EXPECT_EQ(QColor(255, 128, 0, 255), frame->color());
+  EXPECT_EQ(60.0, frame->duration()) << "limited";
+  EXPECT_TRUE(frame->useWallClock());
+  EXPECT_FALSE(frame->alwaysShow());
+
+  std::unique_ptr<KelHighlightChange> edited = event("\"\" 0 1 0 0", 0.0);
+  edited->updateFromFrame(&page);
+  EXPECT_EQ("\\\"Alpha\\\" 0xff0080ff 60 1 0", edited->serializeText(nullptr));
+  EXPECT_TRUE(edited->isGuiValid(&page));
+  EXPECT_FALSE(edited->isGuiValid(nullptr));
+
+  // A platform the API cannot describe is stored as Unknown; no platform makes the editor invalid.
+  store_.removeEntity(late_);
+  edited->updateFromFrame(&page);
+  EXPECT_EQ("\\\"Unknown\\\" 0xff0080ff 60 1 0", edited->serializeText(nullptr));
+  event("\"Nobody\" 0 1 0 0", 0.0)->populateFrame(&page);
+  EXPECT_EQ(0u, frame->platformId());
+  EXPECT_FALSE(edited->isGuiValid(&page));
+}
+
+TEST_F(KelHighlightChangeTest, AlwaysHighlightPutsTheBookmarkAtTheClocksBeginAndDisablesTheTiming)
+{
+  const std::unique_ptr<KelHighlightChange> always = event("\"Alpha\" 0xffffffff 5 0 1", 50.0);
+  Ternelo2::BookmarkEvents::FrameSignalProvider frameSignals;
+  QSignalSpy overrides(&frameSignals, &Ternelo2::BookmarkEvents::FrameSignalProvider::eventTimeOverridden);
+  QWidget page;
+  always->constructFrame(&page, &frameSignals);
+  EXPECT_FALSE(page.findChild<QWidget*>("durationSliderSpinBox")->isEnabled());
+  EXPECT_FALSE(page.findChild<QCheckBox*>("wallClockCheckBox")->isEnabled());
+  overrides.clear();
+  // The window asks for validity when it opens the bookmark: the time entry follows at once.
+  always->isGuiValid(&page);
+  ASSERT_EQ(1, overrides.count());
+  EXPECT_TRUE(overrides.at(0).at(0).toBool());
+  const kelCore::TimeStamp begin = overrides.at(0).at(1).value<kelCore::TimeStamp>();
+  EXPECT_EQ(kelCore::TimeStamp(api_->getReferenceYear(), kelCore::Seconds(api_->clockGetBegin())), begin);
+  EXPECT_EQ("", api_->overridePluginName());
+
+  page.findChild<QCheckBox*>("alwaysCheckBox")->click();
+  ASSERT_EQ(2, overrides.count());
+  EXPECT_FALSE(overrides.at(1).at(0).toBool());
+  EXPECT_TRUE(page.findChild<QWidget*>("durationSliderSpinBox")->isEnabled());
 }

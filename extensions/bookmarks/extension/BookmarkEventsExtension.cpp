@@ -10,6 +10,9 @@
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
+#include "extensions/bookmarks/events/KelEyePositionChange.h"
+#include "extensions/bookmarks/events/KelGogChange.h"
+#include "extensions/bookmarks/events/KelHighlightChange.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
 #include "extensions/bookmarks/events/KelInsetChange.h"
 #include "extensions/bookmarks/events/KelPrefRuleChange.h"
@@ -220,6 +223,7 @@ void BookmarkEventsExtension::Close()
   delete prototypes_;
   prototypes_ = nullptr;
   prefRules_.reset();
+  gogManager_.reset();
   delete hudManager_;
   hudManager_ = nullptr;
   delete eyePositionSignals_;
@@ -259,6 +263,13 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
 
   gogSignals_ = new KelGogSignalProvider(this);
   connect(gogSignals_, &KelGogSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+  // Held for the prototypes' life, as the preference-rules manager below.
+  gogManager_ = provider_->gogManager();
+  if (gogManager_)
+  {
+    auto* gog = new KelGogChange(*gogManager_, *provider_->dataStore(), *gogSignals_);
+    prototypes_->addMapping(gog->serializeCategory(), gog);
+  }
 
   eyePositionSignals_ = new KelEyePositionSignalProvider;
   connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestCreateEyePosition, this,
@@ -273,6 +284,12 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     &BookmarkEventsExtension::showEyePositionGui_);
   connect(eyePositionSignals_, &KelEyePositionSignalProvider::dataExternallyChanged, model_,
     &Model::dataChangedByExternalSource);
+  kelVis::View* mainView = provider_->mainView();
+  if (mainView)
+  {
+    auto* eyePosition = new KelEyePositionChange(*eyePositionSignals_, *mainView, latchingEpm_, *renameMonitor_);
+    prototypes_->addMapping(eyePosition->serializeCategory(), eyePosition);
+  }
 
   prefRuleSignals_ = new KelPrefRuleSignalProvider;
   connect(prefRuleSignals_, &KelPrefRuleSignalProvider::dataExternallyChanged, model_,
@@ -303,7 +320,6 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
                                                  "bookmarks are not available\n";
 
   insetSignals_ = new KelInsetSignalProvider(this);
-  kelVis::View* mainView = provider_->mainView();
   if (kelVis::ViewManager* views = mainView ? mainView->getViewManager() : nullptr)
   {
     auto* inset = new KelInsetChange(*views, *insetSignals_, *renameMonitor_);
@@ -316,6 +332,8 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   prototypes_->addMapping(time->serializeCategory(), time);
   auto* action = new KelActionEvent(*provider_->actionRegistry());
   prototypes_->addMapping(action->serializeCategory(), action);
+  auto* highlight = new KelHighlightChange(*provider_);
+  prototypes_->addMapping(highlight->serializeCategory(), highlight);
 }
 
 bool BookmarkEventsExtension::createDialog_()

@@ -12,7 +12,7 @@ class QAction;
 class QMenu;
 namespace kelQt { class BoundBooleanSetting; class StartupLayoutTask; }
 namespace kelData { class PrefRulesManager; }
-namespace kelUtil { class HudManager; }
+namespace kelUtil { class GogManager; class HudManager; }
 namespace Ternelo2 { namespace BookmarkEvents {
 class BMEvent;
 class BmeStore;
@@ -136,6 +136,7 @@ private:
   std::shared_ptr<LatchingTransitionEpm> latchingEpm_;
   kelUtil::HudManager* hudManager_ = nullptr;
   std::shared_ptr<kelData::PrefRulesManager> prefRules_;
+  std::shared_ptr<kelUtil::GogManager> gogManager_;
   ConvertToScreenTextImpl* screenTextConverter_ = nullptr;
   KelEyePositionSignalProvider* eyePositionSignals_ = nullptr;
   KelInsetSignalProvider* insetSignals_ = nullptr;

@@ -261,7 +261,8 @@ TEST_F(BookmarkEventsExtensionTest, StartUpRegistersAPrototypeOfEveryHostEventTy
   QStringList names;
   for (int i = 0; i < types->count(); ++i)
     names.append(types->itemText(i));
-  EXPECT_EQ((QStringList{"Comment", "Execute Action", "Preference Rule", "Screen Image", "Screen Text", "Settings File", "Time"}), names);
+  EXPECT_EQ((QStringList{"Comment", "Execute Action", "Highlight Platform", "Preference Rule", "Screen Image", "Screen Text",
+    "Settings File", "Time"}), names);
 
   // A plug-in's bookmark of a registered category is of that type; any other is a comment.
   struct Case

@@ -134,17 +134,20 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
     EXPECT_EQ(written, fields.at("nb_read_frames"));
     const double frames = std::stod(fields.at("nb_read_frames"));
     // The video begins with the first frame captured, two or three drawn frames after the start
-    // (the pixel buffers deliver each frame one capture late), and ends with the stop: it is never
-    // longer than the recording, and shorter by those drawn frames and the rounding of the first
-    // and last frame index at most, unless the program reported that it dropped frames because the
-    // encoder fell behind.
+    // (the pixel buffers deliver each frame one capture late), and ends with the last frame captured
+    // before the stop, up to as many drawn frames before it: it is never longer than the recording,
+    // and shorter by those drawn frames at either end (measured there, as the drawing rate changes
+    // with the machine's load) and the rounding of the first and last frame index at most, unless
+    // the program reported that it dropped frames because the encoder fell behind.
     const double recordingTime = stop.ran - start.ran;
-    const double twoFrames = start.marked - start.ran;
+    const double twoFramesAtStart = start.marked - start.ran;
+    const double twoFramesAtStop = stop.marked - stop.ran;
     EXPECT_LE(frames, recordingTime * row.fps + 2.0) << "recorded for " << recordingTime << " s";
     if (logs.find("Frames dropped.") == std::string::npos)
     {
-      EXPECT_GE(frames, (recordingTime - 2.0 * twoFrames) * row.fps - 3.0)
-        << "recorded for " << recordingTime << " s, two frames drawn in " << twoFrames << " s";
+      EXPECT_GE(frames, (recordingTime - 2.0 * (twoFramesAtStart + twoFramesAtStop)) * row.fps - 3.0)
+        << "recorded for " << recordingTime << " s, two frames drawn in " << twoFramesAtStart << " s at the start and "
+        << twoFramesAtStop << " s at the stop";
     }
   }
 }

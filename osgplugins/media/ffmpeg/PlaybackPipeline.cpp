@@ -408,6 +408,7 @@ void PlaybackPipeline::pushNextVideoFrame_()
   {
     if (!seekPending_ && clock_->timeRate() < 0.0)
       seek_(time);
+    // A file without sound has no resampler, and nothing to keep in step.
     const bool audible = isValidAudioRate_(playbackRate_) && clock_->timeRate() != 0.0;
     if (audioSink_)
     {
@@ -415,7 +416,7 @@ void PlaybackPipeline::pushNextVideoFrame_()
       if (audioSink_->state() == AudioPlaybackSink::StoppedState && audible)
         audioSink_->play();
     }
-    else
+    else if (resampleFilter_)
     {
       emit audioSynchronized(time);
       if (audible)

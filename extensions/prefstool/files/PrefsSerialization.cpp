@@ -5,6 +5,7 @@
 #include "PrefsMessage.pb.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
+#include "kelData/PrefsMerge.h"
 #include "kelUtil/DataStoreIdMapper.h"
 
 namespace Orvane::PrefsTool
@@ -173,10 +174,13 @@ int PrefsSerialization::applyPrefs_(kelData::DataStore& dataStore, uint64_t id, 
   kelData::DataStore::Transaction txn;
   const kelData::ObjectType type = dataStore.objectType(id);
   const google::protobuf::Message* stored = entryOf(prefs, type);
-  google::protobuf::Message* current = stored ? mutableStoredPrefs(dataStore, id, type, &txn) : nullptr;
+  const google::protobuf::Message* current = stored ? storedPrefs(dataStore, id, type, &txn) : nullptr;
   if (!current)
     return 1;
-  current->MergeFrom(*stored);
+  // An entity that already holds the file's values is left alone: no copy, no commit, no notice.
+  if (!kelData::mergeChangesPrefs(*current, *stored))
+    return 0;
+  mutableStoredPrefs(dataStore, id, type, &txn)->MergeFrom(*stored);
   txn.commit();
   return 0;
 }

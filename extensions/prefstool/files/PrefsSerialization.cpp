@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <google/protobuf/arena.h>
 #include "PrefsMessage.pb.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
@@ -94,10 +95,11 @@ int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, std::ostr
     return 1;
   kelData::DataStore::IdList ids;
   dataStore.idList(&ids, kelData::ALL);
-  Orvane::proto::PrefsMessage message;
+  google::protobuf::Arena arena;
+  auto* message = google::protobuf::Arena::CreateMessage<Orvane::proto::PrefsMessage>(&arena);
   for (const uint64_t id : ids)
-    saveOnePrefs_(dataStore, id, message);
-  return message.SerializeToOstream(&out) && out.flush() ? 0 : 1;
+    saveOnePrefs_(dataStore, id, *message);
+  return message->SerializeToOstream(&out) && out.flush() ? 0 : 1;
 }
 
 int PrefsSerialization::saveOnePrefs_(const kelData::DataStore& dataStore, uint64_t id,
@@ -142,15 +144,16 @@ int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, uint64_t 
 
 int PrefsSerialization::loadPrefs(kelData::DataStore& dataStore, std::istream& in)
 {
-  Orvane::proto::PrefsMessage message;
-  if (streamFailed(in) || !message.ParseFromIstream(&in))
+  google::protobuf::Arena arena;
+  auto* message = google::protobuf::Arena::CreateMessage<Orvane::proto::PrefsMessage>(&arena);
+  if (streamFailed(in) || !message->ParseFromIstream(&in))
     return 1;
-  if (message.prefs_size() == 0)
-    return message.allids_size() == 0 ? 0 : 1;
+  if (message->prefs_size() == 0)
+    return message->allids_size() == 0 ? 0 : 1;
   kelUtil::DataStoreIdMapper mapper(dataStore);
-  for (const Orvane::proto::EntityIdData& identity : message.allids())
+  for (const Orvane::proto::EntityIdData& identity : message->allids())
     mapper.addMapping(identity.id(), identity.originalid(), identity.entityname(), identity.hostplatformid());
-  for (const OneEntityPrefs& prefs : message.prefs())
+  for (const OneEntityPrefs& prefs : message->prefs())
   {
     const uint64_t id = mapper.map(prefs.id());
     if (id != 0)

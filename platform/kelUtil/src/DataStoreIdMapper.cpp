@@ -14,10 +14,14 @@ namespace
 /// hosts must not recurse for ever.
 const unsigned maximumHostDepth = 8;
 
-bool beforeInOriginalId(const std::pair<uint64_t, uint64_t>& a, const std::pair<uint64_t, uint64_t>& b)
+/// Orders index entries by original id; an object rather than a function, so that the searches inline it.
+struct BeforeInOriginalId
 {
-  return a.first < b.first;
-}
+  bool operator()(const std::pair<uint64_t, uint64_t>& a, const std::pair<uint64_t, uint64_t>& b) const
+  {
+    return a.first < b.first;
+  }
+};
 
 }
 
@@ -43,7 +47,7 @@ uint64_t DataStoreIdMapper::map_(uint64_t storedId, unsigned depth) const
   const uint64_t host = record.hostId == 0 || record.hostId == storedId ? 0 : map_(record.hostId, depth + 1);
   const OriginalIds& index = byOriginalId_();
   const auto [first, last] =
-    std::equal_range(index.begin(), index.end(), std::make_pair(record.originalId, uint64_t{0}), beforeInOriginalId);
+    std::equal_range(index.begin(), index.end(), std::make_pair(record.originalId, uint64_t{0}), BeforeInOriginalId());
   for (auto entry = first; entry != last; ++entry)
   {
     const uint64_t candidate = entry->second;
@@ -65,7 +69,7 @@ const DataStoreIdMapper::OriginalIds& DataStoreIdMapper::byOriginalId_() const
     originalIds_.reserve(ids.size());
     for (const uint64_t id : ids)
       originalIds_.emplace_back(kelData::DataStoreHelpers::originalIdFromId(id, &store_), id);
-    std::stable_sort(originalIds_.begin(), originalIds_.end(), beforeInOriginalId);
+    std::stable_sort(originalIds_.begin(), originalIds_.end(), BeforeInOriginalId());
     indexed_ = true;
   }
   return originalIds_;

@@ -115,7 +115,10 @@ TEST_F(DataStoreHelpersStoreTest, OriginalIdsAreReadForEveryKind)
   }
   const ObjectId ids[] = {platformId, beamId, gateId, added[0], added[1], added[2], added[3]};
   for (uint64_t i = 0; i < std::size(ids); ++i)
-    EXPECT_EQ(501 + i, DataStoreHelpers::originalIdFromId(ids[i], &store)) << DataStoreHelpers::typeFromId(ids[i], &store);
+  {
+    EXPECT_EQ(501 + i, DataStoreHelpers::originalIdFromId(ids[i], &store))
+      << DataStoreHelpers::typeFromId(ids[i], &store);
+  }
   EXPECT_EQ(0u, DataStoreHelpers::originalIdFromId(0, &store));
   EXPECT_EQ(0u, DataStoreHelpers::originalIdFromId(platformId, nullptr));
 }

@@ -50,6 +50,8 @@ private:
 };
 
 /// Hexadecimal spin boxes of integer properties within limits; they show the digits without padding.
+/// The spin-box factories show a property's new value in its open editors without reporting it back
+/// as an edit, so that an editor never rewrites a value it only rounded for showing.
 class HexEditorFactory : public UTILS::KvsEditorFactoryImpl
 {
   Q_OBJECT
@@ -91,8 +93,8 @@ private:
   bool keepMaximum_;
 };
 
-/// Degree spin boxes of angles stored in radians, within the manager's range. A typed value is stored in radians as it is;
-/// the spin box's limits bound it.
+/// Degree spin boxes of angles stored in radians, within the manager's range. A typed value is
+/// stored in radians as it is; the spin box's limits bound it.
 class RadiansToDegreesFactory : public UTILS::KvsEditorFactoryImpl
 {
   Q_OBJECT

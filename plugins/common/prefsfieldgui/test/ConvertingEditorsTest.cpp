@@ -60,15 +60,15 @@ protected:
     D::FieldGroupManager::destroy();
   }
 
-  /// The property of the field of the message in the tree, edited by the kind.
-  QtVariantProperty* add(const std::shared_ptr<D::PropertyBrowserMgr>& kind, const google::protobuf::Descriptor& message,
-    const char* name)
+  /// The property of the field of the message in the tree (or another browser), edited by the kind.
+  QtVariantProperty* add(const std::shared_ptr<D::PropertyBrowserMgr>& kind,
+    const google::protobuf::Descriptor& message, const char* name, QtAbstractPropertyBrowser* in = nullptr)
   {
     const D::FieldAdapter field(name, name, std::string(), std::string(), nullptr,
       D::FieldDictionary::ProtobufToString(std::make_shared<D::SimpleVariableToString>()), nullptr,
       kelData::PLATFORM, D::FieldDictionary::SET_VALUE, false);
-    return D::FieldGuiFactoryDefault(kind).createGuiAdapter(field, browser.get(), *message.FindFieldByName(name),
-      &listener, "Group");
+    return D::FieldGuiFactoryDefault(kind).createGuiAdapter(field, in ? in : browser.get(),
+      *message.FindFieldByName(name), &listener, "Group");
   }
 
   /// The text of the property's value cell in the tree.
@@ -240,11 +240,7 @@ TEST_F(ConvertingEditorsTest, EachBrowserGetsItsOwnConvertingManagerAndFactory)
   const auto kind = std::make_shared<D::RadiansPropertyBrowserMgr>(-180, 180, true);
   ASSERT_NE(nullptr, add(kind, *kelData::BeamPrefs::descriptor(), "azimuthOffset"));
   UTILS::KvsTreePropertyBrowser other;
-  const D::FieldAdapter field("elevation", "elevation", std::string(), std::string(), nullptr,
-    D::FieldDictionary::ProtobufToString(std::make_shared<D::SimpleVariableToString>()), nullptr, kelData::BEAM,
-    D::FieldDictionary::SET_VALUE, false);
-  QtVariantProperty* elsewhere = D::FieldGuiFactoryDefault(kind).createGuiAdapter(field, &other,
-    *kelData::BeamPrefs::descriptor()->FindFieldByName("azimuthOffset"), &listener, "Group");
+  QtVariantProperty* elsewhere = add(kind, *kelData::BeamPrefs::descriptor(), "azimuthOffset", &other);
   ASSERT_NE(nullptr, elsewhere);
   EXPECT_NE(nullptr, dynamic_cast<D::RadiansToDegreesFactory*>(kind->editorFactory(browser.get())));
   EXPECT_NE(kind->editorFactory(browser.get()), kind->editorFactory(&other));

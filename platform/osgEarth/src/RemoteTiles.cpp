@@ -102,8 +102,16 @@ DecodedTile decodeTile(const std::string& bytes)
   return tile;
 }
 
-RemoteTiles::RemoteTiles(const Profile* profile, unsigned maxLevel, Address address)
-  : profile_(profile), maxLevel_(maxLevel), address_(std::move(address))
+RemoteTiles::RemoteTiles(const Profile* profile, unsigned maxLevel, Fetch fetch)
+  : profile_(profile), maxLevel_(maxLevel), fetch_(std::move(fetch))
+{
+}
+
+RemoteTiles::RemoteTiles(const Profile* profile, unsigned maxLevel, const Address& address)
+  : RemoteTiles(profile, maxLevel, [address](unsigned lod, unsigned x, unsigned y, std::string& bytes) {
+      std::string error;
+      return fetchLocation(address(lod, x, y), MAX_TILE_BYTES, bytes, error);
+    })
 {
 }
 
@@ -143,9 +151,9 @@ bool RemoteTiles::sample_(const TileKey& key, unsigned size, bool edges,
       auto found = tiles.find({tx, ty});
       if (found == tiles.end())
       {
-        std::string bytes, error;
+        std::string bytes;
         DecodedTile tile;
-        if (fetchLocation(address_(lod, tx, ty), MAX_TILE_BYTES, bytes, error))
+        if (fetch_(lod, tx, ty, bytes))
           tile = decodeTile(bytes);
         found = tiles.emplace(std::make_pair(tx, ty), std::move(tile)).first;
       }

@@ -48,8 +48,13 @@ class RemoteTiles
 public:
   /// The location of the source tile at the level, column and row (counted from the north).
   typedef std::function<std::string(unsigned lod, unsigned x, unsigned y)> Address;
+  /// Reads the bytes of the source tile at the level, column and row (counted from the north); false
+  /// when there is none.
+  typedef std::function<bool(unsigned lod, unsigned x, unsigned y, std::string& bytes)> Fetch;
 
-  RemoteTiles(const Profile* profile, unsigned maxLevel, Address address);
+  RemoteTiles(const Profile* profile, unsigned maxLevel, Fetch fetch);
+  /// Fetches each tile from its location.
+  RemoteTiles(const Profile* profile, unsigned maxLevel, const Address& address);
 
   /// The key's RGBA image, size pixels square, row 0 south; null when no source tile could be read.
   osg::ref_ptr<osg::Image> image(const TileKey& key, unsigned size) const;
@@ -70,7 +75,7 @@ private:
 
   osg::ref_ptr<const Profile> profile_;
   unsigned maxLevel_;
-  Address address_;
+  Fetch fetch_;
 };
 
 }

@@ -227,9 +227,9 @@ Status TMSSource::open(const TMS::Options& options, TileLayer& layer)
   return Status::OK;
 }
 
-const RemoteTiles* TMSSource::tiles() const
+std::shared_ptr<const RemoteTiles> TMSSource::tiles() const
 {
-  return std::atomic_load(&tiles_).get();
+  return std::atomic_load(&tiles_);
 }
 
 TMSImageLayer::Options::Options(const Config& conf) : ImageLayer::Options(conf)
@@ -261,7 +261,7 @@ Status TMSImageLayer::openImplementation()
 
 osg::ref_ptr<osg::Image> TMSImageLayer::createImageImplementation(const TileKey& key) const
 {
-  const RemoteTiles* tiles = source_.tiles();
+  const std::shared_ptr<const RemoteTiles> tiles = source_.tiles();
   return tiles ? tiles->image(key, getTileSize()) : nullptr;
 }
 
@@ -294,7 +294,7 @@ Status TMSElevationLayer::openImplementation()
 
 osg::ref_ptr<osg::HeightField> TMSElevationLayer::createHeightFieldImplementation(const TileKey& key) const
 {
-  const RemoteTiles* tiles = source_.tiles();
+  const std::shared_ptr<const RemoteTiles> tiles = source_.tiles();
   return tiles ? tiles->heights(key, getTileSize(), getNoDataValue(), [this](float h) { return isValidValue(h); })
                : nullptr;
 }

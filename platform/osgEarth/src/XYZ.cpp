@@ -73,9 +73,9 @@ Status XYZSource::open(const XYZ::Options& options, TileLayer& layer)
   return Status::OK;
 }
 
-const RemoteTiles* XYZSource::tiles() const
+std::shared_ptr<const RemoteTiles> XYZSource::tiles() const
 {
-  return std::atomic_load(&tiles_).get();
+  return std::atomic_load(&tiles_);
 }
 
 XYZImageLayer::Options::Options(const Config& conf) : ImageLayer::Options(conf)
@@ -107,7 +107,7 @@ Status XYZImageLayer::openImplementation()
 
 osg::ref_ptr<osg::Image> XYZImageLayer::createImageImplementation(const TileKey& key) const
 {
-  const RemoteTiles* tiles = source_.tiles();
+  const std::shared_ptr<const RemoteTiles> tiles = source_.tiles();
   return tiles ? tiles->image(key, getTileSize()) : nullptr;
 }
 
@@ -140,7 +140,7 @@ Status XYZElevationLayer::openImplementation()
 
 osg::ref_ptr<osg::HeightField> XYZElevationLayer::createHeightFieldImplementation(const TileKey& key) const
 {
-  const RemoteTiles* tiles = source_.tiles();
+  const std::shared_ptr<const RemoteTiles> tiles = source_.tiles();
   return tiles ? tiles->heights(key, getTileSize(), getNoDataValue(), [this](float h) { return isValidValue(h); })
                : nullptr;
 }

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <gtest/gtest.h>
 #include <cpl_conv.h>
@@ -6,6 +8,8 @@
 #include <osg/Image>
 #include <osgDB/ReaderWriter>
 #include <osgDB/Registry>
+#include <osgEarth/ArcGISServer>
+#include <osgEarth/ArcGISTilePackage>
 #include <osgEarth/Profile>
 #include <osgEarth/TMS>
 #include <osgEarth/TileKey>
@@ -231,6 +235,107 @@ TEST(TileServiceLayersTest, TmsFailuresSayWhy)
   const osgEarth::Status status = layer->open();
   EXPECT_EQ(osgEarth::Status::ResourceUnavailable, status.code());
   EXPECT_EQ(0u, status.message().find("Unable to read the tile map: ")) << status.message();
+}
+
+}
+
+namespace
+{
+
+const char* const SERVICE = R"({"currentVersion": 10.8, "tileInfo": {"rows": 256, "cols": 256, "format": "PNG32",
+  "spatialReference": {"wkid": 102100, "latestWkid": 3857}, "lods": [{"level": 0}, {"level": 1}, {"level": 2}]}})";
+
+TEST(TileServiceLayersTest, MapServiceTilesFollowItsDescription)
+{
+  const osgEarthTest::LoopbackServer::Handler tile = tiles("/tile/1/0/0?");
+  osgEarthTest::LoopbackServer server([&](const std::string& request) {
+    return request.find("f=json") != std::string::npos ? std::string(SERVICE) : tile(request + ".png");
+  });
+  osg::ref_ptr<osgEarth::ArcGISServerImageLayer> layer = new osgEarth::ArcGISServerImageLayer;
+  layer->setURL(osgEarth::URI(server.url("/rest/World/MapServer")));
+  layer->setToken("t1");
+  layer->setTileSize(8);
+  EXPECT_EQ(server.url("/rest/World/MapServer?f=json&token=t1"), layer->descriptionRequest());
+  EXPECT_EQ(server.url("/rest/World/MapServer/tile/2/3/1?token=t1"), layer->tileRequest(2, 1, 3));
+  ASSERT_TRUE(layer->open().isOK()) << layer->getStatus().message();
+  EXPECT_EQ("GET /rest/World/MapServer?f=json&token=t1 HTTP/1.1", server.requestLines().front());
+  EXPECT_TRUE(layer->getProfile()->isMercator());
+  osg::ref_ptr<osg::Image> image = layer->createImage(TileKey(0, 0, 0, Profile::create("global-geodetic")));
+  ASSERT_TRUE(image.valid());
+  EXPECT_EQ(RED, image->getColor(4, 6)) << "north";
+  EXPECT_EQ(BLUE, image->getColor(4, 1)) << "south";
+}
+
+TEST(TileServiceLayersTest, MapServiceFailuresSayWhy)
+{
+  osgEarthTest::LoopbackServer notJson("<html/>");
+  osgEarthTest::LoopbackServer untiled(R"({"layers": []})");
+  osgEarthTest::LoopbackServer otherTiling(R"({"tileInfo": {"spatialReference": {"wkid": 32632}}})");
+  const struct
+  {
+    std::string url;
+    std::string message;
+  } cases[] = {
+    {"", "no map service address"},
+    {notJson.url("/s"), "The map service " + notJson.url("/s") + " gave no JSON description"},
+    {untiled.url("/s"), "The map service " + untiled.url("/s") + " serves no tiles"},
+    {otherTiling.url("/s"), "The map service's tiling (WKID 32632) is not supported"},
+  };
+  for (const auto& c : cases)
+  {
+    osg::ref_ptr<osgEarth::ArcGISServerImageLayer> layer = new osgEarth::ArcGISServerImageLayer;
+    layer->setURL(osgEarth::URI(c.url));
+    EXPECT_EQ(c.message, layer->open().message()) << c.url;
+  }
+  const osgEarthTest::ClosedPort port;
+  osg::ref_ptr<osgEarth::ArcGISServerImageLayer> layer = new osgEarth::ArcGISServerImageLayer;
+  layer->setURL(osgEarth::URI(port.url("/s")));
+  EXPECT_EQ(0u, layer->open().message().find("Unable to read the map service " + port.url("/s") + ": "));
+}
+
+/// Writes a tile package whose only tile is level 0's, with the WKID.
+void writePackage(const std::string& folder, int wkid, const std::string& tile)
+{
+  std::ofstream(folder + "/conf.xml") << "<CacheInfo><TileCacheInfo><SpatialReference><WKID>" << wkid
+                                      << "</WKID></SpatialReference><LODInfos><LODInfo><LevelID>0</LevelID>"
+                                         "</LODInfo></LODInfos></TileCacheInfo></CacheInfo>";
+  const std::string level = folder + "/_alllayers/L00";
+  std::filesystem::create_directories(level);
+  // Every index entry points at the empty record at 0, the first tile's at the record after the header.
+  std::string index(16 + 5 * 128 * 128, '\0');
+  index[16] = 60;
+  std::ofstream(level + "/R0000C0000.bundlx", std::ios::binary) << index;
+  std::string bundle(60, '\0');
+  for (int i = 0; i < 4; ++i)
+    bundle += static_cast<char>((tile.size() >> (8 * i)) & 0xff);
+  std::ofstream(level + "/R0000C0000.bundle", std::ios::binary) << bundle << tile;
+}
+
+TEST(TileServiceLayersTest, TilePackagesAreReadFromTheirBundles)
+{
+  const std::string folder = ::testing::TempDir() + "tile-package-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  writePackage(folder, 102100, png(osg::Vec4ub(255, 0, 0, 255)));
+  osg::ref_ptr<osgEarth::ArcGISTilePackageImageLayer> layer = new osgEarth::ArcGISTilePackageImageLayer;
+  layer->setURL(osgEarth::URI(folder));
+  layer->setTileSize(4);
+  ASSERT_TRUE(layer->open().isOK()) << layer->getStatus().message();
+  osg::ref_ptr<osg::Image> image = layer->createImage(TileKey(0, 1, 0, Profile::create("global-geodetic")));
+  ASSERT_TRUE(image.valid());
+  EXPECT_EQ(RED, image->getColor(2, 2));
+  std::string bytes;
+  EXPECT_FALSE(osgEarth::ArcGISTilePackageImageLayer::readTile(folder, 0, 0, 1, bytes)) << "an empty record";
+  EXPECT_FALSE(osgEarth::ArcGISTilePackageImageLayer::readTile(folder, 1, 0, 0, bytes)) << "no bundle";
+
+  writePackage(folder, 32632, std::string());
+  osg::ref_ptr<osgEarth::ArcGISTilePackageImageLayer> otherTiling = new osgEarth::ArcGISTilePackageImageLayer;
+  otherTiling->setURL(osgEarth::URI(folder));
+  EXPECT_EQ("The tile package's tiling (WKID 32632) is not supported", otherTiling->open().message());
+  std::filesystem::remove_all(folder);
+  osg::ref_ptr<osgEarth::ArcGISTilePackageImageLayer> missing = new osgEarth::ArcGISTilePackageImageLayer;
+  missing->setURL(osgEarth::URI(folder));
+  EXPECT_EQ("Unable to read the tile package's Conf.xml in " + folder, missing->open().message());
 }
 
 }

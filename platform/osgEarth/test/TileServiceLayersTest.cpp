@@ -16,26 +16,13 @@
 #include <osgEarth/XYZ>
 #include "platform/osgEarth/test/LoopbackServer.h"
 #include "platform/osgEarth/test/TestRasters.h"
+#include "platform/osgEarth/test/TileFixtures.h"
 
 namespace
 {
 
 using osgEarth::Profile;
 using osgEarth::TileKey;
-
-/// A PNG of one colour.
-std::string png(const osg::Vec4ub& color)
-{
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-  image->allocateImage(8, 8, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-  for (int i = 0; i < 64; ++i)
-    std::copy(color.ptr(), color.ptr() + 4, image->data() + 4 * i);
-  osgDB::ReaderWriter* writer = osgDB::Registry::instance()->getReaderWriterForExtension("png");
-  std::ostringstream out;
-  if (!writer || !writer->writeImage(*image, out).success())
-    return std::string();
-  return out.str();
-}
 
 /// A one-band float GeoTIFF of 4 x 4 heights, all the same.
 std::string heightTile(double height)
@@ -59,8 +46,8 @@ const osg::Vec4 BLUE(0, 0, 1, 1);
 /// the document.
 osgEarthTest::LoopbackServer::Handler tiles(const std::string& redMarker, const std::string& document = std::string())
 {
-  const std::string red = png(osg::Vec4ub(255, 0, 0, 255));
-  const std::string blue = png(osg::Vec4ub(0, 0, 255, 255));
+  const std::string red = osgEarthTest::pngTile(osg::Vec4ub(255, 0, 0, 255));
+  const std::string blue = osgEarthTest::pngTile(osg::Vec4ub(0, 0, 255, 255));
   return [=](const std::string& request) {
     if (request.find(".png") == std::string::npos)
       return document;
@@ -293,30 +280,12 @@ TEST(TileServiceLayersTest, MapServiceFailuresSayWhy)
   EXPECT_EQ(0u, layer->open().message().find("Unable to read the map service " + port.url("/s") + ": "));
 }
 
-/// Writes a tile package whose only tile is level 0's, with the WKID.
-void writePackage(const std::string& folder, int wkid, const std::string& tile)
-{
-  std::ofstream(folder + "/conf.xml") << "<CacheInfo><TileCacheInfo><SpatialReference><WKID>" << wkid
-                                      << "</WKID></SpatialReference><LODInfos><LODInfo><LevelID>0</LevelID>"
-                                         "</LODInfo></LODInfos></TileCacheInfo></CacheInfo>";
-  const std::string level = folder + "/_alllayers/L00";
-  std::filesystem::create_directories(level);
-  // Every index entry points at the empty record at 0, the first tile's at the record after the header.
-  std::string index(16 + 5 * 128 * 128, '\0');
-  index[16] = 60;
-  std::ofstream(level + "/R0000C0000.bundlx", std::ios::binary) << index;
-  std::string bundle(60, '\0');
-  for (int i = 0; i < 4; ++i)
-    bundle += static_cast<char>((tile.size() >> (8 * i)) & 0xff);
-  std::ofstream(level + "/R0000C0000.bundle", std::ios::binary) << bundle << tile;
-}
-
 TEST(TileServiceLayersTest, TilePackagesAreReadFromTheirBundles)
 {
   const std::string folder = ::testing::TempDir() + "tile-package-test";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  writePackage(folder, 102100, png(osg::Vec4ub(255, 0, 0, 255)));
+  osgEarthTest::writeTilePackage(folder, 102100, osgEarthTest::pngTile(osg::Vec4ub(255, 0, 0, 255)));
   osg::ref_ptr<osgEarth::ArcGISTilePackageImageLayer> layer = new osgEarth::ArcGISTilePackageImageLayer;
   layer->setURL(osgEarth::URI(folder));
   layer->setTileSize(4);
@@ -328,7 +297,7 @@ TEST(TileServiceLayersTest, TilePackagesAreReadFromTheirBundles)
   EXPECT_FALSE(osgEarth::ArcGISTilePackageImageLayer::readTile(folder, 0, 0, 1, bytes)) << "an empty record";
   EXPECT_FALSE(osgEarth::ArcGISTilePackageImageLayer::readTile(folder, 1, 0, 0, bytes)) << "no bundle";
 
-  writePackage(folder, 32632, std::string());
+  osgEarthTest::writeTilePackage(folder, 32632, std::string());
   osg::ref_ptr<osgEarth::ArcGISTilePackageImageLayer> otherTiling = new osgEarth::ArcGISTilePackageImageLayer;
   otherTiling->setURL(osgEarth::URI(folder));
   EXPECT_EQ("The tile package's tiling (WKID 32632) is not supported", otherTiling->open().message());

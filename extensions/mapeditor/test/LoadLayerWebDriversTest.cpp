@@ -32,6 +32,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ShapeFiles.h"
 
 namespace {
 
@@ -422,6 +423,49 @@ TEST_F(LoadLayerWebDriversTest, UrlHistoryIsKeptOnceAndClearedAtOnce)
   EXPECT_EQ(0, laterUrl->count());
   EXPECT_TRUE(model->stringList().isEmpty());
   EXPECT_TRUE(QSettings().value("Private/Load Layer Dialog/Url History").toStringList().isEmpty());
+}
+
+}
+
+namespace {
+
+TEST_F(LoadLayerWebDriversTest, AddressesThatAreNoUrlsGetTheKindsName)
+{
+  kelTest::NotifyCapture capture;
+  mapEditorTest::MessageBoxAnswers answers;
+  auto made = dialog(1, "TMS");
+  loadUrl(*made, "http://[no host");
+  const std::vector<std::string> errors = messages(capture, kelNotify::NOTIFY_ERROR);
+  ASSERT_EQ(2u, errors.size());
+  EXPECT_EQ("Elevation layer \"Elevation_Layer1\" could not be opened.", errors[0]);
+  EXPECT_EQ(QStringList{QString::fromStdString("Unable to Load TMS Layer: " + FAILED)}, answers.boxes);
+}
+
+TEST_F(LoadLayerWebDriversTest, OkFollowsTheWmsSelectionOnlyOnTheWmsPage)
+{
+  auto made = dialog(0, "GDAL");
+  auto* list = child<QListWidget>(*made, "wmsList");
+  list->addItem("r0");
+  list->item(0)->setSelected(true);
+  EXPECT_FALSE(ok(*made)->isEnabled()) << "a selection change on another driver's page disables Ok";
+  auto* drivers = child<QComboBox>(*made, "layerDriverComboBox");
+  drivers->setCurrentIndex(drivers->findText("XYZ"));
+  EXPECT_TRUE(ok(*made)->isEnabled()) << "until the driver changes";
+}
+
+TEST_F(LoadLayerWebDriversTest, ShapeFileCacheAgesNeedSixtyFourBits)
+{
+  const std::string shape = directory_.path() + "/coast.shp";
+  ASSERT_TRUE(kelTest::writeShapeFile(shape, 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  auto made = dialog(2, "SHP");
+  child<QSpinBox>(*made, "maxAgeSpinBox")->setValue(1000000);
+  child<QComboBox>(*made, "cacheUsageComboBox")->setCurrentIndex(2);
+  child<kelQt::FileSelectorWidget>(*made, "layerFileWidget")->setFilename(QString::fromStdString(shape));
+  ok(*made)->click();
+  ASSERT_EQ(1u, layers().size());
+  const osgEarth::CachePolicy policy = layers().front()->getCachePolicy();
+  EXPECT_EQ(osgEarth::CachePolicy::USAGE_READ_ONLY, policy.usage());
+  EXPECT_DOUBLE_EQ(3600000000.0, policy.maxAge().get());
 }
 
 }

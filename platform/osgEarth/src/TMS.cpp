@@ -46,6 +46,7 @@ struct TileMapParse
   bool rootSeen = false;
   bool refused = false;
   std::string base;
+  bool remote = false;
 };
 
 std::string attribute(const XML_Char** attributes, const char* name)
@@ -86,7 +87,9 @@ void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** attribut
   {
     const double order = number(attribute(attributes, "order").c_str());
     const std::string href = attribute(attributes, "href");
-    if (order >= 0.0 && order <= 30.0 && !href.empty())
+    // A tile map from the network may not send its tiles' reading to local files.
+    const bool local = URI::isAbsolute(href) && !URI::isRemote(href);
+    if (order >= 0.0 && order <= 30.0 && !href.empty() && !(local && parse->remote))
       parse->map->levels[static_cast<unsigned>(order)] = URI::isAbsolute(href) ? href : parse->base + href;
   }
   parse->path.push_back(element);
@@ -141,7 +144,8 @@ bool TMS::TileMap::read(const std::string& location, std::string& error)
 
 bool TMS::TileMap::parse(const std::string& document, const std::string& location, std::string& error)
 {
-  TileMapParse parse{this, {}, {}, {}, {}, {}, false, false, location.substr(0, location.rfind('/') + 1)};
+  TileMapParse parse{this, {}, {}, {}, {}, {}, false, false, location.substr(0, location.rfind('/') + 1),
+                     URI::isRemote(location)};
   XML_Parser xml = XML_ParserCreate(nullptr);
   if (!xml)
   {

@@ -193,6 +193,19 @@ TEST(TileServiceLayersTest, TmsElevationAndItsConfig)
   EXPECT_EQ("GET /dem/0/1/0.tif HTTP/1.1", server.requestLine());
 }
 
+TEST(TileServiceLayersTest, ANetworkTileMapCannotSendReadsToLocalFiles)
+{
+  osgEarth::TMS::TileMap map;
+  std::string error;
+  const std::string document = "<TileMap><SRS>EPSG:4326</SRS><TileSets><TileSet href='/etc' order='0'/>"
+                               "<TileSet href='file:///etc' order='1'/><TileSet href='2' order='2'/></TileSets></TileMap>";
+  ASSERT_TRUE(map.parse(document, "http://127.0.0.1/tms/tilemap.xml", error)) << error;
+  EXPECT_EQ((std::map<unsigned, std::string>{{2, "http://127.0.0.1/tms/2"}}), map.levels);
+  osgEarth::TMS::TileMap local;
+  ASSERT_TRUE(local.parse(document, "/data/tms/tilemap.xml", error)) << error;
+  EXPECT_EQ((std::map<unsigned, std::string>{{0, "/etc"}, {1, "file:///etc"}, {2, "/data/tms/2"}}), local.levels);
+}
+
 TEST(TileServiceLayersTest, TmsFailuresSayWhy)
 {
   const osgEarthTest::ClosedPort port;

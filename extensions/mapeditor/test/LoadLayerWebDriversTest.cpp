@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -345,6 +346,7 @@ TEST_F(LoadLayerWebDriversTest, WmsCapabilitiesListTheServersLayers)
   EXPECT_EQ(QStringList{"b"}, items(*child<QComboBox>(*made, "wmsStyleComboBox")));
   EXPECT_EQ((QStringList{"EPSG:4326", "epsg:3857"}), items(*child<QComboBox>(*made, "wmsSrsComboBox")));
 
+  child<QComboBox>(*made, "wmsFormatComboBox")->setCurrentIndex(1);
   ok(*made)->click();
   ASSERT_EQ(1u, layers().size());
   auto* layer = dynamic_cast<osgEarth::WMSImageLayer*>(layers().front().get());
@@ -352,7 +354,7 @@ TEST_F(LoadLayerWebDriversTest, WmsCapabilitiesListTheServersLayers)
   EXPECT_EQ("Roads, Rivers", layer->getName());
   EXPECT_EQ("first,second", layer->getLayers());
   EXPECT_EQ("b,b", layer->options().style.get());
-  EXPECT_EQ("png", layer->getFormat());
+  EXPECT_EQ("png", layer->getFormat()) << "image/png without its prefix";
   EXPECT_EQ("EPSG:4326", layer->options().srs.get());
   EXPECT_EQ(server_.url("/wms"), layer->getURL().full());
   EXPECT_TRUE(list->count() == 0) << "hiding the dialog forgets the server's layers";
@@ -396,6 +398,25 @@ TEST_F(LoadLayerWebDriversTest, AServerWithoutCapabilitiesLeavesTheListEmpty)
     messages(capture, kelNotify::NOTIFY_ERROR));
   EXPECT_EQ(0, child<QListWidget>(*made, "wmsList")->count());
   EXPECT_TRUE(QSettings().value("Private/Load Layer Dialog/Url History").toStringList().isEmpty());
+}
+
+TEST_F(LoadLayerWebDriversTest, AskingAgainWhenTheServerFailsEmptiesTheList)
+{
+  std::atomic<bool> failing{false};
+  osgEarthTest::LoopbackServer server([&failing](const std::string&) {
+    return failing ? std::string("<html/>") : std::string(CAPABILITIES);
+  });
+  kelTest::NotifyCapture capture;
+  auto made = dialog(0, "WMS");
+  child<QComboBox>(*made, "layerUrlComboBox")->setEditText(QString::fromStdString(server.url("/wms")));
+  child<QPushButton>(*made, "wmsCapabilitiesButton")->click();
+  ASSERT_EQ(3, child<QListWidget>(*made, "wmsList")->count());
+  failing = true;
+  child<QPushButton>(*made, "wmsCapabilitiesButton")->click();
+  EXPECT_EQ(0, child<QListWidget>(*made, "wmsList")->count());
+  EXPECT_EQ("wmsCapabilitiesPage",
+    child<QStackedWidget>(*made, "wmsCapabilitiesStack")->currentWidget()->objectName().toStdString());
+  EXPECT_EQ(2u, messages(capture, kelNotify::NOTIFY_ERROR).size());
 }
 
 TEST_F(LoadLayerWebDriversTest, UrlHistoryIsKeptOnceAndClearedAtOnce)

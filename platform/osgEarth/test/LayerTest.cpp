@@ -72,6 +72,12 @@ TEST(LayerTest, MadeFromConfigByKindAndDriver)
     {"<image driver=\"GDAL\" name=\"n\"/>", "GDALImage", true, false, true},
     {"<elevation driver=\"gdal\" name=\"n\"/>", "GDALElevation", false, true, false},
     {"<image driver=\"nosuch\" name=\"n\"/>", "image", false, false, true},
+    {"<image driver=\"tms\" name=\"n\"/>", "TMSImage", false, false, true},
+    {"<elevation driver=\"tms\" name=\"n\"/>", "TMSElevation", false, false, false},
+    {"<image driver=\"xyz\" name=\"n\"/>", "XYZImage", false, false, true},
+    {"<elevation driver=\"xyz\" name=\"n\"/>", "XYZElevation", false, false, false},
+    {"<image driver=\"arcgis\" name=\"n\"/>", "ArcGISServerImage", false, false, true},
+    {"<image driver=\"arcgistilepackage\" name=\"n\"/>", "ArcGISTilePackageImage", false, false, true},
     {"<feature_model name=\"n\"><features driver=\"ogr\"/></feature_model>", "FeatureModel", false, false, false},
   };
   for (const Case& c : cases)

@@ -183,7 +183,7 @@ char* HDF5Compound::nextRow()
   return buffer_.get() + static_cast<size_t>(bufferedRows_) * static_cast<size_t>(rowSize_);
 }
 
-bool HDF5Compound::rowAdded()
+bool HDF5Compound::endRow()
 {
   ++bufferedRows_;
   ++rowsWritten_;
@@ -195,10 +195,17 @@ bool HDF5Compound::rowAdded()
   return committed;
 }
 
+char* HDF5Compound::beginRow()
+{
+  char* row = nextRow();
+  std::memset(row, 0, static_cast<size_t>(rowSize_));
+  return row;
+}
+
 bool HDF5Compound::WriteRow(const char* row)
 {
   std::memcpy(nextRow(), row, static_cast<size_t>(rowSize_));
-  return rowAdded();
+  return endRow();
 }
 
 bool HDF5Compound::WriteRow(int count, const double* values)
@@ -215,7 +222,7 @@ bool HDF5Compound::WriteRow(int count, const double* values)
       break;
     position += conversion.Transfer(row + position, values[i]);
   }
-  return rowAdded();
+  return endRow();
 }
 
 hid_t HDF5Compound::createType()

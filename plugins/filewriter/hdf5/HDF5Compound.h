@@ -76,6 +76,11 @@ public:
   bool WriteRow(const char* row);
   /// Appends a row built from the doubles, each placed by its column's conversion; the rest of the row is zero.
   bool WriteRow(int count, const double* values);
+  /// The next row of the buffer, zeroed, to be filled in place; endRow() appends it. No other row of
+  /// this table may be written in between.
+  char* beginRow();
+  /// Appends the row begun last, committing the buffer when it is full.
+  bool endRow();
   /// Writes the buffered rows; false when none are buffered, the tree is in error or writing failed.
   bool CommitRows();
   /// Commits the rest, stores the columns' attributes and releases the dataset.
@@ -90,7 +95,6 @@ protected:
 private:
   /// The buffer's next free row, committing a full buffer first.
   char* nextRow();
-  bool rowAdded();
 
   HDF5AttributeList columns_;
   HDF5ConversionList layout_;

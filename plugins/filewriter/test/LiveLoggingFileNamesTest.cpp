@@ -234,4 +234,18 @@ TEST_F(LiveLoggingFileNamesTest, EachSourceGetsTheResultAndMessageOfItsNameAndNo
   EXPECT_EQ("kept", content);
 }
 
+TEST_F(LiveLoggingFileNamesTest, AnAutostartAtAStartUpInLiveModeFindsThePluginsOwnService)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("live.asi");
+  host_.scenario.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL);
+  FileWriterPlugin plugin;
+  EXPECT_EQ(0, plugin.StartUp(Arguments({"liveLogging-autostart"}, {{"liveLogging-filename", file}})));
+  EXPECT_EQ(std::vector<ZADezuri::PIRecording_t>{ZADezuri::PI_RECORDING_OK}, services_->results);
+  EXPECT_EQ(std::vector<std::string>{"Started Live Logging"}, services_->toasts);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, ZADezuri::stopRecording());
+  plugin.Close();
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
 }

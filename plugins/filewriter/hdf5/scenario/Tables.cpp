@@ -27,7 +27,7 @@ constexpr double UNSET = -999999999.0;
 class Row
 {
 public:
-  explicit Row(HDF5Compound* table) : table_(table), bytes_(table->beginRow()) {}
+  explicit Row(HDF5Compound* table) : table_(table), layout_(&table->layout()), bytes_(table->beginRow()) {}
 
   /// The next column, a FLOAT64.
   Row& real(double value)
@@ -46,9 +46,10 @@ public:
   void write() { table_->endRow(); }
 
 private:
-  const HDF5Conversion& conversion() { return table_->layout()[column_++]; }
+  const HDF5Conversion& conversion() { return (*layout_)[column_++]; }
 
   HDF5Compound* table_;
+  const HDF5ConversionList* layout_;
   char* bytes_;
   size_t column_ = 0;
 };

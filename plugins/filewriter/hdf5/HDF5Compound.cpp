@@ -105,12 +105,6 @@ hid_t HDF5Conversion::GetHDF5Type() const
   return hdf5Type_;
 }
 
-int HDF5Conversion::Transfer(char* row, const void* source) const
-{
-  std::memcpy(row + offset_, source, static_cast<size_t>(dataSize_));
-  return valueSize_;
-}
-
 int HDF5Conversion::Transfer(char* row, const std::string& text) const
 {
   if (dataSize_ == 0)
@@ -119,16 +113,6 @@ int HDF5Conversion::Transfer(char* row, const std::string& text) const
   text.copy(row + offset_, characters);
   std::memset(row + offset_ + characters, 0, static_cast<size_t>(valueSize_) - characters);
   return valueSize_;
-}
-
-int HDF5Conversion::Transfer(char* row, double value) const
-{
-  return Transfer(row, static_cast<const void*>(&value));
-}
-
-int HDF5Conversion::Transfer(char* row, unsigned long value) const
-{
-  return Transfer(row, static_cast<const void*>(&value));
 }
 
 int HDF5Conversion::ReverseTransfer(void* destination, const unsigned char* row) const

@@ -3,6 +3,7 @@
 #include "plugins/filewriter/hdf5/HDF5Attribute.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "utils/VariableType.h"
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,23 @@ private:
   hid_t hdf5Type_ = 0;
   unsigned int blobIndex_ = NO_BLOB;
 };
+
+// Inline: a row is filled column by column for every sample written.
+inline int HDF5Conversion::Transfer(char* row, const void* source) const
+{
+  std::memcpy(row + offset_, source, static_cast<size_t>(dataSize_));
+  return valueSize_;
+}
+
+inline int HDF5Conversion::Transfer(char* row, double value) const
+{
+  return Transfer(row, static_cast<const void*>(&value));
+}
+
+inline int HDF5Conversion::Transfer(char* row, unsigned long value) const
+{
+  return Transfer(row, static_cast<const void*>(&value));
+}
 
 /// The columns of a table in order.
 class HDF5ConversionList : public std::vector<HDF5Conversion>

@@ -148,7 +148,8 @@ protected:
       manager->dialog()->onCmdStartRecording(nullptr, nullptr);
       outcome.status = content->findChildren<QLabel*>().back()->text().toStdString();
     }
-    outcome.result = services_->results.empty() ? ZADezuri::PI_RECORDING_NO_SERVICE : services_->results.back();
+    // -1 when no start reached the host.
+    outcome.result = services_->results.empty() ? static_cast<ZADezuri::PIRecording_t>(-1) : services_->results.back();
     services_->results.clear();
     for (const auto& line : host_.host.lines)
       outcome.printed.push_back(line.text);

@@ -108,6 +108,12 @@ int FileWriterPlugin::ConfigureCommandLine(PIApp::CommandLineRegistration& regis
 
 int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments& args)
 {
+  // The services come first: an automatic start from the command line in a host that is live already
+  // reaches the live-logging service through the host.
+  if (fileWriterService_.registerSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error registering file writer service.\n");
+  if (liveLoggingService_.registerSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error registering live logging service.\n");
   if (PIORVANE::runningInORVANE10())
   {
     auto* callback = CustomCallbackFunctor<FileWriterPlugin>::create(this, &FileWriterPlugin::onDisplayLoggingWindow);
@@ -127,10 +133,6 @@ int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments& args)
     if (ZADezuri::getActionForHotKey(key).empty())
       ZADezuri::initializeHotKey(EXPORT_ACTION, key);
   }
-  if (fileWriterService_.registerSelf() != 0)
-    ZADezuri::debugPrint("FileWriterPlugin: Error registering file writer service.\n");
-  if (liveLoggingService_.registerSelf() != 0)
-    ZADezuri::debugPrint("FileWriterPlugin: Error registering live logging service.\n");
   ZADezuri::registerFileExportHandler("*.asi", "ORVANE ASCII Scenario Input File", new FileWriterLib::AsiExportDelegate,
     ASI_EXPORT_WEIGHT);
   ZADezuri::registerFileExportHandler("*.zip", "ZIP Archive of Supported Formats",

@@ -105,12 +105,6 @@ hid_t HDF5Conversion::GetHDF5Type() const
   return hdf5Type_;
 }
 
-int HDF5Conversion::Transfer(char* row, const void* source) const
-{
-  std::memcpy(row + offset_, source, static_cast<size_t>(dataSize_));
-  return valueSize_;
-}
-
 int HDF5Conversion::Transfer(char* row, const std::string& text) const
 {
   if (dataSize_ == 0)
@@ -119,16 +113,6 @@ int HDF5Conversion::Transfer(char* row, const std::string& text) const
   text.copy(row + offset_, characters);
   std::memset(row + offset_ + characters, 0, static_cast<size_t>(valueSize_) - characters);
   return valueSize_;
-}
-
-int HDF5Conversion::Transfer(char* row, double value) const
-{
-  return Transfer(row, static_cast<const void*>(&value));
-}
-
-int HDF5Conversion::Transfer(char* row, unsigned long value) const
-{
-  return Transfer(row, static_cast<const void*>(&value));
 }
 
 int HDF5Conversion::ReverseTransfer(void* destination, const unsigned char* row) const
@@ -183,7 +167,7 @@ char* HDF5Compound::nextRow()
   return buffer_.get() + static_cast<size_t>(bufferedRows_) * static_cast<size_t>(rowSize_);
 }
 
-bool HDF5Compound::rowAdded()
+bool HDF5Compound::endRow()
 {
   ++bufferedRows_;
   ++rowsWritten_;
@@ -195,10 +179,17 @@ bool HDF5Compound::rowAdded()
   return committed;
 }
 
+char* HDF5Compound::beginRow()
+{
+  char* row = nextRow();
+  std::memset(row, 0, static_cast<size_t>(rowSize_));
+  return row;
+}
+
 bool HDF5Compound::WriteRow(const char* row)
 {
   std::memcpy(nextRow(), row, static_cast<size_t>(rowSize_));
-  return rowAdded();
+  return endRow();
 }
 
 bool HDF5Compound::WriteRow(int count, const double* values)
@@ -215,7 +206,7 @@ bool HDF5Compound::WriteRow(int count, const double* values)
       break;
     position += conversion.Transfer(row + position, values[i]);
   }
-  return rowAdded();
+  return endRow();
 }
 
 hid_t HDF5Compound::createType()

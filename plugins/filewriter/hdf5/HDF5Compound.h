@@ -3,6 +3,7 @@
 #include "plugins/filewriter/hdf5/HDF5Attribute.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "utils/VariableType.h"
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,23 @@ private:
   unsigned int blobIndex_ = NO_BLOB;
 };
 
+// Inline: a row is filled column by column for every sample written.
+inline int HDF5Conversion::Transfer(char* row, const void* source) const
+{
+  std::memcpy(row + offset_, source, static_cast<size_t>(dataSize_));
+  return valueSize_;
+}
+
+inline int HDF5Conversion::Transfer(char* row, double value) const
+{
+  return Transfer(row, static_cast<const void*>(&value));
+}
+
+inline int HDF5Conversion::Transfer(char* row, unsigned long value) const
+{
+  return Transfer(row, static_cast<const void*>(&value));
+}
+
 /// The columns of a table in order.
 class HDF5ConversionList : public std::vector<HDF5Conversion>
 {
@@ -76,6 +94,11 @@ public:
   bool WriteRow(const char* row);
   /// Appends a row built from the doubles, each placed by its column's conversion; the rest of the row is zero.
   bool WriteRow(int count, const double* values);
+  /// The next row of the buffer, zeroed, to be filled in place; endRow() appends it. No other row of
+  /// this table may be written in between.
+  char* beginRow();
+  /// Appends the row begun last, committing the buffer when it is full.
+  bool endRow();
   /// Writes the buffered rows; false when none are buffered, the tree is in error or writing failed.
   bool CommitRows();
   /// Commits the rest, stores the columns' attributes and releases the dataset.
@@ -90,7 +113,6 @@ protected:
 private:
   /// The buffer's next free row, committing a full buffer first.
   char* nextRow();
-  bool rowAdded();
 
   HDF5AttributeList columns_;
   HDF5ConversionList layout_;

@@ -120,9 +120,14 @@ bool Table::writePoints_(double start, double end)
     if (!active())
     {
       format_.writeTableInitialization(host_.uniqueId(), uniqueId_, fileTableId_, name_, columnIds_);
-      // No column to write: the rows wait and the initialization is tried again with the next window.
       if (columnIds_.empty())
-        return false;
+      {
+        // The format has no column of this table to write into its file: the window's rows go with the
+        // visited ones, so that they do not pile up while the run lasts; a later row tries again.
+        while (next != points_.end() && next->time <= end)
+          ++next;
+        break;
+      }
       active_ = true;
     }
     format_.writeTableData(fileTableId_, columnIds_, *next);

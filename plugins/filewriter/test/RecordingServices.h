@@ -1,7 +1,8 @@
 #pragma once
 
 // The host's common services with its recording calls, toasts and save dialog answered as the test sets
-// them and kept as they were asked; everything else is the Qt host's.
+// them and kept as they were asked; everything else is the Qt host's. With passOn set, starts and stops
+// are the host's own, which drive the bound live-logging service.
 
 #include <string>
 #include <tuple>
@@ -21,12 +22,15 @@ public:
     double interval, bool organizeByDate, double startTime, double haltTime) override
   {
     starts.emplace_back(filename, overwrite, useInterval, interval, organizeByDate, startTime, haltTime);
-    return answer;
+    results.push_back(passOn ? TestCommonServices::startRecording(filename, overwrite, useInterval, interval,
+                                 organizeByDate, startTime, haltTime)
+                             : answer);
+    return results.back();
   }
   ZADezuri::PIRecording_t stopRecording() override
   {
     ++stops;
-    return ZADezuri::PI_RECORDING_OK;
+    return passOn ? TestCommonServices::stopRecording() : ZADezuri::PI_RECORDING_OK;
   }
   int showToastNotification(const std::string& text, ZADezuri::ToastDuration) override
   {
@@ -41,7 +45,10 @@ public:
   }
 
   ZADezuri::PIRecording_t answer = ZADezuri::PI_RECORDING_OK;
+  bool passOn = false;
   std::vector<Start> starts;
+  /// What each start returned.
+  std::vector<ZADezuri::PIRecording_t> results;
   int stops = 0;
   std::vector<std::string> toasts;
   std::string saveAnswer;

@@ -6,9 +6,9 @@
 #include "plugins/filewriter/hdf5/scenario/FilenameFormatter.h"
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace PUHDF5
@@ -108,7 +108,7 @@ private:
   std::unique_ptr<PUHDF5::Tables> tables_;
   std::unique_ptr<PUHDF5::FilenameFormatter> formatter_;
   /// A platform's index in platforms_, or another entity's header row.
-  std::map<uint64_t, uint64_t> registry_;
+  std::unordered_map<uint64_t, uint64_t> registry_;
   std::string scenarioIdentifier_;
   std::vector<PlatformInfo> platforms_;
 };

@@ -6,8 +6,9 @@
 #include "pluginapi/PIORVANERFProp.h"
 #include "pluginapi/PUOptionsProcessor.h"
 #include "pluginapi/DOVeriScenario.h"
-#include <map>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <vector>
 
 namespace PUHDF5
@@ -21,36 +22,35 @@ constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 /// The host's mark of a value that was never set.
 constexpr double UNSET = -999999999.0;
 
-/// Fills one row of a table column by column, in the table's column order, and writes it.
+/// Fills one row of a table column by column, in the table's column order, in place in the table's
+/// buffer, and appends it.
 class Row
 {
 public:
-  explicit Row(HDF5Compound* table)
-    : table_(table), bytes_(static_cast<size_t>(table->rowSize()), 0)
-  {
-  }
+  explicit Row(HDF5Compound* table) : table_(table), layout_(&table->layout()), bytes_(table->beginRow()) {}
 
   /// The next column, a FLOAT64.
   Row& real(double value)
   {
-    conversion().Transfer(bytes_.data(), value);
+    conversion().Transfer(bytes_, value);
     return *this;
   }
   /// The next column, an integer of any width: its low-order bytes are stored.
   Row& integer(uint64_t value)
   {
-    conversion().Transfer(bytes_.data(), static_cast<unsigned long>(value));
+    conversion().Transfer(bytes_, static_cast<unsigned long>(value));
     return *this;
   }
   /// The next three FLOAT64 columns.
   Row& reals(const DOVeri::PIPoint& point) { return real(point.x).real(point.y).real(point.z); }
-  void write() { table_->WriteRow(bytes_.data()); }
+  void write() { table_->endRow(); }
 
 private:
-  const HDF5Conversion& conversion() { return table_->layout()[column_++]; }
+  const HDF5Conversion& conversion() { return (*layout_)[column_++]; }
 
   HDF5Compound* table_;
-  std::vector<char> bytes_;
+  const HDF5ConversionList* layout_;
+  char* bytes_;
   size_t column_ = 0;
 };
 
@@ -400,6 +400,18 @@ int32_t Tables::writeDataTableRow(uint64_t tableKey, const std::vector<uint64_t>
   return dataTables_->writeDataTableRow(tableKey, columnIds, row);
 }
 
+void Tables::setConverterFrame(const DOVeri::PICoordReferenceFrame& frame)
+{
+  const FrameValues values = {frame.originLLA.x, frame.originLLA.y, frame.originLLA.z, frame.tpXOffset,
+    frame.tpYOffset, frame.tpAngle};
+  // Compared bit for bit, so that a frame the converter has set up is never set up again.
+  if (converterFrame_ && std::memcmp(converterFrame_->data(), values.data(), sizeof(values)) == 0)
+    return;
+  converterFrame_ = values;
+  converter_.setReferenceOrigin(values[0], values[1], values[2]);
+  converter_.setTangentPlaneOffsets(values[3], values[4], values[5]);
+}
+
 void Tables::writePlatformData(uint64_t id, const DOVeri::PIPlatformPoint& point)
 {
   CustomTable* table = getOrCreatePlatform();
@@ -407,8 +419,7 @@ void Tables::writePlatformData(uint64_t id, const DOVeri::PIPlatformPoint& point
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   if (frame.coordSystem != DOVeri::PI_COORDSYS_ECEF)
   {
-    converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
-    converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
+    setConverterFrame(frame);
     const kelCore::Coordinate input = coordinate;
     // The row holds what the conversion produced, whatever its status.
     converter_.convert(input, coordinate, kelCore::COORD_SYS_ECEF);

@@ -10,8 +10,10 @@
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/PICoordReferenceFrame.h"
 #include "pluginapi/PIPlatformPoint.h"
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace PUHDF5
@@ -83,6 +85,8 @@ private:
   CustomTable* getOrCreateLaser();
   CustomTable* getOrCreateLob();
   kelCore::Coordinate toCoordinate(const DOVeri::PIPlatformPoint& point) const;
+  /// Gives the converter the frame's origin and tangent-plane offsets unless it has them already.
+  void setConverterFrame(const DOVeri::PICoordReferenceFrame& frame);
 
   const FilenameFormatter& formatter_;
   HDF5Group* group_;
@@ -105,8 +109,12 @@ private:
   std::unique_ptr<CustomTable> category_;
   std::unique_ptr<CustomTable> generic_;
   std::unique_ptr<CustomTable> target_;
-  /// Carries the origin and offsets of the last converted sample; each conversion sets them first.
+  /// Origin (three values) and tangent-plane offsets (three values) of a frame.
+  using FrameValues = std::array<double, 6>;
+  /// Carries the origin and offsets of the last converted sample.
   kelCore::CoordinateConverter converter_;
+  /// The frame values the converter was last given; none before the first conversion.
+  std::optional<FrameValues> converterFrame_;
   std::unique_ptr<DataTableManager> dataTables_;
 };
 

@@ -1,5 +1,6 @@
 // Data tables and custom renderings in the streaming model: rows in time order, the revision that a new
-// column starts, tables without columns, and custom renderings written only for their tables' rows.
+// column starts, tables without a column to write, which keep no rows they cannot write, and custom
+// renderings written only for their tables' rows.
 
 #include <string>
 #include <vector>
@@ -51,11 +52,20 @@ TEST_F(TablesTest, RowsOfEqualTimesAreAllWrittenAndANewColumnContinuesUnderARevi
   table.addData(rowAt(13.0));
   EXPECT_EQ((Lines{"table 0 2 T_Modified_1", "row 2 13"}), format_.take());
 
-  // A table without a column to write keeps its rows and tries again with the next window.
+  // A table without a column to write drops the rows of the window and tries again with the next row;
+  // a row after the window waits for its own.
   Table empty(format_, 8, 3, scenario_, 8, "empty");
   empty.addData(rowAt(6.0));
-  EXPECT_EQ((Lines{"table 0 3 empty"}), format_.take());
+  empty.addData(rowAt(7.0));
+  empty.addData(rowAt(16.0));
+  EXPECT_EQ((Lines{"table 0 3 empty", "table 0 3 empty"}), format_.take());
   EXPECT_FALSE(empty.active());
+  empty.close(0.0, 10.0);
+  EXPECT_TRUE(format_.take().empty()) << "the rows at 6 and 7 were not kept";
+  empty.close(0.0, 20.0);
+  EXPECT_EQ((Lines{"table 0 3 empty"}), format_.take());
+  empty.close(0.0, 20.0);
+  EXPECT_TRUE(format_.take().empty()) << "no row is left";
 }
 
 TEST_F(TablesTest, ACustomRenderingIsWrittenOnlyForARowOfOneOfItsTables)

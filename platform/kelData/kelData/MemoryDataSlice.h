@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 #include "kelData/VisitableDataSlice.h"
 
 namespace kelData {
@@ -16,8 +17,11 @@ class Interpolator;
 /// bytes) with its allocation header and one 8-byte pointer, about 104 bytes.
 /// Appending in time order and dropping the oldest records are O(1); a record
 /// that arrives out of time order is placed after the records of its time and
-/// before later ones (O(n) pointer moves). Pointers to records stay valid
-/// until the record is removed.
+/// before later ones (O(n) pointer moves). A batch of records is merged in
+/// one pass: the records after its last time move once, by the batch's length,
+/// and only those between its first and last times are compared, so records
+/// added inside a track cost O(n + k) per batch rather than per record.
+/// Pointers to records stay valid until the record is removed.
 ///
 /// Time update: update(time) finds the record in force by an exponential then
 /// binary search that starts at the position of the previous update, so a frame
@@ -52,6 +56,10 @@ public:
   /// Stores a record and takes it over; it goes after every record of its time
   /// (so equal times keep their insertion order) and before later ones. Null is ignored.
   void insert(T* record);
+  /// Stores the records and takes them over, with the same result as inserting them one after the other
+  /// in their order: sorted by time, equal times after the stored records of that time and in the
+  /// batch's order. The batch need not be sorted; null entries are ignored.
+  void insert(std::vector<std::unique_ptr<T>> records);
   /// Moves the slice to `time`. The current record is the last record at or before
   /// `time`; when `time` lies TIME_TOLERANCE or more after it and a later record
   /// exists, it is the record the interpolator makes between the two (update kinds

@@ -124,6 +124,33 @@ void MemoryDataSlice<T>::insert(T* record)
 }
 
 template <class T>
+void MemoryDataSlice<T>::insert(std::vector<std::unique_ptr<T>> records)
+{
+  records.erase(std::remove(records.begin(), records.end(), nullptr), records.end());
+  if (records.empty())
+    return;
+  const auto earlier = [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return a->time() < b->time(); };
+  if (std::any_of(records.begin(), records.end(), [](const std::unique_ptr<T>& r) { return std::isnan(r->time()); }))
+  {
+    // Times that are no number have no order to merge by: each record goes where a single insert puts it.
+    for (std::unique_ptr<T>& record : records)
+      insert(record.release());
+    return;
+  }
+  // A stable sort keeps the batch's order among its equal times.
+  if (!std::is_sorted(records.begin(), records.end(), earlier))
+    std::stable_sort(records.begin(), records.end(), earlier);
+  // Stored records up to `first` stay; those after `last` only move up by the batch; those between
+  // are merged with it, the stored record first at equal times.
+  const size_t first = this->firstIndexAfter_(records.front()->time(), true);
+  const size_t last = this->firstIndexAfter_(records.back()->time(), true);
+  records_.insert(records_.begin() + last, std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+  if (first < last)
+    std::inplace_merge(records_.begin() + first, records_.begin() + last, records_.begin() + last + records.size(), earlier);
+  changed_();
+}
+
+template <class T>
 size_t MemoryDataSlice<T>::upperIndexFromHint_(double time)
 {
   const size_t count = records_.size();

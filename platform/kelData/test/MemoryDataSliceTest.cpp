@@ -89,6 +89,12 @@ TEST(MemoryDataSliceTest, BoundsAtEqualTimes)
     EXPECT_EQ(c.upperNext, tagOf(slice.upper_bound(c.time).next())) << c.time;
     EXPECT_EQ(c.upperPrevious, tagOf(slice.upper_bound(c.time).previous())) << c.time;
   }
+  // Counts between two times take in the records at both ends.
+  EXPECT_EQ(5u, slice.numItemsBetween(-DBL_MAX, DBL_MAX));
+  EXPECT_EQ(4u, slice.numItemsBetween(2.0, 3.0));
+  EXPECT_EQ(3u, slice.numItemsBetween(2.0, 2.0));
+  EXPECT_EQ(0u, slice.numItemsBetween(1.5, 1.9));
+  EXPECT_EQ(0u, slice.numItemsBetween(3.0, 1.0));
 }
 
 TEST(MemoryDataSliceTest, IteratorEndsGiveNull)

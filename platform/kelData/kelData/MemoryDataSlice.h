@@ -13,7 +13,7 @@ class Interpolator;
 /// The in-memory slice of one entity's records of one kind, sorted by time.
 ///
 /// Storage: each record is one heap-allocated protobuf message owned through a
-/// std::deque of pointers, so a stored platform update costs the message (80
+/// std::deque of plain pointers, so a stored platform update costs the message (80
 /// bytes) with its allocation header and one 8-byte pointer, about 104 bytes.
 /// Appending in time order and dropping the oldest records are O(1); a record
 /// that arrives out of time order is placed after the records of its time and
@@ -86,13 +86,18 @@ private:
   /// After records were removed: the current record becomes the plain record in force at the
   /// last update time (no interpolation), so that it never refers to a removed record.
   void afterRemoval_();
+  /// Deletes the records in [first, last) and removes them; the position after them.
+  typename std::deque<T*>::iterator erase_(typename std::deque<T*>::iterator first,
+    typename std::deque<T*>::iterator last);
 
   // What every time update and its readers look at lies together, in the order read: whether the
   // records changed and how many there are (all a slice without records is asked), then the rest.
   /// Whether an update has run at all.
   bool updated_ = false;
   bool dirty_ = false;
-  std::deque<std::unique_ptr<T>> records_;
+  /// The records, owned here (deleted as they are removed). Plain pointers, so that moving them in the
+  /// deque, as a batch merged inside a long track moves the records after it, is a plain memory move.
+  std::deque<T*> records_;
   const T* current_ = nullptr;
   double updateTime_ = -DBL_MAX;
   /// The interpolator of the last update, compared only (never used between updates).

@@ -145,9 +145,11 @@ void MemoryDataSlice<T>::insert(std::vector<std::unique_ptr<T>> records)
   if (!std::is_sorted(records.begin(), records.end(), earlier))
     std::stable_sort(records.begin(), records.end(), earlier);
   // Stored records up to `first` stay; those after `last` only move up by the batch; those between
-  // are merged with it, the stored record first at equal times.
-  const size_t first = this->firstIndexAfter_(records.front()->time(), true);
-  const size_t last = this->firstIndexAfter_(records.back()->time(), true);
+  // are merged with it, the stored record first at equal times. A batch that follows the stored records
+  // needs no search.
+  const bool appended = records_.empty() || records.front()->time() >= records_.back()->time();
+  const size_t first = appended ? records_.size() : this->firstIndexAfter_(records.front()->time(), true);
+  const size_t last = appended ? records_.size() : this->firstIndexAfter_(records.back()->time(), true);
   auto to = records_.insert(records_.begin() + last, records.size(), nullptr);
   for (std::unique_ptr<T>& record : records)
     *to++ = record.release();

@@ -66,6 +66,12 @@ protected:
     return DOVeri::PIPlatformPoint(time, position, orientation, velocity, PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
   }
 
+  /// A point with its orientation and velocity, so that nothing of it comes from the point before.
+  DOVeri::PIPlatformPoint complete(double time, double altitude = ALT) const
+  {
+    return lla(time, PIPoint(LAT, LON, altitude), PIPoint(0.1, 0.0, 0.0), PIPoint(0.0, 50.0, 0.0));
+  }
+
   const kelData::PlatformUpdate& update(size_t index) const
   {
     auto it = store.platformUpdateSlice(id)->lower_bound(-1e30);
@@ -376,15 +382,12 @@ std::vector<std::pair<double, double>> timesAndAltitudes(PIServer::DoVeriImpl& a
 
 TEST_F(PlatformPointsTest, ABatchIsMergedIntoTheTrackBeforeInsideAndAfterItsPoints)
 {
-  // Points with their velocity and orientation, which are stored together.
-  const auto at = [this](double time, double altitude) {
-    return lla(time, PIPoint(LAT, LON, altitude), PIPoint(0.1, 0.0, 0.0), PIPoint(0.0, 50.0, 0.0));
-  };
-  const std::vector<DOVeri::PIPlatformPoint> track{at(1.0, 1.0), at(2.0, 2.0), at(3.0, 3.0), at(4.0, 4.0)};
+  const std::vector<DOVeri::PIPlatformPoint> track{complete(1.0, 1.0), complete(2.0, 2.0), complete(3.0, 3.0),
+                                                   complete(4.0, 4.0)};
   ASSERT_EQ(0, api.addDataPoints(id, &track));
   // Unsorted, with a time already held: the new points of that time follow the held one in their order.
-  const std::vector<DOVeri::PIPlatformPoint> batch{at(2.5, 25.0), at(0.5, 5.0), at(3.0, 30.0), at(9.0, 90.0),
-                                                   at(3.0, 31.0)};
+  const std::vector<DOVeri::PIPlatformPoint> batch{complete(2.5, 25.0), complete(0.5, 5.0), complete(3.0, 30.0),
+                                                   complete(9.0, 90.0), complete(3.0, 31.0)};
   EXPECT_EQ(0, api.addDataPoints(id, &batch));
   const std::vector<std::pair<double, double>> expected{{0.5, 5.0}, {1.0, 1.0},  {2.0, 2.0},  {2.5, 25.0}, {3.0, 3.0},
                                                         {3.0, 30.0}, {3.0, 31.0}, {4.0, 4.0}, {9.0, 90.0}};
@@ -394,18 +397,21 @@ TEST_F(PlatformPointsTest, ABatchIsMergedIntoTheTrackBeforeInsideAndAfterItsPoin
 
 TEST_F(PlatformPointsTest, InABatchEachPointSeesThePointsBeforeIt)
 {
-  // Velocity and orientation derived from the batch's own earlier points.
-  const auto ecef = [](double time, double y, const PIPoint& orientation) {
-    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, y, 0), orientation, PI_INVALID_POINT, PI_INVALID_POINT,
+  // Velocity and orientation derived from the batch's own earlier points, which were staged with theirs.
+  const auto ecef = [](double time, double y, const PIPoint& orientation, const PIPoint& velocity) {
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, y, 0), orientation, velocity, PI_INVALID_POINT,
                                    DOVeri::PI_COORDSYS_ECEF);
   };
-  const std::vector<DOVeri::PIPlatformPoint> moving{ecef(1.0, 0.0, PIPoint(0.1, 0.2, 0.3)),
-                                                    ecef(3.0, 20.0, PIPoint(0.1, 0.2, 0.3)),
-                                                    ecef(4.0, 20.0, PI_INVALID_POINT)};
+  const PIPoint heading(0.1, 0.2, 0.3);
+  const PIPoint given(0.0, 7.0, 0.0);
+  const std::vector<DOVeri::PIPlatformPoint> moving{ecef(1.0, 0.0, heading, given), ecef(3.0, 20.0, heading, given),
+                                                    ecef(4.0, 20.0, PI_INVALID_POINT, PI_INVALID_POINT),
+                                                    ecef(5.0, 40.0, heading, PI_INVALID_POINT)};
   ASSERT_EQ(0, api.addDataPoints(id, &moving));
-  EXPECT_FLOAT_EQ(10.0f, update(1).vy());
+  EXPECT_FLOAT_EQ(7.0f, update(1).vy());
   EXPECT_FLOAT_EQ(0.0f, update(2).vy());
   EXPECT_FLOAT_EQ(0.1f, update(2).psi());
+  EXPECT_FLOAT_EQ(20.0f, update(3).vy());
 
   // The static checks count the batch's earlier points.
   const DOVeri::PIPlatformHeader header("fixed");
@@ -413,11 +419,9 @@ TEST_F(PlatformPointsTest, InABatchEachPointSeesThePointsBeforeIt)
   const uint64_t fixed = api.createPlatform(&header, &none);
   const uint64_t timed = api.createPlatform(&header, &none);
   server.clear();
-  const std::vector<DOVeri::PIPlatformPoint> staticFirst{lla(-1.0, PIPoint(LAT, LON, ALT)),
-                                                         lla(5.0, PIPoint(LAT, LON, ALT))};
+  const std::vector<DOVeri::PIPlatformPoint> staticFirst{complete(-1.0), complete(5.0)};
   EXPECT_EQ(1, api.addDataPoints(fixed, &staticFirst));
-  const std::vector<DOVeri::PIPlatformPoint> staticLast{lla(5.0, PIPoint(LAT, LON, ALT)),
-                                                        lla(-1.0, PIPoint(LAT, LON, ALT))};
+  const std::vector<DOVeri::PIPlatformPoint> staticLast{complete(5.0), complete(-1.0)};
   EXPECT_EQ(1, api.addDataPoints(timed, &staticLast));
   EXPECT_EQ((std::vector<std::string>{
               "addDataPoint(): adding a data point to static platform ID = " + std::to_string(fixed) + "\n",
@@ -445,9 +449,8 @@ TEST_F(PlatformPointsTest, APluginVettingABatchSeesItsEarlierPointsStoredAndRefu
   Vetting vetting{&store, id, {}};
   PluginClientData plugin("vetting.so");
   api.regCBPreAuthorizePlatformData(&plugin, id, vet, &vetting);
-  const std::vector<DOVeri::PIPlatformPoint> batch{lla(1.0, PIPoint(LAT, LON, ALT)), lla(2.0, PIPoint(LAT, LON, ALT)),
-                                                   lla(3.0, PIPoint(LAT, LON, ALT)),
-                                                   lla(DOVeri::PI_INVALID_DOUBLE, PIPoint(LAT, LON, ALT))};
+  const std::vector<DOVeri::PIPlatformPoint> batch{complete(1.0), complete(2.0), complete(3.0),
+                                                   complete(DOVeri::PI_INVALID_DOUBLE)};
   EXPECT_EQ(3, api.addDataPoints(id, &batch));
   EXPECT_EQ((std::vector<size_t>{0, 1, 1}), vetting.stored);
   EXPECT_EQ((std::vector<std::pair<double, double>>{{1.0, ALT}, {3.0, ALT}}), timesAndAltitudes(api, id));

@@ -59,6 +59,9 @@ public:
     return 1;
   }
 
+  /// Whether call-backs are registered for the id.
+  bool registered(uint64_t id) const { return byId_.count(id) != 0; }
+
   /// Deletes every registration.
   void clear()
   {

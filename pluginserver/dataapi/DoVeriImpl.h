@@ -465,7 +465,21 @@ private:
   /// Stores the beam's widths and offsets as the header gives them.
   static void setBeamValues_(kelData::BeamPrefs& prefs, const DOVeri::PIBeamHeader& header);
 
+  /// Platform points staged under one transaction and stored together, so that the store merges them into the
+  /// track in one pass.
+  struct PointBatch;
+  /// Stores one platform point without echoing it to live logging; the result code of addDataPoint.
   int addDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point);
+  /// Checks, vets and converts a platform point and stages it in the batch (whose platform becomes the point's);
+  /// the result code of addDataPoint. A point whose velocity or orientation comes from the point before it, or
+  /// that plug-ins vet, sees the batch's earlier points stored, as it would have had they been added one by one.
+  int stageDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point, PointBatch& batch);
+  /// Stores the batch's points and, when the batch logs, echoes them to live logging.
+  void storeBatch_(PointBatch& batch);
+  /// Adds the platform points that `forEach` hands to its argument (a platform id and a point), with warnings
+  /// and live logging, as batches of consecutive points of one platform; the sum of their result codes.
+  template <class ForEach>
+  int addDataPointBatches_(ForEach forEach);
   /// Adds the point with warnings and, once it is stored, echoes it to live logging.
   template <class Point>
   int addAndLogDataPoint_(unsigned long id, const Point* point);

@@ -1,8 +1,10 @@
 // Data points of the scenario data: platform points converted into the store's ECEF updates, and the
 // beam, gate and line-of-bearing points stored as their hosts give them.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -63,12 +65,48 @@ std::optional<double> DoVeriImpl::pointTime_(bool warn, const Point* point)
 
 // Platform points
 
+struct DoVeriImpl::PointBatch
+{
+  explicit PointBatch(bool logs) : log(logs) {}
+
+  /// Whether stored points are echoed to live logging.
+  const bool log;
+  /// The platform of the staged points.
+  unsigned long platformId = 0;
+  kelData::DataStore::Transaction txn;
+  /// The earliest time among the staged points; DBL_MAX while none is staged.
+  double firstStaged = DBL_MAX;
+  /// The staged points as given, for the log.
+  std::vector<const DOVeri::PIPlatformPoint*> staged;
+};
+
+template <class ForEach>
+int DoVeriImpl::addDataPointBatches_(ForEach forEach)
+{
+  PointBatch batch(true);
+  int result = 0;
+  forEach([&](unsigned long platformId, const DOVeri::PIPlatformPoint* point) {
+    result += stageDataPoint_(true, platformId, point, batch);
+  });
+  storeBatch_(batch);
+  return result;
+}
+
 int DoVeriImpl::addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point)
 {
-  return addAndLogDataPoint_(platformId, point);
+  return addDataPointBatches_([&](const auto& add) { add(platformId, point); });
 }
 
 int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point)
+{
+  PointBatch batch(false);
+  const int result = stageDataPoint_(warn, platformId, point, batch);
+  storeBatch_(batch);
+  return result;
+}
+
+int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point,
+                                PointBatch& batch)
 {
   if (!point)
   {
@@ -91,7 +129,18 @@ int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri:
                                                                     : "addDataPoint(): object is not a platform.\n");
     return 1;
   }
-  const double firstTime = slice->firstTime();
+  // Missing velocity, and orientation when the user wants it, come from the previous point.
+  const bool deriveVelocity = anyUnset(point->velocity);
+  const bool orientationMissing = anyUnset(point->orientation);
+  const bool deriveOrientation = orientationMissing && settings_ && settings_->generateOrientation();
+  if (platformId != batch.platformId || deriveVelocity || deriveOrientation ||
+      platformCallbacks_.registered(platformId))
+  {
+    storeBatch_(batch);
+    batch.platformId = platformId;
+  }
+
+  const double firstTime = std::min(slice->firstTime(), batch.firstStaged);
   if (firstTime == STATIC_TIME)
   {
     errorMsg_("addDataPoint(): adding a data point to static platform ID = " + std::to_string(platformId) + "\n");
@@ -109,7 +158,7 @@ int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri:
   if (platformCallbacks_.announcePlatDataToPlugins(platformId, &copy) != 0)
     return 2;
 
-  kelData::DataStore::Transaction txn;
+  kelData::DataStore::Transaction& txn = batch.txn;
   if (!DOVeri::isDefined(copy.referenceFrame.originLLA))
   {
     const kelData::CoordinateFrame::ReferencePosition& origin =
@@ -124,10 +173,6 @@ int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri:
   }
   pointConverter_->transformPlatformDataPoint(store_.referenceYear(), copy, *update);
 
-  // Missing velocity, and orientation when the user wants it, come from the previous point.
-  const bool deriveVelocity = anyUnset(point->velocity);
-  const bool orientationMissing = anyUnset(point->orientation);
-  const bool deriveOrientation = orientationMissing && settings_ && settings_->generateOrientation();
   if (deriveVelocity || deriveOrientation)
   {
     auto it = slice->lower_bound(update->time());
@@ -166,9 +211,69 @@ int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri:
       }
     }
   }
-  txn.commit();
+  batch.firstStaged = std::min(batch.firstStaged, update->time());
+  batch.staged.push_back(point);
+  // The frame lives in the platform's properties, which no staged point reads.
   followFrame_(platformId, copy.referenceFrame);
   return 0;
+}
+
+void DoVeriImpl::storeBatch_(PointBatch& batch)
+{
+  if (batch.staged.empty())
+    return;
+  batch.txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = batch.log ? liveLogging_() : nullptr)
+  {
+    for (const DOVeri::PIPlatformPoint* point : batch.staged)
+      logging->addDataPoint(clockGetTime(), batch.platformId, point);
+  }
+  batch.staged.clear();
+  batch.firstStaged = DBL_MAX;
+}
+
+int DoVeriImpl::addDataPoints(unsigned long platformId, std::vector<DOVeri::PIPlatformPoint> const* points)
+{
+  if (!points || points->empty())
+  {
+    errorMsg_("addDataPoints(): data points are NULL or empty.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
+  {
+    errorMsg_("addDataPoints(): object is not a platform.\n");
+    return 1;
+  }
+  return addDataPointBatches_([&](const auto& add) {
+    for (const DOVeri::PIPlatformPoint& point : *points)
+      add(platformId, &point);
+  });
+}
+
+int DoVeriImpl::addDataPoints(std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>> const* points)
+{
+  if (!points || points->empty())
+  {
+    errorMsg_("addDataPoints(): data points are NULL or empty.\n");
+    return 1;
+  }
+  return addDataPointBatches_([&](const auto& add) {
+    for (const auto& [id, point] : *points)
+      add(id, &point);
+  });
+}
+
+int DoVeriImpl::addDataPoints(std::multimap<unsigned long, DOVeri::PIPlatformPoint> const* points)
+{
+  if (!points || points->empty())
+  {
+    errorMsg_("addDataPoints(): data map is NULL or empty.\n");
+    return 1;
+  }
+  return addDataPointBatches_([&](const auto& add) {
+    for (const auto& [id, point] : *points)
+      add(id, &point);
+  });
 }
 
 void DoVeriImpl::followFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame)
@@ -214,50 +319,6 @@ bool DoVeriImpl::areEqual_(const kelData::CoordinateFrame& a, const kelData::Coo
          a.verticaldatum() == b.verticaldatum() && a.verticaldatumuservalue() == b.verticaldatumuservalue() &&
          a.magneticvariance() == b.magneticvariance() &&
          a.magneticvarianceuservalue() == b.magneticvarianceuservalue();
-}
-
-int DoVeriImpl::addDataPoints(unsigned long platformId, std::vector<DOVeri::PIPlatformPoint> const* points)
-{
-  if (!points || points->empty())
-  {
-    errorMsg_("addDataPoints(): data points are NULL or empty.\n");
-    return 1;
-  }
-  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
-  {
-    errorMsg_("addDataPoints(): object is not a platform.\n");
-    return 1;
-  }
-  int result = 0;
-  for (const DOVeri::PIPlatformPoint& point : *points)
-    result += addDataPoint(platformId, &point);
-  return result;
-}
-
-int DoVeriImpl::addDataPoints(std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>> const* points)
-{
-  if (!points || points->empty())
-  {
-    errorMsg_("addDataPoints(): data points are NULL or empty.\n");
-    return 1;
-  }
-  int result = 0;
-  for (const auto& [id, point] : *points)
-    result += addDataPoint(id, &point);
-  return result;
-}
-
-int DoVeriImpl::addDataPoints(std::multimap<unsigned long, DOVeri::PIPlatformPoint> const* points)
-{
-  if (!points || points->empty())
-  {
-    errorMsg_("addDataPoints(): data map is NULL or empty.\n");
-    return 1;
-  }
-  int result = 0;
-  for (const auto& [id, point] : *points)
-    result += addDataPoint(id, &point);
-  return result;
 }
 
 // Beam, gate and line-of-bearing points

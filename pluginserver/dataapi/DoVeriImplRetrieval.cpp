@@ -1,6 +1,7 @@
 // Reading back stored points: one at a time by retrieval method, or every point of an interval. Platform
 // points come back in the frame the caller asks for; the other kinds as stored, relative to their hosts.
 
+#include <algorithm>
 #include <cfloat>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -109,6 +110,11 @@ int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end
     start = end = STATIC_TIME;
   pointConverter_->initialize(readFrame_(platformId, wanted, false));
   const int referenceYear = store_.referenceYear();
+  // Room for the points at once (growing at least twofold for callers that append in a loop): a long track
+  // read point by point would copy the points at every growth.
+  const size_t needed = points->size() + slice->numItemsBetween(start, end);
+  if (needed > points->capacity())
+    points->reserve(std::max(needed, 2 * points->capacity()));
   auto it = slice->lower_bound(start);
   while (const kelData::PlatformUpdate* record = it.next())
   {

@@ -79,6 +79,13 @@ public:
   /// or before it; 0 for a static entity, -1 when no record is at or before `time`.
   double deltaTime(double time) const;
 
+  /// The number of records from `start` to `end`, both included; 0 when `end` is before `start`.
+  size_t numItemsBetween(double start, double end) const
+  {
+    const size_t first = firstIndexAfter_(start, false);
+    const size_t after = firstIndexAfter_(end, true);
+    return after > first ? after - first : 0;
+  }
   /// An iterator whose cursor stands just before the first record not before `time`
   /// (next() gives it, previous() the last record before `time`).
   Iterator lower_bound(double time) const { return Iterator(this, firstIndexAfter_(time, false)); }

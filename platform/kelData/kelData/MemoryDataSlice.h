@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 #include "kelData/VisitableDataSlice.h"
 
 namespace kelData {
@@ -12,12 +13,15 @@ class Interpolator;
 /// The in-memory slice of one entity's records of one kind, sorted by time.
 ///
 /// Storage: each record is one heap-allocated protobuf message owned through a
-/// std::deque of pointers, so a stored platform update costs the message (80
+/// std::deque of plain pointers, so a stored platform update costs the message (80
 /// bytes) with its allocation header and one 8-byte pointer, about 104 bytes.
 /// Appending in time order and dropping the oldest records are O(1); a record
 /// that arrives out of time order is placed after the records of its time and
-/// before later ones (O(n) pointer moves). Pointers to records stay valid
-/// until the record is removed.
+/// before later ones (O(n) pointer moves). A batch of records is merged in
+/// one pass: the records after its last time move once, by the batch's length,
+/// and only those between its first and last times are compared, so records
+/// added inside a track cost O(n + k) per batch rather than per record.
+/// Pointers to records stay valid until the record is removed.
 ///
 /// Time update: update(time) finds the record in force by an exponential then
 /// binary search that starts at the position of the previous update, so a frame
@@ -52,6 +56,10 @@ public:
   /// Stores a record and takes it over; it goes after every record of its time
   /// (so equal times keep their insertion order) and before later ones. Null is ignored.
   void insert(T* record);
+  /// Stores the records and takes them over, with the same result as inserting them one after the other
+  /// in their order: sorted by time, equal times after the stored records of that time and in the
+  /// batch's order. The batch need not be sorted; null entries are ignored.
+  void insert(std::vector<std::unique_ptr<T>> records);
   /// Moves the slice to `time`. The current record is the last record at or before
   /// `time`; when `time` lies TIME_TOLERANCE or more after it and a later record
   /// exists, it is the record the interpolator makes between the two (update kinds
@@ -78,13 +86,18 @@ private:
   /// After records were removed: the current record becomes the plain record in force at the
   /// last update time (no interpolation), so that it never refers to a removed record.
   void afterRemoval_();
+  /// Deletes the records in [first, last) and removes them; the position after them.
+  typename std::deque<T*>::iterator erase_(typename std::deque<T*>::iterator first,
+    typename std::deque<T*>::iterator last);
 
   // What every time update and its readers look at lies together, in the order read: whether the
   // records changed and how many there are (all a slice without records is asked), then the rest.
   /// Whether an update has run at all.
   bool updated_ = false;
   bool dirty_ = false;
-  std::deque<std::unique_ptr<T>> records_;
+  /// The records, owned here (deleted as they are removed). Plain pointers, so that moving them in the
+  /// deque, as a batch merged inside a long track moves the records after it, is a plain memory move.
+  std::deque<T*> records_;
   const T* current_ = nullptr;
   double updateTime_ = -DBL_MAX;
   /// The interpolator of the last update, compared only (never used between updates).

@@ -37,7 +37,11 @@ MemoryDataSlice<T>::MemoryDataSlice() : revision_(newRevision())
 }
 
 template <class T>
-MemoryDataSlice<T>::~MemoryDataSlice() = default;
+MemoryDataSlice<T>::~MemoryDataSlice()
+{
+  for (T* record : records_)
+    delete record;
+}
 
 template <class T>
 size_t MemoryDataSlice<T>::numItems() const
@@ -66,7 +70,7 @@ std::uint64_t MemoryDataSlice<T>::revision() const
 template <class T>
 const T* MemoryDataSlice<T>::at_(size_t index) const
 {
-  return records_[index].get();
+  return records_[index];
 }
 
 template <class T>
@@ -80,8 +84,8 @@ void MemoryDataSlice<T>::visit(Visitor* visitor) const
 {
   if (visitor == nullptr)
     return;
-  for (const std::unique_ptr<T>& record : records_)
-    (*visitor)(record.get());
+  for (const T* record : records_)
+    (*visitor)(record);
 }
 
 template <class T>
@@ -94,7 +98,7 @@ void MemoryDataSlice<T>::modify(Modifier* modifier)
   {
     if (modifier->modify(**it) < 0)
     {
-      it = records_.erase(it);
+      it = erase_(it, it + 1);
       continue;
     }
     if (it != records_.begin() && (*(it - 1))->time() > (*it)->time())
@@ -103,8 +107,7 @@ void MemoryDataSlice<T>::modify(Modifier* modifier)
   }
   if (!sorted)
   {
-    std::stable_sort(records_.begin(), records_.end(),
-      [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return a->time() < b->time(); });
+    std::stable_sort(records_.begin(), records_.end(), [](const T* a, const T* b) { return a->time() < b->time(); });
   }
   // A changed or dropped record may have been the current one, or an interpolation input.
   afterRemoval_();
@@ -115,11 +118,43 @@ void MemoryDataSlice<T>::insert(T* record)
 {
   if (record == nullptr)
     return;
-  std::unique_ptr<T> owned(record);
+  std::unique_ptr<T> owned(record);  // deleted should the deque fail to grow
   if (records_.empty() || record->time() >= records_.back()->time())
-    records_.push_back(std::move(owned));
+    records_.push_back(record);
   else
-    records_.insert(records_.begin() + this->firstIndexAfter_(record->time(), true), std::move(owned));
+    records_.insert(records_.begin() + this->firstIndexAfter_(record->time(), true), record);
+  owned.release();
+  changed_();
+}
+
+template <class T>
+void MemoryDataSlice<T>::insert(std::vector<std::unique_ptr<T>> records)
+{
+  records.erase(std::remove(records.begin(), records.end(), nullptr), records.end());
+  if (records.empty())
+    return;
+  const auto earlier = [](const auto& a, const auto& b) { return a->time() < b->time(); };
+  if (std::any_of(records.begin(), records.end(), [](const std::unique_ptr<T>& r) { return std::isnan(r->time()); }))
+  {
+    // Times that are no number have no order to merge by: each record goes where a single insert puts it.
+    for (std::unique_ptr<T>& record : records)
+      insert(record.release());
+    return;
+  }
+  // A stable sort keeps the batch's order among its equal times.
+  if (!std::is_sorted(records.begin(), records.end(), earlier))
+    std::stable_sort(records.begin(), records.end(), earlier);
+  // Stored records up to `first` stay; those after `last` only move up by the batch; those between
+  // are merged with it, the stored record first at equal times. A batch that follows the stored records
+  // needs no search.
+  const bool appended = records_.empty() || records.front()->time() >= records_.back()->time();
+  const size_t first = appended ? records_.size() : this->firstIndexAfter_(records.front()->time(), true);
+  const size_t last = appended ? records_.size() : this->firstIndexAfter_(records.back()->time(), true);
+  auto to = records_.insert(records_.begin() + last, records.size(), nullptr);
+  for (std::unique_ptr<T>& record : records)
+    *to++ = record.release();
+  if (first < last)
+    std::inplace_merge(records_.begin() + first, records_.begin() + last, records_.begin() + last + records.size(), earlier);
   changed_();
 }
 
@@ -188,7 +223,7 @@ size_t MemoryDataSlice<T>::upperIndexFromHint_(double time)
   const auto first = records_.begin() + low;
   const auto last = records_.begin() + high;
   return moveHint(static_cast<size_t>(std::upper_bound(first, last, time,
-    [](double t, const std::unique_ptr<T>& record) { return t < record->time(); }) - records_.begin()));
+    [](double t, const T* record) { return t < record->time(); }) - records_.begin()));
 }
 
 template <class T>
@@ -209,7 +244,7 @@ void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
     current_ = nullptr;
     return;
   }
-  const T* prev = records_[after - 1].get();
+  const T* prev = records_[after - 1];
   current_ = prev;
   if constexpr (IsInterpolated<T>::value)
   {
@@ -220,6 +255,15 @@ void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
     if (interpolator->interpolate(time, *prev, *records_[after], interpolated_.get()))
       current_ = interpolated_.get();
   }
+}
+
+template <class T>
+typename std::deque<T*>::iterator MemoryDataSlice<T>::erase_(typename std::deque<T*>::iterator first,
+  typename std::deque<T*>::iterator last)
+{
+  for (auto it = first; it != last; ++it)
+    delete *it;
+  return records_.erase(first, last);
 }
 
 template <class T>
@@ -235,13 +279,13 @@ void MemoryDataSlice<T>::afterRemoval_()
 {
   changed_();
   hint_ = this->firstIndexAfter_(updateTime_, true);
-  current_ = (updated_ && hint_ > 0) ? records_[hint_ - 1].get() : nullptr;
+  current_ = (updated_ && hint_ > 0) ? records_[hint_ - 1] : nullptr;
 }
 
 template <class T>
 void MemoryDataSlice<T>::flush()
 {
-  records_.clear();
+  erase_(records_.begin(), records_.end());
   afterRemoval_();
 }
 
@@ -250,7 +294,7 @@ void MemoryDataSlice<T>::limitByPoints(uint32_t points)
 {
   if (points == 0 || records_.size() <= points)
     return;
-  records_.erase(records_.begin(), records_.end() - points);
+  erase_(records_.begin(), records_.end() - points);
   afterRemoval_();
 }
 
@@ -262,7 +306,7 @@ void MemoryDataSlice<T>::limitByTime(double seconds)
   const size_t keepFrom = this->firstIndexAfter_(records_.back()->time() - seconds, false);
   if (keepFrom == 0)
     return;
-  records_.erase(records_.begin(), records_.begin() + keepFrom);
+  erase_(records_.begin(), records_.begin() + keepFrom);
   afterRemoval_();
 }
 

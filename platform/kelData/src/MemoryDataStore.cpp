@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <string>
 #include <type_traits>
+#include <vector>
 #include "kelNotify/Notify.h"
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/CategoryNameManager.h"
@@ -120,8 +121,8 @@ public:
   /// The original id of the properties.
   virtual uint64_t originalId() const { return 0; }
 
-  /// Stores a committed update in time order (kinds with updates only).
-  virtual void insertUpdate(std::unique_ptr<Message>) {}
+  /// Stores committed updates in time order, merged in one pass (kinds with updates only).
+  virtual void insertUpdates(std::vector<std::unique_ptr<Message>>) {}
   /// Stores a committed command in time order (entity kinds only).
   virtual void insertCommand(std::unique_ptr<Message>) {}
 
@@ -200,10 +201,16 @@ public:
       return properties_.hostid();
   }
 
-  void insertUpdate(std::unique_ptr<Message> update) override
+  void insertUpdates(std::vector<std::unique_ptr<Message>> updates) override
   {
     if constexpr (K::hasUpdates)
-      updates_.insert(static_cast<Update*>(update.release()));
+    {
+      std::vector<std::unique_ptr<Update>> typed;
+      typed.reserve(updates.size());
+      for (std::unique_ptr<Message>& update : updates)
+        typed.emplace_back(static_cast<Update*>(update.release()));
+      updates_.insert(std::move(typed));
+    }
   }
 
   void insertCommand(std::unique_ptr<Message> command) override
@@ -767,16 +774,24 @@ void MemoryDataStore::commit_(StagedEdits& edits)
       namesChanged.push_back(edit.id);
   }
 
-  for (StagedEdits::NewData& entry : edits.data)
+  for (auto next = edits.data.begin(); next != edits.data.end();)
   {
+    StagedEdits::NewData& entry = *next++;
     Entity* holder = dataHolder_(entry.id);
     if (holder == nullptr)
       continue;  // removed since the record was added
     switch (entry.which)
     {
     case UPDATE:
-      holder->insertUpdate(std::move(entry.record));
+    {
+      // The entity's updates staged in a row go in as one batch.
+      std::vector<std::unique_ptr<Message>> updates;
+      updates.push_back(std::move(entry.record));
+      for (; next != edits.data.end() && next->which == UPDATE && next->id == entry.id; ++next)
+        updates.push_back(std::move(next->record));
+      holder->insertUpdates(std::move(updates));
       break;
+    }
     case COMMAND:
       holder->insertCommand(std::move(entry.record));
       break;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <vector>
@@ -88,6 +89,12 @@ TEST(MemoryDataSliceTest, BoundsAtEqualTimes)
     EXPECT_EQ(c.upperNext, tagOf(slice.upper_bound(c.time).next())) << c.time;
     EXPECT_EQ(c.upperPrevious, tagOf(slice.upper_bound(c.time).previous())) << c.time;
   }
+  // Counts between two times take in the records at both ends.
+  EXPECT_EQ(5u, slice.numItemsBetween(-DBL_MAX, DBL_MAX));
+  EXPECT_EQ(4u, slice.numItemsBetween(2.0, 3.0));
+  EXPECT_EQ(3u, slice.numItemsBetween(2.0, 2.0));
+  EXPECT_EQ(0u, slice.numItemsBetween(1.5, 1.9));
+  EXPECT_EQ(0u, slice.numItemsBetween(3.0, 1.0));
 }
 
 TEST(MemoryDataSliceTest, IteratorEndsGiveNull)
@@ -336,6 +343,87 @@ TEST(MemoryDataSliceTest, TheRevisionChangesWithTheRecordsOnlyAndNoSliceHoldsOne
   }
   const Slice another;
   EXPECT_TRUE(seen.insert(another.revision()).second) << "a slice made later";
+}
+
+/// Beam updates at the times, tagged in turn from `tag`; null where the time is -99 (no record).
+std::vector<std::unique_ptr<BeamUpdate>> batch(const std::vector<double>& times, double tag)
+{
+  std::vector<std::unique_ptr<BeamUpdate>> records;
+  for (const double time : times)
+  {
+    if (time == -99.0)
+    {
+      records.emplace_back();
+      continue;
+    }
+    records.push_back(std::make_unique<BeamUpdate>());
+    records.back()->set_time(time);
+    records.back()->set_range(tag++);
+  }
+  return records;
+}
+
+TEST(MemoryDataSliceTest, ABatchIsMergedAsIfItsRecordsCameOneByOne)
+{
+  // Stored: 10 at 1, 30 and 31 at 3, 50 at 5. The batch's records are tagged 100, 101, ...
+  const struct
+  {
+    const char* what;
+    std::vector<double> times;
+    std::vector<double> tags;
+  } cases[] = {
+    { "before every record", { 0.0, 0.5 }, { 100, 101, 10, 30, 31, 50 } },
+    { "after every record", { 6.0, 7.0 }, { 10, 30, 31, 50, 100, 101 } },
+    { "inside a gap", { 2.0, 2.0, 2.5 }, { 10, 100, 101, 102, 30, 31, 50 } },
+    { "across the track", { 0.0, 2.0, 4.0, 6.0 }, { 100, 10, 101, 30, 31, 102, 50, 103 } },
+    { "at stored times, after them", { 1.0, 3.0, 3.0, 5.0 }, { 10, 100, 30, 31, 101, 102, 50, 103 } },
+    { "unsorted, equal times in batch order", { 4.0, 0.0, 3.0, 4.0, 0.0 }, { 101, 104, 10, 30, 31, 102, 100, 103, 50 } },
+    { "with null entries", { -99.0, 2.0, -99.0 }, { 10, 100, 30, 31, 50 } },
+    { "only null entries", { -99.0 }, { 10, 30, 31, 50 } },
+    { "empty", {}, { 10, 30, 31, 50 } },
+  };
+  for (const auto& c : cases)
+  {
+    Slice merged;
+    Slice oneByOne;
+    for (Slice* slice : { &merged, &oneByOne })
+    {
+      add(*slice, 1.0, 10);
+      add(*slice, 3.0, 30);
+      add(*slice, 3.0, 31);
+      add(*slice, 5.0, 50);
+    }
+    merged.update(4.0);
+    const std::uint64_t revision = merged.revision();
+    merged.insert(batch(c.times, 100));
+    for (std::unique_ptr<BeamUpdate>& record : batch(c.times, 100))
+      oneByOne.insert(record.release());
+    EXPECT_EQ(c.tags, tags(merged)) << c.what;
+    EXPECT_EQ(tags(oneByOne), tags(merged)) << c.what;
+    const bool added = c.tags.size() > 4;
+    EXPECT_EQ(added, merged.isDirty()) << c.what;
+    EXPECT_EQ(added, revision != merged.revision()) << c.what;
+    // The time update after the merge finds the record now in force at 4.
+    merged.update(4.0);
+    EXPECT_EQ(merged.upper_bound(4.0).peekPrevious(), merged.current()) << c.what;
+  }
+}
+
+TEST(MemoryDataSliceTest, ABatchWithTimesThatAreNoNumberGoesInAsSingleRecordsDo)
+{
+  const std::vector<double> times{ 2.0, NAN, 0.0, NAN };
+  Slice merged;
+  Slice oneByOne;
+  for (Slice* slice : { &merged, &oneByOne })
+  {
+    add(*slice, 1.0, 10);
+    add(*slice, 3.0, 30);
+  }
+  merged.insert(batch(times, 100));
+  for (std::unique_ptr<BeamUpdate>& record : batch(times, 100))
+    oneByOne.insert(record.release());
+  EXPECT_EQ(tags(oneByOne), tags(merged));
+  EXPECT_EQ(6u, merged.numItems());
 }
 
 /// Clears the override colour of platform commands; reports commands left empty.

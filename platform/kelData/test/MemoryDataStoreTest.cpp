@@ -293,6 +293,40 @@ TEST_F(MemoryDataStoreTest, EqualTimesKeepTheirInsertionOrder)
   EXPECT_EQ((std::vector<double>{ 0.0, 1.0, 2.0, 3.0, 4.0, 5.0 }), storedX(id));
 }
 
+TEST_F(MemoryDataStoreTest, UpdatesStagedTogetherLandAsIfCommittedOneByOne)
+{
+  // A track at 1 to 4; one transaction stages updates of it around and inside the track, unsorted and at
+  // equal times, interleaved with another platform's updates and generic data, and a new platform with its own.
+  const ObjectId track = addPlatform();
+  const ObjectId other = addPlatform();
+  for (double time : { 1.0, 2.0, 3.0, 4.0 })
+    addPlatformUpdate(track, time, time * 10.0);
+  DataStore::Transaction txn;
+  const ObjectId added = store.addPlatform(&txn)->id();
+  const auto stage = [&](ObjectId id, double time, double x) {
+    kelData::PlatformUpdate* update = store.addPlatformUpdate(id, &txn);
+    update->set_time(time);
+    update->set_x(x);
+  };
+  stage(track, 2.5, 25.0);
+  stage(track, 0.5, 5.0);
+  stage(track, 3.0, 31.0);
+  stage(other, 1.0, 100.0);
+  stage(track, 3.0, 32.0);
+  store.addGenericData(track, &txn)->set_time(1.0);
+  stage(track, 9.0, 90.0);
+  stage(added, 2.0, 200.0);
+  stage(added, 1.0, 100.0);
+  EXPECT_EQ((std::vector<double>{ 10.0, 20.0, 30.0, 40.0 }), storedX(track));
+  txn.commit();
+  EXPECT_EQ((std::vector<double>{ 5.0, 10.0, 20.0, 25.0, 30.0, 31.0, 32.0, 40.0, 90.0 }), storedX(track));
+  EXPECT_EQ((std::vector<double>{ 100.0 }), storedX(other));
+  EXPECT_EQ((std::vector<double>{ 100.0, 200.0 }), storedX(added));
+  EXPECT_EQ(std::make_pair(0.5, 9.0), store.timeBounds(track));
+  store.update(3.5);
+  EXPECT_EQ(32.0, store.platformUpdateSlice(track)->current()->x());
+}
+
 TEST_F(MemoryDataStoreTest, OutOfOrderUpdatesLandInTimeOrder)
 {
   const ObjectId id = addPlatform();

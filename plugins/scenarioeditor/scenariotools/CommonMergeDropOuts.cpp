@@ -133,7 +133,7 @@ bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t so
     last.time = end;
     points.push_back(last);
   }
-  // One batch, which the host takes point by point in time order.
+  // One batch, which the host merges into the track in one pass.
   DOVeri::addDataPoints(*fillTrack, &points);
   SetColor(*fillTrack, points.front().time, color);
   SetColor(*fillTrack, points.back().time, color);
@@ -194,10 +194,11 @@ bool CommonMerge::CalculateBackFillPartial(DOVeri::UniqueID_t destination, DOVer
     return false;
   DOVeri::PIPlatformHeader header;
   DOVeri::getHeader(source, &header);
+  // One batch, which the host merges into the track in one pass.
+  DOVeri::addDataPoints(destination, &points);
   size_t runStart = 0;
   for (size_t index = 0; index < points.size(); ++index)
   {
-    DOVeri::addDataPoint(destination, &points[index]);
     const bool runEnds = index + 1 == points.size() || points[index + 1].time - points[index].time > gap;
     if (!runEnds)
       continue;

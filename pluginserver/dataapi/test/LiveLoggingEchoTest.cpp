@@ -392,6 +392,24 @@ TEST_F(LiveLoggingEchoTest, DeletingTheScenarioStopsLogging)
   EXPECT_EQ(Echoes{"stopLogging"}, logging.echoes);
 }
 
+TEST_F(LiveLoggingEchoTest, BatchesOfPlatformPointsEchoEachStoredPointInTheCallersOrder)
+{
+  const DOVeri::PIPlatformHeader header("second");
+  const DOVeri::PIPlatformPoint start(100.0, DOVeri::PIPoint(0.5, 0.25, 10.0));
+  const uint64_t second = api.createPlatform(&header, &start);
+  logging.echoes.clear();
+  const auto at = [](double time) { return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.5, 0.25, 10.0)); };
+  const std::vector<DOVeri::PIPlatformPoint> points{at(106.0), at(scenario.rejectedTime), at(104.0)};
+  EXPECT_EQ(1, api.addDataPoints(host, &points));
+  const std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>> pairs{
+    {second, at(103.0)}, {host, at(107.0)}, {second, at(101.0)}};
+  EXPECT_EQ(0, api.addDataPoints(&pairs));
+  const Echoes expected{line("platformPoint", 100, host, 106), line("platformPoint", 100, host, 104),
+                        line("platformPoint", 100, second, 103), line("platformPoint", 100, host, 107),
+                        line("platformPoint", 100, second, 101)};
+  EXPECT_EQ(expected, logging.echoes);
+}
+
 TEST_F(LiveLoggingEchoTest, RefusedChangesAreNotEchoed)
 {
   const DOVeri::PIBeamPoint invalid;

@@ -1,6 +1,6 @@
 // Platform points in each of the plug-in coordinate systems stored as ECEF updates and read back
-// converted, the checks on the way in, the derived velocity and orientation and the frame the
-// platform keeps.
+// converted, the checks on the way in, the derived velocity and orientation, the frame the
+// platform keeps, and batches of points merged into a track as if they came one by one.
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -64,6 +64,12 @@ protected:
                               const PIPoint& velocity = PI_INVALID_POINT) const
   {
     return DOVeri::PIPlatformPoint(time, position, orientation, velocity, PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
+  }
+
+  /// A point with its orientation and velocity, so that nothing of it comes from the point before.
+  DOVeri::PIPlatformPoint complete(double time, double altitude = ALT) const
+  {
+    return lla(time, PIPoint(LAT, LON, altitude), PIPoint(0.1, 0.0, 0.0), PIPoint(0.0, 50.0, 0.0));
   }
 
   const kelData::PlatformUpdate& update(size_t index) const
@@ -361,6 +367,93 @@ TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)
   const std::vector<DOVeri::PIPlatformPoint> empty;
   EXPECT_EQ(1, api.addDataPoints(id, &empty));
   EXPECT_EQ((std::vector<std::string>{"addDataPoints(): data points are NULL or empty.\n"}), server.texts("error"));
+}
+
+/// The times and altitudes of the platform's points, read back as LLA.
+std::vector<std::pair<double, double>> timesAndAltitudes(PIServer::DoVeriImpl& api, uint64_t id)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  api.getDataPoints(id, -DBL_MAX, DBL_MAX, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  std::vector<std::pair<double, double>> out;
+  for (const DOVeri::PIPlatformPoint& point : points)
+    out.emplace_back(point.time, std::round(point.position.z));
+  return out;
+}
+
+TEST_F(PlatformPointsTest, ABatchIsMergedIntoTheTrackBeforeInsideAndAfterItsPoints)
+{
+  const std::vector<DOVeri::PIPlatformPoint> track{complete(1.0, 1.0), complete(2.0, 2.0), complete(3.0, 3.0),
+                                                   complete(4.0, 4.0)};
+  ASSERT_EQ(0, api.addDataPoints(id, &track));
+  // Unsorted, with a time already held: the new points of that time follow the held one in their order.
+  const std::vector<DOVeri::PIPlatformPoint> batch{complete(2.5, 25.0), complete(0.5, 5.0), complete(3.0, 30.0),
+                                                   complete(9.0, 90.0), complete(3.0, 31.0)};
+  EXPECT_EQ(0, api.addDataPoints(id, &batch));
+  const std::vector<std::pair<double, double>> expected{{0.5, 5.0}, {1.0, 1.0},  {2.0, 2.0},  {2.5, 25.0}, {3.0, 3.0},
+                                                        {3.0, 30.0}, {3.0, 31.0}, {4.0, 4.0}, {9.0, 90.0}};
+  EXPECT_EQ(expected, timesAndAltitudes(api, id));
+  EXPECT_TRUE(server.messages().empty());
+}
+
+TEST_F(PlatformPointsTest, InABatchEachPointSeesThePointsBeforeIt)
+{
+  // Velocity and orientation derived from the batch's own earlier points, which were staged with theirs.
+  const auto ecef = [](double time, double y, const PIPoint& orientation, const PIPoint& velocity) {
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, y, 0), orientation, velocity, PI_INVALID_POINT,
+                                   DOVeri::PI_COORDSYS_ECEF);
+  };
+  const PIPoint heading(0.1, 0.2, 0.3);
+  const PIPoint given(0.0, 7.0, 0.0);
+  const std::vector<DOVeri::PIPlatformPoint> moving{ecef(1.0, 0.0, heading, given), ecef(3.0, 20.0, heading, given),
+                                                    ecef(4.0, 20.0, PI_INVALID_POINT, PI_INVALID_POINT),
+                                                    ecef(5.0, 40.0, heading, PI_INVALID_POINT)};
+  ASSERT_EQ(0, api.addDataPoints(id, &moving));
+  EXPECT_FLOAT_EQ(7.0f, update(1).vy());
+  EXPECT_FLOAT_EQ(0.0f, update(2).vy());
+  EXPECT_FLOAT_EQ(0.1f, update(2).psi());
+  EXPECT_FLOAT_EQ(20.0f, update(3).vy());
+
+  // The static checks count the batch's earlier points.
+  const DOVeri::PIPlatformHeader header("fixed");
+  const DOVeri::PIPlatformPoint none;
+  const uint64_t fixed = api.createPlatform(&header, &none);
+  const uint64_t timed = api.createPlatform(&header, &none);
+  server.clear();
+  const std::vector<DOVeri::PIPlatformPoint> staticFirst{complete(-1.0), complete(5.0)};
+  EXPECT_EQ(1, api.addDataPoints(fixed, &staticFirst));
+  const std::vector<DOVeri::PIPlatformPoint> staticLast{complete(5.0), complete(-1.0)};
+  EXPECT_EQ(1, api.addDataPoints(timed, &staticLast));
+  EXPECT_EQ((std::vector<std::string>{
+              "addDataPoint(): adding a data point to static platform ID = " + std::to_string(fixed) + "\n",
+              "addDataPoint(): adding a static data point to non-static platform ID = " + std::to_string(timed) + "\n"}),
+            server.texts("error"));
+  EXPECT_EQ(1u, store.platformUpdateSlice(fixed)->numItems());
+  EXPECT_EQ(1u, store.platformUpdateSlice(timed)->numItems());
+}
+
+/// What a vetting plug-in saw: the number of the platform's stored points at each point it was shown.
+struct Vetting
+{
+  const kelData::DataStore* store;
+  uint64_t id;
+  std::vector<size_t> stored;
+};
+
+TEST_F(PlatformPointsTest, APluginVettingABatchSeesItsEarlierPointsStoredAndRefusalsCountTwo)
+{
+  const auto vet = [](unsigned long id, DOVeri::PIPlatformPoint* point, void* data) {
+    Vetting& vetting = *static_cast<Vetting*>(data);
+    vetting.stored.push_back(vetting.store->platformUpdateSlice(id)->numItems());
+    return point->time == 2.0 ? 1 : 0;
+  };
+  Vetting vetting{&store, id, {}};
+  PluginClientData plugin("vetting.so");
+  api.regCBPreAuthorizePlatformData(&plugin, id, vet, &vetting);
+  const std::vector<DOVeri::PIPlatformPoint> batch{complete(1.0), complete(2.0), complete(3.0),
+                                                   complete(DOVeri::PI_INVALID_DOUBLE)};
+  EXPECT_EQ(3, api.addDataPoints(id, &batch));
+  EXPECT_EQ((std::vector<size_t>{0, 1, 1}), vetting.stored);
+  EXPECT_EQ((std::vector<std::pair<double, double>>{{1.0, ALT}, {3.0, ALT}}), timesAndAltitudes(api, id));
 }
 
 }

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -32,10 +34,14 @@
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include "extensions/mapeditor/AddLayerManager.h"
+#include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "kelUtil/ShapeFileLayerFactory.h"
+#include "kelVis/AlphaColorFilter.h"
+#include "kelVis/BrightnessContrastColorFilter.h"
+#include "kelVis/ChromaKeyColorFilter.h"
 #include "kelVis/GOG/Utils.h"
 #include "kelVis/SceneManager.h"
 #include "qttoolkit/widgets/ColorWidget.h"
@@ -195,8 +201,10 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
   fillMap();
   auto window = open();
   auto* details = window->findChild<QStackedWidget*>("stackedWidget");
-  // The pane shows the image panel for one image layer, else that there are no settings.
+  // The pane shows the panel of one layer's kind, the shared panel of several layers, else that there
+  // are no settings.
   const std::string image = "ImageLayerSettings";
+  const std::string several = "MultiLayerSettings";
   const std::string mapPanel = "MapSettings";
   const std::string elevation = "ElevationLayerSettings";
   const std::string none = "page";
@@ -212,9 +220,9 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
     {"the middle image, temporary", {{0, 1}}, "UD-", image},
     {"the last image", {{0, 2}}, "U-X", image},
     {"the only elevation layer", {{1, 0}}, "--X", elevation},
-    {"two layers", {{0, 0}, {1, 0}}, "--X", none},
+    {"two layers", {{0, 0}, {1, 0}}, "--X", several},
     {"only temporary layers", {{0, 1}}, "UD-", image},
-    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", none},
+    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", several},
     {"the map", {{-1, -1}}, "---", mapPanel},
     {"the map and a temporary layer", {{-1, -1}, {0, 1}}, "---", none},
   };
@@ -453,6 +461,195 @@ TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)
   EXPECT_EQ("Image: northern, temporary, south", shownRows().front().toStdString());
 }
 
+TEST_F(MapEditorWindowTest, TheImagePanelPutsItsColourFiltersOnTheLiveLayer)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  osg::ref_ptr<osgEarth::ImageLayer> south = dynamic_cast<osgEarth::ImageLayer*>(all[2].get());
+  ASSERT_TRUE(south);
+  select({{0, 2}});
+  auto* panel = window->findChild<QWidget*>("ImageLayerSettings");
+  ASSERT_TRUE(panel);
+  auto* opacity = panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin");
+  auto* clear = panel->findChild<UTILS::SliderSpinBox*>("alphaColorFilterClearSliderSpin");
+  auto* opaque = panel->findChild<UTILS::SliderSpinBox*>("alphaColorFilterOpaqueSliderSpin");
+  EXPECT_FALSE(clear->isEnabled());
+  EXPECT_EQ(100.0, panel->findChild<UTILS::SliderSpinBox*>("brightnessSliderSpin")->value());
+
+  // The alpha colour filter is added with the layer out of the map and back at its place.
+  std::vector<std::string> changes;
+  QObject::connect(tree_->model(), &QAbstractItemModel::rowsRemoved, [&changes] { changes.push_back("removed"); });
+  QObject::connect(tree_->model(), &QAbstractItemModel::rowsInserted, [&changes] { changes.push_back("inserted"); });
+  panel->findChild<QCheckBox*>("enableAlphaColorFilterCheck")->click();
+  EXPECT_EQ((std::vector<std::string>{"removed", "inserted"}), changes);
+  EXPECT_EQ(2u, map().getIndexOfLayer(south.get()));
+  kelVis::AlphaColorFilter* alpha = Orvane::MapEditor::ImageLayerSettings::getAlphaColorFilter(south.get());
+  ASSERT_TRUE(alpha);
+  EXPECT_TRUE(alpha->getEnabled());
+  EXPECT_FALSE(opacity->isEnabled());
+  EXPECT_TRUE(clear->isEnabled());
+  EXPECT_EQ(0.0, clear->value());
+  EXPECT_EQ(100.0, opaque->value());
+
+  // The clear threshold stays below the opaque one; a refused value turns its box red.
+  const struct
+  {
+    UTILS::SliderSpinBox* box;
+    double percent;
+    osg::Vec2f thresholds;
+    bool refused;
+  } thresholds[] = {
+    {opaque, 90.0, {0.0f, 0.9f}, false},
+    {clear, 10.0, {0.1f, 0.9f}, false},
+    {opaque, 10.0, {0.1f, 0.9f}, true},
+    {clear, 89.9, {0.899f, 0.9f}, false},
+    {clear, 95.0, {0.899f, 0.9f}, true},
+    {opaque, 95.0, {0.899f, 0.95f}, false},
+  };
+  for (const auto& row : thresholds)
+  {
+    row.box->setValue(row.percent);
+    EXPECT_NEAR(row.thresholds.x(), alpha->getAlphaOffset().x(), 1e-4) << row.percent;
+    EXPECT_NEAR(row.thresholds.y(), alpha->getAlphaOffset().y(), 1e-4) << row.percent;
+    EXPECT_EQ(row.refused, row.box->styleSheet().contains("red")) << row.percent;
+  }
+  panel->findChild<QCheckBox*>("enableAlphaColorFilterCheck")->click();
+  EXPECT_FALSE(alpha->getEnabled()) << "turned off, not taken away";
+  EXPECT_EQ(alpha, Orvane::MapEditor::ImageLayerSettings::getAlphaColorFilter(south.get()));
+  EXPECT_TRUE(opacity->isEnabled());
+
+  // Brightness and contrast: one filter, each value kept when the other changes.
+  panel->findChild<UTILS::SliderSpinBox*>("brightnessSliderSpin")->setValue(50.0);
+  panel->findChild<UTILS::SliderSpinBox*>("contrastSliderSpin")->setValue(70.0);
+  int brightnessFilters = 0;
+  for (const auto& filter : south->getColorFilters())
+    if (auto* values = dynamic_cast<kelVis::BrightnessContrastColorFilter*>(filter.get()))
+    {
+      ++brightnessFilters;
+      EXPECT_NEAR(0.5f, values->getBrightnessContrast().x(), 1e-6);
+      EXPECT_NEAR(0.7f, values->getBrightnessContrast().y(), 1e-6);
+    }
+  EXPECT_EQ(1, brightnessFilters);
+
+  // The chroma key exists while "Active" is checked, with what the controls show.
+  auto chromaOf = [&south]() -> kelVis::ChromaKeyColorFilter* {
+    for (const auto& filter : south->getColorFilters())
+      if (auto* chroma = dynamic_cast<kelVis::ChromaKeyColorFilter*>(filter.get()))
+        return chroma;
+    return nullptr;
+  };
+  auto* color = panel->findChild<kelQt::ColorWidget*>("chromaFilterColorWidget");
+  emit color->colorChanged(QColor(0, 255, 0));
+  EXPECT_FALSE(chromaOf()) << "a colour while inactive adds nothing";
+  panel->findChild<UTILS::SliderSpinBox*>("chromaDistanceSliderSpin")->setValue(25.0);
+  panel->findChild<QCheckBox*>("chromaFilterCheckBox")->click();
+  ASSERT_TRUE(chromaOf());
+  EXPECT_EQ(osg::Vec3f(1.0f, 0.0f, 0.0f), chromaOf()->getColor()) << "the button's colour";
+  EXPECT_NEAR(0.25f, chromaOf()->getDistance(), 1e-6);
+  emit color->colorChanged(QColor(0, 0, 255));
+  EXPECT_EQ(osg::Vec3f(0.0f, 0.0f, 1.0f), chromaOf()->getColor());
+  panel->findChild<QCheckBox*>("chromaFilterCheckBox")->click();
+  EXPECT_FALSE(chromaOf());
+
+  // Showing a layer with filters reads them back, cut to whole percent.
+  alpha->setEnabled(true);
+  alpha->setAlphaOffset(osg::Vec2f(0.105f, 0.9f));
+  osg::ref_ptr<kelVis::ChromaKeyColorFilter> chroma = new kelVis::ChromaKeyColorFilter;
+  chroma->setDistance(0.254f);
+  south->addColorFilter(chroma.get());
+  select({{0, 0}});
+  select({{0, 2}});
+  EXPECT_EQ(10.0, clear->value());
+  EXPECT_EQ(90.0, opaque->value());
+  EXPECT_FALSE(opacity->isEnabled());
+  EXPECT_EQ(25.0, panel->findChild<UTILS::SliderSpinBox*>("chromaDistanceSliderSpin")->value());
+  EXPECT_TRUE(panel->findChild<QCheckBox*>("chromaFilterCheckBox")->isChecked());
+  EXPECT_EQ(50.0, panel->findChild<UTILS::SliderSpinBox*>("brightnessSliderSpin")->value());
+}
+
+TEST_F(MapEditorWindowTest, TheTilePanelsKeepThePeriodicRefreshInTheLayer)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  const struct
+  {
+    const char* panel;
+    std::pair<int, int> row;
+    osgEarth::Layer* layer;
+  } panels[] = {{"ImageLayerSettings", {0, 0}, all[0].get()}, {"ElevationLayerSettings", {1, 0}, all[3].get()}};
+  for (const auto& row : panels)
+  {
+    select({row.row});
+    auto* panel = window->findChild<QWidget*>(row.panel);
+    auto* check = panel->findChild<QCheckBox*>("refreshCheck");
+    auto* interval = panel->findChild<QSpinBox*>("refreshIntervalSpin");
+    EXPECT_FALSE(check->isChecked()) << row.panel;
+    EXPECT_FALSE(interval->isEnabled()) << row.panel;
+    EXPECT_EQ("", row.layer->getConfig().value("refresh")) << "showing writes nothing";
+    check->click();
+    EXPECT_EQ("15", row.layer->getConfig().value("refresh")) << row.panel;
+    interval->setValue(30);
+    EXPECT_EQ("30", row.layer->getConfig().value("refresh")) << row.panel;
+    check->click();
+    EXPECT_EQ("0", row.layer->getConfig().value("refresh")) << row.panel;
+    EXPECT_FALSE(interval->isEnabled()) << row.panel;
+
+    // A layer's own value shows; one that is no number shows unchecked.
+    for (const auto& [stored, checked] : {std::pair{"45", true}, {"soon", false}, {"0", false}})
+    {
+      osgEarth::Config refresh;
+      refresh.add("refresh", stored);
+      row.layer->options().merge(osgEarth::ConfigOptions(refresh));
+      select({});
+      select({row.row});
+      EXPECT_EQ(checked, check->isChecked()) << row.panel << " " << stored;
+      EXPECT_EQ(stored, row.layer->getConfig().value("refresh")) << "showing writes nothing";
+    }
+    EXPECT_EQ(45, interval->value()) << "an unchecked box keeps the last interval";
+  }
+}
+
+TEST_F(MapEditorWindowTest, TheTilePanelsShowTheLocationAndDriverSettingsAndHidingAnImageClosesIt)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("ImageLayerSettings");
+  EXPECT_EQ(directory_.file("north.tif"), panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  const QString settings = panel->findChild<QTextEdit*>("imageProfileEdit")->toPlainText();
+  EXPECT_TRUE(settings.contains("Cache Settings:")) << settings.toStdString();
+  EXPECT_TRUE(settings.contains("GDALImage")) << settings.toStdString();
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(all[0]->isOpen());
+  EXPECT_FALSE(static_cast<osgEarth::VisibleLayer*>(all[0].get())->getVisible());
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_TRUE(all[0]->isOpen());
+  EXPECT_TRUE(static_cast<osgEarth::VisibleLayer*>(all[0].get())->getVisible());
+
+  select({{1, 0}});
+  auto* elevation = window->findChild<QWidget*>("ElevationLayerSettings");
+  EXPECT_EQ(directory_.file("heights.tif"), elevation->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  EXPECT_TRUE(elevation->findChild<QTextEdit*>("elevProfileEdit")->toPlainText().contains("Vertical Datum"));
+
+  // A layer whose status is an error shows no location, driver or settings.
+  osg::ref_ptr<osgEarth::GDALImageLayer> missing = new osgEarth::GDALImageLayer;
+  missing->setURL(osgEarth::URI(directory_.file("missing.tif")));
+  missing->setName("missing");
+  missing->open();
+  map().addLayer(missing.get());
+  select({{0, 3}});
+  EXPECT_EQ("missing", panel->findChild<QLineEdit*>("nameEdit")->text().toStdString());
+  EXPECT_EQ("", panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  EXPECT_EQ("", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
+  EXPECT_EQ("", panel->findChild<QTextEdit*>("imageProfileEdit")->toPlainText().toStdString());
+}
+
 TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVerticalDatum)
 {
   fillMap();
@@ -493,10 +690,14 @@ TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVe
 
 TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer)
 {
-  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
-  osg::ref_ptr<osgEarth::FeatureModelLayer> coast = kelUtil::ShapeFileLayerFactory().load(directory_.file("coast.shp"));
+  const std::string shapes = directory_.file("coast.shp");
+  ASSERT_TRUE(kelTest::writeShapeFile(shapes, 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  osg::ref_ptr<osgEarth::FeatureModelLayer> coast = kelUtil::ShapeFileLayerFactory().load(shapes);
   ASSERT_FALSE(coast->open().isError());
   coast->setName("coast");
+  osgEarth::CachePolicy hour;
+  hour.setMaxAge(3600.0);
+  coast->setCachePolicy(hour);
   map().addLayer(coast.get());
   auto window = open();
   select({{0, 0}});
@@ -504,17 +705,42 @@ TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer
   ASSERT_TRUE(panel);
   ASSERT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
   EXPECT_EQ("coast", panel->findChild<QLineEdit*>("nameEdit")->text().toStdString());
+  EXPECT_EQ(shapes, panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  EXPECT_EQ("FeatureModel", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
+  EXPECT_EQ(hour.usageString(), panel->findChild<QLineEdit*>("cachePolicy")->text().toStdString());
+  EXPECT_EQ("3600 s", panel->findChild<QLineEdit*>("cacheMaxAge")->text().toStdString());
   const osgEarth::LineSymbol* line = coast->getStyleSheet()->getStyle(std::string(), true)->lineSymbol();
   ASSERT_TRUE(line);
 
+  // Unset rendering options show checked and stay unset; a click stores the option.
+  auto* alpha = panel->findChild<QCheckBox*>("alphaCheck");
+  for (const char* name : {"lightingCheck", "backfaceCheck", "alphaCheck"})
+    EXPECT_TRUE(panel->findChild<QCheckBox*>(name)->isChecked()) << name;
+  EXPECT_FALSE(coast->options().alphaBlending.isSet());
+  alpha->click();
+  EXPECT_TRUE(coast->options().alphaBlending.isSetTo(false));
+  panel->findChild<QCheckBox*>("lightingCheck")->click();
+  EXPECT_TRUE(coast->options().lighting.isSetTo(false));
+
   emit panel->findChild<kelQt::ColorWidget*>("lineColorWidget")->colorChanged(QColor(255, 0, 0));
   EXPECT_EQ(osg::Vec4f(1.f, 0.f, 0.f, 1.f), line->strokeColor());
-  panel->findChild<QDoubleSpinBox*>("lineWidthSpinBox")->setValue(3.5);
+  // The width waits until it has rested: five quick changes give one change, the last.
+  auto* width = panel->findChild<QDoubleSpinBox*>("lineWidthSpinBox");
+  auto* rest = panel->findChild<QTimer*>();
+  ASSERT_TRUE(rest);
+  for (const double step : {2.0, 2.5, 3.0, 3.25, 3.5})
+    width->setValue(step);
+  EXPECT_FLOAT_EQ(1.0f, line->strokeWidth());
+  EXPECT_TRUE(rest->isActive());
+  EXPECT_EQ(1000, rest->interval());
+  QMetaObject::invokeMethod(rest, "timeout");
   EXPECT_FLOAT_EQ(3.5f, line->strokeWidth());
   panel->findChild<QComboBox*>("lineStyleComboBox")->setCurrentIndex(2);
   EXPECT_EQ(kelVis::GOG::Utils::getStippleFromLineStyle(2), line->strokeStipplePattern());
   panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->setValue(25.0);
   EXPECT_FLOAT_EQ(0.25f, coast->getOpacity());
+  coast->setOpacity(0.2899f);
+  EXPECT_EQ(28.0, panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->value());
 }
 
 TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)

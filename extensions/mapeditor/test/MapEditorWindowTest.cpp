@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <osgEarth/DebugImageLayer>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/LineSymbol>
@@ -33,6 +34,8 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
+#include <osgEarth/SimpleOceanLayer>
+#include <osgEarthTriton/TritonLayer>
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
@@ -48,6 +51,7 @@
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
+#include "pluginserver/dispatch/test/RecordingApiContext.h"
 #include "testing/ManualUrls.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgEarth/test/TestRasters.h"
@@ -648,6 +652,189 @@ TEST_F(MapEditorWindowTest, TheTilePanelsShowTheLocationAndDriverSettingsAndHidi
   EXPECT_EQ("", panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
   EXPECT_EQ("", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
   EXPECT_EQ("", panel->findChild<QTextEdit*>("imageProfileEdit")->toPlainText().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, TheOtherLayerPanelEditsAnOceanLayer)
+{
+  osg::ref_ptr<osgEarth::SimpleOceanLayer> sea = new osgEarth::SimpleOceanLayer;
+  sea->setName("sea");
+  sea->setOpacity(0.5f);
+  map().addLayer(sea.get());
+  auto window = open();
+  EXPECT_EQ("Other: sea", shownRows().back().toStdString());
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("OtherLayerSettings");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_FALSE(panel->findChild<QLineEdit*>("locationEdit")) << "an ocean has no location";
+  auto* opacity = panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin");
+  EXPECT_EQ(50.0, opacity->value());
+  opacity->setValue(75.0);
+  EXPECT_FLOAT_EQ(0.75f, sea->getOpacity());
+  sea->setOpacity(0.3f);
+  EXPECT_EQ(30.0, opacity->value());
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(sea->getVisible());
+  sea->setVisible(true);
+  EXPECT_TRUE(panel->findChild<QCheckBox*>("visibleCheck")->isChecked());
+  int renamed = 0;
+  QObject::connect(window.get(), &MapEditorWindow::layerNameChanged, [&renamed] { ++renamed; });
+  QTest::keyClicks(panel->findChild<QLineEdit*>("nameEdit"), "s");
+  EXPECT_EQ("seas", sea->getName());
+  EXPECT_EQ(1, renamed);
+}
+
+TEST_F(MapEditorWindowTest, TheSeveralLayerPanelSumsUpAndSetsTheirVisibility)
+{
+  timed_->setMapNode(mapNode_.get());
+  window_.clock_.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(11.5 * 3600.0)));
+  // Image rows: the two timed layers, then "plain"; models "a" and "b"; other: the oceans, "unknown".
+  for (const char* time : {"2020-01-01T10:00:00Z", "2020-01-01T11:00:00Z"})
+  {
+    osgEarth::Config config("image");
+    config.add("name", std::string("at ") + (time + 11));
+    config.add("time", time);
+    map().addLayer(new osgEarth::ImageLayer(osgEarth::ImageLayer::Options(config)));
+  }
+  osg::ref_ptr<osgEarth::ImageLayer> plain = rasterLayer<osgEarth::GDALImageLayer>("plain", 0.0, 40.0);
+  map().addLayer(plain.get());
+  std::vector<osg::ref_ptr<osgEarth::FeatureModelLayer>> models;
+  for (const char* name : {"a", "b"})
+  {
+    models.push_back(new osgEarth::FeatureModelLayer);
+    models.back()->setName(name);
+    map().addLayer(models.back().get());
+  }
+  osg::ref_ptr<osgEarth::SimpleOceanLayer> sea = new osgEarth::SimpleOceanLayer;
+  osg::ref_ptr<osgEarth::Triton::TritonLayer> triton = new osgEarth::Triton::TritonLayer;
+  osg::ref_ptr<osgEarth::VisibleLayer> unknown = new osgEarth::VisibleLayer;
+  for (osgEarth::VisibleLayer* layer : {static_cast<osgEarth::VisibleLayer*>(sea.get()),
+         static_cast<osgEarth::VisibleLayer*>(triton.get()), unknown.get()})
+    map().addLayer(layer);
+  auto window = open();
+  auto* panel = window->findChild<QWidget*>("MultiLayerSettings");
+  ASSERT_TRUE(panel);
+  auto* visible = panel->findChild<QCheckBox*>("visibleCheck");
+  const int image = 0, model = 1, other = 2;
+  ASSERT_EQ("Image: at 10:00:00Z, at 11:00:00Z, plain", shownRows().front().toStdString());
+
+  select({{model, 0}, {model, 1}});
+  EXPECT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_EQ(Qt::Checked, visible->checkState());
+  models[1]->setVisible(false);
+  select({{model, 0}, {model, 1}});
+  EXPECT_EQ(Qt::PartiallyChecked, visible->checkState());
+  visible->click();
+  EXPECT_EQ(Qt::Checked, visible->checkState());
+  EXPECT_TRUE(models[1]->getVisible());
+  visible->click();
+  EXPECT_EQ(Qt::Unchecked, visible->checkState());
+  EXPECT_FALSE(models[0]->getVisible());
+  EXPECT_FALSE(models[1]->getVisible());
+
+  // A layer of an unknown kind counts as hidden and is left alone; oceans are shown and hidden.
+  unknown->setVisible(false);
+  select({{other, 0}, {other, 1}, {other, 2}});
+  EXPECT_EQ(Qt::PartiallyChecked, visible->checkState());
+  visible->click();
+  EXPECT_TRUE(sea->getVisible());
+  EXPECT_FALSE(unknown->getVisible());
+  visible->click();
+  EXPECT_FALSE(sea->getVisible());
+  EXPECT_FALSE(triton->getVisible());
+
+  // Hiding an image closes it; showing it opens it again.
+  select({{image, 2}, {model, 0}});
+  visible->click();
+  EXPECT_TRUE(plain->isOpen());
+  visible->click();
+  EXPECT_FALSE(plain->isOpen());
+  EXPECT_FALSE(plain->getVisible());
+  visible->click();
+  EXPECT_TRUE(plain->isOpen());
+  EXPECT_TRUE(plain->getVisible());
+
+  // The timed layer its group does not show neither counts nor changes.
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* earlier = static_cast<osgEarth::ImageLayer*>(all[0].get());
+  ASSERT_FALSE(earlier->getVisible());
+  select({{image, 0}});
+  EXPECT_FALSE(window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck")->isEnabled());
+  EXPECT_TRUE(window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck")->toolTip().contains("timed"));
+  select({{image, 1}});
+  EXPECT_TRUE(window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck")->isEnabled());
+  select({{image, 0}, {image, 2}});
+  EXPECT_EQ(Qt::Checked, visible->checkState());
+  visible->click();
+  EXPECT_FALSE(plain->getVisible());
+  EXPECT_FALSE(earlier->getVisible());
+  visible->click();
+  EXPECT_FALSE(earlier->getVisible()) << "the time control shows it";
+
+  // No selection of several layers disables the box until the next one.
+  window->setMap(&map());
+  EXPECT_FALSE(visible->isEnabled());
+  select({{model, 0}, {model, 1}});
+  EXPECT_TRUE(visible->isEnabled());
+}
+
+TEST_F(MapEditorWindowTest, TheDebugLayerComesAndGoesWithItsMenuEntryAndAConfigurationLoad)
+{
+  auto window = open();
+  QAction* debug = nullptr;
+  for (QAction* action : window->findChild<QToolButton*>("addLayerButton")->menu()->actions())
+    if (action->text() == "Toggle Debug Layer")
+      debug = action;
+  ASSERT_TRUE(debug);
+  ASSERT_TRUE(debug->isCheckable());
+  for (int round = 0; round < 2; ++round)
+  {
+    debug->trigger();
+    EXPECT_EQ(std::vector<std::string>{"Debug Layer"}, mapLayers());
+    osgEarth::LayerVector all;
+    map().getLayers(all);
+    EXPECT_TRUE(dynamic_cast<osgEarth::Util::DebugImageLayer*>(all.front().get()));
+    debug->trigger();
+    EXPECT_TRUE(mapLayers().empty());
+  }
+  // Loading a configuration unchecks the entry and takes the layer away.
+  debug->trigger();
+  mapEditorTest::ScopedPickedFiles picked;
+  picked->files = QStringList{QString::fromStdString(directory_.file("none.earth"))};
+  mapEditorTest::MessageBoxAnswers answers;
+  window->findChild<QToolButton*>("loadConfigButton")->click();
+  EXPECT_FALSE(debug->isChecked());
+  EXPECT_TRUE(mapLayers().empty());
+  debug->trigger();
+  EXPECT_EQ(std::vector<std::string>{"Debug Layer"}, mapLayers());
+}
+
+TEST_F(MapEditorWindowTest, AConfigurationThatLoadsInPartsIsReportedOnce)
+{
+  auto api = std::make_shared<PIServerTest::RecordingApiContext>();
+  services_.setPluginApi(api);
+  auto window = open();
+  mapEditorTest::ScopedPickedFiles picked;
+  const std::string earth = directory_.file("parts.earth");
+  picked->files = QStringList{QString::fromStdString(earth)};
+  const QString problem = "Problem Loading Configuration: There was a problem loading parts of the configuration file."
+                          "  Please check the console for more details.";
+  for (const auto& [result, boxes] : {std::pair{0, QStringList{}}, {1, QStringList{problem}}})
+  {
+    api->log.answer<int>("loadTerrainConfiguration", result);
+    for (const char* slot : {"loadConfiguration_", "reloadDefaultConfiguration_"})
+    {
+      api->log.clear();
+      mapEditorTest::MessageBoxAnswers answers;
+      ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), slot));
+      EXPECT_EQ(boxes, answers.boxes) << slot << " " << result;
+      ASSERT_EQ(1u, api->log.operations().size()) << slot;
+      EXPECT_EQ("\"" + (std::string(slot) == "loadConfiguration_" ? earth : "$(ORVANE_TERRAIN)/orvaneDefault.earth") + "\"",
+        api->log.operations().front().arguments.front()) << slot;
+    }
+  }
+  services_.setPluginApi(nullptr);
 }
 
 TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVerticalDatum)

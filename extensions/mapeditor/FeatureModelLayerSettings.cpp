@@ -157,7 +157,7 @@ void FeatureModelLayerSettings::showCache_(const osgEarth::FeatureModelLayer& la
 {
   const osgEarth::CachePolicy& policy = layer.options().cachePolicy.get();
   cachePolicy_->setText(QString::fromStdString(policy.usageString()));
-  if (policy == osgEarth::CachePolicy::NO_CACHE || !policy.maxAge().isSet())
+  if (policy.usage() == osgEarth::CachePolicy::USAGE_NO_CACHE || !policy.maxAge().isSet())
     cacheMaxAge_->clear();
   else
     cacheMaxAge_->setText(tr("%1 s").arg(static_cast<qlonglong>(policy.maxAge().get()), 0, 10));

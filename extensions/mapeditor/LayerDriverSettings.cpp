@@ -56,7 +56,8 @@ QString getDriverSettings(const osgEarth::TileLayer* layer)
   const osgEarth::CachePolicy& cache = options.cachePolicy.get();
   out << "Cache Policy = " << cache.usageString() << "\n";
   out << "Max Age = ";
-  if (cache == osgEarth::CachePolicy::NO_CACHE || !cache.maxAge().isSet())
+  // Nothing is kept without a cache, whatever age the policy names.
+  if (cache.usage() == osgEarth::CachePolicy::USAGE_NO_CACHE || !cache.maxAge().isSet())
     out << "N/A\n";
   else
     out << static_cast<long long>(cache.maxAge().get()) << " s\n";

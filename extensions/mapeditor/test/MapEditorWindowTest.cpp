@@ -426,7 +426,8 @@ TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
   EXPECT_EQ((QStringList{"Choose layer type: Is \"first.tif\" an Image Layer or an Elevation Layer?",
               "Choose layer type: Is \"second.tif\" an Image Layer or an Elevation Layer?"}), answers.boxes)
     << "no question for the shape file";
-  EXPECT_EQ((QStringList{"Image: ", "Elevation: ", "Model: coast.shp"}), shownRows()) << "quick-added layers keep the factory's empty name";
+  EXPECT_EQ((QStringList{"Image: first.tif", "Elevation: second.tif", "Model: coast.shp"}), shownRows())
+    << "each layer is named after its file";
   EXPECT_EQ(3u, mapLayers().size());
 
   // A cancelled question skips its file; an upper-case suffix is not taken at all.

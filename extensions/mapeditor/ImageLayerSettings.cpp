@@ -148,7 +148,7 @@ ImageLayerSettings::~ImageLayerSettings() = default;
 
 kelVis::AlphaColorFilter* ImageLayerSettings::getAlphaColorFilter(const osgEarth::ImageLayer* layer)
 {
-  return findFilter<kelVis::AlphaColorFilter>(layer);
+  return kelVis::AlphaColorFilter::find(layer);
 }
 
 kelVis::BrightnessContrastColorFilter* ImageLayerSettings::getBrightnessContrastFilter_(const osgEarth::ImageLayer* layer)

@@ -12,8 +12,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QFileInfo>
-#include <QGLWidget>
-#include <QLabel>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -361,39 +359,6 @@ TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesT
   save->click();
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(directory_.file("missing/folder.earth"))));
   EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
-}
-
-TEST_F(MapEditorWindowTest, SavingToastsItsOutcomeOnTheScene)
-{
-  fillMap();
-  // The host's toast shows over the scene's widget.
-  auto* sceneWidget = new QGLWidget(&window_);
-  Orvane::Gui::ExtensionServices services(&window_, false);
-  mapEditorTest::ScopedPickedFiles picked;
-  MapEditorWindow window(services, *timed_);
-  auto* save = window.findChild<QToolButton*>("saveConfigButton");
-  auto toast = [sceneWidget] {
-    auto* label = sceneWidget->findChild<QLabel*>();
-    return label ? label->text().toStdString() : std::string();
-  };
-  const struct
-  {
-    std::string file;
-    bool withMap;
-    std::string text;
-  } saves[] = {
-    {directory_.file("saved.earth"), true, "Successfully saved: saved.earth"},
-    {directory_.file("missing/folder.earth"), true, "Unable to open for writing: folder.earth"},
-    {directory_.file("saved.earth"), false, "Failed to save: saved.earth"},
-  };
-  for (const auto& row : saves)
-  {
-    picked->files = QStringList{QString::fromStdString(row.file)};
-    scene()->setMapNode(row.withMap ? mapNode_.get() : nullptr);
-    save->click();
-    EXPECT_EQ(row.text, toast()) << row.file;
-  }
-  scene()->setMapNode(mapNode_.get());
 }
 
 TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)

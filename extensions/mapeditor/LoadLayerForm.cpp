@@ -7,14 +7,17 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
@@ -35,7 +38,7 @@ Widget* named(Widget* widget, const char* name)
   return widget;
 }
 
-/// A page of the attribute stack with a form layout.
+/// A page of the stack with a form layout.
 QWidget* page(QStackedWidget* stack, const char* name, QFormLayout*& form)
 {
   auto* widget = named(new QWidget, name);
@@ -44,85 +47,313 @@ QWidget* page(QStackedWidget* stack, const char* name, QFormLayout*& form)
   return widget;
 }
 
+/// A page of the stack holding a label and a combo box in one row, with free space below.
+QWidget* choicePage(QStackedWidget* stack, const char* name, QLabel*& label, const char* labelName, QComboBox*& box,
+  const char* boxName)
+{
+  auto* widget = named(new QWidget, name);
+  auto* layout = new QVBoxLayout(widget);
+  auto* row = new QHBoxLayout;
+  label = named(new QLabel(widget), labelName);
+  box = named(new QComboBox(widget), boxName);
+  box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  row->addWidget(label);
+  row->addWidget(box);
+  layout->addLayout(row);
+  layout->addStretch();
+  stack->addWidget(widget);
+  return widget;
+}
+
+QIcon icon(const char* resource)
+{
+  return QIcon(QLatin1String(resource));
+}
+
 }
 
 void Ui_LoadLayerDialog::setupUi(QDialog* dialog)
 {
   if (dialog->objectName().isEmpty())
     dialog->setObjectName(QStringLiteral("LoadLayerDialog"));
-  dialog->setWindowTitle(translated("Load Layer"));
+  dialog->resize(281, 571);
   auto* outer = new QVBoxLayout(dialog);
 
-  auto* top = new QFormLayout;
+  auto* grid = new QGridLayout;
+  layerNameLabel = named(new QLabel(dialog), "layerNameLabel");
   layerNameEdit = named(new QLineEdit(dialog), "layerNameEdit");
-  top->addRow(translated("Name:"), layerNameEdit);
+  grid->addWidget(layerNameLabel, 0, 0);
+  grid->addWidget(layerNameEdit, 0, 1, 1, 2);
+  layerDriverLabel = named(new QLabel(dialog), "layerDriverLabel");
   layerDriverComboBox = named(new QComboBox(dialog), "layerDriverComboBox");
-  top->addRow(translated("Driver:"), layerDriverComboBox);
-  fileRadio = named(new QRadioButton(translated("File:"), dialog), "fileRadio");
-  layerFileWidget = named(new kelQt::FileSelectorWidget(dialog), "layerFileWidget");
-  top->addRow(fileRadio, layerFileWidget);
-  urlRadio = named(new QRadioButton(translated("URL:"), dialog), "urlRadio");
-  auto* urlRow = new QHBoxLayout;
+  layerDriverComboBox->setMaxVisibleItems(13);
+  grid->addWidget(layerDriverLabel, 1, 0);
+  grid->addWidget(layerDriverComboBox, 1, 1, 1, 2);
+  urlRadio = named(new QRadioButton(dialog), "urlRadio");
   layerUrlComboBox = named(new QComboBox(dialog), "layerUrlComboBox");
   layerUrlComboBox->setEditable(true);
   layerUrlComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  clearHistoryButton = named(new QPushButton(translated("Clear"), dialog), "clearHistoryButton");
-  urlRow->addWidget(layerUrlComboBox);
-  urlRow->addWidget(clearHistoryButton);
-  top->addRow(urlRadio, urlRow);
-  loadFilesButton = named(new QPushButton(translated("Load Files..."), dialog), "loadFilesButton");
-  top->addRow(QString(), loadFilesButton);
-  outer->addLayout(top);
+  clearHistoryButton = named(new QPushButton(dialog), "clearHistoryButton");
+  clearHistoryButton->setIcon(icon(":/MapEditor/images/Eraser.png"));
+  grid->addWidget(urlRadio, 2, 0);
+  grid->addWidget(layerUrlComboBox, 2, 1);
+  grid->addWidget(clearHistoryButton, 2, 2);
+  fileRadio = named(new QRadioButton(dialog), "fileRadio");
+  layerFileWidget = named(new kelQt::FileSelectorWidget(dialog), "layerFileWidget");
+  grid->addWidget(fileRadio, 3, 0);
+  grid->addWidget(layerFileWidget, 3, 1, 1, 2);
+  outer->addLayout(grid);
 
-  attributesGroupBox = named(new QGroupBox(translated("Attributes"), dialog), "attributesGroupBox");
+  loadFilesButton = named(new QPushButton(dialog), "loadFilesButton");
+  outer->addWidget(loadFilesButton);
+
+  cacheGroupBox = named(new QGroupBox(dialog), "cacheGroupBox");
+  auto* cache = new QFormLayout(cacheGroupBox);
+  cacheUsageLabel = named(new QLabel(cacheGroupBox), "cacheUsageLabel");
+  cacheUsageComboBox = named(new QComboBox(cacheGroupBox), "cacheUsageComboBox");
+  cache->addRow(cacheUsageLabel, cacheUsageComboBox);
+  maxAgeLabel = named(new QLabel(cacheGroupBox), "maxAgeLabel");
+  maxAgeSpinBox = named(new QSpinBox(cacheGroupBox), "maxAgeSpinBox");
+  maxAgeSpinBox->setRange(0, 999999999);
+  maxAgeSpinBox->setValue(9000);
+  cache->addRow(maxAgeLabel, maxAgeSpinBox);
+  outer->addWidget(cacheGroupBox);
+
+  alphaColorFilterCheckBox = named(new QCheckBox(dialog), "alphaColorFilterCheckBox");
+  outer->addWidget(alphaColorFilterCheckBox);
+  auto* refreshRow = new QHBoxLayout;
+  refreshCheck = named(new QCheckBox(dialog), "refreshCheck");
+  refreshIntervalSpin = named(new QSpinBox(dialog), "refreshIntervalSpin");
+  refreshIntervalSpin->setMinimum(1);
+  refreshIntervalSpin->setValue(15);
+  refreshIntervalSpin->setEnabled(false);
+  refreshRow->addWidget(refreshCheck);
+  refreshRow->addWidget(refreshIntervalSpin);
+  outer->addLayout(refreshRow);
+
+  attributesGroupBox = named(new QGroupBox(dialog), "attributesGroupBox");
+  attributesGroupBox->setMinimumHeight(220);
   auto* attributes = new QVBoxLayout(attributesGroupBox);
+  attributes->setContentsMargins(0, 0, 0, 0);
   attributeStack = named(new QStackedWidget(attributesGroupBox), "attributeStack");
   attributes->addWidget(attributeStack);
   QFormLayout* form = nullptr;
+
+  tmsPage = page(attributeStack, "tmsPage", form);
+  form->setSpacing(7);
+  tmsTypeLabel = named(new QLabel(tmsPage), "tmsTypeLabel");
+  tmsTypeEdit = named(new QLineEdit(tmsPage), "tmsTypeEdit");
+  form->addRow(tmsTypeLabel, tmsTypeEdit);
+  tmsFormatLabel = named(new QLabel(tmsPage), "tmsFormatLabel");
+  tmsFormatEdit = named(new QLineEdit(tmsPage), "tmsFormatEdit");
+  form->addRow(tmsFormatLabel, tmsFormatEdit);
+  tmsTileSizeLabel = named(new QLabel(tmsPage), "tmsTileSizeLabel");
+  tmsTileSizeSpinBox = named(new QSpinBox(tmsPage), "tmsTileSizeSpinBox");
+  tmsTileSizeSpinBox->setRange(0, 4096);
+  form->addRow(tmsTileSizeLabel, tmsTileSizeSpinBox);
+
   dbPage = page(attributeStack, "dbPage", form);
+
   gdalPage = page(attributeStack, "gdalPage", form);
+  gdalMaxDataLevelLabel = named(new QLabel(gdalPage), "gdalMaxDataLevelLabel");
   gdalMaxDataLevelSpinBox = named(new QSpinBox(gdalPage), "gdalMaxDataLevelSpinBox");
-  gdalMaxDataLevelSpinBox->setRange(0, 30);
-  form->addRow(translated("Max Data Level:"), gdalMaxDataLevelSpinBox);
+  form->addRow(gdalMaxDataLevelLabel, gdalMaxDataLevelSpinBox);
+  gdalInterpolationLabel = named(new QLabel(gdalPage), "gdalInterpolationLabel");
   gdalInterpolationComboBox = named(new QComboBox(gdalPage), "gdalInterpolationComboBox");
-  form->addRow(translated("Interpolation:"), gdalInterpolationComboBox);
+  form->addRow(gdalInterpolationLabel, gdalInterpolationComboBox);
+
+  wmsPage = named(new QWidget, "wmsPage");
+  auto* wms = new QVBoxLayout(wmsPage);
+  auto* wmsRow = new QHBoxLayout;
+  wmsCapabilitiesButton = named(new QPushButton(wmsPage), "wmsCapabilitiesButton");
+  wmsShowAdvancedButton = named(new QToolButton(wmsPage), "wmsShowAdvancedButton");
+  wmsShowAdvancedButton->setIcon(icon(":/MapEditor/images/Physics.png"));
+  wmsShowAdvancedButton->setIconSize(QSize(16, 16));
+  wmsShowAdvancedButton->setCheckable(true);
+  wmsShowAdvancedButton->setAutoRaise(true);
+  wmsRow->addWidget(wmsCapabilitiesButton);
+  wmsRow->addWidget(wmsShowAdvancedButton);
+  wms->addLayout(wmsRow);
+  wmsCapabilitiesStack = named(new QStackedWidget(wmsPage), "wmsCapabilitiesStack");
+  wms->addWidget(wmsCapabilitiesStack);
+  wmsCapabilitiesPage = named(new QWidget, "wmsCapabilitiesPage");
+  auto* capabilities = new QVBoxLayout(wmsCapabilitiesPage);
+  wmsAvailableLayersLabel = named(new QLabel(wmsCapabilitiesPage), "wmsAvailableLayersLabel");
+  wmsAvailableLayersLabel->setWordWrap(true);
+  capabilities->addWidget(wmsAvailableLayersLabel);
+  wmsList = named(new QListWidget(wmsCapabilitiesPage), "wmsList");
+  wmsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  capabilities->addWidget(wmsList);
+  auto* order = new QHBoxLayout;
+  wmsUpButton = named(new QPushButton(wmsCapabilitiesPage), "wmsUpButton");
+  wmsUpButton->setIcon(icon(":/MapEditor/images/Arrow Up.png"));
+  wmsUpButton->setIconSize(QSize(16, 16));
+  wmsDownButton = named(new QPushButton(wmsCapabilitiesPage), "wmsDownButton");
+  wmsDownButton->setIcon(icon(":/MapEditor/images/Arrow Down.png"));
+  wmsDownButton->setIconSize(QSize(16, 16));
+  order->addWidget(wmsUpButton);
+  order->addWidget(wmsDownButton);
+  order->addStretch();
+  capabilities->addLayout(order);
+  wmsAdvancedOptionsWidget = named(new QWidget(wmsCapabilitiesPage), "wmsAdvancedOptionsWidget");
+  auto* advanced = new QFormLayout(wmsAdvancedOptionsWidget);
+  wmsFormatLabel = named(new QLabel(wmsAdvancedOptionsWidget), "wmsFormatLabel");
+  wmsFormatComboBox = named(new QComboBox(wmsAdvancedOptionsWidget), "wmsFormatComboBox");
+  advanced->addRow(wmsFormatLabel, wmsFormatComboBox);
+  wmsTileSizeLabel = named(new QLabel(wmsAdvancedOptionsWidget), "wmsTileSizeLabel");
+  wmsTileSizeSpinBox = named(new QSpinBox(wmsAdvancedOptionsWidget), "wmsTileSizeSpinBox");
+  wmsTileSizeSpinBox->setRange(0, 99999);
+  wmsTileSizeSpinBox->setValue(256);
+  advanced->addRow(wmsTileSizeLabel, wmsTileSizeSpinBox);
+  srsLabel = named(new QLabel(wmsAdvancedOptionsWidget), "srsLabel");
+  wmsSrsComboBox = named(new QComboBox(wmsAdvancedOptionsWidget), "wmsSrsComboBox");
+  advanced->addRow(srsLabel, wmsSrsComboBox);
+  styleLabel_2 = named(new QLabel(wmsAdvancedOptionsWidget), "styleLabel_2");
+  wmsStyleComboBox = named(new QComboBox(wmsAdvancedOptionsWidget), "wmsStyleComboBox");
+  advanced->addRow(styleLabel_2, wmsStyleComboBox);
+  capabilities->addWidget(wmsAdvancedOptionsWidget);
+  wmsCapabilitiesStack->addWidget(wmsCapabilitiesPage);
+  wmsNoCapabilitiesPage = named(new QWidget, "wmsNoCapabilitiesPage");
+  auto* instruction = new QVBoxLayout(wmsNoCapabilitiesPage);
+  wmsInstructionLabel = named(new QLabel(wmsNoCapabilitiesPage), "wmsInstructionLabel");
+  wmsInstructionLabel->setWordWrap(true);
+  instruction->addWidget(wmsInstructionLabel);
+  instruction->addStretch();
+  wmsCapabilitiesStack->addWidget(wmsNoCapabilitiesPage);
+  attributeStack->addWidget(wmsPage);
+
   mbPage = page(attributeStack, "mbPage", form);
+  mbFormatLabel = named(new QLabel(mbPage), "mbFormatLabel");
   mbFormatEdit = named(new QLineEdit(mbPage), "mbFormatEdit");
-  form->addRow(translated("Format:"), mbFormatEdit);
-  weatherPage = page(attributeStack, "weatherPage", form);
-  weatherComboBox = named(new QComboBox(weatherPage), "weatherComboBox");
-  form->addRow(translated("Weather Map:"), weatherComboBox);
-  userPage = page(attributeStack, "userPage", form);
-  userComboBox = named(new QComboBox(userPage), "userComboBox");
-  form->addRow(translated("User Map:"), userComboBox);
+  form->addRow(mbFormatLabel, mbFormatEdit);
+  computeLevelsCheckBox = named(new QCheckBox(mbPage), "computeLevelsCheckBox");
+  form->addRow(computeLevelsCheckBox);
+
+  arcGisPage = choicePage(attributeStack, "arcGisPage", arcGisLabel, "arcGisLabel", arcGisComboBox, "arcGisComboBox");
+  weatherPage = choicePage(attributeStack, "weatherPage", weatherLabel, "weatherLabel", weatherComboBox, "weatherComboBox");
+  usgsPage = choicePage(attributeStack, "usgsPage", usgsLabel, "usgsLabel", usgsComboBox, "usgsComboBox");
+  readyMapPage = choicePage(attributeStack, "readyMapPage", readyMapLabel, "readyMapLabel", readyMapComboBox,
+    "readyMapComboBox");
+
+  xyzPage = page(attributeStack, "xyzPage", form);
+  xyzProfileLabel = named(new QLabel(xyzPage), "xyzProfileLabel");
+  xyzProfileEdit = named(new QLineEdit(xyzPage), "xyzProfileEdit");
+  form->addRow(xyzProfileLabel, xyzProfileEdit);
+  xyzFormatLabel = named(new QLabel(xyzPage), "xyzFormatLabel");
+  xyzFormatEdit = named(new QLineEdit(xyzPage), "xyzFormatEdit");
+  form->addRow(xyzFormatLabel, xyzFormatEdit);
+  xyzInvertYCheckbox = named(new QCheckBox(xyzPage), "xyzInvertYCheckbox");
+  form->addRow(xyzInvertYCheckbox);
+
+  tilePackagePage = page(attributeStack, "tilePackagePage", form);
+  userPage = choicePage(attributeStack, "userPage", userLabel, "userLabel", userComboBox, "userComboBox");
+
   shpPage = page(attributeStack, "shpPage", form);
   shpColorWidget = named(new kelQt::ColorWidget(shpPage), "shpColorWidget");
-  shpColorWidget->setColor(Qt::white);
-  form->addRow(translated("Line Color:"), shpColorWidget);
+  shpColorWidget->setProperty("InitialColor", QColor(0, 255, 255, 255));
+  form->addRow(shpColorWidget);
+  shpLineWidthLabel = named(new QLabel(shpPage), "shpLineWidthLabel");
   shpLineWidthSpin = named(new QDoubleSpinBox(shpPage), "shpLineWidthSpin");
-  shpLineWidthSpin->setRange(1.0, 10.0);
-  form->addRow(translated("Line Width:"), shpLineWidthSpin);
+  shpLineWidthSpin->setValue(1.0);
+  form->addRow(shpLineWidthLabel, shpLineWidthSpin);
+  shpLineStyleLabel = named(new QLabel(shpPage), "shpLineStyleLabel");
   shpLineStyleCombo = named(new QComboBox(shpPage), "shpLineStyleCombo");
-  form->addRow(translated("Line Style:"), shpLineStyleCombo);
+  form->addRow(shpLineStyleLabel, shpLineStyleCombo);
   outer->addWidget(attributesGroupBox);
 
-  auto* options = new QFormLayout;
-  alphaColorFilterCheckBox = named(new QCheckBox(translated("Alpha Color Filter"), dialog), "alphaColorFilterCheckBox");
-  options->addRow(alphaColorFilterCheckBox);
-  cacheUsageComboBox = named(new QComboBox(dialog), "cacheUsageComboBox");
-  options->addRow(translated("Cache Policy:"), cacheUsageComboBox);
-  maxAgeSpinBox = named(new QSpinBox(dialog), "maxAgeSpinBox");
-  maxAgeSpinBox->setRange(0, 100000);
-  maxAgeSpinBox->setSuffix(translated(" h"));
-  options->addRow(translated("Max Age:"), maxAgeSpinBox);
-  outer->addLayout(options);
-
+  auto* buttons = new QHBoxLayout;
   loadLayerButtonBox = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog),
     "loadLayerButtonBox");
-  outer->addWidget(loadLayerButtonBox);
+  buttons->addStretch();
+  buttons->addWidget(loadLayerButtonBox);
+  outer->addLayout(buttons);
+
+  retranslateUi(dialog);
 
   QObject::connect(fileRadio, &QRadioButton::toggled, layerFileWidget, &QWidget::setEnabled);
   QObject::connect(urlRadio, &QRadioButton::toggled, layerUrlComboBox, &QWidget::setEnabled);
+  QObject::connect(refreshCheck, &QCheckBox::toggled, refreshIntervalSpin, &QWidget::setEnabled);
+
+  QWidget::setTabOrder(layerNameEdit, layerDriverComboBox);
+  QWidget* const tabOrder[] = {layerDriverComboBox, urlRadio, layerUrlComboBox, clearHistoryButton, fileRadio,
+    loadFilesButton, cacheUsageComboBox, maxAgeSpinBox, alphaColorFilterCheckBox, refreshCheck, refreshIntervalSpin,
+    gdalMaxDataLevelSpinBox, gdalInterpolationComboBox, tmsTypeEdit, tmsFormatEdit, tmsTileSizeSpinBox,
+    wmsCapabilitiesButton, wmsShowAdvancedButton, wmsList, wmsUpButton, wmsDownButton, wmsFormatComboBox,
+    wmsTileSizeSpinBox, wmsSrsComboBox, wmsStyleComboBox, mbFormatEdit, computeLevelsCheckBox, arcGisComboBox,
+    weatherComboBox, usgsComboBox, readyMapComboBox, xyzFormatEdit, xyzProfileEdit, xyzInvertYCheckbox, userComboBox,
+    shpLineWidthSpin, shpLineStyleCombo};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  attributeStack->setCurrentIndex(2);
+  wmsCapabilitiesStack->setCurrentIndex(0);
+  QMetaObject::connectSlotsByName(dialog);
+}
+
+void Ui_LoadLayerDialog::retranslateUi(QDialog* dialog)
+{
+  dialog->setWindowTitle(translated("Load Terrain Layer"));
+  layerNameLabel->setText(translated("Name:"));
+  layerDriverLabel->setText(translated("Driver:"));
+  urlRadio->setText(translated("URL:"));
+  fileRadio->setText(translated("File:"));
+  layerFileWidget->setRegistryKey(QStringLiteral("SETTINGS/LastTerrainImageLayerFile"));
+  layerFileWidget->setDefaultPath(QStringLiteral("$(ORVANE_DIR)/data/zxTerrain"));
+  loadFilesButton->setText(translated("Load Files..."));
+  loadFilesButton->setToolTip(QString());
+  cacheGroupBox->setTitle(translated("Cache Settings:"));
+  cacheUsageLabel->setText(translated("Policy:"));
+  cacheUsageComboBox->setToolTip(translated("Cache policy for this layer"));
+  maxAgeLabel->setText(translated("Max Age:"));
+  maxAgeSpinBox->setSuffix(translated(" hrs"));
+  maxAgeSpinBox->setToolTip(translated("Max age to keep layer in cache, in hours"));
+  alphaColorFilterCheckBox->setText(translated("Enable Alpha Color Filter"));
+  alphaColorFilterCheckBox->setToolTip(translated("If checked, the alpha color filter will be configured for this layer"));
+  refreshCheck->setText(translated("Refresh Periodically"));
+  refreshIntervalSpin->setSuffix(translated(" minute(s)"));
+  refreshIntervalSpin->setPrefix(QString());
+  attributesGroupBox->setTitle(translated("Layer Attributes"));
+
+  tmsTypeLabel->setText(translated("TMS Type:"));
+  tmsTypeEdit->setToolTip(translated("\tSpecifies the type of TMS. If the value of the element is google, then it will be assumed that tile 0,0 is upper left corner of the map rather than the bottom left corner of the map"));
+  tmsFormatLabel->setText(translated("Format:"));
+  tmsFormatEdit->setToolTip(translated("Override the format reported by the service (e.g., jpg, png)"));
+  tmsTileSizeLabel->setText(translated("Tile Size:"));
+  tmsTileSizeSpinBox->setToolTip(translated("Size (in each dimension) of tiles to generate. Default = 256"));
+  gdalMaxDataLevelLabel->setText(translated("Max Data Level:"));
+  gdalMaxDataLevelSpinBox->setToolTip(translated("Maximum level of detail of available data"));
+  gdalInterpolationLabel->setText(translated("Interpolation:"));
+  gdalInterpolationComboBox->setToolTip(translated("Interpolation method to use when resampling source data. Only effects elevation data unless interp_imagery is also set to true"));
+  wmsCapabilitiesButton->setText(translated("Get Capabilities"));
+  wmsCapabilitiesButton->setToolTip(translated("Make wms capabilities request to given url"));
+  wmsShowAdvancedButton->setToolTip(translated("Show advanced options"));
+  wmsAvailableLayersLabel->setText(translated("<html><head/><body><p>Layer descriptions.  Invalid layers are marked with N/A.  Lower layers take precedence and override higher layers. Use <img src=\":/MapEditor/images/Arrow Up.png\" width=\"16\"/> and <img src=\":/MapEditor/images/Arrow Down.png\" width=\"16\"/> buttons to reorder layers, then select desired layers.</p></body></html>"));
+  wmsUpButton->setToolTip(translated("Move selected items up"));
+  wmsDownButton->setToolTip(translated("Move selected items down"));
+  wmsFormatLabel->setText(translated("Format"));
+  wmsTileSizeLabel->setText(translated("Tile Size"));
+  srsLabel->setText(translated("SRS"));
+  styleLabel_2->setText(translated("Style"));
+  wmsInstructionLabel->setText(translated("Input a url for a wms server and press Get Capabilities to continue"));
+  mbFormatLabel->setText(translated("Format:"));
+  mbFormatEdit->setToolTip(translated("Override the format reported by the service (e.g., jpg, png)"));
+  computeLevelsCheckBox->setText(translated("Compute Levels"));
+  computeLevelsCheckBox->setToolTip(translated("If checked, will automatically compute valid levels of the MBTiles file, which can take time. Otherwise just uses the min_level_max_level of the tile source"));
+  arcGisLabel->setText(translated("ArcGIS Maps:"));
+  weatherLabel->setText(translated("Weather Feeds:"));
+  usgsLabel->setText(translated("USGS Feeds:"));
+  readyMapLabel->setText(translated("ReadyMap Feed:"));
+  xyzProfileLabel->setText(translated("Profile: (required)"));
+  xyzProfileEdit->setText(translated("global-mercator"));
+  xyzProfileEdit->setToolTip(translated("Spatial profile of the repository (e.g. global-mercator, spherical-mercator)"));
+  xyzFormatLabel->setText(translated("Format:"));
+  xyzFormatEdit->setToolTip(translated("Override the format reported by the service (e.g., jpg, png)"));
+  xyzInvertYCheckbox->setText(translated("Invert Y"));
+  xyzInvertYCheckbox->setToolTip(translated("Set to true to invert the Y axis for tile indexing"));
+  userLabel->setText(translated("User Maps:"));
+  shpColorWidget->setProperty("Text", translated("Line Color"));
+  shpLineWidthLabel->setText(translated("Line Width:"));
+  shpLineStyleLabel->setText(translated("Line Style:"));
 }
 
 } }

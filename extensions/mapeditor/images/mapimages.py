@@ -73,6 +73,11 @@ IMAGES = {
     # A round bug with six legs, for the debug tiles.
     "Virus": (PURPLE, [circle(0.5, 0.5, 0.28)] + [rect(0.06, y, 0.94, y + 0.06) for y in (0.3, 0.47, 0.64)],
               [circle(0.5, 0.5, 0.1)]),
+    # A slanted block with its rubbing end marked, for clearing the address history.
+    "Eraser": (STOP, [[(0.06, 0.62), (0.5, 0.18), (0.94, 0.5), (0.5, 0.94)]], [[(0.22, 0.62), (0.36, 0.48),
+                                                                            (0.6, 0.72), (0.46, 0.86)]]),
+    # An atom's ring around its core, for the advanced options.
+    "Physics": (PURPLE, [circle(0.5, 0.5, 0.44)], [circle(0.5, 0.5, 0.3)]),
 }
 
 

@@ -90,8 +90,9 @@ TEST_F(LoadLayerDialogTest, EachKindOffersItsDrivers)
     QString title;
     QStringList drivers;
   } cases[] = {
-    {0, "Load Image Layer", {"MBTiles", "---", "DB", "GDAL", "Weather"}},
-    {1, "Load Elevation Layer", {"MBTiles", "---", "DB", "GDAL"}},
+    {0, "Load Image Layer",
+      {"MBTiles", "---", "ArcGIS", "DB", "GDAL", "ReadyMap", "Tile Package", "TMS", "Weather", "WMS", "XYZ"}},
+    {1, "Load Elevation Layer", {"MBTiles", "---", "DB", "GDAL", "ReadyMap", "TMS", "XYZ"}},
     {2, "Load Model Layer", {"SHP"}},
     {3, "Load Other Layer", {}},
   };

@@ -2,9 +2,11 @@
 
 #include <istream>
 #include <ostream>
+#include <google/protobuf/arena.h>
 #include "PrefsMessage.pb.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
+#include "kelData/PrefsMerge.h"
 #include "kelUtil/DataStoreIdMapper.h"
 
 namespace Orvane::PrefsTool
@@ -93,10 +95,11 @@ int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, std::ostr
     return 1;
   kelData::DataStore::IdList ids;
   dataStore.idList(&ids, kelData::ALL);
-  Orvane::proto::PrefsMessage message;
+  google::protobuf::Arena arena;
+  auto* message = google::protobuf::Arena::CreateMessage<Orvane::proto::PrefsMessage>(&arena);
   for (const uint64_t id : ids)
-    saveOnePrefs_(dataStore, id, message);
-  return message.SerializeToOstream(&out) && out.flush() ? 0 : 1;
+    saveOnePrefs_(dataStore, id, *message);
+  return message->SerializeToOstream(&out) && out.flush() ? 0 : 1;
 }
 
 int PrefsSerialization::saveOnePrefs_(const kelData::DataStore& dataStore, uint64_t id,
@@ -141,15 +144,16 @@ int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, uint64_t 
 
 int PrefsSerialization::loadPrefs(kelData::DataStore& dataStore, std::istream& in)
 {
-  Orvane::proto::PrefsMessage message;
-  if (streamFailed(in) || !message.ParseFromIstream(&in))
+  google::protobuf::Arena arena;
+  auto* message = google::protobuf::Arena::CreateMessage<Orvane::proto::PrefsMessage>(&arena);
+  if (streamFailed(in) || !message->ParseFromIstream(&in))
     return 1;
-  if (message.prefs_size() == 0)
-    return message.allids_size() == 0 ? 0 : 1;
+  if (message->prefs_size() == 0)
+    return message->allids_size() == 0 ? 0 : 1;
   kelUtil::DataStoreIdMapper mapper(dataStore);
-  for (const Orvane::proto::EntityIdData& identity : message.allids())
+  for (const Orvane::proto::EntityIdData& identity : message->allids())
     mapper.addMapping(identity.id(), identity.originalid(), identity.entityname(), identity.hostplatformid());
-  for (const OneEntityPrefs& prefs : message.prefs())
+  for (const OneEntityPrefs& prefs : message->prefs())
   {
     const uint64_t id = mapper.map(prefs.id());
     if (id != 0)
@@ -173,10 +177,13 @@ int PrefsSerialization::applyPrefs_(kelData::DataStore& dataStore, uint64_t id, 
   kelData::DataStore::Transaction txn;
   const kelData::ObjectType type = dataStore.objectType(id);
   const google::protobuf::Message* stored = entryOf(prefs, type);
-  google::protobuf::Message* current = stored ? mutableStoredPrefs(dataStore, id, type, &txn) : nullptr;
+  const google::protobuf::Message* current = stored ? storedPrefs(dataStore, id, type, &txn) : nullptr;
   if (!current)
     return 1;
-  current->MergeFrom(*stored);
+  // An entity that already holds the file's values is left alone: no copy, no commit, no notice.
+  if (!kelData::mergeChangesPrefs(*current, *stored))
+    return 0;
+  mutableStoredPrefs(dataStore, id, type, &txn)->MergeFrom(*stored);
   txn.commit();
   return 0;
 }

@@ -102,9 +102,8 @@ void PreferencesTab::fillTab(kelData::DataStore* dataStore, uint64_t id)
     if (!property || UTILS::protobuf::MessageVisitor::findField(message, it.value(), &owner, &descriptor, false) != 0 ||
         !owner || !descriptor)
       continue;
-    const FieldDictionary::Field* field = FieldDictionary::instance()->field(propertyToName_.value(property));
-    property->setValue(shownValue(*field, Orvane::Dictionary::QtProtobuf::valueFromMessage(owner, descriptor,
-      QVariant::Type(property->valueType()))));
+    property->setValue(Orvane::Dictionary::QtProtobuf::toQtVariantPropertyValue(
+      Orvane::Dictionary::QtProtobuf::valueFromMessage(owner, descriptor, QVariant::Type(property->valueType()))));
   }
   filling_ = false;
 }
@@ -118,7 +117,7 @@ int PreferencesTab::fillValue(const std::string& name, const QVariant& value)
       continue;
     const bool wasFilling = filling_;
     filling_ = true;
-    property->setValue(shownValue(*FieldDictionary::instance()->field(name), value));
+    property->setValue(Orvane::Dictionary::QtProtobuf::toQtVariantPropertyValue(value));
     filling_ = wasFilling;
     return 0;
   }
@@ -142,7 +141,7 @@ void PreferencesTab::onValueChanged(QtProperty* property, const QVariant& value)
     return;
   const bool wasBlocking = callbackFilter_.setBlock(true);
   strategy_->setMultiPrefResources(&nameToProperties_, &propertyToName_);
-  strategy_->apply(property, storedValue(*field, value), prefsProvider_, stack.value(), *field);
+  strategy_->apply(property, value, prefsProvider_, stack.value(), *field);
   callbackFilter_.setBlock(wasBlocking);
 }
 

@@ -11,7 +11,6 @@
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiFactory.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
-#include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -59,26 +58,6 @@ std::unique_ptr<google::protobuf::Message> defaultMessage(kelData::ObjectType ty
   }
 }
 
-/// The editor kind of a field; null for a field without an editor.
-Orvane::Dictionary::PropertyBrowserMgr* editorKind(const FieldDictionary::Field& field)
-{
-  const Orvane::Dictionary::FieldGuiFactory* factory = field.guiAdapterFactory();
-  return factory ? factory->manager().get() : nullptr;
-}
-
-}
-
-QVariant shownValue(const FieldDictionary::Field& field, const QVariant& stored)
-{
-  const QVariant value = Orvane::Dictionary::QtProtobuf::toQtVariantPropertyValue(stored);
-  const Orvane::Dictionary::PropertyBrowserMgr* kind = editorKind(field);
-  return kind ? kind->toEditorValue(value) : value;
-}
-
-QVariant storedValue(const FieldDictionary::Field& field, const QVariant& shown)
-{
-  const Orvane::Dictionary::PropertyBrowserMgr* kind = editorKind(field);
-  return kind ? kind->fromEditorValue(shown) : shown;
 }
 
 SignalHelper::SignalHelper(PreferencesTabBase& tab, const Orvane::Dictionary::SelectionsProvider* selections)
@@ -229,7 +208,7 @@ void PreferencesTabBase::buildBrowser_(UTILS::KvsTreePropertyBrowser& browser, c
       for (const FieldDictionary::Field* sibling : siblings)
         nameToProperties_.insert(sibling->dictionaryName(), property);
     }
-    property->setValue(shownValue(*field,
+    property->setValue(Orvane::Dictionary::QtProtobuf::toQtVariantPropertyValue(
       Orvane::Dictionary::QtProtobuf::valueFromMessage(owner, descriptor, QVariant::Type(property->valueType()))));
   }
   applyVisibility_();

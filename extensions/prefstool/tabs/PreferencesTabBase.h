@@ -33,11 +33,6 @@ class PreferencesTabBase;
 /// Settings-key suffix of a tree's collapsed groups.
 extern const QString COLLAPSED_PREFS_SETTING;
 
-/// The value a field's editor shows for a value stored in a preference message.
-QVariant shownValue(const Orvane::Dictionary::FieldDictionary::Field& field, const QVariant& stored);
-/// The value stored in a preference message for a value shown by the field's editor.
-QVariant storedValue(const Orvane::Dictionary::FieldDictionary::Field& field, const QVariant& shown);
-
 /// Passes the value changes of a tree's field editors on to the tree.
 class SignalHelper : public Orvane::Dictionary::FieldGuiUpdateListener
 {

@@ -85,8 +85,7 @@ BaseRuleValueChangeStrategy::Edits BaseRuleValueChangeStrategy::compileEdits_(co
       auto* variant = dynamic_cast<QtVariantProperty*>(property);
       if (!property->hasValue() || name == propertyToName_->end() || !variant)
         continue;
-      const FieldDictionary::Field* sibling = FieldDictionary::instance()->field(name.value());
-      edits.emplace_back(sibling, storedValue(*sibling, variant->value()));
+      edits.emplace_back(FieldDictionary::instance()->field(name.value()), variant->value());
     }
   }
   if (edits.empty())

@@ -13,6 +13,11 @@ namespace kelData {
 /// sub-message that names nothing inside clears the whole sub-message.
 void applyPrefsUpdate(google::protobuf::Message& prefs, const google::protobuf::Message& update, bool clear);
 
+/// Whether merging `update` into `prefs` (as protobuf's MergeFrom does) changes
+/// them: some field set in `update` is unset or holds another value in `prefs`,
+/// or is a list with elements (which a merge appends).
+bool mergeChangesPrefs(const google::protobuf::Message& prefs, const google::protobuf::Message& update);
+
 /// Carries an edit into `target`: every field whose value or presence differs
 /// between `before` and `after` takes its value (or absence) in `after`;
 /// fields the edit did not touch keep their value in `target`.

@@ -1,5 +1,7 @@
 #include "kelData/DataStore.h"
 
+#include <type_traits>
+
 namespace kelData {
 
 void DataStore::Transaction::commit()
@@ -28,13 +30,24 @@ ScenarioProperties* DataStore::mutable_scenarioProperties(Transaction* txn)
 
 namespace {
 
-/// The common preferences (field 1 of every entity preference message).
-const google::protobuf::FieldDescriptor* commonPrefsField(const google::protobuf::Message& prefs)
+/// The common preferences of an entity kind's preference message, for reading (`M` const) or writing;
+/// null for a message of no kind. Found through the message's class: names read on every look-up of
+/// an entity by name, where finding the field through reflection cost more than the read.
+template <class M, class Prefs, class... Others>
+std::conditional_t<std::is_const_v<M>, const CommonPrefs, CommonPrefs>* commonPrefsOf(M& prefs)
 {
-  const google::protobuf::FieldDescriptor* field = prefs.GetDescriptor()->FindFieldByNumber(1);
-  if (field == nullptr || field->message_type() != CommonPrefs::descriptor())
+  using Typed = std::conditional_t<std::is_const_v<M>, const Prefs, Prefs>;
+  if (Typed* typed = dynamic_cast<Typed*>(&prefs))
+  {
+    if constexpr (std::is_const_v<M>)
+      return &typed->commonprefs();
+    else
+      return typed->mutable_commonprefs();
+  }
+  if constexpr (sizeof...(Others) > 0)
+    return commonPrefsOf<M, Others...>(prefs);
+  else
     return nullptr;
-  return field;
 }
 
 }
@@ -44,10 +57,8 @@ const CommonPrefs* DataStore::commonPrefs(ObjectId id, Transaction* txn) const
   const google::protobuf::Message* prefs = prefsForId(id, txn);
   if (prefs == nullptr)
     return nullptr;
-  const google::protobuf::FieldDescriptor* field = commonPrefsField(*prefs);
-  if (field == nullptr)
-    return nullptr;
-  return static_cast<const CommonPrefs*>(&prefs->GetReflection()->GetMessage(*prefs, field));
+  return commonPrefsOf<const google::protobuf::Message, PlatformPrefs, BeamPrefs, GatePrefs, LaserPrefs, ProjectorPrefs,
+    LobGroupPrefs, CustomRenderingPrefs>(*prefs);
 }
 
 CommonPrefs* DataStore::mutable_commonPrefs(ObjectId id, Transaction* txn)
@@ -55,10 +66,8 @@ CommonPrefs* DataStore::mutable_commonPrefs(ObjectId id, Transaction* txn)
   google::protobuf::Message* prefs = mutable_prefsForId(id, txn);
   if (prefs == nullptr)
     return nullptr;
-  const google::protobuf::FieldDescriptor* field = commonPrefsField(*prefs);
-  if (field == nullptr)
-    return nullptr;
-  return static_cast<CommonPrefs*>(prefs->GetReflection()->MutableMessage(prefs, field));
+  return commonPrefsOf<google::protobuf::Message, PlatformPrefs, BeamPrefs, GatePrefs, LaserPrefs, ProjectorPrefs,
+    LobGroupPrefs, CustomRenderingPrefs>(*prefs);
 }
 
 void DataStore::setDefaultPrefs(const PlatformPrefs& platformPrefs, const BeamPrefs& beamPrefs, const GatePrefs& gatePrefs,

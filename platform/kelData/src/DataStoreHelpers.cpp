@@ -63,12 +63,22 @@ std::string DataStoreHelpers::aliasFromId(ObjectId id, const DataStore* store)
 
 uint64_t DataStoreHelpers::originalIdFromId(ObjectId id, const DataStore* store)
 {
-  if (store == nullptr || store->objectType(id) == NONE)
+  if (store == nullptr)
     return 0;
+  // Read through each kind's own properties: a look-up of the field by name costs more than the read.
+  const auto originalId = [](const auto* properties) -> uint64_t { return properties ? properties->originalid() : 0; };
   DataStore::Transaction txn;
-  const google::protobuf::Message* properties = store->record(DataStore::PROPERTIES, NONE, id, &txn);
-  const google::protobuf::FieldDescriptor* field = properties->GetDescriptor()->FindFieldByName("originalId");
-  return field ? properties->GetReflection()->GetUInt64(*properties, field) : 0;
+  switch (store->objectType(id))
+  {
+  case PLATFORM: return originalId(store->platformProperties(id, &txn));
+  case BEAM: return originalId(store->beamProperties(id, &txn));
+  case GATE: return originalId(store->gateProperties(id, &txn));
+  case LASER: return originalId(store->laserProperties(id, &txn));
+  case PROJECTOR: return originalId(store->projectorProperties(id, &txn));
+  case LOB_GROUP: return originalId(store->lobGroupProperties(id, &txn));
+  case CUSTOM_RENDERING: return originalId(store->customRenderingProperties(id, &txn));
+  default: return 0;
+  }
 }
 
 std::string DataStoreHelpers::typeFromId(ObjectId id, const DataStore* store)

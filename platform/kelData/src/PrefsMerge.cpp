@@ -194,6 +194,28 @@ void applyPrefsUpdate(Message& prefs, const Message& update, bool clear)
   }
 }
 
+bool mergeChangesPrefs(const Message& prefs, const Message& update)
+{
+  const Reflection* reflection = update.GetReflection();
+  std::vector<const FieldDescriptor*> fields;
+  reflection->ListFields(update, &fields);
+  for (const FieldDescriptor* field : fields)
+  {
+    // Listed lists have elements, which a merge appends.
+    if (field->is_repeated() || !reflection->HasField(prefs, field))
+      return true;
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+    {
+      if (mergeChangesPrefs(reflection->GetMessage(prefs, field), reflection->GetMessage(update, field)))
+        return true;
+      continue;
+    }
+    if (valueDiffers(reflection, prefs, update, field, -1))
+      return true;
+  }
+  return false;
+}
+
 void applyPrefsEdit(Message& target, const Message& before, const Message& after)
 {
   Message* const targets[] = {&target};

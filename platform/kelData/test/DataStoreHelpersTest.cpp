@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <gtest/gtest.h>
 #include "kelData/DataStoreHelpers.h"
@@ -88,6 +89,39 @@ protected:
   ObjectId beamId = 0;
   ObjectId gateId = 0;
 };
+
+TEST_F(DataStoreHelpersStoreTest, OriginalIdsAreReadForEveryKind)
+{
+  DataStore::Transaction txn;
+  kelData::LaserProperties* laser = store.addLaser(&txn);
+  laser->set_hostid(platformId);
+  laser->set_originalid(504);
+  kelData::ProjectorProperties* projector = store.addProjector(&txn);
+  projector->set_hostid(platformId);
+  projector->set_originalid(505);
+  kelData::LobGroupProperties* lobs = store.addLobGroup(&txn);
+  lobs->set_hostid(platformId);
+  lobs->set_originalid(506);
+  kelData::CustomRenderingProperties* rendering = store.addCustomRendering(&txn);
+  rendering->set_hostid(platformId);
+  rendering->set_originalid(507);
+  const ObjectId added[] = {laser->id(), projector->id(), lobs->id(), rendering->id()};
+  txn.commit();
+  {
+    DataStore::Transaction edit;
+    store.mutable_beamProperties(beamId, &edit)->set_originalid(502);
+    store.mutable_gateProperties(gateId, &edit)->set_originalid(503);
+    edit.commit();
+  }
+  const ObjectId ids[] = {platformId, beamId, gateId, added[0], added[1], added[2], added[3]};
+  for (uint64_t i = 0; i < std::size(ids); ++i)
+  {
+    EXPECT_EQ(501 + i, DataStoreHelpers::originalIdFromId(ids[i], &store))
+      << DataStoreHelpers::typeFromId(ids[i], &store);
+  }
+  EXPECT_EQ(0u, DataStoreHelpers::originalIdFromId(0, &store));
+  EXPECT_EQ(0u, DataStoreHelpers::originalIdFromId(platformId, nullptr));
+}
 
 TEST_F(DataStoreHelpersStoreTest, ReadsNamesAliasesAndIds)
 {

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
+#include <functional>
 #include <gtest/gtest.h>
+#include <google/protobuf/util/message_differencer.h>
 #include "kelData/PrefsMerge.h"
 #include "kelData/kelData.pb.h"
 
@@ -93,6 +95,46 @@ TEST(PrefsMergeTest, AnEditOfTwoTargetsComparesListsElementByElement)
     EXPECT_EQ("effective only", effective.icon());
     EXPECT_FALSE(own.has_icon());
   }
+}
+
+TEST(PrefsMergeTest, AMergeChangesPrefsExactlyWhenTheMergedMessageDiffers)
+{
+  using Prefs = kelData::PlatformPrefs;
+  Prefs prefs;
+  prefs.mutable_commonprefs()->set_name("p");
+  prefs.mutable_commonprefs()->set_color(0xFF0000FF);
+  prefs.mutable_trackprefs();
+  prefs.set_dynamicscale(false);
+  const struct
+  {
+    const char* what;
+    std::function<void(Prefs& update, const Prefs& prefs)> update;
+    bool changes;
+  } cases[] = {
+    {"nothing set", [](Prefs&, const Prefs&) {}, false},
+    {"the same values", [](Prefs& u, const Prefs& p) { u = p; }, false},
+    {"an equal nested value", [](Prefs& u, const Prefs&) { u.mutable_commonprefs()->set_name("p"); }, false},
+    {"an equal false", [](Prefs& u, const Prefs&) { u.set_dynamicscale(false); }, false},
+    {"an empty sub-message the prefs have", [](Prefs& u, const Prefs&) { u.mutable_trackprefs(); }, false},
+    {"another nested value", [](Prefs& u, const Prefs&) { u.mutable_commonprefs()->set_name("q"); }, true},
+    {"a default value the prefs lack", [](Prefs& u, const Prefs&) { u.set_icon(""); }, true},
+    {"an empty sub-message the prefs lack", [](Prefs& u, const Prefs&) { u.mutable_orientationoffset(); }, true},
+    {"a list element", [](Prefs& u, const Prefs&) { u.add_gogfile("a.gog"); }, true},
+    {"a value deep down", [](Prefs& u, const Prefs&) { u.mutable_trackprefs()->set_linewidth(2.0); }, true},
+  };
+  for (const auto& row : cases)
+  {
+    Prefs update;
+    row.update(update, prefs);
+    Prefs merged = prefs;
+    merged.MergeFrom(update);
+    EXPECT_EQ(row.changes, kelData::mergeChangesPrefs(prefs, update)) << row.what;
+    EXPECT_EQ(row.changes, !google::protobuf::util::MessageDifferencer::Equals(prefs, merged)) << row.what;
+  }
+  // A list is appended to even when the prefs hold the same elements.
+  Prefs withList = prefs;
+  withList.add_gogfile("a.gog");
+  EXPECT_TRUE(kelData::mergeChangesPrefs(withList, withList));
 }
 
 }

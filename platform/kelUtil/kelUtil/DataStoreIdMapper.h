@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kelData { class DataStore; }
 
@@ -36,13 +38,16 @@ private:
     uint64_t hostId;
   };
 
+  /// Pairs of an original id and a store id, sorted by original id.
+  using OriginalIds = std::vector<std::pair<uint64_t, uint64_t>>;
+
   uint64_t map_(uint64_t storedId, unsigned depth) const;
   /// The store's entities by original id, each original id's in the store's order.
-  const std::multimap<uint64_t, uint64_t>& byOriginalId_() const;
+  const OriginalIds& byOriginalId_() const;
 
   const kelData::DataStore& store_;
-  std::map<uint64_t, Record> records_;
-  mutable std::multimap<uint64_t, uint64_t> originalIds_;
+  std::unordered_map<uint64_t, Record> records_;
+  mutable OriginalIds originalIds_;
   mutable bool indexed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <osg/ref_ptr>
 #include "core/extras/RadarCrossSection.h"
 #include "kelData/kelData.pb.h"
+#include "kelVis/CircleHighlightNode.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
@@ -18,7 +19,7 @@ namespace kelCore { class RadarCrossSection; }
 namespace kelVis {
 
 /// A platform in the scene: its model (or icon, or default symbol) at its position and orientation,
-/// its label with its name, its track history and its radar cross-section pattern. The position and orientation come from the
+/// its label with its name, its track history, its radar cross-section pattern and its circle highlight. The position and orientation come from the
 /// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
 /// as they were (orientation) or make the platform inactive (position); the preferences' clamping then
 /// gives the position and orientation drawn (its locator's; the last update keeps the data's). Its locator is the root of
@@ -39,6 +40,8 @@ public:
   kelCore::RadarCrossSection* getRcs() const { return rcs_.get(); }
   /// What draws that pattern around the platform, as the preferences say.
   RcsNode* getRcsNode() const { return rcsNode_.get(); }
+  /// What draws the circle highlight around the platform, as the preferences say.
+  CircleHighlightNode* getCircleHighlight() const { return highlight_.get(); }
 
   /// The preferences in force (a copy taken at the last change).
   const kelData::PlatformPrefs& getPrefs() const { return prefs_; }
@@ -78,6 +81,9 @@ private:
   /// Takes what every move reads from the preferences in force.
   void takePrefs_();
   void loadRcs_();
+  /// Puts the carrier below the platform, following its locator's components, while `drawn`, and
+  /// takes it out otherwise: following the platform costs on every move.
+  void carry_(LocatorNode& carrier, unsigned int components, bool drawn);
 
   osg::ref_ptr<PlatformClamping> clamping_;
   osg::ref_ptr<LocatorNode> modelLocator_;
@@ -87,6 +93,9 @@ private:
   osg::ref_ptr<RcsNode> rcsNode_;
   /// Carries the pattern with the platform, in the scene only while a pattern is drawn.
   osg::ref_ptr<LocatorNode> rcsLocator_;
+  osg::ref_ptr<CircleHighlightNode> highlight_;
+  /// Carries the highlight with the platform's position, in the scene only while it is drawn.
+  osg::ref_ptr<LocatorNode> highlightLocator_;
   /// What every move reads, kept together after the parts: whether the preferences clamp anything
   /// and draw the platform, the ECEF orientation drawn at the last update (kept by updates without
   /// one) and that update.

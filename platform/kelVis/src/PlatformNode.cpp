@@ -40,7 +40,9 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     label_(new EntityLabelNode),
     track_(new TrackHistoryNode),
     rcsNode_(new RcsNode),
-    rcsLocator_(new LocatorNode)
+    rcsLocator_(new LocatorNode),
+    highlight_(new CircleHighlightNode),
+    highlightLocator_(new LocatorNode)
 {
   setName("PlatformNode");
   takePrefs_();
@@ -48,6 +50,7 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
   addChild(modelLocator_);
   addChild(track_);
   rcsLocator_->addChild(rcsNode_);
+  highlightLocator_->addChild(highlight_);
 }
 
 PlatformNode::~PlatformNode() = default;
@@ -88,6 +91,17 @@ void PlatformNode::loadRcs_()
   if (!rcs_)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not load the radar cross-section file \"" << path
                                                << "\" of platform " << getEntityName() << std::endl;
+}
+
+void PlatformNode::carry_(LocatorNode& carrier, unsigned int components, bool drawn)
+{
+  if (drawn == containsNode(&carrier))
+    return;
+  carrier.setLocator(drawn ? getLocator() : nullptr, components);
+  if (drawn)
+    addChild(&carrier);
+  else
+    removeChild(&carrier);
 }
 
 std::string PlatformNode::hoverText() const
@@ -180,15 +194,9 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     if (prefs_.rcsfile() != rcsFile_)
       loadRcs_();
     rcsNode_->update(rcs_.get(), prefs_);
-    // Following the platform costs on every move: only while there is something to carry.
-    if (rcsNode_->isDrawn() != containsNode(rcsLocator_))
-    {
-      rcsLocator_->setLocator(rcsNode_->isDrawn() ? getLocator() : nullptr);
-      if (rcsNode_->isDrawn())
-        addChild(rcsLocator_);
-      else
-        removeChild(rcsLocator_);
-    }
+    carry_(*rcsLocator_, Locator::COMP_ALL, rcsNode_->isDrawn());
+    highlight_->update(prefs_);
+    carry_(*highlightLocator_, Locator::COMP_POSITION, highlight_->isDrawn());
     track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
     if (clamping_ && PlatformClamping::clampsPosition(prefs_))
       track_->setPointClamp([this](osg::Vec3d& point) {

@@ -29,12 +29,7 @@ GeoExtent TileKey::getExtent() const
 {
   if (!valid())
     return GeoExtent::INVALID;
-  double width = 0.0, height = 0.0;
-  profile_->getTileDimensions(lod_, width, height);
-  const GeoExtent& whole = profile_->getExtent();
-  const double west = whole.west() + width * x_;
-  const double north = whole.north() - height * y_;
-  return GeoExtent(whole.getSRS(), west, north - height, west + width, north);
+  return profile_->tileExtent(lod_, x_, y_);
 }
 
 TileKey TileKey::createChildKey(unsigned quadrant) const

@@ -91,7 +91,7 @@ TEST_F(EarthFileTest, WritingAndReadingKeepsTheLayersAndTheirConfiguration)
   heights->setURL(URI(world));
   Config tilesConf("image");
   tilesConf.add("name", "Tiles");
-  tilesConf.add("driver", "tms");
+  tilesConf.add("driver", "nosuch");
   tilesConf.add(Config("url", "http://host/tiles/"));
   osg::ref_ptr<Layer> tiles = Layer::create(ConfigOptions(tilesConf));
   for (Layer* layer : std::vector<Layer*>{image.get(), timed.get(), roads.get(), heights.get(), tiles.get()})
@@ -129,7 +129,7 @@ TEST_F(EarthFileTest, WritingAndReadingKeepsTheLayersAndTheirConfiguration)
   EXPECT_EQ("roads.shp", after[2]->getConfig().child("features").value("url"));
   EXPECT_NE(nullptr, dynamic_cast<GDALElevationLayer*>(after[3].get()));
   EXPECT_TRUE(after[3]->isOpen());
-  EXPECT_EQ("driver not found: tms", after[4]->getStatus().message());
+  EXPECT_EQ("driver not found: nosuch", after[4]->getStatus().message());
   EXPECT_EQ(tilesConf, after[4]->getConfig());
 }
 
@@ -155,8 +155,8 @@ TEST_F(EarthFileTest, RelativePathsAreReadAgainstTheReferrer)
 TEST_F(EarthFileTest, RewriteAbsolutePathsWritesThemRelativeToTheReferrer)
 {
   osg::ref_ptr<MapNode> mapNode =
-    readText("<map><image name=\"a\" driver=\"tms\" url=\"" + scratch.path() + "/data/world.tif\"/>"
-             "<image name=\"b\" driver=\"tms\" url=\"http://host/tiles\"/></map>");
+    readText("<map><image name=\"a\" driver=\"nosuch\" url=\"" + scratch.path() + "/data/world.tif\"/>"
+             "<image name=\"b\" driver=\"nosuch\" url=\"http://host/tiles\"/></map>");
   osg::ref_ptr<osgDB::Options> options = new osgDB::Options("RewriteAbsolutePaths");
   options->setPluginStringData("osgEarth::URIContext::referrer", scratch.file("out.earth"));
   const std::string relative = writeText(*mapNode, options.get());

@@ -71,7 +71,13 @@ TEST(LayerTest, MadeFromConfigByKindAndDriver)
     {"<image driver=\"gdal\" name=\"n\"/>", "GDALImage", true, false, true},
     {"<image driver=\"GDAL\" name=\"n\"/>", "GDALImage", true, false, true},
     {"<elevation driver=\"gdal\" name=\"n\"/>", "GDALElevation", false, true, false},
-    {"<image driver=\"tms\" name=\"n\"/>", "image", false, false, true},
+    {"<image driver=\"nosuch\" name=\"n\"/>", "image", false, false, true},
+    {"<image driver=\"tms\" name=\"n\"/>", "TMSImage", false, false, true},
+    {"<elevation driver=\"tms\" name=\"n\"/>", "TMSElevation", false, false, false},
+    {"<image driver=\"xyz\" name=\"n\"/>", "XYZImage", false, false, true},
+    {"<elevation driver=\"xyz\" name=\"n\"/>", "XYZElevation", false, false, false},
+    {"<image driver=\"arcgis\" name=\"n\"/>", "ArcGISServerImage", false, false, true},
+    {"<image driver=\"arcgistilepackage\" name=\"n\"/>", "ArcGISTilePackageImage", false, false, true},
     {"<feature_model name=\"n\"><features driver=\"ogr\"/></feature_model>", "FeatureModel", false, false, false},
   };
   for (const Case& c : cases)
@@ -90,7 +96,7 @@ TEST(LayerTest, MadeFromConfigByKindAndDriver)
 TEST(LayerTest, AnUnknownDriverKeepsItsConfigAndFailsToOpen)
 {
   osgEarthTest::MessageRecorder messages;
-  const Config conf = parse("<image name=\"Tiles\" driver=\"tms\" opacity=\"0.5\" time=\"2020-01-02\">"
+  const Config conf = parse("<image name=\"Tiles\" driver=\"nosuch\" opacity=\"0.5\" time=\"2020-01-02\">"
                             "<url>http://host/tiles</url><time_group>g</time_group></image>");
   osg::ref_ptr<Layer> layer = Layer::create(ConfigOptions(conf));
   osg::ref_ptr<Counts> counts = new Counts;
@@ -98,12 +104,12 @@ TEST(LayerTest, AnUnknownDriverKeepsItsConfigAndFailsToOpen)
   const Status& status = layer->open();
   EXPECT_TRUE(status.isError());
   EXPECT_EQ(Status::ServiceUnavailable, status.code());
-  EXPECT_EQ("driver not found: tms", status.message());
+  EXPECT_EQ("driver not found: nosuch", status.message());
   EXPECT_FALSE(layer->isOpen());
   EXPECT_EQ(status, layer->getStatus());
   EXPECT_EQ(1, counts->opened);
   EXPECT_EQ(conf, layer->getConfig());
-  const std::vector<std::string> expected = {"[osgEarth] layer \"Tiles\" failed to open: driver not found: tms\n"};
+  const std::vector<std::string> expected = {"[osgEarth] layer \"Tiles\" failed to open: driver not found: nosuch\n"};
   EXPECT_EQ(expected, messages.messages());
 }
 

@@ -1,21 +1,10 @@
 #include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
 
-#include <algorithm>
-#include <cmath>
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/SelectionsProvider.h"
 
 namespace Orvane::Dictionary
 {
-
-namespace
-{
-
-constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
-constexpr double KEEP_MAXIMUM_TOLERANCE = 1e-6;
-
-}
 
 PropertyBrowserMgr::ManagerFactoryPair::ManagerFactoryPair(std::unique_ptr<QtVariantPropertyManager> manager,
   std::unique_ptr<QtAbstractEditorFactory<QtVariantPropertyManager>> factory)
@@ -84,30 +73,16 @@ void PropertyBrowserMgr::browserDestroyed(QObject* browser)
     FieldGroupManager::instance()->removeBrowser(address);
 }
 
-QVariant PropertyBrowserMgr::toEditorValue(const QVariant& stored) const
-{
-  return stored;
-}
-
-QVariant PropertyBrowserMgr::fromEditorValue(const QVariant& shown) const
-{
-  return shown;
-}
-
 DiameterPropertyBrowserMgr::DiameterPropertyBrowserMgr(double minimum, double maximum)
   : minimum_(minimum),
     maximum_(maximum)
 {
 }
 
-QVariant DiameterPropertyBrowserMgr::toEditorValue(const QVariant& stored) const
+std::unique_ptr<PropertyBrowserMgr::ManagerFactoryPair> DiameterPropertyBrowserMgr::createManagerFactory_()
 {
-  return QVariant(std::clamp(stored.toDouble() / 2.0, minimum_, maximum_));
-}
-
-QVariant DiameterPropertyBrowserMgr::fromEditorValue(const QVariant& shown) const
-{
-  return QVariant(shown.toDouble() * 2.0);
+  return std::make_unique<ManagerFactoryPair>(std::make_unique<DiameterPropertyManager>(minimum_, maximum_),
+    std::make_unique<DiameterToRadiusFactory>(minimum_, maximum_));
 }
 
 FilePropertyBrowserMgr::FilePropertyBrowserMgr(const QString& title, const QString& settingsKey,
@@ -132,18 +107,11 @@ HexPropertyBrowserMgr::HexPropertyBrowserMgr(int minimum, int maximum, int digit
 {
 }
 
-QVariant HexPropertyBrowserMgr::toEditorValue(const QVariant& stored) const
+std::unique_ptr<PropertyBrowserMgr::ManagerFactoryPair> HexPropertyBrowserMgr::createManagerFactory_()
 {
-  return QVariant(QString("0x%1").arg(stored.toLongLong(), digits_, 16, QChar('0')));
-}
-
-QVariant HexPropertyBrowserMgr::fromEditorValue(const QVariant& shown) const
-{
-  bool converted = false;
-  const qlonglong value = shown.toString().toLongLong(&converted, 16);
-  if (!converted)
-    return QVariant(0);
-  return QVariant(static_cast<int>(std::clamp<qlonglong>(value, minimum_, maximum_)));
+  return std::make_unique<ManagerFactoryPair>(
+    std::make_unique<HexPropertyManager>("0x", digits_, 16, QChar('0'), QString()),
+    std::make_unique<HexEditorFactory>(minimum_, maximum_, digits_));
 }
 
 RadiansPropertyBrowserMgr::RadiansPropertyBrowserMgr(double minimum, double maximum, bool keepMaximum)
@@ -153,25 +121,11 @@ RadiansPropertyBrowserMgr::RadiansPropertyBrowserMgr(double minimum, double maxi
 {
 }
 
-QVariant RadiansPropertyBrowserMgr::toEditorValue(const QVariant& stored) const
+std::unique_ptr<PropertyBrowserMgr::ManagerFactoryPair> RadiansPropertyBrowserMgr::createManagerFactory_()
 {
-  double degrees = stored.toDouble() * RADIANS_TO_DEGREES;
-  if (keepMaximum_ && std::fabs(degrees - maximum_) <= KEEP_MAXIMUM_TOLERANCE)
-    return QVariant(maximum_);
-  const double span = maximum_ - minimum_;
-  if (span > 0 && std::isfinite(degrees))
-  {
-    degrees -= std::floor((degrees - minimum_) / span) * span;
-    // Rounding can leave the value on the maximum itself, which wraps to the minimum.
-    if (degrees >= maximum_)
-      degrees = minimum_;
-  }
-  return QVariant(degrees);
-}
-
-QVariant RadiansPropertyBrowserMgr::fromEditorValue(const QVariant& shown) const
-{
-  return QVariant(shown.toDouble() * DEGREES_TO_RADIANS);
+  return std::make_unique<ManagerFactoryPair>(
+    std::make_unique<RadiansPropertyManager>(minimum_, maximum_, keepMaximum_),
+    std::make_unique<RadiansToDegreesFactory>(minimum_, maximum_, keepMaximum_));
 }
 
 }

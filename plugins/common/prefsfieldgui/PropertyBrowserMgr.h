@@ -24,9 +24,10 @@ class FieldGuiUpdateListener;
  * browser it serves, it owns one property manager and the editor factory that
  * edits the manager's properties (the pair), made when the browser asks for its
  * first property and deleted when the browser goes. Every value change of the
- * pair's properties reaches the listener of that first request. The kind also
- * converts between a stored field value and the value its editor shows. One
- * instance serves all the fields of its kind; GUI thread only.
+ * pair's properties reaches the listener of that first request. The properties
+ * hold the fields' stored values; a kind that shows them otherwise (angles in
+ * degrees, sizes as radii) does so in its own manager and editors. One instance
+ * serves all the fields of its kind; GUI thread only.
  */
 class PropertyBrowserMgr : public QObject
 {
@@ -49,11 +50,6 @@ public:
   QtVariantPropertyManager* propertyManager(const QtAbstractPropertyBrowser* browser) const;
   /// The editor factory serving the browser; null before the browser's first property.
   QtAbstractEditorFactory<QtVariantPropertyManager>* editorFactory(const QtAbstractPropertyBrowser* browser) const;
-
-  /// The value the editor shows for a stored value; the stored value itself unless the kind converts.
-  virtual QVariant toEditorValue(const QVariant& stored) const;
-  /// The value stored for a value typed in the editor; the typed value itself unless the kind converts.
-  virtual QVariant fromEditorValue(const QVariant& shown) const;
 
 protected:
   /// The manager and editor factory of one browser. The manager, declared last, goes first.
@@ -94,17 +90,18 @@ protected:
 /// The plain editor kind of the variant manager.
 using PlainPropertyBrowserMgr = PropertyBrowserMgrT<QtVariantEditorFactory, QtVariantPropertyManager>;
 
-/// A stored diameter shown and edited as a radius within limits.
-class DiameterPropertyBrowserMgr : public PlainPropertyBrowserMgr
+/// Sizes stored as a diameter, shown and edited as a radius within limits.
+class DiameterPropertyBrowserMgr : public PropertyBrowserMgr
 {
 public:
+  /// The limits are those of the radius.
   DiameterPropertyBrowserMgr(double minimum, double maximum);
   double minimum() const { return minimum_; }
   double maximum() const { return maximum_; }
-  /// Half the stored value, clamped to the limits.
-  QVariant toEditorValue(const QVariant& stored) const override;
-  /// Twice the typed radius.
-  QVariant fromEditorValue(const QVariant& shown) const override;
+
+protected:
+  /// A diameter manager and a radius editor factory of the limits.
+  std::unique_ptr<ManagerFactoryPair> createManagerFactory_() override;
 
 private:
   double minimum_;
@@ -138,18 +135,19 @@ class GogListPropertyBrowserMgr : public PropertyBrowserMgrT<GogListWidgetFactor
 {
 };
 
-/// An integer shown and edited in hexadecimal with the prefix "0x", zero-filled to a number of digits.
-class HexPropertyBrowserMgr : public PlainPropertyBrowserMgr
+/// Integers shown in hexadecimal with the prefix "0x", zero-filled to a number of digits, and edited
+/// in a hexadecimal spin box within limits.
+class HexPropertyBrowserMgr : public PropertyBrowserMgr
 {
 public:
   HexPropertyBrowserMgr(int minimum, int maximum, int digits);
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
   int digits() const { return digits_; }
-  /// The stored integer as hexadecimal text.
-  QVariant toEditorValue(const QVariant& stored) const override;
-  /// The typed hexadecimal text as an integer clamped to the limits; 0 for a text that is no hexadecimal number.
-  QVariant fromEditorValue(const QVariant& shown) const override;
+
+protected:
+  /// A hexadecimal manager of the digits and a hexadecimal editor factory of the limits.
+  std::unique_ptr<ManagerFactoryPair> createManagerFactory_() override;
 
 private:
   int minimum_;
@@ -157,19 +155,20 @@ private:
   int digits_;
 };
 
-/// A stored angle in radians shown and edited in degrees, brought into [minimum, maximum).
-class RadiansPropertyBrowserMgr : public PlainPropertyBrowserMgr
+/// Angles stored in radians, shown and edited in degrees within [minimum, maximum).
+class RadiansPropertyBrowserMgr : public PropertyBrowserMgr
 {
 public:
-  /// With `keepMaximum`, a value within 1e-6 of the maximum is shown as the maximum instead of the minimum.
+  /// The limits are in degrees. With `keepMaximum`, a value within 1e-6 of the maximum is shown as
+  /// the maximum instead of the minimum.
   RadiansPropertyBrowserMgr(double minimum, double maximum, bool keepMaximum);
   double minimum() const { return minimum_; }
   double maximum() const { return maximum_; }
   bool keepMaximum() const { return keepMaximum_; }
-  /// The stored radians in degrees, within the range.
-  QVariant toEditorValue(const QVariant& stored) const override;
-  /// The typed degrees in radians.
-  QVariant fromEditorValue(const QVariant& shown) const override;
+
+protected:
+  /// A radians manager and a degrees editor factory of the range.
+  std::unique_ptr<ManagerFactoryPair> createManagerFactory_() override;
 
 private:
   double minimum_;

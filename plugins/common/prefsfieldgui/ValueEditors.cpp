@@ -1,18 +1,213 @@
 #include "plugins/common/prefsfieldgui/ValueEditors.h"
 
+#include <cmath>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include "core/time/OrdinalTimeFormatter.h"
 #include "utils/qt/QtUtils.h"
 
 namespace Orvane::Dictionary
 {
+
+namespace
+{
+
+constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
+constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+constexpr double KEEP_MAXIMUM_TOLERANCE = 1e-06;
+
+/// The degrees wrapped into [minimum, maximum); the maximum itself stays with `keepMaximum`.
+double wrappedDegrees(double degrees, double minimum, double maximum, bool keepMaximum)
+{
+  if (keepMaximum && std::fabs(degrees - maximum) < KEEP_MAXIMUM_TOLERANCE)
+    return degrees;
+  const double span = maximum - minimum;
+  double offset = std::fmod(degrees - minimum, span);
+  if (offset < 0)
+    offset += span;
+  // A tiny negative offset rounds up to the span itself, which is the minimum again.
+  if (offset >= span)
+    offset = 0;
+  return minimum + offset;
+}
+
+/// The radius within [minimum, maximum].
+double clampedRadius(double radius, double minimum, double maximum)
+{
+  if (radius < minimum)
+    return minimum;
+  if (radius > maximum)
+    return maximum;
+  return radius;
+}
+
+/// Shows a value in a spin box without reporting it back as an edit.
+template <class SpinBox, class Value>
+void showInSpinBox(QWidget* editor, Value value)
+{
+  if (auto* spin = qobject_cast<SpinBox*>(editor))
+  {
+    const QSignalBlocker blocker(spin);
+    spin->setValue(value);
+  }
+}
+
+}
+
+HexPropertyManager::HexPropertyManager(const QString& prefix, int digits, int base, QChar fill,
+  const QString& suffix, QObject* parent)
+  : QtVariantPropertyManager(parent),
+    prefix_(prefix),
+    digits_(digits),
+    base_(base),
+    fill_(fill),
+    suffix_(suffix)
+{
+}
+
+QString HexPropertyManager::valueText(const QtProperty* property) const
+{
+  return QCoreApplication::translate("QtVariantPropertyManager", "%1%2%3")
+    .arg(prefix_, QString("%1").arg(value(property).toInt(), digits_, base_, fill_), suffix_);
+}
+
+HexEditorFactory::HexEditorFactory(int minimum, int maximum, int, QObject* parent)
+  : UTILS::KvsEditorFactoryImpl(parent),
+    minimum_(minimum),
+    maximum_(maximum)
+{
+}
+
+QWidget* HexEditorFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent)
+{
+  auto* spin = new QSpinBox(parent);
+  spin->setAlignment(Qt::AlignRight);
+  spin->setRange(minimum_, maximum_);
+  spin->setPrefix(tr("0x"));
+  spin->setDisplayIntegerBase(16);
+  spin->setKeyboardTracking(false);
+  spin->setValue(manager->value(property).toInt());
+  connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &HexEditorFactory::slotSetValue_);
+  return spin;
+}
+
+void HexEditorFactory::setWidgetValue(QWidget* editor, const QVariant& value)
+{
+  showInSpinBox<QSpinBox>(editor, value.toInt());
+}
+
+void HexEditorFactory::slotSetValue_(int value)
+{
+  setManagerValues(value);
+}
+
+RadiansPropertyManager::RadiansPropertyManager(double minimum, double maximum, bool keepMaximum, QObject* parent)
+  : QtVariantPropertyManager(parent),
+    minimum_(minimum),
+    maximum_(maximum),
+    keepMaximum_(keepMaximum)
+{
+}
+
+QString RadiansPropertyManager::valueText(const QtProperty* property) const
+{
+  const double degrees =
+    wrappedDegrees(value(property).toDouble() * RADIANS_TO_DEGREES, minimum_, maximum_, keepMaximum_);
+  return QCoreApplication::translate("QtVariantPropertyManager", "%1 deg").arg(degrees);
+}
+
+RadiansToDegreesFactory::RadiansToDegreesFactory(double minimum, double maximum, bool keepMaximum, QObject* parent)
+  : UTILS::KvsEditorFactoryImpl(parent),
+    minimum_(minimum),
+    maximum_(maximum),
+    keepMaximum_(keepMaximum)
+{
+}
+
+double RadiansToDegreesFactory::adjustValue_(double degrees) const
+{
+  return wrappedDegrees(degrees, minimum_, maximum_, keepMaximum_);
+}
+
+QWidget* RadiansToDegreesFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property,
+  QWidget* parent)
+{
+  auto* spin = new QDoubleSpinBox(parent);
+  spin->setAlignment(Qt::AlignRight);
+  spin->setRange(minimum_, maximum_);
+  spin->setSuffix(tr(" deg"));
+  spin->setDecimals(3);
+  spin->setKeyboardTracking(false);
+  spin->setValue(adjustValue_(manager->value(property).toDouble() * RADIANS_TO_DEGREES));
+  connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &RadiansToDegreesFactory::slotSetValue);
+  return spin;
+}
+
+void RadiansToDegreesFactory::setWidgetValue(QWidget* editor, const QVariant& value)
+{
+  showInSpinBox<QDoubleSpinBox>(editor, adjustValue_(value.toDouble() * RADIANS_TO_DEGREES));
+}
+
+void RadiansToDegreesFactory::slotSetValue(double degrees)
+{
+  setManagerValues(degrees * DEGREES_TO_RADIANS);
+}
+
+DiameterPropertyManager::DiameterPropertyManager(double minimum, double maximum, QObject* parent)
+  : QtVariantPropertyManager(parent),
+    minimum_(minimum),
+    maximum_(maximum)
+{
+}
+
+QString DiameterPropertyManager::valueText(const QtProperty* property) const
+{
+  return QCoreApplication::translate("QtVariantPropertyManager", "%1")
+    .arg(clampedRadius(value(property).toDouble() / 2.0, minimum_, maximum_));
+}
+
+DiameterToRadiusFactory::DiameterToRadiusFactory(double minimum, double maximum, QObject* parent)
+  : UTILS::KvsEditorFactoryImpl(parent),
+    minimum_(minimum),
+    maximum_(maximum)
+{
+}
+
+double DiameterToRadiusFactory::adjustValue_(double radius) const
+{
+  return clampedRadius(radius, minimum_, maximum_);
+}
+
+QWidget* DiameterToRadiusFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property,
+  QWidget* parent)
+{
+  auto* spin = new QDoubleSpinBox(parent);
+  spin->setAlignment(Qt::AlignRight);
+  spin->setRange(minimum_, maximum_);
+  spin->setKeyboardTracking(false);
+  spin->setValue(adjustValue_(manager->value(property).toDouble() / 2.0));
+  connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &DiameterToRadiusFactory::slotSetValue);
+  return spin;
+}
+
+void DiameterToRadiusFactory::setWidgetValue(QWidget* editor, const QVariant& value)
+{
+  showInSpinBox<QDoubleSpinBox>(editor, adjustValue_(value.toDouble() / 2.0));
+}
+
+void DiameterToRadiusFactory::slotSetValue(double radius)
+{
+  setManagerValues(radius * 2.0);
+}
 
 QColor ColorPropertyManager::color_(const QtProperty* property) const
 {

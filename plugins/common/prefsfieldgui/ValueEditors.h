@@ -28,6 +28,135 @@ private:
   static QColor blend_(const QColor& color, const QColor& background);
 };
 
+/// Properties of integers shown in hexadecimal: a prefix, the value in a base right-aligned in a
+/// field of a number of digits filled with a fill character, and a suffix.
+class HexPropertyManager : public QtVariantPropertyManager
+{
+  Q_OBJECT
+
+public:
+  HexPropertyManager(const QString& prefix, int digits, int base, QChar fill, const QString& suffix,
+    QObject* parent = nullptr);
+
+protected:
+  QString valueText(const QtProperty* property) const override;
+
+private:
+  QString prefix_;
+  int digits_;
+  int base_;
+  QChar fill_;
+  QString suffix_;
+};
+
+/// Hexadecimal spin boxes of integer properties within limits; they show the digits without padding.
+/// The spin-box factories show a property's new value in its open editors without reporting it back
+/// as an edit, so that an editor never rewrites a value it only rounded for showing.
+class HexEditorFactory : public UTILS::KvsEditorFactoryImpl
+{
+  Q_OBJECT
+
+public:
+  /// The digit count is the manager's concern: the editor shows no padding.
+  HexEditorFactory(int minimum, int maximum, int digits, QObject* parent = nullptr);
+
+protected:
+  void setWidgetValue(QWidget* editor, const QVariant& value) override;
+  QWidget* createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent) override;
+
+private slots:
+  void slotSetValue_(int value);
+
+private:
+  int minimum_;
+  int maximum_;
+};
+
+/**
+ * Properties of angles stored in radians, shown in degrees as "90 deg". The degrees wrap into
+ * [minimum, maximum), except that with `keepMaximum` a value within 1e-6 of the maximum stays the
+ * maximum.
+ */
+class RadiansPropertyManager : public QtVariantPropertyManager
+{
+  Q_OBJECT
+
+public:
+  RadiansPropertyManager(double minimum, double maximum, bool keepMaximum, QObject* parent = nullptr);
+
+protected:
+  QString valueText(const QtProperty* property) const override;
+
+private:
+  double minimum_;
+  double maximum_;
+  bool keepMaximum_;
+};
+
+/// Degree spin boxes of angles stored in radians, within the manager's range. A typed value is
+/// stored in radians as it is; the spin box's limits bound it.
+class RadiansToDegreesFactory : public UTILS::KvsEditorFactoryImpl
+{
+  Q_OBJECT
+
+public:
+  RadiansToDegreesFactory(double minimum, double maximum, bool keepMaximum, QObject* parent = nullptr);
+
+protected:
+  void setWidgetValue(QWidget* editor, const QVariant& value) override;
+  QWidget* createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent) override;
+
+private slots:
+  void slotSetValue(double degrees);
+
+private:
+  /// The degrees wrapped into the range, as the manager shows them.
+  double adjustValue_(double degrees) const;
+
+  double minimum_;
+  double maximum_;
+  bool keepMaximum_;
+};
+
+/// Properties of sizes stored as a diameter, shown as the radius clamped to limits.
+class DiameterPropertyManager : public QtVariantPropertyManager
+{
+  Q_OBJECT
+
+public:
+  DiameterPropertyManager(double minimum, double maximum, QObject* parent = nullptr);
+
+protected:
+  QString valueText(const QtProperty* property) const override;
+
+private:
+  double minimum_;
+  double maximum_;
+};
+
+/// Radius spin boxes of sizes stored as a diameter: twice the typed radius is stored.
+class DiameterToRadiusFactory : public UTILS::KvsEditorFactoryImpl
+{
+  Q_OBJECT
+
+public:
+  DiameterToRadiusFactory(double minimum, double maximum, QObject* parent = nullptr);
+
+protected:
+  void setWidgetValue(QWidget* editor, const QVariant& value) override;
+  QWidget* createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent) override;
+
+private slots:
+  void slotSetValue(double radius);
+
+private:
+  /// The radius clamped to the limits, as the manager shows it.
+  double adjustValue_(double radius) const;
+
+  double minimum_;
+  double maximum_;
+};
+
 /// Properties of on/off values, whose value cell shows no text.
 class BoolPropertyManager : public QtVariantPropertyManager
 {

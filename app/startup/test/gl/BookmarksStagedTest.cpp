@@ -1,10 +1,14 @@
-// The staged program with the bookmark-events extension: a legacy plug-in lists, adds, reads and
+// The staged program with the bookmark-events extension: "Bookmarks..." sits in the Tools menu
+// and the bookmark window opens with the bookmarks of a loaded file, given on the command line or
+// named by the scenario; a legacy plug-in lists, adds, reads and
 // removes bookmarks through the client library's bookmark calls and gets the index service's
 // results (refused additions while bookmarks execute); with "execute" and "bookmarkquit" a
 // scenario whose media files name a bookmark file closes the program by itself at the last
 // bookmark, with status 0, also after a pause bookmark held the clock; with "execute" a screen
 // text and an image bookmark show on the main view's HUD, kept as
-// <build>/test-artifacts/bookmarks-hud.png, and go after their durations.
+// <build>/test-artifacts/bookmarks-hud.png, and go after their durations; and an eye-position, a
+// GOG and a highlight bookmark move the eye to a saved eye position, show a hidden GOG and ring a
+// platform, kept as <build>/test-artifacts/bookmarks-scene.png.
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -18,12 +22,15 @@
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "app/startup/test/gl/ViewSteps.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 using startupTest::PrivateDisplay;
+using startupTest::PROGRAM_TIMEOUT;
 using startupTest::StagedProgram;
+using startupTest::ViewSteps;
 using startupTest::XClient;
 
 namespace {
@@ -32,6 +39,38 @@ std::string readAll(const std::string& path)
 {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(BookmarksStagedTest, BookmarksSitsInTheToolsMenuAndTheWindowOpensWithTheLoadedFile)
+{
+  const struct
+  {
+    const char* how;
+    bool named;
+  } runs[] = {{"on the command line", false}, {"among the scenario's media files", true}};
+  for (const auto& run : runs)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/bookmark-window.txt";
+    program.setEnvironment("ORVANE_BOOKMARK_WINDOW_REPORT", report);
+    const std::string toc =
+      program.home().write("two.toc", "Bookmark \"30\" \"Note\" \"first\"\nBookmark \"60\" \"Note\" \"second\"\n");
+    const std::string scenario = run.named
+      ? program.home().write("watch.asi", readAll(SAMPLES_DIR "/coastal-watch.asi") + "\nMediaFile \"" + toc + "\"\n")
+      : std::string(SAMPLES_DIR "/coastal-watch.asi");
+    std::vector<std::string> arguments{"--plugin", BOOKMARK_WINDOW_REPORT_PLUGIN, scenario};
+    if (!run.named)
+      arguments.push_back(toc);
+    auto& process = program.start(arguments);
+
+    const std::string text = program.waitForReport(report);
+    ASSERT_NE(std::string::npos, text.find("done\n")) << run.how << "\nstandard error:\n" << process.standardError();
+    EXPECT_NE(std::string::npos, text.find("menu Bookmarks...|Alt+B|145\n")) << run.how << ":\n" << text;
+    // Opened by the load (the settings start empty: no earlier layout opens it), with both bookmarks.
+    EXPECT_NE(std::string::npos, text.find("window shown 2\n")) << run.how << ":\n" << text;
+    EXPECT_TRUE(program.close()) << run.how;
+  }
 }
 
 TEST(BookmarksStagedTest, APlugInWorksTheBookmarkIndexOfTheLoadedFile)
@@ -166,6 +205,69 @@ TEST(BookmarksStagedTest, AScreenTextAndAnImageBookmarkShowOnTheHudAndGoAfterThe
   const QImage gone = program.grabViewUntil([](const QImage& picture) { return !showsText(picture) && !showsImage(picture); });
   EXPECT_FALSE(showsText(gone));
   EXPECT_FALSE(showsImage(gone));
+  EXPECT_TRUE(program.close());
+}
+
+/// The pixels of the view near the colour, as `pixelsNear` finds them.
+const QColor MAGENTA(255, 0, 255);
+const QColor YELLOW(255, 255, 0);
+/// Enough of the GOG's thick line (some 100 pixels long) and of the highlight's ring.
+constexpr int SHOWN_PIXELS = 150;
+
+TEST(BookmarksStagedTest, EyePositionGogAndHighlightBookmarksMoveTheEyeShowTheGogAndRingThePlatform)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  kelTest::ScratchDirectory& home = program.home();
+  // A thick magenta line over the ground east of the radar on the headland.
+  const std::string gog = home.write("east.gog",
+    "start\nline\nlinecolor magenta\nlinewidth 8\ndepthbuffer false\nlla 43.105 5.96 500\nlla 43.105 6.00 500\nend\n");
+  // At 60 s: the eye to the view over the headland at once, the GOG shown, the radar ringed in
+  // yellow without end.
+  const std::string toc = home.write("scene.toc",
+    "Bookmark \"60\" \"__ORVANE::VIEW_CHANGE\" \"\\\"Headland\\\" 0\"\n"
+    "Bookmark \"60\" \"__ORVANE::GOG_CHANGE\" \"\\\"" + gog + "\\\" \\\"\\\" 1\"\n"
+    "Bookmark \"60\" \"__ORVANE::HIGHLIGHT_CHANGE\" \"\\\"Headland Radar\\\" 0xff00ffff 0 0 0\"\n");
+  // The view over the headland is saved, the GOG loaded hidden and the camera taken far away
+  // before the clock reaches the bookmarks, and then goes back before them.
+  const ViewSteps steps(home.path() + "/steps.txt", {"load", "center 43.105 5.93 0", "rae 30000 0 90", "view Headland",
+    "gog " + gog, "center 20 -40 0", "rae 8000000 0 90", "time 60", "time 30"});
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--execute", "--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi", toc});
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+  for (int step = 1; step <= 7; ++step)
+  {
+    ASSERT_TRUE(steps.waitFor(process, step, deadline)) << "step " << step << "; standard error:\n"
+                                                        << process.standardError();
+    if (step < 7)
+      steps.next(step);
+  }
+  const QImage before = program.x().grabView(program.mainWindow());
+  EXPECT_GT(steps.camera(7).range, 1.0e6) << "far away before the bookmarks";
+  EXPECT_LT(pixelsNear(before, MAGENTA), SHOWN_PIXELS) << "the GOG is hidden";
+  EXPECT_LT(pixelsNear(before, YELLOW), SHOWN_PIXELS);
+  steps.next(7);
+
+  ASSERT_TRUE(steps.waitFor(process, 8, deadline)) << "standard error:\n" << process.standardError();
+  const startupTest::StepCamera eye = steps.camera(8);
+  EXPECT_NEAR(43.105, eye.lat, 0.01) << "the eye is at the saved view";
+  EXPECT_NEAR(5.93, eye.lon, 0.01);
+  EXPECT_NEAR(30000.0, eye.range, 3000.0);
+  const QImage shown = program.grabViewUntil([](const QImage& picture) {
+    return pixelsNear(picture, MAGENTA) > SHOWN_PIXELS && pixelsNear(picture, YELLOW) > SHOWN_PIXELS;
+  });
+  ASSERT_FALSE(shown.isNull()) << "no picture of the main window";
+  startupTest::keepPicture(shown, "bookmarks-scene.png");
+  EXPECT_GT(pixelsNear(shown, MAGENTA), SHOWN_PIXELS) << "no GOG; standard error:\n" << process.standardError();
+  EXPECT_GT(pixelsNear(shown, YELLOW), SHOWN_PIXELS) << "no ring; standard error:\n" << process.standardError();
+  steps.next(8);
+
+  // Before the highlight's time the platform gets its own look back; the GOG stays shown.
+  ASSERT_TRUE(steps.waitFor(process, 9, deadline)) << "standard error:\n" << process.standardError();
+  const QImage back = program.grabViewUntil([](const QImage& picture) { return pixelsNear(picture, YELLOW) < SHOWN_PIXELS / 10; });
+  EXPECT_LT(pixelsNear(back, YELLOW), SHOWN_PIXELS / 10) << "the ring stays";
+  EXPECT_GT(pixelsNear(back, MAGENTA), SHOWN_PIXELS);
+  steps.next(9);
   EXPECT_TRUE(program.close());
 }
 

@@ -25,6 +25,15 @@ struct StepTimes
   double marked = 0.0;
 };
 
+/// Where the main view's camera looked when a step's mark was written: the point (degrees) and the
+/// distance (metres).
+struct StepCamera
+{
+  double lat = 0.0;
+  double lon = 0.0;
+  double range = 0.0;
+};
+
 class ViewSteps
 {
 public:
@@ -54,6 +63,19 @@ public:
     StepTimes times;
     in >> times.ran >> times.marked;
     return times;
+  }
+
+  /// Where the camera looked after step `number`, once it is made.
+  StepCamera camera(int number) const
+  {
+    std::istringstream in(fileContents(mark_(number)));
+    std::string line;
+    for (int skipped = 0; skipped < 2; ++skipped)
+      std::getline(in, line);
+    std::string word;
+    StepCamera camera;
+    in >> word >> camera.lat >> camera.lon >> camera.range;
+    return camera;
   }
 
   /// Lets the plug-in go on to the next step.

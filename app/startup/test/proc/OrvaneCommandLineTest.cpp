@@ -59,6 +59,10 @@ TEST_F(OrvaneInformationTest, HelpPrintsUsageAndEndsWithZero)
   EXPECT_EQ(0u, process.standardOutput().find("Usage: orvane10 [OPTION]... [FILE]...\n"
     "ORVANE Visualization and Analysis Tool\n")) << process.standardOutput();
   EXPECT_NE(std::string::npos, process.standardOutput().find("  --scl arg")) << "the command-line file option";
+  // The staged extensions' flags, among the options.
+  for (const char* flag : {"  --execute         Automatically start bookmark event execution",
+         "  --bookmarkquit    Quit ORVANE automatically after a bookmark event playback"})
+    EXPECT_NE(std::string::npos, process.standardOutput().find(flag)) << flag;
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nReport bugs to <"));
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nORVANE home page: <"));
 }

@@ -1,13 +1,16 @@
 // Preference files: a saved file decodes with the schema compiler, loads back
 // into a fresh store of the same scenario with the ids mapped by name,
 // original id and host, and the single-entity stream and the byte layouts are
-// the schema's. Malformed input changes nothing.
+// the schema's. Only the entities whose values the file changes are edited.
+// Malformed input changes nothing.
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <memory>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include "PrefsMessage.pb.h"
 #include "extensions/prefstool/files/PrefsSerialization.h"
@@ -145,6 +148,36 @@ TEST_F(PrefsSerializationTest, AFileLoadsIntoAnotherLoadOfTheScenario)
   // The merge appends repeated fields once more on a second load.
   EXPECT_EQ(0, load(target.store, bytes));
   EXPECT_EQ(2, target.platform(target.ship).gogfile_size());
+}
+
+TEST_F(PrefsSerializationTest, OnlyEntitiesTheFileChangesAreEditedAndAnnounced)
+{
+  struct PrefsChanges : kelData::DataStore::DefaultListener
+  {
+    void onPrefsChange(kelData::DataStore*, ObjectId id) override { ids.push_back(id); }
+    std::vector<ObjectId> ids;
+  };
+  const auto changes = std::make_shared<PrefsChanges>();
+  source.store.addListener(changes);
+  // The store's own file: only the ship changes, its list of overlay files being appended to.
+  EXPECT_EQ(0, load(source.store, saved(source.store)));
+  EXPECT_EQ(std::vector<ObjectId>{source.ship}, changes->ids);
+  EXPECT_EQ(2, source.platform(source.ship).gogfile_size());
+  EXPECT_EQ(3.0, source.beam(source.radar).beamscale());
+
+  Scenario other;
+  {
+    kelData::DataStore::Transaction txn;
+    other.store.mutable_beamPrefs(other.radar, &txn)->set_beamscale(3.0);
+    other.store.mutable_platformPrefs(other.plane, &txn)->set_icon("plane.ive");
+    txn.commit();
+  }
+  changes->ids.clear();
+  EXPECT_EQ(0, load(source.store, saved(other.store)));
+  EXPECT_EQ(std::vector<ObjectId>{source.plane}, changes->ids);
+  EXPECT_EQ("plane.ive", source.platform(source.plane).icon());
+  EXPECT_EQ("ship.ive", source.platform(source.ship).icon());
+  source.store.removeListener(changes);
 }
 
 TEST_F(PrefsSerializationTest, BadInputIsRefusedAndChangesNothing)

@@ -1,8 +1,10 @@
 // Instant edits: an edit in a tree sets the selected entities as one undoable
-// command (a script applied in the label-code editor too), undo restores the
+// command (a script applied in the label-code editor too; an angle in the
+// radians it is stored in, though shown in degrees), undo restores the
 // values and the rules' enforcement, and the tab follows changes of its entity
 // made elsewhere.
 
+#include <cmath>
 #include <memory>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -105,6 +107,34 @@ TEST_F(SetPreferenceTest, AnEditSetsTheSelectionAndUndoRestoresIt)
   selections.ids = {first};
   width->setValue(3.0);
   EXPECT_EQ(0, undoStack.count());
+}
+
+TEST_F(SetPreferenceTest, AnglesAreShownInDegreesAndSetInRadiansAsStored)
+{
+  const double pi = std::acos(-1.0);
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(first, &txn)->mutable_orientationoffset()->set_roll(-pi);
+    store.mutable_platformPrefs(second, &txn)->mutable_orientationoffset()->set_roll(0.25);
+    txn.commit();
+  }
+  selections.ids = {first, second};
+  const auto tab = platformTab();
+  QtVariantProperty* roll = tab->property("orientationOffset.roll");
+  ASSERT_NE(nullptr, roll);
+  tab->fillTab(&store, first);
+  EXPECT_EQ(-pi, roll->value().toDouble());
+  EXPECT_EQ("-180 deg", roll->valueText());
+
+  const double typed = 123.456 * 0.017453292519943295;
+  roll->setValue(typed);
+  EXPECT_EQ(typed, platformPrefs(first).orientationoffset().roll());
+  EXPECT_EQ(typed, platformPrefs(second).orientationoffset().roll());
+  EXPECT_EQ("123.456 deg", roll->valueText());
+  undoStack.undo();
+  EXPECT_EQ(-pi, platformPrefs(first).orientationoffset().roll());
+  EXPECT_EQ(0.25, platformPrefs(second).orientationoffset().roll());
+  EXPECT_EQ(-pi, roll->value().toDouble());
 }
 
 TEST_F(SetPreferenceTest, UndoKeepsWhatAnotherToolChangedSince)

@@ -1,8 +1,7 @@
 // The editor kinds and factories of preference fields: the properties and
 // attributes they make, one manager and editor factory per browser reporting
-// to the browser's first listener and gone with the browser, the value
-// conversions of the angle, diameter and hexadecimal kinds, and the tag stacks
-// of the preference messages.
+// to the browser's first listener and gone with the browser, and the tag
+// stacks of the preference messages.
 
 #include <limits>
 #include <memory>
@@ -241,52 +240,6 @@ TEST_F(FieldGuiTest, KindsMadeBeforeTheBrowserStillServeItAfterTheGroupManagerWe
   D::FieldGroupManager::destroy();
   first.reset();
   EXPECT_EQ(nullptr, plain->propertyManager(nullptr));
-}
-
-TEST(FieldGuiKindsTest, AnglesShowInDegreesWithinTheirRange)
-{
-  const double radiansPerDegree = 0.017453292519943295;
-  const struct
-  {
-    double minimum;
-    double maximum;
-    bool keepMaximum;
-    double degrees;
-    double shown;
-  } table[] = {{0, 360, true, 360, 360}, {0, 360, false, 360, 0}, {0, 360, false, 370, 10},
-    {0, 360, false, -10, 350}, {0, 360, true, 720, 0}, {-180, 180, true, 180, 180}, {-180, 180, true, 190, -170},
-    {-90, 90, true, -90, -90}, {-90, 90, true, 100, -80}, {0.01, 180, true, 180, 180}, {-360, 360, true, -360, -360},
-    {0, 180, true, 45, 45}};
-  for (const auto& row : table)
-  {
-    const D::RadiansPropertyBrowserMgr angle(row.minimum, row.maximum, row.keepMaximum);
-    const double shown = angle.toEditorValue(QVariant(row.degrees * radiansPerDegree)).toDouble();
-    EXPECT_NEAR(row.shown, shown, 1e-9) << row.minimum << ".." << row.maximum << " " << row.degrees;
-  }
-  const D::RadiansPropertyBrowserMgr angle(0, 360, true);
-  EXPECT_EQ(90 * radiansPerDegree, angle.fromEditorValue(QVariant(90.0)).toDouble());
-  EXPECT_EQ(57.29577951308232, angle.toEditorValue(QVariant(1.0)).toDouble());
-}
-
-TEST(FieldGuiKindsTest, DiametersShowAsClampedRadii)
-{
-  const D::DiameterPropertyBrowserMgr diameter(1, 1000000);
-  EXPECT_EQ(QVariant(10.0), diameter.toEditorValue(QVariant(20.0)));
-  EXPECT_EQ(QVariant(1.0), diameter.toEditorValue(QVariant(0.5)));
-  EXPECT_EQ(QVariant(1000000.0), diameter.toEditorValue(QVariant(5e6)));
-  EXPECT_EQ(QVariant(30.0), diameter.fromEditorValue(QVariant(15.0)));
-}
-
-TEST(FieldGuiKindsTest, HexValuesShowWithTheirPrefixAndDigits)
-{
-  const D::HexPropertyBrowserMgr hex(0, 65535, 4);
-  EXPECT_EQ(QVariant(QString("0x0f0f")), hex.toEditorValue(QVariant(3855u)));
-  EXPECT_EQ(QVariant(QString("0x0000")), hex.toEditorValue(QVariant(0)));
-  EXPECT_EQ(QVariant(3855), hex.fromEditorValue(QVariant(QString("0x0f0f"))));
-  EXPECT_EQ(QVariant(255), hex.fromEditorValue(QVariant(QString("FF"))));
-  EXPECT_EQ(QVariant(65535), hex.fromEditorValue(QVariant(QString("0x12345"))));
-  EXPECT_EQ(QVariant(0), hex.fromEditorValue(QVariant(QString("-5"))));
-  EXPECT_EQ(QVariant(0), hex.fromEditorValue(QVariant(QString("zz"))));
 }
 
 TEST_F(FieldGuiTest, KindsKeepTheirArgumentsAndMakeTheirEditorsPerBrowser)

@@ -7,6 +7,7 @@
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Profile>
+#include <osgEarth/TMS>
 #include <osgEarth/WMSImageLayer>
 #include "utils/qt/QtUtils.h"
 
@@ -67,8 +68,14 @@ QString getDriverSettings(const osgEarth::TileLayer* layer)
   writeOptionalOrNa(out, "No Data Value", options.noDataValue);
   writeOptionalOrNa(out, "Min Valid Value", options.minValidValue);
   writeOptionalOrNa(out, "Max Valid Value", options.maxValidValue);
+  const auto* tms = dynamic_cast<const osgEarth::TMS::Options*>(&options);
   if (dynamic_cast<const osgEarth::WMSImageLayer*>(layer))
     writeWms(out, options);
+  else if ((dynamic_cast<const osgEarth::TMSImageLayer*>(layer) || dynamic_cast<const osgEarth::TMSElevationLayer*>(layer)) && tms)
+  {
+    writeOptionalOrNa(out, "TMS Type", tms->tmsType);
+    writeOptionalOrNa(out, "Format", tms->format);
+  }
   const osgEarth::Profile* profile = layer->getProfile();
   out << "SRS = " << (profile && profile->getSRS() ? profile->getSRS()->getName() : std::string("N/A")) << "\n";
 

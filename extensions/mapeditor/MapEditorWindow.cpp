@@ -635,7 +635,7 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
       ui_->deleteButton->setEnabled(std::any_of(selected.begin(), selected.end(), [](const QModelIndex& index) {
         return layerOf(index) && !isTemporaryRow(index);
       }));
-      // The map's own row among them leaves nothing to set for all.
+      // A map or group row among them leaves nothing to set for all.
       QList<osgEarth::Layer*> layers;
       for (const QModelIndex& index : selected)
       {

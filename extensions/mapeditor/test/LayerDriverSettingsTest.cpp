@@ -6,6 +6,7 @@
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Profile>
+#include <osgEarth/TMS>
 #include <osgEarth/WMSImageLayer>
 #include "extensions/mapeditor/LayerDriverSettings.h"
 
@@ -59,6 +60,14 @@ TEST(LayerDriverSettingsTest, AWmsLayerListsItsTenRequestSettingsBeforeTheSrs)
     "WMS Version = N/A", "SRS = N/A", "CRS = N/A", "Transparent = true", "Times = N/A", "Seconds per Frame = 0.149291",
     "SRS = WGS 84"};
   EXPECT_EQ(expected, linesFrom(lines(getDriverSettings(layer.get())), "Layers", 11));
+}
+
+TEST(LayerDriverSettingsTest, ATileMapServiceLayerListsItsTypeAndFormat)
+{
+  osg::ref_ptr<osgEarth::TMSElevationLayer> layer = new osgEarth::TMSElevationLayer;
+  layer->setTMSType("google");
+  const std::vector<std::string> expected = {"Max Valid Value = N/A", "TMS Type = google", "Format = N/A", "SRS = WGS 84"};
+  EXPECT_EQ(expected, linesFrom(lines(getDriverSettings(layer.get())), "Max Valid Value", 4));
 }
 
 TEST(LayerDriverSettingsTest, LevelsComeFromTheDataExtentsElseFromTheOptions)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/ImageLayer>
@@ -160,6 +161,9 @@ int AddLayerManager::addFileLayers_(const QStringList& files, LayerMaker makeLay
         reportUnloadable(path);
         return;
       }
+      // Named after its file, so that the layer lists show it.
+      if (layer->getName().empty())
+        layer->setName(QFileInfo(file).fileName().toStdString());
       map->addLayer(layer.get());
       // An image or elevation layer that cannot read its file fails alike; it stays in the map.
       if (layer->open().isError())

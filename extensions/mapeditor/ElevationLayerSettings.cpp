@@ -1,13 +1,16 @@
 #include "extensions/mapeditor/ElevationLayerSettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTextEdit>
 #include <QToolButton>
 #include <osgEarth/ElevationLayer>
+#include "extensions/mapeditor/LayerDriverSettings.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
@@ -48,8 +51,11 @@ ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
     QStringLiteral("EGM96 (MSL)"), QStringLiteral("EGM2008")});
   QToolButton* applyMinValidValue = nullptr;
   QToolButton* applyVerticalDatum = nullptr;
-  form_->addRow(tr("Minimum Valid Value:"), withApply(minValidValue_, applyMinValidValue, "applyMinValidValue", this));
+  form_->addRow(tr("Min. Valid:"), withApply(minValidValue_, applyMinValidValue, "applyMinValidValue", this));
   form_->addRow(tr("Vertical Datum:"), withApply(verticalDatumComboBox_, applyVerticalDatum, "applyVerticalDatum", this));
+  addRefreshRow_();
+  elevProfileEdit_ = addDriverSettings_("elevProfileEdit", tr("Elevation Driver Settings"),
+    tr("Display various elevation profile values based on driver type."));
 
   minValidValue_->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry.<p>Pressing Enter will trigger a map reload.")));
   applyMinValidValue->setToolTip(kelQt::formatTooltip(tr("Apply Minimum Valid Value"), tr("Apply the minimum valid value changes, triggering a map reload.")));
@@ -73,25 +79,36 @@ void ElevationLayerSettings::setLayer(osgEarth::ElevationLayer* layer)
   showLayer_(layer);
   if (!layer)
     return;
+  showRefresh_(*layer);
+  showSource_(getFileOrUrlString(layer->options()));
   if (layer->getStatus().isError())
   {
     minValidValue_->clear();
+    elevProfileEdit_->clear();
     verticalDatumComboBox_->setCurrentIndex(0);
     return;
   }
   const auto& options = layer->options();
   minValidValue_->setText(options.minValidValue.isSet() ? QString::number(options.minValidValue.get(), 'g', 6) : QString());
-  const QString datum = QString::fromStdString(layer->getVerticalDatum());
-  int entry = 0;
-  for (int i = 0; i < verticalDatumComboBox_->count() && entry == 0; ++i)
-    if (verticalDatumComboBox_->itemText(i).contains(datum, Qt::CaseInsensitive))
-      entry = i;
-  verticalDatumComboBox_->setCurrentIndex(entry);
+  elevProfileEdit_->setHtml(getDriverSettings(layer));
+  // The first entry that holds the datum's text, in any case; an empty or unknown datum is "N/A".
+  const int entry = verticalDatumComboBox_->findText(QString::fromStdString(options.verticalDatum.get()), Qt::MatchContains);
+  verticalDatumComboBox_->setCurrentIndex(entry > 0 ? entry : 0);
 }
 
 void ElevationLayerSettings::updateVisible(osgEarth::ElevationLayer* layer)
 {
   showVisible_(layer);
+}
+
+void ElevationLayerSettings::applyVisible_(osgEarth::VisibleLayer&, bool visible)
+{
+  const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
+  QApplication::processEvents();
+  // The layer may have gone while the events ran.
+  osgEarth::ElevationLayer* layer = elevation_();
+  if (layer && layer->getVisible() != visible)
+    layer->setVisible(visible);
 }
 
 void ElevationLayerSettings::applyMinValidValue_()

@@ -10,7 +10,7 @@ namespace Orvane { namespace MapEditor {
 /**
  * The details panel of one elevation layer: besides visibility, name, location and driver, its minimum
  * valid value and its vertical datum, each applied by its own button, as either makes the terrain be
- * built again.
+ * built again, its periodic refresh and its driver settings.
  */
 class ElevationLayerSettings : public VisibleLayerSettings
 {
@@ -34,10 +34,13 @@ private slots:
   void applyVerticalDatum_();
 
 private:
+  /// Shows the wait cursor while the terrain takes the change.
+  void applyVisible_(osgEarth::VisibleLayer& layer, bool visible) override;
   osgEarth::ElevationLayer* elevation_() const;
 
   QLineEdit* minValidValue_;
   QComboBox* verticalDatumComboBox_;
+  QTextEdit* elevProfileEdit_ = nullptr;
 };
 
 } }

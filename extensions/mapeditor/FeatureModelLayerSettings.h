@@ -4,16 +4,17 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QTimer;
 namespace kelQt { class ColorWidget; }
 namespace osgEarth { class FeatureModelLayer; class LineSymbol; }
-namespace UTILS { class SliderSpinBox; }
 
 namespace Orvane { namespace MapEditor {
 
 /**
  * The details panel of one feature-model layer: besides visibility, name, location and driver, its
- * opacity and the stroke of its lines (colour, width, style). A stroke change makes the layer draw its
- * features again.
+ * opacity, its rendering options (lighting, backface culling, alpha blending), its cache policy and the
+ * stroke of its lines (colour, width, style). An option or stroke change makes the layer draw its
+ * features again; the width, which changes with every keystroke, only once it has rested for a second.
  */
 class FeatureModelLayerSettings : public VisibleLayerSettings
 {
@@ -33,20 +34,31 @@ public slots:
   void updateOpacity(osgEarth::FeatureModelLayer* layer);
 
 private slots:
-  void setOpacity_(double percent);
+  void setLighting_(bool on);
+  void setBackfaceCulling_(bool on);
+  void setAlphaBlending_(bool on);
   void setLineColor_(const QColor& color);
-  void setLineWidth_(double pixels);
+  /// Restarts the wait before the width is applied.
+  void updateLineWidth_();
+  void setLineWidth_();
   void setLineStyle_(int style);
 
 private:
   osgEarth::FeatureModelLayer* feature_() const;
   /// The stroke of the shown layer's default style, made when it has none; null without a layer.
   osgEarth::LineSymbol* line_() const;
+  /// Shows the layer's cache policy and its maximum age.
+  void showCache_(const osgEarth::FeatureModelLayer& layer);
 
-  UTILS::SliderSpinBox* opacitySliderSpin_;
+  QCheckBox* lightingCheck_;
+  QCheckBox* backfaceCheck_;
+  QCheckBox* alphaCheck_;
+  QLineEdit* cachePolicy_;
+  QLineEdit* cacheMaxAge_;
   kelQt::ColorWidget* lineColorWidget_;
   QDoubleSpinBox* lineWidthSpinBox_;
   QComboBox* lineStyleComboBox_;
+  QTimer* lineWidthTimer_;
 };
 
 } }

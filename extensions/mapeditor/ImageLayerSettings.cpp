@@ -1,15 +1,34 @@
 #include "extensions/mapeditor/ImageLayerSettings.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QSignalBlocker>
+#include <QTextEdit>
 #include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
+#include "extensions/mapeditor/LayerDriverSettings.h"
+#include "kelVis/AlphaColorFilter.h"
+#include "kelVis/BrightnessContrastColorFilter.h"
+#include "kelVis/ChromaKeyColorFilter.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
+#include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/QtConversion.h"
 #include "utils/qt/SliderSpinBox.h"
 
 namespace Orvane { namespace MapEditor {
 
 namespace {
+
+const char* VISIBLE_TOOL_TITLE = QT_TRANSLATE_NOOP("QObject", "Visible");
+const char* VISIBLE_TOOL_IMAGE_COMMON_BODY = QT_TRANSLATE_NOOP("QObject", "Toggles the visibility of the selected image layer.");
+const char* VISIBLE_TOOL_IMAGE_TIMED_BODY = QT_TRANSLATE_NOOP("QObject",
+  "<p>This image layer is timed.  Visibility will be disabled when outside its assigned time range.");
+/// The style sheets of a threshold box whose value was taken or refused.
+const QString validInput;
+const QString invalidInput = QStringLiteral("QDoubleSpinBox {color: red }");
 
 /// A distance in metres from 0 to 100000000 m in steps of 1000 m.
 QDoubleSpinBox* metresSpin(QWidget* parent, const char* name)
@@ -23,56 +42,144 @@ QDoubleSpinBox* metresSpin(QWidget* parent, const char* name)
   return spin;
 }
 
+/// A percentage slider with its spin box.
+UTILS::SliderSpinBox* percentSlider(QWidget* parent, const char* name, double minimum, double maximum, int decimals)
+{
+  auto* slider = new UTILS::SliderSpinBox(parent);
+  slider->setObjectName(QLatin1String(name));
+  slider->setRange(minimum, maximum);
+  slider->setDecimals(decimals);
+  slider->setSuffix(QStringLiteral(" %"));
+  return slider;
 }
 
-ImageLayerSettings::ImageLayerSettings(QWidget* parent)
-  : VisibleLayerSettings(parent, QStringLiteral("ImageLayerSettings"),
-      QObject::tr("Toggles the visibility of the selected image layer."),
+/// The layer's first colour filter of the kind.
+template <class T>
+T* findFilter(const osgEarth::ImageLayer* layer)
+{
+  if (!layer)
+    return nullptr;
+  for (const osg::ref_ptr<osgEarth::ColorFilter>& filter : layer->getColorFilters())
+    if (auto* found = dynamic_cast<T*>(filter.get()))
+      return found;
+  return nullptr;
+}
+
+}
+
+ImageLayerSettings::ImageLayerSettings(kelQt::TimestampedLayerManager& timedLayers, QWidget* parent)
+  : VisibleLayerSettings(parent, QStringLiteral("ImageLayerSettings"), QObject::tr(VISIBLE_TOOL_IMAGE_COMMON_BODY),
       tr("Set the name of the selected image layer.<p>Used to identify the layer in the Map Editor layer list."),
       tr("The filename or URL of the image layer.")),
-    opacitySliderSpin_(new UTILS::SliderSpinBox(this)),
+    timedLayers_(timedLayers),
+    opacitySliderSpin_(addOpacityRow_(tr("Set the opacity of the selected image layer.<p>A value of 100 is opaque, a value of 0 is transparent.<p>Only certain image formats, such as PNG, support transparency."))),
+    brightnessSliderSpin_(percentSlider(this, "brightnessSliderSpin", 0.0, 100.0, 0)),
+    contrastSliderSpin_(percentSlider(this, "contrastSliderSpin", 0.0, 100.0, 0)),
     altitudeSpinBox_(metresSpin(this, "altitudeSpinBox")),
     minRangeSpin_(metresSpin(this, "minRangeSpin")),
-    maxRangeSpin_(metresSpin(this, "maxRangeSpin"))
+    maxRangeSpin_(metresSpin(this, "maxRangeSpin")),
+    chromaFilterCheckBox_(new QCheckBox(tr("Active"), this)),
+    chromaFilterColorWidget_(new kelQt::ColorWidget(this)),
+    chromaDistanceSliderSpin_(percentSlider(this, "chromaDistanceSliderSpin", 0.0, 100.0, 0)),
+    enableAlphaColorFilterCheck_(nullptr),
+    alphaColorFilterClearSliderSpin_(nullptr),
+    alphaColorFilterOpaqueSliderSpin_(nullptr),
+    imageProfileEdit_(nullptr)
 {
-  opacitySliderSpin_->setObjectName(QStringLiteral("opacitySliderSpin"));
-  opacitySliderSpin_->setRange(0.0, 100.0);
-  opacitySliderSpin_->setSingleStep(1.0);
-  opacitySliderSpin_->setDecimals(0);
-  opacitySliderSpin_->setValue(100.0);
-  opacitySliderSpin_->setSuffix(QStringLiteral(" %"));
-  form_->addRow(tr("Opacity:"), opacitySliderSpin_);
+  brightnessSliderSpin_->setValue(100.0);
+  contrastSliderSpin_->setValue(100.0);
+  chromaFilterCheckBox_->setObjectName(QStringLiteral("chromaFilterCheckBox"));
+  chromaFilterColorWidget_->setObjectName(QStringLiteral("chromaFilterColorWidget"));
+  chromaFilterColorWidget_->setColor(QColor(255, 0, 0, 255));
+  chromaFilterColorWidget_->setShowAlpha(false);
+  form_->addRow(tr("Brightness:"), brightnessSliderSpin_);
+  form_->addRow(tr("Contrast:"), contrastSliderSpin_);
   form_->addRow(tr("Altitude:"), altitudeSpinBox_);
   form_->addRow(tr("Min Visible Range:"), minRangeSpin_);
   form_->addRow(tr("Max Visible Range:"), maxRangeSpin_);
+  form_->addRow(tr("Chroma Filter:"), chromaFilterCheckBox_);
+  form_->addRow(tr("Chroma Color:"), chromaFilterColorWidget_);
+  form_->addRow(tr("Chroma Distance:"), chromaDistanceSliderSpin_);
+  addRefreshRow_();
 
-  opacitySliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opacity"), tr("Set the opacity of the selected image layer.<p>A value of 100 is opaque, a value of 0 is transparent.<p>Only certain image formats, such as PNG, support transparency.")));
+  auto* alphaGroup = new QGroupBox(tr("Alpha Color Filter"), this);
+  alphaGroup->setObjectName(QStringLiteral("imageGroupBox"));
+  alphaGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* alphaForm = new QFormLayout(alphaGroup);
+  enableAlphaColorFilterCheck_ = new QCheckBox(tr("Enable"), alphaGroup);
+  enableAlphaColorFilterCheck_->setObjectName(QStringLiteral("enableAlphaColorFilterCheck"));
+  alphaColorFilterClearSliderSpin_ = percentSlider(alphaGroup, "alphaColorFilterClearSliderSpin", 0.0, 99.0, 1);
+  alphaColorFilterOpaqueSliderSpin_ = percentSlider(alphaGroup, "alphaColorFilterOpaqueSliderSpin", 1.0, 100.0, 1);
+  alphaForm->addRow(enableAlphaColorFilterCheck_);
+  alphaForm->addRow(tr("Clear Threshold:"), alphaColorFilterClearSliderSpin_);
+  alphaForm->addRow(tr("Opaque Threshold:"), alphaColorFilterOpaqueSliderSpin_);
+  addSection_(alphaGroup);
+  imageProfileEdit_ = addDriverSettings_("imageProfileEdit", tr("Image Driver Settings"),
+    tr("Display various image profile values based on driver type."));
+
+  brightnessSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Brightness"), tr("Set the brightness of the selected image layer.<p>This setting is disabled when image processing is active.")));
+  contrastSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Contrast"), tr("Set the contrast of the selected image layer.<p>This setting is disabled when image processing is active.")));
   altitudeSpinBox_->setToolTip(kelQt::formatTooltip(tr("Altitude"), tr("Set the altitude of the image layer in meters above Mean Sea Level.")));
   minRangeSpin_->setToolTip(kelQt::formatTooltip(tr("Min Visible Range"), tr("Set the minimum eye range in meters at which this layer is visible.")));
   maxRangeSpin_->setToolTip(kelQt::formatTooltip(tr("Max Visible Range"), tr("Set the maximum eye range in meters at which this layer is visible.")));
+  enableAlphaColorFilterCheck_->setToolTip(kelQt::formatTooltip(tr("Alpha Color Filter"), tr("Toggle the alpha color filter for this layer.<p>Used for cloud layers, where special processing is needed to make parts of the layer transparent.<p>A clear value of 10 and an opaque value of 90 works well.")));
+  alphaColorFilterClearSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Clear Threshold"), tr("Set the alpha color filter clear threshold value.<p>Parts of the image with a pixel value less than this percentage will be transparent.")));
+  alphaColorFilterOpaqueSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opaque Threshold"), tr("Set the alpha color filter opaque threshold value.<p>Parts of the image with a pixel value greater than this percentage will be opaque.")));
+  chromaFilterCheckBox_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Activate"), tr("Toggle the chroma key filter on or off.")));
+  chromaFilterColorWidget_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Color"), tr("This filter matches the specified color and a distance threshold to turn those portions of the layer transparent.")));
+  chromaDistanceSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Distance"), tr("The distance property searches for colors close to the specified color. Set it to Zero for exact matches only.")));
 
-  connect(opacitySliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setOpacity_(double)));
-  connect(altitudeSpinBox_, SIGNAL(valueChanged(double)), this, SLOT(setAltitude_(double)));
   connect(minRangeSpin_, SIGNAL(valueChanged(double)), this, SLOT(setMinVisRange_(double)));
   connect(maxRangeSpin_, SIGNAL(valueChanged(double)), this, SLOT(setMaxVisRange_(double)));
+  connect(enableAlphaColorFilterCheck_, SIGNAL(toggled(bool)), this, SLOT(setAlphaColorFilter_(bool)));
+  connect(alphaColorFilterClearSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setAlphaColorFilterClear_(double)));
+  connect(alphaColorFilterOpaqueSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setAlphaColorFilterOpaque_(double)));
+  connect(brightnessSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setBrightness_(double)));
+  connect(contrastSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setContrast_(double)));
+  connect(altitudeSpinBox_, SIGNAL(valueChanged(double)), this, SLOT(setAltitude_(double)));
+  connect(chromaFilterCheckBox_, SIGNAL(clicked(bool)), this, SLOT(setChromaFilterActive_(bool)));
+  connect(chromaDistanceSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setChromaFilterDistance_(double)));
+  connect(chromaFilterColorWidget_, SIGNAL(colorChanged(QColor)), this, SLOT(setChromaFilterColor_(QColor)));
+  connect(&timedLayers_, SIGNAL(currentTimedLayerChanged(const osgEarth::ImageLayer*)), this,
+    SLOT(updateVisibleEnabled_(const osgEarth::ImageLayer*)));
 }
 
 ImageLayerSettings::~ImageLayerSettings() = default;
 
-void ImageLayerSettings::setLayer(osgEarth::ImageLayer* layer)
+kelVis::AlphaColorFilter* ImageLayerSettings::getAlphaColorFilter(const osgEarth::ImageLayer* layer)
 {
+  return kelVis::AlphaColorFilter::find(layer);
+}
+
+kelVis::BrightnessContrastColorFilter* ImageLayerSettings::getBrightnessContrastFilter_(const osgEarth::ImageLayer* layer)
+{
+  return findFilter<kelVis::BrightnessContrastColorFilter>(layer);
+}
+
+kelVis::ChromaKeyColorFilter* ImageLayerSettings::getChromaFilter_(const osgEarth::ImageLayer* layer)
+{
+  return findFilter<kelVis::ChromaKeyColorFilter>(layer);
+}
+
+void ImageLayerSettings::setLayer(osgEarth::ImageLayer* layer, osgEarth::Map* map)
+{
+  map_ = map;
   showLayer_(layer);
   if (!layer)
     return;
-  // Showing the layer's values writes nothing back to it.
-  const QSignalBlocker opacity(opacitySliderSpin_);
-  const QSignalBlocker altitude(altitudeSpinBox_);
-  const QSignalBlocker minRange(minRangeSpin_);
-  const QSignalBlocker maxRange(maxRangeSpin_);
-  opacitySliderSpin_->setValue(layer->getOpacity() * 100.0);
-  altitudeSpinBox_->setValue(layer->getAltitude().as(osgEarth::Units::METERS));
-  minRangeSpin_->setValue(layer->getMinVisibleRange());
-  maxRangeSpin_->setValue(layer->getMaxVisibleRange());
+  updateVisibleEnabled_(timedLayers_.getCurrentTimedLayer(timedLayers_.getLayerTimeGroup(layer)));
+  updateVisibleRange(layer);
+  const kelVis::AlphaColorFilter* alpha = getAlphaColorFilter(layer);
+  opacitySliderSpin_->setEnabled(!alpha || !alpha->getEnabled());
+  updateOpacity(layer);
+  updateBrightness(layer);
+  updateContrast(layer);
+  updateAltitude(layer);
+  updateChromaFilter(layer);
+  showAlphaColorFilter_(*layer);
+  showRefresh_(*layer);
+  showSource_(getFileOrUrlString(layer->options()));
+  imageProfileEdit_->setHtml(layer->getStatus().isError() ? QString() : getDriverSettings(layer));
 }
 
 osgEarth::ImageLayer* ImageLayerSettings::image_() const
@@ -87,35 +194,285 @@ void ImageLayerSettings::updateVisible(osgEarth::ImageLayer* layer)
 
 void ImageLayerSettings::updateOpacity(osgEarth::ImageLayer* layer)
 {
-  if (osgEarth::ImageLayer* shown = layer && shown_(layer) ? image_() : nullptr)
+  showOpacity_(layer);
+}
+
+int ImageLayerSettings::getBrightness_(const osgEarth::ImageLayer* layer)
+{
+  const kelVis::BrightnessContrastColorFilter* filter = getBrightnessContrastFilter_(layer);
+  return filter ? static_cast<int>(filter->getBrightnessContrast().x() * 100.0f) : 100;
+}
+
+int ImageLayerSettings::getContrast_(const osgEarth::ImageLayer* layer)
+{
+  const kelVis::BrightnessContrastColorFilter* filter = getBrightnessContrastFilter_(layer);
+  return filter ? static_cast<int>(filter->getBrightnessContrast().y() * 100.0f) : 100;
+}
+
+void ImageLayerSettings::updateBrightness(osgEarth::ImageLayer* layer)
+{
+  if (layer && shown_(layer))
   {
-    const QSignalBlocker blocker(opacitySliderSpin_);
-    opacitySliderSpin_->setValue(shown->getOpacity() * 100.0);
+    const QSignalBlocker blocker(brightnessSliderSpin_);
+    brightnessSliderSpin_->setValue(getBrightness_(layer));
   }
 }
 
-void ImageLayerSettings::setOpacity_(double percent)
+void ImageLayerSettings::updateContrast(osgEarth::ImageLayer* layer)
 {
-  if (osgEarth::ImageLayer* layer = image_())
-    layer->setOpacity(static_cast<float>(percent / 100.0));
+  if (layer && shown_(layer))
+  {
+    const QSignalBlocker blocker(contrastSliderSpin_);
+    contrastSliderSpin_->setValue(getContrast_(layer));
+  }
+}
+
+void ImageLayerSettings::updateChromaFilter(osgEarth::ImageLayer* layer)
+{
+  if (!layer || !shown_(layer))
+    return;
+  const kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer);
+  if (chroma)
+  {
+    const QSignalBlocker color(chromaFilterColorWidget_);
+    const QSignalBlocker distance(chromaDistanceSliderSpin_);
+    const osg::Vec3f& rgb = chroma->getColor();
+    chromaFilterColorWidget_->setColor(kelQt::getQtColorFromOsg(osg::Vec4f(rgb, 1.0f)));
+    chromaDistanceSliderSpin_->setValue(static_cast<int>(chroma->getDistance() * 100.0f));
+  }
+  chromaFilterCheckBox_->setChecked(chroma != nullptr);
+}
+
+void ImageLayerSettings::updateVisibleRange(osgEarth::ImageLayer* layer)
+{
+  if (layer && shown_(layer))
+  {
+    const QSignalBlocker minRange(minRangeSpin_);
+    const QSignalBlocker maxRange(maxRangeSpin_);
+    minRangeSpin_->setValue(layer->getMinVisibleRange());
+    maxRangeSpin_->setValue(layer->getMaxVisibleRange());
+  }
+}
+
+void ImageLayerSettings::updateAltitude(osgEarth::ImageLayer* layer)
+{
+  if (layer && shown_(layer))
+  {
+    const QSignalBlocker blocker(altitudeSpinBox_);
+    altitudeSpinBox_->setValue(layer->getAltitude().as(osgEarth::Units::METERS));
+  }
+}
+
+void ImageLayerSettings::showAlphaColorFilter_(const osgEarth::ImageLayer& layer)
+{
+  const kelVis::AlphaColorFilter* alpha = getAlphaColorFilter(&layer);
+  const bool enabled = alpha && alpha->getEnabled();
+  const osg::Vec2f thresholds = alpha ? alpha->getAlphaOffset() : osg::Vec2f(0.0f, 1.0f);
+  alphaColorFilterClearSliderSpin_->setEnabled(enabled);
+  alphaColorFilterOpaqueSliderSpin_->setEnabled(enabled);
+  const QSignalBlocker check(enableAlphaColorFilterCheck_);
+  const QSignalBlocker clear(alphaColorFilterClearSliderSpin_);
+  const QSignalBlocker opaque(alphaColorFilterOpaqueSliderSpin_);
+  enableAlphaColorFilterCheck_->setChecked(enabled);
+  alphaColorFilterClearSliderSpin_->setValue(static_cast<int>(thresholds.x() * 100.0f));
+  alphaColorFilterOpaqueSliderSpin_->setValue(static_cast<int>(thresholds.y() * 100.0f));
+  alphaColorFilterClearSliderSpin_->setStyleSheet(validInput);
+  alphaColorFilterOpaqueSliderSpin_->setStyleSheet(validInput);
+}
+
+void ImageLayerSettings::applyVisible_(osgEarth::VisibleLayer& layer, bool visible)
+{
+  if (visible && !layer.isOpen())
+    layer.open();
+  else if (!visible)
+    layer.close();
+  layer.setVisible(visible);
+}
+
+void ImageLayerSettings::updateVisibleEnabled_(const osgEarth::ImageLayer* current)
+{
+  const osgEarth::ImageLayer* layer = image_();
+  const bool timed = layer && timedLayers_.layerIsTimed(layer);
+  QString body = QObject::tr(VISIBLE_TOOL_IMAGE_COMMON_BODY);
+  if (timed)
+    body += QObject::tr(VISIBLE_TOOL_IMAGE_TIMED_BODY);
+  visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr(VISIBLE_TOOL_TITLE), body));
+  visibleCheck_->setEnabled((layer && current == layer) || !timed);
+}
+
+int ImageLayerSettings::indexOfLayer_(const osgEarth::ImageLayer* layer) const
+{
+  const osg::ref_ptr<osgEarth::Map> map = map_.get();
+  if (!map || !layer)
+    return -1;
+  osgEarth::LayerVector layers;
+  map->getLayers(layers);
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    if (layers[i].get() == layer)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void ImageLayerSettings::addFilterInPlace_(osgEarth::ImageLayer& layer, osgEarth::ColorFilter* filter)
+{
+  const osg::ref_ptr<osgEarth::ImageLayer> held = &layer;
+  const osg::ref_ptr<osgEarth::Map> map = map_.get();
+  const int index = indexOfLayer_(&layer);
+  if (index >= 0)
+    map->removeLayer(&layer);
+  layer.addColorFilter(filter);
+  if (!map)
+    return;
+  if (index >= 0)
+    map->insertLayer(&layer, static_cast<unsigned>(index));
+  else
+    map->addLayer(&layer);
+}
+
+kelVis::AlphaColorFilter* ImageLayerSettings::getOrCreateAlphaColorFilter_()
+{
+  osgEarth::ImageLayer* layer = image_();
+  if (!layer)
+    return nullptr;
+  if (kelVis::AlphaColorFilter* filter = getAlphaColorFilter(layer))
+    return filter;
+  osg::ref_ptr<kelVis::AlphaColorFilter> filter = new kelVis::AlphaColorFilter;
+  addFilterInPlace_(*layer, filter.get());
+  return filter.get();
+}
+
+kelVis::BrightnessContrastColorFilter* ImageLayerSettings::getOrCreateBrightnessContrastFilter_()
+{
+  osgEarth::ImageLayer* layer = image_();
+  if (!layer)
+    return nullptr;
+  if (kelVis::BrightnessContrastColorFilter* filter = getBrightnessContrastFilter_(layer))
+    return filter;
+  osg::ref_ptr<kelVis::BrightnessContrastColorFilter> filter = new kelVis::BrightnessContrastColorFilter;
+  addFilterInPlace_(*layer, filter.get());
+  return filter.get();
+}
+
+void ImageLayerSettings::setBrightness_(double percent)
+{
+  kelVis::BrightnessContrastColorFilter* filter = getOrCreateBrightnessContrastFilter_();
+  const float brightness = static_cast<float>(percent / 100.0);
+  if (filter && filter->getBrightnessContrast().x() != brightness)
+    filter->setBrightnessContrast(osg::Vec2f(brightness, filter->getBrightnessContrast().y()));
+}
+
+void ImageLayerSettings::setContrast_(double percent)
+{
+  kelVis::BrightnessContrastColorFilter* filter = getOrCreateBrightnessContrastFilter_();
+  const float contrast = static_cast<float>(percent / 100.0);
+  if (filter && filter->getBrightnessContrast().y() != contrast)
+    filter->setBrightnessContrast(osg::Vec2f(filter->getBrightnessContrast().x(), contrast));
+}
+
+void ImageLayerSettings::setChromaFilterActive_(bool active)
+{
+  osgEarth::ImageLayer* layer = image_();
+  if (!layer)
+    return;
+  if (active)
+  {
+    setChromaFilterColor_(chromaFilterColorWidget_->color());
+    setChromaFilterDistance_(chromaDistanceSliderSpin_->value());
+  }
+  else if (kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer))
+    layer->removeColorFilter(chroma);
+}
+
+void ImageLayerSettings::setChromaFilterColor_(const QColor& color)
+{
+  osgEarth::ImageLayer* layer = image_();
+  if (!layer || !chromaFilterCheckBox_->isChecked())
+    return;
+  kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer);
+  if (!chroma)
+  {
+    chroma = new kelVis::ChromaKeyColorFilter;
+    layer->addColorFilter(chroma);
+  }
+  chroma->setColor(osg::Vec3f(color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f));
+}
+
+void ImageLayerSettings::setChromaFilterDistance_(double percent)
+{
+  osgEarth::ImageLayer* layer = image_();
+  if (!layer || !chromaFilterCheckBox_->isChecked())
+    return;
+  kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer);
+  if (!chroma)
+  {
+    chroma = new kelVis::ChromaKeyColorFilter;
+    layer->addColorFilter(chroma);
+  }
+  chroma->setDistance(static_cast<float>(percent / 100.0));
 }
 
 void ImageLayerSettings::setAltitude_(double metres)
 {
-  if (osgEarth::ImageLayer* layer = image_())
+  osgEarth::ImageLayer* layer = image_();
+  if (layer && layer->getAltitude().as(osgEarth::Units::METERS) != metres)
     layer->setAltitude(osgEarth::Distance(metres, osgEarth::Units::METERS));
 }
 
 void ImageLayerSettings::setMinVisRange_(double metres)
 {
-  if (osgEarth::ImageLayer* layer = image_())
+  osgEarth::ImageLayer* layer = image_();
+  if (layer && layer->getMinVisibleRange() != metres)
     layer->setMinVisibleRange(static_cast<float>(metres));
 }
 
 void ImageLayerSettings::setMaxVisRange_(double metres)
 {
-  if (osgEarth::ImageLayer* layer = image_())
+  osgEarth::ImageLayer* layer = image_();
+  if (layer && layer->getMaxVisibleRange() != metres)
     layer->setMaxVisibleRange(static_cast<float>(metres));
+}
+
+void ImageLayerSettings::setAlphaColorFilter_(bool enabled)
+{
+  if (!image_())
+    return;
+  opacitySliderSpin_->setEnabled(!enabled);
+  alphaColorFilterClearSliderSpin_->setEnabled(enabled);
+  alphaColorFilterOpaqueSliderSpin_->setEnabled(enabled);
+  if (kelVis::AlphaColorFilter* filter = getOrCreateAlphaColorFilter_())
+    filter->setEnabled(enabled);
+}
+
+void ImageLayerSettings::setAlphaColorFilterClear_(double percent)
+{
+  kelVis::AlphaColorFilter* filter = getOrCreateAlphaColorFilter_();
+  if (!filter)
+    return;
+  osg::Vec2f thresholds = filter->getAlphaOffset();
+  if (thresholds.y() * 100.0 > percent)
+  {
+    alphaColorFilterClearSliderSpin_->setStyleSheet(validInput);
+    thresholds.x() = static_cast<float>(percent / 100.0);
+    filter->setAlphaOffset(thresholds);
+  }
+  else
+    alphaColorFilterClearSliderSpin_->setStyleSheet(invalidInput);
+}
+
+void ImageLayerSettings::setAlphaColorFilterOpaque_(double percent)
+{
+  kelVis::AlphaColorFilter* filter = getOrCreateAlphaColorFilter_();
+  if (!filter)
+    return;
+  osg::Vec2f thresholds = filter->getAlphaOffset();
+  if (percent > thresholds.x() * 100.0)
+  {
+    alphaColorFilterOpaqueSliderSpin_->setStyleSheet(validInput);
+    thresholds.y() = static_cast<float>(percent / 100.0);
+    filter->setAlphaOffset(thresholds);
+  }
+  else
+    alphaColorFilterOpaqueSliderSpin_->setStyleSheet(invalidInput);
 }
 
 } }

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <osgEarth/DebugImageLayer>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/ImageLayer>
@@ -34,6 +35,8 @@
 #include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorForm.h"
 #include "extensions/mapeditor/MapSettings.h"
+#include "extensions/mapeditor/MultiLayerSettings.h"
+#include "extensions/mapeditor/OtherLayerSettings.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "core/text/FilePatterns.h"
@@ -142,12 +145,16 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
 
   mapSettings_ = new MapSettings(this, *provider_.settings());
   ui_->stackedWidget->addWidget(mapSettings_);
-  imageLayerSettings_ = new ImageLayerSettings(this);
+  imageLayerSettings_ = new ImageLayerSettings(timestampedLayerManager_, this);
   ui_->stackedWidget->addWidget(imageLayerSettings_);
   elevationLayerSettings_ = new ElevationLayerSettings(this);
   ui_->stackedWidget->addWidget(elevationLayerSettings_);
   featureModelLayerSettings_ = new FeatureModelLayerSettings(this);
   ui_->stackedWidget->addWidget(featureModelLayerSettings_);
+  otherLayerSettings_ = new OtherLayerSettings(this);
+  ui_->stackedWidget->addWidget(otherLayerSettings_);
+  multiLayerSettings_ = new MultiLayerSettings(timestampedLayerManager_, this);
+  ui_->stackedWidget->addWidget(multiLayerSettings_);
 
   connect(ui_->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(resizeStackedWidget_()));
   resizeStackedWidget_();
@@ -201,8 +208,13 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
     SLOT(updateVisible(osgEarth::FeatureModelLayer*)));
   connect(mapDataModel_, SIGNAL(featureLayerOpacityChanged(osgEarth::FeatureModelLayer*)), featureModelLayerSettings_,
     SLOT(updateOpacity(osgEarth::FeatureModelLayer*)));
+  connect(mapDataModel_, SIGNAL(otherLayerVisibleChanged(osgEarth::VisibleLayer*)), otherLayerSettings_,
+    SLOT(updateVisible(osgEarth::VisibleLayer*)));
+  connect(mapDataModel_, SIGNAL(otherLayerOpacityChanged(osgEarth::VisibleLayer*)), otherLayerSettings_,
+    SLOT(updateOpacity(osgEarth::VisibleLayer*)));
   for (VisibleLayerSettings* panel : {static_cast<VisibleLayerSettings*>(imageLayerSettings_),
-         static_cast<VisibleLayerSettings*>(elevationLayerSettings_), static_cast<VisibleLayerSettings*>(featureModelLayerSettings_)})
+         static_cast<VisibleLayerSettings*>(elevationLayerSettings_), static_cast<VisibleLayerSettings*>(featureModelLayerSettings_),
+         static_cast<VisibleLayerSettings*>(otherLayerSettings_)})
   {
     connect(panel, SIGNAL(layerNameChanged()), mapDataModel_, SLOT(refreshText()));
     connect(panel, SIGNAL(layerNameChanged()), this, SIGNAL(layerNameChanged()));
@@ -275,6 +287,9 @@ void MapEditorWindow::createAddLayerMenu_()
     if (kelQt::Action* borders = registry->findAction(COUNTRY_BORDERS_ACTION_NAME))
       showCountryBordersButton_(borders);
   }
+  debugLayerAction_ = menu->addAction(QIcon(QStringLiteral(":/MapEditor/images/Virus.png")), tr("Toggle Debug Layer"));
+  debugLayerAction_->setCheckable(true);
+  connect(debugLayerAction_, SIGNAL(toggled(bool)), this, SLOT(toggleDebugLayer_(bool)));
   menu->addSeparator();
   for (const int kind : addLayerKinds())
   {
@@ -293,9 +308,11 @@ void MapEditorWindow::setAddLayerManager(AddLayerManager* manager)
 void MapEditorWindow::setMap(osgEarth::Map* map)
 {
   ui_->treeView->clearSelection();
-  imageLayerSettings_->setLayer(nullptr);
+  imageLayerSettings_->setLayer(nullptr, map);
   elevationLayerSettings_->setLayer(nullptr);
   featureModelLayerSettings_->setLayer(nullptr);
+  otherLayerSettings_->setLayer(nullptr);
+  multiLayerSettings_->setLayers({});
   mapDataModel_->bindTo(map);
 }
 
@@ -452,6 +469,9 @@ int MapEditorWindow::addShapeFiles_(const QStringList& files)
 
 int MapEditorWindow::loadTerrainConfiguration_(const std::string& path)
 {
+  // The debug layer belongs to the map being replaced.
+  debugLayerAction_->setChecked(false);
+  debugLayer_ = nullptr;
   const std::shared_ptr<PIServer::PluginApi> api = provider_.pluginApi();
   if (!api)
     return 1;
@@ -615,7 +635,19 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
       ui_->deleteButton->setEnabled(std::any_of(selected.begin(), selected.end(), [](const QModelIndex& index) {
         return layerOf(index) && !isTemporaryRow(index);
       }));
-      ui_->stackedWidget->setCurrentIndex(0);
+      // A map or group row among them leaves nothing to set for all.
+      QList<osgEarth::Layer*> layers;
+      for (const QModelIndex& index : selected)
+      {
+        if (layerType(index) == kelQt::MapDataModel::NO_LAYER_TYPE)
+        {
+          ui_->stackedWidget->setCurrentIndex(0);
+          return;
+        }
+        layers << layerOf(index);
+      }
+      multiLayerSettings_->setLayers(layers);
+      ui_->stackedWidget->setCurrentWidget(multiLayerSettings_);
     });
     return;
   }
@@ -627,9 +659,10 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     auto* image = dynamic_cast<osgEarth::ImageLayer*>(layerOf(index));
     auto* elevation = dynamic_cast<osgEarth::ElevationLayer*>(layerOf(index));
     auto* feature = dynamic_cast<osgEarth::FeatureModelLayer*>(layerOf(index));
+    auto* other = dynamic_cast<osgEarth::VisibleLayer*>(layerOf(index));
     if (layerType(index) == kelQt::MapDataModel::IMAGE && image)
     {
-      imageLayerSettings_->setLayer(image);
+      imageLayerSettings_->setLayer(image, mapDataModel_->map());
       ui_->stackedWidget->setCurrentWidget(imageLayerSettings_);
     }
     else if (layerType(index) == kelQt::MapDataModel::ELEVATION && elevation)
@@ -641,6 +674,11 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     {
       featureModelLayerSettings_->setLayer(feature);
       ui_->stackedWidget->setCurrentWidget(featureModelLayerSettings_);
+    }
+    else if (layerType(index) == kelQt::MapDataModel::OTHER && other)
+    {
+      otherLayerSettings_->setLayer(other);
+      ui_->stackedWidget->setCurrentWidget(otherLayerSettings_);
     }
     else if (layerType(index) == kelQt::MapDataModel::NO_LAYER_TYPE)
     {
@@ -733,6 +771,33 @@ void MapEditorWindow::resizeStackedWidget_()
       page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   }
   stack->adjustSize();
+}
+
+void MapEditorWindow::toggleDebugLayer_(bool on)
+{
+  if (on == (debugLayer_ != nullptr))
+    return;
+  osgEarth::Map* map = mapDataModel_->map();
+  if (!on)
+  {
+    if (map)
+      map->removeLayer(debugLayer_.get());
+    debugLayer_ = nullptr;
+    return;
+  }
+  osgEarth::Util::DebugImageLayer::Options options;
+  options.colorCode = "#ffffff";
+  debugLayer_ = new osgEarth::Util::DebugImageLayer(options);
+  debugLayer_->setName("Debug Layer");
+  const osgEarth::Status& status = debugLayer_->open();
+  if (status.isError())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Image layer \"" << debugLayer_->getName() << "\" could not be opened." << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Source: " << debugLayer_->getConfigKey() << " | Message: " << status.message() << "\n";
+    return;
+  }
+  if (map)
+    map->addLayer(debugLayer_.get());
 }
 
 void MapEditorWindow::showHelp_()

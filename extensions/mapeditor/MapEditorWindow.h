@@ -11,7 +11,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QModelIndex;
 namespace kelQt { class Action; class BoundBooleanSetting; class MapDataModel; class TimestampedLayerManager; }
-namespace osgEarth { class Map; }
+namespace osgEarth { class ImageLayer; class Map; }
 namespace Orvane { namespace Extensions { class ServiceProvider; } }
 
 namespace Orvane { namespace MapEditor {
@@ -23,6 +23,8 @@ class FeatureModelLayerSettings;
 class ImageLayerSettings;
 class MapSettings;
 class LayerOutlines;
+class MultiLayerSettings;
+class OtherLayerSettings;
 class Ui_MapEditor;
 
 /**
@@ -89,6 +91,8 @@ private slots:
   void showCountryBordersButton_(kelQt::Action* action);
   /// Turns the country borders on.
   void addCountryBorders_();
+  /// Adds a layer that outlines the terrain's tiles to the map, or takes it away.
+  void toggleDebugLayer_(bool on);
 
 private:
   /// Has the host load the configuration file as the scene's map, warning when parts failed.
@@ -115,10 +119,14 @@ private:
   ImageLayerSettings* imageLayerSettings_ = nullptr;
   ElevationLayerSettings* elevationLayerSettings_ = nullptr;
   FeatureModelLayerSettings* featureModelLayerSettings_ = nullptr;
+  MultiLayerSettings* multiLayerSettings_ = nullptr;
+  OtherLayerSettings* otherLayerSettings_ = nullptr;
   kelQt::MapDataModel* mapDataModel_ = nullptr;
   std::unique_ptr<EmptyGroupFilter> emptyGroupFilter_;
   kelQt::Action* countryBordersAction_ = nullptr;
   QAction* addCountryBordersAction_ = nullptr;
+  QAction* debugLayerAction_ = nullptr;
+  osg::ref_ptr<osgEarth::ImageLayer> debugLayer_;
   osg::ref_ptr<osg::Group> mapCallbacksGroup_;
   osg::ref_ptr<LayerOutlines> layerOutlines_;
   kelQt::TimestampedLayerManager& timestampedLayerManager_;

@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <osgEarth/VisibleLayer>
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/SliderSpinBox.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -15,35 +19,117 @@ VisibleLayerSettings::VisibleLayerSettings(QWidget* parent, const QString& objec
   : QWidget(parent),
     form_(new QFormLayout),
     visibleCheck_(new QCheckBox(tr("Visible"), this)),
-    nameEdit_(new QLineEdit(this)),
-    locationEdit_(new QLineEdit(this)),
-    driverEdit_(new QLineEdit(this))
+    nameEdit_(new QLineEdit(this))
 {
   setObjectName(objectName);
   visibleCheck_->setObjectName(QStringLiteral("visibleCheck"));
   visibleCheck_->setChecked(true);
   nameEdit_->setObjectName(QStringLiteral("nameEdit"));
-  locationEdit_->setObjectName(QStringLiteral("locationEdit"));
-  locationEdit_->setReadOnly(true);
-  driverEdit_->setObjectName(QStringLiteral("driverEdit"));
-  driverEdit_->setReadOnly(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(visibleCheck_);
   form_->addRow(tr("Name:"), nameEdit_);
-  form_->addRow(tr("Location:"), locationEdit_);
-  form_->addRow(tr("Driver:"), driverEdit_);
+  if (!locationBody.isEmpty())
+  {
+    locationEdit_ = new QLineEdit(this);
+    locationEdit_->setObjectName(QStringLiteral("locationEdit"));
+    locationEdit_->setReadOnly(true);
+    driverEdit_ = new QLineEdit(this);
+    driverEdit_->setObjectName(QStringLiteral("driverEdit"));
+    driverEdit_->setReadOnly(true);
+    form_->addRow(tr("Location:"), locationEdit_);
+    form_->addRow(tr("Driver:"), driverEdit_);
+    locationEdit_->setToolTip(kelQt::formatTooltip(tr("Location"), locationBody));
+    driverEdit_->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
+  }
   layout->addLayout(form_);
   layout->addStretch();
 
   visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr("Visible"), visibleBody));
   nameEdit_->setToolTip(kelQt::formatTooltip(tr("Name"), nameBody));
-  locationEdit_->setToolTip(kelQt::formatTooltip(tr("Location"), locationBody));
-  driverEdit_->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
   connect(visibleCheck_, SIGNAL(toggled(bool)), this, SLOT(setVisible_(bool)));
   connect(nameEdit_, SIGNAL(textEdited(QString)), this, SLOT(setName_(QString)));
 }
 
 VisibleLayerSettings::~VisibleLayerSettings() = default;
+
+UTILS::SliderSpinBox* VisibleLayerSettings::addOpacityRow_(const QString& body)
+{
+  opacitySliderSpin_ = new UTILS::SliderSpinBox(this);
+  opacitySliderSpin_->setObjectName(QStringLiteral("opacitySliderSpin"));
+  opacitySliderSpin_->setRange(0.0, 100.0);
+  opacitySliderSpin_->setSingleStep(1.0);
+  opacitySliderSpin_->setDecimals(0);
+  opacitySliderSpin_->setValue(100.0);
+  opacitySliderSpin_->setSuffix(QStringLiteral(" %"));
+  opacitySliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opacity"), body));
+  form_->addRow(tr("Opacity:"), opacitySliderSpin_);
+  connect(opacitySliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setOpacity_(double)));
+  return opacitySliderSpin_;
+}
+
+void VisibleLayerSettings::addRefreshRow_()
+{
+  refreshCheck_ = new QCheckBox(tr("Refresh Periodically"), this);
+  refreshCheck_->setObjectName(QStringLiteral("refreshCheck"));
+  refreshIntervalSpin_ = new QSpinBox(this);
+  refreshIntervalSpin_->setObjectName(QStringLiteral("refreshIntervalSpin"));
+  refreshIntervalSpin_->setRange(1, 99);
+  refreshIntervalSpin_->setValue(15);
+  refreshIntervalSpin_->setSuffix(tr(" minute(s)"));
+  refreshIntervalSpin_->setEnabled(false);
+  form_->addRow(refreshCheck_, refreshIntervalSpin_);
+  const QString tip = kelQt::formatTooltip(tr("Refresh Periodically"),
+    tr("Periodically invalidate the layer data and fetch it again from the server.<p>Useful for weather layers in particular."));
+  refreshCheck_->setToolTip(tip);
+  refreshIntervalSpin_->setToolTip(tip);
+  connect(refreshCheck_, SIGNAL(toggled(bool)), refreshIntervalSpin_, SLOT(setEnabled(bool)));
+  connect(refreshCheck_, SIGNAL(clicked()), this, SLOT(applyPeriodicRefresh_()));
+  connect(refreshIntervalSpin_, SIGNAL(valueChanged(int)), this, SLOT(applyPeriodicRefresh_()));
+}
+
+void VisibleLayerSettings::showRefresh_(const osgEarth::VisibleLayer& layer)
+{
+  int minutes = 0;
+  layer.getConfig().get("refresh", minutes);
+  const QSignalBlocker blocker(refreshIntervalSpin_);
+  refreshCheck_->setChecked(minutes > 0);
+  if (minutes > 0)
+    refreshIntervalSpin_->setValue(minutes);
+}
+
+void VisibleLayerSettings::applyPeriodicRefresh_()
+{
+  osgEarth::VisibleLayer* layer = shown_();
+  if (!layer)
+    return;
+  osgEarth::Config refresh;
+  refresh.add("refresh", std::to_string(refreshCheck_->isChecked() ? refreshIntervalSpin_->value() : 0));
+  static_cast<osgEarth::Layer*>(layer)->options().merge(osgEarth::ConfigOptions(refresh));
+}
+
+void VisibleLayerSettings::addSection_(QWidget* section)
+{
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  layout->insertWidget(layout->count() - 1, section);
+}
+
+QTextEdit* VisibleLayerSettings::addDriverSettings_(const char* name, const QString& title, const QString& body)
+{
+  auto* group = new QGroupBox(tr("Driver Settings"), this);
+  group->setObjectName(QStringLiteral("profileGroup"));
+  group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* text = new QTextEdit(group);
+  text->setObjectName(QLatin1String(name));
+  text->setReadOnly(true);
+  text->setMinimumHeight(120);
+  text->setLineWrapMode(QTextEdit::NoWrap);
+  text->setUndoRedoEnabled(false);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text->setToolTip(kelQt::formatTooltip(title, body));
+  (new QVBoxLayout(group))->addWidget(text);
+  addSection_(group);
+  return text;
+}
 
 void VisibleLayerSettings::showLayer_(osgEarth::VisibleLayer* layer)
 {
@@ -51,9 +137,16 @@ void VisibleLayerSettings::showLayer_(osgEarth::VisibleLayer* layer)
   if (!layer)
     return;
   showVisible_(layer);
+  const QSignalBlocker blocker(nameEdit_);
   nameEdit_->setText(QString::fromStdString(layer->getName()));
-  locationEdit_->setText(QString::fromStdString(layer->getConfig().value("url")));
-  driverEdit_->setText(QString::fromStdString(layer->getConfigKey()));
+}
+
+void VisibleLayerSettings::showSource_(const std::string& location)
+{
+  const osgEarth::VisibleLayer* layer = shown_();
+  const bool error = !layer || layer->getStatus().isError();
+  locationEdit_->setText(error ? QString() : QString::fromStdString(location));
+  driverEdit_->setText(error ? QString() : QString::fromStdString(layer->getConfigKey()));
 }
 
 osgEarth::VisibleLayer* VisibleLayerSettings::shown_(const osgEarth::VisibleLayer* layer) const
@@ -71,10 +164,25 @@ void VisibleLayerSettings::showVisible_(const osgEarth::VisibleLayer* layer)
   }
 }
 
+void VisibleLayerSettings::showOpacity_(const osgEarth::VisibleLayer* layer)
+{
+  if (osgEarth::VisibleLayer* shown = layer ? shown_(layer) : nullptr)
+  {
+    const QSignalBlocker blocker(opacitySliderSpin_);
+    opacitySliderSpin_->setValue(static_cast<int>(shown->getOpacity() * 100.0f));
+  }
+}
+
+void VisibleLayerSettings::applyVisible_(osgEarth::VisibleLayer& layer, bool visible)
+{
+  layer.setVisible(visible);
+}
+
 void VisibleLayerSettings::setVisible_(bool visible)
 {
-  if (osgEarth::VisibleLayer* layer = shown_())
-    layer->setVisible(visible);
+  osgEarth::VisibleLayer* layer = shown_();
+  if (layer && layer->getVisible() != visible)
+    applyVisible_(*layer, visible);
 }
 
 void VisibleLayerSettings::setName_(const QString& name)
@@ -85,6 +193,14 @@ void VisibleLayerSettings::setName_(const QString& name)
     layer->setName(name.toStdString());
     emit layerNameChanged();
   }
+}
+
+void VisibleLayerSettings::setOpacity_(double percent)
+{
+  osgEarth::VisibleLayer* layer = shown_();
+  const float opacity = static_cast<float>(percent * 0.01);
+  if (layer && layer->getOpacity() != opacity)
+    layer->setOpacity(opacity);
 }
 
 } }

@@ -61,16 +61,6 @@ void mergeDataExtents(std::vector<osgEarth::DataExtent>& merged, const std::vect
   }
 }
 
-kelVis::AlphaColorFilter* alphaColorFilter(const osgEarth::ImageLayer& layer)
-{
-  for (const osg::ref_ptr<osgEarth::ColorFilter>& filter : layer.getColorFilters())
-  {
-    if (auto* alpha = dynamic_cast<kelVis::AlphaColorFilter*>(filter.get()))
-      return alpha;
-  }
-  return nullptr;
-}
-
 bool sameOpacity(double a, double b)
 {
   return std::abs(a - b) < 1e-6;
@@ -164,7 +154,7 @@ Extensions::AbstractLayerItem* TimedLayerIntegration::rootItem() const
 
 double TimedLayerIntegration::layerOpacity(const osgEarth::ImageLayer& layer)
 {
-  if (const kelVis::AlphaColorFilter* filter = alphaColorFilter(layer))
+  if (const kelVis::AlphaColorFilter* filter = kelVis::AlphaColorFilter::find(&layer))
   {
     const osg::Vec2f offset = filter->getAlphaOffset();
     return offset.y() == 0.f ? 1.0 : 1.0 - offset.x() / offset.y();
@@ -174,7 +164,7 @@ double TimedLayerIntegration::layerOpacity(const osgEarth::ImageLayer& layer)
 
 void TimedLayerIntegration::setLayerOpacity(osgEarth::ImageLayer& layer, double opacity)
 {
-  if (kelVis::AlphaColorFilter* filter = alphaColorFilter(layer))
+  if (kelVis::AlphaColorFilter* filter = kelVis::AlphaColorFilter::find(&layer))
   {
     const float opaque = filter->getAlphaOffset().y();
     filter->setAlphaOffset(osg::Vec2f(opaque * (1.f - static_cast<float>(opacity)), opaque));

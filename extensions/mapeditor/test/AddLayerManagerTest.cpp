@@ -128,8 +128,9 @@ TEST_F(AddLayerManagerTest, QuickAddAsksForFilesOfItsKindAndAddsThem)
     EXPECT_EQ(0, (manager.*row.quickAdd)("Private/QuickAddLayerDir", &window_));
     EXPECT_TRUE(answers.boxes.isEmpty());
   }
-  EXPECT_EQ(std::vector<std::string>{""}, layers<osgEarth::GDALImageLayer>());
-  EXPECT_EQ(std::vector<std::string>{""}, layers<osgEarth::GDALElevationLayer>());
+  // Each layer is named after its file.
+  EXPECT_EQ(std::vector<std::string>{"world.tif"}, layers<osgEarth::GDALImageLayer>());
+  EXPECT_EQ(std::vector<std::string>{"world.tif"}, layers<osgEarth::GDALElevationLayer>());
 
   // Without a map nothing is asked.
   window_.viewer_->getSceneManager()->setMapNode(nullptr);

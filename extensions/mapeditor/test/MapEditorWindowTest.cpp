@@ -19,9 +19,12 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <osgEarth/DebugImageLayer>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/LineSymbol>
@@ -31,17 +34,24 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
+#include <osgEarth/SimpleOceanLayer>
+#include <osgEarthTriton/TritonLayer>
 #include "extensions/mapeditor/AddLayerManager.h"
+#include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "kelUtil/ShapeFileLayerFactory.h"
+#include "kelVis/AlphaColorFilter.h"
+#include "kelVis/BrightnessContrastColorFilter.h"
+#include "kelVis/ChromaKeyColorFilter.h"
 #include "kelVis/GOG/Utils.h"
 #include "kelVis/SceneManager.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
+#include "pluginserver/dispatch/test/RecordingApiContext.h"
 #include "testing/ManualUrls.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgEarth/test/TestRasters.h"
@@ -195,8 +205,10 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
   fillMap();
   auto window = open();
   auto* details = window->findChild<QStackedWidget*>("stackedWidget");
-  // The pane shows the image panel for one image layer, else that there are no settings.
+  // The pane shows the panel of one layer's kind, the shared panel of several layers, else that there
+  // are no settings.
   const std::string image = "ImageLayerSettings";
+  const std::string several = "MultiLayerSettings";
   const std::string mapPanel = "MapSettings";
   const std::string elevation = "ElevationLayerSettings";
   const std::string none = "page";
@@ -212,9 +224,9 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
     {"the middle image, temporary", {{0, 1}}, "UD-", image},
     {"the last image", {{0, 2}}, "U-X", image},
     {"the only elevation layer", {{1, 0}}, "--X", elevation},
-    {"two layers", {{0, 0}, {1, 0}}, "--X", none},
+    {"two layers", {{0, 0}, {1, 0}}, "--X", several},
     {"only temporary layers", {{0, 1}}, "UD-", image},
-    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", none},
+    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", several},
     {"the map", {{-1, -1}}, "---", mapPanel},
     {"the map and a temporary layer", {{-1, -1}, {0, 1}}, "---", none},
   };
@@ -379,7 +391,8 @@ TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
   EXPECT_EQ((QStringList{"Choose layer type: Is \"first.tif\" an Image Layer or an Elevation Layer?",
               "Choose layer type: Is \"second.tif\" an Image Layer or an Elevation Layer?"}), answers.boxes)
     << "no question for the shape file";
-  EXPECT_EQ((QStringList{"Image: ", "Elevation: ", "Model: coast.shp"}), shownRows()) << "quick-added layers keep the factory's empty name";
+  EXPECT_EQ((QStringList{"Image: first.tif", "Elevation: second.tif", "Model: coast.shp"}), shownRows())
+    << "each layer is named after its file";
   EXPECT_EQ(3u, mapLayers().size());
 
   // A cancelled question skips its file; an upper-case suffix is not taken at all.
@@ -453,6 +466,378 @@ TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)
   EXPECT_EQ("Image: northern, temporary, south", shownRows().front().toStdString());
 }
 
+TEST_F(MapEditorWindowTest, TheImagePanelPutsItsColourFiltersOnTheLiveLayer)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  osg::ref_ptr<osgEarth::ImageLayer> south = dynamic_cast<osgEarth::ImageLayer*>(all[2].get());
+  ASSERT_TRUE(south);
+  select({{0, 2}});
+  auto* panel = window->findChild<QWidget*>("ImageLayerSettings");
+  ASSERT_TRUE(panel);
+  auto* opacity = panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin");
+  auto* clear = panel->findChild<UTILS::SliderSpinBox*>("alphaColorFilterClearSliderSpin");
+  auto* opaque = panel->findChild<UTILS::SliderSpinBox*>("alphaColorFilterOpaqueSliderSpin");
+  EXPECT_FALSE(clear->isEnabled());
+  EXPECT_EQ(100.0, panel->findChild<UTILS::SliderSpinBox*>("brightnessSliderSpin")->value());
+
+  // The alpha colour filter is added with the layer out of the map and back at its place.
+  std::vector<std::string> changes;
+  QObject::connect(tree_->model(), &QAbstractItemModel::rowsRemoved, [&changes] { changes.push_back("removed"); });
+  QObject::connect(tree_->model(), &QAbstractItemModel::rowsInserted, [&changes] { changes.push_back("inserted"); });
+  panel->findChild<QCheckBox*>("enableAlphaColorFilterCheck")->click();
+  EXPECT_EQ((std::vector<std::string>{"removed", "inserted"}), changes);
+  EXPECT_EQ(2u, map().getIndexOfLayer(south.get()));
+  kelVis::AlphaColorFilter* alpha = Orvane::MapEditor::ImageLayerSettings::getAlphaColorFilter(south.get());
+  ASSERT_TRUE(alpha);
+  EXPECT_TRUE(alpha->getEnabled());
+  EXPECT_FALSE(opacity->isEnabled());
+  EXPECT_TRUE(clear->isEnabled());
+  EXPECT_EQ(0.0, clear->value());
+  EXPECT_EQ(100.0, opaque->value());
+
+  // The clear threshold stays below the opaque one; a refused value turns its box red.
+  const struct
+  {
+    UTILS::SliderSpinBox* box;
+    double percent;
+    osg::Vec2f thresholds;
+    bool refused;
+  } thresholds[] = {
+    {opaque, 90.0, {0.0f, 0.9f}, false},
+    {clear, 10.0, {0.1f, 0.9f}, false},
+    {opaque, 10.0, {0.1f, 0.9f}, true},
+    {clear, 89.9, {0.899f, 0.9f}, false},
+    {clear, 95.0, {0.899f, 0.9f}, true},
+    {opaque, 95.0, {0.899f, 0.95f}, false},
+  };
+  for (const auto& row : thresholds)
+  {
+    row.box->setValue(row.percent);
+    EXPECT_NEAR(row.thresholds.x(), alpha->getAlphaOffset().x(), 1e-4) << row.percent;
+    EXPECT_NEAR(row.thresholds.y(), alpha->getAlphaOffset().y(), 1e-4) << row.percent;
+    EXPECT_EQ(row.refused, row.box->styleSheet().contains("red")) << row.percent;
+  }
+  panel->findChild<QCheckBox*>("enableAlphaColorFilterCheck")->click();
+  EXPECT_FALSE(alpha->getEnabled()) << "turned off, not taken away";
+  EXPECT_EQ(alpha, Orvane::MapEditor::ImageLayerSettings::getAlphaColorFilter(south.get()));
+  EXPECT_TRUE(opacity->isEnabled());
+
+  // Brightness and contrast: one filter, each value kept when the other changes.
+  panel->findChild<UTILS::SliderSpinBox*>("brightnessSliderSpin")->setValue(50.0);
+  panel->findChild<UTILS::SliderSpinBox*>("contrastSliderSpin")->setValue(70.0);
+  int brightnessFilters = 0;
+  for (const auto& filter : south->getColorFilters())
+    if (auto* values = dynamic_cast<kelVis::BrightnessContrastColorFilter*>(filter.get()))
+    {
+      ++brightnessFilters;
+      EXPECT_NEAR(0.5f, values->getBrightnessContrast().x(), 1e-6);
+      EXPECT_NEAR(0.7f, values->getBrightnessContrast().y(), 1e-6);
+    }
+  EXPECT_EQ(1, brightnessFilters);
+
+  // The chroma key exists while "Active" is checked, with what the controls show.
+  auto chromaOf = [&south]() -> kelVis::ChromaKeyColorFilter* {
+    for (const auto& filter : south->getColorFilters())
+      if (auto* chroma = dynamic_cast<kelVis::ChromaKeyColorFilter*>(filter.get()))
+        return chroma;
+    return nullptr;
+  };
+  auto* color = panel->findChild<kelQt::ColorWidget*>("chromaFilterColorWidget");
+  emit color->colorChanged(QColor(0, 255, 0));
+  EXPECT_FALSE(chromaOf()) << "a colour while inactive adds nothing";
+  panel->findChild<UTILS::SliderSpinBox*>("chromaDistanceSliderSpin")->setValue(25.0);
+  panel->findChild<QCheckBox*>("chromaFilterCheckBox")->click();
+  ASSERT_TRUE(chromaOf());
+  EXPECT_EQ(osg::Vec3f(1.0f, 0.0f, 0.0f), chromaOf()->getColor()) << "the button's colour";
+  EXPECT_NEAR(0.25f, chromaOf()->getDistance(), 1e-6);
+  emit color->colorChanged(QColor(0, 0, 255));
+  EXPECT_EQ(osg::Vec3f(0.0f, 0.0f, 1.0f), chromaOf()->getColor());
+  panel->findChild<QCheckBox*>("chromaFilterCheckBox")->click();
+  EXPECT_FALSE(chromaOf());
+
+  // Showing a layer with filters reads them back, cut to whole percent.
+  alpha->setEnabled(true);
+  alpha->setAlphaOffset(osg::Vec2f(0.105f, 0.9f));
+  osg::ref_ptr<kelVis::ChromaKeyColorFilter> chroma = new kelVis::ChromaKeyColorFilter;
+  chroma->setDistance(0.254f);
+  south->addColorFilter(chroma.get());
+  select({{0, 0}});
+  select({{0, 2}});
+  EXPECT_EQ(10.0, clear->value());
+  EXPECT_EQ(90.0, opaque->value());
+  EXPECT_FALSE(opacity->isEnabled());
+  EXPECT_EQ(25.0, panel->findChild<UTILS::SliderSpinBox*>("chromaDistanceSliderSpin")->value());
+  EXPECT_TRUE(panel->findChild<QCheckBox*>("chromaFilterCheckBox")->isChecked());
+  EXPECT_EQ(50.0, panel->findChild<UTILS::SliderSpinBox*>("brightnessSliderSpin")->value());
+}
+
+TEST_F(MapEditorWindowTest, TheTilePanelsKeepThePeriodicRefreshInTheLayer)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  const struct
+  {
+    const char* panel;
+    std::pair<int, int> row;
+    osgEarth::Layer* layer;
+  } panels[] = {{"ImageLayerSettings", {0, 0}, all[0].get()}, {"ElevationLayerSettings", {1, 0}, all[3].get()}};
+  for (const auto& row : panels)
+  {
+    select({row.row});
+    auto* panel = window->findChild<QWidget*>(row.panel);
+    auto* check = panel->findChild<QCheckBox*>("refreshCheck");
+    auto* interval = panel->findChild<QSpinBox*>("refreshIntervalSpin");
+    EXPECT_FALSE(check->isChecked()) << row.panel;
+    EXPECT_FALSE(interval->isEnabled()) << row.panel;
+    EXPECT_EQ("", row.layer->getConfig().value("refresh")) << "showing writes nothing";
+    check->click();
+    EXPECT_EQ("15", row.layer->getConfig().value("refresh")) << row.panel;
+    interval->setValue(30);
+    EXPECT_EQ("30", row.layer->getConfig().value("refresh")) << row.panel;
+    check->click();
+    EXPECT_EQ("0", row.layer->getConfig().value("refresh")) << row.panel;
+    EXPECT_FALSE(interval->isEnabled()) << row.panel;
+
+    // A layer's own value shows; one that is no number shows unchecked.
+    for (const auto& [stored, checked] : {std::pair{"45", true}, {"soon", false}, {"0", false}})
+    {
+      osgEarth::Config refresh;
+      refresh.add("refresh", stored);
+      row.layer->options().merge(osgEarth::ConfigOptions(refresh));
+      select({});
+      select({row.row});
+      EXPECT_EQ(checked, check->isChecked()) << row.panel << " " << stored;
+      EXPECT_EQ(stored, row.layer->getConfig().value("refresh")) << "showing writes nothing";
+    }
+    EXPECT_EQ(45, interval->value()) << "an unchecked box keeps the last interval";
+  }
+}
+
+TEST_F(MapEditorWindowTest, TheTilePanelsShowTheLocationAndDriverSettingsAndHidingAnImageClosesIt)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("ImageLayerSettings");
+  EXPECT_EQ(directory_.file("north.tif"), panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  const QString settings = panel->findChild<QTextEdit*>("imageProfileEdit")->toPlainText();
+  EXPECT_TRUE(settings.contains("Cache Settings:")) << settings.toStdString();
+  EXPECT_TRUE(settings.contains("GDALImage")) << settings.toStdString();
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(all[0]->isOpen());
+  EXPECT_FALSE(static_cast<osgEarth::VisibleLayer*>(all[0].get())->getVisible());
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_TRUE(all[0]->isOpen());
+  EXPECT_TRUE(static_cast<osgEarth::VisibleLayer*>(all[0].get())->getVisible());
+
+  select({{1, 0}});
+  auto* elevation = window->findChild<QWidget*>("ElevationLayerSettings");
+  EXPECT_EQ(directory_.file("heights.tif"), elevation->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  EXPECT_TRUE(elevation->findChild<QTextEdit*>("elevProfileEdit")->toPlainText().contains("Vertical Datum"));
+
+  // A layer whose status is an error shows no location, driver or settings.
+  osg::ref_ptr<osgEarth::GDALImageLayer> missing = new osgEarth::GDALImageLayer;
+  missing->setURL(osgEarth::URI(directory_.file("missing.tif")));
+  missing->setName("missing");
+  missing->open();
+  map().addLayer(missing.get());
+  select({{0, 3}});
+  EXPECT_EQ("missing", panel->findChild<QLineEdit*>("nameEdit")->text().toStdString());
+  EXPECT_EQ("", panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  EXPECT_EQ("", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
+  EXPECT_EQ("", panel->findChild<QTextEdit*>("imageProfileEdit")->toPlainText().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, TheOtherLayerPanelEditsAnOceanLayer)
+{
+  osg::ref_ptr<osgEarth::SimpleOceanLayer> sea = new osgEarth::SimpleOceanLayer;
+  sea->setName("sea");
+  sea->setOpacity(0.5f);
+  map().addLayer(sea.get());
+  auto window = open();
+  EXPECT_EQ("Other: sea", shownRows().back().toStdString());
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("OtherLayerSettings");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_FALSE(panel->findChild<QLineEdit*>("locationEdit")) << "an ocean has no location";
+  auto* opacity = panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin");
+  EXPECT_EQ(50.0, opacity->value());
+  opacity->setValue(75.0);
+  EXPECT_FLOAT_EQ(0.75f, sea->getOpacity());
+  sea->setOpacity(0.3f);
+  EXPECT_EQ(30.0, opacity->value());
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(sea->getVisible());
+  sea->setVisible(true);
+  EXPECT_TRUE(panel->findChild<QCheckBox*>("visibleCheck")->isChecked());
+  int renamed = 0;
+  QObject::connect(window.get(), &MapEditorWindow::layerNameChanged, [&renamed] { ++renamed; });
+  QTest::keyClicks(panel->findChild<QLineEdit*>("nameEdit"), "s");
+  EXPECT_EQ("seas", sea->getName());
+  EXPECT_EQ(1, renamed);
+}
+
+TEST_F(MapEditorWindowTest, TheSeveralLayerPanelSumsUpAndSetsTheirVisibility)
+{
+  timed_->setMapNode(mapNode_.get());
+  window_.clock_.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(11.5 * 3600.0)));
+  // Image rows: the two timed layers, then "plain"; models "a" and "b"; other: the oceans, "unknown".
+  for (const char* time : {"2020-01-01T10:00:00Z", "2020-01-01T11:00:00Z"})
+  {
+    osgEarth::Config config("image");
+    config.add("name", std::string("at ") + (time + 11));
+    config.add("time", time);
+    map().addLayer(new osgEarth::ImageLayer(osgEarth::ImageLayer::Options(config)));
+  }
+  osg::ref_ptr<osgEarth::ImageLayer> plain = rasterLayer<osgEarth::GDALImageLayer>("plain", 0.0, 40.0);
+  map().addLayer(plain.get());
+  std::vector<osg::ref_ptr<osgEarth::FeatureModelLayer>> models;
+  for (const char* name : {"a", "b"})
+  {
+    models.push_back(new osgEarth::FeatureModelLayer);
+    models.back()->setName(name);
+    map().addLayer(models.back().get());
+  }
+  osg::ref_ptr<osgEarth::SimpleOceanLayer> sea = new osgEarth::SimpleOceanLayer;
+  osg::ref_ptr<osgEarth::Triton::TritonLayer> triton = new osgEarth::Triton::TritonLayer;
+  osg::ref_ptr<osgEarth::VisibleLayer> unknown = new osgEarth::VisibleLayer;
+  for (osgEarth::VisibleLayer* layer : {static_cast<osgEarth::VisibleLayer*>(sea.get()),
+         static_cast<osgEarth::VisibleLayer*>(triton.get()), unknown.get()})
+    map().addLayer(layer);
+  auto window = open();
+  auto* panel = window->findChild<QWidget*>("MultiLayerSettings");
+  ASSERT_TRUE(panel);
+  auto* visible = panel->findChild<QCheckBox*>("visibleCheck");
+  const int image = 0, model = 1, other = 2;
+  ASSERT_EQ("Image: at 10:00:00Z, at 11:00:00Z, plain", shownRows().front().toStdString());
+
+  select({{model, 0}, {model, 1}});
+  EXPECT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_EQ(Qt::Checked, visible->checkState());
+  models[1]->setVisible(false);
+  select({{model, 0}, {model, 1}});
+  EXPECT_EQ(Qt::PartiallyChecked, visible->checkState());
+  visible->click();
+  EXPECT_EQ(Qt::Checked, visible->checkState());
+  EXPECT_TRUE(models[1]->getVisible());
+  visible->click();
+  EXPECT_EQ(Qt::Unchecked, visible->checkState());
+  EXPECT_FALSE(models[0]->getVisible());
+  EXPECT_FALSE(models[1]->getVisible());
+
+  // A layer of an unknown kind counts as hidden and is left alone; oceans are shown and hidden.
+  unknown->setVisible(false);
+  select({{other, 0}, {other, 1}, {other, 2}});
+  EXPECT_EQ(Qt::PartiallyChecked, visible->checkState());
+  visible->click();
+  EXPECT_TRUE(sea->getVisible());
+  EXPECT_FALSE(unknown->getVisible());
+  visible->click();
+  EXPECT_FALSE(sea->getVisible());
+  EXPECT_FALSE(triton->getVisible());
+
+  // Hiding an image closes it; showing it opens it again.
+  select({{image, 2}, {model, 0}});
+  visible->click();
+  EXPECT_TRUE(plain->isOpen());
+  visible->click();
+  EXPECT_FALSE(plain->isOpen());
+  EXPECT_FALSE(plain->getVisible());
+  visible->click();
+  EXPECT_TRUE(plain->isOpen());
+  EXPECT_TRUE(plain->getVisible());
+
+  // The timed layer its group does not show neither counts nor changes.
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* earlier = static_cast<osgEarth::ImageLayer*>(all[0].get());
+  ASSERT_FALSE(earlier->getVisible());
+  select({{image, 0}});
+  EXPECT_FALSE(window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck")->isEnabled());
+  EXPECT_TRUE(window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck")->toolTip().contains("timed"));
+  select({{image, 1}});
+  EXPECT_TRUE(window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck")->isEnabled());
+  select({{image, 0}, {image, 2}});
+  EXPECT_EQ(Qt::Checked, visible->checkState());
+  visible->click();
+  EXPECT_FALSE(plain->getVisible());
+  EXPECT_FALSE(earlier->getVisible());
+  visible->click();
+  EXPECT_FALSE(earlier->getVisible()) << "the time control shows it";
+
+  // No selection of several layers disables the box until the next one.
+  window->setMap(&map());
+  EXPECT_FALSE(visible->isEnabled());
+  select({{model, 0}, {model, 1}});
+  EXPECT_TRUE(visible->isEnabled());
+}
+
+TEST_F(MapEditorWindowTest, TheDebugLayerComesAndGoesWithItsMenuEntryAndAConfigurationLoad)
+{
+  auto window = open();
+  QAction* debug = nullptr;
+  for (QAction* action : window->findChild<QToolButton*>("addLayerButton")->menu()->actions())
+    if (action->text() == "Toggle Debug Layer")
+      debug = action;
+  ASSERT_TRUE(debug);
+  ASSERT_TRUE(debug->isCheckable());
+  for (int round = 0; round < 2; ++round)
+  {
+    debug->trigger();
+    EXPECT_EQ(std::vector<std::string>{"Debug Layer"}, mapLayers());
+    osgEarth::LayerVector all;
+    map().getLayers(all);
+    EXPECT_TRUE(dynamic_cast<osgEarth::Util::DebugImageLayer*>(all.front().get()));
+    debug->trigger();
+    EXPECT_TRUE(mapLayers().empty());
+  }
+  // Loading a configuration unchecks the entry and takes the layer away.
+  debug->trigger();
+  mapEditorTest::ScopedPickedFiles picked;
+  picked->files = QStringList{QString::fromStdString(directory_.file("none.earth"))};
+  mapEditorTest::MessageBoxAnswers answers;
+  window->findChild<QToolButton*>("loadConfigButton")->click();
+  EXPECT_FALSE(debug->isChecked());
+  EXPECT_TRUE(mapLayers().empty());
+  debug->trigger();
+  EXPECT_EQ(std::vector<std::string>{"Debug Layer"}, mapLayers());
+}
+
+TEST_F(MapEditorWindowTest, AConfigurationThatLoadsInPartsIsReportedOnce)
+{
+  auto api = std::make_shared<PIServerTest::RecordingApiContext>();
+  services_.setPluginApi(api);
+  auto window = open();
+  mapEditorTest::ScopedPickedFiles picked;
+  const std::string earth = directory_.file("parts.earth");
+  picked->files = QStringList{QString::fromStdString(earth)};
+  const QString problem = "Problem Loading Configuration: There was a problem loading parts of the configuration file."
+                          "  Please check the console for more details.";
+  for (const auto& [result, boxes] : {std::pair{0, QStringList{}}, {1, QStringList{problem}}})
+  {
+    api->log.answer<int>("loadTerrainConfiguration", result);
+    for (const char* slot : {"loadConfiguration_", "reloadDefaultConfiguration_"})
+    {
+      api->log.clear();
+      mapEditorTest::MessageBoxAnswers answers;
+      ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), slot));
+      EXPECT_EQ(boxes, answers.boxes) << slot << " " << result;
+      ASSERT_EQ(1u, api->log.operations().size()) << slot;
+      EXPECT_EQ("\"" + (std::string(slot) == "loadConfiguration_" ? earth : "$(ORVANE_TERRAIN)/orvaneDefault.earth") + "\"",
+        api->log.operations().front().arguments.front()) << slot;
+    }
+  }
+  services_.setPluginApi(nullptr);
+}
+
 TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVerticalDatum)
 {
   fillMap();
@@ -493,10 +878,14 @@ TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVe
 
 TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer)
 {
-  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
-  osg::ref_ptr<osgEarth::FeatureModelLayer> coast = kelUtil::ShapeFileLayerFactory().load(directory_.file("coast.shp"));
+  const std::string shapes = directory_.file("coast.shp");
+  ASSERT_TRUE(kelTest::writeShapeFile(shapes, 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  osg::ref_ptr<osgEarth::FeatureModelLayer> coast = kelUtil::ShapeFileLayerFactory().load(shapes);
   ASSERT_FALSE(coast->open().isError());
   coast->setName("coast");
+  osgEarth::CachePolicy hour;
+  hour.setMaxAge(3600.0);
+  coast->setCachePolicy(hour);
   map().addLayer(coast.get());
   auto window = open();
   select({{0, 0}});
@@ -504,17 +893,42 @@ TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer
   ASSERT_TRUE(panel);
   ASSERT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
   EXPECT_EQ("coast", panel->findChild<QLineEdit*>("nameEdit")->text().toStdString());
+  EXPECT_EQ(shapes, panel->findChild<QLineEdit*>("locationEdit")->text().toStdString());
+  EXPECT_EQ("FeatureModel", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
+  EXPECT_EQ(hour.usageString(), panel->findChild<QLineEdit*>("cachePolicy")->text().toStdString());
+  EXPECT_EQ("3600 s", panel->findChild<QLineEdit*>("cacheMaxAge")->text().toStdString());
   const osgEarth::LineSymbol* line = coast->getStyleSheet()->getStyle(std::string(), true)->lineSymbol();
   ASSERT_TRUE(line);
 
+  // Unset rendering options show checked and stay unset; a click stores the option.
+  auto* alpha = panel->findChild<QCheckBox*>("alphaCheck");
+  for (const char* name : {"lightingCheck", "backfaceCheck", "alphaCheck"})
+    EXPECT_TRUE(panel->findChild<QCheckBox*>(name)->isChecked()) << name;
+  EXPECT_FALSE(coast->options().alphaBlending.isSet());
+  alpha->click();
+  EXPECT_TRUE(coast->options().alphaBlending.isSetTo(false));
+  panel->findChild<QCheckBox*>("lightingCheck")->click();
+  EXPECT_TRUE(coast->options().lighting.isSetTo(false));
+
   emit panel->findChild<kelQt::ColorWidget*>("lineColorWidget")->colorChanged(QColor(255, 0, 0));
   EXPECT_EQ(osg::Vec4f(1.f, 0.f, 0.f, 1.f), line->strokeColor());
-  panel->findChild<QDoubleSpinBox*>("lineWidthSpinBox")->setValue(3.5);
+  // The width waits until it has rested: five quick changes give one change, the last.
+  auto* width = panel->findChild<QDoubleSpinBox*>("lineWidthSpinBox");
+  auto* rest = panel->findChild<QTimer*>();
+  ASSERT_TRUE(rest);
+  for (const double step : {2.0, 2.5, 3.0, 3.25, 3.5})
+    width->setValue(step);
+  EXPECT_FLOAT_EQ(1.0f, line->strokeWidth());
+  EXPECT_TRUE(rest->isActive());
+  EXPECT_EQ(1000, rest->interval());
+  QMetaObject::invokeMethod(rest, "timeout");
   EXPECT_FLOAT_EQ(3.5f, line->strokeWidth());
   panel->findChild<QComboBox*>("lineStyleComboBox")->setCurrentIndex(2);
   EXPECT_EQ(kelVis::GOG::Utils::getStippleFromLineStyle(2), line->strokeStipplePattern());
   panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->setValue(25.0);
   EXPECT_FLOAT_EQ(0.25f, coast->getOpacity());
+  coast->setOpacity(0.2899f);
+  EXPECT_EQ(28.0, panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->value());
 }
 
 TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)

@@ -15,12 +15,14 @@ void ImageLayer::Options::readConfig(const Config& conf)
 {
   TileLayer::Options::readConfig(conf);
   conf.get("altitude", altitude);
+  conf.get("coverage", coverage);
 }
 
 Config ImageLayer::Options::getConfig() const
 {
   Config conf = TileLayer::Options::getConfig();
   conf.set("altitude", altitude);
+  conf.set("coverage", coverage);
   return conf;
 }
 

@@ -1,0 +1,30 @@
+#include "extensions/mapeditor/OtherLayerSettings.h"
+
+namespace Orvane { namespace MapEditor {
+
+OtherLayerSettings::OtherLayerSettings(QWidget* parent)
+  : VisibleLayerSettings(parent, QStringLiteral("OtherLayerSettings"), tr("Toggle the visibility of the selected layer."),
+      tr("Set the name of the selected layer.<p>Used to identify the layer in the Map Editor layer list."))
+{
+  addOpacityRow_(tr("Set the opacity of the selected layer.<p>A value of 100 is opaque, a value of 0 is transparent."));
+}
+
+OtherLayerSettings::~OtherLayerSettings() = default;
+
+void OtherLayerSettings::setLayer(osgEarth::VisibleLayer* layer)
+{
+  showLayer_(layer);
+  showOpacity_(layer);
+}
+
+void OtherLayerSettings::updateVisible(osgEarth::VisibleLayer* layer)
+{
+  showVisible_(layer);
+}
+
+void OtherLayerSettings::updateOpacity(osgEarth::VisibleLayer* layer)
+{
+  showOpacity_(layer);
+}
+
+} }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,12 +18,11 @@ void setCellValueT(std::vector<std::pair<unsigned long, DataTableCell*>>& cells,
   {
     const auto entry = std::lower_bound(cells.begin(), cells.end(), columnId,
       [](const std::pair<unsigned long, DataTableCell*>& e, const unsigned long& id) { return e.first < id; });
-    if (entry->first == columnId)
-      if (auto* typed = dynamic_cast<DataTableCellTyped<T>*>(entry->second))
-      {
-        typed->assignValue(value);
-        return;
-      }
+    if (entry->first == columnId && entry->second != nullptr && typeid(*entry->second) == typeid(DataTableCellTyped<T>))
+    {
+      static_cast<DataTableCellTyped<T>*>(entry->second)->assignValue(value);
+      return;
+    }
   }
   addRowCell(cells, columnId, new DataTableCellTyped<T>(value));
 }

@@ -50,6 +50,9 @@ public:
   {
     if (cell == nullptr)
       return DT_INVALID_CELL;
+    // A cell of the column's own type, as rows built for a table have, is stored without a conversion call.
+    if (typeid(*cell) == typeid(DataTableCellTyped<T>))
+      return store_(replace, position, static_cast<const DataTableCellTyped<T>*>(cell)->value());
     T value{};
     cell->getValue(value);
     return store_(replace, position, value);

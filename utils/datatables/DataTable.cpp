@@ -338,8 +338,9 @@ int DataTable::addRow(const DataTableRowT* row)
     }
     else
     {
-      // The row's other cells go to the position its first cell located.
-      code = subTable->setCellValue(known->added, known->position, column->subTableColumnIndex(), entry.second);
+      // The row's other cells go straight to their column's storage, at the position its first cell located.
+      BaseColumnDataContainer* storage = column->storage();
+      code = storage == nullptr ? DT_UNEXPECTED_NULL : storage->insertAt(!known->added, known->position, entry.second);
       if (code == 0)
         ++known->filled;
     }

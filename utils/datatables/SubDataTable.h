@@ -72,15 +72,6 @@ public:
   /// Stores the cell at the row in the column: over the row's value unless `newRow`. Code 7 for an
   /// invalid index, 23 for a column without storage, else the storage's result.
   int setCellValue(const bool& newRow, const SubTableRowIter& row, const unsigned long& index, const DataTableCell* cell);
-  /// As setCellValue at a row whose position in the column storages is known; the columns of a
-  /// sub-table share their rows' positions.
-  int setCellValue(const bool& newRow, const BaseColumnDataContainer::Position& position, const unsigned long& index,
-    const DataTableCell* cell)
-  {
-    BaseColumnDataContainer* storage = nullptr;
-    const int code = storageAt_(index, storage);
-    return code != 0 ? code : storage->insertAt(!newRow, position, cell);
-  }
   /// Finds or adds the time, then stores the cell; a failed first cell takes the added time out again.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
     SubTableRowIter& row);

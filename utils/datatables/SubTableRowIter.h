@@ -37,9 +37,9 @@ public:
   bool operator<(const SubTableRowIter& other) const;
 
   /// The row time, 0.0 when no iterator is held.
-  double getTime() const;
+  double getTime() const { return iter_ != nullptr ? iter_->getTime() : 0.0; }
   /// False when no iterator is held.
-  bool isValid() const;
+  bool isValid() const { return iter_ != nullptr && iter_->isValid(); }
 
   /// The held iterator (may be null); column storages read their position from it.
   BaseTimeContainerIter* iter() const { return iter_; }

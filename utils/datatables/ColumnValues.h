@@ -7,19 +7,23 @@
 #include <vector>
 
 /// The values of one column buffer, in row order: a double-ended sequence kept,
-/// as a deque keeps it, in blocks of about 512 bytes that never move, so that
-/// a value stays where it is while values are added at either end. A value is
+/// as a deque keeps it, in blocks, here of about 4 KB, so that a column read
+/// or written row after row streams through long runs of memory. A value is
 /// addressed by a shift and a mask of its slot, so that reading the value at an
-/// index costs two loads and no call. Adding or dropping at either end takes
-/// constant time (amortised); an insertion or an erase inside moves the values
-/// on the shorter side. Slots outside the values hold default values, so that
-/// a dropped text or Blob gives its memory back at once.
+/// index costs two loads and no call. The first block starts at about 512
+/// bytes and doubles until it is a whole block, so that a column of a few rows
+/// takes little memory. Adding or dropping at either end takes constant time
+/// (amortised); an insertion or an erase inside moves the values on the
+/// shorter side. Slots outside the values hold default values, so that a
+/// dropped text or Blob gives its memory back at once.
 template <class T>
 class ColumnValues
 {
 public:
-  /// The values of a block: a power of two near 512 bytes' worth, and at least 16.
-  static constexpr size_t BLOCK = sizeof(T) >= 32 ? 16 : sizeof(T) >= 16 ? 32 : sizeof(T) >= 8 ? 64 : 128;
+  /// The values of the first block when it is made: a power of two near 512 bytes' worth, at least 16.
+  static constexpr size_t FIRST = sizeof(T) >= 32 ? 16 : sizeof(T) >= 16 ? 32 : sizeof(T) >= 8 ? 64 : 128;
+  /// The values of a whole block.
+  static constexpr size_t BLOCK = FIRST * 8;
 
   ColumnValues() = default;
   ColumnValues(const ColumnValues&) = delete;
@@ -36,8 +40,8 @@ public:
   void push_back(T&& value)
   {
     const size_t slot = first_ + size_;
-    if (slot == blocks_.size() * BLOCK)
-      blocks_.push_back(newBlock_());
+    if (slot == capacity_)
+      grow_();
     slot_(slot) = std::move(value);
     ++size_;
   }
@@ -57,6 +61,7 @@ public:
       const size_t dropped = first_ / BLOCK;
       blocks_.erase(blocks_.begin(), blocks_.begin() + static_cast<std::ptrdiff_t>(dropped));
       first_ -= dropped * BLOCK;
+      capacity_ -= dropped * BLOCK;
     }
   }
 
@@ -102,7 +107,10 @@ public:
     if (size_ == 0)
       clear();
     else if (blocks_.size() > (first_ + size_) / BLOCK + 1)
+    {
       blocks_.pop_back();
+      capacity_ -= BLOCK;
+    }
   }
 
   /// Drops every value and block.
@@ -111,10 +119,39 @@ public:
     blocks_.clear();
     first_ = 0;
     size_ = 0;
+    capacity_ = 0;
   }
 
 private:
-  static std::unique_ptr<T[]> newBlock_() { return std::unique_ptr<T[]>(new T[BLOCK]()); }
+  static std::unique_ptr<T[]> newBlock_(size_t values) { return std::unique_ptr<T[]>(new T[values]()); }
+
+  /// Makes room for the slot after the last: a first block, a first block of twice the values (the
+  /// values moved there), or a whole block more.
+  void grow_()
+  {
+    if (capacity_ == 0)
+    {
+      blocks_.push_back(newBlock_(FIRST));
+      capacity_ = FIRST;
+    }
+    else if (capacity_ < BLOCK)
+      resizeFirst_(capacity_ * 2);
+    else
+    {
+      blocks_.push_back(newBlock_(BLOCK));
+      capacity_ += BLOCK;
+    }
+  }
+
+  /// Replaces the only block, while it is below a whole block, by one of `values` slots holding the same values.
+  void resizeFirst_(size_t values)
+  {
+    std::unique_ptr<T[]> grown = newBlock_(values);
+    for (size_t slot = first_; slot < first_ + size_; ++slot)
+      grown[slot] = std::move(blocks_[0][slot]);
+    blocks_[0] = std::move(grown);
+    capacity_ = values;
+  }
 
   T& slot_(size_t slot) { return blocks_[slot / BLOCK][slot % BLOCK]; }
   const T& slot_(size_t slot) const { return blocks_[slot / BLOCK][slot % BLOCK]; }
@@ -124,20 +161,25 @@ private:
   {
     if (first_ == 0)
     {
-      // As many blocks' room as there are blocks is made at the front, so that adding at the front stays constant.
+      // As many blocks' room as there are blocks is made at the front, so that adding at the front stays
+      // constant; the blocks before the first one are whole.
+      if (capacity_ != 0 && capacity_ < BLOCK)
+        resizeFirst_(BLOCK);
       const size_t added = blocks_.empty() ? 1 : blocks_.size();
       std::vector<std::unique_ptr<T[]>> grown(added);
       grown.insert(grown.end(), std::make_move_iterator(blocks_.begin()), std::make_move_iterator(blocks_.end()));
       blocks_.swap(grown);
       first_ = added * BLOCK;
+      capacity_ = blocks_.size() * BLOCK;
     }
     --first_;
-    if (first_ % BLOCK == BLOCK - 1)
-      blocks_[first_ / BLOCK] = newBlock_();
+    if (blocks_[first_ / BLOCK] == nullptr)
+      blocks_[first_ / BLOCK] = newBlock_(BLOCK);
     ++size_;
   }
 
   std::vector<std::unique_ptr<T[]>> blocks_;  ///< block k holds the slots k * BLOCK to (k + 1) * BLOCK - 1
   size_t first_ = 0;                          ///< the slot of the value at index 0
   size_t size_ = 0;
+  size_t capacity_ = 0;                       ///< the slots up to the end of the last block
 };

@@ -50,7 +50,8 @@ public:
   void emplace(Args&&... args)
   {
     static_assert(sizeof(Iter) <= ROOM && alignof(Iter) <= alignof(std::max_align_t), "the iterator needs more room");
-    deleteIter_();
+    if (iter_ != nullptr)
+      deleteIter_();
     iter_ = new (room_) Iter(std::forward<Args>(args)...);
     copyInRoom_ = [](const BaseTimeContainerIter& from, void* room) -> BaseTimeContainerIter* {
       return new (room) Iter(static_cast<const Iter&>(from));

@@ -36,7 +36,9 @@ public:
       ::operator delete(block);
       return;
     }
-    armCloser_();
+    // A shelf that holds blocks had its closer armed when its first block came.
+    if (shelf.top == nullptr)
+      armCloser_();
     Block* freed = static_cast<Block*>(block);
     freed->below = shelf.top;
     shelf.top = freed;

@@ -329,21 +329,18 @@ int DataTable::addRow(const DataTableRowT* row)
     if (known == reached.end())
     {
       ReachedSubTable_& first = reached.emplace_back(subTable);
-      code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added, first.row);
+      code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added, first.row,
+        first.position);
       if (code == 0)
-      {
         first.filled = 1;
-        first.located = subTable->locateRow(first.row, column->subTableColumnIndex(), first.position) == 0;
-      }
       else
         reached.pop_back();
     }
     else
     {
-      // The row's other cells go to the position its first cell located.
-      code = known->located
-        ? subTable->setCellValue(known->added, known->position, column->subTableColumnIndex(), entry.second)
-        : subTable->setCellValue(known->added, known->row, column->subTableColumnIndex(), entry.second);
+      // The row's other cells go straight to their column's storage, at the position its first cell located.
+      BaseColumnDataContainer* storage = column->storage();
+      code = storage == nullptr ? DT_UNEXPECTED_NULL : storage->insertAt(!known->added, known->position, entry.second);
       if (code == 0)
         ++known->filled;
     }

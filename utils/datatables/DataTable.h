@@ -172,7 +172,6 @@ private:
     bool added = false;
     SubTableRowIter row;
     BaseColumnDataContainer::Position position;  ///< the row's position in the column storages
-    bool located = false;                        ///< whether `position` holds it
     unsigned long filled = 0;                    ///< the row's cells stored there
   };
 

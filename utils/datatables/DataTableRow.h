@@ -8,18 +8,12 @@
 #include "utils/datatables/DataTableCell.h"
 #include "utils/datatables/ResultCodes.h"
 
-/// Files `cell` under the column id in entries sorted by ascending id: an
-/// append when the id is above the last one, else an insertion at its place;
-/// a cell that held the id before is deleted and its entry removed.
+/// addRowCell for a column id at or below the row's last one: an insertion at its place, and a cell
+/// that held the id before is deleted and its entry removed.
 template <typename Cells>
-void addRowCell(Cells& cells, const unsigned long& columnId, DataTableCell* cell)
+void insertRowCell(Cells& cells, const unsigned long& columnId, DataTableCell* cell)
 {
   using Entry = typename Cells::value_type;
-  if (cells.empty() || cells.back().first < columnId)
-  {
-    cells.emplace_back(columnId, cell);
-    return;
-  }
   auto entry = std::lower_bound(cells.begin(), cells.end(), columnId,
     [](const Entry& e, const unsigned long& id) { return e.first < id; });
   entry = cells.insert(entry, Entry(columnId, cell));
@@ -29,6 +23,19 @@ void addRowCell(Cells& cells, const unsigned long& columnId, DataTableCell* cell
     delete entry->second;
     cells.erase(entry);
   }
+}
+
+/// Files `cell` under the column id in entries sorted by ascending id: an
+/// append when the id is above the last one, as rows are built column by
+/// column (kept short so that it is inlined where rows are built), else
+/// insertRowCell.
+template <typename Cells>
+inline void addRowCell(Cells& cells, const unsigned long& columnId, DataTableCell* cell)
+{
+  if (cells.empty() || cells.back().first < columnId)
+    cells.emplace_back(columnId, cell);
+  else
+    insertRowCell(cells, columnId, cell);
 }
 
 /// A row of a data table: a row time in seconds and its cells, each filed

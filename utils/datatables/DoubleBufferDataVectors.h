@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <utility>
 
 #include "utils/datatables/ResultCodes.h"
@@ -94,12 +93,12 @@ private:
     return checked ? getIterAndCheckIndices_(row, &iter, position.index, position.bin)
                    : getIterAndIndices_(row, &iter, position.index, position.bin);
   }
-  std::deque<T>& valuesOfBin_(signed char bin) { return *binQueues_[bin]; }
-  const std::deque<T>& valuesOfBin_(signed char bin) const { return *binQueues_[bin]; }
+  ColumnValues<T>& valuesOfBin_(signed char bin) { return *binQueues_[bin]; }
+  const ColumnValues<T>& valuesOfBin_(signed char bin) const { return *binQueues_[bin]; }
   unsigned long& bytesOfBin_(signed char bin) { return binBytes_[bin]; }
 
-  std::deque<T> firstQueue_;
-  std::deque<T> secondQueue_;
-  std::deque<T>* binQueues_[2] = {&firstQueue_, &secondQueue_};
+  ColumnValues<T> firstQueue_;
+  ColumnValues<T> secondQueue_;
+  ColumnValues<T>* binQueues_[2] = {&firstQueue_, &secondQueue_};
   unsigned long binBytes_[2] = {0, 0};
 };

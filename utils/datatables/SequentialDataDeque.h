@@ -1,14 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 
 #include "utils/datatables/ResultCodes.h"
 #include "utils/datatables/TimeDeque.h"
 #include "utils/datatables/TypedColumnDataContainer.h"
 
 /// The values of a column of a sequential sub-table (storage mode 0): one
-/// deque beside the sub-table's TimeDeque, the value at position i belonging
+/// ColumnValues beside the sub-table's TimeDeque, the value at position i belonging
 /// to the row time at position i, and an exact count of the values' bytes.
 /// Appending at the end and dropping at the front take constant time.
 template <class T>
@@ -75,10 +74,10 @@ private:
     TimeDequeIter* iter = nullptr;
     return checked ? getIterAndCheckIndex_(row, &iter, position.index) : getIterAndIndex_(row, &iter, position.index);
   }
-  std::deque<T>& valuesOfBin_(signed char) { return values_; }
-  const std::deque<T>& valuesOfBin_(signed char) const { return values_; }
+  ColumnValues<T>& valuesOfBin_(signed char) { return values_; }
+  const ColumnValues<T>& valuesOfBin_(signed char) const { return values_; }
   unsigned long& bytesOfBin_(signed char) { return numBytes_; }
 
-  std::deque<T> values_;
+  ColumnValues<T> values_;
   unsigned long numBytes_ = 0;
 };

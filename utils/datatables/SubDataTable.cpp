@@ -112,41 +112,28 @@ int SubDataTable::removeColumn(const unsigned long& index)
 int SubDataTable::setCellValue(const bool& newRow, const SubTableRowIter& row, const unsigned long& index,
   const DataTableCell* cell)
 {
-  if (!columnIndexValid_(index))
-    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
-  BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
-  if (storage == nullptr)
-    return DT_UNEXPECTED_NULL;
-  return storage->insert(!newRow, row, cell);
-}
-
-int SubDataTable::setCellValue(const bool& newRow, const BaseColumnDataContainer::Position& position,
-  const unsigned long& index, const DataTableCell* cell)
-{
-  if (!columnIndexValid_(index))
-    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
-  BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
-  if (storage == nullptr)
-    return DT_UNEXPECTED_NULL;
-  return storage->insertAt(!newRow, position, cell);
-}
-
-int SubDataTable::locateRow(const SubTableRowIter& row, const unsigned long& index,
-  BaseColumnDataContainer::Position& position) const
-{
-  if (!columnIndexValid_(index))
-    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
-  const BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
-  if (storage == nullptr)
-    return DT_UNEXPECTED_NULL;
-  return storage->locate(row, position);
+  BaseColumnDataContainer* storage = nullptr;
+  const int code = storageAt_(index, storage);
+  return code != 0 ? code : storage->insert(!newRow, row, cell);
 }
 
 int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
   bool& newRow, SubTableRowIter& row)
 {
+  BaseColumnDataContainer::Position position;
+  return setCellValue(time, index, cell, newRow, row, position);
+}
+
+int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
+  bool& newRow, SubTableRowIter& row, BaseColumnDataContainer::Position& position)
+{
   newRow = timeContainer_->findOrAddTime(time, row);
-  const int code = setCellValue(newRow, row, index, cell);
+  BaseColumnDataContainer* storage = nullptr;
+  int code = storageAt_(index, storage);
+  if (code == 0)
+    code = storage->locate(row, position);
+  if (code == 0)
+    code = storage->insertAt(!newRow, position, cell);
   if (newRow && code != 0)
     timeContainer_->erase(row);
   return code;

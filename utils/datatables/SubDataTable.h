@@ -8,6 +8,7 @@
 #include "utils/datatables/DataColumn.h"
 #include "utils/datatables/DataLimitType.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/ResultCodes.h"
 #include "utils/datatables/SubTableRowIter.h"
 #include "utils/datatables/SubTableTimeContainer.h"
 #include "utils/datatables/TimeValueFunctor.h"
@@ -71,15 +72,13 @@ public:
   /// Stores the cell at the row in the column: over the row's value unless `newRow`. Code 7 for an
   /// invalid index, 23 for a column without storage, else the storage's result.
   int setCellValue(const bool& newRow, const SubTableRowIter& row, const unsigned long& index, const DataTableCell* cell);
-  /// As setCellValue at a row that locateRow resolved, which its other columns share.
-  int setCellValue(const bool& newRow, const BaseColumnDataContainer::Position& position, const unsigned long& index,
-    const DataTableCell* cell);
-  /// The row's position in the column storages, through the storage of the column at `index`: 0, or
-  /// code 7 for an invalid index, 23 for a column without storage, else the storage's locate code.
-  int locateRow(const SubTableRowIter& row, const unsigned long& index, BaseColumnDataContainer::Position& position) const;
   /// Finds or adds the time, then stores the cell; a failed first cell takes the added time out again.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
     SubTableRowIter& row);
+  /// As setCellValue at the time, and gives the row's position in the column storages, at which the
+  /// row's other cells are stored.
+  int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
+    SubTableRowIter& row, BaseColumnDataContainer::Position& position);
   /// Deletes the row at exactly the time from every column and the index; code 10 when there is none.
   int deleteRow(const double& time);
 
@@ -144,6 +143,14 @@ public:
   double lastLimitTime() const { return lastLimitTime_; }
 
 private:
+  /// The storage of the column at `index`: 0, or code 7 for an invalid index, 23 for a column without storage.
+  int storageAt_(const unsigned long& index, BaseColumnDataContainer*& storage) const
+  {
+    if (!columnIndexValid_(index))
+      return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
+    storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
+    return storage != nullptr ? 0 : DT_UNEXPECTED_NULL;
+  }
   void createTimeContainer_();
   void timeSequentialLimitData_();
   void doubleBufferLimitData_();

@@ -60,16 +60,6 @@ bool SubTableRowIter::operator<(const SubTableRowIter& other) const
   return iter_ != nullptr && other.iter_ != nullptr && iter_->less(other.iter_);
 }
 
-double SubTableRowIter::getTime() const
-{
-  return iter_ != nullptr ? iter_->getTime() : 0.0;
-}
-
-bool SubTableRowIter::isValid() const
-{
-  return iter_ != nullptr && iter_->isValid();
-}
-
 void SubTableRowIter::reset(BaseTimeContainerIter* iter)
 {
   deleteIter_();

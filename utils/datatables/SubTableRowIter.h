@@ -37,9 +37,9 @@ public:
   bool operator<(const SubTableRowIter& other) const;
 
   /// The row time, 0.0 when no iterator is held.
-  double getTime() const;
+  double getTime() const { return iter_ != nullptr ? iter_->getTime() : 0.0; }
   /// False when no iterator is held.
-  bool isValid() const;
+  bool isValid() const { return iter_ != nullptr && iter_->isValid(); }
 
   /// The held iterator (may be null); column storages read their position from it.
   BaseTimeContainerIter* iter() const { return iter_; }
@@ -50,7 +50,8 @@ public:
   void emplace(Args&&... args)
   {
     static_assert(sizeof(Iter) <= ROOM && alignof(Iter) <= alignof(std::max_align_t), "the iterator needs more room");
-    deleteIter_();
+    if (iter_ != nullptr)
+      deleteIter_();
     iter_ = new (room_) Iter(std::forward<Args>(args)...);
     copyInRoom_ = [](const BaseTimeContainerIter& from, void* room) -> BaseTimeContainerIter* {
       return new (room) Iter(static_cast<const Iter&>(from));

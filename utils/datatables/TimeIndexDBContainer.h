@@ -240,13 +240,16 @@ private:
       return false;
     bool found = false;
     Position hinted;
-    if (Form::atHint(buffer, hints_[k], hinted))
-      for (int step = 0; step < 2 && !found && hinted != buffer.end() && Form::time(hinted) <= time; ++step, ++hinted)
+    if (Form::atHint(buffer, hints_[k], hinted) && Form::time(hinted) <= time)
+      for (int step = 0; step < 2 && !found; ++step)
       {
+        // The entry at the hint or the one after it, each known to be at or before the time.
         const Position next = std::next(hinted);
         found = next == buffer.end() || Form::time(next) > time;
         if (found)
           position = hinted;
+        else
+          hinted = next;
       }
     if (!found && !searchAtOrBefore_(buffer, time, position))
       return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -8,6 +7,7 @@
 
 #include "utils/datatables/BaseColumnDataContainer.h"
 #include "utils/datatables/CellValueCast.h"
+#include "utils/datatables/ColumnValues.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/ResultCodes.h"
 #include "utils/datatables/SetCellValueT.h"
@@ -18,7 +18,7 @@
 /// - `int locate_(const SubTableRowIter& row, bool checked, Position& position) const`: the row's bin and
 ///   index, with `checked` also requiring a bin of 0 or 1 and a value at the index;
 /// - `int checkPosition_(const Position& position) const`: that check alone;
-/// - `std::deque<T>& valuesOfBin_(signed char bin)` (and its const form) and `unsigned long& bytesOfBin_(signed char bin)`:
+/// - `ColumnValues<T>& valuesOfBin_(signed char bin)` (and its const form) and `unsigned long& bytesOfBin_(signed char bin)`:
 ///   the values and the byte count of a bin.
 template <class Storage, class T>
 class TypedColumnDataContainer : public BaseColumnDataContainer
@@ -50,6 +50,9 @@ public:
   {
     if (cell == nullptr)
       return DT_INVALID_CELL;
+    // A cell of the column's own type, as rows built for a table have, is stored without a conversion call.
+    if (typeid(*cell) == typeid(DataTableCellTyped<T>))
+      return store_(replace, position, static_cast<const DataTableCellTyped<T>*>(cell)->value());
     T value{};
     cell->getValue(value);
     return store_(replace, position, value);
@@ -74,9 +77,9 @@ public:
     const int code = storage_().locate_(row, true, position);
     if (code != 0)
       return code;
-    std::deque<T>& values = storage_().valuesOfBin_(position.bin);
+    ColumnValues<T>& values = storage_().valuesOfBin_(position.bin);
     storage_().bytesOfBin_(position.bin) -= countedSize(values[position.index]);
-    values.erase(values.begin() + position.index);
+    values.erase(position.index);
     return 0;
   }
 
@@ -146,7 +149,7 @@ protected:
   template <class U>
   int store_(const bool& replace, const Position& position, const U& value)
   {
-    std::deque<T>& values = storage_().valuesOfBin_(position.bin);
+    ColumnValues<T>& values = storage_().valuesOfBin_(position.bin);
     unsigned long& bytes = storage_().bytesOfBin_(position.bin);
     if (replace)
     {
@@ -166,7 +169,7 @@ protected:
     if (position.index == values.size())
       values.push_back(std::move(fresh));
     else
-      values.insert(values.begin() + position.index, std::move(fresh));
+      values.insert(position.index, std::move(fresh));
     bytes += added;
     return 0;
   }

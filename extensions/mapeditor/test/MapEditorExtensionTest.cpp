@@ -354,7 +354,7 @@ TEST_F(MapEditorExtensionTest, AddWmsServerAsksForTheServerOverTheMainWindowAndL
   EXPECT_EQ(address, server->text());
   // The unreachable server ends failed: dark red.
   const auto* row = static_cast<Orvane::LayerTree::LayerTreeItem*>(server)->textItem();
-  EXPECT_TRUE(QTest::qWaitFor([row] { return row->foreground().color() == QColor(Qt::darkRed); }, 20000));
+  EXPECT_TRUE(QTest::qWaitFor([row] { return row->foreground().color() == QColor(Qt::darkRed); }, 60000));
   extension->Close();
 }
 

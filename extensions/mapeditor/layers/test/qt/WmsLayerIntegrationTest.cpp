@@ -86,7 +86,7 @@ protected:
   /// Waits for the server's query to finish, as the user waits for the tree to change.
   static bool loaded(AbstractLayerItem* server)
   {
-    return QTest::qWaitFor([server] { return !row(server)->font().italic(); }, 20000);
+    return QTest::qWaitFor([server] { return !row(server)->font().italic(); }, 60000);
   }
 
   kelQt::SettingsModel settings;

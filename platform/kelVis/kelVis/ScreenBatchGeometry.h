@@ -111,6 +111,9 @@ public:
   /// points[0] among the points the owner gave in `epoch`; the first `stable` points keep their
   /// positions under their numbers while the epoch stays (a new epoch starts the line anew); the rest
   /// may be elsewhere at the next filling. Polylines not given again in a filling are dropped at its finish.
+  /// The points are read at the filling's finish (the polylines of a filling are taken in side by side
+  /// there): they must stay until then. Given again in the same filling, the line is drawn once, as
+  /// given last.
   void addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable, const osg::Vec3d* points,
     size_t count, const osg::Vec4ub& color);
   /// Ends a filling: the next cull places what was added.
@@ -253,7 +256,17 @@ private:
     /// The number of the first point in the box, and the filling that last gave the line.
     std::uint64_t boxedFrom = 0;
     unsigned long filling = 0;
+    /// What that filling gave (see addPolyline), taken in at its finish.
+    struct Given
+    {
+      std::uint64_t epoch = 0, first = 0;
+      size_t stable = 0;
+      const osg::Vec3d* points = nullptr;
+      size_t count = 0;
+    } given;
   };
+  /// Takes in what the filling gave of a polyline: its points, with the places and lines of those kept.
+  static void takeGiven_(Polyline& line);
 
   /// Places vertices for a camera.
   class Placing;
@@ -338,13 +351,14 @@ private:
   /// Scratch space: the figures given as the overlap test sees them and whether each is left out for
   /// overlapping, the order the test takes them in and those it kept by the cells of the window they
   /// cover (row by row), where each figure's vertices and indices go among those drawn, and what each
-  /// piece of the polylines draws.
+  /// piece of the polylines draws, and the box round each piece's polylines.
   std::vector<Candidate> candidates_;
   std::vector<char> figureHidden_;
   std::vector<size_t> overlapOrder_;
   std::vector<std::vector<size_t>> overlapCells_;
   std::vector<std::pair<GLuint, size_t>> figureStarts_;
   std::vector<PolylinePiece> polylinePieces_;
+  std::vector<osg::BoundingBox> pieceBoxes_;
 };
 
 }

@@ -234,10 +234,21 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
                      ? *previousPolylineOrder_[at]
                      : polylines_[key];
   line.key = key;
-  line.filling = filling_;
   line.color = color;
-  polylineOrder_.push_back(&line);
-  stable = std::min(stable, count);
+  line.given = Polyline::Given{epoch, first, stable, points, count};
+  if (line.filling != filling_)
+  {
+    line.filling = filling_;
+    polylineOrder_.push_back(&line);
+  }
+}
+
+void ScreenBatchGeometry::takeGiven_(Polyline& line)
+{
+  const std::uint64_t epoch = line.given.epoch, first = line.given.first;
+  const size_t count = line.given.count;
+  const osg::Vec3d* points = line.given.points;
+  const size_t stable = std::min(line.given.stable, count);
   // Of the same epoch, the stable points still given keep their places and lines; the window only
   // moves on.
   const std::uint64_t keptEnd = line.first + line.stable;
@@ -352,12 +363,26 @@ void ScreenBatchGeometry::finish()
     for (auto it = polylines_.begin(); it != polylines_.end();)
       it = it->second.filling == filling_ ? std::next(it) : polylines_.erase(it);
   previousPolylineOrder_.clear();
+  // Each polyline takes in what it was given on its own: pieces of them side by side.
+  pieceBoxes_.assign((polylineOrder_.size() + kPieceSize - 1) / kPieceSize, osg::BoundingBox());
+  ParallelLoop::instance().run(polylineOrder_.size(), kPieceSize, [this](size_t begin, size_t end) {
+    osg::BoundingBox& box = pieceBoxes_[begin / kPieceSize];
+    for (size_t l = begin; l < end; ++l)
+    {
+      if (l + kPrefetchAhead < end)
+        prefetch(polylineOrder_[l + kPrefetchAhead]);
+      Polyline& line = *polylineOrder_[l];
+      takeGiven_(line);
+      line.given.points = nullptr;
+      box.expandBy(line.box);
+    }
+  });
+  for (const osg::BoundingBox& box : pieceBoxes_)
+    bounds_.expandBy(box);
   if (figures_.size() + transientCount_ != figureOrder_.size())
     for (auto it = figures_.begin(); it != figures_.end();)
       it = it->second.filling == filling_ ? std::next(it) : figures_.erase(it);
   previousFigureOrder_.clear();
-  for (const Polyline* line : polylineOrder_)
-    bounds_.expandBy(line->box);
   ++generation_;
   dirtyBound();
 }

@@ -49,7 +49,7 @@ constexpr size_t kFarSearch = 1024;
 constexpr double kJoinTolerance = 0.5;
 
 /// The most figures or polylines that one thread places at a time, in the pieces placed side by side.
-constexpr size_t kPieceSize = 512;
+constexpr size_t kPieceSize = 128;
 
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;

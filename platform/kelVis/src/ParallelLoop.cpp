@@ -13,8 +13,10 @@ constexpr unsigned int kMaxHelpers = 3;
 
 ParallelLoop& ParallelLoop::instance()
 {
-  const unsigned int cores = std::thread::hardware_concurrency();
-  static ParallelLoop pool(cores > 1 ? std::min(cores - 1, kMaxHelpers) : 0);
+  static ParallelLoop pool([]() {
+    const unsigned int cores = std::thread::hardware_concurrency();
+    return cores > 1 ? std::min(cores - 1, kMaxHelpers) : 0;
+  }());
   return pool;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <osg/ref_ptr>
@@ -54,7 +56,14 @@ public:
   std::string hoverText() const override;
   /// Projectors cast their images on the model.
   osg::Node* projectorSurface() override { return model_.get(); }
+  /// Moves the platform as the store says; its track follows at updateTrack().
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
+  /// Draws the track up to where the last updateFromDataStore() moved the platform, once after an
+  /// update that shows the platform (nothing else). The scenario manager draws the tracks of its
+  /// platforms after every entity's update, side by side on several threads, but for the tracks
+  /// clamped to the terrain (trackClampedToTerrain), whose lookups stay on the scene's thread.
+  void updateTrack();
+  bool trackClampedToTerrain() const;
   void prefetchUpdate() const override;
   /// Asks for the memory of the parts that the platform batch reads (locator, model, label, track)
   /// ahead of its reads, changing nothing; the node's own memory is asked for first (prefetchState).
@@ -99,6 +108,15 @@ private:
   /// What every move reads, kept together after the parts: whether the preferences clamp anything
   /// and draw the platform, the ECEF orientation drawn at the last update (kept by updates without
   /// one) and that update.
+  /// What the track is drawn from at the next updateTrack(): the platform's updates, the store's
+  /// time and the position drawn (none when it is not due).
+  struct TrackDue
+  {
+    const kelData::DataStore::PlatformUpdateSlice* slice;
+    double time;
+    osg::Vec3d position;
+  };
+  std::optional<TrackDue> trackDue_;
   bool clamps_ = false;
   bool drawn_ = false;
   bool hasUpdate_ = false;

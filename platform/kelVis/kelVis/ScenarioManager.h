@@ -105,6 +105,8 @@ private:
   void replacePlatforms_();
   /// Lets every beam draw its RF propagation coverage as it stands.
   void updateRFCoverage_();
+  /// Draws the platforms' tracks after their updates (see PlatformNode::updateTrack).
+  void updateTracks_();
   /// The place of a kind in the update order: hosts come first.
   static size_t rank_(kelData::ObjectType type);
 

@@ -64,6 +64,9 @@ namespace kelVis {
 /// the same frame, nor, where the viewer draws in threads of its own while it culls the next frame,
 /// in the frame before; so the viewer need not wait for the batch's draw before its next frame.
 ///
+/// Figures and polylines are placed in pieces on several threads at once (ParallelLoop): each is
+/// placed on its own, and what they draw keeps the order they were given in.
+///
 /// Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
 class ScreenBatchGeometry : public osg::Drawable
@@ -108,6 +111,9 @@ public:
   /// points[0] among the points the owner gave in `epoch`; the first `stable` points keep their
   /// positions under their numbers while the epoch stays (a new epoch starts the line anew); the rest
   /// may be elsewhere at the next filling. Polylines not given again in a filling are dropped at its finish.
+  /// The points are read at the filling's finish (the polylines of a filling are taken in side by side
+  /// there): they must stay until then. Given again in the same filling, the line is drawn once, as
+  /// given last.
   void addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable, const osg::Vec3d* points,
     size_t count, const osg::Vec4ub& color);
   /// Ends a filling: the next cull places what was added.
@@ -161,12 +167,15 @@ private:
     bool overlaps(const Rect& other) const;
   };
   /// A figure as the overlap test sees it: its priority (0 for none), whether it takes part and its
-  /// window rectangle.
+  /// window rectangle; and what it draws: whether the earth hides it, and its numbers of vertices and
+  /// indices.
   struct Candidate
   {
     double priority = 0.0;
     bool takesPart = false;
     Rect rect;
+    bool behindEarth = false;
+    GLuint vertices = 0, elements = 0;
   };
 
   /// How the vertices are seen: the camera's matrices, the viewport (x, y, width, height) and
@@ -247,7 +256,17 @@ private:
     /// The number of the first point in the box, and the filling that last gave the line.
     std::uint64_t boxedFrom = 0;
     unsigned long filling = 0;
+    /// What that filling gave (see addPolyline), taken in at its finish.
+    struct Given
+    {
+      std::uint64_t epoch = 0, first = 0;
+      size_t stable = 0;
+      const osg::Vec3d* points = nullptr;
+      size_t count = 0;
+    } given;
   };
+  /// Takes in what the filling gave of a polyline: its points, with the places and lines of those kept.
+  static void takeGiven_(Polyline& line);
 
   /// Places vertices for a camera.
   class Placing;
@@ -266,6 +285,17 @@ private:
   /// Places the polylines' points not placed yet (all of them unless `sameCamera` places as the
   /// last cull did), joins them into lines and adds those to `drawing` after what compact_ added.
   void drawPolylines_(const Camera& camera, bool sameCamera, Drawing& drawing);
+  /// What a piece of the polylines placed on one thread draws, numbered from its first vertex, and
+  /// its scratch space: the lines through a polyline's last stable point and the points after it.
+  struct PolylinePiece
+  {
+    std::vector<osg::Vec3f> vertices;
+    std::vector<osg::Vec4ub> colors;
+    std::vector<GLuint> elements;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines;
+  };
+  /// Places and joins one polyline as drawPolylines_ says, and adds its lines to `piece`.
+  void drawPolyline_(Polyline& line, bool sameCamera, Placing& placing, PolylinePiece& piece);
   /// Makes what the driver is given for `camera`.
   void prepare_(const Camera& camera, const osg::Viewport& viewport, Drawing& drawing);
   /// Places the figures that moved (all of them when the camera moved) and adds those shown to `drawing`.
@@ -320,12 +350,15 @@ private:
   std::vector<Figure*> previousFigureOrder_;
   /// Scratch space: the figures given as the overlap test sees them and whether each is left out for
   /// overlapping, the order the test takes them in and those it kept by the cells of the window they
-  /// cover (row by row), and the lines through a polyline's last stable point and the points after it.
+  /// cover (row by row), where each figure's vertices and indices go among those drawn, and what each
+  /// piece of the polylines draws, and the box round each piece's polylines.
   std::vector<Candidate> candidates_;
   std::vector<char> figureHidden_;
   std::vector<size_t> overlapOrder_;
   std::vector<std::vector<size_t>> overlapCells_;
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
+  std::vector<std::pair<GLuint, size_t>> figureStarts_;
+  std::vector<PolylinePiece> polylinePieces_;
+  std::vector<osg::BoundingBox> pieceBoxes_;
 };
 
 }

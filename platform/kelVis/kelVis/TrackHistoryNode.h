@@ -72,6 +72,8 @@ public:
   /// Moves each stored position drawn (ECEF metres) as the platform's clamping does; empty draws them
   /// as stored. Taken at the next update.
   void setPointClamp(std::function<void(osg::Vec3d&)> clamp);
+  /// Whether a point clamp is set.
+  bool clampsPoints() const { return static_cast<bool>(pointClamp_); }
   /// Draws the track up to `time`, ending at `current` (the platform's position now).
   /// Asks for the memory that the next update() reads and writes first (the oldest time of the
   /// window, where the newest record and point go) ahead of the call, changing nothing.

@@ -156,7 +156,6 @@ void PlatformNode::accept(osg::NodeVisitor& nv)
 void PlatformNode::prefetchUpdate() const
 {
   kelCore::prefetch(&update_);
-  track_->prefetchState();
   kelCore::prefetch(getLocator());
   modelLocator_->prefetchChange();
   model_->prefetchLook();
@@ -173,8 +172,8 @@ void PlatformNode::prefetchDrawing() const
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
   // Asked for now, to come while the platform moves.
-  track_->prefetchUpdate();
   getLocator()->prefetchCallbacks();
+  trackDue_.reset();
   const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId());
   if (!slice)
     return;
@@ -255,7 +254,20 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     labelUpdate(labelDirty_);
     labelDirty_ = false;
   }
-  track_->update(*slice, store.updateTime(), getLocator()->getLocatorPosition());
+  trackDue_ = TrackDue{slice, store.updateTime(), getLocator()->getLocatorPosition()};
+}
+
+void PlatformNode::updateTrack()
+{
+  if (!trackDue_)
+    return;
+  track_->update(*trackDue_->slice, trackDue_->time, trackDue_->position);
+  trackDue_.reset();
+}
+
+bool PlatformNode::trackClampedToTerrain() const
+{
+  return track_->clampsPoints();
 }
 
 }

@@ -14,6 +14,7 @@
 #include "kelVis/GateNode.h"
 #include "kelVis/LaserNode.h"
 #include "kelVis/LobGroupNode.h"
+#include "kelVis/ParallelLoop.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 /// How near (pixels) a point must be to an entity's position to pick it.
 constexpr double kPickRadius = 10.0;
+
+/// The most tracks that one thread draws at a time, in the pieces drawn side by side.
+constexpr size_t kTracksPerPiece = 128;
 
 const kelData::ObjectType kUpdateOrder[] = {kelData::PLATFORM, kelData::BEAM, kelData::GATE, kelData::LASER,
   kelData::PROJECTOR, kelData::LOB_GROUP, kelData::CUSTOM_RENDERING};
@@ -365,12 +369,37 @@ void ScenarioManager::update()
       EntityNode* node = kind[i];
       node->updateFromDataStore(*store_, prefsChanged_.count(node->getId()) > 0);
     }
+  updateTracks_();
   prefsChanged_.clear();
   // The nodes moved make only their own bounds dirty.
   dirtyBound();
   const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
   for (const osg::ref_ptr<ScenarioTool>& tool : tools)
     tool->onUpdate(*this, store_->updateTime());
+}
+
+void ScenarioManager::updateTracks_()
+{
+  // Every node of the platform kind is a platform node. Each track reads only its own platform's
+  // updates and writes only itself: the tracks are drawn in pieces side by side, but for those whose
+  // points the terrain's lookups clamp, which are drawn here.
+  const std::vector<EntityNode*>& platforms = byKind_[rank_(kelData::PLATFORM)];
+  const auto platformAt = [&platforms](size_t i) { return static_cast<PlatformNode*>(platforms[i]); };
+  using kelCore::kPrefetchAhead;
+  ParallelLoop::instance().run(platforms.size(), kTracksPerPiece, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i)
+    {
+      if (i + 2 * kPrefetchAhead < end)
+        platformAt(i + 2 * kPrefetchAhead)->getTrackHistory()->prefetchState();
+      if (i + kPrefetchAhead < end)
+        platformAt(i + kPrefetchAhead)->getTrackHistory()->prefetchUpdate();
+      PlatformNode* platform = platformAt(i);
+      if (!platform->trackClampedToTerrain())
+        platform->updateTrack();
+    }
+  });
+  for (size_t i = 0; i < platforms.size(); ++i)
+    platformAt(i)->updateTrack();
 }
 
 void ScenarioManager::traverse(osg::NodeVisitor& nv)

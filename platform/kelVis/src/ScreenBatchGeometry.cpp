@@ -15,6 +15,7 @@
 #include <osgViewer/ViewerBase>
 #include "core/extras/Prefetch.h"
 #include "kelVis/EarthHorizon.h"
+#include "kelVis/ParallelLoop.h"
 #include "kelVis/View.h"
 
 namespace kelVis {
@@ -46,6 +47,9 @@ constexpr size_t kFarSearch = 1024;
 
 /// How far (pixels) a line drawn for several that continue one another may pass from the vertices it joins.
 constexpr double kJoinTolerance = 0.5;
+
+/// The most figures or polylines that one thread places at a time, in the pieces placed side by side.
+constexpr size_t kPieceSize = 128;
 
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
@@ -230,10 +234,21 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
                      ? *previousPolylineOrder_[at]
                      : polylines_[key];
   line.key = key;
-  line.filling = filling_;
   line.color = color;
-  polylineOrder_.push_back(&line);
-  stable = std::min(stable, count);
+  line.given = Polyline::Given{epoch, first, stable, points, count};
+  if (line.filling != filling_)
+  {
+    line.filling = filling_;
+    polylineOrder_.push_back(&line);
+  }
+}
+
+void ScreenBatchGeometry::takeGiven_(Polyline& line)
+{
+  const std::uint64_t epoch = line.given.epoch, first = line.given.first;
+  const size_t count = line.given.count;
+  const osg::Vec3d* points = line.given.points;
+  const size_t stable = std::min(line.given.stable, count);
   // Of the same epoch, the stable points still given keep their places and lines; the window only
   // moves on.
   const std::uint64_t keptEnd = line.first + line.stable;
@@ -348,12 +363,26 @@ void ScreenBatchGeometry::finish()
     for (auto it = polylines_.begin(); it != polylines_.end();)
       it = it->second.filling == filling_ ? std::next(it) : polylines_.erase(it);
   previousPolylineOrder_.clear();
+  // Each polyline takes in what it was given on its own: pieces of them side by side.
+  pieceBoxes_.assign((polylineOrder_.size() + kPieceSize - 1) / kPieceSize, osg::BoundingBox());
+  ParallelLoop::instance().run(polylineOrder_.size(), kPieceSize, [this](size_t begin, size_t end) {
+    osg::BoundingBox& box = pieceBoxes_[begin / kPieceSize];
+    for (size_t l = begin; l < end; ++l)
+    {
+      if (l + kPrefetchAhead < end)
+        prefetch(polylineOrder_[l + kPrefetchAhead]);
+      Polyline& line = *polylineOrder_[l];
+      takeGiven_(line);
+      line.given.points = nullptr;
+      box.expandBy(line.box);
+    }
+  });
+  for (const osg::BoundingBox& box : pieceBoxes_)
+    bounds_.expandBy(box);
   if (figures_.size() + transientCount_ != figureOrder_.size())
     for (auto it = figures_.begin(); it != figures_.end();)
       it = it->second.filling == filling_ ? std::next(it) : figures_.erase(it);
   previousFigureOrder_.clear();
-  for (const Polyline* line : polylineOrder_)
-    bounds_.expandBy(line->box);
   ++generation_;
   dirtyBound();
 }
@@ -541,88 +570,113 @@ void ScreenBatchGeometry::place_(const Camera& camera)
 
 void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera, Drawing& drawing)
 {
-  Placing placing(camera, true);
-  for (size_t l = 0; l < polylineOrder_.size(); ++l)
+  // Each polyline is placed and joined on its own: pieces of them side by side, each drawing
+  // from its own first vertex; then the pieces are drawn in order.
+  const size_t count = polylineOrder_.size();
+  polylinePieces_.resize((count + kPieceSize - 1) / kPieceSize);
+  ParallelLoop::instance().run(count, kPieceSize, [&](size_t begin, size_t end) {
+    PolylinePiece& piece = polylinePieces_[begin / kPieceSize];
+    piece.vertices.clear();
+    piece.colors.clear();
+    piece.elements.clear();
+    Placing placing(camera, true);
+    for (size_t l = begin; l < end; ++l)
+    {
+      if (l + kPrefetchAhead < end)
+        prefetch(polylineOrder_[l + kPrefetchAhead]);
+      // And the newest points and last line of the next one, where it moves on.
+      if (l + 1 < end)
+      {
+        const Polyline& next = *polylineOrder_[l + 1];
+        if (!next.points.empty())
+          prefetch(&next.points.back());
+        if (!next.lines.empty())
+          prefetch(&next.lines.back());
+      }
+      drawPolyline_(*polylineOrder_[l], sameCamera, placing, piece);
+    }
+  });
+  osg::Vec3Array& vertices = *drawing.vertices;
+  for (const PolylinePiece& piece : polylinePieces_)
   {
-    if (l + kPrefetchAhead < polylineOrder_.size())
-      prefetch(polylineOrder_[l + kPrefetchAhead]);
-    // And the newest points and last line of the next one, where it moves on.
-    if (l + 1 < polylineOrder_.size())
-    {
-      const Polyline& next = *polylineOrder_[l + 1];
-      if (!next.points.empty())
-        prefetch(&next.points.back());
-      if (!next.lines.empty())
-        prefetch(&next.lines.back());
-    }
-    Polyline* line = polylineOrder_[l];
-    if (!sameCamera)
-    {
-      line->placed = 0;
-      line->lines.clear();
-      line->run.open = false;
-    }
-    const size_t count = line->points.size();
-    // The stable points placed before keep their places and lines; the rest are placed now.
-    for (size_t i = line->placed; i < count; ++i)
-    {
-      placing.moveTo(line->points[i].position);
-      placing.place(line->points[i].placement);
-    }
-    const auto placementOf = [line](std::uint64_t number) -> const Placement& {
-      return line->points[static_cast<size_t>(number - line->first)].placement;
-    };
-    // Lines with both ends behind the earth are left out; one drawn on from where the last one
-    // ends while it passes near all it joins.
-    const auto join = [&placementOf](std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, Run& run,
-                        std::uint64_t from, std::uint64_t to) {
-      if (placementOf(from).behindEarth && placementOf(to).behindEarth)
-        return;
-      if (!lines.empty() && lines.back().second == from && run.extend(placementOf(to)))
-        lines.back().second = to;
-      else
-      {
-        lines.emplace_back(from, to);
-        run.begin(placementOf(from), placementOf(to));
-      }
-    };
-    for (size_t i = std::max<size_t>(line->placed, 1); i < line->stable; ++i)
-      join(line->lines, line->run, line->first + i - 1, line->first + i);
-    line->placed = line->stable;
-    // The points after the stable ones are joined on from a copy of the last line.
-    headLines_.clear();
-    if (!line->lines.empty())
-      headLines_.push_back(line->lines.back());
-    Run headRun = line->run;
-    for (size_t i = std::max<size_t>(line->stable, 1); i < count; ++i)
-      join(headLines_, headRun, line->first + i - 1, line->first + i);
-
-    // Each point drawn goes to the driver once, the end of a line shared with the start of the next.
-    std::uint64_t last = 0;
-    GLuint lastIndex = kUnused;
-    const auto vertex = [&](std::uint64_t number) {
-      if (lastIndex != kUnused && number == last)
-        return lastIndex;
-      last = number;
-      lastIndex = static_cast<GLuint>(drawing.vertices->size());
-      drawing.vertices->push_back(placementOf(number).eye);
-      drawing.colors->push_back(line->color);
-      if (drawing.texCoords)
-        drawing.texCoords->push_back(osg::Vec2f());
-      return lastIndex;
-    };
-    const auto drawLines = [&](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, size_t many) {
-      for (size_t i = 0; i < many; ++i)
-      {
-        const GLuint from = vertex(lines[i].first);
-        drawing.elements->push_back(from);
-        drawing.elements->push_back(vertex(lines[i].second));
-      }
-    };
-    // The last stable line is drawn as the head lines continue it.
-    drawLines(line->lines, line->lines.size() - (headLines_.empty() || line->lines.empty() ? 0 : 1));
-    drawLines(headLines_, headLines_.size());
+    const GLuint first = static_cast<GLuint>(vertices.size());
+    vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());
+    drawing.colors->insert(drawing.colors->end(), piece.colors.begin(), piece.colors.end());
+    for (GLuint index : piece.elements)
+      drawing.elements->push_back(first + index);
   }
+  if (drawing.texCoords)
+    drawing.texCoords->resize(vertices.size());
+}
+
+void ScreenBatchGeometry::drawPolyline_(Polyline& polyline, bool sameCamera, Placing& placing, PolylinePiece& piece)
+{
+  Polyline* line = &polyline;
+  if (!sameCamera)
+  {
+    line->placed = 0;
+    line->lines.clear();
+    line->run.open = false;
+  }
+  const size_t count = line->points.size();
+  // The stable points placed before keep their places and lines; the rest are placed now.
+  for (size_t i = line->placed; i < count; ++i)
+  {
+    placing.moveTo(line->points[i].position);
+    placing.place(line->points[i].placement);
+  }
+  const auto placementOf = [line](std::uint64_t number) -> const Placement& {
+    return line->points[static_cast<size_t>(number - line->first)].placement;
+  };
+  // Lines with both ends behind the earth are left out; one drawn on from where the last one
+  // ends while it passes near all it joins.
+  const auto join = [&placementOf](std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, Run& run,
+                      std::uint64_t from, std::uint64_t to) {
+    if (placementOf(from).behindEarth && placementOf(to).behindEarth)
+      return;
+    if (!lines.empty() && lines.back().second == from && run.extend(placementOf(to)))
+      lines.back().second = to;
+    else
+    {
+      lines.emplace_back(from, to);
+      run.begin(placementOf(from), placementOf(to));
+    }
+  };
+  for (size_t i = std::max<size_t>(line->placed, 1); i < line->stable; ++i)
+    join(line->lines, line->run, line->first + i - 1, line->first + i);
+  line->placed = line->stable;
+  // The points after the stable ones are joined on from a copy of the last line.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>>& headLines = piece.headLines;
+  headLines.clear();
+  if (!line->lines.empty())
+    headLines.push_back(line->lines.back());
+  Run headRun = line->run;
+  for (size_t i = std::max<size_t>(line->stable, 1); i < count; ++i)
+    join(headLines, headRun, line->first + i - 1, line->first + i);
+
+  // Each point drawn goes to the driver once, the end of a line shared with the start of the next.
+  std::uint64_t last = 0;
+  GLuint lastIndex = kUnused;
+  const auto vertex = [&](std::uint64_t number) {
+    if (lastIndex != kUnused && number == last)
+      return lastIndex;
+    last = number;
+    lastIndex = static_cast<GLuint>(piece.vertices.size());
+    piece.vertices.push_back(placementOf(number).eye);
+    piece.colors.push_back(line->color);
+    return lastIndex;
+  };
+  const auto drawLines = [&](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, size_t many) {
+    for (size_t i = 0; i < many; ++i)
+    {
+      const GLuint from = vertex(lines[i].first);
+      piece.elements.push_back(from);
+      piece.elements.push_back(vertex(lines[i].second));
+    }
+  };
+  // The last stable line is drawn as the head lines continue it.
+  drawLines(line->lines, line->lines.size() - (headLines.empty() || line->lines.empty() ? 0 : 1));
+  drawLines(headLines, headLines.size());
 }
 
 namespace {
@@ -747,75 +801,100 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
 {
   if (figureOrder_.empty())
     return;
-  Placing placing(camera, false);
+  const Placing placing(camera, false);
   const size_t count = figureOrder_.size();
   std::vector<Candidate>& candidates = candidates_;
   candidates.resize(count);
   const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
-  bool anyTakesPart = false;
-  for (size_t f = 0; f < count; ++f)
-  {
-    if (f + kPrefetchAhead < count)
-      prefetch(figureOrder_[f + kPrefetchAhead]);
-    Figure& figure = *figureOrder_[f];
-    if (figure.placedCamera == 0)
+  // Each figure is placed on its own: pieces of them side by side.
+  ParallelLoop& loop = ParallelLoop::instance();
+  loop.run(count, kPieceSize, [&](size_t begin, size_t end) {
+    for (size_t f = begin; f < end; ++f)
     {
-      // Made anew: the box round its offsets.
-      figure.low.set(FLT_MAX, FLT_MAX);
-      figure.high.set(-FLT_MAX, -FLT_MAX);
-      for (const FigureVertex& vertex : figure.shape.vertices)
+      if (f + kPrefetchAhead < end)
+        prefetch(figureOrder_[f + kPrefetchAhead]);
+      Figure& figure = *figureOrder_[f];
+      if (figure.placedCamera == 0)
       {
-        figure.low.set(std::min(figure.low.x(), vertex.pixels.x()), std::min(figure.low.y(), vertex.pixels.y()));
-        figure.high.set(std::max(figure.high.x(), vertex.pixels.x()), std::max(figure.high.y(), vertex.pixels.y()));
+        // Made anew: the box round its offsets.
+        figure.low.set(FLT_MAX, FLT_MAX);
+        figure.high.set(-FLT_MAX, -FLT_MAX);
+        for (const FigureVertex& vertex : figure.shape.vertices)
+        {
+          figure.low.set(std::min(figure.low.x(), vertex.pixels.x()), std::min(figure.low.y(), vertex.pixels.y()));
+          figure.high.set(std::max(figure.high.x(), vertex.pixels.x()), std::max(figure.high.y(), vertex.pixels.y()));
+        }
       }
+      if (!(figure.placedCamera == cameras_ && figure.placedPosition == figure.position))
+      {
+        placing.place(figure);
+        figure.placedCamera = cameras_;
+        figure.placedPosition = figure.position;
+      }
+      // Its window rectangle: its offsets round its window position.
+      Candidate& candidate = candidates[f];
+      candidate.priority = figure.priority.value_or(0.0);
+      candidate.takesPart = camera.labelOverlap && figure.priority && !figure.behindEarth && figure.inFront &&
+                            !figure.shape.vertices.empty();
+      if (candidate.takesPart)
+      {
+        candidate.rect.low = figure.window + osg::Vec2d(figure.low);
+        candidate.rect.high = figure.window + osg::Vec2d(figure.high);
+        candidate.takesPart = candidate.rect.overlaps(window);
+      }
+      candidate.behindEarth = figure.behindEarth;
+      candidate.vertices = static_cast<GLuint>(figure.shape.vertices.size());
+      candidate.elements = static_cast<GLuint>(figure.shape.elements.size());
     }
-    if (!(figure.placedCamera == cameras_ && figure.placedPosition == figure.position))
-    {
-      placing.place(figure);
-      figure.placedCamera = cameras_;
-      figure.placedPosition = figure.position;
-    }
-    // Its window rectangle: its offsets round its window position.
-    Candidate& candidate = candidates[f];
-    candidate.priority = figure.priority.value_or(0.0);
-    candidate.takesPart = camera.labelOverlap && figure.priority && !figure.behindEarth && figure.inFront &&
-                          !figure.shape.vertices.empty();
-    if (candidate.takesPart)
-    {
-      candidate.rect.low = figure.window + osg::Vec2d(figure.low);
-      candidate.rect.high = figure.window + osg::Vec2d(figure.high);
-      candidate.takesPart = candidate.rect.overlaps(window);
-      anyTakesPart = anyTakesPart || candidate.takesPart;
-    }
-  }
+  });
   figureHidden_.assign(count, 0);
-  if (anyTakesPart)
+  if (std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.takesPart; }))
     leaveOutOverlaps_(window);
-  osg::Vec3Array& vertices = *drawing.vertices;
-  osg::DrawElementsUInt& drawn = *drawing.elements;
+  // Where each figure drawn goes: after the vertices and indices of those before it.
+  figureStarts_.resize(count);
+  size_t vertexCount = drawing.vertices->size(), elementCount = drawing.elements->size();
   for (size_t f = 0; f < count; ++f)
   {
-    if (f + kPrefetchAhead < count)
+    figureStarts_[f] = {static_cast<GLuint>(vertexCount), elementCount};
+    if (!candidates[f].behindEarth && !figureHidden_[f])
     {
-      const Shape& ahead = figureOrder_[f + kPrefetchAhead]->shape;
-      prefetch(ahead.vertices.data());
-      prefetch(ahead.elements.data());
+      vertexCount += candidates[f].vertices;
+      elementCount += candidates[f].elements;
     }
-    const Figure& figure = *figureOrder_[f];
-    if (figure.behindEarth || figureHidden_[f])
-      continue;
-    const Shape& shape = figure.shape;
-    const GLuint first = static_cast<GLuint>(vertices.size());
-    for (const FigureVertex& vertex : shape.vertices)
-    {
-      vertices.push_back(placing.offset(figure.eye, vertex.pixels));
-      drawing.colors->push_back(vertex.color);
-      if (drawing.texCoords)
-        drawing.texCoords->push_back(vertex.texCoord);
-    }
-    for (GLuint index : shape.elements)
-      drawn.push_back(first + index);
   }
+  drawing.vertices->resize(vertexCount);
+  drawing.colors->resize(vertexCount);
+  if (drawing.texCoords)
+    drawing.texCoords->resize(vertexCount);
+  drawing.elements->resize(elementCount);
+  loop.run(count, kPieceSize, [&](size_t begin, size_t end) {
+    for (size_t f = begin; f < end; ++f)
+    {
+      if (f + kPrefetchAhead < end)
+      {
+        const Shape& ahead = figureOrder_[f + kPrefetchAhead]->shape;
+        prefetch(ahead.vertices.data());
+        prefetch(ahead.elements.data());
+      }
+      if (candidates[f].behindEarth || figureHidden_[f])
+        continue;
+      const Figure& figure = *figureOrder_[f];
+      const Shape& shape = figure.shape;
+      const GLuint first = figureStarts_[f].first;
+      GLuint at = first;
+      for (const FigureVertex& vertex : shape.vertices)
+      {
+        (*drawing.vertices)[at] = placing.offset(figure.eye, vertex.pixels);
+        (*drawing.colors)[at] = vertex.color;
+        if (drawing.texCoords)
+          (*drawing.texCoords)[at] = vertex.texCoord;
+        ++at;
+      }
+      size_t element = figureStarts_[f].second;
+      for (GLuint index : shape.elements)
+        (*drawing.elements)[element++] = first + index;
+    }
+  });
 }
 
 void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window)

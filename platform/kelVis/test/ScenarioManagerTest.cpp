@@ -393,6 +393,45 @@ TEST_F(ScenarioManagerTest, APlatformClampedToTheSurfaceIsDrawnThereWithItsTrack
   EXPECT_LT((track->getPoints()[0] - StoreBuilder::ecef(10.0, 20.0, 1000.0)).length(), 1e-3);
 }
 
+TEST_F(ScenarioManagerTest, TheTracksOfManyPlatformsClampedOrNotFollowEachPlatformsOwnUpdates)
+{
+  // Enough platforms for the tracks to be drawn in several pieces side by side; every seventh is
+  // clamped to the surface, whose tracks are drawn on the scene's thread.
+  constexpr int kPlatforms = 1000;
+  std::vector<kelData::ObjectId> ids;
+  for (int i = 0; i < kPlatforms; ++i)
+  {
+    const kelData::ObjectId id = build.addPlatform("p" + std::to_string(i));
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformPrefs* prefs = store.mutable_platformPrefs(id, &txn);
+    prefs->set_surfaceclamping(i % 7 == 0);
+    prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    prefs->mutable_trackprefs()->set_tracklength(-1);
+    txn.commit();
+    for (int t = 0; t < 3; ++t)
+      build.addPlatformUpdate(id, 10.0 * t, -60.0 + 0.1 * i, 0.01 * t, 1000.0);
+    ids.push_back(id);
+  }
+  scenario->bind(&store);
+  for (const double time : {10.0, 25.0})
+  {
+    store.update(time);
+    const size_t records = time < 20.0 ? 2 : 3;
+    for (int i = 0; i < kPlatforms; ++i)
+    {
+      const kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(ids[size_t(i)])->getTrackHistory();
+      ASSERT_EQ(track->getNumRecords(), records) << "platform " << i << " at " << time << " s";
+      const double alt = i % 7 == 0 ? 0.0 : 1000.0;
+      for (size_t t = 0; t < records; ++t)
+        ASSERT_LT((track->getPoints()[t] - StoreBuilder::ecef(-60.0 + 0.1 * i, 0.01 * double(t), alt)).length(), 1e-3)
+          << "platform " << i << " point " << t << " at " << time << " s";
+      osg::Vec3d at;
+      ASSERT_EQ(scenario->find(ids[size_t(i)])->getPosition(&at), 0);
+      EXPECT_EQ(track->getPoints().back(), at) << "the track ends where the platform is, platform " << i;
+    }
+  }
+}
+
 TEST_F(ScenarioManagerTest, ThePlatformsRadarCrossSectionIsReadFromItsFile)
 {
   kelTest::ScratchDirectory scratch;

@@ -432,9 +432,12 @@ TEST_F(PlatformBatchPictureTest, APolylineMovingOnDrawsAsIfDrawnAnew)
   std::vector<int> keys(4);
   const auto fill = [&](kelVis::ScreenBatchGeometry& geometry, const std::vector<Track>& tracks) {
     geometry.clear();
+    // The points are read at the finish.
+    std::vector<std::vector<osg::Vec3d>> given;
+    given.reserve(tracks.size());
     for (const Track& track : tracks)
     {
-      std::vector<osg::Vec3d> points;
+      std::vector<osg::Vec3d>& points = given.emplace_back();
       for (int point = track.first; point <= track.last; ++point)
         points.push_back(pointOf(track.track, point));
       // A point half-way on, where the platform is now.

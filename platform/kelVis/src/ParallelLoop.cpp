@@ -1,0 +1,98 @@
+#include "kelVis/ParallelLoop.h"
+
+#include <algorithm>
+
+namespace kelVis {
+
+namespace {
+
+/// The most helper threads of the shared pool: beyond a few, the memory they wait on is the limit.
+constexpr unsigned int kMaxHelpers = 3;
+
+}
+
+ParallelLoop& ParallelLoop::instance()
+{
+  static ParallelLoop pool([]() {
+    const unsigned int cores = std::thread::hardware_concurrency();
+    return cores > 1 ? std::min(cores - 1, kMaxHelpers) : 0;
+  }());
+  return pool;
+}
+
+ParallelLoop::ParallelLoop(unsigned int helpers)
+{
+  threads_.reserve(helpers);
+  for (unsigned int i = 0; i < helpers; ++i)
+    threads_.emplace_back([this]() { help_(); });
+}
+
+ParallelLoop::~ParallelLoop()
+{
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_)
+    thread.join();
+}
+
+void ParallelLoop::run(size_t count, size_t grain, const std::function<void(size_t, size_t)>& piece)
+{
+  grain = std::max<size_t>(grain, 1);
+  bool idle = false;
+  if (count <= grain || threads_.empty() || !running_.compare_exchange_strong(idle, true))
+  {
+    for (size_t begin = 0; begin < count; begin += grain)
+      piece(begin, std::min(begin + grain, count));
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    piece_ = &piece;
+    count_ = count;
+    grain_ = grain;
+    next_.store(0);
+    ++loop_;
+  }
+  wake_.notify_all();
+  takePieces_(piece, count, grain);
+  // Every piece is taken: once the helpers taking them are done, none can start on this loop.
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this]() { return busy_ == 0; });
+  piece_ = nullptr;
+  running_.store(false);
+}
+
+void ParallelLoop::takePieces_(const std::function<void(size_t, size_t)>& piece, size_t count, size_t grain)
+{
+  for (size_t begin = next_.fetch_add(grain); begin < count; begin = next_.fetch_add(grain))
+    piece(begin, std::min(begin + grain, count));
+}
+
+void ParallelLoop::help_()
+{
+  unsigned long seen = 0;
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;)
+  {
+    wake_.wait(lock, [&]() { return stopping_ || loop_ != seen; });
+    if (stopping_)
+      return;
+    seen = loop_;
+    // A loop already ended leaves nothing to take.
+    if (!piece_)
+      continue;
+    const std::function<void(size_t, size_t)>& piece = *piece_;
+    const size_t count = count_, grain = grain_;
+    ++busy_;
+    lock.unlock();
+    takePieces_(piece, count, grain);
+    lock.lock();
+    if (--busy_ == 0)
+      done_.notify_all();
+  }
+}
+
+}

@@ -23,9 +23,8 @@
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingManager.h"
 #include "plugins/filewriter/test/RecordingServices.h"
-#include "pluginserver/qthost/BaseScenarioImpl.h"
-#include "pluginserver/server/LiveLoggingManager.h"
 #include "qttoolkit/settings/ActionRegistry.h"
+#include "testing/HostRecording.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedWorkingDirectory.h"
@@ -110,9 +109,9 @@ protected:
     services_->setPluginServer(&host_.host.server);
     services_->setSettings(&host_.settings);
     services_->setActionRegistry(&actions_);
-    services_->setLiveLoggingManager(&liveLogging_);
-    hostScenario_.initScenario("live", true, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
-    services_->setScenario(&hostScenario_);
+    services_->setLiveLoggingManager(&recording_.liveLogging);
+    recording_.scenario.initScenario("live", true, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+    services_->setScenario(&recording_.scenario);
     services_->passOn = true;
     host_.host.context->setZaDezuri(services_);
     host_.host.server.setQtPluginMenu(&pluginMenu_);
@@ -166,9 +165,7 @@ protected:
   kelQt::ActionRegistry actions_{nullptr};
   QMenu pluginMenu_{"Plug-ins"};
   PluginHostTest::PluginHost host_;
-  PIServer::LiveLoggingManager liveLogging_{host_.host.server.serviceManager()};
-  /// The host's scenario in live mode, as the recording call asks it.
-  PIServer::BaseScenarioImpl hostScenario_{host_.settings};
+  kelTest::HostRecording recording_{host_.host.server.serviceManager(), host_.settings};
   std::shared_ptr<FileWriterTest::RecordingServices> services_ = std::make_shared<FileWriterTest::RecordingServices>();
 };
 

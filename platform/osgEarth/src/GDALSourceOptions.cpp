@@ -7,7 +7,7 @@ namespace GDAL {
 namespace {
 
 // Config texts of the interpolations, in the order of the enumeration.
-const char* const interpolationKeys[] = {"nearest", "average", "bilinear", "cubic", "cubicspline", "lanczos"};
+const char* const interpolationKeys[] = {"average", "nearest", "bilinear", "triangulate", "cubic", "cubicspline"};
 
 }
 

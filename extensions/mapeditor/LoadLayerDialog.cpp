@@ -105,6 +105,7 @@ const std::pair<const char*, osgEarth::GDAL::RasterInterpolation> INTERPOLATIONS
   {QT_TR_NOOP("Average"), osgEarth::GDAL::INTERP_AVERAGE},
   {QT_TR_NOOP("Nearest"), osgEarth::GDAL::INTERP_NEAREST},
   {QT_TR_NOOP("Bilinear"), osgEarth::GDAL::INTERP_BILINEAR},
+  {QT_TR_NOOP("Triangulate"), osgEarth::GDAL::INTERP_TRIANGULATE},
   {QT_TR_NOOP("Cubic"), osgEarth::GDAL::INTERP_CUBIC},
   {QT_TR_NOOP("Cubic Spline"), osgEarth::GDAL::INTERP_CUBICSPLINE},
 };

@@ -149,6 +149,32 @@ TEST_F(LoadLayerDialogTest, FileDriversAddTheirLayersOrSayWhyNot)
   }
 }
 
+TEST_F(LoadLayerDialogTest, InterpolationListGivesTheLayerItsValueAndTheEarthFileItsName)
+{
+  const std::string world = directory_.file("world.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(world));
+  const QStringList names = {"Average", "Nearest", "Bilinear", "Triangulate", "Cubic", "Cubic Spline"};
+  const char* const saved[] = {"average", "nearest", "bilinear", "triangulate", "cubic", "cubicspline"};
+  for (int value = 0; value < names.size(); ++value)
+  {
+    SCOPED_TRACE(names[value].toStdString());
+    map_->clear();
+    auto made = dialog(1, "GDAL");
+    auto* box = made->findChild<QComboBox*>("gdalInterpolationComboBox");
+    ASSERT_EQ(names[value], box->itemText(value));
+    EXPECT_EQ(value, box->itemData(value).toInt());
+    box->setCurrentIndex(value);
+    load(*made, world);
+    osgEarth::LayerVector all;
+    map_->getLayers(all);
+    ASSERT_EQ(1u, all.size());
+    auto* layer = dynamic_cast<osgEarth::GDALElevationLayer*>(all[0].get());
+    ASSERT_NE(nullptr, layer);
+    EXPECT_EQ(value, static_cast<int>(layer->getInterpolation()));
+    EXPECT_EQ(saved[value], layer->getConfig().value("interpolation"));
+  }
+}
+
 TEST_F(LoadLayerDialogTest, LoadFilesNamesEveryLayerOnce)
 {
   std::vector<QString> files;

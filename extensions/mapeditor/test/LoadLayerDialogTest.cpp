@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
@@ -172,6 +173,29 @@ TEST_F(LoadLayerDialogTest, InterpolationListGivesTheLayerItsValueAndTheEarthFil
     ASSERT_NE(nullptr, layer);
     EXPECT_EQ(value, static_cast<int>(layer->getInterpolation()));
     EXPECT_EQ(saved[value], layer->getConfig().value("interpolation"));
+  }
+}
+
+TEST_F(LoadLayerDialogTest, TheMBTilesFormatFieldGoesWithTheLayer)
+{
+  const std::string tiles = directory_.file("tiles.mbtiles");
+  osgEarthTest::TestRaster mercator = osgEarthTest::TestRaster::world(256, 256, 3);
+  mercator.geoTransform = {-180.0, 360.0 / 256, 0.0, 85.0, 0.0, -170.0 / 256};
+  ASSERT_TRUE(mercator.write(tiles, "MBTiles"));
+  for (const QString format : {"png", ""})
+  {
+    SCOPED_TRACE(format.toStdString());
+    map_->clear();
+    auto made = dialog(0, "MBTiles");
+    made->findChild<QLineEdit*>("mbFormatEdit")->setText(format);
+    load(*made, tiles);
+    osgEarth::LayerVector all;
+    map_->getLayers(all);
+    ASSERT_EQ(1u, all.size());
+    auto* layer = dynamic_cast<osgEarth::GDALImageLayer*>(all[0].get());
+    ASSERT_NE(nullptr, layer);
+    EXPECT_EQ(format.toStdString(), layer->getFormat());
+    EXPECT_EQ(format.toStdString(), layer->getConfig().value("format"));
   }
 }
 

@@ -148,6 +148,7 @@ std::unique_ptr<Source> Source::open(const SourceOptions& options, bool wholeEar
     }
   }
   GDALDatasetH dataset = source->dataset_;
+  source->driverName_ = GDALGetDriverShortName(GDALGetDatasetDriver(dataset));
   const int bands = GDALGetRasterCount(dataset);
   if (bands < 1)
   {

@@ -40,6 +40,8 @@ public:
   /// The raster's extent in WGS-84 degrees, clipped to the earth.
   const GeoExtent& getExtent() const { return extent_; }
   Kind kind() const { return kind_; }
+  /// The short name of the GDAL driver that opened the raster.
+  const std::string& driverName() const { return driverName_; }
   /// The colour table of a PALETTE raster, RGBA per index.
   const std::vector<std::array<unsigned char, 4>>& palette() const { return palette_; }
 
@@ -61,6 +63,7 @@ private:
 
   mutable std::mutex mutex_;
   std::string path_;
+  std::string driverName_;
   GDALDatasetH dataset_ = nullptr;
   OGRSpatialReferenceH srs_ = nullptr;
   std::array<double, 6> geoTransform_{};

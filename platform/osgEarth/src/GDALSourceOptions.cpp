@@ -23,6 +23,7 @@ void SourceOptions::readConfig(const Config& conf)
       interpolation = static_cast<RasterInterpolation>(i);
   if (parseValue(interpolationText, number) && number < 6)
     interpolation = static_cast<RasterInterpolation>(number);
+  conf.get("format", format);
 }
 
 void SourceOptions::writeConfig(Config& conf) const
@@ -32,6 +33,7 @@ void SourceOptions::writeConfig(Config& conf) const
   conf.set("subdataset", subdataset);
   if (interpolation.isSet())
     conf.set("interpolation", std::string(interpolationKeys[interpolation.get()]));
+  conf.set("format", format);
 }
 
 }

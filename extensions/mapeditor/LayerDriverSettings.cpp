@@ -5,6 +5,7 @@
 #include <QDir>
 #include <osgDB/FileNameUtils>
 #include <osgEarth/ElevationLayer>
+#include <osgEarth/GDAL>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Profile>
 #include <osgEarth/TMS>
@@ -38,6 +39,17 @@ void writeWms(std::ostream& out, const osgEarth::TileLayer::Options& options)
   writeOptionalBool(out, "Transparent", wms.transparent);
   writeOptionalOrNa(out, "Times", wms.times);
   writeOptionalOrNa(out, "Seconds per Frame", wms.secondsPerFrame);
+}
+
+/// The source options of a layer whose raster GDAL's MBTiles driver reads (MBTiles files are GDAL
+/// layers here); null for any other layer.
+const osgEarth::GDAL::SourceOptions* mbTilesSource(const osgEarth::TileLayer* layer)
+{
+  if (const auto* image = dynamic_cast<const osgEarth::GDALImageLayer*>(layer))
+    return image->getDriverName() == "MBTiles" ? &image->options().source : nullptr;
+  if (const auto* elevation = dynamic_cast<const osgEarth::GDALElevationLayer*>(layer))
+    return elevation->getDriverName() == "MBTiles" ? &elevation->options().source : nullptr;
+  return nullptr;
 }
 
 }
@@ -75,6 +87,12 @@ QString getDriverSettings(const osgEarth::TileLayer* layer)
   {
     writeOptionalOrNa(out, "TMS Type", tms->tmsType);
     writeOptionalOrNa(out, "Format", tms->format);
+  }
+  else if (const osgEarth::GDAL::SourceOptions* mbTiles = mbTilesSource(layer))
+  {
+    // GDAL's MBTiles driver reads uncompressed tiles only.
+    writeOptionalBool(out, "Compressed", osgEarth::optional<bool>(false));
+    writeOptionalOrNa(out, "Format", mbTiles->format);
   }
   const osgEarth::Profile* profile = layer->getProfile();
   out << "SRS = " << (profile && profile->getSRS() ? profile->getSRS()->getName() : std::string("N/A")) << "\n";

@@ -105,9 +105,19 @@ const std::pair<const char*, osgEarth::GDAL::RasterInterpolation> INTERPOLATIONS
   {QT_TR_NOOP("Average"), osgEarth::GDAL::INTERP_AVERAGE},
   {QT_TR_NOOP("Nearest"), osgEarth::GDAL::INTERP_NEAREST},
   {QT_TR_NOOP("Bilinear"), osgEarth::GDAL::INTERP_BILINEAR},
+  {QT_TR_NOOP("Triangulate"), osgEarth::GDAL::INTERP_TRIANGULATE},
   {QT_TR_NOOP("Cubic"), osgEarth::GDAL::INTERP_CUBIC},
   {QT_TR_NOOP("Cubic Spline"), osgEarth::GDAL::INTERP_CUBICSPLINE},
 };
+
+/// Sets the tile format of an MBTiles layer, which GDAL's MBTiles driver reads.
+void setMbTilesFormat(osgEarth::Layer& layer, const std::string& format)
+{
+  if (auto* image = dynamic_cast<osgEarth::GDALImageLayer*>(&layer))
+    image->setFormat(format);
+  else if (auto* elevation = dynamic_cast<osgEarth::GDALElevationLayer*>(&layer))
+    elevation->setFormat(format);
+}
 
 /// Reports a layer that failed in the two lines of the console: what failed, then the kind of failure and why.
 void reportFailure(const char* kindText, const osgEarth::Layer& layer, const char* what)
@@ -643,7 +653,12 @@ void LoadLayerDialog::addMBLayer_(const QString& source, int layerType)
   else if (layerType == ELEVATION)
     layer = factory.newMbTilesElevationLayer(path);
   if (layer)
+  {
     layer->setName(name);
+    const QString format = ui_->mbFormatEdit->text();
+    if (!format.isEmpty())
+      setMbTilesFormat(*layer, format.toStdString());
+  }
   if (addTileLayer_(layer.get()) != 0)
     QMessageBox::critical(this, tr("Unable to Load MBTiles Layer"), failedText());
 }

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QStringList>
 #include <osgEarth/ElevationLayer>
+#include <osgEarth/GDAL>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Profile>
 #include <osgEarth/TMS>
 #include <osgEarth/WMSImageLayer>
 #include "extensions/mapeditor/LayerDriverSettings.h"
+#include "platform/osgEarth/test/TestRasters.h"
+#include "testing/ScratchDirectory.h"
 
 namespace {
 
@@ -68,6 +71,37 @@ TEST(LayerDriverSettingsTest, ATileMapServiceLayerListsItsTypeAndFormat)
   layer->setTMSType("google");
   const std::vector<std::string> expected = {"Max Valid Value = N/A", "TMS Type = google", "Format = N/A", "SRS = WGS 84"};
   EXPECT_EQ(expected, linesFrom(lines(getDriverSettings(layer.get())), "Max Valid Value", 4));
+}
+
+TEST(LayerDriverSettingsTest, AnMBTilesLayerListsCompressedThenItsFormat)
+{
+  kelTest::ScratchDirectory scratch;
+  osgEarthTest::TestRaster mercator = osgEarthTest::TestRaster::world(256, 256, 3);
+  mercator.geoTransform = {-180.0, 360.0 / 256, 0.0, 85.0, 0.0, -170.0 / 256};
+  const std::string tiles = scratch.file("tiles.mbtiles");
+  ASSERT_TRUE(mercator.write(tiles, "MBTiles"));
+  const std::string world = scratch.file("world.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(world));
+  const struct
+  {
+    std::string file;
+    std::string format;
+    std::vector<std::string> lines;
+  } cases[] = {
+    {tiles, "png", {"Max Valid Value = N/A", "Compressed = false", "Format = png", "SRS = WGS 84"}},
+    {tiles, "", {"Max Valid Value = N/A", "Compressed = false", "Format = N/A", "SRS = WGS 84"}},
+    {world, "png", {"Max Valid Value = N/A", "SRS = WGS 84"}},  // a GeoTIFF has no MBTiles lines
+  };
+  for (const auto& row : cases)
+  {
+    osg::ref_ptr<osgEarth::GDALImageLayer> layer = new osgEarth::GDALImageLayer;
+    layer->setURL(osgEarth::URI(row.file));
+    if (!row.format.empty())
+      layer->setFormat(row.format);
+    ASSERT_TRUE(layer->open().isOK()) << layer->getStatus().message();
+    EXPECT_EQ(row.lines, linesFrom(lines(getDriverSettings(layer.get())), "Max Valid Value", row.lines.size()))
+      << row.file << " " << row.format;
+  }
 }
 
 TEST(LayerDriverSettingsTest, LevelsComeFromTheDataExtentsElseFromTheOptions)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
@@ -146,6 +147,55 @@ TEST_F(LoadLayerDialogTest, FileDriversAddTheirLayersOrSayWhyNot)
     EXPECT_EQ(row.box.empty() ? QStringList{} : QStringList{QString::fromStdString(row.box)}, answers.boxes);
     EXPECT_EQ(row.box.empty(), !made->isVisible()) << "closed after a success only";
     EXPECT_EQ(row.box.empty() ? 0u : 2u, errors(capture).size());
+  }
+}
+
+TEST_F(LoadLayerDialogTest, InterpolationListGivesTheLayerItsValueAndTheEarthFileItsName)
+{
+  const std::string world = directory_.file("world.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(world));
+  const QStringList names = {"Average", "Nearest", "Bilinear", "Triangulate", "Cubic", "Cubic Spline"};
+  const char* const saved[] = {"average", "nearest", "bilinear", "triangulate", "cubic", "cubicspline"};
+  for (int value = 0; value < names.size(); ++value)
+  {
+    SCOPED_TRACE(names[value].toStdString());
+    map_->clear();
+    auto made = dialog(1, "GDAL");
+    auto* box = made->findChild<QComboBox*>("gdalInterpolationComboBox");
+    ASSERT_EQ(names[value], box->itemText(value));
+    EXPECT_EQ(value, box->itemData(value).toInt());
+    box->setCurrentIndex(value);
+    load(*made, world);
+    osgEarth::LayerVector all;
+    map_->getLayers(all);
+    ASSERT_EQ(1u, all.size());
+    auto* layer = dynamic_cast<osgEarth::GDALElevationLayer*>(all[0].get());
+    ASSERT_NE(nullptr, layer);
+    EXPECT_EQ(value, static_cast<int>(layer->getInterpolation()));
+    EXPECT_EQ(saved[value], layer->getConfig().value("interpolation"));
+  }
+}
+
+TEST_F(LoadLayerDialogTest, TheMBTilesFormatFieldGoesWithTheLayer)
+{
+  const std::string tiles = directory_.file("tiles.mbtiles");
+  osgEarthTest::TestRaster mercator = osgEarthTest::TestRaster::world(256, 256, 3);
+  mercator.geoTransform = {-180.0, 360.0 / 256, 0.0, 85.0, 0.0, -170.0 / 256};
+  ASSERT_TRUE(mercator.write(tiles, "MBTiles"));
+  for (const QString format : {"png", ""})
+  {
+    SCOPED_TRACE(format.toStdString());
+    map_->clear();
+    auto made = dialog(0, "MBTiles");
+    made->findChild<QLineEdit*>("mbFormatEdit")->setText(format);
+    load(*made, tiles);
+    osgEarth::LayerVector all;
+    map_->getLayers(all);
+    ASSERT_EQ(1u, all.size());
+    auto* layer = dynamic_cast<osgEarth::GDALImageLayer*>(all[0].get());
+    ASSERT_NE(nullptr, layer);
+    EXPECT_EQ(format.toStdString(), layer->getFormat());
+    EXPECT_EQ(format.toStdString(), layer->getConfig().value("format"));
   }
 }
 

@@ -293,6 +293,26 @@ TEST_F(LoadLayerWebDriversTest, PredefinedMapsComeFromTheWebMapList)
   EXPECT_TRUE(QSettings().value("Private/Load Layer Dialog/Url History").toStringList().isEmpty());
 }
 
+TEST_F(LoadLayerWebDriversTest, AWeatherEntryWithAnEmptyFormatIsPngAndOneWithoutTheFieldKeepsTheListsJpg)
+{
+  std::ofstream(directory_.path() + "/data/zxTerrain/webMaps.config")
+    << "AddImageLayer Weather Empty \"" << server_.url("/wms") << "\" first \"Clouds.\" \"\"\n"
+    << "AddImageLayer Weather Missing \"" << server_.url("/wms") << "\" first \"Clouds.\"\n";
+  const std::pair<QString, std::string> cases[] = {{"Empty", "png"}, {"Missing", "jpg"}};
+  for (const auto& [name, format] : cases)
+  {
+    SCOPED_TRACE(name.toStdString());
+    map_->clear();
+    mapEditorTest::MessageBoxAnswers answers;
+    auto made = dialog(0, "Weather");
+    auto* box = child<QComboBox>(*made, "weatherComboBox");
+    box->setCurrentIndex(box->findText(name));
+    ok(*made)->click();
+    ASSERT_EQ(1u, layers().size());
+    EXPECT_EQ(format, layers().front()->getConfig().value("format"));
+  }
+}
+
 TEST_F(LoadLayerWebDriversTest, TilePackagesAreNamedDefaultLayerAfterTheirFolder)
 {
   const std::string folder = directory_.path() + "/package";

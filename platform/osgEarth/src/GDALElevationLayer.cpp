@@ -43,6 +43,12 @@ Status GDALElevationLayer::openImplementation()
   return GDAL::Source::openForLayer(*this, options().source, source_);
 }
 
+std::string GDALElevationLayer::getDriverName() const
+{
+  const std::shared_ptr<GDAL::Source> source = std::atomic_load(&source_);
+  return source ? source->driverName() : std::string();
+}
+
 void GDALElevationLayer::closeImplementation()
 {
   std::atomic_store(&source_, std::shared_ptr<GDAL::Source>());

@@ -42,6 +42,12 @@ Status GDALImageLayer::openImplementation()
   return GDAL::Source::openForLayer(*this, options().source, source_);
 }
 
+std::string GDALImageLayer::getDriverName() const
+{
+  const std::shared_ptr<GDAL::Source> source = std::atomic_load(&source_);
+  return source ? source->driverName() : std::string();
+}
+
 void GDALImageLayer::closeImplementation()
 {
   std::atomic_store(&source_, std::shared_ptr<GDAL::Source>());

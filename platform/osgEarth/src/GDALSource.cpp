@@ -1,6 +1,8 @@
 #include "src/GDALSource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_string.h>
@@ -93,8 +95,8 @@ GDALResampleAlg resamplingOf(RasterInterpolation interpolation)
   case INTERP_AVERAGE: return GRA_Average;
   case INTERP_CUBIC: return GRA_Cubic;
   case INTERP_CUBICSPLINE: return GRA_CubicSpline;
-  case INTERP_LANCZOS: return GRA_Lanczos;
-  case INTERP_BILINEAR: break;
+  case INTERP_BILINEAR:
+  case INTERP_TRIANGULATE: break;
   }
   return GRA_Bilinear;
 }
@@ -146,6 +148,7 @@ std::unique_ptr<Source> Source::open(const SourceOptions& options, bool wholeEar
     }
   }
   GDALDatasetH dataset = source->dataset_;
+  source->driverName_ = GDALGetDriverShortName(GDALGetDatasetDriver(dataset));
   const int bands = GDALGetRasterCount(dataset);
   if (bands < 1)
   {
@@ -200,6 +203,7 @@ std::unique_ptr<Source> Source::open(const SourceOptions& options, bool wholeEar
   }
   // Colour indices cannot be blended.
   source->resampling_ = source->kind_ == PALETTE ? GRA_NearestNeighbour : resamplingOf(options.interpolation.get());
+  source->triangulate_ = options.interpolation.get() == INTERP_TRIANGULATE;
 
   // The extent in WGS-84 degrees, as GDAL's warper would cover it.
   OGRSpatialReferenceH wgs84 = newWGS84();
@@ -240,6 +244,8 @@ bool Source::read(const GeoExtent& window, unsigned width, unsigned height, GDAL
 {
   std::lock_guard<std::mutex> lock(mutex_);
   QuietErrors quiet;
+  if (triangulate_ && type == GDT_Float32)
+    return readTriangulated(window, width, height, out);
   const int dataBands = dataBandCount();
   GDALDatasetH target = GDALCreate(GDALGetDriverByName("MEM"), "", static_cast<int>(width), static_cast<int>(height),
                                    dataBands + 1, type, nullptr);
@@ -306,6 +312,89 @@ bool Source::read(const GeoExtent& window, unsigned width, unsigned height, GDAL
     GDALDestroyGenImgProjTransformer(transformer);
   GDALClose(target);
   return ok;
+}
+
+bool Source::readTriangulated(const GeoExtent& window, unsigned width, unsigned height,
+                              std::vector<unsigned char>& out) const
+{
+  const double targetTransform[6] = {window.west(), window.width() / width, 0.0, window.north(), 0.0,
+                                     -window.height() / height};
+  OGRSpatialReferenceH wgs84 = newWGS84();
+  void* transformer = GDALCreateGenImgProjTransformer4(srs_, geoTransform_.data(), wgs84, targetTransform, nullptr);
+  OSRDestroySpatialReference(wgs84);
+  if (!transformer)
+  {
+    notify(osg::WARN, lastError("cannot read") + " (" + path_ + ")");
+    return false;
+  }
+  const int dataBands = dataBandCount();
+  const int columns = GDALGetRasterXSize(dataset_);
+  const int rows = GDALGetRasterYSize(dataset_);
+  const std::size_t plane = std::size_t(width) * height;
+  std::vector<float> samples(plane * (dataBands + 1), 0.0f);
+  std::vector<double> x(width), y(width), z(width);
+  std::vector<int> placed(width);
+  bool ok = true;
+  for (unsigned row = 0; row < height && ok; ++row)
+  {
+    // Sample centres of the target row, turned into the source's pixel and line coordinates.
+    for (unsigned col = 0; col < width; ++col)
+    {
+      x[col] = col + 0.5;
+      y[col] = row + 0.5;
+      z[col] = 0.0;
+    }
+    GDALGenImgProjTransform(transformer, TRUE, static_cast<int>(width), x.data(), y.data(), z.data(), placed.data());
+    for (unsigned col = 0; col < width && ok; ++col)
+    {
+      if (!placed[col] || x[col] < 0.0 || y[col] < 0.0 || x[col] > columns || y[col] > rows)
+        continue;
+      // Posts sit at pixel centres; the cell is the one whose four posts surround the sample, held
+      // to the raster at its outer half pixels.
+      const double u = x[col] - 0.5, v = y[col] - 0.5;
+      const int left = std::clamp(static_cast<int>(std::floor(u)), 0, std::max(columns - 2, 0));
+      const int top = std::clamp(static_cast<int>(std::floor(v)), 0, std::max(rows - 2, 0));
+      const int cellWidth = std::min(2, columns - left), cellHeight = std::min(2, rows - top);
+      const double fx = std::clamp(u - left, 0.0, cellWidth - 1.0);
+      const double fy = std::clamp(v - top, 0.0, cellHeight - 1.0);
+      const std::size_t at = std::size_t(row) * width + col;
+      bool valid = true;
+      for (int b = 0; b < dataBands && ok; ++b)
+      {
+        GDALRasterBandH band = GDALGetRasterBand(dataset_, dataBands_[b]);
+        double post[4] = {};  // north-west, north-east, south-west, south-east
+        double cell[4] = {};
+        ok = GDALRasterIO(band, GF_Read, left, top, cellWidth, cellHeight, cell, cellWidth, cellHeight, GDT_Float64, 0,
+                          0) == CE_None;
+        for (int i = 0; i < 4; ++i)
+          post[i] = cell[std::min(i / 2, cellHeight - 1) * cellWidth + std::min(i % 2, cellWidth - 1)];
+        int hasNoData = 0;
+        const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
+        const bool complete = !hasNoData || std::none_of(post, post + 4, [&](double p) { return p == noData; });
+        double value = 0.0;
+        if (!complete)
+        {
+          value = post[(fy >= 0.5 ? 2 : 0) + (fx >= 0.5 ? 1 : 0)];
+          valid = valid && value != noData;
+        }
+        else if (fx >= fy)  // north-east triangle
+          value = post[0] + fx * (post[1] - post[0]) + fy * (post[3] - post[1]);
+        else  // south-west triangle
+          value = post[0] + fy * (post[2] - post[0]) + fx * (post[3] - post[2]);
+        samples[plane * b + at] = static_cast<float>(value);
+      }
+      samples[plane * dataBands + at] = valid ? 255.0f : 0.0f;
+    }
+  }
+  GDALDestroyGenImgProjTransformer(transformer);
+  if (!ok)
+  {
+    notify(osg::WARN, lastError("cannot read") + " (" + path_ + ")");
+    return false;
+  }
+  out.resize(samples.size() * sizeof(float));
+  std::memcpy(out.data(), samples.data(), out.size());
+  return true;
 }
 
 }

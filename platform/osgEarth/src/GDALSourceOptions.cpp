@@ -7,7 +7,7 @@ namespace GDAL {
 namespace {
 
 // Config texts of the interpolations, in the order of the enumeration.
-const char* const interpolationKeys[] = {"nearest", "average", "bilinear", "cubic", "cubicspline", "lanczos"};
+const char* const interpolationKeys[] = {"average", "nearest", "bilinear", "triangulate", "cubic", "cubicspline"};
 
 }
 
@@ -23,6 +23,7 @@ void SourceOptions::readConfig(const Config& conf)
       interpolation = static_cast<RasterInterpolation>(i);
   if (parseValue(interpolationText, number) && number < 6)
     interpolation = static_cast<RasterInterpolation>(number);
+  conf.get("format", format);
 }
 
 void SourceOptions::writeConfig(Config& conf) const
@@ -32,6 +33,7 @@ void SourceOptions::writeConfig(Config& conf) const
   conf.set("subdataset", subdataset);
   if (interpolation.isSet())
     conf.set("interpolation", std::string(interpolationKeys[interpolation.get()]));
+  conf.set("format", format);
 }
 
 }

@@ -89,6 +89,8 @@ TEST_F(EarthFileTest, WritingAndReadingKeepsTheLayersAndTheirConfiguration)
   osg::ref_ptr<GDALElevationLayer> heights = new GDALElevationLayer;
   heights->setName("Heights");
   heights->setURL(URI(world));
+  heights->setInterpolation(GDAL::INTERP_TRIANGULATE);
+  heights->setFormat("png");
   Config tilesConf("image");
   tilesConf.add("name", "Tiles");
   tilesConf.add("driver", "nosuch");
@@ -127,7 +129,10 @@ TEST_F(EarthFileTest, WritingAndReadingKeepsTheLayersAndTheirConfiguration)
   EXPECT_EQ("clouds & rain", after[1]->getConfig().value("time_group"));
   EXPECT_TRUE(after[1]->getStatus().isError());
   EXPECT_EQ("roads.shp", after[2]->getConfig().child("features").value("url"));
-  EXPECT_NE(nullptr, dynamic_cast<GDALElevationLayer*>(after[3].get()));
+  const auto* heightsBack = dynamic_cast<GDALElevationLayer*>(after[3].get());
+  ASSERT_NE(nullptr, heightsBack);
+  EXPECT_EQ(GDAL::INTERP_TRIANGULATE, heightsBack->getInterpolation());
+  EXPECT_EQ("png", heightsBack->getFormat());
   EXPECT_TRUE(after[3]->isOpen());
   EXPECT_EQ("driver not found: nosuch", after[4]->getStatus().message());
   EXPECT_EQ(tilesConf, after[4]->getConfig());

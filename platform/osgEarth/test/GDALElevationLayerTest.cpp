@@ -39,3 +39,57 @@ TEST(GDALElevationLayerTest, HeightFieldSamplesTheTileCornersAndMarksNoData)
   EXPECT_FLOAT_EQ(-32767.0f, field->getHeight(3, 1));  // above the valid range
   EXPECT_EQ("GDALElevation", layer->getConfigKey());
 }
+
+TEST(GDALElevationLayerTest, TriangulateSamplesTheTrianglesOfACellSplitAlongItsDiagonal)
+{
+  // Four posts at lon -90/90, lat 45/-45: north-west 0, north-east 100, south-west 200, south-east 700.
+  kelTest::ScratchDirectory scratch;
+  TestRaster raster = TestRaster::world(2, 2, 1, GDT_Float32);
+  raster.bands[0] = {0, 100, 200, 700};
+  const std::string path = scratch.file("cell.tif");
+  ASSERT_TRUE(raster.write(path));
+  const auto heightAt = [&](GDAL::RasterInterpolation interpolation, unsigned column, unsigned row) {
+    osg::ref_ptr<GDALElevationLayer> layer = new GDALElevationLayer;
+    layer->setURL(URI(path));
+    layer->setInterpolation(interpolation);
+    layer->setTileSize(9);  // 22.5 degrees apart over 0..180 E
+    EXPECT_TRUE(layer->open().isOK()) << layer->getStatus().message();
+    osg::ref_ptr<osg::HeightField> field = layer->createHeightField(TileKey(0, 1, 0, Profile::create("global-geodetic")));
+    return field.valid() ? field->getHeight(column, row) : -1.0f;
+  };
+  struct Case
+  {
+    unsigned column, row;  // lon = 22.5 * column, lat = -90 + 22.5 * row
+    float triangulated, bilinear;
+  };
+  const Case cases[] = {
+    {0, 4, 350.0f, 250.0f},     // the cell's centre, on the diagonal
+    {2, 5, 225.0f, 200.0f},     // east of the diagonal: north-west, north-east, south-east posts
+    {1, 3, 462.5f, 400.0f},     // west of it: north-west, south-west, south-east posts
+    {4, 6, 100.0f, 100.0f},     // the north-east post itself
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_FLOAT_EQ(c.triangulated, heightAt(GDAL::INTERP_TRIANGULATE, c.column, c.row)) << c.column << "," << c.row;
+    EXPECT_FLOAT_EQ(c.bilinear, heightAt(GDAL::INTERP_BILINEAR, c.column, c.row)) << c.column << "," << c.row;
+  }
+}
+
+TEST(GDALElevationLayerTest, InterpolationRoundTripsThroughTheConfigByNameAndValue)
+{
+  const std::pair<const char*, GDAL::RasterInterpolation> names[] = {
+    {"average", GDAL::INTERP_AVERAGE},         {"nearest", GDAL::INTERP_NEAREST}, {"bilinear", GDAL::INTERP_BILINEAR},
+    {"triangulate", GDAL::INTERP_TRIANGULATE}, {"cubic", GDAL::INTERP_CUBIC},     {"cubicspline", GDAL::INTERP_CUBICSPLINE},
+  };
+  for (const auto& [name, value] : names)
+  {
+    osg::ref_ptr<GDALElevationLayer> layer = new GDALElevationLayer;
+    layer->setInterpolation(value);
+    const Config saved = layer->getConfig();
+    EXPECT_EQ(name, saved.value("interpolation"));
+    EXPECT_EQ(value, GDALElevationLayer::Options(saved).source.interpolation.get());
+    Config byValue("elevation");
+    byValue.set("interpolation", std::to_string(static_cast<int>(value)));
+    EXPECT_EQ(value, GDALElevationLayer::Options(byValue).source.interpolation.get()) << name;
+  }
+}

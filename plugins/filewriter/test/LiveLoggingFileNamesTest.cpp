@@ -16,12 +16,12 @@
 #include <QMenu>
 #include <QWidget>
 #include "pluginapi/DOVeriScenario.h"
-#include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIRegistry.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingManager.h"
+#include "plugins/filewriter/test/CommandLineArguments.h"
 #include "plugins/filewriter/test/RecordingServices.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "testing/HostRecording.h"
@@ -30,31 +30,10 @@
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 
+using FileWriterTest::Arguments;
+
 namespace
 {
-
-/// A command line with the given flags and parameters.
-class Arguments : public PIApp::CommandLineArguments
-{
-public:
-  Arguments(std::set<std::string> flags, std::map<std::string, std::string> parameters)
-    : flags_(std::move(flags)), parameters_(std::move(parameters))
-  {
-  }
-  bool isFlagSet(const std::string& name) const override { return flags_.count(name) != 0; }
-  std::string getParameter(const std::string& name) const override
-  {
-    const auto found = parameters_.find(name);
-    return found == parameters_.end() ? std::string() : found->second;
-  }
-  std::vector<std::string> getVector(const std::string&) const override { return {}; }
-  std::vector<std::string> compatibilityParams() const override { return {}; }
-  std::vector<std::string> commandLine() const override { return {}; }
-
-private:
-  std::set<std::string> flags_;
-  std::map<std::string, std::string> parameters_;
-};
 
 enum class Source
 {

@@ -83,16 +83,12 @@ class LiveLoggingFileNamesTest : public ::testing::Test
 protected:
   LiveLoggingFileNamesTest()
   {
-    host_.serveWidgetServices();
-    host_.widgets->setPluginServer(&host_.host.server);
-    services_->setPluginServer(&host_.host.server);
-    services_->setSettings(&host_.settings);
+    FileWriterTest::serve(host_, services_);
     services_->setActionRegistry(&actions_);
     services_->setLiveLoggingManager(&recording_.liveLogging);
     recording_.scenario.initScenario("live", true, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
     services_->setScenario(&recording_.scenario);
     services_->passOn = true;
-    host_.host.context->setZaDezuri(services_);
     host_.host.server.setQtPluginMenu(&pluginMenu_);
     DOVeri::initializeScenario("live.asi");
     host_.scenario.setTime(100.0);

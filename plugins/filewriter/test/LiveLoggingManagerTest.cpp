@@ -58,12 +58,8 @@ class LiveLoggingManagerTest : public ::testing::Test
 protected:
   LiveLoggingManagerTest()
   {
-    host_.serveWidgetServices();
-    host_.widgets->setPluginServer(&host_.host.server);
-    services_->setPluginServer(&host_.host.server);
-    services_->setSettings(&host_.settings);
+    FileWriterTest::serve(host_, services_);
     services_->setActionRegistry(&actions_);
-    host_.host.context->setZaDezuri(services_);
     host_.host.server.setQtPluginMenu(&pluginMenu_);
   }
 

@@ -24,6 +24,7 @@
 #include "plugins/filewriter/test/CommandLineArguments.h"
 #include "plugins/filewriter/test/RecordingServices.h"
 #include "qttoolkit/settings/ActionRegistry.h"
+#include "testing/FullFileSystem.h"
 #include "testing/HostRecording.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
@@ -201,10 +202,7 @@ TEST_F(LiveLoggingFileNamesTest, EachSourceGetsTheResultAndMessageOfItsNameAndNo
         std::filesystem::remove(c.written);
     }
   }
-  std::ifstream in(existing);
-  std::string content;
-  std::getline(in, content);
-  EXPECT_EQ("kept", content);
+  EXPECT_EQ("kept\n", kelTest::readFile(existing));
 }
 
 TEST_F(LiveLoggingFileNamesTest, AnAutostartAtAStartUpInLiveModeFindsThePluginsOwnService)

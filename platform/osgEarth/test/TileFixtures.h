@@ -12,12 +12,12 @@
 
 namespace osgEarthTest {
 
-/// An 8 x 8 PNG of one colour; empty when there is no PNG writer.
-inline std::string pngTile(const osg::Vec4ub& color)
+/// A PNG of one colour, 8 x 8 unless sized; empty when there is no PNG writer.
+inline std::string pngTile(const osg::Vec4ub& color, int width = 8, int height = 8)
 {
   osg::ref_ptr<osg::Image> image = new osg::Image;
-  image->allocateImage(8, 8, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-  for (int i = 0; i < 64; ++i)
+  image->allocateImage(width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  for (int i = 0; i < width * height; ++i)
     std::copy(color.ptr(), color.ptr() + 4, image->data() + 4 * i);
   osgDB::ReaderWriter* writer = osgDB::Registry::instance()->getReaderWriterForExtension("png");
   std::ostringstream out;

@@ -1,12 +1,9 @@
-#include <sstream>
 #include <gtest/gtest.h>
-#include <osg/Image>
-#include <osgDB/ReaderWriter>
-#include <osgDB/Registry>
 #include <osgEarth/Profile>
 #include <osgEarth/TileKey>
 #include <osgEarth/WMSImageLayer>
 #include "platform/osgEarth/test/LoopbackServer.h"
+#include "platform/osgEarth/test/TileFixtures.h"
 
 namespace
 {
@@ -21,20 +18,6 @@ const char* const CAPABILITIES = R"(<WMT_MS_Capabilities version="1.1.1">
     </Layer>
   </Capability>
 </WMT_MS_Capabilities>)";
-
-/// A PNG of one colour.
-std::string png(int width, int height, const osg::Vec4ub& color)
-{
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-  image->allocateImage(width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-  for (int i = 0; i < width * height; ++i)
-    std::copy(color.ptr(), color.ptr() + 4, image->data() + 4 * i);
-  osgDB::ReaderWriter* writer = osgDB::Registry::instance()->getReaderWriterForExtension("png");
-  std::ostringstream out;
-  if (!writer || !writer->writeImage(*image, out).success())
-    return std::string();
-  return out.str();
-}
 
 TEST(WMSImageLayerTest, OptionsSurviveTheirConfig)
 {
@@ -79,7 +62,7 @@ TEST(WMSImageLayerTest, RequestsAskForTheTileInTheVersionsAxisOrder)
 
 TEST(WMSImageLayerTest, OpensFromTheServersCapabilitiesAndDrawsItsImages)
 {
-  const std::string image = png(32, 32, osg::Vec4ub(0, 0, 255, 255));
+  const std::string image = osgEarthTest::pngTile(osg::Vec4ub(0, 0, 255, 255), 32, 32);
   ASSERT_FALSE(image.empty()) << "no PNG writer";
   osgEarthTest::LoopbackServer server([&image](const std::string& request) {
     return request.find("REQUEST=GetCapabilities") != std::string::npos ? std::string(CAPABILITIES) : image;

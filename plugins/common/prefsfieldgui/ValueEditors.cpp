@@ -50,6 +50,17 @@ double clampedRadius(double radius, double minimum, double maximum)
   return radius;
 }
 
+/// A right-aligned spin box within the limits that reports a value only once it is typed in full.
+template <class SpinBox, class Value>
+SpinBox* newSpinBox(QWidget* parent, Value minimum, Value maximum)
+{
+  auto* spin = new SpinBox(parent);
+  spin->setAlignment(Qt::AlignRight);
+  spin->setRange(minimum, maximum);
+  spin->setKeyboardTracking(false);
+  return spin;
+}
+
 /// Shows a value in a spin box without reporting it back as an edit.
 template <class SpinBox, class Value>
 void showInSpinBox(QWidget* editor, Value value)
@@ -89,12 +100,9 @@ HexEditorFactory::HexEditorFactory(int minimum, int maximum, int, QObject* paren
 
 QWidget* HexEditorFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
-  auto* spin = new QSpinBox(parent);
-  spin->setAlignment(Qt::AlignRight);
-  spin->setRange(minimum_, maximum_);
+  auto* spin = newSpinBox<QSpinBox>(parent, minimum_, maximum_);
   spin->setPrefix(tr("0x"));
   spin->setDisplayIntegerBase(16);
-  spin->setKeyboardTracking(false);
   spin->setValue(manager->value(property).toInt());
   connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &HexEditorFactory::slotSetValue_);
   return spin;
@@ -141,12 +149,9 @@ double RadiansToDegreesFactory::adjustValue_(double degrees) const
 QWidget* RadiansToDegreesFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property,
   QWidget* parent)
 {
-  auto* spin = new QDoubleSpinBox(parent);
-  spin->setAlignment(Qt::AlignRight);
-  spin->setRange(minimum_, maximum_);
+  auto* spin = newSpinBox<QDoubleSpinBox>(parent, minimum_, maximum_);
   spin->setSuffix(tr(" deg"));
   spin->setDecimals(3);
-  spin->setKeyboardTracking(false);
   spin->setValue(adjustValue_(manager->value(property).toDouble() * RADIANS_TO_DEGREES));
   connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &RadiansToDegreesFactory::slotSetValue);
   return spin;
@@ -190,10 +195,7 @@ double DiameterToRadiusFactory::adjustValue_(double radius) const
 QWidget* DiameterToRadiusFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property,
   QWidget* parent)
 {
-  auto* spin = new QDoubleSpinBox(parent);
-  spin->setAlignment(Qt::AlignRight);
-  spin->setRange(minimum_, maximum_);
-  spin->setKeyboardTracking(false);
+  auto* spin = newSpinBox<QDoubleSpinBox>(parent, minimum_, maximum_);
   spin->setValue(adjustValue_(manager->value(property).toDouble() / 2.0));
   connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &DiameterToRadiusFactory::slotSetValue);
   return spin;

@@ -14,12 +14,12 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/FileWriterInterface.h"
 #include "pluginapi/LiveLoggingInterface.h"
-#include "pluginapi/PICommandLine.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
+#include "plugins/filewriter/test/CommandLineArguments.h"
 #include "testing/AsiScenarioRead.h"
 #include "utils/FileHelpers.h"
 #include "testing/PluginHost.h"
@@ -32,21 +32,10 @@ using PluginClient::Interfaces::FileWriterInterface;
 namespace
 {
 
-/// A command line without options, as the host hands it to StartUp.
-class NoArguments : public PIApp::CommandLineArguments
-{
-public:
-  bool isFlagSet(const std::string&) const override { return false; }
-  std::string getParameter(const std::string&) const override { return {}; }
-  std::vector<std::string> getVector(const std::string&) const override { return {}; }
-  std::vector<std::string> compatibilityParams() const override { return {}; }
-  std::vector<std::string> commandLine() const override { return {}; }
-};
-
 class FileWriterPluginTest : public ::testing::Test
 {
 protected:
-  FileWriterPluginTest() { EXPECT_EQ(0, plugin_.StartUp(NoArguments())); }
+  FileWriterPluginTest() { EXPECT_EQ(0, plugin_.StartUp(FileWriterTest::Arguments())); }
 
   ~FileWriterPluginTest() override
   {
@@ -103,7 +92,7 @@ TEST_F(FileWriterPluginTest, StartUpServesTheWriterLiveLoggingAndBothExportHandl
   EXPECT_EQ(nullptr, liveClient_.getInterface());
   EXPECT_EQ(std::vector<std::string>(), takeLines());
   // The fixture's close finds nothing registered.
-  plugin_.StartUp(NoArguments());
+  plugin_.StartUp(FileWriterTest::Arguments());
 }
 
 TEST_F(FileWriterPluginTest, ALiveScenarioIsNamedByItsStartAndTheProcessUntilAFileIsLoadedClosedOrLiveModeEnds)

@@ -62,11 +62,7 @@ class LiveLoggingDialogsTest : public ::testing::Test
 protected:
   LiveLoggingDialogsTest()
   {
-    host_.serveWidgetServices();
-    host_.widgets->setPluginServer(&host_.host.server);
-    services_->setPluginServer(&host_.host.server);
-    services_->setSettings(&host_.settings);
-    host_.host.context->setZaDezuri(services_);
+    FileWriterTest::serve(host_, services_);
     DOVeri::initializeScenario("live.asi");
     DOVeri::setReferenceYear(2026);
   }

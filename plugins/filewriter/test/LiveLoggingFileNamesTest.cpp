@@ -16,45 +16,25 @@
 #include <QMenu>
 #include <QWidget>
 #include "pluginapi/DOVeriScenario.h"
-#include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIRegistry.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingManager.h"
+#include "plugins/filewriter/test/CommandLineArguments.h"
 #include "plugins/filewriter/test/RecordingServices.h"
 #include "qttoolkit/settings/ActionRegistry.h"
+#include "testing/FullFileSystem.h"
 #include "testing/HostRecording.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 
+using FileWriterTest::Arguments;
+
 namespace
 {
-
-/// A command line with the given flags and parameters.
-class Arguments : public PIApp::CommandLineArguments
-{
-public:
-  Arguments(std::set<std::string> flags, std::map<std::string, std::string> parameters)
-    : flags_(std::move(flags)), parameters_(std::move(parameters))
-  {
-  }
-  bool isFlagSet(const std::string& name) const override { return flags_.count(name) != 0; }
-  std::string getParameter(const std::string& name) const override
-  {
-    const auto found = parameters_.find(name);
-    return found == parameters_.end() ? std::string() : found->second;
-  }
-  std::vector<std::string> getVector(const std::string&) const override { return {}; }
-  std::vector<std::string> compatibilityParams() const override { return {}; }
-  std::vector<std::string> commandLine() const override { return {}; }
-
-private:
-  std::set<std::string> flags_;
-  std::map<std::string, std::string> parameters_;
-};
 
 enum class Source
 {
@@ -104,16 +84,12 @@ class LiveLoggingFileNamesTest : public ::testing::Test
 protected:
   LiveLoggingFileNamesTest()
   {
-    host_.serveWidgetServices();
-    host_.widgets->setPluginServer(&host_.host.server);
-    services_->setPluginServer(&host_.host.server);
-    services_->setSettings(&host_.settings);
+    FileWriterTest::serve(host_, services_);
     services_->setActionRegistry(&actions_);
     services_->setLiveLoggingManager(&recording_.liveLogging);
     recording_.scenario.initScenario("live", true, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
     services_->setScenario(&recording_.scenario);
     services_->passOn = true;
-    host_.host.context->setZaDezuri(services_);
     host_.host.server.setQtPluginMenu(&pluginMenu_);
     DOVeri::initializeScenario("live.asi");
     host_.scenario.setTime(100.0);
@@ -226,10 +202,7 @@ TEST_F(LiveLoggingFileNamesTest, EachSourceGetsTheResultAndMessageOfItsNameAndNo
         std::filesystem::remove(c.written);
     }
   }
-  std::ifstream in(existing);
-  std::string content;
-  std::getline(in, content);
-  EXPECT_EQ("kept", content);
+  EXPECT_EQ("kept\n", kelTest::readFile(existing));
 }
 
 TEST_F(LiveLoggingFileNamesTest, AnAutostartAtAStartUpInLiveModeFindsThePluginsOwnService)

@@ -17,6 +17,7 @@
 #include "plugins/filewriter/livelogging/LiveLoggingData.h"
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingManager.h"
+#include "plugins/filewriter/test/CommandLineArguments.h"
 #include "plugins/filewriter/test/RecordingServices.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
@@ -24,33 +25,11 @@
 #include "testing/QtTestApplication.h"
 
 using FileWriterLib::LiveLoggingManager;
+using FileWriterTest::Arguments;
 using FileWriterTest::Start;
 
 namespace
 {
-
-/// A command line with the given flags and parameters.
-class Arguments : public PIApp::CommandLineArguments
-{
-public:
-  Arguments(std::set<std::string> flags = {}, std::map<std::string, std::string> parameters = {})
-    : flags_(std::move(flags)), parameters_(std::move(parameters))
-  {
-  }
-  bool isFlagSet(const std::string& name) const override { return flags_.count(name) != 0; }
-  std::string getParameter(const std::string& name) const override
-  {
-    const auto found = parameters_.find(name);
-    return found == parameters_.end() ? std::string() : found->second;
-  }
-  std::vector<std::string> getVector(const std::string&) const override { return {}; }
-  std::vector<std::string> compatibilityParams() const override { return {}; }
-  std::vector<std::string> commandLine() const override { return {}; }
-
-private:
-  std::set<std::string> flags_;
-  std::map<std::string, std::string> parameters_;
-};
 
 /// Keeps every registration as "flag name: help" or "parameter name: help".
 class Registrations : public PIApp::CommandLineRegistration
@@ -79,12 +58,8 @@ class LiveLoggingManagerTest : public ::testing::Test
 protected:
   LiveLoggingManagerTest()
   {
-    host_.serveWidgetServices();
-    host_.widgets->setPluginServer(&host_.host.server);
-    services_->setPluginServer(&host_.host.server);
-    services_->setSettings(&host_.settings);
+    FileWriterTest::serve(host_, services_);
     services_->setActionRegistry(&actions_);
-    host_.host.context->setZaDezuri(services_);
     host_.host.server.setQtPluginMenu(&pluginMenu_);
   }
 

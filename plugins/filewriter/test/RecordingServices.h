@@ -4,6 +4,7 @@
 // them and kept as they were asked; everything else is the Qt host's. With passOn set, starts and stops
 // are the host's own, which drive the bound live-logging service.
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,5 +55,16 @@ public:
   std::string saveAnswer;
   std::vector<std::string> saveAsked;
 };
+
+/// Serves the host's widgets and the recording services to its plug-ins, both on its plug-in server and
+/// with its settings.
+inline void serve(PluginHostTest::PluginHost& host, const std::shared_ptr<RecordingServices>& services)
+{
+  host.serveWidgetServices();
+  host.widgets->setPluginServer(&host.host.server);
+  services->setPluginServer(&host.host.server);
+  services->setSettings(&host.settings);
+  host.host.context->setZaDezuri(services);
+}
 
 }

@@ -2,31 +2,20 @@
 // half is magenta and bottom half cyan, on a platform heading east, under cameras heading north and
 // east; the magenta half shows where the icon's top points on the screen.
 
-#include <gtest/gtest.h>
-#include <chrono>
 #include <memory>
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/Registry.h"
-#include "kelVis/ScenarioManager.h"
-#include "kelVis/SceneManager.h"
-#include "kelVis/View.h"
-#include "kelVis/Viewer.h"
-#include "testing/DefaultMapWindow.h"
-#include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
-#include "testing/TerrainLoading.h"
 #include "core/text/FileSearch.h"
-#include "test/StoreBuilder.h"
+#include "test/gl/PlatformPictureTest.h"
 
 using kelData::PlatformPrefs;
 using kelTest::pixelsOfColor;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
 constexpr uint32_t kMagenta = 0xFF00FFFF;
 constexpr uint32_t kCyan = 0x00FFFFFF;
 constexpr int kIconSize = 16;
@@ -53,7 +42,7 @@ struct Case
 
 }
 
-class IconRotationPictureTest : public ::testing::TestWithParam<Case>
+class IconRotationPictureTest : public kelVisTest::PlatformPictureTest, public ::testing::WithParamInterface<Case>
 {
 protected:
   void SetUp() override
@@ -72,8 +61,7 @@ protected:
     ASSERT_TRUE(osgDB::writeImageFile(*image, scratch.path() + "/halves.png"));
     kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
 
-    kelVis::View* view = viewer->getMainView();
-    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
+    ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
 
     platform = build.addPlatform("ICON");
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0, 90.0);
@@ -82,15 +70,10 @@ protected:
 
   void TearDown() override
   {
-    scenario()->unbind(&store);
+    PlatformPictureTest::TearDown();
     kelVis::Registry::instance()->setFileSearch(nullptr);
     kelVis::Registry::instance()->clearModelCache();
   }
-
-  kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
-
-  /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// The pixels of the colour in the box 2 to 7 pixels from the platform towards `side`.
   int pixelsTowards(Screen side, uint32_t color) const
@@ -107,13 +90,6 @@ protected:
   }
 
   kelTest::ScratchDirectory scratch;
-  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  kelData::MemoryDataStore store;
-  kelVisTest::StoreBuilder build{store};
-  kelData::ObjectId platform = 0;
-  osg::Vec3d at;
-  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
@@ -126,13 +102,7 @@ TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
     prefs->set_rotateicons(c.rotation);
     txn.commit();
   }
-  store.update(0.0);
-  kelVis::View* view = viewer->getMainView();
-  view->lookAt(0.0, 0.0, 0.0, c.cameraHeading, -90.0, 3.0e6);
-  draw();
-  osg::Vec3d world;
-  ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-  at = kelTest::windowPosition(*view->getCamera(), world);
+  ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform(c.cameraHeading));
 
   const Screen bottom = static_cast<Screen>((static_cast<int>(c.top) + 2) % 4);
   EXPECT_GE(pixelsTowards(c.top, kMagenta), 20) << "at " << at.x() << ", " << at.y();

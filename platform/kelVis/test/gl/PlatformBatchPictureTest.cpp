@@ -3,7 +3,6 @@
 // the earth hides left out.
 
 #include <gtest/gtest.h>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -19,56 +18,30 @@
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
-#include "kelVis/ScenarioManager.h"
-#include "kelVis/SceneManager.h"
-#include "kelVis/View.h"
-#include "kelVis/Viewer.h"
-#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
-#include "testing/TerrainLoading.h"
-#include "test/StoreBuilder.h"
+#include "test/gl/PlatformPictureTest.h"
 
 using kelTest::pixelsOfColor;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
 constexpr uint32_t kRed = 0xFF0000FF;
 constexpr uint32_t kLabelColor = 0x00FF00FF;
 
 }
 
-class PlatformBatchPictureTest : public ::testing::Test
+class PlatformBatchPictureTest : public kelVisTest::PlatformPictureTest
 {
 protected:
   void SetUp() override
   {
-    kelVis::View* view = viewer->getMainView();
-    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
-
+    ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
     platform = build.addPlatform("LABEL", kRed);
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
     setLabelDraw(true);
     scenario()->bind(&store);
-    store.update(0.0);
-    view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 3.0e6);
-    draw();
-    // The platform's place on the screen.
-    osg::Vec3d world;
-    ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-    at = kelTest::windowPosition(*view->getCamera(), world);
+    ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform());
   }
-
-  void TearDown() override
-  {
-    scenario()->unbind(&store);
-  }
-
-  /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
-
-  kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
   void setLabelDraw(bool draw)
   {
@@ -89,14 +62,6 @@ protected:
   {
     return pixelsOfColor(*grabber->image, 0, 0, kWidth, kHeight, kLabelColor) - labelPixels();
   }
-
-  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  kelData::MemoryDataStore store;
-  kelVisTest::StoreBuilder build{store};
-  kelData::ObjectId platform = 0;
-  osg::Vec3d at;
-  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)

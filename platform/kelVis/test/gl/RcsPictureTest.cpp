@@ -1,40 +1,25 @@
 // A platform's radar cross-section pattern drawn around it, seen from overhead: the pattern in its
 // colour at its radius, the white 0 dB ring inside it, gone when switched off.
 
-#include <gtest/gtest.h>
-#include <chrono>
-#include <cmath>
 #include <fstream>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/RcsNode.h"
-#include "kelVis/ScenarioManager.h"
-#include "kelVis/SceneManager.h"
-#include "kelVis/View.h"
-#include "kelVis/Viewer.h"
-#include "testing/DefaultMapWindow.h"
-#include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
-#include "testing/TerrainLoading.h"
-#include "test/StoreBuilder.h"
-
-using kelTest::pixelsOfColor;
+#include "test/gl/PlatformPictureTest.h"
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
 constexpr uint32_t kRcsColor = 0xFFFF00FF;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 }
 
-class RcsPictureTest : public ::testing::Test
+class RcsPictureTest : public kelVisTest::PlatformPictureTest
 {
 protected:
   void SetUp() override
   {
-    kelVis::View* view = viewer->getMainView();
-    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
+    ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
 
     // 10 dBsm in every direction horizontally polarised (the pattern drawn one ring outside the 0 dB
     // ring), 0 dBsm vertically.
@@ -47,19 +32,8 @@ protected:
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
     setRcs(true);
     scenario()->bind(&store);
-    store.update(0.0);
-    view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 3.0e6);
-    draw();
-    osg::Vec3d world;
-    ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-    at = kelTest::windowPosition(*view->getCamera(), world);
+    ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform());
   }
-
-  void TearDown() override { scenario()->unbind(&store); }
-
-  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
-
-  kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
   void setRcs(bool draw)
   {
@@ -74,27 +48,7 @@ protected:
     txn.commit();
   }
 
-  /// Pixels of the colour on a ring of that radius around the platform, within 3 pixels of it.
-  int onRing(float radius, uint32_t rgba) const
-  {
-    int count = 0;
-    for (int angle = 0; angle < 360; angle += 10)
-    {
-      const double a = osg::DegreesToRadians(double(angle));
-      const int x = int(std::lround(at.x() + radius * std::cos(a))), y = int(std::lround(at.y() + radius * std::sin(a)));
-      count += pixelsOfColor(*grabber->image, x - 3, y - 3, x + 4, y + 4, rgba) > 0 ? 1 : 0;
-    }
-    return count;
-  }
-
-  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelTest::ScratchDirectory scratch;
-  kelData::MemoryDataStore store;
-  kelVisTest::StoreBuilder build{store};
-  kelData::ObjectId platform = 0;
-  osg::Vec3d at;
-  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(RcsPictureTest, ThePatternAndItsZeroRingShowAroundThePlatformWhileDrawn)

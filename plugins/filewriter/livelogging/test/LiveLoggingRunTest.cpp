@@ -297,10 +297,7 @@ TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNo
   }
   EXPECT_EQ(ZADezuri::PI_RECORDING_NOT_ACTIVE, live.adapter.stopLogging());
   EXPECT_EQ(std::vector<std::string>{existing}, filesIn(scratch.path()));
-  std::ifstream in(existing);
-  std::string content;
-  std::getline(in, content);
-  EXPECT_EQ("kept", content);
+  EXPECT_EQ("kept\n", kelTest::readFile(existing));
 }
 
 TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)
@@ -369,10 +366,7 @@ TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
   ASSERT_EQ(2u, files.size());
   EXPECT_EQ((std::vector<double>{1000.0, 1500.0, 1550.0, 1600.0}),
     pointTimesIn(files[0] == next ? files[1] : files[0])["ship"]);
-  std::ifstream kept(next);
-  std::string content;
-  std::getline(kept, content);
-  EXPECT_EQ("kept", content);
+  EXPECT_EQ("kept\n", kelTest::readFile(next));
 }
 
 TEST(LiveLoggingRunTest, ADeferredStartAndHaltFollowTheScenarioTime)

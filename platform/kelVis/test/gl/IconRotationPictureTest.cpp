@@ -3,6 +3,7 @@
 // east; the magenta half shows where the icon's top points on the screen.
 
 #include <memory>
+#include <ostream>
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include "kelVis/PlatformNode.h"
@@ -39,6 +40,14 @@ struct Case
   double cameraHeading;  // degrees
   Screen top;
 };
+
+/// Names each case by what it sets, so that the test's name stays the same from build to build.
+void PrintTo(const Case& c, std::ostream* out)
+{
+  static const char* const kTops[] = {"up", "right", "down", "left"};
+  *out << PlatformPrefs::IconRotation_Name(c.rotation) << " at heading " << c.cameraHeading << ", top "
+       << kTops[static_cast<int>(c.top)];
+}
 
 }
 

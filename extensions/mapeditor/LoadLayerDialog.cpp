@@ -304,7 +304,7 @@ void LoadLayerDialog::changeLayerDrivers_(int layerType)
   const QString mbTiles = tr("The MBTiles driver loads a Mapbox Tile file.<p>This file uses a SQLite database to store all the tile data in a single file.<p>It is equivalent to a ORVANE 9 DB file, but uses a more efficient reprojection method.");
   const QString gdal = tr("The GDAL driver will read most geospatial file types.<p>This is the most common driver that you will use to read native source data on your local filesystem.");
   const QString readyMap = tr("The ReadyMap driver is a convenience option for providing access to global base imagery and street maps.<p>ReadyMap maps can be configured via the webMaps.config file found in $ORVANE_DIR/data/zxTerrain.");
-  const QString tms = tr("The TMS driver reads data stored according to the widely-used OSGeo Tile Map Service specification.");
+  const QString tms = tr("The TMS driver reads data stored according to the widely-used OSGeo Tile Map Service standard.");
   const QString user = tr("The User driver is a convenience option for for specifying custom WMS maps.<p>Custom maps can be added to the webMaps.config file found in $ORVANE_DIR/data/zxTerrain.");
   const QString xyz = tr("The XYZ driver is useful for reading web map tile repositories with a standard X/Y/LOD setup but do not explicitly report any metadata.<p>Many of the popular web mapping services (like MapQuest) fall into this category.");
   const bool readyMaps = ui_->readyMapComboBox->count() > 0;

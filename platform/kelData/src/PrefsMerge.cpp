@@ -170,7 +170,7 @@ bool sameEncoding(const Message& a, const Message& b)
   const size_t size = a.ByteSizeLong();
   if (size != b.ByteSizeLong())
     return false;
-  // Preference messages are small: their encodings fit on the stack.
+  // Preference messages are small: their encodings mostly fit on the stack.
   constexpr size_t onStack = 1024;
   uint8_t stackBytes[2 * onStack];
   std::vector<uint8_t> heapBytes;

@@ -2,6 +2,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <type_traits>
 #include <google/protobuf/arena.h>
 #include "PrefsMessage.pb.h"
 #include "kelData/DataStore.h"
@@ -17,19 +19,33 @@ namespace
 
 using Orvane::proto::OneEntityPrefs;
 
-/// The entry's message of the entity kind, made when absent; null for a value that is no single kind.
-google::protobuf::Message* mutableEntry(OneEntityPrefs& prefs, kelData::ObjectType type)
+/// Points the entry's member of the entity kind at the entity's preferences in the store, which it
+/// then reads without a copy: the entry lives on an arena, which never frees what it did not make.
+/// The store's message is only read through the entry. False when the entity has none of the kind.
+bool referToStoredPrefs(OneEntityPrefs& entry, const kelData::DataStore& store, uint64_t id, kelData::ObjectType type,
+  kelData::DataStore::Transaction* txn)
 {
+  const auto refer = [&entry](const auto* prefs, auto setAllocated) {
+    if (!prefs)
+      return false;
+    (entry.*setAllocated)(const_cast<std::remove_const_t<std::remove_pointer_t<decltype(prefs)>>*>(prefs));
+    return true;
+  };
   switch (type)
   {
-  case kelData::PLATFORM: return prefs.mutable_platformprefs();
-  case kelData::BEAM: return prefs.mutable_beamprefs();
-  case kelData::GATE: return prefs.mutable_gateprefs();
-  case kelData::LASER: return prefs.mutable_laserprefs();
-  case kelData::LOB_GROUP: return prefs.mutable_lobprefs();
-  case kelData::PROJECTOR: return prefs.mutable_projectorprefs();
-  case kelData::CUSTOM_RENDERING: return prefs.mutable_customrenderingprefs();
-  default: return nullptr;
+  case kelData::PLATFORM:
+    return refer(store.platformPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_platformprefs);
+  case kelData::BEAM: return refer(store.beamPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_beamprefs);
+  case kelData::GATE: return refer(store.gatePrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_gateprefs);
+  case kelData::LASER: return refer(store.laserPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_laserprefs);
+  case kelData::LOB_GROUP:
+    return refer(store.lobGroupPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_lobprefs);
+  case kelData::PROJECTOR:
+    return refer(store.projectorPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_projectorprefs);
+  case kelData::CUSTOM_RENDERING:
+    return refer(store.customRenderingPrefs(id, txn),
+      &OneEntityPrefs::unsafe_arena_set_allocated_customrenderingprefs);
+  default: return false;
   }
 }
 
@@ -87,6 +103,34 @@ bool streamFailed(const std::ios& stream)
   return stream.fail() || stream.bad();
 }
 
+/// Writes the message's encoding to the stream in one piece; 0 when it was all written and flushed.
+int write(const google::protobuf::MessageLite& message, std::ostream& out)
+{
+  std::string bytes;
+  if (!message.SerializeToString(&bytes))
+    return 1;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return out.flush() ? 0 : 1;
+}
+
+/// Parses the message from the rest of the stream, read to its end in large blocks; false when the
+/// stream had failed, could not be read to its end or held no such message.
+bool read(std::istream& in, google::protobuf::MessageLite& message)
+{
+  if (streamFailed(in))
+    return false;
+  constexpr size_t block = 1 << 16;
+  std::string bytes;
+  while (in)
+  {
+    const size_t size = bytes.size();
+    bytes.resize(size + block);
+    in.read(bytes.data() + size, block);
+    bytes.resize(size + static_cast<size_t>(in.gcount()));
+  }
+  return in.eof() && !in.bad() && message.ParseFromString(bytes);
+}
+
 }
 
 int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, std::ostream& out)
@@ -99,7 +143,7 @@ int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, std::ostr
   auto* message = google::protobuf::Arena::CreateMessage<Orvane::proto::PrefsMessage>(&arena);
   for (const uint64_t id : ids)
     saveOnePrefs_(dataStore, id, *message);
-  return message->SerializeToOstream(&out) && out.flush() ? 0 : 1;
+  return write(*message, out);
 }
 
 int PrefsSerialization::saveOnePrefs_(const kelData::DataStore& dataStore, uint64_t id,
@@ -123,30 +167,26 @@ int PrefsSerialization::fillEntityPrefs_(const kelData::DataStore& dataStore, ui
 {
   prefs.set_id(id);
   kelData::DataStore::Transaction txn;
-  const kelData::ObjectType type = dataStore.objectType(id);
-  const google::protobuf::Message* stored = storedPrefs(dataStore, id, type, &txn);
-  if (!stored)
-    return 1;
-  // Merged into the new entry: a copy through the base class would first search the source for it.
-  mutableEntry(prefs, type)->MergeFrom(*stored);
-  return 0;
+  // Nothing changes the store while the entry is written, so it reads the store's message itself.
+  return referToStoredPrefs(prefs, dataStore, id, dataStore.objectType(id), &txn) ? 0 : 1;
 }
 
 int PrefsSerialization::savePrefs(const kelData::DataStore& dataStore, uint64_t entityId, std::ostream& out)
 {
   if (streamFailed(out))
     return 1;
-  Orvane::proto::OneEntityPrefs prefs;
-  if (fillEntityPrefs_(dataStore, entityId, prefs) != 0)
+  google::protobuf::Arena arena;
+  auto* prefs = google::protobuf::Arena::CreateMessage<OneEntityPrefs>(&arena);
+  if (fillEntityPrefs_(dataStore, entityId, *prefs) != 0)
     return 1;
-  return prefs.SerializeToOstream(&out) && out.flush() ? 0 : 1;
+  return write(*prefs, out);
 }
 
 int PrefsSerialization::loadPrefs(kelData::DataStore& dataStore, std::istream& in)
 {
   google::protobuf::Arena arena;
   auto* message = google::protobuf::Arena::CreateMessage<Orvane::proto::PrefsMessage>(&arena);
-  if (streamFailed(in) || !message->ParseFromIstream(&in))
+  if (!read(in, *message))
     return 1;
   if (message->prefs_size() == 0)
     return message->allids_size() == 0 ? 0 : 1;
@@ -165,7 +205,7 @@ int PrefsSerialization::loadPrefs(kelData::DataStore& dataStore, std::istream& i
 int PrefsSerialization::loadPrefs(kelData::DataStore& dataStore, uint64_t entityId, std::istream& in)
 {
   OneEntityPrefs prefs;
-  if (streamFailed(in) || !prefs.ParseFromIstream(&in))
+  if (!read(in, prefs))
     return 1;
   if (!prefs.has_id() || prefs.prefs_case() == OneEntityPrefs::PREFS_NOT_SET)
     return 1;

@@ -1,10 +1,13 @@
 #include "kelData/PrefsMerge.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
-#include <deque>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -12,6 +15,7 @@
 
 namespace kelData {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
@@ -136,6 +140,91 @@ std::vector<const FieldDescriptor*> fieldsSetInEither(const Reflection* reflecti
   return fields;
 }
 
+/// Whether merging `update` into `prefs` gives some field a value or presence `prefs` lacks, or
+/// appends to a list.
+bool mergeSetsOtherValues(const Message& prefs, const Message& update)
+{
+  const Reflection* reflection = update.GetReflection();
+  std::vector<const FieldDescriptor*> fields;
+  reflection->ListFields(update, &fields);
+  for (const FieldDescriptor* field : fields)
+  {
+    // Listed lists have elements, which a merge appends.
+    if (field->is_repeated() || !reflection->HasField(prefs, field))
+      return true;
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+    {
+      if (mergeSetsOtherValues(reflection->GetMessage(prefs, field), reflection->GetMessage(update, field)))
+        return true;
+      continue;
+    }
+    if (valueDiffers(reflection, prefs, update, field, -1))
+      return true;
+  }
+  return false;
+}
+
+/// Whether the two messages of one type encode to the same bytes.
+bool sameEncoding(const Message& a, const Message& b)
+{
+  const size_t size = a.ByteSizeLong();
+  if (size != b.ByteSizeLong())
+    return false;
+  // Preference messages are small: their encodings mostly fit on the stack.
+  constexpr size_t onStack = 1024;
+  uint8_t stackBytes[2 * onStack];
+  std::vector<uint8_t> heapBytes;
+  uint8_t* bytes = stackBytes;
+  if (size > onStack)
+  {
+    heapBytes.resize(2 * size);
+    bytes = heapBytes.data();
+  }
+  // Both sizes were just worked out and cached, as writing from the cached sizes needs.
+  a.SerializeWithCachedSizesToArray(bytes);
+  b.SerializeWithCachedSizesToArray(bytes + size);
+  return std::memcmp(bytes, bytes + size, size) == 0;
+}
+
+/// The fields through which a message of `type` can hold list elements: its lists and the
+/// sub-messages whose types can. A type still open (one that refers back to itself) counts as able.
+/// Worked out once per thread, which needs no lock.
+const std::vector<const FieldDescriptor*>& listBearingFields(const Descriptor* type)
+{
+  using Fields = std::vector<const FieldDescriptor*>;
+  thread_local std::unordered_map<const Descriptor*, Fields> known;
+  thread_local std::unordered_set<const Descriptor*> open;
+  if (const auto found = known.find(type); found != known.end())
+    return found->second;
+  open.insert(type);
+  Fields fields;
+  for (int i = 0; i < type->field_count(); ++i)
+  {
+    const FieldDescriptor* field = type->field(i);
+    const bool inner = isSingularMessage(field) &&
+      (open.count(field->message_type()) != 0 || !listBearingFields(field->message_type()).empty());
+    if (field->is_repeated() || inner)
+      fields.push_back(field);
+  }
+  open.erase(type);
+  return known.emplace(type, std::move(fields)).first->second;
+}
+
+/// Whether the message holds an element of some list, at any depth.
+bool holdsListElements(const Message& message)
+{
+  const Reflection* reflection = message.GetReflection();
+  for (const FieldDescriptor* field : listBearingFields(message.GetDescriptor()))
+  {
+    const bool holds = field->is_repeated()
+      ? reflection->FieldSize(message, field) > 0
+      : reflection->HasField(message, field) && holdsListElements(reflection->GetMessage(message, field));
+    if (holds)
+      return true;
+  }
+  return false;
+}
+
 /// Carries the edit into the targets (one or two, all of `after`'s type) in one walk over the fields.
 void applyEdit(Message* const* targets, size_t count, const Message& before, const Message& after)
 {
@@ -196,24 +285,13 @@ void applyPrefsUpdate(Message& prefs, const Message& update, bool clear)
 
 bool mergeChangesPrefs(const Message& prefs, const Message& update)
 {
-  const Reflection* reflection = update.GetReflection();
-  std::vector<const FieldDescriptor*> fields;
-  reflection->ListFields(update, &fields);
-  for (const FieldDescriptor* field : fields)
-  {
-    // Listed lists have elements, which a merge appends.
-    if (field->is_repeated() || !reflection->HasField(prefs, field))
-      return true;
-    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
-    {
-      if (mergeChangesPrefs(reflection->GetMessage(prefs, field), reflection->GetMessage(update, field)))
-        return true;
-      continue;
-    }
-    if (valueDiffers(reflection, prefs, update, field, -1))
-      return true;
-  }
-  return false;
+  // Equal encodings hold equal values, which a merge leaves as they are unless it appends to lists.
+  // The generated encoders pass over unset fields in blocks, far quicker than walking the fields.
+  // Only the compiled-in types are worked out once and kept: other descriptors may be freed.
+  if (update.GetDescriptor()->file()->pool() == google::protobuf::DescriptorPool::generated_pool() &&
+    sameEncoding(prefs, update))
+    return holdsListElements(update);
+  return mergeSetsOtherValues(prefs, update);
 }
 
 void applyPrefsEdit(Message& target, const Message& before, const Message& after)

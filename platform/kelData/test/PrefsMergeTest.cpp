@@ -131,10 +131,15 @@ TEST(PrefsMergeTest, AMergeChangesPrefsExactlyWhenTheMergedMessageDiffers)
     EXPECT_EQ(row.changes, kelData::mergeChangesPrefs(prefs, update)) << row.what;
     EXPECT_EQ(row.changes, !google::protobuf::util::MessageDifferencer::Equals(prefs, merged)) << row.what;
   }
-  // A list is appended to even when the prefs hold the same elements.
+  // A list is appended to even when the prefs hold the same elements, at any depth.
   Prefs withList = prefs;
   withList.add_gogfile("a.gog");
   EXPECT_TRUE(kelData::mergeChangesPrefs(withList, withList));
+  kelData::PlatformCommand command;
+  *command.mutable_updateprefs() = prefs;
+  EXPECT_FALSE(kelData::mergeChangesPrefs(command, command));
+  command.mutable_updateprefs()->add_gogfile("a.gog");
+  EXPECT_TRUE(kelData::mergeChangesPrefs(command, command));
 }
 
 }

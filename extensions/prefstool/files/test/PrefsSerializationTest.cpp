@@ -150,6 +150,27 @@ TEST_F(PrefsSerializationTest, AFileLoadsIntoAnotherLoadOfTheScenario)
   EXPECT_EQ(2, target.platform(target.ship).gogfile_size());
 }
 
+TEST_F(PrefsSerializationTest, AFileLongerThanAReadBlockLoadsWhole)
+{
+  const std::string icon(300000, 'i');
+  {
+    kelData::DataStore::Transaction txn;
+    source.store.mutable_platformPrefs(source.plane, &txn)->set_icon(icon);
+    txn.commit();
+  }
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.path() + "/long.sprf";
+  {
+    std::ofstream out(file, std::ios::binary);
+    ASSERT_EQ(0, PrefsSerialization().savePrefs(source.store, out));
+  }
+  Scenario target;
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(0, PrefsSerialization().loadPrefs(target.store, in));
+  EXPECT_EQ(icon, target.platform(target.plane).icon());
+  EXPECT_EQ("ship.ive", target.platform(target.ship).icon());
+}
+
 TEST_F(PrefsSerializationTest, OnlyEntitiesTheFileChangesAreEditedAndAnnounced)
 {
   struct PrefsChanges : kelData::DataStore::DefaultListener
@@ -213,6 +234,11 @@ TEST_F(PrefsSerializationTest, BadInputIsRefusedAndChangesNothing)
     EXPECT_EQ(row.result, load(target.store, row.bytes)) << row.what;
     EXPECT_EQ(before.SerializeAsString(), target.platform(target.ship).SerializeAsString()) << row.what;
   }
+
+  std::istringstream unreadable(saved(source.store));
+  unreadable.setstate(std::ios::badbit);
+  EXPECT_EQ(1, PrefsSerialization().loadPrefs(target.store, unreadable));
+  EXPECT_EQ(before.SerializeAsString(), target.platform(target.ship).SerializeAsString());
 
   // An empty store saves as zero bytes.
   kelData::MemoryDataStore empty;

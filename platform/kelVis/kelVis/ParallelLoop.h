@@ -17,6 +17,9 @@ namespace kelVis {
 /// leaves the calling thread. Loops from several threads at once run one at a time on the helpers;
 /// one started while another runs (from another thread, or nested in a piece) runs on its calling
 /// thread alone.
+///
+/// Its helpers may run on every processor the process could use as it started, even when the
+/// thread that starts them is kept to fewer (as a viewer keeps the thread that starts its draw threads).
 class ParallelLoop
 {
 public:

@@ -1,6 +1,8 @@
 #include "kelVis/ParallelLoop.h"
 
 #include <algorithm>
+#include <optional>
+#include <sched.h>
 
 namespace kelVis {
 
@@ -8,6 +10,21 @@ namespace {
 
 /// The most helper threads of the shared pool: beyond a few, the memory they wait on is the limit.
 constexpr unsigned int kMaxHelpers = 3;
+
+/// The processors that the thread loading the library may use (the process's, as it starts).
+std::optional<cpu_set_t> loadersProcessors()
+{
+  cpu_set_t processors;
+  CPU_ZERO(&processors);
+  if (sched_getaffinity(0, sizeof(processors), &processors) != 0)
+    return std::nullopt;
+  return processors;
+}
+
+/// Read as the library loads: before a viewer keeps the thread that starts its draw threads to one
+/// processor (osgViewer does), which helpers started later from that thread would otherwise inherit,
+/// all taking turns on that one processor with it.
+const std::optional<cpu_set_t> kProcessProcessors = loadersProcessors();
 
 }
 
@@ -24,7 +41,12 @@ ParallelLoop::ParallelLoop(unsigned int helpers)
 {
   threads_.reserve(helpers);
   for (unsigned int i = 0; i < helpers; ++i)
-    threads_.emplace_back([this]() { help_(); });
+    threads_.emplace_back([this]() {
+      // The helpers run on any of the process's processors, wherever the thread starting them is kept.
+      if (kProcessProcessors)
+        sched_setaffinity(0, sizeof(*kProcessProcessors), &*kProcessProcessors);
+      help_();
+    });
 }
 
 ParallelLoop::~ParallelLoop()

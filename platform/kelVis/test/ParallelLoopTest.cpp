@@ -1,9 +1,12 @@
 // The parallel loop calls each piece of a loop once, on the calling thread and its helpers, and
 // returns only when all are done; loops started from several threads at once, or from inside a
-// piece, still run every piece once.
+// piece, still run every piece once; its helpers may use every processor of the process.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -75,4 +78,43 @@ TEST(ParallelLoopTest, LoopsFromSeveralThreadsAndNestedLoopsRunWhole)
   for (std::thread& caller : callers)
     caller.join();
   EXPECT_EQ(failures.load(), 0);
+}
+
+TEST(ParallelLoopTest, HelpersMayUseEveryProcessorWhenTheirStarterIsKeptToOne)
+{
+  // The test's thread may use what the process started with.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+  if (CPU_COUNT(&allowed) < 2)
+    GTEST_SKIP() << "one processor only";
+  // Started from a thread kept to one processor, as a viewer keeps the thread that starts its draw.
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+  constexpr unsigned int kHelpers = 3;
+  kelVis::ParallelLoop loop(kHelpers);
+
+  // Each piece waits (a while at most) until every thread holds one, so that each helper takes one.
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::vector<std::pair<std::thread::id, cpu_set_t>> seen;
+  const std::thread::id caller = std::this_thread::get_id();
+  loop.run(kHelpers + 1, 1, [&](size_t, size_t) {
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    sched_getaffinity(0, sizeof(processors), &processors);
+    std::unique_lock<std::mutex> lock(mutex);
+    seen.emplace_back(std::this_thread::get_id(), processors);
+    arrived.notify_all();
+    arrived.wait_for(lock, std::chrono::seconds(10), [&]() { return seen.size() == kHelpers + 1; });
+  });
+  ASSERT_EQ(sched_setaffinity(0, sizeof(allowed), &allowed), 0);
+  ASSERT_EQ(seen.size(), kHelpers + 1);
+  for (const auto& [thread, processors] : seen)
+    if (thread == caller)
+      EXPECT_TRUE(CPU_EQUAL(&processors, &one)) << "the caller is left as it is";
+    else
+      EXPECT_TRUE(CPU_EQUAL(&processors, &allowed)) << "a helper is kept to " << CPU_COUNT(&processors);
 }

@@ -127,11 +127,9 @@ int SubDataTable::setCellValue(const double& time, const unsigned long& index, c
 int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
   bool& newRow, SubTableRowIter& row, BaseColumnDataContainer::Position& position)
 {
-  newRow = timeContainer_->findOrAddTime(time, row);
+  newRow = timeContainer_->findOrAddTime(time, row, position.index, position.bin);
   BaseColumnDataContainer* storage = nullptr;
   int code = storageAt_(index, storage);
-  if (code == 0)
-    code = storage->locate(row, position);
   if (code == 0)
     code = storage->insertAt(!newRow, position, cell);
   if (newRow && code != 0)

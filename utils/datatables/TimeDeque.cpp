@@ -106,19 +106,29 @@ bool TimeDeque::findTime(const double& time, SubTableRowIter& row) const
 
 bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
 {
+  unsigned long index = 0;
+  signed char bin = 0;
+  return findOrAddTime(time, row, index, bin);
+}
+
+bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row, unsigned long& index, signed char& bin)
+{
+  bin = 0;
   if (times_.empty() || time > times_.back())
   {
+    index = times_.size();
     times_.push_back(time);
-    row.emplace<TimeDequeIter>(this, times_.size() - 1);
+    row.emplace<TimeDequeIter>(this, index);
     return true;
   }
   if (time < times_.front())
   {
+    index = 0;
     times_.push_front(time);
     row.emplace<TimeDequeIter>(this, 0);
     return true;
   }
-  const unsigned long index = lowerIndex_(time);
+  index = lowerIndex_(time);
   row.emplace<TimeDequeIter>(this, index);
   if (times_[index] == time)
     return false;

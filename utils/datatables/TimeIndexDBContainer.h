@@ -95,6 +95,13 @@ public:
 
   bool findOrAddTime(const double& time, SubTableRowIter& row) override
   {
+    unsigned long index = 0;
+    signed char bin = 0;
+    return findOrAddTime(time, row, index, bin);
+  }
+
+  bool findOrAddTime(const double& time, SubTableRowIter& row, unsigned long& index, signed char& bin) override
+  {
     Buffer& oldBin = binBuffer_(0);
     Buffer& newBin = binBuffer_(1);
     // A time after the old bin's last one, as rows added in time order have, needs no search there.
@@ -102,8 +109,11 @@ public:
     if (oldPosition != oldBin.end() && Form::time(oldPosition) == time)
     {
       row.emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
+      bin = 0;
+      index = oldPosition->second;
       return false;
     }
+    bin = 1;
     Position place;
     if (afterLast_(newBin, time))
       place = newBin.end();
@@ -115,10 +125,12 @@ public:
       if (Form::time(place) == time)
       {
         row.emplace<Iter>(this, 1, oldPosition, place);
+        index = place->second;
         return false;
       }
     }
-    const Position added = Form::insert(newBin, place, time, newBin.size());
+    index = newBin.size();
+    const Position added = Form::insert(newBin, place, time, index);
     row.emplace<Iter>(this, 1, oldPosition, added);
     return true;
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "utils/datatables/DoubleBufferDataVectors.h"
 #include "utils/datatables/SequentialDataDeque.h"
@@ -84,6 +86,45 @@ TYPED_TEST(ColumnStorage, RowsThatDoNotResolveAnswerTheirCodes)
   TimeValueFunctor base;
   EXPECT_EQ(1, store.getCellValueAndTime(row, &base));
   EXPECT_EQ(DT_INVALID_CELL, store.insert(false, none, static_cast<const DataTableCell*>(nullptr)));
+}
+
+TYPED_TEST(ColumnStorage, AFoundOrAddedRowGivesThePositionItsIteratorResolvesTo)
+{
+  typename TestFixture::template Store<double> store;
+  // Appended, before the first, between two, and times already held.
+  const std::vector<std::pair<double, bool>> cases = {{3.0, true}, {1.0, true}, {2.0, true}, {2.0, false}, {5.0, true},
+    {1.0, false}, {4.0, true}};
+  for (const auto& [time, added] : cases)
+  {
+    SubTableRowIter row;
+    unsigned long index = 99;
+    signed char bin = 9;
+    EXPECT_EQ(added, this->index.findOrAddTime(time, row, index, bin)) << time;
+    BaseColumnDataContainer::Position resolved;
+    ASSERT_EQ(0, store.locate(row, resolved)) << time;
+    EXPECT_EQ(resolved.index, index) << time;
+    EXPECT_EQ(resolved.bin, bin) << time;
+    EXPECT_EQ(time, row.getTime());
+    if (added)
+      EXPECT_EQ(0, store.insert(false, row, time));
+  }
+}
+
+TEST(TimeIndexDBContainer, ARowOfTheOldBinGivesItsBinAndIndex)
+{
+  TimeIndexDBMap index;
+  SubTableRowIter row;
+  unsigned long position = 0;
+  signed char bin = 0;
+  index.findOrAddTime(1.0, row);
+  index.findOrAddTime(2.0, row);
+  index.swapBins();
+  EXPECT_FALSE(index.findOrAddTime(2.0, row, position, bin));
+  EXPECT_EQ(0, bin);
+  EXPECT_EQ(1u, position);
+  EXPECT_TRUE(index.findOrAddTime(3.0, row, position, bin));
+  EXPECT_EQ(1, bin);
+  EXPECT_EQ(0u, position);
 }
 
 TYPED_TEST(ColumnStorage, ARowWithoutValueAnswersRowIndexNotFound)

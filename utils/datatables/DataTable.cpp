@@ -384,12 +384,7 @@ int DataTable::getRow(const double& time, DataTableRowT& row, std::map<unsigned 
 {
   row.time = time;
   for (const SubDataTable* subTable : subTables_)
-  {
-    SubTableRowIter found;
-    if (subTable->findTimeAtOrBeforeGivenTime(time, found) != 0 || found.getTime() != time)
-      continue;
-    subTable->getDataRowCellValues(found, row, rows);
-  }
+    subTable->getDataRowCellValuesAtTime(time, row, rows);
   return row.cells.empty() ? DT_UNABLE_TO_OBTAIN_STATE : 0;
 }
 

@@ -182,19 +182,44 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
   // Every column storage of a sub-table takes its rows' positions from the same index: the row is
   // located once, by the first storage, and read at that position in each.
   BaseColumnDataContainer::Position position;
-  bool tried = false;
-  int located = 0;
+  int located = DT_UNEXPECTED_NULL;
+  for (const DataColumn* column : columns_)
+    if (column != nullptr && column->storage() != nullptr)
+    {
+      located = column->storage()->locate(row, position);
+      break;
+    }
+  if (located == 0)
+    return cellValuesAt_(row, position, target, rows);
+  if (rows != nullptr)
+    for (const DataColumn* column : columns_)
+      if (column != nullptr)
+        (*rows)[column->columnId()] = row;
+  return 0;
+}
+
+int SubDataTable::getDataRowCellValuesAtTime(const double& time, DataTableRowT& target,
+  std::map<unsigned long, SubTableRowIter>* rows) const
+{
+  SubTableRowIter row;
+  double rowTime = 0.0;
+  BaseColumnDataContainer::Position position;
+  if (!timeContainer_->findTimeAtOrBeforeGivenTime(time, row, rowTime, position.index, position.bin) ||
+      rowTime != time)
+    return DT_UNABLE_TO_OBTAIN_STATE;
+  if (columns_.empty())
+    return DT_TABLE_HAS_NO_COLUMNS;
+  return cellValuesAt_(row, position, target, rows);
+}
+
+int SubDataTable::cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position& position,
+  DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const
+{
   for (const DataColumn* column : columns_)
   {
     if (column == nullptr)
       continue;
-    const BaseColumnDataContainer* storage = column->storage();
-    if (storage != nullptr && !tried)
-    {
-      located = storage->locate(row, position);
-      tried = true;
-    }
-    if (storage != nullptr && located == 0)
+    if (const BaseColumnDataContainer* storage = column->storage())
       storage->addCellValueToDataRowAt(column->columnId(), position, target);
     if (rows != nullptr)
       (*rows)[column->columnId()] = row;

@@ -86,6 +86,9 @@ public:
   /// column id); code 11 without columns.
   int getDataRowCellValues(const SubTableRowIter& row, DataTableRowT& target,
     std::map<unsigned long, SubTableRowIter>* rows) const;
+  /// As getDataRowCellValues for the row at exactly the time; code 10 when there is none.
+  int getDataRowCellValuesAtTime(const double& time, DataTableRowT& target,
+    std::map<unsigned long, SubTableRowIter>* rows) const;
   /// As getDataRowCellValues for the last row at or before the time; code 10 when there is none.
   int getDataRowCellValuesAtOrBeforeTime(const double& time, DataTableRowT& target,
     std::map<unsigned long, SubTableRowIter>* rows) const;
@@ -151,6 +154,9 @@ private:
     storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
     return storage != nullptr ? 0 : DT_UNEXPECTED_NULL;
   }
+  /// getDataRowCellValues for a row whose position in the column storages is known.
+  int cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position& position,
+    DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const;
   void createTimeContainer_();
   void timeSequentialLimitData_();
   void doubleBufferLimitData_();

@@ -28,6 +28,10 @@ public:
   virtual void upperBound(const double& time, SubTableRowIter& row) const = 0;
   /// The latest row at or before `time`; false when there is none.
   virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const = 0;
+  /// As findTimeAtOrBeforeGivenTime, and gives the row's time and where its values lie in the column
+  /// storages (its bin and index, as findOrAddTime gives them).
+  virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row, double& rowTime,
+    unsigned long& index, signed char& bin) const = 0;
   /// The row at exactly `time`; false when there is none.
   virtual bool findTime(const double& time, SubTableRowIter& row) const = 0;
   /// The row at `time`, added when missing; true when it was added.

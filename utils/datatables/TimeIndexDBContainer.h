@@ -67,17 +67,30 @@ public:
 
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override
   {
+    double rowTime = 0.0;
+    unsigned long index = 0;
+    signed char bin = 0;
+    return findTimeAtOrBeforeGivenTime(time, row, rowTime, index, bin);
+  }
+
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row, double& rowTime, unsigned long& index,
+    signed char& bin) const override
+  {
     Position positions[2];
     bool found[2];
     for (int k = 0; k < 2; ++k)
       found[k] = atOrBefore_(k, time, positions[k]);
-    signed char bin = 3;
-    if (found[0] && found[1])
-      bin = binOfBuffer_(Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1);
-    else if (found[0] || found[1])
-      bin = binOfBuffer_(found[0] ? 0 : 1);
+    bin = 3;
+    if (found[0] || found[1])
+    {
+      const int k = found[0] && found[1] ? (Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1)
+                                         : (found[0] ? 0 : 1);
+      bin = binOfBuffer_(k);
+      rowTime = Form::time(positions[k]);
+      index = positions[k]->second;
+    }
     fromBuffers_(bin, positions[0], positions[1], row);
-    return found[0] || found[1];
+    return bin != 3;
   }
 
   bool findTime(const double& time, SubTableRowIter& row) const override

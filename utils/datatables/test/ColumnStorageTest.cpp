@@ -110,6 +110,36 @@ TYPED_TEST(ColumnStorage, AFoundOrAddedRowGivesThePositionItsIteratorResolvesTo)
   }
 }
 
+TYPED_TEST(ColumnStorage, ARowFoundAtOrBeforeATimeGivesItsTimeAndThePositionItsIteratorResolvesTo)
+{
+  typename TestFixture::template Store<double> store;
+  for (double time : {2.0, 4.0, 6.0})
+    this->add(store, time, time);
+  // Before the first row, at rows, between them, after the last, and back again.
+  const std::vector<std::pair<double, double>> cases = {{1.0, -1.0}, {2.0, 2.0}, {3.0, 2.0}, {4.0, 4.0}, {7.0, 6.0},
+    {4.5, 4.0}, {2.0, 2.0}};
+  for (const auto& [time, expected] : cases)
+  {
+    SubTableRowIter row;
+    double rowTime = -1.0;
+    unsigned long index = 99;
+    signed char bin = 9;
+    const bool found = this->index.findTimeAtOrBeforeGivenTime(time, row, rowTime, index, bin);
+    EXPECT_EQ(expected >= 0.0, found) << time;
+    if (!found)
+      continue;
+    EXPECT_EQ(expected, rowTime) << time;
+    EXPECT_EQ(expected, row.getTime()) << time;
+    BaseColumnDataContainer::Position resolved;
+    ASSERT_EQ(0, store.locate(row, resolved)) << time;
+    EXPECT_EQ(resolved.index, index) << time;
+    EXPECT_EQ(resolved.bin, bin) << time;
+    double value = 0.0;
+    EXPECT_EQ(0, store.getValue(row, value));
+    EXPECT_EQ(expected, value);
+  }
+}
+
 TEST(TimeIndexDBContainer, ARowOfTheOldBinGivesItsBinAndIndex)
 {
   TimeIndexDBMap index;
@@ -123,6 +153,16 @@ TEST(TimeIndexDBContainer, ARowOfTheOldBinGivesItsBinAndIndex)
   EXPECT_EQ(0, bin);
   EXPECT_EQ(1u, position);
   EXPECT_TRUE(index.findOrAddTime(3.0, row, position, bin));
+  EXPECT_EQ(1, bin);
+  EXPECT_EQ(0u, position);
+  // The old bin's row is the latest at or before a time between the bins' rows.
+  double rowTime = 0.0;
+  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(2.5, row, rowTime, position, bin));
+  EXPECT_EQ(2.0, rowTime);
+  EXPECT_EQ(0, bin);
+  EXPECT_EQ(1u, position);
+  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(3.5, row, rowTime, position, bin));
+  EXPECT_EQ(3.0, rowTime);
   EXPECT_EQ(1, bin);
   EXPECT_EQ(0u, position);
 }

@@ -121,11 +121,17 @@ int SubDataTable::setCellValue(const double& time, const unsigned long& index, c
   bool& newRow, SubTableRowIter& row)
 {
   BaseColumnDataContainer::Position position;
-  return setCellValue(time, index, cell, newRow, row, position);
+  return setCellValue_(time, index, cell, newRow, &row, position);
 }
 
 int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
-  bool& newRow, SubTableRowIter& row, BaseColumnDataContainer::Position& position)
+  bool& newRow, BaseColumnDataContainer::Position& position)
+{
+  return setCellValue_(time, index, cell, newRow, nullptr, position);
+}
+
+int SubDataTable::setCellValue_(const double& time, const unsigned long& index, const DataTableCell* cell,
+  bool& newRow, SubTableRowIter* row, BaseColumnDataContainer::Position& position)
 {
   newRow = timeContainer_->findOrAddTime(time, row, position.index, position.bin);
   BaseColumnDataContainer* storage = nullptr;
@@ -133,7 +139,11 @@ int SubDataTable::setCellValue(const double& time, const unsigned long& index, c
   if (code == 0)
     code = storage->insertAt(!newRow, position, cell);
   if (newRow && code != 0)
-    timeContainer_->erase(row);
+  {
+    SubTableRowIter added;
+    if (timeContainer_->findTime(time, added))
+      timeContainer_->erase(added);
+  }
   return code;
 }
 

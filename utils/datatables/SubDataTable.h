@@ -75,10 +75,10 @@ public:
   /// Finds or adds the time, then stores the cell; a failed first cell takes the added time out again.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
     SubTableRowIter& row);
-  /// As setCellValue at the time, and gives the row's position in the column storages, at which the
-  /// row's other cells are stored.
+  /// As setCellValue at the time, giving the row's position in the column storages, at which the row's
+  /// other cells are stored, instead of its iterator.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
-    SubTableRowIter& row, BaseColumnDataContainer::Position& position);
+    BaseColumnDataContainer::Position& position);
   /// Deletes the row at exactly the time from every column and the index; code 10 when there is none.
   int deleteRow(const double& time);
 
@@ -157,6 +157,9 @@ private:
   /// getDataRowCellValues for a row whose position in the column storages is known.
   int cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position& position,
     DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const;
+  /// The setCellValue at a time; the row iterator is set when `row` is given.
+  int setCellValue_(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
+    SubTableRowIter* row, BaseColumnDataContainer::Position& position);
   void createTimeContainer_();
   void timeSequentialLimitData_();
   void doubleBufferLimitData_();

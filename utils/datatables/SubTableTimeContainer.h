@@ -38,7 +38,8 @@ public:
   virtual bool findOrAddTime(const double& time, SubTableRowIter& row) = 0;
   /// As findOrAddTime, and gives where the row's values lie in the sub-table's column storages: its
   /// bin (0 in sequential storage) and its index there, so that they are stored without resolving the row.
-  virtual bool findOrAddTime(const double& time, SubTableRowIter& row, unsigned long& index, signed char& bin) = 0;
+  /// The row iterator is made only when `row` is given.
+  virtual bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) = 0;
   /// Removes the row.
   virtual void erase(const SubTableRowIter& row) = 0;
   /// Removes `count` rows from `first` on.

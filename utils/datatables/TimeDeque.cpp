@@ -118,32 +118,33 @@ bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
 {
   unsigned long index = 0;
   signed char bin = 0;
-  return findOrAddTime(time, row, index, bin);
+  return findOrAddTime(time, &row, index, bin);
 }
 
-bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row, unsigned long& index, signed char& bin)
+bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin)
 {
   bin = 0;
+  bool added = true;
   if (times_.empty() || time > times_.back())
   {
     index = times_.size();
     times_.push_back(time);
-    row.emplace<TimeDequeIter>(this, index);
-    return true;
   }
-  if (time < times_.front())
+  else if (time < times_.front())
   {
     index = 0;
     times_.push_front(time);
-    row.emplace<TimeDequeIter>(this, 0);
-    return true;
   }
-  index = lowerIndex_(time);
-  row.emplace<TimeDequeIter>(this, index);
-  if (times_[index] == time)
-    return false;
-  times_.insert(times_.begin() + index, time);
-  return true;
+  else
+  {
+    index = lowerIndex_(time);
+    added = times_[index] != time;
+    if (added)
+      times_.insert(times_.begin() + index, time);
+  }
+  if (row != nullptr)
+    row->emplace<TimeDequeIter>(this, index);
+  return added;
 }
 
 void TimeDeque::erase(const SubTableRowIter& row)

@@ -28,7 +28,7 @@ public:
     signed char& bin) const override;
   bool findTime(const double& time, SubTableRowIter& row) const override;
   bool findOrAddTime(const double& time, SubTableRowIter& row) override;
-  bool findOrAddTime(const double& time, SubTableRowIter& row, unsigned long& index, signed char& bin) override;
+  bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) override;
   /// Removes the time at the row's index; a row without a TimeDequeIter is ignored.
   void erase(const SubTableRowIter& row) override;
   /// Removes `count` times from the row's index on (as many as there are).

@@ -110,10 +110,10 @@ public:
   {
     unsigned long index = 0;
     signed char bin = 0;
-    return findOrAddTime(time, row, index, bin);
+    return findOrAddTime(time, &row, index, bin);
   }
 
-  bool findOrAddTime(const double& time, SubTableRowIter& row, unsigned long& index, signed char& bin) override
+  bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) override
   {
     Buffer& oldBin = binBuffer_(0);
     Buffer& newBin = binBuffer_(1);
@@ -121,7 +121,8 @@ public:
     const Position oldPosition = afterLast_(oldBin, time) ? oldBin.end() : Form::lowerBound(oldBin, time);
     if (oldPosition != oldBin.end() && Form::time(oldPosition) == time)
     {
-      row.emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
+      if (row != nullptr)
+        row->emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
       bin = 0;
       index = oldPosition->second;
       return false;
@@ -137,14 +138,16 @@ public:
       place = Form::lowerBound(newBin, time);
       if (Form::time(place) == time)
       {
-        row.emplace<Iter>(this, 1, oldPosition, place);
+        if (row != nullptr)
+          row->emplace<Iter>(this, 1, oldPosition, place);
         index = place->second;
         return false;
       }
     }
     index = newBin.size();
     const Position added = Form::insert(newBin, place, time, index);
-    row.emplace<Iter>(this, 1, oldPosition, added);
+    if (row != nullptr)
+      row->emplace<Iter>(this, 1, oldPosition, added);
     return true;
   }
 

@@ -99,7 +99,7 @@ TYPED_TEST(ColumnStorage, AFoundOrAddedRowGivesThePositionItsIteratorResolvesTo)
     SubTableRowIter row;
     unsigned long index = 99;
     signed char bin = 9;
-    EXPECT_EQ(added, this->index.findOrAddTime(time, row, index, bin)) << time;
+    EXPECT_EQ(added, this->index.findOrAddTime(time, &row, index, bin)) << time;
     BaseColumnDataContainer::Position resolved;
     ASSERT_EQ(0, store.locate(row, resolved)) << time;
     EXPECT_EQ(resolved.index, index) << time;
@@ -149,10 +149,10 @@ TEST(TimeIndexDBContainer, ARowOfTheOldBinGivesItsBinAndIndex)
   index.findOrAddTime(1.0, row);
   index.findOrAddTime(2.0, row);
   index.swapBins();
-  EXPECT_FALSE(index.findOrAddTime(2.0, row, position, bin));
+  EXPECT_FALSE(index.findOrAddTime(2.0, &row, position, bin));
   EXPECT_EQ(0, bin);
   EXPECT_EQ(1u, position);
-  EXPECT_TRUE(index.findOrAddTime(3.0, row, position, bin));
+  EXPECT_TRUE(index.findOrAddTime(3.0, &row, position, bin));
   EXPECT_EQ(1, bin);
   EXPECT_EQ(0u, position);
   // The old bin's row is the latest at or before a time between the bins' rows.

@@ -211,10 +211,12 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
 int SubDataTable::getDataRowCellValuesAtTime(const double& time, DataTableRowT& target,
   std::map<unsigned long, SubTableRowIter>* rows) const
 {
+  // The row iterator is made only for the caller's map of rows.
   SubTableRowIter row;
   double rowTime = 0.0;
   BaseColumnDataContainer::Position position;
-  if (!timeContainer_->findTimeAtOrBeforeGivenTime(time, row, rowTime, position.index, position.bin) ||
+  if (!timeContainer_->findTimeAtOrBeforeGivenTime(time, rows != nullptr ? &row : nullptr, rowTime, position.index,
+        position.bin) ||
       rowTime != time)
     return DT_UNABLE_TO_OBTAIN_STATE;
   if (columns_.empty())

@@ -29,8 +29,8 @@ public:
   /// The latest row at or before `time`; false when there is none.
   virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const = 0;
   /// As findTimeAtOrBeforeGivenTime, and gives the row's time and where its values lie in the column
-  /// storages (its bin and index, as findOrAddTime gives them).
-  virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row, double& rowTime,
+  /// storages (its bin and index, as findOrAddTime gives them). The row iterator is made only when `row` is given.
+  virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime,
     unsigned long& index, signed char& bin) const = 0;
   /// The row at exactly `time`; false when there is none.
   virtual bool findTime(const double& time, SubTableRowIter& row) const = 0;

@@ -71,15 +71,16 @@ bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter&
   double rowTime = 0.0;
   unsigned long index = 0;
   signed char bin = 0;
-  return findTimeAtOrBeforeGivenTime(time, row, rowTime, index, bin);
+  return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
 }
 
-bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row, double& rowTime,
+bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime,
   unsigned long& index, signed char& bin) const
 {
   if (!atOrBeforeIndex_(time, index))
     return false;
-  row.emplace<TimeDequeIter>(this, index);
+  if (row != nullptr)
+    row->emplace<TimeDequeIter>(this, index);
   rowTime = times_[index];
   bin = 0;
   return true;

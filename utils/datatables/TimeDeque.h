@@ -24,7 +24,7 @@ public:
   void lowerBound(const double& time, SubTableRowIter& row) const override;
   void upperBound(const double& time, SubTableRowIter& row) const override;
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override;
-  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row, double& rowTime, unsigned long& index,
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime, unsigned long& index,
     signed char& bin) const override;
   bool findTime(const double& time, SubTableRowIter& row) const override;
   bool findOrAddTime(const double& time, SubTableRowIter& row) override;

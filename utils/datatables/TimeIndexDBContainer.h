@@ -70,10 +70,10 @@ public:
     double rowTime = 0.0;
     unsigned long index = 0;
     signed char bin = 0;
-    return findTimeAtOrBeforeGivenTime(time, row, rowTime, index, bin);
+    return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
   }
 
-  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row, double& rowTime, unsigned long& index,
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime, unsigned long& index,
     signed char& bin) const override
   {
     Position positions[2];
@@ -89,7 +89,8 @@ public:
       rowTime = Form::time(positions[k]);
       index = positions[k]->second;
     }
-    fromBuffers_(bin, positions[0], positions[1], row);
+    if (row != nullptr)
+      fromBuffers_(bin, positions[0], positions[1], *row);
     return bin != 3;
   }
 

@@ -100,6 +100,11 @@ TYPED_TEST(ColumnStorage, AFoundOrAddedRowGivesThePositionItsIteratorResolvesTo)
     unsigned long index = 99;
     signed char bin = 9;
     EXPECT_EQ(added, this->index.findOrAddTime(time, &row, index, bin)) << time;
+    // Found again without a row iterator to fill: the same position.
+    BaseColumnDataContainer::Position again;
+    EXPECT_FALSE(this->index.findOrAddTime(time, nullptr, again.index, again.bin));
+    EXPECT_EQ(index, again.index);
+    EXPECT_EQ(bin, again.bin);
     BaseColumnDataContainer::Position resolved;
     ASSERT_EQ(0, store.locate(row, resolved)) << time;
     EXPECT_EQ(resolved.index, index) << time;
@@ -124,7 +129,7 @@ TYPED_TEST(ColumnStorage, ARowFoundAtOrBeforeATimeGivesItsTimeAndThePositionItsI
     double rowTime = -1.0;
     unsigned long index = 99;
     signed char bin = 9;
-    const bool found = this->index.findTimeAtOrBeforeGivenTime(time, row, rowTime, index, bin);
+    const bool found = this->index.findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
     EXPECT_EQ(expected >= 0.0, found) << time;
     if (!found)
       continue;
@@ -137,6 +142,13 @@ TYPED_TEST(ColumnStorage, ARowFoundAtOrBeforeATimeGivesItsTimeAndThePositionItsI
     double value = 0.0;
     EXPECT_EQ(0, store.getValue(row, value));
     EXPECT_EQ(expected, value);
+    // Without a row iterator to fill, the same time and position.
+    double alone = -1.0;
+    BaseColumnDataContainer::Position place;
+    EXPECT_TRUE(this->index.findTimeAtOrBeforeGivenTime(time, nullptr, alone, place.index, place.bin));
+    EXPECT_EQ(expected, alone);
+    EXPECT_EQ(index, place.index);
+    EXPECT_EQ(bin, place.bin);
   }
 }
 
@@ -157,11 +169,11 @@ TEST(TimeIndexDBContainer, ARowOfTheOldBinGivesItsBinAndIndex)
   EXPECT_EQ(0u, position);
   // The old bin's row is the latest at or before a time between the bins' rows.
   double rowTime = 0.0;
-  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(2.5, row, rowTime, position, bin));
+  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(2.5, &row, rowTime, position, bin));
   EXPECT_EQ(2.0, rowTime);
   EXPECT_EQ(0, bin);
   EXPECT_EQ(1u, position);
-  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(3.5, row, rowTime, position, bin));
+  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(3.5, &row, rowTime, position, bin));
   EXPECT_EQ(3.0, rowTime);
   EXPECT_EQ(1, bin);
   EXPECT_EQ(0u, position);

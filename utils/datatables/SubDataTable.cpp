@@ -199,16 +199,16 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
       located = column->storage()->locate(row, position);
       break;
     }
-  if (located == 0)
-    return cellValuesAt_(row, position, target, rows);
-  if (rows != nullptr)
-    for (const DataColumn* column : columns_)
-      if (column != nullptr)
-        (*rows)[column->columnId()] = row;
-  return 0;
+  return cellValuesAt_(row, located == 0 ? &position : nullptr, target, rows);
 }
 
 int SubDataTable::getDataRowCellValuesAtTime(const double& time, DataTableRowT& target,
+  std::map<unsigned long, SubTableRowIter>* rows) const
+{
+  return cellValuesAtOrBefore_(time, true, target, rows);
+}
+
+int SubDataTable::cellValuesAtOrBefore_(const double& time, bool exact, DataTableRowT& target,
   std::map<unsigned long, SubTableRowIter>* rows) const
 {
   // The row iterator is made only for the caller's map of rows.
@@ -217,22 +217,23 @@ int SubDataTable::getDataRowCellValuesAtTime(const double& time, DataTableRowT& 
   BaseColumnDataContainer::Position position;
   if (!timeContainer_->findTimeAtOrBeforeGivenTime(time, rows != nullptr ? &row : nullptr, rowTime, position.index,
         position.bin) ||
-      rowTime != time)
+      (exact && rowTime != time))
     return DT_UNABLE_TO_OBTAIN_STATE;
   if (columns_.empty())
     return DT_TABLE_HAS_NO_COLUMNS;
-  return cellValuesAt_(row, position, target, rows);
+  return cellValuesAt_(row, &position, target, rows);
 }
 
-int SubDataTable::cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position& position,
+int SubDataTable::cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position* position,
   DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const
 {
   for (const DataColumn* column : columns_)
   {
     if (column == nullptr)
       continue;
-    if (const BaseColumnDataContainer* storage = column->storage())
-      storage->addCellValueToDataRowAt(column->columnId(), position, target);
+    const BaseColumnDataContainer* storage = column->storage();
+    if (storage != nullptr && position != nullptr)
+      storage->addCellValueToDataRowAt(column->columnId(), *position, target);
     if (rows != nullptr)
       (*rows)[column->columnId()] = row;
   }
@@ -242,11 +243,7 @@ int SubDataTable::cellValuesAt_(const SubTableRowIter& row, const BaseColumnData
 int SubDataTable::getDataRowCellValuesAtOrBeforeTime(const double& time, DataTableRowT& target,
   std::map<unsigned long, SubTableRowIter>* rows) const
 {
-  SubTableRowIter row;
-  const int code = findTimeAtOrBeforeGivenTime(time, row);
-  if (code != 0)
-    return code;
-  return getDataRowCellValues(row, target, rows);
+  return cellValuesAtOrBefore_(time, false, target, rows);
 }
 
 int SubDataTable::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const

@@ -154,8 +154,12 @@ private:
     storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
     return storage != nullptr ? 0 : DT_UNEXPECTED_NULL;
   }
-  /// getDataRowCellValues for a row whose position in the column storages is known.
-  int cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position& position,
+  /// getDataRowCellValuesAtOrBeforeTime, or with `exact` getDataRowCellValuesAtTime.
+  int cellValuesAtOrBefore_(const double& time, bool exact, DataTableRowT& target,
+    std::map<unsigned long, SubTableRowIter>* rows) const;
+  /// getDataRowCellValues for a row at a known position in the column storages; without a position
+  /// (a row that did not resolve) only the map of rows is filled.
+  int cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position* position,
     DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const;
   /// The setCellValue at a time; the row iterator is set when `row` is given.
   int setCellValue_(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,

@@ -329,7 +329,7 @@ int DataTable::addRow(const DataTableRowT* row)
     if (known == reached.end())
     {
       ReachedSubTable_& first = reached.emplace_back(subTable);
-      code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added, first.row,
+      code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added,
         first.position);
       if (code == 0)
         first.filled = 1;
@@ -352,8 +352,11 @@ int DataTable::addRow(const DataTableRowT* row)
     // A row stored in every column of its sub-table leaves the columns as long as each other.
     if (r.filled == r.subTable->columns().size())
       continue;
+    // Only a row that left columns out needs its iterator, for the split.
+    SubTableRowIter stored;
+    r.subTable->timeContainer()->findTime(row->time, stored);
     SubDataTable* split = nullptr;
-    if (r.subTable->splitIfNeeded(&split, r.row) && split != nullptr)
+    if (r.subTable->splitIfNeeded(&split, stored) && split != nullptr)
     {
       subTables_.push_back(split);
       postColumnAddOrRemove_();
@@ -384,12 +387,7 @@ int DataTable::getRow(const double& time, DataTableRowT& row, std::map<unsigned 
 {
   row.time = time;
   for (const SubDataTable* subTable : subTables_)
-  {
-    SubTableRowIter found;
-    if (subTable->findTimeAtOrBeforeGivenTime(time, found) != 0 || found.getTime() != time)
-      continue;
-    subTable->getDataRowCellValues(found, row, rows);
-  }
+    subTable->getDataRowCellValuesAtTime(time, row, rows);
   return row.cells.empty() ? DT_UNABLE_TO_OBTAIN_STATE : 0;
 }
 

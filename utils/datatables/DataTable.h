@@ -166,11 +166,9 @@ private:
   /// A sub-table that a row being added has reached: whether the row is new there, and where it lies.
   struct ReachedSubTable_
   {
-    /// Made by this constructor, not value-initialised, so that the row iterator's room is not zeroed for each row.
     explicit ReachedSubTable_(SubDataTable* reached) : subTable(reached) {}
     SubDataTable* subTable;
     bool added = false;
-    SubTableRowIter row;
     BaseColumnDataContainer::Position position;  ///< the row's position in the column storages
     unsigned long filled = 0;                    ///< the row's cells stored there
   };

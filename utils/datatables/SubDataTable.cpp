@@ -121,21 +121,29 @@ int SubDataTable::setCellValue(const double& time, const unsigned long& index, c
   bool& newRow, SubTableRowIter& row)
 {
   BaseColumnDataContainer::Position position;
-  return setCellValue(time, index, cell, newRow, row, position);
+  return setCellValue_(time, index, cell, newRow, &row, position);
 }
 
 int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
-  bool& newRow, SubTableRowIter& row, BaseColumnDataContainer::Position& position)
+  bool& newRow, BaseColumnDataContainer::Position& position)
 {
-  newRow = timeContainer_->findOrAddTime(time, row);
+  return setCellValue_(time, index, cell, newRow, nullptr, position);
+}
+
+int SubDataTable::setCellValue_(const double& time, const unsigned long& index, const DataTableCell* cell,
+  bool& newRow, SubTableRowIter* row, BaseColumnDataContainer::Position& position)
+{
+  newRow = timeContainer_->findOrAddTime(time, row, position.index, position.bin);
   BaseColumnDataContainer* storage = nullptr;
   int code = storageAt_(index, storage);
   if (code == 0)
-    code = storage->locate(row, position);
-  if (code == 0)
     code = storage->insertAt(!newRow, position, cell);
   if (newRow && code != 0)
-    timeContainer_->erase(row);
+  {
+    SubTableRowIter added;
+    if (timeContainer_->findTime(time, added))
+      timeContainer_->erase(added);
+  }
   return code;
 }
 
@@ -184,20 +192,48 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
   // Every column storage of a sub-table takes its rows' positions from the same index: the row is
   // located once, by the first storage, and read at that position in each.
   BaseColumnDataContainer::Position position;
-  bool tried = false;
-  int located = 0;
+  int located = DT_UNEXPECTED_NULL;
+  for (const DataColumn* column : columns_)
+    if (column != nullptr && column->storage() != nullptr)
+    {
+      located = column->storage()->locate(row, position);
+      break;
+    }
+  return cellValuesAt_(row, located == 0 ? &position : nullptr, target, rows);
+}
+
+int SubDataTable::getDataRowCellValuesAtTime(const double& time, DataTableRowT& target,
+  std::map<unsigned long, SubTableRowIter>* rows) const
+{
+  return cellValuesAtOrBefore_(time, true, target, rows);
+}
+
+int SubDataTable::cellValuesAtOrBefore_(const double& time, bool exact, DataTableRowT& target,
+  std::map<unsigned long, SubTableRowIter>* rows) const
+{
+  // The row iterator is made only for the caller's map of rows.
+  SubTableRowIter row;
+  double rowTime = 0.0;
+  BaseColumnDataContainer::Position position;
+  if (!timeContainer_->findTimeAtOrBeforeGivenTime(time, rows != nullptr ? &row : nullptr, rowTime, position.index,
+        position.bin) ||
+      (exact && rowTime != time))
+    return DT_UNABLE_TO_OBTAIN_STATE;
+  if (columns_.empty())
+    return DT_TABLE_HAS_NO_COLUMNS;
+  return cellValuesAt_(row, &position, target, rows);
+}
+
+int SubDataTable::cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position* position,
+  DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const
+{
   for (const DataColumn* column : columns_)
   {
     if (column == nullptr)
       continue;
     const BaseColumnDataContainer* storage = column->storage();
-    if (storage != nullptr && !tried)
-    {
-      located = storage->locate(row, position);
-      tried = true;
-    }
-    if (storage != nullptr && located == 0)
-      storage->addCellValueToDataRowAt(column->columnId(), position, target);
+    if (storage != nullptr && position != nullptr)
+      storage->addCellValueToDataRowAt(column->columnId(), *position, target);
     if (rows != nullptr)
       (*rows)[column->columnId()] = row;
   }
@@ -207,11 +243,7 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
 int SubDataTable::getDataRowCellValuesAtOrBeforeTime(const double& time, DataTableRowT& target,
   std::map<unsigned long, SubTableRowIter>* rows) const
 {
-  SubTableRowIter row;
-  const int code = findTimeAtOrBeforeGivenTime(time, row);
-  if (code != 0)
-    return code;
-  return getDataRowCellValues(row, target, rows);
+  return cellValuesAtOrBefore_(time, false, target, rows);
 }
 
 int SubDataTable::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const

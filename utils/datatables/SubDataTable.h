@@ -75,16 +75,19 @@ public:
   /// Finds or adds the time, then stores the cell; a failed first cell takes the added time out again.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
     SubTableRowIter& row);
-  /// As setCellValue at the time, and gives the row's position in the column storages, at which the
-  /// row's other cells are stored.
+  /// As setCellValue at the time, giving the row's position in the column storages, at which the row's
+  /// other cells are stored, instead of its iterator.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
-    SubTableRowIter& row, BaseColumnDataContainer::Position& position);
+    BaseColumnDataContainer::Position& position);
   /// Deletes the row at exactly the time from every column and the index; code 10 when there is none.
   int deleteRow(const double& time);
 
   /// Adds every column's value at the row to `target` (and, when given, the row to `rows` under each
   /// column id); code 11 without columns.
   int getDataRowCellValues(const SubTableRowIter& row, DataTableRowT& target,
+    std::map<unsigned long, SubTableRowIter>* rows) const;
+  /// As getDataRowCellValues for the row at exactly the time; code 10 when there is none.
+  int getDataRowCellValuesAtTime(const double& time, DataTableRowT& target,
     std::map<unsigned long, SubTableRowIter>* rows) const;
   /// As getDataRowCellValues for the last row at or before the time; code 10 when there is none.
   int getDataRowCellValuesAtOrBeforeTime(const double& time, DataTableRowT& target,
@@ -151,6 +154,16 @@ private:
     storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
     return storage != nullptr ? 0 : DT_UNEXPECTED_NULL;
   }
+  /// getDataRowCellValuesAtOrBeforeTime, or with `exact` getDataRowCellValuesAtTime.
+  int cellValuesAtOrBefore_(const double& time, bool exact, DataTableRowT& target,
+    std::map<unsigned long, SubTableRowIter>* rows) const;
+  /// getDataRowCellValues for a row at a known position in the column storages; without a position
+  /// (a row that did not resolve) only the map of rows is filled.
+  int cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position* position,
+    DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const;
+  /// The setCellValue at a time; the row iterator is set when `row` is given.
+  int setCellValue_(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
+    SubTableRowIter* row, BaseColumnDataContainer::Position& position);
   void createTimeContainer_();
   void timeSequentialLimitData_();
   void doubleBufferLimitData_();

@@ -28,10 +28,18 @@ public:
   virtual void upperBound(const double& time, SubTableRowIter& row) const = 0;
   /// The latest row at or before `time`; false when there is none.
   virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const = 0;
+  /// As findTimeAtOrBeforeGivenTime, and gives the row's time and where its values lie in the column
+  /// storages (its bin and index, as findOrAddTime gives them). The row iterator is made only when `row` is given.
+  virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime,
+    unsigned long& index, signed char& bin) const = 0;
   /// The row at exactly `time`; false when there is none.
   virtual bool findTime(const double& time, SubTableRowIter& row) const = 0;
   /// The row at `time`, added when missing; true when it was added.
   virtual bool findOrAddTime(const double& time, SubTableRowIter& row) = 0;
+  /// As findOrAddTime, and gives where the row's values lie in the sub-table's column storages: its
+  /// bin (0 in sequential storage) and its index there, so that they are stored without resolving the row.
+  /// The row iterator is made only when `row` is given.
+  virtual bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) = 0;
   /// Removes the row.
   virtual void erase(const SubTableRowIter& row) = 0;
   /// Removes `count` rows from `first` on.

@@ -68,10 +68,21 @@ void TimeDeque::upperBound(const double& time, SubTableRowIter& row) const
 
 bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
 {
+  double rowTime = 0.0;
   unsigned long index = 0;
+  signed char bin = 0;
+  return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
+}
+
+bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime,
+  unsigned long& index, signed char& bin) const
+{
   if (!atOrBeforeIndex_(time, index))
     return false;
-  row.emplace<TimeDequeIter>(this, index);
+  if (row != nullptr)
+    row->emplace<TimeDequeIter>(this, index);
+  rowTime = times_[index];
+  bin = 0;
   return true;
 }
 
@@ -106,24 +117,35 @@ bool TimeDeque::findTime(const double& time, SubTableRowIter& row) const
 
 bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
 {
+  unsigned long index = 0;
+  signed char bin = 0;
+  return findOrAddTime(time, &row, index, bin);
+}
+
+bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin)
+{
+  bin = 0;
+  bool added = true;
   if (times_.empty() || time > times_.back())
   {
+    index = times_.size();
     times_.push_back(time);
-    row.emplace<TimeDequeIter>(this, times_.size() - 1);
-    return true;
   }
-  if (time < times_.front())
+  else if (time < times_.front())
   {
+    index = 0;
     times_.push_front(time);
-    row.emplace<TimeDequeIter>(this, 0);
-    return true;
   }
-  const unsigned long index = lowerIndex_(time);
-  row.emplace<TimeDequeIter>(this, index);
-  if (times_[index] == time)
-    return false;
-  times_.insert(times_.begin() + index, time);
-  return true;
+  else
+  {
+    index = lowerIndex_(time);
+    added = times_[index] != time;
+    if (added)
+      times_.insert(times_.begin() + index, time);
+  }
+  if (row != nullptr)
+    row->emplace<TimeDequeIter>(this, index);
+  return added;
 }
 
 void TimeDeque::erase(const SubTableRowIter& row)

@@ -24,8 +24,11 @@ public:
   void lowerBound(const double& time, SubTableRowIter& row) const override;
   void upperBound(const double& time, SubTableRowIter& row) const override;
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override;
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime, unsigned long& index,
+    signed char& bin) const override;
   bool findTime(const double& time, SubTableRowIter& row) const override;
   bool findOrAddTime(const double& time, SubTableRowIter& row) override;
+  bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) override;
   /// Removes the time at the row's index; a row without a TimeDequeIter is ignored.
   void erase(const SubTableRowIter& row) override;
   /// Removes `count` times from the row's index on (as many as there are).

@@ -67,17 +67,31 @@ public:
 
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override
   {
+    double rowTime = 0.0;
+    unsigned long index = 0;
+    signed char bin = 0;
+    return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
+  }
+
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime, unsigned long& index,
+    signed char& bin) const override
+  {
     Position positions[2];
     bool found[2];
     for (int k = 0; k < 2; ++k)
       found[k] = atOrBefore_(k, time, positions[k]);
-    signed char bin = 3;
-    if (found[0] && found[1])
-      bin = binOfBuffer_(Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1);
-    else if (found[0] || found[1])
-      bin = binOfBuffer_(found[0] ? 0 : 1);
-    fromBuffers_(bin, positions[0], positions[1], row);
-    return found[0] || found[1];
+    bin = 3;
+    if (found[0] || found[1])
+    {
+      const int k = found[0] && found[1] ? (Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1)
+                                         : (found[0] ? 0 : 1);
+      bin = binOfBuffer_(k);
+      rowTime = Form::time(positions[k]);
+      index = positions[k]->second;
+    }
+    if (row != nullptr)
+      fromBuffers_(bin, positions[0], positions[1], *row);
+    return bin != 3;
   }
 
   bool findTime(const double& time, SubTableRowIter& row) const override
@@ -95,15 +109,26 @@ public:
 
   bool findOrAddTime(const double& time, SubTableRowIter& row) override
   {
+    unsigned long index = 0;
+    signed char bin = 0;
+    return findOrAddTime(time, &row, index, bin);
+  }
+
+  bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) override
+  {
     Buffer& oldBin = binBuffer_(0);
     Buffer& newBin = binBuffer_(1);
     // A time after the old bin's last one, as rows added in time order have, needs no search there.
     const Position oldPosition = afterLast_(oldBin, time) ? oldBin.end() : Form::lowerBound(oldBin, time);
     if (oldPosition != oldBin.end() && Form::time(oldPosition) == time)
     {
-      row.emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
+      if (row != nullptr)
+        row->emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
+      bin = 0;
+      index = oldPosition->second;
       return false;
     }
+    bin = 1;
     Position place;
     if (afterLast_(newBin, time))
       place = newBin.end();
@@ -114,12 +139,16 @@ public:
       place = Form::lowerBound(newBin, time);
       if (Form::time(place) == time)
       {
-        row.emplace<Iter>(this, 1, oldPosition, place);
+        if (row != nullptr)
+          row->emplace<Iter>(this, 1, oldPosition, place);
+        index = place->second;
         return false;
       }
     }
-    const Position added = Form::insert(newBin, place, time, newBin.size());
-    row.emplace<Iter>(this, 1, oldPosition, added);
+    index = newBin.size();
+    const Position added = Form::insert(newBin, place, time, index);
+    if (row != nullptr)
+      row->emplace<Iter>(this, 1, oldPosition, added);
     return true;
   }
 

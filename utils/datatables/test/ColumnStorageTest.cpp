@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "utils/datatables/DoubleBufferDataVectors.h"
 #include "utils/datatables/SequentialDataDeque.h"
@@ -84,6 +86,97 @@ TYPED_TEST(ColumnStorage, RowsThatDoNotResolveAnswerTheirCodes)
   TimeValueFunctor base;
   EXPECT_EQ(1, store.getCellValueAndTime(row, &base));
   EXPECT_EQ(DT_INVALID_CELL, store.insert(false, none, static_cast<const DataTableCell*>(nullptr)));
+}
+
+TYPED_TEST(ColumnStorage, AFoundOrAddedRowGivesThePositionItsIteratorResolvesTo)
+{
+  typename TestFixture::template Store<double> store;
+  // Appended, before the first, between two, and times already held.
+  const std::vector<std::pair<double, bool>> cases = {{3.0, true}, {1.0, true}, {2.0, true}, {2.0, false}, {5.0, true},
+    {1.0, false}, {4.0, true}};
+  for (const auto& [time, added] : cases)
+  {
+    SubTableRowIter row;
+    unsigned long index = 99;
+    signed char bin = 9;
+    EXPECT_EQ(added, this->index.findOrAddTime(time, &row, index, bin)) << time;
+    // Found again without a row iterator to fill: the same position.
+    BaseColumnDataContainer::Position again;
+    EXPECT_FALSE(this->index.findOrAddTime(time, nullptr, again.index, again.bin));
+    EXPECT_EQ(index, again.index);
+    EXPECT_EQ(bin, again.bin);
+    BaseColumnDataContainer::Position resolved;
+    ASSERT_EQ(0, store.locate(row, resolved)) << time;
+    EXPECT_EQ(resolved.index, index) << time;
+    EXPECT_EQ(resolved.bin, bin) << time;
+    EXPECT_EQ(time, row.getTime());
+    if (added)
+      EXPECT_EQ(0, store.insert(false, row, time));
+  }
+}
+
+TYPED_TEST(ColumnStorage, ARowFoundAtOrBeforeATimeGivesItsTimeAndThePositionItsIteratorResolvesTo)
+{
+  typename TestFixture::template Store<double> store;
+  for (double time : {2.0, 4.0, 6.0})
+    this->add(store, time, time);
+  // Before the first row, at rows, between them, after the last, and back again.
+  const std::vector<std::pair<double, double>> cases = {{1.0, -1.0}, {2.0, 2.0}, {3.0, 2.0}, {4.0, 4.0}, {7.0, 6.0},
+    {4.5, 4.0}, {2.0, 2.0}};
+  for (const auto& [time, expected] : cases)
+  {
+    SubTableRowIter row;
+    double rowTime = -1.0;
+    unsigned long index = 99;
+    signed char bin = 9;
+    const bool found = this->index.findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
+    EXPECT_EQ(expected >= 0.0, found) << time;
+    if (!found)
+      continue;
+    EXPECT_EQ(expected, rowTime) << time;
+    EXPECT_EQ(expected, row.getTime()) << time;
+    BaseColumnDataContainer::Position resolved;
+    ASSERT_EQ(0, store.locate(row, resolved)) << time;
+    EXPECT_EQ(resolved.index, index) << time;
+    EXPECT_EQ(resolved.bin, bin) << time;
+    double value = 0.0;
+    EXPECT_EQ(0, store.getValue(row, value));
+    EXPECT_EQ(expected, value);
+    // Without a row iterator to fill, the same time and position.
+    double alone = -1.0;
+    BaseColumnDataContainer::Position place;
+    EXPECT_TRUE(this->index.findTimeAtOrBeforeGivenTime(time, nullptr, alone, place.index, place.bin));
+    EXPECT_EQ(expected, alone);
+    EXPECT_EQ(index, place.index);
+    EXPECT_EQ(bin, place.bin);
+  }
+}
+
+TEST(TimeIndexDBContainer, ARowOfTheOldBinGivesItsBinAndIndex)
+{
+  TimeIndexDBMap index;
+  SubTableRowIter row;
+  unsigned long position = 0;
+  signed char bin = 0;
+  index.findOrAddTime(1.0, row);
+  index.findOrAddTime(2.0, row);
+  index.swapBins();
+  EXPECT_FALSE(index.findOrAddTime(2.0, &row, position, bin));
+  EXPECT_EQ(0, bin);
+  EXPECT_EQ(1u, position);
+  EXPECT_TRUE(index.findOrAddTime(3.0, &row, position, bin));
+  EXPECT_EQ(1, bin);
+  EXPECT_EQ(0u, position);
+  // The old bin's row is the latest at or before a time between the bins' rows.
+  double rowTime = 0.0;
+  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(2.5, &row, rowTime, position, bin));
+  EXPECT_EQ(2.0, rowTime);
+  EXPECT_EQ(0, bin);
+  EXPECT_EQ(1u, position);
+  EXPECT_TRUE(index.findTimeAtOrBeforeGivenTime(3.5, &row, rowTime, position, bin));
+  EXPECT_EQ(3.0, rowTime);
+  EXPECT_EQ(1, bin);
+  EXPECT_EQ(0u, position);
 }
 
 TYPED_TEST(ColumnStorage, ARowWithoutValueAnswersRowIndexNotFound)

@@ -142,6 +142,34 @@ TEST_P(DataTableModes, AnInvalidColumnIdStoresTheRestAndStillCallsBack)
   EXPECT_EQ(2u, recorder.rows.size());
 }
 
+TEST_P(DataTableModes, ANullCellLeavesItsColumnOutAndAddsNoTimeOfItsOwn)
+{
+  add("a");
+  add("b");
+  addRow(table, 1.0, {0, 1});
+  DataTableRowT row;
+  row.time = 2.0;
+  row.addCell(0, nullptr);
+  row.addCell(1, new DataTableCellTyped<double>(5.0));
+  EXPECT_EQ(DT_INVALID_CELL, table.addRow(&row));
+  DataTableRowT onlyNull;
+  onlyNull.time = 3.0;
+  onlyNull.addCell(0, nullptr);
+  EXPECT_EQ(DT_INVALID_CELL, table.addRow(&onlyNull));
+  Rows rows;
+  table.forEachRow(-1.0, -1.0, &rows);
+  EXPECT_EQ((std::vector<std::string>{"1: 0 1", "2: 1"}), rows.seen);
+  DataTableRowT read;
+  EXPECT_EQ(0, table.getRow(2.0, read));
+  double value = 0.0;
+  EXPECT_EQ(DT_COLUMN_NOT_IN_ROW, read.getCell(0, value));
+  EXPECT_EQ(0, read.getCell(1, value));
+  EXPECT_EQ(5.0, value);
+  double greatest = 0.0;
+  EXPECT_EQ(0, table.getGreatestTime(greatest));
+  EXPECT_EQ(2.0, greatest);
+}
+
 TEST_P(DataTableModes, RowsOfTwoSubTablesMergeByTime)
 {
   add("a");

@@ -1,9 +1,10 @@
 // The data tables under a track load: one million rows of five double
 // columns added in time order, then read back by time (the row at each row
 // time), in each storage mode, next to a plain std::vector of the same rows
-// (appended; read by binary search on the time) in the same run. After the
-// run the ratio of the two times is printed for each phase and mode. The
-// insert runs also report
+// (appended; read by binary search on the time) in the same run. Each of
+// them is repeated, the repetitions of all of them shuffled together, and
+// after the run the ratio of the two medians is printed for each phase and
+// mode. The insert runs also report
 //   bytes_per_row  growth of the resident memory (/proc/self/statm) per row,
 //                  against 48 bytes of raw payload (time and five values).
 
@@ -21,6 +22,7 @@
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 
+#include "bench/InterleavedRuns.h"
 #include "bench/RatioReporter.h"
 
 namespace
@@ -29,6 +31,7 @@ namespace
 constexpr unsigned long ROWS = 1000000;
 constexpr int COLUMNS = 5;
 constexpr double STEP_SECONDS = 0.1;
+constexpr int REPETITIONS = 9;
 
 struct RawRow
 {
@@ -168,16 +171,18 @@ int main(int argc, char** argv)
   {
     const std::string name = modes[mode];
     benchmark::RegisterBenchmark(("insert/" + name + "/dataTable").c_str(), insertDataTable, mode)
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
+      ->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("insert/" + name + "/vector").c_str(), insertVector, mode)
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
+      ->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("readByTime/" + name + "/dataTable").c_str(), readDataTable, mode)
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
+      ->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("readByTime/" + name + "/vector").c_str(), readVector, mode)
-      ->Iterations(3)->Unit(benchmark::kMillisecond);
+      ->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  std::vector<char*> args = interleavedRuns(argc, argv);
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data()))
     return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

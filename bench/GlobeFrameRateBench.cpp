@@ -4,6 +4,7 @@
 // together so that both see the same load on the machine; the medians are compared. Needs a display
 // (run it under xvfb-run).
 
+#include "bench/InterleavedRuns.h"
 #include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -114,10 +115,7 @@ osg::ref_ptr<osg::Node> plainSphere(const std::string& imageFile)
 
 int main(int argc, char** argv)
 {
-  // The runs of the two are shuffled together unless the command line says otherwise.
-  std::vector<char*> args(argv, argv + argc);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);
+  std::vector<char*> args = interleavedRuns(argc, argv);
   int count = int(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data()))

@@ -10,6 +10,7 @@
 // than the wall time. Needs a display (run it under xvfb-run).
 
 #include "bench/MovingPlatforms.h"
+#include "bench/InterleavedRuns.h"
 
 #include <benchmark/benchmark.h>
 #include <osgDB/Registry>
@@ -131,9 +132,7 @@ BENCHMARK(BM_Frames_PlainPoints)->Arg(1000)->Arg(10000)->Iterations(kFrames)->Re
 
 int main(int argc, char** argv)
 {
-  std::vector<char*> args(argv, argv + argc);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);
+  std::vector<char*> args = interleavedRuns(argc, argv);
   int count = int(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data()))

@@ -10,7 +10,7 @@
 
 namespace kelVis {
 
-/// Runs the pieces of a loop over many independent items on the calling thread and a few helper
+/// Runs the pieces of a loop over many independent items on the calling thread and several helper
 /// threads at once: a frame's placing of ten thousand entities waits mostly on memory, and several
 /// threads wait on it side by side. The calling thread takes pieces too and returns when every piece
 /// is done, so a helper that starts late only takes fewer pieces, and a loop of one piece never

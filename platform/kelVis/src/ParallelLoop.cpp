@@ -8,8 +8,9 @@ namespace kelVis {
 
 namespace {
 
-/// The most helper threads of the shared pool: beyond a few, the memory they wait on is the limit.
-constexpr unsigned int kMaxHelpers = 3;
+/// The most helper threads of the shared pool: a frame's placing of ten thousand entities, which waits
+/// mostly on memory, still gains from each helper up to about this many.
+constexpr unsigned int kMaxHelpers = 5;
 
 /// The processors that the thread loading the library may use (the process's, as it starts).
 std::optional<cpu_set_t> loadersProcessors()

@@ -59,6 +59,16 @@ protected:
     return names;
   }
 
+  /// The map's one layer as a T: null, with a failure, when the map holds another number of layers.
+  template <typename T>
+  T* onlyLayer() const
+  {
+    osgEarth::LayerVector all;
+    map_->getLayers(all);
+    EXPECT_EQ(1u, all.size());
+    return all.size() == 1 ? dynamic_cast<T*>(all[0].get()) : nullptr;
+  }
+
   static std::vector<std::string> errors(const kelTest::NotifyCapture& capture)
   {
     std::vector<std::string> lines;
@@ -166,10 +176,7 @@ TEST_F(LoadLayerDialogTest, InterpolationListGivesTheLayerItsValueAndTheEarthFil
     EXPECT_EQ(value, box->itemData(value).toInt());
     box->setCurrentIndex(value);
     load(*made, world);
-    osgEarth::LayerVector all;
-    map_->getLayers(all);
-    ASSERT_EQ(1u, all.size());
-    auto* layer = dynamic_cast<osgEarth::GDALElevationLayer*>(all[0].get());
+    auto* layer = onlyLayer<osgEarth::GDALElevationLayer>();
     ASSERT_NE(nullptr, layer);
     EXPECT_EQ(value, static_cast<int>(layer->getInterpolation()));
     EXPECT_EQ(saved[value], layer->getConfig().value("interpolation"));
@@ -189,10 +196,7 @@ TEST_F(LoadLayerDialogTest, TheMBTilesFormatFieldGoesWithTheLayer)
     auto made = dialog(0, "MBTiles");
     made->findChild<QLineEdit*>("mbFormatEdit")->setText(format);
     load(*made, tiles);
-    osgEarth::LayerVector all;
-    map_->getLayers(all);
-    ASSERT_EQ(1u, all.size());
-    auto* layer = dynamic_cast<osgEarth::GDALImageLayer*>(all[0].get());
+    auto* layer = onlyLayer<osgEarth::GDALImageLayer>();
     ASSERT_NE(nullptr, layer);
     EXPECT_EQ(format.toStdString(), layer->getFormat());
     EXPECT_EQ(format.toStdString(), layer->getConfig().value("format"));

@@ -27,7 +27,13 @@ public:
   /// The first row whose time is after `time`.
   virtual void upperBound(const double& time, SubTableRowIter& row) const = 0;
   /// The latest row at or before `time`; false when there is none.
-  virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const = 0;
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
+  {
+    double rowTime = 0.0;
+    unsigned long index = 0;
+    signed char bin = 0;
+    return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
+  }
   /// As findTimeAtOrBeforeGivenTime, and gives the row's time and where its values lie in the column
   /// storages (its bin and index, as findOrAddTime gives them). The row iterator is made only when `row` is given.
   virtual bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime,
@@ -35,7 +41,12 @@ public:
   /// The row at exactly `time`; false when there is none.
   virtual bool findTime(const double& time, SubTableRowIter& row) const = 0;
   /// The row at `time`, added when missing; true when it was added.
-  virtual bool findOrAddTime(const double& time, SubTableRowIter& row) = 0;
+  bool findOrAddTime(const double& time, SubTableRowIter& row)
+  {
+    unsigned long index = 0;
+    signed char bin = 0;
+    return findOrAddTime(time, &row, index, bin);
+  }
   /// As findOrAddTime, and gives where the row's values lie in the sub-table's column storages: its
   /// bin (0 in sequential storage) and its index there, so that they are stored without resolving the row.
   /// The row iterator is made only when `row` is given.

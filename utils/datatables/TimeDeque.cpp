@@ -66,14 +66,6 @@ void TimeDeque::upperBound(const double& time, SubTableRowIter& row) const
   row.emplace<TimeDequeIter>(this, index);
 }
 
-bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
-{
-  double rowTime = 0.0;
-  unsigned long index = 0;
-  signed char bin = 0;
-  return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
-}
-
 bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime,
   unsigned long& index, signed char& bin) const
 {
@@ -113,13 +105,6 @@ bool TimeDeque::findTime(const double& time, SubTableRowIter& row) const
     return false;
   row.emplace<TimeDequeIter>(this, index);
   return true;
-}
-
-bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
-{
-  unsigned long index = 0;
-  signed char bin = 0;
-  return findOrAddTime(time, &row, index, bin);
 }
 
 bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin)

@@ -23,11 +23,11 @@ public:
   SubTableRowIter end() const override;
   void lowerBound(const double& time, SubTableRowIter& row) const override;
   void upperBound(const double& time, SubTableRowIter& row) const override;
-  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override;
+  using SubTableTimeContainer::findTimeAtOrBeforeGivenTime;
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime, unsigned long& index,
     signed char& bin) const override;
   bool findTime(const double& time, SubTableRowIter& row) const override;
-  bool findOrAddTime(const double& time, SubTableRowIter& row) override;
+  using SubTableTimeContainer::findOrAddTime;
   bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) override;
   /// Removes the time at the row's index; a row without a TimeDequeIter is ignored.
   void erase(const SubTableRowIter& row) override;

@@ -65,14 +65,7 @@ public:
     nearest_(Form::upperBound(buffers_[0], time), Form::upperBound(buffers_[1], time), row);
   }
 
-  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override
-  {
-    double rowTime = 0.0;
-    unsigned long index = 0;
-    signed char bin = 0;
-    return findTimeAtOrBeforeGivenTime(time, &row, rowTime, index, bin);
-  }
-
+  using SubTableTimeContainer::findTimeAtOrBeforeGivenTime;
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter* row, double& rowTime, unsigned long& index,
     signed char& bin) const override
   {
@@ -107,13 +100,7 @@ public:
     return bin != 3;
   }
 
-  bool findOrAddTime(const double& time, SubTableRowIter& row) override
-  {
-    unsigned long index = 0;
-    signed char bin = 0;
-    return findOrAddTime(time, &row, index, bin);
-  }
-
+  using SubTableTimeContainer::findOrAddTime;
   bool findOrAddTime(const double& time, SubTableRowIter* row, unsigned long& index, signed char& bin) override
   {
     Buffer& oldBin = binBuffer_(0);

@@ -3,8 +3,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <google/protobuf/arena.h>
+#include <google/protobuf/descriptor.h>
 #include "PrefsMessage.pb.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
@@ -19,35 +19,6 @@ namespace
 
 using Orvane::proto::OneEntityPrefs;
 
-/// Points the entry's member of the entity kind at the entity's preferences in the store, which it
-/// then reads without a copy: the entry lives on an arena, which never frees what it did not make.
-/// The store's message is only read through the entry. False when the entity has none of the kind.
-bool referToStoredPrefs(OneEntityPrefs& entry, const kelData::DataStore& store, uint64_t id, kelData::ObjectType type,
-  kelData::DataStore::Transaction* txn)
-{
-  const auto refer = [&entry](const auto* prefs, auto setAllocated) {
-    if (!prefs)
-      return false;
-    (entry.*setAllocated)(const_cast<std::remove_const_t<std::remove_pointer_t<decltype(prefs)>>*>(prefs));
-    return true;
-  };
-  switch (type)
-  {
-  case kelData::PLATFORM:
-    return refer(store.platformPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_platformprefs);
-  case kelData::BEAM: return refer(store.beamPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_beamprefs);
-  case kelData::GATE: return refer(store.gatePrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_gateprefs);
-  case kelData::LASER: return refer(store.laserPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_laserprefs);
-  case kelData::LOB_GROUP:
-    return refer(store.lobGroupPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_lobprefs);
-  case kelData::PROJECTOR:
-    return refer(store.projectorPrefs(id, txn), &OneEntityPrefs::unsafe_arena_set_allocated_projectorprefs);
-  case kelData::CUSTOM_RENDERING:
-    return refer(store.customRenderingPrefs(id, txn),
-      &OneEntityPrefs::unsafe_arena_set_allocated_customrenderingprefs);
-  default: return false;
-  }
-}
 
 /// The entry's stored message when it holds the entity kind's; else null.
 const google::protobuf::Message* entryOf(const OneEntityPrefs& prefs, kelData::ObjectType type)
@@ -80,6 +51,28 @@ const google::protobuf::Message* storedPrefs(const kelData::DataStore& store, ui
   case kelData::CUSTOM_RENDERING: return store.customRenderingPrefs(id, txn);
   default: return nullptr;
   }
+}
+
+/// Points the entry's member of the stored message's type at the entity's preferences in the store,
+/// which it then reads without a copy: the entry lives on an arena, which never frees what it did not
+/// make. The store's message is only read through the entry. False when the entity has none of the kind.
+bool referToStoredPrefs(OneEntityPrefs& entry, const kelData::DataStore& store, uint64_t id, kelData::ObjectType type,
+  kelData::DataStore::Transaction* txn)
+{
+  const google::protobuf::Message* stored = storedPrefs(store, id, type, txn);
+  if (!stored)
+    return false;
+  const google::protobuf::OneofDescriptor* kinds = OneEntityPrefs::descriptor()->FindOneofByName("prefs");
+  for (int i = 0; i < kinds->field_count(); ++i)
+  {
+    if (kinds->field(i)->message_type() == stored->GetDescriptor())
+    {
+      entry.GetReflection()->UnsafeArenaSetAllocatedMessage(&entry, const_cast<google::protobuf::Message*>(stored),
+        kinds->field(i));
+      return true;
+    }
+  }
+  return false;
 }
 
 google::protobuf::Message* mutableStoredPrefs(kelData::DataStore& store, uint64_t id, kelData::ObjectType type,

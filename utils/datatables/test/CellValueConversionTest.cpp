@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DoubleBufferDataVectors.h"
@@ -52,65 +53,113 @@ const char* const MATRIX[12][12] = {
     "1.5399896144395581e-36", "5.447603722011605e-270", "\"blob\"", "[01 02 03 04 05 06 07 08]"},
 };
 
-template <class S, class D>
-std::string expected()
+/// What a sample of S becomes as D, as text, or the failing call's status.
+using Conversion = std::string (*)();
+
+std::string failed(int status)
 {
-  return MATRIX[valueTypeIndex<S>()][valueTypeIndex<D>()];
+  return "status " + std::to_string(status);
 }
 
-/// Calls check<S, D>() for each of the 144 pairs.
-template <class Check>
-void forEachPair(Check&& check)
+/// Reads a cell of S as D.
+struct CellRead
 {
-  forEachValueType([&](auto source) {
-    forEachValueType([&](auto destination) { check(source, destination); });
-  });
-}
-
-TEST(CellValueConversion, CellReadsGiveTheMatrixForEveryPair)
-{
-  forEachPair([](auto source, auto destination) {
-    using S = typename decltype(source)::type;
-    using D = typename decltype(destination)::type;
+  template <class S, class D>
+  static std::string convert()
+  {
     const DataTableCellTyped<S> cell(sample<S>());
     D value{};
-    EXPECT_EQ(0, cell.getValue(value));
-    EXPECT_EQ((expected<S, D>()), valueText(value)) << valueTypeIndex<S>() << " to " << valueTypeIndex<D>();
-  });
-}
+    const int status = cell.getValue(value);
+    return status == 0 ? valueText(value) : failed(status);
+  }
+};
 
-TEST(CellValueConversion, CellWritesGiveTheMatrixForEveryPair)
+/// Writes S into a cell of D.
+struct CellWrite
 {
-  forEachPair([](auto source, auto destination) {
-    using S = typename decltype(source)::type;
-    using D = typename decltype(destination)::type;
+  template <class S, class D>
+  static std::string convert()
+  {
     DataTableCellTyped<D> cell;
-    EXPECT_EQ(0, cell.setValue(sample<S>()));
-    EXPECT_EQ((expected<S, D>()), valueText(cell.value())) << valueTypeIndex<S>() << " to " << valueTypeIndex<D>();
-  });
-}
+    const int status = cell.setValue(sample<S>());
+    return status == 0 ? valueText(cell.value()) : failed(status);
+  }
+};
 
-/// Inserts a value of S into a column of D and reads it back as D; stores S and reads it as D.
+/// Inserts S into a column of D and reads it back as D.
 template <class Index, template <class> class Storage>
-void checkStorage()
+struct StorageInsert
 {
-  forEachPair([](auto source, auto destination) {
-    using S = typename decltype(source)::type;
-    using D = typename decltype(destination)::type;
+  template <class S, class D>
+  static std::string convert()
+  {
     Index index;
     SubTableRowIter row;
     index.findOrAddTime(1.0, row);
     Storage<D> into;
-    ASSERT_EQ(0, into.insert(false, row, sample<S>()));
+    if (const int status = into.insert(false, row, sample<S>()))
+      return failed(status);
     D inserted{};
-    ASSERT_EQ(0, into.getValue(row, inserted));
-    EXPECT_EQ((expected<S, D>()), valueText(inserted)) << "insert " << valueTypeIndex<S>() << " to " << valueTypeIndex<D>();
+    const int status = into.getValue(row, inserted);
+    return status == 0 ? valueText(inserted) : failed(status);
+  }
+};
+
+/// Stores S in a column of S and reads it as D.
+template <class Index, template <class> class Storage>
+struct StorageRead
+{
+  template <class S, class D>
+  static std::string convert()
+  {
+    Index index;
+    SubTableRowIter row;
+    index.findOrAddTime(1.0, row);
     Storage<S> from;
-    ASSERT_EQ(0, from.insert(false, row, sample<S>()));
+    if (const int status = from.insert(false, row, sample<S>()))
+      return failed(status);
     D read{};
-    ASSERT_EQ(0, from.getValue(row, read));
-    EXPECT_EQ((expected<S, D>()), valueText(read)) << "read " << valueTypeIndex<S>() << " as " << valueTypeIndex<D>();
+    const int status = from.getValue(row, read);
+    return status == 0 ? valueText(read) : failed(status);
+  }
+};
+
+/// The conversion of each of the 144 pairs, in the matrix's order. Each pair's
+/// work is a function of its own, taken by address, so that the compiler keeps
+/// the 144 of them apart instead of inlining them all into one body.
+template <class Kind>
+std::vector<Conversion> conversions()
+{
+  std::vector<Conversion> all;
+  forEachValueType([&](auto source) {
+    forEachValueType([&](auto destination) {
+      all.push_back(&Kind::template convert<typename decltype(source)::type, typename decltype(destination)::type>);
+    });
   });
+  return all;
+}
+
+template <class Kind>
+void expectTheMatrix(const char* what)
+{
+  const std::vector<Conversion> all = conversions<Kind>();
+  ASSERT_EQ(144u, all.size());
+  for (int source = 0; source < 12; ++source)
+  {
+    for (int destination = 0; destination < 12; ++destination)
+      EXPECT_EQ(MATRIX[source][destination], all[source * 12 + destination]())
+        << what << " " << source << " to " << destination;
+  }
+}
+
+TEST(CellValueConversion, CellReadsGiveTheMatrixForEveryPair)
+{
+  expectTheMatrix<CellRead>("read");
+}
+
+TEST(CellValueConversion, CellWritesGiveTheMatrixForEveryPair)
+{
+  expectTheMatrix<CellWrite>("write");
 }
 
 template <class T>
@@ -120,13 +169,16 @@ using MapIndexedVectors = DoubleBufferDataVectors<T, TimeIndexDBMap::Iter>;
 
 TEST(CellValueConversion, SequentialStorageInsertsAndReadsGiveTheMatrix)
 {
-  checkStorage<TimeDeque, SequentialDataDeque>();
+  expectTheMatrix<StorageInsert<TimeDeque, SequentialDataDeque>>("insert");
+  expectTheMatrix<StorageRead<TimeDeque, SequentialDataDeque>>("read");
 }
 
 TEST(CellValueConversion, DoubleBufferedStorageInsertsAndReadsGiveTheMatrix)
 {
-  checkStorage<TimeIndexDBDeque, DequeIndexedVectors>();
-  checkStorage<TimeIndexDBMap, MapIndexedVectors>();
+  expectTheMatrix<StorageInsert<TimeIndexDBDeque, DequeIndexedVectors>>("insert through the deque index");
+  expectTheMatrix<StorageRead<TimeIndexDBDeque, DequeIndexedVectors>>("read through the deque index");
+  expectTheMatrix<StorageInsert<TimeIndexDBMap, MapIndexedVectors>>("insert through the map index");
+  expectTheMatrix<StorageRead<TimeIndexDBMap, MapIndexedVectors>>("read through the map index");
 }
 
 }

@@ -12,7 +12,7 @@ namespace Deprecated
 
 namespace
 {
-const LegacyTimeLayout& layout()
+const LegacyTimeLayout& dddHhmmssLayout()
 {
   static const LegacyTimeLayout fields{LegacyTimeField::DDD, LegacyTimeField::HHMMSS};
   return fields;
@@ -24,7 +24,7 @@ std::string DDD_HHMMSS_Formatter::toString(const TimeStamp& stamp, int reference
   TimeTextWriter out;
   const TimeStamp rounded = OrdinalTimeFormatter::roundedStamp(stamp, precision);
   if (rounded.referenceYear() == referenceYear)
-    layout().write(out, rounded, precision);
+    dddHhmmssLayout().write(out, rounded, precision);
   else
     OrdinalTimeFormatter::toStream(out, stamp, precision);
   return out.takeText();
@@ -51,7 +51,7 @@ int DDD_HHMMSS_Formatter::fromString(const std::string& timeString, TimeStamp& s
 int DDD_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields,
   int referenceYear) const
 {
-  return layout().read(timeString, referenceYear, fields);
+  return dddHhmmssLayout().read(timeString, referenceYear, fields);
 }
 
 }

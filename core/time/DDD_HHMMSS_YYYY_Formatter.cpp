@@ -12,7 +12,7 @@ namespace Deprecated
 
 namespace
 {
-const LegacyTimeLayout& layout()
+const LegacyTimeLayout& dddHhmmssYyyyLayout()
 {
   static const LegacyTimeLayout fields{LegacyTimeField::DDD, LegacyTimeField::HHMMSS, LegacyTimeField::YYYY};
   return fields;
@@ -22,7 +22,7 @@ const LegacyTimeLayout& layout()
 std::string DDD_HHMMSS_YYYY_Formatter::toString(const TimeStamp& stamp, int, unsigned short precision) const
 {
   TimeTextWriter out;
-  layout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
+  dddHhmmssYyyyLayout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
   return out.takeText();
 }
 
@@ -46,7 +46,7 @@ int DDD_HHMMSS_YYYY_Formatter::fromString(const std::string& timeString, TimeSta
 
 int DDD_HHMMSS_YYYY_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const
 {
-  return layout().read(timeString, 0, fields);
+  return dddHhmmssYyyyLayout().read(timeString, 0, fields);
 }
 
 }

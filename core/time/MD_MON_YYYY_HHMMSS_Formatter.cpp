@@ -12,7 +12,7 @@ namespace Deprecated
 
 namespace
 {
-const LegacyTimeLayout& layout()
+const LegacyTimeLayout& mdMonYyyyHhmmssLayout()
 {
   static const LegacyTimeLayout fields{LegacyTimeField::MD, LegacyTimeField::MON, LegacyTimeField::YYYY,
     LegacyTimeField::HHMMSS};
@@ -23,7 +23,7 @@ const LegacyTimeLayout& layout()
 std::string MD_MON_YYYY_HHMMSS_Formatter::toString(const TimeStamp& stamp, int, unsigned short precision) const
 {
   TimeTextWriter out;
-  layout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
+  mdMonYyyyHhmmssLayout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
   return out.takeText();
 }
 
@@ -46,7 +46,7 @@ int MD_MON_YYYY_HHMMSS_Formatter::fromString(const std::string& timeString, Time
 
 int MD_MON_YYYY_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const
 {
-  return layout().read(timeString, 0, fields);
+  return mdMonYyyyHhmmssLayout().read(timeString, 0, fields);
 }
 
 }

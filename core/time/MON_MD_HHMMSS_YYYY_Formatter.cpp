@@ -12,7 +12,7 @@ namespace Deprecated
 
 namespace
 {
-const LegacyTimeLayout& layout()
+const LegacyTimeLayout& monMdHhmmssYyyyLayout()
 {
   static const LegacyTimeLayout fields{LegacyTimeField::MON, LegacyTimeField::MD, LegacyTimeField::HHMMSS,
     LegacyTimeField::YYYY};
@@ -23,7 +23,7 @@ const LegacyTimeLayout& layout()
 std::string MON_MD_HHMMSS_YYYY_Formatter::toString(const TimeStamp& stamp, int, unsigned short precision) const
 {
   TimeTextWriter out;
-  layout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
+  monMdHhmmssYyyyLayout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
   return out.takeText();
 }
 
@@ -46,7 +46,7 @@ int MON_MD_HHMMSS_YYYY_Formatter::fromString(const std::string& timeString, Time
 
 int MON_MD_HHMMSS_YYYY_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const
 {
-  return layout().read(timeString, 0, fields);
+  return monMdHhmmssYyyyLayout().read(timeString, 0, fields);
 }
 
 }

@@ -13,7 +13,7 @@ namespace Deprecated
 
 namespace
 {
-const LegacyTimeLayout& layout()
+const LegacyTimeLayout& wkdMonMdHhmmssLayout()
 {
   static const LegacyTimeLayout fields{LegacyTimeField::WKD, LegacyTimeField::MON, LegacyTimeField::MD,
     LegacyTimeField::HHMMSS};
@@ -27,7 +27,7 @@ std::string WKD_MON_MD_HHMMSS_Formatter::toString(const TimeStamp& stamp, int re
   TimeTextWriter out;
   const TimeStamp rounded = OrdinalTimeFormatter::roundedStamp(stamp, precision);
   if (rounded.referenceYear() == referenceYear)
-    layout().write(out, rounded, precision);
+    wkdMonMdHhmmssLayout().write(out, rounded, precision);
   else
     WKD_MON_MD_HHMMSS_YYYY_Formatter::toStream(out, stamp, precision);
   return out.takeText();
@@ -53,7 +53,7 @@ int WKD_MON_MD_HHMMSS_Formatter::fromString(const std::string& timeString, TimeS
 int WKD_MON_MD_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields,
   int referenceYear) const
 {
-  return layout().read(timeString, referenceYear, fields);
+  return wkdMonMdHhmmssLayout().read(timeString, referenceYear, fields);
 }
 
 }

@@ -15,7 +15,7 @@ namespace Deprecated
 
 namespace
 {
-const LegacyTimeLayout& layout()
+const LegacyTimeLayout& wkdMonMdHhmmssYyyyLayout()
 {
   static const LegacyTimeLayout fields{LegacyTimeField::WKD, LegacyTimeField::MON, LegacyTimeField::MD,
     LegacyTimeField::HHMMSS, LegacyTimeField::YYYY};
@@ -86,12 +86,12 @@ void WKD_MON_MD_HHMMSS_YYYY_Formatter::toStream(std::ostream& os, const TimeStam
 
 void WKD_MON_MD_HHMMSS_YYYY_Formatter::toStream(TimeTextWriter& out, const TimeStamp& stamp, unsigned short precision)
 {
-  layout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
+  wkdMonMdHhmmssYyyyLayout().write(out, OrdinalTimeFormatter::roundedStamp(stamp, precision), precision);
 }
 
 int WKD_MON_MD_HHMMSS_YYYY_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const
 {
-  return layout().read(timeString, 0, fields);
+  return wkdMonMdHhmmssYyyyLayout().read(timeString, 0, fields);
 }
 
 }

@@ -8,6 +8,7 @@
 #include "core/geodesy/Geodesy.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/geodesy/test/CalculationTestSupport.h"
+#include "core/geodesy/test/GeodesyTestSupport.h"
 #include "core/time/Angle.h"
 
 using namespace kelCore;
@@ -20,7 +21,7 @@ using kelTest::lla;
 namespace
 {
 
-const double NaN = std::numeric_limits<double>::quiet_NaN();
+using kelTest::NaN;
 
 /// The end of the geodesic of length `dist` leaving `start` at `azimuth`, at the start's altitude.
 Vec3 along(const Vec3& start, double dist, double azimuth, double* backAzimuth = nullptr)

@@ -36,7 +36,7 @@ const Band BANDS[] = {
 };
 constexpr int BAND_COUNT = sizeof(BANDS) / sizeof(BANDS[0]);
 
-struct Worst
+struct WorstGeodesicError
 {
   int count = 0;
   double distance = 0.0;
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(GeodesicOracleTest, InverseAgreesWithGeographicLib)
 {
-  Worst worst[BAND_COUNT];
+  WorstGeodesicError worst[BAND_COUNT];
   for (int i = 0; i < PAIRS; ++i)
   {
     double lat1, lon1, lat2, lon2;
@@ -82,7 +82,7 @@ TEST_F(GeodesicOracleTest, InverseAgreesWithGeographicLib)
     const double error = std::fabs(dist - expected);
     const double azimuthError = std::max(std::fabs(angleDifference(azi1 * DEG2RAD, azimuth)),
       std::fabs(angleDifference((azi2 + 180.0) * DEG2RAD, back)));
-    Worst& w = worst[b];
+    WorstGeodesicError& w = worst[b];
     ++w.count;
     w.distance = std::max(w.distance, error);
     w.relative = std::max(w.relative, error / expected);

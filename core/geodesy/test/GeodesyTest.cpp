@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
@@ -21,8 +20,8 @@ using kelTest::toLocal;
 namespace
 {
 
-const double NaN = std::numeric_limits<double>::quiet_NaN();
-const double INF = std::numeric_limits<double>::infinity();
+using kelTest::INF;
+using kelTest::NaN;
 const double HALF_MERIDIAN = 20003931.4586;
 
 /// Geodetic positions agree to 1e-13 rad and, the eccentricity of the library being 3.5e-15 off

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 
 namespace kelTest
 {
+
+/// A quiet NaN and positive infinity, for the rows that feed non-finite input.
+inline const double NaN = std::numeric_limits<double>::quiet_NaN();
+inline const double INF = std::numeric_limits<double>::infinity();
 
 /// value printed with the given number of decimals, independent of the locale, so that
 /// a test can assert the digits a figure is quoted with ("6335.439").

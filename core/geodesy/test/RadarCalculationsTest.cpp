@@ -1,14 +1,14 @@
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
 #include "core/geodesy/RadarCalculations.h"
+#include "core/geodesy/test/GeodesyTestSupport.h"
 
 using namespace kelCore;
 
 namespace
 {
-const double NaN = std::numeric_limits<double>::quiet_NaN();
-const double INF = std::numeric_limits<double>::infinity();
+using kelTest::INF;
+using kelTest::NaN;
 }
 
 TEST(RadarCalculationsTest, RadarParametersStartAtZero)

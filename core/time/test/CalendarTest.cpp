@@ -11,11 +11,12 @@
 #include "core/time/Exception.h"
 #include "testing/ScopedSystemTime.h"
 #include "core/time/TimeStamp.h"
+#include "core/time/test/TimeConstants.h"
 
 namespace
 {
 
-constexpr double DAY = 86400.0;
+using kelTest::DAY;
 
 // Runs the call and checks that it throws a TimeException with this code and message.
 void expectTimeException(const std::function<void()>& call, int code, const std::string& message)

@@ -14,15 +14,15 @@ using kelCore::TimeStamp;
 namespace
 {
 
-constexpr double DAY = 86400.0;
-// 1 February 2024 12:30:15
-constexpr double FEB_1_2024 = 31 * DAY + 12 * 3600 + 30 * 60 + 15;
+using kelTest::DAY;
+// 1 February 2024 12:30:15, a whole second as the day-time group carries it
+constexpr double DTG_FEB_1_2024 = 31 * DAY + 12 * 3600 + 30 * 60 + 15;
 
 TEST(DtgTimeFormatterTest, PrintsDayHourMinuteSecondsZoneMonthAndYear)
 {
   const kelTest::PrintedTime cases[] = {
-    {2024, FEB_1_2024 + 0.25, 1970, 3, "011230:15.250 Z Feb24"},
-    {2024, FEB_1_2024 + 0.25, 2024, 0, "011230:15 Z Feb24"},
+    {2024, DTG_FEB_1_2024 + 0.25, 1970, 3, "011230:15.250 Z Feb24"},
+    {2024, DTG_FEB_1_2024 + 0.25, 2024, 0, "011230:15 Z Feb24"},
     {2007, 63 * DAY + 4 * 3600 + 5 * 60 + 6, 2007, 0, "050405:06 Z Mar07"},
     // The rounding carries into the next year, which is the year printed.
     {2023, 365 * DAY - 0.0004, 2023, 3, "010000:00.000 Z Jan24"},
@@ -37,9 +37,9 @@ TEST(DtgTimeFormatterTest, PrintsDayHourMinuteSecondsZoneMonthAndYear)
 TEST(DtgTimeFormatterTest, ReadsTwoDigitYearsAroundTheFixedPivot)
 {
   const kelTest::ReadTime cases[] = {
-    {"011230:15 Z Feb24", 0, 2024, FEB_1_2024},
-    {"011230:15.25 Z feb24", 0, 2024, FEB_1_2024 + 0.25},
-    {"\"  011230:15   Z  FEB24 \"", 0, 2024, FEB_1_2024},
+    {"011230:15 Z Feb24", 0, 2024, DTG_FEB_1_2024},
+    {"011230:15.25 Z feb24", 0, 2024, DTG_FEB_1_2024 + 0.25},
+    {"\"  011230:15   Z  FEB24 \"", 0, 2024, DTG_FEB_1_2024},
     {"011230:15 Z Feb70", 0, 1970, 31 * DAY + 45015},
     {"011230:15 Z Feb69", 0, 2069, 31 * DAY + 45015},
     {"011230:15 Z Feb99", 0, 1999, 31 * DAY + 45015},

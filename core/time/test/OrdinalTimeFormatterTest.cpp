@@ -15,9 +15,8 @@ using kelCore::TimeStamp;
 namespace
 {
 
-constexpr double DAY = 86400.0;
-// 1 February 2024 12:34:56.789
-constexpr double FEB_1_2024 = 31 * DAY + 12 * 3600 + 34 * 60 + 56.789;
+using kelTest::DAY;
+using kelTest::FEB_1_2024;
 
 TEST(OrdinalTimeFormatterTest, PrintsDayOfYearYearAndTimeOfDay)
 {

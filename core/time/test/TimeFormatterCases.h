@@ -6,12 +6,13 @@
 #include "core/time/Seconds.h"
 #include "core/time/TimeFormatter.h"
 #include "core/time/TimeStamp.h"
+#include "core/time/test/TimeConstants.h"
 
 namespace kelTest
 {
 
-/// Seconds of a day.
-inline constexpr double DAY = 86400.0;
+/// 1 February 2024 12:34:56.789, in seconds since the start of 2024.
+inline constexpr double FEB_1_2024 = 31 * DAY + 12 * 3600 + 34 * 60 + 56.789;
 /// 2 February 2024 13:05:09.5, in seconds since the start of 2024.
 inline constexpr double FEB_2_2024 = 32 * DAY + 13 * 3600 + 5 * 60 + 9.5;
 

@@ -15,9 +15,9 @@ using kelCore::ZERO_SECONDS;
 namespace
 {
 
-constexpr int64_t DAY = 86400;
-constexpr int64_t COMMON_YEAR = 365 * DAY;
-constexpr int64_t LEAP_YEAR = 366 * DAY;
+constexpr int64_t SECONDS_PER_DAY = 86400;
+constexpr int64_t COMMON_YEAR = 365 * SECONDS_PER_DAY;
+constexpr int64_t LEAP_YEAR = 366 * SECONDS_PER_DAY;
 
 // Built during static initialisation, when it relies on the named constants being ready.
 const TimeStamp STATICALLY_CLAMPED(1960, Seconds(5.0));
@@ -66,7 +66,7 @@ TEST(TimeStampTest, NormalisesAndClampsOnConstruction)
     {2004, Seconds(LEAP_YEAR - 1, 999999999), 2004, LEAP_YEAR - 1, 999999999},
     {2001, Seconds(COMMON_YEAR - 1, 999999999), 2001, COMMON_YEAR - 1, 999999999},
     {2000, Seconds(-1, 500000000), 1999, COMMON_YEAR - 1, 500000000},
-    {1970, Seconds(230 * COMMON_YEAR, 0), 2199, 31536000 - 56 * DAY, 0},
+    {1970, Seconds(230 * COMMON_YEAR, 0), 2199, 31536000 - 56 * SECONDS_PER_DAY, 0},
     {1970, Seconds(232.0 * COMMON_YEAR), 2200, 31535999, 999999},
     {2200, Seconds(-232.0 * COMMON_YEAR), 1970, 0, 0},
     {2024, Seconds(1e300), 2200, 31535999, 999999},
@@ -119,8 +119,8 @@ TEST(TimeStampTest, DifferencesCountWholeYearLengths)
     {TimeStamp(2004, Seconds(10.5)), TimeStamp(2004, Seconds(0.25)), 10, 250000000},
     {TimeStamp(2003, Seconds(1.0)), TimeStamp(2001, Seconds(2.0)), 2 * COMMON_YEAR - 1, 0},
     // 230 years from 1970 hold 56 leap days, and 2200 itself is a common year.
-    {MAX_TIME_STAMP, MIN_TIME_STAMP, 230 * COMMON_YEAR + 56 * DAY + COMMON_YEAR - 1, 999999},
-    {MIN_TIME_STAMP, MAX_TIME_STAMP, -(230 * COMMON_YEAR + 56 * DAY + COMMON_YEAR), 999000001},
+    {MAX_TIME_STAMP, MIN_TIME_STAMP, 230 * COMMON_YEAR + 56 * SECONDS_PER_DAY + COMMON_YEAR - 1, 999999},
+    {MIN_TIME_STAMP, MAX_TIME_STAMP, -(230 * COMMON_YEAR + 56 * SECONDS_PER_DAY + COMMON_YEAR), 999000001},
     {INFINITE_TIME_STAMP, MIN_TIME_STAMP, 0, 0},
     {MAX_TIME_STAMP, INFINITE_TIME_STAMP, 0, 0},
     {INFINITE_TIME_STAMP, INFINITE_TIME_STAMP, 0, 0},
@@ -158,7 +158,7 @@ TEST(TimeStampTest, SecondsSinceAnotherYearMeasureFromItsClampedStart)
     {2000, LEAP_YEAR + 5},
     {2002, -COMMON_YEAR + 5},
     // 1970..2000 hold the eight leap years 1972..2000.
-    {1969, 31 * COMMON_YEAR + 8 * DAY + 5},
+    {1969, 31 * COMMON_YEAR + 8 * SECONDS_PER_DAY + 5},
     {16384, 0},
   };
   for (const auto& c : cases)
@@ -192,7 +192,7 @@ TEST(TimeStampTest, ComparesYearsFirstThenSeconds)
 TEST(TimeStampTest, SplitsSecondsIntoDayHourMinuteSecond)
 {
   uint32_t days = 99, hours = 99, minutes = 99, seconds = 99;
-  TimeStamp(2004, Seconds(59 * DAY + 13 * 3600 + 14 * 60 + 15, 999999999))
+  TimeStamp(2004, Seconds(59 * SECONDS_PER_DAY + 13 * 3600 + 14 * 60 + 15, 999999999))
     .getTimeComponents(days, hours, minutes, seconds);
   EXPECT_EQ(59u, days);
   EXPECT_EQ(13u, hours);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kelTest
+{
+
+/// Seconds of a day.
+inline constexpr double DAY = 86400.0;
+
+}

@@ -6,11 +6,11 @@ namespace osgEarth { namespace Util {
 
 namespace {
 
-const bool registered = (Layer::registerDriver("image", "debug",
-                                               [](const Config& conf) {
-                                                 return new DebugImageLayer(DebugImageLayer::Options(conf));
-                                               }),
-                         true);
+const bool registeredDebugImage = (Layer::registerDriver("image", "debug",
+                                                         [](const Config& conf) {
+                                                           return new DebugImageLayer(DebugImageLayer::Options(conf));
+                                                         }),
+                                   true);
 
 }
 

@@ -11,11 +11,11 @@ namespace osgEarth {
 
 namespace {
 
-const bool registered = (Layer::registerDriver("feature_model", "",
-                                               [](const Config& conf) {
-                                                 return new FeatureModelLayer(FeatureModelLayer::Options(conf));
-                                               }),
-                         true);
+const bool registeredFeatureModel = (Layer::registerDriver("feature_model", "",
+                                                           [](const Config& conf) {
+                                                             return new FeatureModelLayer(FeatureModelLayer::Options(conf));
+                                                           }),
+                                     true);
 
 /// The render bin of lines drawn after the terrain without blending; blended ones go to the
 /// transparent bin, which comes later still.

@@ -6,15 +6,11 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 #include <osgEarth/URI>
+#include "src/GDALDatasetCloser.h"
 
 namespace osgEarth {
 
 namespace {
-
-struct DatasetCloser
-{
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
 
 /// Adds the line, moved into WGS-84 by the transform when there is one.
 void addLine(const OGRSimpleCurve& curve, bool closed, OGRCoordinateTransformation* toWgs84,
@@ -82,7 +78,7 @@ Status FeatureSource::open(const URIContext& context)
   if (path.empty())
     return Status(Status::ConfigurationError, "no feature file given");
   GDALAllRegister();
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset(
+  std::unique_ptr<GDALDataset, GDAL::DatasetCloser> dataset(
     GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
   if (!dataset)
     return Status(Status::ResourceUnavailable, "cannot read features from \"" + path + "\"");

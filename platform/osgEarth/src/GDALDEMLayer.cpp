@@ -6,6 +6,7 @@
 #include <cpl_string.h>
 #include <cpl_vsi.h>
 #include <gdal_utils.h>
+#include "src/GDALDatasetCloser.h"
 
 namespace osgEarth {
 
@@ -18,12 +19,7 @@ std::string uniqueOutputName()
   return "/vsimem/osgearth_gdaldem_" + std::to_string(next++) + ".tif";
 }
 
-/// Closes the dataset when it goes out of scope.
-struct DatasetCloser
-{
-  void operator()(void* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<void, DatasetCloser>;
+using Dataset = std::unique_ptr<void, GDAL::DatasetCloser>;
 
 }
 

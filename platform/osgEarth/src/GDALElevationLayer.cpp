@@ -7,11 +7,11 @@ namespace osgEarth {
 
 namespace {
 
-const bool registered = (Layer::registerDriver("elevation", "gdal",
-                                               [](const Config& conf) {
-                                                 return new GDALElevationLayer(GDALElevationLayer::Options(conf));
-                                               }),
-                         true);
+const bool registeredGdalElevation = (Layer::registerDriver("elevation", "gdal",
+                                                            [](const Config& conf) {
+                                                              return new GDALElevationLayer(GDALElevationLayer::Options(conf));
+                                                            }),
+                                      true);
 
 }
 

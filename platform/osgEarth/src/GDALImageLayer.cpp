@@ -6,11 +6,11 @@ namespace osgEarth {
 
 namespace {
 
-const bool registered = (Layer::registerDriver("image", "gdal",
-                                               [](const Config& conf) {
-                                                 return new GDALImageLayer(GDALImageLayer::Options(conf));
-                                               }),
-                         true);
+const bool registeredGdalImage = (Layer::registerDriver("image", "gdal",
+                                                        [](const Config& conf) {
+                                                          return new GDALImageLayer(GDALImageLayer::Options(conf));
+                                                        }),
+                                  true);
 
 }
 

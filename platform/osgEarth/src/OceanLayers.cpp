@@ -14,15 +14,15 @@ Config keyed(const Config& conf, const char* key)
   return keyedConf;
 }
 
-const bool registered = (Layer::registerDriver("simple_ocean", "",
-                                               [](const Config& conf) {
-                                                 return new SimpleOceanLayer(SimpleOceanLayer::Options(conf));
-                                               }),
-                         Layer::registerDriver("triton", "",
-                                               [](const Config& conf) {
-                                                 return new Triton::TritonLayer(Triton::TritonLayer::Options(conf));
-                                               }),
-                         true);
+const bool registeredOceanLayers = (Layer::registerDriver("simple_ocean", "",
+                                                          [](const Config& conf) {
+                                                            return new SimpleOceanLayer(SimpleOceanLayer::Options(conf));
+                                                          }),
+                                    Layer::registerDriver("triton", "",
+                                                          [](const Config& conf) {
+                                                            return new Triton::TritonLayer(Triton::TritonLayer::Options(conf));
+                                                          }),
+                                    true);
 
 }
 

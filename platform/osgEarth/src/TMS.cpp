@@ -11,16 +11,16 @@ namespace osgEarth {
 
 namespace {
 
-const bool registeredImage = (Layer::registerDriver("image", "tms",
-                                                    [](const Config& conf) {
-                                                      return new TMSImageLayer(TMSImageLayer::Options(conf));
-                                                    }),
-                              true);
-const bool registeredElevation = (Layer::registerDriver("elevation", "tms",
-                                                        [](const Config& conf) {
-                                                          return new TMSElevationLayer(TMSElevationLayer::Options(conf));
-                                                        }),
-                                  true);
+const bool registeredTmsImage = (Layer::registerDriver("image", "tms",
+                                                       [](const Config& conf) {
+                                                         return new TMSImageLayer(TMSImageLayer::Options(conf));
+                                                       }),
+                                 true);
+const bool registeredTmsElevation = (Layer::registerDriver("elevation", "tms",
+                                                           [](const Config& conf) {
+                                                             return new TMSElevationLayer(TMSElevationLayer::Options(conf));
+                                                           }),
+                                     true);
 
 /// The radius of the spherical mercator projection, in metres.
 constexpr double MERCATOR_RADIUS = 6378137.0;

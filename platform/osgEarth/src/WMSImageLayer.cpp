@@ -12,11 +12,11 @@ namespace osgEarth {
 
 namespace {
 
-const bool registered = (Layer::registerDriver("image", "wms",
-                                               [](const Config& conf) {
-                                                 return new WMSImageLayer(WMSImageLayer::Options(conf));
-                                               }),
-                         true);
+const bool registeredWmsImage = (Layer::registerDriver("image", "wms",
+                                                       [](const Config& conf) {
+                                                         return new WMSImageLayer(WMSImageLayer::Options(conf));
+                                                       }),
+                                 true);
 
 /// The most bytes one image or capabilities answer may have.
 constexpr std::size_t MAX_ANSWER = WMS::CapabilitiesReader::MAX_DOCUMENT_SIZE;

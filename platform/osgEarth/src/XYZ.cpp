@@ -7,16 +7,16 @@ namespace osgEarth {
 
 namespace {
 
-const bool registeredImage = (Layer::registerDriver("image", "xyz",
-                                                    [](const Config& conf) {
-                                                      return new XYZImageLayer(XYZImageLayer::Options(conf));
-                                                    }),
-                              true);
-const bool registeredElevation = (Layer::registerDriver("elevation", "xyz",
-                                                        [](const Config& conf) {
-                                                          return new XYZElevationLayer(XYZElevationLayer::Options(conf));
-                                                        }),
-                                  true);
+const bool registeredXyzImage = (Layer::registerDriver("image", "xyz",
+                                                       [](const Config& conf) {
+                                                         return new XYZImageLayer(XYZImageLayer::Options(conf));
+                                                       }),
+                                 true);
+const bool registeredXyzElevation = (Layer::registerDriver("elevation", "xyz",
+                                                           [](const Config& conf) {
+                                                             return new XYZElevationLayer(XYZElevationLayer::Options(conf));
+                                                           }),
+                                     true);
 
 void replaceAll(std::string& text, const std::string& what, const std::string& with)
 {

@@ -18,8 +18,8 @@ using namespace osgEarth;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kLinesWindowWidth = 320;
+constexpr int kLinesWindowHeight = 240;
 const osg::Vec4ub kGlobe(128, 128, 128, 255);
 
 /// A layer drawing the lines of the shape file in one stroke.
@@ -65,7 +65,7 @@ TEST(FeatureModelLayerPictureTest, DrawsTheLinesOfAShapeFileOverTheGlobe)
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<Util::EarthManipulator> manipulator = new Util::EarthManipulator;
   viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
-  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
+  viewer->setUpViewInWindow(0, 0, kLinesWindowWidth, kLinesWindowHeight);
   viewer->getCamera()->setClearColor(osg::Vec4(0, 0, 0, 1));
   viewer->getCamera()->setFinalDrawCallback(grabber);
   viewer->setCameraManipulator(manipulator);

@@ -20,8 +20,8 @@ using osgEarth::Viewpoint;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kTerrainWindowWidth = 320;
+constexpr int kTerrainWindowHeight = 240;
 const osg::Vec4 kBackground(0.0f, 0.0f, 1.0f, 1.0f);
 const osg::Vec4ub kNeutral(128, 128, 128, 255);
 
@@ -105,7 +105,7 @@ protected:
   void SetUp() override
   {
     viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
-    viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
+    viewer->setUpViewInWindow(0, 0, kTerrainWindowWidth, kTerrainWindowHeight);
     viewer->getCamera()->setClearColor(kBackground);
     viewer->getCamera()->setFinalDrawCallback(grabber);
     viewer->setCameraManipulator(manipulator);
@@ -128,7 +128,7 @@ protected:
   }
 
   osg::Vec4ub pixel(int x, int y) const { return kelTest::pixelAt(*grabber->image, x, y); }
-  osg::Vec4ub centre() const { return pixel(kWidth / 2, kHeight / 2); }
+  osg::Vec4ub centre() const { return pixel(kTerrainWindowWidth / 2, kTerrainWindowHeight / 2); }
 
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
@@ -143,7 +143,8 @@ TEST_F(TerrainEngineTest, DrawsTheGlobeInTheLayersColourOnTheBackground)
   lookAt(0.0, 0.0, 2.0e7);
   draw();
   EXPECT_TRUE(near(centre(), osg::Vec4ub(200, 30, 10, 255)));
-  for (const auto& corner : {std::make_pair(0, 0), {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+  const int lastX = kTerrainWindowWidth - 1, lastY = kTerrainWindowHeight - 1;
+  for (const auto& corner : {std::make_pair(0, 0), {lastX, 0}, {0, lastY}, {lastX, lastY}})
     EXPECT_TRUE(near(pixel(corner.first, corner.second), osg::Vec4ub(0, 0, 255, 255)));
 }
 
@@ -190,10 +191,10 @@ TEST_F(TerrainEngineTest, RefinesWhereTheEyeIsNearAndStaysCoarseFarAway)
   lookAt(10.0, 45.0, 5.0e5, -10.0);
   draw();
   unsigned top = 99;
-  for (int y = kHeight - 1; y > 0 && top == 99; --y)
-    if (pixel(kWidth / 2, y).b() == 0)
-      top = ColorLayer::levelOf(pixel(kWidth / 2, y - 3));
-  EXPECT_GT(ColorLayer::levelOf(pixel(kWidth / 2, 2)), top);
+  for (int y = kTerrainWindowHeight - 1; y > 0 && top == 99; --y)
+    if (pixel(kTerrainWindowWidth / 2, y).b() == 0)
+      top = ColorLayer::levelOf(pixel(kTerrainWindowWidth / 2, y - 3));
+  EXPECT_GT(ColorLayer::levelOf(pixel(kTerrainWindowWidth / 2, 2)), top);
 }
 
 TEST_F(TerrainEngineTest, LeavesNoCracksBetweenTilesOfDifferentLevels)
@@ -204,8 +205,8 @@ TEST_F(TerrainEngineTest, LeavesNoCracksBetweenTilesOfDifferentLevels)
   draw();
   std::set<unsigned> levels;
   int background = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
+  for (int y = 0; y < kTerrainWindowHeight; ++y)
+    for (int x = 0; x < kTerrainWindowWidth; ++x)
     {
       const osg::Vec4ub p = pixel(x, y);
       if (p.r() < 200)

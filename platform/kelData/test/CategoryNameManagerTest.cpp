@@ -9,7 +9,7 @@ namespace {
 using kelData::CategoryNameManager;
 
 /// Writes every notification as one line.
-class RecordingListener : public CategoryNameManager::Listener
+class CategoryNameRecorder : public CategoryNameManager::Listener
 {
 public:
   std::vector<std::string> events;
@@ -23,7 +23,7 @@ public:
 TEST(CategoryNameManagerTest, InternsNamesAndValuesOnceAndTellsListeners)
 {
   CategoryNameManager names;
-  auto listener = std::make_shared<RecordingListener>();
+  auto listener = std::make_shared<CategoryNameRecorder>();
   names.addListener(listener);
 
   const int color = names.addCategoryName("Color");
@@ -107,7 +107,7 @@ TEST(CategoryNameManagerTest, CaseInsensitiveTextsShareTheirFirstSpelling)
 TEST(CategoryNameManagerTest, ClearDropsEveryCodeBetweenTheTwoNotifications)
 {
   CategoryNameManager names;
-  auto listener = std::make_shared<RecordingListener>();
+  auto listener = std::make_shared<CategoryNameRecorder>();
   names.addCategoryValue(names.addCategoryName("Color"), "Red");
   names.addListener(listener);
   names.clear();

@@ -6,6 +6,7 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/NodeVisitor>
+#include "core/time/Angle.h"
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/LaserNode.h"
 #include "kelVis/LobGroupNode.h"
@@ -18,7 +19,7 @@ using kelVisTest::StoreBuilder;
 
 namespace {
 
-const double kDeg = osg::DegreesToRadians(1.0);
+using kelCore::DEG2RAD;
 
 /// Says it has something to show from 10 s on, and counts its calls.
 class ShowFromTen : public kelVis::CustomRenderingNode::UpdateCallback
@@ -185,7 +186,7 @@ TEST_F(HostedEntityNodeTest, LobGroupHoldsTheBearingsOfItsRecentUpdates)
     update->set_time(t);
     kelData::LobGroupUpdatePoint* point = update->add_datapoints();
     point->set_time(t);
-    point->set_azimuth(t * kDeg);
+    point->set_azimuth(t * DEG2RAD);
     point->set_range(1000.0);
     txn.commit();
   }
@@ -279,7 +280,7 @@ TEST_F(HostedEntityNodeTest, AClampedLobGroupDrawsItsLinesOnTheGroundAlongTheirT
     kelData::LobGroupUpdatePoint* point = update->add_datapoints();
     point->set_time(0.0);
     point->set_azimuth(0.0);
-    point->set_elevation(30.0 * kDeg);
+    point->set_elevation(30.0 * DEG2RAD);
     point->set_range(2000.0);
     txn.commit();
   }
@@ -297,7 +298,7 @@ TEST_F(HostedEntityNodeTest, AClampedLobGroupDrawsItsLinesOnTheGroundAlongTheirT
   const std::vector<osg::Vec3> clamped = line();
   ASSERT_EQ(clamped.size(), 2u);
   EXPECT_NEAR(clamped[0].z(), -5000.0f, 0.01f);
-  EXPECT_NEAR(clamped[1].x(), 2000.0f * std::cos(30.0f * kDeg), 0.5f);
+  EXPECT_NEAR(clamped[1].x(), 2000.0f * std::cos(30.0f * DEG2RAD), 0.5f);
   EXPECT_NEAR(clamped[1].y(), 0.0f, 0.5f);
   EXPECT_NEAR(clamped[1].z(), -5000.0f - 1732.05f * 1732.05f / (2.0f * 6378137.0f), 0.1f);
 

@@ -11,7 +11,7 @@ using kelVis::LocatorNode;
 namespace {
 
 /// An ECEF coordinate near latitude `lat` and longitude `lon` (degrees), turned by ECEF Euler angles.
-kelCore::Coordinate ecefAt(double lat, double lon, const kelCore::Vec3& orientation)
+kelCore::Coordinate ecefCoordinateAt(double lat, double lon, const kelCore::Vec3& orientation)
 {
   const double a = 6378137.0, latR = osg::DegreesToRadians(lat), lonR = osg::DegreesToRadians(lon);
   return kelCore::Coordinate(kelCore::COORD_SYS_ECEF,
@@ -40,7 +40,7 @@ TEST(LocatorNodeTest, EveryReadFollowsTheLastChangeOfTheChain)
   {
     SCOPED_TRACE(components);
     osg::ref_ptr<Locator> root = new Locator;
-    root->setCoordinate(ecefAt(10.0, 20.0, kelCore::Vec3(0.1, 0.2, 0.3)), 1.0);
+    root->setCoordinate(ecefCoordinateAt(10.0, 20.0, kelCore::Vec3(0.1, 0.2, 0.3)), 1.0);
     osg::ref_ptr<Locator> child = new Locator(root);
     child->setLocalOffsets(osg::Vec3d(5.0, 10.0, 15.0), osg::Vec3d(0.2, 0.0, 0.0));
     osg::ref_ptr<LocatorNode> node = new LocatorNode(child, components);
@@ -49,7 +49,7 @@ TEST(LocatorNodeTest, EveryReadFollowsTheLastChangeOfTheChain)
     node->getBound();
 
     // Moved twice between reads, by the root and by the locator itself.
-    root->setCoordinate(ecefAt(-30.0, 40.0, kelCore::Vec3(1.0, -0.5, 0.25)), 2.0);
+    root->setCoordinate(ecefCoordinateAt(-30.0, 40.0, kelCore::Vec3(1.0, -0.5, 0.25)), 2.0);
     child->setLocalOffsets(osg::Vec3d(-20.0, 0.0, 3.0), osg::Vec3d(0.0, 0.3, 0.0));
     const osg::Matrixd expected = child->getLocatorMatrix(components);
 
@@ -61,7 +61,7 @@ TEST(LocatorNodeTest, EveryReadFollowsTheLastChangeOfTheChain)
     EXPECT_EQ(node->getInverseMatrix(), osg::Matrixd::inverse(expected));
 
     // Read after each move alike.
-    root->setCoordinate(ecefAt(50.0, -60.0, kelCore::Vec3(-1.0, 0.5, 0.0)), 3.0);
+    root->setCoordinate(ecefCoordinateAt(50.0, -60.0, kelCore::Vec3(-1.0, 0.5, 0.0)), 3.0);
     EXPECT_EQ(node->getInverseMatrix(), osg::Matrixd::inverse(child->getLocatorMatrix(components)));
     osg::Matrixd worldToLocal;
     ASSERT_TRUE(node->computeWorldToLocalMatrix(worldToLocal, nullptr));
@@ -72,9 +72,9 @@ TEST(LocatorNodeTest, EveryReadFollowsTheLastChangeOfTheChain)
 TEST(LocatorNodeTest, ANodeWithoutLocatorStandsAtTheOrigin)
 {
   osg::ref_ptr<Locator> locator = new Locator;
-  locator->setCoordinate(ecefAt(10.0, 20.0, kelCore::Vec3()), 1.0);
+  locator->setCoordinate(ecefCoordinateAt(10.0, 20.0, kelCore::Vec3()), 1.0);
   osg::ref_ptr<LocatorNode> node = new LocatorNode(locator);
   node->setLocator(nullptr);
-  locator->setCoordinate(ecefAt(11.0, 20.0, kelCore::Vec3()), 2.0);
+  locator->setCoordinate(ecefCoordinateAt(11.0, 20.0, kelCore::Vec3()), 2.0);
   EXPECT_EQ(node->getMatrix(), osg::Matrixd::identity());
 }

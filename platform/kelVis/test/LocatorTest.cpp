@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
-#include <osg/Math>
+#include "core/time/Angle.h"
 #include "kelVis/Locator.h"
 #include "kelVis/Math.h"
 
@@ -11,14 +11,14 @@ using kelVis::Locator;
 namespace {
 
 constexpr double kEquator = 6378137.0;
-const double kDeg = osg::DegreesToRadians(1.0);
+using kelCore::DEG2RAD;
 
 /// A root locator at latitude and longitude 0, on the ellipsoid, with a yaw and pitch in degrees.
 osg::ref_ptr<Locator> rootAt(double yaw, double pitch = 0.0)
 {
   osg::ref_ptr<Locator> root = new Locator;
   root->setCoordinate(kelCore::Coordinate(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 0.0),
-    kelCore::Vec3(yaw * kDeg, pitch * kDeg, 0.0)), 1.0);
+    kelCore::Vec3(yaw * DEG2RAD, pitch * DEG2RAD, 0.0)), 1.0);
   return root;
 }
 
@@ -42,7 +42,7 @@ TEST(LocatorTest, StandsAtItsCoordinateInEitherSystem)
 {
   osg::ref_ptr<Locator> root = rootAt(30.0);
   expectNear(root->getLocatorPosition(), osg::Vec3d(kEquator, 0.0, 0.0), 1e-6);
-  expectNear(root->getLocatorOrientation(), osg::Vec3d(30.0 * kDeg, 0.0, 0.0), 1e-9);
+  expectNear(root->getLocatorOrientation(), osg::Vec3d(30.0 * DEG2RAD, 0.0, 0.0), 1e-9);
 
   // The same place and heading given in ECEF.
   kelCore::Coordinate ecef;
@@ -50,7 +50,7 @@ TEST(LocatorTest, StandsAtItsCoordinateInEitherSystem)
   osg::ref_ptr<Locator> other = new Locator;
   other->setCoordinate(ecef, 2.0);
   expectNear(other->getLocatorPosition(), osg::Vec3d(kEquator, 0.0, 0.0), 1e-6);
-  expectNear(other->getLocatorOrientation(), osg::Vec3d(30.0 * kDeg, 0.0, 0.0), 1e-9);
+  expectNear(other->getLocatorOrientation(), osg::Vec3d(30.0 * DEG2RAD, 0.0, 0.0), 1e-9);
   EXPECT_DOUBLE_EQ(other->getTime(), 2.0);
 
   kelCore::Coordinate lla;
@@ -65,7 +65,7 @@ TEST(LocatorTest, AnOrientationReadsAsTheLastCoordinateGiven)
   kelCore::Coordinate headed;
   ASSERT_TRUE(rootAt(30.0)->getCoordinate(&headed, kelCore::COORD_SYS_ECEF));
   const kelCore::Coordinate ecefUnturned(kelCore::COORD_SYS_ECEF, headed.position());
-  const kelCore::Coordinate llaHeaded(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 0.0), kelCore::Vec3(45.0 * kDeg, 0.0, 0.0));
+  const kelCore::Coordinate llaHeaded(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 0.0), kelCore::Vec3(45.0 * DEG2RAD, 0.0, 0.0));
   const kelCore::Coordinate llaUnturned(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 0.0));
   kelCore::Coordinate ecefTurnedBack;
   ASSERT_TRUE(rootAt(120.0)->getCoordinate(&ecefTurnedBack, kelCore::COORD_SYS_ECEF));
@@ -87,7 +87,7 @@ TEST(LocatorTest, AnOrientationReadsAsTheLastCoordinateGiven)
     osg::ref_ptr<Locator> locator = new Locator;
     locator->setCoordinate(headed, 1.0);
     locator->setCoordinate(c.next, 2.0);
-    expectNear(locator->getLocatorOrientation(), osg::Vec3d(c.expectedYaw * kDeg, 0.0, 0.0), 1e-9);
+    expectNear(locator->getLocatorOrientation(), osg::Vec3d(c.expectedYaw * DEG2RAD, 0.0, 0.0), 1e-9);
   }
 }
 
@@ -102,7 +102,7 @@ TEST(LocatorTest, RefusesAnEcefPositionThatIsNotFinite)
   EXPECT_EQ(counter->count, 0);
   EXPECT_DOUBLE_EQ(locator->getTime(), 1.0);
   expectNear(locator->getLocatorPosition(), osg::Vec3d(kEquator, 0.0, 0.0), 1e-6);
-  expectNear(locator->getLocatorOrientation(), osg::Vec3d(30.0 * kDeg, 0.0, 0.0), 1e-9);
+  expectNear(locator->getLocatorOrientation(), osg::Vec3d(30.0 * DEG2RAD, 0.0, 0.0), 1e-9);
 }
 
 TEST(LocatorTest, OffsetsApplyInTheInheritedFrame)
@@ -167,17 +167,17 @@ TEST(LocatorTest, OrientationOffsetsComposeWithTheInheritedOrientation)
   osg::ref_ptr<Locator> root = rootAt(90.0, 10.0);
   osg::ref_ptr<Locator> body = new Locator(root, Locator::COMP_ALL);
   osg::ref_ptr<Locator> absolute = new Locator(root, Locator::COMP_POSITION);
-  body->setLocalOffsets(osg::Vec3d(), osg::Vec3d(0.0, 5.0 * kDeg, 0.0));
-  absolute->setLocalOffsets(osg::Vec3d(), osg::Vec3d(30.0 * kDeg, 5.0 * kDeg, 0.0));
-  expectNear(body->getLocatorOrientation(), osg::Vec3d(90.0 * kDeg, 15.0 * kDeg, 0.0), 1e-9);
-  expectNear(absolute->getLocatorOrientation(), osg::Vec3d(30.0 * kDeg, 5.0 * kDeg, 0.0), 1e-9);
+  body->setLocalOffsets(osg::Vec3d(), osg::Vec3d(0.0, 5.0 * DEG2RAD, 0.0));
+  absolute->setLocalOffsets(osg::Vec3d(), osg::Vec3d(30.0 * DEG2RAD, 5.0 * DEG2RAD, 0.0));
+  expectNear(body->getLocatorOrientation(), osg::Vec3d(90.0 * DEG2RAD, 15.0 * DEG2RAD, 0.0), 1e-9);
+  expectNear(absolute->getLocatorOrientation(), osg::Vec3d(30.0 * DEG2RAD, 5.0 * DEG2RAD, 0.0), 1e-9);
 
   // A beam 30 degrees right of a host facing east points 30 degrees south of east.
   osg::ref_ptr<Locator> level = rootAt(90.0);
   osg::ref_ptr<Locator> beam = new Locator(level, Locator::COMP_ALL);
-  beam->setLocalOffsets(osg::Vec3d(), osg::Vec3d(30.0 * kDeg, 0.0, 0.0));
+  beam->setLocalOffsets(osg::Vec3d(), osg::Vec3d(30.0 * DEG2RAD, 0.0, 0.0));
   const osg::Vec3d forward = osg::Matrixd::transform3x3(osg::Vec3d(0.0, 1.0, 0.0), beam->getLocatorMatrix());
-  expectNear(forward, osg::Vec3d(0.0, std::cos(30.0 * kDeg), -std::sin(30.0 * kDeg)), 1e-9);
+  expectNear(forward, osg::Vec3d(0.0, std::cos(30.0 * DEG2RAD), -std::sin(30.0 * DEG2RAD)), 1e-9);
   // The matrix carries a body point to the world.
   expectNear(osg::Vec3d(0.0, 100.0, 0.0) * beam->getLocatorMatrix() - beam->getLocatorPosition(), forward * 100.0, 1e-6);
 }

@@ -10,10 +10,10 @@
 
 namespace {
 
-class FolderSearch : public kelCore::FileSearch
+class FolderPathSearch : public kelCore::FileSearch
 {
 public:
-  explicit FolderSearch(std::string folder) : folder_(std::move(folder)) {}
+  explicit FolderPathSearch(std::string folder) : folder_(std::move(folder)) {}
   std::string findFile(const std::string& name, SearchFileType) override { return folder_ + "/" + name; }
 
 private:
@@ -37,7 +37,7 @@ TEST(PlatformModelNodeTest, IconsKeepTheirColoursUnlessTheOverrideColourIsAsked)
   image->allocateImage(4, 4, 1, GL_RGBA, GL_UNSIGNED_BYTE);
   std::fill(image->data(), image->data() + image->getTotalSizeInBytes(), 255);
   ASSERT_TRUE(osgDB::writeImageFile(*image, scratch.path() + "/plane.png"));
-  kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
+  kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderPathSearch>(scratch.path()));
 
   osg::ref_ptr<kelVis::PlatformModelNode> model = new kelVis::PlatformModelNode;
   kelData::PlatformPrefs prefs;

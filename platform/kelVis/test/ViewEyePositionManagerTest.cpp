@@ -20,7 +20,7 @@ using kelVis::ViewEyePositionManager;
 
 namespace {
 
-class Recorder : public EyePositionManager::EyePositionCallback
+class EyePositionRecorder : public EyePositionManager::EyePositionCallback
 {
 public:
   void operator()(EyePosition* eyePosition, EventType event) override
@@ -91,7 +91,7 @@ protected:
   osg::ref_ptr<kelVis::FocusManager> focus = new kelVis::FocusManager(main.get());
   osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
   ViewEyePositionManager manager{views.get(), focus.get(), scenario.get()};
-  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+  std::shared_ptr<EyePositionRecorder> recorder = std::make_shared<EyePositionRecorder>();
 };
 
 }

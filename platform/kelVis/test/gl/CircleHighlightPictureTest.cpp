@@ -3,11 +3,12 @@
 
 #include "kelVis/PlatformNode.h"
 #include "test/gl/PlatformPictureTest.h"
+#include "test/gl/PictureColors.h"
 
 namespace {
 
-constexpr uint32_t kMagenta = 0xFF00FFFF;
-constexpr uint32_t kGreen = 0x00FF00FF;
+using kelVisTest::kMagenta;
+using kelVisTest::kGreen;
 
 }
 

@@ -28,15 +28,15 @@ using kelVisTest::StoreBuilder;
 
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 360;
+constexpr int kThreadsWidth = 480;
+constexpr int kThreadsHeight = 360;
 constexpr int kFrames = 300;
 /// A picture is compared every so many frames, and after the last.
 constexpr int kPictureEvery = 50;
 /// Data seconds per frame.
 constexpr double kSecondsPerFrame = 0.25;
 constexpr int kPlatforms = 12;
-constexpr double kAltitude = 10000.0;
+constexpr double kFlightAltitude = 10000.0;
 constexpr uint32_t kColors[] = {0xFF0000FF, 0x00FF00FF, 0x4080FFFF, 0xFFFF00FF, 0xFF00FFFF, 0x00FFFFFF};
 
 /// A 16 x 16 icon, orange over blue.
@@ -61,7 +61,7 @@ class Playback
 {
 public:
   Playback(bool drawThread, const std::string& iconFile)
-    : viewer_(new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kWidth, kHeight)),
+    : viewer_(new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kThreadsWidth, kThreadsHeight)),
       grabber_(new kelTest::Grabber),
       highlight_(scenario()->getOrCreateStateSet()),
       iconFile_(iconFile)
@@ -116,7 +116,7 @@ private:
   {
     const kelData::ObjectId id = build_.addPlatform("P" + std::to_string(i), kColors[i % std::size(kColors)]);
     for (int t = 0; t <= 80; ++t)
-      build_.addPlatformUpdate(id, t, -5.0 + 0.9 * i, -6.0 + 0.1 * t + 0.3 * (i % 4), kAltitude, 90.0);
+      build_.addPlatformUpdate(id, t, -5.0 + 0.9 * i, -6.0 + 0.1 * t + 0.3 * (i % 4), kFlightAltitude, 90.0);
     kelData::DataStore::Transaction txn;
     kelData::PlatformPrefs* prefs = store_.mutable_platformPrefs(id, &txn);
     prefs->mutable_commonprefs()->mutable_labelprefs()->set_draw(true);
@@ -304,8 +304,8 @@ TEST(DrawThreadPictureTest, DrawsEveryFrameAsTheCallingThreadDoes)
     SCOPED_TRACE("picture " + std::to_string(i));
     for (const osg::Image* picture : {threaded[i].get(), single[i].get()})
     {
-      ASSERT_EQ(picture->s(), kWidth);
-      ASSERT_EQ(picture->t(), kHeight);
+      ASSERT_EQ(picture->s(), kThreadsWidth);
+      ASSERT_EQ(picture->t(), kThreadsHeight);
     }
     EXPECT_GT(drawnPixels(*single[i]), 2000) << "the scenario shows";
     EXPECT_EQ(differingPixels(*threaded[i], *single[i]), 0);

@@ -16,8 +16,8 @@ using kelTest::pixelsOfColor;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kGlobeWidth = 320;
+constexpr int kGlobeHeight = 240;
 constexpr uint32_t kLayerColor = 0xC87800FF;
 constexpr uint32_t kDarkBlue = 0x000030FF;
 constexpr uint32_t kDarkRed = 0x600000FF;
@@ -54,7 +54,7 @@ protected:
   void SetUp() override
   {
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->setUpViewInWindow(0, 0, kGlobeWidth, kGlobeHeight);
     view->getCamera()->setFinalDrawCallback(grabber);
     viewer->setMapNode(newMapNode());
     viewer->realize();

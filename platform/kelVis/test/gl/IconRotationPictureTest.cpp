@@ -11,14 +11,15 @@
 #include "testing/ScratchDirectory.h"
 #include "core/text/FileSearch.h"
 #include "test/gl/PlatformPictureTest.h"
+#include "test/gl/PictureColors.h"
 
 using kelData::PlatformPrefs;
 using kelTest::pixelsOfColor;
 
 namespace {
 
-constexpr uint32_t kMagenta = 0xFF00FFFF;
-constexpr uint32_t kCyan = 0x00FFFFFF;
+using kelVisTest::kMagenta;
+using kelVisTest::kCyan;
 constexpr int kIconSize = 16;
 
 class FolderSearch : public kelCore::FileSearch

@@ -20,12 +20,13 @@
 #include "kelVis/PlatformNode.h"
 #include "testing/Picture.h"
 #include "test/gl/PlatformPictureTest.h"
+#include "test/gl/PictureColors.h"
 
 using kelTest::pixelsOfColor;
 
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000FF;
+using kelVisTest::kRed;
 constexpr uint32_t kLabelColor = 0x00FF00FF;
 
 }
@@ -512,7 +513,7 @@ TEST_F(PlatformBatchPictureTest, AViewAndItsInsetEachDrawWhatTheirCameraSees)
   // north of it (a batch filled once) from elsewhere; each step moves one of them, both or neither.
   // Each shows the symbol, the label and the mark where its own camera sees them and none of them
   // elsewhere, and drawing in a thread of its own draws the same pictures.
-  constexpr uint32_t kMagenta = 0xFF00FFFF;
+  using kelVisTest::kMagenta;
   kelVis::View* main = viewer->getMainView();
   osg::ref_ptr<kelVis::View> inset = new kelVis::View;
   inset->setName("Inset");

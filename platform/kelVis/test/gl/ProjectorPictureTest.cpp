@@ -24,17 +24,18 @@
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "test/StoreBuilder.h"
+#include "test/gl/PictureColors.h"
 
 using kelVisTest::StoreBuilder;
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kRed = 0xFF0000FF;
-constexpr uint32_t kBlue = 0x0000FFFF;
-constexpr uint32_t kGreen = 0x00FF00FF;
+constexpr int kProjectorWidth = 400;
+constexpr int kProjectorHeight = 300;
+using kelVisTest::kWhite;
+using kelVisTest::kRed;
+using kelVisTest::kBlue;
+using kelVisTest::kGreen;
 /// The projector's height above the ground model, and the lid model's above the projector.
 constexpr double kGroundAltitude = 1000.0;
 constexpr double kProjectorAltitude = 21000.0;
@@ -88,7 +89,7 @@ protected:
     osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
     ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->setUpViewInWindow(0, 0, kProjectorWidth, kProjectorHeight);
     view->getCamera()->setFinalDrawCallback(grabber);
     viewer->setMapNode(mapNode);
     viewer->realize();

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kCoverageWidth = 320;
+constexpr int kCoverageHeight = 240;
 constexpr uint32_t kAbove = 0xFF00FFFF;
 
 }
@@ -32,7 +32,7 @@ protected:
   void SetUp() override
   {
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->setUpViewInWindow(0, 0, kCoverageWidth, kCoverageHeight);
     view->getCamera()->setFinalDrawCallback(grabber);
     osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
     osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());

@@ -6,11 +6,12 @@
 #include "kelVis/RcsNode.h"
 #include "testing/ScratchDirectory.h"
 #include "test/gl/PlatformPictureTest.h"
+#include "test/gl/PictureColors.h"
 
 namespace {
 
 constexpr uint32_t kRcsColor = 0xFFFF00FF;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+using kelVisTest::kWhite;
 
 }
 

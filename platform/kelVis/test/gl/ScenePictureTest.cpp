@@ -18,22 +18,23 @@
 #include "testing/TerrainLoading.h"
 #include "core/time/ClockImpl.h"
 #include "test/StoreBuilder.h"
+#include "test/gl/PictureColors.h"
 
 using kelVisTest::StoreBuilder;
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kSceneWidth = 640;
+constexpr int kSceneHeight = 480;
 // Four bytes that differ, far from their reversed or rotated order, so that a colour drawn in another byte order
 // shows.
 constexpr uint32_t kSeaGreen = 0x20C060FF;
-constexpr uint32_t kYellow = 0xFFFF00FF;
-constexpr uint32_t kMagenta = 0xFF00FFFF;
-constexpr uint32_t kGreen = 0x00FF00FF;
-constexpr uint32_t kBlue = 0x0000FFFF;
-constexpr uint32_t kCyan = 0x00FFFFFF;
-constexpr double kAltitude = 20000.0;
+using kelVisTest::kYellow;
+using kelVisTest::kMagenta;
+using kelVisTest::kGreen;
+using kelVisTest::kBlue;
+using kelVisTest::kCyan;
+constexpr double kSceneAltitude = 20000.0;
 
 /// How many pixels within 3 of the point are within 40 of the colour in each component.
 int pixelsOfColor(const osg::Image& image, const osg::Vec2d& at, uint32_t rgba)
@@ -49,7 +50,7 @@ protected:
   void SetUp() override
   {
     kelVis::View* view = viewer->getMainView();
-    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kSceneWidth, kSceneHeight, grabber));
 
     // A: moving east with a beam (east) and a gate (south); B: moving north with a trail; C: static.
     first = build.addPlatform("A", kSeaGreen);
@@ -57,10 +58,10 @@ protected:
     still = build.addPlatform("C", kMagenta);
     for (int t = 0; t <= 100; t += 10)
     {
-      build.addPlatformUpdate(first, t, 0.0, -2.0 + 0.04 * t, kAltitude, 90.0);
-      build.addPlatformUpdate(trail, t, -4.0 + 0.08 * t, 6.0, kAltitude, 0.0);
+      build.addPlatformUpdate(first, t, 0.0, -2.0 + 0.04 * t, kSceneAltitude, 90.0);
+      build.addPlatformUpdate(trail, t, -4.0 + 0.08 * t, 6.0, kSceneAltitude, 0.0);
     }
-    build.addPlatformUpdate(still, -1.0, 4.0, -6.0, kAltitude);
+    build.addPlatformUpdate(still, -1.0, 4.0, -6.0, kSceneAltitude);
     {
       kelData::DataStore::Transaction txn;
       kelData::TrackPrefs* track = store.mutable_platformPrefs(trail, &txn)->mutable_trackprefs();
@@ -143,9 +144,9 @@ TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)
   {
     SCOPED_TRACE(s.what);
     EXPECT_GT(s.at.x(), 20.0);
-    EXPECT_LT(s.at.x(), kWidth - 20.0);
+    EXPECT_LT(s.at.x(), kSceneWidth - 20.0);
     EXPECT_GT(s.at.y(), 20.0);
-    EXPECT_LT(s.at.y(), kHeight - 20.0);
+    EXPECT_LT(s.at.y(), kSceneHeight - 20.0);
     EXPECT_GE(pixelsOfColor(*grabber->image, s.at, s.color), 20) << "at " << s.at.x() << ", " << s.at.y();
   }
 
@@ -157,7 +158,7 @@ TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)
   EXPECT_EQ(scenario->find(view, float(gateCentroid().x()), float(gateCentroid().y()), kelData::GATE), scenario->find(gate));
 
   // B's trail runs back south along where it was at 20 s.
-  const osg::Vec2d earlier = project(StoreBuilder::ecef(-4.0 + 0.08 * 20.0, 6.0, kAltitude));
+  const osg::Vec2d earlier = project(StoreBuilder::ecef(-4.0 + 0.08 * 20.0, 6.0, kSceneAltitude));
   EXPECT_GE(pixelsOfColor(*grabber->image, earlier, kCyan), 3) << "trail at " << earlier.x() << ", " << earlier.y();
   // The globe shows between them, not the background.
   EXPECT_EQ(pixelsOfColor(*grabber->image, project(StoreBuilder::ecef(-5.0, -5.0, 0.0)), 0x000000FF), 0);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidth = 48;
-constexpr int kHeight = 16;
+constexpr int kShaderWidth = 48;
+constexpr int kShaderHeight = 16;
 const osg::Vec3 kFacing(0.f, 0.f, 1.f);
 
 /// A quad over [x0, x1] x [0, 1] facing the viewer, in one vertex colour.
@@ -58,7 +58,7 @@ TEST(ShaderFunctionPictureTest, OverrideColoursAndLightingAreDrawnAsWithoutTheFu
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
-  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
+  viewer->setUpViewInWindow(0, 0, kShaderWidth, kShaderHeight);
   osg::Camera* camera = viewer->getCamera();
   camera->setClearColor(osg::Vec4(0.f, 0.f, 0.f, 1.f));
   camera->setProjectionMatrixAsOrtho2D(0.0, 1.0, 0.0, 1.0);
@@ -74,7 +74,7 @@ TEST(ShaderFunctionPictureTest, OverrideColoursAndLightingAreDrawnAsWithoutTheFu
     std::vector<std::vector<int>> pixels;
     for (const int x : {8, 24, 40})
     {
-      const unsigned char* p = grabber->image->data(x, kHeight / 2);
+      const unsigned char* p = grabber->image->data(x, kShaderHeight / 2);
       pixels.push_back({p[0], p[1], p[2]});
     }
     return pixels;

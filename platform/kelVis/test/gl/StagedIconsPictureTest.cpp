@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 160;
+constexpr int kStagedWidth = 720;
+constexpr int kStagedHeight = 160;
 constexpr double kSpacing = 2.5; // degrees of longitude between the platforms
 const std::string kModels = ORVANE_BUILD_DIR "/ORVANE/data/models";
 const std::vector<std::string> kIcons = {"aircraft", "helicopter", "ship", "submarine", "vehicle", "truck",
@@ -98,7 +98,7 @@ protected:
 TEST_F(StagedIconsPictureTest, EveryIconIsDrawnWholeAndUprightAtItsPlatform)
 {
   kelVis::View* view = viewer->getMainView();
-  ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
+  ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kStagedWidth, kStagedHeight, grabber));
   std::vector<kelData::ObjectId> platforms;
   for (size_t i = 0; i < kIcons.size(); ++i)
   {
@@ -132,7 +132,7 @@ TEST_F(StagedIconsPictureTest, EveryIconIsDrawnWholeAndUprightAtItsPlatform)
 TEST_F(StagedIconsPictureTest, AnIconAtSeaLevelIsDrawnWholeTiltedAndNotAtAllBehindTheEarth)
 {
   kelVis::View* view = viewer->getMainView();
-  ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
+  ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kStagedWidth, kStagedHeight, grabber));
   const kelData::ObjectId ship = build.addPlatform("ship");
   build.addPlatformUpdate(ship, 0.0, 0.0, 20.0, 0.0, 0.0);
   {
@@ -171,6 +171,6 @@ TEST_F(StagedIconsPictureTest, AnIconAtSeaLevelIsDrawnWholeTiltedAndNotAtAllBehi
   osg::Vec3d world;
   ASSERT_EQ(0, scenario()->find(ship)->getPosition(&world));
   const osg::Vec3d at = kelTest::windowPosition(*view->getCamera(), world);
-  ASSERT_TRUE(at.x() > 0.0 && at.x() < kWidth && at.y() > 0.0 && at.y() < kHeight && at.z() < 1.0) << "in view: " << at.x() << ", " << at.y() << ", " << at.z();
+  ASSERT_TRUE(at.x() > 0.0 && at.x() < kStagedWidth && at.y() > 0.0 && at.y() < kStagedHeight && at.z() < 1.0) << "in view: " << at.x() << ", " << at.y() << ", " << at.z();
   EXPECT_LT(shownShare(*icon, *grabber->image, at), 0.1) << "at " << at.x() << ", " << at.y() << ", " << at.z();
 }

@@ -8,6 +8,7 @@
 #include <osgViewer/GraphicsWindow>
 #include "kelUtil/Capabilities.h"
 
+// Links the display's window implementation into the test program; once for the whole program.
 USE_GRAPHICSWINDOW()
 
 using kelUtil::Capabilities;

@@ -7,14 +7,11 @@
 #include <osg/CoordinateSystemNode>
 #include <osg/Geode>
 #include <osg/Geometry>
-#include <osgViewer/GraphicsWindow>
 #include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/GogObject.h"
 #include "test/OffscreenView.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
-
-USE_GRAPHICSWINDOW()
 
 using kelUtil::GogManager;
 using kelUtil::GogManagerImpl;

@@ -1,13 +1,10 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <osgViewer/GraphicsWindow>
 #include "kelUtil/HudImage.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
 #include "test/OffscreenView.h"
-
-USE_GRAPHICSWINDOW()
 
 using kelUtil::HudManager;
 using kelUtil::HudText;

@@ -19,8 +19,8 @@ using kelUtil::PlatformPopupManipulator;
 namespace
 {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+constexpr int kPopupWidth = 400;
+constexpr int kPopupHeight = 300;
 
 /// The label content: two lines when asked with the hover fields (speed on), one line otherwise.
 class HoverContent : public kelVis::LabelContentCallback
@@ -51,7 +51,7 @@ protected:
     scenario->find(platform)->setLabelContentCallback(new HoverContent);
 
     view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->setUpViewInWindow(0, 0, kPopupWidth, kPopupHeight);
     view->getCamera()->setFinalDrawCallback(grabber);
     viewer->realize();
     ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
@@ -91,7 +91,7 @@ protected:
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
-  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kWidth, kHeight);
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kPopupWidth, kPopupHeight);
   kelVis::View* view = nullptr;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<kelVis::IntersectPicker> picker = new kelVis::IntersectPicker(nullptr, scenario);
@@ -170,7 +170,7 @@ TEST_F(PlatformPopupManipulatorTest, CornerUnlimitedClearedAndDisabled)
   picker->pickAt(view, 200.0f, 150.0f);
   frameAt(0.0);
   ASSERT_TRUE(handler->isShowing());
-  EXPECT_FLOAT_EQ(handler->position().x() + handler->size().x(), kWidth - 2.0f) << "inside the border at the right";
+  EXPECT_FLOAT_EQ(handler->position().x() + handler->size().x(), kPopupWidth - 2.0f) << "inside the border at the right";
   EXPECT_FLOAT_EQ(handler->position().y(), 2.0f);
   EXPECT_TRUE(leftBorderDrawn());
   frameAt(100.0);

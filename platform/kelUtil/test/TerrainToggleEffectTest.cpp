@@ -19,14 +19,14 @@
 namespace
 {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kToggleWidth = 320;
+constexpr int kToggleHeight = 240;
 
 /// Reads the window's picture after each frame.
 class Grabber : public osg::Camera::DrawCallback
 {
 public:
-  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
+  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kToggleWidth, kToggleHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
   osg::ref_ptr<osg::Image> image = new osg::Image;
 };
 
@@ -41,7 +41,7 @@ protected:
     ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     ASSERT_NE(mapNode->getTerrainEngine(), nullptr);
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->setUpViewInWindow(0, 0, kToggleWidth, kToggleHeight);
     view->getCamera()->setFinalDrawCallback(grabber);
     viewer->setMapNode(mapNode);
     viewer->realize();
@@ -64,7 +64,7 @@ protected:
   /// Whether the pixel at the middle of the window has the colour (0xRRGGBB).
   bool middleIs(unsigned rgb) const
   {
-    const unsigned char* p = grabber->image->data(kWidth / 2, kHeight / 2);
+    const unsigned char* p = grabber->image->data(kToggleWidth / 2, kToggleHeight / 2);
     const int expected[3] = {int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
     for (int c = 0; c < 3; ++c)
       if (std::abs(p[c] - expected[c]) > 3)
@@ -74,7 +74,7 @@ protected:
   /// Whether the pixel at the middle of the window is the globe's mid grey, its colour until set.
   bool middleIsGround() const { return middleIs(0x808080); }
 
-  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kWidth, kHeight);
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kToggleWidth, kToggleHeight);
   osg::ref_ptr<Grabber> grabber = new Grabber;
   osgEarth::MapNode* mapNode = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "osgplugins/media/MediaFileFactory.h"
 #include "osgplugins/media/Playlist.h"
 #include "osgplugins/media/PlaylistEntry.h"
+#include "osgplugins/media/test/MediaTestTimes.h"
 #include "utils/qt/media/MediaFile.h"
 
 namespace Ternelo2
@@ -88,10 +89,7 @@ public:
   RecordingMedia* last = nullptr;
 };
 
-kelCore::TimeStamp at(double seconds)
-{
-  return kelCore::TimeStamp(2019, kelCore::Seconds(seconds));
-}
+using Ternelo2Test::at;
 
 MediaParameters entryOf(const std::string& file, double zero, double start, double stop)
 {

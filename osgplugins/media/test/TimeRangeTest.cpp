@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "osgplugins/media/TimeRange.h"
+#include "osgplugins/media/test/MediaTestTimes.h"
 
 namespace Ternelo2
 {
 namespace
 {
 
-kelCore::TimeStamp at(double seconds)
-{
-  return kelCore::TimeStamp(2019, kelCore::Seconds(seconds));
-}
+using Ternelo2Test::at;
 
 const kelCore::TimeStamp& infinite()
 {

@@ -24,6 +24,7 @@
 #include "osgplugins/media/PlaylistNode.h"
 #include "osgplugins/media/QtClock.h"
 #include "osgplugins/media/VideoQuad.h"
+#include "osgplugins/media/test/MediaTestTimes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 
@@ -32,10 +33,7 @@ namespace Ternelo2
 namespace
 {
 
-kelCore::TimeStamp at(double seconds)
-{
-  return kelCore::TimeStamp(2019, kelCore::Seconds(seconds));
-}
+using Ternelo2Test::at;
 
 void writeText(const QString& path, const QByteArray& text)
 {

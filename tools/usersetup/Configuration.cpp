@@ -1,22 +1,11 @@
 #include "tools/usersetup/Configuration.h"
 
-#include <QDir>
-
 #include "app/startup/UserEnvironmentFile.h"
+#include "tools/usersetup/EnvironmentDir.h"
 #include "tools/usersetup/Installer.h"
 
 namespace UserSetup
 {
-
-namespace
-{
-
-QString environmentDir(const char* name)
-{
-  return QDir::toNativeSeparators(QString::fromUtf8(qgetenv(name)));
-}
-
-}
 
 Configuration::Configuration(QObject* parent)
   : QObject(parent),

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include <QDir>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "tools/usersetup/Configuration.h"
 #include "tools/usersetup/ConfigurationXml.h"
+#include "tools/usersetup/EnvironmentDir.h"
 #include "tools/usersetup/FileValidation.h"
 #include "tools/usersetup/LogWindow.h"
 #include "tools/usersetup/ShortcutBuilder.h"
@@ -29,17 +29,6 @@ namespace UserSetup
 
 const QString CFG_FILE_FILTER = QObject::tr("User Install Configuration (*.xml)\nAll Files (*)");
 const QString CFG_FILE_REGISTRY_DIR = QStringLiteral("Private/UserSetupCfgPath");
-
-namespace
-{
-
-/// The value of an environment variable decoded as UTF-8, with native separators; empty when unset.
-QString environmentDir(const char* name)
-{
-  return QDir::toNativeSeparators(QString::fromUtf8(qgetenv(name)));
-}
-
-}
 
 InstallWidget::InstallWidget(QWidget* parent, Qt::WindowFlags flags)
   : QMainWindow(parent, flags),

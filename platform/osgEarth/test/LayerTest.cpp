@@ -20,7 +20,7 @@ struct Counts : VisibleLayerCallback
   int visible = 0, opacity = 0, range = 0, opened = 0;
 };
 
-Config parse(const std::string& xml)
+Config layerConfig(const std::string& xml)
 {
   Config conf;
   EXPECT_TRUE(Config::fromXML(xml, conf));
@@ -82,7 +82,7 @@ TEST(LayerTest, MadeFromConfigByKindAndDriver)
   };
   for (const Case& c : cases)
   {
-    const osg::ref_ptr<Layer> layer = Layer::create(ConfigOptions(parse(c.xml)));
+    const osg::ref_ptr<Layer> layer = Layer::create(ConfigOptions(layerConfig(c.xml)));
     ASSERT_TRUE(layer.valid()) << c.xml;
     EXPECT_EQ(c.configKey, layer->getConfigKey()) << c.xml;
     EXPECT_EQ(c.gdalImage, dynamic_cast<GDALImageLayer*>(layer.get()) != nullptr) << c.xml;
@@ -96,7 +96,7 @@ TEST(LayerTest, MadeFromConfigByKindAndDriver)
 TEST(LayerTest, AnUnknownDriverKeepsItsConfigAndFailsToOpen)
 {
   osgEarthTest::MessageRecorder messages;
-  const Config conf = parse("<image name=\"Tiles\" driver=\"nosuch\" opacity=\"0.5\" time=\"2020-01-02\">"
+  const Config conf = layerConfig("<image name=\"Tiles\" driver=\"nosuch\" opacity=\"0.5\" time=\"2020-01-02\">"
                             "<url>http://host/tiles</url><time_group>g</time_group></image>");
   osg::ref_ptr<Layer> layer = Layer::create(ConfigOptions(conf));
   osg::ref_ptr<Counts> counts = new Counts;
@@ -154,7 +154,7 @@ TEST(LayerTest, CachePolicyFallsBackToTheRegistryDefault)
 
 TEST(LayerTest, TileLayerOptionsReadTheirKeys)
 {
-  const ImageLayer::Options options(parse("<image tile_size=\"128\" nodata_value=\"-9999\" min_level=\"2\" "
+  const ImageLayer::Options options(layerConfig("<image tile_size=\"128\" nodata_value=\"-9999\" min_level=\"2\" "
                                           "max_level=\"9\" profile=\"global-geodetic\" altitude=\"2km\"/>"));
   osg::ref_ptr<ImageLayer> layer = new ImageLayer(options);
   EXPECT_EQ(128u, layer->getTileSize());
@@ -187,7 +187,7 @@ TEST(LayerTest, ImageLayerKeepsItsColorFilters)
 
 TEST(LayerTest, CloneIsANewClosedLayerOfTheSameConfig)
 {
-  osg::ref_ptr<VisibleLayer> layer = new VisibleLayer(VisibleLayer::Options(parse("<other name=\"x\" time=\"t\"/>")));
+  osg::ref_ptr<VisibleLayer> layer = new VisibleLayer(VisibleLayer::Options(layerConfig("<other name=\"x\" time=\"t\"/>")));
   layer->setOpacity(0.5f);
   osg::ref_ptr<osg::Object> copy = layer->clone(osg::CopyOp());
   Layer* clone = dynamic_cast<Layer*>(copy.get());

@@ -5,11 +5,11 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/Group>
-#include <osgGA/GUIActionAdapter>
 #include <osgGA/GUIEventAdapter>
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "kelUtil/RepositionMatrixPxCallback.h"
+#include "test/unit/NoActions.h"
 
 using kelUtil::HudPositionEditor;
 using kelUtil::HudPositionManager;
@@ -28,13 +28,7 @@ public:
   std::vector<std::string> log;
 };
 
-class NoActions : public osgGA::GUIActionAdapter
-{
-public:
-  void requestRedraw() override {}
-  void requestContinuousUpdate(bool) override {}
-  void requestWarpPointer(float, float) override {}
-};
+using kelUtilTest::NoActions;
 
 /// A mouse event of a 400 x 200 window at a pixel from the lower left.
 osg::ref_ptr<osgGA::GUIEventAdapter> mouse(osgGA::GUIEventAdapter::EventType type, double x, double y,

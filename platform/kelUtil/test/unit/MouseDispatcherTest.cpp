@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <osgGA/GUIActionAdapter>
 #include <osgGA/GUIEventAdapter>
 #include "kelUtil/MouseDispatcher.h"
 #include "kelUtil/MouseManipulatorAdapter.h"
 #include "kelUtil/MouseManipulatorExclusiveAdapter.h"
 #include "kelVis/View.h"
 #include "kelVis/ViewManager.h"
+#include "test/unit/NoActions.h"
 
 using kelUtil::MouseDispatcher;
 using kelUtil::MouseManipulatorAdapter;
@@ -19,13 +19,7 @@ using osgGA::GUIEventAdapter;
 namespace
 {
 
-class NoActions : public osgGA::GUIActionAdapter
-{
-public:
-  void requestRedraw() override {}
-  void requestContinuousUpdate(bool) override {}
-  void requestWarpPointer(float, float) override {}
-};
+using kelUtilTest::NoActions;
 
 /// Records what it receives in a shared log, as "<name>:<call>".
 class Recorder : public MouseManipulatorAdapter

@@ -11,7 +11,7 @@ namespace kelVis {
 namespace {
 
 /// Points around the ring.
-constexpr int kRingPoints = 72;
+constexpr int kHighlightRingPoints = 72;
 /// Drawn after the scene, whatever lies in front of the platform.
 constexpr int kRenderBin = 30;
 
@@ -47,9 +47,9 @@ void CircleHighlightNode::update(const kelData::PlatformPrefs& prefs)
     return;
   color_ = prefs.circlehilightcolor();
   osg::ref_ptr<osg::Vec3Array> points = new osg::Vec3Array;
-  for (int i = 0; i < kRingPoints; ++i)
+  for (int i = 0; i < kHighlightRingPoints; ++i)
   {
-    const double angle = 2.0 * osg::PI * i / kRingPoints;
+    const double angle = 2.0 * osg::PI * i / kHighlightRingPoints;
     points->push_back(osg::Vec3(kPixelRadius * float(std::cos(angle)), kPixelRadius * float(std::sin(angle)), 0.0f));
   }
   ring_ = new osg::Geometry;
@@ -57,7 +57,7 @@ void CircleHighlightNode::update(const kelData::PlatformPrefs& prefs)
   osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
   colors->push_back(ColorUtils::RgbaToVec4(color_));
   ring_->setColorArray(colors, osg::Array::BIND_OVERALL);
-  ring_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, 0, kRingPoints));
+  ring_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, 0, kHighlightRingPoints));
   geode_->addDrawable(ring_);
 }
 

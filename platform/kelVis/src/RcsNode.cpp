@@ -20,7 +20,7 @@ namespace {
 const osg::Vec4f kZeroRing(1.0f, 1.0f, 1.0f, 1.0f);
 const osg::Vec4f kOtherRing(0.5f, 0.5f, 0.5f, 1.0f);
 /// Points around each ring.
-constexpr int kRingPoints = 72;
+constexpr int kRcsRingPoints = 72;
 
 /// The values of a pattern over a grid of azimuths (columns) and elevations (rows); NO_RCS_DB
 /// where it has none.
@@ -161,13 +161,13 @@ void RcsNode::rebuild_(kelCore::RadarCrossSection& rcs, const kelData::PlatformP
     for (double ring = lowest_ + 10.0; ring <= highest_ + 1e-9; ring += 10.0)
     {
       const GLint first = GLint(ringVertices->size());
-      for (int i = 0; i < kRingPoints; ++i)
+      for (int i = 0; i < kRcsRingPoints; ++i)
       {
         ringVertices->push_back(
-          EntityGeometry::direction(2.0 * osg::PI * i / kRingPoints, flat.elevations[0]) * radiusOf(ring));
+          EntityGeometry::direction(2.0 * osg::PI * i / kRcsRingPoints, flat.elevations[0]) * radiusOf(ring));
         ringColors->push_back(std::abs(ring) < 1e-9 ? kZeroRing : kOtherRing);
       }
-      rings_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, first, kRingPoints));
+      rings_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, first, kRcsRingPoints));
     }
     rings_->setVertexArray(ringVertices);
     rings_->setColorArray(ringColors, osg::Array::BIND_PER_VERTEX);

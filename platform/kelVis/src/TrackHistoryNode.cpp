@@ -21,7 +21,7 @@ namespace {
 /// Metres of ribbon on each side of the line per pixel of line width.
 constexpr double kRibbonMetresPerPixel = 10.0;
 
-const osg::EllipsoidModel& wgs84()
+const osg::EllipsoidModel& wgs84Model()
 {
   static const osg::ref_ptr<osg::EllipsoidModel> model = new osg::EllipsoidModel;
   return *model;
@@ -310,7 +310,7 @@ void TrackHistoryNode::rebuild_()
       const osg::Matrixd local = Math::localToWorld(point);
       const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
       double lat, lon, height;
-      wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
+      wgs84Model().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
       vertices.push_back(point - up * height);
       join({i, count + i});
     }

@@ -1,12 +1,14 @@
 #include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
 
-#include <fstream>
+#include <sstream>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
@@ -438,14 +440,8 @@ void BookmarkEventsExtension::saveEventDocs_()
     tr("LaTeX Files (*.tex)\nText Files (*.txt)\nAll Files(*)"));
   if (fileName.isEmpty())
     return;
-  const std::string name = fileName.toStdString();
-  std::ofstream out(name);
-  const QString shortName = QFileInfo(fileName).fileName();
-  if (!out)
-  {
-    showToast_(tr("Unable to save: %1").arg(shortName));
-    return;
-  }
+  const std::string name = QFile::encodeName(fileName).toStdString();
+  std::ostringstream out;
   if (kelCore::getExtension(name, true) == ".tex")
   {
     Ternelo2::BookmarkEvents::LatexFormatter formatter(out);
@@ -456,7 +452,16 @@ void BookmarkEventsExtension::saveEventDocs_()
     Ternelo2::BookmarkEvents::OstreamDocumentationFormatter formatter(out);
     prototypes_->documentAll(formatter);
   }
-  out.close();
+  // The documentation replaces the file only once it is written whole, so a save that fails, also
+  // part-way or at the close, is reported and leaves the earlier file as it was.
+  const QString shortName = QFileInfo(fileName).fileName();
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(name, out.str(), error))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << "\n";
+    showToast_(tr("Unable to save: %1").arg(shortName));
+    return;
+  }
   showToast_(tr("Saved: %1").arg(shortName));
 }
 

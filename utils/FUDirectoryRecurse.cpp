@@ -11,8 +11,10 @@ namespace UTILS
 namespace
 {
 
-/// The non-hidden entries of the directory in listing order, files and sub-directories apart.
-void listDirectory(const std::string& directory, std::vector<std::string>& files, std::vector<std::string>& directories)
+/// The entries of the directory in listing order, files and sub-directories apart; "." and ".." never,
+/// other names beginning with a dot as `hidden` says.
+void listDirectory(const std::string& directory, HiddenEntries hidden, std::vector<std::string>& files,
+  std::vector<std::string>& directories)
 {
   DIR* listing = opendir(directory.c_str());
   if (!listing)
@@ -20,7 +22,7 @@ void listDirectory(const std::string& directory, std::vector<std::string>& files
   while (const dirent* entry = readdir(listing))
   {
     const std::string name = entry->d_name;
-    if (name.empty() || name[0] == '.')
+    if (name.empty() || name == "." || name == ".." || (name[0] == '.' && hidden == HiddenEntries::SKIPPED))
       continue;
     struct stat status;
     if (stat((directory + "/" + name).c_str(), &status) != 0)
@@ -32,11 +34,12 @@ void listDirectory(const std::string& directory, std::vector<std::string>& files
 
 }
 
-int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback)
+int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback,
+  HiddenEntries hidden)
 {
   std::vector<std::string> files;
   std::vector<std::string> directories;
-  listDirectory(directory, files, directories);
+  listDirectory(directory, hidden, files, directories);
   for (const std::string& name : files)
   {
     if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0)
@@ -45,14 +48,16 @@ int recurse(const std::string& directory, const std::string& pattern, DirectoryR
       return result;
   }
   for (const std::string& name : directories)
-    if (const int result = recurse(directory + "/" + name, pattern, callback))
+    if (const int result = recurse(directory + "/" + name, pattern, callback, hidden))
       return result;
   return 0;
 }
 
+FUDirectoryRecurse::FUDirectoryRecurse(HiddenEntries hidden) : hidden_(hidden) {}
+
 int FUDirectoryRecurse::recurse(const std::string& directory, const std::string& pattern, RecurseExecute* callback)
 {
-  return UTILS::recurse(directory, pattern, callback);
+  return UTILS::recurse(directory, pattern, callback, hidden_);
 }
 
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include "testing/ScratchDirectory.h"
@@ -51,6 +52,17 @@ TEST_F(FUDirectoryRecurseTest, TheWalkOffersMatchingFilesBeforeSubDirectoriesAnd
   Recorder asi;
   EXPECT_EQ(0, walker_.recurse(root_, "*.asi", &asi));
   EXPECT_EQ(std::vector<std::string>{root_ + "/a.asi"}, asi.paths);
+}
+
+TEST_F(FUDirectoryRecurseTest, AWalkThatIncludesHiddenNamesOffersEveryFile)
+{
+  UTILS::FUDirectoryRecurse everything(UTILS::HiddenEntries::INCLUDED);
+  Recorder all;
+  EXPECT_EQ(0, everything.recurse(root_, "*", &all));
+  std::sort(all.paths.begin(), all.paths.end());
+  EXPECT_EQ((std::vector<std::string>{root_ + "/.dot.asi", root_ + "/.hidden/c.asi", root_ + "/a.asi",
+              root_ + "/media/b.wav"}),
+    all.paths);
 }
 
 TEST_F(FUDirectoryRecurseTest, AnAnswerOtherThanZeroEndsTheWalkAtOnce)

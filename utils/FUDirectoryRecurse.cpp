@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
+#include "core/text/FileUtils.h"
 
 namespace UTILS
 {
@@ -30,10 +32,13 @@ void listDirectory(const std::string& directory, std::vector<std::string>& files
   closedir(listing);
 }
 
-}
-
-int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback)
+/// The walk of recurse(); `walked` holds the real paths of the directories walked so far, so that
+/// links to a directory already walked (a link back to a parent above all) do not walk it again.
+int walk(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback,
+  std::set<std::string>& walked)
 {
+  if (!walked.insert(kelCore::realPath(directory)).second)
+    return 0;
   std::vector<std::string> files;
   std::vector<std::string> directories;
   listDirectory(directory, files, directories);
@@ -45,9 +50,17 @@ int recurse(const std::string& directory, const std::string& pattern, DirectoryR
       return result;
   }
   for (const std::string& name : directories)
-    if (const int result = recurse(directory + "/" + name, pattern, callback))
+    if (const int result = walk(directory + "/" + name, pattern, callback, walked))
       return result;
   return 0;
+}
+
+}
+
+int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback)
+{
+  std::set<std::string> walked;
+  return walk(directory, pattern, callback, walked);
 }
 
 int FUDirectoryRecurse::recurse(const std::string& directory, const std::string& pattern, RecurseExecute* callback)

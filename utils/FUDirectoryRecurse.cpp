@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
+#include "core/text/FileUtils.h"
 
 namespace UTILS
 {
@@ -32,11 +34,13 @@ void listDirectory(const std::string& directory, HiddenEntries hidden, std::vect
   closedir(listing);
 }
 
-}
-
-int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback,
-  HiddenEntries hidden)
+/// The walk of recurse(); `walked` holds the real paths of the directories walked so far, so that
+/// links to a directory already walked (a link back to a parent above all) do not walk it again.
+int walk(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback,
+  HiddenEntries hidden, std::set<std::string>& walked)
 {
+  if (!walked.insert(kelCore::realPath(directory)).second)
+    return 0;
   std::vector<std::string> files;
   std::vector<std::string> directories;
   listDirectory(directory, hidden, files, directories);
@@ -48,9 +52,18 @@ int recurse(const std::string& directory, const std::string& pattern, DirectoryR
       return result;
   }
   for (const std::string& name : directories)
-    if (const int result = recurse(directory + "/" + name, pattern, callback, hidden))
+    if (const int result = walk(directory + "/" + name, pattern, callback, hidden, walked))
       return result;
   return 0;
+}
+
+}
+
+int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback,
+  HiddenEntries hidden)
+{
+  std::set<std::string> walked;
+  return walk(directory, pattern, callback, hidden, walked);
 }
 
 FUDirectoryRecurse::FUDirectoryRecurse(HiddenEntries hidden) : hidden_(hidden) {}

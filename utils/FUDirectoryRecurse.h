@@ -18,7 +18,10 @@ enum class HiddenEntries
  * matches the wildcard pattern (as directory + "/" + name, in the order of the
  * directory listing), then each sub-directory, completely, one after another.
  * Files and sub-directories whose names begin with a dot are passed over
- * unless `hidden` includes them. A directory that cannot be read lists nothing.
+ * unless `hidden` includes them. Links to directories are followed, but each
+ * real directory is walked once only, so links back up the tree neither
+ * repeat nor endlessly extend the walk. A directory that cannot be read lists
+ * nothing.
  */
 int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback,
   HiddenEntries hidden = HiddenEntries::SKIPPED);

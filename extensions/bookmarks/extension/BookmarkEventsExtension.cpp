@@ -150,12 +150,12 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     tr("Configure bookmarks for the scenario that serve as time-stamped scriptable events.<p>Bookmarks only "
        "execute in file mode.<p>Event files can be saved and loaded.")));
   connect(show, &QAction::triggered, this, &BookmarkEventsExtension::showDialog_);
-  kelQt::Action* showAction = provider_->registerAction(ACTIONS_GROUP, QStringLiteral("Bookmarks"), show);
+  kelQt::Action* showAction = registerAction_(QStringLiteral("Bookmarks"), show);
   provider_->insertMenuAction(provider_->getOrCreateMenu(nullptr, 550, tr("Tools")), 145, showAction);
 
   auto* addComment = new QAction(icon, tr("Add Bookmark..."), mainWindow);
   connect(addComment, &QAction::triggered, this, &BookmarkEventsExtension::showAndPrepareComment_);
-  provider_->registerAction(ACTIONS_GROUP, QStringLiteral("Add Bookmark"), addComment);
+  registerAction_(QStringLiteral("Add Bookmark"), addComment);
 
   executeAction_ = new QAction(QIcon(QStringLiteral(":/Bookmarks/images/Symbol Bolt.png")), tr("Execute Bookmark"),
     mainWindow);
@@ -163,7 +163,7 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   executeAction_->setChecked(model_->isExecuting());
   connect(executeAction_, &QAction::toggled, model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::setExecute);
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, executeAction_, &QAction::setChecked);
-  provider_->registerAction(ACTIONS_GROUP, executeAction_->text(), executeAction_);
+  registerAction_(executeAction_->text(), executeAction_);
 
   layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
   provider_->registerStartupLayoutTask(Name(), layoutTask_);
@@ -215,6 +215,17 @@ void BookmarkEventsExtension::Close()
   }
   // A window closed earlier may still wait for its deletion; its code leaves with this library.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The host's commands forget the actions; deleting them takes them out of the host's menus too.
+  kelQt::ActionRegistry* commands = provider_ ? provider_->actionRegistry() : nullptr;
+  for (const auto& [description, action] : registeredActions_)
+  {
+    const kelQt::Action* registered = commands ? commands->findAction(description) : nullptr;
+    if (registered && registered->action() == action)
+      commands->removeAction(description);
+    delete action;
+  }
+  registeredActions_.clear();
+  executeAction_ = nullptr;
   delete screenTextConverter_;
   screenTextConverter_ = nullptr;
   delete model_;
@@ -534,6 +545,12 @@ void BookmarkEventsExtension::executeHostAction_(const QString& description) con
   kelQt::ActionRegistry* actions = provider_->actionRegistry();
   if (actions->findAction(description))
     actions->execute(description);
+}
+
+kelQt::Action* BookmarkEventsExtension::registerAction_(const QString& description, QAction* action)
+{
+  registeredActions_.emplace_back(description, action);
+  return provider_->registerAction(ACTIONS_GROUP, description, action);
 }
 
 void BookmarkEventsExtension::showToast_(const QString& text) const

@@ -209,6 +209,30 @@ TEST_F(BookmarkEventsExtensionTest, StartUpPutsItsActionsInTheToolsMenuAndInstal
   EXPECT_EQ(opened, bookmarkWindow());
 }
 
+TEST_F(BookmarkEventsExtensionTest, CloseTakesItsActionsOutOfTheHostsCommandsAndMenus)
+{
+  const QStringList names{"Bookmarks", "Add Bookmark", "Execute Bookmark"};
+  const int hostCommands = window_.registry_.actions().size();
+  start();
+  EXPECT_EQ(hostCommands + names.size(), window_.registry_.actions().size());
+  QMenu* tools = nullptr;
+  for (QAction* entry : window_.menuBar()->actions())
+    if (entry->menu() && entry->text() == "Tools")
+      tools = entry->menu();
+  ASSERT_NE(nullptr, tools);
+  const int toolsEntries = tools->actions().size();
+  ASSERT_GE(toolsEntries, 1);
+
+  extension_->Close();
+  started_ = false;
+  for (const QString& name : names)
+    EXPECT_EQ(nullptr, window_.registry_.findAction(name)) << name.toStdString();
+  EXPECT_EQ(hostCommands, window_.registry_.actions().size());
+  EXPECT_EQ(toolsEntries - 1, tools->actions().size()) << "the Bookmarks entry left the Tools menu";
+  for (QAction* entry : tools->actions())
+    EXPECT_NE("Bookmarks...", entry->text().toStdString());
+}
+
 TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHandle)
 {
   {

@@ -1,7 +1,9 @@
 #include "app/adapter/PluginAdapter_Common.h"
 
+#include <typeinfo>
 #include "app/adapter/RangeCalculator.h"
 #include "app/adapter/ViewportByName.h"
+#include "core/extras/MagneticDatumConvert.h"
 #include "pluginapi/ServiceProvider.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/ScenarioManager.h"
@@ -9,8 +11,24 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
+#include "utils/qt/NullDatumConvert.h"
 
 namespace Orvane::Plugin {
+
+namespace {
+
+/// The converter of magnetic bearings for range values: the provider's, or the core library's own
+/// magnetic converter while the provider has only the one that converts nothing (which would answer
+/// 0 for every bearing).
+std::shared_ptr<kelCore::DatumConvert> magneticConverter(const Orvane::Extensions::ServiceProvider* provider)
+{
+  std::shared_ptr<UTILS::DatumConvertInterface> installed = provider ? provider->datumConvert() : nullptr;
+  if (installed && typeid(*installed) != typeid(UTILS::NullDatumConvert))
+    return installed;
+  return std::make_shared<kelCore::MagneticDatumConvert>();
+}
+
+}
 
 PluginAdapter_Common::PluginAdapter_Common() = default;
 
@@ -27,7 +45,7 @@ void PluginAdapter_Common::setServiceProvider(Orvane::Extensions::ServiceProvide
   if (kelVis::View* hud = hudView_())
     initializeOverlayTextManager(hud, hud->getOrCreateHUD());
   if (scenarioManager_.valid())
-    rangeCalculator_ = std::make_unique<RangeCalculator>(scenarioManager_.get());
+    rangeCalculator_ = std::make_unique<RangeCalculator>(scenarioManager_.get(), magneticConverter(provider));
 }
 
 kelVis::View* PluginAdapter_Common::mainView_() const

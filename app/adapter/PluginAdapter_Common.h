@@ -36,7 +36,8 @@ public:
   /// The scene's scenario manager, observed; null forgets it.
   void setScenarioManager(kelVis::ScenarioManager* scenarioManager);
   /// The extension services (not owned): gives the overlay texts the HUD view and, while the scenario
-  /// manager is there, makes a new range calculator over it.
+  /// manager is there, makes a new range calculator over it with the provider's datum converter for
+  /// magnetic bearings (the core library's magnetic converter while the provider's converts nothing).
   void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
 
   std::string getApplicationName() override;

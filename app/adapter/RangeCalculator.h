@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
 #include "pluginapi/ZADezuriApplication.h"
+
+namespace kelCore {
+class DatumConvert;
+}
 
 namespace kelVis {
 class Measurement;
@@ -16,9 +21,11 @@ namespace Orvane::Plugin {
 /**
  * Range values between two entities of the scene for plug-ins: one range-tool measurement per
  * calculation code (a single bit of the plug-in's range-calculation values), computed between the
- * entities' scene nodes where they are now. A code must match one measurement exactly; a
- * combination of bits, a code without a measurement, a missing or unplaced entity or an earth model
- * other than WGS-84 gives no value. GUI thread only.
+ * entities' scene nodes where they are now. Each of the 40 codes has its measurement; a code must
+ * match one exactly, so a combination of bits gives no value, as do a missing or unplaced entity, an
+ * earth model other than WGS-84 and a pair the measurement does not take (a beam value from a
+ * platform, an RF value without the beam's RF propagation or the end platform's radar cross
+ * section). GUI thread only.
  */
 class RangeCalculator
 {
@@ -26,8 +33,9 @@ public:
   /// The value answered when none can be given.
   static constexpr double NO_VALUE = -999999999.0;
 
-  /// Over the scene's entity nodes (not owned).
-  explicit RangeCalculator(kelVis::ScenarioManager* scenarioManager);
+  /// Over the scene's entity nodes (not owned); the datum converter turns true bearings into magnetic
+  /// ones (without one the magnetic azimuth gives no value).
+  RangeCalculator(kelVis::ScenarioManager* scenarioManager, std::shared_ptr<kelCore::DatumConvert> datumConvert);
   virtual ~RangeCalculator();
   RangeCalculator(const RangeCalculator&) = delete;
   RangeCalculator& operator=(const RangeCalculator&) = delete;

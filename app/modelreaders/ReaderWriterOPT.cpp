@@ -81,9 +81,6 @@ osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeSwitchSets_(const osg::No
 {
   const std::string base = osgDB::getNameLessExtension(fileName);
   const std::string extension = osgDB::getLowerCaseFileExtension(fileName);
-  std::cerr << "Write Error:  OPT format does not support multi-switch.  The following separate opt files have been "
-               "created: "
-            << std::endl;
   const unsigned int sets = static_cast<unsigned int>(multiSwitch.getSwitchSetList().size());
   if (sets < 1)
     return WriteResult("The multi-switch has no switch sets to write");
@@ -93,8 +90,15 @@ osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeSwitchSets_(const osg::No
   {
     multiSwitch.setActiveSwitchSet(i);
     const std::string setFileName = base + "_" + std::to_string(i) + "." + extension;
-    std::cerr << setFileName << std::endl;
     result = writeFile_(node, setFileName, options);
+    if (!result.success())
+      break;
+    // Only files that were written are listed, under a heading given with the first of them.
+    if (i == 0)
+      std::cerr << "Write Error:  OPT format does not support multi-switch.  The following separate opt files have "
+                   "been created: "
+                << std::endl;
+    std::cerr << setFileName << std::endl;
   }
   // The caller's scene is left as it was given.
   multiSwitch.setActiveSwitchSet(previous);

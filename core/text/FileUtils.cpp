@@ -1,6 +1,7 @@
 #include "core/text/FileUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "core/text/StringUtils.h"
@@ -112,6 +113,14 @@ bool hasExtension(const std::string& fileName, std::string extension)
 {
   extension = lowerCase(extension);
   return getExtension(fileName, true) == extension;
+}
+
+std::string realPath(const std::string& path)
+{
+  char buffer[PATH_MAX];
+  if (realpath(path.c_str(), buffer) == nullptr)
+    return std::string();
+  return toNativeSeparators(buffer);
 }
 
 }

@@ -29,4 +29,8 @@ std::string getExtension(const std::string& fileName, bool lowerCaseResult = tru
 /// True when the name's extension equals `extension` (given with its dot), ignoring case.
 bool hasExtension(const std::string& fileName, std::string extension);
 
+/// The path with links, "." and ".." resolved, in native separators; "" when it cannot be resolved
+/// (it names nothing, or a directory on the way cannot be searched).
+std::string realPath(const std::string& path);
+
 }

@@ -1,6 +1,8 @@
+#include <string>
 #include <QAbstractItemModel>
 #include <QFile>
-#include <QTextStream>
+#include <QStringList>
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "extensions/databrowser/DataTabSaveFunctions.h"
 
@@ -11,6 +13,15 @@ namespace
 {
 
 const QString SEPARATOR = QStringLiteral(", ");
+
+/// One line of the file in UTF-8: the texts, each quoted where it must be, joined by the separator.
+std::string csvLine(const QStringList& texts)
+{
+  QStringList cells;
+  for (const QString& text : texts)
+    cells << DataTabSaveFunctions::quoted(text);
+  return (cells.join(SEPARATOR) + QLatin1Char('\n')).toUtf8().toStdString();
+}
 
 }
 
@@ -39,33 +50,23 @@ int DataTabSaveFunctions::saveToFile(const QAbstractItemModel& model, const QStr
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "No file destination\n";
     return -1;
   }
-  QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to specified file\n";
-    return -1;
-  }
-  QTextStream out(&file);
-  out.setCodec("UTF-8");
-  for (int column = 0; column < columns; ++column)
-  {
-    if (column > 0)
-      out << SEPARATOR;
-    out << quoted(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-  }
-  out << "\n";
-  for (int row = 0; row < rows; ++row)
-  {
+  // The table goes to a new file that replaces the old one only once it is written whole, so a
+  // failed save leaves the earlier file as it was.
+  const auto produce = [&model, rows, columns](kelCore::AtomicFileWriter::Output& out) {
+    QStringList header;
     for (int column = 0; column < columns; ++column)
+      header << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    out.append(csvLine(header));
+    for (int row = 0; row < rows; ++row)
     {
-      if (column > 0)
-        out << SEPARATOR;
-      out << quoted(model.data(model.index(row, column), Qt::DisplayRole).toString());
+      QStringList cells;
+      for (int column = 0; column < columns; ++column)
+        cells << model.data(model.index(row, column), Qt::DisplayRole).toString();
+      out.append(csvLine(cells));
     }
-    out << "\n";
-  }
-  out.flush();
-  if (out.status() != QTextStream::Ok || !file.flush())
+  };
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(QFile::encodeName(fileName).toStdString(), produce, error))
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to specified file\n";
     return -1;

@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTextEdit>
 #include <QToolButton>
 #include <osgEarth/ElevationLayer>
@@ -45,7 +44,9 @@ ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
     verticalDatumComboBox_(new QComboBox(this))
 {
   minValidValue_->setObjectName(QStringLiteral("minValidValue"));
-  minValidValue_->setValidator(new QDoubleValidator(minValidValue_));
+  auto* number = new QDoubleValidator(minValidValue_);
+  number->setLocale(numberLocale_());
+  minValidValue_->setValidator(number);
   verticalDatumComboBox_->setObjectName(QStringLiteral("verticalDatumComboBox"));
   verticalDatumComboBox_->addItems({NA_VERTICAL_DATUM, QStringLiteral("Geodetic (WGS84)"), QStringLiteral("EGM84"),
     QStringLiteral("EGM96 (MSL)"), QStringLiteral("EGM2008")});
@@ -57,7 +58,7 @@ ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
   elevProfileEdit_ = addDriverSettings_("elevProfileEdit", tr("Elevation Driver Settings"),
     tr("Display various elevation profile values based on driver type."));
 
-  minValidValue_->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry.<p>Pressing Enter will trigger a map reload.")));
+  minValidValue_->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry. A field without a number applies -32000.<p>Pressing Enter will trigger a map reload.")));
   applyMinValidValue->setToolTip(kelQt::formatTooltip(tr("Apply Minimum Valid Value"), tr("Apply the minimum valid value changes, triggering a map reload.")));
   verticalDatumComboBox_->setToolTip(kelQt::formatTooltip(tr("Vertical Datum"), tr("Set the vertical datum used for this elevation layer. The apply button triggers a map reload and must be pressed for changes to take place.")));
   applyVerticalDatum->setToolTip(kelQt::formatTooltip(tr("Apply Vertical Datum"), tr("Apply the new vertical datum, triggering a map reload.")));
@@ -89,7 +90,8 @@ void ElevationLayerSettings::setLayer(osgEarth::ElevationLayer* layer)
     return;
   }
   const auto& options = layer->options();
-  minValidValue_->setText(options.minValidValue.isSet() ? QString::number(options.minValidValue.get(), 'g', 6) : QString());
+  minValidValue_->setText(
+    options.minValidValue.isSet() ? numberLocale_().toString(options.minValidValue.get(), 'g', 6) : QString());
   elevProfileEdit_->setHtml(getDriverSettings(layer));
   // The first entry that holds the datum's text, in any case; an empty or unknown datum is "N/A".
   const int entry = verticalDatumComboBox_->findText(QString::fromStdString(options.verticalDatum.get()), Qt::MatchContains);
@@ -111,6 +113,13 @@ void ElevationLayerSettings::applyVisible_(osgEarth::VisibleLayer&, bool visible
     layer->setVisible(visible);
 }
 
+QLocale ElevationLayerSettings::numberLocale_() const
+{
+  QLocale locale = minValidValue_->locale();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
 void ElevationLayerSettings::applyMinValidValue_()
 {
   osgEarth::ElevationLayer* layer = elevation_();
@@ -118,7 +127,7 @@ void ElevationLayerSettings::applyMinValidValue_()
     return;
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   bool parsed = false;
-  const float value = QLocale::c().toFloat(minValidValue_->text(), &parsed);
+  const float value = numberLocale_().toFloat(minValidValue_->text(), &parsed);
   layer->setMinValidValue(parsed ? value : DEFAULT_MIN_VALID_VALUE);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
 class QComboBox;
@@ -37,6 +38,9 @@ private:
   /// Shows the wait cursor while the terrain takes the change.
   void applyVisible_(osgEarth::VisibleLayer& layer, bool visible) override;
   osgEarth::ElevationLayer* elevation_() const;
+  /// How the minimum valid value is written in its field, shown and read alike: in the field's
+  /// locale, without group separators.
+  QLocale numberLocale_() const;
 
   QLineEdit* minValidValue_;
   QComboBox* verticalDatumComboBox_;

@@ -136,10 +136,15 @@ void SnapShot::takeSnapShot(const std::string& fileName, bool useScenarioTime)
   prepareSnapShot_(replacer.format(fileName));
 }
 
-std::string SnapShot::getSnapShotName_() const
+std::string SnapShot::getSnapShotName_(const std::string& tab) const
 {
-  const PUReplaceables::PUTextReplacer replacer(
+  PUReplaceables::PUTextReplacer replacer(
     useScenarioTime_ ? PUReplaceables::PUTextReplacer::VISUAL_TIME : PUReplaceables::PUTextReplacer::SYSTEM_TIME);
+  if (!tab.empty())
+  {
+    replacer.addReplaceable(new PUReplaceables::ComponentNameReplaceable(tab));
+    replacer.addReplaceable(new PUReplaceables::ComponentNumberReplaceable(tab));
+  }
   return kelCore::toNativeSeparators(replacer.format(namePattern_));
 }
 
@@ -230,8 +235,9 @@ void SnapShot::saveNextQtTab_()
   }
   else if (!switchedTab_.empty())
   {
-    // The tab did not become current (it may have been closed): it is given up, not switched to forever.
-    reportFailure_(getSnapShotName_(), false);
+    // The tab did not become current (it may have been closed): it is given up, not switched to
+    // forever, with the name its file would have had; the current tab's file may have been saved.
+    reportFailure_(getSnapShotName_(switchedTab_), false);
     pendingTabs_.erase(switchedTab_);
   }
   switchedTab_.clear();

@@ -72,7 +72,9 @@ public:
 private:
   void loadSettings_();
   void saveSettings_() const;
-  std::string getSnapShotName_() const;
+  /// The expanded name pattern; in the plotting programs its tab variables name `tab`, or the
+  /// current tab when `tab` is empty.
+  std::string getSnapShotName_(const std::string& tab = std::string()) const;
   void prepareSnapShot_(const std::string& pattern);
   /// The tabs a request takes in the plotting programs: the selected ones, and the current one when
   /// it is to be saved too; false when the host has no tabs to tell.

@@ -492,7 +492,10 @@ void* DoVeriImpl::regCBCategoryDataChange(PluginClientData* client, unsigned lon
 
 int DoVeriImpl::removeCBCategoryDataChange(void* handle)
 {
-  return categoryCallbacks_.removeCBCategoryDataChange(handle);
+  const int result = categoryCallbacks_.removeCBCategoryDataChange(handle);
+  if (result != 0)
+    errorMsg_("removeCBCategoryDataChange(): Failed to remove, unable to find callback.\n");
+  return result;
 }
 
 void* DoVeriImpl::regCBPreAuthorizePlatformData(PluginClientData* client, unsigned long id,
@@ -506,12 +509,14 @@ int DoVeriImpl::removeCBPreAuthorize(void* handle)
 {
   try
   {
-    return platformCallbacks_.removeCBPreAuthorize(handle);
+    if (platformCallbacks_.removeCBPreAuthorize(handle) == 0)
+      return 0;
   }
   catch (...)
   {
     reportCaughtException("during DoVeriImpl removeCBPreAuthorize");
   }
+  errorMsg_("removeCBPreAuthorize(): Invalid or expired registration.\n");
   return 1;
 }
 

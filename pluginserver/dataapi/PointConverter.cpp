@@ -143,7 +143,8 @@ void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri:
     update.set_x(point.position.x);
     update.set_y(point.position.y);
     update.set_z(point.position.z);
-    setOrientation(update, allUnset(point.orientation) ? kelCore::Vec3() : vec(point.orientation));
+    if (DOVeri::isDefined(point.orientation))
+      setOrientation(update, vec(point.orientation));
     setVelocity(update, allUnset(point.velocity) ? kelCore::Vec3() : vec(point.velocity));
     return;
   }
@@ -182,7 +183,9 @@ void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri:
   update.set_x(ecef.position()[0]);
   update.set_y(ecef.position()[1]);
   update.set_z(ecef.position()[2]);
-  setOrientation(update, ecef.orientation());
+  // A point without an orientation keeps none: the store leaves it unset rather than holding a made-up one.
+  if (DOVeri::isDefined(point.orientation))
+    setOrientation(update, ecef.orientation());
   setVelocity(update, ecef.velocity());
 }
 

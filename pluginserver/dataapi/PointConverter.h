@@ -30,7 +30,8 @@ public:
 
   /// Makes the frame current and the coordinate converter match it.
   void initialize(const DOVeri::PICoordReferenceFrame& frame);
-  /// The point's frame made current, then the point as a store update (ECEF metres, floats for angles and speeds).
+  /// The point's frame made current, then the point as a store update (ECEF metres, floats for angles and speeds);
+  /// a point without an orientation leaves the update's orientation unset.
   void transformPlatformDataPoint(int referenceYear, const DOVeri::PIPlatformPoint& point,
                                   kelData::PlatformUpdate& update);
   /// The update in the current frame; orientation and velocity only where the update holds them.

@@ -89,6 +89,8 @@ PluginClientData* PluginServer::loadPlugin(std::string path, bool crashSafety)
   if (startPlugin(plugin, crashSafety) < 0)
   {
     plugins_.pop_back();
+    // Calls that the plug-in's threads queued during the start end with a null result before the record goes.
+    threadCommands_->forgetPlugin(plugin);
     delete plugin;
     return nullptr;
   }

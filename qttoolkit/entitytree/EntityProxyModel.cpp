@@ -20,6 +20,9 @@ EntityProxyModel::EntityProxyModel(QObject* parent)
     alwaysShow_(0),
     entityModel_(nullptr)
 {
+  // A row is listed while one of its descendants passes; this makes a change of a child filter its
+  // ancestors again too.
+  setRecursiveFilteringEnabled(true);
 }
 
 EntityProxyModel::~EntityProxyModel()

@@ -70,6 +70,8 @@ EntityTreeWidget::EntityTreeWidget(QTreeView* view)
   connect(proxyModel_, &QAbstractItemModel::modelReset, this, &EntityTreeWidget::sendNumFilteredItems_);
   connect(proxyModel_, &QAbstractItemModel::rowsInserted, this, &EntityTreeWidget::delaySend_);
   connect(proxyModel_, &QAbstractItemModel::rowsRemoved, this, &EntityTreeWidget::delaySend_);
+  // Re-sorting and re-filtering at once (as showing a filtered-out entity does) is told as a layout change.
+  connect(proxyModel_, &QAbstractItemModel::layoutChanged, this, &EntityTreeWidget::delaySend_);
   connect(proxyModel_, &EntityProxyModel::filterSettingsChanged, this, &EntityTreeWidget::filterSettingsChanged);
   connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntityTreeWidget::selectionChanged_);
   connect(view_, &QAbstractItemView::doubleClicked, this, &EntityTreeWidget::doubleClicked_);

@@ -1,11 +1,14 @@
 #include "tools/usersetup/InstallWidget.h"
 
 #include <fstream>
+#include <string>
 
+#include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "tools/usersetup/Configuration.h"
@@ -129,13 +132,12 @@ void InstallWidget::saveAs_()
     this, tr("Save User Install Configuration"), CFG_FILE_REGISTRY_DIR, CFG_FILE_FILTER, nullptr, QFileDialog::Options());
   if (path.isEmpty())
     return;
-  std::ofstream out(path.toUtf8().constData(), std::ios::out | std::ios::trunc);
-  if (!out)
-  {
+  // The document replaces the file only once it is written whole; a write that fails part-way or at
+  // the close is reported as a failed save and leaves the earlier file as it was.
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(QFile::encodeName(path).toStdString(), ConfigurationXml().toXml(*configuration_),
+        error))
     QMessageBox::critical(this, tr("Unable to Save File"), tr("Unable to save file %1.").arg(path), QMessageBox::Ok);
-    return;
-  }
-  out << ConfigurationXml().toXml(*configuration_);
 }
 
 void InstallWidget::open_()

@@ -73,13 +73,18 @@ void saveASIAntennaBeamInfo(std::ostream& out, uint64_t id, const std::string& p
   out << "AntennaPolarity" << sep << id << sep << quoted(polarityName(polarity)) << "\n";
 }
 
+void saveASIAREPSPatterns(std::ostream& out, uint64_t id, const std::string& file, const std::string& sep)
+{
+  if (!file.empty())
+    out << "AREPSPattern" << sep << id << sep << quoted(file) << " \n";
+}
+
 void saveASIAREPSPatterns(std::ostream& out, uint64_t id, const std::vector<std::string>* files, const std::string& sep)
 {
   if (files == nullptr)
     return;
   for (const std::string& file : *files)
-    if (!file.empty())
-      out << "AREPSPattern" << sep << id << sep << quoted(file) << " \n";
+    saveASIAREPSPatterns(out, id, file, sep);
 }
 
 void saveASIBeamInterpolatePosition(std::ostream& out, uint64_t id, bool interpolate, const std::string& sep)

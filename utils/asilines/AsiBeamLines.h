@@ -33,6 +33,8 @@ void saveASIBeamOffsets(std::ostream& out, uint64_t id, double azimuth, double e
 void saveASIAntennaBeamInfo(std::ostream& out, uint64_t id, const std::string& patternType,
   const std::string& pattern, double gain, double peakPower, double frequency, int polarity, const std::string& sep);
 
+/// The "AREPSPattern" line of one pattern file, a blank before its end; nothing for an empty name.
+void saveASIAREPSPatterns(std::ostream& out, uint64_t id, const std::string& file, const std::string& sep);
 /// One "AREPSPattern" line per non-empty name of a present list.
 void saveASIAREPSPatterns(std::ostream& out, uint64_t id, const std::vector<std::string>* files, const std::string& sep);
 

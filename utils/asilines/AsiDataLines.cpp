@@ -55,7 +55,8 @@ void saveASIDataTableHeader(std::ostream& out, uint64_t ownerId, uint64_t tableI
   const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& storageTypes,
   const std::vector<UTILS::UnitType_t>& unitTypes, const std::string& sep)
 {
-  if (columnNames.empty() || tableName.empty())
+  // A table without a name is still a table whose rows follow: only a table without columns has no header.
+  if (columnNames.empty())
     return;
   if (storageTypes.size() != columnNames.size())
   {

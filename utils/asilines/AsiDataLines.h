@@ -26,7 +26,8 @@ void saveASIGenericData(std::ostream& out, uint64_t id, const std::string& key, 
 
 /// The "DataTable" line (owner, table, quoted name, then each column's quoted name and storage type) and, when
 /// units are given, the "DataTableUnits" line; every field followed by the separator. Nothing for no columns
-/// or an empty name; lists of another length than the names give an error on the standard error stream.
+/// (an empty name is written as an empty quoted field); lists of another length than the names give an error
+/// on the standard error stream.
 void saveASIDataTableHeader(std::ostream& out, uint64_t ownerId, uint64_t tableId, const std::string& tableName,
   const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& storageTypes,
   const std::vector<UTILS::UnitType_t>& unitTypes, const std::string& sep);

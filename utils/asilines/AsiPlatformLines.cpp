@@ -4,9 +4,93 @@
 #include <charconv>
 #include <iostream>
 
+#include "core/time/Exception.h"
+#include "utils/TimeString.h"
 #include "utils/asilines/AsiFieldText.h"
 
 using namespace AsiField;
+
+namespace
+{
+
+/// The line buffer of the "PlatformData" lines, kept from line to line: live logging and exports write a line
+/// for every point, each built in place and handed to the stream at once.
+std::string& platformDataLine()
+{
+  thread_local std::string line;
+  return line;
+}
+
+/// Appends the first `count` values, each followed by the separator, as angles or as numbers.
+void appendValues(std::string& line, const double* values, int count, bool asAngles, bool radians,
+  const std::string& sep)
+{
+  for (int i = 0; i < count; ++i)
+  {
+    if (asAngles)
+      appendAngle(line, values[i], radians);
+    else
+      appendShortNumber(line, values[i]);
+    line.append(sep);
+  }
+}
+
+/// Starts a "PlatformData" line: the keyword, the id, the quoted time and the position (latitude and longitude
+/// as angles when `geodetic`), each field followed by the separator.
+void startPlatformDataLine(std::string& line, uint64_t id, const std::string& quotedTime, const double* position,
+  bool radians, bool geodetic, const std::string& sep)
+{
+  line.assign("PlatformData").append(sep);
+  char idText[24];
+  line.append(idText, std::to_chars(idText, idText + sizeof idText, id).ptr).append(sep).append(quotedTime).append(sep);
+  appendValues(line, position, 2, geodetic, radians, sep);
+  appendValues(line, position + 2, 1, false, radians, sep);
+}
+
+/// The number of orientation angles a line writes when trailing zero angles are left out, as long as the yaw
+/// is not 0 itself.
+int anglesWithoutTrailingZeros(const double* orientation)
+{
+  if (orientation[0] != 0.0 && orientation[2] == 0.0)
+    return orientation[1] == 0.0 ? 1 : 2;
+  return 3;
+}
+
+/// Ends the line and hands it to the stream.
+void finishLine(std::ostream& out, std::string& line)
+{
+  line.push_back('\n');
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+/// The time text of the older data line: "-1" for exactly -1; otherwise the time printed with five decimals in
+/// every format, negative times included, or, when the format cannot print it, in the stream's default notation
+/// after a message on the standard error stream.
+std::string olderPlatformDataTime(double time, kelCore::TimeFormat format, int referenceYear)
+{
+  if (time == -1.0)
+    return "-1";
+  try
+  {
+    return UTILS::printTimeString(time, referenceYear, format, 5, true, false, UTILS::NUMERIC_BASE_DECIMAL);
+  }
+  catch (const kelCore::TimeException& exception)
+  {
+    std::cerr << "Time Exception while saving Platform Data: " << exception.what() << "\n";
+    return defaultNumber(time);
+  }
+}
+
+/// Reports a point without a position; true when it has one.
+bool hasPosition(const double* position)
+{
+  if (position != nullptr)
+    return true;
+  std::cerr << "ERROR:  Unable to obtain Platform Data position.\n";
+  return false;
+}
+
+}
 
 void saveASIPlatformRequired(std::ostream& out, uint64_t id, const std::string& name, const std::string& icon,
   const std::string& sep)
@@ -95,54 +179,32 @@ void saveASIPlatformInterpolatePos(std::ostream& out, uint64_t id, bool interpol
   out << "PlatformInterpolate" << sep << id << sep << flag(interpolate) << "\n";
 }
 
+void saveASIPlatformAttachedGOG(std::ostream& out, uint64_t id, const std::string& file, const std::string& sep)
+{
+  if (!file.empty())
+    out << "PlatformAttachedGOG" << sep << id << sep << quoted(file) << "\n";
+}
+
 void saveASIPlatformAttachedGOG(std::ostream& out, uint64_t id, const std::vector<std::string>* files,
   const std::string& sep)
 {
   if (files == nullptr)
     return;
   for (const std::string& file : *files)
-    if (!file.empty())
-      out << "PlatformAttachedGOG" << sep << id << sep << quoted(file) << "\n";
+    saveASIPlatformAttachedGOG(out, id, file, sep);
 }
 
 void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const double* position,
   const double* orientation, const double* velocity, const double* /*acceleration*/, bool radians, bool geodetic,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly)
 {
-  if (position == nullptr)
-  {
-    std::cerr << "ERROR:  Unable to obtain Platform Data position.\n";
+  if (!hasPosition(position))
     return;
-  }
   std::string timeText;
   if (!timeField(time, format, referenceYear, "Platform Data", timeText))
     return;
-  // The line is built in one buffer, kept from line to line, and handed to the stream at once: live logging
-  // and exports write a line for every point.
-  thread_local std::string line;
-  line.assign("PlatformData").append(sep);
-  char idText[24];
-  line.append(idText, std::to_chars(idText, idText + sizeof idText, id).ptr).append(sep).append(timeText).append(sep);
-  const auto number = [&sep](double value) {
-    appendShortNumber(line, value);
-    line.append(sep);
-  };
-  const auto angleOf = [&sep, radians](double value) {
-    appendAngle(line, value, radians);
-    line.append(sep);
-  };
-  if (geodetic)
-  {
-    angleOf(position[0]);
-    angleOf(position[1]);
-  }
-  else
-  {
-    number(position[0]);
-    number(position[1]);
-  }
-  number(position[2]);
-
+  std::string& line = platformDataLine();
+  startPlatformDataLine(line, id, timeText, position, radians, geodetic, sep);
   if (positionOnly == 0)
   {
     const bool usableVelocity = velocity != nullptr && !(velocity[0] == -1.0 && velocity[1] == -1.0 && velocity[2] == -1.0);
@@ -150,22 +212,36 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
     {
       if (orientation != nullptr)
       {
-        for (int i = 0; i < 3; ++i)
-          angleOf(orientation[i]);
-        for (int i = 0; i < 3; ++i)
-          number(velocity[i]);
+        appendValues(line, orientation, 3, true, radians, sep);
+        appendValues(line, velocity, 3, false, radians, sep);
       }
     }
     else if (orientation != nullptr)
-    {
-      // Trailing zero angles are left out, as long as the yaw is not 0 itself.
-      int count = 3;
-      if (orientation[0] != 0.0 && orientation[2] == 0.0)
-        count = orientation[1] == 0.0 ? 1 : 2;
-      for (int i = 0; i < count; ++i)
-        angleOf(orientation[i]);
-    }
+      appendValues(line, orientation, anglesWithoutTrailingZeros(orientation), true, radians, sep);
   }
-  line.push_back('\n');
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  finishLine(out, line);
+}
+
+void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const double* position,
+  const double* orientation, double scalar, const double* /*velocity*/, bool radians, bool geodetic,
+  kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly)
+{
+  if (!hasPosition(position))
+    return;
+  std::string& line = platformDataLine();
+  startPlatformDataLine(line, id, quoted(olderPlatformDataTime(time, format, referenceYear)), position, radians,
+    geodetic, sep);
+  if (positionOnly == 0 && orientation != nullptr)
+  {
+    // A scalar below 0, or not a number, stands for no value: the orientation goes without its trailing zeros.
+    if (scalar >= 0.0)
+    {
+      appendValues(line, orientation, 3, true, radians, sep);
+      if (scalar != 0.0)
+        appendShortNumber(line, scalar);
+    }
+    else
+      appendValues(line, orientation, anglesWithoutTrailingZeros(orientation), true, radians, sep);
+  }
+  finishLine(out, line);
 }

@@ -47,6 +47,8 @@ void saveASIPlatformRCS(std::ostream& out, uint64_t id, const std::string& file,
 /// The "PlatformInterpolate" line with 1 or 0.
 void saveASIPlatformInterpolatePos(std::ostream& out, uint64_t id, bool interpolate, const std::string& sep);
 
+/// The "PlatformAttachedGOG" line of one overlay file; nothing for an empty name.
+void saveASIPlatformAttachedGOG(std::ostream& out, uint64_t id, const std::string& file, const std::string& sep);
 /// One "PlatformAttachedGOG" line per non-empty name of a present list.
 void saveASIPlatformAttachedGOG(std::ostream& out, uint64_t id, const std::vector<std::string>* files,
   const std::string& sep);
@@ -59,4 +61,15 @@ void saveASIPlatformAttachedGOG(std::ostream& out, uint64_t id, const std::vecto
 /// error stream.
 void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const double* position,
   const double* orientation, const double* velocity, const double* acceleration, bool radians, bool geodetic,
+  kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly);
+
+/// The older "PlatformData" line, with a scalar value in place of the velocity (the velocity is not read). Its
+/// time is "-1" for exactly -1 and otherwise printed with five decimals in every format, negative times
+/// included; when the format cannot print it, "Time Exception while saving Platform Data: <exception text>" goes
+/// to the standard error stream and the time is written in the default number form. Unless `positionOnly`,
+/// an orientation follows the position: all three angles and, for a scalar other than 0, the scalar without a
+/// separator after it when the scalar is 0 or more; the angles without their trailing zeros (as above) when the
+/// scalar is below 0 or not a number. Without a position only the position message is written.
+void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const double* position,
+  const double* orientation, double scalar, const double* velocity, bool radians, bool geodetic,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly);

@@ -61,6 +61,21 @@ void saveASIClassification(std::ostream& out, const std::string& name, uint32_t 
   out << "Classification" << sep << quoted(name) << "  " << hexColor(color) << std::endl;
 }
 
+void saveASIClassification(std::ostream& out, int level, const std::string& sep)
+{
+  struct Marking
+  {
+    const char* name;
+    uint32_t color;
+  };
+  static constexpr Marking MARKINGS[] = {{"UNCLASSIFIED", 0x5000ff00}, {"FOR OFFICIAL USE ONLY", 0x50ffffff},
+    {"CONFIDENTIAL", 0x50ffff00}, {"SECRET", 0x500000ff}, {"SECRET - WN", 0x500000ff}, {"SECRET - NF", 0x500000ff},
+    {"SECRET - NC", 0x500000ff}, {"SECRET - OC", 0x500000ff}, {"SECRET - PR", 0x500000ff},
+    {"TOP SECRET", 0x500080ff}};
+  const Marking& marking = level >= 2 && level <= 10 ? MARKINGS[level - 1] : MARKINGS[0];
+  saveASIClassification(out, marking.name, marking.color, sep);
+}
+
 void saveASIScenarioInfo(std::ostream& out, const std::string& text, const std::string& sep)
 {
   if (!text.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ void saveASIScenarioWinds(std::ostream& out, double windAngle, double windSpeed,
 
 /// The "Classification" line with the quoted name and the colour; nothing for an empty name.
 void saveASIClassification(std::ostream& out, const std::string& name, uint32_t color, const std::string& sep);
+/// The "Classification" line of a level: 1 "UNCLASSIFIED" (0x5000ff00), 2 "FOR OFFICIAL USE ONLY" (0x50ffffff),
+/// 3 "CONFIDENTIAL" (0x50ffff00), 4 "SECRET", 5 to 9 "SECRET - WN", "SECRET - NF", "SECRET - NC", "SECRET - OC",
+/// "SECRET - PR" (all 0x500000ff), 10 "TOP SECRET" (0x500080ff); any other level as level 1.
+void saveASIClassification(std::ostream& out, int level, const std::string& sep);
 
 /// The "ScenarioInfo" line; nothing for an empty text.
 void saveASIScenarioInfo(std::ostream& out, const std::string& text, const std::string& sep);

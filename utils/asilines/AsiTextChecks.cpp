@@ -1,7 +1,8 @@
 #include "utils/asilines/AsiTextChecks.h"
 
-#include <cstdint>
-#include <iterator>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
@@ -29,9 +30,9 @@ constexpr NamedValue COORDINATE_SYSTEMS[] = {
   {"ECEF", kelCore::COORD_SYS_ECEF}, {"XEAST", kelCore::COORD_SYS_XEAST}, {"GTP", kelCore::COORD_SYS_GTP},
   {"ECI", kelCore::COORD_SYS_ECI}};
 
-/// The system of the numbers 1 to 5.
-constexpr kelCore::CoordinateSystem NUMBERED_SYSTEMS[] = {kelCore::COORD_SYS_NWU, kelCore::COORD_SYS_ENU,
-  kelCore::COORD_SYS_LLA, kelCore::COORD_SYS_ECEF, kelCore::COORD_SYS_XEAST};
+/// The system of the numbers 0 to 5.
+constexpr kelCore::CoordinateSystem NUMBERED_SYSTEMS[] = {kelCore::COORD_SYS_NED, kelCore::COORD_SYS_NWU,
+  kelCore::COORD_SYS_ENU, kelCore::COORD_SYS_LLA, kelCore::COORD_SYS_ECEF, kelCore::COORD_SYS_XEAST};
 
 /// The value of the entry whose name equals the text in any case, or `otherwise`.
 template <size_t N>
@@ -43,15 +44,27 @@ int lookUp(const NamedValue (&table)[N], const std::string& text, int otherwise)
   return otherwise;
 }
 
+/// Whether the text is a number (blanks around it and a plus sign allowed); if so, `value` is its whole part
+/// clamped to [minimum, maximum].
+bool clampedWholePart(const std::string& text, int minimum, int maximum, int& value)
+{
+  if (!kelCore::stringIsRealNumber(text, true, true))
+    return false;
+  // Narrowed to int without wrapping, so that a number beyond the int range clamps like any other.
+  const long number = std::clamp<long>(std::strtol(text.c_str(), nullptr, 10), INT_MIN, INT_MAX);
+  value = inputLimitCheck(minimum, maximum, static_cast<int>(number));
+  return true;
+}
+
 }
 
 int checkClassification(const std::string& text)
 {
   if (text.empty())
     return 1;
-  int32_t number = 0;
-  if (kelCore::isValidNumber(text, number, true))
-    return inputLimitCheck(1, 10, number);
+  int level = 0;
+  if (clampedWholePart(text, 1, 10, level))
+    return level;
   return lookUp(CLASSIFICATIONS, text, 1);
 }
 
@@ -59,10 +72,9 @@ kelCore::CoordinateSystem checkCoordSystem(const std::string& text)
 {
   if (text.empty())
     return kelCore::COORD_SYS_LLA;
-  int32_t number = 0;
-  if (kelCore::isValidNumber(text, number, true))
-    return number >= 1 && number <= static_cast<int32_t>(std::size(NUMBERED_SYSTEMS)) ? NUMBERED_SYSTEMS[number - 1]
-                                                                                      : kelCore::COORD_SYS_NED;
+  int number = 0;
+  if (clampedWholePart(text, 0, 5, number))
+    return NUMBERED_SYSTEMS[number];
   return static_cast<kelCore::CoordinateSystem>(lookUp(COORDINATE_SYSTEMS, text, kelCore::COORD_SYS_NED));
 }
 

@@ -1,5 +1,6 @@
 #include "utils/qt/CodeEditorWidget.h"
 
+#include <string>
 #include <QBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,9 +13,9 @@
 #include <QStandardItemModel>
 #include <QSyntaxHighlighter>
 #include <QTextEdit>
-#include <QTextStream>
 #include <QToolButton>
 #include <QTreeView>
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/FileDialog.h"
 
@@ -265,18 +266,11 @@ void CodeEditorWidget::showSaveDialog_()
   const QString path = kelQt::FileDialog::saveFile(this, tr("Save Script"), registryKey_, filePattern_);
   if (path.isEmpty())
     return;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-  {
-    reportFileError("Unable to write script file", path);
-    return;
-  }
-  // Scripts are written in UTF-8, as they are read, whatever the locale.
-  QTextStream stream(&file);
-  stream.setCodec("UTF-8");
-  stream << toPlainText();
-  stream.flush();
-  if (stream.status() != QTextStream::Ok || !file.flush())
+  // Scripts are written in UTF-8, as they are read, whatever the locale. The new file replaces the
+  // old one only once it is written whole, so a failed save leaves the earlier script as it was.
+  const std::string script = toPlainText().toUtf8().toStdString();
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(QFile::encodeName(path).toStdString(), script, error))
     reportFileError("Unable to write script file", path);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -42,15 +40,6 @@ EntryKind entryKind(int directory, const dirent& entry)
   return S_ISDIR(status.st_mode) ? EntryKind::Directory : (S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other);
 }
 
-/// The path with links, "." and ".." resolved, in native separators; empty when it cannot be resolved.
-std::string realPath(const std::string& path)
-{
-  char buffer[PATH_MAX];
-  if (realpath(path.c_str(), buffer) == nullptr)
-    return std::string();
-  return kelCore::toNativeSeparators(buffer);
-}
-
 }
 
 Node::Node(const std::string& directory, const std::string& patterns, bool checkHiddenDirectories, uint32_t depth,
@@ -87,7 +76,7 @@ bool Node::loadNode_(const std::vector<std::string>& skipPaths)
   files_.clear();
   children_.clear();
   loaded_ = true;
-  realPath_ = realPath(directory_);
+  realPath_ = kelCore::realPath(directory_);
   if (realPath_.empty())
     return false;
   for (const std::string& skip : skipPaths)

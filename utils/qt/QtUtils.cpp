@@ -125,7 +125,7 @@ QString QtUtils::formatHtmlTable(const QString& text)
   return table;
 }
 
-bool QtUtils::dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes)
+bool QtUtils::dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes, Qt::CaseSensitivity sensitivity)
 {
   const QMimeData* mimeData = event->mimeData();
   if (mimeData->hasUrls() && event->dropAction() != Qt::CopyAction)
@@ -133,7 +133,7 @@ bool QtUtils::dragAndDropCanAccept(const QDropEvent* event, const QStringList& s
   for (const QUrl& url : mimeData->urls())
   {
     const QFileInfo file(url.toLocalFile());
-    if (!file.isFile() || !suffixes.contains(file.suffix(), Qt::CaseSensitive))
+    if (!file.isFile() || !suffixes.contains(file.suffix(), sensitivity))
       return false;
   }
   return true;

@@ -31,9 +31,10 @@ public:
   /// An HTML table of lines "name = value": one row per line, the name in bold. Nothing is escaped.
   static QString formatHtmlTable(const QString& text);
 
-  /// Whether every dropped URL is an existing local file whose suffix (case-sensitive, without the ".")
-  /// is in the list, and a drop of URLs is a copy. A drop without URLs is accepted.
-  static bool dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes);
+  /// Whether every dropped URL is an existing local file whose suffix (without the ".") is in the list,
+  /// compared with the case sensitivity given, and a drop of URLs is a copy. A drop without URLs is accepted.
+  static bool dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes,
+    Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
   /// Deletes old console log files by the age, total size and count limits of the "Console/..." settings.
   static void cleanLoggerWithSettings(kelQt::ConsoleLogger& logger, kelQt::Settings& settings);

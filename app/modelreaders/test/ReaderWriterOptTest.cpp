@@ -20,6 +20,7 @@
 #include "app/modelreaders/OptData.h"
 #include "app/modelreaders/OsgBuilder.h"
 #include "app/modelreaders/ReaderWriterOPT.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -234,7 +235,12 @@ TEST(ReaderWriterOpt, MultiSwitchesWriteOneFilePerSwitchSet)
   multiSwitch->setActiveSwitchSet(1);
   root->addChild(multiSwitch.get());
 
+  kelTest::StreamCapture console;
   ASSERT_TRUE(osgDB::writeNodeFile(*root, folder.file("my.plane.OPT")));
+  EXPECT_EQ("Write Error:  OPT format does not support multi-switch.  The following separate opt files have been "
+            "created: \n" + folder.file("my.plane_0.opt") + "\n" + folder.file("my.plane_1.opt") + "\n" +
+              folder.file("my.plane_2.opt") + "\n",
+    console.take());
   EXPECT_FALSE(std::ifstream(folder.file("my.plane.OPT")).good());
   EXPECT_EQ(1u, multiSwitch->getActiveSwitchSet());
   const char* const expected[] = {"transTris:3@0 ", "transQuads:4@0 ", "transTris:3@0 transQuads:4@0 "};
@@ -250,6 +256,11 @@ TEST(ReaderWriterOpt, MultiSwitchesWriteOneFilePerSwitchSet)
   const osgDB::ReaderWriter::WriteResult result = OPT::ReaderWriterOPT().writeNode(*noSets, folder.file("none.opt"), nullptr);
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, result.status());
   EXPECT_FALSE(result.message().empty());
+  EXPECT_EQ("", console.take()) << "a model refused lists no files";
+
+  const osgDB::ReaderWriter::WriteResult noFolder = OPT::ReaderWriterOPT().writeNode(*root, "/none/plane.opt", nullptr);
+  EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, noFolder.status());
+  EXPECT_EQ("", console.take()) << "a file that could not be opened is not listed";
 }
 
 TEST(ReaderWriterOpt, TexturesAreFoundByTheirFilePartBesideTheModel)

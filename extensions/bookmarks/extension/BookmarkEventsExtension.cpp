@@ -1,12 +1,14 @@
 #include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
 
-#include <fstream>
+#include <sstream>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
@@ -148,12 +150,12 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     tr("Configure bookmarks for the scenario that serve as time-stamped scriptable events.<p>Bookmarks only "
        "execute in file mode.<p>Event files can be saved and loaded.")));
   connect(show, &QAction::triggered, this, &BookmarkEventsExtension::showDialog_);
-  kelQt::Action* showAction = provider_->registerAction(ACTIONS_GROUP, QStringLiteral("Bookmarks"), show);
+  kelQt::Action* showAction = registerAction_(QStringLiteral("Bookmarks"), show);
   provider_->insertMenuAction(provider_->getOrCreateMenu(nullptr, 550, tr("Tools")), 145, showAction);
 
   auto* addComment = new QAction(icon, tr("Add Bookmark..."), mainWindow);
   connect(addComment, &QAction::triggered, this, &BookmarkEventsExtension::showAndPrepareComment_);
-  provider_->registerAction(ACTIONS_GROUP, QStringLiteral("Add Bookmark"), addComment);
+  registerAction_(QStringLiteral("Add Bookmark"), addComment);
 
   executeAction_ = new QAction(QIcon(QStringLiteral(":/Bookmarks/images/Symbol Bolt.png")), tr("Execute Bookmark"),
     mainWindow);
@@ -161,7 +163,7 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   executeAction_->setChecked(model_->isExecuting());
   connect(executeAction_, &QAction::toggled, model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::setExecute);
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, executeAction_, &QAction::setChecked);
-  provider_->registerAction(ACTIONS_GROUP, executeAction_->text(), executeAction_);
+  registerAction_(executeAction_->text(), executeAction_);
 
   layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
   provider_->registerStartupLayoutTask(Name(), layoutTask_);
@@ -213,6 +215,17 @@ void BookmarkEventsExtension::Close()
   }
   // A window closed earlier may still wait for its deletion; its code leaves with this library.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The host's commands forget the actions; deleting them takes them out of the host's menus too.
+  kelQt::ActionRegistry* commands = provider_ ? provider_->actionRegistry() : nullptr;
+  for (const auto& [description, action] : registeredActions_)
+  {
+    const kelQt::Action* registered = commands ? commands->findAction(description) : nullptr;
+    if (registered && registered->action() == action)
+      commands->removeAction(description);
+    delete action;
+  }
+  registeredActions_.clear();
+  executeAction_ = nullptr;
   delete screenTextConverter_;
   screenTextConverter_ = nullptr;
   delete model_;
@@ -438,14 +451,8 @@ void BookmarkEventsExtension::saveEventDocs_()
     tr("LaTeX Files (*.tex)\nText Files (*.txt)\nAll Files(*)"));
   if (fileName.isEmpty())
     return;
-  const std::string name = fileName.toStdString();
-  std::ofstream out(name);
-  const QString shortName = QFileInfo(fileName).fileName();
-  if (!out)
-  {
-    showToast_(tr("Unable to save: %1").arg(shortName));
-    return;
-  }
+  const std::string name = QFile::encodeName(fileName).toStdString();
+  std::ostringstream out;
   if (kelCore::getExtension(name, true) == ".tex")
   {
     Ternelo2::BookmarkEvents::LatexFormatter formatter(out);
@@ -456,7 +463,16 @@ void BookmarkEventsExtension::saveEventDocs_()
     Ternelo2::BookmarkEvents::OstreamDocumentationFormatter formatter(out);
     prototypes_->documentAll(formatter);
   }
-  out.close();
+  // The documentation replaces the file only once it is written whole, so a save that fails, also
+  // part-way or at the close, is reported and leaves the earlier file as it was.
+  const QString shortName = QFileInfo(fileName).fileName();
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(name, out.str(), error))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << "\n";
+    showToast_(tr("Unable to save: %1").arg(shortName));
+    return;
+  }
   showToast_(tr("Saved: %1").arg(shortName));
 }
 
@@ -529,6 +545,12 @@ void BookmarkEventsExtension::executeHostAction_(const QString& description) con
   kelQt::ActionRegistry* actions = provider_->actionRegistry();
   if (actions->findAction(description))
     actions->execute(description);
+}
+
+kelQt::Action* BookmarkEventsExtension::registerAction_(const QString& description, QAction* action)
+{
+  registeredActions_.emplace_back(description, action);
+  return provider_->registerAction(ACTIONS_GROUP, description, action);
 }
 
 void BookmarkEventsExtension::showToast_(const QString& text) const

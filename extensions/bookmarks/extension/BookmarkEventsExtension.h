@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 #include <QObject>
 #include <QString>
@@ -10,7 +11,7 @@
 
 class QAction;
 class QMenu;
-namespace kelQt { class BoundBooleanSetting; class StartupLayoutTask; }
+namespace kelQt { class Action; class BoundBooleanSetting; class StartupLayoutTask; }
 namespace kelData { class PrefRulesManager; }
 namespace kelUtil { class GogManager; class HudManager; }
 namespace Ternelo2 { namespace BookmarkEvents {
@@ -119,6 +120,9 @@ private:
   /// Executes the host action of that description when it is registered.
   void executeHostAction_(const QString& description) const;
   void showToast_(const QString& text) const;
+  /// Registers the action with the host's commands under the description, in the extension's group,
+  /// until Close.
+  kelQt::Action* registerAction_(const QString& description, QAction* action);
 
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
   Ternelo2::BookmarkEvents::BookmarkItemModel* model_ = nullptr;
@@ -146,6 +150,8 @@ private:
   SettingsRestore* settingsRestore_ = nullptr;
   kelQt::BoundBooleanSetting* showAllBarsSetting_ = nullptr;
   QAction* executeAction_ = nullptr;
+  /// The actions registered with the host's commands, by their descriptions; the extension deletes them.
+  std::vector<std::pair<QString, QAction*>> registeredActions_;
 };
 
 } }

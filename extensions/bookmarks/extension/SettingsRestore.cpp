@@ -25,7 +25,7 @@ void SettingsRestore::changeExecuteMode(bool isExecuting)
     snapshot_ = takeSnapshot_();
   }
   else
-    restoreSnapshot_();
+    reset();
 }
 
 void SettingsRestore::createFirstNormalSettings()

@@ -9,9 +9,10 @@ namespace Orvane { namespace BookmarkEvents {
 /**
  * Keeps a snapshot of the user's normal settings while bookmarks may change them: taken before
  * the first settings file of a bookmark loads and afresh when execution starts, put back when
- * execution stops, when the scenario is deleted and when the object is destroyed. Execution that
- * loads no settings file never touches the settings. Failures are reported at error severity and
- * leave the snapshot as it was. GUI thread only.
+ * execution stops, when the scenario is deleted and when the object is destroyed, whichever comes
+ * first. A snapshot put back is dropped, so that the user's edits after it are never undone by a
+ * later restore. Execution that loads no settings file never touches the settings. Failures are
+ * reported at error severity and leave the snapshot as it was. GUI thread only.
  */
 class SettingsRestore : public QObject
 {
@@ -27,7 +28,7 @@ public:
   bool hasSnapshot() const { return snapshot_ != nullptr; }
 
 public slots:
-  /// Starting execution takes a fresh snapshot; stopping restores it and keeps it.
+  /// Starting execution takes a fresh snapshot; stopping restores it and drops it, as reset() does.
   void changeExecuteMode(bool isExecuting);
   /// Takes the first snapshot; a held one is never replaced by a later settings file.
   void createFirstNormalSettings();

@@ -78,6 +78,7 @@ namespace {
 /// Every file read or written by the window uses this reference year.
 constexpr int FILE_REFERENCE_YEAR = 1970;
 
+/// The files a drop loads, by suffix in any case.
 const QStringList DROP_SUFFIXES = {"toc", "log", "htm", "html", "csv"};
 
 /// Runs the step and reports an exception it raises, naming the action.
@@ -451,14 +452,14 @@ void BookmarkWindow::setTimeZone(kelCore::TimeZone zone)
 
 void BookmarkWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (UTILS::QtUtils::dragAndDropCanAccept(event, DROP_SUFFIXES))
+  if (UTILS::QtUtils::dragAndDropCanAccept(event, DROP_SUFFIXES, Qt::CaseInsensitive))
     event->acceptProposedAction();
   kelQt::DockWidget::dragEnterEvent(event);
 }
 
 void BookmarkWindow::dropEvent(QDropEvent* event)
 {
-  if (UTILS::QtUtils::dragAndDropCanAccept(event, DROP_SUFFIXES))
+  if (UTILS::QtUtils::dragAndDropCanAccept(event, DROP_SUFFIXES, Qt::CaseInsensitive))
   {
     QStringList files;
     for (const QUrl& url : event->mimeData()->urls())

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/qt/UnitContextAdapter.h"
 
@@ -138,6 +140,26 @@ TEST_F(DataTabSaveFunctionsTest, FailuresAreReportedAndWriteNothing)
     EXPECT_EQ(row.message, capture.messages()[0].text);
   }
   EXPECT_FALSE(std::ifstream(scratch_.file("empty.csv")).good());
+}
+
+TEST_F(DataTabSaveFunctionsTest, ASaveThatFailsPartWayKeepsTheOldFile)
+{
+  std::vector<QString> names;
+  for (int i = 0; i < 400; ++i)
+    names.push_back(QStringLiteral("platform number %1").arg(i));
+  fill(names);
+  const std::string path = scratch_.write("table.csv", "Entity Name, Time\nthe old row, time(7)\n");
+  kelTest::NotifyCapture capture;
+  {
+    // The table is several times larger than the files may grow.
+    const kelTest::ScopedFileSizeLimit limit(2048);
+    EXPECT_EQ(-1, DataTabSaveFunctions::saveToFile(model_, QString::fromStdString(path)));
+  }
+  EXPECT_EQ("Entity Name, Time\nthe old row, time(7)\n", contents(path));
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ("Unable to write to specified file", capture.messages()[0].text);
+  // No part of the new table is left beside the old one.
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
 }
 
 }

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -163,9 +164,11 @@ std::string EntityLabelCallback::createString(const kelData::PlatformPrefs& pref
   const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
   const double late = start_(label, fields, store_.platformUpdateSlice(id_));
 
-  const kelCore::Coordinate ecef(kelCore::COORD_SYS_ECEF, kelCore::Vec3(update.x(), update.y(), update.z()),
-    kelCore::Vec3(update.psi(), update.theta(), update.phi()),
-    kelCore::Vec3(update.vx(), update.vy(), update.vz()));
+  kelCore::Coordinate ecef(kelCore::COORD_SYS_ECEF, kelCore::Vec3(update.x(), update.y(), update.z()));
+  ecef.setVelocity(update.vx(), update.vy(), update.vz());
+  // A point stored without an orientation (the largest float in each angle) is shown level and north.
+  if (update.psi() != FLT_MAX && update.theta() != FLT_MAX && update.phi() != FLT_MAX)
+    ecef.setOrientation(update.psi(), update.theta(), update.phi());
   const bool needsGeodetic = fields.speed() || fields.mach() || anyFlightAngle(fields) || anySunOrMoon(fields);
   kelCore::Coordinate geodetic;
   if (needsGeodetic)

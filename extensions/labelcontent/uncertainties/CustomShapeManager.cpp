@@ -252,17 +252,19 @@ void CustomShapeManager::addShape_(uint64_t id)
       return;
     renderer = properties->renderer();
   }
+  const ShapeConvention* convention = findShapeConvention(renderer);
+  if (convention == nullptr)
+    return;
   auto* node = scenario_.find<kelVis::CustomRenderingNode>(id);
   if (node == nullptr)
     return;
-  // A shape announced again replaces the old one, which lets go of its table
-  // and its node first, so that nothing is left drawing for the entity.
-  std::unique_ptr<CustomShape> created = createShape_(renderer, node);
-  if (!created)
-    return;
+  // A shape announced again replaces the old one. The old one goes first: it
+  // lets go of its table and clears its update call-back and drawing on the
+  // node, which the replacement then sets up again for itself.
+  removeShape_(id);
+  std::unique_ptr<CustomShape> created = createShape_(renderer, *convention, node);
   node->getOrCreateStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
   node->setLabelContentCallback(new LabelCallback(labelLink_, id));
-  removeShape_(id);
   CustomShape* shape = created.get();
   shapes_[id] = std::move(created);
   shape->update(time());
@@ -283,32 +285,29 @@ std::string CustomShapeManager::createString_(uint64_t id, const kelData::Custom
 }
 
 std::unique_ptr<CustomShape> CustomShapeManager::createShape_(const std::string& renderer,
-  kelVis::CustomRenderingNode* node)
+  const ShapeConvention& convention, kelVis::CustomRenderingNode* node)
 {
-  const ShapeConvention* convention = findShapeConvention(renderer);
-  if (convention == nullptr)
-    return nullptr;
   const UnitShapes& u = unitShapes_;
   if (renderer == "Custom Ellipse")
-    return std::make_unique<StaticShape>(*this, node, *convention, u.circleLod(), u.circleOutlineLod());
+    return std::make_unique<StaticShape>(*this, node, convention, u.circleLod(), u.circleOutlineLod());
   if (renderer == "Custom Rectangle")
-    return std::make_unique<StaticShape>(*this, node, *convention, u.squareLod(), u.squareOutlineLod());
+    return std::make_unique<StaticShape>(*this, node, convention, u.squareLod(), u.squareOutlineLod());
   if (renderer == "Custom Ellipse Relative")
-    return std::make_unique<StaticShapeRelative>(*this, node, *convention, u.circleLod(), u.circleOutlineLod());
+    return std::make_unique<StaticShapeRelative>(*this, node, convention, u.circleLod(), u.circleOutlineLod());
   if (renderer == "Custom Ellipsoid")
-    return std::make_unique<LightedStaticShape>(*this, node, *convention, u.sphere(), u.sphereOutline());
+    return std::make_unique<LightedStaticShape>(*this, node, convention, u.sphere(), u.sphereOutline());
   if (renderer == "Various Shapes")
   {
-    auto various = std::make_unique<VariousShapes>(*this, node, *convention);
+    auto various = std::make_unique<VariousShapes>(*this, node, convention);
     various->addShape("Ellipse", u.circleLod(), u.circleOutlineLod());
     various->addShape("Rectangle", u.squareLod(), u.squareOutlineLod());
     return various;
   }
   if (renderer == "Custom Line")
-    return std::make_unique<UncertaintyLineRelative>(*this, node, *convention, u.lineShapes());
+    return std::make_unique<UncertaintyLineRelative>(*this, node, convention, u.lineShapes());
   if (renderer == "Custom Line Absolute")
-    return std::make_unique<UncertaintyLineAbsolute>(*this, node, *convention, u.lineShapes());
-  return std::make_unique<UncertaintyLineTarget>(*this, node, *convention, u.lineShapes());
+    return std::make_unique<UncertaintyLineAbsolute>(*this, node, convention, u.lineShapes());
+  return std::make_unique<UncertaintyLineTarget>(*this, node, convention, u.lineShapes());
 }
 
 void CustomShapeManager::removeShape_(uint64_t id)

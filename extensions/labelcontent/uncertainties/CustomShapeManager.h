@@ -20,6 +20,7 @@ namespace Orvane { namespace CustomUncertainties {
 
 class CustomLabelContent;
 class CustomShape;
+struct ShapeConvention;
 
 /// Draws the uncertainty shapes of the custom renderings whose renderer is one
 /// of the eight uncertainty renderers: one shape per such entity, created when
@@ -89,7 +90,9 @@ private:
   /// The label of entity `id`: its shape's, or "" without a shape or label content.
   std::string createString_(uint64_t id, const kelData::CustomRenderingPrefs& prefs,
     const kelData::DisplayFields& fields) const;
-  std::unique_ptr<CustomShape> createShape_(const std::string& renderer, kelVis::CustomRenderingNode* node);
+  /// The shape of `renderer`, one of the uncertainty renderers, drawn by `convention` on `node`.
+  std::unique_ptr<CustomShape> createShape_(const std::string& renderer, const ShapeConvention& convention,
+    kelVis::CustomRenderingNode* node);
 
   kelData::DataStore& store_;
   kelVis::ScenarioManager& scenario_;

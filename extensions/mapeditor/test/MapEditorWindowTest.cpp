@@ -876,6 +876,55 @@ TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVe
   EXPECT_FALSE(heights->getVisible());
 }
 
+/// Makes `locale` the program's default for its lifetime.
+class DefaultLocaleForMinValidTest
+{
+public:
+  explicit DefaultLocaleForMinValidTest(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocaleForMinValidTest() { QLocale::setDefault(before_); }
+
+private:
+  QLocale before_;
+};
+
+TEST_F(MapEditorWindowTest, TheElevationPanelShowsAndReadsTheMinimumValidValueInTheUsersLocale)
+{
+  fillMap();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* heights = dynamic_cast<osgEarth::ElevationLayer*>(all.back().get());
+  ASSERT_TRUE(heights);
+  const struct
+  {
+    QLocale locale;
+    const char* shown;  ///< the field's text for -12345.75
+    const char* typed;  ///< -10.5 as the user types it
+  } locales[] = {
+    {QLocale(QLocale::English, QLocale::UnitedStates), "-12345.8", "-10.5"},
+    {QLocale(QLocale::German, QLocale::Germany), "-12345,8", "-10,5"},
+  };
+  for (const auto& row : locales)
+  {
+    SCOPED_TRACE(row.locale.name().toStdString());
+    const DefaultLocaleForMinValidTest locale(row.locale);
+    heights->setMinValidValue(-12345.75f);
+    auto window = open();
+    select({{1, 0}});
+    auto* minimum = window->findChild<QLineEdit*>("minValidValue");
+    ASSERT_TRUE(minimum);
+    EXPECT_EQ(row.shown, minimum->text().toStdString());
+    EXPECT_NE(std::string::npos, minimum->toolTip().toStdString().find("-32000"));
+    minimum->setText(row.typed);
+    EXPECT_EQ(QValidator::Acceptable, [&] {
+      QString text = minimum->text();
+      int position = 0;
+      return minimum->validator()->validate(text, position);
+    }());
+    QTest::keyClick(minimum, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(-10.5f, heights->getMinValidValue());
+  }
+}
+
 TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer)
 {
   const std::string shapes = directory_.file("coast.shp");

@@ -216,7 +216,7 @@ int PrefsSerialization::applyPrefs_(kelData::DataStore& dataStore, uint64_t id, 
   // An entity that already holds the file's values is left alone: no copy, no commit, no notice.
   if (!kelData::mergeChangesPrefs(*current, *stored))
     return 0;
-  mutableStoredPrefs(dataStore, id, type, &txn)->MergeFrom(*stored);
+  kelData::mergePrefs(*mutableStoredPrefs(dataStore, id, type, &txn), *stored);
   txn.commit();
   return 0;
 }

@@ -13,8 +13,10 @@ namespace Orvane::PrefsTool
 /**
  * Preference files: one PrefsMessage holding every entity's preferences with
  * the identity that finds the entity again in another load of the scenario,
- * or one OneEntityPrefs for a single entity. 0 for success, 1 for failure;
- * a failed read changes nothing. No state between calls.
+ * or one OneEntityPrefs for a single entity. A load merges the stored
+ * values into the entities' preferences, a stored list replacing the
+ * entity's, so that loading a file again changes nothing. 0 for success, 1
+ * for failure; a failed read changes nothing. No state between calls.
  */
 class PrefsSerialization : public Orvane::Extensions::PrefsSerialization
 {

@@ -201,7 +201,7 @@ int DisplayFieldRule::filteredApply(kelData::ObjectId id, google::protobuf::Mess
     setPref_(id, prefs, value());
   int result = setPrefWithReplacedTagId_(id, prefs, TAG_LABELPREFS_LEGENDDISPLAYFIELDS);
   if (extraSet_)
-    result += setPrefWithReplacedTagId_(id, prefs, 23);
+    result += setPrefWithReplacedTagId_(id, prefs, TAG_LABELPREFS_HOVERDISPLAYFIELDS);
   return result;
 }
 

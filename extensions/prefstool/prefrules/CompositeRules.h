@@ -58,7 +58,7 @@ public:
   int filteredApply(kelData::ObjectId id, google::protobuf::Message* prefs) override;
 };
 
-/// Sets one label display flag of older files in the label, legend and (for most names) one more display-field set.
+/// Sets one label display flag of older files in the label, legend and (for most names) hover display fields.
 class DisplayFieldRule : public RuleToSetPref
 {
 public:

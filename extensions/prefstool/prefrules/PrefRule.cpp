@@ -34,7 +34,11 @@ CommentRule::~CommentRule() = default;
 
 std::string CommentRule::serialize() const
 {
-  return serialize_ ? text_ + "\n" : std::string();
+  if (!serialize_)
+    return std::string();
+  // Reading drops the blanks, tabs and carriage returns at the end of a line.
+  const size_t end = text_.find_last_not_of(" \t\r");
+  return (end == std::string::npos ? std::string() : text_.substr(0, end + 1)) + "\n";
 }
 
 int CommentRule::apply(kelData::ObjectId, kelData::DataStore&)

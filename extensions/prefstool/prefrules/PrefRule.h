@@ -82,7 +82,7 @@ protected:
 class CommentRule : public PrefRule
 {
 public:
-  /// A comment of the text, written to rule files when `serialize` is true.
+  /// A comment of the text, written to rule files (without trailing blanks and tabs) when `serialize` is true.
   CommentRule(const std::string& text, bool serialize);
   ~CommentRule() override;
 

@@ -102,6 +102,45 @@ std::vector<std::string> extractWords(const std::string& text)
   return words;
 }
 
+/// Whether the rule line of the version holds a token named for the category filter, the last token the writer
+/// puts before a comment. The same word inside a quoted value or pattern does not count.
+bool holdsCategoryToken(const std::string& text, int version)
+{
+  const std::string name = PrefRuleFile::KEL_PREF_RULE_CATEGORY;
+  if (text.find(name) == std::string::npos)
+    return false;
+  const std::vector<std::string> tokens = ruleTokens(text, version);
+  return std::any_of(tokens.begin(), tokens.end(), [&name](const std::string& token) { return token.rfind(name, 0) == 0; });
+}
+
+/**
+ * A trailing comment as a rule line carries it: from its first character
+ * that is no white space to its last, with back slashes and double quotes
+ * escaped and every white space escaped but a lone blank between two words
+ * (a line feed as a backslash and the letter n), then one blank. The
+ * reader's tokens of that text, each followed by one blank, give the same
+ * text again.
+ */
+std::string escapeRuleComment(const std::string& comments)
+{
+  const size_t first = comments.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS);
+  if (first == std::string::npos)
+    return std::string();
+  const size_t last = comments.find_last_not_of(kelCore::STR_WHITE_SPACE_CHARS);
+  std::string escaped;
+  for (size_t index = first; index <= last; ++index)
+  {
+    // White space stands between the first and the last character, which are no white space.
+    const char c = comments[index];
+    const bool loneBlank =
+      c == ' ' && !kelCore::isWhiteSpaceChar(comments[index - 1]) && !kelCore::isWhiteSpaceChar(comments[index + 1]);
+    if (c == '\\' || c == '"' || (kelCore::isWhiteSpaceChar(c) && !loneBlank))
+      escaped += '\\';
+    escaped += c == '\n' ? 'n' : c;
+  }
+  return escaped + ' ';
+}
+
 /// Whether a token begins the trailing comment of a rule line.
 bool startsComment(const std::string& token)
 {
@@ -136,8 +175,7 @@ bool RuleTextReader::next(RuleTextLine& line)
     if (line.text.back() == '\\')
     {
       std::string next;
-      while (line.text.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) == std::string::npos &&
-             kelCore::getStrippedLine(in_, next))
+      while (!holdsCategoryToken(line.text, version_) && kelCore::getStrippedLine(in_, next))
       {
         ++lineNumber_;
         line.text += "\n" + next;
@@ -264,8 +302,9 @@ std::string writeRuleLine(const std::string& keyword, const std::string& valueTe
        << escapeRuleText(valueText) << "\"  " << PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION << "=\""
        << escapeRuleText(pattern.empty() ? ".*" : pattern) << "\"  " << PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE << '='
        << typeCodes << "  " << PrefRuleFile::KEL_PREF_RULE_CATEGORY << "=\"" << categoryFilterText << '"';
-  if (!comments.empty())
-    line << "  " << comments;
+  const std::string comment = escapeRuleComment(comments);
+  if (!comment.empty())
+    line << "  " << comment;
   line << '\n';
   return line.str();
 }

@@ -37,8 +37,9 @@ struct RuleTextLine
 
 /**
  * Walks rule-file text entry by entry. A rule line ending in a backslash goes
- * on over the following lines until one holding "categoryFilters" has been
- * joined, or the text ends. The version starts at 1 and changes at every
+ * on over the following lines until the joined text holds a token that
+ * starts with "categoryFilters" (the word inside a quoted value does not
+ * count), or the text ends. The version starts at 1 and changes at every
  * version line that names a number.
  */
 class RuleTextReader
@@ -80,7 +81,8 @@ int parseRuleLine(const std::string& ruleText, int version, kelData::RegExpFilte
 /**
  * One rule line as the writer produces it, ending in a line feed: the keyword,
  * the value text and the name pattern (".*" when empty), both escaped, the
- * entity type codes, the category filter text and the comment when there is one.
+ * entity type codes, the category filter text and the comment when it is not
+ * blank, escaped so that its tokens read back into the same text.
  */
 std::string writeRuleLine(const std::string& keyword, const std::string& valueText, const std::string& pattern,
   const std::set<kelData::ObjectType>& entityTypes, const std::string& categoryFilterText,

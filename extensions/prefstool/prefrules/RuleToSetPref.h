@@ -18,6 +18,8 @@ inline constexpr int TAG_COMMONPREFS_LABELPREFS = 6;
 inline constexpr int TAG_LABELPREFS_DISPLAYFIELDS = 11;
 /// Field number of the legend display fields within the label preferences.
 inline constexpr int TAG_LABELPREFS_LEGENDDISPLAYFIELDS = 22;
+/// Field number of the hover display fields within the label preferences.
+inline constexpr int TAG_LABELPREFS_HOVERDISPLAYFIELDS = 14;
 
 /// Separator between a dictionary name and a value in the value text of a MultiPrefRule.
 inline const std::string RULE_NAME_VALUE_DELIMITER = ":";

@@ -13,9 +13,15 @@ namespace kelData {
 /// sub-message that names nothing inside clears the whole sub-message.
 void applyPrefsUpdate(google::protobuf::Message& prefs, const google::protobuf::Message& update, bool clear);
 
-/// Whether merging `update` into `prefs` (as protobuf's MergeFrom does) changes
-/// them: some field set in `update` is unset or holds another value in `prefs`,
-/// or is a list with elements (which a merge appends).
+/// Merges `update` into `prefs` as protobuf's MergeFrom does, except that a
+/// list with elements in `update` replaces the list of `prefs` instead of being
+/// appended to it, so that merging the same update again changes nothing. A
+/// list without elements in `update` leaves the list of `prefs` as it is.
+void mergePrefs(google::protobuf::Message& prefs, const google::protobuf::Message& update);
+
+/// Whether mergePrefs(prefs, update) changes `prefs`: some field set in
+/// `update` is unset or holds another value in `prefs`, or is a list with
+/// elements other than those of the list in `prefs`.
 bool mergeChangesPrefs(const google::protobuf::Message& prefs, const google::protobuf::Message& update);
 
 /// Carries an edit into `target`: every field whose value or presence differs

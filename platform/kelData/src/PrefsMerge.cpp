@@ -5,8 +5,6 @@
 #include <deque>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -15,7 +13,6 @@
 
 namespace kelData {
 
-using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
@@ -141,7 +138,7 @@ std::vector<const FieldDescriptor*> fieldsSetInEither(const Reflection* reflecti
 }
 
 /// Whether merging `update` into `prefs` gives some field a value or presence `prefs` lacks, or
-/// appends to a list.
+/// replaces a list by another.
 bool mergeSetsOtherValues(const Message& prefs, const Message& update)
 {
   const Reflection* reflection = update.GetReflection();
@@ -149,8 +146,13 @@ bool mergeSetsOtherValues(const Message& prefs, const Message& update)
   reflection->ListFields(update, &fields);
   for (const FieldDescriptor* field : fields)
   {
-    // Listed lists have elements, which a merge appends.
-    if (field->is_repeated() || !reflection->HasField(prefs, field))
+    if (field->is_repeated())
+    {
+      if (fieldDiffers(reflection, prefs, update, field))
+        return true;
+      continue;
+    }
+    if (!reflection->HasField(prefs, field))
       return true;
     if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
     {
@@ -186,43 +188,19 @@ bool sameEncoding(const Message& a, const Message& b)
   return std::memcmp(bytes, bytes + size, size) == 0;
 }
 
-/// The fields through which a message of `type` can hold list elements: its lists and the
-/// sub-messages whose types can. A type still open (one that refers back to itself) counts as able.
-/// Worked out once per thread, which needs no lock.
-const std::vector<const FieldDescriptor*>& listBearingFields(const Descriptor* type)
+/// Empties the lists of `prefs` that have elements in `update`, down into the sub-messages both hold.
+void clearListsToReplace(Message& prefs, const Message& update)
 {
-  using Fields = std::vector<const FieldDescriptor*>;
-  thread_local std::unordered_map<const Descriptor*, Fields> known;
-  thread_local std::unordered_set<const Descriptor*> open;
-  if (const auto found = known.find(type); found != known.end())
-    return found->second;
-  open.insert(type);
-  Fields fields;
-  for (int i = 0; i < type->field_count(); ++i)
+  const Reflection* reflection = update.GetReflection();
+  std::vector<const FieldDescriptor*> fields;
+  reflection->ListFields(update, &fields);
+  for (const FieldDescriptor* field : fields)
   {
-    const FieldDescriptor* field = type->field(i);
-    const bool inner = isSingularMessage(field) &&
-      (open.count(field->message_type()) != 0 || !listBearingFields(field->message_type()).empty());
-    if (field->is_repeated() || inner)
-      fields.push_back(field);
+    if (field->is_repeated())
+      reflection->ClearField(&prefs, field);
+    else if (isSingularMessage(field) && reflection->HasField(prefs, field))
+      clearListsToReplace(*reflection->MutableMessage(&prefs, field), reflection->GetMessage(update, field));
   }
-  open.erase(type);
-  return known.emplace(type, std::move(fields)).first->second;
-}
-
-/// Whether the message holds an element of some list, at any depth.
-bool holdsListElements(const Message& message)
-{
-  const Reflection* reflection = message.GetReflection();
-  for (const FieldDescriptor* field : listBearingFields(message.GetDescriptor()))
-  {
-    const bool holds = field->is_repeated()
-      ? reflection->FieldSize(message, field) > 0
-      : reflection->HasField(message, field) && holdsListElements(reflection->GetMessage(message, field));
-    if (holds)
-      return true;
-  }
-  return false;
 }
 
 /// Carries the edit into the targets (one or two, all of `after`'s type) in one walk over the fields.
@@ -283,15 +261,17 @@ void applyPrefsUpdate(Message& prefs, const Message& update, bool clear)
   }
 }
 
+void mergePrefs(Message& prefs, const Message& update)
+{
+  clearListsToReplace(prefs, update);
+  prefs.MergeFrom(update);
+}
+
 bool mergeChangesPrefs(const Message& prefs, const Message& update)
 {
-  // Equal encodings hold equal values, which a merge leaves as they are unless it appends to lists.
+  // Equal encodings hold equal values, which a merge leaves as they are.
   // The generated encoders pass over unset fields in blocks, far quicker than walking the fields.
-  // Only the compiled-in types are worked out once and kept: other descriptors may be freed.
-  if (update.GetDescriptor()->file()->pool() == google::protobuf::DescriptorPool::generated_pool() &&
-    sameEncoding(prefs, update))
-    return holdsListElements(update);
-  return mergeSetsOtherValues(prefs, update);
+  return !sameEncoding(prefs, update) && mergeSetsOtherValues(prefs, update);
 }
 
 void applyPrefsEdit(Message& target, const Message& before, const Message& after)

@@ -120,26 +120,64 @@ TEST(PrefsMergeTest, AMergeChangesPrefsExactlyWhenTheMergedMessageDiffers)
     {"a default value the prefs lack", [](Prefs& u, const Prefs&) { u.set_icon(""); }, true},
     {"an empty sub-message the prefs lack", [](Prefs& u, const Prefs&) { u.mutable_orientationoffset(); }, true},
     {"a list element", [](Prefs& u, const Prefs&) { u.add_gogfile("a.gog"); }, true},
+    {"the same list", [](Prefs& u, const Prefs&) { u.add_gogfile("b.gog"); u.add_gogfile("c.gog"); }, false},
+    {"the list in another order", [](Prefs& u, const Prefs&) { u.add_gogfile("c.gog"); u.add_gogfile("b.gog"); }, true},
     {"a value deep down", [](Prefs& u, const Prefs&) { u.mutable_trackprefs()->set_linewidth(2.0); }, true},
   };
+  prefs.add_gogfile("b.gog");
+  prefs.add_gogfile("c.gog");
   for (const auto& row : cases)
   {
     Prefs update;
     row.update(update, prefs);
     Prefs merged = prefs;
-    merged.MergeFrom(update);
+    kelData::mergePrefs(merged, update);
     EXPECT_EQ(row.changes, kelData::mergeChangesPrefs(prefs, update)) << row.what;
     EXPECT_EQ(row.changes, !google::protobuf::util::MessageDifferencer::Equals(prefs, merged)) << row.what;
   }
-  // A list is appended to even when the prefs hold the same elements, at any depth.
-  Prefs withList = prefs;
-  withList.add_gogfile("a.gog");
-  EXPECT_TRUE(kelData::mergeChangesPrefs(withList, withList));
+  // A list equal to the one held changes nothing at any depth; another list does.
   kelData::PlatformCommand command;
   *command.mutable_updateprefs() = prefs;
   EXPECT_FALSE(kelData::mergeChangesPrefs(command, command));
-  command.mutable_updateprefs()->add_gogfile("a.gog");
-  EXPECT_TRUE(kelData::mergeChangesPrefs(command, command));
+  kelData::PlatformCommand other = command;
+  other.mutable_updateprefs()->add_gogfile("d.gog");
+  EXPECT_TRUE(kelData::mergeChangesPrefs(command, other));
+}
+
+TEST(PrefsMergeTest, AMergeSetsWhatTheUpdateHoldsAndReplacesItsListsOnce)
+{
+  kelData::PlatformPrefs prefs;
+  prefs.mutable_commonprefs()->set_name("p");
+  prefs.mutable_commonprefs()->set_color(0x11111111);
+  prefs.add_gogfile("own.gog");
+  prefs.set_icon("kept");
+  kelData::PlatformCommand command;
+  *command.mutable_updateprefs() = prefs;
+
+  kelData::PlatformPrefs update;
+  update.mutable_commonprefs()->set_color(0x22222222);
+  update.add_gogfile("a.gog");
+  update.add_gogfile("b.gog");
+  update.set_dynamicscale(false);
+  for (int merges = 1; merges <= 2; ++merges)
+  {
+    kelData::mergePrefs(prefs, update);
+    EXPECT_EQ("p", prefs.commonprefs().name()) << merges;
+    EXPECT_EQ(0x22222222u, prefs.commonprefs().color()) << merges;
+    EXPECT_EQ((std::vector<std::string>{"a.gog", "b.gog"}),
+      std::vector<std::string>(prefs.gogfile().begin(), prefs.gogfile().end())) << merges;
+    EXPECT_TRUE(prefs.has_dynamicscale()) << merges;
+    EXPECT_EQ("kept", prefs.icon()) << merges;
+  }
+  // An update without list elements keeps the lists; lists inside sub-messages are replaced too.
+  kelData::mergePrefs(prefs, kelData::PlatformPrefs());
+  EXPECT_EQ(2, prefs.gogfile_size());
+  kelData::PlatformCommand commandUpdate;
+  *commandUpdate.mutable_updateprefs() = update;
+  kelData::mergePrefs(command, commandUpdate);
+  kelData::mergePrefs(command, commandUpdate);
+  EXPECT_EQ((std::vector<std::string>{"a.gog", "b.gog"}),
+    std::vector<std::string>(command.updateprefs().gogfile().begin(), command.updateprefs().gogfile().end()));
 }
 
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <mutex>
 #include <osg/Math>
+#include <osgDB/FileNameUtils>
 #include <osgDB/ReadFile>
+#include <osgDB/Registry>
 #include <osgEarth/VirtualProgram>
 #include "kelNotify/Notify.h"
 #include "kelVis/ClockOptions.h"
@@ -17,6 +19,16 @@
 namespace kelVis {
 
 namespace {
+
+/// Whether a raster file is read as a picture: the scene graph's reader of its extension reads
+/// pictures, or no reader of it is known. Media such as playlists have readers of scene nodes only,
+/// and a picture asked of them would only be reported as not implemented.
+bool readsAsPicture(const std::string& path)
+{
+  osgDB::ReaderWriter* reader =
+    osgDB::Registry::instance()->getReaderWriterForExtension(osgDB::getLowerCaseFileExtension(path));
+  return !reader || (reader->supportedFeatures() & osgDB::ReaderWriter::FEATURE_READ_IMAGE) != 0;
+}
 
 /// The texture units the projectors share out, two each, above the override colour's unit.
 class ProjectorUnits
@@ -225,7 +237,7 @@ void ProjectorNode::loadRasterFile_()
   if (rasterFile_.empty())
     return;
   const std::string path = Registry::instance()->findOtherFile(rasterFile_);
-  osg::ref_ptr<osg::Image> image = path.empty() ? nullptr : osgDB::readRefImageFile(path);
+  osg::ref_ptr<osg::Image> image = path.empty() || !readsAsPicture(path) ? nullptr : osgDB::readRefImageFile(path);
   if (image)
   {
     setImage(image);

@@ -1,10 +1,29 @@
 #include "kelVis/ViewManager.h"
 
 #include <algorithm>
+#include <sched.h>
+#include <OpenThreads/Affinity>
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 
 namespace kelVis {
+
+namespace {
+
+/// The processors the calling thread may run on; none (which means every processor) when they cannot be read.
+OpenThreads::Affinity processorsOfThisThread()
+{
+  OpenThreads::Affinity affinity;
+  cpu_set_t processors;
+  CPU_ZERO(&processors);
+  if (sched_getaffinity(0, sizeof(processors), &processors) == 0)
+    for (unsigned int processor = 0; processor < CPU_SETSIZE; ++processor)
+      if (CPU_ISSET(processor, &processors))
+        affinity.add(processor);
+  return affinity;
+}
+
+}
 
 ViewManager::DrawThreadsStopped::DrawThreadsStopped(ViewManager* manager)
   : viewer_(manager ? manager->getViewer() : nullptr),
@@ -24,6 +43,12 @@ ViewManager::ViewManager()
   : viewer_(new osgViewer::CompositeViewer)
 {
   viewer_->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  // The thread that realizes the viewer keeps the processors the thread making it has, which are the
+  // process's: the viewer's own choice would keep it on the first processor alone, and every thread
+  // started from it afterwards (file reading, video, the workers) would inherit that and take turns there
+  // with the drawing.
+  viewer_->setUseConfigureAffinity(false);
+  viewer_->setProcessorAffinity(processorsOfThisThread());
   // Frames are run by frame(); the viewer never quits on Escape by itself.
   viewer_->setKeyEventSetsDone(0);
 }

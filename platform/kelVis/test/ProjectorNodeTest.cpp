@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
+#include <osg/Notify>
 #include <osg/TexEnvCombine>
 #include <osg/io_utils>
 #include <osgDB/FileNameUtils>
@@ -62,6 +63,37 @@ public:
     return new osg::Group;
   }
   mutable kelCore::Clock* clock = nullptr;
+};
+
+/// Keeps the warnings and errors that the scene graph reports for its lifetime, then puts back the
+/// handler and level it found.
+class SceneGraphReportsForProjectorTest
+{
+public:
+  SceneGraphReportsForProjectorTest()
+    : handler_(new Handler), previous_(osg::getNotifyHandler()), level_(osg::getNotifyLevel())
+  {
+    osg::setNotifyHandler(handler_.get());
+    osg::setNotifyLevel(osg::WARN);
+  }
+  ~SceneGraphReportsForProjectorTest()
+  {
+    osg::setNotifyHandler(previous_.get());
+    osg::setNotifyLevel(level_);
+  }
+
+  /// Everything reported so far.
+  const std::string& text() const { return handler_->text; }
+
+private:
+  struct Handler : osg::NotifyHandler
+  {
+    void notify(osg::NotifySeverity, const char* message) override { text += message; }
+    std::string text;
+  };
+  osg::ref_ptr<Handler> handler_;
+  osg::ref_ptr<osg::NotifyHandler> previous_;
+  osg::NotifySeverity level_;
 };
 
 class ProjectorNodeTest : public ::testing::Test
@@ -327,7 +359,11 @@ TEST_F(ProjectorNodeTest, ARasterFileThatIsMediaPlaysIntoTheProjectorsTexture)
   kelVis::Registry::instance()->setClock(&clock);
   bind();
   const unsigned int children = node->getNumChildren();
-  setPrefs(projector, [&](kelData::ProjectorPrefs& prefs) { prefs.set_rasterfile(file); });
+  {
+    const SceneGraphReportsForProjectorTest reports;
+    setPrefs(projector, [&](kelData::ProjectorPrefs& prefs) { prefs.set_rasterfile(file); });
+    EXPECT_EQ(std::string::npos, reports.text().find("not implemented")) << reports.text();
+  }
   EXPECT_EQ(reader->clock, &clock) << "the media follows the scenario clock";
   ASSERT_NE(node->getImage(), nullptr) << "the media shows its frames on the projector's texture";
   EXPECT_EQ(node->getImage()->s(), 3);

@@ -108,7 +108,9 @@ std::string TimeStampReplaceable::getText() const
 
 std::string ComponentNameReplaceable::getText() const
 {
-  return safeFileNamePart(inPlottingProgram() ? PILintra::getCurrentTab() : ZADezuri::getApplicationName());
+  if (!inPlottingProgram())
+    return safeFileNamePart(ZADezuri::getApplicationName());
+  return safeFileNamePart(tab_.empty() ? PILintra::getCurrentTab() : tab_);
 }
 
 std::string ComponentNumberReplaceable::getText() const
@@ -118,10 +120,10 @@ std::string ComponentNumberReplaceable::getText() const
   std::vector<std::string> names;
   if (PILintra::getTabNames(&names) == 0)
     return "";
-  const std::string current = PILintra::getCurrentTab();
+  const std::string tab = tab_.empty() ? PILintra::getCurrentTab() : tab_;
   for (size_t index = 0; index < names.size(); ++index)
   {
-    if (names[index] == current)
+    if (names[index] == tab)
       return zeroPadded(static_cast<long long>(index), 2);
   }
   return "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/text/TextReplacer.h"
 
@@ -89,21 +90,31 @@ public:
 };
 
 /// "%COMP%": the current tab of the plotting program, elsewhere the host application's name; asked
-/// of the host at each expansion.
+/// of the host at each expansion. Given a tab, it names that tab in the plotting program instead.
 class ComponentNameReplaceable : public kelCore::TextReplacer::Replaceable
 {
 public:
+  explicit ComponentNameReplaceable(std::string tab = std::string()) : tab_(std::move(tab)) {}
   std::string getText() const override;
   std::string getVariableName() const override { return "%COMP%"; }
+
+private:
+  /// The tab named; empty for the current one.
+  std::string tab_;
 };
 
 /// "%NUM%": the position of the plotting program's current tab in its tab list, from 0, two digits;
-/// empty elsewhere or when the tab is not listed.
+/// empty elsewhere or when the tab is not listed. Given a tab, the position of that tab instead.
 class ComponentNumberReplaceable : public kelCore::TextReplacer::Replaceable
 {
 public:
+  explicit ComponentNumberReplaceable(std::string tab = std::string()) : tab_(std::move(tab)) {}
   std::string getText() const override;
   std::string getVariableName() const override { return "%NUM%"; }
+
+private:
+  /// The tab whose position is given; empty for the current one.
+  std::string tab_;
 };
 
 /// The variables of file-name patterns: the date and time of the moment it is made, from the

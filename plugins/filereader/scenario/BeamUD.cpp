@@ -184,6 +184,15 @@ void BeamUD::AddTargetCmd(double time, const std::string& callsign)
   AddTargetCmd(&command);
 }
 
+void BeamUD::forgetTarget(const PlatformUD* platform)
+{
+  for (auto& command : targetCmds_)
+    if (command.second.target() == platform)
+      command.second.setTarget(nullptr);
+  if (currentTarget_ == platform)
+    currentTarget_ = nullptr;
+}
+
 const TargetCmdUD* BeamUD::TargetAtTime(double time) const
 {
   auto after = targetCmds_.upper_bound(time);

@@ -75,6 +75,9 @@ public:
   const TargetCmdUD* TargetAtTime(double time) const;
   const std::map<double, TargetCmdUD>& targetCmds() const { return targetCmds_; }
   std::map<double, TargetCmdUD>& targetCmds() { return targetCmds_; }
+  /// Points the target commands aimed at the platform at no platform, and drops it as the current target
+  /// at once, for a platform about to be deleted.
+  void forgetTarget(const PlatformUD* platform);
 
   /// Hands the state to the container of the beam type (51, the state dropped, without one).
   ErrorCodesUD AddState(std::unique_ptr<BeamStateUD> state);

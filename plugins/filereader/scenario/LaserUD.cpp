@@ -217,6 +217,13 @@ void LaserUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStat
 {
   if (!format || !hostPlatform_ || isStatic)
     return;
+  // The laser's header line needs a name to be read back; rows without their header would be refused.
+  if (getLaserName().empty())
+  {
+    writeErrorStreamUD("WARNING:  Laser ID = " + std::to_string(getLaserID()) +
+      " has no name, which the ASI reader requires; the laser and its data are not saved.\n");
+    return;
+  }
   const std::string& sep = format->separator;
   saveASILaser(stream, getLaserID(), hostPlatform_->UniqueID(), getLaserName(),
     sdkAdapter::toCoordinateSystem(getCoordSystem()), getAzElBodyFlag(), sep);

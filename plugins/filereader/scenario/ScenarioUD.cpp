@@ -598,9 +598,7 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   if (!platform)
     return;
   for (const auto& entry : beams)
-    for (auto& command : entry.second->targetCmds())
-      if (command.second.target() == platform)
-        command.second.setTarget(nullptr);
+    entry.second->forgetTarget(platform);
   if (!releaseHeader(platforms, platformHeaders, platform))
     return;
   const std::vector<BeamUD*> hosted = platform->beams();

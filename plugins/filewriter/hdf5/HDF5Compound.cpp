@@ -7,6 +7,8 @@ namespace
 
 /// Bytes a compound buffers before writing them.
 constexpr int BUFFER_BYTES = 524288;
+/// Bytes of a text column: its characters and the terminating NUL.
+constexpr int TEXT_BYTES = 4;
 
 struct StorageType
 {
@@ -29,12 +31,8 @@ StorageType storageType(UTILS::VariableType_t type)
   case UTILS::VT_INT64: return {H5T_NATIVE_LLONG, 8, 8};
   case UTILS::VT_FLOAT32: return {H5T_NATIVE_FLOAT, 4, 4};
   case UTILS::VT_FLOAT64: return {H5T_NATIVE_DOUBLE, 8, 8};
-  case UTILS::VT_STRING:
-  {
-    const hid_t text = H5Tcopy(H5T_C_S1);
-    H5Tset_size(text, 4);
-    return {text, 4, 1};
-  }
+  // The compound type gets a copy sized to the column (createType).
+  case UTILS::VT_STRING: return {H5T_C_S1, TEXT_BYTES, 1};
   default: return {0, 0, 1};
   }
 }
@@ -216,7 +214,16 @@ hid_t HDF5Compound::createType()
   for (size_t i = 0; i < std::min(columns_.size(), layout_.size()); ++i)
   {
     const HDF5Conversion& conversion = layout_[i];
-    H5Tinsert(type, columns_[i].GetName().c_str(), offset, conversion.GetHDF5Type());
+    if (conversion.GetHDF5Type() == H5T_C_S1)
+    {
+      // The compound type keeps a copy of the member's type, so the sized text type is closed at once.
+      const hid_t text = H5Tcopy(H5T_C_S1);
+      H5Tset_size(text, TEXT_BYTES);
+      H5Tinsert(type, columns_[i].GetName().c_str(), offset, text);
+      H5Tclose(text);
+    }
+    else
+      H5Tinsert(type, columns_[i].GetName().c_str(), offset, conversion.GetHDF5Type());
     offset += static_cast<size_t>(conversion.GetValueSize());
   }
   return type;

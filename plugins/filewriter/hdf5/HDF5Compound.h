@@ -31,6 +31,8 @@ public:
   int GetOffset() const;
   int GetValueSize() const;
   int IncreaseValueSize(int bytes);
+  /// The member type, which the conversion does not own: a predefined type, or the one given; for a
+  /// STRING column of the type-driven form the one-character string type, which the table sizes to it.
   hid_t GetHDF5Type() const;
 
   /// Copies the value's bytes into the row; returns the value size.

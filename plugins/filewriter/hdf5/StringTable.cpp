@@ -1,4 +1,5 @@
 #include "plugins/filewriter/hdf5/StringTable.h"
+#include "kelNotify/Notify.h"
 
 namespace PUHDF5
 {
@@ -48,7 +49,12 @@ StringTable::~StringTable()
 uint32_t StringTable::append(const std::string& text)
 {
   const auto row = static_cast<uint32_t>(strings_->GetNumberRows());
-  strings_->WriteRow(text);
+  // A text of the file ends at a NUL byte, so a text that holds one keeps only what precedes it, and says so.
+  const size_t end = text.find('\0');
+  if (end != std::string::npos)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "HDF5 text cut at a NUL byte, which ends a text in the file: stored \""
+      << text.substr(0, end) << "\" without the " << text.size() - end << " bytes from the NUL on\n";
+  strings_->WriteRow(text.substr(0, end));
   return row;
 }
 

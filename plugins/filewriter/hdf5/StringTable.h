@@ -38,7 +38,8 @@ public:
   StringTable& operator=(const StringTable&) = delete;
 
   /// The text's row. Without pooling the empty text is row 0 and any other text is appended; with
-  /// pooling a text asked for before returns its first row. 0 after close.
+  /// pooling a text asked for before returns its first row. 0 after close. A text that holds a NUL
+  /// byte is stored up to it, with a warning, since a text of the file ends there.
   uint32_t addString(const std::string& text, bool pool);
   /// Writes the buffered texts and empties the pool; no text may be added afterwards.
   bool close();

@@ -90,7 +90,8 @@ int packArchive(const std::string& target, const std::string& directory)
   }
   if (temporary.empty())
     return 1;
-  UTILS::FUDirectoryRecurse walker;
+  // Every file copied into the directory belongs in the archive, also one whose name begins with a dot.
+  UTILS::FUDirectoryRecurse walker(UTILS::HiddenEntries::INCLUDED);
   if (UTILS::writeDirectoryToZip(&walker, temporary, directory, "*") == 0 &&
       std::rename(temporary.c_str(), target.c_str()) == 0)
     return 0;

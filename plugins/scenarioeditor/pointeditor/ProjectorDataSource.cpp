@@ -21,8 +21,10 @@ constexpr double FIRST_FOV = M_PI / 6.0;
 
 }
 
-ProjectorDataSource::ProjectorDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units)
-  : TimeKeyedSource(formatter, units, {"Time", "FOV", "State"}, "projector", DOVeri::PI_OBJECT_PROJECTOR)
+ProjectorDataSource::ProjectorDataSource(
+  const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units, States states)
+  : TimeKeyedSource(formatter, units, {"Time", "FOV", "State"}, "projector", DOVeri::PI_OBJECT_PROJECTOR),
+    states_(states)
 {
 }
 
@@ -36,7 +38,8 @@ void ProjectorDataSource::read_(uint64_t id)
   rows_.mergeLoaded(
     points, [](Entry& e, const DOVeri::PIProjectorPoint& point) { e.hasFov = true, e.fov = point.fov; });
   std::vector<std::pair<double, bool>> states;
-  DOVeri::getStates(id, DOVeri::clockGetBegin(), DOVeri::clockGetEnd(), &states);
+  const auto [begin, end] = shownSpan_();
+  DOVeri::getStates(id, begin, end, &states);
   rows_.mergeLoaded(states, [](Entry& e, const auto& state) { e.hasState = true, e.state = state.second; });
 }
 
@@ -74,11 +77,17 @@ void ProjectorDataSource::beforeFlush_()
   std::vector<std::pair<double, bool>> states;
   DOVeri::getStates(uniqueId_, -DBL_MAX, DBL_MAX, &states);
   outside_.clear();
-  const double begin = DOVeri::clockGetBegin();
-  const double end = DOVeri::clockGetEnd();
+  const auto [begin, end] = shownSpan_();
   for (const auto& state : states)
     if (state.first < begin || state.first > end)
       outside_.push_back(state);
+}
+
+std::pair<double, double> ProjectorDataSource::shownSpan_() const
+{
+  if (states_ == States::ALL)
+    return {-DBL_MAX, DBL_MAX};
+  return {DOVeri::clockGetBegin(), DOVeri::clockGetEnd()};
 }
 
 bool ProjectorDataSource::write_(const std::vector<Entry>& entries) const

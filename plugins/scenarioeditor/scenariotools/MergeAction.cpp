@@ -20,7 +20,8 @@ const char ENTRY_TEXT[] = "Merge";
 MergeAction::MergeAction(QWidget* parent) : MergeAction(parent, confirmDialogs()) {}
 
 MergeAction::MergeAction(QWidget* parent, UTILS::ConfirmDialogApi& dialogs)
-  : parent_(parent), dialogs_(dialogs), action_(new QAction(this))
+  : parent_(parent), dialogs_(dialogs), action_(new QAction(this)),
+    hostCommand_(CustomCallbackFunctor<MergeAction>::create(this, &MergeAction::onCmdMerge))
 {
   connect(action_, &QAction::triggered, this, &MergeAction::applyMerge_);
 }
@@ -44,8 +45,7 @@ void MergeAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<Enti
   if (!canMerge_(entities))
     return;
   entities_ = entities;
-  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MERGE_KEY),
-    CustomCallbackFunctor<MergeAction>::create(this, &MergeAction::onCmdMerge), weight());
+  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MERGE_KEY), hostCommand_, weight());
 }
 
 void MergeAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)

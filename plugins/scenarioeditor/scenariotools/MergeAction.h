@@ -3,6 +3,7 @@
 #include <vector>
 #include "plugins/scenarioeditor/shell/Action.h"
 
+class FunctorTwoParams__;
 class PIObject;
 class QAction;
 class QWidget;
@@ -48,6 +49,8 @@ private:
   QWidget* parent_;
   UTILS::ConfirmDialogApi& dialogs_;
   QAction* action_;
+  /// The host menu's call-back, one for every request; the plug-in's clean-up frees it.
+  FunctorTwoParams__* hostCommand_;
   std::vector<EntityInfo> entities_;
 };
 

@@ -13,8 +13,9 @@ namespace QtSep
 
 /**
  * An entity operation of the editor. It adds its entries to the host's context menus, each bound to a
- * call-back functor of its own, and its records to the editor's own entity-list menu. Its top-level
- * entries carry its weight in both menus. An action with nothing to offer adds nothing.
+ * call-back functor of its own that the action makes once (a request adds no call-back), and its records to
+ * the editor's own entity-list menu. Its top-level entries carry its weight in both menus. An action with
+ * nothing to offer adds nothing.
  */
 class Action : public QObject
 {

@@ -20,7 +20,8 @@ const char ENTRY_TEXT[] = "Delete";
 DeleteAction::DeleteAction(QWidget* parentWidget) : DeleteAction(parentWidget, confirmDialogs()) {}
 
 DeleteAction::DeleteAction(QWidget* parentWidget, UTILS::ConfirmDialogApi& dialogs)
-  : parentWidget_(parentWidget), dialogs_(dialogs), action_(new QAction(this))
+  : parentWidget_(parentWidget), dialogs_(dialogs), action_(new QAction(this)),
+    hostCommand_(CustomCallbackFunctor<DeleteAction>::create(this, &DeleteAction::onCmdDeleteEntities))
 {
   connect(action_, &QAction::triggered, this, &DeleteAction::deleteEntities_);
 }
@@ -34,8 +35,7 @@ void DeleteAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<Ent
   PIORVANE::ContextMenu* menu)
 {
   entities_ = entities;
-  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_DELETE_KEY),
-    CustomCallbackFunctor<DeleteAction>::create(this, &DeleteAction::onCmdDeleteEntities), weight());
+  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_DELETE_KEY), hostCommand_, weight());
 }
 
 void DeleteAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)

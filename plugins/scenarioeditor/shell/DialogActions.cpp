@@ -8,7 +8,12 @@
 namespace QtSep
 {
 
-DialogActions::DialogActions(MainDialogFactory* factory) : Action(nullptr), factory_(factory) {}
+DialogActions::DialogActions(MainDialogFactory* factory)
+  : Action(nullptr), factory_(factory),
+    manualMergeCommand_(CustomCallbackFunctor<DialogActions>::create(this, &DialogActions::onCmdManualMerge)),
+    pointEditCommand_(CustomCallbackFunctor<DialogActions>::create(this, &DialogActions::onCmdPointEdit))
+{
+}
 
 int DialogActions::weight() const
 {
@@ -24,11 +29,9 @@ void DialogActions::menuRequested(PIORVANE::WhatWasClicked, const std::vector<En
   const bool allPlatforms = std::all_of(entities.begin(), entities.end(),
     [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; });
   if (entities.size() >= 2 && allPlatforms)
-    PIORVANE::addContextMenuItem(menu, "Manual Merge...",
-      CustomCallbackFunctor<DialogActions>::create(this, &DialogActions::onCmdManualMerge), MANUAL_MERGE_WEIGHT);
+    PIORVANE::addContextMenuItem(menu, "Manual Merge...", manualMergeCommand_, MANUAL_MERGE_WEIGHT);
   if (entities.size() == 1)
-    PIORVANE::addContextMenuItem(menu, "Edit Points...",
-      CustomCallbackFunctor<DialogActions>::create(this, &DialogActions::onCmdPointEdit), EDIT_POINTS_WEIGHT);
+    PIORVANE::addContextMenuItem(menu, "Edit Points...", pointEditCommand_, EDIT_POINTS_WEIGHT);
 }
 
 void DialogActions::menuRequested(const std::vector<EntityInfo>&, std::vector<MenuInfo*>&) {}

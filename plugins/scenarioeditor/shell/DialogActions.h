@@ -4,6 +4,7 @@
 #include <QList>
 #include "plugins/scenarioeditor/shell/Action.h"
 
+class FunctorTwoParams__;
 class PIObject;
 
 namespace QtSep
@@ -39,6 +40,9 @@ private:
   void start_(void (MainDialog::*start)(const QList<uint64_t>&));
 
   MainDialogFactory* factory_;
+  /// The entries' call-backs, one each for every request; the plug-in's clean-up frees them.
+  FunctorTwoParams__* manualMergeCommand_;
+  FunctorTwoParams__* pointEditCommand_;
   std::vector<EntityInfo> entities_;
 };
 

@@ -20,7 +20,8 @@ const char ENTRY_TEXT[] = "Extend Life";
 ExtendLifeAction::ExtendLifeAction(QWidget* parentWidget) : ExtendLifeAction(parentWidget, confirmDialogs()) {}
 
 ExtendLifeAction::ExtendLifeAction(QWidget* parentWidget, UTILS::ConfirmDialogApi& dialogs)
-  : parentWidget_(parentWidget), dialogs_(dialogs), action_(new QAction(this))
+  : parentWidget_(parentWidget), dialogs_(dialogs), action_(new QAction(this)),
+    hostCommand_(CustomCallbackFunctor<ExtendLifeAction>::create(this, &ExtendLifeAction::onCmdExtendEntities))
 {
   connect(action_, &QAction::triggered, this, &ExtendLifeAction::extendEntities_);
 }
@@ -35,8 +36,8 @@ void ExtendLifeAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector
 {
   if (!keepPlatforms(entities, entities_))
     return;
-  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_EXTEND_LIFE_KEY),
-    CustomCallbackFunctor<ExtendLifeAction>::create(this, &ExtendLifeAction::onCmdExtendEntities), weight());
+  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_EXTEND_LIFE_KEY), hostCommand_,
+    weight());
 }
 
 void ExtendLifeAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)

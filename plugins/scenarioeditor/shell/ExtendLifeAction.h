@@ -3,6 +3,7 @@
 #include <vector>
 #include "plugins/scenarioeditor/shell/Action.h"
 
+class FunctorTwoParams__;
 class PIObject;
 class QAction;
 class QWidget;
@@ -46,6 +47,8 @@ private:
   QWidget* parentWidget_;
   UTILS::ConfirmDialogApi& dialogs_;
   QAction* action_;
+  /// The host menu's call-back, one for every request; the plug-in's clean-up frees it.
+  FunctorTwoParams__* hostCommand_;
   std::vector<EntityInfo> entities_;
 };
 

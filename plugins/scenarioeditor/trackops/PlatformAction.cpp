@@ -8,7 +8,8 @@ namespace QtSep
 {
 
 PlatformAction::PlatformAction(QWidget* parentWidget, const std::string& entryText, bool hostMenu)
-  : parentWidget_(parentWidget), text_(entryText), hostMenu_(hostMenu), action_(new QAction(this))
+  : parentWidget_(parentWidget), text_(entryText), action_(new QAction(this)),
+    hostCommand_(hostMenu ? CustomCallbackFunctor<PlatformAction>::create(this, &PlatformAction::onCommand) : nullptr)
 {
   connect(action_, &QAction::triggered, this, [this] { onCommand(nullptr, nullptr); });
 }
@@ -21,12 +22,9 @@ std::string PlatformAction::entryText_() const
 void PlatformAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
   PIORVANE::ContextMenu* menu)
 {
-  if (!hostMenu_)
+  if (!hostCommand_ || !keepPlatforms(entities, platforms_))
     return;
-  if (!keepPlatforms(entities, platforms_))
-    return;
-  PIORVANE::addContextMenuItem(menu, entryText_(),
-    CustomCallbackFunctor<PlatformAction>::create(this, &PlatformAction::onCommand), weight());
+  PIORVANE::addContextMenuItem(menu, entryText_(), hostCommand_, weight());
 }
 
 void PlatformAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)

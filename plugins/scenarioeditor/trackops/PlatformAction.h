@@ -4,6 +4,7 @@
 #include <vector>
 #include "plugins/scenarioeditor/shell/Action.h"
 
+class FunctorTwoParams__;
 class PIObject;
 class QAction;
 class QWidget;
@@ -15,7 +16,8 @@ namespace QtSep
  * A track operation on platforms: it offers one entry, in the host's context menu and in the editor's
  * entity-list menu, at its weight, when every clicked entity is a platform. The entry's command runs on
  * the platforms of the request that offered it, and forgets them whatever it did, so that a second
- * trigger without a new request does nothing.
+ * trigger without a new request does nothing. The host menu's entry is bound to one call-back, made with the
+ * action and freed by the plug-in's clean-up, whatever the number of requests.
  */
 class PlatformAction : public Action
 {
@@ -44,8 +46,9 @@ protected:
 private:
   QWidget* parentWidget_;
   std::string text_;
-  bool hostMenu_;
   QAction* action_;
+  /// The host menu's call-back; null when the entry is offered in the editor's menu only.
+  FunctorTwoParams__* hostCommand_;
   std::vector<EntityInfo> platforms_;
 };
 

@@ -66,10 +66,11 @@ std::pair<double, double> scenarioSpan()
   return {DOVeri::getEarliestTime(0), DOVeri::getLatestTime(0)};
 }
 
-/// Every time from 0 on, over which lasers and projectors are read.
-std::pair<double, double> fromZero()
+/// The whole time line, over which lasers and projectors are read: the rewrite replaces all of their
+/// points, so their static points and those before 0 must be among the points read.
+std::pair<double, double> wholeTimeLine()
 {
-  return {0.0, std::numeric_limits<double>::max()};
+  return {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 }
 
 /**
@@ -174,7 +175,7 @@ void RemoveDuplicatePoints::reduceGate_(uint64_t id, Ids& changed, Ids& visited)
 void RemoveDuplicatePoints::reduceLaser_(uint64_t id, Ids& changed, Ids& visited)
 {
   visited.push_back(id);
-  reduceEntityPoints_<DOVeri::PILaserPoint>(id, fromZero(), changed);
+  reduceEntityPoints_<DOVeri::PILaserPoint>(id, wholeTimeLine(), changed);
 }
 
 void RemoveDuplicatePoints::reduceLob_(uint64_t id, Ids& changed, Ids& visited)
@@ -186,7 +187,7 @@ void RemoveDuplicatePoints::reduceLob_(uint64_t id, Ids& changed, Ids& visited)
 void RemoveDuplicatePoints::reduceProjector_(uint64_t id, Ids& changed, Ids& visited)
 {
   visited.push_back(id);
-  reduceEntityPoints_<DOVeri::PIProjectorPoint>(id, fromZero(), changed);
+  reduceEntityPoints_<DOVeri::PIProjectorPoint>(id, wholeTimeLine(), changed);
 }
 
 void RemoveDuplicatePoints::reduceBeams_(uint64_t host, Ids& changed, Ids& visited)

@@ -1,6 +1,5 @@
 #include "plugins/scenarioeditor/trackops/TransformPlatformAction.h"
 
-#include <limits>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriCoordSystem.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -10,6 +9,7 @@
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/trackops/PlatformTransform.h"
+#include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 #include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
 
 namespace QtSep
@@ -67,9 +67,9 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
           (isBadTime(transformed(earliest)) || isBadTime(transformed(DOVeri::getLatestTime(platform.id)))))
         continue;
     }
-    std::vector<DOVeri::PIPlatformPoint> points;
-    DOVeri::getDataPoints(platform.id, 0.0, std::numeric_limits<double>::max(), &points,
-      DOVeri::PICoordReferenceFrame(DOVeri::toPICoordSystem(system)));
+    // The whole track, points before 0 included, as the write-back replaces all of it.
+    std::vector<DOVeri::PIPlatformPoint> points =
+      wholeTrack(platform.id, DOVeri::PICoordReferenceFrame(DOVeri::toPICoordSystem(system)));
     if (points.empty())
       continue;
     double referenceTime = points.front().referenceFrame.referenceTimeECI;
@@ -82,7 +82,11 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
       continue;
     changed.push_back(platform.id);
     if (time.ticked)
+    {
+      // The platform's category data, generic data and tables stay in line with its points.
+      AdjustScenarioTimes::adjustEntityDataTime(platform.id, time.multiplication, time.addition);
       updateChildrenTimes_(platform.id, time.multiplication, time.addition, changed);
+    }
   }
 
   if (time.ticked)

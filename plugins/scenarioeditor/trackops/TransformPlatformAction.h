@@ -12,9 +12,10 @@ namespace QtSep
 /**
  * "Transform Platform..." in the editor's menu, offered when every selected entity is a platform: the
  * dialog's ticked components of every point become value times multiplication plus addition, in the
- * coordinate system chosen there. A time transform also moves the times of the platforms' attached
- * entities and brings the clock back within the scenario's span; a platform that would then start or end
- * before 0 is left alone. The rewritten entities are announced as modified.
+ * coordinate system chosen there. A time transform also moves the times of the platforms' category data,
+ * generic data and tables and of their attached entities, and brings the clock back within the scenario's
+ * span; a platform that would then start or end before 0 is left alone. The rewritten entities are
+ * announced as modified.
  */
 class TransformPlatformAction : public PlatformAction
 {

@@ -182,6 +182,26 @@ TEST_F(DoVeriImplCoreTest, PluginStopDropsThatPluginsCallbacksOnly)
   EXPECT_EQ(1, calls);
 }
 
+TEST_F(DoVeriImplCoreTest, RemovingAnUnknownOrExpiredCallbackIsReported)
+{
+  PluginClientData plugin("watching.so");
+  const uint64_t id = platform("alpha");
+  void* category = api.regCBCategoryDataChange(&plugin, id, [](unsigned long, void*) {}, nullptr);
+  void* preAuthorize = api.regCBPreAuthorizePlatformData(
+    &plugin, id, [](unsigned long, DOVeri::PIPlatformPoint*, void*) { return 0; }, nullptr);
+  EXPECT_EQ(0, api.removeCBCategoryDataChange(category));
+  EXPECT_EQ(0, api.removeCBPreAuthorize(preAuthorize));
+  EXPECT_TRUE(server.texts("error").empty()) << "a removal that succeeds says nothing";
+
+  EXPECT_EQ(1, api.removeCBCategoryDataChange(category));
+  EXPECT_EQ(1, api.removeCBPreAuthorize(preAuthorize));
+  EXPECT_EQ(1, api.removeCBPreAuthorize(nullptr));
+  EXPECT_EQ((std::vector<std::string>{"removeCBCategoryDataChange(): Failed to remove, unable to find callback.\n",
+                                      "removeCBPreAuthorize(): Invalid or expired registration.\n",
+                                      "removeCBPreAuthorize(): Invalid or expired registration.\n"}),
+            server.texts("error"));
+}
+
 TEST_F(DoVeriImplCoreTest, AFileGoesToThePluginThatReadsItsSuffix)
 {
   kelTest::ScratchDirectory directory;

@@ -2,11 +2,14 @@
 // converted, the checks on the way in, the derived velocity and orientation, the frame the
 // platform keeps, and batches of points merged into a track as if they came one by one.
 
+#include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <gtest/gtest.h>
 #include "utils/qt/NullDatumConvert.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "kelData/LinearInterpolator.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 
@@ -256,8 +259,34 @@ TEST_F(PlatformPointsTest, OrientationIsDerivedOnlyWhenTheSettingIsOn)
   settings.generate = false;
   api.addDataPoint(id, &points[2]);
   EXPECT_FLOAT_EQ(50.0f, update(2).vy());
-  EXPECT_EQ(0.0f, update(2).psi());
-  EXPECT_EQ(0.0f, update(2).theta());
+  EXPECT_EQ(FLT_MAX, update(2).psi());
+  EXPECT_EQ(FLT_MAX, update(2).theta());
+}
+
+TEST_F(PlatformPointsTest, APointWithoutAnOrientationIsStoredAndReadBackWithoutOne)
+{
+  Settings settings;
+  settings.generate = false;
+  api.setSettings(&settings);
+  const DOVeri::PIPlatformPoint points[] = {lla(1.0, PIPoint(LAT, LON, ALT)), lla(2.0, PIPoint(LAT + 0.001, LON, ALT)),
+    DOVeri::PIPlatformPoint(3.0, PIPoint(6378137.0, 0, 0), PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
+      DOVeri::PI_COORDSYS_ECEF)};
+  for (const DOVeri::PIPlatformPoint& point : points)
+    ASSERT_EQ(0, api.addDataPoint(id, &point));
+  for (size_t i = 0; i < std::size(points); ++i)
+  {
+    EXPECT_EQ(FLT_MAX, update(i).psi()) << i;
+    EXPECT_EQ(FLT_MAX, update(i).theta()) << i;
+    EXPECT_EQ(FLT_MAX, update(i).phi()) << i;
+  }
+  for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_ECEF, DOVeri::PI_COORDSYS_LLA})
+  {
+    DOVeri::PIPlatformPoint read;
+    ASSERT_EQ(0, api.getDataPoint(id, 2.0, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+                   DOVeri::PICoordReferenceFrame(system, PIPoint(LAT, LON, 0.0))));
+    EXPECT_DOUBLE_EQ(2.0, read.time);
+    EXPECT_FALSE(DOVeri::isDefined(read.orientation)) << system;
+  }
 }
 
 TEST_F(PlatformPointsTest, PointsOutOfOrderWarnAndAreStored)

@@ -243,6 +243,42 @@ TEST_F(PluginThreadQueueTest, AnUnloadedPluginsQueuedCallsEndAndItLeavesTheRepor
   EXPECT_TRUE(server.handledRecords.empty());
 }
 
+/// A server on which every plug-in's start fails after a thread of the plug-in has queued a call on its record.
+class FailingStartServer : public QueueServer
+{
+public:
+  ~FailingStartServer() override
+  {
+    if (caller.joinable())
+      caller.join();
+  }
+
+  int startPlugin(PluginClientData* plugin, bool) override
+  {
+    caller = std::thread([this, plugin] { answer = respondToPlugin(plugin, ECHO, &request); });
+    while (getBadThreadPlugins_().empty())
+      std::this_thread::yield();
+    return -1;
+  }
+
+  std::thread caller;
+  int request = 0;
+  std::atomic<void*> answer{&request};
+};
+
+TEST(PluginThreadQueueFailedStartTest, AFailedStartEndsTheCallsItsThreadsQueuedBeforeTheRecordGoes)
+{
+  ScratchHome home;
+  FailingStartServer server;
+  EXPECT_EQ(server.loadPlugin("failing.so", false), nullptr);
+  // The call ended with the record: the GUI thread finds nothing of the record left to handle, and the caller,
+  // which would otherwise read the deleted record while it waits, wakes with a null result.
+  server.processQueuedFunctions();
+  server.caller.join();
+  EXPECT_TRUE(server.handledRecords.empty());
+  EXPECT_EQ(server.answer.load(), nullptr);
+}
+
 TEST_F(PluginThreadQueueTest, MappingAHandlerAgainReplacesItAndDisabledPluginsMapNothing)
 {
   server.mapEcho(ECHO);

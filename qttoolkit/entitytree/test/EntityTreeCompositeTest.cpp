@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -289,6 +290,35 @@ TEST_F(EntityTreeCompositeTest, NameSearchFiltersTheListAndUpdatesTheCount)
   QMap<QString, QVariant> settings;
   composite.getFilterSettings(settings);
   EXPECT_EQ(QRegExp("^[AB]", Qt::CaseSensitive, QRegExp::RegExp), settings.value("RegExp").toRegExp());
+}
+
+TEST_F(EntityTreeCompositeTest, TheCountFollowsTheEntitiesAndTheEntityShownDespiteTheFilters)
+{
+  TestEntityTreeModel tree(true);
+  tree.addEntity(1, "Alpha");
+  tree.addEntity(2, "Xray");
+  tree.addEntity(3, "Yankee", 2, 2);
+  tree.addEntity(4, "Zulu");
+  composite.setModel(&tree);
+  composite.setTreeView(true);
+  QLabel* count = child<QLabel>("countLabel");
+  // The count once it reads `expected`, or as it reads after two seconds.
+  const auto counted = [&](const std::string& expected) {
+    QTest::qWaitFor([&] { return count->text().toStdString() == expected; }, 2000);
+    return count->text().toStdString();
+  };
+  child<kelQt::EntityFilterLineEdit>("lineEdit")->setText("^[AB]");
+  EXPECT_EQ("1 of 3 Filtered Entity Names", counted("1 of 3 Filtered Entity Names"));
+
+  tree.setName(3, "Bravo");
+  EXPECT_EQ("2 of 3 Filtered Entity Names", counted("2 of 3 Filtered Entity Names"))
+    << "a host is listed once its renamed beam passes";
+  EXPECT_EQ(2, composite.view()->model()->rowCount());
+
+  composite.setAlwaysShow(4);
+  EXPECT_EQ("3 of 3 Filtered Entity Names", counted("3 of 3 Filtered Entity Names"));
+  composite.setAlwaysShow(0);
+  EXPECT_EQ("2 of 3 Filtered Entity Names", counted("2 of 3 Filtered Entity Names"));
 }
 
 TEST_F(EntityTreeCompositeTest, AppliedFilterSettingsAreNotPassedOn)

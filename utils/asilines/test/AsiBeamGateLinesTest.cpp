@@ -39,12 +39,15 @@ TEST(AsiBeamGateLinesTest, BeamHeaderLines)
   saveASIBeamOffsets(out, 2, 0.0, 1.0 * DEG, 0.0, nullptr, false, " ");
   saveASIAREPSPatterns(out, 2, &patterns, " ");
   saveASIAREPSPatterns(out, 2, nullptr, " ");
+  saveASIAREPSPatterns(out, 2, std::string("sea state.areps"), " ");
+  saveASIAREPSPatterns(out, 2, std::string(), " ");
   saveASIBeamInterpolatePosition(out, 2, true, " ");
   EXPECT_EQ("OriginalID 2 0\n"
             "BeamDesc 2 \"Radar\" \n"
             "AzimOffset 2 10.\nRollOffset 2 -5.\nBodyOffset 2 0. 0. 1.5\nBeamMissileOffset 2\n"
             "ElevOffset 2 1.\n"
             "AREPSPattern 2 \"a.areps\" \n"
+            "AREPSPattern 2 \"sea state.areps\" \n"
             "BeamInterpolate 2 1\n",
     out.str());
 }

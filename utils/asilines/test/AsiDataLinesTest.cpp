@@ -59,9 +59,11 @@ TEST(AsiDataLinesTest, DataTableHeaderAndUnits)
   saveASIDataTableHeader(out, 1, 7, "Fuel", {"Mass", "Label"}, {UTILS::VT_FLOAT64, UTILS::VT_STRING},
     {UTILS::CU_METERS, UTILS::CU_UNKNOWN}, " ");
   saveASIDataTableHeader(out, 1, 8, "No units", {"Count"}, {UTILS::VT_UINT8}, {}, " ");
+  saveASIDataTableHeader(out, 1, 9, "", {"Depth"}, {UTILS::VT_INT32}, {}, " ");
   EXPECT_EQ("DataTable 1 7 \"Fuel\" \"Mass\" FLOAT64 \"Label\" STRING \n"
             "DataTableUnits 7 \"Meters\" \"Unknown\" \n"
-            "DataTable 1 8 \"No units\" \"Count\" UINT8 \n",
+            "DataTable 1 8 \"No units\" \"Count\" UINT8 \n"
+            "DataTable 1 9 \"\" \"Depth\" INT32 \n",
     out.str());
 }
 
@@ -70,7 +72,7 @@ TEST(AsiDataLinesTest, DataTableHeaderRefusals)
   kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIDataTableHeader(out, 1, 7, "Fuel", {}, {}, {}, " ");
-  saveASIDataTableHeader(out, 1, 7, "", {"Mass"}, {UTILS::VT_FLOAT64}, {}, " ");
+  saveASIDataTableHeader(out, 1, 7, "", {}, {}, {}, " ");
   saveASIDataTableHeader(out, 1, 7, "Fuel", {"Mass", "Label"}, {UTILS::VT_FLOAT64}, {}, " ");
   EXPECT_EQ("", out.str());
   EXPECT_EQ("ERROR:  number of columns != number of storage types\n", errors.text());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -55,6 +56,14 @@ TEST(AsiPlatformLinesTest, HeaderLines)
             "PlatformInterpolate 4 1\nPlatformInterpolate 4 0\n"
             "PlatformAttachedGOG 4 \"a.gog\"\nPlatformAttachedGOG 4 \"b.gog\"\n",
     out.str());
+}
+
+TEST(AsiPlatformLinesTest, OneAttachedOverlayLine)
+{
+  std::ostringstream out;
+  saveASIPlatformAttachedGOG(out, 6, std::string("range rings.gog"), "\t");
+  saveASIPlatformAttachedGOG(out, 6, std::string(), "\t");
+  EXPECT_EQ("PlatformAttachedGOG\t6\t\"range rings.gog\"\n", out.str());
 }
 
 TEST(AsiPlatformLinesTest, CoordinateFrameLines)
@@ -159,4 +168,56 @@ TEST(AsiPlatformLinesTest, StaticTimeIsMinusOne)
   saveASIPlatformData(out, 9, -1.0, position, nullptr, nullptr, nullptr, false, false, kelCore::TIMEFORMAT_DTG, 2024,
     ",", 0);
   EXPECT_EQ("PlatformData,9,\"-1\",1.,2.,3.,\n", out.str());
+}
+
+TEST(AsiPlatformLinesTest, OlderDataLineForms)
+{
+  const double position[] = {30.0 * DEG, -60.0 * DEG, 100.5};
+  const double full[] = {90.0 * DEG, 10.0 * DEG, 5.0 * DEG};
+  const double yawOnly[] = {90.0 * DEG, 0.0, 0.0};
+  const double yawPitch[] = {90.0 * DEG, 10.0 * DEG, 0.0};
+  const double velocity[] = {1.0, 2.0, 3.5};
+  const struct
+  {
+    double time;
+    const double* orientation;
+    double scalar;
+    int positionOnly;
+    const char* line;
+  } cases[] = {
+    {12.5, full, 0.0, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. 5. \n"},
+    {12.5, full, 2.5, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. 5. 2.5\n"},
+    {12.5, yawOnly, 0.0, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 0. 0. \n"},
+    {12.5, yawOnly, -1.0, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. \n"},
+    {12.5, yawPitch, std::nan(""), 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. \n"},
+    {12.5, full, -0.5, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. 5. \n"},
+    {12.5, nullptr, 3.0, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 \n"},
+    {12.5, full, 2.5, 1, "PlatformData 1 \"12.5\" 30. -60. 100.5 \n"},
+    {-1.0, nullptr, 0.0, 0, "PlatformData 1 \"-1\" 30. -60. 100.5 \n"},
+    {0.123456, nullptr, 0.0, 0, "PlatformData 1 \"0.12346\" 30. -60. 100.5 \n"},
+  };
+  for (const auto& c : cases)
+  {
+    std::ostringstream out;
+    saveASIPlatformData(out, 1, c.time, position, c.orientation, c.scalar, velocity, true, true,
+      kelCore::TIMEFORMAT_SECONDS, 2024, " ", c.positionOnly);
+    EXPECT_EQ(c.line, out.str());
+  }
+}
+
+TEST(AsiPlatformLinesTest, OlderDataLineTimeThatCannotBePrinted)
+{
+  const double position[] = {1.0, 2.0, 3.0};
+  kelTest::StreamCapture errors;
+  std::ostringstream out;
+  saveASIPlatformData(out, 3, 1234567.5, position, nullptr, 0.0, nullptr, false, false,
+    static_cast<kelCore::TimeFormat>(99), 2024, " ", 0);
+  EXPECT_EQ("PlatformData 3 \"1.23457e+06\" 1. 2. 3. \n", out.str());
+  EXPECT_EQ(0u, errors.text().rfind("Time Exception while saving Platform Data: ", 0)) << errors.text();
+  EXPECT_EQ('\n', errors.text().back());
+
+  std::ostringstream none;
+  saveASIPlatformData(none, 3, 1.0, nullptr, nullptr, 0.0, nullptr, false, false, kelCore::TIMEFORMAT_SECONDS, 2024,
+    " ", 0);
+  EXPECT_EQ("", none.str());
 }

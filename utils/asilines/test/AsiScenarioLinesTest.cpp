@@ -78,6 +78,30 @@ TEST(AsiScenarioLinesTest, ScenarioLevelLines)
     out.str());
 }
 
+TEST(AsiScenarioLinesTest, ClassificationLevelsWriteTheirWordAndColour)
+{
+  const struct
+  {
+    int level;
+    const char* line;
+  } cases[] = {{-3, "Classification \"UNCLASSIFIED\"  0x5000ff00\n"}, {0, "Classification \"UNCLASSIFIED\"  0x5000ff00\n"},
+    {1, "Classification \"UNCLASSIFIED\"  0x5000ff00\n"}, {2, "Classification \"FOR OFFICIAL USE ONLY\"  0x50ffffff\n"},
+    {3, "Classification \"CONFIDENTIAL\"  0x50ffff00\n"}, {4, "Classification \"SECRET\"  0x500000ff\n"},
+    {5, "Classification \"SECRET - WN\"  0x500000ff\n"}, {6, "Classification \"SECRET - NF\"  0x500000ff\n"},
+    {7, "Classification \"SECRET - NC\"  0x500000ff\n"}, {8, "Classification \"SECRET - OC\"  0x500000ff\n"},
+    {9, "Classification \"SECRET - PR\"  0x500000ff\n"}, {10, "Classification \"TOP SECRET\"  0x500080ff\n"},
+    {11, "Classification \"UNCLASSIFIED\"  0x5000ff00\n"}};
+  for (const auto& c : cases)
+  {
+    std::ostringstream out;
+    saveASIClassification(out, c.level, " ");
+    EXPECT_EQ(c.line, out.str()) << "level " << c.level;
+  }
+  std::ostringstream tabbed;
+  saveASIClassification(tabbed, 10, "\t");
+  EXPECT_EQ("Classification\t\"TOP SECRET\"  0x500080ff\n", tabbed.str());
+}
+
 TEST(AsiScenarioLinesTest, ExternalFileKeywordsPerKind)
 {
   const char* keywords[] = {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/qt/BriskPythonSyntaxHighlighter.h"
 #include "utils/qt/CodeEditorWidget.h"
@@ -141,6 +143,27 @@ TEST_F(CodeEditorWidgetTest, LoadAndSaveThroughTheDialogsInUtf8)
   dialogs.dialogs->answer.clear();
   editor_.findChild<QToolButton*>("loadButton")->click();
   EXPECT_EQ(script, editor_.toPlainText());
+}
+
+TEST_F(CodeEditorWidgetTest, ASaveThatFailsPartWayKeepsTheOldScript)
+{
+  kelQtTest::ScopedFileDialogs dialogs;
+  const std::string path = scratch_.write("label.py", "label = 'old'\n");
+  dialogs.dialogs->answer = QStringList{QString::fromStdString(path)};
+  // A script several times larger than the files may grow.
+  editor_.setText(QString(QStringLiteral("label = 'new'\n")).repeated(1000));
+  kelTest::NotifyCapture notes;
+  {
+    const kelTest::ScopedFileSizeLimit limit(2048);
+    editor_.findChild<QToolButton*>("saveButton")->click();
+  }
+  QFile kept(QString::fromStdString(path));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QByteArray("label = 'old'\n"), kept.readAll());
+  ASSERT_EQ(1u, notes.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, notes.messages()[0].severity);
+  EXPECT_EQ("Unable to write script file \"" + path + "\".", notes.messages()[0].text);
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
 }
 
 TEST_F(CodeEditorWidgetTest, TemplatesInGroups)

@@ -6,11 +6,14 @@
 #include <functional>
 #include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/adapter/PluginAdapter_Common.h"
+#include "core/extras/MagneticDatumConvert.h"
 #include "core/geodesy/Geodesy.h"
+#include "core/time/TimeStamp.h"
 #include "kelVis/FocusManager.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "platform/kelVis/test/StoreBuilder.h"
+#include "utils/qt/NullDatumConvert.h"
 
 namespace {
 
@@ -21,6 +24,17 @@ class FixedClock : public PIServer::NullDoVeri
 {
 public:
   double clockGetTime() override { return 5.0; }
+};
+
+/// An installed converter whose bearings are 0.1 rad west of true north.
+class WestOfTrueDatums : public UTILS::NullDatumConvert
+{
+public:
+  double convertMagneticDatum(const kelCore::Vec3&, const kelCore::TimeStamp&, double bearing,
+    kelCore::CoordinateSystem, kelCore::MagneticVariance, kelCore::MagneticVariance, double) const override
+  {
+    return bearing - 0.1;
+  }
 };
 
 class CommonAdapterTest : public AdapterTest::QtAdapterFixture
@@ -212,5 +226,29 @@ TEST_F(CommonAdapterTest, RangeValuesAreMeasuredBetweenTheEntitiesWhereTheyAre)
   EXPECT_NEAR(ZADezuri::rangeCalculateValue(plane, ship, ZADezuri::PI_RANGECALC_AZIMUTHTRUE), 3 * M_PI / 2, 1e-6);
   for (const uint64_t code : {ZADezuri::PI_RANGECALC_ALL, ZADezuri::PI_RANGECALC_GROUND | ZADezuri::PI_RANGECALC_SLANT})
     EXPECT_EQ(ZADezuri::rangeCalculateValue(ship, plane, code), NO_VALUE) << code;
+  EXPECT_TRUE(takeLines().empty());
+}
+
+TEST_F(CommonAdapterTest, MagneticAzimuthsUseTheInstalledConverterOrTheWorldMagneticModel)
+{
+  wire();
+  kelVisTest::StoreBuilder build(store);
+  const uint64_t ship = build.addPlatform("ship"), plane = build.addPlatform("plane");
+  build.addPlatformUpdate(ship, 0.0, 0.0, 0.0, 0.0);
+  build.addPlatformUpdate(plane, 0.0, 0.0, 1.0, 1000.0);
+  store.update(1.0);
+
+  // Until an extension installs a converter, the provider's converts nothing (it would answer 0):
+  // the bearing goes through the world magnetic model at the ship's place and time.
+  const double east = M_PI / 2;
+  const kelCore::TimeStamp shipTime(store.referenceYear(), kelCore::Seconds(0.0));
+  const double magnetic = kelCore::MagneticDatumConvert().convertMagneticDatum(kelCore::Vec3(), shipTime, east,
+    kelCore::COORD_SYS_LLA, kelCore::MAGVAR_TRUE, kelCore::MAGVAR_WMM, 0.0);
+  EXPECT_GT(std::abs(magnetic - east), 1e-3) << "the field turns the bearing at the ship";
+  EXPECT_NEAR(ZADezuri::rangeCalculateValue(ship, plane, ZADezuri::PI_RANGECALC_AZIMUTHMAGNETIC), magnetic, 1e-6);
+
+  services.installDatumConvert(std::make_shared<WestOfTrueDatums>());
+  common->setServiceProvider(&services);
+  EXPECT_NEAR(ZADezuri::rangeCalculateValue(ship, plane, ZADezuri::PI_RANGECALC_AZIMUTHMAGNETIC), east - 0.1, 1e-6);
   EXPECT_TRUE(takeLines().empty());
 }

@@ -24,6 +24,9 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
+#include <pthread.h>
+#include <sched.h>
 
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/MainWindowSettings.h"
@@ -80,6 +83,19 @@ public:
     critical(parent, title, text);
   }
 };
+
+/// The processors the calling thread may run on; none when they cannot be read.
+cpu_set_t processorsOfThisThread()
+{
+  cpu_set_t processors;
+  CPU_ZERO(&processors);
+  if (pthread_getaffinity_np(pthread_self(), sizeof(processors), &processors) != 0)
+    CPU_ZERO(&processors);
+  return processors;
+}
+
+/// The processors of the process, read as the test program loads, before any viewer ran.
+const cpu_set_t PROCESSORS_OF_THE_PROCESS = processorsOfThisThread();
 
 /// A graphics check that answers "fully usable" and counts its runs.
 class CountingRequirementsTest : public UTILS::GlRequirementsTest
@@ -401,6 +417,22 @@ TEST_F(MainWindowTest, TheGraphicsCheckRunsOnTheContextAsSoonAsItIsCreated)
   osg::GraphicsContext* context = window->viewer()->getMainView()->getCamera()->getGraphicsContext();
   ASSERT_NE(context, nullptr);
   EXPECT_TRUE(context->isRealized()) << "before the first frame";
+}
+
+TEST_F(MainWindowTest, AThreadStartedOnceTheWindowIsUpMayRunOnEveryProcessorOfTheProcess)
+{
+  const int processorCount = CPU_COUNT(&PROCESSORS_OF_THE_PROCESS);
+  if (processorCount < 2)
+    GTEST_SKIP() << "the process has " << processorCount << " processor(s): no thread could use more";
+  auto window = makeWindow();
+  window->createGraphicsContext();
+  cpu_set_t worker;
+  std::thread([&worker] { worker = processorsOfThisThread(); }).join();
+  EXPECT_TRUE(CPU_EQUAL(&worker, &PROCESSORS_OF_THE_PROCESS))
+    << "a worker started now may use " << CPU_COUNT(&worker) << " of the process's " << processorCount << " processors";
+  const cpu_set_t realizing = processorsOfThisThread();
+  EXPECT_TRUE(CPU_EQUAL(&realizing, &PROCESSORS_OF_THE_PROCESS))
+    << "the thread that realized the viewer may use " << CPU_COUNT(&realizing) << " processors";
 }
 
 TEST_F(MainWindowTest, TheGraphicsCheckNeedsAContext)

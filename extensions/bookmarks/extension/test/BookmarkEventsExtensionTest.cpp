@@ -3,6 +3,7 @@
 // the results a plug-in gets, the scenario's bookmark file entry, the
 // command-line flags, and what it gives back at close.
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGLWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +22,7 @@
 #include <QPluginLoader>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
+#include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "pluginapi/BookmarkTocManager.h"
@@ -30,9 +34,12 @@
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/ExtensionHost.h"
+#include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "utils/qt/CommandLineRegistration.h"
@@ -200,6 +207,30 @@ TEST_F(BookmarkEventsExtensionTest, StartUpPutsItsActionsInTheToolsMenuAndInstal
   EXPECT_TRUE(opened->isVisible());
   show->trigger();
   EXPECT_EQ(opened, bookmarkWindow());
+}
+
+TEST_F(BookmarkEventsExtensionTest, CloseTakesItsActionsOutOfTheHostsCommandsAndMenus)
+{
+  const QStringList names{"Bookmarks", "Add Bookmark", "Execute Bookmark"};
+  const int hostCommands = window_.registry_.actions().size();
+  start();
+  EXPECT_EQ(hostCommands + names.size(), window_.registry_.actions().size());
+  QMenu* tools = nullptr;
+  for (QAction* entry : window_.menuBar()->actions())
+    if (entry->menu() && entry->text() == "Tools")
+      tools = entry->menu();
+  ASSERT_NE(nullptr, tools);
+  const int toolsEntries = tools->actions().size();
+  ASSERT_GE(toolsEntries, 1);
+
+  extension_->Close();
+  started_ = false;
+  for (const QString& name : names)
+    EXPECT_EQ(nullptr, window_.registry_.findAction(name)) << name.toStdString();
+  EXPECT_EQ(hostCommands, window_.registry_.actions().size());
+  EXPECT_EQ(toolsEntries - 1, tools->actions().size()) << "the Bookmarks entry left the Tools menu";
+  for (QAction* entry : tools->actions())
+    EXPECT_NE("Bookmarks...", entry->text().toStdString());
 }
 
 TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHandle)
@@ -597,4 +628,62 @@ TEST_F(BookmarkEventsExtensionTest, WithExecuteAFileLoadedAfterTheScenarioRunsOn
   window_.clock_.idle();
   EXPECT_EQ(kelCore::TimeStamp(2024, kelCore::Seconds(5.0)), window_.clock_.currentTime());
   EXPECT_FALSE(window_.clock_.isPlaying());
+}
+
+namespace
+{
+
+/// The extension built into the test program, so that it shares the test's file dialogs, over a host
+/// whose main window holds the scene's widget, on which the host shows its toasts.
+class EventDocumentationSaveTest : public ::testing::Test
+{
+protected:
+  EventDocumentationSaveTest()
+  {
+    window_.settings_.setValue("Bookmarks/Auto Display Dialog", false);
+    services_.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+    extension_.StartUp(&services_);
+  }
+  ~EventDocumentationSaveTest() override { extension_.Close(); }
+
+  /// Saves the documentation into the file that the dialog answers; the toast shown then.
+  std::string saveTo(const std::string& path)
+  {
+    dialogs_.dialogs->answer = QStringList{QString::fromStdString(path)};
+    EXPECT_TRUE(QMetaObject::invokeMethod(&extension_, "saveEventDocs_"));
+    const QLabel* toast = scene_->findChild<QLabel*>();
+    return toast ? toast->text().toStdString() : std::string();
+  }
+
+  BookmarkHostWindow window_;
+  QGLWidget* scene_ = new QGLWidget(&window_);
+  Orvane::Gui::ExtensionServices services_{&window_, false};
+  Orvane::BookmarkEvents::BookmarkEventsExtension extension_;
+  kelQtTest::ScopedFileDialogs dialogs_;
+  kelTest::ScratchDirectory scratch_;
+};
+
+TEST_F(EventDocumentationSaveTest, OnlyADocumentWrittenWholeIsSavedAndAFailedSaveKeepsTheOldFile)
+{
+  const std::string path = scratch_.write("events.txt", "the old documentation\n");
+  constexpr rlim_t LIMIT = 256;
+  {
+    kelTest::NotifyCapture notes;
+    {
+      // The documentation of every event type is larger than the files may grow.
+      const kelTest::ScopedFileSizeLimit limit(LIMIT);
+      EXPECT_EQ("Unable to save: events.txt", saveTo(path));
+    }
+    EXPECT_EQ("the old documentation\n", kelTest::readFile(path));
+    ASSERT_EQ(1u, notes.messages().size()) << notes.text();
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, notes.messages()[0].severity);
+    EXPECT_EQ("Could not write " + path + ": File too large", notes.messages()[0].text);
+  }
+  EXPECT_EQ("Saved: events.txt", saveTo(path));
+  const std::string written = kelTest::readFile(path);
+  EXPECT_GT(written.size(), LIMIT);
+  EXPECT_NE(std::string::npos, written.find("__ORVANE::TIME")) << written.substr(0, 500);
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
+}
+
 }

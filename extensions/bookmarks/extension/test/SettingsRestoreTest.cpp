@@ -1,6 +1,6 @@
 // The settings restore: snapshots taken before the first settings file and
-// at the start of execution, put back when execution stops, at scenario
-// deletion and at destruction; nothing restored without a snapshot.
+// at the start of execution, put back once, when execution stops, at scenario
+// deletion or at destruction; nothing restored without a snapshot.
 
 #include <memory>
 #include <QSettings>
@@ -37,7 +37,7 @@ TEST_F(SettingsRestoreTest, WithoutASettingsFileExecutionNeverTouchesTheSettings
   EXPECT_FALSE(restore_->hasSnapshot());
 }
 
-TEST_F(SettingsRestoreTest, StoppingRestoresTheStartOfExecutionTwiceAndDeletionRestoresOnceMore)
+TEST_F(SettingsRestoreTest, StoppingRestoresTheStartOfExecutionOnceAndLaterEditsStay)
 {
   set(1);
   restore_->createFirstNormalSettings();
@@ -49,16 +49,29 @@ TEST_F(SettingsRestoreTest, StoppingRestoresTheStartOfExecutionTwiceAndDeletionR
   set(4);
   restore_->changeExecuteMode(false);
   EXPECT_EQ(2, value());
+  EXPECT_FALSE(restore_->hasSnapshot());
+  // What the user sets after the stop survives a second stop, the scenario's deletion and the close.
   set(5);
   restore_->changeExecuteMode(false);
-  EXPECT_EQ(2, value());
-  set(6);
+  EXPECT_EQ(5, value());
   restore_->reset();
-  EXPECT_EQ(2, value());
+  EXPECT_EQ(5, value());
+  restore_.reset();
+  EXPECT_EQ(5, value());
+}
+
+TEST_F(SettingsRestoreTest, DeletingTheScenarioRestoresOnceAndAFollowingStopChangesNothing)
+{
+  set(1);
+  restore_->createFirstNormalSettings();
+  restore_->changeExecuteMode(true);
+  set(2);
+  restore_->reset();
+  EXPECT_EQ(1, value());
   EXPECT_FALSE(restore_->hasSnapshot());
-  set(7);
+  set(3);
   restore_->changeExecuteMode(false);
-  EXPECT_EQ(7, value());
+  EXPECT_EQ(3, value());
 }
 
 TEST_F(SettingsRestoreTest, DestructionRestoresTheNormalSettings)

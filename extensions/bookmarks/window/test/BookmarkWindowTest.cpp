@@ -363,6 +363,13 @@ TEST_F(BookmarkWindowTest, DropsOfBookmarkFilesLoadAndAMixedDropIsRefusedWhole)
   EXPECT_TRUE(drop({toc, log, htm, html, csv}));
   EXPECT_EQ(2, model_.rowCount());
   EXPECT_TRUE(column(2).contains("dropped"));
+
+  TNBookmarks shouted;
+  shouted.addEntry(at(90), "shouted", "Note", "");
+  const std::string upper = scratch.file("UPPER.TOC");
+  ASSERT_EQ(0, shouted.saveToTOC(upper, 1970));
+  EXPECT_TRUE(drop({upper})) << "suffixes are compared without regard to case";
+  EXPECT_TRUE(column(2).contains("shouted"));
 }
 
 TEST_F(BookmarkWindowTest, TheFilterWindowIsMadeOnDemandAndItsStateOutlivesIt)

@@ -42,6 +42,23 @@ TEST_F(CustomShapeManagerTest, EachUncertaintyRendererGetsItsShapeBindingItsTabl
   }
 }
 
+TEST_F(CustomShapeManagerTest, AShapeAnnouncedAgainIsReplacedByOneTheNodeKeepsDrawing)
+{
+  const kelData::ObjectId id = addRendering("Custom Ellipse");
+  setPrefs(id, [](kelData::CustomRenderingPrefs& prefs) { prefs.set_persistence(-1); });
+  ASSERT_NE(nullptr, shape(id));
+
+  store_.announceAgain(id);
+  ASSERT_NE(nullptr, shape(id));
+  ASSERT_NE(nullptr, node(id)->updateCallback()) << "the old shape's going leaves the replacement's call-back";
+
+  addRow(addTable(id, "Custom Ellipse", staticColumns()), 10, staticRow(5, 5));
+  manager_->finalizeShapes();
+  store_.update(20);
+  EXPECT_NE(nullptr, drawing(id));
+  EXPECT_TRUE(node(id)->customActive());
+}
+
 TEST_F(CustomShapeManagerTest, BindsTheTableOfTheShapesNameAndBindsAgainAfterItsRemoval)
 {
   const kelData::ObjectId id = addRendering("Custom Ellipse");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,34 @@
 #include "extensions/labelcontent/uncertainties/CustomShapeManager.h"
 #include "extensions/labelcontent/uncertainties/test/TableFixture.h"
 #include "utils/Units.h"
+
+/// A memory data store that can announce one of its entities again to its
+/// listeners, as a store does that hears of an entity twice.
+class ReannouncingDataStore : public kelData::MemoryDataStore
+{
+public:
+  void addListener(ListenerPtr listener) override
+  {
+    listeners_.push_back(listener);
+    MemoryDataStore::addListener(std::move(listener));
+  }
+  void removeListener(ListenerPtr listener) override
+  {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+    MemoryDataStore::removeListener(std::move(listener));
+  }
+
+  /// Tells every listener again that entity `id` was added.
+  void announceAgain(kelData::ObjectId id)
+  {
+    const kelData::ObjectType type = objectType(id);
+    for (const ListenerPtr& listener : std::vector<ListenerPtr>(listeners_))
+      listener->onAddEntity(this, id, type);
+  }
+
+private:
+  std::vector<ListenerPtr> listeners_;
+};
 
 /// A data store drawn by a scenario, with the shape manager on both, and
 /// helpers that add platforms, custom renderings and their tables.
@@ -144,7 +173,7 @@ protected:
   }
 
   ErrorCapture errors_;
-  kelData::MemoryDataStore store_;
+  ReannouncingDataStore store_;
   kelCore::ClockImpl clock_;
   osg::ref_ptr<kelVis::ScenarioManager> scenario_;
   /// The data colours that the plug-in side gives, by entity and time.

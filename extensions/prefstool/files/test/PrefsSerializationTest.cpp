@@ -1,8 +1,8 @@
 // Preference files: a saved file decodes with the schema compiler, loads back
 // into a fresh store of the same scenario with the ids mapped by name,
 // original id and host, and the single-entity stream and the byte layouts are
-// the schema's. Only the entities whose values the file changes are edited.
-// Malformed input changes nothing.
+// the schema's. Only the entities whose values the file changes are edited, and
+// loading a file again changes nothing. Malformed input changes nothing.
 
 #include <cstdlib>
 #include <fstream>
@@ -145,9 +145,48 @@ TEST_F(PrefsSerializationTest, AFileLoadsIntoAnotherLoadOfTheScenario)
   EXPECT_EQ("ship.ive", target.platform(target.ship).icon());
   EXPECT_EQ(3.0, target.beam(target.radar).beamscale());
   EXPECT_EQ("Plane", target.platform(target.plane).commonprefs().name());
-  // The merge appends repeated fields once more on a second load.
-  EXPECT_EQ(0, load(target.store, bytes));
-  EXPECT_EQ(2, target.platform(target.ship).gogfile_size());
+}
+
+TEST_F(PrefsSerializationTest, LoadingAFileTwiceGivesWhatLoadingItOnceGives)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    source.store.mutable_platformPrefs(source.ship, &txn)->add_gogfile("harbour.gog");
+    txn.commit();
+  }
+  const std::string bytes = saved(source.store);
+  Scenario target(3);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformPrefs* prefs = target.store.mutable_platformPrefs(target.ship, &txn);
+    prefs->add_gogfile("own.gog");
+    prefs->set_lighted(true);
+    txn.commit();
+  }
+  const auto everyEntity = [&target] {
+    return target.platform(target.ship).SerializeAsString() + "|" + target.beam(target.radar).SerializeAsString() +
+           "|" + target.platform(target.plane).SerializeAsString();
+  };
+  ASSERT_EQ(0, load(target.store, bytes));
+  const std::string once = everyEntity();
+  // The stored list takes the place of the entity's; values the file does not hold stay.
+  const kelData::PlatformPrefs ship = target.platform(target.ship);
+  EXPECT_EQ((std::vector<std::string>{"coast.gog", "harbour.gog"}),
+    std::vector<std::string>(ship.gogfile().begin(), ship.gogfile().end()));
+  EXPECT_TRUE(ship.lighted());
+  EXPECT_EQ(4.5, ship.trackprefs().linewidth());
+  ASSERT_EQ(0, load(target.store, bytes));
+  EXPECT_EQ(once, everyEntity());
+
+  // So does a single-entity stream.
+  std::ostringstream one;
+  ASSERT_EQ(0, PrefsSerialization().savePrefs(source.store, source.ship, one));
+  for (int loads = 1; loads <= 2; ++loads)
+  {
+    std::istringstream in(one.str());
+    ASSERT_EQ(0, PrefsSerialization().loadPrefs(target.store, target.plane, in));
+    EXPECT_EQ(2, target.platform(target.plane).gogfile_size()) << loads;
+  }
 }
 
 TEST_F(PrefsSerializationTest, AFileLongerThanAReadBlockLoadsWhole)
@@ -180,10 +219,10 @@ TEST_F(PrefsSerializationTest, OnlyEntitiesTheFileChangesAreEditedAndAnnounced)
   };
   const auto changes = std::make_shared<PrefsChanges>();
   source.store.addListener(changes);
-  // The store's own file: only the ship changes, its list of overlay files being appended to.
+  // The store's own file changes nothing, its lists included.
   EXPECT_EQ(0, load(source.store, saved(source.store)));
-  EXPECT_EQ(std::vector<ObjectId>{source.ship}, changes->ids);
-  EXPECT_EQ(2, source.platform(source.ship).gogfile_size());
+  EXPECT_EQ(std::vector<ObjectId>{}, changes->ids);
+  EXPECT_EQ(1, source.platform(source.ship).gogfile_size());
   EXPECT_EQ(3.0, source.beam(source.radar).beamscale());
 
   Scenario other;

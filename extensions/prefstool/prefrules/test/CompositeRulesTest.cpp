@@ -82,6 +82,11 @@ TEST_F(CompositeRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
   EXPECT_TRUE(label.legenddisplayfields().yaw());
   EXPECT_TRUE(label.displayfields().pitch());
   EXPECT_TRUE(label.legenddisplayfields().pitch());
+  // Pitch also sets the hover flag, Yaw does not; the label's other fields stay as they were.
+  EXPECT_TRUE(label.hoverdisplayfields().pitch());
+  EXPECT_FALSE(label.hoverdisplayfields().has_yaw());
+  EXPECT_FALSE(label.has_angleunits());
+  EXPECT_FALSE(label.has_hookdisplayfields());
 
   // While only the name shows in 3-D, the label flag stays but the legend's is written.
   manager->setNameOnlyIn3dSetting(boat, PrefRulesManager::NAME_ONLY_IN_3D_ON);

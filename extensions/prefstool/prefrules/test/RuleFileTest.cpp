@@ -184,6 +184,135 @@ TEST_F(RuleFileTest, CommentsStayOnTheirLine)
   EXPECT_EQ("# two lines ", manager->rule(0)->comments());
 }
 
+TEST_F(RuleFileTest, TrailingCommentsOfEveryCharacterAreWrittenSoThatTheyReadBackWhole)
+{
+  // The comment as set, the text after the category filter's two blanks on the written line, and the comment
+  // read back from that line. Line breaks become blanks when the comment is set; back slashes, quotes, and
+  // blanks and tabs other than a lone blank between two words are escaped.
+  const struct
+  {
+    const char* what;
+    std::string comment;
+    std::string writtenText;
+    std::string readBack;
+  } cases[] = {
+    {"plain words", "# two words", "# two words ", "# two words "},
+    {"back slash", "# C:\\data\\x", "# C:\\\\data\\\\x ", "# C:\\data\\x "},
+    {"quotes", "# say \"hi  there\" now", "# say \\\"hi\\ \\ there\\\" now ", "# say \"hi  there\" now "},
+    {"a lone quote", "# it\"s", "# it\\\"s ", "# it\"s "},
+    {"trailing back slash", "# ends in \\", "# ends in \\\\ ", "# ends in \\ "},
+    {"carriage return", "# a\rb", "# a b ", "# a b "},
+    {"line feed", "# a\nb", "# a b ", "# a b "},
+    {"carriage return and line feed", "# a\r\nb", "# a\\ \\ b ", "# a  b "},
+    {"separators", "# a  b\tc", "# a\\ \\ b\\\tc ", "# a  b\tc "},
+    {"leading blanks and a trailing tab", "  \t# lead\t", "# lead ", "# lead "},
+    {"slashes, hashes and equals signs", "//x=1 #y", "//x=1 #y ", "//x=1 #y "},
+  };
+  const std::string rulePart = "ruleName=TracksWidth ruleValue=\"3\"  nameExpression=\".*\"  entityType=P  categoryFilters=\"\"";
+  for (const auto& row : cases)
+  {
+    manager->removeAllRules();
+    ASSERT_EQ(0, read(line("TracksWidth", "3", ".*", "P")));
+    ASSERT_EQ(0, manager->rule(0)->setComments(row.comment)) << row.what;
+    const std::string saved = written();
+    EXPECT_EQ("Version 4\n" + rulePart + "  " + row.writtenText + "\n", saved) << row.what;
+    manager->removeAllRules();
+    ASSERT_EQ(0, read(saved)) << row.what;
+    ASSERT_EQ(1u, manager->numberOfRules()) << row.what;
+    EXPECT_EQ(row.readBack, manager->rule(0)->comments()) << row.what;
+    EXPECT_EQ(saved, written()) << row.what;
+  }
+}
+
+TEST_F(RuleFileTest, CommentLinesAreWrittenAsTheyReadBack)
+{
+  // Whole-line comments are kept as read; the writer leaves out the trailing blanks that reading drops.
+  const struct
+  {
+    const char* what;
+    std::string text;
+    std::string writtenLine;
+  } cases[] = {
+    {"back slashes and quotes", "# C:\\data \"q\" \\", "# C:\\data \"q\" \\"},
+    {"leading blanks", "  \t// indented", "  \t// indented"},
+    {"trailing blanks", "# trailing \t ", "# trailing"},
+    {"blanks only", " \t ", ""},
+  };
+  for (const auto& row : cases)
+  {
+    manager->removeAllRules();
+    ASSERT_EQ(0, read(line("TracksWidth", "3", ".*", "P")));
+    ASSERT_EQ(0, manager->rule(0)->setComments("# kept"));
+    manager->insertComment("placeholder", 0);
+    ASSERT_EQ(0, manager->rule(0)->setComments(row.text)) << row.what;
+    const std::string saved = written();
+    EXPECT_EQ("Version 4\n" + row.writtenLine + "\n", saved.substr(0, saved.find("ruleName"))) << row.what;
+    manager->removeAllRules();
+    ASSERT_EQ(0, read(saved)) << row.what;
+    EXPECT_EQ(saved, written()) << row.what;
+  }
+}
+
+TEST_F(RuleFileTest, AFileWithEscapedCommentsKeepsThemOverRepeatedSaves)
+{
+  // Read, saved, read and saved again: the second save is the first byte for byte.
+  const std::string file = "Version 4\n# path C:\\data \"x\"\n"
+    "ruleName=TracksWidth ruleValue=\"3\"  nameExpression=\".*\"  entityType=P  categoryFilters=\"\""
+    "  # path C:\\\\data \\\"x\\\" and\\ \\ blanks \\\\\n";
+  ASSERT_EQ(0, read(file));
+  ASSERT_EQ(2u, manager->numberOfRules());
+  EXPECT_EQ("# path C:\\data \"x\" and  blanks \\ ", manager->rule(1)->comments());
+  const std::string once = written();
+  manager->removeAllRules();
+  ASSERT_EQ(0, read(once));
+  const std::string twice = written();
+  EXPECT_EQ(once, twice);
+  manager->removeAllRules();
+  ASSERT_EQ(0, read(twice));
+  EXPECT_EQ("# path C:\\data \"x\" and  blanks \\ ", manager->rule(1)->comments());
+  EXPECT_EQ(twice, written());
+}
+
+TEST_F(RuleFileTest, ValuesAndPatternsOfEveryCharacterReadBackWhole)
+{
+  // The text between the quotes on the written line is worked out by hand: back slashes doubled, quotes and
+  // line feeds after a back slash. A line holding the word of the category filter token inside a value goes on.
+  const struct
+  {
+    const char* what;
+    std::string value;
+    std::string writtenText;
+  } cases[] = {
+    {"back slash", "a\\b", "a\\\\b"},
+    {"quote", "say \"hi\"", "say \\\"hi\\\""},
+    {"trailing back slash", "end\\", "end\\\\"},
+    {"carriage return", "a\rb\r", "a\rb\r"},
+    {"line feeds", "a\nb\n", "a\\\nb\\\n"},
+    {"carriage return before a line feed", "a\r\nb", "a\r\\\nb"},
+    {"back slash before a line feed", "a\\\nb", "a\\\\\\\nb"},
+    {"separators", "a  b\tc", "a  b\tc"},
+    {"leading blank", " a", " a"},
+    {"the category filter word on a later line", "x\ncategoryFilters\ny", "x\\\ncategoryFilters\\\ny"},
+    {"the category filter word on the first line", "categoryFilters=\"\"\nz", "categoryFilters=\\\"\\\"\\\nz"},
+  };
+  for (const auto& row : cases)
+  {
+    manager->removeAllRules();
+    const std::string saved = "Version 4\n" + Orvane::PrefRules::RuleToSetPref::serializeOneRule("LabelCode", row.value,
+      kelQt::RegExpImpl(row.value, kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP), {kelData::PLATFORM},
+      nullptr, "# after ");
+    EXPECT_EQ("Version 4\nruleName=LabelCode ruleValue=\"" + row.writtenText + "\"  nameExpression=\"" + row.writtenText +
+      "\"  entityType=P  categoryFilters=\"\"  # after \n", saved) << row.what;
+    kelTest::NotifyCapture capture;
+    ASSERT_EQ(0, read(saved)) << row.what;
+    ASSERT_EQ(1u, manager->numberOfRules()) << row.what;
+    EXPECT_EQ(row.value, manager->rule(0)->value().toString().toStdString()) << row.what;
+    EXPECT_EQ(row.value, manager->rule(0)->nameFilter().pattern()) << row.what;
+    EXPECT_EQ("# after ", manager->rule(0)->comments()) << row.what;
+    EXPECT_EQ(saved, written()) << row.what;
+  }
+}
+
 TEST_F(RuleFileTest, EmptyTextsAndListsWriteWhatTheyHold)
 {
   EXPECT_EQ(0, read(""));

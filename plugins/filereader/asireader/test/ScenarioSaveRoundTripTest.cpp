@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -268,6 +269,28 @@ TEST(ScenarioSaveTextsTest, TextsWithLineFeedsAndQuotesReadBackWithoutARefusedLi
   EXPECT_EQ("Line one says hi", reloaded.desc);
   EXPECT_EQ("SECRET X  RELEASABLE", reloaded.classification);
   EXPECT_NE(nullptr, reloaded.findPlatform("North bound leg"));
+}
+
+// The reader needs a laser's name to make the laser, and refuses rows of a laser it has not made: a laser
+// whose name is empty is left out of the save with its data, and the save says so.
+TEST(ScenarioSaveNamelessLaserTest, ALaserWithoutANameIsLeftOutWithItsDataAndAWarning)
+{
+  ErrorStreamCapture errors;
+  kelTest::ScratchDirectory scratch;
+  const std::string source = std::string(SAMPLES_DIR) + "/coastal-watch.asi";
+  ScenarioUD scenario;
+  ASSERT_EQ(UD_NO_ERROR, scenario.load(source, nullptr, false, nullptr));
+  LaserUD* laser = scenario.findLaser(30);
+  ASSERT_NE(nullptr, laser);
+  laser->setLaserName("");
+  errors.take();
+  const std::string saved = scratch.file("saved.asi");
+  ASSERT_EQ(UD_NO_ERROR, scenario.save(saved, UTILS::CS_LLA, false, false));
+  // The sample's beam and gate without on/off commands are reported too.
+  EXPECT_NE(std::string::npos, errors.take().find("WARNING:  Laser ID = 30 has no name, which the ASI reader "
+                                                  "requires; the laser and its data are not saved.\n"));
+  for (const std::string& call : readCalls(saved))
+    EXPECT_EQ(std::string::npos, call.find("Laser")) << call;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScenarioSaveRoundTripTest,

@@ -420,6 +420,23 @@ TEST_F(BeamUDTest, DeletingThePlatformDeletesItsBeamsAndClearsTargets)
   EXPECT_TRUE(scenario.platforms.empty());
 }
 
+TEST_F(BeamUDTest, DeletingTheTargetDropsItAsTheCurrentTargetAtOnce)
+{
+  PlatformUD* other = addPlatform(3, "Other", 0.0);
+  GateUD* gate = addGate(4);
+  loadBeam({"BeamData", "2", "10", "red", "10", "0", "1000"});
+  beam->AddOnOffCmd(10.0, true);
+  beam->AddTargetCmd(1.0, other);
+  host->Update(12.0, false);
+  ASSERT_EQ(other, beam->currentTarget());
+  ASSERT_EQ(other, gate->Target());
+  scenario.deletePlatform(other);
+  // Before the next update: a target kept would be read from the deleted platform.
+  const PlatformUD* target = beam->currentTarget();
+  EXPECT_EQ(nullptr, target) << "the beam aims at platform " << target->UniqueID();
+  EXPECT_EQ(nullptr, gate->Target());
+}
+
 TEST_F(BeamUDTest, DeletingABeamTakesItOutOfItsHost)
 {
   scenario.deleteBeam(beam, true);

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriDataTables.h"
@@ -19,6 +21,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
@@ -26,6 +29,7 @@
 #include "testing/PluginDataHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
 namespace
@@ -317,6 +321,85 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjector
   ASSERT_EQ(1u, fov.size());
   EXPECT_DOUBLE_EQ(15.0, fov[0].time);
   EXPECT_NEAR(30.0, fov[0].fov * 180.0 / M_PI, 1e-9);
+}
+
+// A table without a name is written with an empty name field, so that its rows are read back into it; a track
+// given without orientation is stored, written and read back without one, in every export system.
+TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsTheyWere)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::vector<DOVeri::PICoordSystem_t> systems = {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
+    DOVeri::PI_COORDSYS_NED};
+  for (const DOVeri::PICoordSystem_t system : systems)
+  {
+    SCOPED_TRACE("system " + std::to_string(system));
+    const std::string target = scratch.file("unnamed.asi");
+    ScenarioContent original;
+    {
+      kelTest::PluginDataHost host;
+      DOVeri::initializeScenario("unnamed.asi");
+      const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+      const DOVeri::PIPlatformHeader buoy("buoy", 0, "buoy.ive");
+      const DOVeri::PIPlatformPoint first(10.0, DOVeri::PIPoint(0.5, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+      const uint64_t platform = DOVeri::createPlatform(&buoy, &first);
+      const DOVeri::PIPlatformPoint drifted(20.0, DOVeri::PIPoint(0.5002, -1.3001, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+      ASSERT_EQ(0, DOVeri::addDataPoint(platform, &drifted));
+      const std::vector<std::string> names{"Depth", "Sea state"};
+      const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64, UTILS::VT_STRING};
+      DataTableId_t table = -1;
+      ASSERT_EQ(1, DOVeri::addDataTable(platform, "", &names, &types, &table));
+      for (const auto& [time, depth, state] : {std::tuple{11.0, 40.5, "calm"}, {12.0, 41.25, "rough"}})
+      {
+        DataTableRowT row;
+        row.time = time;
+        row.addCell(0, new DataTableCellTyped<double>(depth));
+        row.addCell(1, new DataTableCellTyped<std::string>(state));
+        ASSERT_EQ(1, DOVeri::addDataTableRow(table, &row));
+      }
+      FileWriterLib::FileWriterPreferences options;
+      options.setFileName(target);
+      options.setSelectedPlatforms({platform});
+      options.setCoordinateSystem(system);
+      options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+      options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+      FileWriterLib::AsiWriter writer;
+      ASSERT_EQ(0, writer.write(options));
+      original = ScenarioContent();
+    }
+    // Each data line ends after its position: keyword, id, time and three coordinates.
+    std::ifstream in(target);
+    int dataLines = 0;
+    for (std::string line; std::getline(in, line);)
+    {
+      if (line.rfind("PlatformData ", 0) != 0)
+        continue;
+      ++dataLines;
+      std::istringstream fields(line);
+      EXPECT_EQ(6, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
+        << line;
+    }
+    EXPECT_EQ(2, dataLines);
+
+    kelTest::PluginDataHost host;
+    kelTest::NoticeRecorder notices{host.context};
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << "the reader took every line";
+    const ScenarioContent copy;
+    ASSERT_EQ(1u, copy.entities.count("platform:buoy"));
+    const EntityContent& back = copy.entities.at("platform:buoy");
+    EXPECT_EQ(std::vector<std::string>{"table  rows 2"}, back.data);
+    EXPECT_EQ(original.entities.at("platform:buoy").data, back.data);
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(1u, platforms.size());
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));
+    ASSERT_EQ(2u, points.size());
+    for (const DOVeri::PIPlatformPoint& point : points)
+      EXPECT_FALSE(DOVeri::isDefined(point.orientation)) << "time " << point.time;
+  }
 }
 
 std::vector<std::string> samples()

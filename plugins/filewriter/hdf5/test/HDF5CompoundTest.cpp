@@ -4,6 +4,7 @@
 #include "testing/ScratchDirectory.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -176,6 +177,36 @@ TEST(HDF5Compound, RowsWiderThanTheBufferGetABufferOfTheirOwn)
     EXPECT_EQ(first, i);
     EXPECT_EQ(last, -i);
   }
+}
+
+TEST(HDF5Compound, TextColumnsAreFourByteStringsAndLeaveNoTypeOpen)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("codes.h5");
+  hid_t member = 0;
+  {
+    const Table table = declare({{"Code", UTILS::VT_STRING}, {"Count", UTILS::VT_UINT32}});
+    member = table.layout[0].GetHDF5Type();
+    HDF5File file(path, HDF5_COMPRESSION_NONE);
+    auto* compound = new HDF5Compound(&file, "Codes", table.columns, table.layout);
+    std::vector<char> row(static_cast<size_t>(table.layout.GetRowSize()));
+    const std::pair<std::string, uint32_t> rows[] = {{"AB", 7}, {"WXYZ", 9}};
+    for (const auto& [code, count] : rows)
+    {
+      table.layout[0].Transfer(row.data(), code);
+      table.layout[1].Transfer(row.data(), &count);
+      EXPECT_TRUE(compound->WriteRow(row.data()));
+    }
+  }
+  // With the file and the table's layout gone nothing that they opened is left to close: the text
+  // column's type is the library's own.
+  herr_t closed = 0;
+  H5E_BEGIN_TRY { closed = H5Tclose(member); } H5E_END_TRY;
+  EXPECT_LT(closed, 0);
+  const std::string dump = hdf5test::block(hdf5test::h5dump("-d /Codes", path), "DATASET", "/Codes");
+  EXPECT_NE(dump.find("STRSIZE 4;"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("(0): {\n         \"AB\",\n         7\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("(1): {\n         \"WXY\",\n         9\n"), std::string::npos) << dump;
 }
 
 TEST(HDF5Compound, RowsFromDoublesFillTheColumnsInOrder)

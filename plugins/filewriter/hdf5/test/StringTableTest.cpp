@@ -1,6 +1,7 @@
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/StringTable.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -62,6 +63,32 @@ TEST(StringTable, RowZeroIsEmptyAndPooledTextsAreStoredOnce)
   const std::string header = hdf5test::block(hdf5test::h5dump("-H -p", path), "DATASET", "Strings");
   EXPECT_NE(header.find("STRSIZE H5T_VARIABLE"), std::string::npos) << header;
   EXPECT_NE(header.find("DEFLATE { LEVEL 6 }"), std::string::npos) << header;
+}
+
+TEST(StringTable, ATextWithANulByteIsStoredUpToItWithAWarning)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("nul.h5");
+  const std::string padded("Alpha\0Bravo", 11);
+  kelTest::NotifyCapture notes;
+  {
+    HDF5File file(path, HDF5_COMPRESSION_NONE);
+    PUHDF5::StringTable strings(new HDF5Group(&file, "Tables", HDF5_COMPRESSION_FROM_PARENT));
+    EXPECT_EQ(strings.addString(padded, true), 1u);
+    EXPECT_EQ(strings.addString(padded, true), 1u);
+    EXPECT_EQ(strings.addString(std::string("\0tail", 5), false), 2u);
+    EXPECT_EQ(strings.addString("Alpha", true), 3u);
+  }
+  EXPECT_EQ(readStrings(path), (std::vector<std::string>{"", "Alpha", "", "Alpha"}));
+  const std::string dump = hdf5test::h5dump("-d /Tables/Strings", path);
+  EXPECT_NE(dump.find("(0): \"\", \"Alpha\", \"\", \"Alpha\""), std::string::npos) << dump;
+  // One warning for each text stored cut, none for the pooled repeat.
+  ASSERT_EQ(notes.messages().size(), 2u) << notes.text();
+  EXPECT_EQ(notes.messages()[0].severity, kelNotify::NOTIFY_WARN);
+  EXPECT_EQ(notes.messages()[0].text,
+    "HDF5 text cut at a NUL byte, which ends a text in the file: stored \"Alpha\" without the 6 bytes from the NUL on");
+  EXPECT_EQ(notes.messages()[1].text,
+    "HDF5 text cut at a NUL byte, which ends a text in the file: stored \"\" without the 5 bytes from the NUL on");
 }
 
 TEST(StringTable, ANewTableHoldsOnlyTheEmptyText)

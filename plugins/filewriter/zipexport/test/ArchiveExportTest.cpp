@@ -345,6 +345,26 @@ TEST_F(ArchiveExportTest, TheTargetsNameChoosesBetweenAnArchiveAndADirectory)
   EXPECT_FALSE(fs::exists(scratch_.file("out/trip/data")));
 }
 
+TEST_F(ArchiveExportTest, FilesWhoseNamesBeginWithADotAreInTheArchiveAsInTheDirectory)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  // A hidden overlay, a hidden media file and a playlist whose clip lies in a hidden subdirectory.
+  files_->gogFiles = {put("overlays/.coast.gog")};
+  files_->mediaFiles = {put("media/pl/list.lst", "video .clips/a.mp4\n"), put("media/.notes.txt")};
+  put("media/pl/.clips/a.mp4");
+  std::vector<std::string> names = {".clips/a.mp4", ".coast.gog", ".notes.txt", "list.lst"};
+  names.insert(names.end(), SCENARIO_FILES.begin(), SCENARIO_FILES.end());
+
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, exportTo(scratch_.file("out/trip")));
+  ASSERT_EQ(0, exportTo(scratch_.file("out/trip.zip")));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(below("", names), filesBelow(scratch_.file("out/trip")));
+  EXPECT_EQ(below(TOP + "/", names), members(scratch_.file("out/trip.zip")));
+  EXPECT_EQ("x", member(scratch_.file("out/trip.zip"), TOP + "/.clips/a.mp4"));
+}
+
 TEST_F(ArchiveExportTest, NamedFilesNeverLeaveTheWorkingDirectoryAndMissingOnesAreReported)
 {
   const kelTest::ScopedSystemTime clock(EXPORT_TIME);

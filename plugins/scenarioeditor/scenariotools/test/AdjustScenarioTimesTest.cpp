@@ -1,6 +1,7 @@
 // The time shift over the host's real scenario data: every non-static time of every kind moves by the offset,
 // internal tables and static values stay, and a change of the year alone rewrites nothing.
 
+#include <cfloat>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/scenarioeditor/scenariotools/AdjustScenarioTimes.h"
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -17,6 +19,18 @@ using MergeTest::categories;
 using MergeTest::generics;
 using MergeTest::pointTimes;
 using MergeTest::track;
+
+/// The times of the entity's points of the kind, over the whole time line.
+template <typename Point>
+std::vector<double> heldPointTimes(uint64_t id)
+{
+  std::vector<Point> points;
+  DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points);
+  std::vector<double> times;
+  for (const Point& point : points)
+    times.push_back(point.time);
+  return times;
+}
 
 class AdjustScenarioTimesTest : public ::testing::Test
 {
@@ -100,6 +114,77 @@ TEST_F(AdjustScenarioTimesTest, AChangeOfTheYearAloneRewritesNothingButSetsTheCl
   EXPECT_EQ(begin, DOVeri::clockGetTime());
   ASSERT_EQ(1u, editor.modifications.received.size());
   EXPECT_EQ(3u, editor.modifications.received[0].second.size()) << "both platforms and the beam";
+}
+
+TEST_F(AdjustScenarioTimesTest, AProjectorsStatesOutsideTheClocksSpanMoveToo)
+{
+  const DOVeri::PIProjectorHeader header("lamp");
+  const uint64_t lamp = DOVeri::createProjector(plane, &header);
+  DOVeri::addProjectorFOV(lamp, 110.0, 20.0);
+  DOVeri::setStatus(lamp, DOVeri::PI_STATUS_HIDDEN, 50.0);
+  DOVeri::setStatus(lamp, DOVeri::PI_STATUS_VISIBLE, 120.0);
+  DOVeri::setStatus(lamp, DOVeri::PI_STATUS_HIDDEN, 400.0);
+  DOVeri::clockSetBegin(100.0);
+  DOVeri::clockSetEnd(300.0);
+  QtSep::AdjustScenarioTimes().execute(DOVeri::getReferenceYear(), 3700.0);
+
+  std::vector<std::pair<double, bool>> states;
+  DOVeri::getStates(lamp, -DBL_MAX, DBL_MAX, &states);
+  EXPECT_EQ((std::vector<std::pair<double, bool>>{{3650.0, false}, {3720.0, true}, {4000.0, false}}), states);
+  EXPECT_EQ((std::vector<double>{3710.0}), heldPointTimes<DOVeri::PIProjectorPoint>(lamp));
+}
+
+TEST_F(AdjustScenarioTimesTest, RowsThatWouldGoBeforeZeroStayAndAreNamed)
+{
+  const uint64_t sweep = ShellTest::beam(plane, "sweep", 100.0);
+  for (const DOVeri::PIBeamPoint& point :
+    {DOVeri::PIBeamPoint(150.0, 0.1, 0.2, 800.0), DOVeri::PIBeamPoint(200.0, 0.1, 0.2, 900.0)})
+    DOVeri::addDataPoint(sweep, &point);
+  const uint64_t scan = ShellTest::beam(plane, "scan", 60.0);
+  for (double time : {20.0, 400.0})
+  {
+    const DOVeri::PIBeamPoint point(time, 0.1, 0.2, time);
+    DOVeri::addDataPoint(scan, &point);
+  }
+  const uint64_t window = ShellTest::gate(sweep, "window", 90.0);
+  const DOVeri::PIGatePoint wide(290.0, 0.1, 0.2, 0.1, 0.1, 100.0, 200.0, 150.0);
+  DOVeri::addDataPoint(window, &wide);
+  const DOVeri::PILaserHeader laserHeader("pointer", DOVeri::PICoordReferenceFrame(), false);
+  const uint64_t pointer = DOVeri::createLaser(plane, &laserHeader);
+  for (const DOVeri::PILaserPoint& aim :
+    {DOVeri::PILaserPoint(120.0, 0.3, 0.2, 0.0), DOVeri::PILaserPoint(310.0, 0.4, 0.2, 0.0)})
+    DOVeri::addLaserOriDataPoint(pointer, &aim);
+  const DOVeri::PIProjectorHeader projectorHeader("lamp");
+  const uint64_t lamp = DOVeri::createProjector(plane, &projectorHeader);
+  DOVeri::addProjectorFOV(lamp, 130.0, 20.0);
+  DOVeri::addProjectorFOV(lamp, 330.0, 25.0);
+
+  // A platform holds points before 0, but one at -1 would read as static.
+  const uint64_t glider = track("glider", {110.0, 149.0, 300.0});
+
+  kelTest::NotifyCapture notices;
+  for (uint64_t id : {sweep, scan, window, pointer, lamp, glider})
+    QtSep::AdjustScenarioTimes::adjustEntityTime(id, 1.0, -150.0);
+
+  EXPECT_EQ((std::vector<double>{0.0, 50.0, 100.0}), heldPointTimes<DOVeri::PIBeamPoint>(sweep)) << "0 is a time";
+  EXPECT_EQ((std::vector<double>{20.0, 60.0, 250.0}), heldPointTimes<DOVeri::PIBeamPoint>(scan));
+  EXPECT_EQ((std::vector<double>{90.0, 140.0}), heldPointTimes<DOVeri::PIGatePoint>(window));
+  EXPECT_EQ((std::vector<double>{120.0, 160.0}), heldPointTimes<DOVeri::PILaserPoint>(pointer))
+    << "no row becomes static";
+  EXPECT_EQ((std::vector<double>{130.0, 180.0}), heldPointTimes<DOVeri::PIProjectorPoint>(lamp));
+  EXPECT_EQ((std::vector<double>{-40.0, 149.0, 150.0}), pointTimes(glider));
+  const char* const warnings[] = {
+    "The time shift did not move the row of \"sweep\" at 100 s: its new time would lie before the start of the "
+    "reference year.",
+    "The time shift did not move 2 rows of \"scan\", the first at 20 s: their new times would lie before the "
+    "start of the reference year.",
+    "The time shift did not move the row of \"window\" at 90 s:",
+    "The time shift did not move the row of \"pointer\" at 120 s:",
+    "The time shift did not move the row of \"lamp\" at 130 s:",
+    "The time shift did not move the row of \"glider\" at 149 s:",
+  };
+  for (const char* text : warnings)
+    EXPECT_NE(std::string::npos, notices.text().find(text)) << notices.text();
 }
 
 }

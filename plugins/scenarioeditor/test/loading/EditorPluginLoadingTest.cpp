@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <dlfcn.h>
 #include <functional>
 #include <map>
+#include <set>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -134,6 +136,41 @@ TEST_F(EditorPluginLoadingTest, StartsOnlyInTheTenSeriesHostWithItsMenuItemAndRe
   const std::vector<PITest::RecordedRequest> removed = host_.callsOf(PI_SERVERFUNC_ORVANE_CONTEXTMENU, REMOVE_CALLBACK);
   ASSERT_EQ(1u, removed.size());
   EXPECT_EQ(registered[0].pointers, removed[0].pointers);
+}
+
+TEST_F(EditorPluginLoadingTest, RepeatedRightClicksOfferEveryEntryWithItsOneCallBack)
+{
+  ShellTest::RecordingScenario scenario;
+  scenario.types = {{8, DOVeri::PI_OBJECT_PLATFORM}, {9, DOVeri::PI_OBJECT_PLATFORM}};
+  scenario.names = {{8, "plane"}, {9, "plane"}};
+  initialize();
+  ASSERT_EQ(0u, startIn(ZADezuri::PI_APPLICATIONHOST_ORVANE10));
+  const std::vector<PITest::RecordedRequest> registered =
+    host_.callsOf(PI_SERVERFUNC_ORVANE_CONTEXTMENU, REGISTER_CALLBACK);
+  ASSERT_EQ(1u, registered.size());
+  auto* observer = static_cast<PIORVANE::ContextMenuCallbackV2*>(
+    static_cast<PIORVANE::ContextMenuCallback*>(registered[0].pointers.at(0)));
+  scenario.serve(host_);
+  int hostMenu = 0;
+  auto* menu = reinterpret_cast<PIORVANE::ContextMenu*>(&hostMenu);
+  // The call-back of every item that one right-click on the two platforms adds, in the order of the items.
+  const auto callBacksOfAClick = [&] {
+    host_.clearRequests();
+    observer->menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {8, 9}, {}, menu);
+    std::vector<void*> callBacks;
+    for (const PITest::RecordedRequest& item : host_.callsOf(PI_SERVERFUNC_ORVANE_CONTEXTMENU, ShellTest::ADD_ITEM))
+      callBacks.push_back(item.pointers.at(1));
+    return callBacks;
+  };
+
+  const std::vector<void*> first = callBacksOfAClick();
+  // Delete, Extend Life, Merge and the five track operations of the host's menu.
+  ASSERT_EQ(8u, first.size());
+  EXPECT_EQ(first.size(), std::set<void*>(first.begin(), first.end()).size()) << "one call-back per entry";
+  EXPECT_EQ(0u, std::count(first.begin(), first.end(), nullptr));
+  for (int click = 2; click <= 4; ++click)
+    EXPECT_EQ(first, callBacksOfAClick()) << "right-click " << click << " registered call-backs of its own";
+  closeAndCleanUp();
 }
 
 TEST_F(EditorPluginLoadingTest, GivesItsMenuItemThePngImageOfItsResources)

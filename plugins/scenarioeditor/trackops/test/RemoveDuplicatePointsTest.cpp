@@ -196,4 +196,30 @@ TEST_F(RemoveDuplicatePointsTest, ARefusedRewriteKeepsThePointsAndSaysSo)
     << notices.text();
 }
 
+TEST_F(RemoveDuplicatePointsTest, LasersAndProjectorsKeepTheirStaticPointAndThePointsBeforeZero)
+{
+  using Pairs = std::vector<std::pair<double, double>>;
+  const double a = 0.3;
+  const double b = 0.4;
+  const double still = 0.9;
+  const Pairs held = {{-20, a}, {-10, a}, {-5, a}, {-1, still}, {5, b}, {6, b}, {7, b}};
+  const Pairs kept = {{-20, a}, {-5, a}, {-1, still}, {5, b}, {7, b}};
+  for (const Kind& kind : {KINDS[3], KINDS[5]})
+  {
+    const uint64_t id = kind.make(TrackOpsTest::emptyPlatform("plane"));
+    DOVeri::flushEntityData(id, DOVeri::FLUSH_TSPI);
+    for (const auto& [time, value] : held)
+      kind.add(id, time, value);
+    ASSERT_EQ(held.size(), kind.read(id).size()) << kind.name << ": the host holds every point";
+    EXPECT_EQ(Ids{id}, remover.remove({id})) << kind.name;
+    const Pairs after = kind.read(id);
+    ASSERT_EQ(kept.size(), after.size()) << kind.name;
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+      EXPECT_EQ(kept[i].first, after[i].first) << kind.name;
+      EXPECT_NEAR(kept[i].second, after[i].second, 1e-6) << kind.name << " at " << after[i].first;
+    }
+  }
+}
+
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriClock.h"
+#include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "plugins/scenarioeditor/trackops/TransformPlatformAction.h"
 #include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
@@ -28,6 +29,14 @@ uint64_t platformAt(const std::string& name, const Times& times)
   for (double time : times)
     points.push_back(TrackOpsTest::llaPoint(time, 0.5, 0.25, 1000.0, DOVeri::PIPoint(0.1, 0.0, 0.0)));
   return TrackOpsTest::platform(name, points);
+}
+
+/// Every row of the owner's table of the name, as "time column=value".
+std::vector<std::string> transformedTableCells(uint64_t owner, const std::string& name)
+{
+  DataTableId_t table = 0;
+  DOVeri::findDataTable(owner, name, &table);
+  return MergeTest::cells(table);
 }
 
 /// Ticks the row and sets its values.
@@ -153,6 +162,41 @@ TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeav
     EXPECT_NEAR(before[i].position.z * 2.0 + 10.0, after[i].position.z, 1e-6) << "metres in every system";
     EXPECT_NEAR(before[i].position.x, after[i].position.x, 1e-6);
   }
+}
+
+TEST_F(TransformPlatformActionTest, EveryPointIsKeptAlsoBeforeZero)
+{
+  const uint64_t plane = platformAt("plane", {-30, 40, 200});
+  run({plane}, true, [](Dialog& dialog) { setRow(dialog, "alt", 1.0, 5.0); });
+  const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(plane);
+  EXPECT_EQ((Times{-30, 40, 200}), TrackOpsTest::times(points));
+  for (const DOVeri::PIPlatformPoint& point : points)
+    EXPECT_NEAR(1005.0, point.position.z, 1e-6) << point.time;
+}
+
+TEST_F(TransformPlatformActionTest, ATimeShiftMovesThePlatformsOwnDataWithItsPoints)
+{
+  const uint64_t plane = platformAt("plane", {-30, 40, 200});
+  for (const DOVeri::PICategoryDataPoint& point :
+    {DOVeri::PICategoryDataPoint(-1.0, "Kind", "jet"), DOVeri::PICategoryDataPoint(50.0, "Mode", "B")})
+    DOVeri::addCategoryData(plane, &point);
+  const DOVeri::PIGenericDataPoint fuel(60.0, -1.0, "Fuel", "full");
+  DOVeri::createGenericData(plane, &fuel);
+  MergeTest::row(MergeTest::table(plane, "Track", {"Speed"}), 70.0, {{"Speed", 3.0}});
+  const uint64_t radar = ShellTest::beam(plane, "radar", 45.0);
+  const DOVeri::PILaserHeader header("pointer", DOVeri::PICoordReferenceFrame(), false);
+  const uint64_t laser = DOVeri::createLaser(plane, &header);
+  const DOVeri::PILaserPoint aim(55.0, 0.3, 0.2, 0.0);
+  DOVeri::addLaserOriDataPoint(laser, &aim);
+
+  run({plane}, true, [](Dialog& dialog) { setRow(dialog, "time", 1.0, 100.0); });
+  EXPECT_EQ((Times{70, 140, 300}), TrackOpsTest::times(TrackOpsTest::track(plane)));
+  EXPECT_EQ((std::vector<std::string>{"-1 Kind=jet", "150 Mode=B"}), MergeTest::categories(plane));
+  EXPECT_EQ((std::vector<std::string>{"160+-1 Fuel=full"}), MergeTest::generics(plane));
+  EXPECT_EQ((std::vector<std::string>{"170 Speed=3"}), transformedTableCells(plane, "Track"));
+  EXPECT_EQ((Times{145}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIBeamPoint>(radar)));
+  EXPECT_EQ((Times{155}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PILaserPoint>(laser)));
+  EXPECT_EQ((std::vector<Ids>{{plane, radar, laser}}), announced());
 }
 
 }

@@ -176,7 +176,7 @@ TEST_F(SnapShotEngineTest, TheTimerTakesAPictureAtEveryTimeout)
 
 // In the Qt plotting program a request takes the current tab at the next draw, then each other
 // selected tab in name order, skipping the draw after each switch, and ends on the tab it began
-// with; a tab that does not become current is given up with the failure line.
+// with; a tab that does not become current is given up with the failure line of its own file.
 TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
 {
   playHost(ZADezuri::PI_APPLICATIONHOST_LINTRA10);
@@ -185,9 +185,11 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
     const char* refusedTab;  ///< a tab the host cannot make current; empty for none
     std::vector<std::string> switches;
     std::vector<std::string> files;
+    std::vector<std::string> failed;  ///< the files the failure lines name
   } cases[] = {
-    {"", {"A", "C", "B"}, {"A.png", "B.png", "C.png"}},
-    {"A", {"A", "C", "B"}, {"B.png", "C.png"}},
+    {"", {"A", "C", "B"}, {"00-B.png", "01-A.png", "02-C.png"}, {}},
+    {"A", {"A", "C", "B"}, {"00-B.png", "02-C.png"}, {"01-A.png"}},
+    {"C", {"A", "C", "B"}, {"00-B.png", "01-A.png"}, {"02-C.png"}},
   };
   for (const auto& row : cases)
   {
@@ -215,7 +217,7 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
     for (const char* tab : {"A", "B", "C"})
       engine.setPlotTabActive(tab, true);
     engine.setSaveDir(directory.path());
-    engine.setFilename("%COMP%");
+    engine.setFilename("%NUM%-%COMP%");
     engine.setFileExtension("png");
     engine.takeSnapShot();
     pictures_ = 3;
@@ -227,7 +229,10 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
       files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(row.files, files);
-    EXPECT_EQ(3 - row.files.size(), host_.notices(ZADezuri::NOTIFY_ERROR).size());
+    std::vector<std::string> failureLines;
+    for (const std::string& file : row.failed)
+      failureLines.push_back("Failed to save snapshot to: " + directory.path() + "/" + file + "\n");
+    EXPECT_EQ(failureLines, host_.notices(ZADezuri::NOTIFY_ERROR));
     EXPECT_TRUE(toasts().empty());
   }
 }

@@ -27,6 +27,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "tools/usersetup/Configuration.h"
 #include "tools/usersetup/ConfigurationXml.h"
 #include "tools/usersetup/FileValidation.h"
@@ -364,6 +365,24 @@ TEST_F(InstallWidgetTest, FilesThatCannotBeWrittenOrReadAreReportedAndChangeNoth
     EXPECT_EQ(QStringLiteral("Unable to open file %1.").arg(path), answer.text());
     EXPECT_TRUE(child<QCheckBox>(window, "setPath").isChecked());
   }
+}
+
+TEST_F(InstallWidgetTest, ASaveThatFailsPartWayIsReportedAndKeepsTheOldFile)
+{
+  InstallWidget window;
+  child<QCheckBox>(window, "removeSettings").setChecked(true);
+  const QString path = home_.filePath(QStringLiteral("kept.xml"));
+  write(path, "<UserSetupConfig/>\n");
+  kelQt::FileDialog::setDialogApi(std::make_shared<ChosenPath>(path));
+  {
+    // The document is longer than the files may grow.
+    const kelTest::ScopedFileSizeLimit limit(32);
+    MessageBoxAnswer answer;
+    child<QAction>(window, "action_SaveAs").trigger();
+    EXPECT_EQ(QStringLiteral("Unable to Save File"), answer.title());
+    EXPECT_EQ(QStringLiteral("Unable to save file %1.").arg(path), answer.text());
+  }
+  EXPECT_EQ(QStringLiteral("<UserSetupConfig/>\n"), read(path));
 }
 
 TEST_F(InstallWidgetTest, ValidateShowsTheReportInItsWindow)

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
@@ -19,11 +18,9 @@
 // put before the text), over a store with a named platform in a category, so that the rules read are
 // applied. Every bad line is reported once with its number, in line order, and the reader's result is the
 // number of reports; a version line above the supported one refuses the whole text and keeps no rule.
-// What the manager then writes reads back without a bad line, into rules that write the same lines. Reading
-// orders rules by weight (a rule of weight 200 moves behind later rules of weight 100), so the lines may
-// come back in another order. A rule line's trailing comment is written as read, and reading joins its
-// words with single blanks, so a comment holding quotes may come back with other blanks: such comments
-// are left out of the comparison.
+// What the manager then writes reads back without a bad line, into rules that write the same lines, every
+// value, pattern and comment whole. Reading orders rules by weight (a rule of weight 200 moves behind later
+// rules of weight 100), so the lines may come back in another order.
 
 namespace
 {
@@ -79,17 +76,6 @@ std::vector<std::string> sortedLines(const std::string& text)
     lines.push_back(line);
   std::sort(lines.begin(), lines.end());
   return lines;
-}
-
-/// Drops the trailing comments that hold quotes from the rules of the manager.
-void dropQuotedComments(const PrefRulesManager& manager)
-{
-  for (size_t position = 0; position < manager.numberOfRules(); ++position)
-  {
-    Orvane::PrefRules::PrefRule* rule = manager.rule(position);
-    if (!dynamic_cast<Orvane::PrefRules::CommentRule*>(rule) && rule->comments().find_first_of("\"'") != std::string::npos)
-      rule->setComments("");
-  }
 }
 
 /// The line numbers of the bad-line reports, in order; whether the version was refused.
@@ -156,10 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     messages->clear();
     if (read(reader, once) != 0)
       fail("written rules did not read back", once);
-    dropQuotedComments(manager);
-    dropQuotedComments(reader);
-    if (sortedLines(written(reader)) != sortedLines(written(manager)))
-      fail("written rules read back to other rules", written(manager) + "\n--- then ---\n" + written(reader));
+    const std::string twice = written(reader);
+    if (sortedLines(twice) != sortedLines(once))
+      fail("written rules read back to other rules", once + "\n--- then ---\n" + twice);
   }
   return 0;
 }

@@ -9,7 +9,7 @@
 namespace FileReaderPlugin
 {
 
-using Lock = std::lock_guard<std::mutex>;
+using QueueLock = std::lock_guard<std::mutex>;
 
 ProtectedQueue::~ProtectedQueue()
 {
@@ -27,7 +27,7 @@ void ProtectedQueue::initialize(uint64_t n)
 void ProtectedQueue::push_back(PipelineData* entry)
 {
   {
-    Lock lock(mutex_);
+    QueueLock lock(mutex_);
     entries_.push_back(entry);
     countEntries_();
   }
@@ -39,7 +39,7 @@ void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
   if (entries.empty())
     return;
   {
-    Lock lock(mutex_);
+    QueueLock lock(mutex_);
     entries_.insert(entries_.end(), entries.begin(), entries.end());
     countEntries_();
   }
@@ -49,7 +49,7 @@ void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
 
 PipelineData* ProtectedQueue::pop_front()
 {
-  Lock lock(mutex_);
+  QueueLock lock(mutex_);
   if (entries_.empty())
     return nullptr;
   PipelineData* entry = entries_.front();

@@ -9,6 +9,7 @@
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiPlatformLines.h"
 #include "utils/asilines/AsiScenarioLines.h"
+#include "core/time/Angle.h"
 #include "core/time/Calendar.h"
 
 namespace KEPLER2ASI
@@ -17,7 +18,6 @@ namespace KEPLER2ASI
 namespace
 {
 
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 constexpr int ASI_VERSION = 24;
 constexpr uint64_t PLATFORM_ID = 1;
 const std::string SEPARATOR = " ";
@@ -99,8 +99,8 @@ std::string convert(const std::string& path, double timeOffset)
   if (!out)
     return fail("Could not write (" + input.outputFile + ")");
   const int referenceYear = kelCore::currentYear();
-  saveASIScenarioRequired(out, input.referenceLatitude * DEGREES_TO_RADIANS,
-    input.referenceLongitude * DEGREES_TO_RADIANS, 0.0, kelCore::COORD_SYS_ECEF, referenceYear, 0.0, 0.0, 0.0, 0.0,
+  saveASIScenarioRequired(out, input.referenceLatitude * kelCore::DEG2RAD,
+    input.referenceLongitude * kelCore::DEG2RAD, 0.0, kelCore::COORD_SYS_ECEF, referenceYear, 0.0, 0.0, 0.0, 0.0,
     SEPARATOR, ASI_VERSION);
   saveASIClassification(out, "UNCLASSIFIED", 0x8000ff00, SEPARATOR);
   saveASIScenarioInfo(out, "Kepler propagation", SEPARATOR);

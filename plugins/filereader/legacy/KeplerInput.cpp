@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
 #include "utils/RegexLineHelpers.h"
 #include "core/text/StringUtils.h"
@@ -22,7 +23,6 @@ namespace
 
 constexpr double FEET_TO_METRES = 0.30479999;
 constexpr double METRES_TO_FEET = 3.28084;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 
 /// A word of a line: a quoted text (a run of double quotes, no double quote, the same run) or a run of characters
 /// that are not white space.
@@ -67,7 +67,7 @@ void setGeodeticState(KeplerInput& input, const KeywordLine& line)
   // coordinate to the feet the propagator works in.
   kelCore::CoordinateConverter converter;
   converter.setReferenceOriginDegrees(0.0, 0.0, 0.0);
-  const kelCore::Vec3 position(line.value(1) * DEGREES_TO_RADIANS, line.value(2) * DEGREES_TO_RADIANS,
+  const kelCore::Vec3 position(line.value(1) * kelCore::DEG2RAD, line.value(2) * kelCore::DEG2RAD,
     line.value(3));
   const kelCore::Vec3 velocity(line.value(4), line.value(5), line.value(6));
   const kelCore::Coordinate lla(kelCore::COORD_SYS_LLA, position, kelCore::Vec3(0.0, 0.0, 0.0), velocity, 0.0);

@@ -1,6 +1,7 @@
 #include "plugins/filereader/orbit/sgp4ext.h"
 
 #include <cmath>
+#include "core/time/Angle.h"
 
 namespace AIAA
 {
@@ -8,7 +9,7 @@ namespace AIAA
 namespace
 {
 constexpr double SMALL = 1.0e-8;
-constexpr double TWO_PI = 2.0 * M_PI;
+using kelCore::TWO_PI;
 }
 
 double sgn(double x)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include "core/time/Angle.h"
 
 namespace AIAA
 {
@@ -9,7 +10,7 @@ namespace AIAA
 namespace
 {
 
-constexpr double TWO_PI = 2.0 * M_PI;
+using kelCore::TWO_PI;
 constexpr double X2O3 = 2.0 / 3.0;
 /// Smallest magnitude of 1 + cos i that the long-period coefficient may divide by.
 constexpr double TEMP4 = 1.5e-12;

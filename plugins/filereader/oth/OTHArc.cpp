@@ -8,13 +8,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHArc>;
-const FieldRead REQUIRED = FieldRead::Required;
-const FieldRead OPTIONAL = FieldRead::Optional;
-const FieldEnd MORE = FieldEnd::MoreMustFollow;
-const FieldEnd MAY_END = FieldEnd::MayEnd;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHArc> ARC_FIELDS[] = {
   {&OTHArc::field1, REQUIRED, MORE}, {&OTHArc::field2, OPTIONAL, MORE}, {&OTHArc::field3, OPTIONAL, MORE},
   {&OTHArc::field4, OPTIONAL, MORE}, {&OTHArc::field5, REQUIRED, MORE}, {&OTHArc::field6, REQUIRED, MORE},
   {&OTHArc::field7, REQUIRED, MAY_END}, {&OTHArc::field8, OPTIONAL, MAY_END}, {&OTHArc::field9, OPTIONAL, MAY_END},
@@ -25,12 +19,12 @@ const Rule FIELDS[] = {
 
 std::string OTHArc::packToString() const
 {
-  return packFields("ARC", *this, FIELDS);
+  return packFields("ARC", *this, ARC_FIELDS);
 }
 
 int OTHArc::unpack(const std::string& text)
 {
-  return unpackOverlaySet(text, "ARC", 5, *this, FIELDS);
+  return unpackOverlaySet(text, "ARC", 5, *this, ARC_FIELDS);
 }
 
 }

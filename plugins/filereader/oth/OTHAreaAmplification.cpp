@@ -9,11 +9,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHAreaAmplification>;
-const FieldRead OPTIONAL = FieldRead::Optional;
-const FieldEnd MAY_END = FieldEnd::MayEnd;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHAreaAmplification> AREA_AMPLIFICATION_FIELDS[] = {
   {&OTHAreaAmplification::field1, FieldRead::Required, MAY_END},
   {&OTHAreaAmplification::field2, OPTIONAL, MAY_END},
   {&OTHAreaAmplification::field3, OPTIONAL, MAY_END},
@@ -32,12 +28,12 @@ void OTHAreaAmplification::setTime(double seconds, int referenceYear)
 
 std::string OTHAreaAmplification::packToString() const
 {
-  return packFields("AREAM", *this, FIELDS);
+  return packFields("AREAM", *this, AREA_AMPLIFICATION_FIELDS);
 }
 
 int OTHAreaAmplification::unpack(const std::string& text)
 {
-  return unpackOverlaySet(text, "AREAM", 2, *this, FIELDS);
+  return unpackOverlaySet(text, "AREAM", 2, *this, AREA_AMPLIFICATION_FIELDS);
 }
 
 }

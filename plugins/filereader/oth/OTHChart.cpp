@@ -8,9 +8,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHChart>;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHChart> CHART_FIELDS[] = {
   {&OTHChart::field1, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHChart::field2, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHChart::field3, FieldRead::Required, FieldEnd::MayEnd},
@@ -22,12 +20,12 @@ const Rule FIELDS[] = {
 
 std::string OTHChart::packToString() const
 {
-  return packFields("CHART", *this, FIELDS);
+  return packFields("CHART", *this, CHART_FIELDS);
 }
 
 int OTHChart::unpack(const std::string& text)
 {
-  return unpackOverlaySet(text, "CHART", 4, *this, FIELDS);
+  return unpackOverlaySet(text, "CHART", 4, *this, CHART_FIELDS);
 }
 
 }

@@ -8,13 +8,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHContact>;
-const FieldRead REQUIRED = FieldRead::Required;
-const FieldRead OPTIONAL = FieldRead::Optional;
-const FieldEnd MORE = FieldEnd::MoreMustFollow;
-const FieldEnd MAY_END = FieldEnd::MayEnd;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHContact> CONTACT_FIELDS[] = {
   {&OTHContact::contactId, REQUIRED, MORE}, {&OTHContact::callSign, REQUIRED, MORE},
   {&OTHContact::field3, OPTIONAL, MORE}, {&OTHContact::contactType, OPTIONAL, MORE},
   {&OTHContact::field5, OPTIONAL, MORE}, {&OTHContact::field6, OPTIONAL, MORE},
@@ -36,12 +30,12 @@ int OTHContact::unpack(const std::string& text)
   SetFields fields(text);
   if (!fields.opens("CTC"))
     return 1;
-  return readFields(fields, *this, FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
+  return readFields(fields, *this, CONTACT_FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
 }
 
 std::string OTHContact::packToString() const
 {
-  return packFields("CTC", *this, FIELDS);
+  return packFields("CTC", *this, CONTACT_FIELDS);
 }
 
 }

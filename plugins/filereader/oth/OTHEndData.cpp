@@ -8,7 +8,7 @@ namespace OthLib
 namespace
 {
 
-const FieldRule<OTHEndData> FIELDS[] = {
+const FieldRule<OTHEndData> END_DATA_FIELDS[] = {
   {&OTHEndData::classification, FieldRead::Optional, FieldEnd::MayEnd},
   {&OTHEndData::endData2, FieldRead::Optional, FieldEnd::MayEnd},
   {&OTHEndData::endData3, FieldRead::Optional, FieldEnd::Last},
@@ -25,13 +25,13 @@ int OTHEndData::unpack(const std::string& text)
     return 2;
   if (fields.atEnd())
     return 0;
-  readFields(fields, *this, FIELDS, EndCheck::BeforeStoring);
+  readFields(fields, *this, END_DATA_FIELDS, EndCheck::BeforeStoring);
   return 0;
 }
 
 std::string OTHEndData::packToString() const
 {
-  return packFields("ENDAT", *this, FIELDS);
+  return packFields("ENDAT", *this, END_DATA_FIELDS);
 }
 
 }

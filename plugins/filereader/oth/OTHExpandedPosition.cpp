@@ -18,11 +18,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHExpandedPosition>;
-const FieldRead OPTIONAL = FieldRead::Optional;
-const FieldEnd MAY_END = FieldEnd::MayEnd;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHExpandedPosition> EXPANDED_POSITION_FIELDS[] = {
   {&OTHExpandedPosition::dateTimeGroup, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHExpandedPosition::monthYear, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHExpandedPosition::latLon, FieldRead::Required, MAY_END},
@@ -136,12 +132,12 @@ int OTHExpandedPosition::unpack(const std::string& text)
   SetFields fields(text);
   if (!fields.opens("XPOS"))
     return 1;
-  return readFields(fields, *this, FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
+  return readFields(fields, *this, EXPANDED_POSITION_FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
 }
 
 std::string OTHExpandedPosition::packToString() const
 {
-  return packFields("XPOS", *this, FIELDS);
+  return packFields("XPOS", *this, EXPANDED_POSITION_FIELDS);
 }
 
 void OTHExpandedPosition::setTime(double seconds, int referenceYear)

@@ -19,7 +19,7 @@ struct WidthRule
   size_t maximum;
 };
 
-const WidthRule FIELDS[] = {
+const WidthRule EXPANDED_RADAR_FIELDS[] = {
   {&OTHExpandedRadarData::time, 8, 8}, {&OTHExpandedRadarData::month, 3, 3},
   {&OTHExpandedRadarData::field3, 5, 5}, {&OTHExpandedRadarData::field4, 1, 15},
   {&OTHExpandedRadarData::field5, 1, 10}, {&OTHExpandedRadarData::field6, 1, 11},
@@ -46,16 +46,16 @@ int OTHExpandedRadarData::unpack(const std::string& text)
   for (size_t i = 0; i < 2; ++i)
   {
     std::string field = fields.next();
-    if (fields.atEnd() || !fits(field, FIELDS[i]))
+    if (fields.atEnd() || !fits(field, EXPANDED_RADAR_FIELDS[i]))
       return 1;
-    this->*FIELDS[i].member = std::move(field);
+    this->*EXPANDED_RADAR_FIELDS[i].member = std::move(field);
   }
   // The rest may run out: an exhausted line gives empty fields, which are not stored.
-  for (size_t i = 2; i < std::size(FIELDS); ++i)
+  for (size_t i = 2; i < std::size(EXPANDED_RADAR_FIELDS); ++i)
   {
     std::string field = fields.next();
-    if (fits(field, FIELDS[i]))
-      this->*FIELDS[i].member = std::move(field);
+    if (fits(field, EXPANDED_RADAR_FIELDS[i]))
+      this->*EXPANDED_RADAR_FIELDS[i].member = std::move(field);
     // Once field 4 is read, fields 3 and 4 may not both be empty.
     if (i == 3 && field3.empty() && field4.empty())
       return 1;
@@ -65,7 +65,7 @@ int OTHExpandedRadarData::unpack(const std::string& text)
 
 std::string OTHExpandedRadarData::packToString() const
 {
-  return packFields("RADB", *this, FIELDS);
+  return packFields("RADB", *this, EXPANDED_RADAR_FIELDS);
 }
 
 int OTHExpandedRadarData::getTime(DateTime& output) const

@@ -11,7 +11,7 @@ namespace OthLib
 namespace
 {
 
-const FieldRule<OTHMsgID> FIELDS[] = {
+const FieldRule<OTHMsgID> MSGID_FIELDS[] = {
   {&OTHMsgID::command, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHMsgID::messageType, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHMsgID::msn, FieldRead::Required, FieldEnd::MoreMustFollow},
@@ -32,12 +32,12 @@ int OTHMsgID::unpack(const std::string& text)
   SetFields fields(text);
   if (!fields.opens("MSGID"))
     return 1;
-  return readFields(fields, *this, FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
+  return readFields(fields, *this, MSGID_FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
 }
 
 std::string OTHMsgID::packToString() const
 {
-  return packFields("MSGID", *this, FIELDS);
+  return packFields("MSGID", *this, MSGID_FIELDS);
 }
 
 void OTHMsgID::incrementMSN()

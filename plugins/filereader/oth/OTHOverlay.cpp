@@ -9,11 +9,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHOverlay>;
-const FieldRead OPTIONAL = FieldRead::Optional;
-const FieldEnd MAY_END = FieldEnd::MayEnd;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHOverlay> OVERLAY_FIELDS[] = {
   {&OTHOverlay::field1, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHOverlay::field2, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHOverlay::field3, FieldRead::Required, FieldEnd::MoreMustFollow},
@@ -36,12 +32,12 @@ void OTHOverlay::setTime(double seconds, int referenceYear)
 
 std::string OTHOverlay::packToString() const
 {
-  return packFields("OVLY", *this, FIELDS);
+  return packFields("OVLY", *this, OVERLAY_FIELDS);
 }
 
 int OTHOverlay::unpack(const std::string& text)
 {
-  return unpackOverlaySet(text, "OVLY", 6, *this, FIELDS);
+  return unpackOverlaySet(text, "OVLY", 6, *this, OVERLAY_FIELDS);
 }
 
 }

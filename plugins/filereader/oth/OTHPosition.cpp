@@ -14,11 +14,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHPosition>;
-const FieldRead OPTIONAL = FieldRead::Optional;
-const FieldEnd MAY_END = FieldEnd::MayEnd;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHPosition> POSITION_FIELDS[] = {
   {&OTHPosition::time, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHPosition::month, FieldRead::Required, FieldEnd::MoreMustFollow},
   {&OTHPosition::latitude, FieldRead::Required, FieldEnd::MoreMustFollow},
@@ -58,12 +54,12 @@ int OTHPosition::unpack(const std::string& text)
   SetFields fields(text);
   if (!fields.opens("POS"))
     return 2;
-  return readFields(fields, *this, FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
+  return readFields(fields, *this, POSITION_FIELDS, EndCheck::BeforeStoring) ? 0 : 1;
 }
 
 std::string OTHPosition::packToString() const
 {
-  return packFields("POS", *this, FIELDS);
+  return packFields("POS", *this, POSITION_FIELDS);
 }
 
 void OTHPosition::setTime(double seconds, int referenceYear)

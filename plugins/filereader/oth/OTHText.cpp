@@ -8,9 +8,7 @@ namespace OthLib
 namespace
 {
 
-using Rule = FieldRule<OTHText>;
-
-const Rule FIELDS[] = {
+const FieldRule<OTHText> TEXT_FIELDS[] = {
   {&OTHText::field1, FieldRead::Optional, FieldEnd::MoreMustFollow},
   {&OTHText::field2, FieldRead::Optional, FieldEnd::MoreMustFollow},
   {&OTHText::field3, FieldRead::Optional, FieldEnd::MoreMustFollow},
@@ -24,12 +22,12 @@ const Rule FIELDS[] = {
 
 std::string OTHText::packToString() const
 {
-  return packFields("TEXT", *this, FIELDS);
+  return packFields("TEXT", *this, TEXT_FIELDS);
 }
 
 int OTHText::unpack(const std::string& text)
 {
-  return unpackOverlaySet(text, "TEXT", 4, *this, FIELDS);
+  return unpackOverlaySet(text, "TEXT", 4, *this, TEXT_FIELDS);
 }
 
 }

@@ -51,6 +51,12 @@ enum class FieldEnd
   Last             ///< the set ends here, accepted; further text is ignored
 };
 
+/// Short names of the reading rules, for the rule tables of the sets.
+inline constexpr FieldRead REQUIRED = FieldRead::Required;
+inline constexpr FieldRead OPTIONAL = FieldRead::Optional;
+inline constexpr FieldEnd MORE = FieldEnd::MoreMustFollow;
+inline constexpr FieldEnd MAY_END = FieldEnd::MayEnd;
+
 /// When a field that must be followed by more text is refused for an empty remainder.
 enum class EndCheck
 {

@@ -26,9 +26,6 @@ namespace FileWriterLib
 namespace
 {
 
-/// The separator between a keyword and its values.
-const std::string SEP = " ";
-
 // The kinds of referenced-file lines of the line library.
 const int GOG_FILE = 2;
 const int VIEW_FILE = 4;

@@ -17,21 +17,10 @@ namespace FileWriterLib
 namespace
 {
 
-const std::string SEP = " ";
-
 /// A velocity shorter than this is no velocity.
 const double MINIMUM_SPEED = 0.0001;
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
-
-/// Whether the vector holds three usable values.
-bool isSet(const DOVeri::PIPoint& vector)
-{
-  for (double component : {vector.x, vector.y, vector.z})
-    if (component == DOVeri::PI_INVALID_DOUBLE || !std::isfinite(component))
-      return false;
-  return true;
-}
 
 }
 

@@ -19,8 +19,6 @@ namespace FileWriterLib
 namespace
 {
 
-const std::string SEP = " ";
-
 /// An orientation offset with its unset components as 0.
 DOVeri::PIPoint orientationOffset(uint64_t id)
 {

@@ -1,5 +1,7 @@
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
 
+#include <cmath>
+
 namespace FileWriterLib
 {
 
@@ -42,6 +44,14 @@ kelCore::VerticalDatum coreVerticalDatum(DOVeri::PIVerticalDatum_t datum)
 uint32_t reversedColor(uint32_t color)
 {
   return (color >> 24) | ((color >> 8) & 0xFF00u) | ((color << 8) & 0xFF0000u) | (color << 24);
+}
+
+bool isSet(const DOVeri::PIPoint& vector)
+{
+  for (double component : {vector.x, vector.y, vector.z})
+    if (component == DOVeri::PI_INVALID_DOUBLE || !std::isfinite(component))
+      return false;
+  return true;
 }
 
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include "core/geodesy/CoordinateSystem.h"
 #include "core/geodesy/DatumTypes.h"
 #include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIPoint.h"
 
 namespace FileWriterLib
 {
@@ -20,5 +22,11 @@ kelCore::VerticalDatum coreVerticalDatum(DOVeri::PIVerticalDatum_t datum);
 
 /// The colour with its four bytes in reverse order (0x11223344 becomes 0x44332211).
 uint32_t reversedColor(uint32_t color);
+
+/// Whether the vector holds three usable values: none invalid, none infinite or NaN.
+bool isSet(const DOVeri::PIPoint& vector);
+
+/// The separator between a keyword and its values.
+inline const std::string SEP = " ";
 
 }

@@ -57,14 +57,6 @@ DOVeri::PICoordReferenceFrame requestFrame(DOVeri::PICoordSystem_t system)
     DOVeri::PI_MAGVAR_TRUE);
 }
 
-bool isSet(const DOVeri::PIPoint& vector)
-{
-  for (double component : {vector.x, vector.y, vector.z})
-    if (component == DOVeri::PI_INVALID_DOUBLE || !std::isfinite(component))
-      return false;
-  return true;
-}
-
 bool contains(const std::vector<uint64_t>& ids, uint64_t id)
 {
   return std::find(ids.begin(), ids.end(), id) != ids.end();

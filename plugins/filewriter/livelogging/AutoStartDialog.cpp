@@ -18,7 +18,6 @@ namespace FileWriterLib
 namespace
 {
 
-constexpr int PAD = 2;
 constexpr int SECONDS_PER_DAY = 86400;
 constexpr int FIELD_OPTIONS = PI_FRAME_NORMAL | PI_LAYOUT_CENTER_Y;
 constexpr int UNIT_OPTIONS = PI_FRAME_NORMAL | PI_JUSTIFY_RIGHT | PI_LAYOUT_CENTER_Y;

@@ -8,6 +8,9 @@
 namespace FileWriterLib
 {
 
+/// The padding, in pixels, around and between the widgets of the live-logging dialogs.
+inline constexpr int PAD = 2;
+
 /// The widget proxies of a live-logging dialog, made in layout order and kept until the dialog goes; they go
 /// in the reverse order, each before the container it is in.
 class DialogParts

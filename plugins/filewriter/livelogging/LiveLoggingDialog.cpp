@@ -26,7 +26,6 @@ const char RECORDING_PENDING_TIME[] = "Recording pending autostart";
 namespace
 {
 
-constexpr int PAD = 2;
 constexpr int POLL_MILLISECONDS = 500;
 constexpr int FIXED_LABEL = PI_JUSTIFY_LEFT | PI_LAYOUT_FIX_WIDTH;
 

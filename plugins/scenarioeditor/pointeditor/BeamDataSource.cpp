@@ -9,19 +9,19 @@ namespace QtSep
 namespace
 {
 
-enum Column : int
+enum BeamColumn : int
 {
-  TIME = 0,
-  AZIMUTH,
-  ELEVATION,
-  LENGTH,
-  COLOR,
-  STATE,
-  TARGET
+  BEAM_TIME = 0,
+  BEAM_AZIMUTH,
+  BEAM_ELEVATION,
+  BEAM_LENGTH,
+  BEAM_COLOR,
+  BEAM_STATE,
+  BEAM_TARGET
 };
 
-/// The columns AZIMUTH to LENGTH show the point's fields.
-constexpr PointColumns<DOVeri::PIBeamPoint, 3> POINT_COLUMNS{AZIMUTH,
+/// The columns BEAM_AZIMUTH to BEAM_LENGTH show the point's fields.
+constexpr PointColumns<DOVeri::PIBeamPoint, 3> BEAM_POINT_COLUMNS{BEAM_AZIMUTH,
   {{&DOVeri::PIBeamPoint::azimuth, Measure::ANGLE}, {&DOVeri::PIBeamPoint::elevation, Measure::ANGLE},
     {&DOVeri::PIBeamPoint::length, Measure::DISTANCE}}};
 
@@ -32,7 +32,7 @@ constexpr double FIRST_LENGTH = 1000.0;
 
 UpdatesSource::UpdateColumn updateColumn(int column)
 {
-  return static_cast<UpdatesSource::UpdateColumn>(column - COLOR);
+  return static_cast<UpdatesSource::UpdateColumn>(column - BEAM_COLOR);
 }
 
 }
@@ -73,14 +73,14 @@ void BeamDataSource::fillFirstRow_(Row& row) const
 
 Measure BeamDataSource::measureOf_(int column) const
 {
-  return POINT_COLUMNS.measureOf(column);
+  return BEAM_POINT_COLUMNS.measureOf(column);
 }
 
 QVariant BeamDataSource::cellData_(const Entry& entry, int column, Role role) const
 {
-  if (POINT_COLUMNS.contains(column))
-    return pointData_(POINT_COLUMNS, entry, column, role);
-  if (column != TARGET || role == DISPLAY)
+  if (BEAM_POINT_COLUMNS.contains(column))
+    return pointData_(BEAM_POINT_COLUMNS, entry, column, role);
+  if (column != BEAM_TARGET || role == DISPLAY)
     return updateData_(entry.updates, updateColumn(column), role);
   if (!entry.updates.hasTarget)
     return QVariantList{QString(EMPTY_CELL), QVariant()};
@@ -100,8 +100,8 @@ bool BeamDataSource::isValid() const
 
 bool BeamDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const
 {
-  if (POINT_COLUMNS.contains(column))
-    return isPointDirty_(POINT_COLUMNS, edited, loaded, column);
+  if (BEAM_POINT_COLUMNS.contains(column))
+    return isPointDirty_(BEAM_POINT_COLUMNS, edited, loaded, column);
   return isUpdateDirty_(edited.updates, loaded.updates, updateColumn(column));
 }
 
@@ -112,22 +112,22 @@ bool BeamDataSource::write_(const std::vector<Entry>& entries) const
 
 int BeamDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 {
-  if (POINT_COLUMNS.contains(column))
-    return setPoint_(POINT_COLUMNS, entry, column, value);
+  if (BEAM_POINT_COLUMNS.contains(column))
+    return setPoint_(BEAM_POINT_COLUMNS, entry, column, value);
   return setUpdate_(entry.updates, updateColumn(column), value, dirty_);
 }
 
 void BeamDataSource::revertCell_(Entry& edited, const Entry& loaded, int column)
 {
-  if (POINT_COLUMNS.contains(column))
-    POINT_COLUMNS.revert(edited, loaded, column);
+  if (BEAM_POINT_COLUMNS.contains(column))
+    BEAM_POINT_COLUMNS.revert(edited, loaded, column);
   else
     revertUpdate_(edited.updates, loaded.updates, updateColumn(column));
 }
 
 bool BeamDataSource::isColumnEditable(int column) const
 {
-  return !(targetBeam_ && POINT_COLUMNS.contains(column));
+  return !(targetBeam_ && BEAM_POINT_COLUMNS.contains(column));
 }
 
 }

@@ -14,7 +14,6 @@ namespace
 
 constexpr int TIME_COLUMN = 0;
 constexpr int COLOR_COLUMN = 1;
-constexpr double TIME_TOLERANCE = 1e-6;
 /// The colour of a first row: opaque white.
 constexpr uint32_t FIRST_COLOR = 0xFFFFFFFFu;
 
@@ -78,7 +77,7 @@ bool CustomRenderingDataSource::isDirty(int row, int column) const
     return false;
   const Entry& entry = entries_[row];
   if (column == TIME_COLUMN)
-    return !(std::fabs(entry.current.time - entry.loaded.time) < TIME_TOLERANCE);
+    return !(std::fabs(entry.current.time - entry.loaded.time) < RowEdits::TIME_TOLERANCE);
   return column == COLOR_COLUMN && entry.current.color != entry.loaded.color;
 }
 

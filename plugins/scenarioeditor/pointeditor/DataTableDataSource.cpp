@@ -20,7 +20,6 @@ namespace QtSep
 namespace
 {
 
-constexpr double TIME_TOLERANCE = 1e-6;
 constexpr char INTERNAL_TABLE_PREFIX[] = "__Internal_";
 /// Hands every row of a walk on, asking for the next one.
 class TableRowFunctor : public PerDataTableRowFunctor
@@ -144,7 +143,7 @@ bool DataTableDataSource::isDirty(int row, int column) const
     return false;
   const Entry& entry = entries_[row];
   if (column == 0)
-    return !(std::fabs(entry.edited.time - entry.loaded.time) < TIME_TOLERANCE);
+    return !(std::fabs(entry.edited.time - entry.loaded.time) < RowEdits::TIME_TOLERANCE);
   return DataTableCells::differ(entry.edited, entry.loaded, columns_[column].id, columns_[column].type);
 }
 

@@ -9,23 +9,23 @@ namespace QtSep
 namespace
 {
 
-enum Column : int
+enum GateColumn : int
 {
-  TIME = 0,
-  AZIMUTH,
-  ELEVATION,
-  MIN_RANGE,
-  CENTROID,
-  MAX_RANGE,
-  WIDTH,
-  HEIGHT,
-  COLOR,
-  STATE,
-  TARGET
+  GATE_TIME = 0,
+  GATE_AZIMUTH,
+  GATE_ELEVATION,
+  GATE_MIN_RANGE,
+  GATE_CENTROID,
+  GATE_MAX_RANGE,
+  GATE_WIDTH,
+  GATE_HEIGHT,
+  GATE_COLOR,
+  GATE_STATE,
+  GATE_TARGET
 };
 
-/// The columns AZIMUTH to HEIGHT show the point's fields.
-constexpr PointColumns<DOVeri::PIGatePoint, 7> POINT_COLUMNS{AZIMUTH,
+/// The columns GATE_AZIMUTH to GATE_HEIGHT show the point's fields.
+constexpr PointColumns<DOVeri::PIGatePoint, 7> GATE_POINT_COLUMNS{GATE_AZIMUTH,
   {{&DOVeri::PIGatePoint::azimuth, Measure::ANGLE}, {&DOVeri::PIGatePoint::elevation, Measure::ANGLE},
     {&DOVeri::PIGatePoint::minRange, Measure::DISTANCE}, {&DOVeri::PIGatePoint::centroid, Measure::DISTANCE},
     {&DOVeri::PIGatePoint::maxRange, Measure::DISTANCE}, {&DOVeri::PIGatePoint::width, Measure::ANGLE},
@@ -36,18 +36,18 @@ constexpr double BEAM_EXTENT = -1.0;
 
 bool isDirectionColumn(int column)
 {
-  return column == AZIMUTH || column == ELEVATION;
+  return column == GATE_AZIMUTH || column == GATE_ELEVATION;
 }
 
 bool isDimensionColumn(int column)
 {
-  return column == WIDTH || column == HEIGHT;
+  return column == GATE_WIDTH || column == GATE_HEIGHT;
 }
 
 
 UpdatesSource::UpdateColumn updateColumn(int column)
 {
-  return static_cast<UpdatesSource::UpdateColumn>(column - COLOR);
+  return static_cast<UpdatesSource::UpdateColumn>(column - GATE_COLOR);
 }
 
 }
@@ -92,16 +92,16 @@ void GateDataSource::fillFirstRow_(Row& row) const
 
 Measure GateDataSource::measureOf_(int column) const
 {
-  return POINT_COLUMNS.measureOf(column);
+  return GATE_POINT_COLUMNS.measureOf(column);
 }
 
 QVariant GateDataSource::cellData_(const Entry& entry, int column, Role role) const
 {
-  if (column >= COLOR)
+  if (column >= GATE_COLOR)
     return updateData_(entry.updates, updateColumn(column), role);
   if (targetBeam_ && isDirectionColumn(column))
     return role == DISPLAY ? QVariant(QString("Target")) : QVariant();
-  const double value = POINT_COLUMNS.field(entry, column);
+  const double value = GATE_POINT_COLUMNS.field(entry, column);
   if (entry.hasPoint && isDimensionColumn(column) && value < 0.0)
     return QString("-1.0");
   return numberData_(entry.hasPoint, value, column, role);
@@ -115,10 +115,10 @@ bool GateDataSource::isValid() const
 
 bool GateDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const
 {
-  if (column >= COLOR)
+  if (column >= GATE_COLOR)
     return isUpdateDirty_(edited.updates, loaded.updates, updateColumn(column));
-  const double was = POINT_COLUMNS.field(loaded, column);
-  const double is = POINT_COLUMNS.field(edited, column);
+  const double was = GATE_POINT_COLUMNS.field(loaded, column);
+  const double is = GATE_POINT_COLUMNS.field(edited, column);
   if (isDimensionColumn(column))
     return !areAngleDimensionsEqual_(edited.hasPoint, is, loaded.hasPoint, was);
   return isNumberDirty_(edited.hasPoint, is, loaded.hasPoint, was, column);
@@ -131,20 +131,20 @@ bool GateDataSource::write_(const std::vector<Entry>& entries) const
 
 int GateDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 {
-  if (column >= COLOR)
+  if (column >= GATE_COLOR)
     return setUpdate_(entry.updates, updateColumn(column), value, dirty_);
   if (isDimensionColumn(column) && value.userType() == QMetaType::QString)
     return setAngleDimension_(
-      value.toString().toStdString(), POINT_COLUMNS.field(entry, column), entry.hasPoint, dirty_);
-  return setPoint_(POINT_COLUMNS, entry, column, value);
+      value.toString().toStdString(), GATE_POINT_COLUMNS.field(entry, column), entry.hasPoint, dirty_);
+  return setPoint_(GATE_POINT_COLUMNS, entry, column, value);
 }
 
 void GateDataSource::revertCell_(Entry& edited, const Entry& loaded, int column)
 {
-  if (column >= COLOR)
+  if (column >= GATE_COLOR)
     revertUpdate_(edited.updates, loaded.updates, updateColumn(column));
   else
-    POINT_COLUMNS.revert(edited, loaded, column);
+    GATE_POINT_COLUMNS.revert(edited, loaded, column);
 }
 
 bool GateDataSource::isColumnEditable(int column) const

@@ -7,38 +7,38 @@ namespace QtSep
 namespace
 {
 
-enum Column : int
+enum LaserColumn : int
 {
-  TIME = 0,
-  AZIMUTH,
-  ELEVATION,
-  ROLL,
-  COLOR,
-  STATE,
-  X_OFFSET,
-  Y_OFFSET,
-  Z_OFFSET,
-  MAX_RANGE,
-  WIDTH
+  LASER_TIME = 0,
+  LASER_AZIMUTH,
+  LASER_ELEVATION,
+  LASER_ROLL,
+  LASER_COLOR,
+  LASER_STATE,
+  LASER_X_OFFSET,
+  LASER_Y_OFFSET,
+  LASER_Z_OFFSET,
+  LASER_MAX_RANGE,
+  LASER_WIDTH
 };
 
-/// The columns AZIMUTH to ROLL show the orientation point's fields.
-constexpr PointColumns<DOVeri::PILaserPoint, 3> POINT_COLUMNS{AZIMUTH,
+/// The columns LASER_AZIMUTH to LASER_ROLL show the orientation point's fields.
+constexpr PointColumns<DOVeri::PILaserPoint, 3> LASER_POINT_COLUMNS{LASER_AZIMUTH,
   {{&DOVeri::PILaserPoint::azimuth, Measure::ANGLE}, {&DOVeri::PILaserPoint::elevation, Measure::ANGLE},
     {&DOVeri::PILaserPoint::roll, Measure::ANGLE}}};
 
-/// The offset fields of the columns X_OFFSET to Z_OFFSET.
+/// The offset fields of the columns LASER_X_OFFSET to LASER_Z_OFFSET.
 constexpr double DOVeri::PILaserOffset::*OFFSET_FIELDS[] = {
   &DOVeri::PILaserOffset::x, &DOVeri::PILaserOffset::y, &DOVeri::PILaserOffset::z};
 
 double& offsetField(LaserEntry& entry, int column)
 {
-  return entry.offset.*OFFSET_FIELDS[column - X_OFFSET];
+  return entry.offset.*OFFSET_FIELDS[column - LASER_X_OFFSET];
 }
 
 double offsetField(const LaserEntry& entry, int column)
 {
-  return entry.offset.*OFFSET_FIELDS[column - X_OFFSET];
+  return entry.offset.*OFFSET_FIELDS[column - LASER_X_OFFSET];
 }
 
 }
@@ -89,25 +89,25 @@ void LaserDataSource::fillFirstRow_(Row& row) const
 
 Measure LaserDataSource::measureOf_(int column) const
 {
-  if ((column >= X_OFFSET && column <= Z_OFFSET) || column == MAX_RANGE)
+  if ((column >= LASER_X_OFFSET && column <= LASER_Z_OFFSET) || column == LASER_MAX_RANGE)
     return Measure::DISTANCE;
-  return POINT_COLUMNS.measureOf(column);
+  return LASER_POINT_COLUMNS.measureOf(column);
 }
 
 QVariant LaserDataSource::cellData_(const Entry& entry, int column, Role role) const
 {
   const bool isStatic = entry.time == STATIC_TIME;
-  if (POINT_COLUMNS.contains(column))
-    return isStatic ? QVariant() : pointData_(POINT_COLUMNS, entry, column, role);
+  if (LASER_POINT_COLUMNS.contains(column))
+    return isStatic ? QVariant() : pointData_(LASER_POINT_COLUMNS, entry, column, role);
   switch (column)
   {
-  case COLOR:
+  case LASER_COLOR:
     return colorData_(entry.hasColor, entry.color, role);
-  case STATE:
+  case LASER_STATE:
     return isStatic ? QVariant() : stateData_(entry.hasState, entry.state, role);
-  case MAX_RANGE:
+  case LASER_MAX_RANGE:
     return numberData_(entry.hasRange, entry.range, column, role);
-  case WIDTH:
+  case LASER_WIDTH:
     if (!entry.hasWidth)
       return {};
     return role == DISPLAY ? QVariant(QString::number(entry.width)) : QVariant(entry.width);
@@ -125,17 +125,17 @@ bool LaserDataSource::isValid() const
 bool LaserDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const
 {
   const bool isStatic = edited.time == STATIC_TIME;
-  if (POINT_COLUMNS.contains(column))
-    return !isStatic && isPointDirty_(POINT_COLUMNS, edited, loaded, column);
+  if (LASER_POINT_COLUMNS.contains(column))
+    return !isStatic && isPointDirty_(LASER_POINT_COLUMNS, edited, loaded, column);
   switch (column)
   {
-  case COLOR:
+  case LASER_COLOR:
     return !areEqual_(edited.hasColor, edited.color, loaded.hasColor, loaded.color);
-  case STATE:
+  case LASER_STATE:
     return !isStatic && !areEqual_(edited.hasState, edited.state, loaded.hasState, loaded.state);
-  case MAX_RANGE:
+  case LASER_MAX_RANGE:
     return isNumberDirty_(edited.hasRange, edited.range, loaded.hasRange, loaded.range, column);
-  case WIDTH:
+  case LASER_WIDTH:
     return !areEqual_(edited.hasWidth, static_cast<double>(edited.width), loaded.hasWidth,
       static_cast<double>(loaded.width));
   default:
@@ -190,17 +190,17 @@ bool LaserDataSource::write_(const std::vector<Entry>& entries) const
 
 int LaserDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 {
-  if (POINT_COLUMNS.contains(column))
-    return setPoint_(POINT_COLUMNS, entry, column, value);
+  if (LASER_POINT_COLUMNS.contains(column))
+    return setPoint_(LASER_POINT_COLUMNS, entry, column, value);
   switch (column)
   {
-  case COLOR:
+  case LASER_COLOR:
     return setTextOrRaw_(value, [&](const auto& v) { return setColor_(v, entry.color, entry.hasColor, dirty_); });
-  case STATE:
+  case LASER_STATE:
     return setTextOrRaw_(value, [&](const auto& v) { return setBoolean_(v, entry.state, entry.hasState, dirty_); });
-  case MAX_RANGE:
+  case LASER_MAX_RANGE:
     return setNumber_(value, entry.range, entry.hasRange, column);
-  case WIDTH:
+  case LASER_WIDTH:
     return setTextOrRaw_(value, [&](const auto& v) { return setInteger_(v, entry.width, entry.hasWidth, dirty_); });
   default:
     return setNumber_(value, offsetField(entry, column), entry.hasOffset, column);
@@ -209,26 +209,26 @@ int LaserDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 
 void LaserDataSource::revertCell_(Entry& edited, const Entry& loaded, int column)
 {
-  if (POINT_COLUMNS.contains(column))
+  if (LASER_POINT_COLUMNS.contains(column))
   {
-    POINT_COLUMNS.revert(edited, loaded, column);
+    LASER_POINT_COLUMNS.revert(edited, loaded, column);
     return;
   }
   switch (column)
   {
-  case COLOR:
+  case LASER_COLOR:
     edited.hasColor = loaded.hasColor;
     edited.color = loaded.color;
     break;
-  case STATE:
+  case LASER_STATE:
     edited.hasState = loaded.hasState;
     edited.state = loaded.state;
     break;
-  case MAX_RANGE:
+  case LASER_MAX_RANGE:
     edited.hasRange = loaded.hasRange;
     edited.range = loaded.range;
     break;
-  case WIDTH:
+  case LASER_WIDTH:
     edited.hasWidth = loaded.hasWidth;
     edited.width = loaded.width;
     break;

@@ -11,21 +11,21 @@ namespace QtSep
 namespace
 {
 
-enum Column : int
+enum LobColumn : int
 {
-  TIME = 0,
-  AZIMUTH,
-  ELEVATION,
-  LENGTH,
-  COLOR_1,
-  COLOR_2,
-  STIPPLE_1,
-  STIPPLE_2,
-  PIXEL_WIDTH
+  LOB_TIME = 0,
+  LOB_AZIMUTH,
+  LOB_ELEVATION,
+  LOB_LENGTH,
+  LOB_COLOR_1,
+  LOB_COLOR_2,
+  LOB_STIPPLE_1,
+  LOB_STIPPLE_2,
+  LOB_PIXEL_WIDTH
 };
 
-/// The columns AZIMUTH to LENGTH show the point's fields.
-constexpr PointColumns<DOVeri::PILobPoint, 3> POINT_COLUMNS{AZIMUTH,
+/// The columns LOB_AZIMUTH to LOB_LENGTH show the point's fields.
+constexpr PointColumns<DOVeri::PILobPoint, 3> LOB_POINT_COLUMNS{LOB_AZIMUTH,
   {{&DOVeri::PILobPoint::azimuth, Measure::ANGLE}, {&DOVeri::PILobPoint::elevation, Measure::ANGLE},
     {&DOVeri::PILobPoint::range, Measure::DISTANCE}}};
 
@@ -34,18 +34,18 @@ constexpr double FIRST_RANGE = 1000.0;
 
 
 
-/// The style field of the column (COLOR_1 to PIXEL_WIDTH) as a number, for the comparison.
+/// The style field of the column (LOB_COLOR_1 to LOB_PIXEL_WIDTH) as a number, for the comparison.
 uint32_t styleField(const LobEntry& entry, int column)
 {
   switch (column)
   {
-  case COLOR_1:
+  case LOB_COLOR_1:
     return entry.style.color1;
-  case COLOR_2:
+  case LOB_COLOR_2:
     return entry.style.color2;
-  case STIPPLE_1:
+  case LOB_STIPPLE_1:
     return entry.style.stipple1;
-  case STIPPLE_2:
+  case LOB_STIPPLE_2:
     return entry.style.stipple2;
   default:
     return entry.style.pixelWidth;
@@ -88,25 +88,25 @@ void LobDataSource::fillFirstRow_(Row& row) const
 
 Measure LobDataSource::measureOf_(int column) const
 {
-  return POINT_COLUMNS.measureOf(column);
+  return LOB_POINT_COLUMNS.measureOf(column);
 }
 
 QVariant LobDataSource::cellData_(const Entry& entry, int column, Role role) const
 {
-  if (POINT_COLUMNS.contains(column))
-    return pointData_(POINT_COLUMNS, entry, column, role);
+  if (LOB_POINT_COLUMNS.contains(column))
+    return pointData_(LOB_POINT_COLUMNS, entry, column, role);
   if (!entry.hasStyle)
     return {};
   const bool display = role == DISPLAY;
   switch (column)
   {
-  case COLOR_1:
-  case COLOR_2:
-    return colorData_(true, column == COLOR_1 ? entry.style.color1 : entry.style.color2, role);
-  case STIPPLE_1:
-  case STIPPLE_2:
+  case LOB_COLOR_1:
+  case LOB_COLOR_2:
+    return colorData_(true, column == LOB_COLOR_1 ? entry.style.color1 : entry.style.color2, role);
+  case LOB_STIPPLE_1:
+  case LOB_STIPPLE_2:
   {
-    const uint16_t stipple = column == STIPPLE_1 ? entry.style.stipple1 : entry.style.stipple2;
+    const uint16_t stipple = column == LOB_STIPPLE_1 ? entry.style.stipple1 : entry.style.stipple2;
     return display ? QVariant(QString::fromStdString(UTILS::stringConvertHexToString(stipple, 4)))
                    : QVariant(static_cast<int>(stipple));
   }
@@ -122,8 +122,8 @@ bool LobDataSource::isValid() const
 
 bool LobDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const
 {
-  if (POINT_COLUMNS.contains(column))
-    return isPointDirty_(POINT_COLUMNS, edited, loaded, column);
+  if (LOB_POINT_COLUMNS.contains(column))
+    return isPointDirty_(LOB_POINT_COLUMNS, edited, loaded, column);
   return !areEqual_(edited.hasStyle, styleField(edited, column), loaded.hasStyle, styleField(loaded, column));
 }
 
@@ -154,19 +154,19 @@ bool LobDataSource::write_(const std::vector<Entry>& entries) const
 
 int LobDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 {
-  if (POINT_COLUMNS.contains(column))
-    return setPoint_(POINT_COLUMNS, entry, column, value);
+  if (LOB_POINT_COLUMNS.contains(column))
+    return setPoint_(LOB_POINT_COLUMNS, entry, column, value);
   switch (column)
   {
-  case COLOR_1:
-  case COLOR_2:
+  case LOB_COLOR_1:
+  case LOB_COLOR_2:
   {
-    uint32_t& color = column == COLOR_1 ? entry.style.color1 : entry.style.color2;
+    uint32_t& color = column == LOB_COLOR_1 ? entry.style.color1 : entry.style.color2;
     return setTextOrRaw_(value, [&](const auto& v) { return setColor_(v, color, entry.hasStyle, dirty_); });
   }
-  case STIPPLE_1:
+  case LOB_STIPPLE_1:
     return setStipple_(value, entry.style.stipple1, entry.hasStyle, dirty_);
-  case STIPPLE_2:
+  case LOB_STIPPLE_2:
     return setStipple_(value, entry.style.stipple2, entry.hasStyle, dirty_);
   default:
     return setPixelWidth_(value, entry.style.pixelWidth, entry.hasStyle, dirty_);
@@ -211,23 +211,23 @@ int LobDataSource::setPixelWidth_(const QVariant& value, uint32_t& width, bool& 
 
 void LobDataSource::revertCell_(Entry& edited, const Entry& loaded, int column)
 {
-  if (POINT_COLUMNS.contains(column))
+  if (LOB_POINT_COLUMNS.contains(column))
   {
-    POINT_COLUMNS.revert(edited, loaded, column);
+    LOB_POINT_COLUMNS.revert(edited, loaded, column);
     return;
   }
   switch (column)
   {
-  case COLOR_1:
+  case LOB_COLOR_1:
     edited.style.color1 = loaded.style.color1;
     break;
-  case COLOR_2:
+  case LOB_COLOR_2:
     edited.style.color2 = loaded.style.color2;
     break;
-  case STIPPLE_1:
+  case LOB_STIPPLE_1:
     edited.style.stipple1 = loaded.style.stipple1;
     break;
-  case STIPPLE_2:
+  case LOB_STIPPLE_2:
     edited.style.stipple2 = loaded.style.stipple2;
     break;
   default:

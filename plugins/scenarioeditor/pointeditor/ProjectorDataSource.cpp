@@ -9,11 +9,11 @@ namespace QtSep
 namespace
 {
 
-enum Column : int
+enum ProjectorColumn : int
 {
-  TIME = 0,
-  FOV,
-  STATE
+  PROJECTOR_TIME = 0,
+  PROJECTOR_FOV,
+  PROJECTOR_STATE
 };
 
 /// The field of view of a projector's first row: 30 degrees.
@@ -50,12 +50,12 @@ void ProjectorDataSource::fillFirstRow_(Row& row) const
 
 Measure ProjectorDataSource::measureOf_(int column) const
 {
-  return column == FOV ? Measure::ANGLE : Measure::NONE;
+  return column == PROJECTOR_FOV ? Measure::ANGLE : Measure::NONE;
 }
 
 QVariant ProjectorDataSource::cellData_(const Entry& entry, int column, Role role) const
 {
-  if (column == FOV)
+  if (column == PROJECTOR_FOV)
     return numberData_(entry.hasFov, entry.fov, column, role);
   return stateData_(entry.hasState, entry.state, role);
 }
@@ -67,7 +67,7 @@ bool ProjectorDataSource::isValid() const
 
 bool ProjectorDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const
 {
-  if (column == FOV)
+  if (column == PROJECTOR_FOV)
     return isNumberDirty_(edited.hasFov, edited.fov, loaded.hasFov, loaded.fov, column);
   return !areEqual_(edited.hasState, edited.state, loaded.hasState, loaded.state);
 }
@@ -108,14 +108,14 @@ bool ProjectorDataSource::write_(const std::vector<Entry>& entries) const
 
 int ProjectorDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 {
-  if (column == FOV)
+  if (column == PROJECTOR_FOV)
     return setNumber_(value, entry.fov, entry.hasFov, column);
   return setTextOrRaw_(value, [&](const auto& v) { return setBoolean_(v, entry.state, entry.hasState, dirty_); });
 }
 
 void ProjectorDataSource::revertCell_(Entry& edited, const Entry& loaded, int column)
 {
-  if (column == FOV)
+  if (column == PROJECTOR_FOV)
   {
     edited.hasFov = loaded.hasFov;
     edited.fov = loaded.fov;

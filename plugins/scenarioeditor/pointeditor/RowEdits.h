@@ -14,6 +14,9 @@ namespace QtSep
 namespace RowEdits
 {
 
+/// Loaded and edited times of a row closer than this are the same time.
+inline constexpr double TIME_TOLERANCE = 1e-6;
+
 /// Erases the listed rows, walking from the last index to the first: an index is erased when it lies in
 /// the table and below the last erased one, so negative, too large and out-of-order indexes are skipped.
 /// Each row is handed to beforeErase just before it goes. True when a row was erased.

@@ -14,8 +14,8 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Calculate Ori / Vel...";
-const char TYPE_KEY[] = "OriVel Calculate Type";
+const char ORI_VEL_ENTRY_TEXT[] = "Calculate Ori / Vel...";
+const char ORI_VEL_TYPE_KEY[] = "OriVel Calculate Type";
 const char LAGRANGIAN_POINTS_KEY[] = "Lagrangian Points";
 const char LAGRANGIAN_ORIENTATION_KEY[] = "Lagrangian Orientation";
 const char LAGRANGIAN_VELOCITY_KEY[] = "Lagrangian Velocity";
@@ -42,7 +42,7 @@ std::string auditText(const CalculateOriVelDialog& dialog)
 
 }
 
-CalculateOriVelAction::CalculateOriVelAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
+CalculateOriVelAction::CalculateOriVelAction(QWidget* parentWidget) : PlatformAction(parentWidget, ORI_VEL_ENTRY_TEXT)
 {
 }
 
@@ -87,7 +87,7 @@ void CalculateOriVelAction::run_(const std::vector<EntityInfo>& platforms)
 
 void CalculateOriVelAction::loadFromRegistry_(CalculateOriVelDialog& dialog) const
 {
-  dialog.setType(PURegistry::loadReg(0, TYPE_KEY) == 0 ? CalculateOriVelDialog::LAGRANGIAN
+  dialog.setType(PURegistry::loadReg(0, ORI_VEL_TYPE_KEY) == 0 ? CalculateOriVelDialog::LAGRANGIAN
                                                        : CalculateOriVelDialog::DELTA);
   dialog.setLagrangianPoints(PURegistry::loadReg(10, LAGRANGIAN_POINTS_KEY));
   dialog.setLagrangianOrientation(PURegistry::loadReg(true, LAGRANGIAN_ORIENTATION_KEY));
@@ -98,7 +98,7 @@ void CalculateOriVelAction::loadFromRegistry_(CalculateOriVelDialog& dialog) con
 
 void CalculateOriVelAction::saveToRegistry_(const CalculateOriVelDialog& dialog) const
 {
-  PURegistry::saveReg(TYPE_KEY, static_cast<int>(dialog.type()));
+  PURegistry::saveReg(ORI_VEL_TYPE_KEY, static_cast<int>(dialog.type()));
   if (dialog.type() == CalculateOriVelDialog::LAGRANGIAN)
   {
     PURegistry::saveReg(LAGRANGIAN_POINTS_KEY, dialog.lagrangianPoints());

@@ -15,8 +15,8 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Decimate...";
-const char TYPE_KEY[] = "Decimate Type";
+const char DECIMATE_ENTRY_TEXT[] = "Decimate...";
+const char DECIMATE_TYPE_KEY[] = "Decimate Type";
 const char KEEP_LAST_POINT_KEY[] = "Keep Last Point";
 const char APPEND_SUFFIX_KEY[] = "Append Suffix";
 const char EVERY_N_POINT_KEY[] = "Every N Point";
@@ -28,7 +28,7 @@ const char PERCENTAGE_KEY[] = "Percentage";
 
 }
 
-DecimateAction::DecimateAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
+DecimateAction::DecimateAction(QWidget* parentWidget) : PlatformAction(parentWidget, DECIMATE_ENTRY_TEXT)
 {
 }
 
@@ -75,7 +75,7 @@ void DecimateAction::run_(const std::vector<EntityInfo>& platforms)
 
 void DecimateAction::loadFromRegistry_(DecimateDialog& dialog) const
 {
-  dialog.setType(static_cast<DecimateDialog::Type>(PURegistry::loadReg(0, TYPE_KEY)));
+  dialog.setType(static_cast<DecimateDialog::Type>(PURegistry::loadReg(0, DECIMATE_TYPE_KEY)));
   dialog.setKeepLastPoint(PURegistry::loadReg(true, KEEP_LAST_POINT_KEY));
   dialog.setAppendSuffix(PURegistry::loadReg(false, APPEND_SUFFIX_KEY));
   dialog.setEveryNPoint(PURegistry::loadReg(10, EVERY_N_POINT_KEY));
@@ -88,7 +88,7 @@ void DecimateAction::loadFromRegistry_(DecimateDialog& dialog) const
 
 void DecimateAction::saveToRegistry_(const DecimateDialog& dialog) const
 {
-  PURegistry::saveReg(TYPE_KEY, static_cast<int>(dialog.type()));
+  PURegistry::saveReg(DECIMATE_TYPE_KEY, static_cast<int>(dialog.type()));
   PURegistry::saveReg(KEEP_LAST_POINT_KEY, dialog.keepLastPoint());
   PURegistry::saveReg(APPEND_SUFFIX_KEY, dialog.appendSuffix());
   switch (dialog.type())

@@ -22,9 +22,9 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Export to GOG...";
+const char GOG_EXPORT_ENTRY_TEXT[] = "Export to GOG...";
 const char FILENAME_KEY[] = "GOG Export Filename";
-const char TYPE_KEY[] = "GOG Export Type";
+const char GOG_EXPORT_TYPE_KEY[] = "GOG Export Type";
 const char LINE_STYLE_KEY[] = "GOG Export Line Style";
 const char LINE_WIDTH_KEY[] = "GOG Export Line Width";
 const char LINE_COLOR_KEY[] = "GOG Export Line Color";
@@ -84,7 +84,7 @@ uint32_t colorAt(const std::map<double, uint32_t>& colors, double time, uint32_t
 
 }
 
-GogExportAction::GogExportAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
+GogExportAction::GogExportAction(QWidget* parentWidget) : PlatformAction(parentWidget, GOG_EXPORT_ENTRY_TEXT)
 {
 }
 
@@ -122,7 +122,7 @@ void GogExportAction::run_(const std::vector<EntityInfo>& platforms)
 void GogExportAction::loadFromRegistry_(GogExportDialog& dialog) const
 {
   dialog.setFilename(QString::fromStdString(PURegistry::loadReg("", FILENAME_KEY)));
-  dialog.setExportType(static_cast<GogExportDialog::ExportType>(PURegistry::loadReg(0, TYPE_KEY)));
+  dialog.setExportType(static_cast<GogExportDialog::ExportType>(PURegistry::loadReg(0, GOG_EXPORT_TYPE_KEY)));
   dialog.setLineStyle(static_cast<GogExportDialog::LineStyle>(PURegistry::loadReg(0, LINE_STYLE_KEY)));
   dialog.setLineWidth(PURegistry::loadReg(1, LINE_WIDTH_KEY));
   dialog.setDefaultColor(
@@ -135,7 +135,7 @@ void GogExportAction::loadFromRegistry_(GogExportDialog& dialog) const
 void GogExportAction::saveToRegistry_(const GogExportDialog& dialog) const
 {
   PURegistry::saveReg(FILENAME_KEY, dialog.filename().toStdString());
-  PURegistry::saveReg(TYPE_KEY, static_cast<int>(dialog.exportType()));
+  PURegistry::saveReg(GOG_EXPORT_TYPE_KEY, static_cast<int>(dialog.exportType()));
   PURegistry::saveReg(LINE_STYLE_KEY, static_cast<int>(dialog.lineStyle()));
   PURegistry::saveReg(LINE_WIDTH_KEY, dialog.lineWidth());
   PURegistry::saveReg(LINE_COLOR_KEY, static_cast<int>(UTILS::QtUtils::convertToRGBA(dialog.defaultColor())));

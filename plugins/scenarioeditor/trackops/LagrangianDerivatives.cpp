@@ -13,15 +13,10 @@ namespace
 
 constexpr int WINDOW_SAMPLES = 5;
 
-double dot(const double a[3], const double b[3])
-{
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
 /// v minus its part along the unit vector u.
 std::array<double, 3> withoutPartAlong(const double v[3], const double u[3])
 {
-  const double along = dot(v, u);
+  const double along = UTILS::d3Vdot(v, u);
   return {v[0] - along * u[0], v[1] - along * u[1], v[2] - along * u[2]};
 }
 
@@ -113,7 +108,7 @@ int DeriveCPR(const std::deque<double>& t, const std::deque<double>& x, const st
     kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(x[i], y[i], z[i]), lla);
     const double v[3] = {vx[i], vy[i], vz[i]};
     const double a[3] = {ax[i], ay[i], az[i]};
-    const double speed = std::sqrt(dot(v, v));
+    const double speed = std::sqrt(UTILS::d3Vdot(v, v));
     double heading = 0.0;
     double pitch = 0.0;
     double roll = 0.0;
@@ -222,11 +217,11 @@ int attitude(double latitude, double longitude, const double v[3], const double 
   const std::array<double, 3> level = withoutPartAlong(direction.data(), up);
   const std::array<double, 3> horizontal = unitOrZero(level.data());
 
-  *pitch = std::acos(std::clamp(dot(direction.data(), horizontal.data()), -1.0, 1.0));
-  if (dot(direction.data(), up) < 0.0)
+  *pitch = std::acos(std::clamp(UTILS::d3Vdot(direction.data(), horizontal.data()), -1.0, 1.0));
+  if (UTILS::d3Vdot(direction.data(), up) < 0.0)
     *pitch = -*pitch;
-  *heading = std::acos(std::clamp(dot(north, horizontal.data()), -1.0, 1.0));
-  if (dot(east, horizontal.data()) < 0.0)
+  *heading = std::acos(std::clamp(UTILS::d3Vdot(north, horizontal.data()), -1.0, 1.0));
+  if (UTILS::d3Vdot(east, horizontal.data()) < 0.0)
     *heading = 2.0 * M_PI - *heading;
 
   const std::array<double, 3> vh = withoutPartAlong(v, up);
@@ -235,15 +230,15 @@ int attitude(double latitude, double longitude, const double v[3], const double 
   if (UTILS::d3Vunit(vhUnit.data()) == 0.0)
     vhUnit.fill(0.0);
   const std::array<double, 3> across = withoutPartAlong(ah.data(), vhUnit.data());
-  const double vE = dot(east, vh.data());
-  const double vN = dot(north, vh.data());
-  const double aE = dot(east, across.data());
-  const double aN = dot(north, across.data());
+  const double vE = UTILS::d3Vdot(east, vh.data());
+  const double vN = UTILS::d3Vdot(north, vh.data());
+  const double aE = UTILS::d3Vdot(east, across.data());
+  const double aN = UTILS::d3Vdot(north, across.data());
   const double d = std::pow(vE * vE + vN * vN, 1.5);
   // Curvature per nautical mile; a clockwise turn seen from above is positive.
   const double curvature = std::fabs(d) >= 1e-12 ? -1852.0 * (aN * vE - aE * vN) / d : -0.0;
-  const double speedSquared = dot(v, v);
-  *fraction = speedSquared > 0.0 ? dot(vh.data(), vh.data()) / speedSquared : 0.0;
+  const double speedSquared = UTILS::d3Vdot(v, v);
+  *fraction = speedSquared > 0.0 ? UTILS::d3Vdot(vh.data(), vh.data()) / speedSquared : 0.0;
   const double levelSpeed = *fraction * speed;
   *roll = std::atan(levelSpeed * levelSpeed * curvature / 68416.0);
   return 0;

@@ -11,7 +11,7 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Make Stationary";
+const char MAKE_STATIONARY_ENTRY_TEXT[] = "Make Stationary";
 
 }
 
@@ -21,7 +21,7 @@ MakeStationaryAction::MakeStationaryAction(QWidget* parentWidget)
 }
 
 MakeStationaryAction::MakeStationaryAction(QWidget* parentWidget, UTILS::ConfirmDialogApi& dialogs)
-  : PlatformAction(parentWidget, ENTRY_TEXT), dialogs_(dialogs)
+  : PlatformAction(parentWidget, MAKE_STATIONARY_ENTRY_TEXT), dialogs_(dialogs)
 {
 }
 
@@ -32,7 +32,7 @@ int MakeStationaryAction::weight() const
 
 std::string MakeStationaryAction::entryText_() const
 {
-  return addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY);
+  return addEllipsisIfConfirm(MAKE_STATIONARY_ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY);
 }
 
 void MakeStationaryAction::run_(const std::vector<EntityInfo>& platforms)

@@ -19,14 +19,9 @@ void fromVec3(const kelCore::Vec3& v, double out[3])
   out[2] = v.z();
 }
 
-double dot(const double a[3], const double b[3])
-{
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
 double length(const double v[3])
 {
-  return std::sqrt(dot(v, v));
+  return std::sqrt(UTILS::d3Vdot(v, v));
 }
 
 /// The elementwise combination out = a + sign b, safe when out is a or b.
@@ -187,7 +182,7 @@ double d3quadForm(const double v[3], const double a[][3])
 {
   double av[3];
   d3MVmult(a, v, av);
-  return dot(v, av);
+  return d3Vdot(v, av);
 }
 
 void d3MVmult(const double a[][3], const double v[3], double out[3])
@@ -259,6 +254,11 @@ void d3DCMtoQ(const double a[][3], double q[4])
   }
 }
 
+double d3Vdot(const double a[3], const double b[3])
+{
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
 void d3Vcross(const double a[3], const double b[3], double out[3])
 {
   fromVec3(kelCore::v3Cross(toVec3(a), toVec3(b)), out);
@@ -298,7 +298,7 @@ double d3Vangle(const double a[3], const double b[3])
   const double lengths = length(a) * length(b);
   if (lengths == 0.0)
     return 0.0;
-  return std::acos(std::clamp(dot(a, b), -lengths, lengths) / lengths);
+  return std::acos(std::clamp(d3Vdot(a, b), -lengths, lengths) / lengths);
 }
 
 void d3VrotX(const double v[3], double angle, double out[3])
@@ -336,7 +336,7 @@ double d3VrotV(const double v[3], double angle, const double axis[3], double out
   }
   double n[3];
   d3Vnorm(axis, n);
-  const double p = dot(v, n);
+  const double p = d3Vdot(v, n);
   if (length(v) == std::fabs(p))
   {
     std::copy(v, v + 3, out);

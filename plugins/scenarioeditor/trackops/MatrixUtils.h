@@ -53,6 +53,8 @@ void d3QtoDCM(const double q[4], double out[][3]);
 /// The quaternion of a direction-cosine matrix, from the largest of its four candidate components.
 void d3DCMtoQ(const double a[][3], double q[4]);
 
+/// a . b.
+double d3Vdot(const double a[3], const double b[3]);
 /// out = a x b.
 void d3Vcross(const double a[3], const double b[3], double out[3]);
 /// out = s v; a null v counts as zero, a null out receives nothing.

@@ -13,7 +13,7 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Remove Duplicate Points";
+const char REMOVE_DUPLICATES_ENTRY_TEXT[] = "Remove Duplicate Points";
 
 /// The selection's ids; every object of the scenario as soon as the scenario itself is among them.
 std::vector<uint64_t> idsOf(const std::vector<EntityInfo>& entities)
@@ -59,7 +59,7 @@ void RemoveDuplicatePointsAction::menuRequested(const std::vector<EntityInfo>& e
   std::vector<MenuInfo*>& records)
 {
   entities_ = entities;
-  action_->setText(QString::fromStdString(addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_REMOVE_DUPLICATE_POINTS_KEY)));
+  action_->setText(QString::fromStdString(addEllipsisIfConfirm(REMOVE_DUPLICATES_ENTRY_TEXT, CONFIRM_REMOVE_DUPLICATE_POINTS_KEY)));
   records.push_back(new ActionInfo(action_, weight()));
 }
 

@@ -18,7 +18,7 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Transform Platform...";
+const char TRANSFORM_ENTRY_TEXT[] = "Transform Platform...";
 constexpr size_t COMPONENTS = 10;
 
 /// Appends the host's children of one kind, listed by the host's call for that kind.
@@ -33,7 +33,7 @@ void appendChildren(int (*list)(DOVeri::UniqueID_t, std::vector<DOVeri::UniqueID
 }
 
 TransformPlatformAction::TransformPlatformAction(QWidget* parentWidget)
-  : PlatformAction(parentWidget, tr(ENTRY_TEXT).toStdString(), false)
+  : PlatformAction(parentWidget, tr(TRANSFORM_ENTRY_TEXT).toStdString(), false)
 {
 }
 

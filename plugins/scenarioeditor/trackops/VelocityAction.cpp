@@ -19,7 +19,7 @@ namespace QtSep
 namespace
 {
 
-const char ENTRY_TEXT[] = "Velocity Filtering...";
+const char VELOCITY_ENTRY_TEXT[] = "Velocity Filtering...";
 const char MIN_UNITS_KEY[] = "UnitsMin";
 const char MAX_UNITS_KEY[] = "Units";
 const char MIN_VELOCITY_KEY[] = "VelocityMin";
@@ -37,7 +37,7 @@ std::string auditText(const Filter& filter)
 
 }
 
-VelocityAction::VelocityAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
+VelocityAction::VelocityAction(QWidget* parentWidget) : PlatformAction(parentWidget, VELOCITY_ENTRY_TEXT)
 {
 }
 

@@ -25,7 +25,7 @@ std::string contents(const std::string& path)
 }
 
 /// Category, text and time of each bookmark, in list order.
-std::vector<std::string> describe(const MPBookmarks& list)
+std::vector<std::string> categoryTextTimes(const MPBookmarks& list)
 {
   std::vector<BMEvent*> events;
   list.getEntries(&events);
@@ -90,7 +90,7 @@ TEST_F(BookmarkIndexFileTest, TextsAndCategoriesWithQuotesBackSlashesAndLineBrea
   ASSERT_EQ(0, list_.saveToTOC(file, 1970));
   MPBookmarks read;
   ASSERT_EQ(0, read.loadFromTOC(&registry_, file, 1970));
-  EXPECT_EQ(describe(list_), describe(read));
+  EXPECT_EQ(categoryTextTimes(list_), categoryTextTimes(read));
 }
 
 TEST_F(BookmarkIndexFileTest, AFailedSaveKeepsTheOldFileAndTheModifiedList)
@@ -139,7 +139,7 @@ TEST_F(BookmarkIndexFileTest, ReadsLinesAndReportsBadOnesWithFileAndLine)
   ASSERT_EQ(0, load(text));
   EXPECT_EQ((std::vector<std::string>{"Note|one hour|1970+3600.000000", "Note|has # inside|1970+7200.000000",
               "Note|too early|1980+1.000000", "Chat||1980+10.000000"}),
-    describe(list_));
+    categoryTextTimes(list_));
   const std::string file = scratch_.file("read.toc");
   // The time exception also reports itself, at the error severity, when made.
   std::vector<kelTest::NotifyCapture::Message> messages;
@@ -178,7 +178,7 @@ TEST_F(BookmarkIndexFileTest, ABadHeaderLineStopsTheReadingAndKeepsWhatWasRead)
     const std::string file = scratch_.write("bad.toc", std::string("Bookmark \"1\" \"Note\" \"kept\"\n") + c.line
       + "\nBookmark \"2\" \"Note\" \"lost\"\n");
     EXPECT_EQ(1, list.loadFromTOC(&registry_, file, 1970));
-    EXPECT_EQ(std::vector<std::string>{"Note|kept|1970+1.000000"}, describe(list));
+    EXPECT_EQ(std::vector<std::string>{"Note|kept|1970+1.000000"}, categoryTextTimes(list));
     EXPECT_TRUE(list.fileNames().empty());
     EXPECT_TRUE(list.isModified());
     ASSERT_EQ(1u, capture.messages().size());

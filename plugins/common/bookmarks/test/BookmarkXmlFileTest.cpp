@@ -24,7 +24,7 @@ bool wellFormed(const std::string& path)
 }
 
 /// Category, text and time of each bookmark, in list order.
-std::vector<std::string> describe(const MPBookmarks& list)
+std::vector<std::string> typeCategoryTextTimes(const MPBookmarks& list)
 {
   std::vector<BMEvent*> events;
   list.getEntries(&events);
@@ -87,7 +87,7 @@ TEST_F(BookmarkXmlFileTest, AListReadsBackEqualUnderTheEarliestYear)
   ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
   EXPECT_EQ((std::vector<std::string>{"Comment|Note|a < b & \"c\"\nnext line|1999+3600.123460",
               "Comment|Caf\xc3\xa9||2001+5.000000"}),
-    describe(read));
+    typeCategoryTextTimes(read));
   EXPECT_FALSE(read.isModified());
   EXPECT_EQ(std::vector<std::string>{file}, read.fileNames());
   ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
@@ -158,7 +158,7 @@ TEST_F(BookmarkXmlFileTest, ATimeTheParserRefusesIsReadAsItsLeadingNumber)
   ASSERT_EQ(0, load("<Bookmarks><ReferenceYear>1980</ReferenceYear>"
                     "<Bookmark type=\"Comment\" time=\"001 1975 00:00:00\"/></Bookmarks>",
     list));
-  EXPECT_EQ((std::vector<std::string>{"Comment|Comment|---|1980+1.000000"}), describe(list));
+  EXPECT_EQ((std::vector<std::string>{"Comment|Comment|---|1980+1.000000"}), typeCategoryTextTimes(list));
   EXPECT_NE(std::string::npos,
     capture.text().find("EXC caught parsing Bookmark time string: Reference year is greater than year in time string."));
 }

@@ -4,24 +4,14 @@
 #include "testing/ScratchDirectory.h"
 #include "plugins/common/bookmarks/MPBookmarkEntry.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
+#include "plugins/common/bookmarks/test/BookmarkLines.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
 namespace {
 
+using test::describe;
 using Lines = std::vector<std::string>;
-
-Lines describe(const MPBookmarks& list)
-{
-  std::vector<BMEvent*> events;
-  list.getEntries(&events);
-  Lines lines;
-  for (const BMEvent* event : events)
-    lines.push_back(std::to_string(event->timeStamp().referenceYear()) + "+"
-      + std::to_string(event->timeStamp().secondsSinceRefYear().toDouble()) + "|" + event->serializeCategory() + "|"
-      + event->userTextString());
-  return lines;
-}
 
 Lines texts(const kelTest::NotifyCapture& capture)
 {

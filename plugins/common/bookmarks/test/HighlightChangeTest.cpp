@@ -4,12 +4,14 @@
 #include "plugins/common/bookmarks/HighlightChange.h"
 #include "plugins/common/bookmarks/test/EventForms.h"
 #include "plugins/common/bookmarks/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/test/ShowSteps.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
 namespace {
 
 using test::at;
+using test::Step;
 using Calls = std::vector<std::string>;
 
 /// The host's side of a highlight: records what it is asked to draw.
@@ -47,13 +49,6 @@ public:
 
 private:
   Calls& calls_;
-};
-
-struct Step
-{
-  double seconds;
-  bool isJump;
-  Calls calls;
 };
 
 void run(TestHighlight& highlight, Calls& calls, const std::vector<Step>& steps, kelTest::ScopedSystemTime* wall = nullptr)

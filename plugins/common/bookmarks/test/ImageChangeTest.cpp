@@ -8,12 +8,14 @@
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/common/bookmarks/test/EventForms.h"
 #include "plugins/common/bookmarks/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/test/ShowSteps.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
 namespace {
 
 using test::at;
+using test::Step;
 using Calls = std::vector<std::string>;
 
 /// The host's side of a screen image: records what it is asked to draw and load.
@@ -48,13 +50,6 @@ public:
 
 private:
   Calls& calls_;
-};
-
-struct Step
-{
-  double seconds;
-  bool isJump;
-  Calls calls;
 };
 
 void run(TestImage& image, Calls& calls, const std::vector<Step>& steps, kelTest::ScopedSystemTime* wall = nullptr)

@@ -78,7 +78,7 @@ private:
   Calls& calls_;
 };
 
-struct Step
+struct TimedStep
 {
   kelCore::TimeStamp time;
   bool isJump;
@@ -86,7 +86,7 @@ struct Step
 };
 
 /// The execution decisions that both preference events share, on an event at 10 s.
-const Step PREFERENCE_STEPS[] = {
+const TimedStep PREFERENCE_STEPS[] = {
   {at(1), true, 0},
   {at(5), false, 0},
   {at(10), false, 1},
@@ -107,7 +107,7 @@ TEST(PreferenceEventsTest, BothRunOnceWhilePlayingAndAgainOnAJumpToTheirTime)
   Calls fileCalls;
   TestFile file(fileCalls);
   file.with("demo.ini");
-  for (const Step& step : PREFERENCE_STEPS)
+  for (const TimedStep& step : PREFERENCE_STEPS)
   {
     SCOPED_TRACE(std::to_string(step.time.secondsSinceRefYear().toDouble()) + (step.isJump ? " jump" : " play"));
     EXPECT_FALSE(rule.execute(step.time, step.isJump));

@@ -5,27 +5,14 @@
 #include "plugins/common/bookmarks/MPBookmarkEntry.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/common/bookmarks/ScoreEventTokenizer.h"
+#include "plugins/common/bookmarks/test/BookmarkLines.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
 namespace {
 
+using test::describe;
 using Lines = std::vector<std::string>;
-
-/// Year, seconds, category and text of each bookmark, in list order.
-Lines describe(const MPBookmarks& list)
-{
-  std::vector<BMEvent*> events;
-  list.getEntries(&events);
-  Lines lines;
-  for (const BMEvent* event : events)
-  {
-    const kelCore::TimeStamp time = event->timeStamp();
-    lines.push_back(std::to_string(time.referenceYear()) + "+" + std::to_string(time.secondsSinceRefYear().toDouble())
-      + "|" + event->serializeCategory() + "|" + event->userTextString());
-  }
-  return lines;
-}
 
 TEST(ScoreEventTokenizerTest, SplitsColumnsAndCutsComments)
 {

@@ -7,12 +7,14 @@
 #include "plugins/common/bookmarks/ScreenTextChange.h"
 #include "plugins/common/bookmarks/test/EventForms.h"
 #include "plugins/common/bookmarks/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/test/ShowSteps.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
 namespace {
 
 using test::at;
+using test::Step;
 using Calls = std::vector<std::string>;
 
 /// The host's side of a screen text: records what it is asked to draw.
@@ -50,13 +52,6 @@ public:
 
 private:
   Calls& calls_;
-};
-
-struct Step
-{
-  double seconds;
-  bool isJump;
-  Calls calls;
 };
 
 /// Runs the steps on a text at 10 s and checks the hook calls after each.

@@ -1,5 +1,6 @@
 #include "plugins/common/pluginutils/qt/GeoFilterTreeModel.h"
 
+#include "plugins/common/pluginutils/qt/CheckStates.h"
 #include "utils/geofilters/GeoFilter.h"
 #include "utils/geofilters/GeoFilterServerListener.h"
 
@@ -9,13 +10,13 @@ namespace PluginUtils
 namespace
 {
 
-enum Column : int
+enum FilterColumn : int
 {
-  COLUMN_ENABLED = 0,
-  COLUMN_VISIBLE = 1,
-  COLUMN_NAME = 2,
-  COLUMN_SHAPE = 3,
-  COLUMN_COUNT = 4
+  FILTER_COLUMN_ENABLED = 0,
+  FILTER_COLUMN_VISIBLE = 1,
+  FILTER_COLUMN_NAME = 2,
+  FILTER_COLUMN_SHAPE = 3,
+  FILTER_COLUMN_COUNT = 4
 };
 
 QString shapeText(UTILS::GeoFilter::GeoFilterType_t type)
@@ -39,11 +40,6 @@ QVariant filterVariant(const UTILS::GeoFilter* filter)
   static const int type = qRegisterMetaType<const UTILS::GeoFilter*>("const UTILS::GeoFilter*");
   Q_UNUSED(type);
   return QVariant::fromValue(filter);
-}
-
-Qt::CheckState checkState(bool checked)
-{
-  return checked ? Qt::Checked : Qt::Unchecked;
 }
 
 }
@@ -128,7 +124,7 @@ GeoFilterTreeModel::~GeoFilterTreeModel() = default;
 
 QModelIndex GeoFilterTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
-  if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= COLUMN_COUNT)
+  if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= FILTER_COLUMN_COUNT)
     return QModelIndex();
   return createIndex(row, column);
 }
@@ -145,26 +141,26 @@ int GeoFilterTreeModel::rowCount(const QModelIndex& parent) const
 
 int GeoFilterTreeModel::columnCount(const QModelIndex&) const
 {
-  return COLUMN_COUNT;
+  return FILTER_COLUMN_COUNT;
 }
 
 QVariant GeoFilterTreeModel::data(const QModelIndex& index, int role) const
 {
-  if (!index.isValid() || index.row() >= rowCount() || index.column() >= COLUMN_COUNT)
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= FILTER_COLUMN_COUNT)
     return QVariant();
   const FilterItem& row = rows_[static_cast<size_t>(index.row())];
   switch (role)
   {
   case Qt::DisplayRole:
-    if (index.column() == COLUMN_NAME)
+    if (index.column() == FILTER_COLUMN_NAME)
       return row.name;
-    if (index.column() == COLUMN_SHAPE)
+    if (index.column() == FILTER_COLUMN_SHAPE)
       return row.shape;
     return QVariant();
   case Qt::CheckStateRole:
-    if (index.column() == COLUMN_ENABLED)
+    if (index.column() == FILTER_COLUMN_ENABLED)
       return checkState(row.enabled);
-    if (index.column() == COLUMN_VISIBLE)
+    if (index.column() == FILTER_COLUMN_VISIBLE)
       return checkState(row.filter->isVisible());
     return QVariant();
   case Qt::UserRole:
@@ -176,11 +172,12 @@ QVariant GeoFilterTreeModel::data(const QModelIndex& index, int role) const
 
 bool GeoFilterTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-  if (role != Qt::CheckStateRole || !index.isValid() || index.column() > COLUMN_VISIBLE || index.row() >= rowCount())
+  if (role != Qt::CheckStateRole || !index.isValid() || index.column() > FILTER_COLUMN_VISIBLE ||
+    index.row() >= rowCount())
     return false;
   const bool checked = value.toInt() == Qt::Checked;
   FilterItem& row = rows_[static_cast<size_t>(index.row())];
-  if (index.column() == COLUMN_ENABLED)
+  if (index.column() == FILTER_COLUMN_ENABLED)
   {
     if (row.enabled == checked)
       return false;
@@ -200,13 +197,13 @@ QVariant GeoFilterTreeModel::headerData(int section, Qt::Orientation orientation
   {
     switch (section)
     {
-    case COLUMN_ENABLED:
+    case FILTER_COLUMN_ENABLED:
       return tr("E");
-    case COLUMN_VISIBLE:
+    case FILTER_COLUMN_VISIBLE:
       return tr("V");
-    case COLUMN_NAME:
+    case FILTER_COLUMN_NAME:
       return tr("Name");
-    case COLUMN_SHAPE:
+    case FILTER_COLUMN_SHAPE:
       return tr("Shape");
     default:
       return QVariant();
@@ -216,13 +213,13 @@ QVariant GeoFilterTreeModel::headerData(int section, Qt::Orientation orientation
   {
     switch (section)
     {
-    case COLUMN_ENABLED:
+    case FILTER_COLUMN_ENABLED:
       return tr("Enable state of filters.");
-    case COLUMN_VISIBLE:
+    case FILTER_COLUMN_VISIBLE:
       return tr("Visible state of filters.");
-    case COLUMN_NAME:
+    case FILTER_COLUMN_NAME:
       return tr("Name of filters.");
-    case COLUMN_SHAPE:
+    case FILTER_COLUMN_SHAPE:
       return tr("Type of filters.");
     default:
       return QVariant();
@@ -237,7 +234,7 @@ Qt::ItemFlags GeoFilterTreeModel::flags(const QModelIndex& index) const
 {
   if (!index.isValid())
     return Qt::NoItemFlags;
-  if (index.column() <= COLUMN_VISIBLE)
+  if (index.column() <= FILTER_COLUMN_VISIBLE)
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
@@ -293,7 +290,7 @@ void GeoFilterTreeModel::disableFilters(const QStringList& names)
     {
       if (rows_[row].name == wanted)
       {
-        setData(index(static_cast<int>(row), COLUMN_ENABLED), Qt::Unchecked, Qt::CheckStateRole);
+        setData(index(static_cast<int>(row), FILTER_COLUMN_ENABLED), Qt::Unchecked, Qt::CheckStateRole);
         break;
       }
     }
@@ -312,7 +309,7 @@ void GeoFilterTreeModel::enableAllFilters()
 QModelIndex GeoFilterTreeModel::index(const UTILS::GeoFilter* filter) const
 {
   const int row = findIndex_(filter);
-  return row < 0 ? QModelIndex() : index(row, COLUMN_ENABLED);
+  return row < 0 ? QModelIndex() : index(row, FILTER_COLUMN_ENABLED);
 }
 
 void GeoFilterTreeModel::filterAdded_(const UTILS::GeoFilter* filter)
@@ -337,7 +334,7 @@ void GeoFilterTreeModel::filterUpdated_(const UTILS::GeoFilter* filter)
 {
   const int row = findIndex_(filter);
   if (row >= 0)
-    emit dataChanged(index(row, COLUMN_ENABLED), index(row, COLUMN_SHAPE));
+    emit dataChanged(index(row, FILTER_COLUMN_ENABLED), index(row, FILTER_COLUMN_SHAPE));
 }
 
 void GeoFilterTreeModel::clearedAll_()
@@ -361,7 +358,7 @@ int GeoFilterTreeModel::findIndex_(const UTILS::GeoFilter* filter) const
 
 void GeoFilterTreeModel::checksChanged_()
 {
-  emit dataChanged(index(0, COLUMN_ENABLED), index(rowCount() - 1, COLUMN_VISIBLE));
+  emit dataChanged(index(0, FILTER_COLUMN_ENABLED), index(rowCount() - 1, FILTER_COLUMN_VISIBLE));
 }
 
 }

@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "pluginapi/PUCategoryFilter.h"
+#include "plugins/common/pluginutils/qt/CheckStates.h"
 
 namespace PluginUtils
 {
@@ -14,11 +15,6 @@ namespace
 constexpr int SEEN_ROLE = Qt::UserRole;
 /// Value id of the entry that stands for no category at all.
 constexpr int NO_ID = -1;
-
-Qt::CheckState checkState(bool mark)
-{
-  return mark ? Qt::Checked : Qt::Unchecked;
-}
 
 }
 

@@ -21,6 +21,7 @@
 #include "plugins/common/prefsfieldgui/FieldGuiFactory.h"
 #include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
 #include "plugins/common/prefsfieldgui/SelectionsProvider.h"
+#include "plugins/common/prefsfieldgui/test/RecordingListener.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/KvsTreePropertyBrowser.h"
 
@@ -28,19 +29,10 @@ namespace
 {
 
 namespace D = Orvane::Dictionary;
+using fieldGuiTest::RecordingListener;
 
 constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 const double PI = std::acos(-1.0);
-
-/// Records the value changes that reach it.
-class RecordingListener : public D::FieldGuiUpdateListener
-{
-public:
-  const D::SelectionsProvider* currentSelections() const override { return nullptr; }
-  void onValueChanged(QtProperty* property, const QVariant& value) override { changes.append({property, value}); }
-
-  QList<QPair<QtProperty*, QVariant>> changes;
-};
 
 /// A shown preference tree; each field gets its property from the kind given, under the group "Group".
 class ConvertingEditorsTest : public ::testing::Test

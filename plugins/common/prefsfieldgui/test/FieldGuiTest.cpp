@@ -18,6 +18,7 @@
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
 #include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
 #include "plugins/common/prefsfieldgui/SelectionsProvider.h"
+#include "plugins/common/prefsfieldgui/test/RecordingListener.h"
 #include "kelData/kelData.pb.h"
 #include "qtpropertybrowser/QtTreePropertyBrowser.h"
 #include "testing/QtTestApplication.h"
@@ -26,6 +27,7 @@ namespace
 {
 
 namespace D = Orvane::Dictionary;
+using fieldGuiTest::RecordingListener;
 
 const google::protobuf::FieldDescriptor& platformField(const char* name)
 {
@@ -39,16 +41,6 @@ D::FieldAdapter dictionaryField(const std::string& label, const std::string& too
     D::FieldDictionary::ProtobufToString(std::make_shared<D::SimpleVariableToString>()), nullptr, kelData::PLATFORM,
     D::FieldDictionary::SET_VALUE, false);
 }
-
-/// Records the value changes that reach it.
-class RecordingListener : public D::FieldGuiUpdateListener
-{
-public:
-  const D::SelectionsProvider* currentSelections() const override { return nullptr; }
-  void onValueChanged(QtProperty* property, const QVariant& value) override { changes.append({property, value}); }
-
-  QList<QPair<QtProperty*, QVariant>> changes;
-};
 
 /// The field group manager, two trees and their listeners.
 class FieldGuiTest : public ::testing::Test

@@ -76,10 +76,10 @@ public:
 };
 
 /// A listener with a selection, recording the values that reach it.
-class RecordingListener : public D::FieldGuiUpdateListener
+class SelectionsListener : public D::FieldGuiUpdateListener
 {
 public:
-  explicit RecordingListener(const D::SelectionsProvider* selections)
+  explicit SelectionsListener(const D::SelectionsProvider* selections)
     : selections_(selections)
   {
   }
@@ -267,7 +267,7 @@ TEST_F(PythonLabelCodeEditorTest, TheKindsEditorsFollowTheListenersSelectionAndR
   FixedSelections selections;
   selections.store = &store_;
   selections.ids = {first_};
-  RecordingListener listener(&selections);
+  SelectionsListener listener(&selections);
   const auto kind = std::make_shared<D::PythonPropertyBrowserMgr>();
   const D::FieldGuiFactoryString factory(kind);
   const D::FieldAdapter field("labelPrefs.displayFields.labelCode", "Label Code", "The label's script", "", nullptr,

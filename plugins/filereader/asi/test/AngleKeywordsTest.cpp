@@ -1,4 +1,5 @@
 #include <string>
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/PlatformId.h"
@@ -9,8 +10,8 @@ namespace
 
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
+using kelCore::DEG2RAD;
 
-constexpr double DEG = 0.017453292519943295;
 
 /// A harness with platform 1, its beam 2 and the beam's gate 3.
 struct Angles : KeywordHarness
@@ -81,7 +82,7 @@ TYPED_TEST(BeamHeaderAngles, WritesItsOwnFieldInRadiansAndNoOther)
         &DOVeri::PIBeamHeader::horizontalBeamWidth, &DOVeri::PIBeamHeader::verticalBeamWidth})
   {
     if (field == HeaderAngle<TypeParam>::field)
-      EXPECT_EQ(after.*field, 30 * DEG);
+      EXPECT_EQ(after.*field, 30 * DEG2RAD);
     else
       EXPECT_EQ(after.*field, before.*field);
   }
@@ -143,7 +144,7 @@ TYPED_TEST(OffsetAngles, KeepsTheAngleInRadiansForItsEntity)
   TypeParam& offset = this->h.template run<TypeParam>(this->line(std::to_string(Offset<TypeParam>::id) + " -45"));
   EXPECT_TRUE(this->h.messages.written.empty());
   EXPECT_EQ(offset.id(), Offset<TypeParam>::id);
-  EXPECT_EQ(offset.angle(), -45 * DEG);
+  EXPECT_EQ(offset.angle(), -45 * DEG2RAD);
 }
 
 TYPED_TEST(OffsetAngles, AnAngleThatIsNotANumberIsAWarningBeforeTheLookUp)

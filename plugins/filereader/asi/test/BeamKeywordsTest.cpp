@@ -1,3 +1,4 @@
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/BeamColorCmd.h"
 #include "plugins/filereader/asi/BeamData.h"
@@ -22,9 +23,9 @@ namespace
 
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
+using kelCore::DEG2RAD;
 
-constexpr double DEG = 0.017453292519943295;
-const char* const NOT_FOUND = "Could not find corresponding BeamID command";
+const char* const NO_BEAM = "Could not find corresponding BeamID command";
 
 /// A harness with platform 1 and its beam 7.
 struct Beams : KeywordHarness
@@ -58,7 +59,7 @@ TEST(BeamKeywords, Declaration)
                             {"BeamID 1", "Expecting 2 arguments"}});
   EXPECT_NE(h.scenario->getPlatformEntity(1), nullptr);
   h.expectMessages<BeamDesc>(
-    {{"BeamDesc 1 x", NOT_FOUND}, {"BeamDesc z x", "Expecting positive number for the BeamID"}});
+    {{"BeamDesc 1 x", NO_BEAM}, {"BeamDesc z x", "Expecting positive number for the BeamID"}});
 }
 
 TEST(BeamKeywords, HeaderLines)
@@ -77,7 +78,7 @@ TEST(BeamKeywords, HeaderLines)
   h.expectMessages<AzimOffset>({{"AzimOffset 7 400", ""}, {"AzimOffset 7 x", "Invalid azimuth offset"}});
   EXPECT_DOUBLE_EQ(h.header().azimuthOffset, 6.981317007977318);
   h.expectMessages<ElevOffset>({{"ElevOffset 7 -10", ""}, {"ElevOffset 7 x", "Invalid elevation offset"}});
-  EXPECT_DOUBLE_EQ(h.header().elevationOffset, -10 * DEG);
+  EXPECT_DOUBLE_EQ(h.header().elevationOffset, -10 * DEG2RAD);
   h.expectMessages<BeamMissileOffset>({{"BeamMissileOffset 7", ""}, {"BeamMissileOffset 7 1", "Expecting 1 argument"}});
   EXPECT_TRUE(h.header().missileOffset);
 }
@@ -99,15 +100,15 @@ TEST(BeamKeywords, OffsetsColoursAndSwitches)
 {
   Beams h;
   RollOffset& roll = h.run<RollOffset>("RollOffset 7 90");
-  EXPECT_DOUBLE_EQ(roll.angle(), 90 * DEG);
+  EXPECT_DOUBLE_EQ(roll.angle(), 90 * DEG2RAD);
   EXPECT_EQ(roll.id(), 7u);
-  h.expectMessages<RollOffset>({{"RollOffset 9 abc", "Invalid angle"}, {"RollOffset 9 5", NOT_FOUND}});
+  h.expectMessages<RollOffset>({{"RollOffset 9 abc", "Invalid angle"}, {"RollOffset 9 5", NO_BEAM}});
   EXPECT_EQ(h.run<BodyOffset>("BodyOffset 7 1 2 3").offset().y, 2.0);
-  h.expectMessages<BodyOffset>({{"BodyOffset 9 1 x 3", "Invalid point"}, {"BodyOffset 9 1 2 3", NOT_FOUND}});
+  h.expectMessages<BodyOffset>({{"BodyOffset 9 1 x 3", "Invalid point"}, {"BodyOffset 9 1 2 3", NO_BEAM}});
   BeamColorCmd& color = h.run<BeamColorCmd>("BeamColorCmd 7 12 red");
   EXPECT_EQ(color.time(), 12.0);
   EXPECT_EQ(color.color(), 0xff000080u);
-  h.expectMessages<BeamColorCmd>({{"BeamColorCmd 9 -3 red", "Invalid time"}, {"BeamColorCmd 9 3 red", NOT_FOUND}});
+  h.expectMessages<BeamColorCmd>({{"BeamColorCmd 9 -3 red", "Invalid time"}, {"BeamColorCmd 9 3 red", NO_BEAM}});
   EXPECT_EQ(h.run<BeamOnOffCmd>("BeamOnOffCmd 7 -1 5").on(), 1u);
   EXPECT_EQ(h.run<BeamOnOffCmd>("BeamOnOffCmd 7 1 0").on(), 0u);
   h.expectMessages<BeamOnOffCmd>({{"BeamOnOffCmd 7 1 on", "Invalid flag for BeamOnOffCmd command"}});
@@ -177,7 +178,7 @@ TEST(BeamKeywords, DataForms)
                               {"BeamData 7 10 red 1 2 -3", ""}});
 
   h.run<DegreeAngles>("DegreeAngles 1");
-  EXPECT_DOUBLE_EQ(h.run<BeamData>("BeamData 7 10 red 45 10 500").point().azimuth, 45 * DEG);
+  EXPECT_DOUBLE_EQ(h.run<BeamData>("BeamData 7 10 red 45 10 500").point().azimuth, 45 * DEG2RAD);
 }
 
 TEST(BeamKeywords, RangeAzimuthElevationData)
@@ -185,8 +186,8 @@ TEST(BeamKeywords, RangeAzimuthElevationData)
   Beams h;
   h.run<DegreeAngles>("DegreeAngles 1");
   DOVeri::PIBeamPoint point = h.run<BeamDataRAE>("BeamDataRAE 7 5 -90 270 1000").point();
-  EXPECT_DOUBLE_EQ(point.azimuth, 270 * DEG);
-  EXPECT_DOUBLE_EQ(point.elevation, -90 * DEG);
+  EXPECT_DOUBLE_EQ(point.azimuth, 270 * DEG2RAD);
+  EXPECT_DOUBLE_EQ(point.elevation, -90 * DEG2RAD);
   EXPECT_EQ(point.length, 1000.0);
   EXPECT_EQ(point.time, 5.0);
   h.expectMessages<BeamDataRAE>(

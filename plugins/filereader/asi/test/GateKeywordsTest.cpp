@@ -1,3 +1,4 @@
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/BodyGateData.h"
 #include "plugins/filereader/asi/DegreeAngles.h"
@@ -19,9 +20,9 @@ namespace
 
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
+using kelCore::DEG2RAD;
 
-constexpr double DEG = 0.017453292519943295;
-const char* const NOT_FOUND = "Could not find corresponding Gate ID command";
+const char* const NO_GATE = "Could not find corresponding Gate ID command";
 
 /// A harness with platform 1, its beam 2 and the beam's gate 3.
 struct Gates : KeywordHarness
@@ -57,7 +58,7 @@ TEST(GateKeywords, Declaration)
                             {"GateID 2 g", "Expecting positive number for the GateID"}});
   EXPECT_EQ(h.gate().hostId(), 2u);
   h.expectMessages<GateDesc>(
-    {{"GateDesc 0 x", NOT_FOUND}, {"GateDesc -3 x", "Expecting positive number for the Gate ID"}});
+    {{"GateDesc 0 x", NO_GATE}, {"GateDesc -3 x", "Expecting positive number for the Gate ID"}});
   h.run<GateDesc>("GateDesc 3 \"near gate\"");
   EXPECT_EQ(h.gate().name(), "near gate");
 }
@@ -104,12 +105,12 @@ TEST(GateKeywords, DataPointsAndCentroids)
                               {"GateData 3 5 red 0 0 1 1 x 500", "Invalid minimum range"},
                               {"GateData 3 5 red 0 0 1 1 100 x", "Invalid maximum range"},
                               {"GateData 3 5 red 0 0 1 1 100 500 x", "Invalid centroid"},
-                              {"GateData 9 5 red 0 0 1 1 100 500", NOT_FOUND}});
+                              {"GateData 9 5 red 0 0 1 1 100 500", NO_GATE}});
   h.run<DegreeAngles>("DegreeAngles 1");
   point = h.run<GateData>("GateData 3 5 red 90 0 360 10 100 500").point();
   EXPECT_EQ(point.width, 6.283185307179586);
-  EXPECT_DOUBLE_EQ(point.height, 10 * DEG);
-  EXPECT_DOUBLE_EQ(point.azimuth, 90 * DEG);
+  EXPECT_DOUBLE_EQ(point.height, 10 * DEG2RAD);
+  EXPECT_DOUBLE_EQ(point.azimuth, 90 * DEG2RAD);
 
   TargetGateData& target = h.run<TargetGateData>("TargetGateData 3 5 red 10 10 100 500");
   EXPECT_EQ(target.point().centroid, 0.0);
@@ -145,8 +146,8 @@ TEST(GateKeywords, ColourStateInterpolationAndOffsets)
   EXPECT_EQ(h.run<GateInterpolatePos>("GateInterpolatePos 3 1").name(), "GateInterpolatePos");
   h.expectMessages<GateInterpolate>({{"GateInterpolate 3 x", "Expecting only 1 argument"}});
   EXPECT_DOUBLE_EQ(h.run<GateAzimOffset>("GateAzimOffset 3 90").angle(), 1.5707963267948966);
-  EXPECT_DOUBLE_EQ(h.run<GateElevOffset>("GateElevOffset 3 -45").angle(), -45 * DEG);
-  h.expectMessages<GateRollOffset>({{"GateRollOffset 9 x", "Invalid angle"}, {"GateRollOffset 9 1", NOT_FOUND}});
+  EXPECT_DOUBLE_EQ(h.run<GateElevOffset>("GateElevOffset 3 -45").angle(), -45 * DEG2RAD);
+  h.expectMessages<GateRollOffset>({{"GateRollOffset 9 x", "Invalid angle"}, {"GateRollOffset 9 1", NO_GATE}});
 }
 
 TEST(GateKeywords, CreationInTheHost)

@@ -1,3 +1,4 @@
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/DegreeAngles.h"
 #include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/LaserAzElBody.h"
@@ -17,9 +18,9 @@ namespace
 
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
+using kelCore::DEG2RAD;
 
-constexpr double DEG = 0.017453292519943295;
-const char* const NOT_FOUND = "Could not find corresponding Laser command";
+const char* const NO_LASER = "Could not find corresponding Laser command";
 
 /// A harness with platform 1 and its laser 5.
 struct Lasers : KeywordHarness
@@ -56,7 +57,7 @@ TEST(LaserKeywords, Declaration)
                              {"Laser 1 6", "Expecting 3 arguments"},
                              {"Laser 1 7 \"\"", ""}});
   h.expectMessages<LaserColor>(
-    {{"LaserColor 0 1 red", NOT_FOUND}, {"LaserColor -5 1 red", "Expecting positive number for the Laser ID"}});
+    {{"LaserColor 0 1 red", NO_LASER}, {"LaserColor -5 1 red", "Expecting positive number for the Laser ID"}});
 }
 
 TEST(LaserKeywords, FrameAndBodyFlag)
@@ -71,10 +72,10 @@ TEST(LaserKeywords, FrameAndBodyFlag)
                                       {"LaserCoordSystem 5 XYZ", "Unrecognized argument for the CoordSystem"}});
   EXPECT_EQ(h.frame().coordSystem, DOVeri::PI_COORDSYS_ENU);
   h.run<LaserRefLla>("LaserRefLLA 5 10S 20 30");
-  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, -10 * DEG);
+  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, -10 * DEG2RAD);
   EXPECT_EQ(h.frame().originLLA.z, 30.0);
   h.expectMessages<LaserRefLla>({{"LaserRefLLA 5 1 2 up", "Invalid coordinates"}});
-  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, -10 * DEG);
+  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, -10 * DEG2RAD);
   h.run<LaserAzElBody>("LaserAzElBody 5 yes");
   EXPECT_TRUE(h.laser().bodyFlag());
   h.run<LaserAzElBody>("LaserAzElBody 5 0");
@@ -89,13 +90,13 @@ TEST(LaserKeywords, DataLines)
   h.run<DegreeAngles>("DegreeAngles 1");
   DOVeri::PILaserPoint point = h.run<LaserOri>("LaserOri 5 3 370 100 -190").point();
   EXPECT_EQ(point.time, 3.0);
-  EXPECT_NEAR(point.azimuth, 10 * DEG, 1e-12);
-  EXPECT_DOUBLE_EQ(point.elevation, 100 * DEG);
-  EXPECT_NEAR(point.roll, 170 * DEG, 1e-12);
-  EXPECT_NEAR(h.run<LaserOri>("LaserOri 5 3 0 0 200").point().roll, -160 * DEG, 1e-12);
+  EXPECT_NEAR(point.azimuth, 10 * DEG2RAD, 1e-12);
+  EXPECT_DOUBLE_EQ(point.elevation, 100 * DEG2RAD);
+  EXPECT_NEAR(point.roll, 170 * DEG2RAD, 1e-12);
+  EXPECT_NEAR(h.run<LaserOri>("LaserOri 5 3 0 0 200").point().roll, -160 * DEG2RAD, 1e-12);
   h.expectMessages<LaserOri>({{"LaserOri 5 3 0 x 0", "Invalid angles"},
                               {"LaserOri 5 -3 0 0 0", "Invalid time"},
-                              {"LaserOri 6 3 0 0 0", NOT_FOUND}});
+                              {"LaserOri 6 3 0 0 0", NO_LASER}});
   DOVeri::PILaserOffset offset = h.run<LaserXYZOffset>("LaserXYZOffset 5 1 2 3 4").offset();
   EXPECT_EQ(offset.time, 1.0);
   EXPECT_EQ(offset.z, 4.0);

@@ -13,7 +13,7 @@ namespace
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
 
-const char* const NOT_FOUND = "Could not find corresponding LOB ID command";
+const char* const NO_LOB = "Could not find corresponding LOB ID command";
 
 /// A harness with platform 1 and its group 4.
 struct Lobs : KeywordHarness
@@ -40,7 +40,7 @@ TEST(LobKeywords, DeclarationDescriptionAndType)
                            {"LOBID 1 y", "Expecting positive number for the LOB ID"}});
   h.run<LobDesc>("LobDesc 4 \"bearing group\"");
   EXPECT_EQ(h.lob().name(), "bearing group");
-  h.expectMessages<LobDesc>({{"LOBDesc 5 x", NOT_FOUND}, {"LOBDesc z x", "Expecting positive number for the LOB ID"}});
+  h.expectMessages<LobDesc>({{"LOBDesc 5 x", NO_LOB}, {"LOBDesc z x", "Expecting positive number for the LOB ID"}});
   h.expectMessages<LobType>(
     {{"LOBType 4 Relative", ""}, {"LOBType 4 Relative", "Can only specified the command once"}});
   EXPECT_EQ(h.lob().type(), DOVeri::PI_LOB_TYPE_RELATIVE);
@@ -64,7 +64,7 @@ TEST(LobKeywords, DataAndDrawStyles)
   EXPECT_EQ(point.range, 1500.0);
   h.expectMessages<LobData>({{"LOBData 4 6 0 0", "Expecting 5 arguments"},
                              {"LOBData 9 -6 0 0 1", "Invalid time"},
-                             {"LOBData 9 6 0 0 1", NOT_FOUND},
+                             {"LOBData 9 6 0 0 1", NO_LOB},
                              {"LOBData 4 6 0 0 far", "Invalid coordinates"}});
   DOVeri::PILobDrawStyle style = h.run<LOBDrawStyle>("LOBDrawStyle 4 8 red green ff00 0x00ff 3").style();
   EXPECT_EQ(style.time, 8.0);

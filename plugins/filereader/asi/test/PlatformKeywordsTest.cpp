@@ -1,4 +1,5 @@
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/CoordSystem.h"
 #include "plugins/filereader/asi/DegreeAngles.h"
 #include "plugins/filereader/asi/PlatformAttachedGOG.h"
@@ -23,9 +24,9 @@ namespace
 
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
+using kelCore::DEG2RAD;
 
-constexpr double DEG = 0.017453292519943295;
-const char* const NOT_FOUND = "Could not find corresponding Platform ID";
+const char* const NO_PLATFORM = "Could not find corresponding Platform ID";
 const char* const COLUMNS = "Platform velocity not set, verify # of columns match input";
 
 /// A harness whose platform 7 is declared (in an LLA scenario unless said otherwise).
@@ -72,11 +73,11 @@ TEST(PlatformKeywords, NamesAndIcons)
   h.run<PlatformName>("PlatformName 7 '\"  \"'");
   EXPECT_EQ(h.platform().name(), "None");
   h.expectMessages<PlatformName>({{"PlatformName 7", "Expecting at least 2 arguments"},
-                                  {"PlatformName 9 Blue", NOT_FOUND},
+                                  {"PlatformName 9 Blue", NO_PLATFORM},
                                   {"PlatformName -7 Blue", "Expecting positive number for the Platform ID"}});
   h.run<PlatformIcon>("PlatformIcon 7 \"icons/f 16.ive\"");
   EXPECT_EQ(h.platform().iconName(), "icons/f 16.ive");
-  h.expectMessages<PlatformIcon>({{"PlatformIcon 8 a", NOT_FOUND}});
+  h.expectMessages<PlatformIcon>({{"PlatformIcon 8 a", NO_PLATFORM}});
 }
 
 TEST(PlatformKeywords, TypeAndAffinityCategories)
@@ -118,7 +119,7 @@ TEST(PlatformKeywords, FilesAndInterpolation)
   EXPECT_EQ(ori.name(), "PlatformInterpolateOri");
   EXPECT_FALSE(ori.interpolate());
   h.expectMessages<PlatformInterpolate>(
-    {{"PlatformInterpolate 7 yes", "Expecting only 1 integer argument"}, {"PlatformInterpolate 8 1", NOT_FOUND}});
+    {{"PlatformInterpolate 7 yes", "Expecting only 1 integer argument"}, {"PlatformInterpolate 8 1", NO_PLATFORM}});
 }
 
 TEST(PlatformKeywords, Offsets)
@@ -128,11 +129,11 @@ TEST(PlatformKeywords, Offsets)
   EXPECT_EQ(offset.x, 1.0);
   EXPECT_EQ(offset.z, 3.5);
   offset = h.run<PlatformOriOffset>("PlatformOriOffset 7 90 0 -45").offset();
-  EXPECT_DOUBLE_EQ(offset.x, 90 * DEG);
-  EXPECT_DOUBLE_EQ(offset.z, -45 * DEG);
+  EXPECT_DOUBLE_EQ(offset.x, 90 * DEG2RAD);
+  EXPECT_DOUBLE_EQ(offset.z, -45 * DEG2RAD);
   // The point is read before the platform is looked up.
   h.expectMessages<PlatformOffset>(
-    {{"PlatformOffset 9 1 2 x", "Invalid point"}, {"PlatformOffset 9 1 2 3", NOT_FOUND}});
+    {{"PlatformOffset 9 1 2 x", "Invalid point"}, {"PlatformOffset 9 1 2 3", NO_PLATFORM}});
   EXPECT_EQ(static_cast<PlatformOffset&>(*h.last).offset().x, -999999999.0);
 }
 
@@ -143,10 +144,10 @@ TEST(PlatformKeywords, ReferenceFrameLines)
   EXPECT_EQ(h.frame().coordSystem, DOVeri::PI_COORDSYS_NED);
   EXPECT_FALSE(h.last->canDelayStage1());
   h.run<PlatformReferenceLla>("PlatformRefLLA 7 10 20 30");
-  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, 10 * DEG);
+  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, 10 * DEG2RAD);
   EXPECT_EQ(h.frame().originLLA.z, 30.0);
   h.run<PlatformTangentPlaneOffset>("PlatformTangentPlaneOffset 7 5 6 90");
-  EXPECT_DOUBLE_EQ(h.frame().tpAngle, 90 * DEG);
+  EXPECT_DOUBLE_EQ(h.frame().tpAngle, 90 * DEG2RAD);
   h.run<PlatformVerticalDatum>("PlatformVerticalDatum 7 MSL");
   EXPECT_EQ(h.frame().verticalDatum, DOVeri::PI_VERTDATA_MSL);
   h.run<PlatformMagneticVariance>("PlatformMagneticVariance 7 wmm");
@@ -156,7 +157,7 @@ TEST(PlatformKeywords, ReferenceFrameLines)
   h.expectMessages<PlatformTangentPlaneOffset>({{"PlatformTangentPlaneOffset 7 a 2 3", "Invalid coordinates"}});
   h.expectMessages<PlatformVerticalDatum>({{"PlatformVerticalDatum 7 sea", "Unknown argument"}});
   EXPECT_EQ(h.frame().coordSystem, DOVeri::PI_COORDSYS_NED);
-  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, 10 * DEG);
+  EXPECT_DOUBLE_EQ(h.frame().originLLA.x, 10 * DEG2RAD);
   EXPECT_EQ(h.frame().verticalDatum, DOVeri::PI_VERTDATA_MSL);
 }
 
@@ -190,8 +191,8 @@ TEST(PlatformKeywords, DataPositionsAndTimes)
   h.run<DegreeAngles>("DegreeAngles 1");
   DOVeri::PIPlatformPoint point = h.run<PlatformData>("PlatformData 7 -1 10 20 100").point();
   EXPECT_EQ(point.time, -1.0);
-  EXPECT_DOUBLE_EQ(point.position.x, 10 * DEG);
-  EXPECT_DOUBLE_EQ(point.position.y, 20 * DEG);
+  EXPECT_DOUBLE_EQ(point.position.x, 10 * DEG2RAD);
+  EXPECT_DOUBLE_EQ(point.position.y, 20 * DEG2RAD);
   EXPECT_EQ(point.position.z, 100.0);
   EXPECT_EQ(point.orientation.x, -999999999.0);
   EXPECT_EQ(point.referenceFrame.coordSystem, DOVeri::PI_COORDSYS_LLA);
@@ -200,7 +201,7 @@ TEST(PlatformKeywords, DataPositionsAndTimes)
                                   {"PlatformData 7 0 10 361 0", "Longitude position out of range"},
                                   {"PlatformData 7 0 10 20 high", "Invalid platform position"},
                                   {"PlatformData 7 -2 10 20 0", "Invalid time"},
-                                  {"PlatformData 8 0 10 20 0", NOT_FOUND},
+                                  {"PlatformData 8 0 10 20 0", NO_PLATFORM},
                                   {"PlatformData 7 0 1 2 3 0 0 0 0 0", COLUMNS},
                                   {"PlatformData 7 0 1 2 3 x", "Invalid platform yaw/psi"},
                                   {"PlatformData 7 0 1 2 3 0 x", "Invalid platform pitch/theta"},
@@ -217,8 +218,8 @@ TEST(PlatformKeywords, DataOfTheFirstVersionGuessesDegrees)
   EXPECT_EQ(point.position.x, 0.6);
   EXPECT_EQ(point.position.y, 0.3);
   point = h.run<PlatformData>("PlatformData 7 0 35 0.3 0").point();
-  EXPECT_DOUBLE_EQ(point.position.x, 35 * DEG);
-  EXPECT_DOUBLE_EQ(point.position.y, 0.3 * DEG);
+  EXPECT_DOUBLE_EQ(point.position.x, 35 * DEG2RAD);
+  EXPECT_DOUBLE_EQ(point.position.y, 0.3 * DEG2RAD);
   EXPECT_EQ(h.run<PlatformData>("PlatformData 7 0 abc 0.3 0").point().position.x, 0.0);
   Platforms later(3);
   later.expectMessages<PlatformData>({{"PlatformData 7 0 abc 0.3 0", "Invalid platform position"}});
@@ -229,15 +230,15 @@ TEST(PlatformKeywords, DataOrientationAndVelocity)
   Platforms h(24, "ENU");
   h.run<DegreeAngles>("DegreeAngles 1");
   DOVeri::PIPlatformPoint point = h.run<PlatformData>("PlatformData 7 0 1 2 3 90 0 0 10").point();
-  EXPECT_DOUBLE_EQ(point.orientation.x, 90 * DEG);
+  EXPECT_DOUBLE_EQ(point.orientation.x, 90 * DEG2RAD);
   EXPECT_NEAR(point.velocity.x, 10.0, 1e-12);
   EXPECT_NEAR(point.velocity.y, 0.0, 1e-12);
   point = h.run<PlatformData>("PlatformData 7 0 1 2 3 -90").point();
-  EXPECT_DOUBLE_EQ(point.orientation.x, 270 * DEG);
+  EXPECT_DOUBLE_EQ(point.orientation.x, 270 * DEG2RAD);
   EXPECT_EQ(point.orientation.y, 0.0);
   EXPECT_EQ(point.velocity.x, -999999999.0);
   point = h.run<PlatformData>("PlatformData 7 0 1 2 3 0 270 0 4 5 6").point();
-  EXPECT_DOUBLE_EQ(point.orientation.y, -90 * DEG);
+  EXPECT_DOUBLE_EQ(point.orientation.y, -90 * DEG2RAD);
   EXPECT_EQ(point.velocity.z, 6.0);
 
   Platforms ned(24, "NED");

@@ -1,3 +1,4 @@
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/Classification.h"
 #include "plugins/filereader/asi/ClassificationDeprecated.h"
 #include "plugins/filereader/asi/CoordSystem.h"
@@ -22,8 +23,8 @@ namespace
 
 using namespace AsiInterface;
 using AsiTest::KeywordHarness;
+using kelCore::DEG2RAD;
 
-constexpr double DEG = 0.017453292519943295;
 
 DOVeri::PICoordReferenceFrame frameOf(KeywordHarness& harness)
 {
@@ -42,13 +43,13 @@ TEST(ScenarioHeaderKeywords, ReferenceOriginLines)
   EXPECT_DOUBLE_EQ(frameOf(h).originLLA.x, 0.6719517620178169);
   EXPECT_EQ(h.severity(), ZADezuri::NOTIFY_WARN);
   h.run<RefLat>("RefLat -77W");
-  EXPECT_DOUBLE_EQ(frameOf(h).originLLA.x, -77 * DEG);
+  EXPECT_DOUBLE_EQ(frameOf(h).originLLA.x, -77 * DEG2RAD);
   h.expectMessages<RefLon>({{"RefLon 120.5", ""}, {"RefLon x", "Invalid coordinates"}});
-  EXPECT_DOUBLE_EQ(frameOf(h).originLLA.y, 120.5 * DEG);
+  EXPECT_DOUBLE_EQ(frameOf(h).originLLA.y, 120.5 * DEG2RAD);
   EXPECT_EQ(h.severity(), ZADezuri::NOTIFY_ERROR);
   h.expectMessages<RefAlt>({{"RefAlt +100.5", ""}, {"RefAlt 10m", "Invalid coordinates"}});
   EXPECT_EQ(frameOf(h).originLLA.z, 100.5);
-  EXPECT_EQ(frameOf(h).originLLA.x, -77 * DEG);
+  EXPECT_EQ(frameOf(h).originLLA.x, -77 * DEG2RAD);
 }
 
 TEST(ScenarioHeaderKeywords, RefLatWithoutRefLonLeavesTheLongitudeUnset)
@@ -68,8 +69,8 @@ TEST(ScenarioHeaderKeywords, RefLlaIsAllOrNothing)
   h.expectMessages<ReferenceLla>(
     {{"RefLLA 10 20 30", ""}, {"RefLLA 11 21 high", "Invalid coordinate"}, {"RefLLA 11 21", "Expecting 3 arguments"}});
   const DOVeri::PICoordReferenceFrame frame = frameOf(h);
-  EXPECT_DOUBLE_EQ(frame.originLLA.x, 10 * DEG);
-  EXPECT_DOUBLE_EQ(frame.originLLA.y, 20 * DEG);
+  EXPECT_DOUBLE_EQ(frame.originLLA.x, 10 * DEG2RAD);
+  EXPECT_DOUBLE_EQ(frame.originLLA.y, 20 * DEG2RAD);
   EXPECT_EQ(frame.originLLA.z, 30.0);
 }
 
@@ -94,7 +95,7 @@ TEST(ScenarioHeaderKeywords, TangentPlaneDatumAndVariance)
   DOVeri::PICoordReferenceFrame frame = frameOf(h);
   EXPECT_EQ(frame.tpXOffset, 10.0);
   EXPECT_EQ(frame.tpYOffset, -20.0);
-  EXPECT_DOUBLE_EQ(frame.tpAngle, 90 * DEG);
+  EXPECT_DOUBLE_EQ(frame.tpAngle, 90 * DEG2RAD);
   h.expectMessages<VerticalDatum>({{"VerticalDatum 12.5", ""}, {"VerticalDatum sea", "Unknown argument"}});
   EXPECT_EQ(frameOf(h).verticalDatum, DOVeri::PI_VERTDATA_USER);
   EXPECT_EQ(frameOf(h).userVertOffsetValue, 12.5);

@@ -15,9 +15,9 @@ namespace
 using Calls = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-const std::string BEAM = "BeamID 1 2\nBeamType 2 ABSOLUTE\nHorzBW 2 3\nVertBW 2 2\nBeamData 2 0 green 45 5 1000\n";
-const Calls BEAM_CALLS = {CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=0, 1)", "flushEntityData(102, 0)", "setStatus(102, 1, 0)",
-                          "addDataPoint(102, t=0)", "setColor(102, 16711808, 0)"};
+const std::string BEAM_WITH_DATA = "BeamID 1 2\nBeamType 2 ABSOLUTE\nHorzBW 2 3\nVertBW 2 2\nBeamData 2 0 green 45 5 1000\n";
+const Calls BEAM_WITH_DATA_CALLS = {CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=0, 1)", "flushEntityData(102, 0)",
+                                    "setStatus(102, 1, 0)", "addDataPoint(102, t=0)", "setColor(102, 16711808, 0)"};
 
 /// The calls after the first count ones.
 Calls after(const ScenarioRead& read, size_t count)
@@ -28,7 +28,7 @@ Calls after(const ScenarioRead& read, size_t count)
 TEST(GateTransmission, HeldLinesComeRightAfterTheCreationThenTheLinesOwnColour)
 {
   ScenarioRead read;
-  read.read(withPlatform() + BEAM +
+  read.read(withPlatform() + BEAM_WITH_DATA +
             "GateID 2 3\nGateDesc 3 near\nGateType 3 RANGE\nGateColorCmd 3 1 red\nGateOnOffCmd 3 1 1\n"
             "GateAzimOffset 3 90\nGateData 3 5 red 45 5 2 2 100 500\nGateData 3 6 red 45 5 2 2 100 500\n");
   EXPECT_TRUE(read.texts().empty());
@@ -36,7 +36,7 @@ TEST(GateTransmission, HeldLinesComeRightAfterTheCreationThenTheLinesOwnColour)
                    "setColor(103, 4278190208, 1)", "setStatus(103, 1, 1)",
                    "setAzimuthOffset(103, 1.5707963267948966)", "setColor(103, 4278190208, 5)",
                    "addDataPoint(103, t=6)", "setColor(103, 4278190208, 6)"}),
-            after(read, BEAM_CALLS.size()));
+            after(read, BEAM_WITH_DATA_CALLS.size()));
 }
 
 TEST(GateTransmission, GateDataBeforeTheBeamIsLostWhileGateDataRAEWaitsForTheBeam)
@@ -57,10 +57,10 @@ TEST(GateTransmission, AMergedGateKeepsTheHostOffsets)
   ScriptedResolver resolver;
   resolver.merges = {{3, 700}};
   ScenarioRead read;
-  read.read(withPlatform() + BEAM + "GateID 2 3\nGateType 3 RANGE\nGateAzimOffset 3 90\nGateRollOffset 3 10\n"
+  read.read(withPlatform() + BEAM_WITH_DATA + "GateID 2 3\nGateType 3 RANGE\nGateAzimOffset 3 90\nGateRollOffset 3 10\n"
                                     "GateData 3 5 red 45 5 2 2 100 500\n",
             true, &resolver);
-  EXPECT_EQ((Calls{"addDataPoint(700, t=5)", "setColor(700, 4278190208, 5)"}), after(read, BEAM_CALLS.size()));
+  EXPECT_EQ((Calls{"addDataPoint(700, t=5)", "setColor(700, 4278190208, 5)"}), after(read, BEAM_WITH_DATA_CALLS.size()));
 }
 
 TEST(LaserTransmission, HeldLinesComeBetweenTheCreationAndTheFirstOrientation)

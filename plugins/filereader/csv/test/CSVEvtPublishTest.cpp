@@ -2,9 +2,11 @@
 #include <cmath>
 #include <iostream>
 #include <regex>
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "plugins/filereader/csv/test/GenericDataEntries.h"
+#include "plugins/filereader/csv/test/PlatformMotion.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -14,7 +16,8 @@
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
+using csvTest::motionOf;
+using kelCore::DEG2RAD;
 
 /// A SCORE deployment of buoy TID `tid` with source, call sign and depth, at the seconds of 1 January.
 std::vector<std::string> deployment(const std::string& source, const std::string& tid, const std::string& callsign,
@@ -111,11 +114,6 @@ std::vector<const PlatformUD*> buoys(const ScenarioUD& scenario)
   return list;
 }
 
-const LinearPlatMotionUD& motionOf(const PlatformUD* platform)
-{
-  return *dynamic_cast<const LinearPlatMotionUD*>(platform->motion());
-}
-
 TEST(CSVEvtPublishTest, ASonDeploymentMakesABuoyPlatform)
 {
   const struct
@@ -153,10 +151,10 @@ TEST(CSVEvtPublishTest, ASonDeploymentMakesABuoyPlatform)
     ASSERT_EQ(1u, states.size()) << "a scenario that ends at the buoy's own time";
     const MotionStateUD& state = *states.begin()->second;
     EXPECT_EQ(100.0, state.time);
-    EXPECT_DOUBLE_EQ(10 * DEG, state.lla()[0]);
-    EXPECT_DOUBLE_EQ(20 * DEG, state.lla()[1]);
+    EXPECT_DOUBLE_EQ(10 * DEG2RAD, state.lla()[0]);
+    EXPECT_DOUBLE_EQ(20 * DEG2RAD, state.lla()[1]);
     EXPECT_DOUBLE_EQ(-30.479999, state.lla()[2]);
-    EXPECT_DOUBLE_EQ(90 * DEG, state.orientation()[0]);
+    EXPECT_DOUBLE_EQ(90 * DEG2RAD, state.orientation()[0]);
     EXPECT_NEAR(5.1444444, state.Speed(), 1e-9);
   }
 }
@@ -204,7 +202,7 @@ TEST(CSVEvtPublishTest, TheLastDeploymentOfABuoyKeepsItsPlatformToTheScenarioEnd
   ASSERT_EQ(2u, states.size());
   const MotionStateUD& first = *states.at(100.0);
   const MotionStateUD& last = *states.at(500.0);
-  EXPECT_DOUBLE_EQ(11 * DEG, first.lla()[0]);
+  EXPECT_DOUBLE_EQ(11 * DEG2RAD, first.lla()[0]);
   EXPECT_DOUBLE_EQ(-60.959998, first.lla()[2]);
   for (int i = 0; i < 3; ++i)
   {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "core/time/Angle.h"
 #include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
@@ -19,8 +20,8 @@ public:
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = 0.017453292519943295;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 using csvTest::pmrfEvent;
 using csvTest::scoreEvent;
@@ -33,12 +34,12 @@ TEST(CSVEvtTest, ReadsTheCommonPartOfAScoreLine)
   EXPECT_EQ(2021, common.year);
   EXPECT_DOUBLE_EQ(86400.0 + 3723.5, common.time);
   EXPECT_EQ(UniqueID("LTS", 12), common.platform.id);
-  EXPECT_DOUBLE_EQ(10 * DEG, common.platform.lat);
-  EXPECT_DOUBLE_EQ(20 * DEG, common.platform.lon);
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, common.platform.lat);
+  EXPECT_DOUBLE_EQ(20 * DEG2RAD, common.platform.lon);
   EXPECT_DOUBLE_EQ(100 * 0.91439997, common.platform.xTp);
   EXPECT_DOUBLE_EQ(200 * 0.91439997, common.platform.yTp);
   EXPECT_DOUBLE_EQ(1000 * 0.30479999, common.platform.zTp);
-  EXPECT_DOUBLE_EQ(90 * DEG, common.platform.course);
+  EXPECT_DOUBLE_EQ(90 * DEG2RAD, common.platform.course);
   EXPECT_DOUBLE_EQ(10 * 0.51444444, common.platform.speed);
   EXPECT_EQ("ALPHA", common.platform.callsign);
   EXPECT_EQ("S1", common.serialNum);
@@ -73,8 +74,8 @@ TEST(CSVEvtTest, WrapsLatitudeAndLongitudeButNotTheCourse)
   {
     const char* degrees;
     double radians;
-  } cases[] = {{"180", PI}, {"190", -170 * DEG}, {"-190", 170 * DEG}, {"360", 0.0}, {"540", PI}, {"-180", -PI},
-    {"45", 45 * DEG}};
+  } cases[] = {{"180", PI}, {"190", -170 * DEG2RAD}, {"-190", 170 * DEG2RAD}, {"360", 0.0}, {"540", PI}, {"-180", -PI},
+    {"45", 45 * DEG2RAD}};
   CSVEvt collector;
   for (const auto& c : cases)
   {
@@ -86,7 +87,7 @@ TEST(CSVEvtTest, WrapsLatitudeAndLongitudeButNotTheCourse)
     collector._AddECP(tokens, &common, 1);
     EXPECT_NEAR(c.radians, common.platform.lat, 1e-12) << c.degrees;
     EXPECT_NEAR(c.radians, common.platform.lon, 1e-12) << c.degrees;
-    EXPECT_DOUBLE_EQ(370 * DEG, common.platform.course);
+    EXPECT_DOUBLE_EQ(370 * DEG2RAD, common.platform.course);
   }
 }
 
@@ -99,7 +100,7 @@ TEST(CSVEvtTest, ReadsNumbersLeniently)
   CSVEvt collector;
   CommonEventPart common;
   collector._AddECP(tokens, &common, 1);
-  EXPECT_DOUBLE_EQ(12 * DEG, common.platform.lat);
+  EXPECT_DOUBLE_EQ(12 * DEG2RAD, common.platform.lat);
   EXPECT_EQ(0.0, common.platform.lon);
   EXPECT_EQ(-3, common.flag);
 }
@@ -115,7 +116,7 @@ TEST(CSVEvtTest, ReadsAndWritesNumbersWithADecimalPointUnderAnyLocale)
   CSVEvt collector;
   collector._AddNOT(tokens, 1);
   const NoteEvent& note = *collector.noteEvents.at(0);
-  EXPECT_DOUBLE_EQ(10.5 * DEG, note.common.platform.lat);
+  EXPECT_DOUBLE_EQ(10.5 * DEG2RAD, note.common.platform.lat);
   EXPECT_DOUBLE_EQ(86400.0 + 3723.5, note.common.time);
   EXPECT_EQ("EVT=NOT`ID=S1`CSO=ALPHA`CSOLAT=10.5`CSOLON=20`CSOALT=1000`NOT=x", CSVEvt::eventText(note));
 }
@@ -305,12 +306,12 @@ TEST(CSVEvtTest, ReadsTheTwoPlatformBlocksOfDopplerAndCpaLines)
   EXPECT_EQ(0, collector._AddDOP(std::vector<std::string>(tokens.begin(), tokens.begin() + 43), 1));
   const DopplerEvent& d = *collector.dopplerEvents.at(0);
   EXPECT_EQ(UniqueID("SON", 5), d.firstPlatform.id);
-  EXPECT_NEAR(-170 * DEG, d.firstPlatform.lat, 1e-12);
-  EXPECT_DOUBLE_EQ(-20 * DEG, d.firstPlatform.lon);
+  EXPECT_NEAR(-170 * DEG2RAD, d.firstPlatform.lat, 1e-12);
+  EXPECT_DOUBLE_EQ(-20 * DEG2RAD, d.firstPlatform.lon);
   EXPECT_DOUBLE_EQ(9.1439997, d.firstPlatform.xTp);
   EXPECT_DOUBLE_EQ(20 * 0.91439997, d.firstPlatform.yTp);
   EXPECT_DOUBLE_EQ(3.0479999, d.firstPlatform.zTp);
-  EXPECT_DOUBLE_EQ(370 * DEG, d.firstPlatform.course);
+  EXPECT_DOUBLE_EQ(370 * DEG2RAD, d.firstPlatform.course);
   EXPECT_DOUBLE_EQ(5.1444444, d.firstPlatform.speed);
   EXPECT_EQ("ONE", d.firstPlatform.callsign);
   EXPECT_EQ(UniqueID("ETR", 0), d.secondPlatform.id);

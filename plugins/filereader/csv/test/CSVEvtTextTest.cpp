@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <regex>
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
+using kelCore::DEG2RAD;
 
 /// A platform at the position (degrees, feet) with the call sign.
 PlatData platform(const std::string& callsign, double latDeg, double lonDeg, double altFeet)
 {
   PlatData p;
   p.callsign = callsign;
-  p.lat = latDeg * DEG;
-  p.lon = lonDeg * DEG;
+  p.lat = latDeg * DEG2RAD;
+  p.lon = lonDeg * DEG2RAD;
   p.zTp = altFeet * 0.30479999;
   return p;
 }

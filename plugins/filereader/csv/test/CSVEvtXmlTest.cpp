@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
+using kelCore::DEG2RAD;
 
 /// A SCORE attack line (2 January 2021 01:02:03.5) carrying the fragment.
 std::vector<std::string> attackLine(const std::string& fragment)
@@ -135,10 +136,10 @@ TEST(CSVEvtXmlTest, ReadsAttackItemsAndTheirCallsLaunchFirst)
   CSVEvt collector;
   ASSERT_EQ(0, collector._AddATK(attackLine(fragment), 1));
   const AttackEvent& a = *collector.attackEvents[0];
-  EXPECT_DOUBLE_EQ(190 * DEG, a.lnch.lat);
-  EXPECT_DOUBLE_EQ(-20 * DEG, a.lnch.lon);
+  EXPECT_DOUBLE_EQ(190 * DEG2RAD, a.lnch.lat);
+  EXPECT_DOUBLE_EQ(-20 * DEG2RAD, a.lnch.lon);
   EXPECT_DOUBLE_EQ(30.479999, a.lnch.zTp);
-  EXPECT_DOUBLE_EQ(90 * DEG, a.lnch.course);
+  EXPECT_DOUBLE_EQ(90 * DEG2RAD, a.lnch.course);
   EXPECT_DOUBLE_EQ(5.1444444, a.lnch.speed);
   EXPECT_EQ("lnch", a.lnch.callsign);
   EXPECT_EQ(UniqueID(), a.lnch.id);
@@ -168,12 +169,12 @@ TEST(CSVEvtXmlTest, ReadsNtdsReportsWithoutMotionOrCalls)
     n.length, n.safeTime, n.wType, n.wNo, n.excSpd};
   for (size_t i = 0; i < 13; ++i)
     EXPECT_EQ(std::to_string(i + 1), texts[i]);
-  EXPECT_DOUBLE_EQ(10 * DEG, n.lnch.lat);
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, n.lnch.lat);
   EXPECT_DOUBLE_EQ(30.479999, n.lnch.zTp);
   EXPECT_EQ(0.0, n.lnch.course);
   EXPECT_EQ(0.0, n.lnch.speed);
   EXPECT_EQ("lnch", n.lnch.callsign);
-  EXPECT_DOUBLE_EQ(11 * DEG, n.tgt.lat);
+  EXPECT_DOUBLE_EQ(11 * DEG2RAD, n.tgt.lat);
   EXPECT_EQ("S1", n.common.serialNum);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "plugins/filereader/csv/test/GenericDataEntries.h"
@@ -25,11 +26,11 @@ public:
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
-const std::string PKL_SCORE = "PKL,a,b,c,d,e,f,Source,TID";
-const std::string PKL_PMRF = "PKL,a,b,c,d,e,f,VID,x";
-const std::string SCORE_ORG = "ORG,33.026669,-118.578636,x,12.5";
-const std::string PMRF_ORG = "ORG,22.119439197,-159.91949881,x,7";
+using csvTest::PKL_PMRF;
+using csvTest::PKL_SCORE;
+using csvTest::PMRF_ORG;
+using csvTest::SCORE_ORG;
+using kelCore::DEG2RAD;
 
 unsigned int pausedFor = 0;
 void recordPause(unsigned int microseconds)
@@ -124,10 +125,10 @@ TEST(CSVFileTest, AnUnknownOriginIsWarnedAboutWithAPause)
       less + "\n" + warning + "\n" + less + "\n\nContinuing parsing in a moment...\n",
     read.err);
   EXPECT_EQ(2500000u, pausedFor);
-  EXPECT_DOUBLE_EQ(22.5 * DEG, scenario.refOrigin.referenceLat());
-  EXPECT_DOUBLE_EQ(-159.5 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_DOUBLE_EQ(22.5 * DEG2RAD, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(-159.5 * DEG2RAD, scenario.refOrigin.referenceLon());
   EXPECT_DOUBLE_EQ(7.0, scenario.refOrigin.referenceAlt());
-  EXPECT_DOUBLE_EQ(22.5 * DEG, read.reader.converter().referenceLat());
+  EXPECT_DOUBLE_EQ(22.5 * DEG2RAD, read.reader.converter().referenceLat());
 }
 
 TEST(CSVFileTest, AKnownOriginSetsTheOriginWithoutWarning)
@@ -136,8 +137,8 @@ TEST(CSVFileTest, AKnownOriginSetsTheOriginWithoutWarning)
   Read read({PKL_SCORE, PMRF_ORG}, scenario);
   EXPECT_EQ("", read.err);
   EXPECT_EQ(0u, pausedFor);
-  EXPECT_DOUBLE_EQ(22.119439197 * DEG, scenario.refOrigin.referenceLat());
-  EXPECT_DOUBLE_EQ(-159.91949881 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_DOUBLE_EQ(22.119439197 * DEG2RAD, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(-159.91949881 * DEG2RAD, scenario.refOrigin.referenceLon());
   EXPECT_DOUBLE_EQ(7.0, scenario.refOrigin.referenceAlt());
 }
 
@@ -146,7 +147,7 @@ TEST(CSVFileTest, AnOriginLineWithoutItsAltitudeFieldGivesAltitudeZero)
   ScenarioUD scenario;
   Read read({PKL_SCORE, "ORG,33.026669,-118.578636"}, scenario);
   EXPECT_EQ(0, read.result);
-  EXPECT_DOUBLE_EQ(33.026669 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(33.026669 * DEG2RAD, scenario.refOrigin.referenceLat());
   EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
 }
 
@@ -167,8 +168,8 @@ TEST(CSVFileTest, AddsTheOverlayFilesOfTheDataFormat)
     Read read({PKL_PMRF}, scenario);
     ASSERT_EQ(1u, scenario.gogFiles.size());
     EXPECT_NE(std::string::npos, scenario.gogFiles[0].find("hawaii_isles.gog"));
-    EXPECT_DOUBLE_EQ(22.119439197 * DEG, scenario.refOrigin.referenceLat());
-    EXPECT_DOUBLE_EQ(-159.91949881 * DEG, scenario.refOrigin.referenceLon());
+    EXPECT_DOUBLE_EQ(22.119439197 * DEG2RAD, scenario.refOrigin.referenceLat());
+    EXPECT_DOUBLE_EQ(-159.91949881 * DEG2RAD, scenario.refOrigin.referenceLon());
     EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
   }
 }

@@ -10,8 +10,8 @@
 namespace
 {
 
-const std::string PKL_SCORE = "PKL,a,b,c,d,e,f,Source,TID";
-const std::string PKL_PMRF = "PKL,a,b,c,d,e,f,VID,x";
+using csvTest::PKL_PMRF;
+using csvTest::PKL_SCORE;
 
 /// Reads the lines as one file into the scenario, with the standard streams captured.
 void read(const std::vector<std::string>& lines, ScenarioUD& scenario)

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/CSVPos.h"
 #include "plugins/filereader/csv/ScoreMsgId.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "plugins/filereader/csv/test/GenericDataEntries.h"
+#include "plugins/filereader/csv/test/PlatformMotion.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -16,18 +18,18 @@
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
-constexpr double PI = 3.141592653589793;
-const std::string PKL_SCORE = "PKL,a,b,c,d,e,f,Source,TID";
-const std::string PKL_PMRF = "PKL,a,b,c,d,e,f,VID,x";
-const std::string SCORE_ORG = "ORG,33.026669,-118.578636,x,12.5";
-
 using csvTest::join;
+using csvTest::motionOf;
+using csvTest::PKL_PMRF;
+using csvTest::PKL_SCORE;
+using csvTest::SCORE_ORG;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 /// Reads the token lines as one file into the scenario, capturing both standard streams.
-struct Read
+struct TokenRead
 {
-  Read(const std::vector<std::vector<std::string>>& lines, ScenarioUD& scenario, int tangentPlane = 0)
+  TokenRead(const std::vector<std::vector<std::string>>& lines, ScenarioUD& scenario, int tangentPlane = 0)
   {
     std::string text;
     for (const auto& line : lines)
@@ -60,11 +62,6 @@ std::vector<std::string> line(const std::string& text)
   }
   tokens.push_back(text.substr(start));
   return tokens;
-}
-
-const LinearPlatMotionUD& motionOf(const PlatformUD* platform)
-{
-  return *dynamic_cast<const LinearPlatMotionUD*>(platform->motion());
 }
 
 TEST(CSVPosTest, MapsVehicleTypeNamesToIconsAndPlatformTypes)
@@ -119,14 +116,14 @@ TEST(CSVPosTest, AScoreLegendMakesAPlatformWithTheIconOfItsAffinity)
   {
     ScenarioUD scenario;
     scenario.highestId = 4;
-    Read read({line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "12", "ALPHA", c.vehicle, c.affinity)},
+    TokenRead read({line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "12", "ALPHA", c.vehicle, c.affinity)},
       scenario);
     ASSERT_EQ(1u, scenario.platforms.size());
     const PlatformUD* platform = scenario.platforms.at(5).get();
     EXPECT_EQ(c.icon, platform->header()->iconName()) << c.vehicle << " " << c.affinity;
     EXPECT_EQ("ALPHA", platform->header()->callSign());
     EXPECT_EQ(UTILS::CS_LLA, platform->header()->coordSystem());
-    EXPECT_DOUBLE_EQ(33.026669 * DEG, platform->header()->converter().referenceLat());
+    EXPECT_DOUBLE_EQ(33.026669 * DEG2RAD, platform->header()->converter().referenceLat());
     EXPECT_DOUBLE_EQ(12.5, platform->header()->converter().referenceAlt());
     EXPECT_EQ(SCORE::toOriginalID(SCORE::UMF_LTS, 12), platform->GetOriginalID());
     EXPECT_EQ(5u, platform->UniqueID());
@@ -138,7 +135,7 @@ TEST(CSVPosTest, ASecondScoreLegendUpdatesAndAddsAnotherLegEntry)
   ScenarioUD scenario;
   auto second = csvTest::scoreLeg("LTS", "12", "OTHER", "Ship", "1");
   second[6] = "30";
-  Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "12", "ALPHA", "F18", "2"), second}, scenario);
+  TokenRead read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "12", "ALPHA", "F18", "2"), second}, scenario);
   EXPECT_EQ("\nParsing File : " + read.path + "\nAlready seen this LEG, src= LTS, tid= 12, updating ...\n", read.out);
   ASSERT_EQ(1u, scenario.platforms.size());
   const PlatformUD* platform = scenario.platforms.begin()->second.get();
@@ -153,17 +150,17 @@ TEST(CSVPosTest, ASecondScoreLegendUpdatesAndAddsAnotherLegEntry)
 TEST(CSVPosTest, AScorePositionBecomesAStateInRangeUnits)
 {
   ScenarioUD scenario;
-  Read read({line(PKL_SCORE), csvTest::scorePos("LTS", "12", "7.5"), csvTest::scoreLeg("LTS", "12", "A", "Ship", "3")},
-    scenario);
+  TokenRead read(
+    {line(PKL_SCORE), csvTest::scorePos("LTS", "12", "7.5"), csvTest::scoreLeg("LTS", "12", "A", "Ship", "3")}, scenario);
   ASSERT_EQ(1u, scenario.platforms.size());
   const PlatformUD* platform = scenario.platforms.begin()->second.get();
   const auto& states = motionOf(platform).states();
   ASSERT_EQ(1u, states.size());
   const MotionStateUD& state = *states.at(7.5);
-  EXPECT_DOUBLE_EQ(10 * DEG, state.lla()[0]);
-  EXPECT_DOUBLE_EQ(20 * DEG, state.lla()[1]);
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, state.lla()[0]);
+  EXPECT_DOUBLE_EQ(20 * DEG2RAD, state.lla()[1]);
   EXPECT_DOUBLE_EQ(304.79999, state.lla()[2]);
-  EXPECT_DOUBLE_EQ(90 * DEG, state.orientation()[0]);
+  EXPECT_DOUBLE_EQ(90 * DEG2RAD, state.orientation()[0]);
   EXPECT_EQ(0.0, state.orientation()[1]);
   EXPECT_EQ(0.0, state.orientation()[2]);
   EXPECT_NEAR(5.1444444, state.Speed(), 1e-9);
@@ -180,8 +177,8 @@ TEST(CSVPosTest, NormalisesHeadingsAndPositions)
     double yaw;
     double lat;
   } cases[] = {
-    {"-90", "10", 3 * PI / 2, 10 * DEG}, {"720", "190", 0.0, 190 * DEG - 2 * PI}, {"360", "-180", 0.0, -PI},
-    {"45", "180", 45 * DEG, PI},
+    {"-90", "10", 3 * PI / 2, 10 * DEG2RAD}, {"720", "190", 0.0, 190 * DEG2RAD - 2 * PI}, {"360", "-180", 0.0, -PI},
+    {"45", "180", 45 * DEG2RAD, PI},
   };
   for (const auto& c : cases)
   {
@@ -189,7 +186,7 @@ TEST(CSVPosTest, NormalisesHeadingsAndPositions)
     auto pos = csvTest::scorePos("LTS", "1", "1");
     pos[14] = c.heading;
     pos[9] = c.latitude;
-    Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario);
+    TokenRead read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario);
     const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second.get()).states().at(1.0);
     EXPECT_NEAR(c.yaw, state.orientation()[0], 1e-12) << c.heading;
     EXPECT_NEAR(c.lat, state.lla()[0], 1e-12) << c.latitude;
@@ -206,10 +203,10 @@ TEST(CSVPosTest, AnE3DMarkerGivesTheOrientationUnlessItIsAllZero)
     double pitch;
     double roll;
   } cases[] = {
-    {{"0", "0", "0"}, 28, 90 * DEG, 0.0, 0.0},
+    {{"0", "0", "0"}, 28, 90 * DEG2RAD, 0.0, 0.0},
     {{"0", "0", "0.0"}, 28, 0.0, 0.0, 0.0},
-    {{"-10", "5", "190"}, 28, 350 * DEG, 5 * DEG, -170 * DEG},
-    {{"-10", "5", "190"}, 27, 90 * DEG, 0.0, 0.0},
+    {{"-10", "5", "190"}, 28, 350 * DEG2RAD, 5 * DEG2RAD, -170 * DEG2RAD},
+    {{"-10", "5", "190"}, 27, 90 * DEG2RAD, 0.0, 0.0},
   };
   for (const auto& c : cases)
   {
@@ -219,7 +216,7 @@ TEST(CSVPosTest, AnE3DMarkerGivesTheOrientationUnlessItIsAllZero)
     pos[23] = "e3d";
     for (size_t i = 0; i < 3 && 24 + i < c.count; ++i)
       pos[24 + i] = c.angles[i];
-    Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario);
+    TokenRead read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario);
     const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second.get()).states().at(1.0);
     EXPECT_NEAR(c.yaw, state.orientation()[0], 1e-12) << c.angles[2] << " " << c.count;
     EXPECT_NEAR(c.pitch, state.orientation()[1], 1e-12);
@@ -236,7 +233,7 @@ TEST(CSVPosTest, AScorePositionWithoutLegendGetsADefaultOne)
   sono.resize(25);
   sono[23] = "SON";
   sono[24] = "BUOY-";
-  Read read({line(PKL_SCORE), csvTest::scoreLeg("XYZ", "12", "A", "Ship", "3"), squawked, sono,
+  TokenRead read({line(PKL_SCORE), csvTest::scoreLeg("XYZ", "12", "A", "Ship", "3"), squawked, sono,
               csvTest::scorePos("SON", "77", "3")},
     scenario);
   EXPECT_EQ("\nParsing File : " + read.path +
@@ -261,7 +258,7 @@ TEST(CSVPosTest, AScorePositionWithoutLegendGetsADefaultOne)
 TEST(CSVPosTest, APmrfPositionWithoutLegendIsSkipped)
 {
   ScenarioUD scenario;
-  Read read({line(PKL_PMRF), csvTest::pmrfPos("5", "1")}, scenario);
+  TokenRead read({line(PKL_PMRF), csvTest::pmrfPos("5", "1")}, scenario);
   EXPECT_EQ("\nParsing File : " + read.path + "\nNo LEG id: Source: PMRF  TID: 5 - Skipping data.\n", read.out);
   EXPECT_TRUE(scenario.platforms.empty());
 }
@@ -269,7 +266,7 @@ TEST(CSVPosTest, APmrfPositionWithoutLegendIsSkipped)
 TEST(CSVPosTest, ReadsPmrfLegendsAndPositions)
 {
   ScenarioUD scenario;
-  Read read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF,more"), csvTest::pmrfPos("5", "4")}, scenario);
+  TokenRead read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF,more"), csvTest::pmrfPos("5", "4")}, scenario);
   ASSERT_EQ(1u, scenario.platforms.size());
   const PlatformUD* platform = scenario.platforms.begin()->second.get();
   EXPECT_EQ("BRAVO", platform->header()->callSign());
@@ -277,10 +274,10 @@ TEST(CSVPosTest, ReadsPmrfLegendsAndPositions)
   EXPECT_EQ(0u, platform->GetOriginalID());
   EXPECT_EQ(nullptr, scenario.getGenericData(platform->UniqueID()));
   const MotionStateUD& state = *motionOf(platform).states().at(4.0);
-  EXPECT_DOUBLE_EQ(22 * DEG, state.lla()[0]);
-  EXPECT_DOUBLE_EQ(-159 * DEG, state.lla()[1]);
+  EXPECT_DOUBLE_EQ(22 * DEG2RAD, state.lla()[0]);
+  EXPECT_DOUBLE_EQ(-159 * DEG2RAD, state.lla()[1]);
   EXPECT_DOUBLE_EQ(500 * 0.30479999, state.lla()[2]);
-  EXPECT_DOUBLE_EQ(45 * DEG, state.orientation()[0]);
+  EXPECT_DOUBLE_EQ(45 * DEG2RAD, state.orientation()[0]);
   EXPECT_NEAR(20 * 0.51444444, state.Speed(), 1e-9);
 }
 
@@ -289,7 +286,7 @@ TEST(CSVPosTest, ShortPmrfLinesAreReportedWithFileAndLine)
   ScenarioUD scenario;
   auto shortPos = csvTest::pmrfPos("5", "1");
   shortPos.resize(12);
-  Read read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x"), line("LEG,5,BRAVO,ship,x,PMRF"), shortPos}, scenario);
+  TokenRead read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x"), line("LEG,5,BRAVO,ship,x,PMRF"), shortPos}, scenario);
   EXPECT_EQ(read.path + ", line 2: a PMRF LEG line needs at least 6 fields, this one has 5; the line is skipped.\n" +
       read.path + ", line 4: a PMRF POS line needs at least 13 fields, this one has 12; the line is skipped.\n",
     read.err);
@@ -305,7 +302,7 @@ TEST(CSVPosTest, ShortScoreLinesAreIgnoredSilently)
   shortLeg.resize(14);
   auto shortPos = csvTest::scorePos("LTS", "1", "1");
   shortPos.resize(23);
-  Read read({line(PKL_SCORE), shortLeg, shortPos}, scenario);
+  TokenRead read({line(PKL_SCORE), shortLeg, shortPos}, scenario);
   EXPECT_EQ("", read.err);
   EXPECT_TRUE(scenario.platforms.empty());
 }
@@ -315,7 +312,7 @@ TEST(CSVPosTest, EachPositionKeepsTheTimeOfItsOwnYear)
   ScenarioUD scenario;
   auto next = csvTest::scorePos("LTS", "1", "5");
   next[1] = "2022";
-  Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), csvTest::scorePos("LTS", "1", "5"),
+  TokenRead read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), csvTest::scorePos("LTS", "1", "5"),
               next},
     scenario);
   EXPECT_EQ(2022, scenario.referenceDate.tm_year + 1900);
@@ -326,7 +323,7 @@ TEST(CSVPosTest, EachPositionKeepsTheTimeOfItsOwnYear)
 TEST(CSVPosTest, ALegendBeforeTheOriginOfAFileWithoutPklIsFiledUnderTheEmptyIdentifier)
 {
   ScenarioUD scenario;
-  Read read({csvTest::scoreLeg("LTS", "1", "A", "F18", "2"), csvTest::scoreLeg("LTS", "2", "B", "Ship", "1"),
+  TokenRead read({csvTest::scoreLeg("LTS", "1", "A", "F18", "2"), csvTest::scoreLeg("LTS", "2", "B", "Ship", "1"),
               line(SCORE_ORG)},
     scenario);
   EXPECT_EQ(0, read.result);
@@ -340,12 +337,12 @@ TEST(CSVPosTest, ALegendBeforeTheOriginOfAFileWithoutPklIsFiledUnderTheEmptyIden
 TEST(CSVPosTest, LegendsTakeTheScenarioOriginOfTheirTime)
 {
   ScenarioUD scenario;
-  Read read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF"), line("ORG,22.119439197,-159.91949881,x,3"),
+  TokenRead read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF"), line("ORG,22.119439197,-159.91949881,x,3"),
               line("LEG,6,CHARLIE,ship,x,PMRF")},
     scenario);
   ASSERT_EQ(2u, scenario.platforms.size());
   EXPECT_EQ(0.0, scenario.platforms.at(1)->header()->converter().referenceLat());
-  EXPECT_DOUBLE_EQ(22.119439197 * DEG, scenario.platforms.at(2)->header()->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(22.119439197 * DEG2RAD, scenario.platforms.at(2)->header()->converter().referenceLat());
   EXPECT_DOUBLE_EQ(3.0, scenario.platforms.at(2)->header()->converter().referenceAlt());
 }
 
@@ -355,10 +352,10 @@ TEST(CSVPosTest, TangentPlanePositionsComeFromTheFilesOrigin)
   auto pos = csvTest::scorePos("LTS", "1", "1");
   pos[11] = "0";
   pos[12] = "0";
-  Read read({line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario, 1);
+  TokenRead read({line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario, 1);
   const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second.get()).states().at(1.0);
-  EXPECT_NEAR(33.026669 * DEG, state.lla()[0], 1e-7);
-  EXPECT_NEAR(-118.578636 * DEG, state.lla()[1], 1e-7);
+  EXPECT_NEAR(33.026669 * DEG2RAD, state.lla()[0], 1e-7);
+  EXPECT_NEAR(-118.578636 * DEG2RAD, state.lla()[1], 1e-7);
   EXPECT_DOUBLE_EQ(304.79999, state.lla()[2]);
 }
 

@@ -8,6 +8,12 @@
 namespace csvTest
 {
 
+/// The column lines of SCORE and PMRF files, and the origin lines of each range.
+inline const std::string PKL_SCORE = "PKL,a,b,c,d,e,f,Source,TID";
+inline const std::string PKL_PMRF = "PKL,a,b,c,d,e,f,VID,x";
+inline const std::string SCORE_ORG = "ORG,33.026669,-118.578636,x,12.5";
+inline const std::string PMRF_ORG = "ORG,22.119439197,-159.91949881,x,7";
+
 /// A SCORE event line of `count` tokens: 2 January 2021 01:02:03.5, source LTS, TID 12, at 10
 /// degrees north and 20 east, X 100, Y 200 yards, Z 1000 feet, course 90, speed 10 knots, call
 /// sign "ALPHA", serial "S1", the kind word, mode "M", flag 7.9; further tokens are empty.

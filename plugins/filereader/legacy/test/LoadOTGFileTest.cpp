@@ -8,6 +8,7 @@
 
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 #include "plugins/filereader/oth/OTHContact.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
@@ -15,6 +16,7 @@
 #include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/legacy/test/ReadCapture.h"
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScopedSystemTime.h"
@@ -24,12 +26,12 @@
 namespace
 {
 
+using kelCore::DEG2RAD;
 using legacyTest::genericData;
+using legacyTest::NOW;
+using legacyTest::Read;
 using legacyTest::states;
 
-constexpr double DEG = 0.017453292519943295;
-/// 14 November 2023: POS sets count in 2023.
-constexpr double NOW = 1700000000.0;
 constexpr double KNOT = 0.51444444;
 
 /// The uncertainty ellipse of a report as its fields give it: bearing of the major axis, major and minor axis.
@@ -46,9 +48,9 @@ std::string pos(double seconds, double latitude, double longitude, double course
 {
   OthLib::OTHPosition set;
   set.setTime(seconds, 2023);
-  const double lla[3] = {latitude * DEG, longitude * DEG, 0.0};
+  const double lla[3] = {latitude * DEG2RAD, longitude * DEG2RAD, 0.0};
   set.setPosition(lla);
-  set.setCourse(course * DEG);
+  set.setCourse(course * DEG2RAD);
   set.setSpeed(knots * KNOT);
   set.majorAxisBearing = ellipse.bearing;
   set.majorAxis = ellipse.major;
@@ -102,14 +104,6 @@ std::string message(const std::string& ctc, const std::string& reports, const st
 {
   return msgid + "\n" + ctc + "\n" + reports + "ENDAT\n";
 }
-
-struct Read
-{
-  int result = 0;
-  std::string out;
-  std::string err;
-  std::string path;
-};
 
 Read readOtg(ScenarioUD& scenario, const std::string& contents)
 {
@@ -193,8 +187,8 @@ TEST(LoadOTGFileTest, ContactsBecomePlatformsWithOneStatePerReport)
   EXPECT_EQ("UNCLASSIFIED", scenario.classification);
   EXPECT_EQ(0x8000ff00u, scenario.classificationColor);
   EXPECT_TRUE(scenario.dataFormat.degreeAngles);
-  EXPECT_NEAR(40.5 * DEG, scenario.refOrigin.referenceLat(), 1e-6);
-  EXPECT_NEAR(-70.25 * DEG, scenario.refOrigin.referenceLon(), 1e-6);
+  EXPECT_NEAR(40.5 * DEG2RAD, scenario.refOrigin.referenceLat(), 1e-6);
+  EXPECT_NEAR(-70.25 * DEG2RAD, scenario.refOrigin.referenceLon(), 1e-6);
   EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
 
   ASSERT_EQ(2u, scenario.platforms.size());
@@ -204,7 +198,7 @@ TEST(LoadOTGFileTest, ContactsBecomePlatformsWithOneStatePerReport)
   EXPECT_EQ(UTILS::CS_LLA, first.header()->coordSystem());
   EXPECT_EQ(kelCore::VERTDATUM_WGS84, first.header()->verticalDatum());
   EXPECT_EQ(kelCore::MAGVAR_TRUE, first.header()->magneticVariance());
-  EXPECT_NEAR(40.5 * DEG, first.header()->converter().referenceLat(), 1e-6);
+  EXPECT_NEAR(40.5 * DEG2RAD, first.header()->converter().referenceLat(), 1e-6);
   EXPECT_EQ(0.0, first.header()->converter().referenceAlt());
 
   EXPECT_EQ((std::vector<std::string>{"3600 Command=XCTC -1", "3600 MSN=0042 -1"}), genericData(scenario, 1));
@@ -221,9 +215,9 @@ TEST(LoadOTGFileTest, ContactsBecomePlatformsWithOneStatePerReport)
   const double times[] = {3600, 7200, 9000};
   for (size_t i = 0; i < 3; ++i)
     EXPECT_DOUBLE_EQ(times[i], track[i]->time);
-  EXPECT_NEAR(40.5 * DEG, track[0]->lla()[0], 1e-6);
-  EXPECT_NEAR(-70.25 * DEG, track[0]->lla()[1], 1e-6);
-  EXPECT_NEAR(90 * DEG, track[0]->orientation()[0], 1e-9);
+  EXPECT_NEAR(40.5 * DEG2RAD, track[0]->lla()[0], 1e-6);
+  EXPECT_NEAR(-70.25 * DEG2RAD, track[0]->lla()[1], 1e-6);
+  EXPECT_NEAR(90 * DEG2RAD, track[0]->orientation()[0], 1e-9);
   // Heading east at 10 knots: the velocity points east.
   EXPECT_NEAR(10 * KNOT, track[0]->velocity()[0], 1e-6);
   EXPECT_NEAR(0.0, track[0]->velocity()[1], 1e-6);
@@ -264,13 +258,14 @@ TEST(LoadOTGFileTest, ExpandedReportsCarryTheirOwnYear)
   kelTest::ScopedSystemTime clock(NOW);
   ScenarioUD scenario;
   const Read read = readOtg(scenario,
-    message("CTC/T001/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F", xpos(86400.5, 2019, 12 * DEG, 13 * DEG) + xpos(90000, 2019, 12.5 * DEG, 13 * DEG)));
+    message("CTC/T001/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F",
+      xpos(86400.5, 2019, 12 * DEG2RAD, 13 * DEG2RAD) + xpos(90000, 2019, 12.5 * DEG2RAD, 13 * DEG2RAD)));
   ASSERT_EQ(0, read.result);
   EXPECT_EQ(2019, scenario.dataFormat.referenceYear);
   const std::vector<const MotionStateUD*> track = states(*scenario.findPlatform(1));
   ASSERT_EQ(2u, track.size());
   EXPECT_DOUBLE_EQ(86400.5, track[0]->time);
-  EXPECT_NEAR(12 * DEG, track[0]->lla()[0], 1e-7);
+  EXPECT_NEAR(12 * DEG2RAD, track[0]->lla()[0], 1e-7);
 }
 
 TEST(LoadOTGFileTest, PlaceholderPositionsAreSkipped)
@@ -325,7 +320,7 @@ TEST(LoadOTGFileTest, ReportsWithoutUsableTimeOrPositionAddNothing)
   const std::vector<const MotionStateUD*> track = states(*scenario.findPlatform(1));
   ASSERT_EQ(2u, track.size());
   EXPECT_DOUBLE_EQ(5400, track[0]->time);
-  EXPECT_NEAR(30 * DEG, track[0]->lla()[0], DEG / 60);  // POS sets hold whole minutes
+  EXPECT_NEAR(30 * DEG2RAD, track[0]->lla()[0], DEG2RAD / 60);  // POS sets hold whole minutes
 }
 
 TEST(LoadOTGFileTest, MappingFileChoosesIconsByContactType)

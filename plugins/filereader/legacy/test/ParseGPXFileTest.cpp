@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/time/Angle.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/ParseGPXFile.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/legacy/test/ReadCapture.h"
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
@@ -15,24 +17,14 @@
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
-
-/// 14 November 2023: the current year of these tests is 2023.
-constexpr double NOW = 1700000000.0;
+using kelCore::DEG2RAD;
+using legacyTest::NOW;
+using legacyTest::Read;
 
 std::string gpx(const std::string& body)
 {
   return "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n" + body + "</gpx>\n";
 }
-
-/// A read through a file of the scratch directory, with both standard streams captured.
-struct Read
-{
-  int result = 0;
-  std::string out;
-  std::string err;
-  std::string path;
-};
 
 Read readGpx(ScenarioUD& scenario, const std::string& contents, bool append = false)
 {
@@ -56,7 +48,7 @@ struct State
   double velocity[3];
 };
 
-std::vector<State> states(const PlatformUD& platform)
+std::vector<State> stateValues(const PlatformUD& platform)
 {
   std::vector<State> result;
   for (const MotionStateUD* s : legacyTest::states(platform))
@@ -147,8 +139,8 @@ TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
   EXPECT_EQ(0x8000FF00u, scenario.classificationColor);
   EXPECT_EQ(UTILS::CS_LLA, scenario.coordSystem);
   EXPECT_TRUE(scenario.dataFormat.degreeAngles);
-  EXPECT_DOUBLE_EQ(10 * DEG, scenario.refOrigin.referenceLat());
-  EXPECT_DOUBLE_EQ(-20 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(-20 * DEG2RAD, scenario.refOrigin.referenceLon());
   EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
 
   ASSERT_EQ(1u, scenario.platforms.size());
@@ -156,19 +148,19 @@ TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
   EXPECT_EQ("Ferry 1", platform.header()->callSign());
   EXPECT_EQ("x", platform.header()->iconName());
   EXPECT_EQ(UTILS::CS_LLA, platform.header()->coordSystem());
-  EXPECT_DOUBLE_EQ(10 * DEG, platform.header()->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, platform.header()->converter().referenceLat());
   EXPECT_EQ(1u, scenario.highestId);
   EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS TRK@-1", "Data Format=GPX@-1"}),
     legacyTest::categories(scenario, platform));
 
   const double noon = 62 * 86400.0 + 12 * 3600.0;
   const std::vector<State> expected = {
-    {noon, {10 * DEG, -20 * DEG, 5}, {0, 0, 0}, {0, 0, 0}},
+    {noon, {10 * DEG2RAD, -20 * DEG2RAD, 5}, {0, 0, 0}, {0, 0, 0}},
     // The later of two points at one time stays: course without speed.
-    {noon + 5, {12 * DEG, -22 * DEG, 8}, {180 * DEG, 0, 0}, {0, 0, 0}},
-    {noon + 10, {10.5 * DEG, -20.25 * DEG, 12.5}, {90 * DEG, 0, 0}, {4, 4 * std::cos(90 * DEG), 0}},
+    {noon + 5, {12 * DEG2RAD, -22 * DEG2RAD, 8}, {180 * DEG2RAD, 0, 0}, {0, 0, 0}},
+    {noon + 10, {10.5 * DEG2RAD, -20.25 * DEG2RAD, 12.5}, {90 * DEG2RAD, 0, 0}, {4, 4 * std::cos(90 * DEG2RAD), 0}},
   };
-  const std::vector<State> actual = states(platform);
+  const std::vector<State> actual = stateValues(platform);
   ASSERT_EQ(expected.size(), actual.size());
   for (size_t i = 0; i < expected.size(); ++i)
     expectState(expected[i], actual[i]);
@@ -181,9 +173,9 @@ TEST(ParseGPXFileTest, SpeedWithoutCourseRunsNorth)
   ScenarioUD scenario;
   ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele>"
                                      "<time>2015-01-01T00:00:01Z</time><speed>6.5</speed></trkpt></trkseg></trk>")).result);
-  const std::vector<State> actual = states(*scenario.findPlatform(1));
+  const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
   ASSERT_EQ(1u, actual.size());
-  expectState({1.0, {1 * DEG, 2 * DEG, 3}, {0, 0, 0}, {0, 6.5, 0}}, actual[0]);
+  expectState({1.0, {1 * DEG2RAD, 2 * DEG2RAD, 3}, {0, 0, 0}, {0, 6.5, 0}}, actual[0]);
   EXPECT_EQ("GPX trk 1", callSign(scenario, 1));
 }
 
@@ -201,7 +193,7 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
   ASSERT_EQ(0, read.result);
   EXPECT_EQ("", read.err);
   EXPECT_EQ(2023, scenario.dataFormat.referenceYear);
-  EXPECT_DOUBLE_EQ(30 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(30 * DEG2RAD, scenario.refOrigin.referenceLat());
 
   const struct
   {
@@ -210,10 +202,10 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
     const char* icon;
     double lla[3];
   } cases[] = {
-    {1, "wpt 1", "x", {30 * DEG, 40 * DEG, 9}},
-    {2, "Harbour 2", "red-flag.png", {31 * DEG, 41 * DEG, 0}},
-    {3, "Light 3", "x", {32 * DEG, 42 * DEG, 0}},
-    {4, "wpt 4", "green-pin.png", {34 * DEG, 44 * DEG, 0}},
+    {1, "wpt 1", "x", {30 * DEG2RAD, 40 * DEG2RAD, 9}},
+    {2, "Harbour 2", "red-flag.png", {31 * DEG2RAD, 41 * DEG2RAD, 0}},
+    {3, "Light 3", "x", {32 * DEG2RAD, 42 * DEG2RAD, 0}},
+    {4, "wpt 4", "green-pin.png", {34 * DEG2RAD, 44 * DEG2RAD, 0}},
   };
   ASSERT_EQ(4u, scenario.platforms.size());
   for (const auto& c : cases)
@@ -225,7 +217,7 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
     EXPECT_TRUE(platform->isStatic()) << c.id;
     EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS WPT@-1", "Data Format=GPX@-1"}),
       legacyTest::categories(scenario, *platform));
-    const std::vector<State> actual = states(*platform);
+    const std::vector<State> actual = stateValues(*platform);
     ASSERT_EQ(1u, actual.size());
     expectState({-1.0, {c.lla[0], c.lla[1], c.lla[2]}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
   }
@@ -244,7 +236,7 @@ TEST(ParseGPXFileTest, ElementNamesBelowTheRootMatchInAnyCaseAndOthersAreReporte
             "Unsupported GPX element type on line 5 type: extensions\n",
     read.err);
   EXPECT_EQ("Loud 1", callSign(scenario, 1));
-  EXPECT_DOUBLE_EQ(31 * 86400.0, states(*scenario.findPlatform(1))[0].time);
+  EXPECT_DOUBLE_EQ(31 * 86400.0, stateValues(*scenario.findPlatform(1))[0].time);
 }
 
 TEST(ParseGPXFileTest, LaterTracksKeepTheSetUpAndAreShiftedOntoTheReferenceYear)
@@ -263,13 +255,13 @@ TEST(ParseGPXFileTest, LaterTracksKeepTheSetUpAndAreShiftedOntoTheReferenceYear)
     "<wpt lat=\"9\" lon=\"9\"/>\n"));
   ASSERT_EQ(0, read.result);
   EXPECT_EQ(2015, scenario.dataFormat.referenceYear);
-  EXPECT_DOUBLE_EQ(1 * DEG, scenario.refOrigin.referenceLat());
-  EXPECT_DOUBLE_EQ(2 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_DOUBLE_EQ(1 * DEG2RAD, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(2 * DEG2RAD, scenario.refOrigin.referenceLon());
   ASSERT_EQ(5u, scenario.platforms.size());
   // The later track is shifted by the whole years in between; the earlier one keeps its times in its year.
-  EXPECT_DOUBLE_EQ((365 + 366) * 86400.0 + 7, states(*scenario.findPlatform(2))[0].time);
-  EXPECT_DOUBLE_EQ(9.0, states(*scenario.findPlatform(3))[0].time);
-  const std::vector<State> turn = states(*scenario.findPlatform(4));
+  EXPECT_DOUBLE_EQ((365 + 366) * 86400.0 + 7, stateValues(*scenario.findPlatform(2))[0].time);
+  EXPECT_DOUBLE_EQ(9.0, stateValues(*scenario.findPlatform(3))[0].time);
+  const std::vector<State> turn = stateValues(*scenario.findPlatform(4));
   ASSERT_EQ(2u, turn.size());
   EXPECT_DOUBLE_EQ(31535999.0, turn[0].time);
   EXPECT_DOUBLE_EQ(31536001.0, turn[1].time);
@@ -291,10 +283,10 @@ TEST(ParseGPXFileTest, AppendAddsLaterPointsToThePlatformMadeFirst)
   ASSERT_EQ(0, read.result);
   ASSERT_EQ(1u, scenario.platforms.size());
   EXPECT_EQ("A 1", callSign(scenario, 1));
-  const std::vector<State> actual = states(*scenario.findPlatform(1));
+  const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
   ASSERT_EQ(2u, actual.size());
   EXPECT_DOUBLE_EQ(2.0, actual[1].time);
-  EXPECT_DOUBLE_EQ(4 * DEG, actual[1].lla[0]);
+  EXPECT_DOUBLE_EQ(4 * DEG2RAD, actual[1].lla[0]);
   EXPECT_EQ(2u, legacyTest::categories(scenario, *scenario.findPlatform(1)).size());
 }
 
@@ -308,7 +300,7 @@ TEST(ParseGPXFileTest, BrokenXmlAfterTheRootKeepsWhatCameBefore)
   EXPECT_EQ("", read.err);
   ASSERT_EQ(2u, scenario.platforms.size());
   // Numbers that cannot be read read as 0.
-  const std::vector<State> actual = states(*scenario.findPlatform(2));
+  const std::vector<State> actual = stateValues(*scenario.findPlatform(2));
   ASSERT_EQ(1u, actual.size());
-  expectState({1.0, {0, 2 * DEG, 0}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
+  expectState({1.0, {0, 2 * DEG2RAD, 0}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
 }

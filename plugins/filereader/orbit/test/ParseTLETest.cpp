@@ -3,18 +3,19 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/ParseTLE.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
 {
 
-const std::string ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
-const std::string ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
-const std::string STS_1 = "1 28775U 05028A   05207.31276620  .00010000  00000-0  67905-4 0   112";
-const std::string STS_2 = "2 28775  51.6441 316.8800 0007470 293.5870  66.4330 15.84910890   276";
-const std::string GEO_1 = "1 26038U 00001A   05207.50000000  .00000100  00000-0  10000-3 0  9994";
-const std::string GEO_2 = "2 26038   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000";
+using orbitTest::ISS_1;
+using orbitTest::ISS_2;
+using orbitTest::STS_1;
+using orbitTest::STS_2;
+using orbitTest::GEO_1;
+using orbitTest::GEO_2;
 
 const std::string SIZE_1 = "Error processing TLE file, incorrect size (must == 69 chars) in first TLE line";
 const std::string SIZE_2 = "Error processing TLE file, incorrect size (must == 69 chars) in second TLE line";

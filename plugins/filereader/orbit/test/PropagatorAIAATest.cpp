@@ -4,19 +4,20 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/sgp4io.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/NotifyCapture.h"
 
 namespace
 {
 
-const std::string ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
-const std::string ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
-const std::string GEO_1 = "1 26038U 00001A   05207.50000000  .00000100  00000-0  10000-3 0  9994";
-const std::string GEO_2 = "2 26038   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000";
-const std::string ECCENTRIC12H_1 = "1 21118U 91012A   05207.50000000  .00000100  00000-0  10000-3 0  9990";
-const std::string ECCENTRIC12H_2 = "2 21118  63.4000 300.0000 7200000 270.0000  10.0000  2.00560000 10004";
-const std::string DECAYING_1 = "1 90004U 05099D   05207.50000000  .00000000  00000-0  50000-1 0  9991";
-const std::string DECAYING_2 = "2 90004  51.6000  10.0000 0000000  45.0000  60.0000 16.20000000   103";
+using orbitTest::ISS_1;
+using orbitTest::ISS_2;
+using orbitTest::GEO_1;
+using orbitTest::GEO_2;
+using orbitTest::ECCENTRIC12H_1;
+using orbitTest::ECCENTRIC12H_2;
+using orbitTest::DECAYING_1;
+using orbitTest::DECAYING_2;
 
 struct State
 {

@@ -3,14 +3,15 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/Propagator.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedLocale.h"
 
 namespace
 {
 
-const std::string STS_1 = "1 28775U 05028A   05207.31276620  .00010000  00000-0  67905-4 0   112";
-const std::string STS_2 = "2 28775  51.6441 316.8800 0007470 293.5870  66.4330 15.84910890   276";
+using orbitTest::STS_1;
+using orbitTest::STS_2;
 
 /// A propagator without a model, to reach the base's readers and conversions.
 class ColumnPropagator : public Propagator

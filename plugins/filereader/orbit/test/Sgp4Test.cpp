@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/sgp4ext.h"
 #include "plugins/filereader/orbit/sgp4io.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/ScopedLocale.h"
 #include "testing/StreamCapture.h"
 
@@ -15,18 +16,18 @@ const double EARTH_RADIUS = 6378.137;
 const double XKE = 60.0 / std::sqrt(EARTH_RADIUS * EARTH_RADIUS * EARTH_RADIUS / MU);
 
 // Element sets of the orbit families the model treats differently.
-const char* ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
-const char* ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
-const char* GEO_1 = "1 26038U 00001A   05207.50000000  .00000100  00000-0  10000-3 0  9994";
-const char* GEO_2 = "2 26038   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000";
-const char* ECCENTRIC12H_1 = "1 21118U 91012A   05207.50000000  .00000100  00000-0  10000-3 0  9990";
-const char* ECCENTRIC12H_2 = "2 21118  63.4000 300.0000 7200000 270.0000  10.0000  2.00560000 10004";
-const char* CIRCULAR12H_1 = "1 28874U 05038A   05207.50000000  .00000000  00000-0  00000-0 0  9994";
-const char* CIRCULAR12H_2 = "2 28874  55.0000 120.0000 0050000  30.0000  60.0000  2.00560000  1002";
-const char* LOW_1 = "1 90001U 05099A   05207.50000000  .00500000  00000-0  50000-2 0  9994";
-const char* LOW_2 = "2 90001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   105";
-const char* DECAYING_1 = "1 90004U 05099D   05207.50000000  .00000000  00000-0  50000-1 0  9991";
-const char* DECAYING_2 = "2 90004  51.6000  10.0000 0000000  45.0000  60.0000 16.20000000   103";
+using orbitTest::ISS_1;
+using orbitTest::ISS_2;
+using orbitTest::GEO_1;
+using orbitTest::GEO_2;
+using orbitTest::ECCENTRIC12H_1;
+using orbitTest::ECCENTRIC12H_2;
+using orbitTest::DECAYING_1;
+using orbitTest::DECAYING_2;
+const std::string CIRCULAR12H_1 = "1 28874U 05038A   05207.50000000  .00000000  00000-0  00000-0 0  9994";
+const std::string CIRCULAR12H_2 = "2 28874  55.0000 120.0000 0050000  30.0000  60.0000  2.00560000  1002";
+const std::string LOW_1 = "1 90001U 05099A   05207.50000000  .00500000  00000-0  50000-2 0  9994";
+const std::string LOW_2 = "2 90001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   105";
 
 AIAA::elsetrec read(const std::string& line1, const std::string& line2)
 {
@@ -191,8 +192,8 @@ TEST(Sgp4Test, StatesObeyTheTwoBodyInvariantsOfEachOrbit)
   struct Case
   {
     const char* name;
-    const char* line1;
-    const char* line2;
+    std::string line1;
+    std::string line2;
     double revsPerDay, ecc, inclinationDeg;
   };
   const Case cases[] = {
@@ -250,8 +251,8 @@ TEST(Sgp4Test, SecularRatesOfTheEarthsFlatteningAndOfTheMoonAndSun)
   struct Case
   {
     const char* name;
-    const char* line1;
-    const char* line2;
+    std::string line1;
+    std::string line2;
     double days, revsPerDay, ecc, inclinationDeg;
     double lunisolarNodeChange;  // degrees over the span, beyond the flattening's
   };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/TLE2ASI.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
@@ -18,12 +19,13 @@
 namespace
 {
 
-const std::string ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
-const std::string ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
-const std::string GEO_1 = "1 26038U 00001A   08264.50000000  .00000100  00000-0  10000-3 0  9990";
-const std::string GEO_2 = "2 26038   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000";
-const std::string DECAYING_1 = "1 90004U 05099D   08264.50000000  .00000000  00000-0  50000-1 0  9997";
-const std::string DECAYING_2 = "2 90004  51.6000  10.0000 0000000  45.0000  60.0000 16.20000000   103";
+using orbitTest::DECAYING_2;
+using orbitTest::GEO_2;
+using orbitTest::ISS_1;
+using orbitTest::ISS_2;
+/// The first lines of the geosynchronous and the decaying sets with their epoch moved to 2008 day 264.
+const std::string GEO_2008_1 = "1 26038U 00001A   08264.50000000  .00000100  00000-0  10000-3 0  9990";
+const std::string DECAYING_2008_1 = "1 90004U 05099D   08264.50000000  .00000000  00000-0  50000-1 0  9997";
 // Epoch 2008 day 264.51782528, seconds from the start of 2008.
 const double ISS_EPOCH_TIME = 86400.0 * 263.51782528;
 
@@ -241,7 +243,7 @@ TEST_F(TLE2ASITest, TrackColourFollowsTheEarthsShadow)
 
 TEST_F(TLE2ASITest, SatellitesAreWrittenInSatelliteNumberOrder)
 {
-  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\nGEO\n" + GEO_1 + "\n" + GEO_2 + "\n");
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\nGEO\n" + GEO_2008_1 + "\n" + GEO_2 + "\n");
   settings_.duration = 1.0;
   ASSERT_EQ(0, convert());
   const std::vector<std::string> lines = asiLines();
@@ -348,7 +350,7 @@ TEST_F(TLE2ASITest, SpanWithoutPointsWritesNothing)
 
 TEST_F(TLE2ASITest, FailingSatelliteStopsAndTheOthersGoOn)
 {
-  writeElements("DECAYING\n" + DECAYING_1 + "\n" + DECAYING_2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  writeElements("DECAYING\n" + DECAYING_2008_1 + "\n" + DECAYING_2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
   settings_.writeGog = true;
   settings_.duration = 4.0;
   kelTest::NotifyCapture capture;
@@ -446,7 +448,7 @@ TEST_F(TLE2ASITest, AScenarioThatCannotBeWrittenCompletelyIsAFailure)
 
 TEST_F(TLE2ASITest, SatellitesOfTheSameGogNameShareOneFile)
 {
-  writeElements("SAT A\n" + ISS_1 + "\n" + ISS_2 + "\n  SAT A\n" + GEO_1 + "\n" + GEO_2 + "\n");
+  writeElements("SAT A\n" + ISS_1 + "\n" + ISS_2 + "\n  SAT A\n" + GEO_2008_1 + "\n" + GEO_2 + "\n");
   settings_.writeGog = true;
   settings_.duration = 0.1;
   ASSERT_EQ(0, convert());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "core/time/Angle.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/support/DateTime.h"
 #include "testing/NotifyCapture.h"
@@ -8,10 +9,10 @@
 namespace
 {
 
+using kelCore::DEG2RAD;
 using OthLib::OTHExpandedPosition;
 
-const double DEG = 0.017453292519943295;
-const double ARC_SECOND = DEG / 3600.0;
+const double ARC_SECOND = DEG2RAD / 3600.0;
 
 TEST(OTHExpandedPositionTest, ReadsThreeFieldsOrMore)
 {
@@ -185,10 +186,10 @@ TEST(OTHExpandedPositionTest, WritesPositionsToHundredthsOfASecond)
     const char* altitude;
     const char* depth;
   } cases[] = {
-    {{40.5 * DEG, -70.25 * DEG, 100.0}, "LL:403000.00N7-0701500.00W3", "  100.0M", ""},
-    {{-33.8688 * DEG, 151.2093 * DEG, -50.0}, "LL:335207.68S4-1511233.48E8", "", "   50.0M"},
-    {{0.0, -0.000001 * DEG, 0.0}, "LL:000000.00N0-0000000.00W0", "    0.0M", ""},
-    {{(10 + 59.9999 / 60) * DEG, 0.0, 0.0}, "LL:110000.00N2-0000000.00E0", "    0.0M", ""},  // 59.994 s carry
+    {{40.5 * DEG2RAD, -70.25 * DEG2RAD, 100.0}, "LL:403000.00N7-0701500.00W3", "  100.0M", ""},
+    {{-33.8688 * DEG2RAD, 151.2093 * DEG2RAD, -50.0}, "LL:335207.68S4-1511233.48E8", "", "   50.0M"},
+    {{0.0, -0.000001 * DEG2RAD, 0.0}, "LL:000000.00N0-0000000.00W0", "    0.0M", ""},
+    {{(10 + 59.9999 / 60) * DEG2RAD, 0.0, 0.0}, "LL:110000.00N2-0000000.00E0", "    0.0M", ""},  // 59.994 s carry
   };
   for (const auto& c : cases)
   {
@@ -205,7 +206,7 @@ TEST(OTHExpandedPositionTest, WritesPositionsToHundredthsOfASecond)
 TEST(OTHExpandedPositionTest, ReadsPositionsBack)
 {
   OTHExpandedPosition position;
-  const double written[3] = {-33.8688 * DEG, 151.2093 * DEG, -50.0};
+  const double written[3] = {-33.8688 * DEG2RAD, 151.2093 * DEG2RAD, -50.0};
   position.setPosition(written);
   double lla[3] = {9.0, 9.0, 9.0};
   ASSERT_EQ(0, position.getPosition(lla));
@@ -224,15 +225,15 @@ TEST(OTHExpandedPositionTest, ReadsPositionsBack)
   // Seconds with one or three decimals.
   position.latLon = "LL:403000.5N2-0701500.00W3";
   ASSERT_EQ(0, position.getPosition(lla));
-  EXPECT_NEAR((40 + 30 / 60.0 + 0.5 / 3600.0) * DEG, lla[0], 1e-12);
+  EXPECT_NEAR((40 + 30 / 60.0 + 0.5 / 3600.0) * DEG2RAD, lla[0], 1e-12);
   position.latLon = "LL:403000.123N3-0701500.00W3";
   ASSERT_EQ(0, position.getPosition(lla));
-  EXPECT_NEAR((40 + 30 / 60.0 + 1.23 / 3600.0) * DEG, lla[0], 1e-12);
+  EXPECT_NEAR((40 + 30 / 60.0 + 1.23 / 3600.0) * DEG2RAD, lla[0], 1e-12);
   // Without hemisphere letters a position is north and west; the seconds are then the last two characters.
   position.latLon = "LL:4030007-07015003";
   ASSERT_EQ(0, position.getPosition(lla));
-  EXPECT_NEAR((40 + 30 / 60.0 + 7 / 3600.0) * DEG, lla[0], 1e-12);
-  EXPECT_NEAR(-(70 + 15 / 60.0 + 3 / 3600.0) * DEG, lla[1], 1e-12);
+  EXPECT_NEAR((40 + 30 / 60.0 + 7 / 3600.0) * DEG2RAD, lla[0], 1e-12);
+  EXPECT_NEAR(-(70 + 15 / 60.0 + 3 / 3600.0) * DEG2RAD, lla[1], 1e-12);
 }
 
 TEST(OTHExpandedPositionTest, RefusesUnreadablePositionsWithZeros)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "core/time/Angle.h"
 #include "plugins/filereader/oth/OTHPosition.h"
+#include "plugins/filereader/oth/test/ClockFixtures.h"
 #include "plugins/filereader/support/DateTime.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
@@ -9,10 +11,9 @@
 namespace
 {
 
+using kelCore::DEG2RAD;
 using OthLib::OTHPosition;
-
-const double DEG = 0.017453292519943295;
-const double MARCH_2024 = 1709251200.0;
+using othTest::MARCH_2024;
 
 TEST(OTHPositionTest, ReadsFourFieldsOrMore)
 {
@@ -132,10 +133,10 @@ TEST(OTHPositionTest, WritesPositionsInDegreesAndMinutes)
     const char* longitudeText;
     const char* altitudeText;
   } cases[] = {
-    {40.2 * DEG, -70.0 * DEG, 10668.0, "4012N7", "07000W7", "ALT350"},
-    {-33.5 * DEG, 151.25 * DEG, -45.72, "3330S9", "15115E3", "150FT"},
-    {0.0, 200.0 * DEG, 0.0, "0000N0", "16000W7", "ALT0"},
-    {0.0, 190.0 * DEG, 0.0, "0000N0", "16959W0", "ALT0"},  // wraps a hair short of 170 west; minutes truncate
+    {40.2 * DEG2RAD, -70.0 * DEG2RAD, 10668.0, "4012N7", "07000W7", "ALT350"},
+    {-33.5 * DEG2RAD, 151.25 * DEG2RAD, -45.72, "3330S9", "15115E3", "150FT"},
+    {0.0, 200.0 * DEG2RAD, 0.0, "0000N0", "16000W7", "ALT0"},
+    {0.0, 190.0 * DEG2RAD, 0.0, "0000N0", "16959W0", "ALT0"},  // wraps a hair short of 170 west; minutes truncate
   };
   for (const auto& c : cases)
   {
@@ -157,8 +158,8 @@ TEST(OTHPositionTest, ReadsPositions)
   position.unpack("POS/061230Z2/JAN/4012N7/07000W7///////ALT350");
   double lla[3] = {0.0, 0.0, 0.0};
   ASSERT_EQ(0, position.getPosition(lla));
-  EXPECT_NEAR(40.2 * DEG, lla[0], 1e-12);
-  EXPECT_NEAR(-70.0 * DEG, lla[1], 1e-12);
+  EXPECT_NEAR(40.2 * DEG2RAD, lla[0], 1e-12);
+  EXPECT_NEAR(-70.0 * DEG2RAD, lla[1], 1e-12);
   EXPECT_NEAR(10667.99965, lla[2], 1e-9);
   position.latitude = "4012N8";
   EXPECT_EQ(3, position.getPosition(lla));
@@ -172,7 +173,7 @@ TEST(OTHPositionTest, WritesAndReadsCourses)
   {
     double course;
     const char* text;
-  } written[] = {{-0.5, "331.4T"}, {6.283185307179586, "0.0T"}, {359.96 * DEG, "360.0T"}, {0.5 * 3.141592653589793, "90.0T"}};
+  } written[] = {{-0.5, "331.4T"}, {6.283185307179586, "0.0T"}, {359.96 * DEG2RAD, "360.0T"}, {0.5 * 3.141592653589793, "90.0T"}};
   for (const auto& c : written)
   {
     position.setCourse(c.course);
@@ -182,7 +183,7 @@ TEST(OTHPositionTest, WritesAndReadsCourses)
   {
     const char* text;
     double course;
-  } read[] = {{"090.0T", 1.5707963267948966}, {"", 0.0}, {"T", 0.0}, {"45", 45 * DEG}};
+  } read[] = {{"090.0T", 1.5707963267948966}, {"", 0.0}, {"T", 0.0}, {"45", 45 * DEG2RAD}};
   for (const auto& c : read)
   {
     position.course = c.text;

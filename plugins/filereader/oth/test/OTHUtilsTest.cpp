@@ -2,6 +2,7 @@
 
 #include <string>
 #include "plugins/filereader/oth/OTHUtils.h"
+#include "plugins/filereader/oth/test/ClockFixtures.h"
 #include "plugins/filereader/support/DateTime.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedLocale.h"
@@ -11,9 +12,7 @@ namespace
 {
 
 using namespace OthLib;
-
-// 2024-03-01 00:00:00 UTC: the current year of the tests that read the clock.
-const double MARCH_2024 = 1709251200.0;
+using othTest::MARCH_2024;
 
 TEST(OTHUtilsTest, CutsAndCountsText)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
@@ -9,8 +10,8 @@
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 class BeamGateMotionUDTest : public BeamFixture, public ::testing::Test
 {
@@ -21,16 +22,16 @@ TEST_F(BeamGateMotionUDTest, BodyStatesTurnWithTheHost)
   beam->SetMotion(std::make_unique<BodyBeamMotionUD>());
   auto* body = static_cast<BodyBeamMotionUD*>(beam->motion());
   body->AddState(std::make_unique<BeamStateUD>(10.0, 500.0, 0.0, 0.0));
-  body->AddState(std::make_unique<BeamStateUD>(20.0, 500.0, 90 * DEG, 0.0));
+  body->AddState(std::make_unique<BeamStateUD>(20.0, 500.0, 90 * DEG2RAD, 0.0));
   EXPECT_EQ(-987654321.0, body->lastAddedTime());
 
   BeamStateUD state(0, 0, 0, 0);
   ASSERT_TRUE(body->GetState(10.0, &state, false));
   EXPECT_EQ(0.0, state.azimuth()) << "body-relative as stored";
   ASSERT_TRUE(body->GetState(10.0, &state, true));
-  EXPECT_NEAR(90 * DEG, state.azimuth(), 1e-12) << "along the host's heading";
+  EXPECT_NEAR(90 * DEG2RAD, state.azimuth(), 1e-12) << "along the host's heading";
   ASSERT_TRUE(body->GetState(20.0, &state, true));
-  EXPECT_NEAR(180 * DEG, state.azimuth(), 1e-9) << "to the right of an eastward host";
+  EXPECT_NEAR(180 * DEG2RAD, state.azimuth(), 1e-9) << "to the right of an eastward host";
   EXPECT_EQ(500.0, state.range());
   EXPECT_FALSE(body->GetState(5.0, &state, true));
 }
@@ -97,15 +98,15 @@ TEST_F(BeamGateMotionUDTest, GateLookupCarriesTheRequestedTime)
   GateUD* gate = addGate(4);
   gate->SetMotion(std::make_unique<LinearGateMotionUD>());
   auto* motion = static_cast<LinearGateMotionUD*>(gate->motion());
-  motion->AddState(std::make_unique<GateStateUD>(10.0, 100, 200, 150, 0.1, 0.1, 10 * DEG, 0.0));
-  motion->AddState(std::make_unique<GateStateUD>(20.0, 300, 400, 350, 0.1, 0.1, 350 * DEG, 0.0));
+  motion->AddState(std::make_unique<GateStateUD>(10.0, 100, 200, 150, 0.1, 0.1, 10 * DEG2RAD, 0.0));
+  motion->AddState(std::make_unique<GateStateUD>(20.0, 300, 400, 350, 0.1, 0.1, 350 * DEG2RAD, 0.0));
   GateStateUD state(0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_FALSE(motion->GetState(5.0, &state));
   ASSERT_TRUE(motion->GetState(30.0, &state));
   EXPECT_EQ(30.0, state.time);
   EXPECT_EQ(300.0, state.minRange);
   ASSERT_TRUE(motion->GetState(12.5, &state));
-  EXPECT_NEAR(5 * DEG, state.azimuth(), 1e-12);
+  EXPECT_NEAR(5 * DEG2RAD, state.azimuth(), 1e-12);
   EXPECT_DOUBLE_EQ(150.0, state.minRange);
 }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
+using kelCore::PI;
 constexpr double ONE_DEGREE = 0.017453292519943295;
 
 TEST(BeamHeaderUDTest, ANewHeaderHasItsDefaults)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 #include "plugins/filereader/scenario/LinearBeamMotionUD.h"
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
@@ -11,8 +12,8 @@
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 class BeamUDTest : public BeamFixture, public ::testing::Test
 {
@@ -71,7 +72,7 @@ TEST_F(BeamUDTest, ReadsWidthsAndOffsets)
 {
   EXPECT_EQ(UD_BAD_BEAM_WIDTH, loadBeam({"VertBW", "2", "0"}));
   EXPECT_EQ(UD_NO_ERROR, loadBeam({"VertBW", "2", "3"}));
-  EXPECT_NEAR(3 * DEG, beamHeader->verticalBeamWidth, 1e-15);
+  EXPECT_NEAR(3 * DEG2RAD, beamHeader->verticalBeamWidth, 1e-15);
   EXPECT_EQ(UD_NO_ERROR, loadBeam({"HorzBW", "2", "0"}));
   EXPECT_DOUBLE_EQ(2 * PI, beamHeader->horizontalBeamWidth);
   EXPECT_EQ(UD_BAD_BEAM_WIDTH, loadBeam({"HorzBW", "2", "wide"}));
@@ -80,7 +81,7 @@ TEST_F(BeamUDTest, ReadsWidthsAndOffsets)
   EXPECT_EQ(UD_NO_ERROR, loadBeam({"AzimOffset", "2", "270"}));
   EXPECT_DOUBLE_EQ(-PI / 2, beamHeader->azimuthOffset);
   EXPECT_EQ(UD_NO_ERROR, loadBeam({"RollOffset", "2", "10"}));
-  EXPECT_DOUBLE_EQ(10 * DEG, beamHeader->rollOffset);
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, beamHeader->rollOffset);
   EXPECT_EQ(UD_BAD_BEAM_OFFSET, loadBeam({"RollOffset", "2", "roll"}));
   EXPECT_EQ(UD_NO_ERROR, loadBeam({"BodyOffset", "2", "1", "2", "3"}));
   EXPECT_TRUE(beamHeader->bodyOffsetSet);
@@ -144,7 +145,7 @@ TEST_F(BeamUDTest, AnEightTokenLineEndingInBodyMakesABodyBeam)
   auto* body = dynamic_cast<BodyBeamMotionUD*>(beam->motion());
   ASSERT_NE(nullptr, body);
   ASSERT_EQ(1u, body->Size());
-  EXPECT_NEAR(10 * DEG, body->states().begin()->second->azimuth(), 1e-12);
+  EXPECT_NEAR(10 * DEG2RAD, body->states().begin()->second->azimuth(), 1e-12);
 }
 
 TEST_F(BeamUDTest, LinearDataLinesAddStatesAndColours)
@@ -152,7 +153,7 @@ TEST_F(BeamUDTest, LinearDataLinesAddStatesAndColours)
   EXPECT_EQ(UD_NO_ERROR, loadBeam({"BeamData", "2", "5", "blue", "370", "5", "1000"}));
   auto* linear = dynamic_cast<LinearBeamMotionUD*>(beam->motion());
   ASSERT_NE(nullptr, linear);
-  EXPECT_NEAR(10 * DEG, linear->EndPoint()->azimuth(), 1e-12) << "the state's own wrapping";
+  EXPECT_NEAR(10 * DEG2RAD, linear->EndPoint()->azimuth(), 1e-12) << "the state's own wrapping";
   EXPECT_EQ(1000.0, beam->currentState().range());
   EXPECT_EQ(UD_BEAM_BAD_RANGE, loadBeam({"BeamData", "2", "6", "blue", "10", "5", "-1"}));
   EXPECT_EQ(UD_BEAM_BAD_AZIMUTH, loadBeam({"BeamData", "2", "6", "blue", "east", "5", "1"}));
@@ -253,7 +254,7 @@ TEST_F(BeamUDTest, StatesCarryThePointingOffsetsAndAnEndPoint)
 {
   loadBeam({"BeamData", "2", "10", "red", "10", "0", "1000"});
   loadBeam({"BeamData", "2", "20", "red", "30", "0", "1000"});
-  beamHeader->azimuthOffset = 5 * DEG;
+  beamHeader->azimuthOffset = 5 * DEG2RAD;
   beam->AddOnOffCmd(10.0, true);
   beam->AddOnOffCmd(18.0, false);
   BeamStateUD state(0, 0, 0, 0);
@@ -263,7 +264,7 @@ TEST_F(BeamUDTest, StatesCarryThePointingOffsetsAndAnEndPoint)
   PlatformUD* target = host;
   EXPECT_TRUE(beam->GetState(15.0, &state, true, &active, origin, nullptr, &target, end));
   EXPECT_TRUE(active);
-  EXPECT_NEAR(25 * DEG, state.azimuth(), 1e-12);
+  EXPECT_NEAR(25 * DEG2RAD, state.azimuth(), 1e-12);
   EXPECT_EQ(nullptr, target);
   EXPECT_NEAR(0.1, origin[0], 1e-12);
   EXPECT_NE(origin[0], end[0]);

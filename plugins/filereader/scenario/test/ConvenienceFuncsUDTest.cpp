@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
 
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double INF = std::numeric_limits<double>::infinity();
+using kelCore::PI;
+using scenarioTest::INF;
+using scenarioTest::NaN;
 
 TEST(ConvenienceFuncsUDTest, TokenCountOutsideTheLimitsIsReported)
 {

@@ -5,13 +5,14 @@
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
 
 namespace
 {
 
-constexpr uint32_t RED = 0x800000ff;
-constexpr uint32_t GREEN = 0x8000ff00;
-constexpr uint32_t BLUE = 0x80ff0000;
+using scenarioTest::BLUE;
+using scenarioTest::GREEN;
+using scenarioTest::RED;
 
 /// A custom rendering 12 hung off platform 1 and registered.
 class CustomRenderingUDTest : public BeamFixture, public ::testing::Test

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
@@ -11,8 +12,8 @@
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 class GateUDTest : public BeamFixture, public ::testing::Test
 {
@@ -58,7 +59,7 @@ TEST_F(GateUDTest, ReadsDescriptionTypeAndOffsets)
   EXPECT_EQ(UD_NO_ERROR, load({"GateElevOffset", "4", "120"}));
   EXPECT_DOUBLE_EQ(PI / 2, header->elevationOffset);
   EXPECT_EQ(UD_NO_ERROR, load({"GateElevOffset", "4", "400"}));
-  EXPECT_NEAR(40 * DEG, header->elevationOffset, 1e-12);
+  EXPECT_NEAR(40 * DEG2RAD, header->elevationOffset, 1e-12);
   EXPECT_EQ(UD_NO_ERROR, load({"GateAzimOffset", "4", "270"}));
   EXPECT_DOUBLE_EQ(-PI / 2, header->azimuthOffset);
   EXPECT_EQ(UD_BAD_GATE_OFFSET, load({"GateRollOffset", "4", "tilt"}));
@@ -98,7 +99,7 @@ TEST_F(GateUDTest, TargetGateLinesHaveNoAngles)
   EXPECT_EQ(150.0, state.centroid);
   EXPECT_EQ(0.0, state.azimuth());
   EXPECT_EQ(0.0, state.elevation());
-  EXPECT_NEAR(2 * DEG, state.width, 1e-15);
+  EXPECT_NEAR(2 * DEG2RAD, state.width, 1e-15);
   EXPECT_EQ(0x800000ffu, gate->colorCmds().at(5.0).color);
 }
 
@@ -112,7 +113,7 @@ TEST_F(GateUDTest, DataLinesTurnAnOddTypeIntoARangeGate)
   EXPECT_EQ(-1.0, state.width) << "a width of 0 means none";
   EXPECT_EQ(-1.0, state.height);
   EXPECT_EQ(150.0, state.centroid) << "no centroid column";
-  EXPECT_NEAR(10 * DEG, state.azimuth(), 1e-12);
+  EXPECT_NEAR(10 * DEG2RAD, state.azimuth(), 1e-12);
   ASSERT_EQ(UD_NO_ERROR, load({"GateData", "4", "6", "red", "10", "5", "1", "1", "100", "200", "120"}));
   EXPECT_EQ(120.0, motion().EndPoint()->centroid);
   ASSERT_EQ(UD_NO_ERROR, load({"BodyGateData", "4", "7", "red", "10", "5", "1", "1", "100", "200", "250"}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/LOBMotionUD.h"
@@ -10,8 +11,8 @@
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 /// Line-of-bearing group 7 hosted by platform 1 and registered.
 class LOBGroupUDTest : public BeamFixture, public ::testing::Test
@@ -73,13 +74,13 @@ TEST_F(LOBGroupUDTest, ReadsTypeAndDescription)
 TEST_F(LOBGroupUDTest, ReadsBearings)
 {
   EXPECT_EQ(UD_NO_ERROR, load({"LOBData", "7", "10", "370", "5", "1000"}));
-  EXPECT_NEAR(10 * DEG, bearings().states().front()->azimuth(), 1e-12);
+  EXPECT_NEAR(10 * DEG2RAD, bearings().states().front()->azimuth(), 1e-12);
   EXPECT_EQ(UD_LOB_BAD_RANGE, load({"LOBData", "7", "11", "0", "0", "1e39"}));
   EXPECT_EQ("Bad LOB rng: 1e+39\n", capture.take());
   EXPECT_EQ(UD_NO_ERROR, load({"LOBData", "7", "12", "0", "0", "3.4028234663852886e38"}));
   EXPECT_EQ(UD_NO_ERROR, load({"LOBData", "7", "10", "20", "0", "500"}));
   ASSERT_EQ(3u, bearings().Size());
-  EXPECT_NEAR(20 * DEG, bearings().states()[1]->azimuth(), 1e-12) << "equal times stay in file order";
+  EXPECT_NEAR(20 * DEG2RAD, bearings().states()[1]->azimuth(), 1e-12) << "equal times stay in file order";
   EXPECT_EQ(UD_LOB_BAD_AZIMUTH, load({"LOBData", "7", "13", "north", "0", "1"}));
 }
 
@@ -120,7 +121,7 @@ TEST_F(LOBGroupUDTest, DeletesTheFirstOfTwoEqualBearings)
 {
   load({"LOBData", "7", "10", "1", "0", "1"});
   load({"LOBData", "7", "10", "1", "0", "1"});
-  group->deleteState(10.0, 1.0, 1 * DEG, 0.0);
+  group->deleteState(10.0, 1.0, 1 * DEG2RAD, 0.0);
   EXPECT_EQ(1u, bearings().Size());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/LinearBeamMotionUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -7,7 +8,7 @@
 namespace
 {
 
-constexpr double DEG = 3.141592653589793 / 180.0;
+using kelCore::DEG2RAD;
 
 /// A beam container attached to an entity, which supplies the interpolation switch.
 class LinearBeamMotionUDTest : public ::testing::Test
@@ -41,8 +42,8 @@ TEST_F(LinearBeamMotionUDTest, AStateAtAnExistingTimeReplacesTheOldOne)
 
 TEST_F(LinearBeamMotionUDTest, CopiesAtTheEdgesCarryTheRequestedTime)
 {
-  add(10.0, 100.0, 10 * DEG);
-  add(20.0, 300.0, 30 * DEG);
+  add(10.0, 100.0, 10 * DEG2RAD);
+  add(20.0, 300.0, 30 * DEG2RAD);
   BeamStateUD out(-3.0, 0, 0, 0);
   EXPECT_FALSE(motion->GetState(5.0, &out));
   EXPECT_EQ(-3.0, out.time);
@@ -57,13 +58,13 @@ TEST_F(LinearBeamMotionUDTest, CopiesAtTheEdgesCarryTheRequestedTime)
 
 TEST_F(LinearBeamMotionUDTest, InterpolatesOrHoldsBetweenStates)
 {
-  add(10.0, 100.0, 10 * DEG);
-  add(20.0, 300.0, 30 * DEG);
+  add(10.0, 100.0, 10 * DEG2RAD);
+  add(20.0, 300.0, 30 * DEG2RAD);
   BeamStateUD out(0, 0, 0, 0);
   EXPECT_TRUE(motion->GetState(15.0, &out));
   EXPECT_EQ(15.0, out.time);
   EXPECT_DOUBLE_EQ(200.0, out.range());
-  EXPECT_NEAR(20 * DEG, out.azimuth(), 1e-12);
+  EXPECT_NEAR(20 * DEG2RAD, out.azimuth(), 1e-12);
 
   owner.setInterpolate(false);
   EXPECT_TRUE(motion->GetState(15.0, &out));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -9,7 +10,7 @@
 namespace
 {
 
-constexpr double DEG = 3.141592653589793 / 180.0;
+using kelCore::DEG2RAD;
 
 /// A platform whose container is filled directly, bypassing the platform's checks.
 class LinearPlatMotionUDTest : public ::testing::Test
@@ -157,7 +158,7 @@ TEST_F(LinearPlatMotionUDTest, FlightPathOrientationFollowsTheVelocity)
   motion().CalculateFlightPathAnglePitch();
   EXPECT_TRUE(platform.orientationGiven());
   for (const auto& entry : motion().states())
-    EXPECT_NEAR(90 * DEG, entry.second->orientation()[0], 1e-6) << "eastward";
+    EXPECT_NEAR(90 * DEG2RAD, entry.second->orientation()[0], 1e-6) << "eastward";
 }
 
 TEST_F(LinearPlatMotionUDTest, CullsStatesWithinTheTolerance)
@@ -165,14 +166,14 @@ TEST_F(LinearPlatMotionUDTest, CullsStatesWithinTheTolerance)
   add(0.0, 0.0);
   add(10.0, 0.0);
   EXPECT_FALSE(motion().cull(1.0f));
-  add(5.0, 0.001 * DEG);
+  add(5.0, 0.001 * DEG2RAD);
   motion().DeleteItem(10.0, motion().EndPoint());
-  add(10.0, 0.002 * DEG);
+  add(10.0, 0.002 * DEG2RAD);
   EXPECT_TRUE(motion().cull(0.01f));
   ASSERT_EQ(2u, motion().Size());
   EXPECT_EQ(0.0, motion().StartTime());
   EXPECT_EQ(10.0, motion().EndTime());
-  add(5.0, 1.0 * DEG);
+  add(5.0, 1.0 * DEG2RAD);
   EXPECT_FALSE(motion().cull(0.01f));
 }
 

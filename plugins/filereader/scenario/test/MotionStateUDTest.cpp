@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
 
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+using kelCore::DEG2RAD;
+using kelCore::PI;
 
 TEST(MotionStateUDTest, WrapsYawIntoAFullTurn)
 {
@@ -80,24 +81,24 @@ TEST(MotionStateUDTest, CopiesOwnTheirAcceleration)
 
 TEST(MotionStateUDTest, InterpolatesAnglesTheShortWayRound)
 {
-  const double first[] = {350 * DEG, 0.0, 0.0};
-  const double second[] = {20 * DEG, 0.0, 0.0};
+  const double first[] = {350 * DEG2RAD, 0.0, 0.0};
+  const double second[] = {20 * DEG2RAD, 0.0, 0.0};
   const double lla[] = {0.0, 0.0, 0.0};
   MotionStateUD a(0.0, lla, first);
   MotionStateUD b(10.0, lla, second);
   MotionStateUD result(0.0, nullptr, nullptr);
   InterpolateMotionStateUD(&a, &b, 5.0, result);
   EXPECT_EQ(5.0, result.time);
-  EXPECT_NEAR(5 * DEG, result.orientation()[0], 1e-12);
+  EXPECT_NEAR(5 * DEG2RAD, result.orientation()[0], 1e-12);
 
-  GateStateUD g1(0.0, 0, 0, 0, 1, 1, 10 * DEG, 0.0);
-  GateStateUD g2(4.0, 0, 0, 0, 1, 1, 350 * DEG, 0.0);
+  GateStateUD g1(0.0, 0, 0, 0, 1, 1, 10 * DEG2RAD, 0.0);
+  GateStateUD g2(4.0, 0, 0, 0, 1, 1, 350 * DEG2RAD, 0.0);
   GateStateUD gate(0.0, 0, 0, 0, 0, 0, 0, 0);
   InterpolateGateStateUD(&g1, &g2, 1.0, gate);
-  EXPECT_NEAR(5 * DEG, gate.azimuth(), 1e-12);
+  EXPECT_NEAR(5 * DEG2RAD, gate.azimuth(), 1e-12);
 
-  BeamStateUD b1(0.0, 100.0, 350 * DEG, 0.0);
-  BeamStateUD b2(2.0, 300.0, 10 * DEG, 0.0);
+  BeamStateUD b1(0.0, 100.0, 350 * DEG2RAD, 0.0);
+  BeamStateUD b2(2.0, 300.0, 10 * DEG2RAD, 0.0);
   BeamStateUD beam(0.0, 0, 0, 0);
   InterpolateBeamStateUD(&b1, &b2, 1.0, beam);
   EXPECT_NEAR(0.0, beam.azimuth(), 1e-12);

@@ -2,13 +2,14 @@
 
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
 
 namespace
 {
 
-constexpr uint32_t RED = 0x800000ff;
-constexpr uint32_t GREEN = 0x8000ff00;
-constexpr uint32_t BLUE = 0x80ff0000;
+using scenarioTest::BLUE;
+using scenarioTest::GREEN;
+using scenarioTest::RED;
 
 TEST(ObjectLAUDTest, StartsWithItsDefaults)
 {

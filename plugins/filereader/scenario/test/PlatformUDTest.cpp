@@ -1,23 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 #include "core/geodesy/Coordinate.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
 
 namespace
 {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double INF = std::numeric_limits<double>::infinity();
+using kelCore::DEG2RAD;
+using kelCore::PI;
+using scenarioTest::INF;
+using scenarioTest::NaN;
 const double LLA[] = {0.5, -1.2, 100.0};
 
 /// A scenario with one platform, id 5, registered through addPlatform.
@@ -95,9 +96,9 @@ TEST_F(PlatformUDTest, ChecksTheValuesOfAState)
 
 TEST_F(PlatformUDTest, NormalisesAnOrientationBeyondAFullTurn)
 {
-  const double orientation[] = {400 * DEG, 0.1, 0.0};
+  const double orientation[] = {400 * DEG2RAD, 0.1, 0.0};
   ASSERT_EQ(UD_NO_ERROR, platform->AddState(1.0, LLA, orientation, nullptr, nullptr));
-  EXPECT_NEAR(40 * DEG, motion().EndPoint()->orientation()[0], 1e-12);
+  EXPECT_NEAR(40 * DEG2RAD, motion().EndPoint()->orientation()[0], 1e-12);
   EXPECT_TRUE(platform->orientationGiven());
 }
 
@@ -317,10 +318,10 @@ TEST_F(PlatformUDTest, ReadsInterpolationAndQuaternionOrder)
 TEST_F(PlatformUDTest, ReadsTheFrameOfThePlatform)
 {
   EXPECT_EQ(UD_NO_ERROR, load({"PlatformRefLLA", "5", "10", "20"}));
-  EXPECT_DOUBLE_EQ(10 * DEG, header->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(10 * DEG2RAD, header->converter().referenceLat());
   EXPECT_EQ(0.0, header->converter().referenceAlt());
   EXPECT_EQ(UD_NO_ERROR, load({"PlatformRefLLA", "5", "10 30 0 N", "20", "15"}));
-  EXPECT_DOUBLE_EQ(10.5 * DEG, header->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(10.5 * DEG2RAD, header->converter().referenceLat());
   EXPECT_EQ(15.0, header->converter().referenceAlt());
   EXPECT_EQ(UD_PLAT_BAD_REF_ORIGIN, load({"PlatformRefLLA", "5", "north", "20"}));
   EXPECT_EQ(UD_NO_ERROR, load({"PlatformTangentPlaneOffset", "5", "100", "200", "90"}));
@@ -343,10 +344,10 @@ TEST_F(PlatformUDTest, DataLinesWrapTheirAngles)
   PlatformUD* wrapped = addPlatform(8, &scenario.dataFormat);
   ASSERT_EQ(UD_NO_ERROR, wrapped->Load({"PlatformData", "8", "10", "20", "30", "100", "370", "190", "0"}, &scenario, 1));
   const MotionStateUD& state = *static_cast<LinearPlatMotionUD*>(wrapped->motion())->EndPoint();
-  EXPECT_NEAR(10 * DEG, state.orientation()[0], 1e-9);
-  EXPECT_NEAR(-170 * DEG, state.orientation()[1], 1e-9);
-  EXPECT_NEAR(20 * DEG, state.lla()[0], 1e-12);
-  EXPECT_NEAR(30 * DEG, state.lla()[1], 1e-12);
+  EXPECT_NEAR(10 * DEG2RAD, state.orientation()[0], 1e-9);
+  EXPECT_NEAR(-170 * DEG2RAD, state.orientation()[1], 1e-9);
+  EXPECT_NEAR(20 * DEG2RAD, state.lla()[0], 1e-12);
+  EXPECT_NEAR(30 * DEG2RAD, state.lla()[1], 1e-12);
   EXPECT_NEAR(100.0, state.lla()[2], 1e-6);
   EXPECT_TRUE(wrapped->orientationGiven());
   EXPECT_FALSE(wrapped->velocityGiven());
@@ -390,7 +391,7 @@ TEST_F(PlatformUDTest, AnOddColumnCountKeepsTheLineWithoutVelocity)
             "  Quaternions with speed: 11 columns, with velocity: 13 columns\n",
     capture.text());
   const MotionStateUD& state = *motion().EndPoint();
-  EXPECT_NEAR(45 * DEG, state.orientation()[0], 1e-9);
+  EXPECT_NEAR(45 * DEG2RAD, state.orientation()[0], 1e-9);
   EXPECT_EQ(0.0, state.Speed());
 }
 
@@ -415,8 +416,8 @@ TEST_F(PlatformUDTest, ARadianVersionTwoLatitudeTooLargeIsReadAsDegrees)
   PlatformUD* old = addPlatform(9, &radians);
   ASSERT_EQ(UD_NO_ERROR, old->AddState({"PlatformData", "9", "1", "45", "0.5", "10"}, 2.0));
   const MotionStateUD& degrees = *static_cast<LinearPlatMotionUD*>(old->motion())->EndPoint();
-  EXPECT_NEAR(45 * DEG, degrees.lla()[0], 1e-12);
-  EXPECT_NEAR(0.5 * DEG, degrees.lla()[1], 1e-12);
+  EXPECT_NEAR(45 * DEG2RAD, degrees.lla()[0], 1e-12);
+  EXPECT_NEAR(0.5 * DEG2RAD, degrees.lla()[1], 1e-12);
   ASSERT_EQ(UD_NO_ERROR, old->AddState({"PlatformData", "9", "2", "0.5", "0.25", "10"}, 2.0));
   const MotionStateUD& kept = *static_cast<LinearPlatMotionUD*>(old->motion())->EndPoint();
   EXPECT_NEAR(0.5, kept.lla()[0], 1e-12);

@@ -9,22 +9,14 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
 
 namespace
 {
 
+using scenarioTest::addPlatform;
 using Names = std::vector<std::string>;
 using Types = std::vector<UTILS::VariableType_t>;
-
-PlatformUD* addPlatform(ScenarioUD& scenario, uint64_t id, const std::string& callSign)
-{
-  auto header = std::make_unique<PlatformHeaderUD>(id, &scenario.dataFormat);
-  header->SetCallSign(callSign);
-  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
-  PlatformUD* platform = created.get();
-  scenario.addPlatform(std::move(created));
-  return platform;
-}
 
 class ScenarioUDDataTableTest : public ::testing::Test
 {

@@ -12,30 +12,18 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
 #include "core/extras/DatumConvert.h"
 #include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
 
 namespace
 {
 
-constexpr double DEG = 3.141592653589793 / 180.0;
-
-/// Registers a platform with the id and call sign, and states at the given times.
-PlatformUD* addPlatform(ScenarioUD& scenario, uint64_t id, const std::string& callSign,
-  std::initializer_list<double> times = {})
-{
-  auto header = std::make_unique<PlatformHeaderUD>(id, &scenario.dataFormat);
-  header->SetCallSign(callSign);
-  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
-  PlatformUD* platform = created.get();
-  const double lla[] = {0.1, 0.2, 0.0};
-  for (double time : times)
-    platform->AddState(time, lla, nullptr, nullptr, nullptr);
-  scenario.addPlatform(std::move(created));
-  return platform;
-}
+using kelCore::DEG2RAD;
+using scenarioTest::addPlatform;
 
 TEST(ScenarioUDTest, ANewScenarioHasTheDefaults)
 {
@@ -323,9 +311,9 @@ TEST(ScenarioUDTest, ConvertsDatumsOnlyWhenTheyDiffer)
                    kelCore::MAGVAR_TRUE, 0.5));
   const kelCore::TimeStamp stamp(2020, kelCore::Seconds(0.0));
   EXPECT_EQ(scenario.datumConvert->convertMagneticDatum(kelCore::Vec3(0.1, 0.2, 0.0), stamp, 1.0,
-              kelCore::COORD_SYS_LLA, kelCore::MAGVAR_USER, kelCore::MAGVAR_TRUE, 10 * DEG),
+              kelCore::COORD_SYS_LLA, kelCore::MAGVAR_USER, kelCore::MAGVAR_TRUE, 10 * DEG2RAD),
     scenario.convertMagneticDatum(0.1, 0.2, 0.0, 0.0, 2020, 1.0, UTILS::CS_LLA, kelCore::MAGVAR_USER,
-      kelCore::MAGVAR_TRUE, 10 * DEG));
+      kelCore::MAGVAR_TRUE, 10 * DEG2RAD));
 }
 
 TEST(ScenarioUDTest, AnAltitudeWithoutAGeoidIsKeptAndReported)
@@ -441,17 +429,6 @@ TEST(ScenarioUDTest, HoldsAntennaPatternsByIdAndDeletesThem)
     scenario.antennaPatterns[3] = std::make_unique<CountedPattern>(deleted);
   }
   EXPECT_EQ(3, deleted);
-}
-
-TEST(ScenarioUDGenericDataTest, TheScenariosOwnDataIsCreatedOnce)
-{
-  ScenarioUD scenario;
-  EXPECT_EQ(nullptr, scenario.getGenericData(0));
-  GenericDataUD* own = scenario.createGenericData(0);
-  EXPECT_EQ(own, scenario.createGenericData(0));
-  EXPECT_EQ(own, scenario.scenarioGenericData);
-  EXPECT_EQ(own, scenario.genericDataMap.at(0).get());
-  EXPECT_EQ(own, scenario.getGenericData(0));
 }
 
 TEST(ScenarioUDGenericDataTest, DataWaitsForItsEntity)

@@ -19,12 +19,12 @@ using wamTest::text;
 namespace
 {
 
-std::string track(const std::string& source, const std::string& number, const std::string& unitType = "")
+std::string unitTrack(const std::string& source, const std::string& number, const std::string& unitType = "")
 {
   return text(line("TRACK", 6, {{1, source}, {2, number}, {5, unitType}})) + "\n";
 }
 
-std::string point(const std::string& date, const std::string& hhmmss, const std::string& latitude = "0100",
+std::string datedPoint(const std::string& date, const std::string& hhmmss, const std::string& latitude = "0100",
   const std::map<size_t, std::string>& more = {})
 {
   std::map<size_t, std::string> fields{{1, date}, {2, hhmmss}, {4, latitude}, {5, "N"}, {6, "00100"}, {7, "E"}};
@@ -135,7 +135,8 @@ TEST_F(WAMLoadingTest, MappingFileLines)
 
 TEST_F(WAMLoadingTest, ScenarioHeaderAndMessages)
 {
-  ASSERT_EQ(0, load(track("LTS", "1", "Fighter Jet") + point("20200101", "000000") + point("20190101", "000000", "0200"),
+  ASSERT_EQ(0, load(unitTrack("LTS", "1", "Fighter Jet") + datedPoint("20200101", "000000") +
+                      datedPoint("20190101", "000000", "0200"),
                  "\"Fighter Jet\" f16\nClassification SECRET\nClassification_Color 80ff0000\n"));
   const std::string mapping = scratch.file("wamModel.map");
   EXPECT_EQ("Loading WAM mapping file: \"" + mapping + "\"\n\nParsing WAM File : " + wamPath + "\n", standardOutput);
@@ -159,7 +160,8 @@ TEST_F(WAMLoadingTest, ScenarioHeaderAndMessages)
 TEST_F(WAMLoadingTest, SpeedLimitFromTheCallerOrTheMappingFile)
 {
   // The second point moves one minute of latitude in one second (about 3600 knots).
-  const std::string tracks = track("A", "1") + point("20200101", "000000") + point("20200101", "000001", "0101");
+  const std::string tracks =
+    unitTrack("A", "1") + datedPoint("20200101", "000000") + datedPoint("20200101", "000001", "0101");
   EXPECT_EQ(0, load(tracks));
   EXPECT_EQ(2u, stateCount(1));
   scenario = ScenarioUD();
@@ -173,8 +175,8 @@ TEST_F(WAMLoadingTest, SpeedLimitFromTheCallerOrTheMappingFile)
 
 TEST_F(WAMLoadingTest, ZeroQualityPointsAreRejectedUnlessTheMappingFileSaysNo)
 {
-  const std::string tracks = track("A", "1") + point("20200101", "000000") +
-    point("20200101", "000010", "0101", {{33, "0"}});
+  const std::string tracks = unitTrack("A", "1") + datedPoint("20200101", "000000") +
+    datedPoint("20200101", "000010", "0101", {{33, "0"}});
   EXPECT_EQ(0, load(tracks));
   EXPECT_EQ(1u, stateCount(1));
   EXPECT_EQ(std::vector<std::string>{"A_1 Points Processed: 1  Dropped by Local TQ: 1"}, messages);
@@ -193,8 +195,9 @@ TEST_F(WAMLoadingTest, Failures)
     std::string error;
   } cases[] = {
     {"", "File encountered errors while loading: %\n\n"},
-    {track("LTS", "1") + point("20200101", "000000", "0", {{6, "0"}}), "\nFile processing errors occurred while loading: %\n\n"},
-    {track("A", "1") + point("20201301", "000000"), "File encountered errors while loading: %\n\n"},
+    {unitTrack("LTS", "1") + datedPoint("20200101", "000000", "0", {{6, "0"}}),
+      "\nFile processing errors occurred while loading: %\n\n"},
+    {unitTrack("A", "1") + datedPoint("20201301", "000000"), "File encountered errors while loading: %\n\n"},
   };
   kelTest::NotifyCapture notifications;
   for (const auto& c : cases)

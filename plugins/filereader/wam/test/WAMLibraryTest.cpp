@@ -12,12 +12,12 @@ using WAMLib::WAMLibrary;
 namespace
 {
 
-std::string track(const std::string& source, const std::string& number)
+std::string bareTrack(const std::string& source, const std::string& number)
 {
   return text(line("TRACK", 3, {{1, source}, {2, number}})) + "\n";
 }
 
-std::string point(const std::string& quality = "", const std::string& speed = "")
+std::string qualityPoint(const std::string& quality = "", const std::string& speed = "")
 {
   return text(line("POINT", 34, {{1, "20200101"}, {2, "000000"}, {4, "0100"}, {5, "N"}, {6, "00100"}, {7, "E"},
                                   {10, speed}, {33, quality}})) + "\n";
@@ -67,7 +67,7 @@ TEST_F(WAMLibraryTest, KeywordsAreComparedExactly)
 
 TEST_F(WAMLibraryTest, TrailingWhiteSpaceOfALineIsDropped)
 {
-  EXPECT_EQ(0, read("TRACK\\LTS\\0042 \t\r\n" + point() + "TRACK\\LTS\\7"));
+  EXPECT_EQ(0, read("TRACK\\LTS\\0042 \t\r\n" + qualityPoint() + "TRACK\\LTS\\7"));
   ASSERT_EQ(2u, library.platforms.size());
   EXPECT_EQ("0042", library.platforms[0]->track->trackNumber);
   EXPECT_EQ(1u, library.platforms[0]->points.size());
@@ -77,8 +77,8 @@ TEST_F(WAMLibraryTest, TrailingWhiteSpaceOfALineIsDropped)
 
 TEST_F(WAMLibraryTest, PointsJoinTheLastAcceptedTrack)
 {
-  EXPECT_EQ(0, read(point() + track("A", "1") + point() + "TRACK\\B\n" + point() + track("C", "3") + point() +
-    track("D", "4") + point() + point()));
+  EXPECT_EQ(0, read(qualityPoint() + bareTrack("A", "1") + qualityPoint() + "TRACK\\B\n" + qualityPoint() +
+    bareTrack("C", "3") + qualityPoint() + bareTrack("D", "4") + qualityPoint() + qualityPoint()));
   EXPECT_EQ("\nError parsing TRACK, expected at least 3 tokens, received 2\nUnable to parse TRACK:\nTRACK\n", messages);
   ASSERT_EQ(3u, library.platforms.size());
   EXPECT_EQ("A_1", library.platforms[0]->track->unitTrackID());
@@ -88,7 +88,7 @@ TEST_F(WAMLibraryTest, PointsJoinTheLastAcceptedTrack)
   EXPECT_EQ(2u, library.platforms[2]->points.size());
 
   // A second file adds to the first; its leading points join the last platform.
-  EXPECT_EQ(0, read(point() + track("A", "1")));
+  EXPECT_EQ(0, read(qualityPoint() + bareTrack("A", "1")));
   ASSERT_EQ(4u, library.platforms.size());
   EXPECT_EQ(3u, library.platforms[2]->points.size());
   EXPECT_EQ("A_1", library.platforms[3]->track->unitTrackID());
@@ -96,12 +96,13 @@ TEST_F(WAMLibraryTest, PointsJoinTheLastAcceptedTrack)
   library.reset();
   EXPECT_TRUE(library.platforms.empty());
   EXPECT_EQ(nullptr, library.currentPlatform);
-  EXPECT_EQ(2, read(point()));
+  EXPECT_EQ(2, read(qualityPoint()));
 }
 
 TEST_F(WAMLibraryTest, ZeroQualityPointsAreDroppedOnRequest)
 {
-  const std::string contents = track("A", "1") + point("0") + point(" 0 ") + point("00") + point("") + point("1");
+  const std::string contents = bareTrack("A", "1") + qualityPoint("0") + qualityPoint(" 0 ") + qualityPoint("00") +
+    qualityPoint("") + qualityPoint("1");
   EXPECT_EQ(0, read(contents, true));
   ASSERT_EQ(1u, library.platforms.size());
   EXPECT_EQ(3u, library.platforms[0]->points.size());
@@ -117,11 +118,11 @@ TEST_F(WAMLibraryTest, ZeroQualityPointsAreDroppedOnRequest)
 TEST_F(WAMLibraryTest, PlatformFlagsStaySetOnceAPointGivesThem)
 {
   const std::string shortPoint = text(line("POINT", 8, {{1, "20200101"}, {2, "000000"}})) + "\n";
-  EXPECT_EQ(0, read(track("A", "1") + shortPoint));
+  EXPECT_EQ(0, read(bareTrack("A", "1") + shortPoint));
   EXPECT_FALSE(library.platforms[0]->hasSpeed);
   EXPECT_FALSE(library.platforms[0]->hasOrientation);
   library.reset();
-  EXPECT_EQ(0, read(track("A", "1") + shortPoint + point("", "12") + point("", "")));
+  EXPECT_EQ(0, read(bareTrack("A", "1") + shortPoint + qualityPoint("", "12") + qualityPoint("", "")));
   EXPECT_TRUE(library.platforms[0]->hasSpeed);
   EXPECT_FALSE(library.platforms[0]->hasOrientation);
 }
@@ -143,8 +144,8 @@ TEST_F(WAMLibraryTest, DateThatIsNoCalendarDateStopsTheRead)
   const std::string badPoint = text(line("POINT", 8, {{1, "20201301"}, {2, "000000"}})) + "\n";
   {
     kelTest::StreamCapture capture;
-    EXPECT_THROW(library.parseFile(scratch.write("bad.wam", track("A", "1") + point() + badPoint + point() +
-                                                              track("B", "2")), false),
+    EXPECT_THROW(library.parseFile(scratch.write("bad.wam", bareTrack("A", "1") + qualityPoint() + badPoint +
+                                                              qualityPoint() + bareTrack("B", "2")), false),
       kelCore::TimeException);
   }
   ASSERT_EQ(1u, library.platforms.size());

@@ -17,7 +17,7 @@ namespace
 
 using Ids = std::vector<uint64_t>;
 using Texts = std::vector<std::string>;
-using Dialog = QtSep::CalculateOriVelDialog;
+using QtSep::CalculateOriVelDialog;
 
 /// A platform flying north at 100 m/s with a point each second.
 uint64_t flying(const std::string& name, int points)
@@ -38,17 +38,18 @@ protected:
   }
 
   /// Runs the command on the entities; the next dialog is shown to check, then accepted or rejected.
-  void run(const Ids& ids, bool accept, const std::function<void(Dialog&)>& check = [](Dialog&) {})
+  void run(const Ids& ids, bool accept,
+    const std::function<void(CalculateOriVelDialog&)>& check = [](CalculateOriVelDialog&) {})
   {
     TrackOpsTest::entryFor(action, ids);
     answerNextDialog(accept, check);
     EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   }
 
-  void answerNextDialog(bool accept, const std::function<void(Dialog&)>& check)
+  void answerNextDialog(bool accept, const std::function<void(CalculateOriVelDialog&)>& check)
   {
     QTimer::singleShot(0, [this, accept, check] {
-      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<CalculateOriVelDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog) << "no calculation dialog";
       ++shown;
       check(*dialog);
@@ -80,7 +81,7 @@ TEST_F(CalculateOriVelActionTest, IsOfferedForPlatformsOnlyAndRunsOncePerRequest
   EXPECT_EQ("Calculate Ori / Vel...", TrackOpsTest::entryFor(action, {plane}));
   EXPECT_EQ(235, action.weight());
 
-  answerNextDialog(true, [](Dialog&) {});
+  answerNextDialog(true, [](CalculateOriVelDialog&) {});
   action.onCommand(nullptr, nullptr);
   action.onCommand(nullptr, nullptr);
   EXPECT_EQ(1, shown);
@@ -90,13 +91,13 @@ TEST_F(CalculateOriVelActionTest, CancellingWritesNothing)
 {
   const uint64_t plane = flying("plane", 12);
   editor.modifications.received.clear();
-  run({plane}, false, [](Dialog& dialog) {
-    EXPECT_EQ(Dialog::LAGRANGIAN, dialog.type());
+  run({plane}, false, [](CalculateOriVelDialog& dialog) {
+    EXPECT_EQ(CalculateOriVelDialog::LAGRANGIAN, dialog.type());
     EXPECT_EQ(10, dialog.lagrangianPoints());
     EXPECT_TRUE(dialog.lagrangianOrientation());
     EXPECT_FALSE(dialog.lagrangianVelocity());
     EXPECT_FALSE(dialog.deltaOrientation());
-    dialog.setType(Dialog::DELTA);
+    dialog.setType(CalculateOriVelDialog::DELTA);
   });
   EXPECT_EQ("", PURegistry::loadReg("", "OriVel Calculate Type"));
   EXPECT_TRUE(TrackOpsTest::audits(plane).empty());
@@ -109,7 +110,7 @@ TEST_F(CalculateOriVelActionTest, RecordsEachCalculatedPlatformAndWarnsOfTheOthe
   const uint64_t ten = flying("ten", 10);
   editor.modifications.received.clear();
   kelTest::NotifyCapture notices;
-  run({plane, ten}, true, [](Dialog& dialog) {
+  run({plane, ten}, true, [](CalculateOriVelDialog& dialog) {
     dialog.setLagrangianVelocity(true);
     dialog.setLagrangianPoints(10);
   });
@@ -122,8 +123,8 @@ TEST_F(CalculateOriVelActionTest, RecordsEachCalculatedPlatformAndWarnsOfTheOthe
   EXPECT_EQ((std::vector<Ids>{{plane}}), announced());
   EXPECT_NEAR(100.0, std::abs(TrackOpsTest::track(plane)[4].velocity.y), 0.5) << "north at about 100 m/s";
 
-  run({ten}, true, [](Dialog& dialog) {
-    dialog.setType(Dialog::DELTA);
+  run({ten}, true, [](CalculateOriVelDialog& dialog) {
+    dialog.setType(CalculateOriVelDialog::DELTA);
     dialog.setDeltaVelocity(true);
     dialog.setLagrangianPoints(30);
   });
@@ -133,8 +134,8 @@ TEST_F(CalculateOriVelActionTest, RecordsEachCalculatedPlatformAndWarnsOfTheOthe
   EXPECT_EQ(10, PURegistry::loadReg(0, "Lagrangian Points")) << "the method not chosen keeps its settings";
   EXPECT_TRUE(PURegistry::loadReg(false, "Delta Velocity"));
 
-  run({ten}, false, [](Dialog& dialog) {
-    EXPECT_EQ(Dialog::DELTA, dialog.type());
+  run({ten}, false, [](CalculateOriVelDialog& dialog) {
+    EXPECT_EQ(CalculateOriVelDialog::DELTA, dialog.type());
     EXPECT_TRUE(dialog.deltaVelocity());
     EXPECT_FALSE(dialog.deltaOrientation());
   });

@@ -27,7 +27,7 @@ using Ids = std::vector<uint64_t>;
 using Names = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 using Times = std::vector<double>;
-using Dialog = QtSep::DecimateDialog;
+using QtSep::DecimateDialog;
 
 /// A platform with points every second from 0 on, moving north, and a beam with two points.
 uint64_t jet(const std::string& name, int count)
@@ -204,11 +204,11 @@ protected:
 
   /// Runs the command on the platforms; the next dialog is shown to set, then accepted or rejected. The
   /// progress dialog is looked at while the host lets events through.
-  void run(const Ids& ids, bool accept, const std::function<void(Dialog&)>& set = [](Dialog&) {})
+  void run(const Ids& ids, bool accept, const std::function<void(DecimateDialog&)>& set = [](DecimateDialog&) {})
   {
     TrackOpsTest::entryFor(action, ids);
     QTimer::singleShot(0, [this, accept, set] {
-      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<DecimateDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog) << "no decimate dialog";
       set(*dialog);
       accept ? dialog->accept() : dialog->reject();
@@ -246,11 +246,11 @@ TEST_F(DecimateActionTest, IsOfferedForPlatformsOnly)
 TEST_F(DecimateActionTest, AnEmptyRegistryShowsTheDefaultsAndCancelWritesNothing)
 {
   const uint64_t plane = jet("Jet", 30);
-  run({plane}, false, [](Dialog& dialog) {
+  run({plane}, false, [](DecimateDialog& dialog) {
     EXPECT_EQ("Decimate", dialog.windowTitle());
     EXPECT_EQ("Decimate Dialog", dialog.objectName());
     EXPECT_TRUE(dialog.findChild<QRadioButton*>("byPointRadioButton")->isChecked());
-    EXPECT_EQ(Dialog::BY_POINT, dialog.type());
+    EXPECT_EQ(DecimateDialog::BY_POINT, dialog.type());
     EXPECT_EQ(10, dialog.everyNPoint());
     EXPECT_TRUE(dialog.keepLastPoint());
     EXPECT_FALSE(dialog.appendSuffix());
@@ -259,7 +259,7 @@ TEST_F(DecimateActionTest, AnEmptyRegistryShowsTheDefaultsAndCancelWritesNothing
     EXPECT_DOUBLE_EQ(0.1, dialog.angle());
     EXPECT_EQ(1000.0, dialog.distance());
     EXPECT_DOUBLE_EQ(0.75, dialog.percentage());
-    dialog.setType(Dialog::BY_AREA);
+    dialog.setType(DecimateDialog::BY_AREA);
   });
   EXPECT_EQ("", PURegistry::loadReg("", "Decimate Type"));
   EXPECT_EQ((Names{"Jet"}), platformNames());
@@ -293,10 +293,10 @@ TEST_F(DecimateActionTest, ARunSavesTheCommonKeysAndThoseOfItsType)
 {
   const uint64_t plane = jet("Jet", 30);
   PURegistry::saveReg("Every N Point", 5);
-  run({plane}, true, [](Dialog& dialog) {
+  run({plane}, true, [](DecimateDialog& dialog) {
     EXPECT_EQ(5, dialog.everyNPoint());
     dialog.findChild<QRadioButton*>("byTimeRadioButton")->click();
-    EXPECT_EQ(Dialog::BY_TIME, dialog.type()) << "the button shows its page";
+    EXPECT_EQ(DecimateDialog::BY_TIME, dialog.type()) << "the button shows its page";
     dialog.setTimeInterval(4);
     dialog.setEveryNPoint(20);
     dialog.setAppendSuffix(true);
@@ -322,7 +322,7 @@ TEST_F(DecimateActionTest, StoredValuesAreShownAsTheControlsCan)
   PURegistry::saveReg("Percentage", 0.29);
   PURegistry::saveReg("Every N Point", 1);
   PURegistry::saveReg("Distance", 1e20);
-  run({plane}, true, [](Dialog& dialog) {
+  run({plane}, true, [](DecimateDialog& dialog) {
     EXPECT_DOUBLE_EQ(29.0, dialog.findChild<QDoubleSpinBox*>("percentageSpinBox")->value());
     EXPECT_EQ(2, dialog.everyNPoint()) << "held within the box's range";
     EXPECT_EQ(10000.0, dialog.distance());
@@ -332,7 +332,7 @@ TEST_F(DecimateActionTest, StoredValuesAreShownAsTheControlsCan)
   for (int stored : {7, -1})
   {
     PURegistry::saveReg("Decimate Type", stored);
-    run({plane}, true, [stored](Dialog& dialog) {
+    run({plane}, true, [stored](DecimateDialog& dialog) {
       EXPECT_TRUE(dialog.findChild<QRadioButton*>("byPointRadioButton")->isChecked()) << stored;
       EXPECT_EQ(1, dialog.findChild<QStackedWidget*>("stackedWidget")->currentIndex()) << stored;
     });

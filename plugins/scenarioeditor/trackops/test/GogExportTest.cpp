@@ -23,9 +23,9 @@
 namespace
 {
 
-using Dialog = QtSep::GogExportDialog;
+using QtSep::GogExportDialog;
 using Lines = std::vector<std::string>;
-constexpr double DEG = M_PI / 180.0;
+using TrackOpsTest::DEG;
 
 /// A platform with points at the times, at latitude 38, longitude -77 degrees and the altitudes.
 uint64_t platform(const std::string& name, const std::vector<double>& times, const std::vector<double>& altitudes)
@@ -52,11 +52,11 @@ protected:
   ~GogExportTest() override { editor.host.host.common->setToast(nullptr); }
 
   /// Exports the platforms; the next dialog is set, checked, and accepted or rejected.
-  void run(const std::vector<uint64_t>& ids, bool accept, const std::function<void(Dialog&)>& set)
+  void run(const std::vector<uint64_t>& ids, bool accept, const std::function<void(GogExportDialog&)>& set)
   {
     TrackOpsTest::entryFor(action, ids);
     QTimer::singleShot(0, [accept, set] {
-      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<GogExportDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog) << "no export dialog";
       set(*dialog);
       accept ? dialog->accept() : dialog->reject();
@@ -65,9 +65,9 @@ protected:
   }
 
   /// Exports the platforms to the scratch file with the settings.
-  Lines exported(const std::vector<uint64_t>& ids, const std::function<void(Dialog&)>& set)
+  Lines exported(const std::vector<uint64_t>& ids, const std::function<void(GogExportDialog&)>& set)
   {
-    run(ids, true, [this, set](Dialog& dialog) {
+    run(ids, true, [this, set](GogExportDialog& dialog) {
       dialog.setFilename(QString::fromStdString(file));
       set(dialog);
     });
@@ -97,17 +97,17 @@ TEST_F(GogExportTest, IsOfferedForPlatformsAndOpensWithTheStoredSettings)
   EXPECT_EQ("", TrackOpsTest::entryFor(action, {plane, ShellTest::beam(plane, "radar")}));
   EXPECT_EQ("Export to GOG...", TrackOpsTest::entryFor(action, {plane}));
   EXPECT_EQ(235, action.weight());
-  run({plane}, false, [](Dialog& dialog) {
+  run({plane}, false, [](GogExportDialog& dialog) {
     EXPECT_TRUE(dialog.filename().isEmpty());
     EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
-    EXPECT_EQ(Dialog::LL_GROUND_RANGE, dialog.exportType());
-    EXPECT_EQ(Dialog::SOLID, dialog.lineStyle());
+    EXPECT_EQ(GogExportDialog::LL_GROUND_RANGE, dialog.exportType());
+    EXPECT_EQ(GogExportDialog::SOLID, dialog.lineStyle());
     EXPECT_EQ(1, dialog.lineWidth());
     EXPECT_EQ(QColor(255, 255, 255, 255), dialog.defaultColor());
     auto* offset = dialog.findChild<QDoubleSpinBox*>("xOffsetDoubleSpinBox");
     EXPECT_EQ(" deg", offset->suffix());
     dialog.setXOffset(2.5);
-    dialog.setExportType(Dialog::ALTITUDE_VS_RANGE);
+    dialog.setExportType(GogExportDialog::ALTITUDE_VS_RANGE);
     EXPECT_EQ(" m", offset->suffix());
     EXPECT_EQ(2.5, dialog.xOffset());
     EXPECT_FALSE(dialog.useTrackColor());
@@ -123,8 +123,8 @@ TEST_F(GogExportTest, WritesOneBlockPerPlatformInTheStyleAsked)
   const uint64_t still = platform("still", {1, 2, 3}, {50, 50, 50});
   const uint64_t empty = TrackOpsTest::emptyPlatform("empty");
   const uint64_t ship = platform("ship", {1, 2}, {0, 10});
-  const Lines lines = exported({plane, still, empty, ship}, [](Dialog& dialog) {
-    dialog.setExportType(Dialog::LLA_TRAJECTORY);
+  const Lines lines = exported({plane, still, empty, ship}, [](GogExportDialog& dialog) {
+    dialog.setExportType(GogExportDialog::LLA_TRAJECTORY);
     dialog.setLineWidth(2);
     dialog.setDefaultColor(QColor(255, 0, 0));
   });
@@ -151,23 +151,23 @@ TEST_F(GogExportTest, ChartsAndOffsets)
   const uint64_t plane = platform("plane", {5.5, 6.5}, {100, 200});
   struct Case
   {
-    Dialog::ExportType type;
+    GogExportDialog::ExportType type;
     double offset;
     std::string firstPoint;
   };
   const Case cases[] = {
-    {Dialog::LL_GROUND_RANGE, 1.0, "ll 39.000000 -76.000000"},
-    {Dialog::ALTITUDE_VS_TIME, 10.0, "xy 15.500000 109.361333"},
-    {Dialog::VELOCITY_VS_TIME, 0.0, "xy 5.500000 13.000000"},
+    {GogExportDialog::LL_GROUND_RANGE, 1.0, "ll 39.000000 -76.000000"},
+    {GogExportDialog::ALTITUDE_VS_TIME, 10.0, "xy 15.500000 109.361333"},
+    {GogExportDialog::VELOCITY_VS_TIME, 0.0, "xy 5.500000 13.000000"},
   };
   for (const Case& c : cases)
   {
-    const Lines lines = exported({plane}, [&c](Dialog& dialog) {
+    const Lines lines = exported({plane}, [&c](GogExportDialog& dialog) {
       dialog.setExportType(c.type);
       dialog.setXOffset(c.offset);
       dialog.setUseDepthBuffer(false);
       dialog.setDefaultColor(QColor(0, 0, 0, 255));
-      dialog.setLineStyle(Dialog::DOTTED);
+      dialog.setLineStyle(GogExportDialog::DOTTED);
     });
     ASSERT_EQ(10u, lines.size()) << c.firstPoint;
     EXPECT_EQ("depthbuffer false", lines[1]);
@@ -182,9 +182,9 @@ TEST_F(GogExportTest, ATrackColourChangeStartsABlockThatRepeatsThePreviousPoint)
   const uint64_t plane = platform("plane", {0, 10, 20, 30}, {0, 1, 2, 3});
   addTrackColor(plane, 0, "0xff0000ff");
   addTrackColor(plane, 15, "0xff00ff00");
-  const Lines lines = exported({plane}, [](Dialog& dialog) {
+  const Lines lines = exported({plane}, [](GogExportDialog& dialog) {
     dialog.setUseTrackColor(true);
-    dialog.setExportType(Dialog::VELOCITY_VS_TIME);
+    dialog.setExportType(GogExportDialog::VELOCITY_VS_TIME);
   });
   const Lines expected{"start", "depthbuffer true", "linecolor color1 0xff0000ff", "linewidth 1", "linestyle solid",
     "line", "xy 0.000000 13.000000", "xy 10.000000 13.000000", "end", "", "start", "depthbuffer true",
@@ -201,7 +201,7 @@ TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedAndTheSettingsStay)
 {
   const uint64_t plane = platform("plane", {1, 2}, {0, 0});
   const std::string missing = scratch.path() + "/missing/tracks.gog";
-  run({plane}, true, [&](Dialog& dialog) {
+  run({plane}, true, [&](GogExportDialog& dialog) {
     dialog.setFilename(QString::fromStdString(missing));
     dialog.setLineWidth(4);
   });
@@ -211,13 +211,13 @@ TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedAndTheSettingsStay)
 
   // A device that takes no byte, as a full disk: the writes fail and the save is not reported as done.
   toast.shown.clear();
-  run({plane}, true, [](Dialog& dialog) { dialog.setFilename("/dev/full"); });
+  run({plane}, true, [](GogExportDialog& dialog) { dialog.setFilename("/dev/full"); });
   EXPECT_EQ((std::vector<std::string>{"Failed to save to file: /dev/full"}), toast.shown);
 
   std::vector<uint64_t> eight;
   for (int i = 0; i < 8; ++i)
     eight.push_back(platform("p" + std::to_string(i), {1, 2}, {0, 10}));
-  const Lines lines = exported(eight, [](Dialog&) {});
+  const Lines lines = exported(eight, [](GogExportDialog&) {});
   std::vector<std::string> numbers;
   for (const std::string& line : lines)
     if (line.rfind("linecolor", 0) == 0)

@@ -14,7 +14,7 @@ namespace
 
 constexpr double LATITUDE = 0.6;
 constexpr double LONGITUDE = -1.2;
-constexpr double DEG = M_PI / 180.0;
+using TrackOpsTest::DEG;
 
 /// A point at the distance (metres, by the reference geodesic) and azimuth from the reference position.
 DOVeri::PIPlatformPoint pointAway(double time, double metres, double azimuthDeg,

@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr double DEG = M_PI / 180.0;
+using TrackOpsTest::DEG;
 constexpr double LATITUDE = 0.5;
 constexpr double LONGITUDE = 0.25;
 

@@ -2,6 +2,7 @@
 
 // Tracks made and read through the client calls, over the host of the editor's shell tests.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -20,6 +21,10 @@
 
 namespace TrackOpsTest
 {
+
+/// Radians in a degree. These tests include the host's FOX headers, whose PI macro keeps the core's angle
+/// constants out of them.
+inline constexpr double DEG = M_PI / 180.0;
 
 /// A platform without points, made with a first point that is flushed again.
 inline uint64_t emptyPlatform(const std::string& name)

@@ -21,7 +21,7 @@ namespace
 
 using Ids = std::vector<uint64_t>;
 using Times = std::vector<double>;
-using Dialog = QtSep::TransformPlatformDialog;
+using QtSep::TransformPlatformDialog;
 
 uint64_t platformAt(const std::string& name, const Times& times)
 {
@@ -40,7 +40,7 @@ std::vector<std::string> transformedTableCells(uint64_t owner, const std::string
 }
 
 /// Ticks the row and sets its values.
-void setRow(Dialog& dialog, const QString& row, double multiplication, double addition)
+void setRow(TransformPlatformDialog& dialog, const QString& row, double multiplication, double addition)
 {
   dialog.findChild<QCheckBox*>(row + "CheckBox")->setChecked(true);
   dialog.findChild<QDoubleSpinBox*>(row + "Multiplication")->setValue(multiplication);
@@ -57,11 +57,11 @@ protected:
   }
 
   /// Runs the command on the platforms; the next dialog is shown to set, then accepted or rejected.
-  void run(const Ids& ids, bool accept, const std::function<void(Dialog&)>& set)
+  void run(const Ids& ids, bool accept, const std::function<void(TransformPlatformDialog&)>& set)
   {
     EXPECT_EQ("Transform Platform...", TrackOpsTest::entryFor(action, ids));
     QTimer::singleShot(0, [accept, set] {
-      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<TransformPlatformDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog) << "no transform dialog";
       set(*dialog);
       accept ? dialog->accept() : dialog->reject();
@@ -101,10 +101,10 @@ TEST_F(TransformPlatformActionTest, ATimeShiftMovesTheChildrenAndTheClockAndSkip
   const uint64_t empty = TrackOpsTest::emptyPlatform("empty");
   DOVeri::clockSetTime(250.0);
 
-  run({early, plane, empty}, false, [](Dialog& dialog) { setRow(dialog, "time", 1.0, -100.0); });
+  run({early, plane, empty}, false, [](TransformPlatformDialog& dialog) { setRow(dialog, "time", 1.0, -100.0); });
   EXPECT_EQ((Times{200, 210}), TrackOpsTest::times(TrackOpsTest::track(plane))) << "a rejected dialog changes nothing";
 
-  run({early, plane, empty}, true, [](Dialog& dialog) { setRow(dialog, "time", 1.0, -100.0); });
+  run({early, plane, empty}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "time", 1.0, -100.0); });
   EXPECT_EQ((Times{50, 60}), TrackOpsTest::times(TrackOpsTest::track(early))) << "50 - 100 is below 0";
   EXPECT_EQ((Times{100, 110}), TrackOpsTest::times(TrackOpsTest::track(plane)));
   EXPECT_EQ((Times{100}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIBeamPoint>(radar)));
@@ -117,7 +117,7 @@ TEST_F(TransformPlatformActionTest, AStaticPlatformKeepsItsTimeWhileItsPositionA
 {
   const uint64_t standing = platformAt("standing", {-1});
   const uint64_t radar = ShellTest::beam(standing, "radar", 200.0);
-  run({standing}, true, [](Dialog& dialog) {
+  run({standing}, true, [](TransformPlatformDialog& dialog) {
     setRow(dialog, "time", 1.0, -100.0);
     setRow(dialog, "alt", 1.0, 5.0);
   });
@@ -134,7 +134,7 @@ TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeav
   const uint64_t plane = platformAt("plane", {200, 210});
   const uint64_t radar = ShellTest::beam(plane, "radar", 200.0);
   DOVeri::clockSetTime(250.0);
-  run({plane}, true, [](Dialog& dialog) {
+  run({plane}, true, [](TransformPlatformDialog& dialog) {
     setRow(dialog, "lat", 1.0, 1.0);
     setRow(dialog, "yaw", 0.0, 90.0);
   });
@@ -150,7 +150,7 @@ TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeav
 
   const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
   const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(plane, ecef);
-  run({plane}, true, [](Dialog& dialog) {
+  run({plane}, true, [](TransformPlatformDialog& dialog) {
     QComboBox* systems = dialog.findChild<QComboBox*>("coordinateSystemComboBox");
     systems->setCurrentIndex(systems->findText("ECEF"));
     setRow(dialog, "alt", 2.0, 10.0);

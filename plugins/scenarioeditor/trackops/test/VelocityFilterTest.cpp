@@ -25,7 +25,7 @@ namespace
 using Points = std::vector<DOVeri::PIPlatformPoint>;
 using Times = std::vector<double>;
 using Texts = std::vector<std::string>;
-constexpr double DEG = M_PI / 180.0;
+using TrackOpsTest::DEG;
 
 /// A point the distance (metres) north of the reference position, with a velocity.
 DOVeri::PIPlatformPoint northOf(double time, double metres, const DOVeri::PIPoint& velocity = DOVeri::PI_INVALID_POINT)

@@ -30,8 +30,8 @@ namespace {
 
 using SnapShotPlugin::SnapShot;
 
-constexpr int WIDTH = 24;
-constexpr int HEIGHT = 16;
+constexpr int SNAP_WIDTH = 24;
+constexpr int SNAP_HEIGHT = 16;
 
 class SnapShotEngineTest : public ::testing::Test
 {
@@ -44,7 +44,7 @@ protected:
     ASSERT_TRUE(context_.current()) << context_.problem() << ": the test needs a display";
     // The host registers the raster drivers at its start.
     GDALAllRegister();
-    kelTest::drawRows(WIDTH, HEIGHT, 30);
+    kelTest::drawRows(SNAP_WIDTH, SNAP_HEIGHT, 30);
     playHost(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
     // The time-outs the engine arms, kept so that the test can fire them.
     host_.answer(PI_SERVERFUNC_COMMON_TIMEOUT, 0, [this](PI_DATA_CATCHALL& record) -> void* {
@@ -63,7 +63,7 @@ protected:
   void drawAndReport(SnapShot& engine, int draws = 1)
   {
     for (int draw = 0; draw < draws; ++draw)
-      engine.updateToTime(0.0, WIDTH, HEIGHT);
+      engine.updateToTime(0.0, SNAP_WIDTH, SNAP_HEIGHT);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (reported() < pictures_ && std::chrono::steady_clock::now() < deadline)
     {

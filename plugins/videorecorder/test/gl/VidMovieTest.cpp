@@ -26,8 +26,8 @@ namespace {
 
 using VideoPlugin::VidMovie;
 
-constexpr int WIDTH = 40;
-constexpr int HEIGHT = 30;
+constexpr int MOVIE_WIDTH = 40;
+constexpr int MOVIE_HEIGHT = 30;
 constexpr double FPS = 30.0;
 
 class EventLog : public VidMovie::Listener
@@ -59,9 +59,9 @@ protected:
   {
     for (int frame = 0; frame < frames; ++frame)
     {
-      kelTest::drawRows(WIDTH, HEIGHT, static_cast<unsigned char>(frame * 20));
+      kelTest::drawRows(MOVIE_WIDTH, MOVIE_HEIGHT, static_cast<unsigned char>(frame * 20));
       timer_.drawing = true;
-      answers.push_back(movie.addCurrentGLFrame(WIDTH, HEIGHT));
+      answers.push_back(movie.addCurrentGLFrame(MOVIE_WIDTH, MOVIE_HEIGHT));
       timer_.drawing = false;
       timer_.lastDrawTime = clock_.now();
       clock_.advance(1.0 / FPS);
@@ -110,7 +110,7 @@ TEST_F(VidMovieTest, RecordingWritesEveryFrameUpToTheStop)
       VidMovie movie(&timer_);
       movie.addListener(log_);
       movie.setCaptureMethod(row.method);
-      ASSERT_EQ(0, movie.startRecording(path, WIDTH, HEIGHT, FPS));
+      ASSERT_EQ(0, movie.startRecording(path, MOVIE_WIDTH, MOVIE_HEIGHT, FPS));
       std::vector<int> answers;
       drawFrames(movie, 10, answers);
       EXPECT_EQ(row.answers, answers);
@@ -124,7 +124,7 @@ TEST_F(VidMovieTest, RecordingWritesEveryFrameUpToTheStop)
     // The pictures delivered, one frame each but the last, which fills the two periods up to the stop.
     const int pictures = static_cast<int>(std::count(row.answers.begin(), row.answers.end(), 0));
     EXPECT_EQ(std::to_string(pictures + 1), fields.at("nb_read_frames")) << row.method;
-    EXPECT_EQ(std::to_string(WIDTH), fields.at("width"));
+    EXPECT_EQ(std::to_string(MOVIE_WIDTH), fields.at("width"));
   }
   // recordingStopped comes at the stop and again when the movie goes.
   EXPECT_EQ((std::vector<std::string>{"started", "stopped", "stopped", "started", "stopped", "stopped", "started",
@@ -141,9 +141,9 @@ TEST_F(VidMovieTest, FailedStartLeavesNothingRunning)
   auto other = std::make_shared<EventLog>();
   movie.addListener(other);
   kelTest::StreamCapture err;
-  EXPECT_EQ(4, movie.startRecording(directory_.file("missing/clip.avi"), WIDTH, HEIGHT, FPS));
+  EXPECT_EQ(4, movie.startRecording(directory_.file("missing/clip.avi"), MOVIE_WIDTH, MOVIE_HEIGHT, FPS));
   timer_.drawing = true;
-  EXPECT_EQ(1, movie.addCurrentGLFrame(WIDTH, HEIGHT));
+  EXPECT_EQ(1, movie.addCurrentGLFrame(MOVIE_WIDTH, MOVIE_HEIGHT));
   EXPECT_EQ(0, movie.getNumFramesInQueue());
   EXPECT_TRUE(other->events.empty());
   EXPECT_TRUE(log_->events.empty());

@@ -24,7 +24,7 @@ using PluginUtils::QtCategoryFilterWidget;
 using PluginUtils::TypeFilter;
 using PluginUtilsQtTest::beam;
 using PluginUtilsQtTest::platform;
-using Names = std::set<QString>;
+using NameSet = std::set<QString>;
 
 unsigned int storedMask(const TypeFilter& filter)
 {
@@ -207,7 +207,7 @@ TEST_F(CategoryFilterTest, CollapsedCategoriesPassBetweenTheTreeTheFilterAndTheS
   auto* editor = static_cast<QtCategoryFilterWidget*>(widget.get());
   row(editor, "Color")->setExpanded(false);
   row(editor, "Red")->setExpanded(false);
-  EXPECT_EQ(editor->collapsedCategories(), (Names{"Color"})) << "only category rows count";
+  EXPECT_EQ(editor->collapsedCategories(), (NameSet{"Color"})) << "only category rows count";
   QMap<QString, QVariant> settings;
   filter.getFilterSettings(settings);
   EXPECT_EQ(settings.value(PluginUtils::COLLAPSED_CATEGORIES_FILTER_SETTING_KEY).toStringList(), QStringList{"Color"});
@@ -219,7 +219,7 @@ TEST_F(CategoryFilterTest, CollapsedCategoriesPassBetweenTheTreeTheFilterAndTheS
   filter.setFilterSettings({{"CollapsedCategories", QStringList{"Size"}}});
   EXPECT_FALSE(row(editor, "Size")->isExpanded()) << "stored settings reach the tree";
   EXPECT_TRUE(row(editor, "Color")->isExpanded());
-  EXPECT_EQ(editor->collapsedCategories(), (Names{"Size"}));
+  EXPECT_EQ(editor->collapsedCategories(), (NameSet{"Size"}));
 }
 
 TEST_F(CategoryFilterTest, WithoutWidgetTheCollapsedNamesStillGoThroughTheSettingsMap)

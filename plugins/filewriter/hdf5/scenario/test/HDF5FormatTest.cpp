@@ -1,3 +1,4 @@
+#include "core/time/Angle.h"
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
@@ -52,7 +53,7 @@ std::vector<std::string> texts(const hdf5test::ReadFile& file)
   return result;
 }
 
-constexpr double DEG = M_PI / 180.0;
+using kelCore::DEG2RAD;
 
 class HDF5FormatTest : public ::testing::Test
 {
@@ -88,8 +89,9 @@ TEST_F(HDF5FormatTest, AScenarioStreamedThroughTheDataApiReadsBackRowByRow)
   const std::vector<Sample> samples = {{alpha, 120.0, 10.0, 20.0, 1000.0}, {alpha, 110.0, 10.5, 20.5, 1100.0},
     {bravo, -1.0, -33.0, 151.0, 0.0}, {alpha, 130.0, 11.0, 21.0, 1200.0}, {bravo, 140.0, -33.5, 151.5, 50.0}};
   for (const Sample& s : samples)
-    format.writePlatformPoint(s.id, DOVeri::PIPlatformPoint(s.time, DOVeri::PIPoint(s.latitude * DEG, s.longitude * DEG,
-      s.altitude), DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla));
+    format.writePlatformPoint(s.id,
+      DOVeri::PIPlatformPoint(s.time, DOVeri::PIPoint(s.latitude * DEG2RAD, s.longitude * DEG2RAD, s.altitude),
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla));
   // Rows of entities not announced in this file are dropped.
   format.writePlatformPoint(999, DOVeri::PIPlatformPoint(1.0, DOVeri::PIPoint(0.0, 0.0, 0.0)));
   format.writeBeamData(beam, DOVeri::PIBeamPoint(1.0, 0.0, 0.0, 1.0));

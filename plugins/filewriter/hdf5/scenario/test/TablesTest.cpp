@@ -1,3 +1,4 @@
+#include "core/time/Angle.h"
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -73,7 +74,7 @@ std::vector<std::string> storedTexts(const hdf5test::ReadFile& file)
   return texts;
 }
 
-constexpr double DEG = M_PI / 180.0;
+using kelCore::DEG2RAD;
 
 }
 
@@ -83,8 +84,8 @@ TEST(Tables, PlatformSamplesAreStoredEarthFixedWithTheirOwnOrigins)
   const std::string path = scratch.file("platforms.h5");
   const DOVeri::PIPoint unset(-999999999.0, -999999999.0, -999999999.0);
   const DOVeri::PIPoint ecef(6378137.0, 1000.0, -250.5);
-  const DOVeri::PIPoint lla(40.0 * DEG, -75.0 * DEG, 1200.0);
-  const DOVeri::PIPoint origin(10.0 * DEG, 20.0 * DEG, 0.0);
+  const DOVeri::PIPoint lla(40.0 * DEG2RAD, -75.0 * DEG2RAD, 1200.0);
+  const DOVeri::PIPoint origin(10.0 * DEG2RAD, 20.0 * DEG2RAD, 0.0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   {
     const PlainFormatter formatter;
@@ -94,7 +95,7 @@ TEST(Tables, PlatformSamplesAreStoredEarthFixedWithTheirOwnOrigins)
     DOVeri::PIPlatformPoint local(1.0, DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PIPoint(0.1, 0.2, 0.3),
       DOVeri::PIPoint(nan, 1.0, 1.0), unset, DOVeri::PI_COORDSYS_ENU, origin);
     tables.writePlatformData(7, local);
-    local.referenceFrame.originLLA = DOVeri::PIPoint(-30.0 * DEG, 100.0 * DEG, 50.0);
+    local.referenceFrame.originLLA = DOVeri::PIPoint(-30.0 * DEG2RAD, 100.0 * DEG2RAD, 50.0);
     tables.writePlatformData(12, local);
     tables.writePlatformData(8, DOVeri::PIPlatformPoint(2.0, ecef, DOVeri::PIPoint(0.5, 0.25, 0.125),
       DOVeri::PIPoint(1.0, 2.0, 3.0), unset, DOVeri::PI_COORDSYS_ECEF));

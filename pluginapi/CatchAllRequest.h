@@ -9,6 +9,9 @@
 namespace PIBase
 {
 
+/// The usual preset of a request's status slot: what the call returns when the request is not processed.
+inline constexpr int32_t UNANSWERED_STATUS = 1;
+
 /**
  * One catch-all request as a client call makes it: the record lives on the
  * calling stub's stack, is filled with the selector, the arguments and the

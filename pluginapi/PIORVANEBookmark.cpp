@@ -4,6 +4,7 @@
 #include "pluginapi/CatchAllRequest.h"
 
 using PIBase::CatchAllRequest;
+using PIBase::UNANSWERED_STATUS;
 
 namespace PIORVANE
 {
@@ -19,9 +20,6 @@ enum BookmarkSelector : int32_t
   BOOKMARK_GET_DATA = 3,
   BOOKMARK_GET = 4
 };
-
-/// The preset of the status slot ints[1].
-constexpr int32_t UNANSWERED_STATUS = 1;
 
 /// A bookmark request: ints [selector, preset 1], the pointers as given, answered in ints[1].
 int32_t bookmarkRequest(BookmarkSelector selector, std::vector<void*> pointers)

@@ -4,6 +4,7 @@
 #include "pluginapi/PIIcon.h"
 
 using PIBase::CatchAllRequest;
+using PIBase::UNANSWERED_STATUS;
 
 namespace PIORVANE
 {
@@ -19,9 +20,6 @@ enum ContextMenuSelector : int32_t
   CONTEXTMENU_ADD_SEPARATOR = 3,
   CONTEXTMENU_ADD_SUB_MENU = 4
 };
-
-/// The preset of the status slot ints[1].
-constexpr int32_t UNANSWERED_STATUS = 1;
 
 int callbackRequest(ContextMenuSelector selector, ContextMenuCallback* callback)
 {

@@ -3,6 +3,7 @@
 #include "pluginapi/CatchAllRequest.h"
 
 using PIBase::CatchAllRequest;
+using PIBase::UNANSWERED_STATUS;
 
 namespace PIORVANE
 {
@@ -13,9 +14,6 @@ namespace
 // The handler of entity calculations reads no selector; the stub sends 0.
 constexpr int32_t ENTITY_CALCULATION_COMPUTE = 0;
 constexpr int32_t TRACK_STYLE_SET = 0;
-
-/// The preset of the status slot.
-constexpr int32_t UNANSWERED_STATUS = 1;
 
 }
 

@@ -5,6 +5,7 @@
 #include "pluginapi/CatchAllRequest.h"
 
 using PIBase::CatchAllRequest;
+using PIBase::UNANSWERED_STATUS;
 
 namespace PIORVANE
 {
@@ -49,8 +50,6 @@ enum RFPropSelector : int32_t
   RFPROP_GET_SLOT_DATA = 33
 };
 
-/// The preset of the status slot ints[1] of every call but rfpropSlotExists.
-constexpr int32_t UNANSWERED_STATUS = 1;
 /// The preset of the value slot doubles[0] of the point-value getters.
 constexpr double UNANSWERED_POINT_VALUE = 1.0;
 

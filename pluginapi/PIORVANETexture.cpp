@@ -5,6 +5,7 @@
 #include "pluginapi/CatchAllRequest.h"
 
 using PIBase::CatchAllRequest;
+using PIBase::UNANSWERED_STATUS;
 
 namespace PIORVANE
 {
@@ -26,9 +27,6 @@ enum TextureSelector : int32_t
 
 /// The host's handler of DISCN files reads no selector; the stub sends 0.
 constexpr int32_t DISCN_LOAD = 0;
-
-/// The preset of the status slot ints[1].
-constexpr int32_t UNANSWERED_STATUS = 1;
 
 /// A texture request answered in ints[1], which the caller's ints preset.
 int32_t textureRequest(std::vector<int32_t> ints, std::vector<std::string> strings, std::vector<void*> pointers)

@@ -34,12 +34,6 @@ bool statusIs(const std::string& path, mode_t type)
   return !path.empty() && ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
 }
 
-std::string backSlashesToSlashes(std::string path)
-{
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 }
 
 bool fileIsRelative(const std::string& path)
@@ -92,6 +86,12 @@ bool fileIsDirectoryWriteable(const std::string& path)
   return writeable;
 }
 
+std::string fileForwardSlashes(std::string path)
+{
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 std::string fileNormalize(const std::string& path)
 {
   const size_t last = path.find_last_not_of('/');
@@ -102,14 +102,14 @@ std::string fileNormalize(const std::string& path)
 
 std::string fileBaseName(const std::string& path)
 {
-  const std::string converted = backSlashesToSlashes(path);
+  const std::string converted = fileForwardSlashes(path);
   const size_t slash = converted.rfind('/');
   return slash == std::string::npos ? converted : converted.substr(slash + 1);
 }
 
 std::string filePath(const std::string& path)
 {
-  const std::string converted = backSlashesToSlashes(path);
+  const std::string converted = fileForwardSlashes(path);
   if (converted.find_first_not_of('/') == std::string::npos)
     return converted;
   const size_t slash = converted.rfind('/');

@@ -26,6 +26,9 @@ bool fileIsDirectory(const std::string& path);
 /// True when a probe file can be created (exclusively) in the directory; the probe is removed again.
 bool fileIsDirectoryWriteable(const std::string& path);
 
+/// The path with every '\' turned into '/'.
+std::string fileForwardSlashes(std::string path);
+
 /// The path without trailing '/' characters, never removing its first character ("/" stays "/").
 std::string fileNormalize(const std::string& path);
 

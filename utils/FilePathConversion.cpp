@@ -10,12 +10,6 @@ namespace UTILS
 namespace
 {
 
-std::string forwardSlashes(std::string text)
-{
-  std::replace(text.begin(), text.end(), '\\', '/');
-  return text;
-}
-
 /// Position of the n-th separator (n from 1), or npos when the text has fewer.
 size_t nthSeparator(const std::string& text, char separator, int n)
 {
@@ -159,19 +153,19 @@ std::string getAbsoluteFilename(std::string baseDirectory, std::string name)
     return std::string();
   if (baseDirectory.empty())
     baseDirectory = getCurrentDirectory();
-  baseDirectory = forwardSlashes(baseDirectory);
-  name = forwardSlashes(name);
+  baseDirectory = fileForwardSlashes(baseDirectory);
+  name = fileForwardSlashes(name);
   if (fileIsAbsolute(name) || (name.size() >= 3 && name.compare(0, 2, "$(") == 0))
     return name;
-  return forwardSlashes(absoluteAgainst(baseDirectory, name));
+  return fileForwardSlashes(absoluteAgainst(baseDirectory, name));
 }
 
 std::string getRelativeFilename(std::string baseDirectory, std::string name)
 {
   if (name.empty())
     return std::string();
-  baseDirectory = forwardSlashes(absoluteAgainst(std::string(), forwardSlashes(baseDirectory)));
-  name = getAbsoluteFilename(baseDirectory, forwardSlashes(name));
+  baseDirectory = fileForwardSlashes(absoluteAgainst(std::string(), fileForwardSlashes(baseDirectory)));
+  name = getAbsoluteFilename(baseDirectory, fileForwardSlashes(name));
   const std::vector<std::string> baseParts = nonEmptyParts(baseDirectory);
   const std::vector<std::string> nameParts = nonEmptyParts(name);
   size_t common = 0;
@@ -189,7 +183,7 @@ std::string convertFileName(const std::string& name, FileNamePathType type, cons
 {
   if (name.empty())
     return std::string();
-  const std::string slashed = forwardSlashes(name);
+  const std::string slashed = fileForwardSlashes(name);
   switch (type)
   {
   case FILENAME_ABSOLUTE:

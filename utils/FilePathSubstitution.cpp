@@ -1,21 +1,10 @@
 #include "utils/FilePathSubstitution.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include "utils/FileHelpers.h"
 
 namespace UTILS
 {
-
-namespace
-{
-
-std::string forwardSlashes(std::string text)
-{
-  std::replace(text.begin(), text.end(), '\\', '/');
-  return text;
-}
-
-}
 
 FilePathSubstitution::FilePathSubstitution()
 {
@@ -24,7 +13,7 @@ FilePathSubstitution::FilePathSubstitution()
   {
     // A variable that is set but empty still takes part: its empty prefix matches every name.
     if (const char* value = std::getenv(name))
-      table_.add(forwardSlashes(value), std::string("$(") + name + ")");
+      table_.add(fileForwardSlashes(value), std::string("$(") + name + ")");
   }
 }
 
@@ -35,7 +24,7 @@ void FilePathSubstitution::setCaseSensitive(bool caseSensitive)
 
 std::string FilePathSubstitution::contract(const std::string& path) const
 {
-  return table_.substitute(forwardSlashes(path));
+  return table_.substitute(fileForwardSlashes(path));
 }
 
 }

@@ -1,6 +1,5 @@
 #include "utils/LaunchFiles.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -8,6 +7,7 @@
 #include <unistd.h>
 
 #include <fx.h>
+#include "utils/FileHelpers.h"
 
 namespace UTILS
 {
@@ -17,12 +17,6 @@ namespace
 
 const char OPENER[] = "xdg-open";
 const char* const PLAYERS[] = {"orvaneTerneloQt", "orvaneTernelo", "firefox"};
-
-std::string slashes(std::string text)
-{
-  std::replace(text.begin(), text.end(), '\\', '/');
-  return text;
-}
 
 }
 
@@ -101,7 +95,7 @@ std::string LaunchHelpFile(const std::string& environmentVariable, const std::st
   const char* value = std::getenv(environmentVariable.c_str());
   if (!value)
     return "Environment Variable " + environmentVariable + " not set correctly.";
-  const std::string address = "file://" + slashes(value) + "/" + slashes(path);
+  const std::string address = "file://" + fileForwardSlashes(value) + "/" + fileForwardSlashes(path);
   const std::string message = LaunchHtmlFile(address);
   if (message.empty())
     return {};

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIServerFunctions.h"
@@ -47,6 +48,18 @@ inline void* stubAddress()
   static char tag;
   return &tag;
 }
+
+/// Stands in a row's expected pointers for the identifier that the stub passes by the address of its own copy.
+inline void* const ID = stubAddress();
+
+/// The caller's object as a row's expected pointer.
+inline void* address(const void* object)
+{
+  return const_cast<void*>(object);
+}
+
+/// The interface's invalid double, which unset double results hold.
+inline constexpr double UNSET = DOVeri::PI_INVALID_DOUBLE;
 
 /// A call made for its effect: shown as the empty text.
 template <typename Call>
@@ -233,6 +246,12 @@ std::function<void*(void*)> writesPlain(T value)
 inline std::function<void*(void*)> returns(void* result)
 {
   return [=](void*) { return result; };
+}
+
+/// Makes the host answer the application-id query with the given id.
+inline void answerApplicationId(RecordingHost& host, int32_t id)
+{
+  host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, writesPlain<int32_t>(id));
 }
 
 /// Makes the row's call against a host that serves nothing, then against one that answers as the row says.

@@ -17,11 +17,10 @@ std::vector<PICategoryDataPoint> CATEGORY_POINTS;
 std::map<std::string, std::set<std::string>*> SCENARIO_CATEGORIES;
 std::map<std::string, std::string> CURRENT_VALUES;
 std::vector<UniqueID_t> IDS;
-std::vector<PIGenericDataPoint> GENERIC_POINTS;
+std::vector<PIGenericDataPoint> CURRENT_GENERIC_POINTS;
 int USER_DATA;
 char REGISTRATION_TAG;
 void* const REGISTRATION = &REGISTRATION_TAG;
-void* const ID = stubAddress();
 
 void onCategoryChange(UniqueID_t, void*) {}
 int onPlatformPoint(UniqueID_t, PIPlatformPoint*, void*)
@@ -69,8 +68,8 @@ const CatchAllCase CATEGORY_CALLS[] = {
    {0}, {}, {}, {nullptr, ID, PREAUTH_FUNCTION, &USER_DATA}, writesRegistration, "false", "true"},
   {"removeCBPreAuthorize", resultOf([] { return removeCBPreAuthorize(REGISTRATION); }), PREAUTH, {1, 1}, {}, {},
    {REGISTRATION}, writesInt(1, 0), "1", "0"},
-  {"getCurrentGenericData", resultOf([] { return getCurrentGenericData(5, &GENERIC_POINTS); }),
-   PI_SERVERFUNC_DATA_GENERICDATA, {0, 1, 1}, {}, {}, {ID, &GENERIC_POINTS}, writesInt(1, 0), "1", "0"},
+  {"getCurrentGenericData", resultOf([] { return getCurrentGenericData(5, &CURRENT_GENERIC_POINTS); }),
+   PI_SERVERFUNC_DATA_GENERICDATA, {0, 1, 1}, {}, {}, {ID, &CURRENT_GENERIC_POINTS}, writesInt(1, 0), "1", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DOVeriCategoryData, CatchAllCall, testing::ValuesIn(CATEGORY_CALLS), rowName<CatchAllCase>);

@@ -14,7 +14,6 @@ namespace
 {
 
 const PIServerFunctions_t TABLE = PI_SERVERFUNC_DATA_DATATABLE;
-void* const ID = stubAddress();
 
 std::vector<std::string> NAMES = {"range", "bearing"};
 std::vector<UTILS::VariableType_t> TYPES = {UTILS::VT_FLOAT64, UTILS::VT_INT32};

@@ -12,43 +12,43 @@ namespace
 {
 
 PIPlatformHeader PLATFORM_HEADER("Eagle");
-PIPlatformPoint PLATFORM_POINT(0.0, PIPoint(0.1, 0.2, 30.0));
+PIPlatformPoint INITIAL_PLATFORM_POINT(0.0, PIPoint(0.1, 0.2, 30.0));
 PIBeamHeader BEAM_HEADER("Radar");
-PIBeamPoint BEAM_POINT(0.0, 0.1, 0.2, 1000.0);
+PIBeamPoint INITIAL_BEAM_POINT(0.0, 0.1, 0.2, 1000.0);
 PIGateHeader GATE_HEADER("Gate");
-PIGatePoint GATE_POINT(0.0, 0.1, 0.2, 0.3, 0.4, 10.0, 20.0);
+PIGatePoint INITIAL_GATE_POINT(0.0, 0.1, 0.2, 0.3, 0.4, 10.0, 20.0);
 PILobHeader LOB_HEADER("Bearing");
 PILaserHeader LASER_HEADER;
 PIProjectorHeader PROJECTOR_HEADER("Projector");
 PICustomRenderingHeader RENDERING_HEADER("Rendering", "cones");
 PIGenericDataPoint GENERIC_POINT(5.0, -1.0, "tag", "data");
-std::vector<UniqueID_t> IDS;
+std::vector<UniqueID_t> ENTITY_IDS;
 
 /// Answers a create or find with the identifier 42.
 const auto writesId42 = writesFields([](PI_DATA_STRUCT& r) { r.id = 42; });
 
-const DataStructCase DATA_STRUCT_CALLS[] = {
-  {"createPlatform", resultOf([] { return createPlatform(&PLATFORM_HEADER, &PLATFORM_POINT); }),
+const DataStructCase ENTITY_DATA_STRUCT_CALLS[] = {
+  {"createPlatform", resultOf([] { return createPlatform(&PLATFORM_HEADER, &INITIAL_PLATFORM_POINT); }),
    PI_SERVERFUNC_DATA_CREATEOBJECT, fields([](DataStructFields& f) {
      f.objectType = 1;
      f.pointer1 = &PLATFORM_HEADER;
-     f.pointer2 = &PLATFORM_POINT;
+     f.pointer2 = &INITIAL_PLATFORM_POINT;
    }),
    writesId42, "0", "42"},
-  {"createBeam", resultOf([] { return createBeam(7, &BEAM_HEADER, &BEAM_POINT); }), PI_SERVERFUNC_DATA_CREATEOBJECT,
+  {"createBeam", resultOf([] { return createBeam(7, &BEAM_HEADER, &INITIAL_BEAM_POINT); }), PI_SERVERFUNC_DATA_CREATEOBJECT,
    fields([](DataStructFields& f) {
      f.objectType = 2;
      f.pointer1 = &BEAM_HEADER;
-     f.pointer2 = &BEAM_POINT;
+     f.pointer2 = &INITIAL_BEAM_POINT;
      f.id2 = 7;
      f.int1 = 1;
    }),
    writesId42, "0", "42"},
-  {"createGateNotDrawn", resultOf([] { return createGate(8, &GATE_HEADER, &GATE_POINT, false); }),
+  {"createGateNotDrawn", resultOf([] { return createGate(8, &GATE_HEADER, &INITIAL_GATE_POINT, false); }),
    PI_SERVERFUNC_DATA_CREATEOBJECT, fields([](DataStructFields& f) {
      f.objectType = 4;
      f.pointer1 = &GATE_HEADER;
-     f.pointer2 = &GATE_POINT;
+     f.pointer2 = &INITIAL_GATE_POINT;
      f.id2 = 8;
      f.int1 = -1;
    }),
@@ -142,29 +142,29 @@ const DataStructCase DATA_STRUCT_CALLS[] = {
      f.pointer1 = &LASER_HEADER;
      f.objectType = 32;
    }),
-   answersOnly(&IDS), "0", "1"},
-  {"getPlatformList", resultOf([] { return getPlatformList(&IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
+   answersOnly(&ENTITY_IDS), "0", "1"},
+  {"getPlatformList", resultOf([] { return getPlatformList(&ENTITY_IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
    fields([](DataStructFields& f) {
-     f.pointer1 = &IDS;
+     f.pointer1 = &ENTITY_IDS;
      f.objectType = 1;
    }),
    writesFields([](PI_DATA_STRUCT& r) { r.int1 = 3; }), "0", "3"},
-  {"getLaserListOfHost", resultOf([] { return getLaserList(7, &IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
+  {"getLaserListOfHost", resultOf([] { return getLaserList(7, &ENTITY_IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
    fields([](DataStructFields& f) {
-     f.pointer1 = &IDS;
+     f.pointer1 = &ENTITY_IDS;
      f.objectType = 32;
      f.id = 7;
    }),
    writesFields([](PI_DATA_STRUCT& r) { r.int1 = 2; }), "0", "2"},
-  {"getObjectList", resultOf([] { return getObjectList(&IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
+  {"getObjectList", resultOf([] { return getObjectList(&ENTITY_IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
    fields([](DataStructFields& f) {
-     f.pointer1 = &IDS;
+     f.pointer1 = &ENTITY_IDS;
      f.objectType = 8;
    }),
    writesFields([](PI_DATA_STRUCT& r) { r.int1 = 9; }), "0", "9"},
-  {"getGenericDataList", resultOf([] { return getGenericDataList(&IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
+  {"getGenericDataList", resultOf([] { return getGenericDataList(&ENTITY_IDS); }), PI_SERVERFUNC_DATA_GETOBJECTLIST,
    fields([](DataStructFields& f) {
-     f.pointer1 = &IDS;
+     f.pointer1 = &ENTITY_IDS;
      f.objectType = 16;
      f.int1 = -1;
    }),
@@ -191,7 +191,7 @@ const DataStructCase DATA_STRUCT_CALLS[] = {
    fields([](DataStructFields& f) { f.id = 5; }), writesFields([](PI_DATA_STRUCT& r) { r.id2 = 7; }), "0", "7"},
 };
 
-INSTANTIATE_TEST_SUITE_P(DOVeriEntities, DataStructCall, testing::ValuesIn(DATA_STRUCT_CALLS), rowName<DataStructCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriEntities, DataStructCall, testing::ValuesIn(ENTITY_DATA_STRUCT_CALLS), rowName<DataStructCase>);
 
 std::string RASTER_FILE;
 PICoordReferenceFrame FRAME;
@@ -209,7 +209,7 @@ std::string shownPoint(const PIPoint& p)
   return shown(p.x) + "," + shown(p.y) + "," + shown(p.z);
 }
 
-const CatchAllCase CATCHALL_CALLS[] = {
+const CatchAllCase ENTITY_CATCHALL_CALLS[] = {
   {"getOriginalId", resultOf([] { return getOriginalId(5); }), PI_SERVERFUNC_DATA_ORIGINALID, {0}, {}, {},
    {stubAddress(), stubAddress()}, writesThrough<uint64_t>(1, 1234), "0", "1234"},
   {"deleteGenericData", resultOf([] { return deleteGenericData(0, "wind"); }), PI_SERVERFUNC_DATA_DELETEOBJECT, {0, 1},
@@ -273,11 +273,11 @@ const CatchAllCase CATCHALL_CALLS[] = {
    PI_SERVERFUNC_DATA_PLATFORMRCS, {0}, {}, {"ship.rcs"}, {stubAddress()}, writesNothing(), "", ""},
   {"getPlatformRCSPatternFileName", resultOf([] { return getPlatformRCSPatternFileName(5); }),
    PI_SERVERFUNC_DATA_PLATFORMRCS, {1}, {}, {""}, {stubAddress()}, writesString(0, "ship.rcs"), "", "ship.rcs"},
-  {"findObjectStartsFromFailure", resultOf([] { return findObject(PI_OBJECT_BEAM, "Radar", &IDS); }),
-   PI_SERVERFUNC_DATA_FIND, {1, 1, 2}, {}, {"Radar"}, {&IDS}, writesInt(1, 0), "1", "0"},
+  {"findObjectStartsFromFailure", resultOf([] { return findObject(PI_OBJECT_BEAM, "Radar", &ENTITY_IDS); }),
+   PI_SERVERFUNC_DATA_FIND, {1, 1, 2}, {}, {"Radar"}, {&ENTITY_IDS}, writesInt(1, 0), "1", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(DOVeriEntities, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriEntities, CatchAllCall, testing::ValuesIn(ENTITY_CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriEntities, IdentifiersTravelAsTheirFullSixtyFourBitValue)
 {

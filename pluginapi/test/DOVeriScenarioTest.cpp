@@ -17,7 +17,7 @@ void* answersText(const char* text)
   return const_cast<char*>(buffer.c_str());
 }
 
-const PlainCase PLAIN_CALLS[] = {
+const PlainCase SCENARIO_PLAIN_CALLS[] = {
   {"getDescription", resultOf([] { return getDescription(); }), PI_SERVERFUNC_DATA_GETDESCRIPTION, presence, "null",
    [](void*) { return answersText("Range day 3"); }, "", "Range day 3"},
   {"setDescription", effectOf([] { setDescription("Range day 4"); }), PI_SERVERFUNC_DATA_SETDESCRIPTION,
@@ -55,9 +55,9 @@ const PlainCase PLAIN_CALLS[] = {
    returns(nullptr), "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(DOVeriScenario, PlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriScenario, PlainCall, testing::ValuesIn(SCENARIO_PLAIN_CALLS), rowName<PlainCase>);
 
-const CatchAllCase CATCHALL_CALLS[] = {
+const CatchAllCase SCENARIO_CATCHALL_CALLS[] = {
   {"initializeScenario", effectOf([] { initializeScenario("track.asi"); }), PI_SERVERFUNC_DATA_INITIALIZESCENARIO,
    {0, 0, 0}, {}, {"track.asi"}, {}, writesNothing(), "", ""},
   {"initializeScenarioLive",
@@ -89,7 +89,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    {0, -100}, {}, {"a.asi"}, {}, writesInt(1, 0), "0", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(DOVeriScenario, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriScenario, CatchAllCall, testing::ValuesIn(SCENARIO_CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriScenario, HostTextsAreCopiedAtOnceAndReadNoFurtherThanTheHostBuffer)
 {

@@ -53,7 +53,7 @@ DataStructFields readOf(int32_t kind, double t, const void* point, int32_t metho
   });
 }
 
-const DataStructCase DATA_STRUCT_CALLS[] = {
+const DataStructCase SERIES_DATA_STRUCT_CALLS[] = {
   {"addPlatformPoint", resultOf([] { return addDataPoint(5, &PLATFORM_POINT); }), PI_SERVERFUNC_DATA_ADDDATAPOINT,
    addOf(1, &PLATFORM_POINT), writesInt1(0), "2", "0"},
   {"addBeamPoint", resultOf([] { return addDataPoint(5, &BEAM_POINT); }), PI_SERVERFUNC_DATA_ADDDATAPOINT,
@@ -110,7 +110,7 @@ const DataStructCase DATA_STRUCT_CALLS[] = {
    entityAt(3.0, [](DataStructFields& f) { f.id2 = 9; }), answersOnly(nullptr), "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, DataStructCall, testing::ValuesIn(DATA_STRUCT_CALLS),
+INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, DataStructCall, testing::ValuesIn(SERIES_DATA_STRUCT_CALLS),
                          rowName<DataStructCase>);
 
 std::vector<PIPlatformPoint> PLATFORM_POINTS;
@@ -130,9 +130,8 @@ std::vector<std::pair<double, bool>> STATES;
 std::vector<std::pair<double, PIColor_t>> COLORS;
 
 const PIServerFunctions_t RANGE = PI_SERVERFUNC_DATA_GETDATAPOINTS;
-void* const ID = stubAddress();
 
-const CatchAllCase CATCHALL_CALLS[] = {
+const CatchAllCase SERIES_CATCHALL_CALLS[] = {
   {"addPointsOfOnePlatform", resultOf([] { return addDataPoints(5, &PLATFORM_POINTS); }),
    PI_SERVERFUNC_DATA_ADDDATAPOINTS, {0, 1}, {}, {}, {ID, &PLATFORM_POINTS}, writesInt(1, -1), "1", "-1"},
   {"addPointsWithIds", resultOf([] { return addDataPoints(&POINTS_WITH_IDS); }), PI_SERVERFUNC_DATA_ADDDATAPOINTS,
@@ -185,7 +184,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    {4, 0, 1}, {1.0}, {}, {ID}, writesInt(1, 1), "0", "1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, CatchAllCall, testing::ValuesIn(SERIES_CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriTimeSeries, PlatformQueriesSendTheirFrameByAddress)
 {

@@ -46,8 +46,6 @@ std::string intAndFunction(const RecordedRequest& r)
   return shown(r.intValue) + "|" + shown(r.function == &g_noCallback);
 }
 
-constexpr int MAP = PI_SERVERFUNC_GUI_MAPCLASSINSTANCE;
-
 const ControlCase CONTROLS[] = {
   {"buttonDefaults", [](PICanvas* p) { return new PIButton(p, "OK\tTip\tStatus"); }, PI_SERVERFUNC_CONTROL_ADDBUTTON,
    layoutOf(0, 0, 2, 2, 2, 2, 2, 2, PI_FRAME_THICK), textAndFunction, "OK\tTip\tStatus|false",
@@ -189,7 +187,6 @@ TEST_F(WidgetTest, IsCheckedAsksForTheIntAndIsTrueUnlessTheHostAnswersZero)
 }
 
 char g_control;
-char g_icon;
 
 /// Runs the operation on a control proxy of type Control whose handle is g_control and which does not own it.
 template <typename Control, typename Operation>

@@ -11,16 +11,13 @@ using namespace PIGUI;
 namespace
 {
 
-char g_dialog;
-char g_icon;
-
-class Observer : public PIDialogBox::CloseObserver
+class CloseRecorder : public PIDialogBox::CloseObserver
 {
 public:
   void onClose(PIDialogBox*) override {}
 };
 
-Observer g_observer;
+CloseRecorder g_closeObserver;
 
 /// Runs the operation on a dialog proxy whose handle is g_dialog and which does not own it.
 template <typename Operation>
@@ -37,7 +34,7 @@ void* iconHandle()
   return &g_icon;
 }
 
-const CatchAllCase DIALOG_CALLS[] = {
+const CatchAllCase DIALOG_BOX_CALLS[] = {
   {"canBeDockable", resultOf([] { return onDialog([](PIDialogBox& d) { return d.canBeDockable(); }); }),
    PI_SERVERFUNC_CONTAINER_DIALOGPROPERTIES, {0, 0}, {}, {}, {&g_dialog}, writesInt(1, 1), "false", "true"},
   {"isDockable", resultOf([] { return onDialog([](PIDialogBox& d) { return d.isDockable(); }); }),
@@ -57,11 +54,11 @@ const CatchAllCase DIALOG_CALLS[] = {
    PI_SERVERFUNC_OBJECT_SETICON, {6}, {}, {}, {&g_dialog, iconHandle()}, writesNothing(), "", ""},
   {"setNullIcon", effectOf([] { onDialog([](PIDialogBox& d) { d.setIcon(nullptr); }); }),
    PI_SERVERFUNC_OBJECT_SETICON, {6}, {}, {}, {&g_dialog, nullptr}, writesNothing(), "", ""},
-  {"unregisterCloseObserver", effectOf([] { onDialog([](PIDialogBox& d) { d.unregisterCloseObserver(&g_observer); }); }),
-   PI_SERVERFUNC_CONTAINER_CLOSEOBSERVER, {1}, {}, {}, {&g_dialog, &g_observer}, writesNothing(), "", ""},
+  {"unregisterCloseObserver", effectOf([] { onDialog([](PIDialogBox& d) { d.unregisterCloseObserver(&g_closeObserver); }); }),
+   PI_SERVERFUNC_CONTAINER_CLOSEOBSERVER, {1}, {}, {}, {&g_dialog, &g_closeObserver}, writesNothing(), "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(PIDialogBox, CatchAllCall, testing::ValuesIn(DIALOG_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIDialogBox, CatchAllCall, testing::ValuesIn(DIALOG_BOX_CALLS), rowName<CatchAllCase>);
 
 TEST_F(WidgetTest, DialogCreationSendsTitleIconAndLayoutThenNamesItself)
 {
@@ -112,11 +109,11 @@ TEST_F(WidgetTest, RegisterCloseObserverNamesTheDialogProxy)
   PIDialogBox dialog;
   dialog.setObject(&g_dialog);
   dialog.setOwnsObject(false);
-  dialog.registerCloseObserver(&g_observer);
+  dialog.registerCloseObserver(&g_closeObserver);
   const RecordedRequest sent = host_.lastCall();
   EXPECT_EQ(PI_SERVERFUNC_CONTAINER_CLOSEOBSERVER, sent.code);
   EXPECT_EQ(std::vector<int32_t>{0}, sent.ints);
-  EXPECT_EQ((std::vector<void*>{&g_dialog, &g_observer, &dialog}), sent.pointers);
+  EXPECT_EQ((std::vector<void*>{&g_dialog, &g_closeObserver, &dialog}), sent.pointers);
   EXPECT_EQ(nullptr, dialog.getFoxDialogBox());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 #include "pluginapi/PILintraArrays.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -14,9 +15,7 @@ namespace
 
 constexpr PIServerFunctions_t ARRAYS = PI_SERVERFUNC_LINTRA_PLOTARRAYDATA;
 
-const DOVeri::UniqueID_t OBJECT = 0x100000002ull; // above 2^32: travels whole only by address
 const PIPlotArrayColumn_t ARRAY = 2;
-const int32_t ORANGE = int32_t(0xFF7300FFu);
 
 std::vector<double> g_data{1.0, 2.0};
 std::vector<PIPlotGatePoint> g_gates;

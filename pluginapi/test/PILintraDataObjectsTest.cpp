@@ -5,6 +5,7 @@
 #include <vector>
 #include "pluginapi/PILintraDataObjects.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -15,9 +16,8 @@ namespace
 constexpr PIServerFunctions_t PLOT_DATA = PI_SERVERFUNC_LINTRA_PLOTDATA;
 constexpr PIServerFunctions_t PROPERTY = PI_SERVERFUNC_LINTRA_DATAOBJECTPROPERTY;
 
-const DOVeri::UniqueID_t OBJECT = 0x100000002ull; // above 2^32: travels whole only by address
 const PIPlotColumn_t COLUMN = 3;
-const DataTableId_t TABLE = 0x200000005ll;
+const DataTableId_t SOURCE_TABLE = 0x200000005ll;
 const DataColumnId_t TABLE_COLUMN = 4;
 
 double g_value = 0.0;
@@ -71,9 +71,9 @@ const CatchAllCase DATA_OBJECT_CALLS[] = {
    "0 2", "3 3"},
   {"forceDataCollection", resultOf([] { return forceDataCollection(OBJECT, COLUMN); }), PLOT_DATA, {8, 1}, {}, {},
    {stubAddress(), stubAddress()}, forColumn(writesInt(1, 0)), "1", "0"},
-  {"getColumnForDataTableCell", resultOf([] { return getColumnForDataTableCell(TABLE, TABLE_COLUMN); }), PLOT_DATA,
+  {"getColumnForDataTableCell", resultOf([] { return getColumnForDataTableCell(SOURCE_TABLE, TABLE_COLUMN); }), PLOT_DATA,
    {9}, {}, {}, {stubAddress(), stubAddress(), stubAddress()},
-   whenThrough(1, TABLE, whenThrough(2, TABLE_COLUMN, writesThrough<PIPlotColumn_t>(0, 6))), "-1", "6"},
+   whenThrough(1, SOURCE_TABLE, whenThrough(2, TABLE_COLUMN, writesThrough<PIPlotColumn_t>(0, 6))), "-1", "6"},
   {"getDataRangeFromColumn", resultOf([] { return getDataRangeFromColumn(OBJECT, COLUMN, 1.0, 2.0, &g_range); }),
    PLOT_DATA, {10, 1}, {1.0, 2.0}, {}, {stubAddress(), stubAddress(), &g_range}, forColumn(writesInt(1, 0)), "1",
    "0"},

@@ -2,6 +2,7 @@
 #include <string>
 #include "pluginapi/PILintraGraphics.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -10,13 +11,11 @@ namespace
 {
 
 constexpr PIServerFunctions_t GRAPHICS = PI_SERVERFUNC_LINTRA_GRAPHICS;
-const PlotID_t PLOT = 4;
 
 char g_graphicTag;
 const PlotGraphic_t GRAPHIC = reinterpret_cast<PlotGraphic_t>(&g_graphicTag);
 
 const int32_t GREEN = 0x00FF10FF;
-const int32_t ORANGE = int32_t(0xFF7300FFu);
 const int32_t BLUE = 0x0047FFFF;
 
 /// A create call's handle, shown.

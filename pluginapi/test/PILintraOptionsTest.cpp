@@ -4,6 +4,7 @@
 #include <string>
 #include "pluginapi/PILintraOptions.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -13,12 +14,8 @@ namespace
 
 constexpr PIServerFunctions_t PLOT_OPTIONS = PI_SERVERFUNC_LINTRA_PLOTOPTION;
 constexpr PIServerFunctions_t PAIR_OPTIONS = PI_SERVERFUNC_LINTRA_PAIROPTION;
-const PlotID_t PLOT = 4;
 
-char g_pairTag;
-const PIPlotPair_t PAIR = reinterpret_cast<PIPlotPair_t>(&g_pairTag);
-
-const CatchAllCase OPTION_CALLS[] = {
+const CatchAllCase PLOT_OPTION_CALLS[] = {
   {"getPlotOption", resultOf([] { return getPlotOption(PLOT, PI_PLOTSET_AXISWIDTH); }), PLOT_OPTIONS, {0, PLOT, 19},
    {0.0}, {}, {}, writesDouble(0, 2.5), "0", "2.5"},
   {"getPlotOptionString", resultOf([] { return getPlotOptionString(PLOT, PI_PLOTSET_NAME); }), PLOT_OPTIONS,
@@ -59,7 +56,7 @@ const CatchAllCase OPTION_CALLS[] = {
    {0, 31}, {0.0}, {}, {PAIR}, writesDouble(0, 4285726975.0), "0", "4285726975"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PILintraOptions, CatchAllCall, testing::ValuesIn(OPTION_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraOptions, CatchAllCall, testing::ValuesIn(PLOT_OPTION_CALLS), rowName<CatchAllCase>);
 
 /// A host that answers every plot and pair number query with one value.
 class OptionHost : public testing::Test

@@ -4,6 +4,7 @@
 #include <vector>
 #include "pluginapi/PILintraPlotPairs.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -12,10 +13,7 @@ namespace
 {
 
 constexpr PIServerFunctions_t PAIRS = PI_SERVERFUNC_LINTRA_PLOTPAIR;
-const PlotID_t PLOT = 4;
 
-char g_pairTag;
-const PIPlotPair_t PAIR = reinterpret_cast<PIPlotPair_t>(&g_pairTag);
 char g_otherPairTag;
 const PIPlotPair_t OTHER_PAIR = reinterpret_cast<PIPlotPair_t>(&g_otherPairTag);
 

@@ -4,6 +4,7 @@
 #include <vector>
 #include "pluginapi/PILintraPlots.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -12,13 +13,9 @@ namespace
 {
 
 constexpr PIServerFunctions_t PLOTS = PI_SERVERFUNC_LINTRA_PLOTSPACE;
-const PlotID_t PLOT = 4;
-
-char g_pairTag;
-const PIPlotPair_t PAIR = reinterpret_cast<PIPlotPair_t>(&g_pairTag);
 
 std::vector<PlotID_t> g_plots;
-std::vector<PIPlotPair_t> g_pairs;
+std::vector<PIPlotPair_t> g_plotPairs;
 double g_x = 0.0;
 double g_y = 0.0;
 UTILS::UnitType_t g_unitsX = UTILS::CU_UNKNOWN;
@@ -85,14 +82,14 @@ const CatchAllCase PLOT_CALLS[] = {
    {8, -1, PLOT}, {}, {}, {&g_x, &g_y, &g_unitsX, &g_unitsY}, answersPosition, "-1 7 7 11 11", "0 1.5 2.5 20 42"},
   {"getPairUnderCursor", resultOf([] { return static_cast<void*>(getPairUnderCursor(PLOT)); }), PLOTS, {9}, {}, {},
    {nullptr, stubAddress()}, whenThrough(1, PLOT, writesPointer(0, PAIR)), shown<void*>(nullptr), shown(PAIR)},
-  {"retrieveScrollXPlotPairs", resultOf([] { return retrieveScrollXPlotPairs(PLOT, &g_pairs); }), PLOTS, {10, 1},
-   {}, {}, {stubAddress(), &g_pairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
-  {"retrieveScrollYPlotPairs", resultOf([] { return retrieveScrollYPlotPairs(PLOT, &g_pairs); }), PLOTS, {11, 1},
-   {}, {}, {stubAddress(), &g_pairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
-  {"setScrollXPlotPairs", resultOf([] { return setScrollXPlotPairs(PLOT, &g_pairs); }), PLOTS, {12, 1}, {}, {},
-   {stubAddress(), &g_pairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
-  {"setScrollYPlotPairs", resultOf([] { return setScrollYPlotPairs(PLOT, &g_pairs); }), PLOTS, {13, 1}, {}, {},
-   {stubAddress(), &g_pairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
+  {"retrieveScrollXPlotPairs", resultOf([] { return retrieveScrollXPlotPairs(PLOT, &g_plotPairs); }), PLOTS, {10, 1},
+   {}, {}, {stubAddress(), &g_plotPairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
+  {"retrieveScrollYPlotPairs", resultOf([] { return retrieveScrollYPlotPairs(PLOT, &g_plotPairs); }), PLOTS, {11, 1},
+   {}, {}, {stubAddress(), &g_plotPairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
+  {"setScrollXPlotPairs", resultOf([] { return setScrollXPlotPairs(PLOT, &g_plotPairs); }), PLOTS, {12, 1}, {}, {},
+   {stubAddress(), &g_plotPairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
+  {"setScrollYPlotPairs", resultOf([] { return setScrollYPlotPairs(PLOT, &g_plotPairs); }), PLOTS, {13, 1}, {}, {},
+   {stubAddress(), &g_plotPairs}, whenThrough(0, PLOT, writesInt(1, 0)), "1", "0"},
   {"setColumnWidthInPercentByDefault", effectOf([] { setColumnWidth(PLOT, 2, 25.0); }), PLOTS, {14, PLOT, 2, 1},
    {25.0}, {}, {}, writesNothing(), "", ""},
   {"setColumnWidthNotInPercent", effectOf([] { setColumnWidth(PLOT, 2, 80.0, false); }), PLOTS, {14, PLOT, 2, 0},

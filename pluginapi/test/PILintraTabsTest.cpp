@@ -14,7 +14,7 @@ constexpr PIServerFunctions_t TABS = PI_SERVERFUNC_LINTRA_TABS;
 
 std::vector<std::string> g_names;
 
-const CatchAllCase TAB_CALLS[] = {
+const CatchAllCase PLOT_TAB_CALLS[] = {
   {"getTabNamesAnswersTheHostsIntegerNotTheSize", resultOf([] {
      g_names = {"one"};
      const int answer = getTabNames(&g_names);
@@ -35,6 +35,6 @@ const CatchAllCase TAB_CALLS[] = {
    {"Radar", "Sonar"}, {}, writesInt(1, 0), "1", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PILintraTabs, CatchAllCall, testing::ValuesIn(TAB_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraTabs, CatchAllCall, testing::ValuesIn(PLOT_TAB_CALLS), rowName<CatchAllCase>);
 
 }

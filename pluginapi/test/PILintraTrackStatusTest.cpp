@@ -3,6 +3,7 @@
 #include <vector>
 #include "pluginapi/PILintraTrackStatus.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/test/LintraFixtures.h"
 
 using namespace PITest;
 using namespace PILintra;
@@ -11,7 +12,6 @@ namespace
 {
 
 constexpr PIServerFunctions_t EVENTS = PI_SERVERFUNC_LINTRA_TRACKSTATUSEVENTS;
-const PlotID_t PLOT = 4;
 
 char g_eventTag;
 const TrackStatusEvent_t EVENT = reinterpret_cast<TrackStatusEvent_t>(&g_eventTag);

@@ -12,9 +12,6 @@ namespace
 {
 
 char g_menu;
-char g_icon;
-
-constexpr int MAP = PI_SERVERFUNC_GUI_MAPCLASSINSTANCE;
 
 class MenuTest : public WidgetTest
 {

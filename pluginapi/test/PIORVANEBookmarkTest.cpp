@@ -12,7 +12,7 @@ namespace
 
 constexpr PIServerFunctions_t BOOKMARK = PI_SERVERFUNC_ORVANE_BOOKMARK;
 
-PIBookmarkID_t const EVENT = reinterpret_cast<PIBookmarkID_t>(0x4000);
+PIBookmarkID_t const BOOKMARK_ID = reinterpret_cast<PIBookmarkID_t>(0x4000);
 void* newEvent = nullptr;
 std::vector<void*> events;
 double eventTime = 0.0;
@@ -30,13 +30,13 @@ CatchAllCase bookmark(const char* name, std::function<int()> call, std::vector<i
 const CatchAllCase BOOKMARK_CALLS[] = {
   bookmark("addBookmarkEvent", [] { return addBookmarkEvent(12.5, "Launch", "Stage two", &newEvent); }, {0, 1},
     {12.5}, {"Launch", "Stage two"}, {&newEvent}),
-  bookmark("removeBookmarkEvent", [] { return removeBookmarkEvent(EVENT); }, {1, 1}, {}, {}, {EVENT}),
+  bookmark("removeBookmarkEvent", [] { return removeBookmarkEvent(BOOKMARK_ID); }, {1, 1}, {}, {}, {BOOKMARK_ID}),
   bookmark("getAllBookmarkEvents", [] { return getAllBookmarkEvents(&events); }, {2, 1}, {}, {}, {&events}),
   bookmark("getBookmarkEventData",
-    [] { return getBookmarkEventData(EVENT, &eventTime, &eventCategory, &eventText); }, {3, 1}, {}, {},
-    {EVENT, &eventTime, &eventCategory, &eventText}),
-  bookmark("getBookmarkEvent", [] { return getBookmarkEvent(EVENT, &eventTime, &eventCategory, &eventText); },
-    {4, 1}, {}, {}, {EVENT, &eventTime, &eventCategory, &eventText}),
+    [] { return getBookmarkEventData(BOOKMARK_ID, &eventTime, &eventCategory, &eventText); }, {3, 1}, {}, {},
+    {BOOKMARK_ID, &eventTime, &eventCategory, &eventText}),
+  bookmark("getBookmarkEvent", [] { return getBookmarkEvent(BOOKMARK_ID, &eventTime, &eventCategory, &eventText); },
+    {4, 1}, {}, {}, {BOOKMARK_ID, &eventTime, &eventCategory, &eventText}),
 };
 
 INSTANTIATE_TEST_SUITE_P(PIORVANEBookmark, CatchAllCall, testing::ValuesIn(BOOKMARK_CALLS), rowName<CatchAllCase>);
@@ -48,7 +48,7 @@ TEST(BookmarkEventData, IsFilledByAnAnsweringHostAndUntouchedOtherwise)
   std::string text = "kept";
   {
     RecordingHost host;
-    EXPECT_EQ(1, getBookmarkEventData(EVENT, &time, &category, &text));
+    EXPECT_EQ(1, getBookmarkEventData(BOOKMARK_ID, &time, &category, &text));
     EXPECT_EQ(-1.0, time);
     EXPECT_EQ("kept", category);
   }
@@ -60,7 +60,7 @@ TEST(BookmarkEventData, IsFilledByAnAnsweringHostAndUntouchedOtherwise)
     record.ints[1] = 0;
     return nullptr;
   });
-  EXPECT_EQ(0, getBookmarkEventData(EVENT, &time, &category, &text));
+  EXPECT_EQ(0, getBookmarkEventData(BOOKMARK_ID, &time, &category, &text));
   EXPECT_EQ(4.5, time);
   EXPECT_EQ("Launch", category);
   EXPECT_EQ("Stage two", text);

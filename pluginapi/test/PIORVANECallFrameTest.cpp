@@ -15,12 +15,6 @@ namespace
 
 using PITest::RecordingHost;
 
-/// Makes the host answer the application-id query with the given id.
-void answerApplicationId(RecordingHost& host, int32_t id)
-{
-  host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, PITest::writesPlain<int32_t>(id));
-}
-
 TEST(PIORVANECallFrameTest, HostCheckFollowsTheApplicationId)
 {
   struct Row

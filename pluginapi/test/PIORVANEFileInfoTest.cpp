@@ -24,11 +24,6 @@ std::ostringstream output;
 const StringMap OPTIONS{{"scope", "all"}};
 StringMap metadata;
 
-void* address(const void* object)
-{
-  return const_cast<void*>(object);
-}
-
 /// A file-list getter: unanswered 0, answered 3.
 CatchAllCase fileList(const char* name, std::function<int()> call, int32_t selector, std::vector<void*> pointers)
 {

@@ -28,14 +28,14 @@ std::string g_filename;
 bool g_yaw, g_pitch, g_roll;
 double g_yawOffset, g_pitchOffset, g_rollOffset;
 
-class Observer : public GOGEventObserver
+class GogRecorder : public GOGEventObserver
 {
 public:
   void newGOG(PIGOGObject_t) override {}
   void preRemoveGOG(PIGOGObject_t) override {}
   void removedGOG(PIGOGObject_t) override {}
 };
-Observer g_observer;
+GogRecorder g_gogObserver;
 
 /// Writes the loaded overlay into pointers[index] when the identifier at pointers[idIndex] arrived whole.
 std::function<void(PI_DATA_CATCHALL&)> loadsFor(DOVeri::UniqueID_t id, size_t idIndex, size_t index)
@@ -69,9 +69,9 @@ const CatchAllCase GOG_CALLS[] = {
    {OVERLAY, &g_out}, writesInt(1, 0), "1", "0"},
   {"getGOGObject", resultOf([] { return getGOGObject("area.gog") == LOADED; }), GOG, {8}, {}, {"area.gog"}, {nullptr},
    [](PI_DATA_CATCHALL& record) { record.pointers.at(0) = LOADED; }, "false", "true"},
-  {"registerGOGObserver", resultOf([] { return registerGOGObserver(&g_observer); }), GOG, {9, 1}, {}, {},
-   {&g_observer}, writesInt(1, 0), "1", "0"},
-  {"removeGOGObserver", resultOf([] { return removeGOGObserver(&g_observer); }), GOG, {10, 1}, {}, {}, {&g_observer},
+  {"registerGOGObserver", resultOf([] { return registerGOGObserver(&g_gogObserver); }), GOG, {9, 1}, {}, {},
+   {&g_gogObserver}, writesInt(1, 0), "1", "0"},
+  {"removeGOGObserver", resultOf([] { return removeGOGObserver(&g_gogObserver); }), GOG, {10, 1}, {}, {}, {&g_gogObserver},
    writesInt(1, 0), "1", "0"},
   {"setGOGLineColor", resultOf([] { return setGOGLineColor(OVERLAY, 0xFF7300FF); }), GOG,
    {11, 1, int32_t(0xFF7300FF)}, {}, {}, {OVERLAY}, writesInt(1, 0), "1", "0"},

@@ -18,57 +18,57 @@ const PIServerFunctions_t PREFRULES = PI_SERVERFUNC_ORVANE_PREFRULES;
 const PIServerFunctions_t SCREENTEXT = PI_SERVERFUNC_ORVANE_SCREENTEXT;
 const PIServerFunctions_t FILES = PI_SERVERFUNC_ORVANE_FILEOPERATIONS;
 const PIServerFunctions_t ENTITY_STATUS = PI_SERVERFUNC_DATA_PREAUTHORIZECALLBACK;
-const DOVeri::UniqueID_t ENTITY = 0x400000009ull;
+const DOVeri::UniqueID_t PREFS_ENTITY = 0x400000009ull;
 const std::string FIELD = "commonPrefs.labelPrefs.draw";
 
 // Caller objects whose addresses the stubs pass through unchanged.
-std::string g_value;
-std::istringstream g_in("prefs");
-std::ostringstream g_out;
+std::string g_prefsValue;
+std::istringstream g_prefsIn("prefs");
+std::ostringstream g_prefsOut;
 std::vector<PISetPreferenceEntry> g_entries;
-std::vector<unsigned int> g_ids;
+std::vector<unsigned int> g_prefsIds;
 PIPrefRuleID_t g_ruleId;
 PIScreenTextID_t g_textId;
-const ZADezuri::FileImportExportDelegate::Options OPTIONS{{"Append", "True"}};
+const ZADezuri::FileImportExportDelegate::Options IMPORT_OPTIONS{{"Append", "True"}};
 
 class StatusCallback : public EntityStatusCallback
 {
 public:
   void change(const std::map<DOVeri::UniqueID_t, bool>&) override {}
 };
-StatusCallback g_callback;
+StatusCallback g_statusCallback;
 char g_registrationTag;
-const PICBStatusRegistrationPtr_t REGISTRATION = reinterpret_cast<PICBStatusRegistrationPtr_t>(&g_registrationTag);
+const PICBStatusRegistrationPtr_t STATUS_REGISTRATION = reinterpret_cast<PICBStatusRegistrationPtr_t>(&g_registrationTag);
 
 /// Applies the answer only when the identifier arrived whole through pointers[0].
 std::function<void(PI_DATA_CATCHALL&)> forEntity(std::function<void(PI_DATA_CATCHALL&)> answer)
 {
   return [=](PI_DATA_CATCHALL& record) {
-    if (*static_cast<const DOVeri::UniqueID_t*>(record.pointers.at(0)) == ENTITY)
+    if (*static_cast<const DOVeri::UniqueID_t*>(record.pointers.at(0)) == PREFS_ENTITY)
       answer(record);
   };
 }
 
 const CatchAllCase PREFERENCE_CALLS[] = {
-  {"getPreference", resultOf([] { return getPreference(ENTITY, FIELD, &g_value); }), PREFERENCES, {0, 1}, {}, {FIELD},
-   {stubAddress(), &g_value}, forEntity(writesInt(1, 0)), "1", "0"},
-  {"setPreference", resultOf([] { return setPreference(ENTITY, FIELD, "true"); }), PREFERENCES, {1, 1}, {},
+  {"getPreference", resultOf([] { return getPreference(PREFS_ENTITY, FIELD, &g_prefsValue); }), PREFERENCES, {0, 1}, {}, {FIELD},
+   {stubAddress(), &g_prefsValue}, forEntity(writesInt(1, 0)), "1", "0"},
+  {"setPreference", resultOf([] { return setPreference(PREFS_ENTITY, FIELD, "true"); }), PREFERENCES, {1, 1}, {},
    {FIELD, "true"}, {stubAddress()}, forEntity(writesInt(1, 0)), "1", "0"},
-  {"savePreferencesStream", resultOf([] { return savePreferencesStream(g_out); }), PREFERENCES, {2, 1}, {}, {},
-   {&g_out}, writesInt(1, 0), "1", "0"},
-  {"loadPreferencesStream", resultOf([] { return loadPreferencesStream(g_in); }), PREFERENCES, {3, 1}, {}, {}, {&g_in},
+  {"savePreferencesStream", resultOf([] { return savePreferencesStream(g_prefsOut); }), PREFERENCES, {2, 1}, {}, {},
+   {&g_prefsOut}, writesInt(1, 0), "1", "0"},
+  {"loadPreferencesStream", resultOf([] { return loadPreferencesStream(g_prefsIn); }), PREFERENCES, {3, 1}, {}, {}, {&g_prefsIn},
    writesInt(1, 0), "1", "0"},
-  {"saveEntityPreferencesStream", resultOf([] { return saveEntityPreferencesStream(ENTITY, g_out); }), PREFERENCES,
-   {4, 1}, {}, {}, {stubAddress(), &g_out}, forEntity(writesInt(1, 0)), "1", "0"},
-  {"loadEntityPreferencesStream", resultOf([] { return loadEntityPreferencesStream(ENTITY, g_in); }), PREFERENCES,
-   {5, 1}, {}, {}, {stubAddress(), &g_in}, forEntity(writesInt(1, 0)), "1", "0"},
+  {"saveEntityPreferencesStream", resultOf([] { return saveEntityPreferencesStream(PREFS_ENTITY, g_prefsOut); }), PREFERENCES,
+   {4, 1}, {}, {}, {stubAddress(), &g_prefsOut}, forEntity(writesInt(1, 0)), "1", "0"},
+  {"loadEntityPreferencesStream", resultOf([] { return loadEntityPreferencesStream(PREFS_ENTITY, g_prefsIn); }), PREFERENCES,
+   {5, 1}, {}, {}, {stubAddress(), &g_prefsIn}, forEntity(writesInt(1, 0)), "1", "0"},
   {"getPreferenceList", resultOf([] { return getPreferenceList(DOVeri::PI_OBJECT_BEAM, g_entries); }), PREFERENCES,
    {6, 1, 2}, {}, {}, {&g_entries}, writesInt(1, 0), "1", "0"},
 };
 
 const CatchAllCase RULE_AND_TEXT_CALLS[] = {
-  {"loadPrefRuleFile", resultOf([] { return loadPrefRuleFile("rules.pr", &g_ids); }), PREFRULES, {0}, {},
-   {"rules.pr"}, {&g_ids}, writesInt(0, 3), "0", "3"},
+  {"loadPrefRuleFile", resultOf([] { return loadPrefRuleFile("rules.pr", &g_prefsIds); }), PREFRULES, {0}, {},
+   {"rules.pr"}, {&g_prefsIds}, writesInt(0, 3), "0", "3"},
   {"removePrefRule", resultOf([] { return removePrefRule(0xFFFFFFF0u); }), PREFRULES, {1, -16}, {}, {}, {},
    writesInt(0, 0), "1", "0"},
   {"forceApplyAllPrefRules", effectOf([] { forceApplyAllPrefRules(); }), PREFRULES, {2}, {}, {}, {}, writesNothing(),
@@ -81,8 +81,8 @@ const CatchAllCase RULE_AND_TEXT_CALLS[] = {
    "4", "0"},
   {"savePrefRuleFile", resultOf([] { return savePrefRuleFile("out.pr"); }), PREFRULES, {5}, {}, {"out.pr"}, {},
    writesInt(0, 0), "5", "0"},
-  {"loadScreenTextFile", resultOf([] { return loadScreenTextFile("texts.st", &g_ids); }), SCREENTEXT, {0}, {},
-   {"texts.st"}, {&g_ids}, writesInt(0, 2), "0", "2"},
+  {"loadScreenTextFile", resultOf([] { return loadScreenTextFile("texts.st", &g_prefsIds); }), SCREENTEXT, {0}, {},
+   {"texts.st"}, {&g_prefsIds}, writesInt(0, 2), "0", "2"},
   {"removeScreenText", resultOf([] { return removeScreenText(12u); }), SCREENTEXT, {1, 12}, {}, {}, {},
    writesInt(0, 0), "1", "0"},
   {"addScreenText", resultOf([] { return addScreenText("text", &g_textId); }), SCREENTEXT, {2}, {}, {"text"},
@@ -107,16 +107,16 @@ const CatchAllCase FILE_CALLS[] = {
    FILES, {4, 1, 3, 1, 1, 0, 2, 1, 0, 1, 0}, {10.0, 20.0, 0.5}, {"out.asi"}, {}, writesInt(1, 0), "1", "0"},
   {"saveBookmarksFile", resultOf([] { return saveBookmarksFile("marks.bml"); }), FILES, {5, -1}, {}, {"marks.bml"}, {},
    writesInt(1, 0), "-1", "0"},
-  {"saveDataFileWithOptions", resultOf([] { return saveDataFile("out.asi", OPTIONS); }), FILES, {6, -1}, {},
-   {"out.asi"}, {const_cast<ZADezuri::FileImportExportDelegate::Options*>(&OPTIONS)}, writesInt(1, 0), "-1", "0"},
+  {"saveDataFileWithOptions", resultOf([] { return saveDataFile("out.asi", IMPORT_OPTIONS); }), FILES, {6, -1}, {},
+   {"out.asi"}, {const_cast<ZADezuri::FileImportExportDelegate::Options*>(&IMPORT_OPTIONS)}, writesInt(1, 0), "-1", "0"},
 };
 
 const CatchAllCase ENTITY_STATUS_CALLS[] = {
-  {"regCBEntityStatus", resultOf([] { return regCBEntityStatus(&g_callback) == REGISTRATION; }), ENTITY_STATUS, {2},
-   {}, {}, {nullptr, &g_callback}, [](PI_DATA_CATCHALL& record) { record.pointers.at(0) = REGISTRATION; }, "false",
+  {"regCBEntityStatus", resultOf([] { return regCBEntityStatus(&g_statusCallback) == STATUS_REGISTRATION; }), ENTITY_STATUS, {2},
+   {}, {}, {nullptr, &g_statusCallback}, [](PI_DATA_CATCHALL& record) { record.pointers.at(0) = STATUS_REGISTRATION; }, "false",
    "true"},
-  {"removeCBEntityStatus", resultOf([] { return removeCBEntityStatus(REGISTRATION); }), ENTITY_STATUS, {3, 1}, {}, {},
-   {REGISTRATION}, writesInt(1, 0), "1", "0"},
+  {"removeCBEntityStatus", resultOf([] { return removeCBEntityStatus(STATUS_REGISTRATION); }), ENTITY_STATUS, {3, 1}, {}, {},
+   {STATUS_REGISTRATION}, writesInt(1, 0), "1", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Preferences, CatchAllCall, testing::ValuesIn(PREFERENCE_CALLS), rowName<CatchAllCase>);
@@ -131,7 +131,7 @@ TEST(PreferenceOutputs, StayUntouchedWhenUnanswered)
   std::string value = "before";
   std::vector<PISetPreferenceEntry> entries(1);
   PIPrefRuleID_t ruleId = 77;
-  EXPECT_EQ(1, getPreference(ENTITY, FIELD, &value));
+  EXPECT_EQ(1, getPreference(PREFS_ENTITY, FIELD, &value));
   EXPECT_EQ(1, getPreferenceList(DOVeri::PI_OBJECT_PLATFORM, entries));
   EXPECT_EQ(3, addPrefRule("rule", &ruleId));
   EXPECT_EQ("before", value);
@@ -160,7 +160,7 @@ TEST(PreferenceOutputs, HostFillsTheCallersValueListAndIdentifier)
   std::string value;
   std::vector<PISetPreferenceEntry> entries;
   PIPrefRuleID_t ruleId = 0;
-  EXPECT_EQ(0, getPreference(ENTITY, FIELD, &value));
+  EXPECT_EQ(0, getPreference(PREFS_ENTITY, FIELD, &value));
   EXPECT_EQ(0, getPreferenceList(DOVeri::PI_OBJECT_PLATFORM, entries));
   EXPECT_EQ(0, addPrefRule("rule", &ruleId));
   EXPECT_EQ("true", value);

@@ -11,21 +11,16 @@ using namespace PITest;
 namespace
 {
 
-constexpr DOVeri::UniqueID_t BEAM = 0x100000002ull;
+constexpr DOVeri::UniqueID_t RFPROP_BEAM = 0x100000002ull;
 constexpr PIServerFunctions_t RFPROP = PI_SERVERFUNC_ORVANE_RFPROP;
 
 const std::vector<float> POD_LOSS{0.5f, 0.9f};
-const std::map<float, PIColor_t> COLORS{{0.5f, 0xFF0000FFu}};
-const std::vector<std::string> FILES{"a.aprep"};
+const std::map<float, PIColor_t> RFPROP_COLORS{{0.5f, 0xFF0000FFu}};
+const std::vector<std::string> RFPROP_FILES{"a.aprep"};
 std::vector<std::string> filesOut;
 PIRFPropSlotData slot;
 const std::vector<PIRFPropSlotData*> SLOTS{&slot};
 std::vector<PIRFPropSlotData> slotsOut;
-
-void* address(const void* object)
-{
-  return const_cast<void*>(object);
-}
 
 /// A status call on the beam: unanswered 1, answered 0.
 CatchAllCase status(const char* name, std::function<int()> call, std::vector<int32_t> ints,
@@ -45,60 +40,60 @@ CatchAllCase pointValue(const char* name, std::function<double()> call, int32_t 
 const CatchAllCase RFPROP_CALLS[] = {
   {"rfpropRegister", resultOf([] { return rfpropRegister(); }), RFPROP, {0, 1}, {}, {}, {}, writesInt(1, 0), "1",
    "0"},
-  status("rfpropSetModelType", [] { return rfpropSetModelType(BEAM, PIRFP_MODEL_APMC); }, {1, 1, 4}),
+  status("rfpropSetModelType", [] { return rfpropSetModelType(RFPROP_BEAM, PIRFP_MODEL_APMC); }, {1, 1, 4}),
   status("rfpropSetRadarParams",
     [] {
-      return rfpropSetRadarParams(BEAM, 1.5f, 2.5f, 30.0f, 1000.0f, 3000.0f, 500.0f, 0.25f, 3.0f, 4.0f,
+      return rfpropSetRadarParams(RFPROP_BEAM, 1.5f, 2.5f, 30.0f, 1000.0f, 3000.0f, 500.0f, 0.25f, 3.0f, 4.0f,
         PIRFP_PAT_SINCX, PIRFP_POL_CIRC);
     },
     {2, 1, 3, 3}, {1.5, 2.5, 30.0, 1000.0, 3000.0, 500.0, 0.25, 3.0, 4.0}),
-  status("rfpropSetPODLossThreshold", [] { return rfpropSetPODLossThreshold(BEAM, &POD_LOSS); }, {3, 1}, {},
+  status("rfpropSetPODLossThreshold", [] { return rfpropSetPODLossThreshold(RFPROP_BEAM, &POD_LOSS); }, {3, 1}, {},
     {stubAddress(), address(&POD_LOSS)}),
-  status("rfpropSetPODLossThresholdPassesANullList", [] { return rfpropSetPODLossThreshold(BEAM, nullptr); },
+  status("rfpropSetPODLossThresholdPassesANullList", [] { return rfpropSetPODLossThreshold(RFPROP_BEAM, nullptr); },
     {3, 1}, {}, {stubAddress(), nullptr}),
-  status("rfpropSetColorMap", [] { return rfpropSetColorMap(BEAM, PIRFP_THRESH_SNR, &COLORS); }, {4, 1, 3}, {},
-    {stubAddress(), address(&COLORS)}),
-  pointValue("rfpropGetPOD", [] { return rfpropGetPOD(BEAM, 0.5f, 1000.0f, 20.0f); }, 6, {1.0, 0.5, 1000.0, 20.0}),
-  pointValue("rfpropGetLoss", [] { return rfpropGetLoss(BEAM, 0.5f, 1000.0f, 20.0f); }, 7, {1.0, 0.5, 1000.0, 20.0}),
-  pointValue("rfpropGetPPF", [] { return rfpropGetPPF(BEAM, 0.5f, 1000.0f, 20.0f); }, 8, {1.0, 0.5, 1000.0, 20.0}),
-  pointValue("rfpropGetSNR", [] { return rfpropGetSNR(BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 4.0f, 10.0f, 1000.0f); },
+  status("rfpropSetColorMap", [] { return rfpropSetColorMap(RFPROP_BEAM, PIRFP_THRESH_SNR, &RFPROP_COLORS); }, {4, 1, 3}, {},
+    {stubAddress(), address(&RFPROP_COLORS)}),
+  pointValue("rfpropGetPOD", [] { return rfpropGetPOD(RFPROP_BEAM, 0.5f, 1000.0f, 20.0f); }, 6, {1.0, 0.5, 1000.0, 20.0}),
+  pointValue("rfpropGetLoss", [] { return rfpropGetLoss(RFPROP_BEAM, 0.5f, 1000.0f, 20.0f); }, 7, {1.0, 0.5, 1000.0, 20.0}),
+  pointValue("rfpropGetPPF", [] { return rfpropGetPPF(RFPROP_BEAM, 0.5f, 1000.0f, 20.0f); }, 8, {1.0, 0.5, 1000.0, 20.0}),
+  pointValue("rfpropGetSNR", [] { return rfpropGetSNR(RFPROP_BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 4.0f, 10.0f, 1000.0f); },
     9, {1.0, 0.5, 1100.0, 20.0, 3.0, 4.0, 10.0, 1000.0}),
-  pointValue("rfpropGetCNR", [] { return rfpropGetCNR(BEAM, 0.5f, 1000.0f); }, 10, {1.0, 0.5, 1000.0}),
-  pointValue("rfpropGetOneWayPower", [] { return rfpropGetOneWayPower(BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 1000.0f, 4.0f); },
+  pointValue("rfpropGetCNR", [] { return rfpropGetCNR(RFPROP_BEAM, 0.5f, 1000.0f); }, 10, {1.0, 0.5, 1000.0}),
+  pointValue("rfpropGetOneWayPower", [] { return rfpropGetOneWayPower(RFPROP_BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 1000.0f, 4.0f); },
     11, {1.0, 0.5, 1100.0, 20.0, 3.0, 1000.0, 4.0}),
   pointValue("rfpropGetOneWayPowerSendsNoReceiveGainAsZero",
-    [] { return rfpropGetOneWayPower(BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 1000.0f); }, 11,
+    [] { return rfpropGetOneWayPower(RFPROP_BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 1000.0f); }, 11,
     {1.0, 0.5, 1100.0, 20.0, 3.0, 1000.0, 0.0}),
   pointValue("rfpropGetReceivedPower",
-    [] { return rfpropGetReceivedPower(BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 4.0f, 10.0f, 1000.0f); }, 12,
+    [] { return rfpropGetReceivedPower(RFPROP_BEAM, 0.5f, 1100.0f, 20.0f, 3.0f, 4.0f, 10.0f, 1000.0f); }, 12,
     {1.0, 0.5, 1100.0, 20.0, 3.0, 4.0, 10.0, 1000.0}),
-  status("rfpropSetInputFiles", [] { return rfpropSetInputFiles(BEAM, &FILES); }, {13, 1}, {},
-    {stubAddress(), address(&FILES)}),
-  status("rfpropSetDisplay", [] { return rfpropSetDisplay(BEAM, true); }, {14, 1, 1}),
-  status("rfpropSetPreCalc", [] { return rfpropSetPreCalc(BEAM, false); }, {15, 1, 0}),
-  status("rfpropSetRangeTool", [] { return rfpropSetRangeTool(BEAM, true); }, {16, 1, 1}),
-  status("rfpropSetAGLHeight", [] { return rfpropSetAGLHeight(BEAM, true, 250.0); }, {17, 1, 1}, {250.0}),
-  status("rfpropSetAGLHeightDefaultsTo100", [] { return rfpropSetAGLHeight(BEAM, false); }, {17, 1, 0}, {100.0}),
-  status("rfpropSetDrawSpace", [] { return rfpropSetDrawSpace(BEAM, PIRFP_RAE); }, {18, 1, 4}),
-  status("rfpropSetHeight", [] { return rfpropSetHeight(BEAM, 12.5); }, {19, 1}, {12.5}),
-  status("rfpropSetThickness", [] { return rfpropSetThickness(BEAM, 7); }, {20, 1, 7}),
-  status("rfpropSetHistory", [] { return rfpropSetHistory(BEAM, 9); }, {21, 1, 9}),
-  status("rfpropSetTransparency", [] { return rfpropSetTransparency(BEAM, 40); }, {22, 1, 40}),
-  status("rfpropSetThresholdMode", [] { return rfpropSetThresholdMode(BEAM, PIRFP_ENTIRE_SPECTRUM); }, {23, 1, 3}),
-  status("rfpropSetThresholdType", [] { return rfpropSetThresholdType(BEAM, PIRFP_THRESH_CNR); }, {24, 1, 4}),
-  status("rfpropSetThresholdValue", [] { return rfpropSetThresholdValue(BEAM, -60); }, {25, 1, -60}),
-  status("rfpropSetAboveColor", [] { return rfpropSetAboveColor(BEAM, 0xFF7300FFu); }, {26, 1, int32_t(0xFF7300FFu)}),
-  status("rfpropSetBelowColor", [] { return rfpropSetBelowColor(BEAM, 0x00FF00FFu); }, {27, 1, 0x00FF00FF}),
-  status("rfpropClearCache", [] { return rfpropClearCache(BEAM, true); }, {28, 1, 1}),
-  {"rfpropSlotExists", resultOf([] { return rfpropSlotExists(BEAM, 1.25); }), RFPROP, {29, 0}, {1.25}, {},
+  status("rfpropSetInputFiles", [] { return rfpropSetInputFiles(RFPROP_BEAM, &RFPROP_FILES); }, {13, 1}, {},
+    {stubAddress(), address(&RFPROP_FILES)}),
+  status("rfpropSetDisplay", [] { return rfpropSetDisplay(RFPROP_BEAM, true); }, {14, 1, 1}),
+  status("rfpropSetPreCalc", [] { return rfpropSetPreCalc(RFPROP_BEAM, false); }, {15, 1, 0}),
+  status("rfpropSetRangeTool", [] { return rfpropSetRangeTool(RFPROP_BEAM, true); }, {16, 1, 1}),
+  status("rfpropSetAGLHeight", [] { return rfpropSetAGLHeight(RFPROP_BEAM, true, 250.0); }, {17, 1, 1}, {250.0}),
+  status("rfpropSetAGLHeightDefaultsTo100", [] { return rfpropSetAGLHeight(RFPROP_BEAM, false); }, {17, 1, 0}, {100.0}),
+  status("rfpropSetDrawSpace", [] { return rfpropSetDrawSpace(RFPROP_BEAM, PIRFP_RAE); }, {18, 1, 4}),
+  status("rfpropSetHeight", [] { return rfpropSetHeight(RFPROP_BEAM, 12.5); }, {19, 1}, {12.5}),
+  status("rfpropSetThickness", [] { return rfpropSetThickness(RFPROP_BEAM, 7); }, {20, 1, 7}),
+  status("rfpropSetHistory", [] { return rfpropSetHistory(RFPROP_BEAM, 9); }, {21, 1, 9}),
+  status("rfpropSetTransparency", [] { return rfpropSetTransparency(RFPROP_BEAM, 40); }, {22, 1, 40}),
+  status("rfpropSetThresholdMode", [] { return rfpropSetThresholdMode(RFPROP_BEAM, PIRFP_ENTIRE_SPECTRUM); }, {23, 1, 3}),
+  status("rfpropSetThresholdType", [] { return rfpropSetThresholdType(RFPROP_BEAM, PIRFP_THRESH_CNR); }, {24, 1, 4}),
+  status("rfpropSetThresholdValue", [] { return rfpropSetThresholdValue(RFPROP_BEAM, -60); }, {25, 1, -60}),
+  status("rfpropSetAboveColor", [] { return rfpropSetAboveColor(RFPROP_BEAM, 0xFF7300FFu); }, {26, 1, int32_t(0xFF7300FFu)}),
+  status("rfpropSetBelowColor", [] { return rfpropSetBelowColor(RFPROP_BEAM, 0x00FF00FFu); }, {27, 1, 0x00FF00FF}),
+  status("rfpropClearCache", [] { return rfpropClearCache(RFPROP_BEAM, true); }, {28, 1, 1}),
+  {"rfpropSlotExists", resultOf([] { return rfpropSlotExists(RFPROP_BEAM, 1.25); }), RFPROP, {29, 0}, {1.25}, {},
    {stubAddress()}, writesInt(1, 7), "false", "true"},
-  status("rfpropSetSlotData", [] { return rfpropSetSlotData(BEAM, &SLOTS); }, {30, 1}, {},
+  status("rfpropSetSlotData", [] { return rfpropSetSlotData(RFPROP_BEAM, &SLOTS); }, {30, 1}, {},
     {stubAddress(), address(&SLOTS)}),
-  status("rfpropGetInputFiles", [] { return rfpropGetInputFiles(BEAM, &filesOut); }, {31, 1}, {},
+  status("rfpropGetInputFiles", [] { return rfpropGetInputFiles(RFPROP_BEAM, &filesOut); }, {31, 1}, {},
     {stubAddress(), &filesOut}),
-  {"rfpropValid", resultOf([] { return rfpropValid(BEAM); }), RFPROP, {32, 1}, {}, {}, {stubAddress()},
+  {"rfpropValid", resultOf([] { return rfpropValid(RFPROP_BEAM); }), RFPROP, {32, 1}, {}, {}, {stubAddress()},
    writesInt(1, 0), "true", "false"},
-  status("rfpropGetSlotData", [] { return rfpropGetSlotData(BEAM, &slotsOut, 1.25); }, {33, 1}, {1.25},
+  status("rfpropGetSlotData", [] { return rfpropGetSlotData(RFPROP_BEAM, &slotsOut, 1.25); }, {33, 1}, {1.25},
     {stubAddress(), &slotsOut}),
 };
 
@@ -112,8 +107,8 @@ TEST(RFPropBeamId, ReachesTheHostUnchangedThroughTheFirstPointer)
     seen = *static_cast<const DOVeri::UniqueID_t*>(record.pointers[0]);
     return nullptr;
   });
-  rfpropValid(BEAM);
-  EXPECT_EQ(BEAM, seen);
+  rfpropValid(RFPROP_BEAM);
+  EXPECT_EQ(RFPROP_BEAM, seen);
 }
 
 TEST(RFPropOutLists, AreFilledByAnAnsweringHostAndUntouchedOtherwise)
@@ -121,7 +116,7 @@ TEST(RFPropOutLists, AreFilledByAnAnsweringHostAndUntouchedOtherwise)
   std::vector<std::string> files{"kept"};
   {
     RecordingHost host;
-    EXPECT_EQ(1, rfpropGetInputFiles(BEAM, &files));
+    EXPECT_EQ(1, rfpropGetInputFiles(RFPROP_BEAM, &files));
     EXPECT_EQ(std::vector<std::string>{"kept"}, files);
   }
   RecordingHost host;
@@ -130,7 +125,7 @@ TEST(RFPropOutLists, AreFilledByAnAnsweringHostAndUntouchedOtherwise)
     record.ints[1] = 0;
     return nullptr;
   });
-  EXPECT_EQ(0, rfpropGetInputFiles(BEAM, &files));
+  EXPECT_EQ(0, rfpropGetInputFiles(RFPROP_BEAM, &files));
   EXPECT_EQ((std::vector<std::string>{"x.aprep", "y.aprep"}), files);
 }
 

@@ -14,17 +14,10 @@ namespace
 constexpr PIServerFunctions_t CURSOR = PI_SERVERFUNC_ORVANE_CURSORLLA;
 constexpr PIServerFunctions_t VARIANCE = PI_SERVERFUNC_ORVANE_MAGNETICVARIANCE;
 constexpr PIServerFunctions_t RANGE_CONFIGURATION = PI_SERVERFUNC_ORVANE_RANGECONFIGURATION;
-constexpr double UNSET = DOVeri::PI_INVALID_DOUBLE;
 
 double g_lat = 0.0;
 double g_lon = 0.0;
 double g_alt = 0.0;
-
-/// Makes the host answer the application-id query with the given id.
-void answerApplicationId(RecordingHost& host, int32_t id)
-{
-  host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, writesPlain<int32_t>(id));
-}
 
 const CatchAllCase QUERY_CALLS[] = {
   {"getMagneticVarianceAtPosition", resultOf([] { return PIORVANE::getMagneticVariance(0.5, -1.0, 10.0); }), VARIANCE,

@@ -13,7 +13,7 @@ namespace
 const PIServerFunctions_t LANDMARK = PI_SERVERFUNC_ORVANE_LANDMARK;
 
 PISim3dLandmark g_marker;
-std::string g_value;
+std::string g_shapeValue;
 
 const CatchAllCase SHAPE_CALLS[] = {
   {"createAnimatedLineWithDefaults", resultOf([] { return createAnimatedLine(0.1, 0.2, 30.0, 0.4, 0.5, 60.0); }),
@@ -52,8 +52,8 @@ const CatchAllCase LANDMARK_CALLS[] = {
    {}, {}, {}, writesInt(1, int32_t(0xFF7300FF)), "0", shown(0xFF7300FFu)},
   {"setLandmarkPreference", resultOf([] { return setLandmarkPreference(8, "iconName", "plane"); }), LANDMARK,
    {8, 0, 8}, {}, {"iconName", "plane"}, {}, writesInt(1, 1), "0", "1"},
-  {"getLandmarkPreference", resultOf([] { return getLandmarkPreference(8, "iconName", &g_value); }), LANDMARK,
-   {9, 0, 8}, {}, {"iconName"}, {&g_value}, writesInt(1, 1), "0", "1"},
+  {"getLandmarkPreference", resultOf([] { return getLandmarkPreference(8, "iconName", &g_shapeValue); }), LANDMARK,
+   {9, 0, 8}, {}, {"iconName"}, {&g_shapeValue}, writesInt(1, 1), "0", "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CatchAllCall, testing::ValuesIn(SHAPE_CALLS), rowName<CatchAllCase>);

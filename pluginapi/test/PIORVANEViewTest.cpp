@@ -11,12 +11,11 @@ namespace
 {
 
 constexpr PIServerFunctions_t VIEWS = PI_SERVERFUNC_ORVANE_SCRIPTVIEWS;
-constexpr double UNSET = DOVeri::PI_INVALID_DOUBLE;
 
-double g_first = 0.0;
-double g_second = 0.0;
-double g_third = 0.0;
-std::vector<DOVeri::UniqueID_t> g_ids;
+double g_viewFirst = 0.0;
+double g_viewSecond = 0.0;
+double g_viewThird = 0.0;
+std::vector<DOVeri::UniqueID_t> g_viewIds;
 
 /// Writes status 0 and the outputs 1.5, 2.5, 3.5.
 void answersThreeOutputs(PI_DATA_CATCHALL& record)
@@ -31,9 +30,9 @@ template <typename Query>
 std::function<std::string()> cameraQuery(Query query)
 {
   return [query] {
-    g_first = g_second = g_third = 7.0;
-    const int status = query(&g_first, &g_second, &g_third);
-    return shown(status) + " " + shown(g_first) + " " + shown(g_second) + " " + shown(g_third);
+    g_viewFirst = g_viewSecond = g_viewThird = 7.0;
+    const int status = query(&g_viewFirst, &g_viewSecond, &g_viewThird);
+    return shown(status) + " " + shown(g_viewFirst) + " " + shown(g_viewSecond) + " " + shown(g_viewThird);
   };
 }
 
@@ -77,10 +76,10 @@ const CatchAllCase VIEW_CALLS[] = {
   {"setCameraRAE", effectOf([] { PIORVANE::setCameraRAE(1000.0, 0.25, 0.5); }), VIEWS, {13}, {1000.0, 0.25, 0.5},
    {}, {}, writesNothing(), "", ""},
   {"getCameraCenterPos", cameraQuery(PIORVANE::getCameraCenterPos), VIEWS, {14, 2}, {}, {},
-   {&g_first, &g_second, &g_third}, answersThreeOutputs, "2 7 7 7", "0 1.5 2.5 3.5"},
-  {"getCameraRAE", cameraQuery(PIORVANE::getCameraRAE), VIEWS, {15, 2}, {}, {}, {&g_first, &g_second, &g_third},
+   {&g_viewFirst, &g_viewSecond, &g_viewThird}, answersThreeOutputs, "2 7 7 7", "0 1.5 2.5 3.5"},
+  {"getCameraRAE", cameraQuery(PIORVANE::getCameraRAE), VIEWS, {15, 2}, {}, {}, {&g_viewFirst, &g_viewSecond, &g_viewThird},
    answersThreeOutputs, "2 7 7 7", "0 1.5 2.5 3.5"},
-  {"getEyePosition", cameraQuery(PIORVANE::getEyePosition), VIEWS, {16, 2}, {}, {}, {&g_first, &g_second, &g_third},
+  {"getEyePosition", cameraQuery(PIORVANE::getEyePosition), VIEWS, {16, 2}, {}, {}, {&g_viewFirst, &g_viewSecond, &g_viewThird},
    answersThreeOutputs, "2 7 7 7", "0 1.5 2.5 3.5"},
   {"getCameraCenterPosWithoutOutputs", resultOf([] { return PIORVANE::getCameraCenterPos(nullptr, nullptr, nullptr); }),
    VIEWS, {14, 2}, {}, {}, {nullptr, nullptr, nullptr}, writesInt(1, 0), "2", "0"},
@@ -92,10 +91,10 @@ const CatchAllCase VIEW_CALLS[] = {
    {45.0, 60.0}, {"inset"}, {}, writesInt(1, 0), "-1", "0"},
   {"setViewportFov", resultOf([] { return PIORVANE::setViewportFov("inset", 45.0, true, 70.0); }), VIEWS,
    {19, -1, 1}, {45.0, 70.0}, {"inset"}, {}, writesInt(1, 0), "-1", "0"},
-  {"tetherCameraToList", resultOf([] { return PIORVANE::tetherCamera("inset", g_ids); }), VIEWS, {20, 1}, {},
-   {"inset"}, {&g_ids}, writesInt(1, 0), "1", "0"},
-  {"getCameraTetherIds", resultOf([] { return PIORVANE::getCameraTetherIds(g_ids); }), VIEWS, {21, 1}, {},
-   {"MainView"}, {&g_ids}, writesInt(1, 0), "1", "0"},
+  {"tetherCameraToList", resultOf([] { return PIORVANE::tetherCamera("inset", g_viewIds); }), VIEWS, {20, 1}, {},
+   {"inset"}, {&g_viewIds}, writesInt(1, 0), "1", "0"},
+  {"getCameraTetherIds", resultOf([] { return PIORVANE::getCameraTetherIds(g_viewIds); }), VIEWS, {21, 1}, {},
+   {"MainView"}, {&g_viewIds}, writesInt(1, 0), "1", "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PIORVANEView, CatchAllCall, testing::ValuesIn(VIEW_CALLS), rowName<CatchAllCase>);

@@ -12,8 +12,6 @@ using namespace PIGUI;
 namespace
 {
 
-char g_dialog;
-
 /// One operation of the progress dialog, its request and its results.
 struct ProgressCase
 {

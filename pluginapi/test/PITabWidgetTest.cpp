@@ -14,7 +14,6 @@ namespace
 {
 
 char g_tabs;
-char g_icon;
 
 /// Runs the operation on a tab widget proxy whose handle is g_tabs and which does not own it.
 template <typename Operation>

@@ -11,6 +11,13 @@
 namespace PITest
 {
 
+/// The code of the class-to-instance mapping request that follows the create requests.
+inline constexpr int MAP = PI_SERVERFUNC_GUI_MAPCLASSINSTANCE;
+
+/// Tags whose addresses stand for the host's icon and dialog handles.
+inline char g_icon;
+inline char g_dialog;
+
 /**
  * A recording host for widget proxy tests: create requests of the codes it
  * is told to serve answer fresh, distinct handles, the host takes every

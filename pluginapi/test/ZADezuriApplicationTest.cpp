@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(ZADezuriApplication, CatchAllCall, testing::ValuesIn(CA
 
 char g_viewportName[] = "Inset 2";
 
-const PlainCase PLAIN_CALLS[] = {
+const PlainCase APPLICATION_PLAIN_CALLS[] = {
   {"debugPrint", effectOf([] { ZADezuri::debugPrint("hello console"); }), PI_SERVERFUNC_COMMON_DEBUGPRINT,
    [](void* record) { return std::string(static_cast<const char*>(record)); }, "hello console", returns(nullptr),
    "", ""},
@@ -145,7 +145,7 @@ const PlainCase PLAIN_CALLS[] = {
    PI_SERVERFUNC_COMMON_GETAPPLICATIONPLUGINVERSION, pointee<double>(), "0", writesPlain(1.9029), "0", "1.9029"},
 };
 
-INSTANTIATE_TEST_SUITE_P(ZADezuriApplication, PlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriApplication, PlainCall, testing::ValuesIn(APPLICATION_PLAIN_CALLS), rowName<PlainCase>);
 
 TEST(ZADezuriApplication, MessageBoxCarriesTheOwnersHandleAndBothTexts)
 {

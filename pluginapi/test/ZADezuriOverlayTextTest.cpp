@@ -8,11 +8,11 @@ using namespace PITest;
 namespace
 {
 
-constexpr ZADezuri::PITextOverlayID_t OVERLAY = 3;
+constexpr ZADezuri::PITextOverlayID_t TEXT_OVERLAY = 3;
 
 bool namesOverlay(const PI_DATA_CATCHALL& record)
 {
-  return *static_cast<const ZADezuri::PITextOverlayID_t*>(record.pointers[0]) == OVERLAY;
+  return *static_cast<const ZADezuri::PITextOverlayID_t*>(record.pointers[0]) == TEXT_OVERLAY;
 }
 
 /// Answers with id 2 for the text "Hello" that arrives through pointers[1].
@@ -22,7 +22,7 @@ void createsHelloAsId2(PI_DATA_CATCHALL& record)
     *static_cast<ZADezuri::PITextOverlayID_t*>(record.pointers[0]) = 2;
 }
 
-/// Answers code for the overlay OVERLAY only.
+/// Answers code for the overlay TEXT_OVERLAY only.
 std::function<void(PI_DATA_CATCHALL&)> answersForOverlay(int32_t code)
 {
   return [code](PI_DATA_CATCHALL& record) {
@@ -57,14 +57,14 @@ std::string createHello()
 std::string readBackText()
 {
   ZADezuri::PIOverlayText text;
-  const int result = ZADezuri::getOverlayText(OVERLAY, &text);
+  const int result = ZADezuri::getOverlayText(TEXT_OVERLAY, &text);
   return shown(result) + " " + text.text;
 }
 
 std::string readBackBackground()
 {
   PIColor_t color = 7;
-  const int result = ZADezuri::getOverlayTextBackgroundColor(OVERLAY, &color);
+  const int result = ZADezuri::getOverlayTextBackgroundColor(TEXT_OVERLAY, &color);
   return shown(result) + " " + shown(color);
 }
 
@@ -76,19 +76,19 @@ const CatchAllCase OVERLAY_CALLS[] = {
   {"updateOverlayText",
    resultOf([] {
      const ZADezuri::PIOverlayText text;
-     return ZADezuri::updateOverlayText(OVERLAY, &text);
+     return ZADezuri::updateOverlayText(TEXT_OVERLAY, &text);
    }),
    PI_SERVERFUNC_COMMON_TEXTOVERLAY, {1, 1}, {}, {}, {stubAddress(), stubAddress()}, answersForOverlay(0), "1", "0"},
-  {"removeOverlayText", resultOf([] { return ZADezuri::removeOverlayText(OVERLAY); }),
+  {"removeOverlayText", resultOf([] { return ZADezuri::removeOverlayText(TEXT_OVERLAY); }),
    PI_SERVERFUNC_COMMON_TEXTOVERLAY, {2, 1}, {}, {}, {stubAddress()}, answersForOverlay(2), "1", "2"},
   {"getOverlayText", readBackText, PI_SERVERFUNC_COMMON_TEXTOVERLAY, {3, 1}, {}, {}, {stubAddress(), stubAddress()},
    readsBackAText, "1 ", "0 Read back"},
-  {"setOverlayTextBackgroundColor", resultOf([] { return ZADezuri::setOverlayTextBackgroundColor(OVERLAY, 0x11223344); }),
+  {"setOverlayTextBackgroundColor", resultOf([] { return ZADezuri::setOverlayTextBackgroundColor(TEXT_OVERLAY, 0x11223344); }),
    PI_SERVERFUNC_COMMON_TEXTOVERLAY, {4, 1, 0x11223344}, {}, {}, {stubAddress()}, answersForOverlay(0), "1", "0"},
   {"getOverlayTextBackgroundColor", readBackBackground, PI_SERVERFUNC_COMMON_TEXTOVERLAY, {5, 1}, {}, {},
    {stubAddress(), stubAddress()}, readsBackABackground, "1 7", "0 " + shown(0x80808080u)},
   {"getOverlayTextBackgroundColorIntoNothing",
-   resultOf([] { return ZADezuri::getOverlayTextBackgroundColor(OVERLAY, nullptr); }),
+   resultOf([] { return ZADezuri::getOverlayTextBackgroundColor(TEXT_OVERLAY, nullptr); }),
    PI_SERVERFUNC_COMMON_TEXTOVERLAY, {5, 1}, {}, {}, {stubAddress(), nullptr}, writesNothing(), "1", "1"},
 };
 

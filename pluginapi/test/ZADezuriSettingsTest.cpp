@@ -11,7 +11,7 @@ namespace
 
 const std::string KEY = "Units/Global/Time Format";
 
-std::string joined(const std::vector<std::string>& texts)
+std::string joinedTexts(const std::vector<std::string>& texts)
 {
   std::string result;
   for (const std::string& text : texts)
@@ -62,7 +62,7 @@ const CatchAllCase SETTINGS_CALLS[] = {
   {"doesSettingExist", resultOf([] { return ZADezuri::doesSettingExist(KEY); }), PI_SERVERFUNC_ORVANE_SIMOPTION,
    {12, 0}, {}, {KEY}, {}, writesInt(1, 1), "false", "true"},
   {"getSettingsValueStringVecGivesNoDefaultUnserved",
-   [] { return joined(ZADezuri::getSettingsValueStringVec(KEY, {"d1", "d2"})); }, PI_SERVERFUNC_ORVANE_SIMOPTION,
+   [] { return joinedTexts(ZADezuri::getSettingsValueStringVec(KEY, {"d1", "d2"})); }, PI_SERVERFUNC_ORVANE_SIMOPTION,
    {14}, {}, {KEY}, {stubAddress(), stubAddress()}, answersTheDefaults, "", "d1,d2"},
 };
 

@@ -7,16 +7,16 @@ using namespace PITest;
 namespace
 {
 
-NullCallback g_callback;
+NullCallback g_timeoutCallback;
 
 // The host's time-out handles are pool slots from 61 upward, never null.
 ZADezuri::PITimeout_t const SLOT_61 = reinterpret_cast<ZADezuri::PITimeout_t>(61);
 
 const CatchAllCase TIMEOUT_CALLS[] = {
-  {"createTimeout", resultOf([] { return ZADezuri::createTimeout(250, &g_callback); }), PI_SERVERFUNC_COMMON_TIMEOUT,
-   {0, 250}, {}, {}, {&g_callback, stubAddress()}, writesThrough(1, SLOT_61), shown<void*>(nullptr), shown(SLOT_61)},
-  {"createTimeoutOfNoDelay", resultOf([] { return ZADezuri::createTimeout(0, &g_callback); }),
-   PI_SERVERFUNC_COMMON_TIMEOUT, {0, 0}, {}, {}, {&g_callback, stubAddress()}, writesThrough(1, SLOT_61),
+  {"createTimeout", resultOf([] { return ZADezuri::createTimeout(250, &g_timeoutCallback); }), PI_SERVERFUNC_COMMON_TIMEOUT,
+   {0, 250}, {}, {}, {&g_timeoutCallback, stubAddress()}, writesThrough(1, SLOT_61), shown<void*>(nullptr), shown(SLOT_61)},
+  {"createTimeoutOfNoDelay", resultOf([] { return ZADezuri::createTimeout(0, &g_timeoutCallback); }),
+   PI_SERVERFUNC_COMMON_TIMEOUT, {0, 0}, {}, {}, {&g_timeoutCallback, stubAddress()}, writesThrough(1, SLOT_61),
    shown<void*>(nullptr), shown(SLOT_61)},
   {"removeTimeoutAlwaysAnswersNull", resultOf([] { return ZADezuri::removeTimeout(SLOT_61); }),
    PI_SERVERFUNC_COMMON_TIMEOUT, {1}, {}, {}, {stubAddress()}, writesNothing(), shown<void*>(nullptr),

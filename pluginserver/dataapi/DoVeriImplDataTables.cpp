@@ -10,6 +10,7 @@
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 #include "pluginapi/LiveLoggingInterface.h"
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DataTableUnitsChangeObserver.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
@@ -19,9 +20,6 @@ namespace PIServer
 
 namespace
 {
-
-/// A row stamped at the end of a walk is still walked.
-constexpr double END_SLACK = 0.0000005;
 
 /// The store type of a plug-in storage type; 64-bit float for unknown, blob and any other number.
 kelData::VariableType toStore(UTILS::VariableType_t type)

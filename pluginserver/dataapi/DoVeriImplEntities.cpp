@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "kelData/PrefRulesManager.h"
 #include "pluginapi/LiveLoggingInterface.h"
@@ -14,7 +15,6 @@ namespace PIServer
 namespace
 {
 
-constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
 constexpr double TWO_PI = 2.0 * M_PI;
 /// Beam width stored for an unset header width: 10 degrees.
 constexpr double DEFAULT_BEAM_WIDTH = 0.17453292519943295;

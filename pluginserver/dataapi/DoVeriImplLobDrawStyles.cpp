@@ -6,6 +6,7 @@
 #include "kelData/InternalTableNames.h"
 #include "kelData/TableRow.h"
 #include "pluginapi/LiveLoggingInterface.h"
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
 namespace PIServer
@@ -13,9 +14,6 @@ namespace PIServer
 
 namespace
 {
-
-/// A row stamped at the end of a range is still read.
-constexpr double END_SLACK = 0.0000005;
 
 /// The columns of a draw-style table, in the order they are made.
 enum StyleColumn

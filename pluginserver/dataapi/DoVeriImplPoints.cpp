@@ -7,6 +7,7 @@
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/LiveLoggingInterface.h"
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 
@@ -16,8 +17,6 @@ namespace PIServer
 namespace
 {
 
-constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
-constexpr double STATIC_TIME = -1.0;
 /// A position change below this in each ECEF axis (metres) means the platform stands still.
 constexpr double STILL = 1e-5;
 /// A negative gate width or height stands for the host beam's: stored as -1 degree.

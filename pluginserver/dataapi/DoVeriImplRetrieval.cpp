@@ -4,20 +4,13 @@
 #include <algorithm>
 #include <cfloat>
 #include "pluginapi/DOVeriValueChecks.h"
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "pluginserver/dataapi/PointFinder.h"
 
 namespace PIServer
 {
-
-namespace
-{
-
-constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
-constexpr double STATIC_TIME = -1.0;
-
-}
 
 bool DoVeriImpl::inLiveMode_() const
 {

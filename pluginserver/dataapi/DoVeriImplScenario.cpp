@@ -8,6 +8,7 @@
 #include "kelVis/EyePositionManager.h"
 #include "kelVis/View.h"
 #include "pluginapi/LiveLoggingInterface.h"
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -20,7 +21,6 @@ namespace PIServer
 namespace
 {
 
-constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
 constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
 /// The unit context of the time format plug-ins read and set.
 const char HUD_CONTEXT[] = "HUD";

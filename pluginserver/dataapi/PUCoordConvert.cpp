@@ -1,5 +1,6 @@
 #include "pluginserver/dataapi/PUCoordConvert.h"
 
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 
 namespace PIServer
@@ -7,8 +8,6 @@ namespace PIServer
 
 namespace
 {
-
-constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
 
 bool entirelyUnset(const DOVeri::PIPoint& p)
 {

@@ -5,6 +5,7 @@
 #include "utils/qt/DatumConvertInterface.h"
 #include "core/geodesy/CalculateRelAng.h"
 #include "pluginapi/DOVeriValueChecks.h"
+#include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "core/time/TimeStamp.h"
 
@@ -14,7 +15,6 @@ namespace PIServer
 namespace
 {
 
-constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
 constexpr float UNSET_FLOAT = FLT_MAX;
 
 bool allUnset(const DOVeri::PIPoint& p)

@@ -82,7 +82,7 @@ const char* const FUColorSelector::wellname[24] = {
 namespace
 {
 
-const char* const SETTINGS = "SETTINGS";
+const char* const SELECTOR_SETTINGS = "SETTINGS";
 const FX::FXfloat BYTE_TO_COMPONENT = 0.003921569f;
 
 /// The default colours of the custom wells.
@@ -255,8 +255,8 @@ void FUColorSelector::create()
   FX::FXPacker::create();
   FX::FXRegistry& registry = getApp()->reg();
   for (FX::FXint i = 0; i < 24; ++i)
-    colorWells_[i]->setRGBA(registry.readColorEntry(SETTINGS, wellname[i], WELL_COLOURS[i]));
-  panels_->setCurrent(registry.readIntEntry(SETTINGS, "activecolorpane", 0), FALSE);
+    colorWells_[i]->setRGBA(registry.readColorEntry(SELECTOR_SETTINGS, wellname[i], WELL_COLOURS[i]));
+  panels_->setCurrent(registry.readIntEntry(SELECTOR_SETTINGS, "activecolorpane", 0), FALSE);
 }
 
 void FUColorSelector::save(FX::FXStream& store) const
@@ -388,7 +388,7 @@ long FUColorSelector::onCmdSetValue(FX::FXObject*, FX::FXSelector, void* data)
 long FUColorSelector::onCmdCustomWell(FX::FXObject*, FX::FXSelector selector, void* data)
 {
   FX::FXColor colour = static_cast<FX::FXColor>(reinterpret_cast<FX::FXuval>(data));
-  getApp()->reg().writeColorEntry(SETTINGS, wellname[indexOf(selector, ID_CUSTOM_FIRST)], colour);
+  getApp()->reg().writeColorEntry(SELECTOR_SETTINGS, wellname[indexOf(selector, ID_CUSTOM_FIRST)], colour);
   if (isOpaqueOnly())
     colour |= FXRGBA(0, 0, 0, 255);
   setRGBA(colour);
@@ -398,7 +398,7 @@ long FUColorSelector::onCmdCustomWell(FX::FXObject*, FX::FXSelector selector, vo
 
 long FUColorSelector::onChgCustomWell(FX::FXObject*, FX::FXSelector selector, void* data)
 {
-  getApp()->reg().writeColorEntry(SETTINGS, wellname[indexOf(selector, ID_CUSTOM_FIRST)],
+  getApp()->reg().writeColorEntry(SELECTOR_SETTINGS, wellname[indexOf(selector, ID_CUSTOM_FIRST)],
                                   static_cast<FX::FXColor>(reinterpret_cast<FX::FXuval>(data)));
   return 1;
 }
@@ -588,7 +588,7 @@ long FUColorSelector::onCmdColor(FX::FXObject*, FX::FXSelector selector, void*)
 
 long FUColorSelector::onCmdActivePane(FX::FXObject*, FX::FXSelector, void* data)
 {
-  getApp()->reg().writeIntEntry(SETTINGS, "activecolorpane",
+  getApp()->reg().writeIntEntry(SELECTOR_SETTINGS, "activecolorpane",
                                 static_cast<FX::FXint>(reinterpret_cast<FX::FXival>(data)));
   return 1;
 }

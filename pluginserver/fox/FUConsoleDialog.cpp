@@ -17,7 +17,7 @@ FXIMPLEMENT(FUConsoleDialog, FUDialogBox, FUConsoleDialogMap, ARRAYNUMBER(FUCons
 namespace
 {
 
-const char* const SETTINGS = "SETTINGS";
+const char* const CONSOLE_SETTINGS = "SETTINGS";
 
 /// The registry key of one silencing choice of the title.
 FX::FXString flagKey(const FX::FXString& title, const char* suffix)
@@ -34,7 +34,7 @@ std::string formatted(const char* format, va_list arguments)
 }
 
 /// Sends the sender a command message with the id.
-void tell(FX::FXObject* sender, FX::FXObject* from, FX::FXuint id)
+void tellState(FX::FXObject* sender, FX::FXObject* from, FX::FXuint id)
 {
   sender->handle(from, FXSEL(FX::SEL_COMMAND, id), nullptr);
 }
@@ -45,8 +45,8 @@ FUConsoleDialog::FUConsoleDialog(FX::FXWindow* owner, const FX::FXString& title)
   : FUDialogBox(owner, title, FX::DECOR_ALL, 0, 0, 400, 300, 0, 0, 0, 0, 4, 4)
 {
   FX::FXRegistry& registry = getApp()->reg();
-  disableWarnings_ = registry.readIntEntry(SETTINGS, flagKey(title, "_DisableWarn").text(), 0) != 0;
-  disableAll_ = registry.readIntEntry(SETTINGS, flagKey(title, "_DisableAll").text(), 0) != 0;
+  disableWarnings_ = registry.readIntEntry(CONSOLE_SETTINGS, flagKey(title, "_DisableWarn").text(), 0) != 0;
+  disableAll_ = registry.readIntEntry(CONSOLE_SETTINGS, flagKey(title, "_DisableAll").text(), 0) != 0;
 
   auto* frame = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   auto* group = new FX::FXGroupBox(frame, "Console", FX::FRAME_GROOVE | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0,
@@ -84,8 +84,8 @@ FUConsoleDialog::FUConsoleDialog(FX::FXWindow* owner, const FX::FXString& title)
 FUConsoleDialog::~FUConsoleDialog()
 {
   FX::FXRegistry& registry = getApp()->reg();
-  registry.writeIntEntry(SETTINGS, flagKey(getTitle(), "_DisableWarn").text(), disableWarnings_ ? 1 : 0);
-  registry.writeIntEntry(SETTINGS, flagKey(getTitle(), "_DisableAll").text(), disableAll_ ? 1 : 0);
+  registry.writeIntEntry(CONSOLE_SETTINGS, flagKey(getTitle(), "_DisableWarn").text(), disableWarnings_ ? 1 : 0);
+  registry.writeIntEntry(CONSOLE_SETTINGS, flagKey(getTitle(), "_DisableAll").text(), disableAll_ ? 1 : 0);
 }
 
 void FUConsoleDialog::addText(kelNotify::NotifySeverity severity, const std::string& text, const std::string&)
@@ -188,7 +188,7 @@ void FUConsoleDialog::setShowDisableOptions(bool show)
 
 long FUConsoleDialog::onUpdClear(FX::FXObject* sender, FX::FXSelector, void*)
 {
-  tell(sender, this, text_->getLength() > 0 ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE);
+  tellState(sender, this, text_->getLength() > 0 ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE);
   return 1;
 }
 
@@ -200,8 +200,8 @@ long FUConsoleDialog::onCmdClear(FX::FXObject*, FX::FXSelector, void*)
 
 long FUConsoleDialog::onUpdDisableWarnings(FX::FXObject* sender, FX::FXSelector, void*)
 {
-  tell(sender, this, disableWarnings_ ? FX::FXWindow::ID_CHECK : FX::FXWindow::ID_UNCHECK);
-  tell(sender, this, disableAll_ ? FX::FXWindow::ID_DISABLE : FX::FXWindow::ID_ENABLE);
+  tellState(sender, this, disableWarnings_ ? FX::FXWindow::ID_CHECK : FX::FXWindow::ID_UNCHECK);
+  tellState(sender, this, disableAll_ ? FX::FXWindow::ID_DISABLE : FX::FXWindow::ID_ENABLE);
   return 1;
 }
 
@@ -215,7 +215,7 @@ long FUConsoleDialog::onCmdDisableWarnings(FX::FXObject* sender, FX::FXSelector,
 
 long FUConsoleDialog::onUpdDisableAll(FX::FXObject* sender, FX::FXSelector, void*)
 {
-  tell(sender, this, disableAll_ ? FX::FXWindow::ID_CHECK : FX::FXWindow::ID_UNCHECK);
+  tellState(sender, this, disableAll_ ? FX::FXWindow::ID_CHECK : FX::FXWindow::ID_UNCHECK);
   return 1;
 }
 

@@ -46,7 +46,7 @@ const char* actionWord(int action)
 }
 
 /// The index a list message carries.
-FX::FXint indexOf(void* data)
+FX::FXint listIndexOf(void* data)
 {
   return static_cast<FX::FXint>(reinterpret_cast<FX::FXival>(data));
 }
@@ -207,7 +207,7 @@ FX::FXint PSNewPluginsDialog::compareItems_(const FX::FXIconItem* a, const FX::F
 
 long PSNewPluginsDialog::onSelectList(FX::FXObject*, FX::FXSelector, void* data)
 {
-  const FX::FXint index = indexOf(data);
+  const FX::FXint index = listIndexOf(data);
   if (index >= 0 && index < list_->getNumItems())
     selected_ = static_cast<Record*>(list_->getItemData(index));
   return 1;
@@ -215,7 +215,7 @@ long PSNewPluginsDialog::onSelectList(FX::FXObject*, FX::FXSelector, void* data)
 
 long PSNewPluginsDialog::onDblClickList(FX::FXObject*, FX::FXSelector, void* data)
 {
-  const FX::FXint index = indexOf(data);
+  const FX::FXint index = listIndexOf(data);
   if (index >= 0 && index < list_->getNumItems())
   {
     auto* record = static_cast<Record*>(list_->getItemData(index));
@@ -347,5 +347,5 @@ long PSNewPluginsDialog::onUpdListHeader(FX::FXObject*, FX::FXSelector, void*)
 
 long PSNewPluginsDialog::onCmdListHeader(FX::FXObject*, FX::FXSelector, void* data)
 {
-  return UTILS::onCmdListHeader(list_, indexOf(data), s_sortColumn, s_reverse);
+  return UTILS::onCmdListHeader(list_, listIndexOf(data), s_sortColumn, s_reverse);
 }

@@ -21,21 +21,11 @@ using PIServer::command;
 using PIServer::foxText;
 using PIServer::handlerError;
 using PIServer::handlerWarning;
+using PIServer::inRange;
+using PIServer::objectOf;
 
 namespace
 {
-
-template <typename Object = FX::FXObject>
-Object* objectOf(void* handle)
-{
-  return static_cast<Object*>(static_cast<FX::FXObject*>(handle));
-}
-
-/// Whether the index names an item of a list of the count.
-bool inRange(FX::FXint index, FX::FXint count)
-{
-  return index >= 0 && index < count;
-}
 
 /// The defaults of the file dialogs, replaced by the request's non-empty fields.
 struct FileDialogSettings

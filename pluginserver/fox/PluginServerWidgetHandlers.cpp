@@ -13,6 +13,8 @@ using PIServer::command;
 using PIServer::foxText;
 using PIServer::handlerError;
 using PIServer::handlerWarning;
+using PIServer::inRange;
+using PIServer::objectOf;
 
 namespace
 {
@@ -22,13 +24,6 @@ template <typename Record>
 Record* recordOf(void* record)
 {
   return static_cast<Record*>(record);
-}
-
-/// The toolkit object of a handle.
-template <typename Object = FX::FXObject>
-Object* objectOf(void* handle)
-{
-  return static_cast<Object*>(static_cast<FX::FXObject*>(handle));
 }
 
 /// The widget's size and paddings from the record's visual options, as toolkit constructors take them.
@@ -71,12 +66,6 @@ void forget(std::vector<FX::FXObject*>& objects, FX::FXObject* object)
   const auto found = std::find(objects.begin(), objects.end(), object);
   if (found != objects.end())
     objects.erase(found);
-}
-
-/// Whether the index names an item of a list of the count.
-bool inRange(FX::FXint index, FX::FXint count)
-{
-  return index >= 0 && index < count;
 }
 
 }

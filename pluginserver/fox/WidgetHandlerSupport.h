@@ -35,6 +35,17 @@ inline long command(FX::FXObject* object, FX::FXuint id, void* data = nullptr, F
 {
   return object->handle(sender, FXSEL(FX::SEL_COMMAND, id), data);
 }
+/// The toolkit object of a handle.
+template <typename Object = FX::FXObject>
+Object* objectOf(void* handle)
+{
+  return static_cast<Object*>(static_cast<FX::FXObject*>(handle));
+}
+/// Whether the index names an item of a list of the count.
+inline bool inRange(FX::FXint index, FX::FXint count)
+{
+  return index >= 0 && index < count;
+}
 /// The text as a toolkit string.
 inline FX::FXString foxText(const std::string& text)
 {

@@ -15,6 +15,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginserver/qthost/ActionManager.h"
+#include "pluginserver/qthost/PiGuiHandles.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/widgets/DockWidget.h"
@@ -30,20 +31,6 @@ namespace
 bool fills(int flags, int fill)
 {
   return (flags & fill) != 0;
-}
-
-/// The widget of the handle; null when it is none.
-QWidget* widgetOf(void* handle)
-{
-  auto* object = static_cast<QObject*>(handle);
-  return object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
-}
-
-/// The dialog window of a dialog handle; null when the handle is no dialog's content.
-kelQt::DockWidget* dialogWindowOf(void* handle)
-{
-  QWidget* widget = widgetOf(handle);
-  return widget ? qobject_cast<kelQt::DockWidget*>(widget->parentWidget()) : nullptr;
 }
 
 }

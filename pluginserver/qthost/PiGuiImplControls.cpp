@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "pluginapi/PITabWidget.h"
+#include "pluginserver/qthost/PiGuiHandles.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/widgets/ColorWidget.h"
@@ -42,18 +43,6 @@ constexpr int COLUMN_WIDTH_ROLE = Qt::UserRole + 1;
 /// The placeholder entry of a new option menu.
 const char* const EMPTY_COMBO_TEXT = "Empty Combo Box";
 
-template <typename T>
-T* as(void* handle)
-{
-  return qobject_cast<T*>(static_cast<QObject*>(handle));
-}
-
-QWidget* widgetOf(void* handle)
-{
-  auto* object = static_cast<QObject*>(handle);
-  return object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
-}
-
 /// The stacked layout of a switcher handle: the layout itself or a widget's layout.
 QStackedLayout* switcherOf(void* handle)
 {
@@ -61,12 +50,6 @@ QStackedLayout* switcherOf(void* handle)
     return stack;
   QWidget* widget = widgetOf(handle);
   return widget ? qobject_cast<QStackedLayout*>(widget->layout()) : nullptr;
-}
-
-kelQt::DockWidget* dialogWindowOf(void* handle)
-{
-  QWidget* widget = widgetOf(handle);
-  return widget ? qobject_cast<kelQt::DockWidget*>(widget->parentWidget()) : nullptr;
 }
 
 QColor colorOf(uint32_t rgba)

@@ -1,6 +1,7 @@
 // The toolkit's headers come first: its application class has a member named like Qt's signals keyword.
 #include <fx.h>
 
+#include "pluginserver/qthost/PiGuiHandles.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
 
 #include <cstring>
@@ -26,12 +27,6 @@ namespace PIServer
 
 namespace
 {
-
-template <typename T>
-T* as(void* handle)
-{
-  return qobject_cast<T*>(static_cast<QObject*>(handle));
-}
 
 /// The PNG file signature.
 constexpr unsigned char PNG_SIGNATURE[8] = {137, 80, 78, 71, 13, 10, 26, 10};

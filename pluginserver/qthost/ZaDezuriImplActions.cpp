@@ -20,11 +20,6 @@ namespace
 /// The group of the hot-key files.
 const char* const KEY_BINDINGS_GROUP = "KeyBindings";
 
-QString fromUtf8(const std::string& text)
-{
-  return QString::fromStdString(text);
-}
-
 }
 
 int ZaDezuriImpl::createAction(PluginClientData* plugin, const std::string& group, const std::string& name,
@@ -32,16 +27,17 @@ int ZaDezuriImpl::createAction(PluginClientData* plugin, const std::string& grou
 {
   if (!actionRegistry_ || !server_)
     return 1;
-  if (actionRegistry_->findAction(fromUtf8(name)))
+  if (actionRegistry_->findAction(QString::fromStdString(name)))
   {
     warningMsg_("Unable to create action \"" + name + "\".  An action by that name already exists.");
     return -1;
   }
-  auto* action = new QAction(fromUtf8(name), nullptr);
+  auto* action = new QAction(QString::fromStdString(name), nullptr);
   QObject::connect(action, SIGNAL(triggered()), server_, SLOT(executePluginAction()));
   if (const std::shared_ptr<PluginApi> api = server_->pluginApi())
     api->changeObjectFunction(plugin, action, callback);
-  kelQt::Action* registered = actionRegistry_->registerAction(fromUtf8(group), fromUtf8(name), action);
+  kelQt::Action* registered =
+    actionRegistry_->registerAction(QString::fromStdString(group), QString::fromStdString(name), action);
   if (actionManager_)
     actionManager_->registerKelQtAction(registered, action, callback);
   if (plugin)
@@ -55,12 +51,12 @@ int ZaDezuriImpl::createAction(PluginClientData* plugin, const std::string& grou
 
 int ZaDezuriImpl::executeAction(const std::string& name)
 {
-  return actionRegistry_ ? actionRegistry_->execute(fromUtf8(name)) : 1;
+  return actionRegistry_ ? actionRegistry_->execute(QString::fromStdString(name)) : 1;
 }
 
 bool ZaDezuriImpl::doesActionExist(const std::string& name)
 {
-  return actionRegistry_ && actionRegistry_->findAction(fromUtf8(name));
+  return actionRegistry_ && actionRegistry_->findAction(QString::fromStdString(name));
 }
 
 namespace
@@ -69,7 +65,7 @@ namespace
 /// The QAction of the named action; null when there is none.
 QAction* namedQAction(kelQt::ActionRegistry* registry, const std::string& name)
 {
-  const kelQt::Action* action = registry ? registry->findAction(fromUtf8(name)) : nullptr;
+  const kelQt::Action* action = registry ? registry->findAction(QString::fromStdString(name)) : nullptr;
   return action ? action->action() : nullptr;
 }
 
@@ -151,7 +147,7 @@ void ZaDezuriImpl::getActionNames(std::vector<std::string>& names)
 
 unsigned int ZaDezuriImpl::getHotKey(const std::string& name, int index)
 {
-  const kelQt::Action* action = actionRegistry_ ? actionRegistry_->findAction(fromUtf8(name)) : nullptr;
+  const kelQt::Action* action = actionRegistry_ ? actionRegistry_->findAction(QString::fromStdString(name)) : nullptr;
   if (!action)
     return 0;
   const QList<QKeySequence> hotkeys = action->hotkeys();
@@ -164,7 +160,7 @@ int ZaDezuriImpl::setHotKey(const std::string& name, unsigned int key, int index
 {
   if (!actionRegistry_)
     return 1;
-  kelQt::Action* action = actionRegistry_->findAction(fromUtf8(name));
+  kelQt::Action* action = actionRegistry_->findAction(QString::fromStdString(name));
   if (!action)
   {
     errorMsg_("setHotKey() could not find action '" + name + "'.\n");
@@ -193,7 +189,7 @@ std::string ZaDezuriImpl::getActionForHotKey(unsigned int key)
 
 unsigned int ZaDezuriImpl::parseAccelerator(const std::string& text)
 {
-  QString accelerator = fromUtf8(text);
+  QString accelerator = QString::fromStdString(text);
   accelerator.replace("Ctl", "Ctrl", Qt::CaseSensitive);
   accelerator.replace("-", "+", Qt::CaseSensitive);
   if (!text.empty() && text.back() == '-')
@@ -211,7 +207,7 @@ std::string ZaDezuriImpl::unparseAccelerator(unsigned int key)
 
 void ZaDezuriImpl::saveHotKeyFile(const std::string& filename)
 {
-  const QString expanded = fromUtf8(kelCore::expandEnv(filename));
+  const QString expanded = QString::fromStdString(kelCore::expandEnv(filename));
   if (actionRegistry_ && actionRegistry_->serialize(expanded, KEY_BINDINGS_GROUP) == 0)
     return;
   warningMsg_("Unable to serialize to " + filename);
@@ -229,7 +225,7 @@ int ZaDezuriImpl::loadHotKeyFile(const std::string& filename)
       warningMsg_("Unable to find hot key file " + filename);
       return 1;
     }
-    if (actionRegistry_ && actionRegistry_->deserialize(fromUtf8(found), KEY_BINDINGS_GROUP) == 0)
+    if (actionRegistry_ && actionRegistry_->deserialize(QString::fromStdString(found), KEY_BINDINGS_GROUP) == 0)
       return 0;
     warningMsg_("Unable to deserialize from " + filename);
     return 1;

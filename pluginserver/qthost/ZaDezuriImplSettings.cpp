@@ -11,11 +11,6 @@ namespace PIServer
 namespace
 {
 
-QString fromUtf8(const std::string& text)
-{
-  return QString::fromStdString(text);
-}
-
 /// 0xRRGGBBAA to 0xAARRGGBB.
 uint32_t toStoredColor(uint32_t color)
 {
@@ -40,7 +35,7 @@ T storedOr(const kelQt::SettingsModel* settings, const std::string& name, const 
 {
   if (!settings)
     return defaultValue;
-  const QVariant value = settings->value(fromUtf8(name));
+  const QVariant value = settings->value(QString::fromStdString(name));
   if (!value.isValid() || !value.canConvert<T>())
     return defaultValue;
   return value.value<T>();
@@ -52,7 +47,7 @@ int ZaDezuriImpl::setSettingsValueStr(const std::string& name, const std::string
 {
   if (!settings_)
     return 1;
-  settings_->setValue(fromUtf8(name), fromUtf8(value));
+  settings_->setValue(QString::fromStdString(name), QString::fromStdString(value));
   return 0;
 }
 
@@ -60,7 +55,7 @@ int ZaDezuriImpl::setSettingsValueInt(const std::string& name, int value)
 {
   if (!settings_)
     return 1;
-  settings_->setValue(fromUtf8(name), value);
+  settings_->setValue(QString::fromStdString(name), value);
   return 0;
 }
 
@@ -68,7 +63,7 @@ int ZaDezuriImpl::setSettingsValueDouble(const std::string& name, double value)
 {
   if (!settings_)
     return 1;
-  settings_->setValue(fromUtf8(name), value);
+  settings_->setValue(QString::fromStdString(name), value);
   return 0;
 }
 
@@ -76,7 +71,7 @@ int ZaDezuriImpl::setSettingsValueBool(const std::string& name, bool value)
 {
   if (!settings_)
     return 1;
-  settings_->setValue(fromUtf8(name), value);
+  settings_->setValue(QString::fromStdString(name), value);
   return 0;
 }
 
@@ -86,8 +81,8 @@ int ZaDezuriImpl::setSettingsValueStringVec(const std::string& name, const std::
     return 1;
   QStringList list;
   for (const std::string& text : value)
-    list.append(fromUtf8(text));
-  settings_->setValue(fromUtf8(name), list);
+    list.append(QString::fromStdString(text));
+  settings_->setValue(QString::fromStdString(name), list);
   return 0;
 }
 
@@ -95,13 +90,14 @@ int ZaDezuriImpl::setSettingsValueColor(const std::string& name, unsigned int co
 {
   if (!settings_)
     return 1;
-  settings_->setValue(fromUtf8(name), toStoredColor(color), colorMetaData(QColor(255, 255, 255, 255)), nullptr);
+  settings_->setValue(QString::fromStdString(name), toStoredColor(color), colorMetaData(QColor(255, 255, 255, 255)),
+    nullptr);
   return 0;
 }
 
 std::string ZaDezuriImpl::getSettingsValueStr(const std::string& name, const std::string& defaultValue)
 {
-  return storedOr<QString>(settings_, name, fromUtf8(defaultValue)).toStdString();
+  return storedOr<QString>(settings_, name, QString::fromStdString(defaultValue)).toStdString();
 }
 
 int ZaDezuriImpl::getSettingsValueInt(const std::string& name, int defaultValue)
@@ -124,7 +120,7 @@ std::vector<std::string> ZaDezuriImpl::getSettingsValueStringVec(const std::stri
 {
   if (!settings_)
     return defaultValue;
-  const QVariant value = settings_->value(fromUtf8(name));
+  const QVariant value = settings_->value(QString::fromStdString(name));
   if (!value.isValid() || !value.canConvert<QStringList>())
     return defaultValue;
   std::vector<std::string> list;
@@ -139,7 +135,7 @@ unsigned int ZaDezuriImpl::getSettingsValueColor(const std::string& name, unsign
     return defaultColor;
   const QColor defaultQColor((defaultColor >> 24) & 0xFF, (defaultColor >> 16) & 0xFF, (defaultColor >> 8) & 0xFF,
                              defaultColor & 0xFF);
-  const QVariant value = settings_->value(fromUtf8(name), colorMetaData(defaultQColor), nullptr);
+  const QVariant value = settings_->value(QString::fromStdString(name), colorMetaData(defaultQColor), nullptr);
   if (!value.isValid() || !value.canConvert<unsigned int>())
     return defaultColor;
   if (value.userType() == QMetaType::UInt)
@@ -151,19 +147,19 @@ unsigned int ZaDezuriImpl::getSettingsValueColor(const std::string& name, unsign
 
 bool ZaDezuriImpl::doesSettingExist(const std::string& name)
 {
-  return settings_ && settings_->value(fromUtf8(name)).isValid();
+  return settings_ && settings_->value(QString::fromStdString(name)).isValid();
 }
 
 int ZaDezuriImpl::loadPrefsFile(const std::string& filename)
 {
   if (!settings_)
     return 1;
-  return settings_->loadSettingsFile(fromUtf8(kelCore::expandEnv(filename)));
+  return settings_->loadSettingsFile(QString::fromStdString(kelCore::expandEnv(filename)));
 }
 
 void ZaDezuriImpl::savePrefsFile(const std::string& filename)
 {
-  if (settings_ && settings_->saveSettingsFileAs(fromUtf8(kelCore::expandEnv(filename)), false) == 0)
+  if (settings_ && settings_->saveSettingsFileAs(QString::fromStdString(kelCore::expandEnv(filename)), false) == 0)
     return;
   errorMsg_("savePrefsFile() could not save preference file: " + kelCore::toNativeSeparators(filename));
 }

@@ -16,7 +16,7 @@ namespace kelQt {
 
 namespace {
 
-QString translate(const char* text)
+QString translateTreeComposite(const char* text)
 {
   return QCoreApplication::translate("EntityTreeComposite", text);
 }
@@ -104,22 +104,22 @@ void Ui_EntityTreeComposite::setupUi(QWidget* entityTreeComposite)
 
 void Ui_EntityTreeComposite::retranslateUi(QWidget* entityTreeComposite)
 {
-  entityTreeComposite->setWindowTitle(translate("Form"));
-  actionExpand_All->setText(translate("Expand All"));
-  actionExpand_All->setToolTip(translate("Expand All"));
-  actionCollapse_All->setText(translate("Collapse All"));
-  actionCollapse_All->setToolTip(translate("Collapse All"));
-  countLabel->setToolTip(translate("Number of entries in the top level hierarchy"));
+  entityTreeComposite->setWindowTitle(translateTreeComposite("Form"));
+  actionExpand_All->setText(translateTreeComposite("Expand All"));
+  actionExpand_All->setToolTip(translateTreeComposite("Expand All"));
+  actionCollapse_All->setText(translateTreeComposite("Collapse All"));
+  actionCollapse_All->setToolTip(translateTreeComposite("Collapse All"));
+  countLabel->setToolTip(translateTreeComposite("Number of entries in the top level hierarchy"));
   countLabel->setText(QString());
-  filterButton->setToolTip(translate("Open the Entity Filter Dialog"));
+  filterButton->setToolTip(translateTreeComposite("Open the Entity Filter Dialog"));
   filterButton->setText(QString());
   label->setText(QString());
   lineEdit->setToolTip(QString());
-  lineEdit->setPlaceholderText(translate("Search Entity Names"));
-  f1Button->setText(translate("Filter 1"));
-  f2Button->setText(translate("Filter 2"));
-  f3Button->setText(translate("Filter 3"));
-  f4Button->setText(translate("Filter 4"));
+  lineEdit->setPlaceholderText(translateTreeComposite("Search Entity Names"));
+  f1Button->setText(translateTreeComposite("Filter 1"));
+  f2Button->setText(translateTreeComposite("Filter 2"));
+  f3Button->setText(translateTreeComposite("Filter 3"));
+  f4Button->setText(translateTreeComposite("Filter 4"));
 }
 
 }

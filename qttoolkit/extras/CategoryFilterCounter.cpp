@@ -5,15 +5,9 @@
 #include <QtConcurrent>
 #include "kelData/CategoryNameManager.h"
 #include "kelData/DataStore.h"
+#include "qttoolkit/extras/CategoryValueCodes.h"
 
 namespace kelQt {
-
-namespace {
-
-constexpr int NO_VALUE = kelData::CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME;
-constexpr int UNLISTED = kelData::CategoryNameManager::UNLISTED_CATEGORY_VALUE;
-
-}
 
 CategoryFilterCounter::CategoryFilterCounter(QObject* parent)
   : QObject(parent)

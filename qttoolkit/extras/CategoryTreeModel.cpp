@@ -9,14 +9,12 @@
 #include "kelData/DataStore.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
 #include "qttoolkit/extras/CategoryFilterCounter.h"
+#include "qttoolkit/extras/CategoryValueCodes.h"
 #include "qttoolkit/settings/Settings.h"
 
 namespace kelQt {
 
 namespace {
-
-constexpr int NO_VALUE = kelData::CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME;
-constexpr int UNLISTED = kelData::CategoryNameManager::UNLISTED_CATEGORY_VALUE;
 
 /// Background of a category that keeps some entity from passing the filter.
 const QColor CONTRIBUTING_BG_COLOR(195, 225, 240, 255);
@@ -26,11 +24,6 @@ const QColor MIDLIGHT_BG_COLOR(227, 227, 227, 255);
 const QString LOCKED_SETTING = "LockedCategories";
 const Settings::MetaData LOCKED_SETTING_METADATA(Settings::STRING_LIST, QString(""), QString(), Settings::PRIVATE,
   QVariant(), QVariant(), 2, QVariant());
-
-QString fromUtf8(const std::string& text)
-{
-  return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
 std::string toUtf8(const QString& text)
 {
@@ -46,7 +39,7 @@ class CategoryTreeModel::CategoryItem : public TreeItem
 {
 public:
   CategoryItem(const kelData::CategoryNameManager& names, int nameInt)
-    : categoryName_(fromUtf8(names.nameIntToString(nameInt))),
+    : categoryName_(QString::fromStdString(names.nameIntToString(nameInt))),
       nameInt_(nameInt)
   {
   }
@@ -145,7 +138,7 @@ public:
   ValueItem(const kelData::CategoryNameManager& names, int nameInt, int valueInt)
     : nameInt_(nameInt),
       valueInt_(valueInt),
-      valueName_(fromUtf8(names.valueIntToString(valueInt)))
+      valueName_(QString::fromStdString(names.valueIntToString(valueInt)))
   {
   }
 
@@ -344,7 +337,7 @@ bool CategoryTreeModel::CategoryItem::updateTo(const kelData::CategoryFilter& fi
 {
   const QString oldRegExp = regExpString_;
   const bool hasRegExp = filter.getRegExp(nameInt_) != nullptr;
-  regExpString_ = hasRegExp ? fromUtf8(filter.getRegExpPattern(nameInt_)) : QString();
+  regExpString_ = hasRegExp ? QString::fromStdString(filter.getRegExpPattern(nameInt_)) : QString();
   bool changed = oldRegExp != regExpString_;
   if (hasRegExp)
     return setChildChecks_(filter) || changed;

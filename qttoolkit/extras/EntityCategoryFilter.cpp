@@ -8,7 +8,7 @@ namespace kelQt {
 
 namespace {
 
-const QString SETTINGS_KEY = "EntityCategoryFilter";
+const QString CATEGORY_SETTINGS_KEY = "EntityCategoryFilter";
 
 }
 
@@ -46,12 +46,12 @@ void EntityCategoryFilter::bindToWidget(QWidget* panel) const
 
 void EntityCategoryFilter::getFilterSettings(QMap<QString, QVariant>& settings) const
 {
-  settings.insert(SETTINGS_KEY, QString::fromStdString(categoryFilter_->serialize(false)));
+  settings.insert(CATEGORY_SETTINGS_KEY, QString::fromStdString(categoryFilter_->serialize(false)));
 }
 
 void EntityCategoryFilter::setFilterSettings(const QMap<QString, QVariant>& settings)
 {
-  const auto found = settings.find(SETTINGS_KEY);
+  const auto found = settings.find(CATEGORY_SETTINGS_KEY);
   if (found == settings.end())
     return;
   const std::string text = found.value().toString().toUtf8().toStdString();

@@ -22,9 +22,9 @@ namespace kelQt {
 namespace {
 
 const QString VALID_STYLE;
-const QString INVALID_STYLE = "QLineEdit:enabled { color: red }";
+const QString INVALID_NAME_STYLE = "QLineEdit:enabled { color: red }";
 
-QString translate(const char* text)
+QString translateLineEdit(const char* text)
 {
   return QCoreApplication::translate("EntityLineEdit", text);
 }
@@ -53,13 +53,13 @@ void Ui_EntityLineEdit::setupUi(QWidget* entityLineEdit)
   horizontalLayout->addWidget(toolButton);
   horizontalLayout_2->addLayout(horizontalLayout);
 
-  entityLineEdit->setWindowTitle(translate("Select Entity"));
+  entityLineEdit->setWindowTitle(translateLineEdit("Select Entity"));
   lineEdit->setToolTip(
-    translate("Ether type, select from the popdown menu, or select via the dialog by clicking the browser button."));
+    translateLineEdit("Ether type, select from the popdown menu, or select via the dialog by clicking the browser button."));
   lineEdit->setStatusTip(QString());
   lineEdit->setText(QString());
-  lineEdit->setPlaceholderText(translate("Enter entity name..."));
-  toolButton->setText(translate("..."));
+  lineEdit->setPlaceholderText(translateLineEdit("Enter entity name..."));
+  toolButton->setText(translateLineEdit("..."));
 }
 
 /// Follows removals and renames of the chosen entity.
@@ -385,7 +385,7 @@ void EntityLineEdit::setTextStyle_(bool valid)
 {
   valid_ = valid;
   const bool showValid = needToVerify_ || (valid && selected_ != unavailable_);
-  ui_->lineEdit->setStyleSheet(showValid ? VALID_STYLE : INVALID_STYLE);
+  ui_->lineEdit->setStyleSheet(showValid ? VALID_STYLE : INVALID_NAME_STYLE);
 }
 
 void EntityLineEdit::removeListener_()

@@ -8,7 +8,7 @@ namespace kelQt {
 
 namespace {
 
-const QString SETTINGS_KEY = "EntityStateFilter";
+const QString STATE_SETTINGS_KEY = "EntityStateFilter";
 
 }
 
@@ -67,12 +67,12 @@ QWidget* EntityStateFilter::widget(QWidget* newWidgetParent) const
 
 void EntityStateFilter::getFilterSettings(QMap<QString, QVariant>& settings) const
 {
-  settings.insert(SETTINGS_KEY, static_cast<int>(state_));
+  settings.insert(STATE_SETTINGS_KEY, static_cast<int>(state_));
 }
 
 void EntityStateFilter::setFilterSettings(const QMap<QString, QVariant>& settings)
 {
-  const auto found = settings.find(SETTINGS_KEY);
+  const auto found = settings.find(STATE_SETTINGS_KEY);
   if (found == settings.end())
     return;
   const int value = found.value().toInt();

@@ -15,11 +15,6 @@ namespace {
 /// Milliseconds between the first new entity of a burst and the insertion of the whole burst.
 constexpr int DELAYED_INSERT_MS = 100;
 
-QString fromUtf8(const std::string& text)
-{
-  return QString::fromStdString(text);
-}
-
 }
 
 EntityTreeItem::EntityTreeItem(uint64_t id, EntityTreeItem* parent)
@@ -226,9 +221,9 @@ QVariant EntityTreeModel::data(const QModelIndex& index, int role) const
   {
   case Qt::DisplayRole:
     if (index.column() == 0)
-      return id == 0 ? QString("Scenario Data") : fromUtf8(kelData::DataStoreHelpers::nameOrAliasFromId(id, dataStore_, false));
+      return id == 0 ? QString("Scenario Data") : QString::fromStdString(kelData::DataStoreHelpers::nameOrAliasFromId(id, dataStore_, false));
     if (index.column() == 1 && !useEntityIcons_ && id != 0)
-      return fromUtf8(kelData::DataStoreHelpers::typeFromId(id, dataStore_));
+      return QString::fromStdString(kelData::DataStoreHelpers::typeFromId(id, dataStore_));
     if (index.column() == 2 && id != 0)
       return QString::number(kelData::DataStoreHelpers::originalIdFromId(id, dataStore_));
     break;
@@ -244,7 +239,7 @@ QVariant EntityTreeModel::data(const QModelIndex& index, int role) const
     if (index.column() == 0)
       return nameToolTip_(id);
     if (index.column() == 1)
-      return fromUtf8(kelData::DataStoreHelpers::fullTypeFromId(id, dataStore_));
+      return QString::fromStdString(kelData::DataStoreHelpers::fullTypeFromId(id, dataStore_));
     if (index.column() == 2 && id != 0)
       return tr("Original ID");
     break;
@@ -493,9 +488,9 @@ QVariant EntityTreeModel::nameToolTip_(uint64_t id) const
   if (id == 0)
     return tr("Scenario Data");
   const QString text = tr("Name: %1\nAlias: %2\nType: %3\nOriginal ID: %4")
-    .arg(fromUtf8(kelData::DataStoreHelpers::nameFromId(id, dataStore_)),
-      fromUtf8(kelData::DataStoreHelpers::aliasFromId(id, dataStore_)),
-      fromUtf8(kelData::DataStoreHelpers::fullTypeFromId(id, dataStore_)),
+    .arg(QString::fromStdString(kelData::DataStoreHelpers::nameFromId(id, dataStore_)),
+      QString::fromStdString(kelData::DataStoreHelpers::aliasFromId(id, dataStore_)),
+      QString::fromStdString(kelData::DataStoreHelpers::fullTypeFromId(id, dataStore_)),
       QString::number(kelData::DataStoreHelpers::originalIdFromId(id, dataStore_)));
   kelData::DataStore::Transaction txn;
   const kelData::PlatformPrefs* prefs = dataStore_->platformPrefs(id, &txn);
@@ -503,8 +498,8 @@ QVariant EntityTreeModel::nameToolTip_(uint64_t id) const
     return text;
   const std::string modelFile = kelVis::Registry::instance()->findModelFile(prefs->icon());
   const QString modelLine = modelFile.empty()
-    ? tr("Model: Model \"%1\" not found").arg(fromUtf8(kelCore::toNativeSeparators(prefs->icon())))
-    : tr("Model: %1").arg(fromUtf8(kelCore::toNativeSeparators(modelFile)));
+    ? tr("Model: Model \"%1\" not found").arg(QString::fromStdString(kelCore::toNativeSeparators(prefs->icon())))
+    : tr("Model: %1").arg(QString::fromStdString(kelCore::toNativeSeparators(modelFile)));
   return tr("%1\n%2").arg(text, modelLine);
 }
 

@@ -6,7 +6,7 @@ namespace kelQt {
 
 namespace {
 
-const QString SETTINGS_KEY = "EntityTypeFilter";
+const QString TYPE_SETTINGS_KEY = "EntityTypeFilter";
 
 }
 
@@ -36,12 +36,12 @@ QWidget* EntityTypeFilter::widget(QWidget* newWidgetParent) const
 
 void EntityTypeFilter::getFilterSettings(QMap<QString, QVariant>& settings) const
 {
-  settings.insert(SETTINGS_KEY, entityTypes_);
+  settings.insert(TYPE_SETTINGS_KEY, entityTypes_);
 }
 
 void EntityTypeFilter::setFilterSettings(const QMap<QString, QVariant>& settings)
 {
-  const auto found = settings.find(SETTINGS_KEY);
+  const auto found = settings.find(TYPE_SETTINGS_KEY);
   if (found == settings.end())
     return;
   const unsigned int types = found.value().toUInt() & kelData::ALL;

@@ -11,7 +11,7 @@ namespace kelQt {
 
 namespace {
 
-QString translate(const char* text)
+QString translateTypeFilter(const char* text)
 {
   return QCoreApplication::translate("EntityTypeFilter", text);
 }
@@ -59,8 +59,8 @@ void Ui_EntityTypeFilter::setupUi(QWidget* entityTypeFilter)
 
 void Ui_EntityTypeFilter::retranslateUi(QWidget* entityTypeFilter)
 {
-  entityTypeFilter->setWindowTitle(translate("Entity Type Filter:"));
-  entityTypeFilter->setToolTip(translate("Toggle Beam Entities"));
+  entityTypeFilter->setWindowTitle(translateTypeFilter("Entity Type Filter:"));
+  entityTypeFilter->setToolTip(translateTypeFilter("Toggle Beam Entities"));
   const struct
   {
     QToolButton* button;
@@ -77,7 +77,7 @@ void Ui_EntityTypeFilter::retranslateUi(QWidget* entityTypeFilter)
   };
   for (const auto& entry : buttons)
   {
-    entry.button->setToolTip(translate(entry.toolTip));
+    entry.button->setToolTip(translateTypeFilter(entry.toolTip));
     entry.button->setText("...");
   }
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include "kelData/CategoryNameManager.h"
 #include "kelData/DataStore.h"
+#include "qttoolkit/extras/CategoryValueCodes.h"
 #include "qttoolkit/extras/EntityCategoryFilter.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
@@ -26,8 +27,6 @@ constexpr int SORT_ROLE = Qt::UserRole + 5;
 /// Values listed in a group crumb's tool tip before the rest is only counted.
 constexpr int VALUES_LIST_LIMIT = 25;
 
-constexpr int NO_VALUE = kelData::CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME;
-constexpr int UNLISTED_VALUE = kelData::CategoryNameManager::UNLISTED_CATEGORY_VALUE;
 
 /// Rich text of a name, value or expression text.
 QString escaped(const QString& text)
@@ -230,7 +229,7 @@ void CategoryDataBreadcrumbs::addNameToList_(int nameInt, bool alternate)
           .arg(escaped(name), buildValuesHtmlList_(listed, VALUES_LIST_LIMIT))));
   };
 
-  if (values.erase(UNLISTED_VALUE) > 0)
+  if (values.erase(UNLISTED) > 0)
   {
     const int count = static_cast<int>(values.size());
     if (values.erase(NO_VALUE) > 0)

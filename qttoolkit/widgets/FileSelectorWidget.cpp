@@ -14,7 +14,7 @@ namespace kelQt {
 
 namespace {
 
-const QString INVALID_STYLE = "QLineEdit {color: red}";
+const QString INVALID_FILE_STYLE = "QLineEdit {color: red}";
 
 /// The catalogue texts in the order of FilterOptions.
 const std::string* const CATALOGUE_FILTERS[] = {
@@ -226,7 +226,7 @@ void FileSelectorWidget::setValid(bool valid)
   if (valid == valid_)
     return;
   valid_ = valid;
-  ui_->textField()->setStyleSheet(valid_ ? QString() : INVALID_STYLE);
+  ui_->textField()->setStyleSheet(valid_ ? QString() : INVALID_FILE_STYLE);
 }
 
 void FileSelectorWidget::loadButton_()

@@ -13,11 +13,13 @@
 
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/test/TextCase.h"
 
 namespace
 {
 
 using kelTest::ScratchDirectory;
+using kelTest::TextCase;
 
 /// Starts a test without the temporary-directory variables and restores them afterwards.
 class TempVariables : public kelTest::EnvironmentGuard
@@ -58,12 +60,6 @@ bool exists(const std::string& path)
   struct stat status;
   return ::lstat(path.c_str(), &status) == 0;
 }
-
-struct TextCase
-{
-  std::string input;
-  std::string expected;
-};
 
 TEST(FileHelpersTest, RelativeMeansLeadingDotSegment)
 {

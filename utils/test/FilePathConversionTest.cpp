@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 #include "utils/FileHelpers.h"
 #include "utils/FilePathConversion.h"
+#include "utils/test/TextCase.h"
 
 namespace
 {
 
-struct TextCase
-{
-  const char* input;
-  const char* expected;
-};
+using kelTest::TextCase;
 
 TEST(FilePathConversionTest, RemoveSectionDropsFieldsWithOneSeparator)
 {

@@ -14,6 +14,11 @@
 namespace PIServerTest
 {
 
+/// The platform position that the data tests store and read back: latitude and longitude in radians, altitude in metres.
+inline constexpr double LAT = 0.6;
+inline constexpr double LON = -1.3;
+inline constexpr double ALT = 250.0;
+
 /// One announcement: the event and, for events about one entity, its id (0 for no data).
 struct Announcement
 {

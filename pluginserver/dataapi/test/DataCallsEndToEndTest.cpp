@@ -31,9 +31,9 @@ using PIServerTest::Announcement;
 namespace
 {
 
-constexpr double LAT = 0.6;
-constexpr double LON = -1.3;
-constexpr double ALT = 250.0;
+using PIServerTest::ALT;
+using PIServerTest::LAT;
+using PIServerTest::LON;
 
 class DataCallsEndToEndTest : public ::testing::Test, public PIServerTest::DataApiFixture
 {

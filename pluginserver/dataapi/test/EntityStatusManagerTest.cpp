@@ -5,6 +5,7 @@
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
+#include "pluginserver/dataapi/test/RecordingStatusCallback.h"
 #include "pluginserver/server/PluginClientData.h"
 
 namespace
@@ -12,18 +13,7 @@ namespace
 
 using Changes = std::map<DOVeri::UniqueID_t, bool>;
 
-class RecordingStatusCallback : public PIORVANE::EntityStatusCallback
-{
-public:
-  void change(const Changes& statuses) override
-  {
-    heard.push_back(statuses);
-    if (throws)
-      throw std::runtime_error("status call-back failed");
-  }
-  std::vector<Changes> heard;
-  bool throws = false;
-};
+using PIServerTest::RecordingStatusCallback;
 
 class EntityStatusManagerTest : public ::testing::Test
 {

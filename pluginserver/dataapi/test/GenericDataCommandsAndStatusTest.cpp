@@ -8,6 +8,7 @@
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/GenericDataCommandExecution.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dataapi/test/RecordingStatusCallback.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "testing/NotifyCapture.h"
 
@@ -51,12 +52,7 @@ private:
   kelData::DataStore& store_;
 };
 
-class RecordingStatusCallback : public PIORVANE::EntityStatusCallback
-{
-public:
-  void change(const std::map<DOVeri::UniqueID_t, bool>& statuses) override { heard.push_back(statuses); }
-  std::vector<std::map<DOVeri::UniqueID_t, bool>> heard;
-};
+using PIServerTest::RecordingStatusCallback;
 
 class GenericDataCommandsTest : public ::testing::Test, public PIServerTest::DataApiFixture
 {

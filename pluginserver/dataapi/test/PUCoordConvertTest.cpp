@@ -12,8 +12,8 @@ using DOVeri::PICoordReferenceFrame;
 using DOVeri::PIPoint;
 using PIServer::PUCoordConvert;
 
-constexpr double LAT = 0.5;
-constexpr double LON = 0.25;
+constexpr double POINT_LAT = 0.5;
+constexpr double POINT_LON = 0.25;
 
 TEST(PUCoordConvertTest, CoordinateSystemsTranslateBothWays)
 {
@@ -40,27 +40,27 @@ TEST(PUCoordConvertTest, AConverterIsKeptWhereTheFrameAsksForNoOtherOrigin)
 
   // Systems without an origin, and frames that give none, keep it.
   for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF})
-    EXPECT_DOUBLE_EQ(0.1, PUCoordConvert::makeCoordConvert(PICoordReferenceFrame(system, PIPoint(LAT, LON, 0.0)),
+    EXPECT_DOUBLE_EQ(0.1, PUCoordConvert::makeCoordConvert(PICoordReferenceFrame(system, PIPoint(POINT_LAT, POINT_LON, 0.0)),
                                                            &existing).referenceLat());
   const PICoordReferenceFrame noOrigin(DOVeri::PI_COORDSYS_ENU);
   EXPECT_DOUBLE_EQ(0.2, PUCoordConvert::makeCoordConvert(noOrigin, &existing).referenceLon());
   EXPECT_DOUBLE_EQ(0.0, PUCoordConvert::makeCoordConvert(noOrigin, nullptr).referenceLon())
     << "without one, a frame without an origin is at (0, 0, 0)";
 
-  const PICoordReferenceFrame elsewhere(DOVeri::PI_COORDSYS_ENU, PIPoint(LAT, LON, 10.0));
+  const PICoordReferenceFrame elsewhere(DOVeri::PI_COORDSYS_ENU, PIPoint(POINT_LAT, POINT_LON, 10.0));
   const kelCore::CoordinateConverter made = PUCoordConvert::makeCoordConvert(elsewhere, &existing);
-  EXPECT_DOUBLE_EQ(LAT, made.referenceLat());
+  EXPECT_DOUBLE_EQ(POINT_LAT, made.referenceLat());
   EXPECT_DOUBLE_EQ(10.0, made.referenceAlt());
 }
 
 TEST(PUCoordConvertTest, AGenericTangentPlaneGetsItsOffsets)
 {
-  PICoordReferenceFrame plane(DOVeri::PI_COORDSYS_GTP, PIPoint(LAT, LON, 0.0));
+  PICoordReferenceFrame plane(DOVeri::PI_COORDSYS_GTP, PIPoint(POINT_LAT, POINT_LON, 0.0));
   plane.tpXOffset = 1000.0;
   plane.tpYOffset = 0.0;
   plane.tpAngle = 0.0;
   const kelCore::CoordinateConverter converter = PUCoordConvert::makeCoordConvert(plane, nullptr);
-  kelCore::Coordinate origin(kelCore::COORD_SYS_LLA, kelCore::Vec3(LAT, LON, 0.0));
+  kelCore::Coordinate origin(kelCore::COORD_SYS_LLA, kelCore::Vec3(POINT_LAT, POINT_LON, 0.0));
   kelCore::Coordinate onPlane;
   converter.convert(origin, onPlane, kelCore::COORD_SYS_GTP);
   EXPECT_NEAR(-1000.0, onPlane.position()[0], 1e-6) << "the origin sits at minus the offset";
@@ -75,9 +75,9 @@ TEST(PUCoordConvertTest, AGenericTangentPlaneGetsItsOffsets)
 
 TEST(PUCoordConvertTest, ACoordinateBecomesAPointOfTheFrame)
 {
-  const PICoordReferenceFrame enu(DOVeri::PI_COORDSYS_ENU, PIPoint(LAT, LON, 0.0));
+  const PICoordReferenceFrame enu(DOVeri::PI_COORDSYS_ENU, PIPoint(POINT_LAT, POINT_LON, 0.0));
   const kelCore::CoordinateConverter converter = PUCoordConvert::makeCoordConvert(enu, nullptr);
-  kelCore::Coordinate lla(kelCore::COORD_SYS_LLA, kelCore::Vec3(LAT, LON, 100.0), kelCore::Vec3(0.1, 0.0, 0.0));
+  kelCore::Coordinate lla(kelCore::COORD_SYS_LLA, kelCore::Vec3(POINT_LAT, POINT_LON, 100.0), kelCore::Vec3(0.1, 0.0, 0.0));
   kelCore::Coordinate ecef;
   converter.convert(lla, ecef, kelCore::COORD_SYS_ECEF);
 
@@ -91,7 +91,7 @@ TEST(PUCoordConvertTest, ACoordinateBecomesAPointOfTheFrame)
   EXPECT_FALSE(DOVeri::isDefined(point.velocity)) << "the coordinate has no velocity";
   EXPECT_FALSE(DOVeri::isDefined(point.acceleration));
   EXPECT_EQ(DOVeri::PI_COORDSYS_ENU, point.referenceFrame.coordSystem);
-  EXPECT_DOUBLE_EQ(LAT, point.referenceFrame.originLLA.x);
+  EXPECT_DOUBLE_EQ(POINT_LAT, point.referenceFrame.originLLA.x);
 
   // A frame without an origin takes the converter's; an LLA coordinate is taken as it is for LLA.
   DOVeri::PIPlatformPoint geodetic;
@@ -99,7 +99,7 @@ TEST(PUCoordConvertTest, ACoordinateBecomesAPointOfTheFrame)
   PUCoordConvert::convertToRefFrame(13.0, lla, PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), geodetic, converter);
   EXPECT_DOUBLE_EQ(100.0, geodetic.position.z);
   EXPECT_EQ(DOVeri::PI_COORDSYS_LLA, geodetic.referenceFrame.coordSystem);
-  EXPECT_DOUBLE_EQ(LON, geodetic.referenceFrame.originLLA.y);
+  EXPECT_DOUBLE_EQ(POINT_LON, geodetic.referenceFrame.originLLA.y);
   EXPECT_EQ(DOVeri::PI_VERTDATA_MSL, geodetic.referenceFrame.verticalDatum) << "the other fields stay";
 }
 

@@ -19,9 +19,9 @@ namespace
 using DOVeri::PI_INVALID_POINT;
 using DOVeri::PIPoint;
 
-constexpr double LAT = 0.6;
-constexpr double LON = -1.3;
-constexpr double ALT = 250.0;
+using PIServerTest::ALT;
+using PIServerTest::LAT;
+using PIServerTest::LON;
 
 /// Orientation generation on or off.
 class Settings : public PIServer::DataApiSettings

@@ -13,6 +13,7 @@
 #include "testing/NotifyCapture.h"
 
 using PIServerTest::address;
+using PIServerTest::answering;
 using PIServerTest::OperationLog;
 using PIServerTest::RecordedOperation;
 
@@ -66,13 +67,6 @@ protected:
   PIServer::Demarshall dispatcher{&api};
   PluginClientData plugin{"radar.so"};
 };
-
-/// Scripts the answer of one operation.
-template <typename Result>
-std::function<void(OperationLog&)> answering(const char* operation, Result value)
-{
-  return [=](OperationLog& log) { log.answer<Result>(operation, value); };
-}
 
 TEST_F(CatchAllHandlersTest, CommonCalls)
 {

@@ -64,6 +64,7 @@
 #include "testing/NotifyCapture.h"
 
 using PIServerTest::address;
+using PIServerTest::answering;
 using PIServerTest::describe;
 using PIServerTest::OperationLog;
 using PIServerTest::RecordedOperation;
@@ -227,13 +228,6 @@ CrossCase reaches(const char* family, const char* call, Call make, const char* o
 {
   return {family, call, script, make, [=] { return std::vector<RecordedOperation>{{operation, arguments}}; },
           result};
-}
-
-/// Scripts the answer of one operation.
-template <typename Result>
-std::function<void(OperationLog&)> answering(const char* operation, Result value)
-{
-  return [=](OperationLog& log) { log.answer<Result>(operation, value); };
 }
 
 TEST_F(ClientCallsThroughDispatcherTest, EveryWidgetKind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -68,5 +69,12 @@ private:
   std::vector<RecordedOperation> operations_;
   std::map<std::string, std::any> answers_;
 };
+
+/// Scripts the answer of one operation.
+template <typename Result>
+std::function<void(OperationLog&)> answering(const char* operation, Result value)
+{
+  return [=](OperationLog& log) { log.answer<Result>(operation, value); };
+}
 
 }

@@ -15,12 +15,7 @@ using PIServerTest::ConsoleLine;
 using Lines = std::vector<ConsoleLine>;
 
 /// A call-back that counts its calls.
-struct CountingCallback : FunctorTwoParams__
-{
-  long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
-  long Call(PIObject*, void*) override { return ++calls; }
-  int calls = 0;
-};
+using PIServerTest::CountingCallback;
 
 QKeySequence keys(const char* text)
 {

@@ -20,6 +20,14 @@
 namespace PIServerTest
 {
 
+/// A plug-in call-back that counts its calls.
+struct CountingCallback : FunctorTwoParams__
+{
+  long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
+  long Call(PIObject*, void*) override { return ++calls; }
+  int calls = 0;
+};
+
 /// The common services with the application's own calls answering nothing.
 class TestCommonServices : public PIServer::ZaDezuriImpl
 {

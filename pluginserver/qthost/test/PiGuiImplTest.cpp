@@ -23,12 +23,7 @@ using PIServerTest::ConsoleLine;
 using Lines = std::vector<ConsoleLine>;
 using Cells = std::vector<std::pair<int, int>>;
 
-struct CountingCallback : FunctorTwoParams__
-{
-  long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
-  long Call(PIObject*, void*) override { return ++calls; }
-  int calls = 0;
-};
+using PIServerTest::CountingCallback;
 
 class PiGuiImplTest : public ::testing::Test
 {

@@ -18,8 +18,7 @@ using PIServerTest::RecordingConsole;
 using PIServerTest::ScratchHome;
 using PIServerTest::ScriptedHandle;
 using PIServerTest::TestServer;
-
-const ZADezuri::PIApplicationHost_t ORVANE10 = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
+using PIServerTest::ORVANE10;
 
 /// A server whose handler throws what the test asks for.
 class ThrowingServer : public TestServer

@@ -16,8 +16,7 @@ using PIServerTest::RecordingConsole;
 using PIServerTest::ScratchHome;
 using PIServerTest::TestServer;
 using LoadErrors = PIServer::MinimalPluginServer::PluginLoadErrors;
-
-const ZADezuri::PIApplicationHost_t ORVANE10 = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
+using PIServerTest::ORVANE10;
 
 class PluginLoadErrorsTest : public ::testing::Test
 {

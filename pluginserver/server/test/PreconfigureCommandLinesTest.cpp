@@ -17,8 +17,7 @@ using PIServerTest::ScriptedFactory;
 using PIServerTest::ScriptedHandle;
 using PIServerTest::TestServer;
 using Strings = std::vector<std::string>;
-
-const ZADezuri::PIApplicationHost_t ORVANE10 = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
+using PIServerTest::ORVANE10;
 
 /// The good fixture's options as the program's parser receives them.
 const Strings GOOD_OPTIONS = {"parameter GoodFixture:quality", "flag GoodFixture:verbose", "vector GoodFixture:layer"};

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 #include "pluginapi/PICommandLine.h"
+#include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/PluginClientData.h"
@@ -22,6 +23,9 @@
 
 namespace PIServerTest
 {
+
+/// The host identity of this program, as plug-ins are told it.
+inline const ZADezuri::PIApplicationHost_t ORVANE10 = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
 
 /// One console entry: its kind ("text", "warning" or "error") and its formatted text.
 struct ConsoleEntry

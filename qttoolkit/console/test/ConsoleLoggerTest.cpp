@@ -15,11 +15,10 @@
 using kelQt::ConsoleDataModel;
 using kelQt::ConsoleLogger;
 using kelQtTest::readFile;
+using kelQtTest::NOW;
 using namespace kelNotify;
 
 namespace {
-
-const double NOW = 1700000000.0;
 
 QString logFile(const kelQtTest::ScopedHome& home)
 {

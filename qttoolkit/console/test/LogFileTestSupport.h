@@ -10,6 +10,9 @@
 
 namespace kelQtTest {
 
+/// The system time the log file tests run at (seconds since 1970).
+inline const double NOW = 1700000000.0;
+
 /// Writes a file of the given content and sets its modification time (seconds since 1970).
 inline void makeFile(const QDir& directory, const QString& name, const QByteArray& content, double modified)
 {

@@ -15,10 +15,9 @@
 using kelQt::PersistentFileLogger;
 using kelQtTest::makeFile;
 using kelQtTest::readFile;
+using kelQtTest::NOW;
 
 namespace {
-
-const double NOW = 1700000000.0;
 
 /// This run's log name at NOW for the base name "orvane".
 QString expectedName()

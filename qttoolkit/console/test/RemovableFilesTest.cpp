@@ -7,10 +7,10 @@
 
 using kelQt::RemovableFiles;
 using kelQtTest::makeFile;
+using kelQtTest::NOW;
 
 namespace {
 
-const double NOW = 1700000000.0;
 const qint32 DAY = 86400;
 
 struct File

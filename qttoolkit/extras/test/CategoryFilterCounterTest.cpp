@@ -12,6 +12,7 @@
 #include "qttoolkit/extras/CategoryFilterCounter.h"
 #include "qttoolkit/extras/test/CategoryTestSupport.h"
 #include "testing/QtTestApplication.h"
+#include "qttoolkit/extras/CategoryValueCodes.h"
 
 using kelData::CategoryFilter;
 using kelQt::AsyncCategoryCounter;
@@ -22,8 +23,8 @@ using kelQtTest::CategoryStore;
 
 namespace {
 
-constexpr int NO_VALUE = kelData::CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME;
-constexpr int UNLISTED = kelData::CategoryNameManager::UNLISTED_CATEGORY_VALUE;
+using kelQt::NO_VALUE;
+using kelQt::UNLISTED;
 
 /// Holds Qt's global thread pool at one thread, busy until opened, so that a count started
 /// meanwhile waits in the queue while the test acts on the GUI thread.

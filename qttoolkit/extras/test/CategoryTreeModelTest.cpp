@@ -15,6 +15,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
+#include "qttoolkit/extras/CategoryValueCodes.h"
 
 using kelData::CategoryFilter;
 using kelQt::CategoryProxyModel;
@@ -23,8 +24,8 @@ using kelQtTest::CategoryStore;
 
 namespace {
 
-constexpr int NO_VALUE = kelData::CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME;
-constexpr int UNLISTED = kelData::CategoryNameManager::UNLISTED_CATEGORY_VALUE;
+using kelQt::NO_VALUE;
+using kelQt::UNLISTED;
 
 class CategoryTreeModelTest : public ::testing::Test
 {

@@ -11,7 +11,7 @@ namespace {
 using kelCore::Seconds;
 using kelCore::TimeStamp;
 
-TimeStamp at(double seconds)
+TimeStamp atSeconds(double seconds)
 {
   return TimeStamp(2024, Seconds(seconds));
 }
@@ -21,7 +21,7 @@ class SliderTimeWidgetBindingTest : public ::testing::Test
 protected:
   SliderTimeWidgetBindingTest()
   {
-    widget.setTimeRange(2024, at(0), at(100));
+    widget.setTimeRange(2024, atSeconds(0), atSeconds(100));
     widget.setEnforceLimits(false, false);
   }
 
@@ -38,52 +38,52 @@ TEST_F(SliderTimeWidgetBindingTest, MovesTheWidgetAndTheSliderBackWithoutEcho)
   QSignalSpy widgetChanges(&widget, &kelQt::TimeWidget::timeChanged);
 
   slider.setValue(5000);
-  EXPECT_EQ(at(50), widget.timeStamp());
+  EXPECT_EQ(atSeconds(50), widget.timeStamp());
   EXPECT_EQ(1, widgetChanges.count());
   EXPECT_EQ(5000, slider.value());
   EXPECT_EQ(1, sliderMoves.count());  // the widget's timeChanged placed the slider silently
 
-  widget.setTimeStamp(at(25));
+  widget.setTimeStamp(atSeconds(25));
   EXPECT_EQ(2500, slider.value());
   EXPECT_EQ(1, sliderMoves.count());
-  EXPECT_EQ(at(25), widget.timeStamp());
+  EXPECT_EQ(atSeconds(25), widget.timeStamp());
 }
 
 TEST_F(SliderTimeWidgetBindingTest, ClampsTimesOutsideTheRangeToTheEnds)
 {
   kelQt::SliderTimeWidgetBinding binding(&slider, &widget);
-  widget.setTimeRange(2024, at(10), at(20));
-  widget.setTimeStamp(at(5));
+  widget.setTimeRange(2024, atSeconds(10), atSeconds(20));
+  widget.setTimeStamp(atSeconds(5));
   EXPECT_EQ(0, slider.value());
-  widget.setTimeStamp(at(30));
+  widget.setTimeStamp(atSeconds(30));
   EXPECT_EQ(10000, slider.value());
-  widget.setTimeStamp(at(12.5));
+  widget.setTimeStamp(atSeconds(12.5));
   EXPECT_EQ(2500, slider.value());
 }
 
 TEST_F(SliderTimeWidgetBindingTest, RescalesWhenTheRangeChanges)
 {
-  widget.setTimeStamp(at(50));
+  widget.setTimeStamp(atSeconds(50));
   kelQt::SliderTimeWidgetBinding binding(&slider, &widget);
   EXPECT_EQ(5000, slider.value());
-  widget.setTimeRange(2024, at(0), at(200));
+  widget.setTimeRange(2024, atSeconds(0), atSeconds(200));
   EXPECT_EQ(2500, slider.value());
 }
 
 TEST_F(SliderTimeWidgetBindingTest, AnEmptyRangeOrZeroMaximumLeavesBothAlone)
 {
   kelQt::SliderTimeWidgetBinding binding(&slider, &widget);
-  widget.setTimeStamp(at(40));
-  widget.setTimeRange(2024, at(100), at(100));
+  widget.setTimeStamp(atSeconds(40));
+  widget.setTimeRange(2024, atSeconds(100), atSeconds(100));
   EXPECT_EQ(4000, slider.value());
   slider.setValue(9000);
-  EXPECT_EQ(at(40), widget.timeStamp());
+  EXPECT_EQ(atSeconds(40), widget.timeStamp());
 
-  widget.setTimeRange(2024, at(0), at(100));
+  widget.setTimeRange(2024, atSeconds(0), atSeconds(100));
   slider.setMaximum(0);
-  widget.setTimeStamp(at(60));
+  widget.setTimeStamp(atSeconds(60));
   EXPECT_EQ(0, slider.value());
-  EXPECT_EQ(at(60), widget.timeStamp());
+  EXPECT_EQ(atSeconds(60), widget.timeStamp());
 }
 
 }

@@ -10,6 +10,7 @@
 #include "qttoolkit/extras/SegmentedSpinBox.h"
 #include "qttoolkit/extras/TimeWidget.h"
 #include "qttoolkit/extras/TimeWidgetClockBinding.h"
+#include "qttoolkit/extras/test/TimeStampAt.h"
 #include "testing/QtTestApplication.h"
 
 namespace {
@@ -19,10 +20,7 @@ using kelCore::TimeStamp;
 using kelQt::TimeWidget;
 using kelQt::TimeWidgetClockBinding;
 
-TimeStamp at(int64_t seconds)
-{
-  return TimeStamp(2024, Seconds(seconds, 0));
-}
+using kelQtTest::at;
 
 void setReferenceYear(kelData::DataStore& store, int year)
 {

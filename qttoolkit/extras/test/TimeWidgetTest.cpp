@@ -8,6 +8,7 @@
 #include "qttoolkit/extras/TimeWidget.h"
 #include "qttoolkit/extras/test/TimeRecorder.h"
 #include "qttoolkit/extras/test/TimeZoneGuard.h"
+#include "qttoolkit/extras/test/TimeStampAt.h"
 #include "testing/QtTestApplication.h"
 
 namespace {
@@ -16,10 +17,7 @@ using kelCore::Seconds;
 using kelCore::TimeStamp;
 using kelQt::TimeWidget;
 
-TimeStamp at(int64_t seconds, int32_t nanoseconds = 0)
-{
-  return TimeStamp(2024, Seconds(seconds, nanoseconds));
-}
+using kelQtTest::at;
 
 /// The spin box the widget shows, or null.
 kelQt::SegmentedSpinBox* shownBox(const TimeWidget& widget)

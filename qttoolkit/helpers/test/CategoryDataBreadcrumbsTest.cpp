@@ -13,6 +13,7 @@
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "testing/QtTestApplication.h"
+#include "qttoolkit/extras/CategoryValueCodes.h"
 
 namespace
 {
@@ -21,8 +22,8 @@ using kelData::CategoryFilter;
 using kelData::CategoryNameManager;
 using kelQt::CategoryDataBreadcrumbs;
 
-constexpr int NO_VALUE = CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME;
-constexpr int UNLISTED = CategoryNameManager::UNLISTED_CATEGORY_VALUE;
+using kelQt::NO_VALUE;
+using kelQt::UNLISTED;
 /// The reserved text that stands for every value not listed.
 const std::string UNLISTED_TEXT = CategoryNameManager::UNLISTED_CATEGORY_VALUE_STR;
 

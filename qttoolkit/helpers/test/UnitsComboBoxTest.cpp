@@ -12,7 +12,7 @@ namespace
 using kelQt::UnitsComboBox;
 
 /// The entries' texts, separators as "-".
-QStringList texts(const QComboBox& box)
+QStringList comboTexts(const QComboBox& box)
 {
   QStringList result;
   for (int i = 0; i < box.count(); ++i)
@@ -41,7 +41,7 @@ TEST(UnitsComboBoxTest, FixedUnitListsInOrder)
   {
     QComboBox box;
     list.fill(box);
-    EXPECT_EQ(QString(list.texts).split(','), texts(box));
+    EXPECT_EQ(QString(list.texts).split(','), comboTexts(box));
     EXPECT_TRUE(*list.first == box.itemData(0).value<kelCore::Units>());
     EXPECT_EQ(QString("kelCore::Units"), box.itemData(0).typeName());
   }
@@ -51,7 +51,7 @@ TEST(UnitsComboBoxTest, EnumerationListsHoldTypedValues)
 {
   QComboBox box;
   UnitsComboBox::addCoordinateSystems(box);
-  EXPECT_EQ(QString("LLA,ECEF,X-East,-,ENU,NED,NWU,Generic,ECI").split(','), texts(box));
+  EXPECT_EQ(QString("LLA,ECEF,X-East,-,ENU,NED,NWU,Generic,ECI").split(','), comboTexts(box));
   EXPECT_EQ(kelCore::COORD_SYS_ENU, box.itemData(4).value<kelCore::CoordinateSystem>());
   EXPECT_EQ(QString("kelCore::CoordinateSystem"), box.itemData(4).typeName());
 
@@ -59,7 +59,7 @@ TEST(UnitsComboBoxTest, EnumerationListsHoldTypedValues)
   UnitsComboBox::addTimeFormats(box);
   UnitsComboBox::addDurationFormats(box);
   EXPECT_EQ(QString("Seconds,Minutes,Hours,Ordinal,Month Day Year,Date Time Group,Seconds,Minutes,Hours").split(','),
-    texts(box));
+    comboTexts(box));
   EXPECT_EQ(kelCore::TIMEFORMAT_DTG, box.itemData(5).value<kelCore::TimeFormat>());
 
   box.clear();
@@ -67,7 +67,7 @@ TEST(UnitsComboBoxTest, EnumerationListsHoldTypedValues)
   UnitsComboBox::addMagneticVariances(box);
   UnitsComboBox::addGeodeticFormats(box);
   EXPECT_EQ(QString("Height Above Ellipsoid,Mean Sea Level,User-Defined,True Angles,Magnetic Angles (WMM),"
-    "User-Defined,Degrees,Degrees Minutes,Degrees Minutes Seconds").split(','), texts(box));
+    "User-Defined,Degrees,Degrees Minutes,Degrees Minutes Seconds").split(','), comboTexts(box));
   EXPECT_EQ(kelCore::VERTDATUM_USER, box.itemData(2).value<kelCore::VerticalDatum>());
   EXPECT_EQ(kelCore::MAGVAR_WMM, box.itemData(4).value<kelCore::MagneticVariance>());
   EXPECT_EQ(kelCore::FMT_DEGREES_MINUTES_SECONDS, box.itemData(8).value<kelCore::GeodeticFormat>());
@@ -94,7 +94,7 @@ TEST(UnitsComboBoxTest, RegistryFamiliesPreferredFirst)
   {
     QComboBox box;
     UnitsComboBox::addUnits(box, test.family, registry);
-    EXPECT_EQ(QString(test.texts).split(',', Qt::SkipEmptyParts), texts(box)) << test.family;
+    EXPECT_EQ(QString(test.texts).split(',', Qt::SkipEmptyParts), comboTexts(box)) << test.family;
   }
 }
 
@@ -107,7 +107,7 @@ TEST(UnitsComboBoxTest, PreferredByScaleAndUpperCasedName)
   registry.registerUnits(kelCore::Units("", "e", 0.5, "length"));
   QComboBox box;
   UnitsComboBox::addUnits(box, "length", registry);
-  EXPECT_EQ(QStringList({"Meters", "-", "", "Long Reach"}), texts(box));
+  EXPECT_EQ(QStringList({"Meters", "-", "", "Long Reach"}), comboTexts(box));
 }
 
 }

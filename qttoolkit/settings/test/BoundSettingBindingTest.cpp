@@ -33,7 +33,7 @@ typedef Settings::MetaData MetaData;
 
 namespace {
 
-const QString KEY = "Options/Key";
+const QString OPTIONS_KEY = "Options/Key";
 
 class BoundSettingBindingTest : public ::testing::Test
 {
@@ -46,7 +46,7 @@ protected:
   /// Starts recording the key's changes.
   void observeKey()
   {
-    model.addObserver(KEY, observer);
+    model.addObserver(OPTIONS_KEY, observer);
   }
 
   SettingsModel model;
@@ -62,7 +62,7 @@ MetaData integerMetaData(const QVariant& defaultValue, const QVariant& minValue,
 
 TEST_F(BoundSettingBindingTest, CheckableActionFollowsTheSettingAndTriggersOnEveryChange)
 {
-  BoundBooleanSetting setting(nullptr, model, KEY, MetaData::makeBoolean(true, "Show the grid", Settings::STANDARD));
+  BoundBooleanSetting setting(nullptr, model, OPTIONS_KEY, MetaData::makeBoolean(true, "Show the grid", Settings::STANDARD));
   QAction action("Grid", nullptr);
   setting.bindTo(&action);
   EXPECT_TRUE(action.isCheckable());
@@ -72,11 +72,11 @@ TEST_F(BoundSettingBindingTest, CheckableActionFollowsTheSettingAndTriggersOnEve
 
   // A click toggles the action, writes the setting, and triggers once through the binding and once by Qt.
   action.trigger();
-  EXPECT_EQ(QVariant(false), model.value(KEY));
+  EXPECT_EQ(QVariant(false), model.value(OPTIONS_KEY));
   EXPECT_EQ(2, triggered.count());
 
   // A change from elsewhere checks the action and triggers once.
-  model.setValue(KEY, true);
+  model.setValue(OPTIONS_KEY, true);
   EXPECT_TRUE(action.isChecked());
   ASSERT_EQ(3, triggered.count());
   EXPECT_TRUE(triggered[2][0].toBool());
@@ -84,7 +84,7 @@ TEST_F(BoundSettingBindingTest, CheckableActionFollowsTheSettingAndTriggersOnEve
 
 TEST_F(BoundSettingBindingTest, ButtonIsNotMadeCheckable)
 {
-  BoundBooleanSetting setting(nullptr, model, KEY, MetaData::makeBoolean(true, "Tip", Settings::STANDARD));
+  BoundBooleanSetting setting(nullptr, model, OPTIONS_KEY, MetaData::makeBoolean(true, "Tip", Settings::STANDARD));
   QPushButton plain;
   QCheckBox box;
   setting.bindTo(&plain);
@@ -97,15 +97,15 @@ TEST_F(BoundSettingBindingTest, ButtonIsNotMadeCheckable)
   EXPECT_TRUE(box.toolTip().isEmpty());
 
   box.click();
-  EXPECT_EQ(QVariant(false), model.value(KEY));
-  model.setValue(KEY, true);
+  EXPECT_EQ(QVariant(false), model.value(OPTIONS_KEY));
+  model.setValue(OPTIONS_KEY, true);
   EXPECT_TRUE(box.isChecked());
   EXPECT_FALSE(plain.isChecked());
 }
 
 TEST_F(BoundSettingBindingTest, LineEditAndFileSelectorFollowTheSetting)
 {
-  BoundStringSetting setting(nullptr, model, KEY, MetaData::makeString("/data/a.asi", "File tip", Settings::STANDARD));
+  BoundStringSetting setting(nullptr, model, OPTIONS_KEY, MetaData::makeString("/data/a.asi", "File tip", Settings::STANDARD));
   QLineEdit lineEdit;
   kelQt::FileSelectorWidget selector;
   setting.bindTo(&lineEdit);
@@ -117,7 +117,7 @@ TEST_F(BoundSettingBindingTest, LineEditAndFileSelectorFollowTheSetting)
   observeKey();
 
   lineEdit.setText("/data/b.asi");
-  EXPECT_EQ(QVariant("/data/b.asi"), model.value(KEY));
+  EXPECT_EQ(QVariant("/data/b.asi"), model.value(OPTIONS_KEY));
   EXPECT_EQ("/data/b.asi", selector.filename());
   selector.setFilename("/data/c.asi");
   EXPECT_EQ("/data/c.asi", lineEdit.text());
@@ -126,22 +126,22 @@ TEST_F(BoundSettingBindingTest, LineEditAndFileSelectorFollowTheSetting)
 
 TEST_F(BoundSettingBindingTest, ColorWidgetFollowsTheSetting)
 {
-  BoundColorSetting setting(nullptr, model, KEY, MetaData::makeColor(QColor(Qt::red), "Colour tip", Settings::STANDARD));
+  BoundColorSetting setting(nullptr, model, OPTIONS_KEY, MetaData::makeColor(QColor(Qt::red), "Colour tip", Settings::STANDARD));
   kelQt::ColorWidget widget;
   setting.bindTo(&widget);
   EXPECT_EQ(QColor(Qt::red), widget.color());
   EXPECT_EQ("Colour tip", widget.toolTip());
 
   emit widget.colorChanged(QColor(0, 255, 0, 10));
-  EXPECT_EQ(QColor(0, 255, 0, 10).rgba(), model.value(KEY).toUInt());
-  model.setValue(KEY, QColor(Qt::blue).rgba());
+  EXPECT_EQ(QColor(0, 255, 0, 10).rgba(), model.value(OPTIONS_KEY).toUInt());
+  model.setValue(OPTIONS_KEY, QColor(Qt::blue).rgba());
   EXPECT_EQ(QColor(Qt::blue), widget.color());
 }
 
 TEST_F(BoundSettingBindingTest, SpinBoxTakesLimitsAndDoesNotWriteAClampedValueBack)
 {
-  model.setValue(KEY, 50);
-  BoundIntegerSetting setting(nullptr, model, KEY, integerMetaData(5, 1, 10));
+  model.setValue(OPTIONS_KEY, 50);
+  BoundIntegerSetting setting(nullptr, model, OPTIONS_KEY, integerMetaData(5, 1, 10));
   QSpinBox spinBox;
   observeKey();
 
@@ -151,18 +151,18 @@ TEST_F(BoundSettingBindingTest, SpinBoxTakesLimitsAndDoesNotWriteAClampedValueBa
   EXPECT_EQ(10, spinBox.maximum());
   EXPECT_EQ(10, spinBox.value());
   EXPECT_EQ("Count tip", spinBox.toolTip());
-  EXPECT_EQ(QVariant(50), model.value(KEY));
+  EXPECT_EQ(QVariant(50), model.value(OPTIONS_KEY));
   EXPECT_TRUE(observer->changes.empty());
 
   spinBox.setValue(4);
-  EXPECT_EQ(QVariant(4), model.value(KEY));
-  model.setValue(KEY, 7);
+  EXPECT_EQ(QVariant(4), model.value(OPTIONS_KEY));
+  model.setValue(OPTIONS_KEY, 7);
   EXPECT_EQ(7, spinBox.value());
 }
 
 TEST_F(BoundSettingBindingTest, SliderKeepsItsOwnLimitWhereTheMetadataHasNone)
 {
-  BoundIntegerSetting setting(nullptr, model, KEY, integerMetaData(20, QVariant(), 30));
+  BoundIntegerSetting setting(nullptr, model, OPTIONS_KEY, integerMetaData(20, QVariant(), 30));
   QSlider slider;
   slider.setRange(-5, 99);
   setting.bindTo(&slider);
@@ -183,7 +183,7 @@ TEST_F(BoundSettingBindingTest, SliderKeepsItsOwnLimitWhereTheMetadataHasNone)
 TEST_F(BoundSettingBindingTest, KeyWithoutMetadataLeavesTheWidgetButStillBinds)
 {
   kelQt::SettingsModel empty;
-  BoundIntegerSetting setting(nullptr, empty, KEY);
+  BoundIntegerSetting setting(nullptr, empty, OPTIONS_KEY);
   // The read creates the key; without a declaration it has no metadata to offer.
   empty.clear();
   QSpinBox spinBox;
@@ -195,7 +195,7 @@ TEST_F(BoundSettingBindingTest, KeyWithoutMetadataLeavesTheWidgetButStillBinds)
   EXPECT_EQ(8, spinBox.maximum());
 
   spinBox.setValue(6);
-  EXPECT_EQ(QVariant(6), empty.value(KEY));
+  EXPECT_EQ(QVariant(6), empty.value(OPTIONS_KEY));
 }
 
 TEST_F(BoundSettingBindingTest, DoubleSpinBoxTakesLimitsDecimalsAndAStepThatSuitsTheRange)
@@ -218,7 +218,7 @@ TEST_F(BoundSettingBindingTest, DoubleSpinBoxTakesLimitsDecimalsAndAStepThatSuit
   for (const auto& testCase : cases)
   {
     SettingsModel local;
-    BoundDoubleSetting setting(nullptr, local, KEY,
+    BoundDoubleSetting setting(nullptr, local, OPTIONS_KEY,
       MetaData::makeDouble(0.5, "Angle tip", Settings::STANDARD, testCase.minValue, testCase.maxValue, testCase.decimals));
     QDoubleSpinBox box;
     box.setSingleStep(0.25);
@@ -231,7 +231,7 @@ TEST_F(BoundSettingBindingTest, DoubleSpinBoxTakesLimitsDecimalsAndAStepThatSuit
 
 TEST_F(BoundSettingBindingTest, DoubleSpinBoxWithoutLimitsFlagKeepsItsDecimals)
 {
-  BoundDoubleSetting setting(nullptr, model, KEY,
+  BoundDoubleSetting setting(nullptr, model, OPTIONS_KEY,
     MetaData::makeDouble(2.5, "Tip", Settings::STANDARD, 0.0, 10.0, 4));
   QDoubleSpinBox box;
   box.setDecimals(1);
@@ -240,15 +240,15 @@ TEST_F(BoundSettingBindingTest, DoubleSpinBoxWithoutLimitsFlagKeepsItsDecimals)
   EXPECT_EQ(2.5, box.value());
 
   box.setValue(3.5);
-  EXPECT_EQ(QVariant(3.5), model.value(KEY));
-  model.setValue(KEY, 1.5);
+  EXPECT_EQ(QVariant(3.5), model.value(OPTIONS_KEY));
+  model.setValue(OPTIONS_KEY, 1.5);
   EXPECT_EQ(1.5, box.value());
 }
 
 TEST_F(BoundSettingBindingTest, ComboBoxIsFilledFromEnumerationTextsNumberedFromZero)
 {
   const QMap<int, QString> texts{{2, "Two"}, {0, "Zero"}, {1, "One"}};
-  BoundIntegerSetting setting(nullptr, model, KEY, MetaData::makeEnumeration(1, texts, "Mode tip", Settings::STANDARD));
+  BoundIntegerSetting setting(nullptr, model, OPTIONS_KEY, MetaData::makeEnumeration(1, texts, "Mode tip", Settings::STANDARD));
   QComboBox combo;
   combo.addItem("old");
   setting.bindTo(&combo);
@@ -261,8 +261,8 @@ TEST_F(BoundSettingBindingTest, ComboBoxIsFilledFromEnumerationTextsNumberedFrom
   EXPECT_EQ("Mode tip", combo.toolTip());
 
   combo.setCurrentIndex(2);
-  EXPECT_EQ(QVariant(2), model.value(KEY));
-  model.setValue(KEY, 0);
+  EXPECT_EQ(QVariant(2), model.value(OPTIONS_KEY));
+  model.setValue(OPTIONS_KEY, 0);
   EXPECT_EQ(0, combo.currentIndex());
 }
 
@@ -281,7 +281,7 @@ TEST_F(BoundSettingBindingTest, ComboBoxThatCannotBeFilledKeepsItsItemsAndSaysWh
   for (const auto& testCase : cases)
   {
     SettingsModel local;
-    BoundIntegerSetting setting(nullptr, local, KEY, testCase.metaData);
+    BoundIntegerSetting setting(nullptr, local, OPTIONS_KEY, testCase.metaData);
     QComboBox combo;
     combo.addItems(QStringList() << "kept" << "items");
     kelTest::NotifyCapture capture;
@@ -299,7 +299,7 @@ TEST_F(BoundSettingBindingTest, ComboBoxThatCannotBeFilledKeepsItsItemsAndSaysWh
 
 TEST_F(BoundSettingBindingTest, ComboBoxItemsFlagOffLeavesItemsAndSelectsNothingBeyondThem)
 {
-  BoundIntegerSetting setting(nullptr, model, KEY,
+  BoundIntegerSetting setting(nullptr, model, OPTIONS_KEY,
     MetaData::makeEnumeration(5, QMap<int, QString>{{0, "a"}}, QString(), Settings::STANDARD));
   QComboBox combo;
   combo.addItems(QStringList() << "x" << "y");

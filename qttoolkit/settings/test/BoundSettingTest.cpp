@@ -29,7 +29,7 @@ typedef QMap<QString, QVariant> VariantMap;
 
 namespace {
 
-const QString KEY = "Group/Key";
+const QString GROUP_KEY = "Group/Key";
 
 class BoundSettingTest : public ::testing::Test
 {
@@ -42,7 +42,7 @@ protected:
   /// Starts recording the key's changes.
   void observeKey()
   {
-    model.addObserver(KEY, observer);
+    model.addObserver(GROUP_KEY, observer);
   }
 
   SettingsModel model;
@@ -54,24 +54,24 @@ protected:
 TEST_F(BoundSettingTest, ConstructionWithMetadataDeclaresTheKeyAndCachesItsDefault)
 {
   const MetaData metaData = MetaData::makeInteger(5, "How many", Settings::ADVANCED, 1, 10);
-  BoundIntegerSetting setting(nullptr, model, KEY, metaData);
+  BoundIntegerSetting setting(nullptr, model, GROUP_KEY, metaData);
 
   EXPECT_EQ(5, setting.value());
-  EXPECT_EQ(QVariant(5), model.value(KEY));
+  EXPECT_EQ(QVariant(5), model.value(GROUP_KEY));
   MetaData declared;
-  ASSERT_EQ(0, model.metaData(KEY, declared));
+  ASSERT_EQ(0, model.metaData(GROUP_KEY, declared));
   EXPECT_EQ(metaData, declared);
   EXPECT_EQ(&model, &setting.settings());
-  EXPECT_EQ(KEY, setting.variableName());
+  EXPECT_EQ(GROUP_KEY, setting.variableName());
 }
 
 TEST_F(BoundSettingTest, ConstructionKeepsAStoredValueAndTakesTheDefaultForAnEmptyKey)
 {
-  model.setValue(KEY, 8);
+  model.setValue(GROUP_KEY, 8);
   model.setValue("Group/Empty", QVariant());
   const MetaData metaData = MetaData::makeInteger(5, QString(), Settings::STANDARD, QVariant(), QVariant());
 
-  BoundIntegerSetting stored(nullptr, model, KEY, metaData);
+  BoundIntegerSetting stored(nullptr, model, GROUP_KEY, metaData);
   // The settings report the default to the key's observers while the setting reads it.
   BoundIntegerSetting empty(nullptr, model, "Group/Empty", metaData);
 
@@ -98,7 +98,7 @@ TEST_F(BoundSettingTest, ConstructionWithoutMetadataReadsAMissingKeyAsTheEmptyVa
 
 TEST_F(BoundSettingTest, SettingTheCachedValueWritesAndEmitsNothing)
 {
-  BoundStringSetting setting(nullptr, model, KEY, MetaData::makeString("same", QString(), Settings::STANDARD));
+  BoundStringSetting setting(nullptr, model, GROUP_KEY, MetaData::makeString("same", QString(), Settings::STANDARD));
   observeKey();
   QSignalSpy changed(&setting, &BoundStringSetting::valueChanged);
 
@@ -110,14 +110,14 @@ TEST_F(BoundSettingTest, SettingTheCachedValueWritesAndEmitsNothing)
 
 TEST_F(BoundSettingTest, ANewValueIsWrittenOnceAndAnnouncedByEverySettingOfTheKey)
 {
-  BoundIntegerSetting first(nullptr, model, KEY, MetaData::makeInteger(1, QString(), Settings::STANDARD, QVariant(), QVariant()));
-  BoundIntegerSetting second(nullptr, model, KEY);
+  BoundIntegerSetting first(nullptr, model, GROUP_KEY, MetaData::makeInteger(1, QString(), Settings::STANDARD, QVariant(), QVariant()));
+  BoundIntegerSetting second(nullptr, model, GROUP_KEY);
   observeKey();
   QSignalSpy firstChanged(&first, &BoundIntegerSetting::valueChanged);
   QSignalSpy secondChanged(&second, &BoundIntegerSetting::valueChanged);
   // The announcement follows the settings' change notice: the key already holds the value.
   QVariant storedWhenAnnounced;
-  QObject::connect(&first, &BoundIntegerSetting::valueChanged, [&] { storedWhenAnnounced = model.value(KEY); });
+  QObject::connect(&first, &BoundIntegerSetting::valueChanged, [&] { storedWhenAnnounced = model.value(GROUP_KEY); });
 
   first.setValue(3);
 
@@ -130,7 +130,7 @@ TEST_F(BoundSettingTest, ANewValueIsWrittenOnceAndAnnouncedByEverySettingOfTheKe
   EXPECT_EQ(3, second.value());
 
   // Any other writer of the key is heard the same way.
-  model.setValue(KEY, 4);
+  model.setValue(GROUP_KEY, 4);
   EXPECT_EQ(4, first.value());
   EXPECT_EQ(2, secondChanged.count());
 }
@@ -174,14 +174,14 @@ TEST_F(BoundSettingTest, EveryTypeConvertsReportedValuesAndAnnouncesOnlyChanges)
 TEST_F(BoundSettingTest, NaNCacheIsRewrittenOnEverySetAndAnnouncedOnEveryNotice)
 {
   const double nan = std::nan("");
-  BoundDoubleSetting setting(nullptr, model, KEY, MetaData::makeDouble(nan, QString(), Settings::STANDARD, QVariant(), QVariant(), 2));
+  BoundDoubleSetting setting(nullptr, model, GROUP_KEY, MetaData::makeDouble(nan, QString(), Settings::STANDARD, QVariant(), QVariant(), 2));
   ASSERT_TRUE(std::isnan(setting.value()));
   observeKey();
   QSignalSpy changed(&setting, &BoundDoubleSetting::valueChanged);
 
   setting.setValue(nan);
   setting.setValue(nan);
-  model.setValue(KEY, nan);
+  model.setValue(GROUP_KEY, nan);
 
   EXPECT_EQ(3u, observer->changes.size());
   EXPECT_EQ(3, changed.count());
@@ -189,31 +189,31 @@ TEST_F(BoundSettingTest, NaNCacheIsRewrittenOnEverySetAndAnnouncedOnEveryNotice)
 
 TEST_F(BoundSettingTest, ColorIsStoredAsUnsignedRgbaAndReadBackFromText)
 {
-  BoundColorSetting setting(nullptr, model, KEY);
+  BoundColorSetting setting(nullptr, model, GROUP_KEY);
   const QColor halfRed(255, 0, 0, 128);
 
   setting.setValue(halfRed);
-  EXPECT_EQ(QMetaType::UInt, model.value(KEY).userType());
-  EXPECT_EQ(halfRed.rgba(), model.value(KEY).toUInt());
+  EXPECT_EQ(QMetaType::UInt, model.value(GROUP_KEY).userType());
+  EXPECT_EQ(halfRed.rgba(), model.value(GROUP_KEY).toUInt());
   EXPECT_EQ(halfRed, setting.value());
 
   // A settings file gives the number back as text.
-  model.setValue(KEY, QString::number(QColor(0, 0, 255).rgba()));
+  model.setValue(GROUP_KEY, QString::number(QColor(0, 0, 255).rgba()));
   EXPECT_EQ(QColor(0, 0, 255), setting.value());
 
   const QVariant unusable[] = {QVariant("not a number"), QVariant(QSize(1, 2)), QVariant()};
   for (const QVariant& value : unusable)
   {
-    model.setValue(KEY, QColor(0, 0, 255).rgba());
-    model.setValue(KEY, value);
+    model.setValue(GROUP_KEY, QColor(0, 0, 255).rgba());
+    model.setValue(GROUP_KEY, value);
     EXPECT_EQ(QColor(0, 0, 0, 0), setting.value()) << value.typeName();
   }
 }
 
 TEST_F(BoundSettingTest, MergeValuesWritesTheCachedMapWithTheEntriesReplaced)
 {
-  BoundVariantMapSetting setting(nullptr, model, KEY);
-  model.setValue(KEY, VariantMap{{"keep", 1}, {"replace", 2}});
+  BoundVariantMapSetting setting(nullptr, model, GROUP_KEY);
+  model.setValue(GROUP_KEY, VariantMap{{"keep", 1}, {"replace", 2}});
   QSignalSpy changed(&setting, &BoundVariantMapSetting::valueChanged);
 
   setting.mergeValues(VariantMap());
@@ -223,7 +223,7 @@ TEST_F(BoundSettingTest, MergeValuesWritesTheCachedMapWithTheEntriesReplaced)
   setting.mergeValues(VariantMap{{"replace", 3}, {"add", 4}});
   ASSERT_EQ(1, changed.count());
   EXPECT_EQ((VariantMap{{"keep", 1}, {"replace", 3}, {"add", 4}}), setting.value());
-  EXPECT_EQ(QVariant(setting.value()), model.value(KEY));
+  EXPECT_EQ(QVariant(setting.value()), model.value(GROUP_KEY));
 }
 
 TEST_F(BoundSettingTest, WorksThroughASettingsGroupAndStopsListeningWhenDestroyed)

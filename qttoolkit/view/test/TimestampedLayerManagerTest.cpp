@@ -29,7 +29,7 @@ using Changes = std::vector<Change>;
 const std::string DEFAULT_GROUP = "DEFAULT_TIME_GROUP_KEY";
 
 /// 1 January 2020 at the hour (fractions allowed), UTC.
-TimeStamp at(double hour)
+TimeStamp atHour(double hour)
 {
   return TimeStamp(2020, Seconds(hour * 3600.0));
 }
@@ -89,7 +89,7 @@ protected:
   {
     osg::setNotifyHandler(sceneMessages.get());
     mapNode = new osgEarth::MapNode(map.get());
-    clock.setTime(at(11.5));
+    clock.setTime(atHour(11.5));
   }
 
   ~TimestampedLayerManagerTest() override
@@ -154,10 +154,10 @@ TEST_F(TimestampedLayerManagerTest, LeavesUntimedLayersAndOtherLayerKindsAlone)
   map->addLayer(elevation.get());
   add(10);
 
-  clock.setTime(at(9));
+  clock.setTime(atHour(9));
   manager->setTimingActive(false);
   manager->setTimingActive(true);
-  clock.setTime(at(10.5));
+  clock.setTime(atHour(10.5));
 
   EXPECT_EQ("plain 10:00", shown(*map));
   EXPECT_TRUE(elevation->getVisible());
@@ -178,12 +178,12 @@ TEST_F(TimestampedLayerManagerTest, ReadsTimeAndGroupFromConfigurationOrUserValu
     std::string expectedGroup;
   };
   const Case cases[] = {
-    {timeText(10), "", "", "", at(10), DEFAULT_GROUP},
-    {"", timeText(10), "", "radar", at(10), "radar"},
-    {"", "", timeText(10), " radar\t", at(10), "radar"},
-    {" " + timeText(10) + " \n", "", "", "", at(10), DEFAULT_GROUP},
-    {timeText(10), timeText(11), timeText(12), "", at(10), DEFAULT_GROUP},
-    {"", timeText(11), timeText(12), "", at(11), DEFAULT_GROUP},
+    {timeText(10), "", "", "", atHour(10), DEFAULT_GROUP},
+    {"", timeText(10), "", "radar", atHour(10), "radar"},
+    {"", "", timeText(10), " radar\t", atHour(10), "radar"},
+    {" " + timeText(10) + " \n", "", "", "", atHour(10), DEFAULT_GROUP},
+    {timeText(10), timeText(11), timeText(12), "", atHour(10), DEFAULT_GROUP},
+    {"", timeText(11), timeText(12), "", atHour(11), DEFAULT_GROUP},
     {"", "", "", "radar", INFINITE_TIME_STAMP, ""},
   };
   makeManager(nullptr);
@@ -222,7 +222,7 @@ TEST_F(TimestampedLayerManagerTest, ShowsTheLatestLayerAtOrBeforeTheClock)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.hour);
-    clock.setTime(at(c.hour));
+    clock.setTime(atHour(c.hour));
     EXPECT_EQ(c.expected, shown(*map));
     EXPECT_EQ(c.expected, current());
   }
@@ -249,7 +249,7 @@ TEST_F(TimestampedLayerManagerTest, SwitchesGroupsIndependently)
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.hour);
-    clock.setTime(at(c.hour));
+    clock.setTime(atHour(c.hour));
     EXPECT_EQ(c.shown, shown(*map));
     EXPECT_EQ(c.defaultCurrent, current());
     EXPECT_EQ(c.radarCurrent, current("radar"));
@@ -264,10 +264,10 @@ TEST_F(TimestampedLayerManagerTest, UserHiddenLayerStaysHiddenAndGetsItsVisibili
 
   EXPECT_EQ("", shown(*map));
   EXPECT_EQ("11:00", current());
-  clock.setTime(at(10.5));
+  clock.setTime(atHour(10.5));
   EXPECT_EQ("10:00", shown(*map));
 
-  clock.setTime(at(11.5));
+  clock.setTime(atHour(11.5));
   manager->setTimingActive(false);
   EXPECT_EQ("10:00", shown(*map));
 }
@@ -292,7 +292,7 @@ TEST_F(TimestampedLayerManagerTest, SwitchingTimingOffAndOnShowsTheSameCurrentLa
 
   // The clock keeps moving while timing is off; switching it on shows the layer of the latest time.
   manager->setTimingActive(false);
-  clock.setTime(at(12.5));
+  clock.setTime(atHour(12.5));
   EXPECT_EQ("10:00 11:00 12:00", shown(*map));
   manager->setTimingActive(true);
   EXPECT_EQ("12:00", shown(*map));
@@ -352,18 +352,18 @@ TEST_F(TimestampedLayerManagerTest, RemovedHiddenLayerLeavesWithItsOwnVisibility
 
 TEST_F(TimestampedLayerManagerTest, RemovingTheLastLayerOfAGroupRemovesTheGroup)
 {
-  clock.setTime(at(9));
+  clock.setTime(atHour(9));
   attach();
   const LayerPtr layer = add(10, 0, "radar");
   changes.clear();
   // Before a group's first layer every update is announced.
-  clock.setTime(at(9.25));
+  clock.setTime(atHour(9.25));
   EXPECT_EQ((Changes{{"", ""}}), changes);
 
   map->removeLayer(layer.get());
   changes.clear();
-  clock.setTime(at(9.5));
-  clock.setTime(at(10.5));
+  clock.setTime(atHour(9.5));
+  clock.setTime(atHour(10.5));
   EXPECT_EQ(Changes(), changes);
   EXPECT_EQ("", current("radar"));
 }
@@ -386,7 +386,7 @@ TEST_F(TimestampedLayerManagerTest, RemovingWhileTimingIsOffLeavesTheEntryUntilT
   manager->setTimingActive(true);
   EXPECT_EQ("", current());
   EXPECT_EQ("", shown(*map));
-  clock.setTime(at(12.5));
+  clock.setTime(atHour(12.5));
   EXPECT_EQ("12:00", shown(*map));
 }
 
@@ -410,7 +410,7 @@ TEST_F(TimestampedLayerManagerTest, DeletedLayerDoesNotCountForANewLayerAtItsAdd
 
 TEST_F(TimestampedLayerManagerTest, SignalNamesTheNewAndTheGroupsFormerCurrentLayer)
 {
-  clock.setTime(at(9));
+  clock.setTime(atHour(9));
   attach();
   add(10);
   add(11);
@@ -430,7 +430,7 @@ TEST_F(TimestampedLayerManagerTest, SignalNamesTheNewAndTheGroupsFormerCurrentLa
   {
     SCOPED_TRACE(step.hour);
     changes.clear();
-    clock.setTime(at(step.hour));
+    clock.setTime(atHour(step.hour));
     EXPECT_EQ(step.expected, changes);
   }
 }
@@ -504,7 +504,7 @@ TEST_F(TimestampedLayerManagerTest, DestructionGivesVisibilityBackAndLeavesAMapT
   manager.reset();
   EXPECT_EQ("10:00 11:00", shown(*map));
   add(12);
-  clock.setTime(at(10.5));
+  clock.setTime(atHour(10.5));
   EXPECT_EQ("10:00 11:00 12:00", shown(*map));
 }
 

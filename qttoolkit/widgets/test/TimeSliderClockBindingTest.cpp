@@ -14,7 +14,7 @@ using kelQt::TimeSliderClockBinding;
 
 const int YEAR = 2020;
 
-TimeStamp at(double seconds)
+TimeStamp clockTime(double seconds)
 {
   return TimeStamp(YEAR, Seconds(seconds));
 }
@@ -34,8 +34,8 @@ protected:
   {
     slider->setRange(0, 10000);
     slider->setPageStep(100);
-    clock.setStartTime(at(0));
-    clock.setEndTime(at(100));
+    clock.setStartTime(clockTime(0));
+    clock.setEndTime(clockTime(100));
   }
 
   /// The binding is the slider's child and goes with it.
@@ -55,12 +55,12 @@ TEST_F(TimeSliderClockBindingTest, MapsClockTimeToPositionAndPositionToClockTime
   bind(TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER, &clock);
   QSignalSpy moves(slider.get(), &QSlider::valueChanged);
 
-  clock.setTime(at(25));
+  clock.setTime(clockTime(25));
   EXPECT_EQ(2500, slider->value());
   EXPECT_EQ(0, moves.count());
 
   slider->setValue(7500);
-  EXPECT_EQ(at(75), clock.ClockImpl::currentTime());
+  EXPECT_EQ(clockTime(75), clock.ClockImpl::currentTime());
   EXPECT_EQ(7500, slider->value());
   // Only the user's move was announced, not the placement that followed the clock's report.
   EXPECT_EQ(1, moves.count());
@@ -76,21 +76,21 @@ TEST_F(TimeSliderClockBindingTest, LeavesSliderAloneWhileTheSpanIsOpen)
 
 TEST_F(TimeSliderClockBindingTest, StartEqualToEndMovesNeitherSliderNorClock)
 {
-  clock.setEndTime(at(0));
+  clock.setEndTime(clockTime(0));
   slider->setValue(1234);
   bind(TimeSliderClockBinding::DISABLE_SLIDER, &clock);
   EXPECT_EQ(1234, slider->value());
   slider->setValue(9000);
-  EXPECT_EQ(at(0), clock.currentTime());
+  EXPECT_EQ(clockTime(0), clock.currentTime());
 }
 
 TEST_F(TimeSliderClockBindingTest, SliderWithoutRangeDoesNotMoveTheClock)
 {
   slider->setRange(5, 5);
   TimeSliderClockBinding* binding = bind(TimeSliderClockBinding::DISABLE_SLIDER, &clock);
-  clock.setTime(at(40));
+  clock.setTime(clockTime(40));
   ASSERT_TRUE(QMetaObject::invokeMethod(binding, "valueChanged_", Q_ARG(int, 5)));
-  EXPECT_EQ(at(40), clock.currentTime());
+  EXPECT_EQ(clockTime(40), clock.currentTime());
   EXPECT_EQ(5, slider->value());
 }
 
@@ -104,7 +104,7 @@ TEST_F(TimeSliderClockBindingTest, TimesOutsideTheSpanPinTheSliderToItsEnds)
   } cases[] = {{-25.0, 0}, {-1.0e12, 0}, {1.0e12, 10000}, {50.0, 5000}};
   for (const auto& c : cases)
   {
-    clock.placed = std::make_unique<TimeStamp>(at(c.seconds));
+    clock.placed = std::make_unique<TimeStamp>(clockTime(c.seconds));
     binding->bindClock(&clock);
     EXPECT_EQ(c.position, slider->value()) << c.seconds;
   }
@@ -167,7 +167,7 @@ TEST_F(TimeSliderClockBindingTest, StopsFollowingTheClockWhenUnboundOrDestroyed)
 {
   TimeSliderClockBinding* binding = bind(TimeSliderClockBinding::HIDE_SLIDER, &clock);
   binding->unbindClock();
-  clock.setTime(at(60));
+  clock.setTime(clockTime(60));
   EXPECT_EQ(0, slider->value());
   clock.setControlsDisabled(true);
   EXPECT_FALSE(slider->isHidden());
@@ -176,8 +176,8 @@ TEST_F(TimeSliderClockBindingTest, StopsFollowingTheClockWhenUnboundOrDestroyed)
   EXPECT_TRUE(slider->isHidden());
   slider.reset();
   clock.setControlsDisabled(false);
-  clock.setTime(at(10));
-  EXPECT_EQ(at(10), clock.currentTime());
+  clock.setTime(clockTime(10));
+  EXPECT_EQ(clockTime(10), clock.currentTime());
 }
 
 }

@@ -5,11 +5,13 @@
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiBeamLines.h"
 #include "utils/asilines/AsiGateLines.h"
+#include "core/time/Angle.h"
+#include "utils/asilines/test/AsiTimeFormat.h"
 
 namespace
 {
-constexpr double DEG = 0.017453292519943295;
-constexpr kelCore::TimeFormat SECS = kelCore::TIMEFORMAT_SECONDS;
+using kelCore::DEG2RAD;
+using kelTest::SECS;
 }
 
 TEST(AsiBeamGateLinesTest, BeamTypeNames)
@@ -19,7 +21,7 @@ TEST(AsiBeamGateLinesTest, BeamTypeNames)
   for (int type = 0; type <= 11; ++type)
   {
     std::ostringstream out;
-    saveASIBeamRequired(out, 1, 2, 3.0 * DEG, 2.5 * DEG, type, " ");
+    saveASIBeamRequired(out, 1, 2, 3.0 * DEG2RAD, 2.5 * DEG2RAD, type, " ");
     EXPECT_EQ("# Beam Keywords\nBeamID 1 2\nVertBW 2 3.\nHorzBW 2 2.5\nBeamType 2 \"" + std::string(names[type]) + "\"\n",
       out.str());
   }
@@ -34,9 +36,9 @@ TEST(AsiBeamGateLinesTest, BeamHeaderLines)
   saveASIBeamOriginalID(out, 2, 0, " ");
   saveASIBeamDesc(out, 2, "", " ");
   saveASIBeamDesc(out, 2, "Radar", " ");
-  saveASIBeamOffsets(out, 2, 10.0 * DEG, 0.0, -5.0 * DEG, body, true, " ");
+  saveASIBeamOffsets(out, 2, 10.0 * DEG2RAD, 0.0, -5.0 * DEG2RAD, body, true, " ");
   saveASIBeamOffsets(out, 2, 0.0, 0.0, 0.0, noBody, false, " ");
-  saveASIBeamOffsets(out, 2, 0.0, 1.0 * DEG, 0.0, nullptr, false, " ");
+  saveASIBeamOffsets(out, 2, 0.0, 1.0 * DEG2RAD, 0.0, nullptr, false, " ");
   saveASIAREPSPatterns(out, 2, &patterns, " ");
   saveASIAREPSPatterns(out, 2, nullptr, " ");
   saveASIAREPSPatterns(out, 2, std::string("sea state.areps"), " ");
@@ -77,7 +79,7 @@ TEST(AsiBeamGateLinesTest, AntennaLines)
 TEST(AsiBeamGateLinesTest, BeamDataAndCommands)
 {
   std::ostringstream out;
-  saveASIBeamData(out, 2, 1.5, 45.0 * DEG, -3.0 * DEG, 1000.0, true, SECS, 2024, " ");
+  saveASIBeamData(out, 2, 1.5, 45.0 * DEG2RAD, -3.0 * DEG2RAD, 1000.0, true, SECS, 2024, " ");
   saveASIBeamData(out, 2, 1.5, 0.5, 0.25, 10.0, false, SECS, 2024, " ");
   saveASIBeamOnOffCmd(out, 2, 2.0, true, SECS, 2024, " ");
   saveASIBeamOnOffCmd(out, 2, 3.0, false, SECS, 2024, " ");
@@ -110,13 +112,13 @@ TEST(AsiBeamGateLinesTest, GateLines)
   saveASIGateOriginalID(out, 3, 7, " ");
   saveASIGateDesc(out, 3, "", " ");
   saveASIGateDesc(out, 3, "Gate A", " ");
-  saveASIGateOffsets(out, 3, 0.0, 2.0 * DEG, 0.0, " ");
-  saveASIGateOffsets(out, 3, 1.0 * DEG, 0.0, 3.0 * DEG, " ");
+  saveASIGateOffsets(out, 3, 0.0, 2.0 * DEG2RAD, 0.0, " ");
+  saveASIGateOffsets(out, 3, 1.0 * DEG2RAD, 0.0, 3.0 * DEG2RAD, " ");
   saveASIGateInterpolatePosition(out, 3, false, " ");
   saveASIGateOnOffCmd(out, 3, 1.0, true, SECS, 2024, " ");
   saveASIGateColorCmd(out, 3, 1.0, 0x12345678u, SECS, 2024, " ");
-  saveASIGateData(out, 3, 2.0, 10.0 * DEG, 5.0 * DEG, 0.0, -1.0, 100.0, 200.0, 150.0, true, SECS, 2024, " ");
-  saveASIGateData(out, 3, 2.0, 10.0 * DEG, 5.0 * DEG, 2.0 * DEG, 1.0 * DEG, 100.0, 200.0, 150.0, true, SECS, 2024, " ");
+  saveASIGateData(out, 3, 2.0, 10.0 * DEG2RAD, 5.0 * DEG2RAD, 0.0, -1.0, 100.0, 200.0, 150.0, true, SECS, 2024, " ");
+  saveASIGateData(out, 3, 2.0, 10.0 * DEG2RAD, 5.0 * DEG2RAD, 2.0 * DEG2RAD, 1.0 * DEG2RAD, 100.0, 200.0, 150.0, true, SECS, 2024, " ");
   EXPECT_EQ("OriginalID 3 7\n"
             "GateDesc 3 \"Gate A\" \n"
             "GateElevOffset 3 2.\n"

@@ -5,10 +5,11 @@
 #include "testing/StreamCapture.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/test/AsiTimeFormat.h"
 
 namespace
 {
-constexpr kelCore::TimeFormat SECS = kelCore::TIMEFORMAT_SECONDS;
+using kelTest::SECS;
 
 /// A row at time 5 with the given cells.
 DataTableRowT makeRow(std::initializer_list<std::pair<uint64_t, DataTableCell*>> cells)

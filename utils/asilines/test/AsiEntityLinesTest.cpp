@@ -4,11 +4,13 @@
 
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiEntityLines.h"
+#include "core/time/Angle.h"
+#include "utils/asilines/test/AsiTimeFormat.h"
 
 namespace
 {
-constexpr double DEG = 0.017453292519943295;
-constexpr kelCore::TimeFormat SECS = kelCore::TIMEFORMAT_SECONDS;
+using kelCore::DEG2RAD;
+using kelTest::SECS;
 }
 
 TEST(AsiEntityLinesTest, LineOfBearingLines)
@@ -19,7 +21,7 @@ TEST(AsiEntityLinesTest, LineOfBearingLines)
   saveASILOBRequired(out, 1, 7, 3, "X", " ");
   saveASILOBOriginalID(out, 5, 55, " ");
   saveASILOBDrawStyle(out, 5, 1.25, 0xff0000ffu, 0x1u, 0xf0f0, 0x00ff, 3, SECS, 2024, " ");
-  saveASILOBData(out, 5, 2.0, 90.0 * DEG, 1.0 * DEG, 5000.0, true, SECS, 2024, " ");
+  saveASILOBData(out, 5, 2.0, 90.0 * DEG2RAD, 1.0 * DEG2RAD, 5000.0, true, SECS, 2024, " ");
   EXPECT_EQ("# LOB Keywords\nLOBID 1 5\nLOBType 5 \"RELATIVE\"\nLOBDesc 5 \"\"\n"
             "# LOB Keywords\nLOBID 1 6\nLOBType 6 \"ABSOLUTE\"\nLOBDesc 6 \"Bearing\"\n"
             "# LOB Keywords\nLOBID 1 7\nLOBType 7 \"UNKNOWN\"\nLOBDesc 7 \"X\"\n"
@@ -48,7 +50,7 @@ TEST(AsiEntityLinesTest, LaserLines)
   saveASILaser(out, 9, 1, "Laser 1", kelCore::COORD_SYS_LLA, true, "");
   saveASILaser(out, 9, 1, "Laser 1", kelCore::COORD_SYS_ECEF, true, " ");
   saveASILaserOriginalID(out, 9, 0, " ");
-  saveASILaserOrientation(out, 9, 1.0, 90.0 * DEG, 10.0 * DEG, 0.0, true, SECS, 2024, " ");
+  saveASILaserOrientation(out, 9, 1.0, 90.0 * DEG2RAD, 10.0 * DEG2RAD, 0.0, true, SECS, 2024, " ");
   saveASILaserWidth(out, 9, 1.0, 3, SECS, 2024, " ");
   saveASILaserOnOff(out, 9, 1.0, true, SECS, 2024, " ");
   saveASILaserMaxRange(out, 9, 1.0, 12345.678, SECS, 2024, " ");

@@ -8,10 +8,11 @@
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiFieldText.h"
 #include "utils/asilines/AsiPlatformLines.h"
+#include "core/time/Angle.h"
 
 namespace
 {
-constexpr double DEG = 0.017453292519943295;
+using kelCore::DEG2RAD;
 }
 
 TEST(AsiPlatformLinesTest, RequiredLines)
@@ -39,7 +40,7 @@ TEST(AsiPlatformLinesTest, HeaderLines)
   saveASIPlatformVerticalDatum(out, 4, kelCore::VERTDATUM_USER, 3.0, " ");
   saveASIPlatformVerticalDatum(out, 4, kelCore::VERTDATUM_WGS84, 3.0, " ");
   saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_WMM, 1.0, " ");
-  saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_USER, 370.0 * DEG, " ");
+  saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_USER, 370.0 * DEG2RAD, " ");
   saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_TRUE, 1.0, " ");
   saveASIPlatformRCS(out, 4, "", " ");
   saveASIPlatformRCS(out, 4, "ship.rcs", " ");
@@ -69,8 +70,8 @@ TEST(AsiPlatformLinesTest, OneAttachedOverlayLine)
 TEST(AsiPlatformLinesTest, CoordinateFrameLines)
 {
   std::ostringstream lla;
-  saveASIPlatformCoordFrame(lla, 5, 45.0 * DEG, 200.0 * DEG, 10.0, kelCore::COORD_SYS_LLA, 500.0, 1.5, 2.0,
-    -10.0 * DEG, " ");
+  saveASIPlatformCoordFrame(lla, 5, 45.0 * DEG2RAD, 200.0 * DEG2RAD, 10.0, kelCore::COORD_SYS_LLA, 500.0, 1.5, 2.0,
+    -10.0 * DEG2RAD, " ");
   EXPECT_EQ("PlatformRefLLA 5 45. -160. 10.\nPlatformCoordSystem 5 \"LLA\"\nPlatformTangentPlaneOffset 5 1.5 2. 350.\n",
     lla.str());
   std::ostringstream eci;
@@ -82,11 +83,11 @@ TEST(AsiPlatformLinesTest, CoordinateFrameLines)
 
 TEST(AsiPlatformLinesTest, DataLineForms)
 {
-  const double position[] = {30.0 * DEG, -60.0 * DEG, 100.5};
-  const double full[] = {90.0 * DEG, 10.0 * DEG, 5.0 * DEG};
-  const double yawOnly[] = {90.0 * DEG, 0.0, 0.0};
-  const double yawPitch[] = {90.0 * DEG, 10.0 * DEG, 0.0};
-  const double pitchOnly[] = {0.0, 10.0 * DEG, 0.0};
+  const double position[] = {30.0 * DEG2RAD, -60.0 * DEG2RAD, 100.5};
+  const double full[] = {90.0 * DEG2RAD, 10.0 * DEG2RAD, 5.0 * DEG2RAD};
+  const double yawOnly[] = {90.0 * DEG2RAD, 0.0, 0.0};
+  const double yawPitch[] = {90.0 * DEG2RAD, 10.0 * DEG2RAD, 0.0};
+  const double pitchOnly[] = {0.0, 10.0 * DEG2RAD, 0.0};
   const double velocity[] = {1.0, 2.0, 3.5};
   const double noVelocity[] = {-1.0, -1.0, -1.0};
   const struct

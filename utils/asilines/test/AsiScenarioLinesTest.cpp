@@ -5,17 +5,18 @@
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiScenarioLines.h"
 #include "core/time/Calendar.h"
+#include "core/time/Angle.h"
 
 namespace
 {
-constexpr double DEG = 0.017453292519943295;
+using kelCore::DEG2RAD;
 }
 
 TEST(AsiScenarioLinesTest, ScenarioHeaderLines)
 {
   std::ostringstream out;
-  saveASIScenarioRequired(out, 30.5 * DEG, 190.0 * DEG, 12.25, kelCore::COORD_SYS_LLA, 2024, 100.0, 10.0, -2.5,
-    -90.0 * DEG, " ", 24);
+  saveASIScenarioRequired(out, 30.5 * DEG2RAD, 190.0 * DEG2RAD, 12.25, kelCore::COORD_SYS_LLA, 2024, 100.0, 10.0, -2.5,
+    -90.0 * DEG2RAD, " ", 24);
   EXPECT_EQ("# ORVANE ASCII Scenario Input (ASI) File Format\n\n# Scenario Initialization Keywords\n"
             "Version 24\n"
             "RefLLA 30.5 -170. 12.25\n"
@@ -56,14 +57,14 @@ TEST(AsiScenarioLinesTest, ReferenceYearBefore1901IsReplacedWithWarning)
 TEST(AsiScenarioLinesTest, ScenarioLevelLines)
 {
   std::ostringstream out;
-  saveASIScenarioWinds(out, -90.0 * DEG, 5.5, " ");
+  saveASIScenarioWinds(out, -90.0 * DEG2RAD, 5.5, " ");
   saveASIClassification(out, "UNCLASSIFIED", 0x8000ff00, " ");
   saveASIClassification(out, "", 0x8000ff00, " ");
   saveASIScenarioInfo(out, "Kepler propagation", " ");
   saveASIScenarioInfo(out, "", " ");
   saveASIDegreeAngles(out, true, " ");
   saveASIDegreeAngles(out, false, " ");
-  saveASIMagneticVariance(out, kelCore::MAGVAR_USER, -10.0 * DEG, " ");
+  saveASIMagneticVariance(out, kelCore::MAGVAR_USER, -10.0 * DEG2RAD, " ");
   saveASIMagneticVariance(out, kelCore::MAGVAR_WMM, 1.0, " ");
   saveASIMagneticVariance(out, kelCore::MAGVAR_TRUE, 1.0, " ");
   saveASIVerticalDatum(out, kelCore::VERTDATUM_USER, 12.5, " ");

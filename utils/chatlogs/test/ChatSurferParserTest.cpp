@@ -8,18 +8,18 @@ namespace {
 using ChatParserLib::ChatMessage;
 using ChatParserLib::ChatSurferParser;
 
-struct Parsed
+struct ParsedLog
 {
   int result;
   std::vector<ChatMessage> messages;
   std::string report;
 };
 
-Parsed parse(const std::string& log)
+ParsedLog parseLog(const std::string& log)
 {
   kelTest::ScratchDirectory scratch;
   std::fstream in(scratch.write("chat.csv", log), std::ios::in);
-  Parsed parsed;
+  ParsedLog parsed;
   std::stringstream report;
   parsed.result = ChatSurferParser().parseData(in, parsed.messages, report);
   parsed.report = report.str();
@@ -34,14 +34,14 @@ std::string describe(const ChatMessage& message)
 
 TEST(ChatSurferParserTest, ReadsTheThreeLayouts)
 {
-  const Parsed parsed = parse("2010-05-06T07:08:09.5Z,dom,lobby,bob,hello, world\n"
-                              "TIMESTAMP,TIMEZONE,DOMAIN,ROOM,SENDER,MESSAGE\n"
-                              "2010-01-02 03:04:05.6,gmt,d1,r1,amy,\"quoted, with commas\"\n"
-                              "single\n"
-                              "TIMESTAMP,DOMAIN\n"
-                              "2010-01-02 03:04:05.6,GMT,d1,r1,amy,still one\n"
-                              "CLASSIFICATION,DOMAIN,ROOM NAME,SENDER,MESSAGE,TIMESTAMP\n"
-                              "U,dom,lobby,bob,hello,again,2010-05-06T07:08:09.5Z\n");
+  const ParsedLog parsed = parseLog("2010-05-06T07:08:09.5Z,dom,lobby,bob,hello, world\n"
+                                    "TIMESTAMP,TIMEZONE,DOMAIN,ROOM,SENDER,MESSAGE\n"
+                                    "2010-01-02 03:04:05.6,gmt,d1,r1,amy,\"quoted, with commas\"\n"
+                                    "single\n"
+                                    "TIMESTAMP,DOMAIN\n"
+                                    "2010-01-02 03:04:05.6,GMT,d1,r1,amy,still one\n"
+                                    "CLASSIFICATION,DOMAIN,ROOM NAME,SENDER,MESSAGE,TIMESTAMP\n"
+                                    "U,dom,lobby,bob,hello,again,2010-05-06T07:08:09.5Z\n");
   EXPECT_EQ(0, parsed.result);
   EXPECT_EQ("", parsed.report);
   ASSERT_EQ(4u, parsed.messages.size());
@@ -54,14 +54,14 @@ TEST(ChatSurferParserTest, ReadsTheThreeLayouts)
 
 TEST(ChatSurferParserTest, BadLinesAreReportedAndTheLastCodeIsKept)
 {
-  const Parsed parsed = parse("\n"
-                              "2010-05-06T07:08:09.5Z,dom,,bob,hi\n"
-                              "2010-05-06 07:08:09,dom,lobby,bob,hi\n"
-                              "badTtimeZ,dom,lobby,bob,hi\n"
-                              "TIMESTAMP,TIMEZONE,DOMAIN,ROOM,SENDER,MESSAGE\n"
-                              "2010-01-02 03:04:05,UTC,d,r,s,m\n"
-                              "2010-01-02 03:04:05,GMT,d,r,s\n"
-                              "2010-01-02 03:04:05,GMT,d,r,s,kept\n");
+  const ParsedLog parsed = parseLog("\n"
+                                    "2010-05-06T07:08:09.5Z,dom,,bob,hi\n"
+                                    "2010-05-06 07:08:09,dom,lobby,bob,hi\n"
+                                    "badTtimeZ,dom,lobby,bob,hi\n"
+                                    "TIMESTAMP,TIMEZONE,DOMAIN,ROOM,SENDER,MESSAGE\n"
+                                    "2010-01-02 03:04:05,UTC,d,r,s,m\n"
+                                    "2010-01-02 03:04:05,GMT,d,r,s\n"
+                                    "2010-01-02 03:04:05,GMT,d,r,s,kept\n");
   EXPECT_EQ(-1, parsed.result);
   ASSERT_EQ(1u, parsed.messages.size());
   EXPECT_EQ("kept", parsed.messages[0].message);

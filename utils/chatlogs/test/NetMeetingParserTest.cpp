@@ -8,20 +8,20 @@ namespace {
 using ChatParserLib::ChatMessage;
 using ChatParserLib::NetMeetingParser;
 
-struct Parsed
+struct ParsedPage
 {
   int result;
   std::vector<std::string> messages;
   std::string report;
 };
 
-Parsed parse(const std::string& page)
+ParsedPage parsePage(const std::string& page)
 {
   kelTest::ScratchDirectory scratch;
   std::fstream in(scratch.write("chat.htm", page), std::ios::in);
   std::vector<ChatMessage> messages;
   std::stringstream report;
-  Parsed parsed;
+  ParsedPage parsed;
   parsed.result = NetMeetingParser().parseData(in, messages, report);
   for (const ChatMessage& message : messages)
     parsed.messages.push_back(message.sender + "|" + message.message + "|" + std::to_string(message.time.referenceYear())
@@ -42,7 +42,7 @@ std::string row(const std::string& date, const std::string& time, const std::str
 
 TEST(NetMeetingParserTest, ReadsTheRowsOfTheBodyTable)
 {
-  const Parsed parsed = parse(page(row("01/02/2003", "1:02:03 PM") + row("1-2-2003", "12:00:00 AM", "<B>bold</B>")
+  const ParsedPage parsed = parsePage(page(row("01/02/2003", "1:02:03 PM") + row("1-2-2003", "12:00:00 AM", "<B>bold</B>")
     + "<TR>\n<TD>Amy</TD>\n<TD>01/02/2003</TD>\n<TD>12:00:00 pm</TD>\n<TD>noon</TD>\n</TR>\n"));
   EXPECT_EQ(0, parsed.result) << parsed.report;
   EXPECT_EQ((std::vector<std::string>{"Bob|Hi|2003+133323.000000|", "Bob|<B>bold</B>|2003+86400.000000|",
@@ -72,7 +72,7 @@ TEST(NetMeetingParserTest, BadRowsAreReportedWithTheLastCode)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.rows);
-    const Parsed parsed = parse(page(c.rows + row("01/02/2003", "1:02:03 PM")));
+    const ParsedPage parsed = parsePage(page(c.rows + row("01/02/2003", "1:02:03 PM")));
     EXPECT_EQ(c.result, parsed.result);
     EXPECT_EQ(c.report, parsed.report);
     EXPECT_EQ(1u, parsed.messages.size());
@@ -81,14 +81,14 @@ TEST(NetMeetingParserTest, BadRowsAreReportedWithTheLastCode)
 
 TEST(NetMeetingParserTest, APageWithoutItsBodyTagsIsNotRead)
 {
-  Parsed parsed = parse("<HTML>\n<TABLE>\n" + row("01/02/2003", "1:02:03 PM"));
+  ParsedPage parsed = parsePage("<HTML>\n<TABLE>\n" + row("01/02/2003", "1:02:03 PM"));
   EXPECT_EQ(2, parsed.result);
   EXPECT_EQ("Did not find opening <BODY> tag.\n", parsed.report);
-  parsed = parse("<BODY>\n<TABLE>\n" + row("01/02/2003", "1:02:03 PM") + "</TABLE></BODY>\n");
+  parsed = parsePage("<BODY>\n<TABLE>\n" + row("01/02/2003", "1:02:03 PM") + "</TABLE></BODY>\n");
   EXPECT_EQ(1, parsed.result);
   EXPECT_EQ("Did not find closing </BODY> tag.\n", parsed.report);
   EXPECT_TRUE(parsed.messages.empty());
-  parsed = parse("<body>\n<table>\n<tr><td>Bob</td><td>01/02/2003</td><td>1:02:03 PM</td><td>Hi</td></tr>\n</body>\n");
+  parsed = parsePage("<body>\n<table>\n<tr><td>Bob</td><td>01/02/2003</td><td>1:02:03 PM</td><td>Hi</td></tr>\n</body>\n");
   EXPECT_EQ(0, parsed.result);
   EXPECT_TRUE(parsed.messages.empty());
 }

@@ -7,6 +7,7 @@
 
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/test/StorageModeNames.h"
 
 // Limiting against models: a sequential table keeps its newest rows up to the
 // points limit and drops rows older than the seconds limit; a double-buffered
@@ -16,7 +17,7 @@
 namespace
 {
 
-struct Step
+struct LimitStep
 {
   bool limit;  // false: add a row at the time; true: limit at the time
   double time;
@@ -144,7 +145,7 @@ struct Case
   UTILS::EDataLimitType type;
   unsigned long points;
   double seconds;
-  std::vector<Step> steps;
+  std::vector<LimitStep> steps;
 };
 
 const std::vector<Case>& cases()
@@ -186,7 +187,7 @@ TEST_P(DataTableLimit, LimitingMatchesTheModelOfTheStorageMode)
     GenerationModel generations(limitCase.type, limitCase.points, limitCase.seconds);
     for (size_t i = 0; i < limitCase.steps.size(); ++i)
     {
-      const Step& step = limitCase.steps[i];
+      const LimitStep& step = limitCase.steps[i];
       if (step.limit)
       {
         table.update(step.time, true);
@@ -213,7 +214,7 @@ struct BoundaryCase
   UTILS::EDataLimitType type;
   unsigned long points;
   double seconds;
-  std::vector<Step> steps;
+  std::vector<LimitStep> steps;
   std::vector<double> sequential, doubleBuffered;
 };
 
@@ -257,7 +258,7 @@ TEST_P(DataTableLimit, RowsOnTheLimitsStayOrGoAsTheLimitSays)
     table.setLimitType(boundary.type);
     table.setLimitNumPoints(boundary.points);
     table.setLimitSeconds(boundary.seconds);
-    for (const Step& step : boundary.steps)
+    for (const LimitStep& step : boundary.steps)
     {
       if (step.limit)
         table.update(step.time, true);
@@ -285,12 +286,6 @@ TEST_P(DataTableLimit, LimitingDisabledKeepsEveryRow)
   EXPECT_EQ(5u, table.getNumRows());
 }
 
-std::string storageModeName(const testing::TestParamInfo<unsigned char>& info)
-{
-  const char* const names[] = {"Sequential", "DoubleBufferedDeque", "DoubleBufferedMap"};
-  return names[info.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableLimit, testing::Values(0, 1, 2), storageModeName);
+INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableLimit, testing::Values(0, 1, 2), kelTest::storageModeName);
 
 }

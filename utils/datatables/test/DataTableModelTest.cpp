@@ -7,6 +7,7 @@
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/test/ValueText.h"
+#include "utils/datatables/test/StorageModeNames.h"
 
 // A table in each storage mode is driven through scripts of row insertions
 // (rows that carry all or only some columns, in and out of time order, over
@@ -23,7 +24,7 @@ struct Cell
   double value;
 };
 
-struct Step
+struct ModelStep
 {
   char kind;  // 'a' add a row, 'd' delete a row, 'f' flush, 'c' add a column of doubles
   double time;
@@ -173,7 +174,7 @@ void expectTableMatchesModel(const DataTable& table, const SortedModel& model, c
 struct Script
 {
   const char* name;
-  std::vector<Step> steps;
+  std::vector<ModelStep> steps;
   size_t subTables;  // the table's sub-tables after the last step
 };
 
@@ -217,7 +218,7 @@ TEST_P(DataTableModel, EveryStepMatchesTheSortedModel)
     SortedModel model;
     for (size_t i = 0; i < script.steps.size(); ++i)
     {
-      const Step& step = script.steps[i];
+      const ModelStep& step = script.steps[i];
       const std::string where = std::string(script.name) + ", step " + std::to_string(i);
       switch (step.kind)
       {
@@ -249,12 +250,6 @@ TEST_P(DataTableModel, EveryStepMatchesTheSortedModel)
   }
 }
 
-std::string storageModeName(const testing::TestParamInfo<unsigned char>& info)
-{
-  const char* const names[] = {"Sequential", "DoubleBufferedDeque", "DoubleBufferedMap"};
-  return names[info.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableModel, testing::Values(0, 1, 2), storageModeName);
+INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableModel, testing::Values(0, 1, 2), kelTest::storageModeName);
 
 }

@@ -8,6 +8,7 @@
 
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/test/StorageModeNames.h"
 
 namespace
 {
@@ -411,13 +412,7 @@ TEST_P(DataTableModes, DataBytesAreTheSumOverTheSubTables)
     delete v;
 }
 
-std::string storageModeName(const testing::TestParamInfo<unsigned char>& info)
-{
-  const char* const names[] = {"Sequential", "DoubleBufferedDeque", "DoubleBufferedMap"};
-  return names[info.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableModes, testing::Values(0, 1, 2), storageModeName);
+INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableModes, testing::Values(0, 1, 2), kelTest::storageModeName);
 
 TEST(DataTable, LimitTypesHaveTheirNames)
 {

@@ -6,6 +6,7 @@
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/SubDataTable.h"
 #include "utils/datatables/TimeIndexDBContainer.h"
+#include "utils/datatables/test/StorageModeNames.h"
 
 namespace
 {
@@ -219,13 +220,7 @@ TEST_P(SubDataTableModes, FlushWithVectorsHandsOverTheData)
     delete v;
 }
 
-std::string storageModeName(const testing::TestParamInfo<unsigned char>& info)
-{
-  const char* const names[] = {"Sequential", "DoubleBufferedDeque", "DoubleBufferedMap"};
-  return names[info.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(StorageModes, SubDataTableModes, testing::Values(0, 1, 2), storageModeName);
+INSTANTIATE_TEST_SUITE_P(StorageModes, SubDataTableModes, testing::Values(0, 1, 2), kelTest::storageModeName);
 
 TEST(SubDataTable, AnUnknownStorageModeBecomesTheDequeIndexedMode)
 {

@@ -5,6 +5,7 @@
 #include "testing/StreamCapture.h"
 #include "utils/qt/FileFinder.h"
 #include "utils/qt/test/FileTreeScratch.h"
+#include "utils/qt/test/ReadRecorder.h"
 
 using UTILS::FileFinder;
 
@@ -13,17 +14,7 @@ namespace
 
 using Paths = std::vector<std::string>;
 
-/// Records the real path of every directory read.
-class ReadRecorder : public UTILS::FileFinderCallback
-{
-public:
-  int directoryLoaded(const std::string& realPath) override
-  {
-    read.push_back(realPath);
-    return 0;
-  }
-  Paths read;
-};
+using kelTest::ReadRecorder;
 
 class FileFinderTest : public ::testing::Test
 {

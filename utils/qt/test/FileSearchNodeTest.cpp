@@ -4,6 +4,7 @@
 #include <filesystem>
 #include "utils/qt/FileFinder.h"
 #include "utils/qt/test/FileTreeScratch.h"
+#include "utils/qt/test/ReadRecorder.h"
 
 using UTILS::FileFinder;
 using UTILS::Node;
@@ -13,21 +14,7 @@ namespace
 
 using Paths = std::vector<std::string>;
 
-/// Records every directory read; cancels at the read given by number (0: never).
-class ReadRecorder : public UTILS::FileFinderCallback
-{
-public:
-  explicit ReadRecorder(size_t cancelAt = 0) : cancelAt_(cancelAt) {}
-  int directoryLoaded(const std::string& realPath) override
-  {
-    read.push_back(realPath);
-    return read.size() == cancelAt_ ? 1 : 0;
-  }
-  Paths read;
-
-private:
-  size_t cancelAt_;
-};
+using kelTest::ReadRecorder;
 
 class FileSearchNodeTest : public ::testing::Test
 {

@@ -5,20 +5,14 @@
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
+#include "utils/video/test/QuietLibraries.h"
 #include "utils/video/test/VideoFileProbe.h"
 
 namespace {
 
 using UTILS::VideoWriter;
-
-/// Keeps the encoders' advice on quantisation out of the test log.
-const int quietLibraries = (av_log_set_level(AV_LOG_ERROR), 0);
 
 /// Writes `frames` moving pictures of the writer's input size.
 void writeFrames(VideoWriter& writer, int frames)

@@ -8,7 +8,6 @@
 
 extern "C" {
 #include <libavutil/frame.h>
-#include <libavutil/log.h>
 }
 
 #include "testing/ScratchDirectory.h"
@@ -16,6 +15,7 @@ extern "C" {
 #include "utils/video/PictureData.h"
 #include "utils/video/Pipeline.h"
 #include "utils/video/VideoWriter.h"
+#include "utils/video/test/QuietLibraries.h"
 #include "utils/video/test/VideoFileProbe.h"
 
 namespace {
@@ -23,8 +23,6 @@ namespace {
 using UTILS::PipelineData;
 using UTILS::RgbData;
 using UTILS::YuvData;
-
-const int quietLibraries = (av_log_set_level(AV_LOG_ERROR), 0);
 
 /// Keeps what a stage pushes.
 class CollectingPipe : public UTILS::Pipe

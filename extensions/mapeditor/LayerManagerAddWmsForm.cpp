@@ -10,21 +10,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "extensions/mapeditor/NamedWidget.h"
 
 namespace Orvane { namespace MapEditor {
 
 namespace {
 
-QString translated(const char* text)
+QString trAddWms(const char* text)
 {
   return QCoreApplication::translate("LayerManagerAddWms", text);
-}
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-  widget->setObjectName(QLatin1String(name));
-  return widget;
 }
 
 }
@@ -35,21 +29,21 @@ void Ui_LayerManagerAddWms::setupUi(QDialog* dialog)
     dialog->setObjectName(QStringLiteral("LayerManagerAddWms"));
   dialog->resize(400, 193);
   dialog->setWindowIcon(QIcon(QStringLiteral(":/MapEditor/images/Globe.png")));
-  dialog->setWindowTitle(translated("Add WMS Server"));
+  dialog->setWindowTitle(trAddWms("Add WMS Server"));
   verticalLayout = named(new QVBoxLayout(dialog), "verticalLayout");
   gridLayout = named(new QGridLayout, "gridLayout");
 
-  userProvidedRadio = named(new QRadioButton(translated("User-Provided"), dialog), "userProvidedRadio");
+  userProvidedRadio = named(new QRadioButton(trAddWms("User-Provided"), dialog), "userProvidedRadio");
   userProvidedRadio->setChecked(true);
   gridLayout->addWidget(userProvidedRadio, 0, 0);
   userDefineLineEdit = named(new QLineEdit(dialog), "userDefineLineEdit");
   userDefineLineEdit->setPlaceholderText(QStringLiteral("https://maps.example.com/wms"));
   gridLayout->addWidget(userDefineLineEdit, 0, 1);
-  predefinedRadio = named(new QRadioButton(translated("Predefined"), dialog), "predefinedRadio");
+  predefinedRadio = named(new QRadioButton(trAddWms("Predefined"), dialog), "predefinedRadio");
   gridLayout->addWidget(predefinedRadio, 1, 0);
   predefinedCombo = named(new QComboBox(dialog), "predefinedCombo");
   gridLayout->addWidget(predefinedCombo, 1, 1);
-  descriptionLabel = named(new QLabel(translated("Description from File"), dialog), "descriptionLabel");
+  descriptionLabel = named(new QLabel(trAddWms("Description from File"), dialog), "descriptionLabel");
   descriptionLabel->setEnabled(false);
   descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   descriptionLabel->setWordWrap(true);

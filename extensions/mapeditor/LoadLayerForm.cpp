@@ -21,21 +21,15 @@
 #include <QVBoxLayout>
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
+#include "extensions/mapeditor/NamedWidget.h"
 
 namespace Orvane { namespace MapEditor {
 
 namespace {
 
-QString translated(const char* text)
+QString trLoadLayer(const char* text)
 {
   return QCoreApplication::translate("LoadLayerDialog", text);
-}
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-  widget->setObjectName(QLatin1String(name));
-  return widget;
 }
 
 /// A page of the stack with a form layout.
@@ -292,68 +286,68 @@ void Ui_LoadLayerDialog::setupUi(QDialog* dialog)
 
 void Ui_LoadLayerDialog::retranslateUi(QDialog* dialog)
 {
-  dialog->setWindowTitle(translated("Load Terrain Layer"));
-  layerNameLabel->setText(translated("Name:"));
-  layerDriverLabel->setText(translated("Driver:"));
-  urlRadio->setText(translated("URL:"));
-  fileRadio->setText(translated("File:"));
+  dialog->setWindowTitle(trLoadLayer("Load Terrain Layer"));
+  layerNameLabel->setText(trLoadLayer("Name:"));
+  layerDriverLabel->setText(trLoadLayer("Driver:"));
+  urlRadio->setText(trLoadLayer("URL:"));
+  fileRadio->setText(trLoadLayer("File:"));
   layerFileWidget->setRegistryKey(QStringLiteral("SETTINGS/LastTerrainImageLayerFile"));
   layerFileWidget->setDefaultPath(QStringLiteral("$(ORVANE_DIR)/data/zxTerrain"));
-  loadFilesButton->setText(translated("Load Files..."));
+  loadFilesButton->setText(trLoadLayer("Load Files..."));
   loadFilesButton->setToolTip(QString());
-  cacheGroupBox->setTitle(translated("Cache Settings:"));
-  cacheUsageLabel->setText(translated("Policy:"));
-  cacheUsageComboBox->setToolTip(translated("Cache policy for this layer"));
-  maxAgeLabel->setText(translated("Max Age:"));
-  maxAgeSpinBox->setSuffix(translated(" hrs"));
-  maxAgeSpinBox->setToolTip(translated("Max age to keep layer in cache, in hours"));
-  alphaColorFilterCheckBox->setText(translated("Enable Alpha Color Filter"));
-  alphaColorFilterCheckBox->setToolTip(translated("If checked, the alpha color filter will be configured for this layer"));
-  refreshCheck->setText(translated("Refresh Periodically"));
-  refreshIntervalSpin->setSuffix(translated(" minute(s)"));
+  cacheGroupBox->setTitle(trLoadLayer("Cache Settings:"));
+  cacheUsageLabel->setText(trLoadLayer("Policy:"));
+  cacheUsageComboBox->setToolTip(trLoadLayer("Cache policy for this layer"));
+  maxAgeLabel->setText(trLoadLayer("Max Age:"));
+  maxAgeSpinBox->setSuffix(trLoadLayer(" hrs"));
+  maxAgeSpinBox->setToolTip(trLoadLayer("Max age to keep layer in cache, in hours"));
+  alphaColorFilterCheckBox->setText(trLoadLayer("Enable Alpha Color Filter"));
+  alphaColorFilterCheckBox->setToolTip(trLoadLayer("If checked, the alpha color filter will be configured for this layer"));
+  refreshCheck->setText(trLoadLayer("Refresh Periodically"));
+  refreshIntervalSpin->setSuffix(trLoadLayer(" minute(s)"));
   refreshIntervalSpin->setPrefix(QString());
-  attributesGroupBox->setTitle(translated("Layer Attributes"));
+  attributesGroupBox->setTitle(trLoadLayer("Layer Attributes"));
 
-  tmsTypeLabel->setText(translated("TMS Type:"));
-  tmsTypeEdit->setToolTip(translated("\tSpecifies the type of TMS. If the value of the element is google, then it will be assumed that tile 0,0 is upper left corner of the map rather than the bottom left corner of the map"));
-  tmsFormatLabel->setText(translated("Format:"));
-  tmsFormatEdit->setToolTip(translated("Override the format reported by the service (e.g., jpg, png)"));
-  tmsTileSizeLabel->setText(translated("Tile Size:"));
-  tmsTileSizeSpinBox->setToolTip(translated("Size (in each dimension) of tiles to generate. Default = 256"));
-  gdalMaxDataLevelLabel->setText(translated("Max Data Level:"));
-  gdalMaxDataLevelSpinBox->setToolTip(translated("Maximum level of detail of available data"));
-  gdalInterpolationLabel->setText(translated("Interpolation:"));
-  gdalInterpolationComboBox->setToolTip(translated("Interpolation method to use when resampling source data. Only effects elevation data unless interp_imagery is also set to true"));
-  wmsCapabilitiesButton->setText(translated("Get Capabilities"));
-  wmsCapabilitiesButton->setToolTip(translated("Make wms capabilities request to given url"));
-  wmsShowAdvancedButton->setToolTip(translated("Show advanced options"));
-  wmsAvailableLayersLabel->setText(translated("<html><head/><body><p>Layer descriptions.  Invalid layers are marked with N/A.  Lower layers take precedence and override higher layers. Use <img src=\":/MapEditor/images/Arrow Up.png\" width=\"16\"/> and <img src=\":/MapEditor/images/Arrow Down.png\" width=\"16\"/> buttons to reorder layers, then select desired layers.</p></body></html>"));
-  wmsUpButton->setToolTip(translated("Move selected items up"));
-  wmsDownButton->setToolTip(translated("Move selected items down"));
-  wmsFormatLabel->setText(translated("Format"));
-  wmsTileSizeLabel->setText(translated("Tile Size"));
-  srsLabel->setText(translated("SRS"));
-  styleLabel_2->setText(translated("Style"));
-  wmsInstructionLabel->setText(translated("Input a url for a wms server and press Get Capabilities to continue"));
-  mbFormatLabel->setText(translated("Format:"));
-  mbFormatEdit->setToolTip(translated("Override the format reported by the service (e.g., jpg, png)"));
-  computeLevelsCheckBox->setText(translated("Compute Levels"));
-  computeLevelsCheckBox->setToolTip(translated("If checked, will automatically compute valid levels of the MBTiles file, which can take time. Otherwise just uses the min_level_max_level of the tile source"));
-  arcGisLabel->setText(translated("ArcGIS Maps:"));
-  weatherLabel->setText(translated("Weather Feeds:"));
-  usgsLabel->setText(translated("USGS Feeds:"));
-  readyMapLabel->setText(translated("ReadyMap Feed:"));
-  xyzProfileLabel->setText(translated("Profile: (required)"));
-  xyzProfileEdit->setText(translated("global-mercator"));
-  xyzProfileEdit->setToolTip(translated("Spatial profile of the repository (e.g. global-mercator, spherical-mercator)"));
-  xyzFormatLabel->setText(translated("Format:"));
-  xyzFormatEdit->setToolTip(translated("Override the format reported by the service (e.g., jpg, png)"));
-  xyzInvertYCheckbox->setText(translated("Invert Y"));
-  xyzInvertYCheckbox->setToolTip(translated("Set to true to invert the Y axis for tile indexing"));
-  userLabel->setText(translated("User Maps:"));
-  shpColorWidget->setProperty("Text", translated("Line Color"));
-  shpLineWidthLabel->setText(translated("Line Width:"));
-  shpLineStyleLabel->setText(translated("Line Style:"));
+  tmsTypeLabel->setText(trLoadLayer("TMS Type:"));
+  tmsTypeEdit->setToolTip(trLoadLayer("\tSpecifies the type of TMS. If the value of the element is google, then it will be assumed that tile 0,0 is upper left corner of the map rather than the bottom left corner of the map"));
+  tmsFormatLabel->setText(trLoadLayer("Format:"));
+  tmsFormatEdit->setToolTip(trLoadLayer("Override the format reported by the service (e.g., jpg, png)"));
+  tmsTileSizeLabel->setText(trLoadLayer("Tile Size:"));
+  tmsTileSizeSpinBox->setToolTip(trLoadLayer("Size (in each dimension) of tiles to generate. Default = 256"));
+  gdalMaxDataLevelLabel->setText(trLoadLayer("Max Data Level:"));
+  gdalMaxDataLevelSpinBox->setToolTip(trLoadLayer("Maximum level of detail of available data"));
+  gdalInterpolationLabel->setText(trLoadLayer("Interpolation:"));
+  gdalInterpolationComboBox->setToolTip(trLoadLayer("Interpolation method to use when resampling source data. Only effects elevation data unless interp_imagery is also set to true"));
+  wmsCapabilitiesButton->setText(trLoadLayer("Get Capabilities"));
+  wmsCapabilitiesButton->setToolTip(trLoadLayer("Make wms capabilities request to given url"));
+  wmsShowAdvancedButton->setToolTip(trLoadLayer("Show advanced options"));
+  wmsAvailableLayersLabel->setText(trLoadLayer("<html><head/><body><p>Layer descriptions.  Invalid layers are marked with N/A.  Lower layers take precedence and override higher layers. Use <img src=\":/MapEditor/images/Arrow Up.png\" width=\"16\"/> and <img src=\":/MapEditor/images/Arrow Down.png\" width=\"16\"/> buttons to reorder layers, then select desired layers.</p></body></html>"));
+  wmsUpButton->setToolTip(trLoadLayer("Move selected items up"));
+  wmsDownButton->setToolTip(trLoadLayer("Move selected items down"));
+  wmsFormatLabel->setText(trLoadLayer("Format"));
+  wmsTileSizeLabel->setText(trLoadLayer("Tile Size"));
+  srsLabel->setText(trLoadLayer("SRS"));
+  styleLabel_2->setText(trLoadLayer("Style"));
+  wmsInstructionLabel->setText(trLoadLayer("Input a url for a wms server and press Get Capabilities to continue"));
+  mbFormatLabel->setText(trLoadLayer("Format:"));
+  mbFormatEdit->setToolTip(trLoadLayer("Override the format reported by the service (e.g., jpg, png)"));
+  computeLevelsCheckBox->setText(trLoadLayer("Compute Levels"));
+  computeLevelsCheckBox->setToolTip(trLoadLayer("If checked, will automatically compute valid levels of the MBTiles file, which can take time. Otherwise just uses the min_level_max_level of the tile source"));
+  arcGisLabel->setText(trLoadLayer("ArcGIS Maps:"));
+  weatherLabel->setText(trLoadLayer("Weather Feeds:"));
+  usgsLabel->setText(trLoadLayer("USGS Feeds:"));
+  readyMapLabel->setText(trLoadLayer("ReadyMap Feed:"));
+  xyzProfileLabel->setText(trLoadLayer("Profile: (required)"));
+  xyzProfileEdit->setText(trLoadLayer("global-mercator"));
+  xyzProfileEdit->setToolTip(trLoadLayer("Spatial profile of the repository (e.g. global-mercator, spherical-mercator)"));
+  xyzFormatLabel->setText(trLoadLayer("Format:"));
+  xyzFormatEdit->setToolTip(trLoadLayer("Override the format reported by the service (e.g., jpg, png)"));
+  xyzInvertYCheckbox->setText(trLoadLayer("Invert Y"));
+  xyzInvertYCheckbox->setToolTip(trLoadLayer("Set to true to invert the Y axis for tile indexing"));
+  userLabel->setText(trLoadLayer("User Maps:"));
+  shpColorWidget->setProperty("Text", trLoadLayer("Line Color"));
+  shpLineWidthLabel->setText(trLoadLayer("Line Width:"));
+  shpLineStyleLabel->setText(trLoadLayer("Line Style:"));
 }
 
 } }

@@ -19,7 +19,7 @@ namespace Orvane { namespace MapEditor {
 
 namespace {
 
-QString translated(const char* text)
+QString trMapEditor(const char* text)
 {
   return QCoreApplication::translate("MapEditor", text);
 }
@@ -33,8 +33,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, const char* icon, con
   button->setIcon(QIcon(QLatin1String(icon)));
   button->setIconSize(QSize(24, 24));
   button->setAutoRaise(true);
-  button->setText(translated(text));
-  button->setToolTip(translated(toolTip));
+  button->setText(trMapEditor(text));
+  button->setToolTip(trMapEditor(toolTip));
   if (smallFont)
   {
     QFont font = button->font();
@@ -53,7 +53,7 @@ void Ui_MapEditor::setupUi(QWidget* mapEditor)
   mapEditor->resize(271, 282);
   mapEditor->setMinimumSize(270, 200);
   mapEditor->setWindowIcon(QIcon(QStringLiteral(":/MapEditor/images/wvsToolIcon3232_.png")));
-  mapEditor->setWindowTitle(translated("Map Editor"));
+  mapEditor->setWindowTitle(trMapEditor("Map Editor"));
 
   verticalLayout_2 = new QVBoxLayout(mapEditor);
   verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -116,7 +116,7 @@ void Ui_MapEditor::setupUi(QWidget* mapEditor)
   label->setObjectName(QStringLiteral("label"));
   label->setTextFormat(Qt::RichText);
   label->setWordWrap(true);
-  label->setText(translated("<html><head/><body><p>Lower layers take precedence and override higher layers. Use <img src=\":/MapEditor/images/Arrow Up.png\" width=\"16\"/> and <img src=\":/MapEditor/images/Arrow Down.png\" width=\"16\"/> buttons to reorder layers.</p></body></html>"));
+  label->setText(trMapEditor("<html><head/><body><p>Lower layers take precedence and override higher layers. Use <img src=\":/MapEditor/images/Arrow Up.png\" width=\"16\"/> and <img src=\":/MapEditor/images/Arrow Down.png\" width=\"16\"/> buttons to reorder layers.</p></body></html>"));
   verticalLayout->addWidget(label);
   splitter->addWidget(layoutWidget);
 
@@ -139,7 +139,7 @@ void Ui_MapEditor::setupUi(QWidget* mapEditor)
   label_2->setObjectName(QStringLiteral("label_2"));
   label_2->setAlignment(Qt::AlignCenter);
   label_2->setWordWrap(true);
-  label_2->setText(translated("There are no settings for the current selection."));
+  label_2->setText(trMapEditor("There are no settings for the current selection."));
   horizontalLayout_3->addWidget(label_2);
   stackedWidget->addWidget(page);
   horizontalLayout->addWidget(stackedWidget);

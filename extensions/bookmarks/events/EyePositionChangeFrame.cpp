@@ -26,7 +26,7 @@ namespace Orvane { namespace BookmarkEvents {
 namespace {
 
 /// A text of the form, translated in the form's context.
-QString translated(const char* text)
+QString trEyePosition(const char* text)
 {
   return QCoreApplication::translate("EyePosition", text);
 }
@@ -90,7 +90,7 @@ struct EyePositionChangeFrame::Form
       page->setObjectName("EyePosition");
     page->resize(463, 309);
     page->setMinimumSize(0, 50);
-    page->setWindowTitle(translated("Eye Position Bookmark Event"));
+    page->setWindowTitle(trEyePosition("Eye Position Bookmark Event"));
     page->setToolTip(QString());
     auto* verticalLayout = new QVBoxLayout(page);
     verticalLayout->setObjectName("verticalLayout");
@@ -100,38 +100,38 @@ struct EyePositionChangeFrame::Form
     horizontalLayout_2->setObjectName("horizontalLayout_2");
     viewsCombo = new QComboBox(page);
     viewsCombo->setObjectName("viewsCombo");
-    viewsCombo->addItem(translated("Main View"));
-    viewsCombo->setToolTip(translated("Viewport on which to apply eye position"));
+    viewsCombo->addItem(trEyePosition("Main View"));
+    viewsCombo->setToolTip(trEyePosition("Viewport on which to apply eye position"));
     viewPortsEditButton = new QToolButton(page);
     viewPortsEditButton->setObjectName("viewPortsEditButton");
     viewPortsEditButton->setIcon(QIcon(QStringLiteral(":/BookmarksExt/images/Window View Large Icons.png")));
     viewPortsEditButton->setAutoRaise(true);
-    viewPortsEditButton->setToolTip(translated("Edit Viewports"));
+    viewPortsEditButton->setToolTip(trEyePosition("Edit Viewports"));
     horizontalLayout_2->addWidget(viewsCombo);
     horizontalLayout_2->addWidget(viewPortsEditButton);
     verticalLayout->addLayout(horizontalLayout_2);
 
     auto* horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName("horizontalLayout");
-    auto* label = new QLabel(translated("Transition Time:"), page);
+    auto* label = new QLabel(trEyePosition("Transition Time:"), page);
     label->setObjectName("label");
     durationSliderSpinBox = new UTILS::SliderSpinBox(page);
     durationSliderSpinBox->setObjectName("durationSliderSpinBox");
     durationSliderSpinBox->setValue(2.0);
     durationSliderSpinBox->setMaximum(60.0);
     durationSliderSpinBox->setKeyboardTracking(false);
-    durationSliderSpinBox->setSuffix(translated(" sec"));
-    createView = new QPushButton(translated("Create Eye Position"), page);
+    durationSliderSpinBox->setSuffix(trEyePosition(" sec"));
+    createView = new QPushButton(trEyePosition("Create Eye Position"), page);
     createView->setObjectName("createView");
-    createView->setToolTip(translated("Create an eye position bookmark event based on specified settings"));
-    createInstantPushButton = new QPushButton(QIcon(QStringLiteral(":/BookmarksExt/images/Add.png")), translated("Now"), page);
+    createView->setToolTip(trEyePosition("Create an eye position bookmark event based on specified settings"));
+    createInstantPushButton = new QPushButton(QIcon(QStringLiteral(":/BookmarksExt/images/Add.png")), trEyePosition("Now"), page);
     createInstantPushButton->setObjectName("createInstantPushButton");
     createInstantPushButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     createInstantPushButton->setToolTip(
-      translated("Create an eye position bookmark instantly, using current eye position and current scenario time"));
+      trEyePosition("Create an eye position bookmark instantly, using current eye position and current scenario time"));
     eyePositionPushButton = new QPushButton(QIcon(QStringLiteral(":/BookmarksExt/images/mi0014.png")), QString(), page);
     eyePositionPushButton->setObjectName("eyePositionPushButton");
-    eyePositionPushButton->setToolTip(translated("Edit Eye Positions"));
+    eyePositionPushButton->setToolTip(trEyePosition("Edit Eye Positions"));
     horizontalLayout->addWidget(label);
     horizontalLayout->addWidget(durationSliderSpinBox);
     horizontalLayout->addStretch();
@@ -164,7 +164,7 @@ EyePositionChangeFrame::EyePositionChangeFrame(QWidget* page, kelVis::ViewManage
 
   QTreeWidget* list = form_->viewTreeWidget;
   list->setContextMenuPolicy(Qt::ActionsContextMenu);
-  removeAction_ = new QAction(QIcon(QStringLiteral(":/BookmarksExt/images/Delete.png")), translated("Remove"), list);
+  removeAction_ = new QAction(QIcon(QStringLiteral(":/BookmarksExt/images/Delete.png")), trEyePosition("Remove"), list);
   list->addAction(removeAction_);
   connect(removeAction_, &QAction::triggered, this, &EyePositionChangeFrame::deleteSelections_);
 
@@ -178,19 +178,19 @@ EyePositionChangeFrame::EyePositionChangeFrame(QWidget* page, kelVis::ViewManage
   connect(list, &QTreeWidget::itemSelectionChanged, this, &EyePositionChangeFrame::validateEyePosition_);
   connect(this, &EyePositionChangeFrame::isValidChanged, frameSignals, &Signals::guiValidChanged);
 
-  form_->viewsCombo->setToolTip(kelQt::formatTooltip(translated("Viewports"),
-    translated("List of viewports to which this eye position can apply..")));
-  form_->viewPortsEditButton->setToolTip(kelQt::formatTooltip(translated("Edit Viewports"),
-    translated("Open the Viewport dialog.<p>The viewport properties are modified via that dialog.")));
-  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(translated("Transition Time"),
-    translated("Set the transition duration between eye positions. The duration uses wall clock time.")));
-  form_->createView->setToolTip(kelQt::formatTooltip(translated("Create Eye Position"),
-    translated("Create a new saved eye position using the current eye location.")));
-  form_->createInstantPushButton->setToolTip(kelQt::formatTooltip(translated("Create Now"),
-    translated("Create a new saved eye position, then adds a bookmark using that eye position and the current time.")));
-  form_->eyePositionPushButton->setToolTip(kelQt::formatTooltip(translated("Eye Positions"),
-    translated("Open the Eye Positions dialog.<p>The eye position properties are modified via that dialog.")));
-  list->setToolTip(kelQt::formatTooltip(translated("Saved Eye Positions"), translated("List all saved eye positions.")));
+  form_->viewsCombo->setToolTip(kelQt::formatTooltip(trEyePosition("Viewports"),
+    trEyePosition("List of viewports to which this eye position can apply..")));
+  form_->viewPortsEditButton->setToolTip(kelQt::formatTooltip(trEyePosition("Edit Viewports"),
+    trEyePosition("Open the Viewport dialog.<p>The viewport properties are modified via that dialog.")));
+  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(trEyePosition("Transition Time"),
+    trEyePosition("Set the transition duration between eye positions. The duration uses wall clock time.")));
+  form_->createView->setToolTip(kelQt::formatTooltip(trEyePosition("Create Eye Position"),
+    trEyePosition("Create a new saved eye position using the current eye location.")));
+  form_->createInstantPushButton->setToolTip(kelQt::formatTooltip(trEyePosition("Create Now"),
+    trEyePosition("Create a new saved eye position, then adds a bookmark using that eye position and the current time.")));
+  form_->eyePositionPushButton->setToolTip(kelQt::formatTooltip(trEyePosition("Eye Positions"),
+    trEyePosition("Open the Eye Positions dialog.<p>The eye position properties are modified via that dialog.")));
+  list->setToolTip(kelQt::formatTooltip(trEyePosition("Saved Eye Positions"), trEyePosition("List all saved eye positions.")));
 
   if (viewManager)
   {

@@ -22,7 +22,7 @@ namespace Orvane { namespace BookmarkEvents {
 namespace {
 
 /// A text of the form, translated in the form's context.
-QString translated(const char* text)
+QString trGog(const char* text)
 {
   return QCoreApplication::translate("Gog", text);
 }
@@ -86,11 +86,11 @@ struct GogChangeFrame::Form
       page->setObjectName("Gog");
     page->resize(249, 144);
     page->setMinimumSize(0, 50);
-    page->setWindowTitle(translated("GOG Event Bookmark"));
+    page->setWindowTitle(trGog("GOG Event Bookmark"));
     verticalLayout = new QVBoxLayout(page);
     verticalLayout->setObjectName("verticalLayout");
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    draw = new QCheckBox(translated("Draw"), page);
+    draw = new QCheckBox(trGog("Draw"), page);
     draw->setObjectName("draw");
     gogTreeWidget = new QTreeWidget(page);
     gogTreeWidget->setObjectName("gogTreeWidget");
@@ -124,10 +124,10 @@ GogChangeFrame::GogChangeFrame(QWidget* page, kelUtil::GogManager& gogManager, k
   connect(list, &QTreeWidget::itemSelectionChanged, this, &GogChangeFrame::validateGog_);
   connect(this, &GogChangeFrame::isValidChanged, frameSignals, &Signals::guiValidChanged);
 
-  form_->draw->setToolTip(kelQt::formatTooltip(translated("Draw"),
-    translated("Toggle the visibility for the selected GOG.")));
-  list->setToolTip(kelQt::formatTooltip(translated("Available GOGs"),
-    translated("List all available GOGs.<p>A GOG must be loaded in ORVANE in order to create a bookmark.")));
+  form_->draw->setToolTip(kelQt::formatTooltip(trGog("Draw"),
+    trGog("Toggle the visibility for the selected GOG.")));
+  list->setToolTip(kelQt::formatTooltip(trGog("Available GOGs"),
+    trGog("List all available GOGs.<p>A GOG must be loaded in ORVANE in order to create a bookmark.")));
 
   dataStoreListener_ = std::make_shared<DataStoreListener>(*this);
   dataStore_.addListener(dataStoreListener_);

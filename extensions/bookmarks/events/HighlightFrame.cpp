@@ -26,7 +26,7 @@ namespace Orvane { namespace BookmarkEvents {
 namespace {
 
 /// A text of the form, translated in the form's context.
-QString translated(const char* text)
+QString trHighlight(const char* text)
 {
   return QCoreApplication::translate("Highlight", text);
 }
@@ -36,14 +36,14 @@ constexpr unsigned int PLATFORM_TYPE = 1;
 
 QLabel* label(QWidget* page, const char* name, const char* text)
 {
-  auto* made = new QLabel(translated(text), page);
+  auto* made = new QLabel(trHighlight(text), page);
   made->setObjectName(name);
   return made;
 }
 
 QCheckBox* checkBox(QWidget* page, const char* name, const char* text)
 {
-  auto* box = new QCheckBox(translated(text), page);
+  auto* box = new QCheckBox(trHighlight(text), page);
   box->setObjectName(name);
   box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   return box;
@@ -65,7 +65,7 @@ struct HighlightFrame::Form
     if (page->objectName().isEmpty())
       page->setObjectName("Highlight");
     page->resize(271, 107);
-    page->setWindowTitle(translated("Form"));
+    page->setWindowTitle(trHighlight("Form"));
     auto* verticalLayout = new QVBoxLayout(page);
     verticalLayout->setObjectName("verticalLayout");
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +74,7 @@ struct HighlightFrame::Form
 
     entityLineEdit = new kelQt::EntityLineEdit(page);
     entityLineEdit->setObjectName("entityLineEdit");
-    entityLineEdit->setPlaceholderText(translated("Enter Platform Name..."));
+    entityLineEdit->setPlaceholderText(trHighlight("Enter Platform Name..."));
     formLayout->addRow(label(page, "entityLabel", "Platform:"), entityLineEdit);
 
     auto* horizontalLayout_2 = new QHBoxLayout;
@@ -95,7 +95,7 @@ struct HighlightFrame::Form
     durationSliderSpinBox->setMaximum(60.0);
     durationSliderSpinBox->setDecimals(3);
     durationSliderSpinBox->setKeyboardTracking(false);
-    durationSliderSpinBox->setSuffix(translated(" sec"));
+    durationSliderSpinBox->setSuffix(trHighlight(" sec"));
     formLayout->addRow(durationLabel, durationSliderSpinBox);
 
     auto* frame = new QFrame(page);
@@ -148,19 +148,19 @@ HighlightFrame::HighlightFrame(QWidget* page, const Orvane::Extensions::ServiceP
   connect(this, &HighlightFrame::eventTimeOverridden, frameSignals, &Signals::eventTimeOverridden);
   connect(form_->alwaysCheckBox, &QCheckBox::toggled, this, &HighlightFrame::overrideEventTime_);
 
-  platform->setToolTip(kelQt::formatTooltip(translated("Platform"), translated("Platform to highlight.")));
-  form_->colorWidget->setToolTip(kelQt::formatTooltip(translated("Color"),
-    translated("Set the color of the highlight.")));
-  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(translated("Duration"),
-    translated("Set the duration that highlight is shown.<p>A value of 0 means show indefinitely.<p>The duration "
+  platform->setToolTip(kelQt::formatTooltip(trHighlight("Platform"), trHighlight("Platform to highlight.")));
+  form_->colorWidget->setToolTip(kelQt::formatTooltip(trHighlight("Color"),
+    trHighlight("Set the color of the highlight.")));
+  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(trHighlight("Duration"),
+    trHighlight("Set the duration that highlight is shown.<p>A value of 0 means show indefinitely.<p>The duration "
                "can be either wall clock or scenario time.  When scenario time is used, the highlight will remain "
                "until the scenario time exceeds the duration.  When wall clock time is used, the highlight will "
                "remain for the specified duration, regardless of the scenario playback state.")));
-  form_->wallClockCheckBox->setToolTip(kelQt::formatTooltip(translated("Use Wall Clock"),
-    translated("Set the highlight to use wall clock time (as opposed to scenario data time) to control the duration "
+  form_->wallClockCheckBox->setToolTip(kelQt::formatTooltip(trHighlight("Use Wall Clock"),
+    trHighlight("Set the highlight to use wall clock time (as opposed to scenario data time) to control the duration "
                "shown.")));
-  form_->alwaysCheckBox->setToolTip(kelQt::formatTooltip(translated("Always Show"),
-    translated("Always show the highlight for the entirety of the scenario, duration and event time are not "
+  form_->alwaysCheckBox->setToolTip(kelQt::formatTooltip(trHighlight("Always Show"),
+    trHighlight("Always show the highlight for the entirety of the scenario, duration and event time are not "
                "applicable.")));
 }
 

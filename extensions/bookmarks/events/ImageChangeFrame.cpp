@@ -24,7 +24,7 @@ namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-QString tr(const char* text)
+QString trScreenImage(const char* text)
 {
   return QCoreApplication::translate("ScreenImage", text);
 }
@@ -39,8 +39,8 @@ UTILS::SliderSpinBox* placementBox(QWidget* parent, const char* name, const char
 {
   auto* box = new UTILS::SliderSpinBox(parent);
   box->setObjectName(name);
-  box->setPrefix(tr(prefix));
-  box->setSuffix(tr(" px"));
+  box->setPrefix(trScreenImage(prefix));
+  box->setSuffix(trScreenImage(" px"));
   box->setValue(99.94);
   box->setMaximum(PIXEL_MAXIMUM);
   box->setDecimals(2);
@@ -49,7 +49,7 @@ UTILS::SliderSpinBox* placementBox(QWidget* parent, const char* name, const char
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const char* text)
 {
-  auto* box = new QCheckBox(tr(text), parent);
+  auto* box = new QCheckBox(trScreenImage(text), parent);
   box->setObjectName(name);
   return box;
 }

@@ -1,7 +1,6 @@
 #include "extensions/bookmarks/events/InsetChangeFrame.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QRadioButton>
@@ -16,15 +15,6 @@
 #include "qttoolkit/widgets/FormatTooltip.h"
 
 namespace Orvane { namespace BookmarkEvents {
-
-namespace {
-
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("Inset", text);
-}
-
-}
 
 /// The form's elements; the widgets belong to the page.
 struct InsetChangeFrame::Form

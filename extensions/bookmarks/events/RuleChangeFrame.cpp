@@ -15,16 +15,16 @@ namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-QString tr(const char* text)
+QString trPrefRule(const char* text)
 {
   return QCoreApplication::translate("PrefRule", text);
 }
 
 QRadioButton* radioButton(QWidget* parent, const char* name, const char* text, const char* toolTip)
 {
-  auto* button = new QRadioButton(tr(text), parent);
+  auto* button = new QRadioButton(trPrefRule(text), parent);
   button->setObjectName(name);
-  button->setToolTip(tr(toolTip));
+  button->setToolTip(trPrefRule(toolTip));
   return button;
 }
 

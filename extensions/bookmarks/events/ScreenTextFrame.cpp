@@ -24,7 +24,7 @@ namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-QString tr(const char* text)
+QString trScreenText(const char* text)
 {
   return QCoreApplication::translate("ScreenText", text);
 }
@@ -34,7 +34,7 @@ UTILS::SliderSpinBox* percentBox(QWidget* parent, const char* name, const char* 
 {
   auto* box = new UTILS::SliderSpinBox(parent);
   box->setObjectName(name);
-  box->setPrefix(tr(prefix));
+  box->setPrefix(trScreenText(prefix));
   box->setSuffix(QStringLiteral("%"));
   box->setRange(0.0, 100.0);
   box->setDecimals(2);

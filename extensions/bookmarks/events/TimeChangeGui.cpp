@@ -26,14 +26,14 @@ namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-QString tr(const char* text)
+QString trTimeEvent(const char* text)
 {
   return QCoreApplication::translate("TimeEvent", text);
 }
 
 QRadioButton* radioButton(QWidget* parent, const char* name, const char* text, const char* icon = nullptr)
 {
-  auto* button = new QRadioButton(tr(text), parent);
+  auto* button = new QRadioButton(trTimeEvent(text), parent);
   button->setObjectName(name);
   if (icon)
   {
@@ -47,7 +47,7 @@ UTILS::SliderSpinBox* secondsBox(QWidget* parent, const char* name, double minim
 {
   auto* box = new UTILS::SliderSpinBox(parent);
   box->setObjectName(name);
-  box->setSuffix(tr(" sec"));
+  box->setSuffix(trTimeEvent(" sec"));
   box->setRange(minimum, maximum);
   box->setDecimals(decimals);
   box->setValue(1.0);

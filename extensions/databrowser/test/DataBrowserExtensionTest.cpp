@@ -26,7 +26,7 @@ namespace
 using Orvane::Dictionary::FieldDictionary;
 
 /// The host window with settings, actions and a real memory store.
-class BrowserHostWindow : public extensionTest::HostWindow
+class ActionsHostWindow : public extensionTest::HostWindow
 {
 public:
   kelQt::SettingsModel* settings() const override { return &settings_; }
@@ -54,7 +54,7 @@ protected:
   QPluginLoader loader_{QStringLiteral(BROWSEREXT_LIBRARY)};
   QObject* object_ = nullptr;
   Orvane::Extensions::Extension* extension_ = nullptr;
-  BrowserHostWindow window_;
+  ActionsHostWindow window_;
   // Declared before the services, which point at its named services once given it, so that it outlives them.
   PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};

@@ -40,7 +40,7 @@ using Orvane::DataBrowser::DataBrowser;
 using Orvane::Dictionary::FieldDictionary;
 
 /// The host window with settings, a clock, a real memory store, a viewer and a mouse dispatcher.
-class BrowserHostWindow : public extensionTest::HostWindow
+class ViewerHostWindow : public extensionTest::HostWindow
 {
 public:
   kelQt::SettingsModel* settings() const override { return &settings_; }
@@ -159,7 +159,7 @@ protected:
     return false;
   }
 
-  BrowserHostWindow host_;
+  ViewerHostWindow host_;
   PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
   Orvane::Gui::ExtensionServices services_{&host_, false};

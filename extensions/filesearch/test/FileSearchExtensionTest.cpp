@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <QPluginLoader>
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/FileSearchManager.h"
@@ -10,6 +9,7 @@
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ExtensionHost.h"
+#include "testing/FullFileSystem.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/CommandLineArguments.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using Orvane::FileSearch::FileSearchExtension;
+using kelTest::readFile;
 
 class SettingsWindow : public extensionTest::HostWindow
 {
@@ -61,14 +62,6 @@ public:
   QStringList commandLineOptions() const override { return {}; }
   QStringList flags;
 };
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 /// The extension in the 3-D host's services, with ORVANE_HOME and ORVANE_DIR in a scratch tree.
 class FileSearchExtensionTest : public ::testing::Test
@@ -160,7 +153,7 @@ TEST_F(FileSearchExtensionTest, TheCacheFileIsWrittenAtCloseAndReadAtTheNextStar
   window_.settings_.setValue(Orvane::FileSearch::ICON_FILE_PATH, QString::fromStdString(tree_.path("models")));
   EXPECT_EQ(model, find("tank.flt"));
   first->Close();
-  EXPECT_EQ(0u, contents(cacheFile()).find("SystemCache, 2.00")) << contents(cacheFile());
+  EXPECT_EQ(0u, readFile(cacheFile()).find("SystemCache, 2.00")) << readFile(cacheFile());
 
   // The cached path answers although the file no longer lies in a search directory.
   window_.settings_.setValue(Orvane::FileSearch::ICON_FILE_PATH, QString());
@@ -171,7 +164,7 @@ TEST_F(FileSearchExtensionTest, TheCacheFileIsWrittenAtCloseAndReadAtTheNextStar
   auto cleared = start({"clearFileCache"});
   EXPECT_EQ("", find("tank.flt"));
   cleared->Close();
-  EXPECT_EQ(std::string::npos, contents(cacheFile()).find("tank.flt")) << "the close rewrote the cache of this run";
+  EXPECT_EQ(std::string::npos, readFile(cacheFile()).find("tank.flt")) << "the close rewrote the cache of this run";
 }
 
 TEST_F(FileSearchExtensionTest, AScenarioFileMovesTheScenarioDirectoryUnlessItIsAnArchive)
@@ -233,7 +226,7 @@ TEST_F(FileSearchExtensionTest, ACacheFileWhoseLockIsHeldIsNotRead)
     EXPECT_EQ("", find("tank.flt"));
     extension->Close();
   }
-  EXPECT_EQ(cache, contents(cacheFile())) << "the close does not write while another holds the lock";
+  EXPECT_EQ(cache, readFile(cacheFile())) << "the close does not write while another holds the lock";
   auto extension = start();
   EXPECT_EQ(model, find("tank.flt"));
   extension->Close();
@@ -253,7 +246,7 @@ TEST_F(FileSearchExtensionTest, ThePlottingHostGetsTheSameServiceAndBroadcasts)
   EXPECT_EQ(model, find("tank.flt"));
   extension.lintraClose();
   EXPECT_TRUE(dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(services_.fileSearch().get()));
-  EXPECT_NE(std::string::npos, contents(cacheFile()).find(model)) << "the close writes the cache file";
+  EXPECT_NE(std::string::npos, readFile(cacheFile()).find(model)) << "the close writes the cache file";
 }
 
 }

@@ -2,27 +2,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <QCoreApplication>
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "extensions/filesearch/Orvane9Search.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/FullFileSystem.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/test/FileTreeScratch.h"
 
 namespace {
 
 using Orvane::FileSearch::Orvane9Search;
+using kelTest::readFile;
 namespace fs = std::filesystem;
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 /// A service over a texture directory and an icon directory of a scratch tree, without the installation's variables.
 class Orvane9SearchTest : public ::testing::Test
@@ -148,7 +141,7 @@ TEST_F(Orvane9SearchTest, TheCacheFileIsRewrittenOnlyWhenTheCacheChangedOrWasCle
     EXPECT_EQ(water, first.findFile("water.png", kelCore::FileSearch::FILE_OTHER));
     first.saveFileCache(cacheFile);
   }
-  const std::string written = contents(cacheFile);
+  const std::string written = readFile(cacheFile);
   EXPECT_EQ(0u, written.find("SystemCache,")) << written;
   EXPECT_NE(std::string::npos, written.find(water)) << written;
 
@@ -156,11 +149,11 @@ TEST_F(Orvane9SearchTest, TheCacheFileIsRewrittenOnlyWhenTheCacheChangedOrWasCle
   second.loadFileCache(cacheFile);
   std::ofstream(cacheFile) << "marker\n";
   second.saveFileCache(cacheFile);
-  EXPECT_EQ("marker\n", contents(cacheFile)) << "an unchanged cache is not written";
+  EXPECT_EQ("marker\n", readFile(cacheFile)) << "an unchanged cache is not written";
 
   second.clearFileCache();
   second.saveFileCache(cacheFile);
-  EXPECT_EQ(0u, contents(cacheFile).find("SystemCache,")) << "a cleared cache is written";
+  EXPECT_EQ(0u, readFile(cacheFile).find("SystemCache,")) << "a cleared cache is written";
 }
 
 }

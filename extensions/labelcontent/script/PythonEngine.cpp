@@ -9,6 +9,7 @@
 #include "kelNotify/Notify.h"
 #include "extensions/labelcontent/labels/UnitRegistryBridge.h"
 #include "extensions/labelcontent/script/PythonEngine.h"
+#include "extensions/labelcontent/script/PythonMainDictionary.h"
 
 namespace Orvane { namespace LabelContent {
 
@@ -37,12 +38,6 @@ PyObject* console(PyObject*, PyObject* args)
 PyObject* consoleStderr(PyObject*, PyObject* args)
 {
   return writeFirstArgument(args, std::cerr);
-}
-
-PyObject* mainDictionary()
-{
-  PyObject* main = PyImport_AddModule("__main__");
-  return main == nullptr ? nullptr : PyModule_GetDict(main);
 }
 
 /// Whether `text` is an expression: no "=" outside quotes, and it does not start with "def".

@@ -14,6 +14,7 @@
 #include "extensions/labelcontent/labels/StatsScope.h"
 #include "extensions/labelcontent/script/PythonEngine.h"
 #include "extensions/labelcontent/script/PythonInterpreter.h"
+#include "extensions/labelcontent/script/PythonMainDictionary.h"
 
 namespace Orvane { namespace LabelContent {
 
@@ -102,11 +103,6 @@ PyMethodDef METHODS[] = {
   {"categoryData", boundmethod1, METH_VARARGS, nullptr},
   {"dataTable", boundmethod2, METH_VARARGS, nullptr},
 };
-
-PyObject* mainDictionary()
-{
-  return PyModule_GetDict(PyImport_AddModule("__main__"));
-}
 
 /// Binds `value` (a new reference) to `name` in "__main__"; false when it could not be made.
 bool bindInMain(const std::string& name, PyObject* value)

@@ -182,6 +182,14 @@ void BaseLayerIntegration::extentsFromVariant_(const QVariant& variant, std::vec
     extents.push_back(extentFromVariant_(element));
 }
 
+std::vector<osgEarth::DataExtent> BaseLayerIntegration::itemExtents_(const Extensions::AbstractLayerItem& item,
+  const QString& key)
+{
+  const QVariant extents = item.userData(key);
+  return extents.canConvert<std::vector<osgEarth::DataExtent>>() ? extents.value<std::vector<osgEarth::DataExtent>>()
+                                                                  : std::vector<osgEarth::DataExtent>();
+}
+
 void BaseLayerIntegration::centerOnLayer_(Orvane::Extensions::AbstractLayerItem* item)
 {
   osg::ref_ptr<kelVis::FocusManager> focusManager;

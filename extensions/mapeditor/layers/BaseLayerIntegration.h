@@ -101,6 +101,8 @@ protected:
   static QVariant variantFromExtents_(const std::vector<osgEarth::DataExtent>& extents);
   static osgEarth::DataExtent extentFromVariant_(const QVariant& variant);
   static void extentsFromVariant_(const QVariant& variant, std::vector<osgEarth::DataExtent>& extents);
+  /// The extents that the item holds in its user data under `key`; none when it holds none.
+  static std::vector<osgEarth::DataExtent> itemExtents_(const Extensions::AbstractLayerItem& item, const QString& key);
 
   kelQt::Settings& settings_;
   osg::observer_ptr<osgEarth::MapNode> mapNode_;

@@ -44,13 +44,6 @@ const QString SETTINGS_NAME_KEY = "name";
 const QString SETTINGS_WEIGHT_KEY = "weight";
 const QString SETTINGS_DATETIME_KEY = "datetime";
 
-std::vector<osgEarth::DataExtent> itemExtents(const Extensions::AbstractLayerItem& item)
-{
-  const QVariant extents = item.userData(TimedLayerIntegration::USERDATA_EXTENTS_KEY);
-  return extents.canConvert<std::vector<osgEarth::DataExtent>>() ? extents.value<std::vector<osgEarth::DataExtent>>()
-                                                                  : std::vector<osgEarth::DataExtent>();
-}
-
 /// Appends the extents of the second list that are not yet in the first, in order of first appearance.
 void mergeDataExtents(std::vector<osgEarth::DataExtent>& merged, const std::vector<osgEarth::DataExtent>& more)
 {
@@ -427,7 +420,7 @@ int TimedLayerIntegration::addGeoExtent_(const Extensions::AbstractLayerItem& it
 {
   if (!item.userData(USERDATA_EXTENTS_KEY).isValid())
     return 1;
-  const std::vector<osgEarth::DataExtent> own = itemExtents(item);
+  const std::vector<osgEarth::DataExtent> own = itemExtents_(item, USERDATA_EXTENTS_KEY);
   extents.insert(extents.end(), own.begin(), own.end());
   return 0;
 }
@@ -516,13 +509,13 @@ void TimedLayerIntegration::saveToSettings_() const
       saved[SETTINGS_NAME_KEY] = child->userData(USERDATA_NAME_KEY);
       saved[SETTINGS_WEIGHT_KEY] = child->userData(USERDATA_WEIGHT_KEY);
       saved[SETTINGS_DATETIME_KEY] = child->userData(USERDATA_DATETIME_KEY);
-      saved[SETTINGS_EXTENTS_KEY] = variantFromExtents_(itemExtents(*child));
+      saved[SETTINGS_EXTENTS_KEY] = variantFromExtents_(itemExtents_(*child, USERDATA_EXTENTS_KEY));
       children.append(saved);
     }
     QVariantMap saved;
     saved[SETTINGS_TEXT_KEY] = group->text();
     saved[SETTINGS_XML_KEY] = group->userData(USERDATA_XML_KEY).toString();
-    saved[SETTINGS_EXTENTS_KEY] = variantFromExtents_(itemExtents(*group));
+    saved[SETTINGS_EXTENTS_KEY] = variantFromExtents_(itemExtents_(*group, USERDATA_EXTENTS_KEY));
     saved[SETTINGS_OPACITY_KEY] = group->opacity();
     saved[SETTINGS_LAYERS_KEY] = children;
     groups.append(saved);

@@ -33,13 +33,6 @@ void reportFailure(const char* what, const osgEarth::VisibleLayer& layer)
                                              << " | Message: " << layer.getStatus().message() << "\n";
 }
 
-std::vector<osgEarth::DataExtent> itemExtents(const Extensions::AbstractLayerItem& item)
-{
-  const QVariant extents = item.userData(VisibleLayerIntegration::USERDATA_EXTENTS_KEY);
-  return extents.canConvert<std::vector<osgEarth::DataExtent>>() ? extents.value<std::vector<osgEarth::DataExtent>>()
-                                                                  : std::vector<osgEarth::DataExtent>();
-}
-
 }
 
 /// Tells the group of visible layers coming into the map and leaving it.
@@ -164,7 +157,7 @@ void VisibleLayerIntegration::saveToSettings_() const
       continue;
     QVariantMap saved;
     saved[SETTINGS_TEXT_KEY] = item->text();
-    saved[SETTINGS_EXTENTS_KEY] = variantFromExtents_(itemExtents(*item));
+    saved[SETTINGS_EXTENTS_KEY] = variantFromExtents_(itemExtents_(*item, USERDATA_EXTENTS_KEY));
     saved[SETTINGS_XML_KEY] = item->userData(USERDATA_XML_KEY);
     if (supportsOpacity_)
       saved[SETTINGS_OPACITY_KEY] = item->opacity();
@@ -313,7 +306,7 @@ int VisibleLayerIntegration::addGeoExtent_(const Extensions::AbstractLayerItem& 
 {
   if (!item.userData(USERDATA_EXTENTS_KEY).isValid())
     return 1;
-  const std::vector<osgEarth::DataExtent> own = itemExtents(item);
+  const std::vector<osgEarth::DataExtent> own = itemExtents_(item, USERDATA_EXTENTS_KEY);
   extents.insert(extents.end(), own.begin(), own.end());
   return 0;
 }

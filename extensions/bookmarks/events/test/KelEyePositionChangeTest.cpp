@@ -17,6 +17,7 @@
 #include "extensions/bookmarks/events/FrameLookup.h"
 #include "extensions/bookmarks/events/KelEyePositionChange.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
+#include "extensions/bookmarks/events/test/NamedView.h"
 #include "extensions/bookmarks/extension/InsetRenameMonitor.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/ScenarioManager.h"
@@ -29,6 +30,7 @@
 using Orvane::BookmarkEvents::EyePositionChangeFrame;
 using Orvane::BookmarkEvents::KelEyePositionChange;
 using Orvane::BookmarkEvents::KelEyePositionSignalProvider;
+using Orvane::BookmarkEvents::test::namedView;
 using Ternelo2::BookmarkEvents::BMEvent;
 
 namespace
@@ -60,14 +62,7 @@ public:
   std::vector<Move> moves;
 };
 
-osg::ref_ptr<kelVis::View> namedView(const std::string& name)
-{
-  osg::ref_ptr<kelVis::View> view = new kelVis::View;
-  view->setName(name);
-  return view;
-}
-
-kelCore::TimeStamp at(double seconds)
+kelCore::TimeStamp at2024(double seconds)
 {
   return kelCore::TimeStamp(2024, kelCore::Seconds(seconds));
 }
@@ -116,19 +111,19 @@ protected:
 TEST_F(KelEyePositionChangeTest, MovesTheViewOfItsViewportOncePerPass)
 {
   const std::unique_ptr<KelEyePositionChange> inset = event("\"Harbour\" 5 \"Inset 1\"");
-  inset->setTimeStamp(at(10.0));
-  inset->execute(at(5.0), false);
+  inset->setTimeStamp(at2024(10.0));
+  inset->execute(at2024(5.0), false);
   EXPECT_TRUE(manager_->moves.empty());
-  inset->execute(at(10.0), false);
-  inset->execute(at(11.0), false);
+  inset->execute(at2024(10.0), false);
+  inset->execute(at2024(11.0), false);
   // A jump past the time asks for an immediate move; an unknown viewport moves the main view.
-  inset->execute(at(20.0), true);
+  inset->execute(at2024(20.0), true);
   const std::unique_ptr<KelEyePositionChange> lost = event("\"Bridge\" 0 \"Gone\"");
-  lost->setTimeStamp(at(10.0));
-  lost->execute(at(10.0), true);
+  lost->setTimeStamp(at2024(10.0));
+  lost->execute(at2024(10.0), true);
   const std::unique_ptr<KelEyePositionChange> main = event("\"Bridge\" 3");
-  main->setTimeStamp(at(10.0));
-  main->execute(at(10.0), true);
+  main->setTimeStamp(at2024(10.0));
+  main->execute(at2024(10.0), true);
   EXPECT_EQ((std::vector<RecordingManager::Move>{{"Harbour", inset_.get(), 5.0}, {"Harbour", inset_.get(), 0.0},
               {"Bridge", main_.get(), 0.0}, {"Bridge", main_.get(), 3.0}}),
     manager_->moves);
@@ -136,9 +131,9 @@ TEST_F(KelEyePositionChangeTest, MovesTheViewOfItsViewportOncePerPass)
   // An eye position that is gone, or no manager at all, moves nothing.
   manager_->moves.clear();
   const std::unique_ptr<KelEyePositionChange> unknown = event("\"Nowhere\" 2");
-  unknown->execute(at(1.0), true);
+  unknown->execute(at2024(1.0), true);
   const std::unique_ptr<KelEyePositionChange> unmanaged = event("\"Harbour\" 2", nullptr);
-  unmanaged->execute(at(1.0), true);
+  unmanaged->execute(at2024(1.0), true);
   EXPECT_TRUE(manager_->moves.empty());
 }
 

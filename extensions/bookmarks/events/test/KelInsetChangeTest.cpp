@@ -13,6 +13,7 @@
 #include "extensions/bookmarks/events/InsetChangeFrame.h"
 #include "extensions/bookmarks/events/KelInsetChange.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
+#include "extensions/bookmarks/events/test/NamedView.h"
 #include "extensions/bookmarks/extension/InsetRenameMonitor.h"
 #include "kelVis/View.h"
 #include "kelVis/ViewManager.h"
@@ -21,17 +22,11 @@
 
 using Orvane::BookmarkEvents::InsetChangeFrame;
 using Orvane::BookmarkEvents::KelInsetChange;
+using Orvane::BookmarkEvents::test::namedView;
 using Ternelo2::BookmarkEvents::BMEvent;
 
 namespace
 {
-
-osg::ref_ptr<kelVis::View> namedView(const std::string& name)
-{
-  osg::ref_ptr<kelVis::View> view = new kelVis::View;
-  view->setName(name);
-  return view;
-}
 
 class KelInsetChangeTest : public ::testing::Test
 {

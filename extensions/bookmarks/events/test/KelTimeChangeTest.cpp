@@ -25,7 +25,7 @@ using Ternelo2::BookmarkEvents::TimeBookmarkType;
 namespace
 {
 
-kelCore::TimeStamp at(double seconds)
+kelCore::TimeStamp at2020(double seconds)
 {
   return kelCore::TimeStamp(2020, seconds);
 }
@@ -35,9 +35,9 @@ class KelTimeChangeTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    clock_.setStartTime(at(0.0));
-    clock_.setEndTime(at(100.0));
-    clock_.setTime(at(0.0));
+    clock_.setStartTime(at2020(0.0));
+    clock_.setEndTime(at2020(100.0));
+    clock_.setTime(at2020(0.0));
   }
 
   /// An event of the kind at 10 s.
@@ -45,8 +45,8 @@ protected:
   {
     auto made = std::make_unique<KelTimeChange>(clock_, store_);
     made->setType(type);
-    made->setTimeStamp(at(10.0));
-    made->execute(at(0.0), false);
+    made->setTimeStamp(at2020(10.0));
+    made->execute(at2020(0.0), false);
     return made;
   }
 
@@ -69,29 +69,29 @@ TEST_F(KelTimeChangeTest, EachKindActsOnTheClockWhenCrossed)
 {
   clock_.playForward();
   std::unique_ptr<KelTimeChange> stop = event(Ternelo2::BookmarkEvents::TIME_STOP);
-  stop->execute(at(11.0), false);
+  stop->execute(at2020(11.0), false);
   EXPECT_FALSE(clock_.isPlaying());
 
   std::unique_ptr<KelTimeChange> rate = event(Ternelo2::BookmarkEvents::TIME_STEP);
   rate->setStepValue(4.0);
-  rate->execute(at(10.0), false);
+  rate->execute(at2020(10.0), false);
   EXPECT_EQ(4.0, clock_.timeScale());
 
   std::unique_ptr<KelTimeChange> realTime = event(Ternelo2::BookmarkEvents::TIME_REAL_TIME);
   realTime->setRealTime(true);
-  realTime->execute(at(12.0), false);
+  realTime->execute(at2020(12.0), false);
   EXPECT_TRUE(clock_.realTime());
 
   std::unique_ptr<KelTimeChange> jump = event(Ternelo2::BookmarkEvents::TIME_JUMP_TO);
-  jump->setJumpToTime(at(50.0));
-  jump->execute(at(10.5), false);
-  EXPECT_EQ(at(50.0), clock_.currentTime());
+  jump->setJumpToTime(at2020(50.0));
+  jump->execute(at2020(10.5), false);
+  EXPECT_EQ(at2020(50.0), clock_.currentTime());
 
   // Play acts on jumps only.
   std::unique_ptr<KelTimeChange> play = event(Ternelo2::BookmarkEvents::TIME_PLAY);
-  play->execute(at(20.0), false);
+  play->execute(at2020(20.0), false);
   EXPECT_FALSE(clock_.isPlaying());
-  play->execute(at(20.0), true);
+  play->execute(at2020(20.0), true);
   EXPECT_TRUE(clock_.isPlaying());
 }
 
@@ -99,12 +99,12 @@ TEST_F(KelTimeChangeTest, APauseRestsAtTheBookmarkAndPlaysForwardAfterIt)
 {
   std::unique_ptr<KelTimeChange> pause = event(Ternelo2::BookmarkEvents::TIME_PAUSE);
   pause->setPauseSeconds(0);
-  clock_.setTime(at(10.4));
+  clock_.setTime(at2020(10.4));
   clock_.playForward();
   // Crossed by playback that overshot the bookmark.
-  pause->execute(at(10.4), false);
+  pause->execute(at2020(10.4), false);
   EXPECT_FALSE(clock_.isPlaying());
-  EXPECT_EQ(at(10.0), clock_.currentTime());
+  EXPECT_EQ(at2020(10.0), clock_.currentTime());
   EXPECT_TRUE(pause->isPauseActive());
   runTimers();
   EXPECT_FALSE(pause->isPauseActive());
@@ -115,11 +115,11 @@ TEST_F(KelTimeChangeTest, JumpsOntoThePausePauseAndJumpsPastCancelIt)
 {
   std::unique_ptr<KelTimeChange> pause = event(Ternelo2::BookmarkEvents::TIME_PAUSE);
   clock_.playForward();
-  pause->execute(at(10.0), true);
+  pause->execute(at2020(10.0), true);
   EXPECT_TRUE(pause->isPauseActive());
   EXPECT_FALSE(clock_.isPlaying());
   EXPECT_EQ(5000, timerOf(*pause)->interval());
-  pause->execute(at(30.0), true);
+  pause->execute(at2020(30.0), true);
   EXPECT_FALSE(pause->isPauseActive());
 }
 
@@ -128,7 +128,7 @@ TEST_F(KelTimeChangeTest, CancellingAPauseLeavesTheClockStopped)
   std::unique_ptr<KelTimeChange> pause = event(Ternelo2::BookmarkEvents::TIME_PAUSE);
   pause->setPauseSeconds(0);
   clock_.playForward();
-  pause->execute(at(10.0), false);
+  pause->execute(at2020(10.0), false);
   EXPECT_TRUE(pause->cancel());
   EXPECT_FALSE(pause->cancel());
   runTimers();
@@ -149,7 +149,7 @@ TEST_F(KelTimeChangeTest, InLiveModeNothingActsAndNoEventIsValid)
 {
   std::unique_ptr<KelTimeChange> stop = event(Ternelo2::BookmarkEvents::TIME_STOP);
   EXPECT_TRUE(stop->isEventValid());
-  clock_.setMode(kelCore::Clock::MODE_FREEWHEEL, at(0.0));
+  clock_.setMode(kelCore::Clock::MODE_FREEWHEEL, at2020(0.0));
   clock_.playForward();
   const bool wasPlaying = clock_.isPlaying();
   EXPECT_FALSE(stop->isEventValid());
@@ -157,7 +157,7 @@ TEST_F(KelTimeChangeTest, InLiveModeNothingActsAndNoEventIsValid)
   EXPECT_FALSE(stop->play());
   EXPECT_FALSE(stop->setStep(2.0));
   EXPECT_FALSE(stop->setRealTimeFlag(false));
-  EXPECT_FALSE(stop->setScenarioTime(at(1.0)));
+  EXPECT_FALSE(stop->setScenarioTime(at2020(1.0)));
   EXPECT_FALSE(stop->setPause(1.0));
   EXPECT_FALSE(stop->isPauseActive());
   EXPECT_EQ(wasPlaying, clock_.isPlaying());
@@ -225,7 +225,7 @@ TEST_F(TimeChangeGuiTest, EachKindChecksItsButtonAndSavesBack)
     shown->setRealTime(c.realTime);
     shown->setPauseSeconds(42);
     shown->setStepValue(2.5);
-    shown->setJumpToTime(at(33.0));
+    shown->setJumpToTime(at2020(33.0));
     shown->populateFrame(&page_);
     EXPECT_TRUE(button(c.button)->isChecked());
     std::unique_ptr<KelTimeChange> saved = event(Ternelo2::BookmarkEvents::TIME_PAUSE);
@@ -234,33 +234,33 @@ TEST_F(TimeChangeGuiTest, EachKindChecksItsButtonAndSavesBack)
     EXPECT_EQ(c.realTime, saved->realTime());
     EXPECT_EQ(42u, saved->pauseSeconds());
     EXPECT_EQ(2.5, saved->step());
-    EXPECT_EQ(at(33.0), saved->jumpToTime());
+    EXPECT_EQ(at2020(33.0), saved->jumpToTime());
   }
 }
 
 TEST_F(TimeChangeGuiTest, ATargetBeforeTheClocksYearShowsTheClocksStart)
 {
-  clock_.setTime(at(20.0));
+  clock_.setTime(at2020(20.0));
   std::unique_ptr<KelTimeChange> shown = event(Ternelo2::BookmarkEvents::TIME_JUMP_TO);
   build(*shown);
-  EXPECT_EQ(at(20.0), target()->timeStamp());
+  EXPECT_EQ(at2020(20.0), target()->timeStamp());
   shown->populateFrame(&page_);
-  EXPECT_EQ(at(0.0), target()->timeStamp());
+  EXPECT_EQ(at2020(0.0), target()->timeStamp());
   // The field does not follow the clock.
-  clock_.setTime(at(25.0));
-  EXPECT_EQ(at(0.0), target()->timeStamp());
+  clock_.setTime(at2020(25.0));
+  EXPECT_EQ(at2020(0.0), target()->timeStamp());
 }
 
 TEST_F(TimeChangeGuiTest, NowTakesTheClocksTimeAndSelectsTheJump)
 {
   std::unique_ptr<KelTimeChange> shown = event(Ternelo2::BookmarkEvents::TIME_PLAY);
   build(*shown);
-  clock_.setTime(at(42.0));
+  clock_.setTime(at2020(42.0));
   page_.findChild<QPushButton*>("nowButton")->click();
-  EXPECT_EQ(at(42.0), target()->timeStamp());
+  EXPECT_EQ(at2020(42.0), target()->timeStamp());
   EXPECT_TRUE(button("jumpToButton")->isChecked());
   // Editing the target selects the jump too.
   button("playButton")->click();
-  emit target()->timeEdited(at(43.0));
+  emit target()->timeEdited(at2020(43.0));
   EXPECT_TRUE(button("jumpToButton")->isChecked());
 }

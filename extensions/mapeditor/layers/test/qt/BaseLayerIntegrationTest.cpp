@@ -22,10 +22,10 @@ using Orvane::Extensions::AbstractLayerItem;
 using Orvane::MapEditor::BaseLayerIntegration;
 
 /// A group whose items each stand for one image layer with one extent; it adds and removes them as told.
-class TestGroup : public BaseLayerIntegration
+class TestBaseGroup : public BaseLayerIntegration
 {
 public:
-  explicit TestGroup(kelQt::Settings& settings) : BaseLayerIntegration(settings, nullptr)
+  explicit TestBaseGroup(kelQt::Settings& settings) : BaseLayerIntegration(settings, nullptr)
   {
     opacityCallback_->setNodeResolver([this](osgEarth::VisibleLayer* layer) { return findNodeForLayer_(*layer); });
   }
@@ -125,7 +125,7 @@ protected:
   kelQt::SettingsModel settings;
   Orvane::LayerTree::LayerTree tree;
   std::unique_ptr<QWidget> view;
-  TestGroup group;
+  TestBaseGroup group;
   AbstractLayerItem* root;
   osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode(new osgEarth::Map);
   osg::ref_ptr<osg::Group> scene = new osg::Group;
@@ -237,7 +237,7 @@ TEST_F(BaseLayerIntegrationTest, ExtentsConvertToTheSavedForm)
     osgEarth::GeoExtent(osgEarth::SpatialReference::create("wgs84"), 170, -10, 190, 5), "tiles");
   described.minLevel() = 2u;
   described.maxLevel() = 9u;
-  const QVariantMap map = TestGroup::variantFromExtent_(described).toMap();
+  const QVariantMap map = TestBaseGroup::variantFromExtent_(described).toMap();
   EXPECT_EQ("wgs84", map["hinit"].toString());
   EXPECT_EQ(170.0, map["west"].toDouble());
   EXPECT_EQ(-170.0, map["east"].toDouble()) << "normalised";
@@ -246,20 +246,20 @@ TEST_F(BaseLayerIntegrationTest, ExtentsConvertToTheSavedForm)
   EXPECT_EQ(2u, map["minlvl"].toUInt());
   EXPECT_EQ(9u, map["maxlvl"].toUInt());
 
-  const osgEarth::DataExtent back = TestGroup::extentFromVariant_(TestGroup::variantFromExtent_(extent(1, 2, 3, 4)));
+  const osgEarth::DataExtent back = TestBaseGroup::extentFromVariant_(TestBaseGroup::variantFromExtent_(extent(1, 2, 3, 4)));
   EXPECT_EQ(extent(1, 2, 3, 4), static_cast<const osgEarth::GeoExtent&>(back));
   EXPECT_FALSE(back.description().isSet());
 
-  const QVariantMap noSrs = TestGroup::variantFromExtent_(osgEarth::DataExtent()).toMap();
+  const QVariantMap noSrs = TestBaseGroup::variantFromExtent_(osgEarth::DataExtent()).toMap();
   EXPECT_FALSE(noSrs.contains("hinit"));
   EXPECT_FALSE(noSrs.contains("vinit"));
   EXPECT_FALSE(noSrs.contains("desc"));
 
   const std::vector<osgEarth::DataExtent> five(5, extent(0, 0, 1, 1));
-  const QVariant saved = TestGroup::variantFromExtents_(five);
+  const QVariant saved = TestBaseGroup::variantFromExtents_(five);
   EXPECT_EQ(4, saved.toList().size());
   std::vector<osgEarth::DataExtent> read = five;
-  TestGroup::extentsFromVariant_(saved, read);
+  TestBaseGroup::extentsFromVariant_(saved, read);
   EXPECT_EQ(4u, read.size());
 }
 

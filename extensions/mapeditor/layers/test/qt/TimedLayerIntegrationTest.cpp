@@ -16,6 +16,7 @@
 #include <osgEarth/MapNode>
 #include "core/time/ClockImpl.h"
 #include "extensions/mapeditor/layers/TimedLayerIntegration.h"
+#include "extensions/mapeditor/layers/test/qt/LayerItemTexts.h"
 #include "kelVis/AlphaColorFilter.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -30,6 +31,7 @@ namespace
 
 using Orvane::Extensions::AbstractLayerItem;
 using Orvane::MapEditor::TimedLayerIntegration;
+using Orvane::MapEditor::test::childTexts;
 
 /// The moment as a clock time stamp.
 kelCore::TimeStamp stamp(const QDateTime& when)
@@ -40,14 +42,6 @@ kelCore::TimeStamp stamp(const QDateTime& when)
 QDateTime utc(const char* text)
 {
   return QDateTime::fromString(text, Qt::ISODate).toUTC();
-}
-
-QStringList childTexts(const AbstractLayerItem& item)
-{
-  QStringList texts;
-  for (int i = 0; i < item.childCount(); ++i)
-    texts << item.child(i)->text();
-  return texts;
 }
 
 /// A host layer tree, a map, a clock with its time-stamped layer manager and the time-stamped group.

@@ -12,6 +12,7 @@
 #include <osgEarth/MapNode>
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
+#include "extensions/mapeditor/layers/test/qt/LayerItemTexts.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
@@ -29,11 +30,12 @@ namespace
 using Orvane::Extensions::AbstractLayerItem;
 using Orvane::MapEditor::BaseLayerIntegration;
 using Orvane::MapEditor::VisibleLayerIntegration;
+using Orvane::MapEditor::test::childTexts;
 
 const QString SETTINGS_KEY = "Private/Imagery Layers";
 
 /// The group under test, with its group item in view.
-class TestGroup : public VisibleLayerIntegration
+class TestVisibleGroup : public VisibleLayerIntegration
 {
 public:
   using VisibleLayerIntegration::VisibleLayerIntegration;
@@ -45,14 +47,6 @@ osg::Vec2d middle(const osgEarth::TileLayer& layer)
 {
   const osgEarth::DataExtent area = layer.getDataExtentsUnion();
   return {0.5 * (area.west() + area.east()), 0.5 * (area.south() + area.north())};
-}
-
-QStringList childTexts(const AbstractLayerItem& item)
-{
-  QStringList texts;
-  for (int i = 0; i < item.childCount(); ++i)
-    texts << item.child(i)->text();
-  return texts;
 }
 
 osgEarth::VisibleLayer* boundLayer(const AbstractLayerItem& item)
@@ -94,9 +88,9 @@ protected:
   }
 
   /// The group of image layers whose names do not start with "other".
-  std::unique_ptr<TestGroup> makeGroup(Orvane::LayerTree::LayerTree& host)
+  std::unique_ptr<TestVisibleGroup> makeGroup(Orvane::LayerTree::LayerTree& host)
   {
-    auto made = std::make_unique<TestGroup>(settings, nullptr);
+    auto made = std::make_unique<TestVisibleGroup>(settings, nullptr);
     made->createRootItem(host, "Imagery", 100, "Image layers");
     made->setSupportsOpacity(true);
     made->setSettingsKey(SETTINGS_KEY);
@@ -129,7 +123,7 @@ protected:
   osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode(new osgEarth::Map);
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<osg::Group> scene = new osg::Group;
-  std::unique_ptr<TestGroup> group;
+  std::unique_ptr<TestVisibleGroup> group;
 };
 
 TEST_F(VisibleLayerIntegrationTest, AcceptedLayersOfTheMapAreCheckedItemsThatFollowTheMap)
@@ -305,14 +299,14 @@ TEST_F(VisibleLayerIntegrationTest, ItemsAreSavedAndRestoredUncheckedByANewGroup
 TEST_F(VisibleLayerIntegrationTest, NothingIsRestoredWithoutTheGroupItemOrIntoAFilledOne)
 {
   settings.setValue(SETTINGS_KEY, QVariantList{QVariantMap{{"text", "saved"}, {"xml", "<map/>"}}});
-  TestGroup early(settings, nullptr);
+  TestVisibleGroup early(settings, nullptr);
   early.setSettingsKey(SETTINGS_KEY);
   early.createRootItem(tree, "Early", 0, "");
   EXPECT_EQ(0, early.rootItem()->childCount());
 
   Orvane::LayerTree::LayerTree filled;
   filled.topLevelItem()->getOrCreateChild("Imagery", 0)->addChild("host's own", 0);
-  TestGroup late(settings, nullptr);
+  TestVisibleGroup late(settings, nullptr);
   late.createRootItem(filled, "Imagery", 0, "");
   late.setSettingsKey(SETTINGS_KEY);
   EXPECT_EQ(QStringList{"host's own"}, childTexts(*late.rootItem()));

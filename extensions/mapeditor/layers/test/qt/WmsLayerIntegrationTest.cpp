@@ -13,6 +13,7 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/WMSImageLayer>
 #include "extensions/mapeditor/layers/WmsLayerIntegration.h"
+#include "extensions/mapeditor/layers/test/qt/LayerItemTexts.h"
 #include "platform/osgEarth/test/LoopbackServer.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/HostLayerTree.h"
@@ -24,6 +25,7 @@ namespace
 
 using Orvane::Extensions::AbstractLayerItem;
 using Orvane::MapEditor::WmsLayerIntegration;
+using Orvane::MapEditor::test::childTexts;
 
 /// WMS 1.1.1: one unnamed top layer, whose named sublayers stand directly under the server.
 const char* const CAPABILITIES_111 = R"(<WMT_MS_Capabilities version="1.1.1">
@@ -55,14 +57,6 @@ public:
   using WmsLayerIntegration::queryWmsAddress_;
   using WmsLayerIntegration::rootItem;
 };
-
-QStringList childTexts(const AbstractLayerItem& item)
-{
-  QStringList texts;
-  for (int i = 0; i < item.childCount(); ++i)
-    texts << item.child(i)->text();
-  return texts;
-}
 
 /// The entry of the layer manager's add menu with the text; null when there is none.
 QAction* addMenuEntry(const Orvane::LayerTree::LayerTree& tree, const QString& text)

@@ -33,6 +33,15 @@ public:
       observers_.erase(it);
   }
 
+  /// Appends every observer to `other`, in the order of adding, unless `other` holds it already;
+  /// this list is then empty.
+  void moveTo(ObserverList& other)
+  {
+    for (const ObserverPtr& observer : observers_)
+      other.add(observer);
+    observers_.clear();
+  }
+
   /// Calls the function on every observer, in the order of adding.
   template <typename Function>
   void forEach(Function function) const

@@ -1,9 +1,11 @@
+#include <typeinfo>
 #include "core/geodesy/Units.h"
 #include "core/geodesy/UnitsRegistry.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "extensions/databrowser/DisplayUnits.h"
 #include "utils/Units.h"
+#include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -17,7 +19,9 @@ DisplayUnits::DisplayUnits(UTILS::UnitRegistry* registry, const QString& name,
     formatterUnits_(std::make_unique<kelCore::UnitContextAdapter>()),
     formatter_(std::make_unique<kelCore::UnitContextFormatter>(formatterUnits_.get()))
 {
-  if (datumConvert)
+  // The host's null converter answers 0 for every altitude and bearing: the core's own converter
+  // stays in its place.
+  if (datumConvert && typeid(*datumConvert) != typeid(UTILS::NullDatumConvert))
     formatterUnits_->setDatumConvert(std::move(datumConvert));
   follow_();
   following_ = QObject::connect(context_, &UTILS::UnitContext::unitsChanged, [this] { follow_(); });

@@ -5,6 +5,9 @@
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "extensions/databrowser/DisplayUnits.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/TimeStamp.h"
+#include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContext.h"
 
 namespace
@@ -75,4 +78,17 @@ TEST(DisplayUnitsTest, TheFormatterFollowsTheWindowsUnitContext)
   }
 }
 
+}
+
+/// The host's null converter, which answers 0 for every conversion, is not used: the stored
+/// altitude and bearing are shown.
+TEST(DisplayUnitsTest, TheHostsNullConverterLeavesAltitudesAndBearingsAsStored)
+{
+  DisplayUnits units(nullptr, QStringLiteral("Data Browser"), std::make_shared<UTILS::NullDatumConvert>());
+  const kelCore::TextFormatter& formatter = units.formatter();
+  const kelCore::Vec3 position(0.75, 0.1, 3000.0);
+  const kelCore::TimeStamp time(2024, kelCore::Seconds(0.0));
+  EXPECT_DOUBLE_EQ(3000.0, formatter.rawAltitude(position, time, kelCore::COORD_SYS_LLA, 0.0,
+    kelCore::VERTDATUM_WGS84));
+  EXPECT_DOUBLE_EQ(1.5, formatter.rawAzimuth(position, time, 1.5, kelCore::COORD_SYS_LLA, 0.0));
 }

@@ -22,7 +22,7 @@ public:
 
   /// Replaces the store behind with `store` (taken over; the old one is deleted).
   /// The listeners stay registered and hear onScenarioDelete once the new store
-  /// is in place. A null store is refused with an error; the current one stays.
+  /// is in place; the observers of the old store's data tables move to the new one's. A null store is refused with an error; the current one stays.
   void reset(DataStore* store);
   /// The store behind.
   DataStore* dataStore() const { return store_.get(); }

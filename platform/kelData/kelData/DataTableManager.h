@@ -63,6 +63,8 @@ public:
   void addObserver(ManagerObserverPtr observer) { observers_.add(observer); }
   /// Removes an observer.
   void removeObserver(ManagerObserverPtr observer) { observers_.remove(observer); }
+  /// Hands every observer over to `other`, which then tells them of its tables; this manager keeps none.
+  void moveObserversTo(DataTableManager& other) { observers_.moveTo(other.observers_); }
 
 private:
   std::map<TableId, std::shared_ptr<DataTable>> tables_;

@@ -1,4 +1,5 @@
 #include "kelData/DataStoreProxy.h"
+#include "kelData/DataTableManager.h"
 
 #include "kelNotify/Notify.h"
 
@@ -82,6 +83,9 @@ void DataStoreProxy::reset(DataStore* store)
   if (store == store_.get())
     return;
   detach_();
+  // The observers of the data tables follow the store too: they keep hearing of the tables of
+  // the scenario that comes next.
+  store_->dataTableManager().moveObserversTo(store->dataTableManager());
   store_.reset(store);
   attach_();
   relay_->onScenarioDelete(store_.get());

@@ -2,6 +2,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "kelData/DataStoreProxy.h"
+#include "kelData/DataTableManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "testing/NotifyCapture.h"
 #include "test/RecordingListener.h"
@@ -69,6 +70,35 @@ TEST(DataStoreProxyTest, ResetSwapsTheStoreAndKeepsTheListeners)
   EXPECT_EQ(fresh, proxy.dataStore());
   ASSERT_EQ(1u, capture.messages().size());
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+}
+
+/// The names of the tables it heard added, in order.
+class ProxyTableNames : public kelData::DataTableManager::ManagerObserver
+{
+public:
+  void onAddTable(kelData::DataTable* table) override { added.push_back(table->tableName()); }
+  void onPreRemoveTable(kelData::DataTable*) override {}
+  std::vector<std::string> added;
+};
+
+TEST(DataStoreProxyTest, ResetHandsTheTableObserversToTheNewStore)
+{
+  kelData::DataStoreProxy proxy(new kelData::MemoryDataStore);
+  auto observer = std::make_shared<ProxyTableNames>();
+  proxy.dataTableManager().addObserver(observer);
+  proxy.dataTableManager().addTable(0, "before", nullptr);
+
+  kelData::DataStore* old = proxy.dataStore();
+  auto* fresh = new kelData::MemoryDataStore;
+  proxy.reset(fresh);
+  EXPECT_NE(old, proxy.dataStore());
+  fresh->dataTableManager().addTable(0, "after", nullptr);
+  EXPECT_EQ((std::vector<std::string>{"before", "after"}), observer->added);
+
+  // Once removed it hears no more.
+  proxy.dataTableManager().removeObserver(observer);
+  proxy.dataTableManager().addTable(0, "gone", nullptr);
+  EXPECT_EQ(2u, observer->added.size());
 }
 
 TEST(DataStoreProxyTest, ClearEmptiesTheStoreBehind)

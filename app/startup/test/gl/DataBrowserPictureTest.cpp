@@ -37,3 +37,25 @@ TEST(DataBrowserPictureTest, TheNamedServiceShowsAPlatformsDataInTheBrowser)
 
   EXPECT_TRUE(program.close());
 }
+
+TEST(DataBrowserPictureTest, TheStoredPointsShowTheFilesAltitudeAndAttitude)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/data-browser.txt";
+  program.setEnvironment("ORVANE_DATA_BROWSER_REPORT", report);
+  program.setEnvironment("ORVANE_DATA_BROWSER_PLATFORM", "Scout");
+  auto& process = program.start({"--plugin", DATA_BROWSER_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+
+  const std::string shown = program.waitForReport(report);
+  ASSERT_NE(std::string::npos, shown.find("done\n")) << shown << "\nstandard error:\n" << process.standardError();
+  // The scout's first point: "PlatformData 4 0 43.08000 6.00000 3000 90.0 0 0", in the default
+  // units (degrees and minutes, metres, degrees).
+  const size_t first = shown.find("first stored point:");
+  ASSERT_NE(std::string::npos, first) << shown;
+  const std::string point = shown.substr(first, shown.find('\n', first) - first);
+  for (const char* cell : {"[Latitude (dmd)] 43 04.8000' N", "[Longitude (dmd)] 6 00.0000' E", "[Altitude (m)] 3000.0",
+         "[Yaw (deg)] 90.0", "[Pitch (deg)] 0.0", "[Roll (deg)] 0.0"})
+    EXPECT_NE(std::string::npos, point.find(cell)) << cell << " in\n" << point;
+  EXPECT_TRUE(program.close());
+}

@@ -1,8 +1,10 @@
 // The staged main program under an X display, with the custom uncertainties extension staged,
 // draws the uncertainty sample: an ellipse, a rectangle, an ellipsoid, an ellipse round the sensor,
 // a bearing wedge, a bearing cone, a line to the target and a shape that changes its form, each
-// from its data table and in its entity's colour. The picture is what the scene view shows; it is
-// kept as <build>/test-artifacts/uncertainty.png.
+// from its data table and in its entity's colour; the same when the sample is opened through the
+// File menu, into an empty program or over the same sample given on the command line. The picture
+// is what the scene view shows; it is kept as <build>/test-artifacts/uncertainty.png (and
+// uncertainty-opened.png, uncertainty-reopened.png).
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
 
 using startupTest::StagedProgram;
@@ -25,8 +28,8 @@ bool isWhite(const QImage& picture, int x, int y)
   return std::min({colour.red(), colour.green(), colour.blue()}) > 225;
 }
 
-/// The sizes of the white areas of at least `smallest` pixels, each a set of pixels joined side by side.
-std::vector<int> whiteAreas(const QImage& picture, int smallest)
+/// The sizes of the white areas of `smallest` to `largest` pixels, each a set of pixels joined side by side.
+std::vector<int> whiteAreas(const QImage& picture, int smallest, int largest)
 {
   std::vector<int> areas;
   std::vector<bool> seen(static_cast<size_t>(picture.width()) * picture.height(), false);
@@ -54,10 +57,20 @@ std::vector<int> whiteAreas(const QImage& picture, int smallest)
           open.emplace_back(nx, ny);
         }
       }
-      if (size >= smallest)
+      if (size >= smallest && size <= largest)
         areas.push_back(size);
     }
   return areas;
+}
+
+/// The white areas of the shapes' sizes in a picture of the scene view, mostly the dark of space
+/// round the globe; none in a picture of another window, such as the console, which shows itself
+/// when an error is reported.
+std::vector<int> shapeAreas(const QImage& picture)
+{
+  if (startupTest::darkPixels(picture) < picture.width() * picture.height() / 3)
+    return {};
+  return whiteAreas(picture, 40, 10000);
 }
 
 }
@@ -70,17 +83,51 @@ TEST(UncertaintyPictureTest, DrawsTheUncertaintyShapesOfTheSample)
 
   std::vector<int> areas;
   const QImage picture = program.grabViewUntil([&](const QImage& view) {
-    areas = whiteAreas(view, 40);
+    areas = shapeAreas(view);
     return areas.size() >= 6;
   });
   ASSERT_FALSE(picture.isNull()) << "no picture of the screen; standard error:\n" << process.standardError();
   startupTest::keepPicture(picture, "uncertainty.png");
   // Every table of the sample has the columns and units its shape reads.
-  const std::string errors = process.standardError();
+  const std::string errors = process.standardError() + startupTest::consoleLogs(program.home().path());
   EXPECT_EQ(std::string::npos, errors.find("Failed to find column")) << errors;
   EXPECT_EQ(std::string::npos, errors.find("not compatible with expected units")) << errors;
   // The globe alone shows no white area of that size. Apart from each other: the ellipse, the
   // rectangle, the ellipsoid, the shape of changing form, the cone, and the sensor's circle with
   // its wedge and its line to the target.
   EXPECT_GE(areas.size(), 6u) << "standard error:\n" << errors;
+}
+
+TEST(UncertaintyPictureTest, DrawsTheSameShapesWhenTheSampleIsOpenedThroughTheFileMenu)
+{
+  // Into an empty program, and again over the same sample given on the command line.
+  const std::vector<std::vector<std::string>> runs{{}, {SAMPLES_DIR "/uncertainty.asi"}};
+  for (const std::vector<std::string>& loaded : runs)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/uncertainty.asi");
+    std::vector<std::string> arguments{"--plugin", FILE_MENU_DRIVER_PLUGIN};
+    arguments.insert(arguments.end(), loaded.begin(), loaded.end());
+    if (!loaded.empty())
+      program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+    auto& process = program.start(arguments);
+    const std::string text = program.waitForReport(report);
+    ASSERT_NE(std::string::npos, text.find("opened platforms 2 ")) << text << "\nstandard error:\n"
+                                                                   << process.standardError();
+
+    std::vector<int> areas;
+    const QImage picture = program.grabViewUntil([&](const QImage& view) {
+      areas = shapeAreas(view);
+      return areas.size() >= 6;
+    });
+    ASSERT_FALSE(picture.isNull()) << "no picture of the screen; standard error:\n" << process.standardError();
+    startupTest::keepPicture(picture, loaded.empty() ? "uncertainty-opened.png" : "uncertainty-reopened.png");
+    const std::string errors = process.standardError() + startupTest::consoleLogs(program.home().path());
+    EXPECT_EQ(std::string::npos, errors.find("Failed to find column")) << errors;
+    EXPECT_GE(areas.size(), 6u) << errors;
+    EXPECT_TRUE(program.close());
+  }
 }

@@ -173,10 +173,10 @@ TEST(AsiPlatformLinesTest, StaticTimeIsMinusOne)
 
 TEST(AsiPlatformLinesTest, OlderDataLineForms)
 {
-  const double position[] = {30.0 * DEG, -60.0 * DEG, 100.5};
-  const double full[] = {90.0 * DEG, 10.0 * DEG, 5.0 * DEG};
-  const double yawOnly[] = {90.0 * DEG, 0.0, 0.0};
-  const double yawPitch[] = {90.0 * DEG, 10.0 * DEG, 0.0};
+  const double position[] = {30.0 * DEG2RAD, -60.0 * DEG2RAD, 100.5};
+  const double full[] = {90.0 * DEG2RAD, 10.0 * DEG2RAD, 5.0 * DEG2RAD};
+  const double yawOnly[] = {90.0 * DEG2RAD, 0.0, 0.0};
+  const double yawPitch[] = {90.0 * DEG2RAD, 10.0 * DEG2RAD, 0.0};
   const double velocity[] = {1.0, 2.0, 3.5};
   const struct
   {

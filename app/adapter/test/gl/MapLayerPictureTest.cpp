@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "app/adapter/test/gl/PictureSize.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "testing/DefaultMapWindow.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+using AdapterTest::kHeight;
+using AdapterTest::kWidth;
 constexpr double DEG = M_PI / 180.0;
 
 class MapLayerPictureTest : public AdapterTest::AdapterFixture

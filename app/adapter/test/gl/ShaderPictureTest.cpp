@@ -7,6 +7,7 @@
 #include <memory>
 #include <osgDB/WriteFile>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "app/adapter/test/gl/PictureSize.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/Registry.h"
 #include "platform/kelVis/test/StoreBuilder.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+using AdapterTest::kHeight;
+using AdapterTest::kWidth;
 constexpr int kIconSize = 16;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kMagenta = 0xFF00FFFF;

@@ -8,6 +8,7 @@
 #include <osg/CoordinateSystemNode>
 #include <osg/Math>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "app/adapter/test/gl/PictureSize.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "pluginapi/PIORVANEGOG.h"
 #include "pluginapi/PIORVANESceneQuery.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+using AdapterTest::kHeight;
+using AdapterTest::kWidth;
 
 class ViewPictureTest : public AdapterTest::AdapterFixture
 {

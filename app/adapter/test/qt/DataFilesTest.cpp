@@ -32,7 +32,7 @@ namespace {
 using Options = std::map<std::string, std::string>;
 
 /// The scenario loaded or not.
-class ScenarioState : public PIServer::NullDoVeri
+class ClockedScenarioState : public PIServer::NullDoVeri
 {
 public:
   bool isScenarioInitialized() override { return initialized; }
@@ -158,7 +158,7 @@ protected:
     support.search = &search;
   }
 
-  std::shared_ptr<ScenarioState> scenario = std::make_shared<ScenarioState>();
+  std::shared_ptr<ClockedScenarioState> scenario = std::make_shared<ClockedScenarioState>();
   AdapterTest::TextRulesManager rules;
   kelCore::NoSearchFileSearch search;
   kelTest::ScratchDirectory scratch;

@@ -109,7 +109,7 @@ public:
 };
 
 /// The scenario loaded or not.
-class ScenarioState : public PIServer::NullDoVeri
+class MenuScenarioState : public PIServer::NullDoVeri
 {
 public:
   bool isScenarioInitialized() override { return initialized; }
@@ -204,7 +204,7 @@ protected:
     return sub && !sub->actions().empty() ? sub->actions().front() : nullptr;
   }
 
-  std::shared_ptr<ScenarioState> scenario = std::make_shared<ScenarioState>();
+  std::shared_ptr<MenuScenarioState> scenario = std::make_shared<MenuScenarioState>();
   QMenu menu;
 };
 

@@ -25,6 +25,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "app/mainwindow/test/gl/NoMessageBoxes.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -52,17 +53,6 @@ const QString FLOATING = "Private/Main Window/Display/Floating_";
 const QString SAVED_LAYOUT = "Private/Main Window/Display/SavedLayout_";
 const QString DOCK_SCREEN = "Private/Main WindowDisplay/ScreenNumber_";
 const QString CURRENT_TABS = "Private/Main Window/CurrentTabs";
-
-/// Fails the test when the window shows a message box.
-class NoMessageBoxes : public Orvane::Gui::MessageBoxApi
-{
-public:
-  void critical(QWidget*, const QString& title, const QString& text) override
-  {
-    ADD_FAILURE() << "message box " << title.toStdString() << ": " << text.toStdString();
-  }
-  void warning(QWidget* parent, const QString& title, const QString& text) override { critical(parent, title, text); }
-};
 
 /// File dialogs that answer a given path and record what they were asked.
 class AnsweringDialogs : public kelQt::FileDialogApi

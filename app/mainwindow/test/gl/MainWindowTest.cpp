@@ -34,6 +34,7 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "app/mainwindow/test/gl/NoMessageBoxes.h"
 #include "kelData/DataStore.h"
 #include "pluginapi/AbstractLayerItem.h"
 #include "pluginapi/LayerManager.h"
@@ -68,20 +69,6 @@ struct WindowFrames
     window.redrawOpenGL(true);
   }
   kelMainWindow& window;
-};
-
-/// Fails the test when the window shows a message box.
-class NoMessageBoxes : public Orvane::Gui::MessageBoxApi
-{
-public:
-  void critical(QWidget*, const QString& title, const QString& text) override
-  {
-    ADD_FAILURE() << "message box " << title.toStdString() << ": " << text.toStdString();
-  }
-  void warning(QWidget* parent, const QString& title, const QString& text) override
-  {
-    critical(parent, title, text);
-  }
 };
 
 /// The processors the calling thread may run on; none when they cannot be read.

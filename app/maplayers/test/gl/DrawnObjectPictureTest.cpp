@@ -8,6 +8,7 @@
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/LocalGeometryNode>
 #include "app/maplayers/DrawnObjectManager.h"
+#include "app/maplayers/test/gl/PictureSize.h"
 #include "kelData/DataStore.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
@@ -23,8 +24,8 @@ namespace
 
 using namespace Orvane::Plugin;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+using MapLayersTest::kHeight;
+using MapLayersTest::kWidth;
 constexpr double DEG2RAD = 0.017453292519943295;
 
 class DrawnObjectPictureTest : public testing::Test

@@ -11,6 +11,7 @@
 #include <osgEarth/MapNode>
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/TerrainManager.h"
+#include "app/maplayers/test/gl/PictureSize.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
@@ -23,8 +24,8 @@ namespace
 
 using namespace Orvane::Plugin;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+using MapLayersTest::kHeight;
+using MapLayersTest::kWidth;
 
 /// A magenta image, opaque.
 osg::ref_ptr<osg::Image> magentaImage()

@@ -167,7 +167,7 @@ TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeav
 TEST_F(TransformPlatformActionTest, EveryPointIsKeptAlsoBeforeZero)
 {
   const uint64_t plane = platformAt("plane", {-30, 40, 200});
-  run({plane}, true, [](Dialog& dialog) { setRow(dialog, "alt", 1.0, 5.0); });
+  run({plane}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "alt", 1.0, 5.0); });
   const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(plane);
   EXPECT_EQ((Times{-30, 40, 200}), TrackOpsTest::times(points));
   for (const DOVeri::PIPlatformPoint& point : points)
@@ -189,7 +189,7 @@ TEST_F(TransformPlatformActionTest, ATimeShiftMovesThePlatformsOwnDataWithItsPoi
   const DOVeri::PILaserPoint aim(55.0, 0.3, 0.2, 0.0);
   DOVeri::addLaserOriDataPoint(laser, &aim);
 
-  run({plane}, true, [](Dialog& dialog) { setRow(dialog, "time", 1.0, 100.0); });
+  run({plane}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "time", 1.0, 100.0); });
   EXPECT_EQ((Times{70, 140, 300}), TrackOpsTest::times(TrackOpsTest::track(plane)));
   EXPECT_EQ((std::vector<std::string>{"-1 Kind=jet", "150 Mode=B"}), MergeTest::categories(plane));
   EXPECT_EQ((std::vector<std::string>{"160+-1 Fuel=full"}), MergeTest::generics(plane));

@@ -112,7 +112,8 @@ void HDF5ChunkDeflater::write_(const Chunk& chunk) const
   }
   const herr_t status =
     H5Dwrite_chunk(chunk.dataSet, H5P_DEFAULT, 0, chunk.offset, chunk.deflatedSize, chunk.deflated.data());
-  chunk.owner->SetError(status < 0 ? static_cast<int>(status) : 0);
+  if (status < 0)
+    chunk.owner->SetError(static_cast<int>(status));
 }
 
 void HDF5ChunkDeflater::work_()

@@ -206,7 +206,8 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     std::copy(count, count + 2, dimensions_);
     std::copy(count, count + 2, memoryDimensions_);
     fileSpace_ = H5Dget_space(dataSet_);
-    // Elements that hold pointers (variable-length strings) are converted by the library as it writes.
+    // The deflater writes the bytes as they are: elements that hold pointers (variable-length strings)
+    // need the library's conversion.
     chunkRows_ = rows;
     elementBytes_ = H5Tget_size(type_);
     deflatesChunks_ =

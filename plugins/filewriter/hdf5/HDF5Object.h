@@ -139,7 +139,7 @@ protected:
   /// dataset, chunked by this block and deflated when the resolved compression asks for it; later
   /// calls extend it. A block of a deflated vector or table that fills a whole chunk goes to the file's
   /// chunk deflater, which copies it and writes it later; any other block is written at once, after the
-  /// chunks in flight. False, doing nothing, while the tree is in error; a failing call is recorded.
+  /// chunks this dataset handed over. False, doing nothing, while the tree is in error; a failing call is recorded.
   bool appendBlock(hsize_t rows, hsize_t columns, const void* data);
   /// Widens an existing dataset to that many columns; new cells read as zero.
   bool widenDataSet(hsize_t columns);

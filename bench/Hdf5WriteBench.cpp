@@ -4,8 +4,10 @@
 //   BM_Samples_Plain  the same rows written with plain HDF5 C calls: one chunked, deflated (level 6)
 //                     compound dataset of the Platform table's layout, H5Dwrite once per block of
 //                     the format's block size.
-// Counters: samples_per_s and file_bytes; after the runs the program prints the format's time over
-// the plain time (1.43 or less means at least 0.7 times the plain rate).
+// Counters: samples_per_s and file_bytes; the CPU column is the processor time of all the process's
+// threads (the format's deflate workers included) beside the wall time. Both are repeated, the
+// repetitions shuffled together, and after the runs the program prints the format's median time over
+// the plain median (1.43 or less means at least 0.7 times the plain rate).
 
 #include <benchmark/benchmark.h>
 #include <hdf5.h>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/InterleavedRuns.h"
 #include "bench/RatioReporter.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 
@@ -26,6 +29,7 @@ namespace
 constexpr int PLATFORMS = 100;
 constexpr int SAMPLES = 10000;
 constexpr double SAMPLES_TOTAL = static_cast<double>(PLATFORMS) * SAMPLES;
+constexpr int REPETITIONS = 7;
 /// The rows of one block of the Platform table: the 524 288-byte budget of a table over 88-byte rows.
 constexpr hsize_t BLOCK_ROWS = 524288 / 88;
 
@@ -81,7 +85,8 @@ void BM_Samples_Format(benchmark::State& state)
   state.counters["samples_per_s"] = benchmark::Counter(SAMPLES_TOTAL, benchmark::Counter::kIsRate);
   state.counters["file_bytes"] = file.size();
 }
-BENCHMARK(BM_Samples_Format)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Samples_Format)->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond)
+  ->MeasureProcessCPUTime()->UseRealTime();
 
 /// One Platform row as the plain writer lays it out.
 struct PlainRow
@@ -150,14 +155,17 @@ void BM_Samples_Plain(benchmark::State& state)
   state.counters["samples_per_s"] = benchmark::Counter(SAMPLES_TOTAL, benchmark::Counter::kIsRate);
   state.counters["file_bytes"] = file.size();
 }
-BENCHMARK(BM_Samples_Plain)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Samples_Plain)->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond)
+  ->MeasureProcessCPUTime()->UseRealTime();
 
 }
 
 int main(int argc, char** argv)
 {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  std::vector<char*> args = interleavedRuns(argc, argv);
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data()))
     return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

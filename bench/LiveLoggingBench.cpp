@@ -5,8 +5,10 @@
 //   BM_Feed_NoLogging    the same feed with the service bound but no run (the reference);
 //   BM_Direct_AsiFormat  the same points written straight through the ASI format, without the data API
 //                        and the streaming model.
-// Counter: points_per_s. After the runs the program prints each logging run's time over the feed without
-// logging (2.0 or less means at least half the rate without logging).
+// Counter: points_per_s; the CPU column is the processor time of all the process's threads (the deflate
+// workers of the HDF5 file included) beside the wall time. Each is repeated, the repetitions of all of them
+// shuffled together, and after the runs the program prints each logging run's median time over the median of
+// the feed without logging, ASI first, then HDF5 (2.0 or less means at least half the rate without logging).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/InterleavedRuns.h"
 #include "bench/RatioReporter.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -32,6 +35,7 @@ namespace
 constexpr int PLATFORMS = 100;
 constexpr int STEPS = 10000;
 constexpr double POINTS_TOTAL = static_cast<double>(PLATFORMS) * STEPS;
+constexpr int REPETITIONS = 7;
 
 /// An output name of this process in the temporary folder, with the extension.
 std::string outputPath(const std::string& extension)
@@ -124,16 +128,24 @@ void BM_Direct_AsiFormat(benchmark::State& state)
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_Feed_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Feed_LoggingAsi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Feed_LoggingHdf5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Direct_AsiFormat)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Feed_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
+  ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Feed_LoggingAsi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
+  ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Feed_LoggingHdf5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
+  ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Direct_AsiFormat)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
+  ->MeasureProcessCPUTime()->UseRealTime();
 
 }
 
 int main(int argc, char** argv)
 {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args = interleavedRuns(argc, argv);
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("_LoggingAsi", "_NoLogging", "no logging");

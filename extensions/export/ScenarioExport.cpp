@@ -45,6 +45,18 @@ QString directoryScenarioFile(const QString& directory)
   return directory + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".asi");
 }
 
+/// The file the export proposes for the scenario loaded from `scenario`: "<name>-<n>.<suffix>" in its folder, with
+/// the smallest n from 1 that names no existing file, so that accepting the proposal overwrites neither the loaded
+/// file nor any other.
+QString proposedExportFile(const QFileInfo& scenario)
+{
+  const QString suffix = scenario.suffix().isEmpty() ? QString() : QLatin1Char('.') + scenario.suffix();
+  QString file;
+  for (int counter = 1; file.isEmpty() || QFileInfo::exists(file); ++counter)
+    file = scenario.dir().absoluteFilePath(scenario.completeBaseName() + QLatin1Char('-') + QString::number(counter) + suffix);
+  return file;
+}
+
 }
 
 void ExportExtension::showExportDialog_()
@@ -65,7 +77,7 @@ void ExportExtension::showExportDialog_()
   const QString scenarioFile = QString::fromStdString(api->getScenarioFileName());
   const QFileInfo scenario(scenarioFile);
   if (!scenarioFile.isEmpty() && scenario.dir().exists() && !scenario.isDir())
-    dialog.setSelectedFile(scenario.absoluteFilePath());
+    dialog.setSelectedFile(proposedExportFile(scenario));
   if (dialog.exec() != QDialog::Accepted)
     return;
 

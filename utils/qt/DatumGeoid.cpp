@@ -1,5 +1,6 @@
 #include "utils/qt/DatumGeoid.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <iostream>
 
@@ -15,6 +16,29 @@ const char* const s_DefaultGeoidModels[] = {"geoidgrid84", "geoidgrid96", "geoid
 bool endsInSo(const std::string& name)
 {
   return name.size() >= 3 && name.compare(name.size() - 3, 3, ".so") == 0;
+}
+
+/// The installation's library folder, where the build stages the geoid libraries; empty outside an
+/// installation (start-up sets ORVANE_DIR for the program and everything it loads).
+std::string installationLibraryFolder()
+{
+  const char* installation = std::getenv("ORVANE_DIR");
+  return installation && *installation ? std::string(installation) + "/lib/amd64-linux/" : std::string();
+}
+
+/// Opens the file through the dynamic loader's search and, when that does not find a bare file
+/// name, in the installation's library folder, which no deliverable's own search need hold. On
+/// failure the error is the loader's text of the first attempt.
+void* openLibrary(const std::string& file, std::string& error)
+{
+  if (void* library = dlopen(file.c_str(), RTLD_NOW))
+    return library;
+  const char* text = dlerror();
+  error = text ? text : "";
+  const std::string folder = installationLibraryFolder();
+  if (folder.empty() || file.find('/') != std::string::npos)
+    return nullptr;
+  return dlopen((folder + file).c_str(), RTLD_NOW);
 }
 
 }
@@ -63,7 +87,8 @@ int DatumGeoid::loadModel_(const std::string& libraryName)
   if (library_)
     unloadModel_();
   const std::string file = endsInSo(libraryName) ? libraryName : libraryName + ".so";
-  library_ = dlopen(file.c_str(), RTLD_NOW);
+  std::string error;
+  library_ = openLibrary(file, error);
   if (library_)
   {
     height_ = reinterpret_cast<HeightFunction>(dlsym(library_, "getGeoidHeight"));
@@ -74,12 +99,10 @@ int DatumGeoid::loadModel_(const std::string& libraryName)
       return 0;
     }
   }
-  else
+  else if (!loadFailed_)
   {
-    const char* error = dlerror();
-    if (!loadFailed_)
-      std::cerr << "WARNING - Could not open Geoid Model Library: " << libraryName << std::endl
-                << "\nSystem Reported Errors:\n  " << (error ? error : "") << "\n";
+    std::cerr << "WARNING - Could not open Geoid Model Library: " << libraryName << std::endl
+              << "\nSystem Reported Errors:\n  " << error << "\n";
   }
   unloadModel_();
   loadFailed_ = true;

@@ -17,8 +17,9 @@ enum GeoidModels_t : int
 
 /**
  * The geoid height of one Earth Gravitational Model, from a grid library opened by file name (with
- * ".so" added unless the name ends in it) through the dynamic loader's usual search, and its one
- * exported function getGeoidHeight (latitude and longitude in radians, metres above the WGS-84
+ * ".so" added unless the name ends in it) through the dynamic loader's usual search or, for a bare
+ * file name it does not find, in the installation's library folder (lib/amd64-linux of ORVANE_DIR,
+ * where the build stages the grid libraries), and its one exported function getGeoidHeight (latitude and longitude in radians, metres above the WGS-84
  * ellipsoid). Holds at most one open library; without one every geoid height is 0. A library that
  * cannot be opened is reported once on the standard error stream, not again while it keeps failing.
  * One thread at a time.

@@ -12,6 +12,10 @@ namespace kelVis {
 /// the horizon test below.
 constexpr double kScreenFigureDepthRange = 0.5;
 
+/// The ellipsoid that hides screen-facing figures behind it: WGS-84 lowered by 1 %, so that only
+/// what is surely hidden is left out (the globe's depth test hides the rest).
+constexpr double kHidingScale = 0.99;
+
 /// Tells whether world (earth-centred) points are hidden from an eye by the earth: behind the
 /// horizon of the WGS-84 ellipsoid scaled by `scale`, in the space where that ellipsoid is the unit
 /// sphere. An eye inside the ellipsoid hides nothing.

@@ -23,9 +23,13 @@ constexpr float kSymbolHalfSize = 8.0f;
 /// Draws its children at one pixel per unit on the screen, facing the screen or laid in the frame it
 /// stands in. The scale is worked out at each cull from the camera's projection and viewport at the
 /// node's own distance, so that an image icon shows texel for pixel. Its bound is that of the last
-/// picture drawn, and none before the first, so that it is never culled before it is seen. Facing
+/// picture drawn, and none before the first. The cull never drops it by that bound: seen from its
+/// own position (cockpit mode) the last scale is nearly nil and its bound a point, which would be
+/// culled as too small from afar, and the scale that would bring it back is worked out only when it
+/// is culled; its children are still culled by their bounds at the new scale. Facing
 /// the screen, it is drawn in the nearer part of the depth range, so that the globe's surface round
-/// a platform at sea level cuts none of it.
+/// a platform at sea level cuts none of it; the horizon test leaves it out whole where the earth
+/// hides its position.
 class ScreenTransform : public osg::AutoTransform
 {
 public:
@@ -33,6 +37,7 @@ public:
   /// on the screen (the platform's heading, in a frame turned by the heading only).
   ScreenTransform(bool faceScreen, bool turnWithHeading) : turnWithHeading_(turnWithHeading)
   {
+    setCullingActive(false);
     if (!faceScreen)
       return;
     setAutoRotateMode(ROTATE_TO_SCREEN);
@@ -77,6 +82,18 @@ public:
   osg::BoundingSphere computeBound() const override
   {
     return unitsPerPixel_ > 0.0 ? osg::AutoTransform::computeBound() : osg::BoundingSphere();
+  }
+
+  void traverse(osg::NodeVisitor& nv) override
+  {
+    // The cull has taken this transform's matrix: the origin it maps is the figure's position.
+    if (osgUtil::CullVisitor* cv = nv.asCullVisitor(); cv && cv->getCurrentCamera())
+    {
+      const osg::Matrixd toWorld = cv->getCurrentCamera()->getInverseViewMatrix();
+      if (EarthHorizon(toWorld.getTrans(), kHidingScale).hides(osg::Vec3d() * *cv->getModelViewMatrix() * toWorld))
+        return;
+    }
+    osg::AutoTransform::traverse(nv);
   }
 
 protected:

@@ -27,10 +27,6 @@ using kelCore::prefetch;
 
 constexpr GLuint kUnused = UINT_MAX;
 
-/// The ellipsoid that hides vertices behind it: WGS-84 lowered by 1 %, so that only what is surely
-/// hidden is left out (the globe's depth test hides the rest).
-constexpr double kHidingScale = 0.99;
-
 /// A world position in eye space (`modelView` maps row vectors, as osg's matrices do).
 osg::Vec3d toEye(const osg::Vec3d& p, const osg::Matrixd& m)
 {

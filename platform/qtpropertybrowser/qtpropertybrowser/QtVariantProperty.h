@@ -31,7 +31,8 @@ private:
  * Properties of any variant type, plus enumerations (an int value naming one of the attribute
  * "enumNames") and groups (no value). A new value is converted to the property's value type; ints
  * and doubles keep within the attributes "minimum" and "maximum". Any attribute may be set; the
- * manager announces only real changes of values and attributes.
+ * manager announces only real changes of values and attributes. A boolean's value cell shows a check
+ * box, checked or not, drawn by the application's style.
  */
 class QtVariantPropertyManager : public QtAbstractPropertyManager
 {
@@ -65,6 +66,7 @@ signals:
 protected:
   bool hasValue(const QtProperty* property) const override;
   QString valueText(const QtProperty* property) const override;
+  QIcon valueIcon(const QtProperty* property) const override;
   void initializeProperty(QtProperty* property) override;
   void uninitializeProperty(QtProperty* property) override;
   QtProperty* createProperty() override;

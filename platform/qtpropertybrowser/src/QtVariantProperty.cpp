@@ -1,11 +1,16 @@
 #include "qtpropertybrowser/QtVariantProperty.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace
 {
@@ -17,6 +22,22 @@ struct QtEnumPropertyType
 struct QtGroupPropertyType
 {
 };
+
+/// A check box, checked or not, as the application's style draws one.
+QIcon checkBoxIcon(bool checked)
+{
+  const QStyle* style = QApplication::style();
+  QStyleOptionButton option;
+  option.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+  option.rect = QRect(0, 0, style->pixelMetric(QStyle::PM_IndicatorWidth, &option),
+    style->pixelMetric(QStyle::PM_IndicatorHeight, &option));
+  QPixmap pixmap(option.rect.size());
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter);
+  painter.end();
+  return QIcon(pixmap);
+}
 
 }
 
@@ -196,6 +217,14 @@ QString QtVariantPropertyManager::valueText(const QtProperty* property) const
     return QString::number(it->value.toDouble(), 'f', decimals.isValid() ? decimals.toInt() : 2);
   }
   return it->value.toString();
+}
+
+QIcon QtVariantPropertyManager::valueIcon(const QtProperty* property) const
+{
+  const auto it = data_.find(property);
+  if (it == data_.end() || it->type != QMetaType::Bool)
+    return QIcon();
+  return checkBoxIcon(it->value.toBool());
 }
 
 void QtVariantPropertyManager::initializeProperty(QtProperty* property)

@@ -1,4 +1,5 @@
 #include "plugins/filewriter/hdf5/HDF5Object.h"
+#include "plugins/filewriter/hdf5/HDF5ChunkDeflater.h"
 #include <algorithm>
 
 HDF5Object::HDF5Object(HDF5Composite* parent, HDF5Compression compression)
@@ -27,6 +28,11 @@ int HDF5Object::GetError()
   if (error_ == 0 && parent_ != nullptr)
     error_ = parent_->GetError();
   return error_;
+}
+
+HDF5ChunkDeflater* HDF5Object::chunkDeflater()
+{
+  return parent_ != nullptr ? parent_->chunkDeflater() : nullptr;
 }
 
 HDF5ObjectList::~HDF5ObjectList()
@@ -98,9 +104,18 @@ int HDF5File::GetError()
 void HDF5File::Close()
 {
   closeChildren();
+  // Every dataset wrote its chunks in flight as it closed.
+  deflater_.reset();
   if (file_ != 0)
     H5Fclose(file_);
   file_ = 0;
+}
+
+HDF5ChunkDeflater* HDF5File::chunkDeflater()
+{
+  if (!deflater_)
+    deflater_ = std::make_unique<HDF5ChunkDeflater>(HDF5ChunkDeflater::workersForThisMachine());
+  return deflater_.get();
 }
 
 HDF5Group::HDF5Group(HDF5Composite* parent, const std::string& name, HDF5Compression compression)
@@ -172,8 +187,9 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     const hsize_t maximum[2] = {H5S_UNLIMITED, H5S_UNLIMITED};
     const hid_t space = H5Screate_simple(rank_, count, maximum);
     const hid_t creation = H5Pcreate(H5P_DATASET_CREATE);
+    const bool deflated = GetCompression() == HDF5_COMPRESSION_DEFLATE;
     herr_t status = H5Pset_chunk(creation, rank_, count);
-    if (status == 0 && GetCompression() == HDF5_COMPRESSION_DEFLATE)
+    if (status == 0 && deflated)
       status = H5Pset_deflate(creation, 6);
     hid_t dataSet = status;
     if (status == 0)
@@ -190,6 +206,12 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     std::copy(count, count + 2, dimensions_);
     std::copy(count, count + 2, memoryDimensions_);
     fileSpace_ = H5Dget_space(dataSet_);
+    // The deflater writes the bytes as they are: elements that hold pointers (variable-length strings)
+    // need the library's conversion.
+    chunkRows_ = rows;
+    elementBytes_ = H5Tget_size(type_);
+    deflatesChunks_ =
+      deflated && rank_ == 1 && H5Tis_variable_str(type_) == 0 && H5Tdetect_class(type_, H5T_VLEN) == 0;
   }
   else
   {
@@ -206,6 +228,13 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     }
   }
   const hsize_t start[2] = {dimensions_[0] - rows, 0};
+  if (fillsDeflatedChunk_(rows, start[0]))
+  {
+    deflater_ = chunkDeflater();
+    deflater_->submit(this, dataSet_, start, data, static_cast<size_t>(rows) * elementBytes_);
+    return GetError() == 0;
+  }
+  drainChunks_();
   herr_t status = H5Sselect_hyperslab(fileSpace_, H5S_SELECT_SET, start, nullptr, count, nullptr);
   if (status == 0)
     status = H5Dwrite(dataSet_, type_, memorySpace_, fileSpace_, H5P_DEFAULT, data);
@@ -215,6 +244,17 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     return false;
   }
   return true;
+}
+
+bool HDF5Container::fillsDeflatedChunk_(hsize_t rows, hsize_t start) const
+{
+  return deflatesChunks_ && rows == chunkRows_ && start % chunkRows_ == 0;
+}
+
+void HDF5Container::drainChunks_()
+{
+  if (deflater_ != nullptr)
+    deflater_->drain();
 }
 
 bool HDF5Container::widenDataSet(hsize_t columns)
@@ -233,6 +273,8 @@ bool HDF5Container::widenDataSet(hsize_t columns)
 
 void HDF5Container::releaseDataSet()
 {
+  drainChunks_();
+  deflater_ = nullptr;
   for (hid_t* space : {&memorySpace_, &fileSpace_})
   {
     if (*space > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <hdf5.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ enum HDF5Compression : int32_t
   HDF5_COMPRESSION_DEFLATE = 2
 };
 
+class HDF5ChunkDeflater;
 class HDF5Composite;
 
 /// A node of the tree of wrapper objects whose root is an HDF5 file. The
@@ -39,6 +41,8 @@ public:
   virtual int GetError();
   /// Writes what is buffered and releases the object's HDF5 identifiers; may be called again.
   virtual void Close() = 0;
+  /// The deflater of the file's full chunks, which the file starts on the first call; null without a file.
+  virtual HDF5ChunkDeflater* chunkDeflater();
 
 protected:
   HDF5Object(HDF5Composite* parent, HDF5Compression compression);
@@ -87,11 +91,13 @@ public:
   HDF5Compression GetCompression() override;
   void SetError(int code) override;
   int GetError() override;
-  /// Closes and deletes the whole tree, then the file.
+  /// Closes and deletes the whole tree, then ends the chunk deflater and closes the file.
   void Close() override;
+  HDF5ChunkDeflater* chunkDeflater() override;
 
 private:
   hid_t file_ = 0;
+  std::unique_ptr<HDF5ChunkDeflater> deflater_;
 };
 
 /// A group, created in the file when the first dataset below it commits.
@@ -131,11 +137,14 @@ protected:
   virtual hid_t createType() = 0;
   /// Appends a block of rows (times columns, for arrays) from the data: the first call creates the
   /// dataset, chunked by this block and deflated when the resolved compression asks for it; later
-  /// calls extend it. False, doing nothing, while the tree is in error; a failing call is recorded.
+  /// calls extend it. A block of a deflated vector or table that fills a whole chunk goes to the file's
+  /// chunk deflater, which copies it and writes it later; any other block is written at once, after the
+  /// chunks this dataset handed over. False, doing nothing, while the tree is in error; a failing call is recorded.
   bool appendBlock(hsize_t rows, hsize_t columns, const void* data);
   /// Widens an existing dataset to that many columns; new cells read as zero.
   bool widenDataSet(hsize_t columns);
-  /// Closes the dataset, its type and dataspaces; the dataset identifier becomes 0.
+  /// Writes the chunks in flight, then closes the dataset, its type and dataspaces; the dataset
+  /// identifier becomes 0.
   void releaseDataSet();
 
   hid_t dataSet_ = 0;
@@ -143,7 +152,18 @@ protected:
   std::string name_;
 
 private:
+  /// Whether the block fills one whole chunk of a dataset whose chunks the deflater writes.
+  bool fillsDeflatedChunk_(hsize_t rows, hsize_t start) const;
+  /// Writes the chunks in flight of the file, if this dataset handed any over.
+  void drainChunks_();
+
   int rank_;
+  /// The rows of a chunk, and whether the deflater writes the dataset's full chunks: deflated
+  /// vectors and tables of fixed-size elements.
+  hsize_t chunkRows_ = 0;
+  bool deflatesChunks_ = false;
+  size_t elementBytes_ = 0;
+  HDF5ChunkDeflater* deflater_ = nullptr;
   hid_t type_ = 0;
   hid_t memorySpace_ = 0;
   hid_t fileSpace_ = 0;

@@ -1,10 +1,11 @@
 // The staged main program under an X display: it starts, shows the main window with the globe,
 // loads the staged plug-ins and ends with status 0 when the window is asked to close, as a window
 // manager asks. It draws the beams and gates of a scenario file, and the globe and platforms in
-// every view mode, cockpit mode included. A test that looks at pictures runs the program on an X
-// display of its own, where no other program's window covers it, and takes what the scene view's
-// window shows on the screen; they are kept in <build>/test-artifacts/ (orvane.png, scenario.png,
-// coastal-watch.png, view-mode-<step>.png).
+// every view mode, cockpit mode included, and a centred platform again after cockpit mode. A test
+// that looks at pictures runs the program on an X display of its own, where no other program's
+// window covers it, and takes what the scene view's window shows on the screen; they are kept in
+// <build>/test-artifacts/ (orvane.png, scenario.png, coastal-watch.png, view-mode-<step>.png,
+// cockpit-<step>.png).
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -337,6 +338,41 @@ TEST(OrvaneWindowTest, EveryViewModeShowsTheGlobeAndThePlatformsAlsoAfterCockpit
     EXPECT_GT(litShare(picture), 0.3) << "step " << step;
     EXPECT_GE(pixelsWhere(picture, picture.rect(), isWhite), 8) << "step " << step;
   }
+
+  EXPECT_TRUE(program.close());
+}
+
+// Centring a platform (the hot key C) and going into cockpit mode and out of it again (Shift+Z twice)
+// brings back the view of the platform from afar: its symbol shows at the view's centre again.
+TEST(OrvaneWindowTest, LeavingCockpitModeShowsTheCentredPlatformAgain)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::vector<std::string> walk = {"load", "action Center Next", "action Cockpit Mode", "action Cockpit Mode"};
+  const ViewSteps steps(program.home().path() + "/steps.txt", walk);
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+
+  // The symbol's white cross on its yellow disc, within a square around the view's centre.
+  const auto symbolAtTheCentre = [](const QImage& picture) {
+    const QRect centre(picture.width() / 2 - 20, picture.height() / 2 - 20, 41, 41);
+    return pixelsWhere(picture, centre, isWhite) + pixelsWhere(picture, centre, isYellow);
+  };
+  std::vector<int> symbol;
+  for (int step = 1; step <= int(walk.size()); ++step)
+  {
+    ASSERT_TRUE(steps.waitFor(process, step, deadline)) << "standard error:\n" << process.standardError();
+    const Window window = program.mainWindow();
+    ASSERT_NE(None, window);
+    const QImage picture = program.x().grabView(window);
+    ASSERT_FALSE(picture.isNull());
+    keepPicture(picture, "cockpit-" + std::to_string(step) + ".png");
+    symbol.push_back(symbolAtTheCentre(picture));
+    steps.next(step);
+  }
+  EXPECT_GE(symbol[1], 30) << "centred";
+  EXPECT_GE(symbol[3], 30) << "after cockpit mode";
 
   EXPECT_TRUE(program.close());
 }

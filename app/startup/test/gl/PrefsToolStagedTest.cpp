@@ -1,8 +1,8 @@
 // The staged program with the preferences tool: the rule file given with --rule is loaded at
 // start-up, and its rules reach the scenario's platforms, as the plug-in API reads their
 // preferences back; a plug-in opens the tool's window on a platform through the tool's named
-// service, and the window is kept as build/test-artifacts/prefs-tool.png. The program ends with
-// status 0.
+// service, and the window is kept as build/test-artifacts/prefs-tool.png; its boolean cells show
+// their values, checked or not, before any is clicked. The program ends with status 0.
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/startup/test/gl/ProgramFiles.h"
@@ -60,6 +61,8 @@ TEST(PrefsToolStagedTest, AnotherToolOpensTheWindowOnAPlatform)
   std::string bound;
   std::getline(in, bound);
   EXPECT_EQ("bound yes", bound);
+  const std::string cells = program.waitForReport(report);
+  ASSERT_NE(std::string::npos, cells.find("done\n")) << cells << "\nstandard error:\n" << process.standardError();
 
   const Window tool = program.x().waitForWindow(process.pid(), "Prefs Tool");
   ASSERT_NE(None, tool) << "no preferences tool window; standard error:\n" << process.standardError();
@@ -86,6 +89,28 @@ TEST(PrefsToolStagedTest, AnotherToolOpensTheWindowOnAPlatform)
     }
   }
   EXPECT_GT(longestRun, picture.width() / 4) << "no highlighted row in the entity list";
+
+  // The platform is drawn and has no override colour: the "Draw" cell shows a checked box, the "Use
+  // Override Color" cell an empty one, so both show lines darker than the rows' light backgrounds,
+  // and the checked one more of them.
+  const auto linesInCell = [&](const std::string& name) {
+    const size_t at = cells.find("cell " + name + "|");
+    if (at == std::string::npos)
+      return -1;
+    std::istringstream values(cells.substr(at + name.size() + 6));
+    int x = 0, y = 0, width = 0, height = 0;
+    values >> x >> y >> width >> height;
+    // The row's last line is the tree's grid line under it.
+    int lines = 0;
+    for (int row = y; row < y + height - 1; ++row)
+      for (int column = x; column < x + width; ++column)
+        lines += qGray(picture.pixel(column, row)) < 200;
+    return lines;
+  };
+  const int drawn = linesInCell("Draw");
+  const int overridden = linesInCell("Use Override Color");
+  EXPECT_GT(overridden, 8) << "the unchecked cell shows nothing\n" << cells;
+  EXPECT_GT(drawn, overridden + 8) << "the checked cell shows no check mark\n" << cells;
 
   EXPECT_TRUE(program.close());
 }

@@ -3,8 +3,11 @@
 // project's file reader. Also the start results, the time gate's abort and the deferred start and halt.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -106,6 +109,33 @@ std::map<std::string, std::vector<double>> pointTimesIn(const std::string& file)
     for (const DOVeri::PIPlatformPoint& point : points)
       times[header.callsign].push_back(point.time);
   }
+  return times;
+}
+
+/// The point times of every platform in the HDF5 file's Platform table, by unique id, in the order of the rows.
+std::map<uint64_t, std::vector<double>> hdf5PointTimesIn(const std::string& file)
+{
+  struct IdAndTime
+  {
+    uint64_t id;
+    double time;
+  };
+  hdf5test::ReadFile read(file);
+  const hid_t dataSet = read.open("Tables/Platform");
+  EXPECT_GE(dataSet, 0) << file;
+  const hid_t space = H5Dget_space(dataSet);
+  std::vector<IdAndTime> rows(static_cast<size_t>(H5Sget_simple_extent_npoints(space)));
+  // The library picks the two columns out of each row by name.
+  const hid_t type = H5Tcreate(H5T_COMPOUND, sizeof(IdAndTime));
+  H5Tinsert(type, "Orvane Unique ID", offsetof(IdAndTime, id), H5T_NATIVE_UINT64);
+  H5Tinsert(type, "Time", offsetof(IdAndTime, time), H5T_NATIVE_DOUBLE);
+  EXPECT_GE(H5Dread(dataSet, type, H5S_ALL, H5S_ALL, H5P_DEFAULT, rows.data()), 0) << file;
+  H5Tclose(type);
+  H5Sclose(space);
+  H5Dclose(dataSet);
+  std::map<uint64_t, std::vector<double>> times;
+  for (const IdAndTime& row : rows)
+    times[row.id].push_back(row.time);
   return times;
 }
 
@@ -450,6 +480,89 @@ TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5FileThatH5dumpShowsWithIts
   EXPECT_NE(std::string::npos, hdf5test::block(dump, "DATASET", "Strings").find("\"fast\"")) << dump;
 }
 
+/// Platforms enough that a live feed fills several chunks of the HDF5 Platform table in a few hundred seconds.
+constexpr int CHUNK_FEED_PLATFORMS = 20;
+
+/// Creates the platforms of a chunk feed at the time.
+std::vector<uint64_t> createChunkFeedPlatforms(LiveHost& live, double time)
+{
+  std::vector<uint64_t> ids;
+  for (int p = 0; p < CHUNK_FEED_PLATFORMS; ++p)
+    ids.push_back(live.createPlatform("ship" + std::to_string(p), time));
+  return ids;
+}
+
+/// Sends every platform's point every half second from the time after `from` to `to`.
+void sendChunkFeed(LiveHost& live, const std::vector<uint64_t>& ids, double from, double to)
+{
+  for (double t = from + 0.5; t <= to; t += 0.5)
+    for (const uint64_t id : ids)
+      live.sendPoint(id, t);
+}
+
+TEST(LiveLoggingRunTest, Hdf5ChunksInFlightAtAnIntervalSwitchAndAtTheCloseKeepEveryPointInOrder)
+{
+  kelTest::ScratchDirectory scratch;
+  std::vector<uint64_t> ids;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.hdf5"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ids = createChunkFeedPlatforms(live, 1000.0);
+    // 24 020 rows in the first file and 16 020 in the second: the table's chunks hold 5 957.
+    sendChunkFeed(live, ids, 1000.0, 2000.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  const std::map<uint64_t, std::vector<double>> first = hdf5PointTimesIn(files[0]);
+  const std::map<uint64_t, std::vector<double>> second = hdf5PointTimesIn(files[1]);
+  ASSERT_EQ(ids.size(), first.size());
+  ASSERT_EQ(ids.size(), second.size());
+  for (const uint64_t id : ids)
+  {
+    EXPECT_EQ(range(1000.0, 1600.0, 0.5), first.at(id)) << id;
+    EXPECT_EQ(range(1600.0, 2000.0, 0.5), second.at(id)) << id;
+  }
+}
+
+TEST(LiveLoggingRunTest, Hdf5ChunksInFlightAtAHaltAndInTheResumedRecordingKeepEveryPointInOrder)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string halted = scratch.file("halted.hdf5");
+  const std::string resumed = scratch.file("resumed.hdf5");
+  std::vector<uint64_t> ids;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(halted);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    live.adapter.setHaltTime(1400.0);
+    ids = createChunkFeedPlatforms(live, 1000.0);
+    sendChunkFeed(live, ids, 1000.0, 1500.0);
+    EXPECT_FALSE(live.adapter.active());
+    live.adapter.setFilename(resumed);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1500.0));
+    sendChunkFeed(live, ids, 1500.0, 1900.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
+  }
+  const std::map<uint64_t, std::vector<double>> first = hdf5PointTimesIn(halted);
+  const std::map<uint64_t, std::vector<double>> second = hdf5PointTimesIn(resumed);
+  ASSERT_EQ(ids.size(), first.size());
+  ASSERT_EQ(ids.size(), second.size());
+  for (const uint64_t id : ids)
+  {
+    // The first platform's point at the halt time halts the recording, and the close still records the
+    // point the host then has; the other platforms' points at that time came after the close.
+    EXPECT_EQ(range(1000.0, id == ids.front() ? 1400.0 : 1399.5, 0.5), first.at(id)) << id;
+    EXPECT_EQ(range(1500.0, 1900.0, 0.5), second.at(id)) << id;
+  }
+}
+
 TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
 {
   for (const double seconds : {0.0, -60.0})
@@ -474,23 +587,27 @@ TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
   }
 }
 
-TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByName)
+TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
 {
-  const kelTest::FullFileSystem disk;
-  if (!disk.mounted())
-    GTEST_SKIP() << disk.reason();
-  LiveHost live;
-  const uint64_t ship = live.createPlatform("ship", 100.0);
-  const std::string file = disk.file("full.asi");
-  live.adapter.setFilename(file);
-  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
-  disk.fill();
-  for (double t = 101.0; t <= 3000.0; t += 1.0)
-    live.sendPoint(ship, t);
-  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
-              "Live Logging: the file " + file + " could not be written completely."}}),
-    live.takeNotices());
+  // 60 020 rows of an HDF5 file fill ten chunks of its Platform table, many of them in flight as the disk fails.
+  for (const char* name : {"full.asi", "full.hdf5"})
+  {
+    const kelTest::FullFileSystem disk;
+    if (!disk.mounted())
+      GTEST_SKIP() << disk.reason();
+    LiveHost live;
+    live.scenario.setTime(100.0);
+    const std::vector<uint64_t> ids = createChunkFeedPlatforms(live, 100.0);
+    const std::string file = disk.file(name);
+    live.adapter.setFilename(file);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    disk.fill();
+    sendChunkFeed(live, ids, 100.0, 1600.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                "Live Logging: the file " + file + " could not be written completely."}}),
+      live.takeNotices());
+  }
 }
 
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)

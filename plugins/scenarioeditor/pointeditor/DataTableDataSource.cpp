@@ -12,6 +12,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/DataTableCells.h"
 #include "plugins/scenarioeditor/pointeditor/RowEdits.h"
+#include "plugins/scenarioeditor/shell/ClipboardFormat.h"
 #include "utils/datatables/DataTableCell.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
@@ -20,7 +21,6 @@ namespace QtSep
 namespace
 {
 
-constexpr char INTERNAL_TABLE_PREFIX[] = "__Internal_";
 /// Hands every row of a walk on, asking for the next one.
 class TableRowFunctor : public PerDataTableRowFunctor
 {

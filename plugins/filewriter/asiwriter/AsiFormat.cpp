@@ -2,8 +2,8 @@
 
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 
-#include <fstream>
 #include <map>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -14,6 +14,7 @@
 #include "pluginapi/PIORVANESceneQuery.h"
 #include "pluginapi/PIORVANEView.h"
 #include "pluginapi/PUOptionsProcessor.h"
+#include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
 #include "utils/FilePathConversion.h"
 #include "utils/StringConversion.h"
@@ -259,11 +260,14 @@ void AsiFormat::saveRangeTool_()
   {
     if (options_.getCreateNewFiles() || fileName.empty())
       fileName = companionName_(".xml");
-    std::ofstream file(fileName, std::ios::out | std::ios::trunc);
-    if (!file)
+    // The scenario names the file only once it is written whole; an older file of that name stays as it was.
+    std::string error;
+    if (!kelCore::AtomicFileWriter().write(fileName, PIORVANE::getRangeConfiguration(), error))
+    {
+      ZADezuri::notify("ASI output: the range tool file is not saved and the scenario does not name it: " + error,
+        ZADezuri::NOTIFY_WARN);
       fileName.clear();
-    else
-      file << PIORVANE::getRangeConfiguration();
+    }
   }
   if (fileName.empty())
     return;

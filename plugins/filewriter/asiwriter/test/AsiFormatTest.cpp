@@ -15,7 +15,10 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
+#include "testing/ApplicationFilesHost.h"
 #include "testing/PluginDataHost.h"
+#include "testing/RecordedNotices.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
@@ -25,6 +28,15 @@ using FileWriterLib::FileWriterPreferences;
 
 namespace
 {
+
+/// The application's files and the range tool's configuration text.
+class RangeToolFilesHost : public kelTest::ApplicationFilesHost
+{
+public:
+  std::string getRangeConfiguration() override { return rangeConfiguration; }
+
+  std::string rangeConfiguration;
+};
 
 class AsiFormatTest : public ::testing::Test, public kelTest::PluginDataHost
 {
@@ -351,6 +363,40 @@ TEST_F(AsiFormatTest, WritesWithoutAnOpenFileWriteNothing)
   EXPECT_EQ(-1, format.addComment("# x\n"));
   EXPECT_EQ(-1, format.closeFile(0.0));
   EXPECT_TRUE(fileLines().empty());
+}
+
+TEST_F(AsiFormatTest, TheRangeToolFileIsNamedOnlyOnceItIsWrittenWhole)
+{
+  const auto files = std::make_shared<RangeToolFilesHost>();
+  context.setPiOrvane(files);
+  kelTest::NoticeRecorder notices{context};
+  const std::string rangeFile = scratch_.file("ranges.xml");
+  files->fileMetadata[PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG] = {0, {{"Count", "2"}, {"Filename", rangeFile}}};
+  options_.setSaveExternalFiles(true);
+  options_.setCreateNewFiles(false);
+  const auto rangeFileText = [&] {
+    std::ifstream in(rangeFile);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+
+  files->rangeConfiguration = "<Ranges count=\"2\"/>";
+  EXPECT_EQ(std::vector<std::string>{"File " + rangeFile}, withKeyword(linesOf([](AsiFormat&) {}), "File"));
+  EXPECT_EQ(files->rangeConfiguration, rangeFileText());
+  EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take());
+
+  // A configuration larger than the disk takes: the file keeps what it held and the scenario does not name it.
+  files->rangeConfiguration = std::string(256 * 1024, 'r');
+  {
+    const kelTest::ScopedFileSizeLimit limit(64 * 1024);
+    EXPECT_EQ(std::vector<std::string>(), withKeyword(linesOf([](AsiFormat&) {}), "File"));
+  }
+  EXPECT_EQ("<Ranges count=\"2\"/>", rangeFileText().substr(0, 80));
+  const std::vector<kelTest::Notice> failed = notices.take();
+  ASSERT_EQ(1u, failed.size());
+  EXPECT_EQ(ZADezuri::NOTIFY_WARN, failed[0].first);
+  EXPECT_EQ(0u, failed[0].second.find("ASI output: the range tool file is not saved and the scenario does not name "
+                                      "it: ")) << failed[0].second;
+  EXPECT_NE(std::string::npos, failed[0].second.find(rangeFile)) << failed[0].second;
 }
 
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/text/AtomicFileWriter.h"
 #include "plugins/common/zip/Unzipper.h"
 #include "utils/QuorraDating.h"
 
@@ -318,9 +319,9 @@ QString SyncOperation::writePlaylistFile_(int index, const Playlist& playlist, M
 
 bool SyncOperation::saveFile_(const QString& path, const QByteArray& contents)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size() ||
-      !file.flush())
+  // A file of an earlier run is replaced whole or not at all.
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(QFile::encodeName(path).toStdString(), contents.toStdString(), error))
   {
     emit errorEncountered(tr("Unable to save to file %1").arg(path));
     return false;

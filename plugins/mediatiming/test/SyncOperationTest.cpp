@@ -1,5 +1,6 @@
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "plugins/common/zip/ozipfile.h"
 #include "plugins/mediatiming/SyncOperation.h"
+#include "testing/ScopedFileSizeLimit.h"
 
 namespace Quorra
 {
@@ -361,6 +363,30 @@ TEST_F(SyncOperationTest, AMasterPlaylistThatCannotBeWrittenFailsTheRun)
   EXPECT_EQ(QStringList{"Unable to save to file " + QDir(run).filePath("X_master.pst")}, errors_);
   EXPECT_FALSE(status_.contains("Done!"));
   EXPECT_TRUE(operation_.pstFile().isEmpty());
+}
+
+TEST_F(SyncOperationTest, ARunWhoseSavesFailKeepsThePlaylistsOfTheRunBefore)
+{
+  const QString run = path_("run");
+  touch(run, {"cam1/2019_03_04_05_06_07.mp4", "stills/2019_03_04_05_07_00.png"});
+  operation_.setDirectory(run);
+  operation_.setFilePrefix("K");
+  ASSERT_EQ(0, operation_.execute());
+  const QStringList playlists = QDir(run).entryList({"K*"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(3, playlists.size()) << playlists.join(" ").toStdString();
+  std::vector<QString> before;
+  for (const QString& name : playlists)
+    before.push_back(readText(QDir(run).filePath(name)));
+  errors_.clear();
+  {
+    const kelTest::ScopedFileSizeLimit nothingFits(1);
+    EXPECT_EQ(1, operation_.execute());
+  }
+  ASSERT_FALSE(errors_.isEmpty());
+  EXPECT_TRUE(errors_.first().startsWith("Unable to save to file " + run)) << errors_.first().toStdString();
+  EXPECT_EQ(playlists, QDir(run).entryList({"K*"}, QDir::Files, QDir::Name)) << "no temporary file is left";
+  for (int i = 0; i < playlists.size(); ++i)
+    EXPECT_EQ(before[i], readText(QDir(run).filePath(playlists[i]))) << playlists[i].toStdString();
 }
 
 TEST_F(SyncOperationTest, AnUnreadableZipEndsTheRunBeforeAnySearch)

@@ -156,10 +156,14 @@ TEST_F(PrefRulesManagerTest, AnAddedRuleIsForcedOverHandSetValues)
 
 TEST_F(PrefRulesManagerTest, SwitchingEnforcementOffForgetsTheMarks)
 {
-  manager->enforcePrefValue(5, {70, 10}, true);
+  const ObjectId boat = addPlatform("boat");
+  manager->enforcePrefValue(boat, {70, 10}, true);
+  ASSERT_TRUE(manager->isPrefValueEnforced(boat, {70, 10}));
+  manager->setEnforcePrefs(true);
+  EXPECT_TRUE(manager->isPrefValueEnforced(boat, {70, 10})) << "switching on again keeps the marks";
   manager->setEnforcePrefs(false);
   manager->setEnforcePrefs(true);
-  EXPECT_FALSE(manager->isPrefValueEnforced(5, {70, 10}));
+  EXPECT_FALSE(manager->isPrefValueEnforced(boat, {70, 10}));
 }
 
 TEST_F(PrefRulesManagerTest, RemovalFlushAndScenarioDeletionForgetWhatBelongsToEntities)

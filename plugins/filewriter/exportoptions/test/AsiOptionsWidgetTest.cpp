@@ -3,12 +3,15 @@
 // the option map that the page's record gives. The page is kept as <build>/test-artifacts/asi-options.png.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QPixmap>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -193,8 +196,28 @@ TEST_F(AsiOptionsWidgetTest, ThePageIsKeptAsAPicture)
   platform("alpha");
   AsiOptionsWidget page(nullptr, 2026, 0.0, 3600.0);
   page.resize(page.sizeHint().expandedTo(QSize(592, 174)));
+  const QPixmap picture = page.grab();
   ASSERT_TRUE(QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts"));
-  EXPECT_TRUE(page.grab().save(QDir(ORVANE_BUILD_DIR "/test-artifacts").filePath("asi-options.png")));
+  EXPECT_TRUE(picture.save(QDir(ORVANE_BUILD_DIR "/test-artifacts").filePath("asi-options.png")));
+
+  // The picture holds the whole page, and each of its labels with text is drawn in it: the label's
+  // area holds more than its background's colour.
+  const QImage image = picture.toImage();
+  ASSERT_EQ(page.size(), image.size() / picture.devicePixelRatio());
+  int drawnLabels = 0;
+  for (const QLabel* label : page.findChildren<QLabel*>())
+  {
+    if (!label->isVisibleTo(&page) || label->text().isEmpty())
+      continue;
+    const QRect area(label->mapTo(&page, QPoint(0, 0)), label->size());
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        colours.insert(image.pixel(x, y));
+    EXPECT_LT(1u, colours.size()) << label->text().toStdString();
+    ++drawnLabels;
+  }
+  EXPECT_LE(3, drawnLabels);
 }
 
 }

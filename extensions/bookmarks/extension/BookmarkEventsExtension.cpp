@@ -220,9 +220,8 @@ void BookmarkEventsExtension::Close()
   for (const auto& [description, action] : registeredActions_)
   {
     const kelQt::Action* registered = commands ? commands->findAction(description) : nullptr;
-    if (registered && registered->action() == action)
+    if (registered && registered->action() == action.get())
       commands->removeAction(description);
-    delete action;
   }
   registeredActions_.clear();
   executeAction_ = nullptr;
@@ -549,7 +548,7 @@ void BookmarkEventsExtension::executeHostAction_(const QString& description) con
 
 kelQt::Action* BookmarkEventsExtension::registerAction_(const QString& description, QAction* action)
 {
-  registeredActions_.emplace_back(description, action);
+  registeredActions_.emplace_back(description, std::unique_ptr<QAction>(action));
   return provider_->registerAction(ACTIONS_GROUP, description, action);
 }
 

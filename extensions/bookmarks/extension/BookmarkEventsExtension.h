@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include <QAction>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <osg/ref_ptr>
 #include "pluginapi/Extension.h"
 
-class QAction;
 class QMenu;
 namespace kelQt { class Action; class BoundBooleanSetting; class StartupLayoutTask; }
 namespace kelData { class PrefRulesManager; }
@@ -150,8 +150,9 @@ private:
   SettingsRestore* settingsRestore_ = nullptr;
   kelQt::BoundBooleanSetting* showAllBarsSetting_ = nullptr;
   QAction* executeAction_ = nullptr;
-  /// The actions registered with the host's commands, by their descriptions; the extension deletes them.
-  std::vector<std::pair<QString, QAction*>> registeredActions_;
+  /// The actions registered with the host's commands, by their descriptions; they go with the extension, whose
+  /// library their code is in, although the main window is their parent.
+  std::vector<std::pair<QString, std::unique_ptr<QAction>>> registeredActions_;
 };
 
 } }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/adapter/PluginAdapter_Common.h"
 #include "core/extras/MagneticDatumConvert.h"
@@ -52,6 +53,16 @@ protected:
   {
     common->setScenarioManager(viewer->getSceneManager()->getScenarioManager());
     common->setServiceProvider(&services);
+  }
+  /// A ship on the equator at 0 m and a plane one degree east of it at 1000 m, both placed at 1 s.
+  std::pair<uint64_t, uint64_t> shipAndPlane()
+  {
+    kelVisTest::StoreBuilder build(store);
+    const uint64_t ship = build.addPlatform("ship"), plane = build.addPlatform("plane");
+    build.addPlatformUpdate(ship, 0.0, 0.0, 0.0, 0.0);
+    build.addPlatformUpdate(plane, 0.0, 0.0, 1.0, 1000.0);
+    store.update(1.0);
+    return {ship, plane};
   }
   kelVis::FocusManager* focus() const { return main()->getFocusManager(); }
   /// An inset of the main view with that name.
@@ -210,11 +221,7 @@ TEST_F(CommonAdapterTest, RangeValuesNeedACalculatorDistinctIdsAndWgs84)
 TEST_F(CommonAdapterTest, RangeValuesAreMeasuredBetweenTheEntitiesWhereTheyAre)
 {
   wire();
-  kelVisTest::StoreBuilder build(store);
-  const uint64_t ship = build.addPlatform("ship"), plane = build.addPlatform("plane");
-  build.addPlatformUpdate(ship, 0.0, 0.0, 0.0, 0.0);
-  build.addPlatformUpdate(plane, 0.0, 0.0, 1.0, 1000.0);
-  store.update(1.0);
+  const auto [ship, plane] = shipAndPlane();
 
   const double ground = kelCore::calculateGroundDist(kelCore::Vec3(0, 0, 0), kelCore::Vec3(0, M_PI / 180.0, 1000.0),
     kelCore::WGS_84, nullptr);
@@ -232,11 +239,7 @@ TEST_F(CommonAdapterTest, RangeValuesAreMeasuredBetweenTheEntitiesWhereTheyAre)
 TEST_F(CommonAdapterTest, MagneticAzimuthsUseTheInstalledConverterOrTheWorldMagneticModel)
 {
   wire();
-  kelVisTest::StoreBuilder build(store);
-  const uint64_t ship = build.addPlatform("ship"), plane = build.addPlatform("plane");
-  build.addPlatformUpdate(ship, 0.0, 0.0, 0.0, 0.0);
-  build.addPlatformUpdate(plane, 0.0, 0.0, 1.0, 1000.0);
-  store.update(1.0);
+  const auto [ship, plane] = shipAndPlane();
 
   // Until an extension installs a converter, the provider's converts nothing (it would answer 0):
   // the bearing goes through the world magnetic model at the ship's place and time.

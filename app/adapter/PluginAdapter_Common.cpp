@@ -1,6 +1,5 @@
 #include "app/adapter/PluginAdapter_Common.h"
 
-#include <typeinfo>
 #include "app/adapter/RangeCalculator.h"
 #include "app/adapter/ViewportByName.h"
 #include "core/extras/MagneticDatumConvert.h"
@@ -23,7 +22,7 @@ namespace {
 std::shared_ptr<kelCore::DatumConvert> magneticConverter(const Orvane::Extensions::ServiceProvider* provider)
 {
   std::shared_ptr<UTILS::DatumConvertInterface> installed = provider ? provider->datumConvert() : nullptr;
-  if (installed && typeid(*installed) != typeid(UTILS::NullDatumConvert))
+  if (UTILS::convertsDatums(installed.get()))
     return installed;
   return std::make_shared<kelCore::MagneticDatumConvert>();
 }

@@ -1,4 +1,3 @@
-#include <typeinfo>
 #include "core/geodesy/Units.h"
 #include "core/geodesy/UnitsRegistry.h"
 #include "core/time/UnitContextAdapter.h"
@@ -21,7 +20,7 @@ DisplayUnits::DisplayUnits(UTILS::UnitRegistry* registry, const QString& name,
 {
   // The host's null converter answers 0 for every altitude and bearing: the core's own converter
   // stays in its place.
-  if (datumConvert && typeid(*datumConvert) != typeid(UTILS::NullDatumConvert))
+  if (UTILS::convertsDatums(datumConvert.get()))
     formatterUnits_->setDatumConvert(std::move(datumConvert));
   follow_();
   following_ = QObject::connect(context_, &UTILS::UnitContext::unitsChanged, [this] { follow_(); });

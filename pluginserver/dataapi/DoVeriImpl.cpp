@@ -1,7 +1,6 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
 #include <fstream>
-#include <typeinfo>
 #include <osg/Node>
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
@@ -106,8 +105,7 @@ void DoVeriImpl::setScenario(DataScenario* scenario)
 
 void DoVeriImpl::setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert)
 {
-  const bool doesNothing = datumConvert && typeid(*datumConvert) == typeid(UTILS::NullDatumConvert);
-  datumConvert_ = doesNothing ? nullptr : std::move(datumConvert);
+  datumConvert_ = UTILS::convertsDatums(datumConvert.get()) ? std::move(datumConvert) : nullptr;
   pointConverter_ = std::make_unique<PointConverter>(datumConvert_.get());
 }
 

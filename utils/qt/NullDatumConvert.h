@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeinfo>
 #include "utils/qt/DatumConvertInterface.h"
 
 namespace UTILS
@@ -28,5 +29,12 @@ public:
   int getMach(const kelCore::TimeStamp& time, double lat, double lon, double alt, double speed,
     double& mach) override;
 };
+
+/// Whether the converter is a working one: present and not the one that converts nothing, which the host
+/// keeps until an extension installs another and which answers 0 for every altitude and bearing.
+inline bool convertsDatums(const kelCore::DatumConvert* convert)
+{
+  return convert && typeid(*convert) != typeid(NullDatumConvert);
+}
 
 }

@@ -39,6 +39,10 @@ function(orvane_add_tests)
   else()
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES ORVANE_TEST_ENVIRONMENT "${T_ENVIRONMENT}")
+    # The tests' own code is not optimised: it drives the libraries, which
+    # keep their tree's optimisation, and compiles in a quarter of the time
+    # -O2 takes (the tests are most of what every tree compiles).
+    target_compile_options(${target} PRIVATE -O0)
     target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
     if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
       target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)

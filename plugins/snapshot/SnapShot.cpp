@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "core/text/FileUtils.h"
@@ -254,10 +255,31 @@ void SnapShot::saveNextQtTab_()
   }
 }
 
+std::string SnapShot::freeName_(const std::string& fileName) const
+{
+  const auto taken = [this](const std::string& name) {
+    std::error_code error;
+    return std::filesystem::exists(name, error) ||
+           std::any_of(saveThreads_.begin(), saveThreads_.end(),
+             [&name](const SaveImageThread* thread) { return thread->fileName() == name; });
+  };
+  if (!taken(fileName))
+    return fileName;
+  const std::string extension = kelCore::getExtension(UTILS::fileBaseName(fileName), false);
+  const std::string stem = fileName.substr(0, fileName.size() - extension.size());
+  for (int counter = 1;; ++counter)
+  {
+    const std::string numbered = stem + "-" + std::to_string(counter) + extension;
+    if (!taken(numbered))
+      return numbered;
+  }
+}
+
 bool SnapShot::saveSnapShot_(const std::string& fileName)
 {
+  const std::string name = freeName_(fileName);
   auto* info = new UTILS::OpenGLSnapShotInfo;
-  auto* job = new SaveImageJob(info, fileName, std::string());
+  auto* job = new SaveImageJob(info, name, std::string());
   job->width = viewportWidth_;
   job->height = viewportHeight_;
   if (UTILS::openGLPreObtainScreenPixels(viewportWidth_, viewportHeight_, -1, -1, -1, -1, info) != 0 ||
@@ -273,7 +295,7 @@ bool SnapShot::saveSnapShot_(const std::string& fileName)
     return false;
   }
   job->extension = "." + fileExtension_;
-  auto* thread = new SaveImageThread(job, fileName);
+  auto* thread = new SaveImageThread(job, name);
   thread->start();
   saveThreads_.push_front(thread);
   return true;

@@ -81,6 +81,10 @@ private:
   bool tabsToTake_(std::set<std::string>& tabs, std::string& current) const;
   /// Reads the view and starts a saving thread; false when the picture could not be taken.
   bool saveSnapShot_(const std::string& fileName);
+  /// The name a picture is saved under, so that no picture replaces another: the name itself, or,
+  /// when a file of that name exists or a saving thread still writes it, the name with "-1", "-2",
+  /// ... before its extension, the first that is free.
+  std::string freeName_(const std::string& fileName) const;
   void saveNextQtTab_();
   long onTimeout_(PIObject*, void*);
   void armTimeout_();

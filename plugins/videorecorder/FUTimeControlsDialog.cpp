@@ -43,10 +43,10 @@ FXDEFMAP(FUTimeControlsDialog) FUTimeControlsDialogMap[] = {
     FUTimeControlsDialog::onCmdTimeFrames),
 };
 
-FXIMPLEMENT(FUTimeControlsDialog, FX::FXDialogBox, FUTimeControlsDialogMap, ARRAYNUMBER(FUTimeControlsDialogMap))
+FXIMPLEMENT(FUTimeControlsDialog, FUDialogBox, FUTimeControlsDialogMap, ARRAYNUMBER(FUTimeControlsDialogMap))
 
 FUTimeControlsDialog::FUTimeControlsDialog(FX::FXApp* application)
-  : FX::FXDialogBox(application, "Auto Record/Halt Settings",
+  : FUDialogBox(application, "Auto Record/Halt Settings",
       FX::DECOR_TITLE | FX::DECOR_MINIMIZE | FX::DECOR_CLOSE | FX::DECOR_BORDER | FX::DECOR_RESIZE | FX::DECOR_MENU, 0,
       0, 0, 0, 10, 10, 10, 10, 4, 4)
 {
@@ -111,18 +111,18 @@ void FUTimeControlsDialog::buildSpan_(FX::FXComposite* row, FX::FXSpinner* spinn
 
 void FUTimeControlsDialog::create()
 {
-  FX::FXDialogBox::create();
+  FUDialogBox::create();
 }
 
 void FUTimeControlsDialog::show()
 {
-  FX::FXDialogBox::show();
+  FUDialogBox::show();
   setFocus();
 }
 
 void FUTimeControlsDialog::show(FX::FXuint placement)
 {
-  FX::FXDialogBox::show(placement);
+  FUDialogBox::show(placement);
   setFocus();
 }
 

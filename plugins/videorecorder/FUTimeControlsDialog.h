@@ -2,20 +2,23 @@
 
 #include <fx.h>
 
+#include "pluginapi/FUDialogBox.h"
+
 class FUTimeFrame;
 
 /// "Auto Record/Halt Settings": the time at which recording starts by itself (directly, now or as
 /// a count-down) and the time at which it halts (directly or as a duration after the start), all
 /// in seconds since the start of the current UTC year. The dialog only collects and commits the
-/// values; the recorder window reads the committed ones. GUI thread only.
-class FUTimeControlsDialog : public FX::FXDialogBox
+/// values; the recorder window reads the committed ones. The dialog base keeps its size and
+/// position in the application's registry. GUI thread only.
+class FUTimeControlsDialog : public FUDialogBox
 {
   FXDECLARE(FUTimeControlsDialog)
 
 public:
   enum
   {
-    ID_CHECK_START = FX::FXDialogBox::ID_LAST,
+    ID_CHECK_START = FUDialogBox::ID_LAST,
     ID_CHECK_END,
     ID_CHECK_DURATION,
     ID_GO_START,

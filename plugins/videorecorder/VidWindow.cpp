@@ -190,11 +190,11 @@ FXDEFMAP(VidWindow) VidWindowMap[] = {
   FXMAPFUNCS(FX::SEL_COMMAND, VidWindow::ID_VARIABLE_FIRST, VidWindow::ID_VARIABLE_LAST, VidWindow::onCmdNewVariable),
 };
 
-FXIMPLEMENT(VidWindow, FX::FXDialogBox, VidWindowMap, ARRAYNUMBER(VidWindowMap))
+FXIMPLEMENT(VidWindow, FUDialogBox, VidWindowMap, ARRAYNUMBER(VidWindowMap))
 
 VidWindow::VidWindow(std::shared_ptr<VideoPlugin::VideoContext> context, FX::FXApp* application, FX::FXIcon* icon,
   FX::FXIcon* miniIcon)
-  : FX::FXDialogBox(application, "kelVideo Recorder", FX::DECOR_ALL, 0, 0, 0, DEFAULT_HEIGHT, 0, 0, 0, 0, 0, 0),
+  : FUDialogBox(application, "kelVideo Recorder", FX::DECOR_ALL, 0, 0, 0, DEFAULT_HEIGHT, 0, 0, 0, 0, 0, 0),
     context_(std::move(context))
 {
   initialize_(icon, miniIcon);
@@ -202,7 +202,7 @@ VidWindow::VidWindow(std::shared_ptr<VideoPlugin::VideoContext> context, FX::FXA
 
 VidWindow::VidWindow(std::shared_ptr<VideoPlugin::VideoContext> context, FX::FXWindow* owner, FX::FXIcon* icon,
   FX::FXIcon* miniIcon)
-  : FX::FXDialogBox(owner, "kelVideo Recorder", FX::DECOR_ALL, 0, 0, 0, DEFAULT_HEIGHT, 0, 0, 0, 0, 0, 0),
+  : FUDialogBox(owner, "kelVideo Recorder", FX::DECOR_ALL, 0, 0, 0, DEFAULT_HEIGHT, 0, 0, 0, 0, 0, 0),
     context_(std::move(context))
 {
   initialize_(icon, miniIcon);
@@ -353,7 +353,7 @@ VidWindow::~VidWindow()
 
 void VidWindow::create()
 {
-  FX::FXDialogBox::create();
+  FUDialogBox::create();
   recordIcon_->create();
   haltIcon_->create();
   const int current = formatList_->findItem(extension_);

@@ -5,6 +5,8 @@
 
 #include <fx.h>
 
+#include "pluginapi/FUDialogBox.h"
+
 #include "plugins/videorecorder/IntervalSaving.h"
 
 namespace VideoPlugin {
@@ -20,15 +22,16 @@ class FUTimeControlsDialog;
 /// stop of recordings, the cutting of long recordings into intervals and the health of a running
 /// recording, and the start and halt of recordings at the times of its "Auto Record/Halt Settings".
 /// Every recording goes through the shared recording context. The settings live in the
-/// FOX application registry, section "kelVideoPlugin". GUI thread only.
-class VidWindow : public FX::FXDialogBox
+/// FOX application registry, section "kelVideoPlugin"; the dialog base keeps the window's size and
+/// position there too. GUI thread only.
+class VidWindow : public FUDialogBox
 {
   FXDECLARE(VidWindow)
 
 public:
   enum
   {
-    ID_DIR_BROWSE = FX::FXDialogBox::ID_LAST,
+    ID_DIR_BROWSE = FUDialogBox::ID_LAST,
     ID_RECORD,
     ID_AUTO_RECORD,
     ID_INTERVAL_TIMER,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "pluginserver/fox/FUDialogBox.h"
+#include "pluginapi/FUDialogBox.h"
 #include "utils/AbstractConsole.h"
 
 /**

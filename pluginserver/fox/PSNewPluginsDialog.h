@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "pluginserver/fox/FUDialogBox.h"
+#include "pluginapi/FUDialogBox.h"
 #include "pluginserver/server/PluginClientData.h"
 
 class FUListBox;

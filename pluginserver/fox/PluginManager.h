@@ -3,7 +3,7 @@
 #include <fx.h>
 #include <memory>
 #include <string>
-#include "pluginserver/fox/FUDialogBox.h"
+#include "pluginapi/FUDialogBox.h"
 
 class PluginClientData;
 class PluginServer;

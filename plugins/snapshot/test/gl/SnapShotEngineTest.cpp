@@ -134,6 +134,32 @@ TEST_F(SnapShotEngineTest, ARequestIsTakenAtTheNextDrawHook)
                   std::filesystem::directory_iterator()));
 }
 
+// Pictures whose names come out the same, as at one scenario time, are all kept: a name that a
+// saving thread still writes, or that a file already has, gets the first free counter.
+TEST_F(SnapShotEngineTest, PicturesOfOneNameAreAllKept)
+{
+  SnapShot engine;
+  engine.setSaveDir(directory_.path());
+  engine.setFilename("same");
+  engine.setFileExtension("png");
+  engine.takeSnapShot();
+  engine.updateToTime(0.0, SNAP_WIDTH, SNAP_HEIGHT);
+  engine.takeSnapShot();
+  pictures_ = 2;
+  drawAndReport(engine);
+  engine.takeSnapShot();
+  pictures_ = 3;
+  drawAndReport(engine);
+  const std::string stem = directory_.path() + "/same";
+  std::vector<std::string> saved = host_.notices(ZADezuri::NOTIFY_INFO);
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + stem + "-1.png\n", "Saved snapshot to: " + stem + "-2.png\n",
+              "Saved snapshot to: " + stem + ".png\n"}),
+    saved);
+  for (const char* name : {"same.png", "same-1.png", "same-2.png"})
+    EXPECT_GT(std::filesystem::file_size(directory_.path() + "/" + name), 0u) << name;
+}
+
 // The timer takes a picture at once and one at every time-out; a second start starts again
 // instead of arming a second chain; while it runs, results give console lines but no toasts.
 TEST_F(SnapShotEngineTest, TheTimerTakesAPictureAtEveryTimeout)

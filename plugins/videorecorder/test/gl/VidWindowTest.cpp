@@ -17,6 +17,8 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include "pluginapi/FUDialogBox.h"
+#include "pluginapi/FUDialogRegistry.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/videorecorder/FUTimeControlsDialog.h"
@@ -79,11 +81,13 @@ protected:
     environment_.set("HOME", home_.path());
     environment_.set("ORVANE_HOME", videos_.path());
     registry().deleteSection(VidWindow::SECTION);
+    registry().deleteSection(FUDialogBox::GEOMETRY_GROUP);
   }
   void TearDown() override
   {
     window_.reset();
     registry().deleteSection(VidWindow::SECTION);
+    registry().deleteSection(FUDialogBox::GEOMETRY_GROUP);
   }
 
   static FX::FXApp& application() { return kelTest::foxApplication(); }
@@ -179,6 +183,32 @@ TEST_F(VidWindowTest, ReadsItsSettingsWithTheirDefaults)
     EXPECT_EQ(row.minutes, window().intervalSaving().minutes());
     EXPECT_EQ(fps, context_->fps()) << "reading the format does not change the frame rate";
   }
+}
+
+std::vector<int> placementOf(const FX::FXWindow& window)
+{
+  return {window.getX(), window.getY(), window.getWidth(), window.getHeight()};
+}
+
+// The window and its "Auto Record/Halt Settings" first open with their title bars on the screen
+// (the test display, 1280 by 1024, has no window manager to move them); closed and opened again,
+// each comes back where and as large as it was left.
+TEST_F(VidWindowTest, TheWindowAndItsTimeControlsKeepTheirPlacement)
+{
+  const FX::FXTopWindow* const windows[] = {&window(), &timeControls()};
+  for (const FX::FXTopWindow* opened : windows)
+  {
+    SCOPED_TRACE(opened->getTitle().text());
+    EXPECT_GE(opened->getY(), UTILS::TITLE_BAR_ROOM);
+    EXPECT_GE(opened->getX(), 0);
+    EXPECT_LE(opened->getX() + opened->getWidth(), 1280);
+    EXPECT_LE(opened->getY() + opened->getHeight(), 1024);
+  }
+  window().position(111, 122, 640, 480);
+  timeControls().position(333, 244, 420, 260);
+  window_.reset();
+  EXPECT_EQ(placementOf(window()), std::vector<int>({111, 122, 640, 480}));
+  EXPECT_EQ(placementOf(timeControls()), std::vector<int>({333, 244, 420, 260}));
 }
 
 // A recording toggled on and off writes its file and leaves its path in the settings; "Record

@@ -1,6 +1,10 @@
-#include "pluginserver/fox/DialogRegistry.h"
+#include "pluginapi/FUDialogRegistry.h"
 
 #include <algorithm>
+
+// Last: the X headers define names such as None and Bool as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace
 {
@@ -91,6 +95,46 @@ bool writeDialogRegistry(FX::FXWindow* window, const FX::FXString& key, const FX
     registry.writeIntEntry(group.text(), entry(key, "_h").text(), window->getHeight());
   }
   return false;
+}
+
+ScreenArea availableScreenArea(FX::FXApp* application)
+{
+  ScreenArea area{0, 0, 800, 600};
+  const FX::FXWindow* root = application->getRootWindow();
+  if (!root || !root->id())
+    return area;
+  area.width = root->getWidth();
+  area.height = root->getHeight();
+  auto* display = static_cast<Display*>(application->getDisplay());
+  const Atom workArea = XInternAtom(display, "_NET_WORKAREA", True);
+  if (workArea == None)
+    return area;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  // The first desktop's area; the work area is the same on every desktop of one screen.
+  if (XGetWindowProperty(display, static_cast<Window>(root->id()), workArea, 0, 4, False, XA_CARDINAL, &type,
+        &format, &count, &remaining, &data) == Success &&
+      type == XA_CARDINAL && format == 32 && count == 4)
+  {
+    // Thirty-two-bit items come back as longs.
+    const auto* values = reinterpret_cast<const long*>(data);
+    if (values[2] > 0 && values[3] > 0)
+      area = {static_cast<FX::FXint>(values[0]), static_cast<FX::FXint>(values[1]),
+        static_cast<FX::FXint>(values[2]), static_cast<FX::FXint>(values[3])};
+  }
+  if (data)
+    XFree(data);
+  return area;
+}
+
+ScreenArea firstPlacement(const ScreenArea& area, FX::FXint width, FX::FXint height)
+{
+  const FX::FXint x = area.x + std::max(0, (area.width - width) / 2);
+  const FX::FXint y = area.y + TITLE_BAR_ROOM + std::max(0, (area.height - TITLE_BAR_ROOM - height) / 2);
+  return {x, y, width, height};
 }
 
 }

@@ -5,7 +5,9 @@
 /**
  * A dialog box that comes back where the user left it: its position and
  * size are read from the application's registry (group "WindowDimensions")
- * when its window is created and written when the dialog is destroyed. The
+ * when its window is created and written when the dialog is destroyed. A
+ * dialog with no stored geometry is first placed on the available screen,
+ * with its title bar on it. The
  * registry key names the owner and the dialog: "App__<title>" for a dialog of
  * the application, "<owner title or class>__<title>" for one owned by a
  * window ("UnknownWindow" for an empty title), spaces made underscores.
@@ -35,7 +37,7 @@ public:
   /// Saves the geometry.
   ~FUDialogBox() override;
 
-  /// Restores the stored geometry, then creates the window.
+  /// Restores the stored geometry (or makes the first placement), then creates the window.
   void create() override;
   /// Shows the window, restoring it when it is minimised.
   void show() override;

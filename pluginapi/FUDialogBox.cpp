@@ -1,6 +1,6 @@
-#include "pluginserver/fox/FUDialogBox.h"
+#include "pluginapi/FUDialogBox.h"
 
-#include "pluginserver/fox/DialogRegistry.h"
+#include "pluginapi/FUDialogRegistry.h"
 
 FXIMPLEMENT(FUDialogBox, FX::FXDialogBox, nullptr, 0)
 
@@ -56,8 +56,14 @@ FUDialogBox::~FUDialogBox()
 
 void FUDialogBox::create()
 {
-  UTILS::readDialogRegistry(this, registryKey_, GEOMETRY_GROUP, false, false);
+  const bool unplaced = UTILS::readDialogRegistry(this, registryKey_, GEOMETRY_GROUP, false, false);
   FX::FXDialogBox::create();
+  if (unplaced)
+  {
+    const UTILS::ScreenArea placed =
+      UTILS::firstPlacement(UTILS::availableScreenArea(getApp()), getWidth(), getHeight());
+    move(placed.x, placed.y);
+  }
 }
 
 void FUDialogBox::show()

@@ -1,5 +1,6 @@
 #include "app/extensions/PlaylistMediaProvider.h"
 
+#include <algorithm>
 #include <osg/Group>
 #include <osgDB/FileUtils>
 #include <osgDB/Registry>
@@ -64,6 +65,14 @@ void PlaylistMediaProvider::clear()
   playlists_.clear();
 }
 
+std::vector<osg::ref_ptr<osg::Node>> PlaylistMediaProvider::playlists() const
+{
+  std::vector<osg::ref_ptr<osg::Node>> nodes;
+  for (const auto& playlist : playlists_)
+    nodes.push_back(playlist.second);
+  return nodes;
+}
+
 int PlaylistMediaProvider::loadPlaylistList_(const std::string& fileName)
 {
   PlaylistNames playlists;
@@ -109,7 +118,12 @@ int PlaylistMediaProvider::loadPlaylist_(const std::string& fileName)
     reportMediaFailure(fileName, "it holds no media");
     return 1;
   }
-  playlists_.push_back(node);
+  const auto earlier = std::find_if(playlists_.begin(), playlists_.end(),
+    [&fileName](const auto& playlist) { return playlist.first == fileName; });
+  if (earlier != playlists_.end())
+    earlier->second = node;
+  else
+    playlists_.emplace_back(fileName, node);
   return 0;
 }
 

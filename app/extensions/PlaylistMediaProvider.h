@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 #include <osg/Node>
 #include <osg/ref_ptr>
@@ -16,7 +17,9 @@ namespace Orvane { namespace Gui {
  * scenario clock in the reading options, and keeps each playlist node it read, so that its media
  * play in step with the clock until cleared. A file loads when every playlist it comes down to was
  * read and holds at least one media entry; every failure is reported at error severity, naming the
- * file. Any other kind of file is not loaded. GUI thread only: the nodes bind to the clock there.
+ * file. A playlist read again (a list written anew, say) replaces the node it gave before, so its
+ * media never play twice. Any other kind of file is not loaded. GUI thread only: the nodes bind to
+ * the clock there.
  */
 class PlaylistMediaProvider : public Extensions::MediaProvider
 {
@@ -33,8 +36,8 @@ public:
   /// Drops every playlist node, which stops its media.
   void clear() override;
 
-  /// The playlist nodes loaded so far, in the order they were read.
-  const std::vector<osg::ref_ptr<osg::Node>>& playlists() const { return playlists_; }
+  /// The playlist nodes loaded so far, in the order their files were first read.
+  std::vector<osg::ref_ptr<osg::Node>> playlists() const;
 
 private:
   /// Reads one playlist or media description and keeps its node: 0 when read with media in it.
@@ -43,7 +46,8 @@ private:
 
   kelCore::Clock& clock_;
   std::shared_ptr<Ternelo2::BookmarkEvents::MediaBookmarkProvider> bookmarks_;
-  std::vector<osg::ref_ptr<osg::Node>> playlists_;
+  /// Each playlist file read, with its node.
+  std::vector<std::pair<std::string, osg::ref_ptr<osg::Node>>> playlists_;
 };
 
 } }

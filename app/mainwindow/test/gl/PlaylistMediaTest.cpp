@@ -1,6 +1,7 @@
 // The host's own media provider, installed as the window starts: the master playlist that a
 // synchronisation run writes for a folder of timed pictures loads through the scene graph's playlist
-// reader on the scenario clock, and a list that cannot be played fully is refused, naming the files.
+// reader on the scenario clock, replacing what the same lists gave before, and a list that cannot be
+// played fully is refused, naming the files.
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -51,6 +52,16 @@ protected:
     ASSERT_TRUE(image.save(path)) << path.toStdString();
   }
 
+  /// Runs the synchronisation over the folder, as the media timing window's Sync Files does: its master playlist.
+  std::string synchronise(const std::string& folder, const QString& prefix) const
+  {
+    Quorra::SyncOperation run;
+    run.setDirectory(QString::fromStdString(scratch.path() + "/" + folder));
+    run.setFilePrefix(prefix);
+    EXPECT_EQ(0, run.execute());
+    return run.pstFile().toStdString();
+  }
+
   std::unique_ptr<kelMainWindow> window;
 };
 
@@ -75,11 +86,7 @@ TEST_F(PlaylistMediaTest, TheMasterPlaylistOfASynchronisationRunLoadsOnTheScenar
   picture("dive/cam1/2019_03_04_05_06_09.png", Qt::green);
   picture("dive/cam1/2019_03_04_05_06_11.png", Qt::blue);
   picture("dive/cam2/2019_03_04_06_00_00.png", Qt::yellow);
-  Quorra::SyncOperation run;
-  run.setDirectory(QString::fromStdString(scratch.path() + "/dive"));
-  run.setFilePrefix("Dive");
-  ASSERT_EQ(0, run.execute());
-  const std::string master = run.pstFile().toStdString();
+  const std::string master = synchronise("dive", "Dive");
   ASSERT_EQ(scratch.path() + "/dive/Dive_master.pst", master);
 
   kelTest::NotifyCapture notices;
@@ -87,6 +94,12 @@ TEST_F(PlaylistMediaTest, TheMasterPlaylistOfASynchronisationRunLoadsOnTheScenar
   // One still-picture playlist per folder, each entry a child of its playlist node.
   EXPECT_EQ((std::vector<unsigned int>{3u, 1u}), entriesOfPlaylists(*media()));
   EXPECT_EQ("", notices.text());
+
+  // A second run over the folder, which has gained a picture, writes the lists anew: they replace the ones loaded.
+  picture("dive/cam2/2019_03_04_06_00_30.png", Qt::cyan);
+  ASSERT_EQ(master, synchronise("dive", "Dive"));
+  EXPECT_EQ(0, window->mediaLoadManager()->load(master)) << notices.text();
+  EXPECT_EQ((std::vector<unsigned int>{3u, 2u}), entriesOfPlaylists(*media()));
 }
 
 TEST_F(PlaylistMediaTest, AListThatCannotBePlayedFullyIsRefusedNamingItsFiles)

@@ -172,9 +172,14 @@ int saveDataFile(const std::string& fctFilename, const std::string& asiFilename,
     .ints[5];
 }
 
-void loadMediaFile(const std::string& mediaFile)
+int loadMediaFile(const std::string& mediaFile)
 {
-  CatchAllRequest(PI_SERVERFUNC_ORVANE_FILEOPERATIONS).ints({FILE_LOAD_MEDIA}).strings({mediaFile}).send();
+  // The result slot starts as a failure: a host that does not answer it loaded nothing that it tells of.
+  return CatchAllRequest(PI_SERVERFUNC_ORVANE_FILEOPERATIONS)
+    .ints({FILE_LOAD_MEDIA, 1})
+    .strings({mediaFile})
+    .send()
+    .ints[1];
 }
 
 void loadAudioFile(const std::string& audioFile, double value1, double value2)

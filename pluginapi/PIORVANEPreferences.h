@@ -89,8 +89,9 @@ using DOVeri::loadDataFile;
 /// Exports the scenario over the clock's whole span to asiFilename (fctFilename is expected empty); 1 when unanswered.
 int saveDataFile(const std::string& fctFilename, const std::string& asiFilename, DOVeri::PICoordSystem_t coordSystem,
                  DOVeri::PITimeFormat_t timeFormat, bool noGui, bool zipArchive, bool includeModels);
-/// Loads a media file.
-void loadMediaFile(const std::string& mediaFile);
+/// Loads a media file (a medium, a playlist, a list of playlists or a media description): 0 when it loaded, 1 when
+/// it did not or the host does not answer.
+int loadMediaFile(const std::string& mediaFile);
 /// Loads an audio file.
 void loadAudioFile(const std::string& audioFile, double value1, double value2);
 /// Exports the scenario between the times; 1 when unanswered.

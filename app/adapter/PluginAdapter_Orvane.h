@@ -200,7 +200,8 @@ public:
   int exportAsi(const std::string& file, double start, double end, DOVeri::PICoordSystem_t coordinates,
     DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool cull, double cullAngle, PIORVANE::PIFilenameType_t names,
     bool, bool, bool zip, bool includeModels) override;
-  void loadMediaFile(const std::string& file) override;
+  /// 0 when the media file was found and loaded; the failure is reported.
+  int loadMediaFile(const std::string& file) override;
   void loadAudioFile(const std::string&, double, double) override;
   int getSoundFile(std::string*, double*, double*) override;
   std::string getMediaFile() override;

@@ -293,25 +293,31 @@ int PluginAdapter_Orvane::exportAsi(const std::string& file, double start, doubl
   return result;
 }
 
-void PluginAdapter_Orvane::loadMediaFile(const std::string& file)
+int PluginAdapter_Orvane::loadMediaFile(const std::string& file)
 {
   Orvane::Gui::MediaLoadManager* media = support_ ? support_->mediaLoadManager() : nullptr;
   if (!media)
   {
     errorMsg_("loadMediaFile(): cannot access NULL support or loadMedia manager.\n");
-    return;
+    return 1;
   }
   if (file.empty())
   {
     errorMsg_("loadMediaFile(): Media filename is empty.\n");
-    return;
+    return 1;
   }
-  guardedLabel_("loading media file", 0, [&] {
+  return guardedLabel_("loading media file", 1, [&] {
     const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_MEDIA);
     if (found.empty())
+    {
       warningMsg_("loadMediaFile(): failed to find media file: " + file);
-    else if (media->load(found) != 0)
+      return 1;
+    }
+    if (media->load(found) != 0)
+    {
       errorMsg_("loadMediaFile(): failed to load media file: " + file);
+      return 1;
+    }
     return 0;
   });
 }

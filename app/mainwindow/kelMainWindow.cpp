@@ -49,6 +49,7 @@
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/extensions/MediaLoadManager.h"
+#include "app/extensions/PlaylistMediaProvider.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
@@ -1398,6 +1399,9 @@ void kelMainWindow::startExtensions_()
     viewer_->getMainView()->getFocusManager(), scene->getScenarioManager()));
   serviceProvider_->installGogManager(
     std::make_shared<kelUtil::GogManagerImpl>(scene->getOrCreateAttachPoint("GOG"), scene->getScenarioManager()));
+  // The host plays media playlists on the scenario clock unless an extension installs a media service of its own.
+  serviceProvider_->installMediaProvider(std::make_shared<PlaylistMediaProvider>(*scenario_->visualizationClock(),
+    serviceProvider_->mediaProvider()->provider()));
   initLayerTree_();
   emit onLoadMessage(tr("Starting Extensions"));
   if (extensionLoader_)

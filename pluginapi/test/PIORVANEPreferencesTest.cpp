@@ -96,8 +96,8 @@ const CatchAllCase FILE_CALLS[] = {
      return saveDataFile("", "out.asi", DOVeri::PI_COORDSYS_ECEF, DOVeri::PI_TIMEFORMAT_ORDINAL, true, false, true);
    }),
    FILES, {1, 4, 4, 1, 0, 1, 1}, {}, {"", "out.asi"}, {}, writesInt(5, 0), "1", "0"},
-  {"loadMediaFile", effectOf([] { loadMediaFile("clip.mp4"); }), FILES, {2}, {}, {"clip.mp4"}, {}, writesNothing(),
-   "", ""},
+  {"loadMediaFileAnswersWhetherItLoaded", resultOf([] { return loadMediaFile("clip.mp4"); }), FILES, {2, 1}, {},
+   {"clip.mp4"}, {}, writesInt(1, 0), "1", "0"},
   {"loadAudioFile", effectOf([] { loadAudioFile("sound.wav", 0.5, 2.0); }), FILES, {3}, {0.5, 2.0}, {"sound.wav"}, {},
    writesNothing(), "", ""},
   {"exportAsi", resultOf([] {

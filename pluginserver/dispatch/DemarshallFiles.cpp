@@ -46,9 +46,14 @@ void* Demarshall::orvaneFileOperations(PluginClientData*, void* record)
     break;
   }
   case 2:
+  {
     require_(r, 1, 0, 0, 1, "orvaneFileOperations.loadMediaFile");
-    api_->loadMediaFile(r.strings[0]);
+    const int result = api_->loadMediaFile(r.strings[0]);
+    // A caller that leaves room for the result is told whether the file loaded.
+    if (i.size() >= 2)
+      i[1] = result;
     break;
+  }
   case 3:
     require_(r, 1, 2, 0, 1, "orvaneFileOperations.loadAudioFile");
     api_->loadAudioFile(r.strings[0], d[0], d[1]);

@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -32,6 +31,7 @@
 #include "qttoolkit/widgets/DirectorySelectorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
 namespace Quorra
@@ -78,7 +78,8 @@ QString helpText()
 
 SyncWindow::SyncWindow(QMainWindow* mainWindow)
   : kelQt::DockWidget(tr("Quorra"), mainWindow),
-    ui_(new Ui_SyncWindow)
+    ui_(new Ui_SyncWindow),
+    dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>())
 {
   auto* content = new QWidget(this);
   ui_->setupUi(content);
@@ -138,6 +139,17 @@ SyncWindow::~SyncWindow()
   }
   delete tempDir_;
   delete ui_;
+}
+
+void SyncWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner)
+{
+  dialogRunner_ = std::move(runner);
+}
+
+void SyncWindow::showMessage_(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+  QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+  dialogRunner_->run(box);
 }
 
 QString SyncWindow::droppedPath_(const QMimeData* data)
@@ -228,11 +240,10 @@ void SyncWindow::processResults_()
     return;
   const int result = watcher_->result();
   if (operation_->isCanceled())
-    QMessageBox::information(this, tr("Quorra Canceled"), tr("Quorra Operation Canceled"), QMessageBox::Ok);
+    showMessage_(QMessageBox::Information, tr("Quorra Canceled"), tr("Quorra Operation Canceled"));
   else if (result != 0)
-    QMessageBox::warning(this, tr("Quorra Failure"),
-                         tr("Quorra operation failed with return value: %1\n\n%2").arg(result).arg(errorText_),
-                         QMessageBox::Ok);
+    showMessage_(QMessageBox::Warning, tr("Quorra Failure"),
+                 tr("Quorra operation failed with return value: %1\n\n%2").arg(result).arg(errorText_));
   else
     loadResultFiles_();
   operation_->deleteLater();
@@ -295,8 +306,10 @@ void SyncWindow::loadResultFiles_()
   }
 
   const QString playlists = operation_->pstFile();
-  if (!playlists.isEmpty())
-    PIORVANE::loadMediaFile(utf8(playlists));
+  if (!playlists.isEmpty() && PIORVANE::loadMediaFile(utf8(playlists)) != 0)
+    showMessage_(QMessageBox::Warning, tr("Quorra Failure"),
+                 tr("Unable to load the media playlists written to %1.\n\nCheck the console for more information.")
+                   .arg(playlists));
 }
 
 }

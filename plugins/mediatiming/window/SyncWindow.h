@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <QMessageBox>
 #include <QString>
 #include "qttoolkit/widgets/DockWidget.h"
 
@@ -10,6 +12,7 @@ class QMimeData;
 class QTemporaryDir;
 template <typename T>
 class QFutureWatcher;
+namespace UTILS { class DialogRunnerApi; }
 
 namespace Quorra
 {
@@ -27,8 +30,10 @@ class Ui_SyncWindow;
  * reports a cancellation or a failure in a message box, or loads its results
  * into the host: the unpacked files become temporary files, a scenario file
  * replaces the scenario (real-time clock, time editor, range-tool
- * configuration) and the master playlist is loaded as media. The window keeps
- * its choices in the host's registry; closing it stops a running run first.
+ * configuration) and the master playlist is loaded as media; a master
+ * playlist that the host does not load is named in a message box. The window
+ * keeps its choices in the host's registry; closing it stops a running run
+ * first.
  */
 class SyncWindow : public kelQt::DockWidget
 {
@@ -38,6 +43,9 @@ public:
   explicit SyncWindow(QMainWindow* mainWindow);
   /// Saves the settings, then cancels a running run and waits for it.
   ~SyncWindow() override;
+
+  /// Runs the window's message boxes from now on (by default modally, with QDialog::exec).
+  void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner);
 
 protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -52,6 +60,7 @@ private slots:
 
 private:
   void loadResultFiles_();
+  void showMessage_(QMessageBox::Icon icon, const QString& title, const QString& text);
   /// The one local directory, or local file with the suffix "zip", that the data carries; empty for anything else.
   static QString droppedPath_(const QMimeData* data);
 
@@ -60,6 +69,7 @@ private:
   SyncOperation* operation_ = nullptr;
   QFutureWatcher<int>* watcher_ = nullptr;
   QString errorText_;
+  std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
 };
 
 /// The registry keys of the window's settings.

@@ -679,6 +679,9 @@ TEST_F(ClientCallsThroughDispatcherTest, DataCallsOfTheApplicationCodes)
     {"data", "loadDataFile", [](OperationLog& log) { log.answer<int>("loadDataFile", 1); },
      result([] { return DOVeri::loadDataFile("run.asi"); }),
      [] { return std::vector<RecordedOperation>{{"loadDataFile", {"\"run.asi\""}}}; }, "1"},
+    {"data", "loadMediaFile", [](OperationLog& log) { log.answer<int>("loadMediaFile", 0); },
+     result([] { return PIORVANE::loadMediaFile("run_master.pst"); }),
+     [] { return std::vector<RecordedOperation>{{"loadMediaFile", {"\"run_master.pst\""}}}; }, "0"},
   });
 }
 

@@ -321,27 +321,27 @@ TEST_F(DataFilesTest, MediaFilesAreTheScenariosAndSoundIsNotImplemented)
   EXPECT_EQ(takeLines(), error("getSoundFile(): not implemented."));
 }
 
-TEST_F(DataFilesTest, MediaFilesAreFoundAndLoadedByTheMediaLoadManager)
+TEST_F(DataFilesTest, MediaFilesAreFoundAndLoadedByTheMediaLoadManagerAndTheCallerIsToldWhetherTheyLoaded)
 {
-  PIORVANE::loadMediaFile("clip.mp4");
+  EXPECT_EQ(PIORVANE::loadMediaFile("clip.mp4"), 1);
   EXPECT_EQ(takeLines(), error("loadMediaFile(): cannot access NULL support or loadMedia manager."));
 
   Orvane::Gui::MediaLoadManager media(services);
   support.media = &media;
   auto provider = std::make_shared<RecordingMedia>();
   services.installMediaProvider(provider);
-  PIORVANE::loadMediaFile("");
+  EXPECT_EQ(PIORVANE::loadMediaFile(""), 1);
   EXPECT_EQ(takeLines(), error("loadMediaFile(): Media filename is empty."));
-  PIORVANE::loadMediaFile(scratch.file("missing.mp4"));
+  EXPECT_EQ(PIORVANE::loadMediaFile(scratch.file("missing.mp4")), 1);
   EXPECT_EQ(takeLines(), warning("loadMediaFile(): failed to find media file: " + scratch.file("missing.mp4")));
 
   const std::string clip = scratch.file("clip.mp4");
   std::fclose(std::fopen(clip.c_str(), "w"));
-  PIORVANE::loadMediaFile(clip);
+  EXPECT_EQ(PIORVANE::loadMediaFile(clip), 0);
   EXPECT_EQ(provider->loaded, std::vector<std::string>{clip});
   EXPECT_TRUE(takeLines().empty());
   provider->answer = 3;
-  PIORVANE::loadMediaFile(clip);
+  EXPECT_EQ(PIORVANE::loadMediaFile(clip), 1);
   EXPECT_EQ(takeLines(), error("loadMediaFile(): failed to load media file: " + clip));
   support.media = nullptr;
 }

@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QUrl>
 
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/test/RecordingHost.h"
+#include "utils/qt/DialogRunnerApi.h"
 #include "plugins/mediatiming/window/SyncWindow.h"
 #include "qttoolkit/widgets/DirectorySelectorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
@@ -55,6 +56,10 @@ public:
       record.ints[0] = scenarioLoaded ? 1 : 0;
       return &record;
     });
+    host_.answer(PI_SERVERFUNC_ORVANE_FILEOPERATIONS, 2, [this](PI_DATA_CATCHALL& record) -> void* {
+      record.ints.at(1) = mediaLoaded ? 0 : 1;
+      return &record;
+    });
   }
 
   /// The loading requests in order, each as one line.
@@ -83,31 +88,24 @@ public:
   std::map<std::string, std::string> registry;
   std::vector<std::string> written;
   bool scenarioLoaded = false;
+  bool mediaLoaded = true;
 
 private:
   PITest::RecordingHost host_;
 };
 
-/// Accepts every message box that opens while it lives and keeps its title and text.
-class MessageBoxes
+/// Keeps the title and text of every message box that the window runs, and accepts it.
+class RecordedMessageBoxes : public UTILS::DialogRunnerApi
 {
 public:
-  MessageBoxes()
+  bool run(QDialog& dialog) override
   {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      {
-        shown.push_back(box->windowTitle() + ": " + box->text());
-        box->accept();
-      }
-    });
-    timer_.start(5);
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    shown.push_back(dialog.windowTitle() + ": " + (box ? box->text() : QString()));
+    return true;
   }
 
   QStringList shown;
-
-private:
-  QTimer timer_;
 };
 
 void touch(const QString& path)
@@ -122,6 +120,12 @@ class SyncWindowTest : public ::testing::Test
 protected:
   void SetUp() override { ASSERT_TRUE(scratch_.isValid()); }
 
+  /// A new window whose message boxes are recorded in boxes_.
+  void openWindow_()
+  {
+    auto* window = new SyncWindow(&mainWindow_);
+    window->setDialogRunner(boxes_);
+  }
   SyncWindow* window_() const { return mainWindow_.findChild<SyncWindow*>(); }
   template <typename Widget>
   Widget* child_(const char* name) const
@@ -156,11 +160,12 @@ protected:
   QTemporaryDir scratch_;
   WindowHost host_;
   QMainWindow mainWindow_;
+  std::shared_ptr<RecordedMessageBoxes> boxes_ = std::make_shared<RecordedMessageBoxes>();
 };
 
 TEST_F(SyncWindowTest, OpensEmptyInDirectoryModeAndKeepsItsChoicesInTheRegistry)
 {
-  new SyncWindow(&mainWindow_);
+  openWindow_();
   EXPECT_EQ("Quorra", window_()->windowTitle());
   EXPECT_TRUE(child_<QRadioButton>("directoryRadio")->isChecked());
   EXPECT_TRUE(child_<kelQt::DirectorySelectorWidget>("directoryWidget")->directory().isEmpty());
@@ -189,7 +194,7 @@ TEST_F(SyncWindowTest, OpensEmptyInDirectoryModeAndKeepsItsChoicesInTheRegistry)
   EXPECT_EQ("1", host_.registry[ZIP_SELECTED_KEY]);
   EXPECT_EQ("Run_7", host_.registry[PREFIX_KEY]);
 
-  new SyncWindow(&mainWindow_);
+  openWindow_();
   EXPECT_TRUE(child_<QRadioButton>("zipRadio")->isChecked());
   EXPECT_EQ(QDir::toNativeSeparators(archive), child_<kelQt::FileSelectorWidget>("zipFileWidget")->filename());
   EXPECT_EQ(QDir::toNativeSeparators(scratch_.path()),
@@ -204,13 +209,12 @@ TEST_F(SyncWindowTest, ARunFromTheWindowReportsItsProgressAndLoadsTheScenarioAnd
   const QString folder = session_();
   host_.registry[PREFIX_KEY] = "Run";
   host_.scenarioLoaded = true;
-  new SyncWindow(&mainWindow_);
+  openWindow_();
   child_<kelQt::DirectorySelectorWidget>("directoryWidget")->setDirectory(folder);
-  MessageBoxes boxes;
   child_<QPushButton>("syncButton")->click();
   waitForTheRun_();
 
-  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+  EXPECT_TRUE(boxes_->shown.isEmpty()) << boxes_->shown.join('\n').toStdString();
   const QString clip = QDir(folder).filePath("cam1/clip.mp4");
   QStringList console = console_();
   // The files are found in the file system's order.
@@ -237,19 +241,36 @@ TEST_F(SyncWindowTest, ARunFromTheWindowReportsItsProgressAndLoadsTheScenarioAnd
             host_.warnings());
 }
 
+TEST_F(SyncWindowTest, AMasterPlaylistThatTheHostDoesNotLoadIsNamedInAMessageBox)
+{
+  const QString folder = scratch_.filePath("media");
+  touch(QDir(folder).filePath("cam2/2020_01_02_03_04_05.png"));
+  host_.registry[PREFIX_KEY] = "Dive";
+  host_.mediaLoaded = false;
+  openWindow_();
+  child_<kelQt::DirectorySelectorWidget>("directoryWidget")->setDirectory(folder);
+  child_<QPushButton>("syncButton")->click();
+  waitForTheRun_();
+
+  const QString master = QDir::toNativeSeparators(QDir(folder).filePath("Dive_master.pst"));
+  EXPECT_EQ((std::vector<std::string>{"load media " + master.toStdString()}), host_.loads());
+  EXPECT_EQ(QStringList{"Quorra Failure: Unable to load the media playlists written to " + master +
+                        ".\n\nCheck the console for more information."},
+            boxes_->shown);
+}
+
 TEST_F(SyncWindowTest, AFailedRunShowsItsReturnValueAndErrorsAndLoadsNothing)
 {
   const QString folder = session_();
   touch(QDir(folder).filePath("second.asi"));
-  new SyncWindow(&mainWindow_);
+  openWindow_();
   child_<kelQt::DirectorySelectorWidget>("directoryWidget")->setDirectory(folder);
-  MessageBoxes boxes;
   child_<QPushButton>("syncButton")->click();
   waitForTheRun_();
 
   EXPECT_EQ(QStringList{"Quorra Failure: Quorra operation failed with return value: 1\n\n"
                         "Multiple ORVANE scenario files found, aborting."},
-            boxes.shown);
+            boxes_->shown);
   EXPECT_TRUE(host_.loads().empty());
 }
 
@@ -261,7 +282,7 @@ TEST_F(SyncWindowTest, TakesADropOfOneLocalDirectoryOrZipFileAndStartsAtOnce)
   const QString archive = scratch_.filePath("session.zip");
   for (const QString& file : {text, capitals, archive})
     touch(file);
-  new SyncWindow(&mainWindow_);
+  openWindow_();
   const struct
   {
     QList<QUrl> urls;
@@ -297,7 +318,6 @@ TEST_F(SyncWindowTest, TakesADropOfOneLocalDirectoryOrZipFileAndStartsAtOnce)
   QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &directory, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window_(), &enter);
   QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &directory, Qt::LeftButton, Qt::NoModifier);
-  MessageBoxes boxes;
   QCoreApplication::sendEvent(window_(), &drop);
   EXPECT_TRUE(child_<QRadioButton>("directoryRadio")->isChecked());
   EXPECT_EQ(QDir::toNativeSeparators(folder),

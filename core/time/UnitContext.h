@@ -5,6 +5,7 @@
 #include "core/geodesy/CoordinateSystem.h"
 #include "core/geodesy/DatumTypes.h"
 #include "core/time/TimeFormatter.h"
+#include "core/time/TimeZone.h"
 
 namespace kelCore
 {
@@ -12,7 +13,7 @@ namespace kelCore
 class DatumConvert;
 class Units;
 
-/// The display choices under which values are shown to a user: the time format and precision,
+/// The display choices under which values are shown to a user: the time format, zone and precision,
 /// the notation and precision of geodetic angles, the units and precisions of distances,
 /// altitudes, angles and speeds, a generic precision, the coordinate system, the magnetic and
 /// vertical references, the reference year of times and the converter that applies the references.
@@ -23,6 +24,7 @@ public:
 
   virtual TimeFormat timeFormat() const = 0;
   virtual unsigned int timePrecision() const = 0;
+  virtual TimeZone timeZone() const = 0;
   virtual GeodeticFormat geodeticFormat() const = 0;
   /// Decimal places of degrees.
   virtual unsigned int geodeticPrecision() const = 0;
@@ -44,6 +46,7 @@ public:
 
   virtual void setTimeFormat(TimeFormat format) = 0;
   virtual void setTimePrecision(unsigned int precision) = 0;
+  virtual void setTimeZone(TimeZone zone) = 0;
   virtual void setGeodeticFormat(GeodeticFormat format) = 0;
   virtual void setGeodeticPrecision(unsigned int precision) = 0;
   virtual void setDistanceUnits(const Units& units) = 0;

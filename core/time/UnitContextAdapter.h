@@ -7,7 +7,7 @@ namespace kelCore
 {
 
 /// A unit context that stores every setting as given, without checks. Defaults: ordinal times
-/// with 3 decimals, degrees and minutes with 6 decimal places of degrees, metres, metres, degrees
+/// in UTC with 3 decimals, degrees and minutes with 6 decimal places of degrees, metres, metres, degrees
 /// and metres per second with 3 decimals each, generic precision 3, LLA, true north, the WGS-84
 /// ellipsoid, reference year 1970 and the library's magnetic datum converter.
 class UnitContextAdapter : public UnitContext
@@ -18,6 +18,7 @@ public:
 
   TimeFormat timeFormat() const override { return timeFormat_; }
   unsigned int timePrecision() const override { return timePrecision_; }
+  TimeZone timeZone() const override { return timeZone_; }
   GeodeticFormat geodeticFormat() const override { return geodeticFormat_; }
   unsigned int geodeticPrecision() const override { return geodeticPrecision_; }
   const Units& distanceUnits() const override { return distanceUnits_; }
@@ -37,6 +38,7 @@ public:
 
   void setTimeFormat(TimeFormat format) override { timeFormat_ = format; }
   void setTimePrecision(unsigned int precision) override { timePrecision_ = precision; }
+  void setTimeZone(TimeZone zone) override { timeZone_ = zone; }
   void setGeodeticFormat(GeodeticFormat format) override { geodeticFormat_ = format; }
   void setGeodeticPrecision(unsigned int precision) override { geodeticPrecision_ = precision; }
   void setDistanceUnits(const Units& units) override { distanceUnits_ = units; }
@@ -58,6 +60,7 @@ public:
 private:
   TimeFormat timeFormat_ = TIMEFORMAT_ORDINAL;
   unsigned int timePrecision_ = 3;
+  TimeZone timeZone_ = TIMEZONE_UTC;
   GeodeticFormat geodeticFormat_ = FMT_DEGREES_MINUTES;
   unsigned int geodeticPrecision_ = 6;
   Units distanceUnits_ = Units::METERS;

@@ -31,6 +31,8 @@ public:
     VerticalDatum datum) const override;
   std::string formatSpeed(double speed) const override;
   std::string formatTime(double seconds) const override;
+  /// In the local time zone the stamp is shifted by the zone's offset from UTC at that instant
+  /// (daylight saving included), its fraction of a second kept.
   std::string formatTime(const TimeStamp& time) const override;
   std::string formatDouble(double value) const override;
   std::string formatRGBA(unsigned short red, unsigned short green, unsigned short blue,

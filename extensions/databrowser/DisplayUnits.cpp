@@ -65,6 +65,7 @@ void DisplayUnits::follow_()
   kelCore::UnitContextAdapter& units = *formatterUnits_;
   units.setTimeFormat(context_->timeFormat());
   units.setTimePrecision(context_->timePrecision());
+  units.setTimeZone(context_->timeZone());
   units.setGeodeticFormat(geodeticFormat(context_->geodeticUnits()));
   units.setGeodeticPrecision(context_->geodeticPrecision());
   kelCore::Units found;

@@ -12,7 +12,7 @@ namespace Orvane::DataBrowser
 
 /// The unit choices of a window: the registry's context of the window's name (one of its own
 /// without a registry) and the text formatter of its values, which follows the context's time
-/// format, units, precisions, frame and datums and converts datums with the host's converter.
+/// format and zone, units, precisions, frame and datums and converts datums with the host's converter.
 class DisplayUnits
 {
 public:

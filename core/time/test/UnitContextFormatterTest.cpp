@@ -7,6 +7,7 @@
 #include "core/time/TimeStamp.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
+#include "testing/TimeZoneGuard.h"
 
 namespace
 {
@@ -24,6 +25,7 @@ TEST_F(UnitContextFormatterTest, AdapterDefaults)
 {
   EXPECT_EQ(TIMEFORMAT_ORDINAL, context_.timeFormat());
   EXPECT_EQ(3u, context_.timePrecision());
+  EXPECT_EQ(TIMEZONE_UTC, context_.timeZone());
   EXPECT_EQ(FMT_DEGREES_MINUTES, context_.geodeticFormat());
   EXPECT_EQ(6u, context_.geodeticPrecision());
   EXPECT_EQ(Units::METERS, context_.distanceUnits());
@@ -48,6 +50,36 @@ TEST_F(UnitContextFormatterTest, Times)
 {
   EXPECT_EQ("001 1970 00:00:00.000", formatter_.formatTime(0.0));
   EXPECT_EQ("Static", formatter_.formatTime(-0.5));
+}
+
+/// New York in 2026 changes to daylight saving time at 07:00 UTC on 8 March (02:00 EST becomes 03:00
+/// EDT) and back at 06:00 UTC on 1 November (02:00 EDT becomes 01:00 EST).
+TEST_F(UnitContextFormatterTest, LocalTimesTakeTheZonesOffsetAtTheInstant)
+{
+  const kelTest::TimeZoneGuard zone("America/New_York");
+  constexpr double DAY = 86400.0;
+  constexpr double HOUR = 3600.0;
+  constexpr double MINUTE = 60.0;
+  const struct
+  {
+    double seconds;
+    const char* local;
+    const char* why;
+  } rows[] = {
+    {66 * DAY + 3 * HOUR, "066 2026 22:00:00.000",
+      "03:00 UTC on 8 March is still standard time, on the local day before"},
+    {66 * DAY + 6 * HOUR + 59 * MINUTE + 59.25, "067 2026 01:59:59.250", "the last second of standard time"},
+    {66 * DAY + 7 * HOUR + 0.25, "067 2026 03:00:00.250", "the first second of daylight saving time"},
+    {304 * DAY + 5 * HOUR + 59 * MINUTE + 59.5, "305 2026 01:59:59.500", "the last second of daylight saving time"},
+    {304 * DAY + 6 * HOUR + 0.5, "305 2026 01:00:00.500", "the first second of standard time again"},
+  };
+  context_.setReferenceYear(2026);
+  context_.setTimeZone(TIMEZONE_LOCAL);
+  for (const auto& row : rows)
+    EXPECT_EQ(row.local, formatter_.formatTime(row.seconds)) << row.why;
+  EXPECT_EQ("Static", formatter_.formatTime(-1.0));
+  context_.setTimeZone(TIMEZONE_UTC);
+  EXPECT_EQ("067 2026 06:59:59.250", formatter_.formatTime(rows[1].seconds));
 }
 
 TEST_F(UnitContextFormatterTest, NumbersInTheContextsUnits)

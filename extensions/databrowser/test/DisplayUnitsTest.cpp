@@ -9,6 +9,7 @@
 #include "core/time/TimeStamp.h"
 #include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContext.h"
+#include "testing/TimeZoneGuard.h"
 
 namespace
 {
@@ -76,6 +77,29 @@ TEST(DisplayUnitsTest, TheFormatterFollowsTheWindowsUnitContext)
     EXPECT_EQ(c.write(reference), c.write(units.formatter())) << c.name;
     EXPECT_NE(before, c.write(units.formatter())) << c.name;
   }
+}
+
+/// Times follow the window's zone: in local time each shows with the offset in force at its instant,
+/// here New York's on both sides of its change to daylight saving time at 07:00 UTC on 8 March 2026.
+TEST(DisplayUnitsTest, TimesFollowTheWindowsZone)
+{
+  const kelTest::TimeZoneGuard zone("America/New_York");
+  DisplayUnits units(nullptr, QStringLiteral("Data Browser"), nullptr);
+  UTILS::UnitContext& context = *units.context();
+  context.setTimeFormat(kelCore::TIMEFORMAT_ORDINAL);
+  context.setTimePrecision(3);
+  context.setReferenceYear(2026);
+  // 8 March is day 67 of the year: 66 whole days lie before it.
+  const double standard = 66 * 86400.0 + 6 * 3600.0 + 59 * 60.0 + 59.25;
+  const double daylight = 66 * 86400.0 + 7 * 3600.0 + 0.25;
+  const kelCore::TextFormatter& formatter = units.formatter();
+  EXPECT_EQ("067 2026 06:59:59.250", formatter.formatTime(standard));
+  EXPECT_EQ("067 2026 07:00:00.250", formatter.formatTime(daylight));
+  context.setTimeZone(kelCore::TIMEZONE_LOCAL);
+  EXPECT_EQ("067 2026 01:59:59.250", formatter.formatTime(standard));
+  EXPECT_EQ("067 2026 03:00:00.250", formatter.formatTime(daylight));
+  context.setTimeZone(kelCore::TIMEZONE_UTC);
+  EXPECT_EQ("067 2026 07:00:00.250", formatter.formatTime(daylight));
 }
 
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include "qttoolkit/extras/SegmentedText.h"
 #include "qttoolkit/extras/SegmentedTexts.h"
-#include "qttoolkit/extras/test/TimeZoneGuard.h"
 #include "testing/NotifyCapture.h"
+#include "testing/TimeZoneGuard.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(SegmentedTextsTest, WritesAndReadsEveryFormatAtEveryPrecisionInBothZones)
     {ORDINAL, kelCore::TIMEZONE_LOCAL, "365 2023 20:02:03"},
     {MONTH, kelCore::TIMEZONE_LOCAL, "Dec 31 2023 20:02:03"},
   };
-  const kelQtTest::TimeZoneGuard zone(NEW_YORK);
+  const kelTest::TimeZoneGuard zone(NEW_YORK);
   for (const Case& each : cases)
   {
     for (unsigned int precision = 0; precision <= 6; ++precision)
@@ -128,7 +128,7 @@ TEST(SegmentedTextsTest, CalendarTextsAgreeWithPythonDatetime)
     {MONTH, kelCore::TIMEZONE_LOCAL, "Nov 3 2024 00:30:00.000", 2024, 26541000, 0},
     {MONTH, kelCore::TIMEZONE_LOCAL, "Nov 3 2024 03:30:00.000", 2024, 26555400, 0},
   };
-  const kelQtTest::TimeZoneGuard zone(NEW_YORK);
+  const kelTest::TimeZoneGuard zone(NEW_YORK);
   for (const Case& each : cases)
   {
     SCOPED_TRACE(each.text);
@@ -155,7 +155,7 @@ TEST(SegmentedTextsTest, LocalTextShowsTheOffsetOfTheInstant)
     {26544600, "Nov 3 2024 01:30:00.000"},  // 05:30 UTC, still daylight saving time
     {26548200, "Nov 3 2024 01:30:00.000"},  // 06:30 UTC, standard time again
   };
-  const kelQtTest::TimeZoneGuard zone(NEW_YORK);
+  const kelTest::TimeZoneGuard zone(NEW_YORK);
   for (const Case& each : cases)
   {
     SCOPED_TRACE(each.text);
@@ -288,7 +288,7 @@ TEST(SegmentedTextsTest, ClampsTypedTimesToTheWidenedRangeInEveryFormatPrecision
   const int32_t startNanoseconds[] = {0, 100000000, 120000000, 123000000, 123400000, 123450000, 123456000};
   const int64_t endSeconds[] = {172821, 172820, 172820, 172820, 172820, 172820, 172820};
   const int32_t endNanoseconds[] = {0, 800000000, 770000000, 766000000, 765500000, 765440000, 765433000};
-  const kelQtTest::TimeZoneGuard zone(NEW_YORK);
+  const kelTest::TimeZoneGuard zone(NEW_YORK);
   for (Format format : {SECONDS, MINUTES, HOURS, ORDINAL, MONTH})
   {
     for (kelCore::TimeZone timeZone : {kelCore::TIMEZONE_UTC, kelCore::TIMEZONE_LOCAL})

@@ -7,9 +7,9 @@
 #include "qttoolkit/extras/SegmentedSpinBox.h"
 #include "qttoolkit/extras/TimeWidget.h"
 #include "qttoolkit/extras/test/TimeRecorder.h"
-#include "qttoolkit/extras/test/TimeZoneGuard.h"
 #include "qttoolkit/extras/test/TimeStampAt.h"
 #include "testing/QtTestApplication.h"
+#include "testing/TimeZoneGuard.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST_F(TimeWidgetTest, LabelAndLabelToolTip)
 
 TEST_F(TimeWidgetTest, PrecisionAndZoneReachEveryFormatAndRebuildTheText)
 {
-  const kelQtTest::TimeZoneGuard zone("America/New_York");
+  const kelTest::TimeZoneGuard zone("America/New_York");
   widget.setTimeStamp(at(3723, 123456789));
   widget.setPrecision(6);
   EXPECT_EQ("001 2024 01:02:03.123457", shownText(widget));

@@ -189,22 +189,35 @@ TEST(BookmarksStagedTest, AScreenTextAndAnImageBookmarkShowOnTheHudAndGoAfterThe
   cyan.fill(QColor(0, 255, 255));
   const std::string image = program.home().path() + "/cyan.png";
   ASSERT_TRUE(cyan.save(QString::fromStdString(image)));
-  // Both for six seconds of wall-clock time: the text in the middle, the picture at its own size
-  // 20 pixels from the lower left corner.
-  const std::string toc = program.home().write("hud.toc", PLAY_IN_REAL_TIME
-    + "Bookmark \"0\" \"__ORVANE::SCREEN_TEXT_CHANGE\" "
-      "\"\\\"BOOKMARKS ON THE HUD\\\" \\\"arial.ttf\\\" 48 0xff00ffff 50 50 6 1 C C\"\n"
-      "Bookmark \"0\" \"__ORVANE::IMAGE_CHANGE\" \"\\\"" + image + "\\\" 20 20 0 0 0 6 1 0 L B 1\"\n");
-  program.start({"--execute", SAMPLES_DIR "/coastal-watch.asi", toc});
+  // Both from 20 s for six seconds of scenario time: the text in the middle, the picture at its own
+  // size 20 pixels from the lower left corner.
+  const std::string toc = program.home().write("hud.toc",
+    "Bookmark \"20\" \"__ORVANE::SCREEN_TEXT_CHANGE\" "
+    "\"\\\"BOOKMARKS ON THE HUD\\\" \\\"arial.ttf\\\" 48 0xff00ffff 50 50 6 0 C C\"\n"
+    "Bookmark \"20\" \"__ORVANE::IMAGE_CHANGE\" \"\\\"" + image + "\\\" 20 20 0 0 0 6 0 0 L B 1\"\n");
+  // The clock stands where a step puts it, so the view shows what the bookmarks make of that time
+  // until the test has looked: a second before their end, then a second after it.
+  const ViewSteps steps(program.home().path() + "/steps.txt", {"load", "time 25", "time 27"});
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--execute", "--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi", toc});
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+  ASSERT_TRUE(steps.waitFor(process, 1, deadline)) << "no load; standard error:\n" << process.standardError();
+  steps.next(1);
+
+  ASSERT_TRUE(steps.waitFor(process, 2, deadline)) << "standard error:\n" << process.standardError();
   const QImage shown = program.grabViewUntil([](const QImage& picture) { return showsText(picture) && showsImage(picture); });
   ASSERT_FALSE(shown.isNull()) << "no picture of the main window";
   startupTest::keepPicture(shown, "bookmarks-hud.png");
-  EXPECT_TRUE(showsText(shown)) << "no screen text on the HUD; standard error:\n" << program.process().standardError();
-  EXPECT_TRUE(showsImage(shown)) << "no picture on the HUD; standard error:\n" << program.process().standardError();
+  EXPECT_TRUE(showsText(shown)) << "no screen text on the HUD; standard error:\n" << process.standardError();
+  EXPECT_TRUE(showsImage(shown)) << "no picture on the HUD; standard error:\n" << process.standardError();
+  steps.next(2);
+
   // Both go once their six seconds have passed.
+  ASSERT_TRUE(steps.waitFor(process, 3, deadline)) << "standard error:\n" << process.standardError();
   const QImage gone = program.grabViewUntil([](const QImage& picture) { return !showsText(picture) && !showsImage(picture); });
   EXPECT_FALSE(showsText(gone));
   EXPECT_FALSE(showsImage(gone));
+  steps.next(3);
   EXPECT_TRUE(program.close());
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 #include "testing/EnvironmentGuard.h"
 
-namespace kelQtTest {
+namespace kelTest {
 
 /// Puts the process in a time zone (the TZ variable) for one test and back afterwards.
 class TimeZoneGuard
 {
 public:
   explicit TimeZoneGuard(const std::string& zone)
-    : environment_(std::make_unique<kelTest::EnvironmentGuard>())
+    : environment_(std::make_unique<EnvironmentGuard>())
   {
     environment_->set("TZ", zone);
     tzset();
@@ -26,7 +26,7 @@ public:
   TimeZoneGuard& operator=(const TimeZoneGuard&) = delete;
 
 private:
-  std::unique_ptr<kelTest::EnvironmentGuard> environment_;
+  std::unique_ptr<EnvironmentGuard> environment_;
 };
 
 }

@@ -47,6 +47,7 @@ public:
   void setLabelContentCallback(LabelContentCallback* callback);
   LabelContentCallback* labelContentCallback() const { return labelContent_.get(); }
 
+  /// The entity's label, drawn by the scenario's platform batch.
   EntityLabelNode* getLabel() const { return label_.get(); }
   /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
   void labelUpdate(bool prefsChanged = false);
@@ -104,7 +105,8 @@ protected:
   /// The common preferences in force.
   virtual const kelData::CommonPrefs& commonPrefs_() const = 0;
   /// The kind's label content, from `content`, for its preferences and update in force.
-  virtual std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const = 0;
+  virtual std::string createLabelContent_(LabelContentCallback& content,
+    const kelData::DisplayFields& fields) const = 0;
 
 private:
   // What the loops over every node read first lies together, next to the node mask and state set

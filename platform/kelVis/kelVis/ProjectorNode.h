@@ -28,8 +28,10 @@ namespace kelVis {
 /// picture is read as media with ClockOptions carrying the scenario clock and, under the plug-in data
 /// "ProjectorTextureProvider", the projector's texture, which the media then plays into; the node
 /// read is kept below the projector. It is cast while the
-/// projector is shown and has a field of view. Its label stands at its position. Each projector takes two texture units above the override colour's, so at most
+/// projector is shown and has a field of view. Each projector takes two texture units above the override colour's, so at most
 /// kMaxProjectors projectors exist that cast; those beyond cast nothing and say so when asked to.
+///
+/// Its label stands at its position.
 class ProjectorNode : public EntityNode
 {
 public:

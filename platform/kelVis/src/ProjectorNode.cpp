@@ -318,7 +318,8 @@ void ProjectorNode::removeCastingState_(osg::Node& surface) const
   osgEarth::VirtualProgram::describeFixedFunction(state);
 }
 
-std::string ProjectorNode::createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const
+std::string ProjectorNode::createLabelContent_(LabelContentCallback& content,
+  const kelData::DisplayFields& fields) const
 {
   return content.createString(prefs_, update_, fields);
 }

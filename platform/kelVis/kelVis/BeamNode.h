@@ -16,7 +16,8 @@ namespace kelVis {
 /// north, west, up) along the beam's azimuth and elevation (plus the preferences' offsets), as long
 /// as its range times the beam scale, with an elliptical cross-section of the horizontal and
 /// vertical widths. A body-relative beam turns with its host; an absolute one takes only the host's
-/// position. Drawn in the beam's colour, as a wire frame, solid, or both, blended when asked.
+/// position. Drawn in the beam's colour, as a wire frame, solid, or both, blended when asked; its
+/// label stands at the end of its boresight.
 ///
 /// Its gain follows a Gaussian beam shape, exact at the 3 dB points: gain(az, el) =
 /// G - 12 ((az / horizontalWidth)^2 + (el / verticalWidth)^2) dB, G the preferences' gain, so that
@@ -36,6 +37,8 @@ public:
   /// The drawn length of the beam in metres (range times the beam scale).
   double drawnLength() const { return length_; }
 
+  /// The end of the boresight, drawnLength() from the beam's origin.
+  osg::Vec3d labelPosition() const override;
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
   /// Draws the coverage of the beam's RF propagation facade (null: none) where the beam is now.
@@ -44,6 +47,8 @@ public:
 
 protected:
   ~BeamNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
 
 private:
   void rebuild_();

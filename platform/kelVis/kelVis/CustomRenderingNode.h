@@ -7,6 +7,7 @@
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
+#include "kelVis/OverrideColor.h"
 
 namespace kelVis {
 
@@ -14,7 +15,10 @@ namespace kelVis {
 /// its locator node. The node sits on its host's locator when it has a host, else on a locator of
 /// its own that the drawing code places. On each update from the data store it calls the update
 /// callback; the drawing code says with the custom-active flag whether there is something to show.
-/// A point picker gives the points that make it pickable.
+/// What hangs under the locator node is drawn in the custom rendering's colour (its override colour
+/// when it uses one): its colours are multiplied by it, so that the drawing code draws in white what
+/// takes the entity's colour. A point picker gives the points that make it pickable. Its label stands
+/// at its locator's position.
 class CustomRenderingNode : public EntityNode
 {
 public:
@@ -67,9 +71,13 @@ public:
 
 protected:
   ~CustomRenderingNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
 
 private:
   osg::ref_ptr<LocatorNode> locatorNode_;
+  /// Colours what hangs under the locator node.
+  osg::ref_ptr<OverrideColor> color_;
   osg::ref_ptr<UpdateCallback> updateCallback_;
   std::shared_ptr<AbstractPointPicker> pointPicker_;
   kelData::CustomRenderingPrefs prefs_;

@@ -6,6 +6,7 @@
 #include <osg/ref_ptr>
 #include "kelData/DataStore.h"
 #include "kelData/ObjectType.h"
+#include "kelVis/EntityLabelNode.h"
 #include "kelVis/LabelContentCallback.h"
 #include "kelVis/Locator.h"
 
@@ -17,7 +18,9 @@ class ProjectorNode;
 /// each update, lets it read the store's current records: it copies what it draws, so it never keeps
 /// pointers into the store. It is shown while it is active (it has data at the current time, and its
 /// host is active), its preferences' draw and dataDraw are on, and its host is shown; then its node
-/// mask is its kind's DisplayMask bit, else 0.
+/// mask is its kind's DisplayMask bit, else 0. Every entity has a label: its name, and below it the
+/// label content of its kind for its current update, made again at each update that shows it; the
+/// scenario's platform batch draws the labels of all entities at their label positions.
 class EntityNode : public osg::Group
 {
 public:
@@ -44,9 +47,17 @@ public:
   void setLabelContentCallback(LabelContentCallback* callback);
   LabelContentCallback* labelContentCallback() const { return labelContent_.get(); }
 
+  /// The entity's label, drawn by the scenario's platform batch.
+  EntityLabelNode* getLabel() const { return label_.get(); }
+  /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
+  void labelUpdate(bool prefsChanged = false);
+  /// Where the label stands (ECEF metres): the entity's position, unless its kind says otherwise;
+  /// meaningful while active.
+  virtual osg::Vec3d labelPosition() const;
+
   /// The text a pop-up tells of the entity below its name: the label content for the label's hover
-  /// display fields; empty for kinds without one.
-  virtual std::string hoverText() const { return std::string(); }
+  /// display fields.
+  std::string hoverText() const;
 
   /// Lets the projector cast its image on this entity from now on; again changes nothing.
   void acceptProjector(ProjectorNode* projector);
@@ -86,6 +97,16 @@ protected:
   static bool drawnBy_(const kelData::CommonPrefs& prefs) { return prefs.draw() && prefs.datadraw(); }
   /// Takes the entity's display name from the common preferences.
   void applyName_(const kelData::CommonPrefs& prefs);
+  /// Makes the label again after an update: while the entity is shown, when the preferences changed
+  /// since it was last made (`prefsChanged` says they did now) or a label content may change with the
+  /// update. Each kind calls it at the end of its updateFromDataStore().
+  void updateLabel_(bool prefsChanged);
+
+  /// The common preferences in force.
+  virtual const kelData::CommonPrefs& commonPrefs_() const = 0;
+  /// The kind's label content, from `content`, for its preferences and update in force.
+  virtual std::string createLabelContent_(LabelContentCallback& content,
+    const kelData::DisplayFields& fields) const = 0;
 
 private:
   // What the loops over every node read first lies together, next to the node mask and state set
@@ -97,6 +118,9 @@ private:
   osg::ref_ptr<Locator> locator_;
   osg::observer_ptr<EntityNode> host_;
   osg::ref_ptr<LabelContentCallback> labelContent_;
+  osg::ref_ptr<EntityLabelNode> label_;
+  /// Whether preferences were taken since the label was last made.
+  bool labelDirty_ = true;
   std::string name_;
 };
 

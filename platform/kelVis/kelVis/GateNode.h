@@ -12,7 +12,7 @@ namespace kelVis {
 /// height about its elevation (plus the preferences' offsets), seen from the platform that hosts it
 /// or that hosts its beam. A body-relative gate turns with that platform; an absolute one takes only
 /// its position. Drawn filled (fill patterns solid and alpha) or as its edges, with its outline when
-/// asked and a cross at its centroid range, in the gate's colour.
+/// asked and a cross at its centroid range, in the gate's colour; its label stands at the centroid.
 class GateNode : public EntityNode
 {
 public:
@@ -24,11 +24,15 @@ public:
   const kelData::GateUpdate& getLastUpdate() const { return update_; }
   /// The world position of the gate's centroid (ECEF metres); 0 when active, else 1.
   int getCentroidPosition(osg::Vec3d* ecef) const;
+  /// The centroid's position.
+  osg::Vec3d labelPosition() const override;
 
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
 protected:
   ~GateNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
 
 private:
   void rebuild_();

@@ -12,7 +12,8 @@ namespace kelVis {
 /// preferences' offset, given north, west, up) along the orientation of its current update, as far
 /// as the laser's maximum range in force (the preferences' `maxRange`, metres, set over time by
 /// commands): against north and the horizon, or against the host's body when the properties say the
-/// angles are relative to the host's orientation. Drawn in the laser's colour.
+/// angles are relative to the host's orientation. Drawn in the laser's colour; its label stands at
+/// the end of the line.
 class LaserNode : public EntityNode
 {
 public:
@@ -29,11 +30,15 @@ public:
   double length() const;
   /// The world position of the end of the line (ECEF metres); 0 when active, else 1.
   int getEndPosition(osg::Vec3d* ecef) const;
+  /// The end of the line.
+  osg::Vec3d labelPosition() const override;
 
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
 protected:
   ~LaserNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
 
 private:
   void rebuild_();

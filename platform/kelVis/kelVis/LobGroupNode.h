@@ -17,7 +17,8 @@ namespace kelVis {
 /// horizon, or against the host's body when the properties say so. Drawn in colour 1 at the
 /// preferences' line width. With ground clamping on, each line lies on the surface (as the
 /// platforms' clamping finds it) from below the host to the point its ground range away along its
-/// true bearing, the ground range being the range's horizontal part.
+/// true bearing, the ground range being the range's horizontal part. Its label stands at the end of
+/// the first bearing line of its newest update.
 class LobGroupNode : public EntityNode
 {
 public:
@@ -27,11 +28,16 @@ public:
   const kelData::LobGroupPrefs& getPrefs() const { return prefs_; }
   /// The bearings drawn now (copies), newest update first.
   const std::vector<kelData::LobGroupUpdatePoint>& getCurrentPoints() const { return points_; }
+  /// The newest of the recent updates (a copy); meaningful while active.
+  const kelData::LobGroupUpdate& getLastUpdate() const { return update_; }
+  osg::Vec3d labelPosition() const override;
 
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
 protected:
   ~LobGroupNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
 
 private:
   void rebuild_();
@@ -44,6 +50,9 @@ private:
   kelData::LobGroupPrefs prefs_;
   std::vector<kelData::LobGroupUpdatePoint> points_;
   std::vector<double> updateTimes_;
+  kelData::LobGroupUpdate update_;
+  /// The end of the first line drawn, in the frame at the group's origin.
+  osg::Vec3 firstEnd_;
   bool relative_ = false;
 };
 

@@ -19,16 +19,17 @@ namespace kelVis {
 class EntityNode;
 class PlatformNode;
 
-/// Draws what every platform of a scenario shows in few draws: all default symbols, each over its
-/// outline, as one geometry, all tracks as one geometry per primitive and line width, and
-/// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
-/// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
-/// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
-/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Line tracks
-/// are given as polylines, and symbols and platform labels as figures, which their geometries keep
-/// between fillings: a symbol or label that looks as it did is only moved with its platform, and made
-/// again only when its text, style or colours change. Each platform label is a figure of its label
-/// priority, so that views avoiding label overlap leave out overlapped labels. Symbols and labels keep
+/// Draws what every platform of a scenario shows in few draws, and the labels of the scenario's other
+/// entities with them: all default symbols, each over its outline, as one geometry, all tracks as one
+/// geometry per primitive and line width, and all labels as one geometry of glyph quads per font
+/// texture; the tracks' time ticks are drawn with the tracks of their primitive and width, their
+/// labels with the labels. It is filled again from the entity nodes at each update traversal of the
+/// scenario, in each entity's colours as recoloured by its node's state (the pick highlight); hidden
+/// entities, labels and tracks are left out. Line tracks are given as polylines, and symbols and
+/// entity labels as figures, which their geometries keep between fillings: a symbol or label that
+/// looks as it did is only moved with its entity, and made again only when its text, style or colours
+/// change. Each entity label is a figure of its label priority at the entity's label position, so
+/// that views avoiding label overlap leave out overlapped labels. Symbols and labels keep
 /// their size in pixels and face the screen, and are drawn whole in front of the globe's surface
 /// (also for a platform at sea level seen from aside) while the platform is on the earth's side the
 /// eye sees; what is near the eye (within twice the near plane) still hides them.
@@ -37,8 +38,9 @@ class PlatformBatch : public osg::Group
 public:
   PlatformBatch();
 
-  /// Fills the drawing from `platforms` (nodes of other kinds are skipped).
-  void update(const std::vector<EntityNode*>& platforms);
+  /// Fills the drawing from `platforms` (nodes of other kinds are skipped) and the labels of `others`,
+  /// entities of any kind but platforms.
+  void update(const std::vector<EntityNode*>& platforms, const std::vector<EntityNode*>& others);
 
   /// The default symbols: for each, its outline's four corners and two triangles, then its own.
   ScreenBatchGeometry* getSymbols() const { return symbols_.get(); }
@@ -61,7 +63,7 @@ private:
       return color == other.color && outline == other.outline && halfSize == other.halfSize;
     }
   };
-  /// How a platform's label was made: the label's revision and whether it was recoloured, to which
+  /// How an entity's label was made: the label's revision and whether it was recoloured, to which
   /// colours (those of the revision when not).
   struct LabelLook
   {
@@ -74,20 +76,20 @@ private:
              backdrop == other.backdrop;
     }
   };
-  /// What a platform showed at the last update that drew it (`stamp`): how its symbol and label were
+  /// What an entity showed at the last update that drew it (`stamp`): how its symbol and label were
   /// made (none: not made), and the label geometries its label draws in. What looks as it did is
   /// only moved in the geometries that keep it.
   struct Shown
   {
-    const PlatformNode* platform = nullptr;
+    const EntityNode* entity = nullptr;
     std::optional<SymbolLook> symbol;
     std::optional<LabelLook> label;
     std::vector<ScreenBatchGeometry*> labelGeometries;
     unsigned int stamp = 0;
   };
 
-  /// The record of what a platform shows, found (or made) for this update.
-  Shown& shownFor_(const PlatformNode& platform);
+  /// The record of what an entity shows, found (or made) for this update.
+  Shown& shownFor_(const EntityNode& entity);
   void addSymbol_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
@@ -124,8 +126,8 @@ private:
   void addLabel_(const void* key, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
     std::optional<double> priority, const osg::Vec4ub& color, const osg::Vec4ub& backdrop,
     std::vector<ScreenBatchGeometry*>& drawnIn);
-  /// Draws a platform's label, laid out and made again only when its text, style or colours changed.
-  void addPlatformLabel_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position,
+  /// Draws an entity's label, laid out and made again only when its text, style or colours changed.
+  void addEntityLabel_(const EntityNode& entity, Shown& shown, const osg::Vec3d& position,
     const osg::StateSet* recolor);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
@@ -135,8 +137,8 @@ private:
   osg::ref_ptr<ScreenBatchGeometry> symbols_;
   std::map<std::pair<GLenum, float>, osg::ref_ptr<ScreenBatchGeometry>> tracks_;
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
-  std::unordered_map<const PlatformNode*, Shown> shown_;
-  /// The records of the platforms drawn at this update and at the one before, in the order drawn
+  std::unordered_map<const EntityNode*, Shown> shown_;
+  /// The records of the entities drawn at this update and at the one before, in the order drawn
   /// (mostly the same: looked up there first).
   std::vector<Shown*> shownOrder_;
   std::vector<Shown*> previousShownOrder_;

@@ -8,7 +8,6 @@
 #include "core/extras/RadarCrossSection.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/CircleHighlightNode.h"
-#include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
 #include "kelVis/PlatformClamping.h"
@@ -21,7 +20,7 @@ namespace kelCore { class RadarCrossSection; }
 namespace kelVis {
 
 /// A platform in the scene: its model (or icon, or default symbol) at its position and orientation,
-/// its label with its name, its track history, its radar cross-section pattern and its circle highlight. The position and orientation come from the
+/// its label, its track history, its radar cross-section pattern and its circle highlight. The position and orientation come from the
 /// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
 /// as they were (orientation) or make the platform inactive (position); the preferences' clamping then
 /// gives the position and orientation drawn (its locator's; the last update keeps the data's). Its locator is the root of
@@ -35,7 +34,6 @@ public:
 
   /// The node that shows the platform's model; cameras tether to it.
   PlatformModelNode* getModel() const { return model_.get(); }
-  EntityLabelNode* getLabel() const { return label_.get(); }
   TrackHistoryNode* getTrackHistory() const { return track_.get(); }
   /// The radar cross-section pattern read from the file the preferences name; null when none is
   /// named or it cannot be read (the reader reports why; a file not found is warned of once).
@@ -50,10 +48,6 @@ public:
   /// The update in force (a copy); meaningful while active.
   const kelData::PlatformUpdate& getLastUpdate() const { return update_; }
 
-  /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
-  void labelUpdate(bool prefsChanged = false);
-
-  std::string hoverText() const override;
   /// Projectors cast their images on the model.
   osg::Node* projectorSurface() override { return model_.get(); }
   /// Moves the platform as the store says; its track follows at updateTrack().
@@ -77,6 +71,8 @@ public:
 
 protected:
   ~PlatformNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
   /// What onlyOwnParts_() found is forgotten whenever a child comes or goes.
   void childInserted(unsigned int pos) override;
   void childRemoved(unsigned int pos, unsigned int count) override;
@@ -97,7 +93,6 @@ private:
   osg::ref_ptr<PlatformClamping> clamping_;
   osg::ref_ptr<LocatorNode> modelLocator_;
   osg::ref_ptr<PlatformModelNode> model_;
-  osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;
   osg::ref_ptr<RcsNode> rcsNode_;
   /// Carries the pattern with the platform, in the scene only while a pattern is drawn.
@@ -120,7 +115,6 @@ private:
   bool clamps_ = false;
   bool drawn_ = false;
   bool hasUpdate_ = false;
-  bool labelDirty_ = true;
   /// What onlyOwnParts_() found, while no child came or went since (`ownPartsKnown_`): read at every
   /// cull, it spares reading the children.
   mutable bool ownPartsKnown_ = false;

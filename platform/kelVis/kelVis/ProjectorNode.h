@@ -30,6 +30,8 @@ namespace kelVis {
 /// read is kept below the projector. It is cast while the
 /// projector is shown and has a field of view. Each projector takes two texture units above the override colour's, so at most
 /// kMaxProjectors projectors exist that cast; those beyond cast nothing and say so when asked to.
+///
+/// Its label stands at its position.
 class ProjectorNode : public EntityNode
 {
 public:
@@ -73,6 +75,8 @@ public:
 
 protected:
   ~ProjectorNode() override;
+  const kelData::CommonPrefs& commonPrefs_() const override { return prefs_.commonprefs(); }
+  std::string createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const override;
 
 private:
   void rebuild_();

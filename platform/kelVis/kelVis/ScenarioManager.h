@@ -26,8 +26,9 @@ class PlatformNode;
 /// when the entity is added to the store and dropped when it is removed. On each time update of the
 /// store (and on the scene's update traversal after other changes) every node reads the store's
 /// current records and preferences, hosts before what they host, then the tools are told. The
-/// platforms' symbols, labels and tracks are drawn together by its platform batch, filled again at
-/// every update traversal; the batch is traversed after the children and is not one of them.
+/// platforms' symbols and tracks and every entity's label are drawn together by its platform batch,
+/// filled again at every update traversal; the batch is traversed after the children and is not one
+/// of them.
 /// Nodes are found by id, or by a point on a view's screen. Platforms clamped to the surface take it
 /// from the map node the scene tells it of. All calls come from the drawing thread.
 class ScenarioManager : public osg::Group, public osgEarth::MapNodeObserver
@@ -82,7 +83,7 @@ public:
   void setMapNode(osgEarth::MapNode* mapNode) override;
   osgEarth::MapNode* getMapNode() override { return mapNode_.get(); }
 
-  /// What draws the platforms' default symbols, labels and tracks.
+  /// What draws the platforms' default symbols and tracks and every entity's label.
   PlatformBatch* getPlatformBatch() const { return batch_.get(); }
 
   /// Reads the store into every node now.
@@ -116,6 +117,8 @@ private:
   std::map<kelData::ObjectId, osg::ref_ptr<EntityNode>> nodes_;
   /// The nodes in update order, one list per kind.
   std::array<std::vector<EntityNode*>, 7> byKind_;
+  /// Scratch space: the nodes of every kind but platforms, whose labels the batch draws.
+  std::vector<EntityNode*> others_;
   std::set<kelData::ObjectId> prefsChanged_;
   bool dirty_ = false;
   std::vector<osg::ref_ptr<ScenarioTool>> tools_;

@@ -100,6 +100,16 @@ double BeamNode::gain(double azimuth, double elevation) const
   return prefs_.gain() - 12.0 * (h * h + v * v);
 }
 
+osg::Vec3d BeamNode::labelPosition() const
+{
+  return osg::Vec3d(0.0, length_, 0.0) * getLocator()->getLocatorMatrix();
+}
+
+std::string BeamNode::createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const
+{
+  return content.createString(prefs_, update_, fields);
+}
+
 void BeamNode::rebuild_()
 {
   geode_->removeDrawables(0, geode_->getNumDrawables());
@@ -154,6 +164,7 @@ void BeamNode::updateFromDataStore(const kelData::DataStore& store, bool prefsCh
   else if (prefsChanged)
     locatorNode_->syncWithLocator();
   applyVisibility_(current != nullptr, prefs_.commonprefs());
+  updateLabel_(prefsChanged);
 }
 
 }

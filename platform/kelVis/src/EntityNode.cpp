@@ -7,7 +7,7 @@
 namespace kelVis {
 
 EntityNode::EntityNode(kelData::ObjectType type, kelData::ObjectId id, Locator* locator, EntityNode* host)
-  : type_(type), id_(id), locator_(locator), host_(host)
+  : type_(type), id_(id), locator_(locator), host_(host), label_(new EntityLabelNode)
 {
   setNodeMask(DISPLAY_MASK_NONE);
 }
@@ -36,6 +36,39 @@ void EntityNode::prefetchState() const
 void EntityNode::setLabelContentCallback(LabelContentCallback* callback)
 {
   labelContent_ = callback;
+}
+
+void EntityNode::labelUpdate(bool prefsChanged)
+{
+  const kelData::CommonPrefs& prefs = commonPrefs_();
+  std::string text = name_;
+  if (labelContent_)
+  {
+    const std::string more = createLabelContent_(*labelContent_, prefs.labelprefs().displayfields());
+    if (!more.empty())
+      text += "\n" + more;
+  }
+  label_->update(prefs, text, prefsChanged);
+}
+
+void EntityNode::updateLabel_(bool prefsChanged)
+{
+  labelDirty_ = labelDirty_ || prefsChanged;
+  if (!visible_ || !(labelDirty_ || labelContent_))
+    return;
+  labelUpdate(labelDirty_);
+  labelDirty_ = false;
+}
+
+osg::Vec3d EntityNode::labelPosition() const
+{
+  return locator_->getLocatorPosition();
+}
+
+std::string EntityNode::hoverText() const
+{
+  return labelContent_ ? createLabelContent_(*labelContent_, commonPrefs_().labelprefs().hoverdisplayfields())
+                       : std::string();
 }
 
 void EntityNode::acceptProjector(ProjectorNode* projector)

@@ -49,6 +49,18 @@ int GateNode::getCentroidPosition(osg::Vec3d* ecef) const
   return 0;
 }
 
+osg::Vec3d GateNode::labelPosition() const
+{
+  osg::Vec3d ecef;
+  getCentroidPosition(&ecef);
+  return ecef;
+}
+
+std::string GateNode::createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const
+{
+  return content.createString(prefs_, update_, fields);
+}
+
 void GateNode::rebuild_()
 {
   geode_->removeDrawables(0, geode_->getNumDrawables());
@@ -177,6 +189,7 @@ void GateNode::updateFromDataStore(const kelData::DataStore& store, bool prefsCh
   else if (prefsChanged)
     locatorNode_->syncWithLocator();
   applyVisibility_(current != nullptr, prefs_.commonprefs());
+  updateLabel_(prefsChanged);
 }
 
 }

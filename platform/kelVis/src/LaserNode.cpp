@@ -32,6 +32,18 @@ int LaserNode::getEndPosition(osg::Vec3d* ecef) const
   return 0;
 }
 
+osg::Vec3d LaserNode::labelPosition() const
+{
+  osg::Vec3d ecef;
+  getEndPosition(&ecef);
+  return ecef;
+}
+
+std::string LaserNode::createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const
+{
+  return content.createString(prefs_, update_, fields);
+}
+
 void LaserNode::rebuild_()
 {
   locatorNode_->removeChildren(0, locatorNode_->getNumChildren());
@@ -72,6 +84,7 @@ void LaserNode::updateFromDataStore(const kelData::DataStore& store, bool prefsC
   else if (prefsChanged)
     locatorNode_->syncWithLocator();
   applyVisibility_(current != nullptr, prefs_.commonprefs());
+  updateLabel_(prefsChanged);
 }
 
 }

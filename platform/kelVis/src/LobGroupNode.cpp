@@ -49,9 +49,20 @@ osg::Vec3 LobGroupNode::clampedEnd_(double azimuth, double elevation, double ran
   return local;
 }
 
+osg::Vec3d LobGroupNode::labelPosition() const
+{
+  return osg::Vec3d(firstEnd_) * getLocator()->getLocatorMatrix();
+}
+
+std::string LobGroupNode::createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const
+{
+  return content.createString(prefs_, update_, fields);
+}
+
 void LobGroupNode::rebuild_()
 {
   geode_->removeDrawables(0, geode_->getNumDrawables());
+  firstEnd_ = osg::Vec3();
   if (points_.empty())
     return;
   osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
@@ -69,6 +80,7 @@ void LobGroupNode::rebuild_()
     vertices->push_back(osg::Vec3());
     vertices->push_back(EntityGeometry::direction(point.azimuth(), point.elevation()) * static_cast<float>(range));
   }
+  firstEnd_ = (*vertices)[1];
   geode_->addDrawable(EntityGeometry::lines(vertices, kelVis::ColorUtils::RgbaToVec4(prefs_.color1()),
     static_cast<float>(std::max(1, prefs_.lobwidth()))));
 }
@@ -96,11 +108,14 @@ void LobGroupNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   const double now = store.updateTime();
   std::vector<double> times;
   std::vector<kelData::LobGroupUpdatePoint> points;
+  const kelData::LobGroupUpdate* newest = nullptr;
   kelData::DataStore::LobGroupUpdateSlice::Iterator it = slice->upper_bound(now);
   while (const kelData::LobGroupUpdate* update = it.previous())
   {
     if ((prefs_.maxdatapoints() > 0 && times.size() >= prefs_.maxdatapoints()) || update->time() < now - prefs_.maxdataseconds())
       break;
+    if (!newest)
+      newest = update;
     times.push_back(update->time());
     points.insert(points.end(), update->datapoints().begin(), update->datapoints().end());
   }
@@ -109,9 +124,11 @@ void LobGroupNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   {
     updateTimes_.swap(times);
     points_.swap(points);
+    update_ = newest ? *newest : kelData::LobGroupUpdate();
     rebuild_();
   }
   applyVisibility_(!points_.empty(), prefs_.commonprefs());
+  updateLabel_(prefsChanged);
 }
 
 }

@@ -130,7 +130,7 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
   return labels;
 }
 
-void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
+void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std::vector<EntityNode*>& others)
 {
   ++stamp_;
   previousShownOrder_.swap(shownOrder_);
@@ -174,12 +174,16 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
       if (symbol)
         addSymbol_(*platform, shown, position, recolor);
       if (label)
-        addPlatformLabel_(*platform, shown, position, recolor);
+        addEntityLabel_(*platform, shown, position, recolor);
     }
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
   }
-  // What platforms no longer drawn showed is forgotten (there are some when more are kept than drawn).
+  // The other kinds show only their labels here.
+  for (EntityNode* entity : others)
+    if (entity->isVisible() && entity->getLabel()->isShown())
+      addEntityLabel_(*entity, shownFor_(*entity), entity->labelPosition(), entity->getStateSet());
+  // What entities no longer drawn showed is forgotten (there are some when more are kept than drawn).
   if (shown_.size() != shownOrder_.size())
     for (auto it = shown_.begin(); it != shown_.end();)
       it = it->second.stamp == stamp_ ? std::next(it) : shown_.erase(it);
@@ -191,13 +195,13 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     entry.second->finish();
 }
 
-PlatformBatch::Shown& PlatformBatch::shownFor_(const PlatformNode& platform)
+PlatformBatch::Shown& PlatformBatch::shownFor_(const EntityNode& entity)
 {
   const size_t at = shownOrder_.size();
-  Shown& shown = at < previousShownOrder_.size() && previousShownOrder_[at]->platform == &platform
+  Shown& shown = at < previousShownOrder_.size() && previousShownOrder_[at]->entity == &entity
                    ? *previousShownOrder_[at]
-                   : shown_[&platform];
-  shown.platform = &platform;
+                   : shown_[&entity];
+  shown.entity = &entity;
   shown.stamp = stamp_;
   shownOrder_.push_back(&shown);
   return shown;
@@ -410,10 +414,10 @@ void PlatformBatch::addLabel_(const void* key, const std::vector<GlyphQuad>& qua
   }
 }
 
-void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position,
+void PlatformBatch::addEntityLabel_(const EntityNode& entity, Shown& shown, const osg::Vec3d& position,
   const osg::StateSet* recolor)
 {
-  const EntityLabelNode& label = *platform.getLabel();
+  const EntityLabelNode& label = *entity.getLabel();
   osgText::Text& text = *label.getTextNode();
   // Unrecoloured, the label's colours are those of its revision.
   LabelLook look{label.revision(), recolor != nullptr, {}, {}};
@@ -424,16 +428,16 @@ void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, Shown& shown
   }
   const double priority = label.priority();
   std::vector<ScreenBatchGeometry*>& drawnIn = shown.labelGeometries;
-  // Drawn as it was, the label only moves with its platform. Laid out the same, it is made again in
+  // Drawn as it was, the label only moves with its entity. Laid out the same, it is made again in
   // the same geometries where any is not kept.
   if (shown.label && *shown.label == look &&
       std::all_of(drawnIn.begin(), drawnIn.end(), [&](ScreenBatchGeometry* geometry) {
-        return geometry->moveFigure(&platform, position, priority);
+        return geometry->moveFigure(&entity, position, priority);
       }))
     return;
   shown.label = look;
   layOut_(styleOf_(text), text.getText(), labelQuads_);
-  addLabel_(&platform, labelQuads_, position, priority,
+  addLabel_(&entity, labelQuads_, position, priority,
     ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
     ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor())), drawnIn);
 }

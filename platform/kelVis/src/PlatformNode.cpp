@@ -37,7 +37,6 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     clamping_(clamping),
     modelLocator_(new LocatorNode(getLocator(), Locator::COMP_ALL)),
     model_(new PlatformModelNode),
-    label_(new EntityLabelNode),
     track_(new TrackHistoryNode),
     rcsNode_(new RcsNode),
     rcsLocator_(new LocatorNode),
@@ -55,17 +54,9 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
 
 PlatformNode::~PlatformNode() = default;
 
-void PlatformNode::labelUpdate(bool prefsChanged)
+std::string PlatformNode::createLabelContent_(LabelContentCallback& content, const kelData::DisplayFields& fields) const
 {
-  std::string text = getEntityName();
-  if (LabelContentCallback* content = labelContentCallback())
-  {
-    const std::string more =
-      content->createString(prefs_, update_, prefs_.commonprefs().labelprefs().displayfields());
-    if (!more.empty())
-      text += "\n" + more;
-  }
-  label_->update(prefs_.commonprefs(), text, prefsChanged);
+  return content.createString(prefs_, update_, fields);
 }
 
 void PlatformNode::takePrefs_()
@@ -102,13 +93,6 @@ void PlatformNode::carry_(LocatorNode& carrier, unsigned int components, bool dr
     addChild(&carrier);
   else
     removeChild(&carrier);
-}
-
-std::string PlatformNode::hoverText() const
-{
-  LabelContentCallback* content = labelContentCallback();
-  return content ? content->createString(prefs_, update_, prefs_.commonprefs().labelprefs().hoverdisplayfields())
-                 : std::string();
 }
 
 bool PlatformNode::drawnByBatchOnly_() const
@@ -165,7 +149,7 @@ void PlatformNode::prefetchDrawing() const
 {
   getLocator()->prefetchPosition();
   model_->prefetchLook();
-  label_->prefetchLook();
+  getLabel()->prefetchLook();
   track_->prefetchDrawing();
 }
 
@@ -183,7 +167,6 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     const kelData::PlatformPrefs* prefs = store.platformPrefs(getId(), &txn);
     if (!prefs)
       return;
-    labelDirty_ = true;
     prefs_ = *prefs;
     takePrefs_();
     applyName_(prefs_.commonprefs());
@@ -247,13 +230,9 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   // the scene's bound is next asked for.
   getBound();
   applyVisibility_(active, drawn_);
+  updateLabel_(prefsChanged);
   if (!isVisible())
     return;
-  if (labelDirty_ || labelContentCallback())
-  {
-    labelUpdate(labelDirty_);
-    labelDirty_ = false;
-  }
   trackDue_ = TrackDue{slice, store.updateTime(), getLocator()->getLocatorPosition()};
 }
 

@@ -318,6 +318,12 @@ void ProjectorNode::removeCastingState_(osg::Node& surface) const
   osgEarth::VirtualProgram::describeFixedFunction(state);
 }
 
+std::string ProjectorNode::createLabelContent_(LabelContentCallback& content,
+  const kelData::DisplayFields& fields) const
+{
+  return content.createString(prefs_, update_, fields);
+}
+
 void ProjectorNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
   kelData::DataStore::Transaction txn;
@@ -340,6 +346,7 @@ void ProjectorNode::updateFromDataStore(const kelData::DataStore& store, bool pr
     rebuild_();
   applyVisibility_(hasUpdate_, prefs_.commonprefs());
   applyCasting_();
+  updateLabel_(prefsChanged);
 }
 
 }

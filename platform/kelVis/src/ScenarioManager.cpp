@@ -409,7 +409,12 @@ void ScenarioManager::traverse(osg::NodeVisitor& nv)
     if (dirty_)
       update();
     updateRFCoverage_();
-    batch_->update(byKind_[rank_(kelData::PLATFORM)]);
+    // The batch draws the labels of the other kinds too.
+    others_.clear();
+    for (kelData::ObjectType type : kUpdateOrder)
+      if (type != kelData::PLATFORM)
+        others_.insert(others_.end(), byKind_[rank_(type)].begin(), byKind_[rank_(type)].end());
+    batch_->update(byKind_[rank_(kelData::PLATFORM)], others_);
     dirtyBound();
     // The children are visited only when one of them asks for update traversals (the count the scene
     // graph keeps, less the one the manager adds for itself): in the others an update visitor finds

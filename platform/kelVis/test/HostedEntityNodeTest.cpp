@@ -10,6 +10,7 @@
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/LaserNode.h"
 #include "kelVis/LobGroupNode.h"
+#include "kelVis/OverrideColor.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "test/StoreBuilder.h"
@@ -263,6 +264,52 @@ TEST_F(HostedEntityNodeTest, CustomRenderingIsActiveWhenItsDrawingSaysSo)
   EXPECT_EQ(alone->host(), nullptr);
   alone->getLocator()->setCoordinate(kelCore::Coordinate(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 100.0)), 0.0);
   EXPECT_NEAR(alone->locatorNode()->getMatrix().getTrans().x(), 6378237.0, 1e-3);
+}
+
+TEST_F(HostedEntityNodeTest, CustomRenderingColoursItsDrawingWithTheColourInForce)
+{
+  const kelData::ObjectId custom = build.addCustomRendering(host, 0x10203040);
+  struct Command
+  {
+    double time;
+    uint32_t color;
+    bool useOverride;
+    uint32_t overrideColor;
+  };
+  for (const Command& c : {Command{2.0, 0x50607080, false, 0}, Command{4.0, 0x50607080, true, 0x90A0B0C0}})
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::CustomRenderingCommand* command = store.addCustomRenderingCommand(custom, &txn);
+    command->set_time(c.time);
+    kelData::CommonPrefs* common = command->mutable_updateprefs()->mutable_commonprefs();
+    common->set_color(c.color);
+    common->set_useoverridecolor(c.useOverride);
+    common->set_overridecolor(c.overrideColor);
+    txn.commit();
+  }
+  scenario->bind(&store);
+  auto* node = scenario->find<kelVis::CustomRenderingNode>(custom);
+  ASSERT_NE(node, nullptr);
+  const auto rgba = [](uint32_t color) {
+    return osg::Vec4f(float(color >> 24) / 255.0f, float((color >> 16) & 0xFF) / 255.0f,
+      float((color >> 8) & 0xFF) / 255.0f, float(color & 0xFF) / 255.0f);
+  };
+  struct Case
+  {
+    double time;
+    uint32_t drawn;
+  };
+  const Case cases[] = {{1.0, 0x10203040}, {3.0, 0x50607080}, {5.0, 0x90A0B0C0}, {1.5, 0x10203040}};
+  for (const Case& c : cases)
+  {
+    store.update(c.time);
+    // What the drawing code hangs under the locator node in white is drawn in the colour in force.
+    const osg::Vec4f drawn =
+      kelVis::OverrideColor::colorUnder(node->locatorNode()->getStateSet(), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_LT((drawn - rgba(c.drawn)).length(), 1e-6f) << c.time;
+  }
+  // What hangs beside the locator node (an uncertainty shape's history) keeps its own colours.
+  EXPECT_EQ(kelVis::OverrideColor::colorUnder(node->getStateSet(), rgba(0x304050FF)), rgba(0x304050FF));
 }
 
 TEST_F(HostedEntityNodeTest, AClampedLobGroupDrawsItsLinesOnTheGroundAlongTheirTrueBearings)

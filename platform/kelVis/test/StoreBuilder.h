@@ -108,6 +108,113 @@ public:
     txn.commit();
   }
 
+  /// A laser on `host` in that colour, `width` pixels wide, reaching `maxRange` metres.
+  kelData::ObjectId addLaser(kelData::ObjectId host, uint32_t color, int width, double maxRange)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LaserProperties* properties = store_.addLaser(&txn);
+    properties->set_hostid(host);
+    const kelData::ObjectId id = properties->id();
+    kelData::LaserPrefs* prefs = store_.mutable_laserPrefs(id, &txn);
+    prefs->set_laserwidth(width);
+    prefs->set_maxrange(maxRange);
+    prefs->mutable_commonprefs()->set_color(color);
+    txn.commit();
+    return id;
+  }
+
+  /// A laser update: its yaw in degrees from north, level.
+  void addLaserUpdate(kelData::ObjectId id, double time, double yaw)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LaserUpdate* update = store_.addLaserUpdate(id, &txn);
+    update->set_time(time);
+    update->mutable_orientation()->set_yaw(osg::DegreesToRadians(yaw));
+    txn.commit();
+  }
+
+  /// A line-of-bearing group on `host` drawn in `color` (its first colour), `width` pixels wide.
+  kelData::ObjectId addLobGroup(kelData::ObjectId host, uint32_t color, int width)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LobGroupProperties* properties = store_.addLobGroup(&txn);
+    properties->set_hostid(host);
+    const kelData::ObjectId id = properties->id();
+    kelData::LobGroupPrefs* prefs = store_.mutable_lobGroupPrefs(id, &txn);
+    prefs->set_color1(color);
+    prefs->set_lobwidth(width);
+    txn.commit();
+    return id;
+  }
+
+  /// A line-of-bearing update of one bearing: azimuth and elevation in degrees, range in metres.
+  void addLobGroupUpdate(kelData::ObjectId id, double time, double azimuth, double elevation, double range)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LobGroupUpdate* update = store_.addLobGroupUpdate(id, &txn);
+    update->set_time(time);
+    kelData::LobGroupUpdatePoint* point = update->add_datapoints();
+    point->set_time(time);
+    point->set_azimuth(osg::DegreesToRadians(azimuth));
+    point->set_elevation(osg::DegreesToRadians(elevation));
+    point->set_range(range);
+    txn.commit();
+  }
+
+  /// A projector on `host` showing its frustum in that colour.
+  kelData::ObjectId addProjector(kelData::ObjectId host, uint32_t color)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::ProjectorProperties* properties = store_.addProjector(&txn);
+    properties->set_hostid(host);
+    const kelData::ObjectId id = properties->id();
+    kelData::ProjectorPrefs* prefs = store_.mutable_projectorPrefs(id, &txn);
+    prefs->set_showfrustum(true);
+    prefs->mutable_commonprefs()->set_color(color);
+    txn.commit();
+    return id;
+  }
+
+  /// A projector update: its field of view in degrees.
+  void addProjectorUpdate(kelData::ObjectId id, double time, double fov)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::ProjectorUpdate* update = store_.addProjectorUpdate(id, &txn);
+    update->set_time(time);
+    update->set_fov(osg::DegreesToRadians(fov));
+    txn.commit();
+  }
+
+  /// A custom rendering on `host` (0: none) in that colour.
+  kelData::ObjectId addCustomRendering(kelData::ObjectId host, uint32_t color)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::CustomRenderingProperties* properties = store_.addCustomRendering(&txn);
+    properties->set_hostid(host);
+    const kelData::ObjectId id = properties->id();
+    store_.mutable_customRenderingPrefs(id, &txn)->mutable_commonprefs()->set_color(color);
+    txn.commit();
+    return id;
+  }
+
+  /// Names an entity.
+  void setName(kelData::ObjectId id, const std::string& name)
+  {
+    kelData::DataStore::Transaction txn;
+    store_.mutable_commonPrefs(id, &txn)->set_name(name);
+    txn.commit();
+  }
+
+  /// Switches an entity's label on or off, drawn in that colour.
+  void setLabel(kelData::ObjectId id, bool draw, uint32_t color)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LabelPrefs* label = store_.mutable_commonPrefs(id, &txn)->mutable_labelprefs();
+    label->set_draw(draw);
+    label->set_color(color);
+    txn.commit();
+  }
+
   /// Switches an entity's draw flag.
   void setDraw(kelData::ObjectId id, bool draw)
   {

@@ -290,7 +290,7 @@ TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
 
     // The same drawn by a batch filled once, in the moved batch's place.
     osg::ref_ptr<kelVis::PlatformBatch> anew = new kelVis::PlatformBatch;
-    anew->update(platforms);
+    anew->update(platforms, {});
     moved.setNodeMask(0);
     scenario()->addChild(anew);
     viewer->frame();

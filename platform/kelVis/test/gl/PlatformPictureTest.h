@@ -36,13 +36,13 @@ protected:
   /// Draws until the terrain is in (a few seconds at most), then once more.
   void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
-  /// Updates the bound store to time 0, looks straight down on 0, 0 from 3000 km with the camera
-  /// heading so (degrees), draws and keeps the platform's place on the screen in `at`.
-  void lookDownOnPlatform(double heading = 0.0)
+  /// Updates the bound store to time 0, looks straight down on 0, 0 from `range` metres (3000 km)
+  /// with the camera heading so (degrees), draws and keeps the platform's place on the screen in `at`.
+  void lookDownOnPlatform(double heading = 0.0, double range = 3.0e6)
   {
     store.update(0.0);
     kelVis::View* view = viewer->getMainView();
-    view->lookAt(0.0, 0.0, 0.0, heading, -90.0, 3.0e6);
+    view->lookAt(0.0, 0.0, 0.0, heading, -90.0, range);
     draw();
     osg::Vec3d world;
     ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);

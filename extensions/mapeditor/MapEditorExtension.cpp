@@ -8,6 +8,7 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
+#include "app/extensions/MapSerialization.h"
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/FilteredActivitiesList.h"
 #include "extensions/mapeditor/LayerManagerAddWms.h"
@@ -147,6 +148,13 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
     mapCallbacks_ = scene->getOrCreateAttachPoint(MAP_CALLBACKS);
     mapCallbacks_->addChild(mapChangeObserver_.get());
   }
+
+  // From now on the host and the other extensions save the scene's map through this service, which
+  // suspends the time control of the time-stamped layers while it writes; the provider owns it.
+  auto serialization = std::make_shared<Orvane::Extensions::MapSerialization>();
+  serialization->setSceneManager(scene);
+  serialization->setTimedLayerManager(timedLayerManager_.get());
+  provider_->installMapSerialization(serialization);
 
   // The host's drop handlers own the shape-file handler from now on.
   if (PIServer::PluginDragAndDrop* drops = provider_->dragAndDrop())

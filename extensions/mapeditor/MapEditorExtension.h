@@ -60,8 +60,9 @@ private:
 /**
  * The map editor extension: declares the map editor's settings, puts "Map Editor..." into the
  * Tools menu and "Show Terrain" into the Display menu and the main tool bar, hides the terrain
- * while "Show Terrain" is off, colours the globe behind the image layers and shows an animated
- * "Terrain Loading" message in the status bar while the map library still has work running.
+ * while "Show Terrain" is off, colours the globe behind the image layers, shows an animated
+ * "Terrain Loading" message in the status bar while the map library still has work running, and
+ * installs the map serialization through which the host saves the scene's map as an earth file.
  */
 class MapEditorExtension : public QObject, public Orvane::Extensions::Extension
 {

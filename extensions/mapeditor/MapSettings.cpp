@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <osgEarth/GDAL>
 #include <osgEarth/Map>
 #include <osgEarth/SpatialReference>
 #include "extensions/mapeditor/NetworkTimeouts.h"
@@ -20,6 +21,19 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name)
   edit->setObjectName(QLatin1String(name));
   edit->setReadOnly(true);
   return edit;
+}
+
+/// The name of the map library's elevation interpolation value.
+QString interpolationText(int interpolation)
+{
+  switch (interpolation)
+  {
+  case osgEarth::GDAL::INTERP_AVERAGE: return MapSettings::tr("Average");
+  case osgEarth::GDAL::INTERP_NEAREST: return MapSettings::tr("Nearest Neighbor");
+  case osgEarth::GDAL::INTERP_BILINEAR: return MapSettings::tr("Bilinear Interpolation");
+  case osgEarth::GDAL::INTERP_TRIANGULATE: return MapSettings::tr("Triangle Slope");
+  default: return MapSettings::tr("[Unknown]");
+  }
 }
 
 QSpinBox* secondsSpin(QWidget* parent, const char* name)
@@ -40,7 +54,11 @@ MapSettings::MapSettings(QWidget* parent, kelQt::Settings& settings)
     connectTimeoutSpin_(secondsSpin(this, "connectTimeoutSpin")),
     dataTimeoutSpin_(secondsSpin(this, "dataTimeoutSpin")),
     cachePathLabel_(readOnlyEdit(this, "cachePathLabel")),
-    srsEdit_(readOnlyEdit(this, "srsEdit"))
+    srsEdit_(readOnlyEdit(this, "srsEdit")),
+    vsrsEdit_(readOnlyEdit(this, "vsrsEdit")),
+    namedProfile_(readOnlyEdit(this, "namedProfile")),
+    elevationInterpolation_(readOnlyEdit(this, "elevationInterpolation")),
+    coordSysType_(readOnlyEdit(this, "coordSysType"))
 {
   setObjectName(QStringLiteral("MapSettings"));
   nameEdit_->setObjectName(QStringLiteral("nameEdit"));
@@ -58,7 +76,14 @@ MapSettings::MapSettings(QWidget* parent, kelQt::Settings& settings)
   network->addRow(tr("Connect Timeout:"), connectTimeoutSpin_);
   network->addRow(tr("Data Timeout:"), dataTimeoutSpin_);
   group(tr("Cache Options"))->addRow(tr("Location:"), cachePathLabel_);
-  group(tr("Profile Options"))->addRow(tr("SRS:"), srsEdit_);
+  QFormLayout* profile = group(tr("Profile Options"));
+  profile->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  profile->addRow(tr("SRS:"), srsEdit_);
+  profile->addRow(tr("Vertical SRS:"), vsrsEdit_);
+  profile->addRow(tr("Named Profile:"), namedProfile_);
+  QFormLayout* mapOptions = group(tr("Map Options"));
+  mapOptions->addRow(tr("Elevation Interpolation:"), elevationInterpolation_);
+  mapOptions->addRow(tr("Coordinate System Type:"), coordSysType_);
   layout->addStretch();
 
   connect(nameEdit_, SIGNAL(textEdited(QString)), this, SLOT(setName_(QString)));
@@ -69,6 +94,11 @@ MapSettings::MapSettings(QWidget* parent, kelQt::Settings& settings)
   dataTimeoutSpin_->setToolTip(kelQt::formatTooltip(tr("Data Timeout"), tr("Set the maximum timeout in seconds to transfer data from a server.<p>Use 0 for no timeout.")));
   cachePathLabel_->setToolTip(kelQt::formatTooltip(tr("Location"), tr("Set the directory location of the map cache.")));
   srsEdit_->setToolTip(kelQt::formatTooltip(tr("SRS"), tr("Set the Spatial Reference System (SRS) of the map.")));
+  vsrsEdit_->setToolTip(kelQt::formatTooltip(tr("Vertical SRS"), tr("Set the Vertical Spatial Reference System (SRS) of the map.")));
+  namedProfile_->setToolTip(kelQt::formatTooltip(tr("Named Profile"), tr("Set the optional name of the map.")));
+  elevationInterpolation_->setToolTip(kelQt::formatTooltip(tr("Elevation Interpolation"),
+    tr("Set the interpolation method to use when sampling height fields.")));
+  coordSysType_->setToolTip(kelQt::formatTooltip(tr("Coordinate System Type"), tr("Set the coordinate system type of the map.")));
 }
 
 MapSettings::~MapSettings() = default;
@@ -79,8 +109,13 @@ void MapSettings::setMap(osgEarth::Map* map)
   if (!map)
     return;
   nameEdit_->setText(QString::fromStdString(map->getMapName()));
+  const osgEarth::Map::Options& options = map->options();
+  elevationInterpolation_->setText(
+    options.elevationInterpolation.isSet() ? interpolationText(options.elevationInterpolation.get()) : QString());
   const osgEarth::SpatialReference* srs = map->getSRS();
   srsEdit_->setText(srs ? QString::fromStdString(srs->getName()) : QString());
+  vsrsEdit_->setText(srs ? QString::fromStdString(srs->getVertInitString()) : QString());
+  namedProfile_->setText(options.profile.isSet() ? QString::fromStdString(options.profile.get()) : QString());
   // The map library keeps no cache here.
   cachePathLabel_->setText(QStringLiteral("caching disabled"));
 }

@@ -15,7 +15,8 @@ class NetworkTimeouts;
 
 /**
  * The details panel of the map itself: its name, the network time-outs of the map library (stored
- * settings, applied as they change) and the map's reference system and cache, read only.
+ * settings, applied as they change) and, read only, the map's cache, reference systems, named
+ * profile and elevation interpolation. The coordinate system type is shown empty.
  */
 class MapSettings : public QWidget
 {
@@ -39,6 +40,10 @@ private:
   QSpinBox* dataTimeoutSpin_;
   QLineEdit* cachePathLabel_;
   QLineEdit* srsEdit_;
+  QLineEdit* vsrsEdit_;
+  QLineEdit* namedProfile_;
+  QLineEdit* elevationInterpolation_;
+  QLineEdit* coordSysType_;
 };
 
 } }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
+#include <utility>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -10,17 +12,20 @@
 #include <QTest>
 #include <QTreeView>
 #include <osgEarth/ElevationLayer>
+#include <osgEarth/GDAL>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/HTTPClient>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
+#include "app/extensions/MapSerialization.h"
 #include "extensions/mapeditor/LoadLayerDialog.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/test/MapHost.h"
+#include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/SceneManager.h"
 #include "platform/osgEarth/test/LoopbackServer.h"
@@ -409,6 +414,50 @@ TEST_F(MapEditorExtensionTest, ShapeFilesDroppedOnTheMainWindowJoinTheMap)
   ASSERT_EQ(1u, layers.size());
   EXPECT_EQ("coast.shp", layers[0]->getName());
   extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, TheHostSavesTheScenesMapThroughTheInstalledSerializationAndReadsItBack)
+{
+  window_.viewer_ = new kelVis::Viewer;
+  kelVis::SceneManager* scene = window_.viewer_->getSceneManager();
+  osg::ref_ptr<osgEarth::MapNode> saved = new osgEarth::MapNode;
+  saved->getMap()->setMapName("Harbour Approaches");
+  kelTest::ScratchDirectory directory;
+  for (const char* name : {"charts", "soundings"})
+  {
+    const std::string path = kelTest::writeWholeEarthRaster(directory, std::string(name) + ".tif");
+    osg::ref_ptr<osgEarth::GDALImageLayer> layer = new osgEarth::GDALImageLayer;
+    layer->setURL(osgEarth::URI(path));
+    layer->setName(name);
+    saved->getMap()->addLayer(layer.get());
+  }
+  scene->setMapNode(saved.get());
+  auto extension = start();
+
+  // What a plug-in's earth-file save reaches in the host.
+  const auto save = [this] {
+    std::ostringstream text;
+    const int result = services_.mapSerialization()->saveMap(text, {});
+    return std::pair{result, text.str()};
+  };
+  const auto [result, text] = save();
+  ASSERT_EQ(0, result) << text;
+  std::istringstream in(text);
+  const osg::ref_ptr<osg::Node> read = kelUtil::DbConfigurationFile::readEarthFile(in, directory.path() + "/");
+  osgEarth::MapNode* reloaded = osgEarth::MapNode::findMapNode(read.get());
+  ASSERT_TRUE(reloaded) << text;
+  scene->setMapNode(reloaded);
+  EXPECT_EQ("Harbour Approaches", reloaded->getMap()->getMapName());
+  osgEarth::LayerVector layers;
+  reloaded->getMap()->getLayers(layers);
+  ASSERT_EQ(2u, layers.size()) << text;
+  EXPECT_EQ("charts", layers[0]->getName());
+  EXPECT_EQ("soundings", layers[1]->getName());
+  EXPECT_EQ(directory.file("soundings.tif"), dynamic_cast<osgEarth::GDALImageLayer&>(*layers[1]).getURL().full());
+
+  // The provider keeps the service after the extension closed; it saves the scene's new map.
+  extension->Close();
+  EXPECT_EQ(text, save().second);
 }
 
 TEST_F(MapEditorExtensionTest, OnlyTheStringTrueMarksATemporaryLayer)

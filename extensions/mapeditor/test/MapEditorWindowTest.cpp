@@ -999,6 +999,78 @@ TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)
   EXPECT_EQ(33, window_.settings_.value("Imagery/Network Connect Timeout").toInt());
 }
 
+TEST_F(MapEditorWindowTest, TheMapPanelShowsTheMapsReferenceSystemsProfileAndInterpolation)
+{
+  auto window = open();
+  auto* panel = window->findChild<QWidget*>("MapSettings");
+  ASSERT_TRUE(panel);
+  const auto field = [panel](const char* name) {
+    const auto* edit = panel->findChild<QLineEdit*>(name);
+    return edit ? edit->text().toStdString() : std::string("no field ") + name;
+  };
+  const struct
+  {
+    const char* interpolation;
+    std::string shown;
+  } cases[] = {
+    {"average", "Average"},
+    {"nearest", "Nearest Neighbor"},
+    {"bilinear", "Bilinear Interpolation"},
+    {"triangulate", "Triangle Slope"},
+    {"cubic", "[Unknown]"},
+    {nullptr, ""},
+  };
+  for (const auto& row : cases)
+  {
+    osgEarth::Config conf("map");
+    conf.add("name", "Strait Survey");
+    osgEarth::Config options("options");
+    options.add("profile", "spherical-mercator");
+    options.add("vdatum", "egm96");
+    if (row.interpolation)
+      options.add("elevation_interpolation", row.interpolation);
+    conf.add(options);
+    const osg::ref_ptr<osgEarth::Map> shown = new osgEarth::Map(osgEarth::Map::Options(conf));
+    window->setMap(shown.get());
+    select({{-1, -1}});
+    const std::string name = row.interpolation ? row.interpolation : "none";
+    EXPECT_EQ(row.shown, field("elevationInterpolation")) << name;
+    EXPECT_EQ("Strait Survey", field("nameEdit")) << name;
+    EXPECT_EQ("WGS 84", field("srsEdit")) << name;
+    EXPECT_EQ("egm96", field("vsrsEdit")) << name;
+    EXPECT_EQ("spherical-mercator", field("namedProfile")) << name;
+    EXPECT_EQ("caching disabled", field("cachePathLabel")) << name;
+    EXPECT_EQ("", field("coordSysType")) << name;
+  }
+
+  // A map of the default options names no profile and no vertical datum.
+  window->setMap(&map());
+  select({{-1, -1}});
+  EXPECT_EQ("WGS 84", field("srsEdit"));
+  EXPECT_EQ("", field("vsrsEdit"));
+  EXPECT_EQ("", field("namedProfile"));
+  EXPECT_EQ("", field("elevationInterpolation"));
+}
+
+TEST_F(MapEditorWindowTest, ClickingTheMapRowShowsTheMapPanel)
+{
+  fillMap();
+  auto window = open();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  auto* details = window->findChild<QStackedWidget*>("stackedWidget");
+  const QAbstractItemModel* model = tree_->model();
+  const QModelIndex top = model->index(0, 0);
+  const auto click = [this](const QModelIndex& index) {
+    QTest::mouseClick(tree_->viewport(), Qt::LeftButton, Qt::NoModifier, tree_->visualRect(index).center());
+  };
+  click(model->index(0, 0, model->index(0, 0, top)));
+  EXPECT_EQ("ImageLayerSettings", details->currentWidget()->objectName().toStdString());
+  click(top);
+  EXPECT_EQ(QModelIndexList{top}, tree_->selectionModel()->selectedRows());
+  EXPECT_EQ("MapSettings", details->currentWidget()->objectName().toStdString());
+}
+
 TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)
 {
   kelQtTest::ManualUrls manual;

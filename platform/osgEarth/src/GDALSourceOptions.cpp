@@ -1,5 +1,8 @@
 #include <osgEarth/GDAL>
 
+#include <algorithm>
+#include <iterator>
+
 namespace osgEarth {
 
 namespace GDAL {
@@ -11,18 +14,32 @@ const char* const interpolationKeys[] = {"average", "nearest", "bilinear", "tria
 
 }
 
+bool parseInterpolation(const std::string& text, RasterInterpolation& out)
+{
+  const std::string lower = Util::toLower(text);
+  unsigned number = 0;
+  const auto named = std::find(std::begin(interpolationKeys), std::end(interpolationKeys), lower);
+  if (named != std::end(interpolationKeys))
+    number = static_cast<unsigned>(named - std::begin(interpolationKeys));
+  else if (!parseValue(lower, number) || number >= 6)
+    return false;
+  out = static_cast<RasterInterpolation>(number);
+  return true;
+}
+
+std::string interpolationName(RasterInterpolation interpolation)
+{
+  return interpolationKeys[interpolation];
+}
+
 void SourceOptions::readConfig(const Config& conf)
 {
   if (conf.hasChild("url"))
     url = URI(conf.value("url"), URIContext(conf.child("url").referrer()));
   conf.get("subdataset", subdataset);
-  const std::string interpolationText = Util::toLower(conf.value("interpolation"));
-  unsigned number = 0;
-  for (unsigned i = 0; i < 6; ++i)
-    if (interpolationText == interpolationKeys[i])
-      interpolation = static_cast<RasterInterpolation>(i);
-  if (parseValue(interpolationText, number) && number < 6)
-    interpolation = static_cast<RasterInterpolation>(number);
+  RasterInterpolation read = INTERP_BILINEAR;
+  if (parseInterpolation(conf.value("interpolation"), read))
+    interpolation = read;
   conf.get("format", format);
 }
 
@@ -32,7 +49,7 @@ void SourceOptions::writeConfig(Config& conf) const
     conf.set("url", url->base());
   conf.set("subdataset", subdataset);
   if (interpolation.isSet())
-    conf.set("interpolation", std::string(interpolationKeys[interpolation.get()]));
+    conf.set("interpolation", interpolationName(interpolation.get()));
   conf.set("format", format);
 }
 

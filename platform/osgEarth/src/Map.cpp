@@ -1,6 +1,7 @@
 #include <osgEarth/Map>
 
 #include <algorithm>
+#include <osgEarth/GDAL>
 #include <osgEarth/Notify>
 #include <osgEarth/Registry>
 
@@ -16,6 +17,13 @@ void Map::Options::readConfig(const Config& conf)
   conf.get("name", name);
   const Config& options = conf.child("options");
   options.get("profile", profile);
+  options.get("vdatum", verticalDatum);
+  // A name as the GDAL layers write it, or any number, which is kept as it is.
+  GDAL::RasterInterpolation named = GDAL::INTERP_BILINEAR;
+  if (GDAL::parseInterpolation(options.value("elevation_interpolation"), named))
+    elevationInterpolation = named;
+  else
+    options.get("elevation_interpolation", elevationInterpolation);
   if (options.hasChild("cache_policy"))
     cachePolicy = CachePolicy(options.child("cache_policy"));
 }
@@ -24,10 +32,19 @@ Config Map::Options::getConfig() const
 {
   Config conf = ConfigOptions::getConfig();
   conf.set("name", name);
-  if (profile.isSet() || cachePolicy.isSet())
+  if (profile.isSet() || verticalDatum.isSet() || elevationInterpolation.isSet() || cachePolicy.isSet())
   {
     Config options = conf.hasChild("options") ? conf.child("options") : Config("options");
     options.set("profile", profile);
+    options.set("vdatum", verticalDatum);
+    if (elevationInterpolation.isSet())
+    {
+      const int value = elevationInterpolation.get();
+      if (value >= GDAL::INTERP_AVERAGE && value <= GDAL::INTERP_CUBICSPLINE)
+        options.set("elevation_interpolation", GDAL::interpolationName(static_cast<GDAL::RasterInterpolation>(value)));
+      else
+        options.set("elevation_interpolation", value);
+    }
     if (cachePolicy.isSet())
       options.set(cachePolicy->getConfig());
     conf.set(options);
@@ -43,6 +60,8 @@ Map::Map(const Options& options) : options_(options), profile_(Profile::create(o
                         "\": using global-geodetic");
     profile_ = Profile::create("global-geodetic");
   }
+  srs_ = options.verticalDatum.isSet()
+    ? SpatialReference::create(profile_->getSRS()->getHorizInitString(), options.verticalDatum.get()) : profile_->getSRS();
 }
 
 Map::~Map() = default;

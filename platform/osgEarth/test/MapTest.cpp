@@ -148,3 +148,49 @@ TEST_F(MapTest, HasAGlobalGeodeticProfileAndNoCache)
   EXPECT_EQ("Blue", map->getMapName());
   EXPECT_EQ("Blue", map->options().getConfig().value("name"));
 }
+
+TEST_F(MapTest, TheVerticalDatumOfTheOptionsJoinsTheProfilesReferenceSystem)
+{
+  Config conf("map");
+  Config options("options");
+  options.add("vdatum", "egm96");
+  conf.add(options);
+  const osg::ref_ptr<Map> withDatum = new Map(Map::Options(conf));
+  EXPECT_EQ(SpatialReference::create("wgs84", "egm96"), withDatum->getSRS());
+  EXPECT_EQ("egm96", withDatum->getSRS()->getVertInitString());
+  EXPECT_EQ("egm96", withDatum->options().getConfig().child("options").value("vdatum"));
+  EXPECT_EQ("", map->getSRS()->getVertInitString());
+}
+
+TEST_F(MapTest, TheElevationInterpolationIsReadByNameOrValueAndWrittenByName)
+{
+  const struct
+  {
+    const char* text;
+    bool set;
+    int value;
+    const char* written;
+  } cases[] = {
+    {"average", true, 0, "average"},
+    {"Nearest", true, 1, "nearest"},
+    {"2", true, 2, "bilinear"},
+    {"triangulate", true, 3, "triangulate"},
+    {"cubic", true, 4, "cubic"},
+    {"cubicspline", true, 5, "cubicspline"},
+    {"9", true, 9, "9"},
+    {"smooth", false, 0, "smooth"},
+  };
+  for (const auto& row : cases)
+  {
+    Config conf("map");
+    Config options("options");
+    options.add("elevation_interpolation", row.text);
+    conf.add(options);
+    const Map::Options read(conf);
+    EXPECT_EQ(row.set, read.elevationInterpolation.isSet()) << row.text;
+    if (row.set)
+      EXPECT_EQ(row.value, read.elevationInterpolation.get()) << row.text;
+    EXPECT_EQ(row.written, read.getConfig().child("options").value("elevation_interpolation")) << row.text;
+  }
+  EXPECT_FALSE(Map::Options().elevationInterpolation.isSet());
+}

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 #include "testing/ScratchDirectory.h"
+#include "testing/test/SourceTreeFiles.h"
 
 // The layers of the source tree. Top folders stand in layers, each using only those below it;
 // every include line of the tree is resolved to the file the compiler would take and checked
@@ -129,28 +130,19 @@ std::string refusal(const std::string& from, const std::string& to)
 }
 
 /// A source tree as the compiler sees it: its C and C++ files, and the folders where an include
-/// is looked for. Hidden folders and build trees (folders with a CMakeCache.txt) are no part of it.
+/// is looked for.
 class SourceTree
 {
 public:
   explicit SourceTree(const fs::path& root)
   {
-    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry)
-    {
-      const fs::path& path = entry->path();
-      if (entry->is_directory())
-      {
-        if (path.filename().string().front() == '.' || fs::exists(path / "CMakeCache.txt"))
-          entry.disable_recursion_pending();
-        continue;
-      }
-      const std::string name = path.lexically_relative(root).generic_string();
+    kelTest::forEachSourceTreeFile(root, [this, &root](const fs::path& path, const std::string& name) {
       files_.insert(name);
       if (isSource_(path))
         sources_.push_back(name);
       if (path.filename() == "CMakeLists.txt")
         addIncludeRoots_(path, root);
-    }
+    });
     std::sort(sources_.begin(), sources_.end());
   }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "testing/ScratchDirectory.h"
 #include "testing/test/SourceTreeFiles.h"
 
 // The layers of the source tree. Top folders stand in layers, each using only those below it;
@@ -355,8 +354,7 @@ TEST(IncludeLayersTest, FindsIncludedFilesAsTheCompilerDoes)
 {
   const kelTest::ScratchDirectory scratch;
   const auto write = [&scratch](const std::string& name, const std::string& contents) {
-    fs::create_directories(fs::path(scratch.file(name)).parent_path());
-    scratch.write(name, contents);
+    kelTest::writeSourceTreeFile(scratch, name, contents);
   };
   write("core/CMakeLists.txt", "target_include_directories(kelCore PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n");
   write("core/time/Clock.h", "");

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "testing/ScratchDirectory.h"
 #include "testing/test/SourceTreeFiles.h"
 
 // The layout document, docs/layout.md, gives every folder of the source tree a row of its tables.
@@ -107,8 +106,7 @@ TEST(LayoutDocumentTest, NamesFoldersWithoutARowAndRowsWithoutAFolder)
 {
   const kelTest::ScratchDirectory scratch;
   const auto write = [&scratch](const std::string& name, const std::string& contents) {
-    fs::create_directories(fs::path(scratch.file(name)).parent_path());
-    scratch.write(name, contents);
+    kelTest::writeSourceTreeFile(scratch, name, contents);
   };
   write("CMakeLists.txt", "");
   write("core/time/Clock.h", "");

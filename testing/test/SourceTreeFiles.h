@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include "testing/ScratchDirectory.h"
 
 namespace kelTest {
 
@@ -26,6 +27,14 @@ inline void forEachSourceTreeFile(const std::filesystem::path& root,
     }
     visit(path, path.lexically_relative(root).generic_string());
   }
+}
+
+/// Writes `contents` as the file `name` (from the root) of a scratch source tree, with the folders
+/// it lies in.
+inline void writeSourceTreeFile(const ScratchDirectory& tree, const std::string& name, const std::string& contents)
+{
+  std::filesystem::create_directories(std::filesystem::path(tree.file(name)).parent_path());
+  tree.write(name, contents);
 }
 
 }

@@ -17,7 +17,7 @@
 #include "app/extensions/PlaylistMediaProvider.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
-#include "plugins/mediatiming/SyncOperation.h"
+#include "testing/MediaSynchronisation.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 
@@ -55,11 +55,9 @@ protected:
   /// Runs the synchronisation over the folder, as the media timing window's Sync Files does: its master playlist.
   std::string synchronise(const std::string& folder, const QString& prefix) const
   {
-    Quorra::SyncOperation run;
-    run.setDirectory(QString::fromStdString(scratch.path() + "/" + folder));
-    run.setFilePrefix(prefix);
-    EXPECT_EQ(0, run.execute());
-    return run.pstFile().toStdString();
+    const std::string master = kelTest::synchronisedMasterPlaylist(scratch.path() + "/" + folder, prefix);
+    EXPECT_FALSE(master.empty()) << "the synchronisation of " << folder << " failed";
+    return master;
   }
 
   std::unique_ptr<kelMainWindow> window;

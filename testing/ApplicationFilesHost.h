@@ -1,7 +1,8 @@
 #pragma once
 
 // The application's file information for the tests of code that plug-ins compile in: the calls
-// that list the scenario's loaded and attached files answer with the lists set here, every other
+// that list the scenario's loaded and attached files answer with the lists set here, saving the
+// preference rules answers as set here (by default as a host without rules does), every other
 // application call as while none are installed. Install it with PluginDataHost's
 // context.setPiOrvane.
 
@@ -25,6 +26,12 @@ public:
   std::string getViewFile() override { return viewFile; }
   std::string getITConfigFile() override { return itConfigFile; }
   std::string getRuleFile() override { return ruleFile; }
+  /// Keeps the name asked for and answers the result set: -1, no rules to save, unless set otherwise.
+  int savePrefRuleFile(const std::string& file) override
+  {
+    savedRuleFiles.push_back(file);
+    return ruleSaveResult;
+  }
   /// The metadata set for the format, with the result set for it; 1 for a format without any.
   int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override
   {
@@ -37,6 +44,8 @@ public:
 
   std::vector<std::string> gogFiles, mediaFiles, attachedGogFiles;
   std::string viewFile, itConfigFile, ruleFile;
+  int ruleSaveResult = -1;
+  std::vector<std::string> savedRuleFiles;
   /// Per file format: the call's result and the metadata.
   std::map<PIORVANE::FileFormat, std::pair<int, std::map<std::string, std::string>>> fileMetadata;
 

@@ -474,8 +474,8 @@ void kelMainWindow::initLayerTree_()
 void kelMainWindow::initHelp_()
 {
   const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme; const char* errorSlot; } documents[] = {
-    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", SLOT(unableToStartHelp_())},
-    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", SLOT(unableToStartQuickStart_())},
+    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", SLOT(unableToStartHelp_(UTILS::PdfLauncher::ErrorCode))},
+    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", SLOT(unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode))},
   };
   for (const auto& document : documents)
   {
@@ -526,18 +526,27 @@ void kelMainWindow::openWebPage_(const QString& url, const QString& title)
     "Open this address in a web browser:\n%1").arg(url));
 }
 
-void kelMainWindow::unableToStartHelp_()
+void kelMainWindow::unableToStartHelp_(UTILS::PdfLauncher::ErrorCode errorCode)
 {
-  messageBoxes_->critical(this, tr("User Manual Unavailable"), tr("An error occurred while starting the help system.  "
-    "Please ensure the help PDF file exists.\n\nExpected file location:\n%1").arg(QDir::toNativeSeparators(
-      QString::fromStdString(kelCore::expandEnv(ORVANE_USER_MANUAL_PDF.toStdString())))));
+  explainHelpFailure_(errorCode, tr("User Manual Unavailable"), tr("An error occurred while starting the help system.  "
+    "Please ensure the help PDF file exists.\n\nExpected file location:\n%1"), ORVANE_USER_MANUAL_PDF);
 }
 
-void kelMainWindow::unableToStartQuickStart_()
+void kelMainWindow::unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode errorCode)
 {
-  messageBoxes_->critical(this, tr("Quick Start Unavailable"), tr("An error occurred while starting the quick start help "
-    "system.  Please ensure the help PDF file exists.\n\nExpected file location:\n%1").arg(QDir::toNativeSeparators(
-      QString::fromStdString(kelCore::expandEnv(ORVANE_QUICK_START_PDF.toStdString())))));
+  explainHelpFailure_(errorCode, tr("Quick Start Unavailable"), tr("An error occurred while starting the quick start "
+    "help system.  Please ensure the help PDF file exists.\n\nExpected file location:\n%1"), ORVANE_QUICK_START_PDF);
+}
+
+void kelMainWindow::explainHelpFailure_(UTILS::PdfLauncher::ErrorCode errorCode, const QString& title,
+  const QString& missingText, const QString& document)
+{
+  const QString path = QDir::toNativeSeparators(QString::fromStdString(kelCore::expandEnv(document.toStdString())));
+  // The launcher fails to start only a document that is there: the desktop has no program for PDF files.
+  const QString text = errorCode == UTILS::PdfLauncher::START_FAILED
+    ? tr("No program to open PDF files was found.\n\nOpen this file with a PDF viewer:\n%1")
+    : missingText;
+  messageBoxes_->critical(this, title, text.arg(path));
 }
 
 void kelMainWindow::helpCommandLine()
@@ -550,6 +559,12 @@ void kelMainWindow::helpCommandLine()
   options.replace('\t', " = ").replace('<', "&#60;").replace('>', "&#62;");
   form.optionsEdit->setHtml(UTILS::QtUtils::formatHtmlTable(options));
   dialogRunner_->run(dialog);
+}
+
+void kelMainWindow::setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener)
+{
+  for (UTILS::HelpViewer* viewer : {userManual_, quickStart_})
+    viewer->setOpener(opener);
 }
 
 void kelMainWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner)

@@ -8,6 +8,7 @@
 #include "app/extensions/ExtensionHostWindow.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
+#include "utils/qt/PdfLauncher.h"
 
 class QAction;
 class QSlider;
@@ -184,6 +185,8 @@ public:
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
   /// Replaces what shows the window's message boxes.
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
+  /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
+  void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
 
   /// The redraw interval in ms for a frame rate setting: 1000 / rate, the rate clamped to 1 to 1000.
   static int redrawInterval(int frameRate);
@@ -262,8 +265,8 @@ private slots:
   void showStatusBar_(bool showIt);
   void showTimeSlider_(bool showIt);
   void setStandardBarsShown_(bool show);
-  void unableToStartHelp_();
-  void unableToStartQuickStart_();
+  void unableToStartHelp_(UTILS::PdfLauncher::ErrorCode errorCode);
+  void unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode errorCode);
   /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
@@ -338,6 +341,10 @@ private:
   void initHelp_();
   /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in a box with the title.
   void openWebPage_(const QString& url, const QString& title);
+  /// Tells the user in a box with the title why the help document could not be shown: no program to open PDF
+  /// files when the document is there, otherwise the missing document's text; both name the document.
+  void explainHelpFailure_(UTILS::PdfLauncher::ErrorCode errorCode, const QString& title, const QString& missingText,
+    const QString& document);
   /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
   void initHud_();
   /// Gives the time slider its invert and position settings and its context menu.

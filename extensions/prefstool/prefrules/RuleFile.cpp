@@ -209,6 +209,7 @@ int PrefRulesManager::loadRuleFiles(const std::vector<std::string>& ruleFiles, b
     removeAllRules();
   else if (ruleFiles.empty())
     return 0;
+  const bool addsToHeldRules = model_->size() != 0;
   int failed = 0;
   for (const std::string& ruleFile : ruleFiles)
     failed += loadRuleFile_(ruleFile, "Loaded");
@@ -216,10 +217,12 @@ int PrefRulesManager::loadRuleFiles(const std::vector<std::string>& ruleFiles, b
   kelData::ScenarioProperties* scenario = dataStore_.mutable_scenarioProperties(&txn);
   if (!scenario)
     return failed;
-  if (ruleFiles.empty())
-    scenario->clear_rulefile();
+  // The scenario names a rule file only while that one file holds all its rules. Rules of several files are in
+  // no single file: the scenario names none, and a scenario export saves the rules themselves.
+  if (ruleFiles.size() == 1 && !addsToHeldRules)
+    scenario->set_rulefile(ruleFiles.front());
   else
-    scenario->set_rulefile(ruleFiles.back());
+    scenario->clear_rulefile();
   txn.commit();
   return failed;
 }

@@ -210,9 +210,15 @@ void AsiFormat::writeViewFile_()
 
 void AsiFormat::writeRuleFile_()
 {
+  bool save = options_.getSaveExternalFiles();
   if (!options_.getCreateNewFiles())
+  {
     ruleFile_ = PIORVANE::getRuleFile();
-  if (options_.getSaveExternalFiles())
+    // The host names no rule file when no single file holds its rules (they came from several files): the rules
+    // are saved beside the output then, so that the scenario names every rule the host holds.
+    save = save || ruleFile_.empty();
+  }
+  if (save)
   {
     if (ruleFile_.empty())
       ruleFile_ = companionName_(".rul");

@@ -19,7 +19,9 @@ namespace FileWriterLib
  * The ASI scenario text form of the file format: every call becomes keyword lines of the ASI line library,
  * written at once into the output (a plain file, or the single member of a ".zip" archive). The scenario
  * header also names the files the scenario refers to (view, rules, overlays, media, range tool), saving the
- * host's companion files beside the output when the options ask for it, and keeps them for read-back.
+ * host's companion files beside the output when the options ask for it, and keeps them for read-back. The
+ * host's preference rules are saved beside the output also when no single rule file of the host holds them,
+ * unless new files are asked for: a scenario names one rule file, which then holds every rule.
  * Referenced names are written in the options' path form. Inside the companion plotting program the
  * columns that a platform's, beam's or gate's own samples already carry are left out of their tables named
  * "default". A laser without a name has no header line that the ASI reader accepts: it is left out with its

@@ -1,5 +1,5 @@
 // The help menu: the manuals open through their URL schemes and a missing one is explained with
-// its expected location; a web page that no browser can show is explained with its address; the
+// its expected location, one that is there but that no program can open with its file; a web page that no browser can show is explained with its address; the
 // command-line help shows this run's command line and every option.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/mainwindow/MessageBoxApi.h"
@@ -16,6 +17,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "utils/qt/DialogRunnerApi.h"
+#include "utils/qt/PdfOpenerApi.h"
 
 using Orvane::Gui::kelMainWindow;
 
@@ -59,6 +61,23 @@ public:
   bool isArgumentRegistered(const QString&) const override { return false; }
 };
 
+/// A desktop without any program for PDF files: nothing starts, and the documents it was asked to open are kept.
+class NoPdfProgram : public UTILS::PdfOpenerApi
+{
+public:
+  bool startDetached(const QString& program, const QStringList&) override
+  {
+    asked.append(program);
+    return false;
+  }
+  bool openUrl(const QUrl& url) override
+  {
+    asked.append(url.toLocalFile());
+    return false;
+  }
+  QStringList asked;
+};
+
 class HelpCommandsTest : public kelTest::WindowTestFixture
 {
 protected:
@@ -84,6 +103,26 @@ TEST_F(HelpCommandsTest, AMissingManualIsExplainedWithItsLocation)
     "Quick Start Unavailable: An error occurred while starting the quick start help system.  Please ensure the help "
     "PDF file exists.\n\nExpected file location:\n" + QString::fromStdString(scratch.path()) +
     "/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf"}));
+}
+
+TEST_F(HelpCommandsTest, APresentManualWithoutAPdfProgramIsExplainedWithItsFile)
+{
+  std::filesystem::create_directories(scratch.file("doc/ORVANE"));
+  const QString manual = QString::fromStdString(scratch.write("doc/ORVANE/ORVANE10_Manual.pdf", "%PDF-1.4\n"));
+  const QString quickStart =
+    QString::fromStdString(scratch.write("doc/ORVANE/ORVANE_Quick_Start_Guide.pdf", "%PDF-1.4\n"));
+  kelMainWindow window(nullptr, console);
+  auto boxes = std::make_shared<RecordedMessageBoxes>();
+  window.setMessageBoxes(boxes);
+  auto desktop = std::make_shared<NoPdfProgram>();
+  window.setPdfOpener(desktop);
+  window.helpUserManual();
+  window.helpQuickStart();
+  EXPECT_EQ(desktop->asked, (QStringList{manual, quickStart}));
+  EXPECT_EQ(boxes->boxes, (QStringList{
+    "User Manual Unavailable: No program to open PDF files was found.\n\nOpen this file with a PDF viewer:\n" + manual,
+    "Quick Start Unavailable: No program to open PDF files was found.\n\nOpen this file with a PDF viewer:\n" +
+      quickStart}));
 }
 
 TEST_F(HelpCommandsTest, AWebPageWithoutABrowserIsExplainedWithItsAddress)

@@ -2,7 +2,8 @@
 // start-up, and its rules reach the scenario's platforms, as the plug-in API reads their
 // preferences back; a plug-in opens the tool's window on a platform through the tool's named
 // service, and the window is kept as build/test-artifacts/prefs-tool.png; its boolean cells show
-// their values, checked or not, before any is clicked. The program ends with status 0.
+// their values, checked or not, before any is clicked. Rules of two files exported with the scenario are all
+// in the rule file that the exported scenario names. The program ends with status 0.
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -42,6 +43,34 @@ TEST(PrefsToolStagedTest, RulesGivenOnTheCommandLineReachThePlatforms)
   // The rule file labels every platform; without it no label shows.
   for (const char* platform : {"Freighter Aurora", "Headland Radar", "Patrol Boat", "Scout", "Supply Truck"})
     EXPECT_NE(std::string::npos, prefs.find("\"" + std::string(platform) + "\" label yes ")) << platform << "\n" << prefs;
+
+  EXPECT_TRUE(program.close());
+}
+
+TEST(PrefsToolStagedTest, TheRulesOfEveryRuleFileGivenAreExportedWithTheScenario)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/scenario-report.txt";
+  const std::string exported = program.home().path() + "/coastal-watch-1.asi";
+  program.setEnvironment("ORVANE_SCENARIO_REPORT", report);
+  program.setEnvironment("ORVANE_SCENARIO_EXPORT", exported);
+  auto& process = program.start({"--plugin", SCENARIO_REPORT_PLUGIN, "--rule", SAMPLES_DIR "/coastal-watch.rul",
+                                  "--rule", SAMPLES_DIR "/labels.rul", SAMPLES_DIR "/coastal-watch.asi"});
+
+  startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT,
+    [&] { return std::filesystem::exists(report + ".played"); });
+  ASSERT_TRUE(std::filesystem::exists(exported)) << "no export; standard error:\n" << process.standardError();
+  const std::string scenario = fileContents(exported);
+  // One rule file line, naming the rules saved beside the export rather than either file given.
+  const size_t line = scenario.find("\nRuleFile ");
+  ASSERT_NE(std::string::npos, line) << scenario;
+  EXPECT_EQ(std::string::npos, scenario.find("\nRuleFile ", line + 1)) << scenario;
+  const std::string named = scenario.substr(line + 10, scenario.find('\n', line + 1) - line - 10);
+  EXPECT_NE(std::string::npos, named.find("coastal-watch-1.rul")) << named;
+  const std::string rules = fileContents(program.home().path() + "/coastal-watch-1.rul");
+  EXPECT_NE(std::string::npos, rules.find("ruleName=OverrideColor ruleValue=\"0xff00bfff\"")) << rules;
+  EXPECT_NE(std::string::npos, rules.find("ruleName=LabelCode ")) << rules;
 
   EXPECT_TRUE(program.close());
 }

@@ -1,10 +1,16 @@
 // The staged main program's command line: help, version and a command line it cannot parse end the
 // program before any window, with their texts and exit status. Help and version are answered before the
 // windowing applications exist, so they are run without a display; the program builds those applications
-// before it reports a command line it cannot parse, so those runs need an X display (Xvfb in CI).
+// before it reports a command line it cannot parse, so those runs need an X display (Xvfb in CI). The user
+// manual's table of options holds exactly the options that the help lists, and the version text names the
+// version that the project is built as.
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "testing/ScratchDirectory.h"
@@ -13,6 +19,46 @@
 using startupTest::OrvaneProcess;
 
 namespace {
+
+/// The text of a file of the source tree, which holds the samples folder.
+std::string sourceFileText(const std::string& relativePath)
+{
+  std::ifstream in(std::string(SAMPLES_DIR) + "/../" + relativePath);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The option names that the help text lists, one an option line ("  --name arg   description"), leaving out
+/// the plug-in parameter form ("--PluginName:param"), which stands for the options of every plug-in.
+std::set<std::string> helpOptionNames(const std::string& help)
+{
+  std::set<std::string> names;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);)
+  {
+    if (line.rfind("  --", 0) != 0)
+      continue;
+    const std::string name = line.substr(2, line.find(' ', 2) - 2);
+    if (name.find(':') == std::string::npos)
+      names.insert(name);
+  }
+  return names;
+}
+
+/// The option names of the user manual's table of command-line options: the first field of each row.
+std::set<std::string> manualOptionNames(const std::string& manual)
+{
+  const size_t section = manual.find(".NH\nThe command line\n");
+  const size_t start = manual.find(".TS\n", section);
+  const size_t end = manual.find(".TE\n", start);
+  std::set<std::string> names;
+  std::istringstream lines(manual.substr(start, end - start));
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("--", 0) == 0)
+      names.insert(line.substr(0, line.find_first_of(" |")));
+  return names;
+}
 
 /// Runs of the program to their end, with the environment variables named by the fixture left out.
 class CommandLineRun : public ::testing::Test
@@ -65,6 +111,31 @@ TEST_F(OrvaneInformationTest, HelpPrintsUsageAndEndsWithZero)
     EXPECT_NE(std::string::npos, process.standardOutput().find(flag)) << flag;
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nReport bugs to <"));
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nORVANE home page: <"));
+}
+
+TEST_F(OrvaneInformationTest, TheManualNamesEveryOptionThatHelpListsAndNoOther)
+{
+  OrvaneProcess& process = run({"--help"});
+  const std::set<std::string> listed = helpOptionNames(process.standardOutput());
+  // The parser's own options and those of the staged extensions, at least.
+  for (const char* name : {"--help", "--version", "--scl", "--map", "--pluginsIni", "--noredirect", "--rule"})
+    EXPECT_EQ(1u, listed.count(name)) << name << "\n" << process.standardOutput();
+  const std::string manual = sourceFileText("data/doc/user-manual.ms");
+  ASSERT_FALSE(manual.empty());
+  EXPECT_EQ(listed, manualOptionNames(manual));
+}
+
+TEST_F(OrvaneInformationTest, VersionNamesTheProjectsVersion)
+{
+  std::smatch version;
+  const std::string project = sourceFileText("CMakeLists.txt");
+  ASSERT_TRUE(std::regex_search(project, version, std::regex(R"(project\(ORVANE VERSION ([0-9]+)\.([0-9]+))")));
+  OrvaneProcess& process = run({"--version"});
+  EXPECT_NE(std::string::npos, process.standardOutput().find("\nORVANE " + version[1].str() + " Application\n"))
+    << process.standardOutput();
+  EXPECT_NE(std::string::npos,
+    process.standardOutput().find("\nKVS Build ID:\t" + version[1].str() + "." + version[2].str() + "_"))
+    << process.standardOutput();
 }
 
 TEST_F(OrvaneInformationTest, VersionPrintsTheBuildAndEndsWithZero)

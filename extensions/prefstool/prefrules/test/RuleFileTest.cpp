@@ -326,18 +326,29 @@ TEST_F(RuleFileTest, EmptyTextsAndListsWriteWhatTheyHold)
   EXPECT_EQ("Version 4\n\n\n", manager->serializeRules(rules));
 }
 
-TEST_F(RuleFileTest, LoadingRecordsTheLastFileAndHeadsItsRulesWithoutWritingTheHeadings)
+TEST_F(RuleFileTest, LoadingNamesTheFileOnlyWhileItHoldsEveryRuleAndHeadsItsRulesWithoutWritingTheHeadings)
 {
   const kelTest::ScratchDirectory folder;
   const std::string first = folder.write("first.rul", line("TracksWidth", "3"));
   const std::string second = folder.write("second.rul", "Version 9\n");
+  const auto named = [this] {
+    kelData::DataStore::Transaction txn;
+    const kelData::ScenarioProperties* scenario = store.scenarioProperties(&txn);
+    return scenario->has_rulefile() ? scenario->rulefile() : std::string("none");
+  };
+  EXPECT_EQ(0, manager->loadRuleFiles({first}, true));
+  EXPECT_EQ(first, named());
+  // Rules of a second file join the first file's: no one file holds them all.
+  kelTest::NotifyCapture appended;
+  EXPECT_EQ(1, manager->loadRuleFiles({second}, false));
+  EXPECT_EQ("none", named());
+  EXPECT_EQ(0, manager->loadRuleFiles({first}, true));
+  EXPECT_EQ(first, named());
+
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, manager->loadRuleFiles({first, second}, true));
   EXPECT_NE(std::string::npos, capture.text().find("Problem loading pref rule file " + second));
-  {
-    kelData::DataStore::Transaction txn;
-    EXPECT_EQ(second, store.scenarioProperties(&txn)->rulefile());
-  }
+  EXPECT_EQ("none", named());
   ASSERT_EQ(4u, manager->numberOfRules());
   EXPECT_EQ("# Loaded " + first, manager->rule(0)->ruleName());
   EXPECT_EQ(" ", manager->rule(2)->ruleName());

@@ -47,6 +47,7 @@ protected:
     DOVeri::initializeScenario("format.asi");
     options_.setFileName(scratch_.file("out.asi"));
     options_.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    context.setPiOrvane(files_);
   }
 
   /// Writes through a new format into out.asi and returns the file's lines after the scenario header, which
@@ -120,6 +121,8 @@ protected:
 
   kelTest::ScratchDirectory scratch_;
   FileWriterPreferences options_;
+  /// The application's files: none loaded, and no preference rules to save.
+  std::shared_ptr<kelTest::ApplicationFilesHost> files_ = std::make_shared<kelTest::ApplicationFilesHost>();
 };
 
 TEST_F(AsiFormatTest, TheFileStartsWithItsModeLineAndTheScenarioHeaderInOrder)
@@ -363,6 +366,48 @@ TEST_F(AsiFormatTest, WritesWithoutAnOpenFileWriteNothing)
   EXPECT_EQ(-1, format.addComment("# x\n"));
   EXPECT_EQ(-1, format.closeFile(0.0));
   EXPECT_TRUE(fileLines().empty());
+}
+
+// The scenario names the host's rule file while that one file holds the host's rules. When no single file holds
+// them (the host names none), the rules are saved beside the output and named, unless new files are asked for.
+TEST_F(AsiFormatTest, TheRuleFileLineNamesAFileThatHoldsEveryRuleOfTheHost)
+{
+  const std::string companion = scratch_.file("out.rul");
+  const struct
+  {
+    bool saveExternal;
+    bool createNew;
+    std::string hostFile;
+    int saveResult;
+    std::vector<std::string> saved;
+    std::string named;
+  } cases[] = {
+    {false, false, "/rules/one.rul", 0, {}, "/rules/one.rul"},
+    {false, false, "", 0, {companion}, companion},
+    {false, false, "", -1, {companion}, ""},
+    {false, true, "", 0, {}, ""},
+    {true, false, "/rules/one.rul", 0, {"/rules/one.rul"}, "/rules/one.rul"},
+    {true, true, "/rules/one.rul", 0, {companion}, companion},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE("save external " + std::to_string(c.saveExternal) + " create new " + std::to_string(c.createNew) +
+      " host file \"" + c.hostFile + "\" save result " + std::to_string(c.saveResult));
+    options_.setSaveExternalFiles(c.saveExternal);
+    options_.setCreateNewFiles(c.createNew);
+    files_->ruleFile = c.hostFile;
+    files_->ruleSaveResult = c.saveResult;
+    files_->savedRuleFiles.clear();
+    AsiFormat format(options_);
+    ASSERT_EQ(0, format.openFile(options_.fileName(), 0.0));
+    format.writeScenarioHeader(21);
+    ASSERT_EQ(0, format.closeFile(0.0));
+    EXPECT_EQ(c.saved, files_->savedRuleFiles);
+    const std::vector<std::string> line =
+      c.named.empty() ? std::vector<std::string>() : std::vector<std::string>{"RuleFile \"" + c.named + "\""};
+    EXPECT_EQ(line, withKeyword(fileLines(), "RuleFile"));
+    EXPECT_EQ(c.named, format.ruleFilename());
+  }
 }
 
 TEST_F(AsiFormatTest, TheRangeToolFileIsNamedOnlyOnceItIsWrittenWhole)

@@ -402,6 +402,62 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
   }
 }
 
+// Coordinates read from an LLA file and exported in LLA keep their digits: latitudes and longitudes are written
+// with the digits they were read with, the line writer's eight decimals holding every digit of the input. The
+// store keeps earth-fixed positions, and the altitude taken back to geodetic agrees with the one read to the
+// converter's accuracy, about 1e-8 m, so its eighth decimal may differ by one.
+TEST(AsiCoordinateDigitsTest, GeodeticPositionsAreWrittenWithTheDigitsTheyWereReadWith)
+{
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    std::string latitude, longitude;
+    double altitude;
+  } positions[] = {
+    {"43.12345678", "4.87654321", 9123.45678912},
+    {"-43.22345671", "-179.97654329", 12.5},
+    {"89.99999999", "0.00000001", -412.00000003},
+  };
+  std::ostringstream input;
+  input.precision(17);
+  input << "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+           "PlatformID 1\nPlatformName 1 \"Probe\"\nPlatformIcon 1 aircraft.png\n";
+  for (size_t i = 0; i < std::size(positions); ++i)
+    input << "PlatformData 1 " << 30 * i << " " << positions[i].latitude << " " << positions[i].longitude << " "
+          << positions[i].altitude << " 12.5 1.25 0.5\n";
+  const std::string source = scratch.write("digits.asi", input.str());
+  const std::string target = scratch.file("digits-1.asi");
+  {
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(source));
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms(platforms);
+    options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+    FileWriterLib::AsiWriter writer;
+    ASSERT_EQ(0, writer.write(options));
+  }
+  std::ifstream in(target);
+  size_t row = 0;
+  for (std::string line; std::getline(in, line);)
+  {
+    if (line.rfind("PlatformData ", 0) != 0)
+      continue;
+    ASSERT_LT(row, std::size(positions)) << line;
+    std::istringstream fields(line);
+    std::string keyword, id, time, latitude, longitude;
+    double altitude = 0.0;
+    fields >> keyword >> id >> time >> latitude >> longitude >> altitude;
+    EXPECT_EQ(positions[row].latitude, latitude) << line;
+    EXPECT_EQ(positions[row].longitude, longitude) << line;
+    EXPECT_NEAR(positions[row].altitude, altitude, 2e-8) << line;
+    ++row;
+  }
+  EXPECT_EQ(std::size(positions), row);
+}
+
 std::vector<std::string> samples()
 {
   std::vector<std::string> found;

@@ -125,6 +125,7 @@ TEST(LiveLoggingSnapshotTest, WithoutPlatformsTheFileHoldsTheScenariosOwnTablesA
 // Every platform with its beams and gates: a static platform keeps its one point, a moving one gets
 // none from the start; a target beam starts with its last target, a beam with its last colour and
 // state; the tables take their file ids in the order of the walk, whatever order the host made them in.
+// A custom rendering made before the start is not read, nor is its table.
 TEST(LiveLoggingSnapshotTest, TheStartReadsEveryPlatformWithItsChildrenAndTheirLastValues)
 {
   kelTest::ScratchDirectory scratch;
@@ -142,6 +143,9 @@ TEST(LiveLoggingSnapshotTest, TheStartReadsEveryPlatformWithItsChildrenAndTheirL
   const DOVeri::PIGateHeader gateHeader("gate");
   const DOVeri::PIGatePoint gatePoint(56.0, 0.1, 0.0, 0.1, 0.1, 100.0, 200.0, 150.0);
   const uint64_t gate = DOVeri::createGate(rae, &gateHeader, &gatePoint);
+  const DOVeri::PICustomRenderingHeader renderingHeader("ellipse", "Custom Ellipse");
+  const uint64_t rendering = DOVeri::createCustomRendering(ship, &renderingHeader);
+  const DataTableId_t renderingTable = store.table(rendering, "Custom Ellipse");
   const DataTableId_t gateTable = store.table(gate, "gateTable");
   const DataTableId_t raeTable = store.table(rae, "raeTable");
   const DataTableId_t targetTable = store.table(target, "targetTable");
@@ -156,7 +160,7 @@ TEST(LiveLoggingSnapshotTest, TheStartReadsEveryPlatformWithItsChildrenAndTheirL
   DOVeri::setColor(rae, 0x55667788u, 70.0);
   DOVeri::setStatus(rae, DOVeri::PI_STATUS_HIDDEN, 70.0);
   const std::string text = store.run(scratch.file("start.asi"), 100.0, [&] {
-    for (const DataTableId_t table : {gateTable, raeTable, targetTable, fuel, weather})
+    for (const DataTableId_t table : {renderingTable, gateTable, raeTable, targetTable, fuel, weather})
       store.row(table, 105.0);
     store.host.scenario.setTime(110.0);
     const DOVeri::PIPlatformPoint point = SnapshotHost::pointAt(110.0);
@@ -173,6 +177,7 @@ TEST(LiveLoggingSnapshotTest, TheStartReadsEveryPlatformWithItsChildrenAndTheirL
               "DataTable " + ids(rae, 4) + " \"raeTable\" \"value\" FLOAT64 ",
               "DataTable " + ids(gate, 5) + " \"gateTable\" \"value\" FLOAT64 "}),
     snapshotLines(text, {"DataTable"}));
+  EXPECT_EQ(std::string::npos, text.find("CustomRendering")) << text;
   const std::vector<std::string> points = snapshotLines(text, {"PlatformData"});
   ASSERT_EQ(3u, points.size()) << text;
   EXPECT_EQ(0u, points[0].rfind("PlatformData " + std::to_string(ship) + " \"100\" ", 0)) << points[0];

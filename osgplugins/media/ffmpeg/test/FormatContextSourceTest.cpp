@@ -80,13 +80,13 @@ std::vector<std::string> videoFrames(int from, int to)
   return frames;
 }
 
-std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second)
+std::vector<std::string> joinedSourceEvents(std::vector<std::string> first, const std::vector<std::string>& second)
 {
   first.insert(first.end(), second.begin(), second.end());
   return first;
 }
 
-std::string at(double time)
+std::string secondsText(double time)
 {
   return std::to_string(time);
 }
@@ -150,8 +150,8 @@ TEST_F(FormatContextSourceTest, ASeekHandsOnThePacketsFromTheKeyFrameBeforeToThe
     FormatContextSource source(format_);
     SourceEvents seen(source, format_);
     source.seek(target);
-    EXPECT_EQ(joined(joined({"about " + at(target)}, videoFrames(row.keyFrame, row.lastFrame)),
-                {"completed " + at(target)}),
+    EXPECT_EQ(joinedSourceEvents(joinedSourceEvents({"about " + secondsText(target)}, videoFrames(row.keyFrame, row.lastFrame)),
+                {"completed " + secondsText(target)}),
       seen.events);
   }
 }
@@ -186,7 +186,7 @@ TEST_F(FormatContextSourceTest, RequestsBeforeTheSeekRunsAreFoldedIntoOneToTheLa
   done.acquire();
   worker.quit();
   worker.wait();
-  EXPECT_EQ(joined(joined({"about " + at(second)}, videoFrames(10, 13)), {"completed " + at(second)}), seen.events);
+  EXPECT_EQ(joinedSourceEvents(joinedSourceEvents({"about " + secondsText(second)}, videoFrames(10, 13)), {"completed " + secondsText(second)}), seen.events);
 }
 
 // A request that arrives while a seek reads toward its target starts the seek again at the new time.
@@ -202,8 +202,8 @@ TEST_F(FormatContextSourceTest, ARequestDuringASeekRestartsItAtTheNewTime)
       source.seek(second);
   };
   source.seek(first);
-  EXPECT_EQ(joined(joined(joined({"about " + at(first)}, videoFrames(0, 1)), {"about " + at(second)}),
-              joined(videoFrames(15, 17), {"completed " + at(second)})),
+  EXPECT_EQ(joinedSourceEvents(joinedSourceEvents(joinedSourceEvents({"about " + secondsText(first)}, videoFrames(0, 1)), {"about " + secondsText(second)}),
+              joinedSourceEvents(videoFrames(15, 17), {"completed " + secondsText(second)})),
     seen.events);
 }
 
@@ -213,7 +213,7 @@ TEST_F(FormatContextSourceTest, ASeekBeyondTheLastPacketEndsAsTheEndOfTheFile)
   FormatContextSource source(format_);
   SourceEvents seen(source, format_);
   source.seek(5.0);
-  EXPECT_EQ(joined(joined({"about " + at(5.0)}, videoFrames(15, 19)), {"end", "completed " + at(5.0)}), seen.events);
+  EXPECT_EQ(joinedSourceEvents(joinedSourceEvents({"about " + secondsText(5.0)}, videoFrames(15, 19)), {"end", "completed " + secondsText(5.0)}), seen.events);
 }
 
 // Reading ahead stops at the first packet at or after its target; a target not after the last packet
@@ -234,10 +234,10 @@ TEST_F(FormatContextSourceTest, ReadingAheadStopsAtItsTarget)
   EXPECT_EQ(videoFrames(0, 6), seen.events);
   source.readForward(10.0);
   runReadTimer();
-  EXPECT_EQ(joined(videoFrames(0, 19), {"end"}), seen.events);
+  EXPECT_EQ(joinedSourceEvents(videoFrames(0, 19), {"end"}), seen.events);
   source.readForward(0.5);
   runReadTimer();
-  EXPECT_EQ(joined(videoFrames(0, 19), {"end"}), seen.events);
+  EXPECT_EQ(joinedSourceEvents(videoFrames(0, 19), {"end"}), seen.events);
 }
 
 // A stream whose codec has no decoder keeps its entry, but a copy of its context is not valid and

@@ -119,8 +119,12 @@ void LiveLoggingAdapter::getGeneric_(Entity& entity)
   for (const DOVeri::PIGenericDataPoint& point : points)
   {
     auto* delay = new GenericDataDelay(*format_, entity.uniqueId(), point);
+    // Data that expires is written for what is left of its life; data that does not, set before the start,
+    // is the value of its tag at the start, as category data is (the last one of each tag).
     if (point.expireTime > 0.0)
       entity.addGeneric(delay);
+    else if (point.time < loggingStart_)
+      entity.updateInitial(delay);
     else
       entity.addDelay(delay);
   }

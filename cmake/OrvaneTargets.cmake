@@ -44,6 +44,11 @@ function(orvane_add_tests)
     # -O2 takes (the tests are most of what every tree compiles).
     target_compile_options(${target} PRIVATE -O0)
     target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
+    if(ORVANE_SANITIZE)
+      # The address sanitizer describes every global, string literals included, by its address:
+      # position-independent, each description is a run-time relocation, a third of the program.
+      target_link_options(${target} PRIVATE -no-pie)
+    endif()
     if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
       target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
     endif()

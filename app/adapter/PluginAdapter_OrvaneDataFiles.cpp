@@ -10,7 +10,7 @@
 #include "app/adapter/Support.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionConstants.h"
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "pluginapi/ServiceProvider.h"

@@ -7,7 +7,7 @@
 #include <google/protobuf/generated_message_util.h>
 #include "app/extensions/ExtensionHostWindow.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullCommandLineArguments.h"

@@ -8,7 +8,7 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/FilteredActivitiesList.h"
 #include "extensions/mapeditor/LayerManagerAddWms.h"

@@ -8,7 +8,7 @@
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullCommandLineArguments.h"

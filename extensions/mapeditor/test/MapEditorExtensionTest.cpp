@@ -19,7 +19,7 @@
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "extensions/mapeditor/LoadLayerDialog.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"

@@ -10,7 +10,7 @@
 #include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/test/TextRulesManager.h"
 #include "pluginserver/dataapi/DiscnManager.h"
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "pluginapi/MediaProvider.h"
 #include "app/extensions/RangeCalculationManager.h"

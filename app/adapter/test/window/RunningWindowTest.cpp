@@ -29,7 +29,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "app/extensions/ViewMenuPopupManipulator.h"
 #include "pluginapi/WhatWasClicked.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"

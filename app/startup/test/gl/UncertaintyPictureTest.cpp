@@ -10,6 +10,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,22 +23,30 @@ using startupTest::StagedProgram;
 
 namespace {
 
-/// Whether a pixel is of the shapes' white (the prototypes are white and the scene leaves them so).
-bool isWhite(const QImage& picture, int x, int y)
+/// Whether a pixel is of one of the sample's entity colours (its CustomRenderingColor lines, 0xAABBGGRR):
+/// red, green, blue, yellow, magenta, cyan, white and orange. The scene draws each shape in its entity's
+/// colour; the prototypes themselves are white.
+bool isShapeColour(const QImage& picture, int x, int y)
 {
+  static const QColor sampleColours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255},
+    {0, 255, 255}, {255, 255, 255}, {255, 128, 0}};
   const QColor colour = picture.pixel(x, y);
-  return std::min({colour.red(), colour.green(), colour.blue()}) > 225;
+  return std::any_of(std::begin(sampleColours), std::end(sampleColours), [&colour](const QColor& sample) {
+    return std::abs(colour.red() - sample.red()) <= 30 && std::abs(colour.green() - sample.green()) <= 30 &&
+      std::abs(colour.blue() - sample.blue()) <= 30;
+  });
 }
 
-/// The sizes of the white areas of `smallest` to `largest` pixels, each a set of pixels joined side by side.
-std::vector<int> whiteAreas(const QImage& picture, int smallest, int largest)
+/// The sizes of the areas of the shapes' colours of `smallest` to `largest` pixels, each a set of pixels of
+/// one of those colours joined side by side.
+std::vector<int> shapeColourAreas(const QImage& picture, int smallest, int largest)
 {
   std::vector<int> areas;
   std::vector<bool> seen(static_cast<size_t>(picture.width()) * picture.height(), false);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
     {
-      if (seen[y * picture.width() + x] || !isWhite(picture, x, y))
+      if (seen[y * picture.width() + x] || !isShapeColour(picture, x, y))
         continue;
       int size = 0;
       std::vector<std::pair<int, int>> open{{x, y}};
@@ -51,7 +61,7 @@ std::vector<int> whiteAreas(const QImage& picture, int smallest, int largest)
           const int nx = px + dx;
           const int ny = py + dy;
           if (nx < 0 || ny < 0 || nx >= picture.width() || ny >= picture.height() || seen[ny * picture.width() + nx] ||
-            !isWhite(picture, nx, ny))
+            !isShapeColour(picture, nx, ny))
             continue;
           seen[ny * picture.width() + nx] = true;
           open.emplace_back(nx, ny);
@@ -63,14 +73,14 @@ std::vector<int> whiteAreas(const QImage& picture, int smallest, int largest)
   return areas;
 }
 
-/// The white areas of the shapes' sizes in a picture of the scene view, mostly the dark of space
+/// The areas of the shapes' colours and sizes in a picture of the scene view, mostly the dark of space
 /// round the globe; none in a picture of another window, such as the console, which shows itself
 /// when an error is reported.
 std::vector<int> shapeAreas(const QImage& picture)
 {
   if (startupTest::darkPixels(picture) < picture.width() * picture.height() / 3)
     return {};
-  return whiteAreas(picture, 40, 10000);
+  return shapeColourAreas(picture, 40, 10000);
 }
 
 }
@@ -92,7 +102,7 @@ TEST(UncertaintyPictureTest, DrawsTheUncertaintyShapesOfTheSample)
   const std::string errors = process.standardError() + startupTest::consoleLogs(program.home().path());
   EXPECT_EQ(std::string::npos, errors.find("Failed to find column")) << errors;
   EXPECT_EQ(std::string::npos, errors.find("not compatible with expected units")) << errors;
-  // The globe alone shows no white area of that size. Apart from each other: the ellipse, the
+  // The globe alone shows no area of those colours and that size. Apart from each other: the ellipse, the
   // rectangle, the ellipsoid, the shape of changing form, the cone, and the sensor's circle with
   // its wedge and its line to the target.
   EXPECT_GE(areas.size(), 6u) << "standard error:\n" << errors;

@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 
-#include "app/extensions/ExtensionServices.h"
 #include "core/time/ClockImpl.h"
 #include "extensions/labelcontent/uncertainties/CustomUncertaintiesExtension.h"
 #include "extensions/labelcontent/uncertainties/test/ShapeFixture.h"

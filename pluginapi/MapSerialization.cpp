@@ -1,4 +1,4 @@
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 
 #include <osgEarth/MapNode>
 #include "kelNotify/Notify.h"

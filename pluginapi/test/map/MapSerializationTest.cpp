@@ -9,8 +9,7 @@
 #include <osgEarth/MapCallback>
 #include <osgEarth/MapNode>
 #include <osgEarth/Registry>
-#include "app/extensions/ExtensionConstants.h"
-#include "app/extensions/MapSerialization.h"
+#include "pluginapi/MapSerialization.h"
 #include "core/time/ClockImpl.h"
 #include "kelVis/SceneManager.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"

@@ -63,6 +63,11 @@ FileDialog::FileDialog(QWidget* parent, Qt::WindowFlags flags, bool save, bool n
 
 FileDialog::~FileDialog() = default;
 
+void FileDialog::setWindowTitle(const QString& title)
+{
+  dialog_->setWindowTitle(title);
+}
+
 void FileDialog::fixInitialLayout_()
 {
   QDialogButtonBox* buttons = dialog_->findChild<QDialogButtonBox*>();

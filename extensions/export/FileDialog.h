@@ -42,6 +42,8 @@ public:
   void addFilter(const QString& filter, QWidget* optionsWidget);
   /// The stack of options widgets, the parent of the widgets given to addFilter.
   QStackedWidget* configurationStackedWidget() const;
+  /// Replaces the title that the constructor gave ("Open" or "Export").
+  void setWindowTitle(const QString& title);
   /// Sets the directory, with "$(NAME)" references expanded.
   void setDirectory(const QString& directory);
   /// Selects the file and the filter of its suffix.

@@ -47,6 +47,8 @@ void ExportExtension::loadFile_(bool showOptions, bool append)
   }
 
   FileDialog dialog(provider_->mainWindow(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, false, true);
+  if (append)
+    dialog.setWindowTitle(tr("Append"));
   dialog.setDirectory(QStringLiteral("$(ORVANE_DIR)/demos"));
   const PIServer::FileExportDelegateManager* delegates = provider_->fileOpenDelegateManager();
   // The dialog's filter positions and the open delegates' filter indices of the same texts.

@@ -1,10 +1,21 @@
 #include "pluginserver/fox/ServerConsole.h"
 
+#include "kelNotify/Notify.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "utils/AbstractConsole.h"
 
 namespace PIServer
 {
+
+void consoleDebug(const MinimalPluginServer& server, const std::string& text)
+{
+  // Debug entries follow the notification level, as the notification streams' debug lines do; an
+  // empty channel names the plug-in whose call is being served, as a plain-text entry does.
+  if (!kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_INFO))
+    return;
+  if (UTILS::AbstractConsole* console = server.getConsole())
+    console->addText(kelNotify::NOTIFY_DEBUG_INFO, text, std::string());
+}
 
 void consoleText(const MinimalPluginServer& server, const std::string& text)
 {

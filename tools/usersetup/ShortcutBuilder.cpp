@@ -120,13 +120,19 @@ QString LinuxShortcutBuilder::categoryString_(Category category)
   return QString::fromLatin1(TEXTS[category]);
 }
 
-int LinuxShortcutBuilder::save_(const QString& path) const
+int LinuxShortcutBuilder::save_(const QString& path, QString& reason) const
 {
   if (!QFile::exists(target_))
+  {
+    reason = QStringLiteral("the target \"%1\" does not exist").arg(target_);
     return 1;
+  }
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly))
+  {
+    reason = QStringLiteral("cannot open \"%1\" for writing: %2").arg(path, file.errorString());
     return 1;
+  }
   QTextStream out(&file);
   out << "[Desktop Entry]\n"
       << "Encoding=UTF-8\n"
@@ -169,22 +175,35 @@ int LinuxShortcutBuilder::save_(const QString& path) const
   out.flush();
   file.close();
   if (file.error() != QFileDevice::NoError)
+  {
+    reason = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
     return 1;
-  return file.setPermissions(file.permissions() | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther)
-    ? 0
-    : 1;
+  }
+  if (!file.setPermissions(file.permissions() | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther))
+  {
+    reason = QStringLiteral("cannot make \"%1\" executable: %2").arg(path, file.errorString());
+    return 1;
+  }
+  return 0;
+}
+
+int LinuxShortcutBuilder::saveAndReport_(const QString& path, const char* kind) const
+{
+  QString reason;
+  const int result = save_(path, reason);
+  if (result != 0)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to create " << kind << " shortcut for " << name_.toStdString()
+                                               << ": " << reason.toStdString() << "\n";
+  else
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << "Created " << kind << " shortcut for " << name_.toStdString() << "\n";
+  return result;
 }
 
 int LinuxShortcutBuilder::saveToDesktop(const QString& name) const
 {
   if (!QFile::exists(target_) || !LocationProvider::isDesktopLocationValid(false))
     return 0;
-  const int result = save_(LocationProvider::desktopLocation(false) + QStringLiteral("/%1.desktop").arg(name));
-  if (result != 0)
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to create desktop shortcut for " << name_.toStdString() << "\n";
-  else
-    kelNotify::notify(kelNotify::NOTIFY_INFO) << "Created desktop shortcut for " << name_.toStdString() << "\n";
-  return result;
+  return saveAndReport_(LocationProvider::desktopLocation(false) + QStringLiteral("/%1.desktop").arg(name), "desktop");
 }
 
 int LinuxShortcutBuilder::saveToApplications(const QString& name, const QString& /*folder*/) const
@@ -199,12 +218,7 @@ int LinuxShortcutBuilder::saveToApplications(const QString& name, const QString&
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to make Menu path [" << location.toStdString() << "]\n";
     return 1;
   }
-  const int result = save_(location + QStringLiteral("/%1.desktop").arg(name));
-  if (result != 0)
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to create menu shortcut for " << name_.toStdString() << "\n";
-  else
-    kelNotify::notify(kelNotify::NOTIFY_INFO) << "Created menu shortcut for " << name_.toStdString() << "\n";
-  return result;
+  return saveAndReport_(location + QStringLiteral("/%1.desktop").arg(name), "menu");
 }
 
 int LinuxShortcutBuilder::removeFromDesktop(const QString& name) const

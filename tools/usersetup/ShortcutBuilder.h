@@ -107,8 +107,11 @@ public:
   static QString categoryString_(Category category);
 
 private:
-  /// Writes the desktop-entry file at the path; 1 when the target is missing or the file cannot be written.
-  int save_(const QString& path) const;
+  /// Writes the desktop-entry file at the path; 1 when the target is missing or the file cannot be written,
+  /// with the reason (which step failed and why) in `reason`.
+  int save_(const QString& path, QString& reason) const;
+  /// Writes the entry at the path and reports the outcome for the kind of shortcut ("desktop", "menu").
+  int saveAndReport_(const QString& path, const char* kind) const;
 };
 
 /// The current user's desktop and applications folders; the all-users flag is ignored here.

@@ -295,6 +295,25 @@ TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopThe
   EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
 }
 
+TEST_F(ExportExtensionTest, TheOpenAndAppendDialogsAreTitledAfterTheirActions)
+{
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  for (const QString& title : {QStringLiteral("Open"), QStringLiteral("Append")})
+  {
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "no file dialog";
+      shown = dialog->windowTitle();
+      QMetaObject::invokeMethod(dialog, "reject");
+    });
+    action(title)->trigger();
+    EXPECT_EQ(title, shown);
+  }
+  EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
 {
   QStringList asi;

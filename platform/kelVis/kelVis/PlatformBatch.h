@@ -64,16 +64,17 @@ private:
     }
   };
   /// How an entity's label was made: the label's revision and whether it was recoloured, to which
-  /// colours (those of the revision when not).
+  /// colours (those of the revision when not), and the half extent of the icon it stands clear of.
   struct LabelLook
   {
     unsigned long revision;
     bool recolored;
     osg::Vec4ub color, backdrop;
+    osg::Vec2f clearance;
     bool operator==(const LabelLook& other) const
     {
       return revision == other.revision && recolored == other.recolored && color == other.color &&
-             backdrop == other.backdrop;
+             backdrop == other.backdrop && clearance == other.clearance;
     }
   };
   /// What an entity showed at the last update that drew it (`stamp`): how its symbol and label were
@@ -126,9 +127,11 @@ private:
   void addLabel_(const void* key, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
     std::optional<double> priority, const osg::Vec4ub& color, const osg::Vec4ub& backdrop,
     std::vector<ScreenBatchGeometry*>& drawnIn);
-  /// Draws an entity's label, laid out and made again only when its text, style or colours changed.
+  /// Draws an entity's label, laid out and made again only when its text, style, colours or
+  /// clearance changed. A label stands clear of the icon image whose half extent `clearance` gives
+  /// (none but a platform's has one): the icon, drawn first, would hide it.
   void addEntityLabel_(const EntityNode& entity, Shown& shown, const osg::Vec3d& position,
-    const osg::StateSet* recolor);
+    const osg::StateSet* recolor, const osg::Vec2f& clearance);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
   osg::ref_ptr<osg::Geode> symbolGeode_;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <osg/MatrixTransform>
+#include <osg/Vec2f>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
 #include "kelData/kelData.pb.h"
@@ -45,6 +46,9 @@ public:
   float getSymbolHalfSize() const;
   /// Whether an icon image is shown.
   bool isImageModel() const { return isImage_; }
+  /// Half the width and half the height, in pixels, of the icon image shown at its scale; none (0, 0)
+  /// while a model or the default symbol is shown. A label stands clear of this much round the platform.
+  const osg::Vec2f& getIconHalfExtent() const { return iconHalfExtent_; }
   /// The components of the platform's locator that what is shown stands in (Locator::Components):
   /// all of them, but only the position (flat north) or the position and heading (flat yaw and
   /// billboard yaw) for icons.
@@ -68,7 +72,7 @@ private:
   /// Makes the children that show the model or icon (none for the default symbol).
   void makeModel_();
 
-  // What the accessors read at every update lies together (isImage_ to color_, see prefetchLook).
+  // What the accessors read at every update lies together (isImage_ to iconHalfExtent_, see prefetchLook).
   bool isImage_ = false;
   bool isDefault_ = true;
   /// What drawsNothing() found, while no child came or went since (`drawsNothingKnown_`): read at
@@ -81,6 +85,7 @@ private:
   kelData::PlatformPrefs::IconRotation rotation_ = kelData::PlatformPrefs::BILLBOARD_YAW;
   double scale_ = 1.0;
   osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
+  osg::Vec2f iconHalfExtent_;
   osg::ref_ptr<osg::Node> model_;
   osg::ref_ptr<osg::Node> source_;
   std::string icon_;

@@ -75,6 +75,27 @@ osg::Vec2f blockOrigin(osgText::Text::AlignmentType alignment, float width, floa
   return osg::Vec2f(x, y);
 }
 
+/// How far a label of the alignment moves so that it stands clear of a figure reaching `halfExtent`
+/// round its anchor: below the figure when the label hangs from its top, above it when the label
+/// stands on its bottom (or base line), beside it when the label is centred vertically; a label
+/// centred both ways stays on the figure.
+osg::Vec3 clearOfFigure(osgText::Text::AlignmentType alignment, const osg::Vec2f& halfExtent)
+{
+  switch (alignment)
+  {
+  case osgText::Text::LEFT_TOP: case osgText::Text::CENTER_TOP: case osgText::Text::RIGHT_TOP:
+    return osg::Vec3(0.0f, -halfExtent.y(), 0.0f);
+  case osgText::Text::LEFT_CENTER:
+    return osg::Vec3(halfExtent.x(), 0.0f, 0.0f);
+  case osgText::Text::RIGHT_CENTER:
+    return osg::Vec3(-halfExtent.x(), 0.0f, 0.0f);
+  case osgText::Text::CENTER_CENTER:
+    return osg::Vec3();
+  default:
+    return osg::Vec3(0.0f, halfExtent.y(), 0.0f);
+  }
+}
+
 osg::Geode* batchGeode(unsigned int mask)
 {
   osg::ref_ptr<osg::Geode> geode = new osg::Geode;
@@ -174,7 +195,7 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std:
       if (symbol)
         addSymbol_(*platform, shown, position, recolor);
       if (label)
-        addEntityLabel_(*platform, shown, position, recolor);
+        addEntityLabel_(*platform, shown, position, recolor, platform->getModel()->getIconHalfExtent());
     }
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
@@ -182,7 +203,7 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std:
   // The other kinds show only their labels here.
   for (EntityNode* entity : others)
     if (entity->isVisible() && entity->getLabel()->isShown())
-      addEntityLabel_(*entity, shownFor_(*entity), entity->labelPosition(), entity->getStateSet());
+      addEntityLabel_(*entity, shownFor_(*entity), entity->labelPosition(), entity->getStateSet(), osg::Vec2f());
   // What entities no longer drawn showed is forgotten (there are some when more are kept than drawn).
   if (shown_.size() != shownOrder_.size())
     for (auto it = shown_.begin(); it != shown_.end();)
@@ -415,12 +436,12 @@ void PlatformBatch::addLabel_(const void* key, const std::vector<GlyphQuad>& qua
 }
 
 void PlatformBatch::addEntityLabel_(const EntityNode& entity, Shown& shown, const osg::Vec3d& position,
-  const osg::StateSet* recolor)
+  const osg::StateSet* recolor, const osg::Vec2f& clearance)
 {
   const EntityLabelNode& label = *entity.getLabel();
   osgText::Text& text = *label.getTextNode();
   // Unrecoloured, the label's colours are those of its revision.
-  LabelLook look{label.revision(), recolor != nullptr, {}, {}};
+  LabelLook look{label.revision(), recolor != nullptr, {}, {}, clearance};
   if (look.recolored)
   {
     look.color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor()));
@@ -436,7 +457,9 @@ void PlatformBatch::addEntityLabel_(const EntityNode& entity, Shown& shown, cons
       }))
     return;
   shown.label = look;
-  layOut_(styleOf_(text), text.getText(), labelQuads_);
+  LabelStyle style = styleOf_(text);
+  style.offset += clearOfFigure(style.alignment, look.clearance);
+  layOut_(style, text.getText(), labelQuads_);
   addLabel_(&entity, labelQuads_, position, priority,
     ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
     ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor())), drawnIn);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <osg/AutoTransform>
+#include <osg/ComputeBoundsVisitor>
 #include <osg/Depth>
 #include <osg/MatrixTransform>
 #include <osgUtil/CullVisitor>
@@ -156,7 +157,7 @@ void PlatformModelNode::childRemoved(unsigned int, unsigned int)
 void PlatformModelNode::prefetchLook() const
 {
   // What the accessors read lies together, after the transform's matrices.
-  kelCore::prefetchRange(&isImage_, &color_ + 1);
+  kelCore::prefetchRange(&isImage_, &iconHalfExtent_ + 1);
 }
 
 unsigned int PlatformModelNode::getLocatorComponents() const
@@ -230,10 +231,19 @@ void PlatformModelNode::makeModel_()
   drawsNothingKnown_ = false;
   override_ = nullptr;
   model_ = nullptr;
+  iconHalfExtent_ = osg::Vec2f();
   if (isDefault_)
     return;
   if (isImage_)
+  {
     model_ = onScreen(source_.get(), scale_, rotation_);
+    // The icon's quad spans its image's pixels, drawn at one pixel per unit times the scale.
+    osg::ComputeBoundsVisitor bounds;
+    source_->accept(bounds);
+    const osg::BoundingBox& box = bounds.getBoundingBox();
+    if (box.valid())
+      iconHalfExtent_ = osg::Vec2f(box.xMax() - box.xMin(), box.yMax() - box.yMin()) * (0.5f * static_cast<float>(scale_));
+  }
   else if (dynamicScale_)
     model_ = onScreen(source_.get(), scale_, kelData::PlatformPrefs::BILLBOARD_UP);
   else

@@ -1,5 +1,6 @@
 #include "plugins/filereader/readers/ReaderFactory.h"
 
+#include <filesystem>
 #include "core/text/FileUtils.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/engine/FileReader.h"
@@ -14,6 +15,13 @@ namespace
 void reportError(const std::string& text)
 {
   ZADezuri::Notify(ZADezuri::NOTIFY_ERROR) << text;
+}
+
+/// Whether the path names an existing regular file that holds no bytes.
+bool isEmptyFile(const std::string& path)
+{
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
 }
 
 }
@@ -39,6 +47,12 @@ void ReaderFactory::getSupportedFileExtensions(std::map<std::string, std::string
 std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
 {
   const std::string shownPath = kelCore::toNativeSeparators(path);
+  // An empty file holds no format at all: saying so tells the user more than any reader's refusal.
+  if (isEmptyFile(path))
+  {
+    reportError("The file \"" + shownPath + "\" is empty.\n");
+    return nullptr;
+  }
   const std::string severalTypes =
     "File \"" + shownPath + "\" contains multiple supported file types.  Please remove unnecessary extra files.\n";
   std::shared_ptr<FileReader> chosen;

@@ -371,7 +371,7 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
      "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\nPlatformName 1 Alpha\n"
      "PlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\nPlatformData 1 hello 10 20 0\n",
      0, {"Line 9 PlatformData: Time format not recognized.\n"}, loaded},
-    {"an empty file", "empty.asi", "", -1, {"Unsupported format for the file \"%\"\n"}, failed},
+    {"an empty file", "empty.asi", "", -1, {"The file \"%\" is empty.\n"}, failed},
     {"a garbage file", "garbage.asi", "\x7f\x01ELF garbage\n", -1, {"Unsupported format for the file \"%\"\n"},
      failed},
   };

@@ -49,9 +49,9 @@ public:
       *deleted_ = true;
   }
 
-  void addText(kelNotify::NotifySeverity, const std::string& text, const std::string&) override
+  void addText(kelNotify::NotifySeverity severity, const std::string& text, const std::string&) override
   {
-    entries_->push_back({"text", text});
+    entries_->push_back({severity >= kelNotify::NOTIFY_DEBUG_INFO ? "debug" : "text", text});
   }
   void addText(const char* format, ...) override
   {

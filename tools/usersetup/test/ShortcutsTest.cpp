@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestPrinters.h"
 #include "tools/usersetup/test/DesktopEntryValidator.h"
 
@@ -167,6 +168,19 @@ TEST_F(ShortcutsTest, AShortcutThatCannotBeWrittenFails)
   EXPECT_EQ(1, MAIN_APP_DEFINITIONS.front().saveToDesktop());
   QFile(home_.filePath(QStringLiteral(".local"))).open(QIODevice::WriteOnly);
   EXPECT_EQ(1, MAIN_APP_DEFINITIONS.front().saveToApplications());
+}
+
+TEST_F(ShortcutsTest, AFailedShortcutSaysWhichFileCouldNotBeWrittenAndWhy)
+{
+  install(QStringLiteral("bin/amd64-linux/orvane"));
+  QDir(home_.path()).rmdir(QStringLiteral("Desktop"));
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, MAIN_APP_DEFINITIONS.front().saveToDesktop());
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages().front().severity);
+  EXPECT_EQ("Unable to create desktop shortcut for ORVANE: cannot open \"" + desktopFile(QStringLiteral("ORVANE")).toStdString() +
+              "\" for writing: No such file or directory",
+    capture.text());
 }
 
 TEST_F(ShortcutsTest, AnInstallationPathTheEntryWouldReadIsQuoted)

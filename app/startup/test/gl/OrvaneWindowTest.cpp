@@ -159,9 +159,13 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   const std::string logs = consoleLogs(program.home().path());
   EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\tMissing Geo-Filter file: " + geoFilters + "\n"))
     << logs;
-  // Debug output is off while the settings do not turn it on, also while the plug-ins are stopped at the end.
+  // Debug output is off while the settings do not turn it on, also while the plug-ins are stopped at the end;
+  // the plug-ins' registrations of their file types are debug output.
   EXPECT_EQ(std::string::npos, logs.find("\t[DEBUG_INFO]\t")) << logs;
   EXPECT_EQ(std::string::npos, logs.find("\t[DEBUG_FP]\t")) << logs;
+  EXPECT_EQ(std::string::npos, logs.find("Successfully registered")) << logs;
+  // The installation holds every folder that a start looks in, so a start warns of nothing.
+  EXPECT_EQ(std::string::npos, logs.find("\t[WARN]\t")) << logs;
 }
 
 TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)

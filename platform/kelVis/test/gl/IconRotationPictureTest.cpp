@@ -1,6 +1,7 @@
 // Icons turned as the platform's icon rotation says, seen from straight above: an icon whose top
 // half is magenta and bottom half cyan, on a platform heading east, under cameras heading north and
-// east; the magenta half shows where the icon's top points on the screen.
+// east; the magenta half shows where the icon's top points on the screen. A platform's label stands
+// clear below its icon, which shows whole.
 
 #include <memory>
 #include <ostream>
@@ -20,7 +21,29 @@ namespace {
 
 using kelVisTest::kMagenta;
 using kelVisTest::kCyan;
+using kelVisTest::kBlue;
+using kelVisTest::kYellow;
 constexpr int kIconSize = 16;
+
+/// Writes a square icon of `size` pixels whose rows (row 0 is the image's bottom) have the colours
+/// that `colorOfRow` gives.
+template <typename ColorOfRow>
+::testing::AssertionResult writeSquareIcon(const std::string& path, int size, ColorOfRow colorOfRow)
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  for (int row = 0; row < size; ++row)
+    for (int column = 0; column < size; ++column)
+    {
+      const uint32_t color = colorOfRow(row);
+      unsigned char* p = image->data(column, row);
+      for (int c = 0; c < 4; ++c)
+        p[c] = static_cast<unsigned char>(color >> (24 - 8 * c));
+    }
+  if (!osgDB::writeImageFile(*image, path))
+    return ::testing::AssertionFailure() << "cannot write " << path;
+  return ::testing::AssertionSuccess();
+}
 
 class FolderSearch : public kelCore::FileSearch
 {
@@ -57,18 +80,8 @@ class IconRotationPictureTest : public kelVisTest::PlatformPictureTest, public :
 protected:
   void SetUp() override
   {
-    osg::ref_ptr<osg::Image> image = new osg::Image;
-    image->allocateImage(kIconSize, kIconSize, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-    for (int row = 0; row < kIconSize; ++row)
-      for (int column = 0; column < kIconSize; ++column)
-      {
-        // Row 0 is the image's bottom.
-        const uint32_t color = row >= kIconSize / 2 ? kMagenta : kCyan;
-        unsigned char* p = image->data(column, row);
-        for (int c = 0; c < 4; ++c)
-          p[c] = static_cast<unsigned char>(color >> (24 - 8 * c));
-      }
-    ASSERT_TRUE(osgDB::writeImageFile(*image, scratch.path() + "/halves.png"));
+    ASSERT_TRUE(writeSquareIcon(scratch.path() + "/halves.png", kIconSize,
+      [](int row) { return row >= kIconSize / 2 ? kMagenta : kCyan; }));
     kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
 
     ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
@@ -122,6 +135,54 @@ TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
 }
 
 // The platform heads east. Under a camera heading east, east is up on the screen and north left.
+class IconLabelPictureTest : public kelVisTest::PlatformPictureTest
+{
+protected:
+  static constexpr int kLabelledIconSize = 32;
+
+  void SetUp() override
+  {
+    ASSERT_TRUE(writeSquareIcon(scratch.path() + "/square.png", kLabelledIconSize, [](int) { return kBlue; }));
+    kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
+    ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
+    platform = build.addPlatform("ICON");
+    build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
+    {
+      kelData::DataStore::Transaction txn;
+      PlatformPrefs* prefs = store.mutable_platformPrefs(platform, &txn);
+      prefs->set_icon("square.png");
+      kelData::LabelPrefs* label = prefs->mutable_commonprefs()->mutable_labelprefs();
+      label->set_draw(true);
+      label->set_color(kYellow);
+      txn.commit();
+    }
+    scenario()->bind(&store);
+  }
+
+  void TearDown() override
+  {
+    PlatformPictureTest::TearDown();
+    kelVis::Registry::instance()->setFileSearch(nullptr);
+    kelVis::Registry::instance()->clearModelCache();
+  }
+
+  kelTest::ScratchDirectory scratch;
+};
+
+TEST_F(IconLabelPictureTest, TheLabelShowsWholeBelowItsIconAndTheIconWhole)
+{
+  ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform());
+  kelTest::saveArtifact(*grabber->image, "icon-label.png");
+  const int x = int(at.x()), y = int(at.y()), half = kLabelledIconSize / 2;
+  // The label's text (a line of capitals of the default 14 points) lies wholly under the icon's bottom edge.
+  EXPECT_GE(pixelsOfColor(*grabber->image, x - 40, y - half - 24, x + 40, y - half - 1, kYellow), 30)
+    << "at " << at.x() << ", " << at.y();
+  // Two pixels in from each of the icon's edges, whatever the fraction of a pixel it stands at.
+  const int inner = kLabelledIconSize - 4;
+  EXPECT_EQ(pixelsOfColor(*grabber->image, x - half + 2, y - half + 2, x + half - 2, y + half - 2, kYellow), 0);
+  EXPECT_EQ(pixelsOfColor(*grabber->image, x - half + 2, y - half + 2, x + half - 2, y + half - 2, kBlue), inner * inner);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rotations, IconRotationPictureTest,
   ::testing::Values(Case{PlatformPrefs::BILLBOARD_UP, 0.0, Screen::UP}, Case{PlatformPrefs::BILLBOARD_UP, 90.0, Screen::UP},
     Case{PlatformPrefs::BILLBOARD_YAW, 0.0, Screen::RIGHT}, Case{PlatformPrefs::BILLBOARD_YAW, 90.0, Screen::UP},

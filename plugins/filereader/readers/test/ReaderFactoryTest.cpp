@@ -87,6 +87,14 @@ TEST_F(ReaderFactoryTest, RefusesWithOneMessage)
   }
 }
 
+TEST_F(ReaderFactoryTest, AnEmptyFileIsNamedAsEmptyBeforeAnyReaderIsAsked)
+{
+  const std::string empty = scratch_.write("nothing.asi", "");
+  EXPECT_EQ(nullptr, factory({{".asi", -1}, {".zip", -1}})->createReader(empty));
+  EXPECT_EQ(std::vector<std::string>{"The file \"" + empty + "\" is empty.\n"}, errors());
+  EXPECT_EQ(0, log_->clones);
+}
+
 TEST_F(ReaderFactoryTest, AZipArchiveOfHdf5FilesGetsItsOwnMessage)
 {
   const std::string archive = scratch_.file("data.zip");

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -29,7 +30,6 @@ namespace
 constexpr int PLATFORMS = 100;
 constexpr int POINTS = 10000;
 constexpr double POINTS_TOTAL = static_cast<double>(PLATFORMS) * POINTS;
-constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
 
 const std::string& outputPath()
 {
@@ -74,7 +74,7 @@ private:
       points.reserve(POINTS);
       for (int step = 0; step < POINTS; ++step)
         points.emplace_back(static_cast<double>(step),
-          DOVeri::PIPoint(latitudeOf(step) * RADIANS_PER_DEGREE, longitudeOf(p) * RADIANS_PER_DEGREE,
+          DOVeri::PIPoint(latitudeOf(step) * kelCore::DEG2RAD, longitudeOf(p) * kelCore::DEG2RAD,
             altitudeOf(p)),
           DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
       const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");

@@ -11,6 +11,7 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 #include <osg/Vec3d>
+#include "core/time/Angle.h"
 
 namespace kelTest {
 
@@ -65,7 +66,7 @@ inline double mercatorY(double latDeg)
 /// The web-mercator easting of a longitude (degrees).
 inline double mercatorX(double lonDeg)
 {
-  return 6378137.0 * lonDeg * 3.14159265358979323846 / 180.0;
+  return 6378137.0 * lonDeg * kelCore::DEG2RAD;
 }
 
 }

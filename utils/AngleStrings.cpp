@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "utils/StringConversion.h"
 
 namespace UTILS
@@ -15,8 +16,6 @@ namespace UTILS
 namespace
 {
 
-constexpr double RAD2DEG = 57.29577951308232;
-constexpr double DEG2RAD = 0.017453292519943295;
 constexpr double TWO_PI = 6.283185307179586;
 constexpr unsigned long MAX_PRECISION = 16;
 
@@ -43,11 +42,11 @@ double toDegrees(UnitType_t units, double value)
   case CU_DEGREES:
   case CU_DEGREES_MINUTES:
   case CU_DEGREES_MINUTES_SECONDS: return value;
-  case CU_UTM: return value * 1.570670673e-7 * RAD2DEG;
-  case CU_BAM: return value * TWO_PI * RAD2DEG;
-  case CU_MIL: return value * 0.0009817477042468104 * RAD2DEG;
-  case CU_MILLIRADIANS: return value * 0.001 * RAD2DEG;
-  default: return value * RAD2DEG;
+  case CU_UTM: return value * 1.570670673e-7 * kelCore::RAD2DEG;
+  case CU_BAM: return value * TWO_PI * kelCore::RAD2DEG;
+  case CU_MIL: return value * 0.0009817477042468104 * kelCore::RAD2DEG;
+  case CU_MILLIRADIANS: return value * 0.001 * kelCore::RAD2DEG;
+  default: return value * kelCore::RAD2DEG;
   }
 }
 
@@ -179,8 +178,8 @@ std::string getAngleStringFromValue(UnitType_t inputUnits, double value, UnitTyp
       : outputUnits == CU_MIL ? 1018.5916357881301
       : outputUnits == CU_MILLIRADIANS ? 1000.0 : 1.0;
     if (hexadecimal)
-      return sign + hex(a * DEG2RAD * factor, precision);
-    return fixed(d * DEG2RAD * factor, precision);
+      return sign + hex(a * kelCore::DEG2RAD * factor, precision);
+    return fixed(d * kelCore::DEG2RAD * factor, precision);
   }
   case CU_DEGREES:
     if (hexadecimal)

@@ -9,6 +9,7 @@
 #include <osgEarth/GeoPoint>
 #include <osgEarth/SpatialReference>
 #include "app/adapter/Support.h"
+#include "core/time/Angle.h"
 #include "pluginapi/ServiceProvider.h"
 #include "core/time/TimeStamp.h"
 #include "kelData/DataStore.h"
@@ -32,8 +33,6 @@ namespace {
 
 /// The plug-in API's mark of a value that is not known.
 constexpr double INVALID_DOUBLE = -999999999.0;
-constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr double TWO_PI = 2.0 * M_PI;
 
 /// The angle (radians) brought into (-pi, pi]; sets `wasZero` when a whole number of turns left nothing.
@@ -169,8 +168,8 @@ int PluginAdapter_Orvane::mouseCursorLla_(const double* point, double* lat, doub
     point ? mousePositions_->getLLA(point[0], point[1], withElevation) : mousePositions_->getLLA(withElevation);
   if (lla.x() < -360.0 || lla.x() > 360.0)
     return 1;
-  const double latRadians = lla.x() * RADIANS_PER_DEGREE;
-  const double lonRadians = lla.y() * RADIANS_PER_DEGREE;
+  const double latRadians = lla.x() * kelCore::DEG2RAD;
+  const double lonRadians = lla.y() * kelCore::DEG2RAD;
   if (lat)
     *lat = latRadians;
   if (lon)
@@ -187,8 +186,8 @@ double PluginAdapter_Orvane::getAltitudeForLL(double lat, double lon, DOVeri::PI
     errorMsg_("getAltitudeForLL(): cannot access NULL mouse event handler.\n");
     return 0.0;
   }
-  const osgEarth::GeoPoint point(osgEarth::SpatialReference::create("wgs84"), lon * DEGREES_PER_RADIAN,
-    lat * DEGREES_PER_RADIAN, 0.0, osgEarth::ALTMODE_ABSOLUTE);
+  const osgEarth::GeoPoint point(osgEarth::SpatialReference::create("wgs84"), lon * kelCore::RAD2DEG,
+    lat * kelCore::RAD2DEG, 0.0, osgEarth::ALTMODE_ABSOLUTE);
   double elevation = 0.0;
   if (mousePositions_->getElevation(point, elevation) != 0)
     return 0.0;

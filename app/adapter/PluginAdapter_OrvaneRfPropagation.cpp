@@ -3,6 +3,7 @@
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include "core/time/Angle.h"
 #include "pluginapi/ServiceProvider.h"
 #include "core/geodesy/RadarCalculations.h"
 #include "core/text/FileSearch.h"
@@ -32,9 +33,6 @@ namespace {
 constexpr double NO_RF_VALUE = -300.0;
 /// The number of values of a detection-probability threshold table.
 constexpr size_t POD_THRESHOLD_VALUES = 100;
-/// Radians of a degree and degrees of a radian.
-constexpr double RAD_PER_DEG = 0.017453292519943295;
-constexpr double DEG_PER_RAD = 57.29577951308232;
 /// The scale of the stored table values: tenths of a dB.
 constexpr double TABLE_SCALE = 0.1;
 /// Loss and factor values at or below this are no-data markers, stored unscaled.
@@ -394,7 +392,7 @@ bool PluginAdapter_Orvane::rfpropSlotExists(unsigned long beamId, double trueAzi
     errorMsg_(noBeam("rfpropSlotExists"));
     return false;
   }
-  return facade->getSlotData(trueAzimuth * RAD_PER_DEG) != nullptr;
+  return facade->getSlotData(trueAzimuth * kelCore::DEG2RAD) != nullptr;
 }
 
 double PluginAdapter_Orvane::rfpropGetSNR(unsigned long beamId, float azimuth, float slantRange, float height,
@@ -479,8 +477,8 @@ int PluginAdapter_Orvane::fromPIRFPropSlotData_(const PIORVANE::PIRFPropSlotData
     providers.addProvider(twoWay);
     providers.addProvider(std::make_shared<kelRF::SNRDataProvider>(twoWay, radar));
   }
-  profile.setBearing(slot.az * RAD_PER_DEG);
-  profile.setHalfBeamWidth(0.5 * facade.radarParams().horizontalBeamWidth * RAD_PER_DEG);
+  profile.setBearing(slot.az * kelCore::DEG2RAD);
+  profile.setHalfBeamWidth(0.5 * facade.radarParams().horizontalBeamWidth * kelCore::DEG2RAD);
   return 0;
 }
 
@@ -518,7 +516,7 @@ void PluginAdapter_Orvane::toPIRFPropSlotData_(const kelRF::Profile& profile, PI
     transferLossOrPpfData_(*factor, slot, slot.ppf);
   if (const kelRF::ProfileDataProvider* loss = providers.getProvider(kelRF::THRESHOLD_LOSS))
     transferLossOrPpfData_(*loss, slot, slot.ploss);
-  slot.az = static_cast<float>(profile.bearing() * DEG_PER_RAD);
+  slot.az = static_cast<float>(profile.bearing() * kelCore::RAD2DEG);
 }
 
 int PluginAdapter_Orvane::rfpropSetSlotData(unsigned long beamId, const std::vector<PIORVANE::PIRFPropSlotData*>* records)
@@ -575,7 +573,7 @@ int PluginAdapter_Orvane::rfpropGetSlotData(unsigned long beamId, std::vector<PI
       profiles.push_back(facade->getProfile(index));
   }
   else if (trueAzimuth >= 0.0)
-    profiles.push_back(facade->getSlotData(trueAzimuth * RAD_PER_DEG));
+    profiles.push_back(facade->getSlotData(trueAzimuth * kelCore::DEG2RAD));
   size_t appended = 0;
   for (const kelRF::Profile* profile : profiles)
   {

@@ -5,6 +5,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
+#include "core/time/Angle.h"
 #include "pluginapi/ServiceProvider.h"
 #include "app/adapter/ViewportByName.h"
 #include "kelUtil/ScreenCoordinateCalculator.h"
@@ -27,7 +28,6 @@ namespace {
 
 /// The plug-in API's mark of an argument that is not given.
 constexpr double INVALID_DOUBLE = -999999999.0;
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 
 /// A field of view the views take: above 0 and at most 360 degrees.
 bool validFov(double degrees)
@@ -74,7 +74,7 @@ void PluginAdapter_Orvane::setCenter_(kelVis::View& view, const osg::Vec3d& lla)
 {
   osgEarth::Viewpoint viewpoint = view.getViewpoint();
   viewpoint.focalPoint() = osgEarth::GeoPoint(osgEarth::SpatialReference::create("wgs84"),
-    lla.y() * DEGREES_PER_RADIAN, lla.x() * DEGREES_PER_RADIAN, lla.z(), osgEarth::ALTMODE_ABSOLUTE);
+    lla.y() * kelCore::RAD2DEG, lla.x() * kelCore::RAD2DEG, lla.z(), osgEarth::ALTMODE_ABSOLUTE);
   viewpoint.setNode(nullptr);
   view.setViewpoint(viewpoint, 0.0);
 }

@@ -4,7 +4,6 @@
 
 namespace Orvane::Plugin {
 
-inline constexpr double DEG_TO_RAD = 0.017453292519943295;
 inline constexpr double TWO_PI = 6.283185307179586;
 inline constexpr double PI = 3.141592653589793;
 

@@ -1,6 +1,7 @@
 #include "app/genericdata/CommandBearingLine.h"
 #include <cmath>
 #include "app/genericdata/Angles.h"
+#include "core/time/Angle.h"
 #include "pluginapi/GenericDataKeys.h"
 #include "core/geodesy/Coordinate.h"
 #include "kelNotify/Notify.h"
@@ -15,7 +16,7 @@ bool readAngle(const std::string& text, float& radians)
 {
   float degrees = 0.f;
   const bool ok = readLineNumber(text, degrees);
-  radians = ok ? static_cast<float>(degrees * DEG_TO_RAD) : 0.f;
+  radians = ok ? static_cast<float>(degrees * kelCore::DEG2RAD) : 0.f;
   return ok;
 }
 }

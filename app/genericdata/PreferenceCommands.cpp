@@ -8,6 +8,7 @@
 #include "app/genericdata/TimedData.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
@@ -155,7 +156,7 @@ PreferenceCommand::Parser widthParser(const char* path, double (*fix)(double))
     double degrees = 0.0;
     if (!kelCore::isValidNumber(value, degrees, true))
       return false;
-    fields.emplace_back(path, fix(degrees * DEG_TO_RAD));
+    fields.emplace_back(path, fix(degrees * kelCore::DEG2RAD));
     return true;
   };
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QSettings>
 #include <osg/Math>
+#include "core/time/Angle.h"
 #include "pluginapi/DefinePopupMenuListener.h"
 #include "app/extensions/ViewMenuPopupManipulator.h"
 #include "pluginapi/WhatWasClicked.h"
@@ -222,7 +223,7 @@ void ViewCenterManager::centerOrigin()
   const double range = now.range().isSet() ? now.range()->as(osgEarth::Units::METERS) : 0.0;
   if (origin.has_lat() && origin.has_lon())
   {
-    view->lookAt(origin.lat() * 57.29577951308232, origin.lon() * 57.29577951308232, origin.alt(), heading, pitch,
+    view->lookAt(origin.lat() * kelCore::RAD2DEG, origin.lon() * kelCore::RAD2DEG, origin.alt(), heading, pitch,
       range, 0.0);
     return;
   }

@@ -58,6 +58,7 @@
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/layertree/LayerTree.h"
+#include "core/time/Angle.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/DefinePopupMenuListener.h"
 #include "app/extensions/HookManager.h"
@@ -157,7 +158,6 @@ const int RECENT_FILES = 10;
 /// How long a closing window waits for the settings file's shutdown lock.
 const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
 
-const double RADIANS_PER_DEGREE = 0.017453292519943295;
 
 /// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
 const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
@@ -1127,7 +1127,7 @@ void kelMainWindow::applyDataMode_(int mode)
   kelData::DataStore::Transaction transaction;
   kelData::CoordinateFrame* frame =
     scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe();
-  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * RADIANS_PER_DEGREE);
+  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * kelCore::DEG2RAD);
   frame->set_verticaldatumuservalue(verticalDatumSetting_->value());
   transaction.commit();
   updateTitleBar();
@@ -1685,7 +1685,7 @@ void kelMainWindow::setScenarioMagValue_(double magUserValue)
 {
   kelData::DataStore::Transaction transaction;
   scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
-    ->set_magneticvarianceuservalue(magUserValue * RADIANS_PER_DEGREE);
+    ->set_magneticvarianceuservalue(magUserValue * kelCore::DEG2RAD);
   transaction.commit();
 }
 

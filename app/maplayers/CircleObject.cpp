@@ -3,6 +3,7 @@
 #include <osgEarth/GeometryFactory>
 #include <osgEarth/LocalGeometryNode>
 #include <osgEarth/MapNode>
+#include "core/time/Angle.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Utils.h"
 
@@ -12,7 +13,6 @@ namespace Orvane::Plugin
 namespace
 {
 
-constexpr double RAD2DEG = 57.29577951308232;
 
 osgEarth::Geometry* circleGeometry(double radius)
 {
@@ -29,8 +29,8 @@ void setStroke(osgEarth::Style& style, uint32_t color, double lineWidth)
 
 osgEarth::GeoPoint centre(double lat, double lon, double alt)
 {
-  return osgEarth::GeoPoint(osgEarth::SpatialReference::create("wgs84"), lon * RAD2DEG, lat * RAD2DEG, alt,
-                            osgEarth::ALTMODE_ABSOLUTE);
+  return osgEarth::GeoPoint(osgEarth::SpatialReference::create("wgs84"), lon * kelCore::RAD2DEG,
+    lat * kelCore::RAD2DEG, alt, osgEarth::ALTMODE_ABSOLUTE);
 }
 
 }

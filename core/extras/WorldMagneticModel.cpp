@@ -90,8 +90,8 @@ int WorldMagneticModel::GeoMag::calculateVariance(const Vec3& lla, int day, int 
   const double time = year + day / 365.25;
   const double dt = time - epoch_;
   const double altitude = lla[2] / 1000.0;
-  const double latitude = lla[0] * 57.29577951308232;
-  const double longitude = lla[1] * 57.29577951308232;
+  const double latitude = lla[0] * kelCore::RAD2DEG;
+  const double longitude = lla[1] * kelCore::RAD2DEG;
   if (altitude == lastAltitude_ && latitude == lastLatitude_ && longitude == lastLongitude_ && time == lastTime_ &&
     epoch_ == lastEpoch_)
   {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "core/time/Angle.h"
 
 namespace kelCore
 {
@@ -162,7 +163,7 @@ inline const Units Units::MINUTES{"minutes", "min", 60.0, Units::ELAPSED_TIME_FA
 inline const Units Units::HOURS{"hours", "hr", 3600.0, Units::ELAPSED_TIME_FAMILY};
 inline const Units Units::DAYS{"days", "d", 86400.0, Units::ELAPSED_TIME_FAMILY};
 inline const Units Units::RADIANS{"radians", "rad", 1.0, Units::ANGLE_FAMILY};
-inline const Units Units::DEGREES{"degrees", "deg", 0.017453292519943295, Units::ANGLE_FAMILY};
+inline const Units Units::DEGREES{"degrees", "deg", kelCore::DEG2RAD, Units::ANGLE_FAMILY};
 inline const Units Units::MILLIRADIANS{"milliradians", "mrad", 0.001, Units::ANGLE_FAMILY};
 inline const Units Units::BAM{"binary angle measurement", "bam", 0.6366197723675814, Units::ANGLE_FAMILY};
 inline const Units Units::MIL{"angular mil", "mil", 0.0009817477042468104, Units::ANGLE_FAMILY};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
+#include "core/time/Angle.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -20,7 +21,7 @@ namespace
 /// A position change below this in each ECEF axis (metres) means the platform stands still.
 constexpr double STILL = 1e-5;
 /// A negative gate width or height stands for the host beam's: stored as -1 degree.
-constexpr double HOST_BEAM_ANGLE = -0.017453292519943295;
+constexpr double HOST_BEAM_ANGLE = -kelCore::DEG2RAD;
 
 bool anyUnset(const DOVeri::PIPoint& p)
 {

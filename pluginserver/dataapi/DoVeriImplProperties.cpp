@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include "kelVis/ProjectorNode.h"
+#include "core/time/Angle.h"
 #include "kelVis/ScenarioManager.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/LiveLoggingInterface.h"
@@ -18,7 +19,6 @@ namespace
 
 /// How many commands before a new value the duplicate check looks at.
 constexpr int DUPLICATE_LOOK_BACK = 10;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 
 /// The command slice and the new command of one entity kind.
 template <class Command>
@@ -491,7 +491,7 @@ int DoVeriImpl::addProjectorFOV(unsigned long projectorId, double time, double f
     return 0;
   }
   update->set_time(time);
-  update->set_fov(fovDegrees * DEGREES_TO_RADIANS);
+  update->set_fov(fovDegrees * kelCore::DEG2RAD);
   txn.commit();
   if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
     logging->addProjectorFOV(clockGetTime(), projectorId, time, fovDegrees);

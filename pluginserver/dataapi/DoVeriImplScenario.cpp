@@ -4,6 +4,7 @@
 #include <cmath>
 #include <osgEarth/Viewpoint>
 #include "core/time/Clock.h"
+#include "core/time/Angle.h"
 #include "core/time/VisualizationClock.h"
 #include "kelVis/EyePositionManager.h"
 #include "kelVis/View.h"
@@ -21,7 +22,6 @@ namespace PIServer
 namespace
 {
 
-constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
 /// The unit context of the time format plug-ins read and set.
 const char HUD_CONTEXT[] = "HUD";
 /// The unit context whose units new entities' labels take.
@@ -161,7 +161,7 @@ void DoVeriImpl::centerOrigin_(double latitude, double longitude, double altitud
     return;
   view->tetherCamera(nullptr);
   const osgEarth::Viewpoint now = view->getViewpoint();
-  view->lookAt(latitude * DEGREES_PER_RADIAN, longitude * DEGREES_PER_RADIAN, altitude,
+  view->lookAt(latitude * kelCore::RAD2DEG, longitude * kelCore::RAD2DEG, altitude,
                now.heading()->as(osgEarth::Units::DEGREES), now.pitch()->as(osgEarth::Units::DEGREES),
                now.range()->as(osgEarth::Units::METERS), 0.0);
 }

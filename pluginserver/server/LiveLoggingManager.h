@@ -9,6 +9,7 @@ namespace PIServer
 class ServiceManager;
 
 /// The host's client of the live-logging service: bound for as long as it lives, it knows the connected provider.
+/// (The file writer plug-in's FileWriterLib::LiveLoggingManager is the plug-in's own controller of live logging.)
 class LiveLoggingManager
 {
 public:

@@ -15,7 +15,8 @@ namespace kelQt
 {
 
 /**
- * Fills combo boxes with typed values: the core's time formats, coordinate systems, vertical
+ * The Qt toolkit's combo box filler, with typed values (UTILS::UnitsComboBox fills with plain integer
+ * codes instead). Fills combo boxes with typed values: the core's time formats, coordinate systems, vertical
  * datums, magnetic variances, geodetic formats and units, each entry's value held as a Qt meta
  * type under Qt::UserRole. Every operation appends to the box; none clears it. Unit entries show
  * the unit's name with each word capitalised. GUI thread only.

@@ -10,7 +10,7 @@
 // The field texts that every ASI line writer shares. A short number is the
 // value in fixed notation with eight decimals, trailing zeros removed and the
 // point kept (12.5 "12.5", 12 "12.", 0 "0."). Degrees are radians times
-// 57.29577951308232 printed as a short number. Numbers never depend on the
+// kelCore::RAD2DEG printed as a short number. Numbers never depend on the
 // process locale.
 
 /// The time text of an ASI line: "-1" for a time below 0; otherwise the time in the format relative to the

@@ -8,7 +8,8 @@ namespace UTILS
 {
 
 /**
- * Fills combo boxes with the utility library's unit codes and the core's enumeration values as
+ * The utility library's combo box filler, with plain integer codes (kelQt::UnitsComboBox fills with
+ * typed values instead). Fills combo boxes with the utility library's unit codes and the core's enumeration values as
  * plain integers under Qt::UserRole, and reads and selects entries by that value. Every filler
  * appends to the box; none clears it. GUI thread only.
  */

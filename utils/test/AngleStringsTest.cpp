@@ -1,13 +1,14 @@
 #include <cmath>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "utils/AngleStrings.h"
 
 namespace
 {
 
 constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 
 TEST(AngleStringsTest, ValuesInLayoutsAndRanges)
 {

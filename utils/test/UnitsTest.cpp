@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/time/Angle.h"
 #include "utils/Units.h"
 
 namespace UTILS
@@ -30,9 +31,9 @@ const UnitRow UNIT_ROWS[] = {
   {5, CU_CLASS_TIME, "MonthDay", "s", 1, 1},
   {6, CU_CLASS_TIME, "DateTimeGroup", "s", 1, 1},
   {10, CU_CLASS_ANGLE, "Radians", "rad", 1, 1},
-  {11, CU_CLASS_ANGLE, "Degrees", "deg", 0.017453292519943295, 57.29577951308232},
-  {12, CU_CLASS_ANGLE, "Degrees Minutes", "dmd", 0.017453292519943295, 57.29577951308232},
-  {13, CU_CLASS_ANGLE, "Degrees Minutes Seconds", "dms", 0.017453292519943295, 57.29577951308232},
+  {11, CU_CLASS_ANGLE, "Degrees", "deg", kelCore::DEG2RAD, kelCore::RAD2DEG},
+  {12, CU_CLASS_ANGLE, "Degrees Minutes", "dmd", kelCore::DEG2RAD, kelCore::RAD2DEG},
+  {13, CU_CLASS_ANGLE, "Degrees Minutes Seconds", "dms", kelCore::DEG2RAD, kelCore::RAD2DEG},
   {14, CU_CLASS_ANGLE, "UTM", "utm", 1.570670673e-07, 6366707.01949371},
   {15, CU_CLASS_ANGLE, "Binary Angle Measurement", "bam", 6.283185307179586, 0.15915494309189535},
   {16, CU_CLASS_ANGLE, "Angular Mil", "mil", 0.0009817477042468104, 1018.5916357881301},

@@ -11,6 +11,7 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/VisibleLayer>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "core/time/Angle.h"
 #include "pluginapi/PIORVANEShader.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
@@ -23,7 +24,7 @@ using AdapterTest::warning;
 
 namespace {
 
-constexpr double DEG = M_PI / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 constexpr unsigned int TEXTURE_2D = 0x0DE1;
 constexpr unsigned int RGBA = 0x1908;
 constexpr unsigned int UNSIGNED_BYTE = 0x1401;

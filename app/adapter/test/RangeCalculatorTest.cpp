@@ -19,6 +19,7 @@
 #include "core/extras/LUT1.h"
 #include "core/extras/LUT2.h"
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 #include "core/time/TimeStamp.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelRF/CompositeProfileProvider.h"
@@ -39,7 +40,7 @@ namespace {
 using Orvane::Plugin::RangeCalculator;
 using Triple = std::array<double, 3>;
 
-constexpr double RADIANS_PER_DEGREE = M_PI / 180.0;
+constexpr double RADIANS_PER_DEGREE = kelCore::DEG2RAD;
 
 /// Bearings 0.1 rad west of true north, wherever and whenever.
 class WestwardVariation : public kelCore::DatumConvert

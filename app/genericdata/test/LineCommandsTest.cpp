@@ -7,6 +7,7 @@
 #include "app/genericdata/CommandAnimatedLine.h"
 #include "app/genericdata/CommandBearingLine.h"
 #include "app/genericdata/test/GenericDataFixture.h"
+#include "core/time/Angle.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;
@@ -218,7 +219,7 @@ TEST_F(LineCommandsTest, BearingLineTokensAndTheirWarnings)
     {"AZ=abc", {"ORVANE_BearingLine: Invalid azimuth token ABC"}, 10000.f, 0.f},
     {"RNG=x", {"ORVANE_BearingLine: Invalid range token X"}, 0.f, 0.f},
     {"ENTITYID=3", {"Unrecognized ORVANE_BearingLine token name (ENTITYID)."}, 10000.f, 0.f},
-    {"az=450", {}, 10000.f, static_cast<float>(450 * 0.017453292519943295)},
+    {"az=450", {}, 10000.f, static_cast<float>(450 * kelCore::DEG2RAD)},
   };
   for (const Case& c : cases)
   {

@@ -2,6 +2,7 @@
 // the internal tables of track colour and flashing, and their removal.
 
 #include "app/genericdata/test/GenericDataFixture.h"
+#include "core/time/Angle.h"
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/FieldAccess.h"
@@ -93,7 +94,7 @@ TEST_F(PreferenceCommandsTest, BeamWidthsInRadians)
     SCOPED_TRACE(c.value);
     send(beam, c.key, c.value, time);
     at(time);
-    EXPECT_NEAR(std::get<double>(field(c.path, beam)), c.degrees * 0.017453292519943295, 1e-12);
+    EXPECT_NEAR(std::get<double>(field(c.path, beam)), c.degrees * kelCore::DEG2RAD, 1e-12);
     time += 1.0;
   }
   // A beam command is no platform command: the icon of a beam stores nothing.

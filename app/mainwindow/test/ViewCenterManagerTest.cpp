@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 #include "app/extensions/ViewMenuPopupManipulator.h"
+#include "core/time/Angle.h"
 #include "pluginapi/WhatWasClicked.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "kelData/MemoryDataStore.h"
@@ -251,8 +252,8 @@ TEST_F(ViewCenterManagerTest, CenterOriginLooksAtTheReferenceOriginOrTheInitialV
   manager->centerOrigin();
   EXPECT_EQ(view()->getCameraTether(), nullptr) << "the tether is released";
   osgEarth::Viewpoint now = view()->getViewpoint();
-  EXPECT_NEAR(now.focalPoint()->y(), 0.5 * 57.29577951308232, 1e-9);
-  EXPECT_NEAR(now.focalPoint()->x(), -1.0 * 57.29577951308232, 1e-9);
+  EXPECT_NEAR(now.focalPoint()->y(), 0.5 * kelCore::RAD2DEG, 1e-9);
+  EXPECT_NEAR(now.focalPoint()->x(), -1.0 * kelCore::RAD2DEG, 1e-9);
   EXPECT_NEAR(now.focalPoint()->z(), 250.0, 1e-6);
   EXPECT_NEAR(now.heading()->as(osgEarth::Units::DEGREES), 30.0, 1e-9);
   EXPECT_NEAR(now.pitch()->as(osgEarth::Units::DEGREES), -45.0, 1e-9);

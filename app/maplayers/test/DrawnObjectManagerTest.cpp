@@ -5,6 +5,7 @@
 #include <osgEarth/LocalGeometryNode>
 #include <osgEarth/MapNode>
 #include "app/maplayers/DrawnObjectManager.h"
+#include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "kelVis/AnimatedLineNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -91,8 +92,8 @@ TEST_F(DrawnObjectManagerTest, CirclesLieOnTheGlobeInTheirLook)
   ASSERT_NE(nullptr, circle);
   EXPECT_EQ(0xFFFFFFFFu, circle->getNodeMask());
   EXPECT_EQ(scene->getMapNode(), circle->getMapNode());
-  EXPECT_DOUBLE_EQ(1.0 * 57.29577951308232, circle->getPosition().x());
-  EXPECT_DOUBLE_EQ(0.5 * 57.29577951308232, circle->getPosition().y());
+  EXPECT_DOUBLE_EQ(1.0 * kelCore::RAD2DEG, circle->getPosition().x());
+  EXPECT_DOUBLE_EQ(0.5 * kelCore::RAD2DEG, circle->getPosition().y());
   EXPECT_EQ(10.0, circle->getPosition().z());
   ASSERT_NE(nullptr, circle->getStyle().lineSymbol());
   EXPECT_EQ(osg::Vec4f(0.0f, 1.0f, 16 / 255.0f, 1.0f), circle->getStyle().lineSymbol()->strokeColor());

@@ -133,9 +133,9 @@ TEST(AngleStringsTest, ConvertsToRadiansOnRequest)
 {
   double angle = 0.0;
   EXPECT_EQ(0, getAngleFromDegreeString("90", true, angle));
-  EXPECT_EQ(90.0 * 0.017453292519943295, angle);
+  EXPECT_EQ(90.0 * kelCore::DEG2RAD, angle);
   EXPECT_EQ(0, getAngleFromDegreeString("45 30 S", true, angle));
-  EXPECT_EQ(-45.5 * 0.017453292519943295, angle);
+  EXPECT_EQ(-45.5 * kelCore::DEG2RAD, angle);
 }
 
 TEST(AngleStringsTest, FailsWithZeroWithoutAValidField)

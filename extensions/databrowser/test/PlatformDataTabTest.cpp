@@ -4,6 +4,7 @@
 #include <QTreeView>
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "extensions/databrowser/EntityDataGui.h"
@@ -20,7 +21,7 @@ using Orvane::DataBrowser::EntityDataGui;
 using Orvane::DataBrowser::PlatformDataTab;
 using Orvane::Dictionary::FieldDictionary;
 
-constexpr double DEG = M_PI / 180;
+constexpr double DEG = kelCore::DEG2RAD;
 /// The scenario's reference origin.
 constexpr double LAT0 = 43.5, LON0 = 7.25, ALT0 = 120.0;
 /// The stored positions (degrees, degrees, metres), oldest first.

@@ -10,6 +10,7 @@
 #include "core/geodesy/Units.h"
 #include "core/text/StringUtils.h"
 #include "core/text/TextFormatter.h"
+#include "core/time/Angle.h"
 #include "core/time/Clock.h"
 #include "core/time/Exception.h"
 #include "core/time/UnitContext.h"
@@ -34,7 +35,6 @@ namespace Orvane { namespace LabelContent {
 namespace {
 
 const kelCore::DegreeSymbolFormat DEGREES = kelCore::DEG_SYM_UTF8;
-const double RADIANS_TO_DEGREES = 57.29577951308232;
 
 /// The unit of a label preference's unit code; `fallback` for a code of another family.
 const kelCore::Units& unitsOf(int code, const kelCore::Units& fallback)
@@ -723,8 +723,8 @@ void EntityLabelCallback::convert_(uint64_t id, double time, const kelData::Labe
   if (prefs.applyheightaboveterrain() && elevation_)
   {
     osg::ref_ptr<const osgEarth::SpatialReference> wgs84 = osgEarth::SpatialReference::create("wgs84");
-    const osgEarth::GeoPoint point(wgs84.get(), target.position().y() * RADIANS_TO_DEGREES,
-      target.position().x() * RADIANS_TO_DEGREES, 0.0, osgEarth::ALTMODE_ABSOLUTE);
+    const osgEarth::GeoPoint point(wgs84.get(), target.position().y() * kelCore::RAD2DEG,
+      target.position().x() * kelCore::RAD2DEG, 0.0, osgEarth::ALTMODE_ABSOLUTE);
     double terrain = 0.0;
     if (elevation_->getElevation(point, terrain, 1e-5, nullptr, true))
       target.setPositionLLA(target.position().x(), target.position().y(), target.position().z() - terrain);

@@ -11,6 +11,7 @@ namespace Orvane::PrefsTool
 {
 
 /**
+ * The preferences tool's implementation of the interface Orvane::Extensions::PrefsSerialization.
  * Preference files: one PrefsMessage holding every entity's preferences with
  * the identity that finds the entity again in another load of the scenario,
  * or one OneEntityPrefs for a single entity. A load merges the stored

@@ -30,6 +30,7 @@ inline constexpr int DEFAULT_RULE_WEIGHT = 100;
 using CategoryValues = std::map<int, int>;
 
 /**
+ * The extension's implementation of the abstract kelData::PrefRule, base of its rule classes.
  * An entry of the rule list: a rule that sets preferences of the entities it
  * selects, or a comment kept in its place. Results of type int are 0 for
  * done or accepted, anything else for not done or rejected.

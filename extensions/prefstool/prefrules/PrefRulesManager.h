@@ -31,6 +31,7 @@ class PrefRule;
 class RuleItemModel;
 
 /**
+ * The extension's implementation of the interface kelData::PrefRulesManager.
  * The ordered preference rules over one data store. Rules apply in list
  * order, one transaction per entity, when the store reports a name or
  * category-data change of an entity, when a caller asks, and when rules are

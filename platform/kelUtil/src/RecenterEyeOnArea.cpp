@@ -4,6 +4,7 @@
 #include <cmath>
 #include <osg/ref_ptr>
 #include "core/geodesy/EarthConstants.h"
+#include "core/time/Angle.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 
@@ -14,7 +15,7 @@ namespace
 {
 
 /// Metres per degree of latitude on a sphere of the WGS-84 equatorial radius.
-constexpr double METRES_PER_DEGREE = kelCore::WGS_A * M_PI / 180.0;
+constexpr double METRES_PER_DEGREE = kelCore::WGS_A * kelCore::DEG2RAD;
 /// The range as a multiple of the extent's larger side, and its least value (m).
 constexpr double RANGE_FACTOR = 1.5;
 constexpr double MINIMUM_RANGE = 1000.0;
@@ -42,7 +43,7 @@ void RecenterEyeOnArea::centerOn(const std::vector<osgEarth::GeoExtent>& extents
     return;
   const double latitude = 0.5 * (area.south() + area.north());
   const double longitude = 0.5 * (area.west() + area.east());
-  const double width = area.width() * METRES_PER_DEGREE * std::cos(latitude * M_PI / 180.0);
+  const double width = area.width() * METRES_PER_DEGREE * std::cos(latitude * kelCore::DEG2RAD);
   const double height = area.height() * METRES_PER_DEGREE;
   const double range = std::max(MINIMUM_RANGE, RANGE_FACTOR * std::max(width, height));
   view->lookAt(latitude, longitude, 0.0, 0.0, -90.0, range, durationSeconds);

@@ -9,6 +9,7 @@
 #include <vector>
 #include <osg/Math>
 #include "core/extras/LUT2.h"
+#include "core/time/Angle.h"
 #include "kelRF/LUTProfileDataProvider.h"
 #include "kelRF/RFPropagationFacade.h"
 #include "kelRF/RFPropagationManager.h"
@@ -45,8 +46,8 @@ inline std::shared_ptr<kelRF::Profile> lossProfile(double bearing, double halfWi
     for (unsigned r = 0; r < unsigned(ranges[2]); ++r)
       (*table)(h, r) = static_cast<short>(std::lround(10.0 * loss(h, r)));
   auto profile = std::make_shared<kelRF::Profile>();
-  profile->setBearing(bearing * osg::PI / 180.0);
-  profile->setHalfBeamWidth(halfWidth * osg::PI / 180.0);
+  profile->setBearing(bearing * kelCore::DEG2RAD);
+  profile->setHalfBeamWidth(halfWidth * kelCore::DEG2RAD);
   profile->dataProvider().addProvider(
     std::make_shared<kelRF::LUTProfileDataProvider>(std::move(table), kelRF::THRESHOLD_LOSS, 0.1));
   return profile;

@@ -12,6 +12,7 @@
 #include <osg/Depth>
 #include <osg/NodeVisitor>
 #include "core/extras/LUT2.h"
+#include "core/time/Angle.h"
 #include "kelRF/LUTProfileDataProvider.h"
 #include "kelRF/OneWayPowerDataProvider.h"
 #include <osg/FrameStamp>
@@ -147,7 +148,7 @@ TEST_F(RFCoverageNodeTest, TheLayerLiesAtItsHeightAlongTheEarthAndFollowsTheBeam
   ASSERT_EQ(cells(), 20u);
   const auto& vertices = *static_cast<const osg::Vec3Array*>(node->getCells()->getVertexArray());
   // The first cell's corners: 2 km out at the western edge of the sector, 50 m up less the earth's fall.
-  const double west = -5.0 * osg::PI / 180.0, drop = 2000.0 * 2000.0 / (2.0 * 6378137.0);
+  const double west = -5.0 * kelCore::DEG2RAD, drop = 2000.0 * 2000.0 / (2.0 * 6378137.0);
   EXPECT_NEAR(vertices[0].x(), 2000.0 * std::sin(west), 1e-3);
   EXPECT_NEAR(vertices[0].y(), 2000.0 * std::cos(west), 1e-3);
   EXPECT_NEAR(vertices[0].z(), 50.0 - drop, 1e-3);
@@ -251,7 +252,7 @@ TEST_F(RFCoverageNodeTest, TheVolumeEnclosesTheCellsOfEachColour)
       const double range = std::hypot(corner.x(), corner.y()), drop = range * range / (2.0 * 6378137.0);
       EXPECT_GE(range, 2000.0 - 1e-3);
       EXPECT_LE(range, 3000.0 + 1e-3);
-      EXPECT_NEAR(std::atan2(corner.x(), corner.y()), 0.0, 5.0 * osg::PI / 180.0 + 1e-6);
+      EXPECT_NEAR(std::atan2(corner.x(), corner.y()), 0.0, 5.0 * kelCore::DEG2RAD + 1e-6);
       const double height = corner.z() + drop;
       EXPECT_TRUE(std::fabs(height) < 1e-3 || std::fabs(height - 100.0) < 1e-3) << height;
     }
@@ -364,7 +365,7 @@ TEST_F(RFCoverageNodeTest, PowersAreThoseAtTheStraightLineDistanceFromTheBeam)
   auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
   table->initialize(0.0, 20000.0, 10000.0, 3, 10000.0, 30000.0, 10000.0, 3);
   auto profile = std::make_shared<kelRF::Profile>();
-  profile->setHalfBeamWidth(5.0 * osg::PI / 180.0);
+  profile->setHalfBeamWidth(5.0 * kelCore::DEG2RAD);
   auto factor = std::make_shared<kelRF::LUTProfileDataProvider>(std::move(table), kelRF::THRESHOLD_PPF, 0.1);
   profile->dataProvider().addProvider(factor);
   profile->dataProvider().addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(factor, radar));

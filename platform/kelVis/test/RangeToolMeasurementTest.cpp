@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include "core/time/Angle.h"
 #include "kelVis/PlatformNode.h"
 #include "core/extras/DatumConvert.h"
 #include "core/geodesy/CalculateRelAng.h"
@@ -63,7 +64,10 @@ public:
   mutable kelRF::RFPropagationFacade facade;
 };
 
-Vec3 radians(double latDeg, double lonDeg, double alt) { return Vec3(latDeg * M_PI / 180.0, lonDeg * M_PI / 180.0, alt); }
+Vec3 radians(double latDeg, double lonDeg, double alt)
+{
+  return Vec3(latDeg * kelCore::DEG2RAD, lonDeg * kelCore::DEG2RAD, alt);
+}
 
 /// Two entity states and the range-tool state over them.
 struct StatePair
@@ -360,7 +364,7 @@ TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEn
   providers.addProvider(twoWay);
   providers.addProvider(std::make_shared<kelRF::SNRDataProvider>(twoWay, rf->facade.radarParams()));
   profile->setBearing(0.0);
-  profile->setHalfBeamWidth(5.0 * M_PI / 180.0);
+  profile->setHalfBeamWidth(5.0 * kelCore::DEG2RAD);
   ASSERT_EQ(rf->facade.setSlotData(profile), 0);
   scenario->setRFPropagationManager(rf);
 
@@ -457,7 +461,7 @@ TEST_F(RangeToolMeasurementTest, CrossSectionMeasurementsReadTheEndPlatformsTabl
   profile->dataProvider().addProvider(twoWay);
   profile->dataProvider().addProvider(std::make_shared<kelRF::SNRDataProvider>(twoWay, rf->facade.radarParams()));
   profile->setBearing(0.0);
-  profile->setHalfBeamWidth(5.0 * M_PI / 180.0);
+  profile->setHalfBeamWidth(5.0 * kelCore::DEG2RAD);
   ASSERT_EQ(rf->facade.setSlotData(profile), 0);
   scenario->setRFPropagationManager(rf);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <osg/Math>
 #include <osgEarth/StringUtils>
 #include <osgEarth/TileKey>
 
@@ -37,7 +38,7 @@ namespace {
 /// The latitude (degrees) of a place in the mercator tiling: 0 at the top, 1 at the bottom.
 double mercatorLatitude(double fromNorth)
 {
-  return std::atan(std::sinh(M_PI * (1.0 - 2.0 * fromNorth))) * 180.0 / M_PI;
+  return osg::RadiansToDegrees(std::atan(std::sinh(M_PI * (1.0 - 2.0 * fromNorth))));
 }
 
 }
@@ -70,7 +71,7 @@ bool Profile::tileCoordinates(unsigned lod, double lon, double lat, double& x, d
     y = (extent_.north() - lat) / extent_.height() * high;
     return true;
   }
-  const double radians = lat * M_PI / 180.0;
+  const double radians = osg::DegreesToRadians(lat);
   y = (1.0 - std::asinh(std::tan(radians)) / M_PI) / 2.0 * high;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <expat.h>
+#include <osg/Math>
 #include <osgEarth/StringUtils>
 #include "RemoteTiles.h"
 
@@ -188,8 +189,8 @@ bool TMS::TileMap::parse(const std::string& document, const std::string& locatio
     {
       for (int i = 0; i < 4; i += 2)
       {
-        box[i] = box[i] / MERCATOR_RADIUS * 180.0 / M_PI;
-        box[i + 1] = std::atan(std::sinh(box[i + 1] / MERCATOR_RADIUS)) * 180.0 / M_PI;
+        box[i] = osg::RadiansToDegrees(box[i] / MERCATOR_RADIUS);
+        box[i + 1] = osg::RadiansToDegrees(std::atan(std::sinh(box[i + 1] / MERCATOR_RADIUS)));
       }
     }
     const GeoExtent& whole = profile->getExtent();

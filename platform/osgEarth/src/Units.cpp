@@ -1,5 +1,7 @@
 #include <osgEarth/Units>
 
+#include <osg/Math>
+
 namespace osgEarth {
 
 // Factors to metres and to radians.
@@ -9,7 +11,7 @@ const Units Units::FEET("feet", "ft", Units::TYPE_LINEAR, 0.3048);
 const Units Units::YARDS("yards", "yd", Units::TYPE_LINEAR, 0.9144);
 const Units Units::MILES("miles", "mi", Units::TYPE_LINEAR, 1609.344);
 const Units Units::NAUTICAL_MILES("nautical miles", "nm", Units::TYPE_LINEAR, 1852.0);
-const Units Units::DEGREES("degrees", "deg", Units::TYPE_ANGULAR, 0.017453292519943295);
+const Units Units::DEGREES("degrees", "deg", Units::TYPE_ANGULAR, osg::DegreesToRadians(1.0));
 const Units Units::RADIANS("radians", "rad", Units::TYPE_ANGULAR, 1.0);
 
 double Units::convert(const Units& from, const Units& to, double value)

@@ -262,7 +262,7 @@ TEST_F(EarthManipulatorTest, AClickCentresOnThePointWhenSetTo)
   const double offNadir = std::atan(0.5 * std::tan(osg::DegreesToRadians(15.0)));
   const Viewpoint centred = manipulator->getViewpoint();
   EXPECT_GT(centred.focalPoint()->x(), 0.0);
-  EXPECT_NEAR(centred.focalPoint()->x() * osg::PI / 180.0 * 6378137.0, 1.0e6 * std::tan(offNadir), 3.0e3);
+  EXPECT_NEAR(osg::DegreesToRadians(centred.focalPoint()->x()) * 6378137.0, 1.0e6 * std::tan(offNadir), 3.0e3);
   EXPECT_NEAR(centred.focalPoint()->y(), 0.0, 1e-6);
   EXPECT_NEAR(centred.range()->as(Units::METERS), 1.0e6, 1e-3);
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include "core/geodesy/EarthConstants.h"
+#include "core/time/Angle.h"
 
 namespace SLAC
 {
@@ -54,7 +55,7 @@ inline constexpr double ASEC360 = 1296000.0;                 ///< arcseconds in 
 inline constexpr double RAD2SEC = 206264.80624709636;        ///< arcseconds per radian
 inline constexpr double PI = 3.14159265358979323846;
 inline constexpr double TWOPI = 2.0 * PI;
-inline constexpr double RAD2DEG = 180.0 / PI;
-inline constexpr double DEG2RAD = PI / 180.0;
+using kelCore::DEG2RAD;
+using kelCore::RAD2DEG;
 
 }

@@ -6,6 +6,7 @@
 #include "core/geodesy/CoordinateSystem.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
 #include "plugins/common/prefsdictionary/QtProtobuf.h"
 #include "utils/StringConversion.h"
@@ -16,8 +17,6 @@ namespace Orvane::Dictionary
 namespace
 {
 
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
-constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
 
 std::string utf8(const QVariant& value)
 {
@@ -199,13 +198,13 @@ bool DegreesToRuleString::isValidValueString(const std::string& text)
 std::string DegreesToRuleString::toString(const QVariant& value, const google::protobuf::Message*,
   const std::deque<int>&)
 {
-  return QString("%1").arg(value.toDouble() * RADIANS_TO_DEGREES).toStdString();
+  return QString("%1").arg(value.toDouble() * kelCore::RAD2DEG).toStdString();
 }
 
 QVariant DegreesToRuleString::fromString(const std::string& text, const google::protobuf::Message*,
   const std::deque<int>&)
 {
-  return QVariant(QVariant(QString::fromUtf8(text.c_str())).toDouble() * DEGREES_TO_RADIANS);
+  return QVariant(QVariant(QString::fromUtf8(text.c_str())).toDouble() * kelCore::DEG2RAD);
 }
 
 bool ColorToRuleString::isValidValueString(const std::string& text)

@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include "core/time/Angle.h"
 #include "core/time/OrdinalTimeFormatter.h"
 #include "utils/qt/QtUtils.h"
 
@@ -21,8 +22,6 @@ namespace Orvane::Dictionary
 namespace
 {
 
-constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 constexpr double KEEP_MAXIMUM_TOLERANCE = 1e-06;
 
 /// The degrees wrapped into [minimum, maximum); the maximum itself stays with `keepMaximum`.
@@ -129,7 +128,7 @@ RadiansPropertyManager::RadiansPropertyManager(double minimum, double maximum, b
 QString RadiansPropertyManager::valueText(const QtProperty* property) const
 {
   const double degrees =
-    wrappedDegrees(value(property).toDouble() * RADIANS_TO_DEGREES, minimum_, maximum_, keepMaximum_);
+    wrappedDegrees(value(property).toDouble() * kelCore::RAD2DEG, minimum_, maximum_, keepMaximum_);
   return QCoreApplication::translate("QtVariantPropertyManager", "%1 deg").arg(degrees);
 }
 
@@ -152,19 +151,19 @@ QWidget* RadiansToDegreesFactory::createLocalEditor(QtVariantPropertyManager* ma
   auto* spin = newSpinBox<QDoubleSpinBox>(parent, minimum_, maximum_);
   spin->setSuffix(tr(" deg"));
   spin->setDecimals(3);
-  spin->setValue(adjustValue_(manager->value(property).toDouble() * RADIANS_TO_DEGREES));
+  spin->setValue(adjustValue_(manager->value(property).toDouble() * kelCore::RAD2DEG));
   connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &RadiansToDegreesFactory::slotSetValue);
   return spin;
 }
 
 void RadiansToDegreesFactory::setWidgetValue(QWidget* editor, const QVariant& value)
 {
-  showInSpinBox<QDoubleSpinBox>(editor, adjustValue_(value.toDouble() * RADIANS_TO_DEGREES));
+  showInSpinBox<QDoubleSpinBox>(editor, adjustValue_(value.toDouble() * kelCore::RAD2DEG));
 }
 
 void RadiansToDegreesFactory::slotSetValue(double degrees)
 {
-  setManagerValues(degrees * DEGREES_TO_RADIANS);
+  setManagerValues(degrees * kelCore::DEG2RAD);
 }
 
 DiameterPropertyManager::DiameterPropertyManager(double minimum, double maximum, QObject* parent)

@@ -1,6 +1,7 @@
 #include "plugins/filereader/asi/PlatformOriOffset.h"
 
 #include "core/text/NumberUtils.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
@@ -26,10 +27,9 @@ void PlatformOriOffset::executeStage1(const std::vector<std::string_view>& token
   }
   if (getPlatform_(tokens[1], platformId_) == nullptr)
     return;
-  const double degrees = 0.017453292519943295;
-  offset.x *= degrees;
-  offset.y *= degrees;
-  offset.z *= degrees;
+  offset.x *= kelCore::DEG2RAD;
+  offset.y *= kelCore::DEG2RAD;
+  offset.z *= kelCore::DEG2RAD;
   offset_ = offset;
 }
 

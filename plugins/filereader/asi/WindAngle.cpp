@@ -1,6 +1,7 @@
 #include "plugins/filereader/asi/WindAngle.h"
 
 #include "core/text/NumberUtils.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 
@@ -22,7 +23,7 @@ void WindAngle::executeStage1(const std::vector<std::string_view>& tokens)
     setMessage(ZADezuri::NOTIFY_WARN, "Invalid value");
     return;
   }
-  angle_ *= 0.017453292519943295;
+  angle_ *= kelCore::DEG2RAD;
 }
 
 }

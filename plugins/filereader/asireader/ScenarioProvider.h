@@ -7,6 +7,7 @@ namespace AsiReader
 {
 
 /**
+ * The reader's implementation of the abstract AsiInterface::ScenarioProvider.
  * The scenario of a read into the host: it makes the reader-side entities
  * (which reach the host through the scenario's transfer), plain tables and
  * projectors, and sends the scenario's reference origin and tangent plane

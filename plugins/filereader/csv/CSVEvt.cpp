@@ -1,5 +1,6 @@
 #include "plugins/filereader/csv/CSVEvt.h"
 
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "utils/ScoreTime.h"
@@ -66,7 +67,7 @@ void CSVEvt::_AddECP(std::vector<std::string> tokens, CommonEventPart* common, i
   platform.xTp = CSVUnits::toDouble(tokens[11]) * CSVUnits::YARDS_TO_METRES;
   platform.yTp = CSVUnits::toDouble(tokens[12]) * CSVUnits::YARDS_TO_METRES;
   platform.zTp = CSVUnits::toDouble(tokens[13]) * CSVUnits::FEET_TO_METRES;
-  platform.course = CSVUnits::toDouble(tokens[14]) * CSVUnits::DEG_TO_RAD;
+  platform.course = CSVUnits::toDouble(tokens[14]) * kelCore::DEG2RAD;
   platform.speed = CSVUnits::toDouble(tokens[15]) * CSVUnits::KNOTS_TO_MPS;
   platform.callsign = tokens[16];
   common->serialNum = tokens[17];

@@ -1,5 +1,6 @@
 #include <iostream>
 #include "plugins/filereader/csv/CSVEvt.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 
 // The adders of the event kinds that read plain tokens. Each checks the token count first
@@ -32,7 +33,7 @@ void readPlatformBlock(const Tokens& tokens, size_t first, PlatData& platform)
   platform.xTp = CSVUnits::toDouble(tokens[first + 4]) * CSVUnits::YARDS_TO_METRES;
   platform.yTp = CSVUnits::toDouble(tokens[first + 5]) * CSVUnits::YARDS_TO_METRES;
   platform.zTp = CSVUnits::toDouble(tokens[first + 6]) * CSVUnits::FEET_TO_METRES;
-  platform.course = CSVUnits::toDouble(tokens[first + 7]) * CSVUnits::DEG_TO_RAD;
+  platform.course = CSVUnits::toDouble(tokens[first + 7]) * kelCore::DEG2RAD;
   platform.speed = CSVUnits::toDouble(tokens[first + 8]) * CSVUnits::KNOTS_TO_MPS;
   platform.callsign = tokens[first + 9];
 }

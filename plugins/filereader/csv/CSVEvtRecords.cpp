@@ -1,5 +1,6 @@
 #include "plugins/filereader/csv/CSVEvtRecords.h"
 
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 
 namespace
@@ -22,12 +23,12 @@ void dumpPlatforms(std::ostream& out, const PlatData& first, const PlatData& sec
 std::ostream& operator<<(std::ostream& out, const PlatData& record)
 {
   out << record.id;
-  dumpLine(out, "Lat      : ", record.lat * CSVUnits::RAD_TO_DEG);
-  dumpLine(out, "Lon      : ", record.lon * CSVUnits::RAD_TO_DEG);
+  dumpLine(out, "Lat      : ", record.lat * kelCore::RAD2DEG);
+  dumpLine(out, "Lon      : ", record.lon * kelCore::RAD2DEG);
   dumpLine(out, "XTp      : ", record.xTp);
   dumpLine(out, "YTp      : ", record.yTp);
   dumpLine(out, "ZTp      : ", record.zTp);
-  dumpLine(out, "Course   : ", record.course * CSVUnits::RAD_TO_DEG);
+  dumpLine(out, "Course   : ", record.course * kelCore::RAD2DEG);
   dumpLine(out, "Speed    : ", record.speed);
   dumpLine(out, "Callsign : ", record.callsign);
   return out;

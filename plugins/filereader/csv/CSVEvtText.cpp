@@ -1,6 +1,7 @@
 #include <cmath>
 #include <locale>
 #include "plugins/filereader/csv/CSVEvt.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 
 // The event texts that the published generic data of range events carry: "EVT=", the kind and one
@@ -43,8 +44,8 @@ void CSVEvt::appendPosition_(std::ostringstream& out, const std::string& tag, co
   // A latitude and longitude of 0 stand for a platform without position (a NaN counts as one).
   if (platform.lat == 0.0 || platform.lon == 0.0)
     return;
-  appendField_(out, tag + "LAT", platform.lat * CSVUnits::RAD_TO_DEG);
-  appendField_(out, tag + "LON", platform.lon * CSVUnits::RAD_TO_DEG);
+  appendField_(out, tag + "LAT", platform.lat * kelCore::RAD2DEG);
+  appendField_(out, tag + "LON", platform.lon * kelCore::RAD2DEG);
   appendField_(out, tag + "ALT", platform.zTp * CSVUnits::METRES_TO_FEET);
 }
 
@@ -146,8 +147,8 @@ std::string CSVEvt::eventText(const FixedPointEvent& record)
   const PlatData& platform = record.common.platform;
   appendField_(out, SCOREPLUGIN_TAG_ID, record.common.serialNum);
   appendField_(out, SCOREPLUGIN_TAG_CSO, platform.callsign);
-  appendField_(out, SCOREPLUGIN_TAG_LATITUDE, platform.lat * CSVUnits::RAD_TO_DEG);
-  appendField_(out, SCOREPLUGIN_TAG_LONGITUDE, platform.lon * CSVUnits::RAD_TO_DEG);
+  appendField_(out, SCOREPLUGIN_TAG_LATITUDE, platform.lat * kelCore::RAD2DEG);
+  appendField_(out, SCOREPLUGIN_TAG_LONGITUDE, platform.lon * kelCore::RAD2DEG);
   appendField_(out, SCOREPLUGIN_TAG_ALTITUDE, platform.zTp * CSVUnits::METRES_TO_FEET);
   return out.str();
 }

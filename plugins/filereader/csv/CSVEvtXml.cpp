@@ -1,5 +1,6 @@
 #include <iostream>
 #include "plugins/filereader/csv/CSVEvt.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "utils/TimeString.h"
 
@@ -25,12 +26,12 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 void CSVEvt::readXmlItem_(const std::string& section, bool withMotion, PlatData& platform) const
 {
-  platform.lat = CSVUnits::toDouble(extractXmlSection_(section, "lat")) * CSVUnits::DEG_TO_RAD;
-  platform.lon = CSVUnits::toDouble(extractXmlSection_(section, "lon")) * CSVUnits::DEG_TO_RAD;
+  platform.lat = CSVUnits::toDouble(extractXmlSection_(section, "lat")) * kelCore::DEG2RAD;
+  platform.lon = CSVUnits::toDouble(extractXmlSection_(section, "lon")) * kelCore::DEG2RAD;
   platform.zTp = CSVUnits::toDouble(extractXmlSection_(section, "alt")) * CSVUnits::FEET_TO_METRES;
   if (withMotion)
   {
-    platform.course = CSVUnits::toDouble(extractXmlSection_(section, "crs")) * CSVUnits::DEG_TO_RAD;
+    platform.course = CSVUnits::toDouble(extractXmlSection_(section, "crs")) * kelCore::DEG2RAD;
     platform.speed = CSVUnits::toDouble(extractXmlSection_(section, "spd")) * CSVUnits::KNOTS_TO_MPS;
   }
   platform.callsign = extractXmlSection_(section, "ident");

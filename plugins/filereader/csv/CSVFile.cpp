@@ -4,6 +4,7 @@
 #include <iostream>
 #include <unistd.h>
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/CSVPos.h"
@@ -126,8 +127,8 @@ void CSVFile::raiseLatestTime(double time)
 
 void CSVFile::setOrigin_()
 {
-  const double lat = originLat_ * CSVUnits::DEG_TO_RAD;
-  const double lon = originLon_ * CSVUnits::DEG_TO_RAD;
+  const double lat = originLat_ * kelCore::DEG2RAD;
+  const double lon = originLon_ * kelCore::DEG2RAD;
   scenario_->setLatLonAlt(lat, lon, originAlt_, false);
   converter_.setReferenceOrigin(lat, lon, originAlt_);
 }

@@ -86,12 +86,12 @@ const char* dataFormatValue(int dataFormat)
 
 double signedRadians(const std::string& degrees)
 {
-  return kelCore::angFix(CSVUnits::toDouble(degrees) * CSVUnits::DEG_TO_RAD, kelCore::EXTENTS_MINUS_PI_TO_PI);
+  return kelCore::angFix(CSVUnits::toDouble(degrees) * kelCore::DEG2RAD, kelCore::EXTENTS_MINUS_PI_TO_PI);
 }
 
 double azimuthRadians(const std::string& degrees)
 {
-  return kelCore::angFix(CSVUnits::toDouble(degrees) * CSVUnits::DEG_TO_RAD, kelCore::EXTENTS_ZERO_TO_TWO_PI);
+  return kelCore::angFix(CSVUnits::toDouble(degrees) * kelCore::DEG2RAD, kelCore::EXTENTS_ZERO_TO_TWO_PI);
 }
 
 }

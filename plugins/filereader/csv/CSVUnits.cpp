@@ -36,7 +36,7 @@ int32_t toTruncatedInt(const std::string& token)
 
 double toWrappedRadians(const std::string& degrees)
 {
-  return kelCore::angFix(toDouble(degrees) * DEG_TO_RAD, kelCore::EXTENTS_MINUS_PI_TO_PI);
+  return kelCore::angFix(toDouble(degrees) * kelCore::DEG2RAD, kelCore::EXTENTS_MINUS_PI_TO_PI);
 }
 
 double lineTime(const std::vector<std::string>& tokens, size_t first)

@@ -12,8 +12,6 @@
 namespace CSVUnits
 {
 
-inline constexpr double DEG_TO_RAD = 0.017453292519943295;
-inline constexpr double RAD_TO_DEG = 57.29577951308232;
 inline constexpr double YARDS_TO_METRES = 0.91439997;
 inline constexpr double FEET_TO_METRES = 0.30479999;
 inline constexpr double METRES_TO_FEET = 3.28084;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "core/time/Angle.h"
 #include "plugins/filereader/legacy/FrameMath.h"
 
 namespace
@@ -15,7 +16,6 @@ constexpr double NEWTON_TOLERANCE = 1e-6;
 constexpr double LARGEST_NEWTON_STEP = 0.3;
 constexpr double LARGEST_HYPERBOLIC_ARGUMENT = 88.0;
 constexpr double FEET_TO_METRES = 0.30479999;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 constexpr double EVENT_ECCENTRICITY_SQUARED = 0.006694377124708455;
 constexpr double EVENT_ONE_MINUS_E2 = 0.9933056228752916;
 constexpr double EVENT_ONE_MINUS_E2_SQUARED = 0.9866560604356709;
@@ -71,7 +71,7 @@ void Kepler::SetStateVec(double epochTime, const double* ecfState, double latitu
 
 void Kepler::EvtConst(double latitudeDegrees)
 {
-  const double phi = latitudeDegrees * DEGREES_TO_RADIANS;
+  const double phi = latitudeDegrees * kelCore::DEG2RAD;
   const double s = std::sin(phi);
   const double c = std::cos(phi);
   const double w = 1.0 - EVENT_ECCENTRICITY_SQUARED * s * s;

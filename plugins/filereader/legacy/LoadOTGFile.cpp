@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <vector>
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
@@ -116,7 +117,6 @@ struct CustomRendering
 
 /// The renderer and the table by which the uncertainty display knows an ellipse.
 constexpr char ELLIPSE_RENDERER[] = "Custom Ellipse";
-constexpr double RAD_TO_DEG = 57.29577951308232;
 
 /// Makes the ellipse rendering of a contact, hosted by its platform and registered with the scenario, which
 /// owns it; null when the scenario refuses it.
@@ -162,10 +162,10 @@ void addPositionUncertaintyData(ScenarioUD* scenario, PlatformUD* platform,
   }
   DataTableRowT row;
   row.time = time;
-  row.addCell(0, new DataTableCellTyped<double>(position[0] * RAD_TO_DEG));
-  row.addCell(1, new DataTableCellTyped<double>(position[1] * RAD_TO_DEG));
+  row.addCell(0, new DataTableCellTyped<double>(position[0] * kelCore::RAD2DEG));
+  row.addCell(1, new DataTableCellTyped<double>(position[1] * kelCore::RAD2DEG));
   row.addCell(2, new DataTableCellTyped<double>(position[2]));
-  row.addCell(3, new DataTableCellTyped<double>(ellipse.bearing * RAD_TO_DEG));
+  row.addCell(3, new DataTableCellTyped<double>(ellipse.bearing * kelCore::RAD2DEG));
   row.addCell(4, new DataTableCellTyped<int32_t>(0));
   row.addCell(5, new DataTableCellTyped<double>(ellipse.minorAxis));
   row.addCell(6, new DataTableCellTyped<double>(ellipse.majorAxis));

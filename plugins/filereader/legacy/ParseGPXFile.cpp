@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "core/time/Calendar.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/TrackData.h"
@@ -16,7 +17,6 @@
 namespace
 {
 
-constexpr double DEG_TO_RAD = 0.017453292519943295;
 
 /// A number as the C library reads one, in the "C" locale: the longest numeric prefix, 0 without one.
 double readNumber(const std::string& text)
@@ -80,8 +80,8 @@ void readTrackPoint(const XML::XmlTree& point, int currentYear, TrackData& track
     return;
   const XML::XmlTree* course = point.findChild("course");
   const XML::XmlTree* speed = point.findChild("speed");
-  track.addData(seconds, year, readNumber(*latitude) * DEG_TO_RAD, readNumber(*longitude) * DEG_TO_RAD,
-    readNumber(elevation->text()), course ? readNumber(course->text()) * DEG_TO_RAD : 0.0,
+  track.addData(seconds, year, readNumber(*latitude) * kelCore::DEG2RAD, readNumber(*longitude) * kelCore::DEG2RAD,
+    readNumber(elevation->text()), course ? readNumber(course->text()) * kelCore::DEG2RAD : 0.0,
     speed ? readNumber(speed->text()) : 0.0, course != nullptr, speed != nullptr);
 }
 
@@ -114,7 +114,7 @@ public:
     if (latitude == nullptr || longitude == nullptr)
       return;
     const XML::XmlTree* elevation = wpt->findChild("ele");
-    track_->addData(-1.0, year_, readNumber(*latitude) * DEG_TO_RAD, readNumber(*longitude) * DEG_TO_RAD,
+    track_->addData(-1.0, year_, readNumber(*latitude) * kelCore::DEG2RAD, readNumber(*longitude) * kelCore::DEG2RAD,
       elevation ? readNumber(elevation->text()) : 0.0, 0.0, 0.0, false, false);
     if (const XML::XmlTree* symbol = wpt->findChild("sym"))
       track_->setIconName(symbolIcon(symbol->text()));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include "core/extras/JulianDate.h"
+#include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
 #include "utils/CategoryNames.h"
@@ -31,7 +32,6 @@ const char* const SUNLIGHT_PATH_COLOR = "0xFF00FFFF";
 const char* const ECLIPSED_PATH_COLOR = "0xFF8F008F";
 const char* const SEPARATOR = " ";
 constexpr int ASI_FILE_VERSION = 24;
-constexpr double RAD2DEG = 57.29577951308232;
 
 /// Seconds from 1900-01-01 00:00 to 1 January 00:00 of the year.
 double yearStartFrom1900(int32_t year)
@@ -145,7 +145,8 @@ public:
       out_ << "start\npoints\npointsize 2\ndepthbuffer true\naltitudeUnits meters\nlinecolor hex " << newColor
            << "\n";
     }
-    out_ << "lla " << position[0] * RAD2DEG << " " << position[1] * RAD2DEG << " " << position[2] << "\n";
+    out_ << "lla " << position[0] * kelCore::RAD2DEG << " " << position[1] * kelCore::RAD2DEG << " " << position[2]
+         << "\n";
   }
 
   /// Closes the last block and reports the file on the standard output.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/orbit/sgp4ext.h"
 #include "utils/CLocale.h"
 
@@ -101,11 +102,10 @@ void twoline2rv(char* longstr1, char* longstr2, elsetrec& satrec)
   satrec.a = std::pow(satrec.no * tumin, -2.0 / 3.0);
   satrec.ndot = satrec.ndot / (XPDOTP * 1440.0);
   satrec.nddot = satrec.nddot / (XPDOTP * 1440.0 * 1440.0);
-  const double deg2rad = M_PI / 180.0;
-  satrec.inclo = satrec.inclo * deg2rad;
-  satrec.nodeo = satrec.nodeo * deg2rad;
-  satrec.argpo = satrec.argpo * deg2rad;
-  satrec.mo = satrec.mo * deg2rad;
+  satrec.inclo = satrec.inclo * kelCore::DEG2RAD;
+  satrec.nodeo = satrec.nodeo * kelCore::DEG2RAD;
+  satrec.argpo = satrec.argpo * kelCore::DEG2RAD;
+  satrec.mo = satrec.mo * kelCore::DEG2RAD;
   satrec.alta = satrec.a * (1.0 + satrec.ecco) - 1.0;
   satrec.altp = satrec.a * (1.0 - satrec.ecco) - 1.0;
 

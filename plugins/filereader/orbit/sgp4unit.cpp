@@ -999,7 +999,7 @@ double gstime(double jdut1)
   const double tut1 = (jdut1 - 2451545.0) / 36525.0;
   double temp = -6.2e-6 * tut1 * tut1 * tut1 + 0.093104 * tut1 * tut1
     + (876600.0 * 3600 + 8640184.812866) * tut1 + 67310.54841;
-  temp = std::fmod(temp * (M_PI / 180.0) / 240.0, TWO_PI);
+  temp = std::fmod(temp * kelCore::DEG2RAD / 240.0, TWO_PI);
   if (temp < 0.0)
     temp += TWO_PI;
   return temp;

@@ -56,7 +56,7 @@ int yearsSince1900(int twoDigits)
 /// check digit of the digits: 403000.00N7. A carry of the minutes raises the degrees to `maxDegrees` at most.
 std::string angleText(double angle, const char* degreesFormat, char positive, char negative, int maxDegrees)
 {
-  double degrees = kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI) * RAD_TO_DEG;
+  double degrees = kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI) * kelCore::RAD2DEG;
   char hemisphere = positive;
   if (degrees < 0.0)
   {
@@ -99,7 +99,7 @@ double angleOf(const std::string& body, size_t degreeDigits, double sign)
   return sign *
     (readInteger(textMid(body, 1, degreeDigits)) + readInteger(textMid(body, degreeDigits + 1, 2)) / 60.0 +
       secondsOf(body) / 3600.0) *
-    DEG_TO_RAD;
+    kelCore::DEG2RAD;
 }
 
 /// Metres of a height or depth text: hundreds of feet (ALT), kilometres, metres, feet or fathoms.

@@ -37,7 +37,7 @@ const FieldRule<OTHPosition> POSITION_FIELDS[] = {
 /// Degrees and whole minutes of an angle in radians, with the hemisphere letter, then the check digit.
 std::string angleText(double angle, const char* digitsFormat, char positive, char negative)
 {
-  const double degrees = kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI) * RAD_TO_DEG;
+  const double degrees = kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI) * kelCore::RAD2DEG;
   const double magnitude = std::fabs(degrees);
   const int whole = static_cast<int>(magnitude);
   const int minutes = static_cast<int>((magnitude - whole) * 60.0);

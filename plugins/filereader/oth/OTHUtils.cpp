@@ -48,7 +48,7 @@ bool contains(const std::string& text, const char* sought)
 /// Degrees, minutes and seconds of an angle text as the position fields give them, in radians.
 double angleOf(const std::string& degrees, const std::string& minutes, const std::string& seconds, double sign)
 {
-  return sign * (readNumber(degrees) + readNumber(minutes) / 60.0 + readNumber(seconds) / 3600.0) * DEG_TO_RAD;
+  return sign * (readNumber(degrees) + readNumber(minutes) / 60.0 + readNumber(seconds) / 3600.0) * kelCore::DEG2RAD;
 }
 
 /// The start of the next line of a folded set: a position above 0 where a run of "/" begins, at
@@ -165,13 +165,13 @@ void reportTimeFailure(const std::string& setName, const std::string& month, con
 
 std::string courseText(double course)
 {
-  return formatField(32, "%0.1fT", kelCore::angFix(course, kelCore::EXTENTS_ZERO_TO_TWO_PI) * RAD_TO_DEG);
+  return formatField(32, "%0.1fT", kelCore::angFix(course, kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG);
 }
 
 double courseOf(const std::string& field)
 {
   const std::vector<std::string> parts = tokens(field, "T");
-  return parts.empty() ? 0.0 : readNumber(parts.front()) * DEG_TO_RAD;
+  return parts.empty() ? 0.0 : readNumber(parts.front()) * kelCore::DEG2RAD;
 }
 
 void setSpeedText(double speed, const char* unit, std::string& field)
@@ -351,7 +351,7 @@ double getMajorAxisBearing(const std::string& bearing)
     return -1.0;
   if (!contains(bearing, "T"))
     return -2.0;
-  return readNumber(textBefore(trimmed(bearing), 'T')) * DEG_TO_RAD;
+  return readNumber(textBefore(trimmed(bearing), 'T')) * kelCore::DEG2RAD;
 }
 
 std::string formatMessageForNetwork(const std::string& text)

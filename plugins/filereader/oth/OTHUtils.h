@@ -29,10 +29,6 @@ namespace OthLib
 /// Month names in calendar order, index 0 (January) to 11.
 extern const char* const MONTHS[12];
 
-/// Degrees to radians, as the format converts them.
-inline constexpr double DEG_TO_RAD = 0.017453292519943295;
-/// Radians to degrees.
-inline constexpr double RAD_TO_DEG = 57.29577951308232;
 /// Feet to metres, as the format converts them.
 inline constexpr double FEET_TO_METRES = 0.30479999;
 /// Metres to feet, as altitudes are written.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
@@ -19,7 +20,6 @@
 namespace
 {
 
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 constexpr double YARDS_TO_METRES = 0.91439997;
 constexpr double VELOCITY_TO_METRES_PER_SECOND = 0.50797738;
 
@@ -243,8 +243,8 @@ bool PETFile::updatePlatformLocation(const std::vector<std::string>& fields, PET
   ScenarioUD* scenario, double timeOffset)
 {
   const auto field = [&fields](int64_t position) -> const std::string& { return fields[static_cast<size_t>(position)]; };
-  const double lla[3] = {readNumber(field(latColumn)) * DEGREES_TO_RADIANS,
-    readNumber(field(lonColumn)) * DEGREES_TO_RADIANS, readNumber(field(altColumn)) * YARDS_TO_METRES};
+  const double lla[3] = {readNumber(field(latColumn)) * kelCore::DEG2RAD,
+    readNumber(field(lonColumn)) * kelCore::DEG2RAD, readNumber(field(altColumn)) * YARDS_TO_METRES};
   const double time = readNumber(field(timeColumn));
   double velocity[3] = {0.0, 0.0, 0.0};
   double orientation[3] = {0.0, 0.0, 0.0};

@@ -5,13 +5,13 @@
 #include <locale>
 #include <sstream>
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 
 namespace
 {
 
-constexpr double ONE_DEGREE = 0.017453292519943295;
 constexpr double PI = 3.141592653589793;
 constexpr double TWO_PI = 6.283185307179586;
 constexpr double LIGHT_SPEED = 299702547.23582923;
@@ -103,7 +103,7 @@ void BeamHeaderUD::SetVBW(double radians)
       width = std::fmod(width, TWO_PI);
       if (std::fabs(width) < 1e-10)
       {
-        verticalBeamWidth = ONE_DEGREE;
+        verticalBeamWidth = kelCore::DEG2RAD;
         return;
       }
       if (width < 0.0)
@@ -112,12 +112,12 @@ void BeamHeaderUD::SetVBW(double radians)
     if (width > PI)
       width -= TWO_PI;
   }
-  verticalBeamWidth = std::fabs(width) < 1e-6 ? ONE_DEGREE : width;
+  verticalBeamWidth = std::fabs(width) < 1e-6 ? kelCore::DEG2RAD : width;
 }
 
 void BeamHeaderUD::SetVBWDeg(double degrees)
 {
-  SetVBW(degrees * ONE_DEGREE);
+  SetVBW(degrees * kelCore::DEG2RAD);
 }
 
 void BeamHeaderUD::SetHBW(double radians)
@@ -142,7 +142,7 @@ void BeamHeaderUD::SetHBWDeg(double degrees)
   if (degrees == 0.0 || std::floor(degrees) == 360.0)
     horizontalBeamWidth = TWO_PI;
   else
-    SetHBW(degrees * ONE_DEGREE);
+    SetHBW(degrees * kelCore::DEG2RAD);
 }
 
 int BeamHeaderUD::SetAntName(const std::string& name)

@@ -5,6 +5,7 @@
 #include <vector>
 #include "core/extras/AntennaStrings.h"
 #include "core/extras/PolarityType.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
 #include "utils/FilePathConversion.h"
@@ -86,8 +87,8 @@ public:
   double elevationOffset = 0.0;            ///< radians, added to every elevation the beam reports
   double rollOffset = 0.0;                 ///< radians, stored and written only
   bool missileOffset = false;
-  double verticalBeamWidth = 0.017453292519943295;
-  double horizontalBeamWidth = 0.017453292519943295;
+  double verticalBeamWidth = kelCore::DEG2RAD;
+  double horizontalBeamWidth = kelCore::DEG2RAD;
   std::vector<std::string> arepsFiles;
 
 private:

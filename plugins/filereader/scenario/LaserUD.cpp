@@ -4,6 +4,7 @@
 #include <locale>
 #include <ostream>
 #include <sstream>
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 #include "utils/datatables/SubDataTable.h"
@@ -113,7 +114,7 @@ private:
     {
       const bool degrees = attribute == ORIENTATION && format_->degreeAngles;
       if (getRowString(ids, row, text, sep, AsiInterface::ASI_DATATABLENULL, 11, 7, false, false, degrees,
-            57.29577951308232) != 0)
+            kelCore::RAD2DEG) != 0)
         return;
     }
     saveASIDataTableRow(KEYWORDS[attribute], *stream_, laserId_, row.time, text, format_->timeFormat,

@@ -279,7 +279,7 @@ bool LinearPlatMotionUD::cull(float toleranceDegrees)
 {
   if (states_.size() < 3)
     return false;
-  const double tolerance = magnitude(toleranceDegrees * 0.017453292519943295);
+  const double tolerance = magnitude(toleranceDegrees * kelCore::DEG2RAD);
   std::vector<double> removed;
   kelCore::Vec3 anchor = ecef(*states_.begin()->second);
   auto last = std::prev(states_.end());

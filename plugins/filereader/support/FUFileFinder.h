@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
 #include "plugins/filereader/support/FileFinderSupport.h"
 #include "plugins/filereader/support/FileSearch.h"
+#include "utils/FileFinderCore.h"
 
 /// Locates a file that a scenario names. Given the name as written (it may hold directories) and the
 /// directory of the scenario, it returns the absolute path of a readable file, or "". It tries, in
 /// order: the name as it stands, the bare name next to the scenario, the temporary search roots,
 /// the cache of earlier finds, the permanent search roots, and last the scenario's directory, which
 /// then becomes a temporary root. Walks match the bare file name only; only walks of the permanent
-/// roots fill the cache, which can be saved to and loaded from an XML file. Single-threaded.
+/// roots fill the cache, which can be saved to and loaded from an XML file. The search is that of
+/// UTILS::FileFinderCore, in the trees of FileSearch. Single-threaded.
 class FUFileFinder
 {
 public:
@@ -39,15 +40,15 @@ public:
   void ResetSearchPath(const std::string& path);
   /// A new depth makes every root forget its listing and empties the cache.
   void SetMaximumDepth(uint32_t depth);
-  uint32_t GetMaximumDepth() const { return maximumDepth_; }
+  uint32_t GetMaximumDepth() const;
   /// Follows the walks through `callback` (not owned); null removes it.
-  void installCallback(Callback* callback) { callback_ = callback; }
+  void installCallback(Callback* callback);
   /// Bare file names to the locations that walks of the permanent roots found.
-  const std::map<std::string, std::string>& fileCache() const { return fileCache_; }
+  const std::map<std::string, std::string>& fileCache() const;
   /// Empties the cache; marks it modified when it held entries.
   void clearFileCache();
   /// True when the cache changed since construction or the last load.
-  bool cacheModified() const { return cacheModified_; }
+  bool cacheModified() const;
 
   /// The absolute path of `name`, searched as above from the scenario `directory`; "" when not found
   /// (with a line on the standard error stream when `verbose`).
@@ -62,25 +63,6 @@ public:
   int loadFileCache(const std::string& path);
 
 private:
-  /// The trimmed name with '/' separators and its last component.
-  static void formatForSearch_(const std::string& name, std::string& formatted, std::string& baseName);
-  static bool isReadableFile_(const std::string& path);
-  std::string findAsIs_(const std::string& formatted) const;
-  std::string findRelative_(const std::string& baseName, const std::string& directory) const;
-  std::string findInSystemCache_(const std::string& baseName);
-  std::string findOnDisk_(const std::string& baseName);
-  std::string findInProvidedSearchPath_(const std::string& baseName, const std::string& directory);
-  void writeFileCache_(std::ostream& out) const;
-
-  std::vector<std::string> skipPaths_;
-  std::vector<std::string> searchPaths_;
-  std::string filePatterns_;
-  bool caseInsensitive_ = false;
-  bool searchHidden_ = false;
-  FileSearch searchTree_;
-  FileSearch temporaryTree_;
-  uint32_t maximumDepth_;
-  std::map<std::string, std::string> fileCache_;
-  bool cacheModified_ = false;
-  Callback* callback_ = nullptr;
+  FUFileFinderCallbackForwarder callbackForwarder_;
+  UTILS::FileFinderCore core_;
 };

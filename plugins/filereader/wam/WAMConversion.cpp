@@ -7,6 +7,7 @@
 #include "core/geodesy/Geodesy.h"
 #include "core/geodesy/Vec3.h"
 #include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "core/time/TimeStamp.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
@@ -21,7 +22,6 @@ namespace
 
 constexpr double KNOTS_TO_METRES_PER_SECOND = 0.51444444;
 constexpr double FEET_TO_METRES = 0.30479999;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 
 /// Sources whose points are screened or whose motion is derived in their own way.
 enum class SourceClass
@@ -253,7 +253,7 @@ public:
     for (const auto& point : wamPlatform->points)
     {
       const double time = scenarioTime(*scenario_, point->year, point->time);
-      const kelCore::Vec3 position(point->latitude * DEGREES_TO_RADIANS, point->longitude * DEGREES_TO_RADIANS,
+      const kelCore::Vec3 position(point->latitude * kelCore::DEG2RAD, point->longitude * kelCore::DEG2RAD,
         point->altitude * FEET_TO_METRES);
       uint64_t* drop = screen_(*point, time, position, *wamPlatform, source, state);
       if (drop != nullptr)
@@ -306,8 +306,8 @@ private:
     const WAMLib::WAMPlatform* wamPlatform, TrackState& state)
   {
     const double lla[3] = {position.x(), position.y(), position.z()};
-    const double orientation[3] = {point.heading * DEGREES_TO_RADIANS, point.pitch * DEGREES_TO_RADIANS,
-      point.roll * DEGREES_TO_RADIANS};
+    const double orientation[3] = {point.heading * kelCore::DEG2RAD, point.pitch * kelCore::DEG2RAD,
+      point.roll * kelCore::DEG2RAD};
     kelCore::Vec3 velocity;
     kelCore::calculateVelocity(point.speed * KNOTS_TO_METRES_PER_SECOND, orientation[0], orientation[1], velocity);
     const double velocityValues[3] = {velocity.x(), velocity.y(), velocity.z()};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -26,8 +27,6 @@ namespace
 
 /// Tables whose names begin with this are the host's own and never exported.
 const std::string INTERNAL_TABLE_PREFIX = "__Internal_";
-const double DEGREES_PER_RADIAN = 57.29577951308232;
-const double RADIANS_PER_DEGREE = 0.017453292519943295;
 
 /// Writes each row of a table walk through the format.
 class TableRowFunctorWriter : public PerDataTableRowFunctor
@@ -206,7 +205,7 @@ AsiWriter::Points AsiWriter::platformPoints_(uint64_t platformId, DOVeri::PICoor
   PUGetDataPoints::platform(platformId, start_(), end_(), fetched, requestFrame(DOVeri::PI_COORDSYS_ECEF));
   if (fetched.empty())
     return points;
-  PUCullAngleDecimation cull(std::fabs(preferences_.cullAngle() * RADIANS_PER_DEGREE), true);
+  PUCullAngleDecimation cull(std::fabs(preferences_.cullAngle() * kelCore::DEG2RAD), true);
   Points kept;
   if (cull.execute(fetched, kept) == 0 && !kept.empty())
     points = pointsToCoordSys_(kept, DOVeri::PI_COORDSYS_ECEF, system);
@@ -418,7 +417,7 @@ void AsiWriter::writeProjector_(uint64_t hostId, uint64_t projectorId)
     DOVeri::getProjectorInterpolateFov(projectorId));
   writeStates_(DOVeri::PI_OBJECT_PROJECTOR, projectorId);
   for (const DOVeri::PIProjectorPoint& point : points)
-    format_->writeProjectorData(projectorId, point.time, point.fov * DEGREES_PER_RADIAN);
+    format_->writeProjectorData(projectorId, point.time, point.fov * kelCore::RAD2DEG);
   writeOwnedData_(projectorId);
 }
 

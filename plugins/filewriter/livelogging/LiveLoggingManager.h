@@ -19,6 +19,8 @@ class LiveLoggingDialog;
 struct LiveLoggingData;
 
 /**
+ * The plug-in's own controller of live logging (the host's PIServer::LiveLoggingManager is only the
+ * host's client of the live-logging service).
  * Live logging in the 10-series main program: the settings from the command line and the plug-in registry
  * (saved again when the manager goes), the actions "Toggle Live Logging" and "Restart Live Logging", the
  * automatic start when the host goes live, and the live-logging dialog. Runs are started and stopped through

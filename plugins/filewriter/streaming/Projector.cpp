@@ -1,5 +1,6 @@
 #include <vector>
 #include "pluginapi/DOVeriEntities.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "plugins/filewriter/streaming/Delay.h"
 #include "plugins/filewriter/streaming/Projector.h"
@@ -9,7 +10,6 @@ namespace FileWriterLib
 
 namespace
 {
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 }
 
 Projector::Projector(FileFormat& format, unsigned long id, Entity& host, const std::string& name)
@@ -26,7 +26,7 @@ Projector::Projector(FileFormat& format, unsigned long id, Entity& host, const s
   std::vector<DOVeri::PIProjectorPoint> stored;
   DOVeri::getDataPoints(id, 0.0, now, &stored);
   if (!stored.empty() && !ignoringTopLevelHost())
-    addPoint_(DOVeri::PIProjectorPoint(now, stored.back().fov * DEGREES_PER_RADIAN));
+    addPoint_(DOVeri::PIProjectorPoint(now, stored.back().fov * kelCore::RAD2DEG));
 }
 
 void Projector::addData(const DOVeri::PIProjectorPoint& point)

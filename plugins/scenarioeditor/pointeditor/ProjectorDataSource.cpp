@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriClock.h"
 
 namespace QtSep
@@ -97,7 +98,7 @@ bool ProjectorDataSource::write_(const std::vector<Entry>& entries) const
   {
     // The host takes the field of view in degrees, and answers 1 when it took it.
     if (entry.hasFov)
-      accepted = DOVeri::addProjectorFOV(uniqueId_, entry.time, entry.fov * 180.0 / M_PI) == 1 && accepted;
+      accepted = DOVeri::addProjectorFOV(uniqueId_, entry.time, entry.fov * kelCore::RAD2DEG) == 1 && accepted;
     if (entry.hasState)
       DOVeri::setStatus(uniqueId_, entry.state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, entry.time);
   }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include "core/time/Angle.h"
 #include "core/time/Calendar.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTypes.h"
@@ -23,8 +24,6 @@ namespace QtSep
 namespace
 {
 
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
-constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
 constexpr uint32_t DEFAULT_CLASSIFICATION_COLOR = 0x00FF00FF;
 
 }
@@ -38,8 +37,8 @@ void ScenarioPropertiesDialog::makeField_(Field& field, const char* name, const 
   field.box->setRange(minimum, maximum);
   field.box->setSuffix(suffix);
   field.box->setAlignment(Qt::AlignRight);
-  field.scale = angle ? DEGREES_PER_RADIAN : 1.0;
-  field.inverse = angle ? RADIANS_PER_DEGREE : 1.0;
+  field.scale = angle ? kelCore::RAD2DEG : 1.0;
+  field.inverse = angle ? kelCore::DEG2RAD : 1.0;
 }
 
 void ScenarioPropertiesDialog::load_(Field& field, double stored)

@@ -7,6 +7,7 @@
 #include <limits>
 #include "core/geodesy/Geodesy.h"
 #include "core/text/FileUtils.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/GenericDataKeys.h"
@@ -32,7 +33,6 @@ const char X_OFFSET_KEY[] = "GOG Export X Offset";
 const char TRACK_COLOR_KEY[] = "GOG Export Use Track Color";
 const char DEPTH_BUFFER_KEY[] = "GOG Export Use Depth Buffer";
 
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr double FEET_PER_METRE = 3.28084;
 constexpr double YARDS_PER_METRE = 1.0936133342174104;
 
@@ -237,7 +237,7 @@ void GogExportAction::exportToGog_(std::ostream& out, uint64_t id, int colorNumb
     {
     case GogExportDialog::LL_GROUND_RANGE:
     case GogExportDialog::LLA_TRAJECTORY:
-      last.set(p.x * DEGREES_PER_RADIAN + xOffset, p.y * DEGREES_PER_RADIAN + xOffset, p.z * FEET_PER_METRE);
+      last.set(p.x * kelCore::RAD2DEG + xOffset, p.y * kelCore::RAD2DEG + xOffset, p.z * FEET_PER_METRE);
       break;
     case GogExportDialog::ALTITUDE_VS_TIME:
       last.set(point.time + xOffset, p.z * YARDS_PER_METRE, 0.0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 
 namespace
@@ -73,8 +74,8 @@ TEST_F(ChildPointsTest, GateWidthsAndHeightsAreCheckedAndNegativeOnesStandForThe
     {6.2831853, 1.0, 0, 2 * M_PI, 1.0, {}, {}},
     {6.3, 1.0, 1, 0, 0, {"addDataPoint(): invalid gate width, > 360 deg\n"}, {}},
     {6.3, 3.2, 1, 0, 0, {"addDataPoint(): invalid gate height value, > 180 deg\n"}, {}},
-    {-1.0, 1.0, 0, -0.017453292519943295, 1.0, {}, {}},
-    {-5.0, -2.0, 0, -0.017453292519943295, -0.017453292519943295, {},
+    {-1.0, 1.0, 0, -kelCore::DEG2RAD, 1.0, {}, {}},
+    {-5.0, -2.0, 0, -kelCore::DEG2RAD, -kelCore::DEG2RAD, {},
      {"addDataPoint(): gate width is less than 0 deg, converting to -1 deg for consistency, will use parent beam "
       "width.\n",
       "addDataPoint(): gate height is less than 0 deg, converting to -1 deg for consistency, will use parent beam "

@@ -7,6 +7,7 @@
 #include <osg/Image>
 #include <osg/MatrixTransform>
 #include <osgEarth/Viewpoint>
+#include "core/time/Angle.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/EyePosition.h"
@@ -23,7 +24,7 @@
 namespace
 {
 
-constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
+constexpr double DEGREES_PER_RADIAN = kelCore::RAD2DEG;
 
 class HostServicesTest : public ::testing::Test, public PIServerTest::DataApiFixture
 {

@@ -126,7 +126,7 @@ TEST(AsiPlatformLinesTest, DataLinesAreTheFieldTextsOfTheirValues)
     field.erase(field.find_last_not_of('0') + 1);
     return field + ",";
   };
-  const auto degrees = [&number](double radians) { return number(radians * 57.29577951308232); };
+  const auto degrees = [&number](double radians) { return number(radians * kelCore::RAD2DEG); };
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> angle(-3.2, 3.2);
   std::uniform_real_distribution<double> size(-1e7, 1e7);

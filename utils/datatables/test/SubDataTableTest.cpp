@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/SubDataTable.h"
 #include "utils/datatables/TimeIndexDBContainer.h"
@@ -245,7 +246,7 @@ TEST(SubDataTable, LinearInterpolationNeverExtrapolates)
 TEST(SubDataTable, AngleInterpolationGoesTheShortWayInTheColumnsUnit)
 {
   const SubDataTable::AngleInterpolate angle;
-  EXPECT_NEAR(0.0, angle.interpolate(nullptr, 350 * M_PI / 180, 10 * M_PI / 180, 0.0, 0.5, 1.0), 1e-12);
+  EXPECT_NEAR(0.0, angle.interpolate(nullptr, 350 * kelCore::DEG2RAD, 10 * kelCore::DEG2RAD, 0.0, 0.5, 1.0), 1e-12);
   DataColumn degrees(0, "heading", 0, 0, UTILS::VT_FLOAT64);
   degrees.setUnitType(UTILS::CU_DEGREES);
   EXPECT_NEAR(355.0, angle.interpolate(&degrees, 350.0, 10.0, 0.0, 0.25, 1.0), 1e-9);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "core/extras/MagneticDatumConvert.h"
 #include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 #include "core/time/Seconds.h"
 #include "core/time/TimeStamp.h"
 #include "utils/qt/DatumConvert.h"
@@ -14,7 +15,7 @@
 namespace
 {
 
-constexpr double DEG = 3.141592653589793 / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 
 const kelCore::TimeStamp YEAR_2000(2000, kelCore::Seconds(86400.0));
 

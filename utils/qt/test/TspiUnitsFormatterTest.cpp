@@ -2,6 +2,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 #include "core/time/Seconds.h"
 #include "core/time/TimeFormatterRegistry.h"
 #include "core/time/TimeStamp.h"
@@ -14,7 +15,7 @@ namespace
 {
 
 constexpr double PI = 3.141592653589793;
-constexpr double DEG = PI / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 
 /// The settings a test chooses.
 struct Provider : public UTILS::TspiUnitsProvider

@@ -6,6 +6,7 @@
 #include <chrono>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "app/adapter/test/gl/PictureSize.h"
+#include "core/time/Angle.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "testing/DefaultMapWindow.h"
@@ -16,7 +17,7 @@ namespace {
 
 using AdapterTest::kHeight;
 using AdapterTest::kWidth;
-constexpr double DEG = M_PI / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 
 class MapLayerPictureTest : public AdapterTest::AdapterFixture
 {

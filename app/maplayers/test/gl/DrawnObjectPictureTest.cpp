@@ -9,6 +9,7 @@
 #include <osgEarth/LocalGeometryNode>
 #include "app/maplayers/DrawnObjectManager.h"
 #include "app/maplayers/test/gl/PictureSize.h"
+#include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
@@ -26,7 +27,7 @@ using namespace Orvane::Plugin;
 
 using MapLayersTest::kHeight;
 using MapLayersTest::kWidth;
-constexpr double DEG2RAD = 0.017453292519943295;
+using kelCore::DEG2RAD;
 
 class DrawnObjectPictureTest : public testing::Test
 {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SetPreferenceCommand.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
@@ -126,7 +127,7 @@ TEST_F(SetPreferenceTest, AnglesAreShownInDegreesAndSetInRadiansAsStored)
   EXPECT_EQ(-pi, roll->value().toDouble());
   EXPECT_EQ("-180 deg", roll->valueText());
 
-  const double typed = 123.456 * 0.017453292519943295;
+  const double typed = 123.456 * kelCore::DEG2RAD;
   roll->setValue(typed);
   EXPECT_EQ(typed, platformPrefs(first).orientationoffset().roll());
   EXPECT_EQ(typed, platformPrefs(second).orientationoffset().roll());

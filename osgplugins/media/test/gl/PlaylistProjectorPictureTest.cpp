@@ -16,6 +16,7 @@
 #include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 #include "core/time/ClockImpl.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/Registry.h"
@@ -149,7 +150,7 @@ protected:
   /// How many of the 7 × 7 pixels where the point east of the ground's centre shows have the colour.
   int pixelsAt(double east, uint32_t rgba) const
   {
-    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * osg::PI / 180.0;
+    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * kelCore::DEG2RAD;
     const osg::Vec3d world = StoreBuilder::ecef(0.0, east / metresPerDegree, GROUND_ALTITUDE);
     const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
     const int x = int(window.x()), y = int(window.y());

@@ -14,6 +14,7 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/VirtualProgram>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -167,7 +168,7 @@ protected:
   /// Where the point (east and north of the model's centre, metres, at an altitude) shows in the picture.
   osg::Vec3d windowAt(const osg::Vec3d& point) const
   {
-    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * osg::PI / 180.0;
+    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * kelCore::DEG2RAD;
     const osg::Vec3d world = StoreBuilder::ecef(point.y() / metresPerDegree, point.x() / metresPerDegree, point.z());
     return kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
   }

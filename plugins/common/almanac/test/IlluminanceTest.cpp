@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/common/almanac/Illuminance.h"
 
 using namespace SLAC;
@@ -39,7 +40,7 @@ TEST(IlluminanceTest, PhaseAngleAndIlluminatedFraction)
   // The Sun 389 times as far as the Moon: full at elongation 180, new at 0, nearly quarter at 90.
   EXPECT_NEAR(0.0, phase_angle(389.0, 1.0, 180.0), 1e-12);
   EXPECT_NEAR(180.0, phase_angle(389.0, 1.0, 0.0), 1e-12);
-  EXPECT_NEAR(90.0 - std::atan(1.0 / 389.0) * 180.0 / M_PI, phase_angle(389.0, 1.0, 90.0), 1e-9);
+  EXPECT_NEAR(90.0 - std::atan(1.0 / 389.0) * kelCore::RAD2DEG, phase_angle(389.0, 1.0, 90.0), 1e-9);
 }
 
 namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
 #include "plugins/common/prefsdictionary/ToRuleString.h"
 #include "kelData/kelData.pb.h"
@@ -188,13 +189,13 @@ TEST(ToRuleStringTest, DegreesConverterWritesDegreesOfRadians)
     EXPECT_FALSE(degrees.isValidValueString(text)) << text;
   EXPECT_EQ(3.141592653589793, degrees.fromString("180", nullptr, NO_STACK).toDouble());
   EXPECT_EQ(QVariant::Double, degrees.fromString("180", nullptr, NO_STACK).type());
-  EXPECT_NEAR(720 * 0.017453292519943295, degrees.fromString("720", nullptr, NO_STACK).toDouble(), 1e-12);
+  EXPECT_NEAR(720 * kelCore::DEG2RAD, degrees.fromString("720", nullptr, NO_STACK).toDouble(), 1e-12);
   EXPECT_EQ(0.0, degrees.fromString("abc", nullptr, NO_STACK).toDouble());
   EXPECT_EQ("180", degrees.toString(QVariant(3.141592653589793), nullptr, NO_STACK));
   EXPECT_EQ("45", degrees.toString(QVariant(0.7853981633974483), nullptr, NO_STACK));
   EXPECT_EQ("57.2958", degrees.toString(QVariant(1.0), nullptr, NO_STACK));
   EXPECT_EQ("28.6479", degrees.toString(QVariant(0.5), nullptr, NO_STACK));
-  EXPECT_EQ("1e+10", degrees.toString(QVariant(1e10 * 0.017453292519943295), nullptr, NO_STACK));
+  EXPECT_EQ("1e+10", degrees.toString(QVariant(1e10 * kelCore::DEG2RAD), nullptr, NO_STACK));
 }
 
 TEST(ToRuleStringTest, ColorConverterWritesTheBytesReversed)

@@ -14,6 +14,7 @@
 #include <QTreeWidgetItemIterator>
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "kelData/kelData.pb.h"
 #include "plugins/common/prefsdictionary/FieldAdapter.h"
 #include "plugins/common/prefsdictionary/VariableToString.h"
@@ -31,7 +32,7 @@ namespace
 namespace D = Orvane::Dictionary;
 using fieldGuiTest::RecordingListener;
 
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+constexpr double DEGREES_TO_RADIANS = kelCore::DEG2RAD;
 const double PI = std::acos(-1.0);
 
 /// A shown preference tree; each field gets its property from the kind given, under the group "Group".

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/BaseParser.h"
 #include "plugins/filereader/engine/test/RecordingMessages.h"
 
@@ -150,8 +151,8 @@ TEST(BaseParserAngles, FoldsDegreesIntoRange)
     {BaseParser::ZERO_TO_TWO_PI, "-90", 1.5 * PI},
     // Angles in range already stay as they are.
     {BaseParser::ZERO_TO_TWO_PI, "0", 0.0},
-    {BaseParser::ZERO_TO_TWO_PI, "359.5", 359.5 * 0.017453292519943295},
-    {BaseParser::MINUS_PI_TO_PI, "-179.5", -179.5 * 0.017453292519943295},
+    {BaseParser::ZERO_TO_TWO_PI, "359.5", 359.5 * kelCore::DEG2RAD},
+    {BaseParser::MINUS_PI_TO_PI, "-179.5", -179.5 * kelCore::DEG2RAD},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "360", TWO_PI},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "0", TWO_PI},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "-360", TWO_PI},
@@ -161,7 +162,7 @@ TEST(BaseParserAngles, FoldsDegreesIntoRange)
     {BaseParser::MINUS_PI_TO_PI, "-180", -PI},
     {BaseParser::MINUS_PI_TO_PI, "540", PI},
     {BaseParser::NO_FIX, "720", 4 * PI},
-    {BaseParser::NO_FIX, "+5", 5 * 0.017453292519943295},
+    {BaseParser::NO_FIX, "+5", 5 * kelCore::DEG2RAD},
   };
   Probe probe("K");
   for (const AngleCase& c : cases)
@@ -234,9 +235,9 @@ TEST_F(BaseParserTest, MagneticVariance)
   EXPECT_EQ(frame.magneticVariance, DOVeri::PI_MAGVAR_TRUE);
   EXPECT_FALSE(probe.setMagneticVariance_("-10.5", frame));
   EXPECT_EQ(frame.magneticVariance, DOVeri::PI_MAGVAR_USER);
-  EXPECT_NEAR(frame.userMagVarValue, -10.5 * 0.017453292519943295, 1e-15);
+  EXPECT_NEAR(frame.userMagVarValue, -10.5 * kelCore::DEG2RAD, 1e-15);
   EXPECT_FALSE(probe.setMagneticVariance_("10 30W", frame));
-  EXPECT_NEAR(frame.userMagVarValue, -10.5 * 0.017453292519943295, 1e-15);
+  EXPECT_NEAR(frame.userMagVarValue, -10.5 * kelCore::DEG2RAD, 1e-15);
   EXPECT_TRUE(probe.setMagneticVariance_("north", frame));
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Line 7 RefLat: Unknown argument"});
 }

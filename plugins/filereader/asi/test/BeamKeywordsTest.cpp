@@ -69,7 +69,7 @@ TEST(BeamKeywords, HeaderLines)
   EXPECT_EQ(h.beam().name(), "search beam");
   EXPECT_EQ(h.header().description, "search beam");
   h.expectMessages<VertBW>({{"VertBW 7 0", "Invalid vertical beam width, setting to 1"}});
-  EXPECT_EQ(h.header().verticalBeamWidth, 0.017453292519943295);
+  EXPECT_EQ(h.header().verticalBeamWidth, kelCore::DEG2RAD);
   h.expectMessages<HorzBW>({{"HorzBW 7 0.0000001", "Invalid horizontal beam width, setting to 360"}});
   EXPECT_EQ(h.header().horizontalBeamWidth, 6.283185307179586);
   h.expectMessages<VertBW>({{"VertBW 7 -5", ""}, {"VertBW 7 wide", "Invalid vertical beam width"}});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/time/Angle.h"
 #include "plugins/filereader/legacy/FrameMath.h"
 #include "plugins/filereader/legacy/Kepler.h"
 #include "testing/StreamCapture.h"
@@ -130,7 +131,7 @@ TEST(KeplerTest, CircularOrbitTurnsAtTheMeanMotion)
 TEST(KeplerTest, BallisticArcRisesAndFallsAndRunsBackwardsBeforeItsEpoch)
 {
   // Launched from the ground at 35 degrees north, 5000 ft/s up and 8000 ft/s north (earth-fixed).
-  const double latitude = 35.0 * 0.017453292519943295;
+  const double latitude = 35.0 * kelCore::DEG2RAD;
   const double longitude = 0.6;
   double ground[3] = {0.0, longitude, latitude};
   double ecf[6];

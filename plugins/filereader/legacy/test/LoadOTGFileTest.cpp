@@ -419,8 +419,8 @@ TEST(LoadOTGFileTest, EllipsesBecomeRowsOfTheContactsEllipseRendering)
   {
     const std::vector<double>& row = rows.rows[i];
     EXPECT_DOUBLE_EQ(100.0 * (i + 1), row[0]);
-    EXPECT_DOUBLE_EQ(track[i]->lla()[0] * 57.29577951308232, row[1]);
-    EXPECT_DOUBLE_EQ(track[i]->lla()[1] * 57.29577951308232, row[2]);
+    EXPECT_DOUBLE_EQ(track[i]->lla()[0] * kelCore::RAD2DEG, row[1]);
+    EXPECT_DOUBLE_EQ(track[i]->lla()[1] * kelCore::RAD2DEG, row[2]);
     EXPECT_DOUBLE_EQ(0.0, row[3]);
     EXPECT_DOUBLE_EQ(90.0, row[4]);
     EXPECT_DOUBLE_EQ(0.0, row[5]);

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/sgp4io.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
@@ -58,7 +59,7 @@ TEST(PropagatorAIAATest, LowOrbitStaysAtItsHeightAndInclination)
     EXPECT_EQ(0.0, s.orientation[2]);
     highestLatitude = std::max(highestLatitude, std::fabs(s.position[0]));
   }
-  EXPECT_NEAR(51.64, highestLatitude * 180.0 / M_PI, 0.3);
+  EXPECT_NEAR(51.64, highestLatitude * kelCore::RAD2DEG, 0.3);
 }
 
 TEST(PropagatorAIAATest, GeosynchronousOrbitHoldsItsLongitude)
@@ -72,8 +73,8 @@ TEST(PropagatorAIAATest, GeosynchronousOrbitHoldsItsLongitude)
     // Drift of 0.003 degrees a day from the mean motion and 0.013 from the earth's flattening, daily
     // swing of 0.02 degrees from the eccentricity; latitude from the inclination of 0.05 degrees, which the moon and the sun
     // raise by about 0.002 degrees a day and swing by some hundredths.
-    EXPECT_NEAR(0.0, wrapped(s.position[1] - start.position[1]) * 180.0 / M_PI, 0.08) << t;
-    EXPECT_LT(std::fabs(s.position[0]) * 180.0 / M_PI, 0.1) << t;
+    EXPECT_NEAR(0.0, wrapped(s.position[1] - start.position[1]) * kelCore::RAD2DEG, 0.08) << t;
+    EXPECT_LT(std::fabs(s.position[0]) * kelCore::RAD2DEG, 0.1) << t;
     EXPECT_LT(std::hypot(s.velocity[0], s.velocity[1], s.velocity[2]), 20.0) << t;
   }
 }

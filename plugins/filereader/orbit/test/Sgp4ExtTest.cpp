@@ -1,5 +1,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/orbit/sgp4ext.h"
 
 namespace
@@ -107,7 +108,7 @@ TEST(Sgp4ExtTest, AnomaliesOfEachConicType)
   AIAA::newtonnu(1.0, M_PI / 2.0, e0, m);
   EXPECT_NEAR(1.0, e0, 1e-15);
   EXPECT_NEAR(4.0 / 3.0, m, 1e-15);
-  AIAA::newtonnu(1.0, 168.0 * M_PI / 180.0, e0, m);
+  AIAA::newtonnu(1.0, 168.0 * kelCore::DEG2RAD, e0, m);
   EXPECT_EQ(999999.9, e0);
   EXPECT_EQ(999999.9, m);
 
@@ -126,7 +127,7 @@ TEST(Sgp4ExtTest, ElementsOfAnInclinedEllipse)
   // Perigee of an orbit with a = 10000 km, e = 0.2, i = 30 degrees, node 40, perigee argument 0,
   // at true anomaly 0.
   const double mu = 398600.5;
-  const double a = 10000.0, e = 0.2, i = M_PI / 6.0, node = 40.0 * M_PI / 180.0;
+  const double a = 10000.0, e = 0.2, i = M_PI / 6.0, node = 40.0 * kelCore::DEG2RAD;
   const double rp = a * (1.0 - e);
   const double vp = std::sqrt(mu * (1.0 + e) / rp);
   double r[3] = {rp * std::cos(node), rp * std::sin(node), 0.0};

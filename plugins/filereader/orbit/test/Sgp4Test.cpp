@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/orbit/sgp4ext.h"
 #include "plugins/filereader/orbit/sgp4io.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
@@ -67,11 +68,11 @@ TEST(Sgp4Test, ReadsTheElementFieldsOfBothLines)
   EXPECT_NEAR(jd, iss.jdsatepoch, 1e-8);
   EXPECT_DOUBLE_EQ(-0.11606e-4, iss.bstar);
   EXPECT_NEAR(-0.00002182 / (229.1831180523293 * 1440.0), iss.ndot, 1e-22);
-  EXPECT_DOUBLE_EQ(51.6416 * M_PI / 180.0, iss.inclo);
-  EXPECT_DOUBLE_EQ(247.4627 * M_PI / 180.0, iss.nodeo);
+  EXPECT_DOUBLE_EQ(51.6416 * kelCore::DEG2RAD, iss.inclo);
+  EXPECT_DOUBLE_EQ(247.4627 * kelCore::DEG2RAD, iss.nodeo);
   EXPECT_DOUBLE_EQ(0.0006703, iss.ecco);
-  EXPECT_DOUBLE_EQ(130.5360 * M_PI / 180.0, iss.argpo);
-  EXPECT_DOUBLE_EQ(325.0288 * M_PI / 180.0, iss.mo);
+  EXPECT_DOUBLE_EQ(130.5360 * kelCore::DEG2RAD, iss.argpo);
+  EXPECT_DOUBLE_EQ(325.0288 * kelCore::DEG2RAD, iss.mo);
   // The mean motion field starts in column 52 and is read with all eleven characters.
   const double expectedA = std::pow(radPerMinute(15.72125391) / XKE, -2.0 / 3.0);
   EXPECT_NEAR(expectedA, iss.a, 1e-14);
@@ -216,7 +217,7 @@ TEST(Sgp4Test, StatesObeyTheTwoBodyInvariantsOfEachOrbit)
       largest = std::max(largest, radius);
       EXPECT_NEAR(std::sqrt(MU * (2.0 / radius - 1.0 / a)), norm(v), 0.004 * norm(v)) << c.name << " " << t;
       const double h[3] = {r[1] * v[2] - r[2] * v[1], r[2] * v[0] - r[0] * v[2], r[0] * v[1] - r[1] * v[0]};
-      EXPECT_NEAR(c.inclinationDeg, std::acos(h[2] / norm(h)) * 180.0 / M_PI, 0.15) << c.name << " " << t;
+      EXPECT_NEAR(c.inclinationDeg, std::acos(h[2] / norm(h)) * kelCore::RAD2DEG, 0.15) << c.name << " " << t;
     }
     EXPECT_NEAR(a * (1.0 - c.ecc), smallest, 0.004 * a) << c.name;
     EXPECT_NEAR(a * (1.0 + c.ecc), largest, 0.004 * a) << c.name;
@@ -235,7 +236,7 @@ Orientation orientationAt(AIAA::elsetrec& record, double t)
   EXPECT_TRUE(AIAA::sgp4(AIAA::wgs84, record, t, r, v));
   double p, a, ecc, incl, node, argp, nu, m, arglat, truelon, lonper;
   AIAA::rv2coe(r, v, MU, p, a, ecc, incl, node, argp, nu, m, arglat, truelon, lonper);
-  const double deg = 180.0 / M_PI;
+  const double deg = kelCore::RAD2DEG;
   return {incl * deg, node * deg, argp * deg};
 }
 
@@ -246,7 +247,7 @@ TEST(Sgp4Test, SecularRatesOfTheEarthsFlatteningAndOfTheMoonAndSun)
     const double n = revsPerDay * 360.0;
     const double a = std::cbrt(MU / std::pow(radPerMinute(revsPerDay) / 60.0, 2));
     const double p = a * (1.0 - ecc * ecc);
-    return -1.5 * n * 0.00108262998905 * std::pow(EARTH_RADIUS / p, 2) * std::cos(inclinationDeg * M_PI / 180.0);
+    return -1.5 * n * 0.00108262998905 * std::pow(EARTH_RADIUS / p, 2) * std::cos(inclinationDeg * kelCore::DEG2RAD);
   };
   struct Case
   {
@@ -288,13 +289,13 @@ TEST(Sgp4Test, ReturnsToItsPlaceAfterOneAnomalisticPeriod)
   ASSERT_TRUE(AIAA::sgp4(AIAA::wgs84, iss, 0.0, r0, v0));
   ASSERT_TRUE(AIAA::sgp4(AIAA::wgs84, iss, 1440.0 / 15.72125391, r1, v1));
   // The node regresses by about 5 degrees a day: a third of a degree in one revolution.
-  EXPECT_LT(angleBetween(r0, r1), 0.5 * M_PI / 180.0);
+  EXPECT_LT(angleBetween(r0, r1), 0.5 * kelCore::DEG2RAD);
   EXPECT_NEAR(norm(r0), norm(r1), 1.0);
 
   AIAA::elsetrec geo = read(GEO_1, GEO_2);
   ASSERT_TRUE(AIAA::sgp4(AIAA::wgs84, geo, 0.0, r0, v0));
   ASSERT_TRUE(AIAA::sgp4(AIAA::wgs84, geo, 1440.0 / 1.00273, r1, v1));
-  EXPECT_LT(angleBetween(r0, r1), 0.05 * M_PI / 180.0);
+  EXPECT_LT(angleBetween(r0, r1), 0.05 * kelCore::DEG2RAD);
 }
 
 TEST(Sgp4Test, RepeatedQueriesGiveIdenticalStates)

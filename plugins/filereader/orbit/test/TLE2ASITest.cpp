@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/TLE2ASI.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
@@ -149,10 +150,10 @@ TEST_F(TLE2ASITest, WritesTheScenarioHeaderAndOnePlatformPerSet)
     double position[3], orientation[3], velocity[3];
     ASSERT_EQ(0, propagator.propagate(60.0 * i, position, orientation, velocity));
     const std::vector<std::string> f = fields(data[i]);
-    EXPECT_NEAR(position[0] * 180.0 / M_PI, std::stod(f[3]), 1e-8) << data[i];
-    EXPECT_NEAR(position[1] * 180.0 / M_PI, std::stod(f[4]), 1e-8) << data[i];
+    EXPECT_NEAR(position[0] * kelCore::RAD2DEG, std::stod(f[3]), 1e-8) << data[i];
+    EXPECT_NEAR(position[1] * kelCore::RAD2DEG, std::stod(f[4]), 1e-8) << data[i];
     EXPECT_NEAR(position[2], std::stod(f[5]), 1e-8) << data[i];
-    EXPECT_NEAR(orientation[0] * 180.0 / M_PI, std::stod(f[6]), 1e-8) << data[i];
+    EXPECT_NEAR(orientation[0] * kelCore::RAD2DEG, std::stod(f[6]), 1e-8) << data[i];
     EXPECT_NEAR(velocity[1], std::stod(f[10]), 1e-8) << data[i];
   }
 
@@ -277,7 +278,7 @@ TEST_F(TLE2ASITest, CurrentTimeStartsEverySatelliteNow)
   const PropagatorAIAA propagator("ISS (ZARYA)", ISS_1, ISS_2);
   double position[3], orientation[3], velocity[3];
   ASSERT_EQ(0, propagator.propagate(1222004800.0 - 1221913540.104179, position, orientation, velocity));
-  EXPECT_NEAR(position[0] * 180.0 / M_PI, std::stod(fields(data[0])[3]), 1e-6);
+  EXPECT_NEAR(position[0] * kelCore::RAD2DEG, std::stod(fields(data[0])[3]), 1e-6);
 }
 
 TEST_F(TLE2ASITest, GivenStartCountsFromTheReferenceYear)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "core/time/Angle.h"
 #include "plugins/filereader/oth/OTHUtils.h"
 #include "plugins/filereader/oth/test/ClockFixtures.h"
 #include "plugins/filereader/support/DateTime.h"
@@ -178,7 +179,7 @@ TEST(OTHUtilsTest, ReportsDatesThatDoNotExist)
 
 TEST(OTHUtilsTest, DecodesLatitudeLongitudeAndAltitude)
 {
-  const double degree = 0.017453292519943295;
+  const double degree = kelCore::DEG2RAD;
   const struct
   {
     const char* latitude;
@@ -234,7 +235,7 @@ TEST(OTHUtilsTest, ReadsMajorAxisBearings)
   EXPECT_DOUBLE_EQ(-1.0, getMajorAxisBearing("45T"));
   EXPECT_DOUBLE_EQ(-1.0, getMajorAxisBearing("0450.0T"));
   EXPECT_DOUBLE_EQ(-2.0, getMajorAxisBearing("0450"));
-  EXPECT_DOUBLE_EQ(400 * 0.017453292519943295, getMajorAxisBearing("400T"));
+  EXPECT_DOUBLE_EQ(400 * kelCore::DEG2RAD, getMajorAxisBearing("400T"));
 }
 
 /// The lines of a folded text, each without its "\n"; fails when the text does not end in "\n".

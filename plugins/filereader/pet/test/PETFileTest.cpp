@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "plugins/filereader/pet/PETColumn.h"
 #include "plugins/filereader/pet/PETFile.h"
@@ -15,7 +16,7 @@
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
+constexpr double DEG = kelCore::DEG2RAD;
 const std::string VERSION = "STD PET CSV\n";
 const std::string HEADER = "Lat,Long,Altitude,DVALTIME,oName,Geometry\n";
 

@@ -9,7 +9,7 @@ namespace
 {
 
 using kelCore::PI;
-constexpr double ONE_DEGREE = 0.017453292519943295;
+constexpr double ONE_DEGREE = kelCore::DEG2RAD;
 
 TEST(BeamHeaderUDTest, ANewHeaderHasItsDefaults)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 
 namespace
@@ -189,7 +190,7 @@ TEST(PlatformHeaderUDTextTest, ReadsMagneticVariancesFromWordsAndNumbers)
   PlatformHeaderUD header(1, nullptr);
   EXPECT_EQ(UD_NO_ERROR, header.SetMagneticVariance("3.5"));
   EXPECT_EQ(kelCore::MAGVAR_USER, header.magneticVariance());
-  EXPECT_DOUBLE_EQ(3.5 * 0.017453292519943295, header.magneticVarianceValue());
+  EXPECT_DOUBLE_EQ(3.5 * kelCore::DEG2RAD, header.magneticVarianceValue());
   EXPECT_EQ(kelCore::MAGVAR_USER, header.dataFormat().magneticVariance);
   EXPECT_EQ(UD_NO_ERROR, header.SetMagneticVariance("WMM"));
   EXPECT_EQ(kelCore::MAGVAR_WMM, header.magneticVariance());

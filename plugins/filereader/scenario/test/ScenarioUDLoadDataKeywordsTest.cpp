@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableRow.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
@@ -188,7 +189,7 @@ TEST_F(ScenarioUDLoadDataKeywordsTest, ALaserJoinsItsPlatformAndTakesItsData)
   EXPECT_EQ("", errors.text());
   laser->update(5.0);
   EXPECT_EQ(UTILS::CS_ENU, laser->getCoordSystem());
-  EXPECT_NEAR(10.0 * M_PI / 180.0, laser->getRefLLA()[0], 1e-12);
+  EXPECT_NEAR(10.0 * kelCore::DEG2RAD, laser->getRefLLA()[0], 1e-12);
   EXPECT_DOUBLE_EQ(30.0, laser->getRefLLA()[2]);
   EXPECT_TRUE(laser->getAzElBodyFlag());
   double range = 0.0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
@@ -96,11 +97,11 @@ TEST_F(ScenarioUDLoadKeywordsTest, OriginLinesSetTheirComponentAndKeepTheOthers)
   EXPECT_DOUBLE_EQ(0.0, scenario.refOrigin.referenceLat());
   EXPECT_DOUBLE_EQ(150.0, scenario.refOrigin.referenceAlt());
   EXPECT_EQ(UD_NO_ERROR, scenario.asiRefLLA_({"RefLLA", "30 15 00 S", "45"}, 2));
-  EXPECT_NEAR(-30.25 * M_PI / 180.0, scenario.refOrigin.referenceLat(), 1e-12);
+  EXPECT_NEAR(-30.25 * kelCore::DEG2RAD, scenario.refOrigin.referenceLat(), 1e-12);
   EXPECT_NEAR(M_PI / 4.0, scenario.refOrigin.referenceLon(), 1e-12);
   EXPECT_DOUBLE_EQ(0.0, scenario.refOrigin.referenceAlt());
   EXPECT_EQ(UD_NO_ERROR, scenario.asiRefLon_({"RefLon", "-90"}, 3));
-  EXPECT_NEAR(-30.25 * M_PI / 180.0, scenario.refOrigin.referenceLat(), 1e-12);
+  EXPECT_NEAR(-30.25 * kelCore::DEG2RAD, scenario.refOrigin.referenceLat(), 1e-12);
   EXPECT_NEAR(-M_PI / 2.0, scenario.refOrigin.referenceLon(), 1e-12);
 }
 

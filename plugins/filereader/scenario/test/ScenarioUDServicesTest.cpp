@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableList.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
@@ -312,7 +313,7 @@ TEST(ScenarioUDDatumTextTest, MagneticVarianceFromANumberOfDegreesOrAKeyword)
   ScenarioUD scenario;
   EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("-3"));
   EXPECT_EQ(kelCore::MAGVAR_USER, scenario.dataFormat.magneticVariance);
-  EXPECT_DOUBLE_EQ(-3.0 * 3.141592653589793 / 180.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_DOUBLE_EQ(-3.0 * kelCore::DEG2RAD, scenario.dataFormat.magneticVarianceValue);
   EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("wmm"));
   EXPECT_EQ(kelCore::MAGVAR_WMM, scenario.dataFormat.magneticVariance);
   EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);

@@ -17,6 +17,18 @@ std::string contents(const std::string& path)
   return text.str();
 }
 
+/// Records the directories that walks list.
+class ScannedDirectories : public FUFileFinderCallback
+{
+public:
+  int directoryScanned(const std::string& directory) override
+  {
+    scanned.push_back(directory);
+    return 0;
+  }
+  std::vector<std::string> scanned;
+};
+
 class FUFileFinderTest : public FileTreeFixture
 {
 protected:
@@ -66,6 +78,18 @@ TEST_F(FUFileFinderTest, SubdirectoryOfTheScenarioBecomesATemporaryRoot)
   EXPECT_EQ(path, finder.Find("sub/x.wav", scenario_, false));
   EXPECT_EQ(other, finder.Find("y.wav", "", false));
   EXPECT_TRUE(finder.fileCache().empty());
+}
+
+TEST_F(FUFileFinderTest, AFailingLookupAddsTheScenarioDirectoryOnce)
+{
+  FUFileFinder finder(data_, "", 5);
+  ScannedDirectories callback;
+  finder.installCallback(&callback);
+  EXPECT_EQ("", finder.Find("none.wav", scenario_, false));
+  EXPECT_EQ("", finder.Find("none.wav", scenario_, false));
+  EXPECT_EQ("", finder.Find("none.wav", scenario_, false));
+  // The scenario directory is listed once: it stands once among the temporary roots.
+  EXPECT_EQ((std::vector<std::string>{data_, scenario_}), callback.scanned);
 }
 
 TEST_F(FUFileFinderTest, StaleCacheEntriesAreDropped)

@@ -21,6 +21,17 @@ public:
   Paths scanned;
 };
 
+class ScanRecorder : public FUFileFinderCallback
+{
+public:
+  int directoryScanned(const std::string& directory) override
+  {
+    scanned.push_back(directory);
+    return 0;
+  }
+  Paths scanned;
+};
+
 using FileSearchTest = FileTreeFixture;
 
 TEST(FileFinderSupportTest, ExcludedExtensionsAreAnyTextOfTheList)
@@ -109,6 +120,17 @@ TEST_F(FileSearchTest, ListingIsKeptUntilResetOrANewExtension)
   // A new extension re-lists the node.
   file("late.gog");
   EXPECT_NE("", search.findFile("late.gog", {}, nullptr));
+}
+
+TEST_F(FileSearchTest, ALinkBackUpTheTreeIsNotDescended)
+{
+  file("sub/x.wav");
+  std::filesystem::create_directory_symlink(root_, root_ + "/sub/up");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  ScanRecorder callback;
+  EXPECT_EQ("", search.findFile("none.wav", {}, &callback));
+  EXPECT_EQ((Paths{root_, root_ + "/sub"}), callback.scanned);
 }
 
 TEST_F(FileSearchTest, TheEarlierRootWins)

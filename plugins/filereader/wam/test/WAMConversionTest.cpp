@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
@@ -20,7 +21,7 @@ using wamTest::text;
 namespace
 {
 
-constexpr double DEG = 0.017453292519943295;
+constexpr double DEG = kelCore::DEG2RAD;
 
 std::string track(const std::string& source, const std::string& number, const std::string& name = "",
   const std::string& unitType = "")

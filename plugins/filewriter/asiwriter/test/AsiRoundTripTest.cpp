@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -320,7 +321,7 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjector
   DOVeri::getDataPoints(projectors[0], 0.0, WHOLE_SPAN_END, &fov);
   ASSERT_EQ(1u, fov.size());
   EXPECT_DOUBLE_EQ(15.0, fov[0].time);
-  EXPECT_NEAR(30.0, fov[0].fov * 180.0 / M_PI, 1e-9);
+  EXPECT_NEAR(30.0, fov[0].fov * kelCore::RAD2DEG, 1e-9);
 }
 
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track

@@ -1,4 +1,5 @@
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
+#include "core/time/Angle.h"
 #include "plugins/filewriter/hdf5/scenario/CustomTableFactory.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/PIORVANEAntenna.h"
@@ -17,8 +18,6 @@ namespace PUHDF5
 namespace
 {
 
-/// Degrees to radians, as the projector's field of view is stored.
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 /// The host's mark of a value that was never set.
 constexpr double UNSET = -999999999.0;
 
@@ -482,7 +481,7 @@ void Tables::writeLobDrawStyle(uint64_t id, const DOVeri::PILobDrawStyle& style)
 
 void Tables::writeProjectorData(uint64_t id, double time, double fov)
 {
-  timed(getOrCreate(projector_, &CustomTableFactory::projector), id, time).real(fov * DEGREES_TO_RADIANS).write();
+  timed(getOrCreate(projector_, &CustomTableFactory::projector), id, time).real(fov * kelCore::DEG2RAD).write();
 }
 
 void Tables::writeTargetData(uint64_t id, double time, uint64_t targetId)

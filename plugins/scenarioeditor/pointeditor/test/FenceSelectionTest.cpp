@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/FenceSelectionWidget.h"
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(std::vector<double>)
 namespace
 {
 
-constexpr double DEG = M_PI / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 
 using PluginHostTest::AnimatedLine;
 

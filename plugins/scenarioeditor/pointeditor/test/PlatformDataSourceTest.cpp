@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
 #include "core/geodesy/Units.h"
+#include "core/time/Angle.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -24,7 +25,7 @@ namespace
 using QtSep::DataSource;
 using Column = QtSep::PlatformDataSource::Column;
 
-constexpr double DEG = M_PI / 180.0;
+constexpr double DEG = kelCore::DEG2RAD;
 
 DOVeri::PIPlatformPoint pointAt(double time, double latDeg, double lonDeg, double yawDeg = 0.0)
 {

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "core/time/Calendar.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -69,7 +70,7 @@ TEST_F(MiscellaneousWidgetTest, ThePropertiesShowTheStoredValuesAndOnlyEditedOne
   });
   click(*misc, "editPushButton");
   EXPECT_EQ("edited", DOVeri::getDescription());
-  EXPECT_DOUBLE_EQ(359.99 * 0.017453292519943295, DOVeri::getWindDirection());
+  EXPECT_DOUBLE_EQ(359.99 * kelCore::DEG2RAD, DOVeri::getWindDirection());
   EXPECT_EQ(0.1234567891, DOVeri::getLongitudeOrigin());
   EXPECT_EQ(-50.0, DOVeri::getAltitudeOrigin()) << "the origin was not edited and keeps its exact values";
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -22,7 +23,7 @@
 namespace
 {
 
-constexpr double DEGREE = M_PI / 180.0;
+constexpr double DEGREE = kelCore::DEG2RAD;
 
 class NewScenarioTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "plugins/scenarioeditor/trackops/DecimationAlgorithms.h"
 
 namespace
@@ -156,11 +157,11 @@ TEST(DecimationAlgorithmsTest, ByAngleKeepsTheTurns)
   Points turn = line(4);
   for (int i = 1; i <= 3; ++i)
     turn.push_back(point(3 + i, 30.0, 10.0 * i));
-  byAngle.setCullAngle(5.0 * M_PI / 180.0);
+  byAngle.setCullAngle(5.0 * kelCore::DEG2RAD);
   EXPECT_EQ((Times{0, 3, 6}), kept(byAngle, turn));
-  byAngle.setCullAngle(-365.0 * M_PI / 180.0);
+  byAngle.setCullAngle(-365.0 * kelCore::DEG2RAD);
   EXPECT_EQ((Times{0, 3, 6}), kept(byAngle, turn)) << "the tolerance is the angle's magnitude in [0, pi]";
-  byAngle.setCullAngle(5.0 * M_PI / 180.0);
+  byAngle.setCullAngle(5.0 * kelCore::DEG2RAD);
   Points same = line(5);
   EXPECT_EQ(1, byAngle.execute_(same, same));
   EXPECT_EQ(" (Ang 5)", byAngle.algoSuffix_());

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriClock.h"
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
@@ -29,7 +30,7 @@ uint64_t platformWithYaws(const std::string& name, const std::vector<double>& ya
 {
   std::vector<DOVeri::PIPlatformPoint> points;
   for (size_t i = 0; i < yaws.size(); ++i)
-    points.push_back(TrackOpsTest::llaPoint(10.0 * (i + 1), 0.5, 0.25, 100.0, DOVeri::PIPoint(yaws[i] * M_PI / 180, 0, 0)));
+    points.push_back(TrackOpsTest::llaPoint(10.0 * (i + 1), 0.5, 0.25, 100.0, DOVeri::PIPoint(yaws[i] * kelCore::DEG2RAD, 0, 0)));
   return TrackOpsTest::platform(name, points);
 }
 

@@ -104,7 +104,7 @@ TEST(PlatformTransformTest, EachTickedComponentIsMultipliedAndAddedTo)
   };
   const Case cases[] = {
     {"latitude plus a degree in LLA", 1, {true, 1, 1}, kelCore::COORD_SYS_LLA, &DOVeri::PIPoint::x,
-      &DOVeri::PIPlatformPoint::position, 0.5 + 0.017453292519943295},
+      &DOVeri::PIPlatformPoint::position, 0.5 + kelCore::DEG2RAD},
     {"east plus a metre in ENU", 1, {true, 1, 1}, kelCore::COORD_SYS_ENU, &DOVeri::PIPoint::x,
       &DOVeri::PIPlatformPoint::position, 1.5},
     {"longitude scaled in LLA", 2, {true, 2, 0}, kelCore::COORD_SYS_LLA, &DOVeri::PIPoint::y,

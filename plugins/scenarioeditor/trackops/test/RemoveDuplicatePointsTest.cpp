@@ -1,6 +1,7 @@
 // Removing duplicate points from every kind of entity over the host's real scenario data.
 
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "plugins/scenarioeditor/trackops/RemoveDuplicatePoints.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
@@ -88,7 +89,7 @@ const Kind KINDS[] = {
       // Fields of view are read in radians and compared in degrees, as they were added.
       std::vector<std::pair<double, double>> result;
       for (const DOVeri::PIProjectorPoint& point : TrackOpsTest::points<DOVeri::PIProjectorPoint>(id))
-        result.emplace_back(point.time, point.fov * 57.29577951308232);
+        result.emplace_back(point.time, point.fov * kelCore::RAD2DEG);
       return result;
     }},
 };

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -24,7 +25,7 @@ namespace TrackOpsTest
 
 /// Radians in a degree. These tests include the host's FOX headers, whose PI macro keeps the core's angle
 /// constants out of them.
-inline constexpr double DEG = M_PI / 180.0;
+inline constexpr double DEG = kelCore::DEG2RAD;
 
 /// A platform without points, made with a first point that is flushed again.
 inline uint64_t emptyPlatform(const std::string& name)

@@ -23,7 +23,7 @@ constexpr int kLabelSpareWidth = 4 * kLabelWidthStep;
 const osg::Vec2f kLabelOutlineDirections[] = {
   {-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
 
-int roundUpTo(int value, int step)
+int labelRoundUp(int value, int step)
 {
   return (value + step - 1) / step * step;
 }
@@ -70,7 +70,7 @@ struct LaidGlyph
 };
 
 /// The coverage of `cover` (`width` x `height`) at a point between texel centres, 0 outside.
-float coverageAt(const std::vector<float>& cover, int width, int height, float x, float y)
+float labelCoverageAt(const std::vector<float>& cover, int width, int height, float x, float y)
 {
   const float fx = std::floor(x), fy = std::floor(y);
   const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
@@ -219,20 +219,24 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
     unsigned char* texels = page.image->data(made->slot.x, made->slot.y + y);
     for (int x = 0; x < columns; ++x, texels += 4)
     {
-      const float text_ = cover[static_cast<size_t>(y * columns + x)] * textAlpha;
+      const float ink = cover[static_cast<size_t>(y * columns + x)] * textAlpha;
       // The outline's copies drawn over one another, then the text over them.
       float clear = 1.0f;
       if (style.outlined)
         for (const osg::Vec2f& direction : kLabelOutlineDirections)
-          clear *= 1.0f - backdropAlpha * coverageAt(cover, columns, rows, static_cast<float>(x) - direction.x() * reach.x(),
-                                            static_cast<float>(y) - direction.y() * reach.y());
-      const float outline = (1.0f - clear) * (1.0f - text_);
-      const float alpha = text_ + outline;
+        {
+          const float fx = static_cast<float>(x) - direction.x() * reach.x();
+          const float fy = static_cast<float>(y) - direction.y() * reach.y();
+          clear *= 1.0f - backdropAlpha * labelCoverageAt(cover, columns, rows, fx, fy);
+        }
+      const float outline = (1.0f - clear) * (1.0f - ink);
+      const float alpha = ink + outline;
       for (int channel = 0; channel < 3; ++channel)
       {
-        const float value = alpha > 0.0f
-                              ? (static_cast<float>(color[channel]) * text_ + static_cast<float>(backdrop[channel]) * outline) / alpha
-                              : static_cast<float>(style.outlined ? backdrop[channel] : color[channel]);
+        const float textValue = static_cast<float>(color[channel]);
+        const float backdropValue = static_cast<float>(backdrop[channel]);
+        const float value = alpha > 0.0f ? (textValue * ink + backdropValue * outline) / alpha
+                                         : (style.outlined ? backdropValue : textValue);
         texels[channel] = static_cast<unsigned char>(std::lround(std::min(255.0f, value)));
       }
       texels[3] = static_cast<unsigned char>(std::lround(255.0f * alpha));
@@ -252,8 +256,8 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
 LabelImages::Slot LabelImages::place_(int width, int height)
 {
   // A texel of nothing after each picture, so that filtering at its edges reads none of its neighbours.
-  const int needWidth = roundUpTo(width + 1, kLabelWidthStep);
-  const int needHeight = roundUpTo(height + 1, kLabelHeightStep);
+  const int needWidth = labelRoundUp(width + 1, kLabelWidthStep);
+  const int needHeight = labelRoundUp(height + 1, kLabelHeightStep);
   Slot slot;
   const auto taken = std::find_if(free_.begin(), free_.end(), [&](const Slot& free) {
     return free.height == needHeight && free.width >= needWidth && free.width <= needWidth + kLabelSpareWidth;

@@ -202,7 +202,9 @@ TEST_F(PlatformBatchTest, ALabelIsOneQuadOfItsPictureInItsColourOnlyWhileDrawn)
   for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
   {
     if (labels->size() > 0)
+    {
       EXPECT_EQ(labels->colorAt(0), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f)) << "the picture holds the colours";
+    }
   }
   // Every texel of the picture is of the label's colour, the strokes' insides at its alpha.
   const LabelInk ink = labelInk(osg::Vec4ub(0x10, 0xE0, 0x80, 0x40));

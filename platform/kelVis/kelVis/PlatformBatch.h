@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +10,7 @@
 #include <osg/Group>
 #include <osg/ref_ptr>
 #include <osgText/Text>
+#include "kelVis/LabelImages.h"
 #include "kelVis/ScreenBatchGeometry.h"
 #include "kelVis/TrackHistoryNode.h"
 
@@ -21,8 +23,9 @@ class PlatformNode;
 
 /// Draws what every platform of a scenario shows in few draws, and the labels of the scenario's other
 /// entities with them: all default symbols, each over its outline, as one geometry, all tracks as one
-/// geometry per primitive and line width, and all labels as one geometry of glyph quads per font
-/// texture; the tracks' time ticks are drawn with the tracks of their primitive and width, their
+/// geometry per primitive and line width, and all labels as one geometry of quads per page of label
+/// pictures (LabelImages: each label one quad of its picture, made once while its text, style and
+/// colours stay); the tracks' time ticks are drawn with the tracks of their primitive and width, their
 /// labels with the labels. It is filled again from the entity nodes at each update traversal of the
 /// scenario, in each entity's colours as recoloured by its node's state (the pick highlight); hidden
 /// entities, labels and tracks are left out. Line tracks are given as polylines, and symbols and
@@ -46,7 +49,7 @@ public:
   ScreenBatchGeometry* getSymbols() const { return symbols_.get(); }
   /// The track (and time tick) geometry for a primitive and width; null when nothing is drawn so.
   ScreenBatchGeometry* getTracks(GLenum mode, float width) const;
-  /// The label geometries, one per font texture.
+  /// The label geometries, one per page of label pictures.
   std::vector<ScreenBatchGeometry*> getLabels() const;
 
 protected:
@@ -78,14 +81,14 @@ private:
     }
   };
   /// What an entity showed at the last update that drew it (`stamp`): how its symbol and label were
-  /// made (none: not made), and the label geometries its label draws in. What looks as it did is
-  /// only moved in the geometries that keep it.
+  /// made (none: not made), and its label's picture. What looks as it did is only moved in the
+  /// geometries that keep it.
   struct Shown
   {
     const EntityNode* entity = nullptr;
     std::optional<SymbolLook> symbol;
     std::optional<LabelLook> label;
-    std::vector<ScreenBatchGeometry*> labelGeometries;
+    std::shared_ptr<const LabelImages::Image> labelImage;
     unsigned int stamp = 0;
   };
 
@@ -96,44 +99,21 @@ private:
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
   /// The track geometry for a primitive and width, made when first asked for.
   ScreenBatchGeometry* tracksFor_(GLenum mode, float width);
-  /// What a label's layout depends on: the font and its resolution, the character size, line
-  /// spacing, alignment, pixel offset and outline.
-  struct LabelStyle
-  {
-    osgText::Font* font;
-    unsigned int fontWidth, fontHeight;
-    float height, aspectRatio, lineSpacing;
-    osgText::Text::AlignmentType alignment;
-    osg::Vec3 offset;
-    bool outlined;
-    osg::Vec2f outlineStep;
-  };
-  /// A glyph's quad: its corners in pixels from the label's position, its texture coordinates in
-  /// its font texture, and whether it is a copy of the outline (drawn in the backdrop colour).
-  struct GlyphQuad
-  {
-    osg::Texture* texture;
-    osg::Vec2f corners[4];
-    osg::Vec2f texCoords[4];
-    bool outline;
-  };
-
-  static LabelStyle styleOf_(osgText::Text& text);
-  /// Lays `string` out in `style`: every outline copy first, then the glyphs, in their order.
-  static void layOut_(const LabelStyle& style, const osgText::String& string, std::vector<GlyphQuad>& quads);
-  /// Draws the quads of a label at `position` in its colours (8 bits per channel), as a figure of
-  /// `key`'s owner (none: of this update only) in each label geometry it draws in (given in
-  /// `drawnIn`), of `priority` for the overlap test (none: not tested).
-  void addLabel_(const void* key, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
-    std::optional<double> priority, const osg::Vec4ub& color, const osg::Vec4ub& backdrop,
-    std::vector<ScreenBatchGeometry*>& drawnIn);
-  /// Draws an entity's label, laid out and made again only when its text, style, colours or
-  /// clearance changed. A label stands clear of the icon image whose half extent `clearance` gives
-  /// (none but a platform's has one): the icon, drawn first, would hide it.
+  /// Draws a label's picture at `position` as a figure of `key`'s owner (none: of this update only) in
+  /// the label geometry of its page, of `priority` for the overlap test (none: not tested).
+  void addLabel_(const void* key, const LabelImages::Image& image, const osg::Vec3d& position,
+    std::optional<double> priority);
+  /// Draws an entity's label, its picture asked for and its figure made again only when its text,
+  /// style, colours or clearance changed. A label stands clear of the icon image whose half extent
+  /// `clearance` gives (none but a platform's has one): the icon, drawn first, would hide it.
   void addEntityLabel_(const EntityNode& entity, Shown& shown, const osg::Vec3d& position,
     const osg::StateSet* recolor, const osg::Vec2f& clearance);
+  /// Lets a hidden label's picture go.
+  static void forgetLabel_(Shown& shown);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
+  /// Before the records that hold its pictures.
+  LabelImages labelImages_;
   osg::ref_ptr<osg::Geode> symbolGeode_;
   osg::ref_ptr<osg::Geode> trackGeode_;
   osg::ref_ptr<osg::Geode> labelGeode_;
@@ -146,11 +126,10 @@ private:
   std::vector<Shown*> shownOrder_;
   std::vector<Shown*> previousShownOrder_;
   unsigned int stamp_ = 0;
-  /// Scratch space: a label's quads and its shapes (by the geometries it draws in), and the
-  /// geometries a time tick label draws in.
-  std::vector<GlyphQuad> labelQuads_;
-  std::vector<ScreenBatchGeometry::Shape*> labelShapes_;
-  std::vector<ScreenBatchGeometry*> tickGeometries_;
+  /// The pictures of the time tick labels drawn at this update and at the one before (held until
+  /// this one is drawn, so that ticks drawn again find theirs).
+  std::vector<std::shared_ptr<const LabelImages::Image>> tickImages_;
+  std::vector<std::shared_ptr<const LabelImages::Image>> previousTickImages_;
 };
 
 }

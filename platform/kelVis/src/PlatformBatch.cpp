@@ -5,7 +5,6 @@
 #include <osg/Depth>
 #include <osg/LineWidth>
 #include <osg/Point>
-#include <osgText/Font>
 #include <osgText/Text>
 #include <osgEarth/VirtualProgram>
 #include "core/extras/Prefetch.h"
@@ -36,43 +35,6 @@ void addFour(ScreenBatchGeometry::Shape& shape, const osg::Vec2f (&corners)[4], 
     shape.vertices.push_back({corners[corner], color, texCoords[corner]});
   for (GLuint join : joins)
     shape.elements.push_back(first + join);
-}
-
-/// The eight directions an outline copies the text in.
-const osg::Vec2f kOutlineDirections[] = {
-  {-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
-
-/// Where a block of `width` x `height` pixels starts (its top left), for an alignment.
-osg::Vec2f blockOrigin(osgText::Text::AlignmentType alignment, float width, float height)
-{
-  float x = 0.0f, y = 0.0f;
-  switch (alignment)
-  {
-  case osgText::Text::CENTER_TOP: case osgText::Text::CENTER_CENTER: case osgText::Text::CENTER_BOTTOM:
-  case osgText::Text::CENTER_BASE_LINE: case osgText::Text::CENTER_BOTTOM_BASE_LINE:
-    x = -0.5f * width;
-    break;
-  case osgText::Text::RIGHT_TOP: case osgText::Text::RIGHT_CENTER: case osgText::Text::RIGHT_BOTTOM:
-  case osgText::Text::RIGHT_BASE_LINE: case osgText::Text::RIGHT_BOTTOM_BASE_LINE:
-    x = -width;
-    break;
-  default:
-    break;
-  }
-  switch (alignment)
-  {
-  case osgText::Text::LEFT_CENTER: case osgText::Text::CENTER_CENTER: case osgText::Text::RIGHT_CENTER:
-    y = 0.5f * height;
-    break;
-  case osgText::Text::LEFT_BOTTOM: case osgText::Text::CENTER_BOTTOM: case osgText::Text::RIGHT_BOTTOM:
-  case osgText::Text::LEFT_BOTTOM_BASE_LINE: case osgText::Text::CENTER_BOTTOM_BASE_LINE:
-  case osgText::Text::RIGHT_BOTTOM_BASE_LINE:
-    y = height;
-    break;
-  default:
-    break;
-  }
-  return osg::Vec2f(x, y);
 }
 
 /// How far a label of the alignment moves so that it stands clear of a figure reaching `halfExtent`
@@ -154,6 +116,8 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
 void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std::vector<EntityNode*>& others)
 {
   ++stamp_;
+  previousTickImages_.swap(tickImages_);
+  tickImages_.clear();
   previousShownOrder_.swap(shownOrder_);
   shownOrder_.clear();
   symbols_->clear();
@@ -164,7 +128,7 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std:
   // The platforms live apart and their drawing waits on memory: a few platforms ahead, each asks for
   // the memory of its parts; twice as far ahead, for its own memory, which that asking reads. The
   // records of what they showed, which mostly come in the order of the update before, are asked
-  // for alike: the record twice as far ahead, the label geometries it names a few ahead.
+  // for alike: the record twice as far ahead, the label picture it holds a few ahead.
   using kelCore::kPrefetchAhead;
   using kelCore::prefetch;
   for (size_t i = 0; i < platforms.size(); ++i)
@@ -177,7 +141,7 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std:
     if (shownAt + 2 * kPrefetchAhead < previousShownOrder_.size())
       prefetch(previousShownOrder_[shownAt + 2 * kPrefetchAhead]);
     if (shownAt + kPrefetchAhead < previousShownOrder_.size())
-      prefetch(previousShownOrder_[shownAt + kPrefetchAhead]->labelGeometries.data());
+      prefetch(previousShownOrder_[shownAt + kPrefetchAhead]->labelImage.get());
     EntityNode* node = platforms[i];
     // Every node of the platform kind is a platform node.
     if (node->type() != kelData::PLATFORM)
@@ -196,6 +160,8 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std:
         addSymbol_(*platform, shown, position, recolor);
       if (label)
         addEntityLabel_(*platform, shown, position, recolor, platform->getModel()->getIconHalfExtent());
+      else
+        forgetLabel_(shown);
     }
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
@@ -209,6 +175,7 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms, const std:
     for (auto it = shown_.begin(); it != shown_.end();)
       it = it->second.stamp == stamp_ ? std::next(it) : shown_.erase(it);
   previousShownOrder_.clear();
+  previousTickImages_.clear();
   symbols_->finish();
   for (auto& entry : tracks_)
     entry.second->finish();
@@ -267,10 +234,11 @@ void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet*
   const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, style.getColor()));
   const osg::Vec4ub backdrop =
     ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, style.getBackdropColor()));
+  const LabelImages::Style tickStyle = LabelImages::Style::of(style);
   for (const TrackHistoryNode::TickLabel& label : track.getTickLabels())
   {
-    layOut_(styleOf_(style), label.text, labelQuads_);
-    addLabel_(nullptr, labelQuads_, label.position, std::nullopt, color, backdrop, tickGeometries_);
+    tickImages_.push_back(labelImages_.imageOf(tickStyle, label.text, color, backdrop));
+    addLabel_(nullptr, *tickImages_.back(), label.position, std::nullopt);
   }
 }
 
@@ -310,129 +278,33 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
   {
     geometry = new ScreenBatchGeometry(GL_TRIANGLES, true);
     geometry->setName("Labels");
-    geometry->getOrCreateStateSet()->setTextureAttributeAndModes(0, texture);
+    // The page's picture changes while it is drawn.
+    osg::StateSet* state = geometry->getOrCreateStateSet();
+    state->setDataVariance(osg::Object::DYNAMIC);
+    state->setTextureAttributeAndModes(0, texture);
     osgEarth::VirtualProgram::describeFixedFunction(geometry->getStateSet());
     labelGeode_->addDrawable(geometry);
   }
   return geometry.get();
 }
 
-PlatformBatch::LabelStyle PlatformBatch::styleOf_(osgText::Text& text)
+void PlatformBatch::addLabel_(const void* key, const LabelImages::Image& image, const osg::Vec3d& position,
+  std::optional<double> priority)
 {
-  const float height = text.getCharacterHeight();
-  return LabelStyle{text.getFont(), text.getFontWidth(), text.getFontHeight(), height,
-    text.getCharacterAspectRatio(), text.getLineSpacing(), text.getAlignment(), text.getPosition(),
-    text.getBackdropType() != osgText::Text::NONE,
-    osg::Vec2f(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height)};
-}
-
-void PlatformBatch::layOut_(const LabelStyle& style, const osgText::String& string, std::vector<GlyphQuad>& quads)
-{
-  quads.clear();
-  osgText::Font* font = style.font;
-  if (!font)
+  if (!image.texture)
     return;
-  const osgText::FontResolution resolution(style.fontWidth, style.fontHeight);
-  const float height = style.height;
-  const float width = height / style.aspectRatio;
-  const float lineHeight = height * (1.0f + style.lineSpacing);
-
-  // The glyphs of each line laid out from its own start, then the block aligned and offset.
-  struct Placed
-  {
-    osgText::Glyph* glyph;
-    osg::Vec2f at;
-  };
-  std::vector<Placed> placed;
-  float blockWidth = 0.0f, cursor = 0.0f;
-  int lines = 1;
-  for (unsigned int code : string)
-  {
-    if (code == '\n')
-    {
-      cursor = 0.0f;
-      ++lines;
-      continue;
-    }
-    osgText::Glyph* glyph = font->getGlyph(resolution, code);
-    if (!glyph)
-      continue;
-    placed.push_back({glyph, osg::Vec2f(cursor, -lineHeight * static_cast<float>(lines - 1))});
-    cursor += glyph->getHorizontalAdvance() * width;
-    blockWidth = std::max(blockWidth, cursor);
-  }
-  const float blockHeight = lineHeight * static_cast<float>(lines);
-  // The first line's base line sits a character height under the block's top, less the descent.
-  const osg::Vec2f start = blockOrigin(style.alignment, blockWidth, blockHeight) +
-                           osg::Vec2f(style.offset.x(), style.offset.y() - 0.8f * height);
-
-  // Every outline first, so that no glyph's outline covers its neighbour.
-  for (const bool outlinePass : {true, false})
-  {
-    if (outlinePass && !style.outlined)
-      continue;
-    for (const Placed& glyph : placed)
-    {
-      const osgText::Glyph::TextureInfo* info = glyph.glyph->getOrCreateTextureInfo(osgText::GREYSCALE);
-      if (!info || !info->texture)
-        continue;
-      // The quad and its texture coordinates widened by a texel, so that the soft edges are drawn
-      // whole; the rest of the glyph's margin in the texture is empty, and drawing it would cost
-      // as much as the glyph.
-      const osg::Vec2f size(glyph.glyph->getWidth() * width, glyph.glyph->getHeight() * height);
-      const osg::Vec2f span = info->maxTexCoord - info->minTexCoord;
-      const osg::Vec2f texMargin(1.0f / static_cast<float>(info->texture->getTextureWidth()),
-        1.0f / static_cast<float>(info->texture->getTextureHeight()));
-      const osg::Vec2f quadMargin(span.x() == 0.0f ? 0.0f : size.x() * texMargin.x() / span.x(),
-        span.y() == 0.0f ? 0.0f : size.y() * texMargin.y() / span.y());
-      const osg::Vec2f low = start + glyph.at - quadMargin +
-                             osg::Vec2f(glyph.glyph->getHorizontalBearing().x() * width,
-                               glyph.glyph->getHorizontalBearing().y() * height);
-      const osg::Vec2f high = low + size + quadMargin * 2.0f;
-      const osg::Vec2f t0 = info->minTexCoord - texMargin;
-      const osg::Vec2f t1 = info->maxTexCoord + texMargin;
-      const auto quad = [&](const osg::Vec2f& shift) {
-        quads.push_back(GlyphQuad{info->texture,
-          {low + shift, osg::Vec2f(high.x(), low.y()) + shift, high + shift, osg::Vec2f(low.x(), high.y()) + shift},
-          {t0, {t1.x(), t0.y()}, t1, {t0.x(), t1.y()}}, outlinePass});
-      };
-      if (!outlinePass)
-        quad(osg::Vec2f());
-      else
-        for (const osg::Vec2f& direction : kOutlineDirections)
-          quad(osg::Vec2f(direction.x() * style.outlineStep.x(), direction.y() * style.outlineStep.y()));
-    }
-  }
+  // Its picture holds its colours.
+  const osg::Vec2f corners[] = {image.low, {image.high.x(), image.low.y()}, image.high, {image.low.x(), image.high.y()}};
+  const osg::Vec2f texCoords[] = {
+    image.texLow, {image.texHigh.x(), image.texLow.y()}, image.texHigh, {image.texLow.x(), image.texHigh.y()}};
+  addFour(labelsFor_(image.texture)->addFigure(key, position, priority), corners, osg::Vec4ub(255, 255, 255, 255),
+    kFill, texCoords);
 }
 
-void PlatformBatch::addLabel_(const void* key, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
-  std::optional<double> priority, const osg::Vec4ub& color, const osg::Vec4ub& backdrop,
-  std::vector<ScreenBatchGeometry*>& drawnIn)
+void PlatformBatch::forgetLabel_(Shown& shown)
 {
-  // The label is one figure in each geometry it draws in.
-  drawnIn.clear();
-  labelShapes_.clear();
-  osg::Texture* texture = nullptr;
-  ScreenBatchGeometry::Shape* shape = nullptr;
-  for (const GlyphQuad& quad : quads)
-  {
-    // Glyphs of one texture mostly follow one another.
-    if (quad.texture != texture || !shape)
-    {
-      texture = quad.texture;
-      ScreenBatchGeometry* geometry = labelsFor_(texture);
-      const auto found = std::find(drawnIn.begin(), drawnIn.end(), geometry);
-      if (found != drawnIn.end())
-        shape = labelShapes_[static_cast<size_t>(found - drawnIn.begin())];
-      else
-      {
-        shape = &geometry->addFigure(key, position, priority);
-        drawnIn.push_back(geometry);
-        labelShapes_.push_back(shape);
-      }
-    }
-    addFour(*shape, quad.corners, quad.outline ? backdrop : color, kFill, quad.texCoords);
-  }
+  shown.label.reset();
+  shown.labelImage.reset();
 }
 
 void PlatformBatch::addEntityLabel_(const EntityNode& entity, Shown& shown, const osg::Vec3d& position,
@@ -448,21 +320,22 @@ void PlatformBatch::addEntityLabel_(const EntityNode& entity, Shown& shown, cons
     look.backdrop = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor()));
   }
   const double priority = label.priority();
-  std::vector<ScreenBatchGeometry*>& drawnIn = shown.labelGeometries;
-  // Drawn as it was, the label only moves with its entity. Laid out the same, it is made again in
-  // the same geometries where any is not kept.
-  if (shown.label && *shown.label == look &&
-      std::all_of(drawnIn.begin(), drawnIn.end(), [&](ScreenBatchGeometry* geometry) {
-        return geometry->moveFigure(&entity, position, priority);
-      }))
+  // Drawn as it was, the label only moves with its entity. Its picture kept, it is made again in
+  // its page's geometry where that does not keep it.
+  if (shown.label && *shown.label == look && shown.labelImage &&
+      (!shown.labelImage->texture ||
+        labelsFor_(shown.labelImage->texture)->moveFigure(&entity, position, priority)))
     return;
+  if (!shown.label || !(*shown.label == look) || !shown.labelImage)
+  {
+    LabelImages::Style style = LabelImages::Style::of(text);
+    style.offset += clearOfFigure(style.alignment, look.clearance);
+    shown.labelImage = labelImages_.imageOf(style, text.getText(),
+      ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
+      ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor())));
+  }
   shown.label = look;
-  LabelStyle style = styleOf_(text);
-  style.offset += clearOfFigure(style.alignment, look.clearance);
-  layOut_(style, text.getText(), labelQuads_);
-  addLabel_(&entity, labelQuads_, position, priority,
-    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
-    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor())), drawnIn);
+  addLabel_(&entity, *shown.labelImage, position, priority);
 }
 
 }

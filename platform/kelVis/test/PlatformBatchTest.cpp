@@ -1,8 +1,12 @@
 // The platform batch filled from the scenario without drawing: one symbol per shown platform,
-// emptied when a platform is hidden, tracks joined by their primitives, labels as glyph quads, and
+// emptied when a platform is hidden, tracks joined by their primitives, labels as quads of their pictures, and
 // the pick highlight recolouring what a platform shows.
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <vector>
+#include <osg/Texture2D>
 #include <osgUtil/UpdateVisitor>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
@@ -49,6 +53,49 @@ protected:
   }
 
   kelVis::PlatformBatch* batch() const { return scenario->getPlatformBatch(); }
+
+  /// The label vertices of the batch.
+  size_t labelVertices() const
+  {
+    size_t vertices = 0;
+    for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+      vertices += labels->size();
+    return vertices;
+  }
+
+  /// What the label pictures of the batch's pages hold: their texels of any ink, those of `color`
+  /// exactly (of any alpha), the largest alpha, and those in other colours.
+  struct LabelInk
+  {
+    size_t texels = 0, ofColor = 0, otherColors = 0;
+    int alpha = 0;
+  };
+  LabelInk labelInk(const osg::Vec4ub& color) const
+  {
+    LabelInk ink;
+    for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+    {
+      const auto* texture = dynamic_cast<const osg::Texture2D*>(
+        labels->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
+      if (!texture || !texture->getImage())
+        continue;
+      const osg::Image& page = *texture->getImage();
+      for (int y = 0; y < page.t(); ++y)
+        for (int x = 0; x < page.s(); ++x)
+        {
+          const unsigned char* texel = page.data(x, y);
+          if (texel[3] == 0)
+            continue;
+          ++ink.texels;
+          ink.alpha = std::max(ink.alpha, int(texel[3]));
+          if (texel[0] == color.r() && texel[1] == color.g() && texel[2] == color.b())
+            ++ink.ofColor;
+          else
+            ++ink.otherColors;
+        }
+    }
+    return ink;
+  }
 
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
@@ -129,10 +176,7 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   });
   store.update(20.0);
   updateTraversal();
-  size_t labelVertices = 0;
-  for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
-    labelVertices += labels->size();
-  EXPECT_EQ(labelVertices, 20u) << "the glyphs of 0, 10 and 20";
+  EXPECT_EQ(labelVertices(), 12u) << "a quad for each of the labels at 0, 10 and 20 s";
 
   setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
@@ -142,11 +186,10 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   EXPECT_EQ(lines->size(), 0u);
 }
 
-TEST_F(PlatformBatchTest, LabelsAreGlyphQuadsOnlyWhileDrawn)
+TEST_F(PlatformBatchTest, ALabelIsOneQuadOfItsPictureInItsColourOnlyWhileDrawn)
 {
   updateTraversal();
-  for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
-    EXPECT_EQ(labels->size(), 0u) << "label draw is off by default";
+  EXPECT_EQ(labelVertices(), 0u) << "label draw is off by default";
 
   setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_commonprefs()->set_name("RED");
@@ -155,16 +198,25 @@ TEST_F(PlatformBatchTest, LabelsAreGlyphQuadsOnlyWhileDrawn)
   });
   store.update(20.0);
   updateTraversal();
-  size_t vertices = 0;
+  ASSERT_EQ(labelVertices(), 4u) << "one quad";
   for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
   {
-    vertices += labels->size();
     if (labels->size() > 0)
     {
-      EXPECT_EQ(labels->colorAt(0), osg::Vec4f(0x10 / 255.0f, 0xE0 / 255.0f, 0x80 / 255.0f, 0x40 / 255.0f));
+      EXPECT_EQ(labels->colorAt(0), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f)) << "the picture holds the colours";
     }
   }
-  EXPECT_EQ(vertices, 12u) << "a quad per letter";
+  // Every texel of the picture is of the label's colour, the strokes' insides at its alpha.
+  const LabelInk ink = labelInk(osg::Vec4ub(0x10, 0xE0, 0x80, 0x40));
+  EXPECT_GE(ink.texels, 60u) << "three letters";
+  EXPECT_EQ(ink.ofColor, ink.texels);
+  EXPECT_EQ(ink.alpha, 0x40);
+
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) { prefs->mutable_commonprefs()->mutable_labelprefs()->set_draw(false); });
+  store.update(20.0);
+  updateTraversal();
+  EXPECT_EQ(labelVertices(), 0u);
+  EXPECT_EQ(labelInk(osg::Vec4ub()).texels, 0u) << "the picture let go is cleared";
 }
 
 TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
@@ -187,32 +239,45 @@ TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
 
 TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)
 {
+  // The label in white (the default) over its black outline (the default backdrop): white texels
+  // are the text's, the others the outline's or its edge's.
+  const osg::Vec4ub white(255, 255, 255, 255);
   struct Step
   {
     const char* what;
     std::function<void(kelData::CommonPrefs*)> change;
-    size_t vertices;
+    bool outlined;
   };
   const Step steps[] = {
-    {"drawn", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_draw(true); }, 4u},
-    {"renamed", [](kelData::CommonPrefs* prefs) { prefs->set_name("RED"); }, 12u},
+    {"drawn", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_draw(true); }, false},
+    {"renamed", [](kelData::CommonPrefs* prefs) { prefs->set_name("RED"); }, false},
     {"outlined", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_textoutline(kelData::TO_THICK); },
-      12u * 9u},
-    {"unchanged", [](kelData::CommonPrefs*) {}, 12u * 9u},
-    {"renamed again", [](kelData::CommonPrefs* prefs) { prefs->set_name("RE"); }, 8u * 9u},
+      true},
+    {"unchanged", [](kelData::CommonPrefs*) {}, true},
+    {"renamed again", [](kelData::CommonPrefs* prefs) { prefs->set_name("RE"); }, true},
     {"outline off", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_textoutline(kelData::TO_NONE); },
-      8u},
+      false},
   };
+  std::vector<LabelInk> inks;
   for (const Step& step : steps)
   {
     setPrefs(orange, [&step](kelData::PlatformPrefs* prefs) { step.change(prefs->mutable_commonprefs()); });
     store.update(20.0);
     updateTraversal();
-    size_t vertices = 0;
-    for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
-      vertices += labels->size();
-    EXPECT_EQ(vertices, step.vertices) << step.what;
+    EXPECT_EQ(labelVertices(), 4u) << step.what;
+    inks.push_back(labelInk(white));
+    EXPECT_GT(inks.back().ofColor, 0u) << step.what;
+    if (step.outlined)
+      EXPECT_GT(inks.back().otherColors, inks.back().ofColor / 2) << step.what;
+    else
+      EXPECT_EQ(inks.back().otherColors, 0u) << step.what;
   }
+  EXPECT_GT(inks[1].texels, inks[0].texels) << "RED holds more than R";
+  EXPECT_GT(inks[2].texels, inks[1].texels) << "the outline adds its texels";
+  EXPECT_EQ(inks[3].texels, inks[2].texels) << "unchanged";
+  EXPECT_EQ(inks[3].ofColor, inks[2].ofColor) << "unchanged";
+  EXPECT_LT(inks[4].texels, inks[3].texels) << "RE holds less than RED";
+  EXPECT_LT(inks[5].texels, inks[4].texels) << "the outline's texels are gone";
 }
 
 TEST_F(PlatformBatchTest, ATrackPlayedForwardsKeepsTheNumbersOfItsRecordsAndReadAgainStartsAnEpoch)

@@ -3,6 +3,8 @@
 // the earth hides left out.
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -28,6 +30,16 @@ namespace {
 
 using kelVisTest::kRed;
 constexpr uint32_t kLabelColor = 0x00FF00FF;
+
+/// The largest difference of any channel of any pixel between two pictures of one size.
+int largestBatchPictureDifference(const osg::Image& one, const osg::Image& other)
+{
+  int largest = 0;
+  const unsigned int size = one.getTotalSizeInBytes();
+  for (unsigned int i = 0; i < size; ++i)
+    largest = std::max(largest, std::abs(int(one.data()[i]) - int(other.data()[i])));
+  return largest;
+}
 
 }
 
@@ -205,18 +217,23 @@ TEST_F(PlatformBatchPictureTest, AViewAvoidingLabelOverlapLeavesOutTheLowerPrior
   };
   kelVis::View* view = viewer->getMainView();
   ASSERT_TRUE(view->labelOverlap());
-  EXPECT_EQ(drawnLabelVertices(), 16u) << "the four glyphs of NEAR, of the higher priority";
+  // Each label is one quad of its picture; LABEL is drawn in the label colour, NEAR in white.
+  const auto labelShown = [this]() { return pixelsOfColor(*grabber->image, 0, 0, kWidth, kHeight, kLabelColor) >= 30; };
+  EXPECT_EQ(drawnLabelVertices(), 4u) << "NEAR, of the higher priority";
+  EXPECT_FALSE(labelShown());
 
   view->setLabelOverlap(false);
-  EXPECT_EQ(drawnLabelVertices(), 36u) << "the five glyphs of LABEL too";
+  EXPECT_EQ(drawnLabelVertices(), 8u) << "LABEL too";
+  EXPECT_TRUE(labelShown());
 
   view->setLabelOverlap(true);
   setPriority(platform, -1.0);
   store.update(0.0);
-  EXPECT_EQ(drawnLabelVertices(), 20u) << "a negative priority goes first, over the higher one";
+  EXPECT_EQ(drawnLabelVertices(), 4u) << "a negative priority goes first, over the higher one";
+  EXPECT_TRUE(labelShown());
   setPriority(near, -1.0);
   store.update(0.0);
-  EXPECT_EQ(drawnLabelVertices(), 36u) << "negative priorities are never left out";
+  EXPECT_EQ(drawnLabelVertices(), 8u) << "negative priorities are never left out";
 }
 
 TEST_F(PlatformBatchPictureTest, TheLabelKeepsItsColourUnderAShaderFunctionThatChangesNothing)
@@ -306,8 +323,9 @@ TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
       EXPECT_EQ(drawn[g]->drawnElements()->asVector(), drawnAnew[g]->drawnElements()->asVector()) << step.what;
       EXPECT_EQ(drawn[g]->drawnVertices()->asVector(), drawnAnew[g]->drawnVertices()->asVector()) << step.what;
     }
-    EXPECT_EQ(std::memcmp(movedPicture->data(), grabber->image->data(), movedPicture->getTotalSizeInBytes()), 0)
-      << step.what;
+    // A label's picture may lie elsewhere in its page: its texels are filtered alike, to a rounding.
+    ASSERT_EQ(movedPicture->getTotalSizeInBytes(), grabber->image->getTotalSizeInBytes());
+    EXPECT_LE(largestBatchPictureDifference(*movedPicture, *grabber->image), 2) << step.what;
     EXPECT_GE(drawn[0]->drawnVertices()->size(), 8u) << "a symbol at least, " << step.what;
   }
 }

@@ -13,10 +13,7 @@ OpenGlToRgbFilter::OpenGlToRgbFilter(double framesPerSecond)
 {
 }
 
-OpenGlToRgbFilter::~OpenGlToRgbFilter()
-{
-  delete pending_;
-}
+OpenGlToRgbFilter::~OpenGlToRgbFilter() = default;
 
 void OpenGlToRgbFilter::execute(const UTILS::PipelineData* data, UTILS::Pipe& output)
 {
@@ -44,9 +41,9 @@ void OpenGlToRgbFilter::handleNewFrame_(UTILS::Pipe& output, const SavedFrame& f
     clockStarted_ = true;
     startTime_ = frame.timeStamp();
   }
-  auto* picture = new UTILS::RgbData(prepareRgb32_(frame), true, frame.width(), frame.height(), 1);
+  auto picture = std::make_unique<UTILS::RgbData>(prepareRgb32_(frame), true, frame.width(), frame.height(), 1);
   writePreviousFrame_(output, frame.timeStamp());
-  pending_ = picture;
+  pending_ = std::move(picture);
   pendingTime_ = frame.timeStamp();
 }
 
@@ -55,26 +52,22 @@ void OpenGlToRgbFilter::writePreviousFrame_(UTILS::Pipe& output, double time)
   if (!pending_ || !clockStarted_)
     return;
   const auto frames = static_cast<int>(frameIndex_(time) - frameIndex_(pendingTime_));
-  UTILS::RgbData* picture = pending_;
-  pending_ = nullptr;
+  std::unique_ptr<UTILS::RgbData> picture = std::move(pending_);
   picture->setNumFrames(frames);
   if (frames <= 0)
-  {
-    delete picture;
     return;
-  }
   if (frames > MAXIMUM_FRAMES_PER_PICTURE)
     frameOverflowEncountered_ = true;
-  output.pushData(picture);
+  output.pushData(picture.release());
 }
 
 void OpenGlToRgbFilter::handleFlush_(UTILS::Pipe& output, double time)
 {
   if (!pending_ || !clockStarted_ || frameIndex_(time) - frameIndex_(pendingTime_) <= 0)
     return;
-  UTILS::RgbData* copy = pending_->clone();
+  std::unique_ptr<UTILS::RgbData> copy(pending_->clone());
   writePreviousFrame_(output, time);
-  pending_ = copy;
+  pending_ = std::move(copy);
   pendingTime_ = time;
 }
 

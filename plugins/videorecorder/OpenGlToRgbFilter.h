@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "utils/video/Pipe.h"
 
@@ -45,7 +46,7 @@ private:
   /// A new top-down RGB24 buffer of the frame (allocated with new[]).
   static unsigned char* prepareRgb32_(const SavedFrame& frame);
 
-  UTILS::RgbData* pending_ = nullptr;
+  std::unique_ptr<UTILS::RgbData> pending_;
   double pendingTime_ = 0.0;
   bool clockStarted_ = false;
   double startTime_ = 0.0;

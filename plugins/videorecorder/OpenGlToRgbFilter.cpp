@@ -41,7 +41,7 @@ void OpenGlToRgbFilter::handleNewFrame_(UTILS::Pipe& output, const SavedFrame& f
     clockStarted_ = true;
     startTime_ = frame.timeStamp();
   }
-  auto picture = std::make_unique<UTILS::RgbData>(prepareRgb32_(frame), true, frame.width(), frame.height(), 1);
+  auto picture = std::make_unique<UTILS::RgbData>(prepareRgb32_(frame), frame.width(), frame.height(), 1);
   writePreviousFrame_(output, frame.timeStamp());
   pending_ = std::move(picture);
   pendingTime_ = frame.timeStamp();
@@ -58,25 +58,25 @@ void OpenGlToRgbFilter::writePreviousFrame_(UTILS::Pipe& output, double time)
     return;
   if (frames > MAXIMUM_FRAMES_PER_PICTURE)
     frameOverflowEncountered_ = true;
-  output.pushData(picture.release());
+  output.pushData(std::move(picture));
 }
 
 void OpenGlToRgbFilter::handleFlush_(UTILS::Pipe& output, double time)
 {
   if (!pending_ || !clockStarted_ || frameIndex_(time) - frameIndex_(pendingTime_) <= 0)
     return;
-  std::unique_ptr<UTILS::RgbData> copy(pending_->clone());
+  std::unique_ptr<UTILS::RgbData> copy = pending_->clone();
   writePreviousFrame_(output, time);
   pending_ = std::move(copy);
   pendingTime_ = time;
 }
 
-unsigned char* OpenGlToRgbFilter::prepareRgb32_(const SavedFrame& frame)
+std::unique_ptr<unsigned char[]> OpenGlToRgbFilter::prepareRgb32_(const SavedFrame& frame)
 {
   const int width = frame.width();
   const int height = frame.height();
   const size_t rowBytes = static_cast<size_t>(width) * 3;
-  auto* rgb = new unsigned char[rowBytes * static_cast<size_t>(height)];
+  std::unique_ptr<unsigned char[]> rgb(new unsigned char[rowBytes * static_cast<size_t>(height)]);
   const unsigned char* rgba = frame.rgbData();
   const int halfRows = (height + 1) / 2;
   for (int row = 0; row < height; ++row)
@@ -84,7 +84,7 @@ unsigned char* OpenGlToRgbFilter::prepareRgb32_(const SavedFrame& frame)
     // OpenGL stores the image bottom-up; a half-height frame holds every other row from the bottom.
     const int sourceRow = frame.isHalfHeight() ? halfRows - 1 - row / 2 : height - 1 - row;
     const unsigned char* source = rgba + static_cast<size_t>(sourceRow) * width * 4;
-    unsigned char* target = rgb + static_cast<size_t>(row) * rowBytes;
+    unsigned char* target = rgb.get() + static_cast<size_t>(row) * rowBytes;
     for (int column = 0; column < width; ++column)
       std::memcpy(target + 3 * column, source + 4 * column, 3);
   }

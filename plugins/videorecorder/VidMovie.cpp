@@ -68,7 +68,7 @@ int VidMovie::stopRecording()
   {
     auto flush = std::make_unique<SavedFrame>();
     flush->setTimeStamp(clock_.getTime());
-    pipeline_->source().pushData(flush.release());
+    pipeline_->source().pushData(std::move(flush));
     pipeline_->stop(true);
   }
   if (writer_ && writer_->isOpen())
@@ -92,7 +92,7 @@ int VidMovie::addCurrentGLFrame(int width, int height)
     return 1;
   clock_.start(time);
   frame->setTimeStamp(time);
-  pipeline_->source().pushData(frame.release());
+  pipeline_->source().pushData(std::move(frame));
   detectDuplicationOverflow_();
   detectPipeOverflow_();
   return 0;

@@ -115,7 +115,8 @@ void encodePipeline(benchmark::State& state)
       {
         while (pipeline.totalPipeSize() >= PIPE_MAXIMUM / 2)
           std::this_thread::yield();
-        pipeline.source().pushData(new UTILS::RgbData(pictures()[frame % DISTINCT_PICTURES].data(), WIDTH, HEIGHT, 1));
+        pipeline.source().pushData(
+          std::make_unique<UTILS::RgbData>(pictures()[frame % DISTINCT_PICTURES].data(), WIDTH, HEIGHT, 1));
       }
       pipeline.stop(true);
     }

@@ -114,14 +114,14 @@ void PixWindow::initialize_(FX::FXIcon* icon, FX::FXIcon* miniIcon)
 void PixWindow::constructUserInterface_()
 {
   GDALAllRegister();
-  timeVariablesMenu_ = new FX::FXMenuPane(this);
-  componentVariablesMenu_ = new FX::FXMenuPane(this);
+  timeVariablesMenu_ = std::make_unique<FX::FXMenuPane>(this);
+  componentVariablesMenu_ = std::make_unique<FX::FXMenuPane>(this);
   for (int index = 0; index < static_cast<int>(std::size(VARIABLES)); ++index)
-    new FX::FXMenuCommand(index < TIME_VARIABLES ? timeVariablesMenu_ : componentVariablesMenu_,
+    new FX::FXMenuCommand(index < TIME_VARIABLES ? timeVariablesMenu_.get() : componentVariablesMenu_.get(),
       VARIABLES[index].command, nullptr, this, ID_VARIABLE_FIRST + index);
-  variablesMenu_ = new FX::FXMenuPane(this);
-  new FX::FXMenuCascade(variablesMenu_, "Time", nullptr, timeVariablesMenu_);
-  new FX::FXMenuCascade(variablesMenu_, "Component", nullptr, componentVariablesMenu_);
+  variablesMenu_ = std::make_unique<FX::FXMenuPane>(this);
+  new FX::FXMenuCascade(variablesMenu_.get(), "Time", nullptr, timeVariablesMenu_.get());
+  new FX::FXMenuCascade(variablesMenu_.get(), "Component", nullptr, componentVariablesMenu_.get());
 
   auto* column = new FX::FXVerticalFrame(this, FX::FRAME_SUNKEN | FX::LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   const FX::FXuint field = FX::FRAME_SUNKEN | FX::FRAME_THICK;
@@ -136,7 +136,7 @@ void PixWindow::constructUserInterface_()
   new FX::FXLabel(matrix, "File Name:\tFilename format used for naming files");
   new FX::FXTextField(matrix, 40, &patternTarget_, FX::FXDataTarget::ID_VALUE, field);
   new FX::FXMenuButton(matrix, "${}\tAdd variables to file name text\tAdds special variables to file name text",
-    nullptr, inPlottingProgram() ? variablesMenu_ : timeVariablesMenu_,
+    nullptr, inPlottingProgram() ? variablesMenu_.get() : timeVariablesMenu_.get(),
     FX::MENUBUTTON_DOWN | FX::FRAME_RAISED | FX::FRAME_THICK);
   formatList_ = new FX::FXListBox(matrix, this, ID_IMAGE_FORMAT, field);
   formatList_->appendItem(SnapShotPlugin::SnapShot::EXT_JPG);
@@ -180,7 +180,7 @@ void PixWindow::constructUserInterface_()
   stopButton_ = new FX::FXButton(buttons, "Stop\tStop taking snapshots on timer", nullptr, this, ID_STOP);
   stopButton_->disable();
 
-  toolbarIcon_ = new FX::FXPNGIcon(getApp(), SnapshotImages::camera, 0, FX::IMAGE_ALPHAGUESS);
+  toolbarIcon_ = std::make_unique<FX::FXPNGIcon>(getApp(), SnapshotImages::camera, 0, FX::IMAGE_ALPHAGUESS);
   auto* toolbar = static_cast<FX::FXComposite*>(ZADezuri::getPluginToolbar());
   if (PILintra::runningInLintra())
   {
@@ -189,7 +189,7 @@ void PixWindow::constructUserInterface_()
     if (toolbar)
     {
       toolbarButton_ = new FX::FXButton(toolbar, "\tTake Snapshots\tTakes snapshots based on settings in the snapshot plug-in",
-        toolbarIcon_, this, ID_SNAP, FX::BUTTON_TOOLBAR | FX::FRAME_RAISED | FX::LAYOUT_FIX_WIDTH | FX::LAYOUT_FIX_HEIGHT,
+        toolbarIcon_.get(), this, ID_SNAP, FX::BUTTON_TOOLBAR | FX::FRAME_RAISED | FX::LAYOUT_FIX_WIDTH | FX::LAYOUT_FIX_HEIGHT,
         0, 0, 28, 28, 2, 2, 2, 2);
       toolbarButton_->create();
       toolbar->recalc();
@@ -206,11 +206,8 @@ PixWindow::~PixWindow()
 {
   updateSnapshot_();
   writeRegistry_();
+  // The host's tool bar would otherwise keep a button aimed at a deleted window.
   delete toolbarButton_;
-  delete variablesMenu_;
-  delete timeVariablesMenu_;
-  delete componentVariablesMenu_;
-  delete toolbarIcon_;
 }
 
 void PixWindow::create()

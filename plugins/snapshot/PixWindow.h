@@ -123,10 +123,12 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
   FX::FXListBox* formatList_ = nullptr;
   FX::FXListBox* timeSourceList_ = nullptr;
-  FX::FXMenuPane* variablesMenu_ = nullptr;
-  FX::FXMenuPane* timeVariablesMenu_ = nullptr;
-  FX::FXMenuPane* componentVariablesMenu_ = nullptr;
-  FX::FXIcon* toolbarIcon_ = nullptr;
+  // Declared so that the variables menu goes before the two menus it opens, and the icon last.
+  std::unique_ptr<FX::FXIcon> toolbarIcon_;
+  std::unique_ptr<FX::FXMenuPane> componentVariablesMenu_;
+  std::unique_ptr<FX::FXMenuPane> timeVariablesMenu_;
+  std::unique_ptr<FX::FXMenuPane> variablesMenu_;
+  /// A child of the host's plug-in tool bar, deleted with this window.
   FX::FXButton* toolbarButton_ = nullptr;
   FX::FXButton* startButton_ = nullptr;
   FX::FXButton* stopButton_ = nullptr;

@@ -8,8 +8,9 @@
 #include "utils/snapshot/RasterFormats.h"
 #include "utils/snapshot/ScreenPixels.h"
 
-SaveImageJob::SaveImageJob(UTILS::OpenGLSnapShotInfo* info, const std::string& fileName, const std::string& extension)
-  : info(info),
+SaveImageJob::SaveImageJob(std::unique_ptr<UTILS::OpenGLSnapShotInfo> picture, const std::string& fileName,
+  const std::string& extension)
+  : info(std::move(picture)),
     width(info->width),
     height(info->height),
     fileName(fileName),
@@ -17,15 +18,10 @@ SaveImageJob::SaveImageJob(UTILS::OpenGLSnapShotInfo* info, const std::string& f
 {
 }
 
-SaveImageJob::~SaveImageJob()
-{
-  delete[] info->rgbPixels;
-  delete[] info->rgbaPixels;
-  delete info;
-}
+SaveImageJob::~SaveImageJob() = default;
 
-SaveImageThread::SaveImageThread(SaveImageJob* job, const std::string& fileName)
-  : job_(job),
+SaveImageThread::SaveImageThread(std::unique_ptr<SaveImageJob> job, const std::string& fileName)
+  : job_(std::move(job)),
     fileName_(fileName)
 {
 }
@@ -35,7 +31,6 @@ SaveImageThread::~SaveImageThread()
   // Reaps a started thread, so that nothing of it runs on once the object is gone.
   if (started_)
     join();
-  delete job_;
 }
 
 int SaveImageThread::start()
@@ -51,13 +46,12 @@ void SaveImageThread::run()
   const uint8_t format = UTILS::GetRasterFormatFromExt(job_->extension);
   try
   {
-    success_ = writePixelsToDatasetAndClose(job_->info->rgbPixels, true, job_->width, job_->height, GDT_Byte, 3,
+    success_ = writePixelsToDatasetAndClose(job_->info->rgbPixels.get(), true, job_->width, job_->height, GDT_Byte, 3,
       3, format, job_->fileName.c_str(), job_->memDatasetName.c_str(), nullptr);
   }
   catch (const std::exception&)
   {
     success_ = false;
   }
-  delete job_;
-  job_ = nullptr;
+  job_.reset();
 }

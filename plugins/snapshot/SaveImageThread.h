@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include <OpenThreads/Thread>
@@ -12,13 +13,13 @@ struct OpenGLSnapShotInfo;
 /// The work order of one saving thread: the picture read back and where and as what to write it.
 struct SaveImageJob
 {
-  SaveImageJob(UTILS::OpenGLSnapShotInfo* info, const std::string& fileName, const std::string& extension);
-  /// Frees the record and both its buffers.
+  SaveImageJob(std::unique_ptr<UTILS::OpenGLSnapShotInfo> picture, const std::string& fileName,
+    const std::string& extension);
   ~SaveImageJob();
   SaveImageJob(const SaveImageJob&) = delete;
   SaveImageJob& operator=(const SaveImageJob&) = delete;
 
-  UTILS::OpenGLSnapShotInfo* info;
+  std::unique_ptr<UTILS::OpenGLSnapShotInfo> info;
   int width;
   int height;
   std::string fileName;
@@ -33,9 +34,8 @@ struct SaveImageJob
 class SaveImageThread : public OpenThreads::Thread
 {
 public:
-  /// Takes ownership of the job.
-  SaveImageThread(SaveImageJob* job, const std::string& fileName);
-  /// Frees a job that was never consumed.
+  SaveImageThread(std::unique_ptr<SaveImageJob> job, const std::string& fileName);
+  /// Waits for a started thread.
   ~SaveImageThread() override;
   SaveImageThread(const SaveImageThread&) = delete;
   SaveImageThread& operator=(const SaveImageThread&) = delete;
@@ -52,6 +52,7 @@ public:
 private:
   bool started_ = false;
   std::atomic<bool> success_{false};
-  SaveImageJob* job_;
+  /// Freed by the thread once the file is written.
+  std::unique_ptr<SaveImageJob> job_;
   std::string fileName_;
 };

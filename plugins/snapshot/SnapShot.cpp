@@ -60,9 +60,6 @@ SnapShot::~SnapShot()
 {
   stopTimer();
   saveSettings_();
-  // Deleting a saving thread waits for it, so no job is freed under a running thread.
-  for (SaveImageThread* thread : saveThreads_)
-    delete thread;
 }
 
 void SnapShot::loadSettings_()
@@ -261,7 +258,7 @@ std::string SnapShot::freeName_(const std::string& fileName) const
     std::error_code error;
     return std::filesystem::exists(name, error) ||
            std::any_of(saveThreads_.begin(), saveThreads_.end(),
-             [&name](const SaveImageThread* thread) { return thread->fileName() == name; });
+             [&name](const std::unique_ptr<SaveImageThread>& thread) { return thread->fileName() == name; });
   };
   if (!taken(fileName))
     return fileName;
@@ -278,26 +275,20 @@ std::string SnapShot::freeName_(const std::string& fileName) const
 bool SnapShot::saveSnapShot_(const std::string& fileName)
 {
   const std::string name = freeName_(fileName);
-  auto* info = new UTILS::OpenGLSnapShotInfo;
-  auto* job = new SaveImageJob(info, name, std::string());
+  auto job = std::make_unique<SaveImageJob>(std::make_unique<UTILS::OpenGLSnapShotInfo>(), name, std::string());
   job->width = viewportWidth_;
   job->height = viewportHeight_;
-  if (UTILS::openGLPreObtainScreenPixels(viewportWidth_, viewportHeight_, -1, -1, -1, -1, info) != 0 ||
-      UTILS::openGLObtainScreenPixels(*info, inPlottingProgram()) != 0)
-  {
-    delete job;
+  UTILS::OpenGLSnapShotInfo& info = *job->info;
+  if (UTILS::openGLPreObtainScreenPixels(viewportWidth_, viewportHeight_, -1, -1, -1, -1, &info) != 0 ||
+      UTILS::openGLObtainScreenPixels(info, inPlottingProgram()) != 0)
     return false;
-  }
+  // Without a type there is no file to write.
   if (fileExtension_.empty())
-  {
-    // Without a type there is no file to write.
-    delete job;
     return false;
-  }
   job->extension = "." + fileExtension_;
-  auto* thread = new SaveImageThread(job, name);
+  auto thread = std::make_unique<SaveImageThread>(std::move(job), name);
   thread->start();
-  saveThreads_.push_front(thread);
+  saveThreads_.push_front(std::move(thread));
   return true;
 }
 
@@ -310,12 +301,12 @@ void SnapShot::reportFailure_(const std::string& fileName, bool toast) const
 
 void SnapShot::idle()
 {
-  std::deque<SaveImageThread*> running;
+  std::deque<std::unique_ptr<SaveImageThread>> running;
   for (auto thread = saveThreads_.rbegin(); thread != saveThreads_.rend(); ++thread)
   {
     if ((*thread)->isRunning())
     {
-      running.push_front(*thread);
+      running.push_front(std::move(*thread));
       continue;
     }
     const bool toast = !timerStarted_ && !inPlottingProgram();
@@ -329,8 +320,8 @@ void SnapShot::idle()
     {
       reportFailure_((*thread)->fileName(), toast);
     }
-    delete *thread;
   }
+  // The finished threads go with the old list.
   saveThreads_.swap(running);
 }
 

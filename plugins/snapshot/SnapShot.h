@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -108,7 +109,8 @@ private:
   /// The tab made current for the next capture step; empty while none was switched to.
   std::string switchedTab_;
   bool tabSwitchPending_ = false;
-  std::deque<SaveImageThread*> saveThreads_;
+  /// Newest first; deleting a saving thread waits for it, so no job is freed under a running thread.
+  std::deque<std::unique_ptr<SaveImageThread>> saveThreads_;
   std::set<std::string> activeTabs_;
 };
 

@@ -202,27 +202,23 @@ FUTimeFrame::FUTimeFrame(FX::FXComposite* parent, FX::FXObject* target, FX::FXSe
   enable();
 }
 
-FUTimeFrame::~FUTimeFrame()
-{
-  delete calendarPopup_;
-  delete monthPopup_;
-  delete signPopup_;
-}
+FUTimeFrame::~FUTimeFrame() = default;
 
 void FUTimeFrame::buildPages_()
 {
-  calendarPopup_ = new FX::FXPopup(this, FX::FRAME_RAISED | FX::FRAME_THICK);
-  calendar_ = new FUCalendar(calendarPopup_, this, ID_CALENDAR, FX::LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  monthPopup_ = new FX::FXPopup(this);
+  calendarPopup_ = std::make_unique<FX::FXPopup>(this, FX::FRAME_RAISED | FX::FRAME_THICK);
+  calendar_ = new FUCalendar(calendarPopup_.get(), this, ID_CALENDAR, FX::LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
+  monthPopup_ = std::make_unique<FX::FXPopup>(this);
   for (const char* name : MONTHS)
-    new FX::FXOption(monthPopup_, name, nullptr, this, ID_MONTH, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
-  monthNone_ = new FX::FXOption(monthPopup_, "---", nullptr, this, ID_MONTH_NONE,
+    new FX::FXOption(monthPopup_.get(), name, nullptr, this, ID_MONTH, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
+  monthNone_ = new FX::FXOption(monthPopup_.get(), "---", nullptr, this, ID_MONTH_NONE,
     FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
   monthNone_->hide();
-  signPopup_ = new FX::FXPopup(this);
-  new FX::FXOption(signPopup_, "-", nullptr, this, ID_TALO_MINUS, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
-  new FX::FXOption(signPopup_, "+", nullptr, this, ID_TALO_PLUS, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
-  taloNone_ = new FX::FXOption(signPopup_, "---", nullptr, this, ID_TALO_NONE, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
+  signPopup_ = std::make_unique<FX::FXPopup>(this);
+  new FX::FXOption(signPopup_.get(), "-", nullptr, this, ID_TALO_MINUS, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
+  new FX::FXOption(signPopup_.get(), "+", nullptr, this, ID_TALO_PLUS, FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
+  taloNone_ = new FX::FXOption(signPopup_.get(), "---", nullptr, this, ID_TALO_NONE,
+    FX::JUSTIFY_HZ_APART | FX::ICON_AFTER_TEXT);
   taloNone_->hide();
 
   switcher_ = new FX::FXSwitcher(this, FX::LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -252,7 +248,7 @@ void FUTimeFrame::buildPages_()
 
   const FX::FXuint calendarButton = FX::MENUBUTTON_DOWN | FX::FRAME_RAISED | FX::FRAME_THICK | FX::LAYOUT_CENTER_Y;
   FX::FXComposite* ordinal = page();
-  calendarButtons_[0] = new FX::FXMenuButton(ordinal, FX::FXString("\t") + CALENDAR_TIP, nullptr, calendarPopup_,
+  calendarButtons_[0] = new FX::FXMenuButton(ordinal, FX::FXString("\t") + CALENDAR_TIP, nullptr, calendarPopup_.get(),
     calendarButton);
   spinner(ordinal, 3, this, ID_ORDINAL_DAY, 1, 365, true,
     "Ordinal day of data in specified year; 1 == Jan 1\nLeap years are taken into consideration (integer)");
@@ -261,11 +257,11 @@ void FUTimeFrame::buildPages_()
   buildTimeOfDay_(ordinal);
 
   FX::FXComposite* monthDay = page();
-  calendarButtons_[1] = new FX::FXMenuButton(monthDay, FX::FXString("\t") + CALENDAR_TIP, nullptr, calendarPopup_,
+  calendarButtons_[1] = new FX::FXMenuButton(monthDay, FX::FXString("\t") + CALENDAR_TIP, nullptr, calendarPopup_.get(),
     calendarButton);
   weekdayLabel_ = new FX::FXLabel(monthDay, "Sun\tDay of the week on which the date falls", nullptr,
     FX::LABEL_NORMAL | FX::LAYOUT_FIX_WIDTH | FX::LAYOUT_CENTER_Y);
-  monthMenu_ = new FX::FXOptionMenu(monthDay, monthPopup_,
+  monthMenu_ = new FX::FXOptionMenu(monthDay, monthPopup_.get(),
     FX::FRAME_RAISED | FX::FRAME_THICK | FX::LAYOUT_CENTER_Y);
   monthMenu_->setTipText("Month of data in the specified year");
   unitLabel(monthDay, " ");
@@ -324,7 +320,7 @@ void FUTimeFrame::buildTimeOfDay_(FX::FXComposite* page)
 
 FX::FXOptionMenu* FUTimeFrame::buildSignMenu_(FX::FXComposite* page)
 {
-  auto* menu = new FX::FXOptionMenu(page, signPopup_,
+  auto* menu = new FX::FXOptionMenu(page, signPopup_.get(),
     FX::FRAME_RAISED | FX::FRAME_THICK | FX::LAYOUT_CENTER_Y);
   menu->setTipText("Indicates whether the time specified is before or after the TALO offset reference time");
   menu->setTarget(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <fx.h>
 
 #include "utils/Units.h"
@@ -196,9 +198,9 @@ private:
   bool taloPositive_ = true;
 
   FX::FXSwitcher* switcher_ = nullptr;
-  FX::FXPopup* calendarPopup_ = nullptr;
-  FX::FXPopup* monthPopup_ = nullptr;
-  FX::FXPopup* signPopup_ = nullptr;
+  std::unique_ptr<FX::FXPopup> calendarPopup_;
+  std::unique_ptr<FX::FXPopup> monthPopup_;
+  std::unique_ptr<FX::FXPopup> signPopup_;
   FX::FXMenuButton* calendarButtons_[2] = {};
   FX::FXLabel* weekdayLabel_ = nullptr;
   FX::FXOptionMenu* monthMenu_ = nullptr;

@@ -11,9 +11,9 @@ namespace {
 constexpr int ICON_SIZE = 12;
 const FX::FXColor WEEKEND_COLOR = FXRGB(100, 100, 100);
 
-FX::FXIcon* arrowIcon(FX::FXApp* application, const unsigned char* png)
+std::unique_ptr<FX::FXIcon> arrowIcon(FX::FXApp* application, const unsigned char* png)
 {
-  auto* icon = new FX::FXPNGIcon(application, png);
+  auto icon = std::make_unique<FX::FXPNGIcon>(application, png);
   icon->scale(ICON_SIZE, ICON_SIZE);
   return icon;
 }
@@ -68,25 +68,20 @@ FXCalendar::FXCalendar(FX::FXComposite* parent, FX::FXObject* target, FX::FXSele
   auto* buttons = new FX::FXHorizontalFrame(this,
     FX::LAYOUT_FILL_X | FX::PACK_UNIFORM_WIDTH | FX::PACK_UNIFORM_HEIGHT, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
   const FX::FXuint raised = FX::FRAME_RAISED | FX::FRAME_THICK;
-  navigation_[0] = new FX::FXButton(buttons, "\tPrevious Month\tSelect previous month.", icons_[0], this,
+  navigation_[0] = new FX::FXButton(buttons, "\tPrevious Month\tSelect previous month.", icons_[0].get(), this,
     ID_PREV_MONTH, raised);
-  navigation_[1] = new FX::FXButton(buttons, "\tPrevious Year\tSelect previous year.", icons_[1], this, ID_PREV_YEAR,
-    raised);
-  navigation_[2] = new FX::FXButton(buttons, "\tNext Month\tSelect next month.", icons_[2], this, ID_NEXT_MONTH,
+  navigation_[1] = new FX::FXButton(buttons, "\tPrevious Year\tSelect previous year.", icons_[1].get(), this,
+    ID_PREV_YEAR, raised);
+  navigation_[2] = new FX::FXButton(buttons, "\tNext Month\tSelect next month.", icons_[2].get(), this, ID_NEXT_MONTH,
     raised | FX::LAYOUT_RIGHT);
-  navigation_[3] = new FX::FXButton(buttons, "\tNext Year\tSelect next year.", icons_[3], this, ID_NEXT_YEAR,
+  navigation_[3] = new FX::FXButton(buttons, "\tNext Year\tSelect next year.", icons_[3].get(), this, ID_NEXT_YEAR,
     raised | FX::LAYOUT_RIGHT);
   today_ = new FX::FXButton(buttons, "Today\t" + todayText(), nullptr, this, ID_TODAY,
     FX::BUTTON_NORMAL | FX::LAYOUT_FILL_X);
   setDate(date_.year(), date_.month(), date_.day(), false);
 }
 
-FXCalendar::~FXCalendar()
-{
-  // The buttons go with the frame's children; the icons are the calendar's own.
-  for (FX::FXIcon* icon : icons_)
-    delete icon;
-}
+FXCalendar::~FXCalendar() = default;
 
 void FXCalendar::setDate(int year, int month, int day, FX::FXuchar notify)
 {

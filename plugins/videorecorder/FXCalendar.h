@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include <fx.h>
 
 #include "plugins/videorecorder/FXJulianDate.h"
@@ -74,7 +77,8 @@ private:
   FX::FXButton* days_[DAY_CELLS] = {};
   FX::FXButton* today_ = nullptr;
   FX::FXButton* navigation_[4] = {};
-  FX::FXIcon* icons_[4] = {};
+  /// The calendar's own; the buttons showing them go with the frame's children.
+  std::array<std::unique_ptr<FX::FXIcon>, 4> icons_;
 };
 
 }

@@ -28,7 +28,7 @@ void packEveryOtherRow(unsigned char* frame, int width, int height)
 }
 
 FrameCapture::FrameCapture(CaptureMethod method)
-  : method_(method)
+  : method_(method == CAPTURE_READ_PIXELS ? CAPTURE_READ_PIXELS : CAPTURE_PBO)
 {
 }
 

@@ -14,12 +14,16 @@ struct FrontBufferTimer;
 class FrameCapture
 {
 public:
+  /// The recorder window lists them in this order.
   enum CaptureMethod
   {
     CAPTURE_READ_PIXELS = 0,
-    CAPTURE_PBO = 1
+    CAPTURE_PBO = 1,
+    /// Buffer objects, the recording keeping only every other row.
+    CAPTURE_PBO_HALF_SIZE = 2
   };
 
+  /// CAPTURE_PBO_HALF_SIZE reads as CAPTURE_PBO; the caller asks for the half height.
   explicit FrameCapture(CaptureMethod method);
   /// Deletes the buffer objects; the context they were made in must be current.
   ~FrameCapture();
@@ -33,6 +37,7 @@ public:
   /// the previous frame cannot be mapped.
   double capture(unsigned char* destination, int width, int height, bool halfHeight, const FrontBufferTimer& timer);
 
+  /// The reading in use: CAPTURE_READ_PIXELS, or CAPTURE_PBO while buffer objects are available.
   CaptureMethod method() const { return method_; }
 
 private:

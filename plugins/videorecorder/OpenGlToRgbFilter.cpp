@@ -13,10 +13,7 @@ OpenGlToRgbFilter::OpenGlToRgbFilter(double framesPerSecond)
 {
 }
 
-OpenGlToRgbFilter::~OpenGlToRgbFilter()
-{
-  delete pending_;
-}
+OpenGlToRgbFilter::~OpenGlToRgbFilter() = default;
 
 void OpenGlToRgbFilter::execute(const UTILS::PipelineData* data, UTILS::Pipe& output)
 {
@@ -44,9 +41,9 @@ void OpenGlToRgbFilter::handleNewFrame_(UTILS::Pipe& output, const SavedFrame& f
     clockStarted_ = true;
     startTime_ = frame.timeStamp();
   }
-  auto* picture = new UTILS::RgbData(prepareRgb32_(frame), true, frame.width(), frame.height(), 1);
+  auto picture = std::make_unique<UTILS::RgbData>(prepareRgb32_(frame), frame.width(), frame.height(), 1);
   writePreviousFrame_(output, frame.timeStamp());
-  pending_ = picture;
+  pending_ = std::move(picture);
   pendingTime_ = frame.timeStamp();
 }
 
@@ -55,35 +52,31 @@ void OpenGlToRgbFilter::writePreviousFrame_(UTILS::Pipe& output, double time)
   if (!pending_ || !clockStarted_)
     return;
   const auto frames = static_cast<int>(frameIndex_(time) - frameIndex_(pendingTime_));
-  UTILS::RgbData* picture = pending_;
-  pending_ = nullptr;
+  std::unique_ptr<UTILS::RgbData> picture = std::move(pending_);
   picture->setNumFrames(frames);
   if (frames <= 0)
-  {
-    delete picture;
     return;
-  }
   if (frames > MAXIMUM_FRAMES_PER_PICTURE)
     frameOverflowEncountered_ = true;
-  output.pushData(picture);
+  output.pushData(std::move(picture));
 }
 
 void OpenGlToRgbFilter::handleFlush_(UTILS::Pipe& output, double time)
 {
   if (!pending_ || !clockStarted_ || frameIndex_(time) - frameIndex_(pendingTime_) <= 0)
     return;
-  UTILS::RgbData* copy = pending_->clone();
+  std::unique_ptr<UTILS::RgbData> copy = pending_->clone();
   writePreviousFrame_(output, time);
-  pending_ = copy;
+  pending_ = std::move(copy);
   pendingTime_ = time;
 }
 
-unsigned char* OpenGlToRgbFilter::prepareRgb32_(const SavedFrame& frame)
+std::unique_ptr<unsigned char[]> OpenGlToRgbFilter::prepareRgb32_(const SavedFrame& frame)
 {
   const int width = frame.width();
   const int height = frame.height();
   const size_t rowBytes = static_cast<size_t>(width) * 3;
-  auto* rgb = new unsigned char[rowBytes * static_cast<size_t>(height)];
+  std::unique_ptr<unsigned char[]> rgb(new unsigned char[rowBytes * static_cast<size_t>(height)]);
   const unsigned char* rgba = frame.rgbData();
   const int halfRows = (height + 1) / 2;
   for (int row = 0; row < height; ++row)
@@ -91,7 +84,7 @@ unsigned char* OpenGlToRgbFilter::prepareRgb32_(const SavedFrame& frame)
     // OpenGL stores the image bottom-up; a half-height frame holds every other row from the bottom.
     const int sourceRow = frame.isHalfHeight() ? halfRows - 1 - row / 2 : height - 1 - row;
     const unsigned char* source = rgba + static_cast<size_t>(sourceRow) * width * 4;
-    unsigned char* target = rgb + static_cast<size_t>(row) * rowBytes;
+    unsigned char* target = rgb.get() + static_cast<size_t>(row) * rowBytes;
     for (int column = 0; column < width; ++column)
       std::memcpy(target + 3 * column, source + 4 * column, 3);
   }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "utils/video/Pipe.h"
 
@@ -42,10 +43,10 @@ private:
   /// Pushes the held picture for the frames up to `time`, or drops it when it fills none.
   void writePreviousFrame_(UTILS::Pipe& output, double time);
   void handleFlush_(UTILS::Pipe& output, double time);
-  /// A new top-down RGB24 buffer of the frame (allocated with new[]).
-  static unsigned char* prepareRgb32_(const SavedFrame& frame);
+  /// A new top-down RGB24 buffer of the frame.
+  static std::unique_ptr<unsigned char[]> prepareRgb32_(const SavedFrame& frame);
 
-  UTILS::RgbData* pending_ = nullptr;
+  std::unique_ptr<UTILS::RgbData> pending_;
   double pendingTime_ = 0.0;
   bool clockStarted_ = false;
   double startTime_ = 0.0;

@@ -21,14 +21,8 @@ SavedFrame::SavedFrame()
     timeStamp_(kelCore::getSystemTime()),
     width_(0),
     height_(0),
-    halfHeight_(false),
-    rgbData_(nullptr)
+    halfHeight_(false)
 {
-}
-
-SavedFrame::~SavedFrame()
-{
-  delete[] rgbData_;
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "utils/video/Pipe.h"
 
 namespace VideoPlugin {
@@ -30,7 +32,6 @@ public:
   SavedFrame(int width, int height, bool halfHeight);
   /// The end-of-recording marker, stamped with the wall time.
   SavedFrame();
-  ~SavedFrame() override;
   SavedFrame(const SavedFrame&) = delete;
   SavedFrame& operator=(const SavedFrame&) = delete;
 
@@ -41,8 +42,8 @@ public:
   int height() const { return height_; }
   bool isHalfHeight() const { return halfHeight_; }
   bool isRgbValid() const { return width_ > 0 && height_ > 0 && rgbData_; }
-  unsigned char* rgbData() { return rgbData_; }
-  const unsigned char* rgbData() const { return rgbData_; }
+  unsigned char* rgbData() { return rgbData_.get(); }
+  const unsigned char* rgbData() const { return rgbData_.get(); }
 
 private:
   Type type_;
@@ -50,7 +51,7 @@ private:
   int width_;
   int height_;
   bool halfHeight_;
-  unsigned char* rgbData_;
+  std::unique_ptr<unsigned char[]> rgbData_;
 };
 
 }

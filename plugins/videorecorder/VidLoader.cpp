@@ -50,13 +50,13 @@ int VidLoader::StartUp(const PIApp::CommandLineArguments&)
 {
   if (ZADezuri::registerFoxVersion(1, 6) != 0)
     return 1;
-  timer_ = new VideoPlugin::FrontBufferTimer;
-  icon_ = new PIGUI::PIIcon;
+  timer_ = std::make_unique<VideoPlugin::FrontBufferTimer>();
+  icon_ = std::make_unique<PIGUI::PIIcon>();
   icon_->loadPNGByArray(RecorderImages::record, false);
 
   auto* showWindow = CustomCallbackFunctor<VidLoader>::create(this, &VidLoader::onCmdShowDialog);
   auto* menuItem = new PIGUI::PIMenuItem(nullptr, "kelVideo Recorder...", showWindow);
-  menuItem->setIcon(icon_);
+  menuItem->setIcon(icon_.get());
 
   ZADezuri::createAction(ACTION_GROUP, RECORD_ACTION,
     CustomCallbackFunctor<VidLoader>::create(this, &VidLoader::onCmdToggleRecording));
@@ -79,12 +79,10 @@ int VidLoader::Close()
 {
   delete window_;
   window_ = nullptr;
-  delete icon_;
-  icon_ = nullptr;
+  icon_.reset();
   // A recording still running is finished with the context's last reference.
   context_.reset();
-  delete timer_;
-  timer_ = nullptr;
+  timer_.reset();
   return 0;
 }
 
@@ -186,7 +184,7 @@ VidWindow* VidLoader::createDialog_()
   if (window_)
     return window_;
   window_ = new VidWindow(context_, static_cast<FX::FXApp*>(ZADezuri::getApplication()));
-  window_->setFrontBufferTimer(timer_);
+  window_->setFrontBufferTimer(timer_.get());
   window_->create();
   return window_;
 }

@@ -53,9 +53,10 @@ private:
   /// The recorder window, made and created on first use.
   VidWindow* createDialog_();
 
+  /// A top-level window under the application's root; Close deletes it while the plug-in is loaded.
   VidWindow* window_ = nullptr;
-  PIGUI::PIIcon* icon_ = nullptr;
-  VideoPlugin::FrontBufferTimer* timer_ = nullptr;
+  std::unique_ptr<PIGUI::PIIcon> icon_;
+  std::unique_ptr<VideoPlugin::FrontBufferTimer> timer_;
   std::shared_ptr<VideoPlugin::VideoContext> context_;
   bool glewInitialised_ = false;
 };

@@ -4,10 +4,8 @@
 
 #include "core/time/Calendar.h"
 #include "core/time/OrdinalTimeFormatter.h"
-#include "core/time/TimeClock.h"
 #include "core/time/TimeStamp.h"
 #include "kelNotify/Notify.h"
-#include "plugins/videorecorder/FrameCapture.h"
 #include "plugins/videorecorder/OpenGlToRgbFilter.h"
 #include "plugins/videorecorder/SavedFrame.h"
 #include "utils/video/Pipeline.h"
@@ -27,38 +25,37 @@ constexpr double PIPE_OVERFLOW_REPORT_INTERVAL = 5.0;
 
 VidMovie::VidMovie(FrontBufferTimer* timer)
   : overflowDetector_(std::make_shared<OverflowDetector>()),
-    timer_(timer),
-    clock_(new kelCore::TimeClock)
+    timer_(timer)
 {
 }
 
 VidMovie::~VidMovie()
 {
   stopRecording();
-  delete pipeline_;
-  for (UTILS::Filter* filter : filters_)
-    delete filter;
-  delete writer_;
-  delete clock_;
 }
 
 int VidMovie::startRecording(const std::string& fileName, int width, int height, double framesPerSecond)
 {
   fileName_ = fileName;
-  writer_ = new UTILS::VideoWriter;
+  // A previous recording's pipeline goes before the filters it runs, and they before their writer.
+  pipeline_.reset();
+  filters_.clear();
+  writer_ = std::make_unique<UTILS::VideoWriter>();
   if (writer_->open(fileName, width, height, framesPerSecond) != 0)
   {
-    delete writer_;
-    writer_ = nullptr;
+    writer_.reset();
     return CANNOT_OPEN_OUTPUT;
   }
-  capture_ = new FrameCapture(captureMethod_ == FCM_READ_PIXELS ? FrameCapture::CAPTURE_READ_PIXELS : FrameCapture::CAPTURE_PBO);
-  pipeline_ = new UTILS::Pipeline;
+  capture_ = std::make_unique<FrameCapture>(captureMethod_);
+  pipeline_ = std::make_unique<UTILS::Pipeline>();
   pipeline_->setPipeOverflowListener(overflowDetector_);
   pipeline_->setPerPipeMaximumSize(PIPE_MAXIMUM);
-  firstStage_ = new OpenGlToRgbFilter(framesPerSecond);
-  filters_ = {firstStage_, new UTILS::RgbToYuvFilter(*writer_), new UTILS::WriteYuvFrameFilter(*writer_)};
-  for (UTILS::Filter* filter : filters_)
+  auto firstStage = std::make_unique<OpenGlToRgbFilter>(framesPerSecond);
+  firstStage_ = firstStage.get();
+  filters_.push_back(std::move(firstStage));
+  filters_.push_back(std::make_unique<UTILS::RgbToYuvFilter>(*writer_));
+  filters_.push_back(std::make_unique<UTILS::WriteYuvFrameFilter>(*writer_));
+  for (const std::unique_ptr<UTILS::Filter>& filter : filters_)
     pipeline_->appendFilter(*filter);
   pipeline_->start();
   notify_(&Listener::recordingStarted);
@@ -69,9 +66,9 @@ int VidMovie::stopRecording()
 {
   if (pipeline_)
   {
-    auto* flush = new SavedFrame;
-    flush->setTimeStamp(clock_->getTime());
-    pipeline_->source().pushData(flush);
+    auto flush = std::make_unique<SavedFrame>();
+    flush->setTimeStamp(clock_.getTime());
+    pipeline_->source().pushData(std::move(flush));
     pipeline_->stop(true);
   }
   if (writer_ && writer_->isOpen())
@@ -80,8 +77,7 @@ int VidMovie::stopRecording()
     kelNotify::notify(kelNotify::NOTIFY_NOTICE) << "Wrote " << writer_->numFramesWritten() << " video frames to "
                                               << fileName_ << std::endl;
   }
-  delete capture_;
-  capture_ = nullptr;
+  capture_.reset();
   notify_(&Listener::recordingStopped);
   return 0;
 }
@@ -90,16 +86,13 @@ int VidMovie::addCurrentGLFrame(int width, int height)
 {
   if (!pipeline_ || !timer_ || !capture_)
     return 1;
-  auto* frame = new SavedFrame(width, height, captureMethod_ == FCM_PBO_HALF_SIZE);
+  auto frame = std::make_unique<SavedFrame>(width, height, captureMethod_ == FrameCapture::CAPTURE_PBO_HALF_SIZE);
   const double time = capture_->capture(frame->rgbData(), width, height, frame->isHalfHeight(), *timer_);
   if (time <= 0.0)
-  {
-    delete frame;
     return 1;
-  }
-  clock_->start(time);
+  clock_.start(time);
   frame->setTimeStamp(time);
-  pipeline_->source().pushData(frame);
+  pipeline_->source().pushData(std::move(frame));
   detectDuplicationOverflow_();
   detectPipeOverflow_();
   return 0;

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeClock.h"
+#include "plugins/videorecorder/FrameCapture.h"
 #include "utils/video/Pipe.h"
 
-namespace kelCore {
-class TimeClock;
-}
 namespace UTILS {
 class Pipeline;
 class VideoWriter;
@@ -17,7 +16,6 @@ class VideoWriter;
 
 namespace VideoPlugin {
 
-class FrameCapture;
 class OpenGlToRgbFilter;
 struct FrontBufferTimer;
 
@@ -27,14 +25,6 @@ struct FrontBufferTimer;
 class VidMovie
 {
 public:
-  enum FrameCaptureMethod_e
-  {
-    FCM_READ_PIXELS = 0,
-    FCM_PBO = 1,
-    /// Buffer objects, capturing only every other row.
-    FCM_PBO_HALF_SIZE = 2
-  };
-
   /// Told of a recording's health.
   class Listener
   {
@@ -68,8 +58,8 @@ public:
   /// Captures the current frame into the pipeline; 0 when a frame went in, else 1.
   int addCurrentGLFrame(int width, int height);
 
-  void setCaptureMethod(FrameCaptureMethod_e method) { captureMethod_ = method; }
-  FrameCaptureMethod_e captureMethod() const { return captureMethod_; }
+  void setCaptureMethod(FrameCapture::CaptureMethod method) { captureMethod_ = method; }
+  FrameCapture::CaptureMethod captureMethod() const { return captureMethod_; }
   /// The items waiting in all pipes; 0 before the start.
   int getNumFramesInQueue() const;
 
@@ -99,17 +89,19 @@ private:
   void notify_(Event event);
   static std::string currentTimeString_();
 
-  FrameCaptureMethod_e captureMethod_ = FCM_PBO;
-  FrameCapture* capture_ = nullptr;
+  FrameCapture::CaptureMethod captureMethod_ = FrameCapture::CAPTURE_PBO;
+  std::unique_ptr<FrameCapture> capture_;
   std::string fileName_;
-  UTILS::VideoWriter* writer_ = nullptr;
-  UTILS::Pipeline* pipeline_ = nullptr;
-  std::vector<UTILS::Filter*> filters_;
+  // Declared so that the pipeline goes before the filters it runs, and they before their writer.
+  std::unique_ptr<UTILS::VideoWriter> writer_;
+  std::vector<std::unique_ptr<UTILS::Filter>> filters_;
+  std::unique_ptr<UTILS::Pipeline> pipeline_;
+  /// The first of filters_.
   OpenGlToRgbFilter* firstStage_ = nullptr;
   std::shared_ptr<OverflowDetector> overflowDetector_;
   double lastPipeOverflowReport_ = 0.0;
   FrontBufferTimer* timer_;
-  kelCore::TimeClock* clock_;
+  kelCore::TimeClock clock_;
   std::vector<std::shared_ptr<Listener>> listeners_;
 };
 

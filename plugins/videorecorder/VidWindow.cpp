@@ -85,9 +85,9 @@ const char DIALOG_TITLE[] = "Save Video File In";
 const FX::FXColor HEALTH_OK_COLOR = FXRGB(0, 128, 0);
 const FX::FXColor HEALTH_DROPPED_COLOR = FXRGB(128, 0, 0);
 
-FX::FXIcon* makeIcon(FX::FXApp* application, const unsigned char* png, int size)
+std::unique_ptr<FX::FXIcon> makeIcon(FX::FXApp* application, const unsigned char* png, int size)
 {
-  auto* icon = new FX::FXPNGIcon(application, png);
+  auto icon = std::make_unique<FX::FXPNGIcon>(application, png);
   if (icon->getWidth() != size)
     icon->scale(size, size);
   return icon;
@@ -210,7 +210,7 @@ VidWindow::VidWindow(std::shared_ptr<VideoPlugin::VideoContext> context, FX::FXW
 
 void VidWindow::initialize_(FX::FXIcon* icon, FX::FXIcon* miniIcon)
 {
-  resizer_ = new kelVideoPlugin::ScreenResizer;
+  resizer_ = std::make_unique<kelVideoPlugin::ScreenResizer>();
   health_ = std::make_shared<HealthMonitor>(*context_);
   context_->addListener(health_);
   const char* home = std::getenv("ORVANE_HOME");
@@ -238,9 +238,9 @@ void VidWindow::buildControls_()
   resetIcon_ = makeIcon(application, RecorderImages::reset, 12);
   clockIcon_ = makeIcon(application, RecorderImages::clock, 16);
 
-  variablesMenu_ = new FX::FXMenuPane(this);
+  variablesMenu_ = std::make_unique<FX::FXMenuPane>(this);
   for (int index = 0; index < static_cast<int>(std::size(VARIABLES)); ++index)
-    new FX::FXMenuCommand(variablesMenu_, VARIABLES[index].command, nullptr, this, ID_VARIABLE_FIRST + index);
+    new FX::FXMenuCommand(variablesMenu_.get(), VARIABLES[index].command, nullptr, this, ID_VARIABLE_FIRST + index);
 
   auto* scroll = new FX::FXScrollWindow(this, FX::HSCROLLING_OFF | FX::LAYOUT_FILL);
   auto* column = new FX::FXVerticalFrame(scroll, FX::LAYOUT_FILL_X);
@@ -257,7 +257,7 @@ void VidWindow::buildControls_()
   new FX::FXLabel(matrix, "Filename:\tFilename format used for naming files");
   new FX::FXTextField(matrix, 40, this, ID_FILE_NAME, field);
   auto* variables = new FX::FXMenuButton(matrix,
-    "${}\tAdd variables to file name text\tAdds special variables to file name text", nullptr, variablesMenu_,
+    "${}\tAdd variables to file name text\tAdds special variables to file name text", nullptr, variablesMenu_.get(),
     FX::MENUBUTTON_DOWN | FX::FRAME_RAISED | FX::FRAME_THICK);
   variables->setTarget(this);
   variables->setSelector(ID_VARIABLES_BUTTON);
@@ -290,8 +290,8 @@ void VidWindow::buildControls_()
   {
     new FX::FXFrame(matrix, 0);
     new FX::FXFrame(matrix, 0);
-    new FX::FXButton(matrix, "Set Screen Size\tSet OpenGL screen resolution\tSet OpenGL screen resolution", fitIcon_,
-      this, ID_SCREEN_SIZE, button);
+    new FX::FXButton(matrix, "Set Screen Size\tSet OpenGL screen resolution\tSet OpenGL screen resolution",
+      fitIcon_.get(), this, ID_SCREEN_SIZE, button);
   }
 
   auto* recording = new FX::FXGroupBox(column, "Recording", FX::GROUPBOX_NORMAL | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
@@ -310,15 +310,15 @@ void VidWindow::buildControls_()
   new FX::FXLabel(table, "Recording Health:", nullptr, cell);
   auto* healthRow = new FX::FXHorizontalFrame(table, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_COLUMN, 0, 0, 0, 0, 0, 0, 0, 0);
   boundLabel(healthRow, "\tVideo health status", this, ID_HEALTH_TEXT, FX::JUSTIFY_LEFT | FX::LAYOUT_FILL_X);
-  new FX::FXButton(healthRow, "\tReset recording health (only available when error encountered)", resetIcon_, this,
-    ID_HEALTH_RESET, FX::BUTTON_TOOLBAR | FX::FRAME_RAISED | FX::LAYOUT_RIGHT);
+  new FX::FXButton(healthRow, "\tReset recording health (only available when error encountered)", resetIcon_.get(),
+    this, ID_HEALTH_RESET, FX::BUTTON_TOOLBAR | FX::FRAME_RAISED | FX::LAYOUT_RIGHT);
 
   auto* buttons = new FX::FXHorizontalFrame(rows, FX::LAYOUT_FILL_X);
-  new FX::FXButton(buttons, "Set Auto Record/Halt...\tSet time to automatically start or halt recording", clockIcon_,
-    this, ID_AUTO_RECORD, button);
+  new FX::FXButton(buttons, "Set Auto Record/Halt...\tSet time to automatically start or halt recording",
+    clockIcon_.get(), this, ID_AUTO_RECORD, button);
   new FX::FXFrame(buttons, FX::LAYOUT_FILL_X);
-  new FX::FXButton(buttons, "Record\tToggle video recording on|off", recordIcon_, this, ID_RECORD, button);
-  new FX::FXButton(buttons, "Play...\tPlay the last recorded video", playIcon_, this, ID_PLAY_LAST_VIDEO, button);
+  new FX::FXButton(buttons, "Record\tToggle video recording on|off", recordIcon_.get(), this, ID_RECORD, button);
+  new FX::FXButton(buttons, "Play...\tPlay the last recorded video", playIcon_.get(), this, ID_PLAY_LAST_VIDEO, button);
   auto* source = new FX::FXHorizontalFrame(rows, FX::LAYOUT_FILL_X);
   new FX::FXLabel(source,
     "Auto Record Time Source:\tTime source to use when automatically starting or stopping recording");
@@ -328,8 +328,8 @@ void VidWindow::buildControls_()
   new FX::FXCheckButton(play, "Play scenario on record\tIf enabled, beginning a recording will cause the current scenario to play",
     &playOnRecordTarget_, FX::FXDataTarget::ID_VALUE, FX::CHECKBUTTON_NORMAL | FX::LAYOUT_RIGHT);
 
-  setIcon(recordBigIcon_);
-  setMiniIcon(recordIcon_);
+  setIcon(recordBigIcon_.get());
+  setMiniIcon(recordIcon_.get());
 }
 
 VidWindow::~VidWindow()
@@ -337,7 +337,6 @@ VidWindow::~VidWindow()
   getApp()->removeTimeout(this, ID_INTERVAL_TIMER);
   getApp()->removeTimeout(this, ID_FLUSH_TIMER);
   writeRegistry_();
-  delete variablesMenu_;
   if (context_->isRecording())
   {
     startedHere_ = false;
@@ -345,10 +344,6 @@ VidWindow::~VidWindow()
   }
   context_->removeListener(health_);
   context_.reset();
-  delete resizer_;
-  for (FX::FXIcon* icon : {recordIcon_, recordBigIcon_, haltIcon_, playIcon_, fitIcon_, resetIcon_, clockIcon_})
-    delete icon;
-  delete timeControls_;
 }
 
 void VidWindow::create()
@@ -548,7 +543,7 @@ long VidWindow::onCmdRecordButton(FX::FXObject*, FX::FXSelector, void*)
 long VidWindow::onUpdRecordButton(FX::FXObject* sender, FX::FXSelector, void*)
 {
   const bool recording = context_->isRecording();
-  FX::FXIcon* icon = recording ? haltIcon_ : recordIcon_;
+  FX::FXIcon* icon = recording ? haltIcon_.get() : recordIcon_.get();
   sender->handle(this, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_SETICONVALUE), &icon);
   setText(sender, recording ? "Halt   " : "Record");
   return 1;
@@ -558,7 +553,7 @@ long VidWindow::onCmdAutoRecord(FX::FXObject*, FX::FXSelector, void*)
 {
   if (!timeControls_)
   {
-    timeControls_ = new FUTimeControlsDialog(getApp());
+    timeControls_ = std::make_unique<FUTimeControlsDialog>(getApp());
     timeControls_->create();
   }
   timeControls_->show();
@@ -712,7 +707,7 @@ long VidWindow::onCmdScreenSize(FX::FXObject*, FX::FXSelector, void*)
 long VidWindow::onCmdFrameCapMethod(FX::FXObject* sender, FX::FXSelector, void*)
 {
   context_->setFrameCapMethod(
-    static_cast<VideoPlugin::VidMovie::FrameCaptureMethod_e>(static_cast<FX::FXListBox*>(sender)->getCurrentItem()));
+    static_cast<VideoPlugin::FrameCapture::CaptureMethod>(static_cast<FX::FXListBox*>(sender)->getCurrentItem()));
   return 1;
 }
 

@@ -84,7 +84,7 @@ public:
   /// What the auto-record display field shows.
   const FX::FXString& autoRecordText() const { return autoRecordText_; }
   /// The "Auto Record/Halt Settings" dialog once it was opened.
-  FUTimeControlsDialog* timeControls() const { return timeControls_; }
+  FUTimeControlsDialog* timeControls() const { return timeControls_.get(); }
 
   long onCmdDirBrowseButton(FX::FXObject*, FX::FXSelector, void*);
   long onCmdRecordButton(FX::FXObject*, FX::FXSelector, void*);
@@ -141,7 +141,7 @@ private:
   void autoHalt_(double now);
 
   std::shared_ptr<VideoPlugin::VideoContext> context_;
-  kelVideoPlugin::ScreenResizer* resizer_ = nullptr;
+  std::unique_ptr<kelVideoPlugin::ScreenResizer> resizer_;
   FX::FXString autoRecordText_ = "T-0 unknown";
   FX::FXDataTarget autoRecordTextTarget_;
   bool startedHere_ = false;
@@ -149,18 +149,18 @@ private:
   FX::FXDataTarget saveDirectoryTarget_;
   FX::FXString fileNamePattern_ = "video-%TIME%";
   FX::FXString extension_ = ".mp4";
-  FX::FXIcon* recordIcon_ = nullptr;
-  FX::FXIcon* recordBigIcon_ = nullptr;
-  FX::FXIcon* haltIcon_ = nullptr;
-  FX::FXIcon* playIcon_ = nullptr;
-  FX::FXIcon* fitIcon_ = nullptr;
-  FX::FXIcon* resetIcon_ = nullptr;
-  FX::FXIcon* clockIcon_ = nullptr;
-  FX::FXMenuPane* variablesMenu_ = nullptr;
+  std::unique_ptr<FX::FXIcon> recordIcon_;
+  std::unique_ptr<FX::FXIcon> recordBigIcon_;
+  std::unique_ptr<FX::FXIcon> haltIcon_;
+  std::unique_ptr<FX::FXIcon> playIcon_;
+  std::unique_ptr<FX::FXIcon> fitIcon_;
+  std::unique_ptr<FX::FXIcon> resetIcon_;
+  std::unique_ptr<FX::FXIcon> clockIcon_;
+  std::unique_ptr<FX::FXMenuPane> variablesMenu_;
   FX::FXListBox* formatList_ = nullptr;
   FX::FXListBox* captureList_ = nullptr;
   FX::FXListBox* timeSourceList_ = nullptr;
-  FUTimeControlsDialog* timeControls_ = nullptr;
+  std::unique_ptr<FUTimeControlsDialog> timeControls_;
   FX::FXListBox* autoRecordTimeSourceList_ = nullptr;
   bool startArmed_ = false;
   bool stopArmed_ = false;

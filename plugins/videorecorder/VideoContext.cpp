@@ -23,7 +23,7 @@ constexpr int MARKER_CORNERS = 4;
 }
 
 VideoContext::VideoContext()
-  : marker_(new PluginUtils::Geometry(MARKER_CORNERS))
+  : marker_(std::make_unique<PluginUtils::Geometry>(MARKER_CORNERS))
 {
   marker_->setColor(PluginUtils::Float4{1.f, 0.f, 0.f, 0.25f});
   updateBoxPosition_();
@@ -31,18 +31,16 @@ VideoContext::VideoContext()
 
 VideoContext::~VideoContext()
 {
-  delete movie_;
+  movie_.reset();
   if (gl_)
     marker_->destroy(*gl_);
-  delete marker_;
-  delete gl_;
 }
 
 int VideoContext::record(const std::string& fileName)
 {
   if (movie_)
     return VidMovie::ALREADY_RECORDING;
-  movie_ = new VidMovie(timer_);
+  movie_ = std::make_unique<VidMovie>(timer_);
   for (const auto& listener : listeners_)
     movie_->addListener(listener);
   movie_->setCaptureMethod(captureMethod_);
@@ -50,8 +48,7 @@ int VideoContext::record(const std::string& fileName)
   if (result != VidMovie::NO_ERROR)
   {
     movie_->stopRecording();
-    delete movie_;
-    movie_ = nullptr;
+    movie_.reset();
     return result;
   }
   // Captures only when called from inside the draw hook.
@@ -66,8 +63,7 @@ void VideoContext::stop()
     return;
   recordCurrentFrame();
   movie_->stopRecording();
-  delete movie_;
-  movie_ = nullptr;
+  movie_.reset();
 }
 
 void VideoContext::recordCurrentFrame()
@@ -81,7 +77,7 @@ void VideoContext::drawGLRecordingBox()
   if (!movie_)
     return;
   if (!gl_)
-    gl_ = new PluginUtils::GlFunctions;
+    gl_ = std::make_unique<PluginUtils::GlFunctions>();
   marker_->activate(*gl_);
   if (PILintra::runningInLintra())
     glColor4ub(255, 0, 0, 64);
@@ -110,7 +106,7 @@ void VideoContext::setFps(double fps)
   fps_ = std::clamp(fps, MINIMUM_FPS, MAXIMUM_FPS);
 }
 
-void VideoContext::setFrameCapMethod(VidMovie::FrameCaptureMethod_e method)
+void VideoContext::setFrameCapMethod(FrameCapture::CaptureMethod method)
 {
   if (method == captureMethod_)
     return;

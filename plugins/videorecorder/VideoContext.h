@@ -45,8 +45,8 @@ public:
   double fps() const { return fps_; }
   /// Clamped to [MINIMUM_FPS, MAXIMUM_FPS]; for the next recording.
   void setFps(double fps);
-  VidMovie::FrameCaptureMethod_e frameCapMethod() const { return captureMethod_; }
-  void setFrameCapMethod(VidMovie::FrameCaptureMethod_e method);
+  FrameCapture::CaptureMethod frameCapMethod() const { return captureMethod_; }
+  void setFrameCapMethod(FrameCapture::CaptureMethod method);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -66,15 +66,16 @@ public:
 private:
   void updateBoxPosition_();
 
-  VidMovie* movie_ = nullptr;
-  VidMovie::FrameCaptureMethod_e captureMethod_ = VidMovie::FCM_PBO;
+  std::unique_ptr<VidMovie> movie_;
+  FrameCapture::CaptureMethod captureMethod_ = FrameCapture::CAPTURE_PBO;
   double fps_ = 29.97;
   int width_ = 800;
   int height_ = 600;
   FrontBufferTimer* timer_ = nullptr;
   std::vector<std::shared_ptr<VidMovie::Listener>> listeners_;
-  PluginUtils::GlFunctions* gl_ = nullptr;
-  PluginUtils::Geometry* marker_;
+  /// Made at the first drawing, in the drawing thread's context.
+  std::unique_ptr<PluginUtils::GlFunctions> gl_;
+  std::unique_ptr<PluginUtils::Geometry> marker_;
 };
 
 }

@@ -10,14 +10,6 @@ namespace UTILS {
 
 namespace {
 
-void freeBuffers(OpenGLSnapShotInfo& info)
-{
-  delete[] info.rgbPixels;
-  delete[] info.rgbaPixels;
-  info.rgbPixels = nullptr;
-  info.rgbaPixels = nullptr;
-}
-
 size_t pixelCount(const OpenGLSnapShotInfo& info)
 {
   return static_cast<size_t>(info.width) * static_cast<size_t>(info.height);
@@ -33,7 +25,8 @@ int openGLPreObtainScreenPixels(const int& viewWidth, const int& viewHeight, con
     std::cerr << "UTILS::openGLSaveSnapShot: unexpected NULL.\n";
     return -1;
   }
-  freeBuffers(*info);
+  info->rgbPixels.reset();
+  info->rgbaPixels.reset();
   info->x1 = x1 < 0 ? 0 : x1;
   info->x2 = x2 < 0 ? viewWidth : x2;
   info->y1 = y1 < 0 ? 0 : y1;
@@ -55,8 +48,9 @@ int openGLPreObtainScreenPixels(const int& viewWidth, const int& viewHeight, con
     std::cerr << "UTILS::openGLSaveSnapShot: illegal values for y1 & y2" << std::endl;
     return -1;
   }
-  info->rgbPixels = new unsigned char[pixelCount(*info) * 3];
-  info->rgbaPixels = new unsigned char[pixelCount(*info) * 4];
+  // Not cleared: the read-back overwrites every byte.
+  info->rgbPixels.reset(new unsigned char[pixelCount(*info) * 3]);
+  info->rgbaPixels.reset(new unsigned char[pixelCount(*info) * 4]);
   return 0;
 }
 
@@ -71,13 +65,13 @@ int openGLObtainScreenPixels(OpenGLSnapShotInfo& info, bool readFrontBuffer)
   glReadBuffer(readFrontBuffer ? GL_FRONT : GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glReadPixels(info.x1, info.y1, info.width, info.height, GL_RGBA, GL_UNSIGNED_BYTE, info.rgbaPixels);
+  glReadPixels(info.x1, info.y1, info.width, info.height, GL_RGBA, GL_UNSIGNED_BYTE, info.rgbaPixels.get());
   // OpenGL rows run bottom-up; the image's first row is the view's top one.
   const size_t width = static_cast<size_t>(info.width);
   for (int row = 0; row < info.height; ++row)
   {
-    const unsigned char* source = info.rgbaPixels + static_cast<size_t>(row) * width * 4;
-    unsigned char* target = info.rgbPixels + static_cast<size_t>(info.height - 1 - row) * width * 3;
+    const unsigned char* source = info.rgbaPixels.get() + static_cast<size_t>(row) * width * 4;
+    unsigned char* target = info.rgbPixels.get() + static_cast<size_t>(info.height - 1 - row) * width * 3;
     for (size_t column = 0; column < width; ++column)
       std::memcpy(target + 3 * column, source + 4 * column, 3);
   }
@@ -95,12 +89,8 @@ int openGLObtainScreenPixels(const int& viewWidth, const int& viewHeight, const 
   {
     answer = openGLObtainScreenPixels(info, readFrontBuffer);
     if (answer == 0)
-    {
-      *result = info.rgbPixels;
-      info.rgbPixels = nullptr;
-    }
+      *result = info.rgbPixels.release();
   }
-  freeBuffers(info);
   return answer;
 }
 

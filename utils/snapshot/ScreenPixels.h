@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace UTILS {
 
 /// A rectangle of the view to read back and its buffers. Corners: columns x1 (inclusive) to x2
@@ -14,9 +16,9 @@ struct OpenGLSnapShotInfo
   int width = 0;
   int height = 0;
   /// The result: R, G, B a pixel, rows top to bottom.
-  unsigned char* rgbPixels = nullptr;
+  std::unique_ptr<unsigned char[]> rgbPixels;
   /// The raw read-back: R, G, B, A a pixel, rows bottom to top.
-  unsigned char* rgbaPixels = nullptr;
+  std::unique_ptr<unsigned char[]> rgbaPixels;
 };
 
 /// Checks the rectangle against the view's size and allocates both buffers; 0, or -1 with a message

@@ -16,10 +16,10 @@ size_t byteCount(int width, int height)
   return static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
 }
 
-unsigned char* copyOf(const unsigned char* pixels, int width, int height)
+std::unique_ptr<unsigned char[]> copyOf(const unsigned char* pixels, int width, int height)
 {
-  auto* copy = new unsigned char[byteCount(width, height)];
-  std::memcpy(copy, pixels, byteCount(width, height));
+  std::unique_ptr<unsigned char[]> copy(new unsigned char[byteCount(width, height)]);
+  std::memcpy(copy.get(), pixels, byteCount(width, height));
   return copy;
 }
 
@@ -35,9 +35,9 @@ RgbData::RgbData(const unsigned char* pixels, int width, int height, int numFram
   fillPicture_();
 }
 
-RgbData::RgbData(unsigned char* pixels, bool adopt, int width, int height, int numFrames)
+RgbData::RgbData(std::unique_ptr<unsigned char[]> pixels, int width, int height, int numFrames)
   : picture_(av_frame_alloc()),
-    pixels_(adopt ? pixels : copyOf(pixels, width, height)),
+    pixels_(std::move(pixels)),
     width_(width),
     height_(height),
     numFrames_(numFrames)
@@ -47,20 +47,19 @@ RgbData::RgbData(unsigned char* pixels, bool adopt, int width, int height, int n
 
 RgbData::~RgbData()
 {
-  delete[] pixels_;
   av_frame_free(&picture_);
 }
 
-RgbData* RgbData::clone() const
+std::unique_ptr<RgbData> RgbData::clone() const
 {
-  return new RgbData(static_cast<const unsigned char*>(pixels_), width_, height_, numFrames_);
+  return std::make_unique<RgbData>(static_cast<const unsigned char*>(pixels_.get()), width_, height_, numFrames_);
 }
 
 void RgbData::fillPicture_()
 {
   if (!picture_)
     return;
-  if (av_image_fill_arrays(picture_->data, picture_->linesize, pixels_, AV_PIX_FMT_RGB24, width_, height_, 1) < 0)
+  if (av_image_fill_arrays(picture_->data, picture_->linesize, pixels_.get(), AV_PIX_FMT_RGB24, width_, height_, 1) < 0)
   {
     av_frame_free(&picture_);
     return;

@@ -13,8 +13,8 @@ class RgbData : public PipelineData
 public:
   /// Copies width × height × 3 bytes of `pixels`.
   RgbData(const unsigned char* pixels, int width, int height, int numFrames);
-  /// With `adopt` set takes `pixels`, allocated with new[], and frees it; otherwise copies them.
-  RgbData(unsigned char* pixels, bool adopt, int width, int height, int numFrames);
+  /// Takes width × height × 3 bytes of `pixels`.
+  RgbData(std::unique_ptr<unsigned char[]> pixels, int width, int height, int numFrames);
   ~RgbData() override;
   RgbData(const RgbData&) = delete;
   RgbData& operator=(const RgbData&) = delete;
@@ -27,13 +27,13 @@ public:
   void setNumFrames(int numFrames) { numFrames_ = numFrames; }
 
   /// A new item with a copy of the pixels.
-  RgbData* clone() const;
+  std::unique_ptr<RgbData> clone() const;
 
 private:
   void fillPicture_();
 
   AVFrame* picture_;
-  unsigned char* pixels_;
+  std::unique_ptr<unsigned char[]> pixels_;
   int width_;
   int height_;
   int numFrames_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace UTILS {
 
 /// A work item travelling through a pipeline; always deleted through this base.
@@ -23,8 +25,8 @@ public:
   };
 
   virtual ~Pipe() = default;
-  /// Takes ownership of a non-null item; a full pipe deletes it and tells its listener.
-  virtual void pushData(PipelineData* data) = 0;
+  /// Takes a non-null item; a full pipe deletes it and tells its listener.
+  virtual void pushData(std::unique_ptr<PipelineData> data) = 0;
 };
 
 /// One stage of a pipeline, run on a thread of its own.

@@ -4,35 +4,29 @@
 
 namespace UTILS {
 
-PipeImpl::~PipeImpl()
-{
-  for (PipelineData* data : queue_)
-    delete data;
-}
-
-void PipeImpl::pushData(PipelineData* data)
+void PipeImpl::pushData(std::unique_ptr<PipelineData> data)
 {
   std::shared_ptr<PipeOverflowListener> listener;
   {
     OpenThreads::ScopedLock<OpenThreads::Mutex> lock(mutex_);
     if (queue_.size() < maximumSize_)
     {
-      queue_.push_back(data);
+      queue_.push_back(std::move(data));
       return;
     }
     listener = listener_;
   }
-  delete data;
+  data.reset();
   if (listener)
     listener->notifyOverflow();
 }
 
-PipelineData* PipeImpl::takeFront()
+std::unique_ptr<PipelineData> PipeImpl::takeFront()
 {
   OpenThreads::ScopedLock<OpenThreads::Mutex> lock(mutex_);
   if (queue_.empty())
     return nullptr;
-  PipelineData* data = queue_.front();
+  std::unique_ptr<PipelineData> data = std::move(queue_.front());
   queue_.pop_front();
   return data;
 }
@@ -52,10 +46,7 @@ void PipeImpl::setMaximumSize(uint64_t maximum)
   if (queue_.size() < maximum)
     return;
   while (queue_.size() > maximum)
-  {
-    delete queue_.back();
     queue_.pop_back();
-  }
   if (listener_)
     listener_->notifyOverflow();
 }

@@ -20,15 +20,13 @@ public:
   static constexpr uint64_t UNLIMITED = std::numeric_limits<uint64_t>::max();
 
   PipeImpl() = default;
-  /// Deletes every item still queued; no thread may use the pipe any more.
-  ~PipeImpl() override;
   PipeImpl(const PipeImpl&) = delete;
   PipeImpl& operator=(const PipeImpl&) = delete;
 
-  void pushData(PipelineData* data) override;
+  void pushData(std::unique_ptr<PipelineData> data) override;
 
-  /// Takes the oldest item, or null when the pipe is empty; the caller owns it.
-  PipelineData* takeFront();
+  /// Takes the oldest item, or null when the pipe is empty.
+  std::unique_ptr<PipelineData> takeFront();
   /// The number of queued items.
   uint64_t size() const;
 
@@ -39,7 +37,8 @@ public:
 
 private:
   mutable OpenThreads::Mutex mutex_;
-  std::deque<PipelineData*> queue_;
+  /// Goes with the pipe, when no thread may use the pipe any more.
+  std::deque<std::unique_ptr<PipelineData>> queue_;
   uint64_t maximumSize_ = UNLIMITED;
   std::shared_ptr<PipeOverflowListener> listener_;
 };

@@ -27,11 +27,10 @@ public:
       return;
     while (true)
     {
-      PipelineData* data = input_.takeFront();
+      const std::unique_ptr<PipelineData> data = input_.takeFront();
       if (data)
       {
-        filter_.execute(data, output_);
-        delete data;
+        filter_.execute(data.get(), output_);
         if (mode_ == STOP)
           return;
         continue;
@@ -52,7 +51,7 @@ private:
 };
 
 Pipeline::Pipeline()
-  : source_(new PipeImpl)
+  : source_(std::make_unique<PipeImpl>())
 {
 }
 
@@ -63,11 +62,6 @@ Pipeline::~Pipeline()
     stop(true);
     joinThreads_();
   }
-  delete source_;
-  for (PipeImpl* output : outputs_)
-    delete output;
-  for (FilterThread* thread : threads_)
-    delete thread;
 }
 
 void Pipeline::appendFilter(Filter& filter)
@@ -77,12 +71,12 @@ void Pipeline::appendFilter(Filter& filter)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to add filter after pipeline has started.\n";
     return;
   }
-  PipeImpl* input = outputs_.empty() ? source_ : outputs_.back();
-  auto* output = new PipeImpl;
+  PipeImpl& input = outputs_.empty() ? *source_ : *outputs_.back();
+  auto output = std::make_unique<PipeImpl>();
   output->setMaximumSize(maximumSize_);
   output->setOverflowListener(listener_);
-  outputs_.push_back(output);
-  threads_.push_back(new FilterThread(filter, *input, *output));
+  threads_.push_back(std::make_unique<FilterThread>(filter, input, *output));
+  outputs_.push_back(std::move(output));
 }
 
 Pipe& Pipeline::source()
@@ -96,7 +90,7 @@ void Pipeline::setPipeOverflowListener(std::shared_ptr<Pipe::PipeOverflowListene
     return;
   listener_ = std::move(listener);
   source_->setOverflowListener(listener_);
-  for (PipeImpl* output : outputs_)
+  for (const std::unique_ptr<PipeImpl>& output : outputs_)
     output->setOverflowListener(listener_);
 }
 
@@ -106,14 +100,14 @@ void Pipeline::setPerPipeMaximumSize(uint64_t maximum)
     return;
   maximumSize_ = maximum;
   source_->setMaximumSize(maximum);
-  for (PipeImpl* output : outputs_)
+  for (const std::unique_ptr<PipeImpl>& output : outputs_)
     output->setMaximumSize(maximum);
 }
 
 uint64_t Pipeline::totalPipeSize() const
 {
   uint64_t total = source_->size();
-  for (const PipeImpl* output : outputs_)
+  for (const std::unique_ptr<PipeImpl>& output : outputs_)
     total += output->size();
   return total;
 }
@@ -126,7 +120,7 @@ void Pipeline::start()
     return;
   }
   state_ = State::RUNNING;
-  for (FilterThread* thread : threads_)
+  for (const std::unique_ptr<FilterThread>& thread : threads_)
     thread->startThread();
 }
 
@@ -144,7 +138,7 @@ void Pipeline::stop(bool drain)
     state_ = State::STOPPED;
     // A stage drains only after every stage before it has finished, so every item has passed
     // through every filter when this returns.
-    for (FilterThread* thread : threads_)
+    for (const std::unique_ptr<FilterThread>& thread : threads_)
     {
       thread->setMode(FilterThread::DRAIN);
       thread->join();
@@ -153,7 +147,7 @@ void Pipeline::stop(bool drain)
     return;
   }
   state_ = State::STOPPED;
-  for (FilterThread* thread : threads_)
+  for (const std::unique_ptr<FilterThread>& thread : threads_)
     thread->setMode(FilterThread::STOP);
 }
 
@@ -161,7 +155,7 @@ void Pipeline::joinThreads_()
 {
   if (joined_)
     return;
-  for (FilterThread* thread : threads_)
+  for (const std::unique_ptr<FilterThread>& thread : threads_)
     thread->join();
   joined_ = true;
 }

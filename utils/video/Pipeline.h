@@ -47,9 +47,10 @@ private:
   /// Waits for every filter thread to end, once.
   void joinThreads_();
 
-  PipeImpl* source_;
-  std::vector<PipeImpl*> outputs_;
-  std::vector<FilterThread*> threads_;
+  // Declared so that the threads go before the pipes they run between.
+  std::unique_ptr<PipeImpl> source_;
+  std::vector<std::unique_ptr<PipeImpl>> outputs_;
+  std::vector<std::unique_ptr<FilterThread>> threads_;
   State state_ = State::NOT_STARTED;
   /// Whether the filter threads have been joined: a thread is joined once only.
   bool joined_ = false;

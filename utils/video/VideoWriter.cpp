@@ -30,7 +30,7 @@ int evenSize(int size)
 }
 
 VideoWriter::VideoWriter()
-  : scaler_(new ScaleAndReformat),
+  : scaler_(std::make_unique<ScaleAndReformat>()),
     picture_(av_frame_alloc())
 {
 }
@@ -38,7 +38,6 @@ VideoWriter::VideoWriter()
 VideoWriter::~VideoWriter()
 {
   close();
-  delete scaler_;
   av_frame_free(&picture_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 extern "C" {
@@ -73,7 +74,7 @@ private:
   AVFormatContext* container_ = nullptr;
   AVCodecContext* encoder_ = nullptr;
   AVStream* stream_ = nullptr;
-  ScaleAndReformat* scaler_;
+  std::unique_ptr<ScaleAndReformat> scaler_;
   /// The picture handed to the encoder, reused for every frame and carrying its time stamp.
   AVFrame* picture_;
   /// The time stamp of the next frame, in the encoder's time base.

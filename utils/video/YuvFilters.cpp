@@ -12,14 +12,11 @@ namespace UTILS {
 
 RgbToYuvFilter::RgbToYuvFilter(const VideoWriter& writer)
   : writer_(writer),
-    scaler_(new ScaleAndReformat)
+    scaler_(std::make_unique<ScaleAndReformat>())
 {
 }
 
-RgbToYuvFilter::~RgbToYuvFilter()
-{
-  delete scaler_;
-}
+RgbToYuvFilter::~RgbToYuvFilter() = default;
 
 void RgbToYuvFilter::execute(const PipelineData* data, Pipe& output)
 {
@@ -41,7 +38,7 @@ void RgbToYuvFilter::execute(const PipelineData* data, Pipe& output)
     av_frame_free(&yuv);
     return;
   }
-  output.pushData(new YuvData(yuv, yuv->height, rgb->numFrames()));
+  output.pushData(std::make_unique<YuvData>(yuv, yuv->height, rgb->numFrames()));
 }
 
 void WriteYuvFrameFilter::execute(const PipelineData* data, Pipe&)

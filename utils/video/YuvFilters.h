@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "utils/video/Pipe.h"
 
 namespace UTILS {
@@ -21,7 +23,7 @@ public:
 
 private:
   const VideoWriter& writer_;
-  ScaleAndReformat* scaler_;
+  std::unique_ptr<ScaleAndReformat> scaler_;
 };
 
 /// The last stage: writes each YuvData item as many video frames as it is to fill.

@@ -455,34 +455,34 @@ void LiveLoggingAdapter::addLaserMaxRangeDataPoint(double time, unsigned long id
 {
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && (dataTime == -1.0 || dataTime >= loggingStart_))
-    laser->addDelay(new LaserMaxRangeDelay(*format_, id, dataTime, maxRange));
+    laser->addDelay(std::make_unique<LaserMaxRangeDelay>(*format_, id, dataTime, maxRange));
 }
 
 void LiveLoggingAdapter::addLaserWidthDataPoint(double time, unsigned long id, double dataTime, int width)
 {
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && (dataTime == -1.0 || dataTime >= loggingStart_))
-    laser->addDelay(new LaserWidthDelay(*format_, id, dataTime, width));
+    laser->addDelay(std::make_unique<LaserWidthDelay>(*format_, id, dataTime, width));
 }
 
 void LiveLoggingAdapter::addLaserOffsetDataPoint(double time, unsigned long id, const DOVeri::PILaserOffset* offset)
 {
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && (offset->time == -1.0 || offset->time >= loggingStart_))
-    laser->addDelay(new LaserOffsetDelay(*format_, id, *offset));
+    laser->addDelay(std::make_unique<LaserOffsetDelay>(*format_, id, *offset));
 }
 
 void LiveLoggingAdapter::addLobDrawStyle(double time, unsigned long id, const DOVeri::PILobDrawStyle* style)
 {
   Lob* lob = find_<Lob>(time, id);
   if (lob != nullptr && style->time >= loggingStart_)
-    lob->addDelay(new LobDrawStyleDelay(*format_, id, *style));
+    lob->addDelay(std::make_unique<LobDrawStyleDelay>(*format_, id, *style));
 }
 
 void LiveLoggingAdapter::addCategoryData(double time, unsigned long id, const DOVeri::PICategoryDataPoint* point)
 {
   if (Entity* entity = find_<Entity>(time, id))
-    entity->addDelay(new CategoryDataDelay(*format_, entity->uniqueId(), *point));
+    entity->addDelay(std::make_unique<CategoryDataDelay>(*format_, entity->uniqueId(), *point));
 }
 
 void LiveLoggingAdapter::createGenericData(double time, unsigned long id, const DOVeri::PIGenericDataPoint* point)
@@ -490,11 +490,11 @@ void LiveLoggingAdapter::createGenericData(double time, unsigned long id, const 
   Entity* entity = find_<Entity>(time, id);
   if (entity == nullptr)
     return;
-  auto* delay = new GenericDataDelay(*format_, entity->uniqueId(), *point);
+  auto delay = std::make_unique<GenericDataDelay>(*format_, entity->uniqueId(), *point);
   if (point->expireTime > 0.0)
-    entity->addGeneric(delay);
+    entity->addGeneric(std::move(delay));
   else
-    entity->addDelay(delay);
+    entity->addDelay(std::move(delay));
 }
 
 void LiveLoggingAdapter::addProjector(double time, unsigned long id, unsigned long hostId, const std::string& name)
@@ -518,7 +518,7 @@ void LiveLoggingAdapter::addProjectorFOV(double time, unsigned long id, const do
 void LiveLoggingAdapter::addProjectorOnOff(double time, unsigned long id, const double& onOffTime, bool on)
 {
   if (Entity* entity = find_<Entity>(time, id))
-    entity->addDelay(new ProjectorOnOffDelay(*format_, entity->uniqueId(), onOffTime, on));
+    entity->addDelay(std::make_unique<ProjectorOnOffDelay>(*format_, entity->uniqueId(), onOffTime, on));
 }
 
 void LiveLoggingAdapter::setProjectorRasterFilename(double time, unsigned long id, const std::string& file)
@@ -558,8 +558,8 @@ void LiveLoggingAdapter::setStatus(double time, unsigned long id, DOVeri::PIVisi
   if (entity == nullptr)
     return;
   const double at = statusTime < 0.0 && entity->type() != DOVeri::PI_OBJECT_PLATFORM ? time : statusTime;
-  entity->addDelay(
-    new StateDelay(*format_, entity->uniqueId(), at, entity->type(), status == DOVeri::PI_STATUS_VISIBLE));
+  entity->addDelay(std::make_unique<StateDelay>(*format_, entity->uniqueId(), at, entity->type(),
+    status == DOVeri::PI_STATUS_VISIBLE));
 }
 
 void LiveLoggingAdapter::setColor(double time, unsigned long id, unsigned int color, double colorTime)
@@ -568,7 +568,7 @@ void LiveLoggingAdapter::setColor(double time, unsigned long id, unsigned int co
   if (entity == nullptr)
     return;
   const double at = colorTime < 0.0 && entity->type() != DOVeri::PI_OBJECT_PLATFORM ? time : colorTime;
-  entity->addDelay(new ColorDelay(*format_, entity->uniqueId(), at, entity->type(), color));
+  entity->addDelay(std::make_unique<ColorDelay>(*format_, entity->uniqueId(), at, entity->type(), color));
 }
 
 void LiveLoggingAdapter::setTarget(double time, unsigned long beamId, unsigned long targetId, double targetTime)

@@ -118,15 +118,15 @@ void LiveLoggingAdapter::getGeneric_(Entity& entity)
   DOVeri::getDataPoints(entity.uniqueId(), &points);
   for (const DOVeri::PIGenericDataPoint& point : points)
   {
-    auto* delay = new GenericDataDelay(*format_, entity.uniqueId(), point);
+    auto delay = std::make_unique<GenericDataDelay>(*format_, entity.uniqueId(), point);
     // Data that expires is written for what is left of its life; data that does not, set before the start,
     // is the value of its tag at the start, as category data is (the last one of each tag).
     if (point.expireTime > 0.0)
-      entity.addGeneric(delay);
+      entity.addGeneric(std::move(delay));
     else if (point.time < loggingStart_)
-      entity.updateInitial(delay);
+      entity.updateInitial(std::move(delay));
     else
-      entity.addDelay(delay);
+      entity.addDelay(std::move(delay));
   }
 }
 
@@ -135,7 +135,7 @@ void LiveLoggingAdapter::getCategory_(Entity& entity)
   std::vector<DOVeri::PICategoryDataPoint> points;
   DOVeri::retrieveAllCategoryData(entity.uniqueId(), &points);
   for (const DOVeri::PICategoryDataPoint& point : points)
-    entity.updateInitial(new CategoryDataDelay(*format_, entity.uniqueId(), point));
+    entity.updateInitial(std::make_unique<CategoryDataDelay>(*format_, entity.uniqueId(), point));
 }
 
 void LiveLoggingAdapter::getColor_(Entity& entity)
@@ -143,8 +143,8 @@ void LiveLoggingAdapter::getColor_(Entity& entity)
   std::vector<std::pair<double, PIColor_t>> colors;
   DOVeri::getColors(entity.uniqueId(), historyStart(entity), loggingStart_, &colors);
   if (!colors.empty())
-    entity.updateInitial(
-      new ColorDelay(*format_, entity.uniqueId(), colors.back().first, entity.type(), colors.back().second));
+    entity.updateInitial(std::make_unique<ColorDelay>(*format_, entity.uniqueId(), colors.back().first, entity.type(),
+      colors.back().second));
 }
 
 void LiveLoggingAdapter::getState_(Entity& entity)
@@ -152,8 +152,8 @@ void LiveLoggingAdapter::getState_(Entity& entity)
   std::vector<std::pair<double, bool>> states;
   DOVeri::getStates(entity.uniqueId(), historyStart(entity), loggingStart_, &states);
   if (!states.empty())
-    entity.updateInitial(
-      new StateDelay(*format_, entity.uniqueId(), states.back().first, entity.type(), states.back().second));
+    entity.updateInitial(std::make_unique<StateDelay>(*format_, entity.uniqueId(), states.back().first, entity.type(),
+      states.back().second));
 }
 
 void LiveLoggingAdapter::getLobDrawStyle_(Entity& lob)
@@ -161,7 +161,7 @@ void LiveLoggingAdapter::getLobDrawStyle_(Entity& lob)
   std::vector<DOVeri::PILobDrawStyle> styles;
   DOVeri::getLobDrawStyles(lob.uniqueId(), -1.0, loggingStart_, &styles);
   if (!styles.empty())
-    lob.updateInitial(new LobDrawStyleDelay(*format_, lob.uniqueId(), styles.back()));
+    lob.updateInitial(std::make_unique<LobDrawStyleDelay>(*format_, lob.uniqueId(), styles.back()));
 }
 
 void LiveLoggingAdapter::getLaserMaxRange_(Entity& laser)
@@ -170,7 +170,7 @@ void LiveLoggingAdapter::getLaserMaxRange_(Entity& laser)
   DOVeri::getLaserMaxRange(laser.uniqueId(), -1.0, loggingStart_, &ranges);
   if (!ranges.empty())
     laser.updateInitial(
-      new LaserMaxRangeDelay(*format_, laser.uniqueId(), ranges.back().first, ranges.back().second));
+      std::make_unique<LaserMaxRangeDelay>(*format_, laser.uniqueId(), ranges.back().first, ranges.back().second));
 }
 
 void LiveLoggingAdapter::getLaserWidth_(Entity& laser)
@@ -178,7 +178,8 @@ void LiveLoggingAdapter::getLaserWidth_(Entity& laser)
   std::vector<std::pair<double, int>> widths;
   DOVeri::getLaserWidths(laser.uniqueId(), -1.0, loggingStart_, &widths);
   if (!widths.empty())
-    laser.updateInitial(new LaserWidthDelay(*format_, laser.uniqueId(), widths.back().first, widths.back().second));
+    laser.updateInitial(
+      std::make_unique<LaserWidthDelay>(*format_, laser.uniqueId(), widths.back().first, widths.back().second));
 }
 
 void LiveLoggingAdapter::getLaserOffset_(Entity& laser)
@@ -186,7 +187,7 @@ void LiveLoggingAdapter::getLaserOffset_(Entity& laser)
   std::vector<DOVeri::PILaserOffset> offsets;
   DOVeri::getLaserOffsets(laser.uniqueId(), -1.0, loggingStart_, &offsets);
   if (!offsets.empty())
-    laser.updateInitial(new LaserOffsetDelay(*format_, laser.uniqueId(), offsets.back()));
+    laser.updateInitial(std::make_unique<LaserOffsetDelay>(*format_, laser.uniqueId(), offsets.back()));
 }
 
 void LiveLoggingAdapter::getProjectors_(Entity& host)

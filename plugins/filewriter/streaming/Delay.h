@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/DOVeriTypes.h"
@@ -26,7 +27,7 @@ public:
   /// Separates the kinds, category names and generic-data tags within one entity.
   virtual std::string key() const = 0;
   /// A new delay of the same kind and payload at the given time, owned by the caller.
-  virtual Delay* clone(double time) const = 0;
+  virtual std::unique_ptr<Delay> clone(double time) const = 0;
   /// Whether a value that repeats the last one of its key may be dropped.
   virtual bool canFilter() const = 0;
   /// Whether other is of the same kind and holds the same value; times never take part.
@@ -61,9 +62,9 @@ public:
     const Kind* same = dynamic_cast<const Kind*>(other);
     return same != nullptr && static_cast<const Kind*>(this)->sameValue(*same);
   }
-  Delay* clone(double time) const override
+  std::unique_ptr<Delay> clone(double time) const override
   {
-    Kind* copy = new Kind(static_cast<const Kind&>(*this));
+    auto copy = std::make_unique<Kind>(static_cast<const Kind&>(*this));
     copy->setTime(time);
     return copy;
   }

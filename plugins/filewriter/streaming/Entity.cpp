@@ -18,15 +18,7 @@ Entity::Entity(FileFormat& format, unsigned long uniqueId, unsigned long mapInde
 {
 }
 
-Entity::~Entity()
-{
-  for (Delay* delay : delays_)
-    delete delay;
-  for (const auto& last : lastDelays_)
-    delete last.second;
-  for (GenericDataDelay* generic : generics_)
-    delete generic;
-}
+Entity::~Entity() = default;
 
 void Entity::losingChild(ChildEntity* child)
 {
@@ -40,61 +32,49 @@ void Entity::addChild(ChildEntity* child)
   children_.push_back(child);
 }
 
-void Entity::addDelay(Delay* delay)
+void Entity::addDelay(std::unique_ptr<Delay> delay)
 {
   if (ignoringTopLevelHost())
-  {
-    delete delay;
     return;
-  }
   if (!active())
   {
-    delays_.push_back(delay);
+    delays_.push_back(std::move(delay));
     return;
   }
   if (delay->time() == -1.0 || delay->time() >= startTime())
-    delays_.push_back(delay);
-  else
-    delete delay;
+    delays_.push_back(std::move(delay));
   writeDelay_(startTime(), endTime());
 }
 
-void Entity::addGeneric(GenericDataDelay* delay)
+void Entity::addGeneric(std::unique_ptr<GenericDataDelay> delay)
 {
-  if (ignoringTopLevelHost())
-    delete delay;
-  else
-    generics_.push_back(delay);
+  if (!ignoringTopLevelHost())
+    generics_.push_back(std::move(delay));
 }
 
-void Entity::updateInitial(Delay* delay)
+void Entity::updateInitial(std::unique_ptr<Delay> delay)
 {
-  recordLastState_(delay);
+  recordLastState_(std::move(delay));
 }
 
-void Entity::recordLastState_(Delay* delay)
+void Entity::recordLastState_(std::unique_ptr<Delay> delay)
 {
   const auto found = lastDelays_.find(delay->key());
   if (found == lastDelays_.end())
-    lastDelays_.emplace(delay->key(), delay);
+    lastDelays_.emplace(delay->key(), std::move(delay));
   else if (delay->time() >= found->second->time())
-  {
-    delete found->second;
-    found->second = delay;
-  }
-  else
-    delete delay;
+    found->second = std::move(delay);
 }
 
 void Entity::configure(double t, bool keepActive)
 {
   if (!keepActive)
     active_ = false;
-  for (const auto& last : lastDelays_)
+  for (auto& last : lastDelays_)
   {
     if (last.second->time() != -1.0)
       last.second->setTime(t);
-    delays_.push_back(last.second);
+    delays_.push_back(std::move(last.second));
   }
   lastDelays_.clear();
   for (ChildEntity* child : children_)
@@ -112,7 +92,7 @@ void Entity::endTransition()
   inTransition_ = false;
 }
 
-bool Entity::lessThan_(const Delay* a, const Delay* b)
+bool Entity::lessThan_(const std::unique_ptr<Delay>& a, const std::unique_ptr<Delay>& b)
 {
   return a->time() < b->time();
 }
@@ -125,10 +105,10 @@ void Entity::writeDelay_(double t0, double t1)
   auto next = delays_.begin();
   for (; next != delays_.end() && (*next)->time() <= t1; ++next)
   {
-    Delay* delay = *next;
-    if ((delay->time() == -1.0 || delay->time() >= t0) && !delay->shouldFilter(getLastDelay_(delay->key())))
-      delay->write(t0, t1);
-    recordLastState_(delay);
+    Delay& delay = **next;
+    if ((delay.time() == -1.0 || delay.time() >= t0) && !delay.shouldFilter(getLastDelay_(delay.key())))
+      delay.write(t0, t1);
+    recordLastState_(std::move(*next));
   }
   delays_.erase(delays_.begin(), next);
 }
@@ -136,24 +116,21 @@ void Entity::writeDelay_(double t0, double t1)
 Delay* Entity::getLastDelay_(const std::string& key) const
 {
   const auto found = lastDelays_.find(key);
-  return found == lastDelays_.end() ? nullptr : found->second;
+  return found == lastDelays_.end() ? nullptr : found->second.get();
 }
 
 void Entity::writeGeneric_(double t0, double t1)
 {
-  std::vector<GenericDataDelay*> kept;
-  for (GenericDataDelay* generic : generics_)
+  std::vector<std::unique_ptr<GenericDataDelay>> kept;
+  for (std::unique_ptr<GenericDataDelay>& generic : generics_)
   {
     if (generic->time() >= t1)
     {
-      kept.push_back(generic);
+      kept.push_back(std::move(generic));
       continue;
     }
     if (t0 > generic->time() + generic->duration())
-    {
-      delete generic;
       continue;
-    }
     if (t0 > generic->time())
     {
       generic->setDuration(generic->duration() - (t0 - generic->time()));
@@ -163,12 +140,12 @@ void Entity::writeGeneric_(double t0, double t1)
     {
       const double rest = generic->time() + generic->duration() - t1;
       generic->setDuration(t1 - generic->time());
-      GenericDataDelay* remainder = static_cast<GenericDataDelay*>(generic->clone(t1));
+      auto remainder = std::make_unique<GenericDataDelay>(*generic);
+      remainder->setTime(t1);
       remainder->setDuration(rest);
-      kept.push_back(remainder);
+      kept.push_back(std::move(remainder));
     }
     generic->write(t0, t1);
-    delete generic;
   }
   generics_ = std::move(kept);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include "pluginapi/DOVeriTypes.h"
@@ -47,11 +48,11 @@ public:
   virtual double toplevelStartTime() const = 0;
   virtual void addChild(ChildEntity* child);
   /// Takes a deferred write; written at once when due in an active entity.
-  virtual void addDelay(Delay* delay);
+  virtual void addDelay(std::unique_ptr<Delay> delay);
   /// Takes generic data with a positive duration; written at the next close.
-  virtual void addGeneric(GenericDataDelay* delay);
+  virtual void addGeneric(std::unique_ptr<GenericDataDelay> delay);
   /// Takes a delay recording a state the host already has, without writing it.
-  virtual void updateInitial(Delay* delay);
+  virtual void updateInitial(std::unique_ptr<Delay> delay);
   /// Prepares the entity and its children for a file whose data start at t: the last states are re-timed
   /// to t and queued. keepActive is true when logging starts and false after a file transition.
   virtual void configure(double t, bool keepActive);
@@ -61,7 +62,7 @@ public:
 
 protected:
   /// Whether a's time is strictly less than b's.
-  static bool lessThan_(const Delay* a, const Delay* b);
+  static bool lessThan_(const std::unique_ptr<Delay>& a, const std::unique_ptr<Delay>& b);
   /// Writes the queued delays due in [t0, t1], in time order, dropping repeats of the last state.
   void writeDelay_(double t0, double t1);
   /// The last-state delay of the key; null when there is none.
@@ -79,14 +80,14 @@ protected:
   bool inTransition_ = false;
   double transitionTime_ = 0.0;
   std::vector<ChildEntity*> children_;
-  std::deque<Delay*> delays_;
-  std::map<std::string, Delay*> lastDelays_;
-  std::vector<GenericDataDelay*> generics_;
+  std::deque<std::unique_ptr<Delay>> delays_;
+  std::map<std::string, std::unique_ptr<Delay>> lastDelays_;
+  std::vector<std::unique_ptr<GenericDataDelay>> generics_;
 
 private:
   /// Records the delay as the last state of its key unless the recorded one is later: of two at equal times
   /// the one queued later is kept, so that the next file starts with the state this file ended with.
-  void recordLastState_(Delay* delay);
+  void recordLastState_(std::unique_ptr<Delay> delay);
 };
 
 /// The base of every hosted kind: beams, gates, lasers, lines of bearing, projectors, custom renderings and

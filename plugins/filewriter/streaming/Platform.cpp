@@ -382,16 +382,16 @@ void Platform::remove(double t, std::vector<Entity*>& removed)
   }
 }
 
-void Platform::addDelay(Delay* delay)
+void Platform::addDelay(std::unique_ptr<Delay> delay)
 {
-  checkForCategoryCommands_(delay);
-  Entity::addDelay(delay);
+  checkForCategoryCommands_(delay.get());
+  Entity::addDelay(std::move(delay));
 }
 
-void Platform::updateInitial(Delay* delay)
+void Platform::updateInitial(std::unique_ptr<Delay> delay)
 {
-  checkForCategoryCommands_(delay);
-  Entity::updateInitial(delay);
+  checkForCategoryCommands_(delay.get());
+  Entity::updateInitial(std::move(delay));
 }
 
 void Platform::checkForCategoryCommands_(const Delay* delay)

@@ -40,8 +40,8 @@ public:
   double endTime() const override;
   double toplevelStartTime() const override { return startTime(); }
   void addChild(ChildEntity* child) override;
-  void addDelay(Delay* delay) override;
-  void updateInitial(Delay* delay) override;
+  void addDelay(std::unique_ptr<Delay> delay) override;
+  void updateInitial(std::unique_ptr<Delay> delay) override;
   void configure(double t, bool keepActive) override;
   /// Whether the platform has anything to write in the window; the file's close skips it otherwise.
   virtual bool pending(double t0, double t1) const;

@@ -35,12 +35,10 @@ void Projector::addData(const DOVeri::PIProjectorPoint& point)
     receive_(point);
 }
 
-void Projector::addDelay(Delay* delay)
+void Projector::addDelay(std::unique_ptr<Delay> delay)
 {
   if (complete_())
-    SampledChild::addDelay(delay);
-  else
-    delete delay;
+    SampledChild::addDelay(std::move(delay));
 }
 
 void Projector::close(double start, double end)

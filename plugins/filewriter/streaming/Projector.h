@@ -19,7 +19,7 @@ public:
   void addData(const DOVeri::PIProjectorPoint& point);
   void setRasterFile(const std::string& rasterFile) { rasterFile_ = rasterFile; }
   void setInterpolate(bool interpolate) { interpolate_ = interpolate; }
-  void addDelay(Delay* delay) override;
+  void addDelay(std::unique_ptr<Delay> delay) override;
   void close(double start, double end) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "plugins/snapshot/SaveImageThread.h"
 
+#include <memory>
 #include <string>
 
 #include <gdal.h>
@@ -15,10 +16,10 @@ namespace {
 using snapshottest::gdalinfo;
 
 /// A read-back record of width × height with a colour ramp, as the snapshot engine hands it over.
-UTILS::OpenGLSnapShotInfo* picture(int width, int height)
+std::unique_ptr<UTILS::OpenGLSnapShotInfo> picture(int width, int height)
 {
-  auto* info = new UTILS::OpenGLSnapShotInfo;
-  EXPECT_EQ(0, UTILS::openGLPreObtainScreenPixels(width, height, -1, -1, -1, -1, info));
+  auto info = std::make_unique<UTILS::OpenGLSnapShotInfo>();
+  EXPECT_EQ(0, UTILS::openGLPreObtainScreenPixels(width, height, -1, -1, -1, -1, info.get()));
   for (int byte = 0; byte < width * height * 3; ++byte)
     info->rgbPixels[byte] = static_cast<unsigned char>(byte);
   return info;
@@ -33,7 +34,7 @@ protected:
 
 bool save(const std::string& path, const std::string& extension)
 {
-  SaveImageThread thread(new SaveImageJob(picture(37, 21), path, extension), path);
+  SaveImageThread thread(std::make_unique<SaveImageJob>(picture(37, 21), path, extension), path);
   thread.start();
   // As the snapshot engine does: look until the thread has finished, then read its result.
   while (thread.isRunning())
@@ -73,7 +74,7 @@ TEST_F(SaveImageThreadTest, UnknownTypeFails)
   EXPECT_FALSE(save(directory.file("view.rgb"), ".rgb"));
   EXPECT_EQ(std::string::npos, gdalinfo(directory.file("view.jpeg")).find("Driver"));
 
-  SaveImageThread neverStarted(new SaveImageJob(picture(4, 4), directory.file("never.png"), ".png"),
+  SaveImageThread neverStarted(std::make_unique<SaveImageJob>(picture(4, 4), directory.file("never.png"), ".png"),
     directory.file("never.png"));
   EXPECT_FALSE(neverStarted.success());
 }

@@ -21,7 +21,10 @@ using VideoPlugin::SavedFrame;
 class CollectingPipe : public UTILS::Pipe
 {
 public:
-  void pushData(UTILS::PipelineData* data) override { items.emplace_back(dynamic_cast<UTILS::RgbData*>(data)); }
+  void pushData(std::unique_ptr<UTILS::PipelineData> data) override
+  {
+    items.emplace_back(dynamic_cast<UTILS::RgbData*>(data.release()));
+  }
   std::vector<std::unique_ptr<UTILS::RgbData>> items;
 };
 

@@ -35,8 +35,6 @@ TEST(ScreenPixels, RectangleDefaultsToTheView)
     EXPECT_EQ(row.bottom, info.y1);
     EXPECT_NE(nullptr, info.rgbPixels);
     EXPECT_NE(nullptr, info.rgbaPixels);
-    delete[] info.rgbPixels;
-    delete[] info.rgbaPixels;
   }
 }
 

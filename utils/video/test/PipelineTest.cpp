@@ -32,7 +32,7 @@ public:
   {
     const auto* number = dynamic_cast<const Number*>(data);
     seen.push_back(number->value);
-    output.pushData(new Number(number->value + 1));
+    output.pushData(std::make_unique<Number>(number->value + 1));
   }
   std::vector<int> seen;
 };
@@ -69,7 +69,7 @@ TEST_F(PipelineTest, FullPipeLosesTheNewestItems)
     pipeline.setPerPipeMaximumSize(3);
     pipeline.start();
     for (int value = 0; value < 5; ++value)
-      pipeline.source().pushData(new Number(value));
+      pipeline.source().pushData(std::make_unique<Number>(value));
     EXPECT_EQ(3u, pipeline.totalPipeSize());
     EXPECT_EQ(2, listener_->overflows);
     pipeline.stop(true);
@@ -83,7 +83,7 @@ TEST_F(PipelineTest, MaximumOfZeroDropsEveryItem)
   pipeline.setPerPipeMaximumSize(0);
   pipeline.setPipeOverflowListener(listener_);
   for (int value = 0; value < 4; ++value)
-    pipeline.source().pushData(new Number(value));
+    pipeline.source().pushData(std::make_unique<Number>(value));
   EXPECT_EQ(0u, pipeline.totalPipeSize());
   EXPECT_EQ(4, listener_->overflows);
   EXPECT_EQ(0, Number::alive);
@@ -99,7 +99,7 @@ TEST_F(PipelineTest, LoweringTheMaximumTrimsTheNewest)
     pipeline.setPipeOverflowListener(listener_);
     pipeline.appendFilter(filter);
     for (int value = 0; value < 5; ++value)
-      pipeline.source().pushData(new Number(value));
+      pipeline.source().pushData(std::make_unique<Number>(value));
     pipeline.setPerPipeMaximumSize(3);
     EXPECT_EQ(3u, pipeline.totalPipeSize());
     // The source pipe and the filter's empty output pipe: only the source held enough to trim.
@@ -126,7 +126,7 @@ TEST_F(PipelineTest, DrainingStopFlushesEveryStage)
   pipeline.appendFilter(third);
   pipeline.start();
   for (int value = 0; value < 200; ++value)
-    pipeline.source().pushData(new Number(value));
+    pipeline.source().pushData(std::make_unique<Number>(value));
   pipeline.stop(true);
   EXPECT_EQ(upTo(200), first.seen);
   EXPECT_EQ(upTo(200, 2), third.seen);
@@ -142,7 +142,7 @@ TEST_F(PipelineTest, DestroyingARunningPipelineFlushesIt)
     pipeline.appendFilter(filter);
     pipeline.start();
     for (int value = 0; value < 50; ++value)
-      pipeline.source().pushData(new Number(value));
+      pipeline.source().pushData(std::make_unique<Number>(value));
   }
   EXPECT_EQ(upTo(50), filter.seen);
 }
@@ -155,7 +155,7 @@ TEST_F(PipelineTest, UndrainedOrUnstartedPipelinesDeleteWhatTheyHold)
   {
     UTILS::Pipeline pipeline;
     pipeline.appendFilter(never);
-    pipeline.source().pushData(new Number(1));
+    pipeline.source().pushData(std::make_unique<Number>(1));
   }
   EXPECT_TRUE(never.seen.empty());
 
@@ -166,7 +166,7 @@ TEST_F(PipelineTest, UndrainedOrUnstartedPipelinesDeleteWhatTheyHold)
     pipeline.start();
     pipeline.stop(false);
     for (int value = 0; value < 10; ++value)
-      pipeline.source().pushData(new Number(value));
+      pipeline.source().pushData(std::make_unique<Number>(value));
     pipeline.stop(false);
   }
   EXPECT_LE(stopped.seen.size(), 10u);
@@ -182,7 +182,7 @@ TEST_F(PipelineTest, MisuseLeavesOnlyItsMessage)
   pipeline.start();
   pipeline.start();
   pipeline.appendFilter(late);
-  pipeline.source().pushData(new Number(7));
+  pipeline.source().pushData(std::make_unique<Number>(7));
   pipeline.stop(true);
   const auto messages = capture.messages();
   ASSERT_EQ(3u, messages.size());

@@ -28,7 +28,7 @@ using UTILS::YuvData;
 class CollectingPipe : public UTILS::Pipe
 {
 public:
-  void pushData(PipelineData* data) override { items.emplace_back(data); }
+  void pushData(std::unique_ptr<PipelineData> data) override { items.push_back(std::move(data)); }
   std::vector<std::unique_ptr<PipelineData>> items;
 };
 
@@ -57,13 +57,12 @@ TEST(RgbData, PictureLiesOverItsOwnPixels)
   EXPECT_EQ(3, clone->height());
   EXPECT_EQ(2, clone->numFrames());
 
-  auto* owned = new unsigned char[pixels.size()];
-  RgbData adopted(owned, true, 5, 3, 1);
-  EXPECT_EQ(owned, adopted.rgbPicture()->data[0]);
-  RgbData notAdopted(pixels.data(), false, 5, 3, 1);
-  EXPECT_NE(pixels.data(), notAdopted.rgbPicture()->data[0]);
-  notAdopted.setNumFrames(4);
-  EXPECT_EQ(4, notAdopted.numFrames());
+  std::unique_ptr<unsigned char[]> owned(new unsigned char[pixels.size()]);
+  const unsigned char* ownedBytes = owned.get();
+  RgbData adopted(std::move(owned), 5, 3, 1);
+  EXPECT_EQ(ownedBytes, adopted.rgbPicture()->data[0]);
+  adopted.setNumFrames(4);
+  EXPECT_EQ(4, adopted.numFrames());
 }
 
 // The RGB stage converts to YUV at the writer's input size and keeps the number of frames; it drops
@@ -139,7 +138,7 @@ TEST(YuvFilters, PipelineWritesEveryPushedFrame)
     for (int index = 0; index < 20; ++index)
     {
       const std::vector<unsigned char> pixels = rgbPixels(161, 120, index);
-      pipeline.source().pushData(new RgbData(pixels.data(), 161, 120, index % 3));
+      pipeline.source().pushData(std::make_unique<RgbData>(pixels.data(), 161, 120, index % 3));
     }
     pipeline.stop(true);
   }

@@ -21,13 +21,13 @@ namespace
 class EntityTest : public ::testing::Test, public kelTest::PluginDataHost
 {
 protected:
-  ColorDelay* color(double time, unsigned int value)
+  std::unique_ptr<ColorDelay> color(double time, unsigned int value)
   {
-    return new ColorDelay(format_, 0, time, DOVeri::PI_OBJECT_NONE, value);
+    return std::make_unique<ColorDelay>(format_, 0, time, DOVeri::PI_OBJECT_NONE, value);
   }
-  GenericDataDelay* generic(double time, double duration)
+  std::unique_ptr<GenericDataDelay> generic(double time, double duration)
   {
-    return new GenericDataDelay(format_, 0, DOVeri::PIGenericDataPoint(time, duration, "tag", "x"));
+    return std::make_unique<GenericDataDelay>(format_, 0, DOVeri::PIGenericDataPoint(time, duration, "tag", "x"));
   }
 
   RecordingFormat format_;
@@ -38,7 +38,7 @@ TEST_F(EntityTest, DelaysQueuedBeforeTheEntityIsMadeAreWrittenInTimeOrderAndTheO
 {
   scenario_.addDelay(color(8.0, 2));
   scenario_.addDelay(color(3.0, 1));
-  scenario_.addDelay(new StateDelay(format_, 0, -1.0, DOVeri::PI_OBJECT_NONE, true));
+  scenario_.addDelay(std::make_unique<StateDelay>(format_, 0, -1.0, DOVeri::PI_OBJECT_NONE, true));
   scenario_.addDelay(color(6.0, 3));
   scenario_.addDelay(color(6.0, 4));
   EXPECT_TRUE(scenario_.pending(0.0, 0.0));

@@ -54,7 +54,7 @@ TEST_F(LasersLobsAndProjectorsTest, ALaserKeepsANegativeSampleTimeWhileALineOfBe
   lob.addData(DOVeri::PILobPoint(-3.0, 0.1, 0.2, 100.0));
   EXPECT_EQ((Lines{"lob " + std::to_string(id_) + " 31", "lobData 31 12"}), format.take());
   laser.addData(DOVeri::PILaserPoint(8.0, 0.1, 0.2, 0.3));
-  laser.addDelay(new LaserMaxRangeDelay(format, 30, 9.0, 500.0));
+  laser.addDelay(std::make_unique<LaserMaxRangeDelay>(format, 30, 9.0, 500.0));
   EXPECT_EQ((Lines{"laser " + std::to_string(id_) + " 30", "laserData 30 8", "maxRange 30 9 500"}), format.take());
   // Without a sample in the next file neither is written there.
   platform_.close(5.0, 20.0);
@@ -72,7 +72,7 @@ TEST_F(LasersLobsAndProjectorsTest, AProjectorIsWrittenOnlyOnceCompleteAndCarrie
   platform_.addChild(&projector);
   makePlatform(5.0);
   projector.addData(DOVeri::PIProjectorPoint(7.0, 10.0));
-  projector.addDelay(new ProjectorOnOffDelay(format, 40, 7.0, true));
+  projector.addDelay(std::make_unique<ProjectorOnOffDelay>(format, 40, 7.0, true));
   projector.close(5.0, 12.0);
   EXPECT_TRUE(format.take().empty());
 

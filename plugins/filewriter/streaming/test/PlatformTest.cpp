@@ -38,7 +38,7 @@ protected:
   }
   void command(Platform& platform, const std::string& value)
   {
-    platform.addDelay(new CategoryDataDelay(format, platform.uniqueId(),
+    platform.addDelay(std::make_unique<CategoryDataDelay>(format, platform.uniqueId(),
       DOVeri::PICategoryDataPoint(1.0, "Live Logging", value)));
   }
 };

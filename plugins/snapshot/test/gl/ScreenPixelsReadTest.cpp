@@ -38,8 +38,6 @@ TEST(ScreenPixelsRead, TopRowComesFirst)
   EXPECT_EQ(3, info.width);
   EXPECT_EQ(50, info.rgbPixels[0]);
   EXPECT_EQ(30, info.rgbPixels[2 * 3 * 3]);
-  delete[] info.rgbPixels;
-  delete[] info.rgbaPixels;
 }
 
 }

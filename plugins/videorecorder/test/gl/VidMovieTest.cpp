@@ -24,6 +24,7 @@ extern "C" {
 
 namespace {
 
+using VideoPlugin::FrameCapture;
 using VideoPlugin::VidMovie;
 
 constexpr int MOVIE_WIDTH = 40;
@@ -96,12 +97,12 @@ TEST_F(VidMovieTest, RecordingWritesEveryFrameUpToTheStop)
 {
   const struct
   {
-    VidMovie::FrameCaptureMethod_e method;
+    FrameCapture::CaptureMethod method;
     std::vector<int> answers;  ///< of ten captures: 1 for the frames the capture discards
   } cases[] = {
-    {VidMovie::FCM_READ_PIXELS, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {VidMovie::FCM_PBO, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {VidMovie::FCM_PBO_HALF_SIZE, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {FrameCapture::CAPTURE_READ_PIXELS, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {FrameCapture::CAPTURE_PBO, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {FrameCapture::CAPTURE_PBO_HALF_SIZE, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& row : cases)
   {

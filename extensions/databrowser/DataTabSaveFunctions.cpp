@@ -27,8 +27,9 @@ std::string csvLine(const QStringList& texts)
 
 QString DataTabSaveFunctions::quoted(const QString& text)
 {
+  // A leading blank would read as part of the separator before the cell, and be lost.
   const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-    text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.startsWith(QLatin1Char(' '));
   if (!needsQuotes)
     return text;
   QString inner = text;

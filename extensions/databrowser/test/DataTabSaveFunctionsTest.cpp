@@ -102,6 +102,8 @@ TEST_F(DataTabSaveFunctionsTest, CellsWithSeparatorsQuotesAndLineBreaksReadBackW
     QStringLiteral("comma, name"),
     QStringLiteral("say \"hi\""),
     QStringLiteral("two\nlines"),
+    QStringLiteral("carriage\rreturn"),
+    QStringLiteral(" leading blank"),
     QString::fromUtf8("\xc3\x85lpha \xc3\x98st \xe2\x80\x93 \xce\xa9"),
     QStringLiteral("all, \"three\"\r\nkinds"),
   };

@@ -226,8 +226,12 @@ TEST_F(DataTableTabTest, SeveralEntitiesEmptyTheTab)
 {
   DataTableTab tab(&store_, &clock_, formatter_, &unitContext_, nullptr);
   tab.fillTab(&store_, {first_});
-  tab.fillTab(&store_, {first_, second_});
   auto* tables = tab.findChild<kelQt::DataTableComboBox*>("dataTableComboBox");
+  ASSERT_TRUE(tables->isEnabled());
+  ASSERT_EQ(2, tab.findChild<QComboBox*>()->count());
+  ASSERT_EQ(2, tab.findChild<QTreeView*>("dataTableView")->model()->rowCount());
+  ASSERT_EQ(1, tab.findChild<QTreeView*>("currentTreeView")->model()->rowCount());
+  tab.fillTab(&store_, {first_, second_});
   EXPECT_FALSE(tables->isEnabled());
   EXPECT_EQ(0, tab.findChild<QComboBox*>()->count());
   EXPECT_EQ(0, tab.findChild<QTreeView*>("dataTableView")->model()->rowCount());

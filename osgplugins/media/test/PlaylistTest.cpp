@@ -139,8 +139,9 @@ TEST_F(PlaylistTest, AnEmptyPlaylistActivatesNothing)
 
 TEST_F(PlaylistTest, AnEntryWaitsAtItsStartPlaysOrShowsTheExactTimeWithinItsRangeAndStandsAtItsEndAfter)
 {
-  factory_.media["clip"] = {10.0, true};
-  ASSERT_EQ(0, playlist_.addEntry(load_(entryOf("clip", 100, 100, 110))));
+  // The media's time zero lies before the entry's start: offsets count from the zero, the range from the start.
+  factory_.media["clip"] = {20.0, true};
+  ASSERT_EQ(0, playlist_.addEntry(load_(entryOf("clip", 96, 100, 110))));
   const struct
   {
     ClockState state;
@@ -148,13 +149,15 @@ TEST_F(PlaylistTest, AnEntryWaitsAtItsStartPlaysOrShowsTheExactTimeWithinItsRang
     std::vector<std::string> calls;
   } cases[] = {
     {steppingAt(90), 0, {"clip: seek 0 within 0", "clip: pause"}},
-    {steppingAt(120), 0, {"clip: seek 10 within 0", "clip: pause"}},
-    {steppingAt(105), 1, {"clip: seek 5 within 1", "clip: seek 5 within 0", "clip: pause", "clip: show"}},
-    // Its stop time still counts as within the range.
-    {steppingAt(110), 1, {"clip: seek 10 within 1", "clip: seek 10 within 0", "clip: pause", "clip: show"}},
-    {ClockState(at(103), kelCore::FORWARD, 1, 2.0), 1, {"clip: seek 3 within 1", "clip: rate 2", "clip: play", "clip: show"}},
-    {ClockState(at(103), kelCore::REVERSE, 1, 2.0), 1, {"clip: seek 3 within 1", "clip: seek 3 within 0", "clip: pause", "clip: show"}},
-    {ClockState(at(103), kelCore::FORWARD, 1, 0.0), 1, {"clip: seek 3 within 1", "clip: seek 3 within 0", "clip: pause", "clip: show"}},
+    {steppingAt(98), 0, {"clip: seek 0 within 0", "clip: pause"}},
+    {steppingAt(120), 0, {"clip: seek 20 within 0", "clip: pause"}},
+    // Its start and stop times still count as within the range.
+    {steppingAt(100), 1, {"clip: seek 4 within 1", "clip: seek 4 within 0", "clip: pause", "clip: show"}},
+    {steppingAt(105), 1, {"clip: seek 9 within 1", "clip: seek 9 within 0", "clip: pause", "clip: show"}},
+    {steppingAt(110), 1, {"clip: seek 14 within 1", "clip: seek 14 within 0", "clip: pause", "clip: show"}},
+    {ClockState(at(103), kelCore::FORWARD, 1, 2.0), 1, {"clip: seek 7 within 1", "clip: rate 2", "clip: play", "clip: show"}},
+    {ClockState(at(103), kelCore::REVERSE, 1, 2.0), 1, {"clip: seek 7 within 1", "clip: seek 7 within 0", "clip: pause", "clip: show"}},
+    {ClockState(at(103), kelCore::FORWARD, 1, 0.0), 1, {"clip: seek 7 within 1", "clip: seek 7 within 0", "clip: pause", "clip: show"}},
   };
   for (const auto& c : cases)
   {

@@ -334,10 +334,12 @@ TEST_F(SyncOperationTest, TimesOutsideTheWindowAndUnlistablePathsAreLeftOut)
 {
   const QString run = path_("run");
   touch(run, {"stills/2019_03_04_05_06_07.png", "stills/2018_01_01_00_00_00.png", "stills/2019_12_31_00_00_00.png",
-              "stills/2019_06_01_00_00_00 \"best\".png"});
+              "stills/2019_06_01_00_00_00 \"best\".png", "stills/2019_06_02_00_00_00\r.png",
+              "stills/2019_06_03_00_00_00\n.png"});
   operation_.setDirectory(run);
   operation_.setFilePrefix("P");
-  operation_.setBeginTime(kelCore::TimeStamp(2019, kelCore::Seconds(0, 0)));
+  // The window holds its begin and leaves out its end: the first file is at the begin, the last at the end.
+  operation_.setBeginTime(kelCore::TimeStamp(2019, kelCore::Seconds(5375167, 0)));
   operation_.setEndTime(kelCore::TimeStamp(2019, kelCore::Seconds(86400 * 364, 0)));
   ASSERT_EQ(0, operation_.execute());
 
@@ -347,9 +349,13 @@ TEST_F(SyncOperationTest, TimesOutsideTheWindowAndUnlistablePathsAreLeftOut)
             readText(QDir(run).filePath("PStillImagePlaylist_stills_1.lst")));
   EXPECT_TRUE(status_.contains("Skipping out-of-bounds file 2018_01_01_00_00_00.png"));
   EXPECT_TRUE(status_.contains("Skipping out-of-bounds file 2019_12_31_00_00_00.png"));
-  EXPECT_EQ(QStringList{"Leaving out " + QDir(run).filePath("stills/2019_06_01_00_00_00 \"best\".png") +
-                        ": a playlist cannot hold a path with a quote or a line break"},
-            errors_);
+  QStringList unlistable;
+  for (const char* name : {"stills/2019_06_01_00_00_00 \"best\".png", "stills/2019_06_02_00_00_00\r.png",
+                           "stills/2019_06_03_00_00_00\n.png"})
+    unlistable << "Leaving out " + QDir(run).filePath(name) + ": a playlist cannot hold a path with a quote or a line break";
+  QStringList errors = errors_;
+  errors.sort();
+  EXPECT_EQ(unlistable, errors);
 }
 
 TEST_F(SyncOperationTest, AMasterPlaylistThatCannotBeWrittenFailsTheRun)

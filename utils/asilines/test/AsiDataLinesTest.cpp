@@ -134,6 +134,9 @@ TEST(AsiDataLinesTest, CellStringOfOneCell)
     {new DataTableCellTyped<double>(1e16), "1.0000000e+16"},
     {new DataTableCellTyped<std::string>("abc"), "\"abc\""},
     {new DataTableCellTyped<std::string>("two\nlines"), "\"two\\0xAlines\""},
+    {new DataTableCellTyped<std::string>("C:\\dir"), "\"C:\\\\dir\""},
+    {new DataTableCellTyped<std::string>("say \"hi\""), "\"say \\\"hi\\\"\""},
+    {new DataTableCellTyped<std::string>(" lead"), "\" lead\""},
     {new DataTableCellTyped<int16_t>(-12), "-12"},
   };
   for (const auto& c : cases)

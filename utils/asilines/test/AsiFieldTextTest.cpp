@@ -81,6 +81,9 @@ TEST(AsiFieldTextTest, AQuotedTextIsOneFieldOfOneLine)
     {"", "\"\""},
     {"say \"hi\"", "\"say hi\""},
     {"two\nlines\r\n", "\"two lines  \""},
+    {"carriage\rreturn", "\"carriage return\""},
+    {"line\nfeed", "\"line feed\""},
+    {" leading\tand tab", "\" leading\tand tab\""},
     {"back \\ slash", "\"back \\ slash\""},
     // A back slash before the closing quote would escape it: an odd run at the end is made even.
     {"C:\\dir\\", "\"C:\\dir\\\\\""},

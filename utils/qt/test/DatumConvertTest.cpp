@@ -162,8 +162,18 @@ TEST(DatumConvertTest, BearingsGoToTheMagneticModel)
   EXPECT_GT(std::fabs(toMagnetic - 0.5), 0.01);
   EXPECT_NEAR(0.5, convert.convertMagneticDatum(position, time, toMagnetic, kelCore::COORD_SYS_LLA,
     kelCore::MAGVAR_WMM, kelCore::MAGVAR_TRUE, 0.0), 1e-9);
+  // Each direction against the model's published test value: at 80 S 240 E on the ellipsoid at the start of 2020
+  // magnetic north lies 69.36 degrees east of true north, so a true bearing of 100 degrees is a magnetic one of
+  // 30.64 degrees.
+  const kelCore::Vec3 published(-80.0 * DEG, 240.0 * DEG, 0.0);
+  EXPECT_NEAR(30.64 * DEG, convert.convertMagneticDatum(published, time, 100.0 * DEG, kelCore::COORD_SYS_LLA,
+    kelCore::MAGVAR_TRUE, kelCore::MAGVAR_WMM, 0.0), 0.006 * DEG);
+  EXPECT_NEAR(100.0 * DEG, convert.convertMagneticDatum(published, time, 30.64 * DEG, kelCore::COORD_SYS_LLA,
+    kelCore::MAGVAR_WMM, kelCore::MAGVAR_TRUE, 0.0), 0.006 * DEG);
   EXPECT_DOUBLE_EQ(0.7, convert.convertMagneticDatum(position, time, 0.5, kelCore::COORD_SYS_LLA, kelCore::MAGVAR_TRUE,
     kelCore::MAGVAR_USER, 0.2));
+  EXPECT_DOUBLE_EQ(0.3, convert.convertMagneticDatum(position, time, 0.5, kelCore::COORD_SYS_LLA, kelCore::MAGVAR_USER,
+    kelCore::MAGVAR_TRUE, 0.2));
   EXPECT_DOUBLE_EQ(-7.0, convert.convertMagneticDatum(position, time, -7.0, kelCore::COORD_SYS_ECEF,
     kelCore::MAGVAR_TRUE, kelCore::MAGVAR_WMM, 0.0));
 }

@@ -43,6 +43,8 @@ TEST(XmlWriterTest, ElementTextReadsBackAsItWas)
     std::string read;
   } cases[] = {
     {"plain", "plain", "plain"},
+    {"  leading blanks", "  leading blanks", "  leading blanks"},
+    {"quote \" and '", "quote \" and '", "quote \" and '"},
     {"a<b", "<![CDATA[a<b]]>", "a<b"},
     {"a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>", "a]]>b"},
     {"x\r\ny\nz\r", "x&#xD;&#xA;y&#xA;z&#xD;", "x\r\ny\nz\r"},
@@ -75,7 +77,7 @@ TEST(XmlWriterTest, DeclarationAttributesAndCommentsAreWellFormed)
     writer.writeXmlDeclaration("1.0", "UTF-8", true);
     writer.saveComment("a -- b ---");
     writer.saveComment("");
-    writer.prepareAttribute("name", "Tom & \"Jerry\" <1>\n\t\xE9");
+    writer.prepareAttribute("name", "Tom & \"Jerry\" <1>\n\r\t\xE9");
     writer.prepareAttribute("id", "7");
     writer.startBlock("bookmarks", "", "raw=\"1\"");
     writer.saveComment("ends in -");
@@ -84,7 +86,7 @@ TEST(XmlWriterTest, DeclarationAttributesAndCommentsAreWellFormed)
   }
   EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
             "<!-- a - - b - - - -->\n"
-            "<bookmarks raw=\"1\" name=\"Tom &amp; &quot;Jerry&quot; &lt;1&gt;&#xA;&#x9;\xC3\xA9\" id=\"7\">\n"
+            "<bookmarks raw=\"1\" name=\"Tom &amp; &quot;Jerry&quot; &lt;1&gt;&#xA;&#xD;&#x9;\xC3\xA9\" id=\"7\">\n"
             " <!-- ends in - -->\n"
             " <empty />\n"
             " <inner>\n"
@@ -94,7 +96,7 @@ TEST(XmlWriterTest, DeclarationAttributesAndCommentsAreWellFormed)
   EXPECT_TRUE(xmllintAccepts(out.str()));
   const auto parser = parsed(out.str());
   ASSERT_NE(nullptr, parser->root());
-  const std::vector<std::pair<std::string, std::string>> expected{{"raw", "1"}, {"name", "Tom & \"Jerry\" <1>\n\t\xC3\xA9"}, {"id", "7"}};
+  const std::vector<std::pair<std::string, std::string>> expected{{"raw", "1"}, {"name", "Tom & \"Jerry\" <1>\n\r\t\xC3\xA9"}, {"id", "7"}};
   EXPECT_EQ(expected, parser->root()->attributes());
 }
 

@@ -96,6 +96,9 @@ TEST_F(BookmarkTrackerTest, RefreshEmitsOnlyWhenTheSetChanges)
   tracker_.refresh(at(100));
   tracker_.refresh(at(50));
   EXPECT_EQ(0u, changes_.size());
+  // Before the event the set is empty again, which is a change.
+  tracker_.refresh(at(10));
+  EXPECT_EQ(1u, changes_.size());
 }
 
 TEST_F(BookmarkTrackerTest, AnEventAddedBeforeTheFirstRefreshIsCurrentWhenEarlierThanThisYear)

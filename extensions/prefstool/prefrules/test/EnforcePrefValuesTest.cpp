@@ -44,6 +44,8 @@ TEST(EnforcePrefValuesTest, HashesStacksOfAtMostThirteenTagsBelowAHundred)
 TEST(EnforcePrefValuesTest, UnhashableStacksAreNeverMarked)
 {
   EnforceEntityPrefValues records;
+  records.addEnforcement(9, {1, 2});
+  ASSERT_TRUE(records.isEnforced(9, {1, 2})) << "a stack that hashes is marked";
   records.addEnforcement(7, {1, 100});
   EXPECT_FALSE(records.isEnforced(7, {1, 100}));
   EXPECT_EQ(nullptr, records.createMemento(8));
@@ -72,9 +74,12 @@ TEST(EnforcePrefValuesTest, RemovingTheLastMarkDeletesTheEntry)
 {
   EnforceEntityPrefValues records;
   records.addEnforcement(3, {5, 7});
+  ASSERT_TRUE(records.isEnforced(3, {5, 7}));
+  EXPECT_NE(nullptr, records.createMemento(3));
   records.removeEnforcement(3, {5, 7});
   EXPECT_EQ(nullptr, records.createMemento(3));
   records.addEnforcement(3, {5, 7});
+  ASSERT_TRUE(records.isEnforced(3, {5, 7}));
   records.removeId(3);
   EXPECT_FALSE(records.isEnforced(3, {5, 7}));
 }

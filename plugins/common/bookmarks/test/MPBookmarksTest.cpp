@@ -260,10 +260,12 @@ TEST_F(MPBookmarksTest, AnEventThatMovesTheClockEndsThePassAfterItsTime)
 {
   RecordingEvent* jump = add("jump", at(10), 60);
   add("same", at(10));
+  add("after", at(10), 70);
   add("later", at(20));
   list_.setExecute(true);
   // The jump moves the clock back, as the clock's observer would: a nested
-  // pass runs completely, and the outer one stops after the jump's time.
+  // pass runs completely, and the outer one finishes the jump's time, the
+  // event after the jump included, and stops there.
   bool jumped = false;
   jump->onExecute = [&](const kelCore::TimeStamp&, bool) {
     if (jumped)
@@ -275,7 +277,7 @@ TEST_F(MPBookmarksTest, AnEventThatMovesTheClockEndsThePassAfterItsTime)
   runs_.clear();
   notifications_.clear();
   list_.notifyBookmarks(at(30), false);
-  EXPECT_EQ((Journal{"same run", "jump run", "same jump", "jump jump", "later jump"}), runs_);
+  EXPECT_EQ((Journal{"same run", "jump run", "same jump", "jump jump", "after jump", "later jump", "after run"}), runs_);
   EXPECT_EQ((Journal{"l last"}), notifications_);
 }
 

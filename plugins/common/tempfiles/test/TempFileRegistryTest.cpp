@@ -181,6 +181,8 @@ TEST_F(TempFileRegistryTest, RegisteredDirectoriesAreDeletedWithTheirEntries)
   file(dir + "/sub/.b");
   UTILS::FUTempFileManager manager(false);
   manager.registerTempName(dir, 0);
+  ASSERT_EQ(1u, FileRegistry().getFiles().size());
+  ASSERT_TRUE(fs::exists(dir + "/sub/.b"));
   setTime(NOW + 1);
   UTILS::FUTempFileManager::clean(true);
   EXPECT_FALSE(fs::exists(dir));
@@ -222,11 +224,27 @@ TEST_F(TempFileRegistryTest, PathsOutsideAreNeverDeletedAndDroppedAfterFourteenD
 
 TEST_F(TempFileRegistryTest, EntriesDatedTooFarAheadAreDroppedAtStart)
 {
-  const std::string path = file(temp_ + "/future.dat");
-  FileRegistry().addFile(path.c_str(), static_cast<unsigned int>(NOW + 15 * 86400));
-  UTILS::FUTempFileManager manager(false);
-  EXPECT_FALSE(fs::exists(path));
-  EXPECT_TRUE(FileRegistry().getFiles().empty());
+  // An entry dated up to fourteen days ahead is kept; one second more and it is dropped.
+  const double fourteenDays = 14 * 86400.0;
+  const struct
+  {
+    double deleteTime;
+    bool kept;
+  } cases[] = {{NOW + fourteenDays, true}, {NOW + fourteenDays + 1, false}};
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.deleteTime - NOW);
+    const std::string path = file(temp_ + "/dated.dat");
+    FileRegistry().addFile(path.c_str(), static_cast<unsigned int>(row.deleteTime));
+    ASSERT_EQ(1u, FileRegistry().getFiles().size());
+    {
+      UTILS::FUTempFileManager manager(false);
+    }
+    EXPECT_EQ(row.kept, fs::exists(path));
+    EXPECT_EQ(row.kept ? 1u : 0u, FileRegistry().getFiles().size());
+    fs::remove(path);
+    FileRegistry().removeFile(path.c_str());
+  }
 }
 
 TEST_F(TempFileRegistryTest, RenewDurationOutsideTheTemporaryDirectoryPrintsAndChangesNothing)

@@ -58,6 +58,24 @@ public:
   int rows = 0;
 };
 
+/// The text of every string cell of a table's rows, in row order.
+class StringCellTexts : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT& row) override
+  {
+    for (const auto& entry : row.cells)
+    {
+      std::string text;
+      if (entry.second != nullptr && dynamic_cast<const DataTableCellTyped<std::string>*>(entry.second) != nullptr &&
+          entry.second->getValue(text) == 0)
+        texts.push_back(text);
+    }
+    return true;
+  }
+  std::vector<std::string> texts;
+};
+
 /// The store's content by entity path ("platform:Scout/beam:Search"), read through the plug-in calls.
 class ScenarioContent
 {
@@ -351,7 +369,10 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
       const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64, UTILS::VT_STRING};
       DataTableId_t table = -1;
       ASSERT_EQ(1, DOVeri::addDataTable(platform, "", &names, &types, &table));
-      for (const auto& [time, depth, state] : {std::tuple{11.0, 40.5, "calm"}, {12.0, 41.25, "rough"}})
+      // Texts that a cell carries in quotes without escapes: blanks, a leading blank, a tab and a lone carriage
+      // return.
+      for (const auto& [time, depth, state] :
+        {std::tuple{11.0, 40.5, "calm  sea"}, {12.0, 41.25, " rough\rsea\tand swell"}})
       {
         DataTableRowT row;
         row.time = time;
@@ -395,6 +416,12 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
     std::vector<uint64_t> platforms;
     DOVeri::getPlatformList(&platforms);
     ASSERT_EQ(1u, platforms.size());
+    std::vector<DataTableId_t> tables;
+    DOVeri::getAllDataTableIDs(platforms[0], &tables);
+    ASSERT_EQ(1u, tables.size());
+    StringCellTexts cells;
+    DOVeri::forEachDataTableRow(tables[0], 0.0, WHOLE_SPAN_END, &cells);
+    EXPECT_EQ((std::vector<std::string>{"calm  sea", " rough\rsea\tand swell"}), cells.texts);
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));
     ASSERT_EQ(2u, points.size());

@@ -155,9 +155,11 @@ TEST(LiveLoggingRunTest, IntervalFilesEachHoldTheirIntervalAndAreReadBackByTheFi
     live.scenario.setTime(1000.0);
     live.adapter.setFilename(scratch.file("run.asi"));
     live.adapter.setInterval(true, 600.0);
+    // The platform's first point comes after the start: the intervals count from the start, and each file
+    // holds the platform's position at the boundary as well.
     ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
-    const uint64_t ship = live.createPlatform("ship", 1000.0);
-    for (double t = 1010.0; t <= 1700.0; t += 10.0)
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    for (double t = 1015.0; t <= 1705.0; t += 10.0)
       live.sendPoint(ship, t);
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
@@ -167,8 +169,44 @@ TEST(LiveLoggingRunTest, IntervalFilesEachHoldTheirIntervalAndAreReadBackByTheFi
   EXPECT_NE(std::string::npos, files[0].find("run_001_")) << files[0];
   EXPECT_NE(std::string::npos, files[0].find("_001640.asi")) << files[0];
   EXPECT_NE(std::string::npos, files[1].find("_002640.asi")) << files[1];
-  EXPECT_EQ(range(1000.0, 1600.0, 10.0), pointTimesIn(files[0])["ship"]);
-  EXPECT_EQ(range(1600.0, 1700.0, 10.0), pointTimesIn(files[1])["ship"]);
+  std::vector<double> first = range(1005.0, 1595.0, 10.0);
+  first.push_back(1600.0);
+  std::vector<double> second = range(1605.0, 1705.0, 10.0);
+  second.insert(second.begin(), 1600.0);
+  EXPECT_EQ(first, pointTimesIn(files[0])["ship"]);
+  EXPECT_EQ(second, pointTimesIn(files[1])["ship"]);
+}
+
+TEST(LiveLoggingRunTest, IntervalFilesOfARunWithAStartTimeKeepToTheIntervalsCountedFromThatTime)
+{
+  // A run started at 1000 with 600-second intervals switches at the first boundary startTime + k * 600 after
+  // 1000; without a start time, and with the start time itself, at 1600.
+  const struct
+  {
+    double startTime;
+    double boundary;
+  } cases[] = {{-1.0, 1600.0}, {1000.0, 1600.0}, {100.0, 1300.0}, {1150.0, 1150.0}, {2200.0, 1600.0}};
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.startTime);
+    kelTest::ScratchDirectory scratch;
+    {
+      LiveHost live;
+      live.scenario.setTime(1000.0);
+      live.adapter.setFilename(scratch.file("run.asi"));
+      live.adapter.setInterval(true, 600.0);
+      live.adapter.setStartTime(row.startTime);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+      const uint64_t ship = live.createPlatform("ship", 1005.0);
+      for (double t = 1015.0; t <= 1705.0; t += 10.0)
+        live.sendPoint(ship, t);
+      EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    }
+    const std::vector<std::string> files = filesIn(scratch.path());
+    ASSERT_EQ(2u, files.size());
+    EXPECT_EQ(row.boundary, pointTimesIn(files[0])["ship"].back());
+    EXPECT_EQ(row.boundary, pointTimesIn(files[1])["ship"].front());
+  }
 }
 
 TEST(LiveLoggingRunTest, TheStartSnapshotAndALaterPlatformMakeOneFileWithBoth)

@@ -85,6 +85,8 @@ TEST(DecimationAlgorithmsTest, ByTimeKeepsPointsAtLeastTheIntervalApart)
   Named<QtSep::ByTimeDecimation> byTime;
   EXPECT_EQ(10.0, byTime.minimumDataInterval());
   EXPECT_EQ((Times{0, 12, 21}), kept(byTime, atTimes({0, 4, 8, 12, 21})));
+  EXPECT_EQ((Times{3, 13, 23}), kept(byTime, atTimes({3, 9, 13, 20, 23})))
+    << "a point exactly the interval after the last kept one is kept; the intervals count from the first point";
   byTime.setKeepLastPoint(false);
   EXPECT_EQ((Times{0, 12}), kept(byTime, atTimes({0, 4, 8, 12, 21})));
   EXPECT_EQ((Times{0, 12}), kept(byTime, atTimes({0, NAN, 12, 13})))

@@ -126,15 +126,16 @@ TEST_F(GogExportTest, WritesOneBlockPerPlatformInTheStyleAsked)
   const Lines lines = exported({plane, still, empty, ship}, [](GogExportDialog& dialog) {
     dialog.setExportType(GogExportDialog::LLA_TRAJECTORY);
     dialog.setLineWidth(2);
-    dialog.setDefaultColor(QColor(255, 0, 0));
+    // Orange reads differently in either byte order: the file holds alpha, blue, green, red.
+    dialog.setDefaultColor(QColor(255, 128, 0));
   });
-  const Lines expected{"start", "depthbuffer true", "linecolor color1 0xff0000ff", "linewidth 2", "linestyle solid",
+  const Lines expected{"start", "depthbuffer true", "linecolor color1 0xff0080ff", "linewidth 2", "linestyle solid",
     "line", "lla 38.000000 -77.000000 3280.840000", "lla 38.000000 -77.000000 328.084000", "end", "",
     // One position throughout: one point.
-    "start", "depthbuffer true", "linecolor color2 0xff0000ff", "linewidth 2", "points",
+    "start", "depthbuffer true", "linecolor color2 0xff0080ff", "linewidth 2", "points",
     "lla 38.000000 -77.000000 164.042000", "end", "",
     // The platform without points writes nothing but counts.
-    "start", "depthbuffer true", "linecolor color4 0xff0000ff", "linewidth 2", "linestyle solid", "line",
+    "start", "depthbuffer true", "linecolor color4 0xff0080ff", "linewidth 2", "linestyle solid", "line",
     "lla 38.000000 -77.000000 0.000000", "lla 38.000000 -77.000000 32.808400", "end", ""};
   EXPECT_EQ(expected, lines);
   const std::vector<kelUtil::GogShape> read = shapes();
@@ -142,7 +143,7 @@ TEST_F(GogExportTest, WritesOneBlockPerPlatformInTheStyleAsked)
   EXPECT_EQ(kelUtil::GogShape::LINE, read[0].type);
   EXPECT_EQ(kelUtil::GogShape::POINTS, read[1].type);
   EXPECT_NEAR(100.0, read[0].points[1].z, 1e-3) << "feet read back as metres";
-  EXPECT_EQ(0xff0000ffu, read[0].lineColor);
+  EXPECT_EQ(0xff0080ffu, read[0].lineColor);
   EXPECT_EQ((std::vector<std::string>{"Saved to file: " + file}), toast.shown);
 }
 

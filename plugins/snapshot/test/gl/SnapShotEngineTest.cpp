@@ -187,9 +187,15 @@ TEST_F(SnapShotEngineTest, TheTimerTakesAPictureAtEveryTimeout)
   EXPECT_FALSE(engine.isTimerStarted());
 
   // Too long an interval is cut to what a time-out can hold; a negative one takes the first picture only.
-  engine.setInterval(3000000);
+  engine.setInterval(SnapShot::MAXIMUM_INTERVAL);
+  EXPECT_EQ(SnapShot::MAXIMUM_INTERVAL, engine.getInterval());
+  EXPECT_TRUE(host_.notices(ZADezuri::NOTIFY_WARN).empty()) << "the longest interval is kept as it is";
+  engine.setInterval(SnapShot::MAXIMUM_INTERVAL + 1);
   EXPECT_EQ(SnapShot::MAXIMUM_INTERVAL, engine.getInterval());
   EXPECT_EQ(1u, host_.notices(ZADezuri::NOTIFY_WARN).size());
+  engine.setInterval(3000000);
+  EXPECT_EQ(SnapShot::MAXIMUM_INTERVAL, engine.getInterval());
+  EXPECT_EQ(2u, host_.notices(ZADezuri::NOTIFY_WARN).size());
   engine.startTimer();
   EXPECT_EQ(2147483000, timeoutLengths().back());
   engine.stopTimer();

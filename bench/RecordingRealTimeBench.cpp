@@ -83,7 +83,7 @@ void BM_Recording(benchmark::State& state)
     {
       VideoPlugin::VidMovie movie(&timer);
       movie.addListener(drops);
-      movie.setCaptureMethod(VideoPlugin::VidMovie::FCM_PBO);
+      movie.setCaptureMethod(VideoPlugin::FrameCapture::CAPTURE_PBO);
       if (movie.startRecording(path, WIDTH, HEIGHT, FRAMES_PER_SECOND) != 0)
       {
         state.SkipWithError("the video file could not be opened");

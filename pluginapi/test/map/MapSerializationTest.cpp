@@ -73,7 +73,7 @@ protected:
       layers_.push_back(imageLayer(name, name != std::string("temporary")));
       map_->addLayer(layers_.back().get());
     }
-    layers_[2]->setUserValue(Orvane::Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string("TRUE"));
+    layers_[2]->setUserValue(kelQt::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string("TRUE"));
     map_->addMapCallback(batches_.get());
   }
 
@@ -142,14 +142,14 @@ TEST_F(MapSerializationTest, WithoutTemporaryLayersNoBatchIsOpened)
 
 TEST_F(MapSerializationTest, SaveTemporaryLayersWithAnyValueWritesThemToo)
 {
-  EXPECT_THAT(save({{Orvane::Extensions::OPT_SAVE_TEMPORARY_LAYERS, "no"}}), HasSubstr("temporary"));
+  EXPECT_THAT(save({{kelQt::OPT_SAVE_TEMPORARY_LAYERS, "no"}}), HasSubstr("temporary"));
   EXPECT_EQ(0, batches_->begun);
 }
 
 TEST_F(MapSerializationTest, OnlyTheExactStringMarkIsTemporary)
 {
-  layers_[2]->setUserValue(Orvane::Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string("true"));
-  layers_[3]->setUserValue(Orvane::Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, 1);
+  layers_[2]->setUserValue(kelQt::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string("true"));
+  layers_[3]->setUserValue(kelQt::MAP_TEMPORARY_LAYER_CONFIG_KEY, 1);
   const std::string text = save();
   EXPECT_THAT(text, HasSubstr("temporary"));
   EXPECT_THAT(text, HasSubstr("\"d\""));
@@ -227,7 +227,7 @@ TEST_F(MapSerializationTest, OptionsReachTheWriter)
 {
   ScriptedWriter& writer = script();
   writer.result = osgDB::ReaderWriter::WriteResult::FILE_SAVED;
-  save({{Orvane::Extensions::OPT_RELATIVETO, "/data/maps"}, {Orvane::Extensions::OPT_REWRITE_ABSOLUTE_PATHS, "x"},
+  save({{kelQt::OPT_RELATIVETO, "/data/maps"}, {kelQt::OPT_REWRITE_ABSOLUTE_PATHS, "x"},
     {"Unknown", "y"}});
   ASSERT_TRUE(writer.received);
   EXPECT_THAT(writer.received->getDatabasePathList(), ElementsAre("/data/maps"));

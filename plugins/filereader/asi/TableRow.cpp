@@ -111,8 +111,10 @@ void TableRow::addCell_(const std::string& token, UTILS::VariableType_t type, si
                 [&](auto tag)
                 {
                   using T = typename decltype(tag)::type;
+                  // A text comes with its quotes, back slashes and line feeds escaped, as the writer puts them.
                   if constexpr (std::is_same_v<T, std::string>)
-                    row_.addCell(position, new DataTableCellTyped<std::string>(token));
+                    row_.addCell(position,
+                      new DataTableCellTyped<std::string>(kelCore::StringUtils::removeEscapeSlashes(token)));
                   else if constexpr (std::is_arithmetic_v<T>)
                   {
                     T value = 0;

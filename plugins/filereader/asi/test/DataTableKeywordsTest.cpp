@@ -97,7 +97,7 @@ TEST(DataTableKeywords, RowsAndNullCells)
   EXPECT_EQ(row.row().time, 30.0);
   ASSERT_EQ(row.row().cells.size(), 1u);
   EXPECT_EQ(row.row().cells[0].first, 1u);
-  EXPECT_EQ(cell<std::string>(row, 1), "a \\\"b\\\"");
+  EXPECT_EQ(cell<std::string>(row, 1), "a \"b\"");
   TableRow& lower = h.run<TableRow>("DataTableRow 10 30 7 null");
   EXPECT_EQ(cell<unsigned char>(lower, 0), 7);
   EXPECT_EQ(cell<std::string>(lower, 1), "null");
@@ -106,6 +106,22 @@ TEST(DataTableKeywords, RowsAndNullCells)
      {"DataTableRow x 3 1 a", "Expecting positive number for Table ID"},
      {"DataTableRow 11 3 1 a", "Could not find specified table"},
      {"DataTableRow 10 3 1", "The command DataTableRow specifies the wrong number of values"}});
+}
+
+// A text cell's quotes, back slashes and line feeds come in escaped and are stored as the plain characters; a
+// back slash that starts no escape is kept.
+TEST(DataTableKeywords, TextCellsAreUnescaped)
+{
+  Tables h;
+  h.run<DataTable>("DataTable 1 50 texts a STRING b STRING c STRING d STRING e STRING");
+  TableRow& row = h.run<TableRow>(
+    "DataTableRow 50 0 \"say \\\"hi\\\"\" C:\\\\temp one\\0xAtwo C:\\temp \"end\\\\\\0xA\\\"\"");
+  EXPECT_TRUE(h.messages.written.empty());
+  EXPECT_EQ(cell<std::string>(row, 0), "say \"hi\"");
+  EXPECT_EQ(cell<std::string>(row, 1), "C:\\temp");
+  EXPECT_EQ(cell<std::string>(row, 2), "one\ntwo");
+  EXPECT_EQ(cell<std::string>(row, 3), "C:\\temp");
+  EXPECT_EQ(cell<std::string>(row, 4), "end\\\n\"");
 }
 
 TEST(DataTableKeywords, ValuesThatDoNotReadBecomeZero)

@@ -370,9 +370,9 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
       DataTableId_t table = -1;
       ASSERT_EQ(1, DOVeri::addDataTable(platform, "", &names, &types, &table));
       // Texts that a cell carries in quotes without escapes: blanks, a leading blank, a tab and a lone carriage
-      // return.
-      for (const auto& [time, depth, state] :
-        {std::tuple{11.0, 40.5, "calm  sea"}, {12.0, 41.25, " rough\rsea\tand swell"}})
+      // return; and one whose quotes, back slash and line feed it carries escaped.
+      for (const auto& [time, depth, state] : {std::tuple{11.0, 40.5, "calm  sea"},
+             {12.0, 41.25, " rough\rsea\tand swell"}, {13.0, 42.75, "\"heavy\" swell\\C:\nnext"}})
       {
         DataTableRowT row;
         row.time = time;
@@ -411,7 +411,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
     const ScenarioContent copy;
     ASSERT_EQ(1u, copy.entities.count("platform:buoy"));
     const EntityContent& back = copy.entities.at("platform:buoy");
-    EXPECT_EQ(std::vector<std::string>{"table  rows 2"}, back.data);
+    EXPECT_EQ(std::vector<std::string>{"table  rows 3"}, back.data);
     EXPECT_EQ(original.entities.at("platform:buoy").data, back.data);
     std::vector<uint64_t> platforms;
     DOVeri::getPlatformList(&platforms);
@@ -421,7 +421,8 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
     ASSERT_EQ(1u, tables.size());
     StringCellTexts cells;
     DOVeri::forEachDataTableRow(tables[0], 0.0, WHOLE_SPAN_END, &cells);
-    EXPECT_EQ((std::vector<std::string>{"calm  sea", " rough\rsea\tand swell"}), cells.texts);
+    EXPECT_EQ((std::vector<std::string>{"calm  sea", " rough\rsea\tand swell", "\"heavy\" swell\\C:\nnext"}),
+      cells.texts);
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));
     ASSERT_EQ(2u, points.size());

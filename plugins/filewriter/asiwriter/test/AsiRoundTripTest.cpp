@@ -372,7 +372,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
       // Texts that a cell carries in quotes without escapes: blanks, a leading blank, a tab and a lone carriage
       // return; and one whose quotes, back slash and line feed it carries escaped.
       for (const auto& [time, depth, state] : {std::tuple{11.0, 40.5, "calm  sea"},
-             {12.0, 41.25, " rough\rsea\tand swell"}, {13.0, 42.75, "\"heavy\" swell\\C:\nnext"}})
+             {12.0, 41.25, " rough\rsea\tand swell"}, {13.0, 42.75, "\"heavy\\\" swell\\C:\nnext"}})
       {
         DataTableRowT row;
         row.time = time;
@@ -421,7 +421,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
     ASSERT_EQ(1u, tables.size());
     StringCellTexts cells;
     DOVeri::forEachDataTableRow(tables[0], 0.0, WHOLE_SPAN_END, &cells);
-    EXPECT_EQ((std::vector<std::string>{"calm  sea", " rough\rsea\tand swell", "\"heavy\" swell\\C:\nnext"}),
+    EXPECT_EQ((std::vector<std::string>{"calm  sea", " rough\rsea\tand swell", "\"heavy\\\" swell\\C:\nnext"}),
       cells.texts);
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));

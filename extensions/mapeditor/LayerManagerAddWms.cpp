@@ -1,14 +1,15 @@
 #include "extensions/mapeditor/LayerManagerAddWms.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QStringList>
-#include "extensions/mapeditor/LayerManagerAddWmsForm.h"
 #include "extensions/mapeditor/WebMaps.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_LayerManagerAddWms.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -17,6 +18,13 @@ LayerManagerAddWms::LayerManagerAddWms(QWidget* parent)
     ui_(std::make_unique<Ui_LayerManagerAddWms>())
 {
   ui_->setupUi(this);
+  connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Typing chooses the typed address, highlighting an entry the predefined one, whose description is
+  // enabled only while it is chosen.
+  connect(ui_->userDefineLineEdit, &QLineEdit::textChanged, ui_->userProvidedRadio, &QRadioButton::click);
+  connect(ui_->predefinedCombo, QOverload<int>::of(&QComboBox::highlighted), ui_->predefinedRadio, &QRadioButton::click);
+  connect(ui_->predefinedRadio, &QRadioButton::toggled, ui_->descriptionLabel, &QWidget::setEnabled);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   WebMaps webMaps;
   webMaps.loadFile();

@@ -36,7 +36,6 @@
 #include <osgEarth/XYZ>
 #include "core/text/FilePatterns.h"
 #include "core/text/FileUtils.h"
-#include "extensions/mapeditor/LoadLayerForm.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/LayerFactory.h"
 #include "kelUtil/ShapeFileLayerFactory.h"
@@ -48,6 +47,7 @@
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/ScopedOverrideCursor.h"
+#include "ui_LoadLayerDialog.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -159,6 +159,10 @@ LoadLayerDialog::LoadLayerDialog(osgEarth::Map* map, QWidget* parent)
     ui_(std::make_unique<Ui_LoadLayerDialog>())
 {
   ui_->setupUi(this);
+  // Each source's entry and the refresh interval are enabled only while their button is checked.
+  connect(ui_->fileRadio, &QRadioButton::toggled, ui_->layerFileWidget, &QWidget::setEnabled);
+  connect(ui_->urlRadio, &QRadioButton::toggled, ui_->layerUrlComboBox, &QWidget::setEnabled);
+  connect(ui_->refreshCheck, &QCheckBox::toggled, ui_->refreshIntervalSpin, &QWidget::setEnabled);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   lastDriverName_ = QSettings().value(DRIVER_HISTORY_SETTING).toString();
   webMaps_.loadFile();

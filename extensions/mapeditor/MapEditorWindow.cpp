@@ -33,7 +33,6 @@
 #include "extensions/mapeditor/EmptyGroupFilter.h"
 #include "extensions/mapeditor/FeatureModelLayerSettings.h"
 #include "extensions/mapeditor/ImageLayerSettings.h"
-#include "extensions/mapeditor/MapEditorForm.h"
 #include "extensions/mapeditor/MapSettings.h"
 #include "extensions/mapeditor/MultiLayerSettings.h"
 #include "extensions/mapeditor/OtherLayerSettings.h"
@@ -63,6 +62,7 @@
 #include "utils/qt/HelpPage.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/ScopedOverrideCursor.h"
+#include "ui_MapEditor.h"
 
 namespace Orvane { namespace MapEditor {
 

@@ -1,6 +1,7 @@
 #include "extensions/mapeditor/TemporaryLayer.h"
 
 #include <string>
+#include <osg/ValueObject>
 #include <osgEarth/Layer>
 #include "qttoolkit/mapdata/EarthFileText.h"
 

@@ -24,7 +24,7 @@
 #include "qttoolkit/entitytree/InputDialogApi.h"
 #include "qttoolkit/console/ResourceInitializer.h"
 #include "qttoolkit/settings/Settings.h"
-#include "qttoolkit/entitytree/Ui_EntityTreeComposite.h"
+#include "ui_EntityTreeComposite.h"
 
 namespace kelQt {
 
@@ -190,6 +190,8 @@ EntityTreeComposite::EntityTreeComposite(QWidget* parent)
 
   collapseAllAction_ = ui_->actionCollapse_All;
   expandAllAction_ = ui_->actionExpand_All;
+  connect(expandAllAction_, &QAction::triggered, ui_->treeView, &QTreeView::expandAll);
+  connect(collapseAllAction_, &QAction::triggered, ui_->treeView, &QTreeView::collapseAll);
   collapseAllAction_->setEnabled(false);
   expandAllAction_->setEnabled(false);
 

@@ -2,9 +2,7 @@
 
 #include <QAbstractProxyModel>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -16,6 +14,7 @@
 #include "qttoolkit/extras/EntityTreeModel.h"
 #include "qttoolkit/extras/EntityTypeFilter.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_EntityLineEdit.h"
 
 namespace kelQt {
 
@@ -24,42 +23,6 @@ namespace {
 const QString VALID_STYLE;
 const QString INVALID_NAME_STYLE = "QLineEdit:enabled { color: red }";
 
-QString translateLineEdit(const char* text)
-{
-  return QCoreApplication::translate("EntityLineEdit", text);
-}
-
-}
-
-void Ui_EntityLineEdit::setupUi(QWidget* entityLineEdit)
-{
-  if (entityLineEdit->objectName().isEmpty())
-    entityLineEdit->setObjectName("EntityLineEdit");
-  entityLineEdit->resize(275, 22);
-  horizontalLayout_2 = new QHBoxLayout(entityLineEdit);
-  horizontalLayout_2->setObjectName("horizontalLayout_2");
-  horizontalLayout_2->setSpacing(0);
-  horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
-  horizontalLayout = new QHBoxLayout();
-  horizontalLayout->setObjectName("horizontalLayout");
-  horizontalLayout->setSpacing(6);
-  lineEdit = new QLineEdit(entityLineEdit);
-  lineEdit->setObjectName("lineEdit");
-  lineEdit->setReadOnly(false);
-  horizontalLayout->addWidget(lineEdit);
-  toolButton = new QToolButton(entityLineEdit);
-  toolButton->setObjectName("toolButton");
-  toolButton->setIconSize(QSize(20, 20));
-  horizontalLayout->addWidget(toolButton);
-  horizontalLayout_2->addLayout(horizontalLayout);
-
-  entityLineEdit->setWindowTitle(translateLineEdit("Select Entity"));
-  lineEdit->setToolTip(
-    translateLineEdit("Ether type, select from the popdown menu, or select via the dialog by clicking the browser button."));
-  lineEdit->setStatusTip(QString());
-  lineEdit->setText(QString());
-  lineEdit->setPlaceholderText(translateLineEdit("Enter entity name..."));
-  toolButton->setText(translateLineEdit("..."));
 }
 
 /// Follows removals and renames of the chosen entity.

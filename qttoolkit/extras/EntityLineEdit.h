@@ -7,10 +7,6 @@
 #include "qttoolkit/extras/EntityStateFilter.h"
 #include "qttoolkit/settings/BoundIntegerSetting.h"
 
-class QLineEdit;
-class QHBoxLayout;
-class QToolButton;
-
 namespace kelCore {
 class Clock;
 }
@@ -22,19 +18,7 @@ class EntityDialog;
 class EntityProxyModel;
 class EntityTreeModel;
 class Settings;
-
-/// The form of the entity line edit: a text field and a browse button.
-class Ui_EntityLineEdit
-{
-public:
-  /// Builds the form on the widget.
-  void setupUi(QWidget* entityLineEdit);
-
-  QHBoxLayout* horizontalLayout_2 = nullptr;
-  QHBoxLayout* horizontalLayout = nullptr;
-  QLineEdit* lineEdit = nullptr;
-  QToolButton* toolButton = nullptr;
-};
+class Ui_EntityLineEdit;
 
 /**
  * Chooses one entity: a text field that completes entity names over an

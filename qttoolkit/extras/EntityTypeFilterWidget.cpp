@@ -2,8 +2,8 @@
 
 #include <QToolButton>
 #include "qttoolkit/console/ResourceInitializer.h"
-#include "qttoolkit/extras/Ui_EntityTypeFilter.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_EntityTypeFilter.h"
 
 namespace kelQt {
 

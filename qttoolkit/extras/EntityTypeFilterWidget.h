@@ -17,8 +17,8 @@ class EntityTypeFilterWidget : public QWidget
   Q_OBJECT
 
 public:
-  /// Shows the mask; the first selection reaches no one.
-  EntityTypeFilterWidget(QWidget* parent, unsigned int types);
+  /// Shows the mask (127: all types); the first selection reaches no one. A form builds it with all types.
+  explicit EntityTypeFilterWidget(QWidget* parent = nullptr, unsigned int types = 127);
   ~EntityTypeFilterWidget() override;
 
   /// The mask of the checked type buttons; also brings the all-types button in line with them.

@@ -1,59 +1,15 @@
 #include "qttoolkit/extras/FontWidget.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QRawFont>
 #include <QSpinBox>
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_FontWidget.h"
 
 namespace kelQt {
-
-/// The parts of the font widget.
-struct Ui_FontWidget
-{
-  QHBoxLayout* horizontalLayout;
-  QComboBox* fontNameComboBox;
-  QSpinBox* fontSizeSpinBox;
-  ColorWidget* fontColorWidget;
-
-  void setupUi(QWidget* form)
-  {
-    if (form->objectName().isEmpty())
-      form->setObjectName("FontWidget");
-    form->resize(237, 20);
-    horizontalLayout = new QHBoxLayout(form);
-    horizontalLayout->setObjectName("horizontalLayout");
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    fontNameComboBox = new QComboBox(form);
-    fontNameComboBox->setObjectName("fontNameComboBox");
-    horizontalLayout->addWidget(fontNameComboBox);
-    fontSizeSpinBox = new QSpinBox(form);
-    fontSizeSpinBox->setObjectName("fontSizeSpinBox");
-    fixSize(fontSizeSpinBox);
-    fontSizeSpinBox->setKeyboardTracking(false);
-    fontSizeSpinBox->setMinimum(4);
-    fontSizeSpinBox->setMaximum(500);
-    horizontalLayout->addWidget(fontSizeSpinBox);
-    fontColorWidget = new ColorWidget(form);
-    fontColorWidget->setObjectName("fontColorWidget");
-    fixSize(fontColorWidget);
-    horizontalLayout->addWidget(fontColorWidget);
-    form->setWindowTitle(QCoreApplication::translate("FontWidget", "Form"));
-    fontColorWidget->setText(QString());
-    QMetaObject::connectSlotsByName(form);
-  }
-
-  static void fixSize(QWidget* widget)
-  {
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
-    widget->setSizePolicy(policy);
-  }
-};
 
 FontWidget::FontWidget(QWidget* parent)
   : QWidget(parent),

@@ -10,7 +10,7 @@ class QDir;
 
 namespace kelQt {
 
-struct Ui_FontWidget;
+class Ui_FontWidget;
 
 /**
  * A compact chooser of the font of scene text: a combo box of the "*.ttf" files of one

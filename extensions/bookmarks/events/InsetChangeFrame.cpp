@@ -1,11 +1,8 @@
 #include "extensions/bookmarks/events/InsetChangeFrame.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include "extensions/bookmarks/events/KelSignalProviders.h"
@@ -13,53 +10,14 @@
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/extras/ViewManagerDataModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_InsetChangeFrame.h"
 
 namespace Orvane { namespace BookmarkEvents {
-
-/// The form's elements; the widgets belong to the page.
-struct InsetChangeFrame::Form
-{
-  QComboBox* viewsCombo = nullptr;
-  QToolButton* viewPortsEditButton = nullptr;
-  QRadioButton* visibleRadio = nullptr;
-  QRadioButton* notVisibleRadio = nullptr;
-
-  void setupUi(QWidget* page)
-  {
-    if (page->objectName().isEmpty())
-      page->setObjectName("Inset");
-    page->resize(158, 89);
-    page->setWindowTitle(tr("Inset Viewport Bookmark Event"));
-    auto* verticalLayout = new QVBoxLayout(page);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    auto* horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName("horizontalLayout");
-    viewsCombo = new QComboBox(page);
-    viewsCombo->setObjectName("viewsCombo");
-    viewsCombo->addItem(tr("Inset 1"));
-    viewPortsEditButton = new QToolButton(page);
-    viewPortsEditButton->setObjectName("viewPortsEditButton");
-    viewPortsEditButton->setIcon(QIcon(QStringLiteral(":/BookmarksExt/images/Window View Large Icons.png")));
-    viewPortsEditButton->setAutoRaise(true);
-    horizontalLayout->addWidget(viewsCombo);
-    horizontalLayout->addWidget(viewPortsEditButton);
-    verticalLayout->addLayout(horizontalLayout);
-    visibleRadio = new QRadioButton(tr("Visible"), page);
-    visibleRadio->setObjectName("visibleRadio");
-    visibleRadio->setChecked(true);
-    notVisibleRadio = new QRadioButton(tr("Not Visible"), page);
-    notVisibleRadio->setObjectName("notVisibleRadio");
-    verticalLayout->addWidget(visibleRadio);
-    verticalLayout->addWidget(notVisibleRadio);
-    verticalLayout->addStretch();
-  }
-};
 
 InsetChangeFrame::InsetChangeFrame(QWidget* page, kelVis::ViewManager& viewManager, KelInsetSignalProvider& provider,
   Ternelo2::BookmarkEvents::FrameSignalProvider* frameSignals)
   : QObject(page),
-    form_(std::make_unique<Form>()),
+    form_(std::make_unique<Ui_InsetChangeFrame>()),
     viewManager_(viewManager)
 {
   form_->setupUi(page);

@@ -12,6 +12,7 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 namespace Orvane { namespace BookmarkEvents {
 
 class KelInsetSignalProvider;
+class Ui_InsetChangeFrame;
 
 /**
  * The editor of an inset bookmark: the insets of the main view's view manager (never a top-level
@@ -41,9 +42,7 @@ private slots:
   void viewChanged_();
 
 private:
-  struct Form;
-
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_InsetChangeFrame> form_;
   kelVis::ViewManager& viewManager_;
   bool valid_ = false;
 };

@@ -30,9 +30,7 @@
 #include "core/time/Clock.h"
 #include "plugins/common/bookmarks/BMEvents.h"
 #include "plugins/common/bookmarks/BmeStore.h"
-#include "extensions/bookmarks/window/BookmarkDialogForms.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
-#include "extensions/bookmarks/window/BookmarkWindowForm.h"
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 #include "extensions/bookmarks/window/CategoryFilterWindow.h"
 #include "plugins/common/bookmarks/frames/CommentFrame.h"
@@ -51,6 +49,9 @@
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/UnitSelectionWidget.h"
+#include "ui_BookmarkSettings.h"
+#include "ui_Bookmarks.h"
+#include "ui_GenFromFiles.h"
 
 namespace Ternelo2 {
 
@@ -116,6 +117,13 @@ void prepareDialog(QDialog& dialog)
   dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
+/// OK accepts the dialog, Cancel rejects it.
+void connectOkCancel(const QDialogButtonBox& buttons, QDialog& dialog)
+{
+  QObject::connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+}
+
 }
 
 /// Enables the generate button while the provider has media bookmarks.
@@ -151,6 +159,7 @@ BookmarkWindow::BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model
 {
   auto* content = new QWidget(this);
   ui_->setupUi(content);
+  connect(ui_->buttonDetail, &QToolButton::toggled, ui_->editFrameWidget, &QWidget::setVisible);
   setAcceptDrops(true);
 
   proxy_ = new CategoryFilterProxy(this);
@@ -681,6 +690,7 @@ void BookmarkWindow::generateFromFiles_()
   prepareDialog(dialog);
   Ui_GenFromFiles form;
   form.setupUi(&dialog);
+  connectOkCancel(*form.buttonBox, dialog);
   dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
   const auto metaData = [](bool defaultValue, const QString& toolTip) {
     return booleanSetting(defaultValue, toolTip, kelQt::Settings::ADVANCED);
@@ -719,6 +729,10 @@ void BookmarkWindow::showConfiguration_()
   prepareDialog(dialog);
   Ui_BookmarkSettings form;
   form.setupUi(&dialog);
+  connectOkCancel(*form.buttonBox, dialog);
+  // The colours are edited only while the custom scheme is applied.
+  for (kelQt::ColorWidget* color : {form.backgroundColor, form.textColor, form.selectionBackgroundColor})
+    connect(form.useCustomColors, &QCheckBox::toggled, color, &QWidget::setEnabled);
   dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
   form.autoDisplayCheckBox->setChecked(autoDisplaySetting_->value());
   form.useCustomColors->setChecked(useCustomColorsSetting_->value());

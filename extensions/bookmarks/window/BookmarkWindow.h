@@ -51,7 +51,7 @@ class CommentFrame;
 class ConvertToScreenText;
 class FrameSignalProvider;
 class MediaBookmarkProvider;
-struct Ui_Bookmarks;
+class Ui_Bookmarks;
 
 extern const QString NUM_LEAD_ITEMS_SETTING;
 extern const QString IN_EDIT_MODE;

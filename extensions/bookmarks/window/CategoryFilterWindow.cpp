@@ -3,54 +3,17 @@
 #include <vector>
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include "core/time/CaughtExceptionReport.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/Dialog.h"
+#include "ui_CategoryFilterWindow.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
-
-struct CategoryFilterWindow::Form
-{
-  QVBoxLayout* verticalLayout = nullptr;
-  QLabel* label = nullptr;
-  QCheckBox* allCheckBox = nullptr;
-  QListWidget* listWidget = nullptr;
-
-  void setupUi(QDialog* dialog)
-  {
-    if (dialog->objectName().isEmpty())
-      dialog->setObjectName("CategoryFilter");
-    dialog->resize(256, 161);
-    dialog->setWindowIcon(QIcon(":/Bookmarks/images/Filter.png"));
-    verticalLayout = new QVBoxLayout(dialog);
-    verticalLayout->setObjectName("verticalLayout");
-    label = new QLabel(dialog);
-    label->setObjectName("label");
-    verticalLayout->addWidget(label);
-    allCheckBox = new QCheckBox(dialog);
-    allCheckBox->setObjectName("allCheckBox");
-    verticalLayout->addWidget(allCheckBox);
-    listWidget = new QListWidget(dialog);
-    listWidget->setObjectName("listWidget");
-    listWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listWidget->setSelectionMode(QAbstractItemView::MultiSelection);
-    listWidget->setUniformItemSizes(true);
-    listWidget->setSortingEnabled(true);
-    verticalLayout->addWidget(listWidget);
-    dialog->setWindowTitle(QCoreApplication::translate("CategoryFilter", "Filter"));
-    label->setText(QCoreApplication::translate("CategoryFilter", "Filter bookmark categories shown:"));
-    allCheckBox->setText(QCoreApplication::translate("CategoryFilter", "All"));
-    allCheckBox->setToolTip(QCoreApplication::translate("CategoryFilter", "Toggle all category filters"));
-  }
-};
 
 /// Forwards the list's changes to the window, each inside its own guard.
 class CategoryFilterWindow::ForwardCategoryChanges : public MPBookmarks::Listener
@@ -100,7 +63,7 @@ private:
 
 CategoryFilterWindow::CategoryFilterWindow(QWidget* parent)
   : QObject(parent),
-    form_(std::make_unique<Form>()),
+    form_(std::make_unique<Ui_CategoryFilterWindow>()),
     dialog_(new UTILS::Dialog(parent)),
     listener_(std::make_shared<ForwardCategoryChanges>(*this))
 {

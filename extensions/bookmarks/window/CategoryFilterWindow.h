@@ -19,6 +19,7 @@ namespace BookmarkEvents {
 
 class CategoryFilterProxy;
 class MPBookmarks;
+class Ui_CategoryFilterWindow;
 
 /**
  * The "Filter" dialog: one entry per category of the bookmark list, each
@@ -51,14 +52,13 @@ private slots:
 
 private:
   class ForwardCategoryChanges;
-  struct Form;
 
   void notifyAddedBookmark_(const QString& name);
   void notifyRemovedBookmark_(const QString& name);
   void notifyBookmarksCleared_();
   QListWidgetItem* findItem_(const QString& name) const;
 
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_CategoryFilterWindow> form_;
   UTILS::Dialog* dialog_;
   CategoryFilterProxy* proxy_ = nullptr;
   MPBookmarks* list_ = nullptr;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+#include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/GDAL>
@@ -15,6 +20,7 @@
 #include "extensions/mapeditor/LoadLayerDialog.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "platform/osgEarth/test/TestRasters.h"
+#include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -92,6 +98,46 @@ protected:
   osg::ref_ptr<osgEarth::Map> map_ = new osgEarth::Map;
   kelTest::ScratchDirectory directory_;
 };
+
+TEST_F(LoadLayerDialogTest, TheFormEnablesItsEntriesWithTheirButtonsAndTabsThroughTheFieldsInOrder)
+{
+  LoadLayerDialog dialog(map_.get(), nullptr);
+  auto* refresh = dialog.findChild<QCheckBox*>("refreshCheck");
+  auto* interval = dialog.findChild<QSpinBox*>("refreshIntervalSpin");
+  ASSERT_NE(nullptr, refresh);
+  ASSERT_NE(nullptr, interval);
+  refresh->setChecked(false);
+  EXPECT_FALSE(interval->isEnabled());
+  refresh->setChecked(true);
+  EXPECT_TRUE(interval->isEnabled());
+  dialog.findChild<QRadioButton*>("urlRadio")->setChecked(true);
+  EXPECT_TRUE(dialog.findChild<QComboBox*>("layerUrlComboBox")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<kelQt::FileSelectorWidget*>("layerFileWidget")->isEnabled());
+  dialog.findChild<QRadioButton*>("fileRadio")->setChecked(true);
+  EXPECT_FALSE(dialog.findChild<QComboBox*>("layerUrlComboBox")->isEnabled());
+  EXPECT_TRUE(dialog.findChild<kelQt::FileSelectorWidget*>("layerFileWidget")->isEnabled());
+
+  EXPECT_EQ(QColor(0, 255, 255), dialog.findChild<kelQt::ColorWidget*>("shpColorWidget")->color());
+  EXPECT_EQ("SETTINGS/LastTerrainImageLayerFile", dialog.findChild<kelQt::FileSelectorWidget*>("layerFileWidget")->registryKey());
+
+  // The tab order runs from the name through the source and cache entries into the drivers' pages.
+  const char* const order[] = {"layerNameEdit", "layerDriverComboBox", "urlRadio", "layerUrlComboBox", "clearHistoryButton",
+    "fileRadio", "loadFilesButton", "cacheUsageComboBox", "maxAgeSpinBox", "alphaColorFilterCheckBox", "refreshCheck",
+    "refreshIntervalSpin", "gdalMaxDataLevelSpinBox", "gdalInterpolationComboBox", "tmsTypeEdit", "tmsFormatEdit",
+    "tmsTileSizeSpinBox", "wmsCapabilitiesButton", "wmsShowAdvancedButton", "wmsList", "wmsUpButton", "wmsDownButton",
+    "wmsFormatComboBox", "wmsTileSizeSpinBox", "wmsSrsComboBox", "wmsStyleComboBox", "mbFormatEdit",
+    "computeLevelsCheckBox", "arcGisComboBox", "weatherComboBox", "usgsComboBox", "readyMapComboBox", "xyzFormatEdit",
+    "xyzProfileEdit", "xyzInvertYCheckbox", "userComboBox", "shpLineWidthSpin", "shpLineStyleCombo"};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+  {
+    QWidget* widget = dialog.findChild<QWidget*>(order[i]);
+    ASSERT_NE(nullptr, widget) << order[i];
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && (widget->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus)))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(order[i + 1], next->objectName().toStdString()) << order[i];
+  }
+}
 
 TEST_F(LoadLayerDialogTest, EachKindOffersItsDrivers)
 {

@@ -38,7 +38,6 @@
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SelectionProviders.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
-#include "extensions/prefstool/window/MainWindowForm.h"
 #include "extensions/prefstool/window/RulesEditor.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/EntityGuiInterface.h"
@@ -72,6 +71,7 @@
 #include "utils/qt/HelpPage.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
+#include "ui_MainWindow.h"
 
 namespace Orvane::PrefsTool
 {

@@ -14,7 +14,7 @@
 #include "plugins/common/prefsfieldgui/SelectionsProvider.h"
 #include "utils/qt/BriskPythonSyntaxHighlighter.h"
 #include "utils/qt/CodeEditorWidget.h"
-#include "utils/qt/PythonCodeEditorForm.h"
+#include "ui_PythonCodeEditor.h"
 
 namespace Orvane::Dictionary
 {

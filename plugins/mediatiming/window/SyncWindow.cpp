@@ -27,12 +27,12 @@
 #include "plugins/mediatiming/SyncOperation.h"
 #include "plugins/mediatiming/window/RangeletClient.h"
 #include "plugins/mediatiming/window/TemporaryFiles.h"
-#include "plugins/mediatiming/window/Ui_SyncWindow.h"
 #include "qttoolkit/widgets/DirectorySelectorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/ScopedOverrideCursor.h"
+#include "ui_SyncWindow.h"
 
 namespace Quorra
 {
@@ -83,6 +83,8 @@ SyncWindow::SyncWindow(QMainWindow* mainWindow)
 {
   auto* content = new QWidget(this);
   ui_->setupUi(content);
+  connect(ui_->directoryRadio, &QRadioButton::toggled, ui_->directoryWidget, &QWidget::setEnabled);
+  connect(ui_->zipRadio, &QRadioButton::toggled, ui_->zipFileWidget, &QWidget::setEnabled);
   setWidget(content);
 
   ui_->directoryWidget->setDirectory(setting(LAST_DIRECTORY_KEY));

@@ -6,135 +6,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_DecimateDialog.h"
 
 namespace QtSep
 {
-
-/// The dialog's form; its widgets are children of the dialog.
-class Ui_DecimateDialog
-{
-public:
-  void setupUi(QDialog* dialog)
-  {
-    dialog->setObjectName("DecimateDialog");
-    dialog->resize(199, 298);
-    auto* layout = new QVBoxLayout(dialog);
-    const auto radio = [&](const char* name, const QString& text) {
-      auto* button = new QRadioButton(text, dialog);
-      button->setObjectName(name);
-      layout->addWidget(button);
-      return button;
-    };
-    byPointRadioButton = radio("byPointRadioButton", QDialog::tr("By Point"));
-    byTimeRadioButton = radio("byTimeRadioButton", QDialog::tr("By Time"));
-    byAngleRadioButton = radio("byAngleRadioButton", QDialog::tr("By Angle"));
-    byDistanceRadioButton = radio("byDistanceRadioButton", QDialog::tr("By Distance"));
-    byAreaRadioButton = radio("byAreaRadioButton", QDialog::tr("By Area"));
-    byPointRadioButton->setChecked(true);
-
-    groupBox = new QGroupBox(QDialog::tr("Configuration"), dialog);
-    groupBox->setObjectName("groupBox");
-    auto* groupLayout = new QVBoxLayout(groupBox);
-    alwaysKeepCheckBox = new QCheckBox(QDialog::tr("Always keep last data point"), groupBox);
-    alwaysKeepCheckBox->setObjectName("alwaysKeepCheckBox");
-    groupLayout->addWidget(alwaysKeepCheckBox);
-    stackedWidget = new QStackedWidget(groupBox);
-    stackedWidget->setObjectName("stackedWidget");
-    groupLayout->addWidget(stackedWidget);
-    const auto page = [&](const char* name) {
-      auto* widget = new QWidget(stackedWidget);
-      widget->setObjectName(name);
-      stackedWidget->addWidget(widget);
-      auto* form = new QFormLayout(widget);
-      form->setContentsMargins(0, 0, 0, 0);
-      return form;
-    };
-    const auto spin = [](QSpinBox* box, const char* name, int minimum, int maximum, int value) {
-      box->setObjectName(name);
-      box->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-      box->setRange(minimum, maximum);
-      box->setValue(value);
-      return box;
-    };
-
-    QFormLayout* pointPage = page("page");
-    everyNPointSpinBox = spin(new QSpinBox(stackedWidget), "everyNPointSpinBox", 2, 99, 10);
-    pointPage->addRow(QDialog::tr("Keep every 'n' points:"), everyNPointSpinBox);
-
-    QFormLayout* timePage = page("page_2");
-    interpolateCheckBox = new QCheckBox(QDialog::tr("Interpolate data points"), stackedWidget);
-    interpolateCheckBox->setObjectName("interpolateCheckBox");
-    timePage->addRow(interpolateCheckBox);
-    timeSpinBox = spin(new QSpinBox(stackedWidget), "timeSpinBox", 1, 1000, 1);
-    timeSpinBox->setSuffix(QDialog::tr(" sec"));
-    timePage->addRow(QDialog::tr("Keep points every:"), timeSpinBox);
-
-    QFormLayout* anglePage = page("page_3");
-    angleSpinBox = new QDoubleSpinBox(stackedWidget);
-    angleSpinBox->setObjectName("angleSpinBox");
-    angleSpinBox->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    angleSpinBox->setDecimals(2);
-    angleSpinBox->setRange(0.01, 180.0);
-    angleSpinBox->setSuffix(QDialog::tr(" deg"));
-    angleSpinBox->setValue(0.01);
-    anglePage->addRow(QDialog::tr("Angle:"), angleSpinBox);
-
-    QFormLayout* distancePage = page("page_4");
-    distanceSpinBox = new QSpinBox(stackedWidget);
-    distanceSpinBox->setObjectName("distanceSpinBox");
-    distanceSpinBox->setRange(1, 10000);
-    distanceSpinBox->setSingleStep(100);
-    distanceSpinBox->setSuffix(QDialog::tr(" m"));
-    distanceSpinBox->setValue(1000);
-    distancePage->addRow(QDialog::tr("Distance:"), distanceSpinBox);
-
-    QFormLayout* areaPage = page("page_5");
-    percentageSpinBox = new QDoubleSpinBox(stackedWidget);
-    percentageSpinBox->setObjectName("percentageSpinBox");
-    percentageSpinBox->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    percentageSpinBox->setDecimals(1);
-    percentageSpinBox->setRange(0.1, 99.9);
-    percentageSpinBox->setSuffix(QDialog::tr(" %"));
-    percentageSpinBox->setValue(75.0);
-    areaPage->addRow(QDialog::tr("Percentage Drop:"), percentageSpinBox);
-    stackedWidget->setCurrentIndex(1);
-    layout->addWidget(groupBox);
-
-    appendSuffixCheckBox = new QCheckBox(QDialog::tr("Append suffix to source platform"), dialog);
-    appendSuffixCheckBox->setObjectName("appendSuffixCheckBox");
-    layout->addWidget(appendSuffixCheckBox);
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-    buttonBox->setObjectName("buttonBox");
-    layout->addWidget(buttonBox);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  }
-
-  QRadioButton* byPointRadioButton = nullptr;
-  QRadioButton* byTimeRadioButton = nullptr;
-  QRadioButton* byAngleRadioButton = nullptr;
-  QRadioButton* byDistanceRadioButton = nullptr;
-  QRadioButton* byAreaRadioButton = nullptr;
-  QGroupBox* groupBox = nullptr;
-  QCheckBox* alwaysKeepCheckBox = nullptr;
-  QStackedWidget* stackedWidget = nullptr;
-  QSpinBox* everyNPointSpinBox = nullptr;
-  QCheckBox* interpolateCheckBox = nullptr;
-  QSpinBox* timeSpinBox = nullptr;
-  QDoubleSpinBox* angleSpinBox = nullptr;
-  QSpinBox* distanceSpinBox = nullptr;
-  QDoubleSpinBox* percentageSpinBox = nullptr;
-  QCheckBox* appendSuffixCheckBox = nullptr;
-  QDialogButtonBox* buttonBox = nullptr;
-};
 
 DecimateDialog::DecimateDialog(QWidget* parent)
   : QDialog(parent, Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
@@ -142,6 +21,8 @@ DecimateDialog::DecimateDialog(QWidget* parent)
     buttons_(new QButtonGroup(this))
 {
   ui_->setupUi(this);
+  connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
   setObjectName("Decimate Dialog");
   setWindowTitle(tr("Decimate"));
   buttons_->addButton(ui_->byPointRadioButton, BY_POINT);

@@ -2,123 +2,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSpinBox>
-#include <QVBoxLayout>
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_GogExportDialog.h"
 
 namespace QtSep
 {
-
-/// The dialog's form; its widgets are children of the dialog.
-class Ui_GogExportDialog
-{
-public:
-  void setupUi(QDialog* dialog)
-  {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("GogExportDialog", text); };
-    dialog->setObjectName("GogExportDialog");
-    dialog->setWindowTitle(tr("Dialog"));
-    dialog->resize(401, 165);
-    auto* layout = new QVBoxLayout(dialog);
-    auto* grid = new QGridLayout;
-    const auto label = [&](const char* text, int row, QLayout* into = nullptr) {
-      auto* widget = new QLabel(tr(text), dialog);
-      if (into)
-        into->addWidget(widget);
-      else
-        grid->addWidget(widget, row, 0);
-    };
-
-    label("GOG Filename:", 0);
-    fileSelectorWidget = new kelQt::FileSelectorWidget(dialog);
-    fileSelectorWidget->setObjectName("fileSelectorWidget");
-    fileSelectorWidget->setIncludeLabel(false);
-    fileSelectorWidget->setFileOptions(kelQt::FileSelectorWidget::FileSave);
-    fileSelectorWidget->setFilterOption(kelQt::FileSelectorWidget::GOG_FILE_SAVE_PATTERNS);
-    fileSelectorWidget->setBrowserTitle(tr("Load To GOG File"));
-    fileSelectorWidget->setIconBeforeText(false);
-    grid->addWidget(fileSelectorWidget, 0, 1);
-
-    label("Plot Style:", 1);
-    auto* styleRow = new QHBoxLayout;
-    plotStyleComboBox = new QComboBox(dialog);
-    plotStyleComboBox->setObjectName("plotStyleComboBox");
-    plotStyleComboBox->addItems({tr("LL Plot (Ground Range)"), tr("LLA Plot (Trajectory)"), tr("Altitude vs Time"),
-      tr("Altitude vs Range from Scenario Origin"), tr("Velocity vs Time")});
-    styleRow->addWidget(plotStyleComboBox);
-    styleRow->addStretch();
-    grid->addLayout(styleRow, 1, 1);
-
-    label("Line Style:", 2);
-    auto* lineRow = new QHBoxLayout;
-    lineStyleComboBox = new QComboBox(dialog);
-    lineStyleComboBox->setObjectName("lineStyleComboBox");
-    lineStyleComboBox->addItems({tr("Solid"), tr("Dashed"), tr("Dotted")});
-    lineRow->addWidget(lineStyleComboBox);
-    label("Line Width:", 2, lineRow);
-    lineWidthSpinBox = new QSpinBox(dialog);
-    lineWidthSpinBox->setObjectName("lineWidthSpinBox");
-    lineWidthSpinBox->setRange(1, 10);
-    lineWidthSpinBox->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    lineRow->addWidget(lineWidthSpinBox);
-    label("Default Color:", 2, lineRow);
-    defaultColorWidget = new kelQt::ColorWidget(dialog);
-    defaultColorWidget->setObjectName("defaultColorWidget");
-    defaultColorWidget->setIncludeText(false);
-    defaultColorWidget->setColor(QColor(0, 0, 0, 0));
-    lineRow->addWidget(defaultColorWidget);
-    grid->addLayout(lineRow, 2, 1);
-
-    label("X Offset:", 3);
-    auto* offsetRow = new QHBoxLayout;
-    xOffsetDoubleSpinBox = new QDoubleSpinBox(dialog);
-    xOffsetDoubleSpinBox->setObjectName("xOffsetDoubleSpinBox");
-    xOffsetDoubleSpinBox->setRange(-100000, 100000);
-    xOffsetDoubleSpinBox->setDecimals(1);
-    xOffsetDoubleSpinBox->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    offsetRow->addWidget(xOffsetDoubleSpinBox);
-    useTrackColorCheckBox = new QCheckBox(tr("Use Track Color"), dialog);
-    useTrackColorCheckBox->setObjectName("useTrackColorCheckBox");
-    offsetRow->addWidget(useTrackColorCheckBox);
-    useDepthBufferCheckBox = new QCheckBox(tr("Use Depth Buffer"), dialog);
-    useDepthBufferCheckBox->setObjectName("useDepthBufferCheckBox");
-    offsetRow->addWidget(useDepthBufferCheckBox);
-    grid->addLayout(offsetRow, 3, 1);
-
-    layout->addLayout(grid);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-    buttonBox->setObjectName("buttonBox");
-    layout->addWidget(buttonBox);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  }
-
-  kelQt::FileSelectorWidget* fileSelectorWidget = nullptr;
-  QComboBox* plotStyleComboBox = nullptr;
-  QComboBox* lineStyleComboBox = nullptr;
-  QSpinBox* lineWidthSpinBox = nullptr;
-  kelQt::ColorWidget* defaultColorWidget = nullptr;
-  QDoubleSpinBox* xOffsetDoubleSpinBox = nullptr;
-  QCheckBox* useTrackColorCheckBox = nullptr;
-  QCheckBox* useDepthBufferCheckBox = nullptr;
-  QDialogButtonBox* buttonBox = nullptr;
-};
 
 GogExportDialog::GogExportDialog(QWidget* parent)
   : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ui_(new Ui_GogExportDialog)
 {
   ui_->setupUi(this);
+  connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
   setObjectName("GogExport Dialog");
   connect(ui_->fileSelectorWidget, &kelQt::FileSelectorWidget::filenameChanged, this, &GogExportDialog::updateEnable_);
   connect(ui_->plotStyleComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

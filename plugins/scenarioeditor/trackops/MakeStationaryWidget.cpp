@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeView>
@@ -27,6 +22,7 @@
 #include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_MakeStationaryWidget.h"
 
 namespace QtSep
 {
@@ -63,99 +59,6 @@ void save(const Limit& limit, const QCheckBox& check, const QSpinBox& spin)
 }
 
 }
-
-/// The tab's form; its widgets are children of the frame it is set up on.
-class Ui_MakeStationaryWidget
-{
-public:
-  void setupUi(QWidget* form)
-  {
-    form->setObjectName("MakeStationaryWidget");
-    form->setWindowTitle(tr("Form"));
-    auto* layout = new QVBoxLayout(form);
-    label = new QLabel(tr("Platforms meeting the following deltas over all TSPI points will be shown in the "
-                          "detection list below. If no options are selected then all non-static platforms will "
-                          "be shown in the detection list."),
-      form);
-    label->setObjectName("label");
-    label->setWordWrap(true);
-    layout->addWidget(label);
-
-    auto* grid = new QGridLayout;
-    const auto row = [&](int index, const char* checkName, const QString& text, const char* spinName, int maximum,
-                       const QString& suffix, QCheckBox*& check, QSpinBox*& spin) {
-      check = new QCheckBox(text, form);
-      check->setObjectName(checkName);
-      spin = new QSpinBox(form);
-      spin->setObjectName(spinName);
-      spin->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-      spin->setRange(1, maximum);
-      spin->setSuffix(suffix);
-      grid->addWidget(check, index, 0);
-      grid->addWidget(spin, index, 1);
-    };
-    row(0, "distanceCheckBox", tr("Delta ground distance less than:"), "distanceSpinBox", 10000, tr(" m"),
-      distanceCheckBox, distanceSpinBox);
-    row(1, "yawCheckBox", tr("Delta yaw less:"), "yawSpinBox", 180, tr(" deg"), yawCheckBox, yawSpinBox);
-    row(2, "pitchCheckBox", tr("Delta pitch less than:"), "pitchSpinBox", 90, tr(" deg"), pitchCheckBox,
-      pitchSpinBox);
-    row(3, "rollCheckBox", tr("Delta roll less than:"), "rollSpinBox", 90, tr(" deg"), rollCheckBox, rollSpinBox);
-    label_3 = new QLabel(tr("Press Detect to update the list:"), form);
-    label_3->setObjectName("label_3");
-    grid->addWidget(label_3, 4, 0);
-    detectPushButton = new QPushButton(tr("Detect"), form);
-    detectPushButton->setObjectName("detectPushButton");
-    grid->addWidget(detectPushButton, 4, 1);
-    layout->addLayout(grid);
-
-    entityTreeComposite = new kelQt::EntityTreeComposite(form);
-    entityTreeComposite->setObjectName("entityTreeComposite");
-    layout->addWidget(entityTreeComposite);
-    lifeSpanCheckBox = new QCheckBox(tr("Maintain Life Span"), form);
-    lifeSpanCheckBox->setObjectName("lifeSpanCheckBox");
-    layout->addWidget(lifeSpanCheckBox);
-    label_2 = new QLabel(tr("Make Stationary will apply for all selected platforms.  Click \"Accept\" only if you "
-                            "wish to continue."),
-      form);
-    label_2->setObjectName("label_2");
-    label_2->setWordWrap(true);
-    layout->addWidget(label_2);
-    auto* line = new QFrame(form);
-    line->setObjectName("line");
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-    auto* buttons = new QHBoxLayout;
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    acceptPushButton = new QPushButton(tr("Accept"), form);
-    acceptPushButton->setObjectName("acceptPushButton");
-    buttons->addWidget(acceptPushButton);
-    cancelPushButton = new QPushButton(tr("Cancel"), form);
-    cancelPushButton->setObjectName("cancelPushButton");
-    buttons->addWidget(cancelPushButton);
-    layout->addLayout(buttons);
-  }
-
-  QLabel* label = nullptr;
-  QCheckBox* distanceCheckBox = nullptr;
-  QSpinBox* distanceSpinBox = nullptr;
-  QCheckBox* yawCheckBox = nullptr;
-  QSpinBox* yawSpinBox = nullptr;
-  QCheckBox* pitchCheckBox = nullptr;
-  QSpinBox* pitchSpinBox = nullptr;
-  QCheckBox* rollCheckBox = nullptr;
-  QSpinBox* rollSpinBox = nullptr;
-  QLabel* label_3 = nullptr;
-  QPushButton* detectPushButton = nullptr;
-  kelQt::EntityTreeComposite* entityTreeComposite = nullptr;
-  QCheckBox* lifeSpanCheckBox = nullptr;
-  QLabel* label_2 = nullptr;
-  QPushButton* acceptPushButton = nullptr;
-  QPushButton* cancelPushButton = nullptr;
-
-private:
-  static QString tr(const char* text) { return QCoreApplication::translate("MakeStationaryWidget", text); }
-};
 
 MakeStationaryWidget::MakeStationaryWidget(PluginUtils::EntityTreeModel& model, QWidget* parent)
   : TabWidget(parent), model_(model), ui_(new Ui_MakeStationaryWidget), detected_(new SelectableEntityFilter)

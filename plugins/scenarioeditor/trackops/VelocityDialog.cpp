@@ -3,93 +3,16 @@
 #include <cmath>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSpinBox>
-#include <QVBoxLayout>
 #include "core/geodesy/Units.h"
 #include "core/geodesy/UnitsRegistry.h"
 #include "qttoolkit/helpers/UnitsSelectorComboBox.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_VelocityDialog.h"
 
 namespace QtSep
 {
-
-/// The dialog's form; its widgets are children of the dialog.
-class Ui_VelocityDialog
-{
-public:
-  void setupUi(QDialog* dialog, const kelCore::UnitsRegistry& registry)
-  {
-    dialog->setObjectName("VelocityDialog");
-    dialog->resize(322, 175);
-    auto* layout = new QVBoxLayout(dialog);
-    label_2 = new QLabel(QDialog::tr("This filter will remove data points from the selected platform(s) that exceed "
-                                     "a given velocity limit.  Any data point with a speed outside the speed bounds "
-                                     "specified will be removed."),
-      dialog);
-    label_2->setObjectName("label_2");
-    label_2->setWordWrap(true);
-    layout->addWidget(label_2);
-
-    gridLayout = new QGridLayout;
-    gridLayout->setObjectName("gridLayout");
-    const auto row = [&](int index, const char* labelName, const QString& text, const char* spinName,
-                       const char* comboName, int minimum, int value, QSpinBox*& spin,
-                       kelQt::UnitsSelectorComboBox*& combo) {
-      auto* rowLabel = new QLabel(text, dialog);
-      rowLabel->setObjectName(labelName);
-      spin = new QSpinBox(dialog);
-      spin->setObjectName(spinName);
-      spin->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-      spin->setRange(minimum, 10000);
-      spin->setSingleStep(10);
-      spin->setValue(value);
-      rowLabel->setBuddy(spin);
-      combo = new kelQt::UnitsSelectorComboBox(dialog);
-      combo->setObjectName(comboName);
-      combo->setUnitsRegistry(&registry);
-      combo->setUnits(kelCore::Units::METERS_PER_SECOND);
-      gridLayout->addWidget(rowLabel, index, 0);
-      gridLayout->addWidget(spin, index, 1);
-      gridLayout->addWidget(combo, index, 2);
-      return rowLabel;
-    };
-    label = row(0, "label", QDialog::tr("Minimum Speed:"), "minSpeedSpinBox", "minSpeedUnitsCombo", 0, 0,
-      minSpeedSpinBox, minSpeedUnitsCombo);
-    label_3 = row(1, "label_3", QDialog::tr("Maximum Speed:"), "maxSpeedSpinBox", "maxSpeedUnitsCombo", 1, 500,
-      maxSpeedSpinBox, maxSpeedUnitsCombo);
-    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
-    layout->addLayout(gridLayout);
-
-    platformPositionCheckBox = new QCheckBox(QDialog::tr("Use velocity calculated from the platform's position"), dialog);
-    platformPositionCheckBox->setObjectName("platformPositionCheckBox");
-    layout->addWidget(platformPositionCheckBox);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-    buttonBox->setObjectName("buttonBox");
-    layout->addWidget(buttonBox);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QWidget::setTabOrder(minSpeedSpinBox, minSpeedUnitsCombo);
-    QWidget::setTabOrder(minSpeedUnitsCombo, maxSpeedSpinBox);
-    QWidget::setTabOrder(maxSpeedSpinBox, maxSpeedUnitsCombo);
-    QWidget::setTabOrder(maxSpeedUnitsCombo, platformPositionCheckBox);
-  }
-
-  QLabel* label_2 = nullptr;
-  QGridLayout* gridLayout = nullptr;
-  QLabel* label = nullptr;
-  QSpinBox* minSpeedSpinBox = nullptr;
-  kelQt::UnitsSelectorComboBox* minSpeedUnitsCombo = nullptr;
-  QLabel* label_3 = nullptr;
-  QSpinBox* maxSpeedSpinBox = nullptr;
-  kelQt::UnitsSelectorComboBox* maxSpeedUnitsCombo = nullptr;
-  QCheckBox* platformPositionCheckBox = nullptr;
-  QDialogButtonBox* buttonBox = nullptr;
-};
 
 namespace
 {
@@ -127,7 +50,15 @@ VelocityDialog::VelocityDialog(QWidget* parent)
     registry_(new kelCore::UnitsRegistry)
 {
   registry_->registerDefaultUnits();
-  ui_->setupUi(this, *registry_);
+  ui_->setupUi(this);
+  connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // The speeds are shown in metres per second until the settings choose other units.
+  for (kelQt::UnitsSelectorComboBox* combo : {ui_->minSpeedUnitsCombo, ui_->maxSpeedUnitsCombo})
+  {
+    combo->setUnitsRegistry(registry_);
+    combo->setUnits(kelCore::Units::METERS_PER_SECOND);
+  }
   setObjectName("Velocity Dialog");
   setWindowTitle(tr("Velocity Filter"));
   ui_->minSpeedSpinBox->setToolTip(

@@ -19,7 +19,7 @@
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
 #include "plugins/common/prefsfieldgui/PythonLabelCodeEditor.h"
 #include "utils/qt/CodeEditorWidget.h"
-#include "utils/qt/PythonCodeEditorForm.h"
+#include "ui_PythonCodeEditor.h"
 #include "extensions/prefstool/tabs/test/PropertyLookupTab.h"
 #include "extensions/prefstool/tabs/test/TabsFixture.h"
 

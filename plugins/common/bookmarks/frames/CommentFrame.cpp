@@ -1,6 +1,3 @@
-#include <QCoreApplication>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -8,56 +5,14 @@
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "plugins/common/bookmarks/frames/LineEditShortcutFilter.h"
 #include "plugins/common/bookmarks/frames/CommentFrame.h"
+#include "ui_CommentFrame.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
 
-/// The form's elements; the widgets belong to the container.
-struct CommentFrame::Form
-{
-  QFormLayout* formLayout = nullptr;
-  QLabel* label = nullptr;
-  QLineEdit* categoryLineEdit = nullptr;
-  QLabel* label_2 = nullptr;
-  QLineEdit* textLineEdit = nullptr;
-  QPushButton* screenTextButton = nullptr;
-
-  void setupUi(QWidget* container)
-  {
-    if (container->objectName().isEmpty())
-      container->setObjectName("Comment");
-    container->resize(303, 100);
-    container->setWindowTitle(QCoreApplication::translate("Comment", "Comment Bookmark"));
-
-    formLayout = new QFormLayout(container);
-    formLayout->setObjectName("formLayout");
-    formLayout->setContentsMargins(0, 0, 0, 0);
-
-    label = new QLabel(QCoreApplication::translate("Comment", "Category:"), container);
-    label->setObjectName("label");
-    categoryLineEdit = new QLineEdit(container);
-    categoryLineEdit->setObjectName("categoryLineEdit");
-    label->setBuddy(categoryLineEdit);
-    formLayout->setWidget(0, QFormLayout::LabelRole, label);
-    formLayout->setWidget(0, QFormLayout::FieldRole, categoryLineEdit);
-
-    label_2 = new QLabel(QCoreApplication::translate("Comment", "Text:"), container);
-    label_2->setObjectName("label_2");
-    textLineEdit = new QLineEdit(container);
-    textLineEdit->setObjectName("textLineEdit");
-    label_2->setBuddy(textLineEdit);
-    formLayout->setWidget(1, QFormLayout::LabelRole, label_2);
-    formLayout->setWidget(1, QFormLayout::FieldRole, textLineEdit);
-
-    screenTextButton = new QPushButton(QCoreApplication::translate("Comment", "Convert To Screen Text"), container);
-    screenTextButton->setObjectName("screenTextButton");
-    formLayout->setWidget(2, QFormLayout::SpanningRole, screenTextButton);
-  }
-};
-
 CommentFrame::CommentFrame(QWidget* container, FrameSignalProvider* provider)
   : QObject(container),
-    form_(std::make_unique<Form>())
+    form_(std::make_unique<Ui_CommentFrame>())
 {
   form_->setupUi(container);
   setCategory("Manual");

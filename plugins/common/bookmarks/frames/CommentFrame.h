@@ -10,6 +10,7 @@ namespace Ternelo2 {
 namespace BookmarkEvents {
 
 class FrameSignalProvider;
+class Ui_CommentFrame;
 
 /**
  * The editor of a comment bookmark: a category field, a text field and a
@@ -43,8 +44,7 @@ private slots:
   void emitMakeScreenText_();
 
 private:
-  struct Form;
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_CommentFrame> form_;
 };
 
 }

@@ -10,8 +10,8 @@
 #include "plugins/common/pluginutils/qt/SelectedFilterProxy.h"
 #include "plugins/common/pluginutils/qt/SerializeTreeFilters.h"
 #include "plugins/common/pluginutils/qt/TypeFilter.h"
-#include "plugins/common/pluginutils/qt/Ui_PlatformSelection.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "ui_PlatformSelection.h"
 
 /// Registers the resource bundle; the resource compiler's registration lives in the global namespace.
 static void initArrowImages()
@@ -38,6 +38,8 @@ QtPlatformSelectionDialog::QtPlatformSelectionDialog(QWidget* parent, bool dataC
 {
   initArrowImages();
   ui_->setupUi(this);
+  connect(ui_->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(ui_->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   model_ = new EntityTreeModel(this);
   model_->setToListView();

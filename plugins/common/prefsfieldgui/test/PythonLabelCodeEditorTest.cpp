@@ -20,7 +20,7 @@
 #include "plugins/common/prefsfieldgui/SelectionsProvider.h"
 #include "qtpropertybrowser/QtTreePropertyBrowser.h"
 #include "utils/qt/CodeEditorWidget.h"
-#include "utils/qt/PythonCodeEditorForm.h"
+#include "ui_PythonCodeEditor.h"
 #include "testing/QtTestApplication.h"
 
 namespace

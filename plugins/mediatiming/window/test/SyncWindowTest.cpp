@@ -1,3 +1,4 @@
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -202,6 +204,34 @@ TEST_F(SyncWindowTest, OpensEmptyInDirectoryModeAndKeepsItsChoicesInTheRegistry)
   EXPECT_TRUE(child_<QPushButton>("showConsoleButton")->isChecked());
   EXPECT_EQ("Run_7", child_<QLineEdit>("prefixLineEdit")->text());
   EXPECT_TRUE(child_<QPushButton>("syncButton")->isEnabled());
+}
+
+TEST_F(SyncWindowTest, TheFormKeysItsSelectorsLabelsThePrefixAndTabsInOrder)
+{
+  openWindow_();
+  auto* directory = child_<kelQt::DirectorySelectorWidget>("directoryWidget");
+  auto* zipFile = child_<kelQt::FileSelectorWidget>("zipFileWidget");
+  EXPECT_EQ("Private/QuorraDirectory", directory->registryKey());
+  EXPECT_EQ("Private/QuorraZip", zipFile->registryKey());
+  EXPECT_EQ(kelQt::FileSelectorWidget::ORVANE_ZIP_FILE_PATTERNS, zipFile->filterOption());
+  EXPECT_EQ(child_<QLineEdit>("prefixLineEdit"), child_<QLabel>("prefixLabel")->buddy());
+
+  // Each mode's selector is enabled only while its button is checked.
+  EXPECT_TRUE(directory->isEnabled());
+  EXPECT_FALSE(zipFile->isEnabled());
+  child_<QRadioButton>("zipRadio")->setChecked(true);
+  EXPECT_FALSE(directory->isEnabled());
+  EXPECT_TRUE(zipFile->isEnabled());
+
+  QWidget* const order[] = {child_<QLineEdit>("prefixLineEdit"), child_<QRadioButton>("directoryRadio"),
+    child_<QRadioButton>("zipRadio"), child_<QTextEdit>("console")};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+  {
+    QWidget* next = order[i]->nextInFocusChain();
+    while (next != order[i + 1] && next != order[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(order[i + 1], next) << i;
+  }
 }
 
 TEST_F(SyncWindowTest, ARunFromTheWindowReportsItsProgressAndLoadsTheScenarioAndThePlaylists)

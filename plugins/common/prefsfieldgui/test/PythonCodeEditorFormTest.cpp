@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include "testing/QtTestApplication.h"
 #include "utils/qt/CodeEditorWidget.h"
-#include "utils/qt/PythonCodeEditorForm.h"
+#include "ui_PythonCodeEditor.h"
 
 namespace
 {

@@ -103,7 +103,7 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
   activities_ = std::make_unique<FilteredActivitiesList>();
   createMapEditorActions_();
 
-  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &MapEditorExtension::showDialog_);
   provider_->registerStartupLayoutTask(Name(), startupTask_);
 
   kelQt::Settings& settings = *provider_->settings();

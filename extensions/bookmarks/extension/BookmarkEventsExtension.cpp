@@ -165,7 +165,7 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, executeAction_, &QAction::setChecked);
   registerAction_(executeAction_->text(), executeAction_);
 
-  layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &BookmarkEventsExtension::showDialog_);
   provider_->registerStartupLayoutTask(Name(), layoutTask_);
 
   initializePrototypeRegistry_();

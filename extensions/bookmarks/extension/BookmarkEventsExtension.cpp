@@ -133,8 +133,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   // Queued: the last bookmark may be reached inside a file load, which must finish before the
   // main window closes beneath it.
   if (arguments->isFlagSet(BOOKMARK_QUIT_FLAG))
-    connect(model_->bookmarkSignals(), SIGNAL(lastBookmarkExecuted()), mainWindow, SLOT(close()),
-      Qt::QueuedConnection);
+    connect(model_->bookmarkSignals(), &Ternelo2::BookmarkEvents::TNBookmarkSignalGenerator::lastBookmarkExecuted, mainWindow,
+      &QMainWindow::close, Qt::QueuedConnection);
 
   tocManager_ = std::make_shared<TocManager>(*this);
   provider_->installBookmarkTocManager(tocManager_);

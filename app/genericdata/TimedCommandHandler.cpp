@@ -71,7 +71,7 @@ TimedCommandHandler::TimedCommandHandler(kelVis::ScenarioManager& scenarioManage
     return;
   showSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, UTILS::HUD_GENERIC_DATA_SHOW_SETTING,
     kelQt::Settings::MetaData::makeBoolean(true, SHOW_TEXT, kelQt::Settings::STANDARD));
-  connect(showSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setShow_(bool)));
+  connect(showSetting_, &kelQt::BoundBooleanSetting::valueChanged, this, &TimedCommandHandler::setShow_);
   if (!actions)
     return;
   showAction_ = new QAction(SHOW_TEXT, this);
@@ -80,7 +80,7 @@ TimedCommandHandler::TimedCommandHandler(kelVis::ScenarioManager& scenarioManage
   showAction_->setToolTip(SHOW_TEXT);
   showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
   showAction_->setShortcutContext(Qt::ApplicationShortcut);
-  connect(showAction_, SIGNAL(toggled(bool)), this, SLOT(setShow_(bool)));
+  connect(showAction_, &QAction::toggled, this, &TimedCommandHandler::setShow_);
   actions->registerAction("HUD", SHOW_TEXT, showAction_);
 }
 

@@ -47,7 +47,7 @@ CloudStateManagerImpl::CloudStateManagerImpl(kelQt::ActionRegistry& registry)
   action->setCheckable(true);
   action->setChecked(false);
   action->setToolTip(kelQt::formatTooltip(tr("Toggle Draw Clouds"), tr("Toggle drawing the cloud layers on the map.")));
-  connect(action, SIGNAL(triggered(bool)), this, SLOT(setDrawClouds_(bool)));
+  connect(action, &QAction::triggered, this, &CloudStateManagerImpl::setDrawClouds_);
   action_ = registry.registerAction("Display", "Cloud Texture", action);
 }
 

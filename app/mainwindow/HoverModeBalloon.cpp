@@ -43,7 +43,7 @@ HoverModeBalloon::HoverModeBalloon(kelQt::Settings* settings, QToolButton* butto
   action->setIcon(button->icon());
   action->setToolTip(kelQt::formatTooltip(tr("Hover Text"), tr("Text briefly appears as the cursor hovers over nearest "
     "platform.<p>The text can be configured via the Label Hover Text settings in Prefs Tool.")));
-  connect(action, SIGNAL(toggled(bool)), this, SLOT(toggleEnable_(bool)));
+  connect(action, &QAction::toggled, this, &HoverModeBalloon::toggleEnable_);
   enable->bindTo(action, false);
   button->setDefaultAction(action);
   registry.registerAction("Display", "Toggle Hover Text", action);

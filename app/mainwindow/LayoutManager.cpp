@@ -1,5 +1,6 @@
 #include "app/mainwindow/LayoutManager.h"
 
+#include <functional>
 #include <QAction>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -77,17 +78,17 @@ LayoutManager::LayoutManager(kelMainWindow& mainWindow)
     const char* description;
     const char* registeredAs;
     int weight;
-    const char* slot;
+    std::function<void()> run;
   } commands[] = {
     {QT_TR_NOOP("Load Layout..."), ":/orvane/images/32/Folder 1.png", QT_TR_NOOP("Load Layout"),
-      QT_TR_NOOP("Load window layout from a file."), "Load Layout From File", 921, SLOT(loadLayoutFile_())},
+      QT_TR_NOOP("Load window layout from a file."), "Load Layout From File", 921, [this] { loadLayoutFile_(); }},
     {QT_TR_NOOP("Save Layout"), ":/orvane/images/32/Save.png", QT_TR_NOOP("Save Layout"),
-      QT_TR_NOOP("Save the current window layout to local settings."), "Save Layout", 922, SLOT(saveLayout_())},
+      QT_TR_NOOP("Save the current window layout to local settings."), "Save Layout", 922, [this] { saveLayout_(); }},
     {QT_TR_NOOP("Save Layout As..."), ":/orvane/images/32/Save.png", QT_TR_NOOP("Save Layout"),
-      QT_TR_NOOP("Save the current window layout to a file."), "Save Layout To File", 923, SLOT(saveLayoutFile_())},
+      QT_TR_NOOP("Save the current window layout to a file."), "Save Layout To File", 923, [this] { saveLayoutFile_(); }},
     {QT_TR_NOOP("Restore Layout"), ":/orvane/images/32/Refresh.png", QT_TR_NOOP("Restore Layout"),
       QT_TR_NOOP("Restore the window layout to the last saved settings."), "Restore Layout", 924,
-      SLOT(restoreLayout_())},
+      [this] { restoreLayout_(); }},
   };
   ExtensionServices* provider = mainWindow_.serviceProvider();
   QMenu* menu = provider->getOrCreateMenu(nullptr, DISPLAY_MENU_WEIGHT, tr(DISPLAY_MENU));
@@ -95,7 +96,7 @@ LayoutManager::LayoutManager(kelMainWindow& mainWindow)
   {
     auto* action = new QAction(QIcon(command.icon), tr(command.text), this);
     action->setToolTip(kelQt::formatTooltip(tr(command.title), tr(command.description)));
-    connect(action, SIGNAL(triggered()), this, command.slot);
+    connect(action, &QAction::triggered, this, command.run);
     provider->insertMenuAction(menu, command.weight, provider->registerAction("Display", command.registeredAs, action));
   }
 }
@@ -114,7 +115,7 @@ void LayoutManager::initializeLayout(bool clear, const QString& layoutFile)
   if (!layoutFile.isEmpty())
     layoutStore_->loadSettingsFile(layoutFile);
   restoreAndSaveLayout_(false);
-  connect(layoutStore_, SIGNAL(layoutLoaded()), this, SLOT(queueRestoreLayout_()), Qt::UniqueConnection);
+  connect(layoutStore_, &kelQt::SettingsModel::layoutLoaded, this, &LayoutManager::queueRestoreLayout_, Qt::UniqueConnection);
 }
 
 void LayoutManager::save()

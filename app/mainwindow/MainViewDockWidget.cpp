@@ -39,8 +39,8 @@ MainViewDockWidget::MainViewDockWidget(const QString& title, QHBoxLayout* layout
 {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setFeatures(MOVABLE_AND_FLOATABLE);
-  connect(this, SIGNAL(topLevelChanged(bool)), this, SLOT(setTitleBarVisible(bool)));
-  connect(this, SIGNAL(topLevelChanged(bool)), this, SLOT(configureAfterRedock_()));
+  connect(this, &MainViewDockWidget::topLevelChanged, this, &MainViewDockWidget::setTitleBarVisible);
+  connect(this, &MainViewDockWidget::topLevelChanged, this, &MainViewDockWidget::configureAfterRedock_);
 
   undockMainViewAction_->setToolTip(kelQt::formatTooltip(tr("Undock Main View"),
     tr("Undocks the Main View into a floating window.<p>To re-dock, drag window over dock area, re-click the button or "
@@ -51,14 +51,14 @@ MainViewDockWidget::MainViewDockWidget(const QString& title, QHBoxLayout* layout
   undockMainViewAction_->setCheckable(true);
   undockMainViewAction_->setChecked(isFloating());
   undockMainViewAction_->setEnabled(isDockable());
-  connect(undockMainViewAction_, SIGNAL(triggered(bool)), this, SLOT(setFloatingState(bool)));
-  connect(this, SIGNAL(topLevelChanged(bool)), undockMainViewAction_, SLOT(setChecked(bool)));
-  connect(this, SIGNAL(isDockableChanged(bool)), undockMainViewAction_, SLOT(setEnabled(bool)));
+  connect(undockMainViewAction_, &QAction::triggered, this, &MainViewDockWidget::setFloatingState);
+  connect(this, &MainViewDockWidget::topLevelChanged, undockMainViewAction_, &QAction::setChecked);
+  connect(this, &MainViewDockWidget::isDockableChanged, undockMainViewAction_, &QAction::setEnabled);
 
   tabbableSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, Extensions::DISPLAY_MAINVIEW_TABBABLE,
     Settings::MetaData::makeBoolean(false, tr("Permit tabbing dock widgets on top of Main View.  May resize Main View."),
       Settings::ADVANCED));
-  connect(tabbableSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setTabbableState_(bool)));
+  connect(tabbableSetting_, &kelQt::BoundBooleanSetting::valueChanged, this, &MainViewDockWidget::setTabbableState_);
 }
 
 MainViewDockWidget::~MainViewDockWidget()

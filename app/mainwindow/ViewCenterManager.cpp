@@ -184,7 +184,7 @@ void ViewCenterManager::addToMenu_(const Lintra::Extensions::WhatWasClicked& cli
   if (!centerAction_)
   {
     centerAction_ = new QAction(tr("Pending"), this);
-    connect(centerAction_, SIGNAL(triggered()), this, SLOT(center_()));
+    connect(centerAction_, &QAction::triggered, this, &ViewCenterManager::center_);
   }
   osg::ref_ptr<kelVis::ScenarioManager> scenario;
   kelVis::EntityNode* entity = scenarioManager_.lock(scenario) ? scenario->find(centerId_) : nullptr;

@@ -88,7 +88,7 @@ ViewSupport::ViewSupport(Extensions::ServiceProvider* provider)
   overheadAction_->setToolTip(kelQt::formatTooltip(tr("Overhead"), tr("Set the eye position to a 2D top-down North "
     "view.<p>All entities are drawn on the surface, regardless of their position.<p>Use the mouse or arrow keys to "
     "pan display.")));
-  connect(overheadAction_, SIGNAL(toggled(bool)), this, SLOT(toggleOverhead(bool)));
+  connect(overheadAction_, &QAction::toggled, this, &ViewSupport::toggleOverhead);
   kelQt::Action* overhead = provider_->registerAction("Eye", "Overhead", overheadAction_);
   QMenu* eye = provider_->getOrCreateMenu(nullptr, 160, tr("Eye"));
   provider_->insertMenuAction(eye, 452, overhead);
@@ -101,7 +101,7 @@ ViewSupport::ViewSupport(Extensions::ServiceProvider* provider)
   cockpitAction_->setToolTip(kelQt::formatTooltip(tr("Cockpit Mode"), tr("Lock the eye position of the current "
     "selected viewport to the current selected platform's position and orientation, simulating a cockpit style "
     "perspective.<p>Requires that the viewport be tethered to a platform, otherwise has no effect.")));
-  connect(cockpitAction_, SIGNAL(triggered()), this, SLOT(toggleCockpitMode()));
+  connect(cockpitAction_, &QAction::triggered, this, &ViewSupport::toggleCockpitMode);
   provider_->insertMenuAction(eye, 451, provider_->registerAction("Eye", "Cockpit Mode", cockpitAction_));
 
   focusCallback_ = new FocusCallback(this);
@@ -127,21 +127,25 @@ ViewSupport::ViewSupport(Extensions::ServiceProvider* provider)
     FOCUSTHICKNESS_METADATA);
   unfocusedBorderColor_->setValue(Qt::white);
   focusedBorderColor_->setValue(Qt::yellow);
-  connect(unfocusedBorderColor_, SIGNAL(valueChanged(const QColor&)), this, SLOT(updateUnfocusedBorderProperties_()));
-  connect(unfocusedBorderThickness_, SIGNAL(valueChanged(int)), this, SLOT(updateUnfocusedBorderProperties_()));
-  connect(focusedBorderColor_, SIGNAL(valueChanged(const QColor&)), this, SLOT(updateFocusedBorderProperties_()));
-  connect(focusedBorderThickness_, SIGNAL(valueChanged(int)), this, SLOT(updateFocusedBorderProperties_()));
+  connect(unfocusedBorderColor_, &kelQt::BoundColorSetting::valueChanged,
+    this, &ViewSupport::updateUnfocusedBorderProperties_);
+  connect(unfocusedBorderThickness_, &kelQt::BoundIntegerSetting::valueChanged,
+    this, &ViewSupport::updateUnfocusedBorderProperties_);
+  connect(focusedBorderColor_, &kelQt::BoundColorSetting::valueChanged,
+    this, &ViewSupport::updateFocusedBorderProperties_);
+  connect(focusedBorderThickness_, &kelQt::BoundIntegerSetting::valueChanged,
+    this, &ViewSupport::updateFocusedBorderProperties_);
   updateFocusedBorderProperties_();
   updateUnfocusedBorderProperties_();
 
-  const struct { const char* text; int key; const char* slot; } offsets[] = {
-    {QT_TR_NOOP("X Offset Down"), Qt::Key_4, SLOT(xOffsetDown())},
-    {QT_TR_NOOP("Y Offset Down"), Qt::Key_2, SLOT(yOffsetDown())},
-    {QT_TR_NOOP("Z Offset Down"), Qt::Key_1, SLOT(zOffsetDown())},
-    {QT_TR_NOOP("X Offset Up"), Qt::Key_6, SLOT(xOffsetUp())},
-    {QT_TR_NOOP("Y Offset Up"), Qt::Key_8, SLOT(yOffsetUp())},
-    {QT_TR_NOOP("Z Offset Up"), Qt::Key_7, SLOT(zOffsetUp())},
-    {QT_TR_NOOP("Reset Offset"), Qt::Key_5, SLOT(resetOffset())},
+  const struct { const char* text; int key; void (ViewSupport::*slot)(); } offsets[] = {
+    {QT_TR_NOOP("X Offset Down"), Qt::Key_4, &ViewSupport::xOffsetDown},
+    {QT_TR_NOOP("Y Offset Down"), Qt::Key_2, &ViewSupport::yOffsetDown},
+    {QT_TR_NOOP("Z Offset Down"), Qt::Key_1, &ViewSupport::zOffsetDown},
+    {QT_TR_NOOP("X Offset Up"), Qt::Key_6, &ViewSupport::xOffsetUp},
+    {QT_TR_NOOP("Y Offset Up"), Qt::Key_8, &ViewSupport::yOffsetUp},
+    {QT_TR_NOOP("Z Offset Up"), Qt::Key_7, &ViewSupport::zOffsetUp},
+    {QT_TR_NOOP("Reset Offset"), Qt::Key_5, &ViewSupport::resetOffset},
   };
   for (const auto& offset : offsets)
     createOffsetAction_(tr(offset.text), Qt::KeypadModifier | offset.key, offset.slot);
@@ -162,12 +166,12 @@ ViewSupport::~ViewSupport()
   }
 }
 
-void ViewSupport::createOffsetAction_(const QString& text, int key, const char* slot)
+void ViewSupport::createOffsetAction_(const QString& text, int key, void (ViewSupport::*slot)())
 {
   auto* action = new QAction(text, provider_->mainWindow());
   action->setShortcut(QKeySequence(key));
   action->setShortcutContext(Qt::ApplicationShortcut);
-  connect(action, SIGNAL(triggered()), this, slot);
+  connect(action, &QAction::triggered, this, slot);
   provider_->registerAction("Camera", text, action);
 }
 

@@ -51,7 +51,7 @@ private:
   class ViewManagerCallback;
   class ViewCallback;
 
-  void createOffsetAction_(const QString& text, int key, const char* slot);
+  void createOffsetAction_(const QString& text, int key, void (ViewSupport::*slot)());
   kelVis::View* focusedView_() const;
   void fixActionsForView_(kelVis::View* view);
   void applyPosOffsetDelta_(double dx, double dy, double dz);

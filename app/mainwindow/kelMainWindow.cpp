@@ -26,7 +26,6 @@
 #include <QToolBar>
 #include <QDir>
 #include <QSettings>
-#include <QSignalMapper>
 #include <QSlider>
 #include <QTimer>
 #include <QTreeView>
@@ -367,17 +366,17 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   timeSlider_->setRange(0, 10000);
   timeSlider_->setPageStep(100);
   timeSlider_->setObjectName("TimeSlider");
-  connect(timeSlider_, SIGNAL(sliderPressed()), this, SLOT(timeSliderPressed_()));
-  connect(timeSlider_, SIGNAL(sliderReleased()), this, SLOT(timeSliderReleased_()));
+  connect(timeSlider_, &QSlider::sliderPressed, this, &kelMainWindow::timeSliderPressed_);
+  connect(timeSlider_, &QSlider::sliderReleased, this, &kelMainWindow::timeSliderReleased_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
   initHelp_();
 
-  connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
+  connect(clockLabelTimer_, &QTimer::timeout, this, &kelMainWindow::updateSystemTimeLabel_);
   clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
   updateSystemTimeLabel_();
-  connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
+  connect(pluginCallbackTimer_, &QTimer::timeout, this, &kelMainWindow::doPluginCallbacks);
   pluginCallbackTimer_->setSingleShot(true);
-  connect(redrawTimer_, SIGNAL(timeout()), this, SLOT(redrawOpenGL()));
+  connect(redrawTimer_, &QTimer::timeout, this, [this] { redrawOpenGL(); });
   redrawTimer_->setSingleShot(true);
   redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
 
@@ -402,13 +401,13 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initActionRegistry_();
   initRecentFileList_();
   initGeoFilterAction_();
-  connect(liveDataFlushAction_, SIGNAL(triggered()), this, SLOT(flushScenario()));
-  connect(mainForm_->actionFlush, SIGNAL(triggered()), this, SLOT(confirmFlush()));
+  connect(liveDataFlushAction_, &QAction::triggered, this, &kelMainWindow::flushScenario);
+  connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
   trackModeSetting_ = new kelQt::BoundIntegerSetting(this, *settings_, keys::TRACK_HISTORY_MODE,
     Settings::MetaData::makeEnumeration(0, {{0, "None"}, {1, "Point"}, {2, "Line"}, {3, "Ribbon"}, {4, "Bridge"}},
       tr("Type of track history"), Settings::STANDARD));
-  connect(trackModeSetting_, SIGNAL(valueChanged(int)), this, SLOT(setTrackMode_(int)));
+  connect(trackModeSetting_, &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTrackMode_);
   setTrackMode_(trackModeSetting_->value());
   const QVariant dynamicScaling = settings_->value(keys::PLATFORM_DYNAMIC_SCALING, Settings::MetaData::makeBoolean(false,
     kelQt::formatTooltip(tr("Platform Dynamic Scaling"), tr("Use dynamic scaling for platforms by default. This setting "
@@ -473,22 +472,23 @@ void kelMainWindow::initLayerTree_()
 
 void kelMainWindow::initHelp_()
 {
-  const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme; const char* errorSlot; } documents[] = {
-    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", SLOT(unableToStartHelp_(UTILS::PdfLauncher::ErrorCode))},
-    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", SLOT(unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode))},
+  const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme;
+    void (kelMainWindow::*errorSlot)(UTILS::PdfLauncher::ErrorCode); } documents[] = {
+    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", &kelMainWindow::unableToStartHelp_},
+    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", &kelMainWindow::unableToStartQuickStart_},
   };
   for (const auto& document : documents)
   {
     *document.viewer = new UTILS::HelpViewer(QString::fromStdString(kelCore::expandEnv(document.path.toStdString())), this);
     QDesktopServices::setUrlHandler(document.scheme, *document.viewer, "showPdfUrl");
-    connect(*document.viewer, SIGNAL(errorStartingHelp(UTILS::PdfLauncher::ErrorCode)), this, document.errorSlot);
+    connect(*document.viewer, &UTILS::HelpViewer::errorStartingHelp, this, document.errorSlot);
   }
   const Ui_kelMainWindow& form = *mainForm_;
-  connect(form.actionUserManual, SIGNAL(triggered()), this, SLOT(helpUserManual()));
-  connect(form.actionQuickStart, SIGNAL(triggered()), this, SLOT(helpQuickStart()));
-  connect(form.actionWebSite, SIGNAL(triggered()), this, SLOT(helpWebSite()));
-  connect(form.actionHelpDesk, SIGNAL(triggered()), this, SLOT(helpHelpDesk()));
-  connect(form.actionCommandLineHelp, SIGNAL(triggered()), this, SLOT(helpCommandLine()));
+  connect(form.actionUserManual, &QAction::triggered, this, &kelMainWindow::helpUserManual);
+  connect(form.actionQuickStart, &QAction::triggered, this, &kelMainWindow::helpQuickStart);
+  connect(form.actionWebSite, &QAction::triggered, this, &kelMainWindow::helpWebSite);
+  connect(form.actionHelpDesk, &QAction::triggered, this, &kelMainWindow::helpHelpDesk);
+  connect(form.actionCommandLineHelp, &QAction::triggered, this, &kelMainWindow::helpCommandLine);
 }
 
 /// Opens the URL with the desktop's handler of its scheme; false when none took it.
@@ -625,7 +625,7 @@ void kelMainWindow::initTimeSlider_()
   auto* invertedSetting = new kelQt::BoundBooleanSetting(timeSlider_, *settings_, keys::TIME_SLIDER_INVERTED,
     Settings::MetaData::makeBoolean(false, kelQt::formatTooltip(tr("Invert"), tr("Inverts the time slider.")),
       Settings::ADVANCED));
-  connect(invertedSetting, SIGNAL(valueChanged(bool)), this, SLOT(setTimeSliderInverted_(bool)));
+  connect(invertedSetting, &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setTimeSliderInverted_);
   invertedSetting->bindTo(invertAction, true);
   setTimeSliderInverted_(invertedSetting->value());
 
@@ -633,12 +633,10 @@ void kelMainWindow::initTimeSlider_()
     Settings::MetaData::makeEnumeration(4, {{1, "Top"}, {2, "Left"}, {4, "Right"}, {8, "Bottom"}},
       kelQt::formatTooltip(tr("Time Slider Position"), tr("Position of the time slider relative to the main view.")),
       Settings::ADVANCED));
-  connect(positionSetting, SIGNAL(valueChanged(int)), this, SLOT(setTimeSliderPosition_(int)));
+  connect(positionSetting, &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTimeSliderPosition_);
   setTimeSliderPosition_(positionSetting->value());
 
   // The context menu offers the invert switch and the four edges.
-  auto* mapper = new QSignalMapper(timeSlider_);
-  connect(mapper, SIGNAL(mapped(int)), positionSetting, SLOT(setValue(int)));
   auto* separator = new QAction(timeSlider_);
   separator->setSeparator(true);
   timeSlider_->addAction(invertAction);
@@ -648,8 +646,8 @@ void kelMainWindow::initTimeSlider_()
   for (const auto& edge : edges)
   {
     auto* action = new QAction(tr(edge.text), timeSlider_);
-    connect(action, SIGNAL(triggered()), mapper, SLOT(map()));
-    mapper->setMapping(action, edge.edge);
+    connect(action, &QAction::triggered,
+      positionSetting, [positionSetting, value = edge.edge] { positionSetting->setValue(value); });
     timeSlider_->addAction(action);
   }
   timeSlider_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -763,7 +761,7 @@ void kelMainWindow::initActionRegistry_()
     actionRegistry_->removeUnknownAction(retired);
 
   Ui_kelMainWindow& form = *mainForm_;
-  connect(form.actionQuit, SIGNAL(triggered()), this, SLOT(close()), Qt::QueuedConnection);
+  connect(form.actionQuit, &QAction::triggered, this, &kelMainWindow::close, Qt::QueuedConnection);
   actionRegistry_->registerAction("File", "Quit", form.actionQuit);
   form.actionQuit->setToolTip(kelQt::formatTooltip(tr("Quit"), tr("Close the application.")));
 
@@ -836,23 +834,23 @@ void kelMainWindow::initActionRegistry_()
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
   cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
-  const struct { QAction* action; const char* slot; } toggles[] = {
-    {form.actionToggle_Dynamic_Scale, SLOT(dynamicScale())},
-    {form.actionCycle_Tracks, SLOT(cycleTracks())},
-    {form.actionToggle_Labels, SLOT(toggleLabels())},
-    {form.actionToggle_Beams, SLOT(toggleBeams())},
-    {form.actionToggle_Gates, SLOT(toggleGates())},
-    {entityActions_[0], SLOT(togglePlatforms())},
-    {entityActions_[1], SLOT(toggleLasers())},
-    {entityActions_[2], SLOT(toggleLobs())},
-    {entityActions_[3], SLOT(toggleProjectors())},
-    {entityActions_[4], SLOT(toggleCustomRenderings())},
+  const struct { QAction* action; void (kelMainWindow::*slot)(); } toggles[] = {
+    {form.actionToggle_Dynamic_Scale, &kelMainWindow::dynamicScale},
+    {form.actionCycle_Tracks, &kelMainWindow::cycleTracks},
+    {form.actionToggle_Labels, &kelMainWindow::toggleLabels},
+    {form.actionToggle_Beams, &kelMainWindow::toggleBeams},
+    {form.actionToggle_Gates, &kelMainWindow::toggleGates},
+    {entityActions_[0], &kelMainWindow::togglePlatforms},
+    {entityActions_[1], &kelMainWindow::toggleLasers},
+    {entityActions_[2], &kelMainWindow::toggleLobs},
+    {entityActions_[3], &kelMainWindow::toggleProjectors},
+    {entityActions_[4], &kelMainWindow::toggleCustomRenderings},
   };
   for (const auto& toggle : toggles)
-    connect(toggle.action, SIGNAL(triggered()), this, toggle.slot);
-  connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
-  connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
-  connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
+    connect(toggle.action, &QAction::triggered, this, toggle.slot);
+  connect(form.actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
+  connect(form.actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
+  connect(form.actionShow_All_Bars, &QAction::triggered, this, &kelMainWindow::setAllBarsShown);
 
   const struct { QAction** action; bool checked; const char* name; } bars[] = {
     {&showMenuBarAction_, true, "Toggle Menu Bar"},
@@ -867,19 +865,19 @@ void kelMainWindow::initActionRegistry_()
     (*bar.action)->setChecked(bar.checked);
     actionRegistry_->registerAction("View", bar.name, *bar.action);
   }
-  connect(showStandardBarsAction_, SIGNAL(triggered(bool)), this, SLOT(setStandardBarsShown_(bool)));
+  connect(showStandardBarsAction_, &QAction::triggered, this, &kelMainWindow::setStandardBarsShown_);
   // A floating bar cannot be hidden from here.
   const struct { QToolBar* bar; QAction* action; } floating[] = {
     {menuToolBar_, showMenuBarAction_}, {statusToolBar_, showStatusBarAction_}, {form.toolBar, showToolBarAction_}};
   for (const auto& row : floating)
   {
     row.action->setDisabled(row.bar->isFloating());
-    connect(row.bar, SIGNAL(topLevelChanged(bool)), row.action, SLOT(setDisabled(bool)));
+    connect(row.bar, &QToolBar::topLevelChanged, row.action, &QAction::setDisabled);
   }
   showTimeSliderAction_ = new QAction(this);
   showTimeSliderAction_->setCheckable(true);
   showTimeSliderAction_->setChecked(true);
-  connect(showTimeSliderAction_, SIGNAL(triggered(bool)), this, SLOT(showTimeSlider_(bool)));
+  connect(showTimeSliderAction_, &QAction::triggered, this, &kelMainWindow::showTimeSlider_);
   actionRegistry_->registerAction("View", "Toggle Time Slider", showTimeSliderAction_);
 
   showMenuBarSetting_->bindTo(showMenuBarAction_, true);
@@ -893,7 +891,7 @@ void kelMainWindow::initActionRegistry_()
 void kelMainWindow::initGeoFilterAction_()
 {
   auto* action = new QAction(tr("Toggle Geo-Filters"), this);
-  connect(action, SIGNAL(triggered()), this, SLOT(toggleGeoFilters_()));
+  connect(action, &QAction::triggered, this, &kelMainWindow::toggleGeoFilters_);
   actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
 }
 
@@ -903,7 +901,7 @@ void kelMainWindow::createReplayAction_()
   replayAction_->setEnabled(scenario_->dataMode() == PIServer::BaseScenario::LIVE_MODE);
   replayAction_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
   replayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-  connect(replayAction_, SIGNAL(triggered()), this, SLOT(replay_()));
+  connect(replayAction_, &QAction::triggered, this, &kelMainWindow::replay_);
   kelQt::Action* registered = actionRegistry_->registerAction("Display", "Replay", replayAction_);
   replayAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   QMenu* display = serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display"));
@@ -936,15 +934,15 @@ void kelMainWindow::replay_()
 
 void kelMainWindow::createScaleActions_()
 {
-  const struct { const char* text; Qt::Key key; const char* slot; } scales[] = {
-    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, SLOT(scaleAllPlatformsUp_())},
-    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, SLOT(scaleAllPlatformsDown_())},
+  const struct { const char* text; Qt::Key key; void (kelMainWindow::*slot)(); } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &kelMainWindow::scaleAllPlatformsUp_},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &kelMainWindow::scaleAllPlatformsDown_},
   };
   for (const auto& scale : scales)
   {
     auto* action = new QAction(tr(scale.text), this);
     action->setShortcut(QKeySequence(scale.key));
-    connect(action, SIGNAL(triggered()), this, scale.slot);
+    connect(action, &QAction::triggered, this, scale.slot);
     actionRegistry_->registerAction("Display Scaling", scale.text, action);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   }
@@ -954,17 +952,17 @@ void kelMainWindow::registerTrackModeActions_()
 {
   if (!actionRegistry_)
     return;
-  const struct { const char* name; const char* slot; } modes[] = {
-    {"Track None", SLOT(setTrackModeOff_())},
-    {"Track Point", SLOT(setTrackModePoint_())},
-    {"Track Line", SLOT(setTrackModeLine_())},
-    {"Track Ribbon", SLOT(setTrackModeRibbon_())},
-    {"Track Bridge", SLOT(setTrackModeBridge_())},
+  const struct { const char* name; void (kelMainWindow::*slot)(); } modes[] = {
+    {"Track None", &kelMainWindow::setTrackModeOff_},
+    {"Track Point", &kelMainWindow::setTrackModePoint_},
+    {"Track Line", &kelMainWindow::setTrackModeLine_},
+    {"Track Ribbon", &kelMainWindow::setTrackModeRibbon_},
+    {"Track Bridge", &kelMainWindow::setTrackModeBridge_},
   };
   for (const auto& mode : modes)
   {
     auto* action = new QAction(this);
-    connect(action, SIGNAL(triggered()), this, mode.slot);
+    connect(action, &QAction::triggered, this, mode.slot);
     actionRegistry_->registerAction("Display", mode.name, action);
   }
 }
@@ -1289,9 +1287,9 @@ void kelMainWindow::initRecentFileList_()
     actionRegistry_->registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
   actionRegistry_->registerAction("File", "Clear Recent Files", mru_->clearAction());
   mru_->setFiles(recentFilesSetting_->value());
-  connect(mru_, SIGNAL(fileSelected(QString)), this, SLOT(openFile(QString)));
-  connect(mru_, SIGNAL(mruListChanged(QStringList)), recentFilesSetting_, SLOT(setValue(QStringList)));
-  connect(recentFilesSetting_, SIGNAL(valueChanged(QStringList)), mru_, SLOT(setFiles(QStringList)));
+  connect(mru_, &kelQt::MruList::fileSelected, this, &kelMainWindow::openFile);
+  connect(mru_, &kelQt::MruList::mruListChanged, recentFilesSetting_, &kelQt::BoundStringListSetting::setValue);
+  connect(recentFilesSetting_, &kelQt::BoundStringListSetting::valueChanged, mru_, &kelQt::MruList::setFiles);
 }
 
 kelMainWindow::~kelMainWindow()
@@ -1405,8 +1403,8 @@ void kelMainWindow::startExtensions_()
   auto hostSignals = std::make_unique<OrvaneSignals>(*this, *scenario_, *viewer_);
   hostSignals_ = hostSignals.get();
   serviceProvider_ = std::make_unique<ExtensionServices>(this, false, std::move(hostSignals));
-  connect(hostSignals_, SIGNAL(mapNodeChanged(osgEarth::MapNode*)), cloudStateManager_.get(),
-    SLOT(setMapNode(osgEarth::MapNode*)));
+  connect(hostSignals_, &Extensions::ExtensionSignals::mapNodeChanged,
+    cloudStateManager_.get(), &CloudStateManagerImpl::setMapNode);
   serviceProvider_->setCommandLineArguments(arguments_);
   // The scene's own eye positions and GOG overlays, which extensions such as the bookmarks require.
   kelVis::SceneManager* scene = viewer_->getSceneManager();
@@ -1421,7 +1419,7 @@ void kelMainWindow::startExtensions_()
   emit onLoadMessage(tr("Starting Extensions"));
   if (extensionLoader_)
   {
-    connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
+    connect(extensionLoader_, &UTILS::ExtensionLoader::startingExtension, this, &kelMainWindow::onLoadMessage);
     if (extensionFunctions_)
       extensionFunctions_->setServiceProvider(serviceProvider_.get());
     extensionLoader_->startAllExtensions();
@@ -1649,36 +1647,37 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
-  const struct { kelQt::BoundBooleanSetting** setting; const QString& key; const char* toolTip; const char* slot; } bars[] = {
-    {&showMenuBarSetting_, keys::SHOW_MENU_BAR, QT_TR_NOOP("Show menu bar"), SLOT(showMenuBar_(bool))},
-    {&showToolBarSetting_, keys::SHOW_TOOL_BAR, QT_TR_NOOP("Show tool bar"), SLOT(showToolBar_(bool))},
-    {&showStatusBarSetting_, keys::SHOW_STATUS_BAR, QT_TR_NOOP("Show status bar"), SLOT(showStatusBar_(bool))},
+  const struct { kelQt::BoundBooleanSetting** setting; const QString& key; const char* toolTip; void (kelMainWindow::*slot)(bool); } bars[] = {
+    {&showMenuBarSetting_, keys::SHOW_MENU_BAR, QT_TR_NOOP("Show menu bar"), &kelMainWindow::showMenuBar_},
+    {&showToolBarSetting_, keys::SHOW_TOOL_BAR, QT_TR_NOOP("Show tool bar"), &kelMainWindow::showToolBar_},
+    {&showStatusBarSetting_, keys::SHOW_STATUS_BAR, QT_TR_NOOP("Show status bar"), &kelMainWindow::showStatusBar_},
   };
   for (const auto& bar : bars)
   {
     *bar.setting = new kelQt::BoundBooleanSetting(this, *settings_, bar.key,
       Settings::MetaData::makeBoolean(true, tr(bar.toolTip), Settings::ADVANCED));
-    connect(*bar.setting, SIGNAL(valueChanged(bool)), this, bar.slot);
+    connect(*bar.setting, &kelQt::BoundBooleanSetting::valueChanged, this, bar.slot);
   }
   dockTopTabsSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::DOCK_TOP_TABS,
     Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
       Settings::ADVANCED));
-  connect(dockTopTabsSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setDockWidgetsUseTopTabs_(bool)));
+  connect(dockTopTabsSetting_, &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setDockWidgetsUseTopTabs_);
   setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
 
   magneticVarianceSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::MAGNETIC_VARIANCE_USER_VALUE,
     Settings::MetaData::makeDouble(0.0, tr("Degrees: The declination is positive when the magnetic north is east of "
       "true north."), Settings::STANDARD, -180.0, 180.0, 1));
-  connect(magneticVarianceSetting_, SIGNAL(valueChanged(double)), this, SLOT(setScenarioMagValue_(double)));
+  connect(magneticVarianceSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioMagValue_);
   verticalDatumSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::VERTICAL_DATUM_USER_VALUE,
     Settings::MetaData::makeDouble(0.0, tr("Meters: User offset for vertical datum."), Settings::STANDARD, -10000.0,
       10000.0, 1));
-  connect(verticalDatumSetting_, SIGNAL(valueChanged(double)), this, SLOT(setScenarioVdValue_(double)));
+  connect(verticalDatumSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioVdValue_);
   maxElevationPrecisionSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::USE_MAX_ELEVATION_PRECISION,
     Settings::MetaData::makeBoolean(true, tr("Use maximum elevation precision available when clamping platform "
       "altitude above or to the surface. May cause performance drops with large numbers of clamped platforms."),
       Settings::ADVANCED));
-  connect(maxElevationPrecisionSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setScenarioMaxElevPrec_(bool)));
+  connect(maxElevationPrecisionSetting_, &kelQt::BoundBooleanSetting::valueChanged,
+    this, &kelMainWindow::setScenarioMaxElevPrec_);
 }
 
 void kelMainWindow::setScenarioMagValue_(double magUserValue)
@@ -1876,9 +1875,9 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
   viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(), scenarioManager,
     mainView->getFocusManager(), *menuPopupManipulator_);
-  connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
-  connect(mainForm_->actionCenter_Previous, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerPrev()));
-  connect(mainForm_->actionCenter_Origin, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerOrigin()));
+  connect(mainForm_->actionCenter_Next, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerNext);
+  connect(mainForm_->actionCenter_Previous, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerPrev);
+  connect(mainForm_->actionCenter_Origin, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerOrigin);
   initHud_();
   hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_, statusBarForm_->hoverTextButton, *picker_, *hudView_,
     *actionRegistry_);
@@ -2201,12 +2200,15 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   if (serviceProvider_)
   {
     Extensions::ExtensionSignals* extensionSignals = serviceProvider_->extensionSignals();
-    connect(qtServer, SIGNAL(loadFilePending()), extensionSignals, SIGNAL(loadFilePending()), Qt::UniqueConnection);
-    connect(qtServer, SIGNAL(loadFileCompleted()), extensionSignals, SIGNAL(loadFileCompleted()), Qt::UniqueConnection);
+    connect(qtServer, &PIServer::PluginServerQt::loadFilePending, extensionSignals,
+      &Extensions::ExtensionSignals::loadFilePending, Qt::UniqueConnection);
+    connect(qtServer, &PIServer::PluginServerQt::loadFileCompleted, extensionSignals,
+      &Extensions::ExtensionSignals::loadFileCompleted, Qt::UniqueConnection);
   }
   // A plug-in's OpenGL clean-up runs with the view's context current.
-  connect(qtServer, SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
-  connect(qtServer, SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+  connect(qtServer, &PIServer::PluginServerQt::aboutToStopPlugin, this, &kelMainWindow::makeGlContextCurrent_,
+    Qt::UniqueConnection);
+  connect(qtServer, &PIServer::PluginServerQt::pluginStopped, this, &kelMainWindow::releaseGlContext_, Qt::UniqueConnection);
   connect(qtServer, &PIServer::PluginServerQt::fileLoadFailed, this, &kelMainWindow::reportFailedLoad_,
     Qt::UniqueConnection);
   if (pluginMouseManipulator_)
@@ -2232,8 +2234,8 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
     auto* mouseFilter = new UTILS::MouseEventFilter(viewWidget_);
     viewWidget_->installEventFilter(mouseFilter);
-    connect(mouseFilter, SIGNAL(mouseEnteredWidget()), qtServer, SLOT(mouseEnteringWidget()));
-    connect(mouseFilter, SIGNAL(mouseExitedWidget()), qtServer, SLOT(mouseExitingWidget()));
+    connect(mouseFilter, &UTILS::MouseEventFilter::mouseEnteredWidget, qtServer, &PIServer::PluginServerQt::mouseEnteringWidget);
+    connect(mouseFilter, &UTILS::MouseEventFilter::mouseExitedWidget, qtServer, &PIServer::PluginServerQt::mouseExitingWidget);
   }
 }
 

@@ -22,9 +22,9 @@ QtFOXApps::QtFOXApps(QApplicationFactory* factory, int& argc, char** argv, const
   foxApp_->reg().setAsciiMode(true);
   // Qt takes the options it knows out of the arguments before FOX reads them.
   qtApp_ = factory ? factory->newApplication(argc, argv) : new QApplication(argc, argv);
-  connect(&idleTimer_, SIGNAL(timeout()), this, SLOT(startFoxIdle_()));
+  connect(&idleTimer_, &QTimer::timeout, this, &QtFOXApps::startFoxIdle_);
   idleTimer_.start(FOX_IDLE_INTERVAL_MS);
-  connect(&refreshTimer_, SIGNAL(timeout()), this, SLOT(foxGuiRefresh_()));
+  connect(&refreshTimer_, &QTimer::timeout, this, &QtFOXApps::foxGuiRefresh_);
   refreshTimer_.start(FOX_REFRESH_INTERVAL_MS);
   foxApp_->init(argc, argv, true);
 }

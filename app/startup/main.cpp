@@ -343,7 +343,8 @@ int StartupSequence::start_()
   foxProxyWindow_->create();
   mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
   if (splash_)
-    QObject::connect(mainWindow_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
+    QObject::connect(mainWindow_.get(), &Orvane::Gui::kelMainWindow::onLoadMessage,
+      splash_.get(), &kelQt::SplashScreen::showMessage);
   mainWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
   mainWindow_->setExtensionLoader(&extensionLoader_, &extensionFunctions_);
   for (const std::string& file : processor_.settingsFiles())
@@ -463,7 +464,8 @@ void StartupSequence::startPlugins_()
     pluginServer_->setPluginsIniFile(iniFile);
 
   if (splash_)
-    QObject::connect(pluginServer_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
+    QObject::connect(pluginServer_.get(), &PIServer::PluginServerQt::onLoadMessage,
+      splash_.get(), &kelQt::SplashScreen::showMessage);
   attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_->getFOXApp());
   mainWindow_->setPluginServer(attachedServer_.get());
   extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);

@@ -117,7 +117,7 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
       kelQt::Settings::ADVANCED, 250, 2000),
     nullptr);
 
-  browserTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  browserTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &DataBrowserExtension::showDialog_);
   provider_->registerStartupLayoutTask(QStringLiteral("TabrixDB"), browserTask_);
 
   service_ = std::make_unique<DataBrowserService>(this);
@@ -147,7 +147,7 @@ void DataBrowserExtension::initScenarioData_()
   kelQt::Action* registered =
     provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Scenario Data Tables"), action);
   provider_->insertMenuAction(tools, 25, registered);
-  scenarioDataTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showScenarioData_()));
+  scenarioDataTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &DataBrowserExtension::showScenarioData_);
   provider_->registerStartupLayoutTask(QStringLiteral("TabrixSD"), scenarioDataTask_);
 }
 

@@ -115,7 +115,7 @@ void ExportExtension::start_(Lintra::Extensions::BaseProvider* provider)
 
   for (PIServer::FileExportDelegateManager* delegates : {provider->fileExportDelegateManager(), provider->fileOpenDelegateManager()})
     if (delegates)
-      connect(delegates, SIGNAL(filtersChanged()), this, SLOT(enableDisableSave_()));
+      connect(delegates, &PIServer::FileExportDelegateManager::filtersChanged, this, &ExportExtension::enableDisableSave_);
   enableDisableSave_();
 
   provider->settings()->value(NATIVE_FILE_DIALOG_KEY,

@@ -63,9 +63,9 @@ ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
   verticalDatumComboBox_->setToolTip(kelQt::formatTooltip(tr("Vertical Datum"), tr("Set the vertical datum used for this elevation layer. The apply button triggers a map reload and must be pressed for changes to take place.")));
   applyVerticalDatum->setToolTip(kelQt::formatTooltip(tr("Apply Vertical Datum"), tr("Apply the new vertical datum, triggering a map reload.")));
 
-  connect(applyMinValidValue, SIGNAL(clicked()), this, SLOT(applyMinValidValue_()));
-  connect(minValidValue_, SIGNAL(returnPressed()), this, SLOT(applyMinValidValue_()));
-  connect(applyVerticalDatum, SIGNAL(clicked()), this, SLOT(applyVerticalDatum_()));
+  connect(applyMinValidValue, &QToolButton::clicked, this, &ElevationLayerSettings::applyMinValidValue_);
+  connect(minValidValue_, &QLineEdit::returnPressed, this, &ElevationLayerSettings::applyMinValidValue_);
+  connect(applyVerticalDatum, &QToolButton::clicked, this, &ElevationLayerSettings::applyVerticalDatum_);
 }
 
 ElevationLayerSettings::~ElevationLayerSettings() = default;

@@ -8,14 +8,14 @@ void EmptyGroupFilter::setSourceModel(QAbstractItemModel* model)
 {
   if (QAbstractItemModel* old = sourceModel())
   {
-    disconnect(old, SIGNAL(rowsRemoved(const QModelIndex&, int, int)), this, SLOT(invalidateFilter_()));
-    disconnect(old, SIGNAL(rowsInserted(const QModelIndex&, int, int)), this, SLOT(invalidateFilter_()));
+    disconnect(old, &QAbstractItemModel::rowsRemoved, this, &EmptyGroupFilter::invalidateFilter_);
+    disconnect(old, &QAbstractItemModel::rowsInserted, this, &EmptyGroupFilter::invalidateFilter_);
   }
   QSortFilterProxyModel::setSourceModel(model);
   if (model)
   {
-    connect(model, SIGNAL(rowsRemoved(const QModelIndex&, int, int)), this, SLOT(invalidateFilter_()));
-    connect(model, SIGNAL(rowsInserted(const QModelIndex&, int, int)), this, SLOT(invalidateFilter_()));
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &EmptyGroupFilter::invalidateFilter_);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &EmptyGroupFilter::invalidateFilter_);
   }
 }
 

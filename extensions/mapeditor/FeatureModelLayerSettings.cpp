@@ -101,13 +101,14 @@ FeatureModelLayerSettings::FeatureModelLayerSettings(QWidget* parent)
   lineWidthSpinBox_->setToolTip(kelQt::formatTooltip(tr("Line Width"), tr("Set the width of the lines used to draw the shape.")));
   lineStyleComboBox_->setToolTip(kelQt::formatTooltip(tr("Line Style"), tr("Set the line style used for drawing.")));
 
-  connect(lightingCheck_, SIGNAL(toggled(bool)), this, SLOT(setLighting_(bool)));
-  connect(backfaceCheck_, SIGNAL(toggled(bool)), this, SLOT(setBackfaceCulling_(bool)));
-  connect(alphaCheck_, SIGNAL(toggled(bool)), this, SLOT(setAlphaBlending_(bool)));
-  connect(lineColorWidget_, SIGNAL(colorChanged(QColor)), this, SLOT(setLineColor_(QColor)));
-  connect(lineWidthSpinBox_, SIGNAL(valueChanged(double)), this, SLOT(updateLineWidth_()));
-  connect(lineStyleComboBox_, SIGNAL(currentIndexChanged(int)), this, SLOT(setLineStyle_(int)));
-  connect(lineWidthTimer_, SIGNAL(timeout()), this, SLOT(setLineWidth_()));
+  connect(lightingCheck_, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setLighting_);
+  connect(backfaceCheck_, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setBackfaceCulling_);
+  connect(alphaCheck_, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setAlphaBlending_);
+  connect(lineColorWidget_, &kelQt::ColorWidget::colorChanged, this, &FeatureModelLayerSettings::setLineColor_);
+  connect(lineWidthSpinBox_, qOverload<double>(&QDoubleSpinBox::valueChanged),
+    this, &FeatureModelLayerSettings::updateLineWidth_);
+  connect(lineStyleComboBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, &FeatureModelLayerSettings::setLineStyle_);
+  connect(lineWidthTimer_, &QTimer::timeout, this, &FeatureModelLayerSettings::setLineWidth_);
 }
 
 FeatureModelLayerSettings::~FeatureModelLayerSettings() = default;

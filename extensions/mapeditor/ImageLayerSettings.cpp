@@ -129,19 +129,21 @@ ImageLayerSettings::ImageLayerSettings(kelQt::TimestampedLayerManager& timedLaye
   chromaFilterColorWidget_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Color"), tr("This filter matches the specified color and a distance threshold to turn those portions of the layer transparent.")));
   chromaDistanceSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Distance"), tr("The distance property searches for colors close to the specified color. Set it to Zero for exact matches only.")));
 
-  connect(minRangeSpin_, SIGNAL(valueChanged(double)), this, SLOT(setMinVisRange_(double)));
-  connect(maxRangeSpin_, SIGNAL(valueChanged(double)), this, SLOT(setMaxVisRange_(double)));
-  connect(enableAlphaColorFilterCheck_, SIGNAL(toggled(bool)), this, SLOT(setAlphaColorFilter_(bool)));
-  connect(alphaColorFilterClearSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setAlphaColorFilterClear_(double)));
-  connect(alphaColorFilterOpaqueSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setAlphaColorFilterOpaque_(double)));
-  connect(brightnessSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setBrightness_(double)));
-  connect(contrastSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setContrast_(double)));
-  connect(altitudeSpinBox_, SIGNAL(valueChanged(double)), this, SLOT(setAltitude_(double)));
-  connect(chromaFilterCheckBox_, SIGNAL(clicked(bool)), this, SLOT(setChromaFilterActive_(bool)));
-  connect(chromaDistanceSliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setChromaFilterDistance_(double)));
-  connect(chromaFilterColorWidget_, SIGNAL(colorChanged(QColor)), this, SLOT(setChromaFilterColor_(QColor)));
-  connect(&timedLayers_, SIGNAL(currentTimedLayerChanged(const osgEarth::ImageLayer*)), this,
-    SLOT(updateVisibleEnabled_(const osgEarth::ImageLayer*)));
+  connect(minRangeSpin_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setMinVisRange_);
+  connect(maxRangeSpin_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setMaxVisRange_);
+  connect(enableAlphaColorFilterCheck_, &QCheckBox::toggled, this, &ImageLayerSettings::setAlphaColorFilter_);
+  connect(alphaColorFilterClearSliderSpin_, &UTILS::SliderSpinBox::valueChanged,
+    this, &ImageLayerSettings::setAlphaColorFilterClear_);
+  connect(alphaColorFilterOpaqueSliderSpin_, &UTILS::SliderSpinBox::valueChanged,
+    this, &ImageLayerSettings::setAlphaColorFilterOpaque_);
+  connect(brightnessSliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setBrightness_);
+  connect(contrastSliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setContrast_);
+  connect(altitudeSpinBox_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setAltitude_);
+  connect(chromaFilterCheckBox_, &QCheckBox::clicked, this, &ImageLayerSettings::setChromaFilterActive_);
+  connect(chromaDistanceSliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setChromaFilterDistance_);
+  connect(chromaFilterColorWidget_, &kelQt::ColorWidget::colorChanged, this, &ImageLayerSettings::setChromaFilterColor_);
+  connect(&timedLayers_, &kelQt::TimestampedLayerManager::currentTimedLayerChanged,
+    this, &ImageLayerSettings::updateVisibleEnabled_);
 }
 
 ImageLayerSettings::~ImageLayerSettings() = default;

@@ -41,7 +41,7 @@ LayerManagerAddWms::LayerManagerAddWms(QWidget* parent)
   ui_->userDefineLineEdit->setFocus(Qt::OtherFocusReason);
 
   setDescription_(ui_->predefinedCombo->currentIndex());
-  connect(ui_->predefinedCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(setDescription_(int)));
+  connect(ui_->predefinedCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &LayerManagerAddWms::setDescription_);
 }
 
 LayerManagerAddWms::~LayerManagerAddWms() = default;

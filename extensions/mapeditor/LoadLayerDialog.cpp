@@ -196,22 +196,22 @@ LoadLayerDialog::LoadLayerDialog(osgEarth::Map* map, QWidget* parent)
   urlCompleter_ = new QCompleter(history, this);
   ui_->layerUrlComboBox->setCompleter(urlCompleter_);
 
-  connect(ui_->layerDriverComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(layerDriverChanged_(int)));
-  connect(ui_->layerDriverComboBox, SIGNAL(activated(QString)), this, SLOT(saveLayerTypeToSettings_(QString)));
-  connect(ui_->loadLayerButtonBox, SIGNAL(accepted()), this, SLOT(loadLayerPressed_()));
-  connect(ui_->loadLayerButtonBox, SIGNAL(rejected()), this, SLOT(close()));
-  connect(ui_->layerUrlComboBox->lineEdit(), SIGNAL(editingFinished()), this, SLOT(clearWmsCapabilities_()));
-  connect(ui_->layerUrlComboBox->lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(updateArcGisComboBoxEnabled_(QString)));
-  connect(ui_->clearHistoryButton, SIGNAL(clicked()), this, SLOT(clearHistory_()));
-  connect(ui_->loadFilesButton, SIGNAL(clicked()), this, SLOT(addMultipleLayerFiles_()));
-  connect(ui_->wmsCapabilitiesButton, SIGNAL(clicked()), this, SLOT(capabilitiesRequest_()));
-  connect(ui_->wmsList, SIGNAL(itemSelectionChanged()), this, SLOT(wmsOkButtonCheck_()));
-  connect(ui_->wmsList, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this, SLOT(wmsQuickAdd_()));
-  connect(ui_->wmsShowAdvancedButton, SIGNAL(toggled(bool)), ui_->wmsAdvancedOptionsWidget, SLOT(setVisible(bool)));
-  connect(ui_->wmsDownButton, SIGNAL(clicked()), this, SLOT(moveDownAll_()));
-  connect(ui_->wmsUpButton, SIGNAL(clicked()), this, SLOT(moveUpAll_()));
-  connect(ui_->wmsShowAdvancedButton, SIGNAL(clicked(bool)), this, SLOT(wmsFillAdvanced_(bool)));
-  connect(ui_->wmsList, SIGNAL(itemSelectionChanged()), this, SLOT(wmsFillAdvanced_()));
+  connect(ui_->layerDriverComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &LoadLayerDialog::layerDriverChanged_);
+  connect(ui_->layerDriverComboBox, &QComboBox::textActivated, this, &LoadLayerDialog::saveLayerTypeToSettings_);
+  connect(ui_->loadLayerButtonBox, &QDialogButtonBox::accepted, this, &LoadLayerDialog::loadLayerPressed_);
+  connect(ui_->loadLayerButtonBox, &QDialogButtonBox::rejected, this, &LoadLayerDialog::close);
+  connect(ui_->layerUrlComboBox->lineEdit(), &QLineEdit::editingFinished, this, &LoadLayerDialog::clearWmsCapabilities_);
+  connect(ui_->layerUrlComboBox->lineEdit(), &QLineEdit::textChanged, this, &LoadLayerDialog::updateArcGisComboBoxEnabled_);
+  connect(ui_->clearHistoryButton, &QPushButton::clicked, this, &LoadLayerDialog::clearHistory_);
+  connect(ui_->loadFilesButton, &QPushButton::clicked, this, &LoadLayerDialog::addMultipleLayerFiles_);
+  connect(ui_->wmsCapabilitiesButton, &QPushButton::clicked, this, &LoadLayerDialog::capabilitiesRequest_);
+  connect(ui_->wmsList, &QListWidget::itemSelectionChanged, this, &LoadLayerDialog::wmsOkButtonCheck_);
+  connect(ui_->wmsList, &QListWidget::itemDoubleClicked, this, &LoadLayerDialog::wmsQuickAdd_);
+  connect(ui_->wmsShowAdvancedButton, &QToolButton::toggled, ui_->wmsAdvancedOptionsWidget, &QWidget::setVisible);
+  connect(ui_->wmsDownButton, &QPushButton::clicked, this, &LoadLayerDialog::moveDownAll_);
+  connect(ui_->wmsUpButton, &QPushButton::clicked, this, &LoadLayerDialog::moveUpAll_);
+  connect(ui_->wmsShowAdvancedButton, &QToolButton::clicked, this, &LoadLayerDialog::wmsFillAdvanced_);
+  connect(ui_->wmsList, &QListWidget::itemSelectionChanged, this, [this] { wmsFillAdvanced_(); });
 
   ui_->layerUrlComboBox->setEnabled(false);
   ui_->fileRadio->setChecked(true);

@@ -103,27 +103,28 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
   activities_ = std::make_unique<FilteredActivitiesList>();
   createMapEditorActions_();
 
-  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &MapEditorExtension::showDialog_);
   provider_->registerStartupLayoutTask(Name(), startupTask_);
 
   kelQt::Settings& settings = *provider_->settings();
   using MetaData = kelQt::Settings::MetaData;
   globeColor_ = std::make_unique<kelQt::BoundColorSetting>(nullptr, settings, GLOBE_COLOR,
     MetaData::makeColor(QColor(0, 0, 48, 255).rgba(), tr("Color of globe behind all image layers."), kelQt::Settings::ADVANCED));
-  connect(globeColor_.get(), SIGNAL(valueChanged(QColor)), this, SLOT(setGlobeColor_(QColor)));
+  connect(globeColor_.get(), &kelQt::BoundColorSetting::valueChanged, this, &MapEditorExtension::setGlobeColor_);
   setGlobeColor_(globeColor_->value());
 
   showTerrain_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, settings, SHOW_TERRAIN,
     MetaData::makeBoolean(true, kelQt::formatTooltip(tr("Toggle Terrain"),
       tr("Toggles image and elevation layers on or off globally.<p>When terrain is disabled, the globe color is controlled by the setting Map Editor/Globe Color.")),
       kelQt::Settings::ADVANCED));
-  connect(showTerrain_.get(), SIGNAL(valueChanged(bool)), this, SLOT(setTerrainEnabled_(bool)));
+  connect(showTerrain_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &MapEditorExtension::setTerrainEnabled_);
 
   showLoadingMessage_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, settings, SHOW_LOADING_MESSAGE,
     MetaData::makeBoolean(true, kelQt::formatTooltip(tr("Show Terrain Loading"),
       tr("Show a \"Terrain Loading\" message in the status bar to indicate when terrain is still in the process of loading.")),
       kelQt::Settings::ADVANCED));
-  connect(showLoadingMessage_.get(), SIGNAL(valueChanged(bool)), this, SLOT(showTerrainLoadingMessage_(bool)));
+  connect(showLoadingMessage_.get(), &kelQt::BoundBooleanSetting::valueChanged,
+    this, &MapEditorExtension::showTerrainLoadingMessage_);
   // The stored network time-outs hold for every web request from the start, not only once the map
   // editor window was opened.
   networkTimeouts_ = std::make_unique<NetworkTimeouts>(settings);
@@ -162,7 +163,7 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 
   if (const auto layerManager = provider_->layerManager())
     initLayerIntegration_(*layerManager);
-  else
+  else // By name: the host lends its signals object's meta-object only, not its signal functions.
     connect(provider_->extensionSignals(), SIGNAL(layerManagerInitialized(Orvane::Extensions::LayerManager&)),
       this, SLOT(initLayerIntegration_(Orvane::Extensions::LayerManager&)));
   createTerrainLoadingLabel_();
@@ -177,13 +178,13 @@ void MapEditorExtension::createMapEditorActions_()
   mapEditor->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_I));
   mapEditor->setToolTip(kelQt::formatTooltip(tr("Map Editor"),
     tr("View and manage the terrain layers of the current map.<p>Provides editing certain attributes of each layer, as well as loading and saving individual layers and terrain files.")));
-  connect(mapEditor, SIGNAL(triggered()), this, SLOT(showDialog_()));
+  connect(mapEditor, &QAction::triggered, this, &MapEditorExtension::showDialog_);
   kelQt::Action* registered = provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Map Editor"), mapEditor);
   QMenu* tools = provider_->getOrCreateMenu(nullptr, 550, tr("Tools"));
   provider_->insertMenuAction(tools, 821, registered);
 
   auto* imageryTool = new QAction(icon, tr("Map Editor..."), mainWindow);
-  connect(imageryTool, SIGNAL(triggered()), this, SLOT(showDialog_()));
+  connect(imageryTool, &QAction::triggered, this, &MapEditorExtension::showDialog_);
   provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Imagery Tool"), imageryTool);
 }
 
@@ -213,7 +214,7 @@ void MapEditorExtension::createTerrainLoadingLabel_()
 
   loadingTimer_ = new QTimer(this);
   loadingTimer_->setSingleShot(true);
-  connect(loadingTimer_, SIGNAL(timeout()), this, SLOT(updateTerrainLoadingLabel_()));
+  connect(loadingTimer_, &QTimer::timeout, this, &MapEditorExtension::updateTerrainLoadingLabel_);
   if (showLoadingMessage_->value())
     loadingTimer_->start(LOADING_INTERVAL_MS);
   else
@@ -310,11 +311,11 @@ const std::vector<std::pair<int, QAction*>>& MapEditorExtension::addMenuActions_
   auto* image = new QAction(QIcon(QStringLiteral(":/kelQt/images/Globe.png")), tr("Quick-Add Image..."), this);
   image->setToolTip(kelQt::formatTooltip(tr("Quick-Add Image"),
     tr("Quickly add an image layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
-  connect(image, SIGNAL(triggered()), this, SLOT(quickAddImageLayer_()));
+  connect(image, &QAction::triggered, this, &MapEditorExtension::quickAddImageLayer_);
   auto* elevation = new QAction(QIcon(QStringLiteral(":/kelQt/images/Image.png")), tr("Quick-Add Elevation..."), this);
   elevation->setToolTip(kelQt::formatTooltip(tr("Quick-Add Elevation"),
     tr("Quickly add an Elevation layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
-  connect(elevation, SIGNAL(triggered()), this, SLOT(quickAddElevationLayer_()));
+  connect(elevation, &QAction::triggered, this, &MapEditorExtension::quickAddElevationLayer_);
   const auto separator = [this] {
     auto* action = new QAction(this);
     action->setSeparator(true);
@@ -324,7 +325,7 @@ const std::vector<std::pair<int, QAction*>>& MapEditorExtension::addMenuActions_
   for (const int kind : addLayerKinds())
   {
     QAction* add = createAddLayerAction(kind, this);
-    connect(add, SIGNAL(triggered()), this, SLOT(addLayer_()));
+    connect(add, &QAction::triggered, this, &MapEditorExtension::addLayer_);
     layerMenuActions_.emplace_back(100, add);
   }
   layerMenuActions_.emplace_back(100, separator());
@@ -338,7 +339,7 @@ void MapEditorExtension::configureIntegration_(BaseLayerIntegration& integration
   integration.setFocusManager(provider_->focusManager());
   if (scene)
     integration.createOutlineGroup(scene->getOrCreateAttachPoint(MAP_CALLBACKS));
-  connect(&integration, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*)), this, SLOT(addMapEditorAction_(kelQt::WeightedMenuManager*)));
+  connect(&integration, &BaseLayerIntegration::rightClickedNode, this, &MapEditorExtension::addMapEditorAction_);
 }
 
 void MapEditorExtension::addMapEditorAction_(kelQt::WeightedMenuManager* menu)
@@ -379,11 +380,11 @@ void MapEditorExtension::showDialog_()
     return;
   window_ = new MapEditorWindow(*provider_, *timedLayerManager_);
   window_->setAddLayerManager(addLayerManager_.get());
-  connect(window_, SIGNAL(closedGui()), this, SLOT(closeDialog_()));
+  connect(window_, &MapEditorWindow::closedGui, this, &MapEditorExtension::closeDialog_);
   // The host's layer tree shows the names given in the window.
   for (VisibleLayerIntegration* integration : {imageryIntegration_.get(), static_cast<VisibleLayerIntegration*>(elevationIntegration_.get())})
     if (integration)
-      connect(window_, SIGNAL(layerNameChanged()), integration, SLOT(updateLayerNames()));
+      connect(window_, &MapEditorWindow::layerNameChanged, integration, &VisibleLayerIntegration::updateLayerNames);
   startupTask_->setWidget(window_);
   window_->show();
 }

@@ -156,21 +156,21 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   multiLayerSettings_ = new MultiLayerSettings(timestampedLayerManager_, this);
   ui_->stackedWidget->addWidget(multiLayerSettings_);
 
-  connect(ui_->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(resizeStackedWidget_()));
+  connect(ui_->stackedWidget, &QStackedWidget::currentChanged, this, &MapEditorWindow::resizeStackedWidget_);
   resizeStackedWidget_();
   ui_->splitter->setStretchFactor(0, 0);
   ui_->splitter->setStretchFactor(1, 1);
 
-  connect(ui_->toggleSettingsButton, SIGNAL(toggled(bool)), ui_->scrollArea, SLOT(setVisible(bool)));
+  connect(ui_->toggleSettingsButton, &QToolButton::toggled, ui_->scrollArea, &QScrollArea::setVisible);
   detailsPaneSetting_->bindTo(ui_->toggleSettingsButton, true);
 
-  connect(ui_->loadConfigButton, SIGNAL(clicked()), this, SLOT(loadConfiguration_()));
-  connect(ui_->saveConfigButton, SIGNAL(clicked()), this, SLOT(saveConfiguration_()));
-  connect(ui_->reloadDefaultButton, SIGNAL(clicked()), this, SLOT(reloadDefaultConfiguration_()));
-  connect(ui_->deleteButton, SIGNAL(clicked()), this, SLOT(removeSelectedLayers_()));
-  connect(ui_->upButton, SIGNAL(clicked()), this, SLOT(promoteSelectedLayers_()));
-  connect(ui_->downButton, SIGNAL(clicked()), this, SLOT(demoteSelectedLayers_()));
-  connect(ui_->helpButton, SIGNAL(clicked()), this, SLOT(showHelp_()));
+  connect(ui_->loadConfigButton, &QToolButton::clicked, this, qOverload<>(&MapEditorWindow::loadConfiguration_));
+  connect(ui_->saveConfigButton, &QToolButton::clicked, this, &MapEditorWindow::saveConfiguration_);
+  connect(ui_->reloadDefaultButton, &QToolButton::clicked, this, &MapEditorWindow::reloadDefaultConfiguration_);
+  connect(ui_->deleteButton, &QToolButton::clicked, this, &MapEditorWindow::removeSelectedLayers_);
+  connect(ui_->upButton, &QToolButton::clicked, this, &MapEditorWindow::promoteSelectedLayers_);
+  connect(ui_->downButton, &QToolButton::clicked, this, &MapEditorWindow::demoteSelectedLayers_);
+  connect(ui_->helpButton, &QToolButton::clicked, this, &MapEditorWindow::showHelp_);
 
   ui_->loadConfigButton->setToolTip(kelQt::formatTooltip(tr("Open"), tr("Open a map configuration file.")));
   ui_->saveConfigButton->setToolTip(kelQt::formatTooltip(tr("Save"), tr("Save the current map configuration to an Earth file.")));
@@ -198,38 +198,38 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   emptyGroupFilter_->setSourceModel(mapDataModel_);
   ui_->treeView->setModel(emptyGroupFilter_.get());
   ui_->treeView->expandAll();
-  connect(mapDataModel_, SIGNAL(imageLayerVisibleChanged(osgEarth::ImageLayer*)), imageLayerSettings_,
-    SLOT(updateVisible(osgEarth::ImageLayer*)));
-  connect(mapDataModel_, SIGNAL(imageLayerOpacityChanged(osgEarth::ImageLayer*)), imageLayerSettings_,
-    SLOT(updateOpacity(osgEarth::ImageLayer*)));
-  connect(mapDataModel_, SIGNAL(elevationLayerVisibleChanged(osgEarth::ElevationLayer*)), elevationLayerSettings_,
-    SLOT(updateVisible(osgEarth::ElevationLayer*)));
-  connect(mapDataModel_, SIGNAL(featureLayerVisibleChanged(osgEarth::FeatureModelLayer*)), featureModelLayerSettings_,
-    SLOT(updateVisible(osgEarth::FeatureModelLayer*)));
-  connect(mapDataModel_, SIGNAL(featureLayerOpacityChanged(osgEarth::FeatureModelLayer*)), featureModelLayerSettings_,
-    SLOT(updateOpacity(osgEarth::FeatureModelLayer*)));
-  connect(mapDataModel_, SIGNAL(otherLayerVisibleChanged(osgEarth::VisibleLayer*)), otherLayerSettings_,
-    SLOT(updateVisible(osgEarth::VisibleLayer*)));
-  connect(mapDataModel_, SIGNAL(otherLayerOpacityChanged(osgEarth::VisibleLayer*)), otherLayerSettings_,
-    SLOT(updateOpacity(osgEarth::VisibleLayer*)));
+  using kelQt::MapDataModel;
+  connect(mapDataModel_, &MapDataModel::imageLayerVisibleChanged,
+    imageLayerSettings_, &ImageLayerSettings::updateVisible);
+  connect(mapDataModel_, &MapDataModel::imageLayerOpacityChanged,
+    imageLayerSettings_, &ImageLayerSettings::updateOpacity);
+  connect(mapDataModel_, &MapDataModel::elevationLayerVisibleChanged,
+    elevationLayerSettings_, &ElevationLayerSettings::updateVisible);
+  connect(mapDataModel_, &MapDataModel::featureLayerVisibleChanged,
+    featureModelLayerSettings_, &FeatureModelLayerSettings::updateVisible);
+  connect(mapDataModel_, &MapDataModel::featureLayerOpacityChanged,
+    featureModelLayerSettings_, &FeatureModelLayerSettings::updateOpacity);
+  connect(mapDataModel_, &MapDataModel::otherLayerVisibleChanged,
+    otherLayerSettings_, &OtherLayerSettings::updateVisible);
+  connect(mapDataModel_, &MapDataModel::otherLayerOpacityChanged,
+    otherLayerSettings_, &OtherLayerSettings::updateOpacity);
   for (VisibleLayerSettings* panel : {static_cast<VisibleLayerSettings*>(imageLayerSettings_),
          static_cast<VisibleLayerSettings*>(elevationLayerSettings_), static_cast<VisibleLayerSettings*>(featureModelLayerSettings_),
          static_cast<VisibleLayerSettings*>(otherLayerSettings_)})
   {
-    connect(panel, SIGNAL(layerNameChanged()), mapDataModel_, SLOT(refreshText()));
-    connect(panel, SIGNAL(layerNameChanged()), this, SIGNAL(layerNameChanged()));
+    connect(panel, &VisibleLayerSettings::layerNameChanged, mapDataModel_, &MapDataModel::refreshText);
+    connect(panel, &VisibleLayerSettings::layerNameChanged, this, &MapEditorWindow::layerNameChanged);
   }
-  for (const char* added : {SIGNAL(imageLayerAdded(osgEarth::ImageLayer*)), SIGNAL(elevationLayerAdded(osgEarth::ElevationLayer*)),
-         SIGNAL(featureLayerAdded(osgEarth::FeatureModelLayer*)), SIGNAL(otherLayerAdded(osgEarth::VisibleLayer*)),
-         SIGNAL(modelReset())})
-    connect(mapDataModel_, added, ui_->treeView, SLOT(expandAll()));
+  connect(mapDataModel_, &MapDataModel::imageLayerAdded, ui_->treeView, &QTreeView::expandAll);
+  connect(mapDataModel_, &MapDataModel::elevationLayerAdded, ui_->treeView, &QTreeView::expandAll);
+  connect(mapDataModel_, &MapDataModel::featureLayerAdded, ui_->treeView, &QTreeView::expandAll);
+  connect(mapDataModel_, &MapDataModel::otherLayerAdded, ui_->treeView, &QTreeView::expandAll);
+  connect(mapDataModel_, &MapDataModel::modelReset, ui_->treeView, &QTreeView::expandAll);
 
-  connect(ui_->treeView->selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
-    SLOT(setStackedWidgetOnSelect_()));
-  connect(ui_->treeView->selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
-    SLOT(redrawOutlines_()));
-  connect(drawOutlineSetting_.get(), SIGNAL(valueChanged(bool)), this, SLOT(redrawOutlines_()));
-  connect(ui_->treeView, SIGNAL(doubleClicked(const QModelIndex&)), this, SLOT(centerOnLayer_(const QModelIndex&)));
+  connect(ui_->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapEditorWindow::setStackedWidgetOnSelect_);
+  connect(ui_->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapEditorWindow::redrawOutlines_);
+  connect(drawOutlineSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &MapEditorWindow::redrawOutlines_);
+  connect(ui_->treeView, &QTreeView::doubleClicked, this, &MapEditorWindow::centerOnLayer_);
 
   const std::string defaultConfiguration = provider_.fileSearch()
     ? provider_.fileSearch()->findFile(DEFAULT_CONFIGURATION_FILENAME, kelCore::FileSearch::FILE_TERRAIN) : std::string();
@@ -246,7 +246,7 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
 
   auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), this);
   deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(deleteKey, SIGNAL(activated()), this, SLOT(removeSelectedLayers_()));
+  connect(deleteKey, &QShortcut::activated, this, &MapEditorWindow::removeSelectedLayers_);
 }
 
 MapEditorWindow::~MapEditorWindow()
@@ -270,32 +270,32 @@ void MapEditorWindow::createAddLayerMenu_()
   QAction* image = menu->addAction(QIcon(QStringLiteral(":/kelQt/images/Globe.png")), tr("Quick-Add Image..."));
   image->setToolTip(kelQt::formatTooltip(tr("Quick-Add Image"),
     tr("Quickly add an image layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
-  connect(image, SIGNAL(triggered()), this, SLOT(addImageFileLayer_()));
+  connect(image, &QAction::triggered, this, &MapEditorWindow::addImageFileLayer_);
   QAction* elevation = menu->addAction(QIcon(QStringLiteral(":/kelQt/images/Image.png")), tr("Quick-Add Elevation..."));
   elevation->setToolTip(kelQt::formatTooltip(tr("Quick-Add Elevation"),
     tr("Quickly add an elevation layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
-  connect(elevation, SIGNAL(triggered()), this, SLOT(addElevationFileLayer_()));
+  connect(elevation, &QAction::triggered, this, &MapEditorWindow::addElevationFileLayer_);
 
   addCountryBordersAction_ = menu->addAction(QIcon(QStringLiteral(":/MapEditor/images/Subject_Geography.png")),
     tr("Quick-Add Country Borders"));
   addCountryBordersAction_->setVisible(false);
   addCountryBordersAction_->setEnabled(false);
-  connect(addCountryBordersAction_, SIGNAL(triggered()), this, SLOT(addCountryBorders_()));
+  connect(addCountryBordersAction_, &QAction::triggered, this, &MapEditorWindow::addCountryBorders_);
   if (kelQt::ActionRegistry* registry = provider_.actionRegistry())
   {
-    connect(registry, SIGNAL(actionAdded(kelQt::Action*)), this, SLOT(showCountryBordersButton_(kelQt::Action*)));
+    connect(registry, &kelQt::ActionRegistry::actionAdded, this, &MapEditorWindow::showCountryBordersButton_);
     if (kelQt::Action* borders = registry->findAction(COUNTRY_BORDERS_ACTION_NAME))
       showCountryBordersButton_(borders);
   }
   debugLayerAction_ = menu->addAction(QIcon(QStringLiteral(":/MapEditor/images/Virus.png")), tr("Toggle Debug Layer"));
   debugLayerAction_->setCheckable(true);
-  connect(debugLayerAction_, SIGNAL(toggled(bool)), this, SLOT(toggleDebugLayer_(bool)));
+  connect(debugLayerAction_, &QAction::toggled, this, &MapEditorWindow::toggleDebugLayer_);
   menu->addSeparator();
   for (const int kind : addLayerKinds())
   {
     QAction* add = createAddLayerAction(kind, menu);
     menu->addAction(add);
-    connect(add, SIGNAL(triggered()), this, SLOT(addLayer_()));
+    connect(add, &QAction::triggered, this, &MapEditorWindow::addLayer_);
   }
   ui_->addLayerButton->setMenu(menu);
 }
@@ -812,9 +812,9 @@ void MapEditorWindow::showCountryBordersButton_(kelQt::Action* action)
   countryBordersAction_ = action;
   addCountryBordersAction_->setVisible(true);
   addCountryBordersAction_->setEnabled(!action->action()->isChecked());
-  connect(action->action(), SIGNAL(toggled(bool)), addCountryBordersAction_, SLOT(setDisabled(bool)));
+  connect(action->action(), &QAction::toggled, addCountryBordersAction_, &QAction::setDisabled);
   if (kelQt::ActionRegistry* registry = provider_.actionRegistry())
-    disconnect(registry, SIGNAL(actionAdded(kelQt::Action*)), this, SLOT(showCountryBordersButton_(kelQt::Action*)));
+    disconnect(registry, &kelQt::ActionRegistry::actionAdded, this, &MapEditorWindow::showCountryBordersButton_);
 }
 
 void MapEditorWindow::addCountryBorders_()

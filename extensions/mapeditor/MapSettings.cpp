@@ -86,7 +86,7 @@ MapSettings::MapSettings(QWidget* parent, kelQt::Settings& settings)
   mapOptions->addRow(tr("Coordinate System Type:"), coordSysType_);
   layout->addStretch();
 
-  connect(nameEdit_, SIGNAL(textEdited(QString)), this, SLOT(setName_(QString)));
+  connect(nameEdit_, &QLineEdit::textEdited, this, &MapSettings::setName_);
   timeouts_->bindTo(connectTimeoutSpin_, dataTimeoutSpin_);
 
   nameEdit_->setToolTip(kelQt::formatTooltip(tr("Name"), tr("Set the name of the map.<p>Used to identify the map when saved to an output file.")));

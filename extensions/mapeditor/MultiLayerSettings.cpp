@@ -36,8 +36,9 @@ MultiLayerSettings::MultiLayerSettings(kelQt::TimestampedLayerManager& timedLaye
   layout->setObjectName(QStringLiteral("verticalLayout"));
   layout->addWidget(visibleCheck_);
   layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-  connect(visibleCheck_, SIGNAL(clicked(bool)), this, SLOT(setVisible_(bool)));
-  connect(&timedLayers_, SIGNAL(currentTimedLayerChanged(const osgEarth::ImageLayer*)), this, SLOT(updateVisibleCheck_()));
+  connect(visibleCheck_, &QCheckBox::clicked, this, &MultiLayerSettings::setVisible_);
+  connect(&timedLayers_, &kelQt::TimestampedLayerManager::currentTimedLayerChanged,
+    this, &MultiLayerSettings::updateVisibleCheck_);
 }
 
 MultiLayerSettings::~MultiLayerSettings() = default;

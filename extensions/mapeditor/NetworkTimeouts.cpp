@@ -13,8 +13,8 @@ NetworkTimeouts::NetworkTimeouts(kelQt::Settings& settings)
   dataTimeout_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, settings, QStringLiteral("Imagery/Network Data Timeout"),
     MetaData::makeInteger(20, tr("Maximum time in seconds to transfer data from the server; 0 for no timeout"),
       kelQt::Settings::ADVANCED, 0, 600));
-  connect(connectTimeout_.get(), SIGNAL(valueChanged(int)), this, SLOT(setNetworkConnectTimeout_(int)));
-  connect(dataTimeout_.get(), SIGNAL(valueChanged(int)), this, SLOT(setNetworkDataTimeout_(int)));
+  connect(connectTimeout_.get(), &kelQt::BoundIntegerSetting::valueChanged, this, &NetworkTimeouts::setNetworkConnectTimeout_);
+  connect(dataTimeout_.get(), &kelQt::BoundIntegerSetting::valueChanged, this, &NetworkTimeouts::setNetworkDataTimeout_);
   setNetworkConnectTimeout_(connectTimeout_->value());
   setNetworkDataTimeout_(dataTimeout_->value());
 }

@@ -46,8 +46,8 @@ VisibleLayerSettings::VisibleLayerSettings(QWidget* parent, const QString& objec
 
   visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr("Visible"), visibleBody));
   nameEdit_->setToolTip(kelQt::formatTooltip(tr("Name"), nameBody));
-  connect(visibleCheck_, SIGNAL(toggled(bool)), this, SLOT(setVisible_(bool)));
-  connect(nameEdit_, SIGNAL(textEdited(QString)), this, SLOT(setName_(QString)));
+  connect(visibleCheck_, &QCheckBox::toggled, this, &VisibleLayerSettings::setVisible_);
+  connect(nameEdit_, &QLineEdit::textEdited, this, &VisibleLayerSettings::setName_);
 }
 
 VisibleLayerSettings::~VisibleLayerSettings() = default;
@@ -63,7 +63,7 @@ UTILS::SliderSpinBox* VisibleLayerSettings::addOpacityRow_(const QString& body)
   opacitySliderSpin_->setSuffix(QStringLiteral(" %"));
   opacitySliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opacity"), body));
   form_->addRow(tr("Opacity:"), opacitySliderSpin_);
-  connect(opacitySliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setOpacity_(double)));
+  connect(opacitySliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &VisibleLayerSettings::setOpacity_);
   return opacitySliderSpin_;
 }
 
@@ -82,9 +82,9 @@ void VisibleLayerSettings::addRefreshRow_()
     tr("Periodically invalidate the layer data and fetch it again from the server.<p>Useful for weather layers in particular."));
   refreshCheck_->setToolTip(tip);
   refreshIntervalSpin_->setToolTip(tip);
-  connect(refreshCheck_, SIGNAL(toggled(bool)), refreshIntervalSpin_, SLOT(setEnabled(bool)));
-  connect(refreshCheck_, SIGNAL(clicked()), this, SLOT(applyPeriodicRefresh_()));
-  connect(refreshIntervalSpin_, SIGNAL(valueChanged(int)), this, SLOT(applyPeriodicRefresh_()));
+  connect(refreshCheck_, &QCheckBox::toggled, refreshIntervalSpin_, &QSpinBox::setEnabled);
+  connect(refreshCheck_, &QCheckBox::clicked, this, &VisibleLayerSettings::applyPeriodicRefresh_);
+  connect(refreshIntervalSpin_, qOverload<int>(&QSpinBox::valueChanged), this, &VisibleLayerSettings::applyPeriodicRefresh_);
 }
 
 void VisibleLayerSettings::showRefresh_(const osgEarth::VisibleLayer& layer)

@@ -177,7 +177,7 @@ void PrefsToolExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
   connect(rules, &QAction::triggered, this, &PrefsToolExtension::showPrefRules_);
   provider_->registerAction(ACTIONS_GROUP, "Preference Rules", rules);
 
-  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &PrefsToolExtension::showDialog_);
   provider_->registerStartupLayoutTask(Name(), startupTask_);
   provider_->installPrefsSerialization(std::make_shared<PrefsSerialization>());
 

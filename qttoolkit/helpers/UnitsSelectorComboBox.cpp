@@ -11,7 +11,7 @@ UnitsSelectorComboBox::UnitsSelectorComboBox(QWidget* parent)
 {
   registerUnitMetaTypes();
   setUnitsRegistry(nullptr);
-  connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(emitUnitsOnCurrentChange_(int)));
+  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &UnitsSelectorComboBox::emitUnitsOnCurrentChange_);
 }
 
 UnitsSelectorComboBox::~UnitsSelectorComboBox()

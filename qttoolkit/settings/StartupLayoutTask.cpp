@@ -9,12 +9,7 @@ StartupLayoutTask::StartupLayoutTask()
 {
 }
 
-StartupLayoutTask::StartupLayoutTask(QObject* receiver, const char* slot)
-  : StartupLayoutTask()
-{
-  if (receiver != nullptr && slot != nullptr)
-    connect(this, SIGNAL(executed()), receiver, slot);
-}
+
 
 StartupLayoutTask::~StartupLayoutTask()
 {

@@ -20,7 +20,13 @@ public:
   /// A task without a receiver; connect to executed yourself.
   StartupLayoutTask();
   /// A task whose executed signal is connected to the slot of the receiver, when both are given.
-  StartupLayoutTask(QObject* receiver, const char* slot);
+  template <typename Receiver>
+  StartupLayoutTask(Receiver* receiver, void (Receiver::*slot)())
+    : StartupLayoutTask()
+  {
+    if (receiver != nullptr && slot != nullptr)
+      connect(this, &StartupLayoutTask::executed, receiver, slot);
+  }
   ~StartupLayoutTask() override;
 
   /// True while a widget is set and visible.

@@ -55,7 +55,7 @@ ToastOnWidget::ToastOnWidget(QWidget* widget)
     animation->setEasingCurve(QEasingCurve::InOutQuad);
   }
 
-  connect(showAnimation_, SIGNAL(finished()), timer_, SLOT(start()));
+  connect(showAnimation_, &QPropertyAnimation::finished, timer_, qOverload<>(&QTimer::start));
   connect(timer_, &QTimer::timeout, this, &ToastOnWidget::softCloseToast_);
   connect(hideAnimation_, &QPropertyAnimation::finished, label_, &QWidget::hide);
   connect(label_, &ClickableLabel::clicked, timer_, &QTimer::stop);
@@ -94,7 +94,7 @@ void ToastOnWidget::showText(const QString& text, Duration duration)
   hideAnimation_->setEndValue(start);
 
   // A soft close of an earlier toast may have left the slide-away waiting for the mouse.
-  disconnect(label_, SIGNAL(mouseLeft()), hideAnimation_, SLOT(start()));
+  disconnect(label_, &ClickableLabel::mouseLeft, hideAnimation_, nullptr);
   label_->show();
   label_->raise();
   showAnimation_->start();
@@ -103,7 +103,7 @@ void ToastOnWidget::showText(const QString& text, Duration duration)
 void ToastOnWidget::softCloseToast_()
 {
   if (label_->isMouseInside())
-    connect(label_, SIGNAL(mouseLeft()), hideAnimation_, SLOT(start()));
+    connect(label_, &ClickableLabel::mouseLeft, hideAnimation_, [this] { hideAnimation_->start(); });
   else
     hideAnimation_->start();
 }

@@ -56,7 +56,7 @@ protected:
 
   orvaneMainWindowTest::TestHostWindow window;
   CloudStateManagerImpl clouds{*window.registry_};
-  QSignalSpy drawClouds{&clouds, SIGNAL(drawClouds(bool))};
+  QSignalSpy drawClouds{&clouds, &CloudStateManagerImpl::drawClouds};
   osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
   osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode(map);
 };

@@ -133,8 +133,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   // Queued: the last bookmark may be reached inside a file load, which must finish before the
   // main window closes beneath it.
   if (arguments->isFlagSet(BOOKMARK_QUIT_FLAG))
-    connect(model_->bookmarkSignals(), SIGNAL(lastBookmarkExecuted()), mainWindow, SLOT(close()),
-      Qt::QueuedConnection);
+    connect(model_->bookmarkSignals(), &Ternelo2::BookmarkEvents::TNBookmarkSignalGenerator::lastBookmarkExecuted, mainWindow,
+      &QMainWindow::close, Qt::QueuedConnection);
 
   tocManager_ = std::make_shared<TocManager>(*this);
   provider_->installBookmarkTocManager(tocManager_);
@@ -165,7 +165,7 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, executeAction_, &QAction::setChecked);
   registerAction_(executeAction_->text(), executeAction_);
 
-  layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &BookmarkEventsExtension::showDialog_);
   provider_->registerStartupLayoutTask(Name(), layoutTask_);
 
   initializePrototypeRegistry_();

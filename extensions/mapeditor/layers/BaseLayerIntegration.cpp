@@ -68,7 +68,7 @@ BaseLayerIntegration::BaseLayerIntegration(kelQt::Settings& settings, QObject* p
       kelQt::Settings::MetaData::makeBoolean(false, tr("Draw outline borders for layers when selected."),
         kelQt::Settings::ADVANCED)))
 {
-  connect(outlineSetting_, SIGNAL(valueChanged(bool)), this, SLOT(redrawOutlines_()));
+  connect(outlineSetting_, &kelQt::BoundBooleanSetting::valueChanged, this, &BaseLayerIntegration::redrawOutlines_);
 }
 
 BaseLayerIntegration::~BaseLayerIntegration()

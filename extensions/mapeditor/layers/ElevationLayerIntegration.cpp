@@ -129,8 +129,8 @@ ElevationLayerIntegration::ElevationLayerIntegration(Extensions::LayerManager& m
     maxElevationSetting_(new kelQt::BoundDoubleSetting(this, settings, MAX_ELEVATION_SETTING,
       elevationMetaData(4572.0, tr("Maximum elevation for gradients, in meters."))))
 {
-  connect(minElevationSetting_, SIGNAL(valueChanged(double)), this, SLOT(rebuildGradient_()));
-  connect(maxElevationSetting_, SIGNAL(valueChanged(double)), this, SLOT(rebuildGradient_()));
+  connect(minElevationSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &ElevationLayerIntegration::rebuildGradient_);
+  connect(maxElevationSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &ElevationLayerIntegration::rebuildGradient_);
   // The group's item comes first, so that the saved items are restored into it.
   createRootItem(manager, tr("Elevation"), ELEVATION_WEIGHT, QString());
   setSupportsOpacity(false);
@@ -139,8 +139,7 @@ ElevationLayerIntegration::ElevationLayerIntegration(Extensions::LayerManager& m
     const auto* elevation = dynamic_cast<const osgEarth::ElevationLayer*>(&layer);
     return elevation ? elevation->getDataExtents() : std::vector<osgEarth::DataExtent>();
   });
-  connect(this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(addColorizeOptions_(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  connect(this, &ElevationLayerIntegration::rightClickedNode, this, &ElevationLayerIntegration::addColorizeOptions_);
 }
 
 ElevationLayerIntegration::~ElevationLayerIntegration()
@@ -173,7 +172,8 @@ void ElevationLayerIntegration::setUnitContext(UTILS::UnitContext* unitContext)
 {
   unitContext_ = unitContext;
   if (unitContext)
-    connect(unitContext, SIGNAL(altitudeUnitsChanged()), this, SLOT(rebuildGradientKeyIfVisible_()));
+    connect(unitContext, &UTILS::UnitContext::altitudeUnitsChanged,
+      this, &ElevationLayerIntegration::rebuildGradientKeyIfVisible_);
 }
 
 std::string ElevationLayerIntegration::colorFileText(const kelQt::ColorGradient& gradient, double minimum,
@@ -234,12 +234,12 @@ void ElevationLayerIntegration::addGradientOptions_(kelQt::WeightedMenuManager* 
   if (!menu || !item)
     return;
   auto* editRange = new QAction(tr("Edit Min/Max..."), menu->topLevelMenu());
-  connect(editRange, SIGNAL(triggered()), this, SLOT(showMinMaxEditor_()));
+  connect(editRange, &QAction::triggered, this, &ElevationLayerIntegration::showMinMaxEditor_);
   menu->insertMenuAction(nullptr, GRADIENT_MENU_WEIGHT, editRange);
   if (showGradientManagerAction_)
     menu->insertMenuAction(nullptr, GRADIENT_MENU_WEIGHT, showGradientManagerAction_.data());
   auto* showInKey = new QAction(tr("Show Gradient in Key"), menu->topLevelMenu());
-  connect(showInKey, SIGNAL(triggered()), this, SLOT(showGradientInKey_()));
+  connect(showInKey, &QAction::triggered, this, &ElevationLayerIntegration::showGradientInKey_);
   menu->insertMenuAction(nullptr, GRADIENT_MENU_WEIGHT, showInKey);
   menu->insertMenuSeparator(nullptr, GRADIENT_MENU_WEIGHT);
 }

@@ -111,7 +111,7 @@ TimedLayerIntegration::TimedLayerIntegration(Extensions::LayerManager& layerMana
     this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
   dirtyTimer_.setSingleShot(true);
   dirtyTimer_.setInterval(0);
-  connect(&dirtyTimer_, SIGNAL(timeout()), this, SLOT(processDirtyGroups_()));
+  connect(&dirtyTimer_, &QTimer::timeout, this, &TimedLayerIntegration::processDirtyGroups_);
   restoreFromSettings_();
 }
 
@@ -130,8 +130,7 @@ void TimedLayerIntegration::setTimedLayerManager(kelQt::TimestampedLayerManager*
   timedLayerManager_ = manager;
   if (manager)
   {
-    connect(manager, SIGNAL(currentTimedLayerChanged(const osgEarth::ImageLayer*,const osgEarth::ImageLayer*)),
-      this, SLOT(activateLayer_(const osgEarth::ImageLayer*,const osgEarth::ImageLayer*)));
+    connect(manager, &kelQt::TimestampedLayerManager::currentTimedLayerChanged, this, &TimedLayerIntegration::activateLayer_);
   }
 }
 

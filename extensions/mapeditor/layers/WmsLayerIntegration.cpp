@@ -102,7 +102,7 @@ WmsLayerIntegration::WmsLayerIntegration(Extensions::LayerManager& manager, kelQ
   connect(root_, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
     this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
   addServerAction_->setEnabled(false);
-  connect(addServerAction_, SIGNAL(triggered()), this, SLOT(showAddLayerGui_()));
+  connect(addServerAction_, &QAction::triggered, this, &WmsLayerIntegration::showAddLayerGui_);
   manager.addAction(ADD_SERVER_WEIGHT, addServerAction_);
   for (const QString& address : settings_.value(WMS_SERVERS_SETTINGS_KEY).toStringList())
     queryWmsAddress_(address);
@@ -168,7 +168,7 @@ int WmsLayerIntegration::queryWmsAddress_(const QString& address)
       .arg(address)));
   formatItem_(*item, STATUS_PENDING);
   auto* watcher = new QFutureWatcher<CapabilitiesResult>(this);
-  connect(watcher, SIGNAL(finished()), this, SLOT(processCompletedQuery_()));
+  connect(watcher, &QFutureWatcherBase::finished, this, &WmsLayerIntegration::processCompletedQuery_);
   watcher->setFuture(QtConcurrent::run(readServer, address));
   return 0;
 }

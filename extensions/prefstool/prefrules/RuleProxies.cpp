@@ -84,9 +84,8 @@ CommentRuleColumnSpanner::CommentRuleColumnSpanner(QTreeView& view, QObject* par
   fixSpanningOnWholeTree();
   if (QAbstractItemModel* model = view_.model())
   {
-    connect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
-      SLOT(spanFirstColumnIfComment(QModelIndex, int, int)));
-    connect(model, SIGNAL(modelReset()), this, SLOT(fixSpanningOnWholeTree()));
+    connect(model, &QAbstractItemModel::rowsInserted, this, &CommentRuleColumnSpanner::spanFirstColumnIfComment);
+    connect(model, &QAbstractItemModel::modelReset, this, &CommentRuleColumnSpanner::fixSpanningOnWholeTree);
   }
 }
 

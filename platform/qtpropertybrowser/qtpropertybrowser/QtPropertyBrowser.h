@@ -149,14 +149,14 @@ public:
       return;
     managers_.insert(manager);
     connectPropertyManager(manager);
-    connect(manager, SIGNAL(destroyed(QObject*)), this, SLOT(managerDestroyed(QObject*)));
+    connect(manager, &QObject::destroyed, this, &QtAbstractEditorFactory::managerDestroyed);
   }
 
   void removePropertyManager(PropertyManager* manager)
   {
     if (!managers_.contains(manager))
       return;
-    disconnect(manager, SIGNAL(destroyed(QObject*)), this, SLOT(managerDestroyed(QObject*)));
+    disconnect(manager, &QObject::destroyed, this, &QtAbstractEditorFactory::managerDestroyed);
     disconnectPropertyManager(manager);
     managers_.remove(manager);
   }

@@ -26,7 +26,7 @@ QtVariantProperty* PropertyBrowserMgr::getProperty(QtAbstractPropertyBrowser* br
     pair = newManagerFactoryPair_(listener);
     pair->browser = browser;
     browser->setFactoryForManager(pair->manager.get(), pair->factory.get());
-    connect(browser, SIGNAL(destroyed(QObject*)), this, SLOT(browserDestroyed(QObject*)));
+    connect(browser, &QObject::destroyed, this, &PropertyBrowserMgr::browserDestroyed);
   }
   if (!pair->manager->isPropertyTypeSupported(valueType))
     return nullptr;
@@ -56,8 +56,7 @@ std::unique_ptr<PropertyBrowserMgr::ManagerFactoryPair> PropertyBrowserMgr::newM
 {
   std::unique_ptr<ManagerFactoryPair> pair = createManagerFactory_();
   if (listener)
-    connect(pair->manager.get(), SIGNAL(valueChanged(QtProperty*, QVariant)), listener,
-      SLOT(onValueChanged(QtProperty*, QVariant)));
+    connect(pair->manager.get(), &QtVariantPropertyManager::valueChanged, listener, &FieldGuiUpdateListener::onValueChanged);
   return pair;
 }
 

@@ -13,7 +13,7 @@ TEST(UnitsSelectorComboBoxTest, SettingUnitsFillsTheFamilyAndSelects)
 {
   kelQt::UnitsSelectorComboBox selector;
   QSignalSpy changed(&selector, &kelQt::UnitsSelectorComboBox::unitsChanged);
-  QSignalSpy index(&selector, SIGNAL(currentIndexChanged(int)));
+  QSignalSpy index(&selector, qOverload<int>(&QComboBox::currentIndexChanged));
   EXPECT_EQ(0, selector.count());
   selector.setUnits(Units());
   EXPECT_EQ(0, changed.count());

@@ -160,8 +160,9 @@ TEST(StartupLayoutTaskTest, WantsToRunWhileItsWidgetIsVisible)
 TEST(StartupLayoutTaskTest, ExecuteAnnouncesItselfToTheConnectedSlot)
 {
   QWidget window;
-  StartupLayoutTask task(&window, SLOT(show()));
-  StartupLayoutTask unconnected(nullptr, SLOT(show()));
+  StartupLayoutTask task(&window, &QWidget::show);
+  QWidget* noWindow = nullptr;
+  StartupLayoutTask unconnected(noWindow, &QWidget::show);
   QSignalSpy executed(&task, &StartupLayoutTask::executed);
 
   task.execute();

@@ -86,7 +86,7 @@ TEST(UtilsUnitsComboBoxTest, ReadAndSelectByValue)
   EXPECT_EQ(1, UnitsComboBox::setCurrentValue(&box, 4));
   UnitsComboBox::addCoordinateSystems(&box);
   box.addItem("again", 5);
-  QSignalSpy changed(&box, SIGNAL(currentIndexChanged(int)));
+  QSignalSpy changed(&box, qOverload<int>(&QComboBox::currentIndexChanged));
   EXPECT_EQ(4, UnitsComboBox::getCurrentValue(&box));
   EXPECT_EQ(0, UnitsComboBox::setCurrentValue(&box, 4));
   EXPECT_EQ(0, changed.count());

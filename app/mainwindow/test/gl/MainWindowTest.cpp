@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
 
   QString errorText;
   kelTest::NotifyCapture notices;
-  QSignalSpy progress(window.get(), SIGNAL(onLoadMessage(QString)));
+  QSignalSpy progress(window.get(), &kelMainWindow::onLoadMessage);
   ASSERT_EQ(window->startSdk("", &errorText), 0);
   EXPECT_TRUE(errorText.isEmpty()) << errorText.toStdString();
   EXPECT_NE(notices.text().find("Loaded terrain configuration: orvaneDefault.earth"), std::string::npos) << notices.text();

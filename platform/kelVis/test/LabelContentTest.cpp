@@ -25,12 +25,14 @@ public:
   }
 };
 
-class TimeContentManager : public kelVis::LabelContentManager
+/// A manager that gives every entity a callback of the one kind.
+template <class Content>
+class ContentManagerOf : public kelVis::LabelContentManager
 {
 public:
   osg::ref_ptr<kelVis::LabelContentCallback> createLabelContentCallback(kelData::ObjectId) override
   {
-    return new TimeContent;
+    return new Content;
   }
 };
 
@@ -54,7 +56,7 @@ TEST(LabelContentTest, LabelsShowTheNameAndTheContentOfTheManager)
   EXPECT_EQ(label->text(), "Alpha");
   EXPECT_TRUE(label->isShown());
 
-  scenario->setLabelContentManager(new TimeContentManager);
+  scenario->setLabelContentManager(new ContentManagerOf<TimeContent>);
   store.update(4.0);
   EXPECT_EQ(label->text(), "Alpha\nt=3");
 
@@ -118,15 +120,6 @@ private:
   static std::string use(const kelData::DisplayFields& fields) { return fields.xlat() ? " (label)" : " (hover)"; }
 };
 
-class KindContentManager : public kelVis::LabelContentManager
-{
-public:
-  osg::ref_ptr<kelVis::LabelContentCallback> createLabelContentCallback(kelData::ObjectId) override
-  {
-    return new KindContent;
-  }
-};
-
 }
 
 TEST(LabelContentTest, EveryKindLabelsItsNameAndContentWhereItStands)
@@ -179,7 +172,7 @@ TEST(LabelContentTest, EveryKindLabelsItsNameAndContentWhereItStands)
   osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
   scenario->bind(&store);
   scenario->find<kelVis::CustomRenderingNode>(custom)->setCustomActive(true);
-  scenario->setLabelContentManager(new KindContentManager);
+  scenario->setLabelContentManager(new ContentManagerOf<KindContent>);
   store.update(3.0);
   for (const Case& c : cases)
   {

@@ -15,6 +15,15 @@ std::vector<std::string> splitLines(const std::string& text)
   return lines;
 }
 
+std::vector<std::string> keywordLines(const std::string& text, const std::string& keyword)
+{
+  std::vector<std::string> lines;
+  for (const std::string& line : splitLines(text))
+    if (line.rfind(keyword + " ", 0) == 0)
+      lines.push_back(line);
+  return lines;
+}
+
 std::string lineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual)
 {
   const size_t n = expected.size();

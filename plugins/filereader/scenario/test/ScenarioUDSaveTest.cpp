@@ -9,6 +9,7 @@
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/LineDiff.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 
@@ -21,17 +22,6 @@ const char FILE_TEXT[] = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLL
                          "PlatformID 1\nPlatformName 1 Alpha\nPlatformIcon 1 alpha.png\n"
                          "PlatformData 1 0 10 20 100 0 0 0\nPlatformData 1 10 10.1 20 100 0 0 0\n"
                          "GenericData 0 Weather Fair 0\n";
-
-/// The lines of the text that start with the keyword.
-std::vector<std::string> linesStarting(const std::string& text, const std::string& keyword)
-{
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(keyword + " ", 0) == 0)
-      lines.push_back(line);
-  return lines;
-}
 
 class ScenarioUDSaveTest : public ::testing::Test
 {
@@ -73,8 +63,8 @@ TEST_F(ScenarioUDSaveTest, WritesVersion24InThePartsOrderAndKeepsTheModelsSettin
   EXPECT_EQ(24.0, scenario.version);
   EXPECT_TRUE(scenario.dataFormat.useScenarioFrame);
   EXPECT_EQ(UTILS::CS_NED, scenario.dataFormat.coordSystem);
-  EXPECT_EQ(std::vector<std::string>{"Version 24"}, linesStarting(text, "Version"));
-  EXPECT_EQ(std::vector<std::string>{"CoordSystem \"ECEF\""}, linesStarting(text, "CoordSystem"));
+  EXPECT_EQ(std::vector<std::string>{"Version 24"}, kelTest::keywordLines(text, "Version"));
+  EXPECT_EQ(std::vector<std::string>{"CoordSystem \"ECEF\""}, kelTest::keywordLines(text, "CoordSystem"));
   std::vector<size_t> positions;
   for (const char* keyword : {"Version ", "Classification ", "WindAngle ", "ScenarioInfo ", "MagneticVariance ",
          "VerticalDatum ", "DegreeAngles ", "GenericData ", "PlatformID "})
@@ -88,17 +78,17 @@ TEST_F(ScenarioUDSaveTest, WritesVersion24InThePartsOrderAndKeepsTheModelsSettin
 
 TEST_F(ScenarioUDSaveTest, AnEmptyClassificationAndDescriptionWriteNoLines)
 {
-  EXPECT_EQ(1u, linesStarting(saved(), "ScenarioInfo").size());
+  EXPECT_EQ(1u, kelTest::keywordLines(saved(), "ScenarioInfo").size());
   scenario.classification.clear();
   scenario.desc.clear();
   const std::string text = saved();
-  EXPECT_TRUE(linesStarting(text, "Classification").empty()) << text;
-  EXPECT_TRUE(linesStarting(text, "ScenarioInfo").empty()) << text;
+  EXPECT_TRUE(kelTest::keywordLines(text, "Classification").empty()) << text;
+  EXPECT_TRUE(kelTest::keywordLines(text, "ScenarioInfo").empty()) << text;
 }
 
 TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsWrittenInTheScenariosVerticalDatum)
 {
-  EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, linesStarting(saved(), "RefLLA"));
+  EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, kelTest::keywordLines(saved(), "RefLLA"));
   scenario.setVerticalDatum(kelCore::VERTDATUM_USER, 10.0);
   const double converted = scenario.convertVerticalDatum(scenario.refOrigin.referenceLat(),
     scenario.refOrigin.referenceLon(), 30.0, scenario.dataFormat.saveBgn, 2024, UTILS::CS_LLA,
@@ -106,7 +96,7 @@ TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsWrittenInTheScenariosVerticalDa
   ASSERT_NE(30.0, converted);
   std::ostringstream expected;
   expected << "RefLLA 10. 20. " << converted;
-  const std::vector<std::string> lines = linesStarting(saved(), "RefLLA");
+  const std::vector<std::string> lines = kelTest::keywordLines(saved(), "RefLLA");
   ASSERT_EQ(1u, lines.size());
   EXPECT_EQ(std::stod(expected.str().substr(15)), std::stod(lines[0].substr(15))) << lines[0];
 }
@@ -124,10 +114,10 @@ TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjecto
   for (const Case c : {Case{false, 1, 1, 1}, Case{true, 0, 0, 0}})
   {
     const std::string text = saved(UTILS::CS_LLA, false, c.skip);
-    EXPECT_EQ(c.genericData, linesStarting(text, "GenericData").size()) << c.skip;
-    EXPECT_EQ(c.tables, linesStarting(text, "DataTable").size()) << c.skip;
-    EXPECT_EQ(c.projectors, linesStarting(text, "Projector").size()) << c.skip;
-    EXPECT_EQ(1u, linesStarting(text, "PlatformID").size()) << c.skip;
+    EXPECT_EQ(c.genericData, kelTest::keywordLines(text, "GenericData").size()) << c.skip;
+    EXPECT_EQ(c.tables, kelTest::keywordLines(text, "DataTable").size()) << c.skip;
+    EXPECT_EQ(c.projectors, kelTest::keywordLines(text, "Projector").size()) << c.skip;
+    EXPECT_EQ(1u, kelTest::keywordLines(text, "PlatformID").size()) << c.skip;
   }
 }
 
@@ -139,7 +129,7 @@ TEST_F(ScenarioUDSaveTest, WithoutTablesTheProjectorsFollowThePlatformBlock)
   const size_t projector = text.find("\nProjector ");
   ASSERT_NE(std::string::npos, projector) << text;
   EXPECT_EQ("\n\n\n", text.substr(projector - 2, 3));
-  EXPECT_TRUE(linesStarting(text, "DataTable").empty());
+  EXPECT_TRUE(kelTest::keywordLines(text, "DataTable").empty());
 }
 
 TEST_F(ScenarioUDSaveTest, TheFileFormWritesTheFileAndTakesItsName)

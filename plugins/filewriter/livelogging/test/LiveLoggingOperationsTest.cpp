@@ -22,6 +22,7 @@
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/LineDiff.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
 
@@ -88,17 +89,6 @@ std::string liveOperationsText(const std::string& file)
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-/// The lines of the text that start with the keyword followed by a blank.
-std::vector<std::string> linesOf(const std::string& text, const std::string& keyword)
-{
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(keyword + " ", 0) == 0)
-      lines.push_back(line);
-  return lines;
 }
 
 using TimedRows = std::vector<std::tuple<uint64_t, double, uint32_t>>;
@@ -194,14 +184,14 @@ TEST(LiveLoggingOperationsTest, ASecondCreateChangesNothingAndExpiringGenericDat
     run.stop(110.0);
   }
   const std::string text = liveOperationsText(file);
-  const std::vector<std::string> points = linesOf(text, "PlatformData");
+  const std::vector<std::string> points = kelTest::keywordLines(text, "PlatformData");
   ASSERT_EQ(2u, points.size()) << text;
   EXPECT_EQ(0u, points[0].rfind("PlatformData 1 \"101\" 28.64788976 ", 0)) << points[0];
   EXPECT_EQ(0u, points[1].rfind("PlatformData 1 \"108\" ", 0)) << points[1];
   EXPECT_EQ((std::vector<std::string>{"GenericData 1 \"tagNever\" \"dataNever\" \"103\" -1",
               "GenericData 1 \"tagZero\" \"dataZero\" \"104\" 0", "GenericData 1 \"tagEnd\" \"dataEnd\" \"108\" 0",
               "GenericData 1 \"tagFive\" \"dataFive\" \"107\" 1"}),
-    linesOf(text, "GenericData"));
+    kelTest::keywordLines(text, "GenericData"));
 }
 
 // A column added to a table already written continues it under the next file table id and the name
@@ -245,10 +235,10 @@ TEST(LiveLoggingOperationsTest, AColumnAddedToAWrittenTableContinuesItUnderAModi
   EXPECT_EQ((std::vector<std::string>{"DataTable 1 2 \"fuel\" \"level\" FLOAT64 ",
               "DataTable 1 3 \"fuel_Modified_1\" \"level\" FLOAT64 ",
               "DataTable 1 4 \"fuel_Modified_2\" \"level\" FLOAT64 "}),
-    linesOf(text, "DataTable"));
+    kelTest::keywordLines(text, "DataTable"));
   EXPECT_EQ((std::vector<std::string>{"DataTableRow 2 \"104\"  10.4000000 ", "DataTableRow 2 \"105\"  10.5000000 ",
               "DataTableRow 3 \"107\"  10.7000000 ", "DataTableRow 4 \"109\"  10.9000000 "}),
-    linesOf(text, "DataTableRow"));
+    kelTest::keywordLines(text, "DataTableRow"));
 }
 
 }

@@ -147,22 +147,27 @@ std::vector<double> range(double from, double to, double step)
   return values;
 }
 
+/// A run into the folder's "run.asi" started at 1000 with 600-second intervals and the start time (none: -1),
+/// over a ship whose first point comes after the start, at 1005, then every 10 s to 1705.
+void logShipInIntervals(const kelTest::ScratchDirectory& scratch, double startTime)
+{
+  LiveHost live;
+  live.scenario.setTime(1000.0);
+  live.adapter.setFilename(scratch.file("run.asi"));
+  live.adapter.setInterval(true, 600.0);
+  live.adapter.setStartTime(startTime);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+  const uint64_t ship = live.createPlatform("ship", 1005.0);
+  for (double t = 1015.0; t <= 1705.0; t += 10.0)
+    live.sendPoint(ship, t);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+}
+
 TEST(LiveLoggingRunTest, IntervalFilesEachHoldTheirIntervalAndAreReadBackByTheFileReader)
 {
+  // The intervals count from the start, and each file holds the platform's position at the boundary as well.
   kelTest::ScratchDirectory scratch;
-  {
-    LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(scratch.file("run.asi"));
-    live.adapter.setInterval(true, 600.0);
-    // The platform's first point comes after the start: the intervals count from the start, and each file
-    // holds the platform's position at the boundary as well.
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
-    const uint64_t ship = live.createPlatform("ship", 1005.0);
-    for (double t = 1015.0; t <= 1705.0; t += 10.0)
-      live.sendPoint(ship, t);
-    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-  }
+  logShipInIntervals(scratch, -1.0);
   const std::vector<std::string> files = filesIn(scratch.path());
   ASSERT_EQ(2u, files.size());
   // The stamps are the start and the first boundary: 00:16:40 and 00:26:40 on the first day.
@@ -190,18 +195,7 @@ TEST(LiveLoggingRunTest, IntervalFilesOfARunWithAStartTimeKeepToTheIntervalsCoun
   {
     SCOPED_TRACE(row.startTime);
     kelTest::ScratchDirectory scratch;
-    {
-      LiveHost live;
-      live.scenario.setTime(1000.0);
-      live.adapter.setFilename(scratch.file("run.asi"));
-      live.adapter.setInterval(true, 600.0);
-      live.adapter.setStartTime(row.startTime);
-      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
-      const uint64_t ship = live.createPlatform("ship", 1005.0);
-      for (double t = 1015.0; t <= 1705.0; t += 10.0)
-        live.sendPoint(ship, t);
-      EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-    }
+    logShipInIntervals(scratch, row.startTime);
     const std::vector<std::string> files = filesIn(scratch.path());
     ASSERT_EQ(2u, files.size());
     EXPECT_EQ(row.boundary, pointTimesIn(files[0])["ship"].back());

@@ -48,6 +48,11 @@ function(orvane_add_tests)
       # The address sanitizer describes every global, string literals included, by its address:
       # position-independent, each description is a run-time relocation, a third of the program.
       target_link_options(${target} PRIVATE -no-pie)
+      # Nor are they checked for null or misaligned member access: the libraries they drive
+      # keep every check, and a null access of the tests' own is still reported, as the address
+      # sanitizer's SEGV. Those two checks are most of the tests' instrumented code, each with a
+      # record that the address sanitizer pads as a global of its own.
+      target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment)
     endif()
     if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
       target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <malloc.h>
 #include <unistd.h>
@@ -44,7 +45,6 @@ namespace
 constexpr unsigned long UPDATES = 1000000;
 constexpr int TABLE_COLUMNS = 5;
 
-using Orvane::DataBrowser::DataListColumnDefinition;
 using Orvane::DataBrowser::PlatformDataItemModel;
 using Orvane::DataBrowser::ProtobufItemModel;
 
@@ -178,12 +178,13 @@ void beamTableModel(benchmark::State& state)
   const Formatting formatting;
   timeModelFill(state,
     [&] {
-      std::vector<DataListColumnDefinition*> columns{new Orvane::DataBrowser::TimeColumnDefinition<kelData::BeamUpdate>(
-        formatting.formatter, formatting.unitContext)};
+      Orvane::DataBrowser::ColumnList columns;
+      columns.push_back(std::make_unique<Orvane::DataBrowser::TimeColumnDefinition<kelData::BeamUpdate>>(
+        formatting.formatter, formatting.unitContext));
       Orvane::DataBrowser::ColumnCreateVisitor<Orvane::DataBrowser::PassThroughFieldColumnDefinition> visitor(
         formatting.formatter, columns);
       UTILS::protobuf::MessageVisitor::visit(kelData::BeamUpdate(), visitor, "");
-      return std::make_unique<ProtobufItemModel>(nullptr, columns);
+      return std::make_unique<ProtobufItemModel>(nullptr, std::move(columns));
     },
     [&](ProtobufItemModel& model) {
       ProtobufItemModel::Rows rows;

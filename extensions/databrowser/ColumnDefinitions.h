@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <QString>
 #include <QVariant>
@@ -29,6 +32,18 @@ public:
   /// The column header.
   virtual QString title() const = 0;
 };
+
+/// The columns of a table, which its model owns.
+using ColumnList = std::vector<std::unique_ptr<DataListColumnDefinition>>;
+
+/// Puts the column into the list at the position and returns it, for the caller to reach later.
+template <class ColumnT>
+ColumnT* insertColumn(ColumnList& columns, size_t position, std::unique_ptr<ColumnT> column)
+{
+  ColumnT* inserted = column.get();
+  columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(position), std::move(column));
+  return inserted;
+}
 
 /// A column over one leaf field, addressed by its field-number path below the message that
 /// coreMessage_ picks out of the row, and shown through the field's dictionary entry.
@@ -167,7 +182,7 @@ template <class ColumnT>
 class ColumnCreateVisitor : public UTILS::protobuf::MessageVisitor::TagStackVisitor
 {
 public:
-  ColumnCreateVisitor(const kelCore::TextFormatter& formatter, std::vector<DataListColumnDefinition*>& columns)
+  ColumnCreateVisitor(const kelCore::TextFormatter& formatter, ColumnList& columns)
     : formatter_(formatter),
       columns_(columns)
   {
@@ -177,12 +192,12 @@ public:
     const google::protobuf::FieldDescriptor&) override
   {
     const auto* entry = Orvane::Dictionary::FieldDictionary::instance()->field(fullName);
-    columns_.push_back(new ColumnT(*entry, tagStack, formatter_));
+    columns_.push_back(std::make_unique<ColumnT>(*entry, tagStack, formatter_));
   }
 
 private:
   const kelCore::TextFormatter& formatter_;
-  std::vector<DataListColumnDefinition*>& columns_;
+  ColumnList& columns_;
 };
 
 }

@@ -37,11 +37,7 @@ DataTab::DataTab(EntityDataGui* panel, const kelCore::TextFormatter& formatter, 
 {
 }
 
-DataTab::~DataTab()
-{
-  delete dataSortModel_;
-  delete commandsSortModel_;
-}
+DataTab::~DataTab() = default;
 
 EntityDataGui* DataTab::tab_() const { return panel_; }
 
@@ -49,13 +45,13 @@ void DataTab::setSortModels_(QAbstractItemModel* dataModel, QAbstractItemModel* 
 {
   if (dataModel != nullptr)
   {
-    dataSortModel_ = newSortModel(nullptr, dataModel);
-    showSorted(panel_->dataTree(), dataSortModel_);
+    dataSortModel_.reset(newSortModel(nullptr, dataModel));
+    showSorted(panel_->dataTree(), dataSortModel_.get());
   }
   if (commandsModel != nullptr)
   {
-    commandsSortModel_ = newSortModel(nullptr, commandsModel);
-    showSorted(panel_->commandsTree(), commandsSortModel_);
+    commandsSortModel_.reset(newSortModel(nullptr, commandsModel));
+    showSorted(panel_->commandsTree(), commandsSortModel_.get());
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include "extensions/databrowser/DataBrowserTab.h"
 
 class QAbstractItemModel;
@@ -45,8 +46,8 @@ protected:
 
 private:
   EntityDataGui* const panel_;
-  QSortFilterProxyModel* dataSortModel_ = nullptr;
-  QSortFilterProxyModel* commandsSortModel_ = nullptr;
+  std::unique_ptr<QSortFilterProxyModel> dataSortModel_;
+  std::unique_ptr<QSortFilterProxyModel> commandsSortModel_;
 };
 
 /// A data tab whose five sections are protobuf row tables. The subclass makes the models and

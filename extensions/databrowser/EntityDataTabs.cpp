@@ -23,19 +23,16 @@ CustomRenderingDataTab::CustomRenderingDataTab(EntityDataGui* panel, const kelCo
   : ProtobufDataTab(panel, formatter, unitContext, scenarioManager)
 {
   using Command = kelData::CustomRenderingCommand;
-  std::vector<DataListColumnDefinition*> commands{new TimeColumnDefinition<Command>(formatter, unitContext)};
-  for (DataListColumnDefinition* column :
-    fieldColumns<CommandFieldColumnDefinition<Command>>(kelData::CustomRenderingPrefs(), formatter))
-    commands.push_back(column);
-  std::vector<DataListColumnDefinition*> properties =
+  ColumnList commands = fieldColumns<CommandFieldColumnDefinition<Command>>(kelData::CustomRenderingPrefs(), formatter);
+  insertColumn(commands, 0, std::make_unique<TimeColumnDefinition<Command>>(formatter, unitContext));
+  ColumnList properties =
     fieldColumns<PassThroughFieldColumnDefinition>(kelData::CustomRenderingProperties(), formatter);
-  propertiesNameColumn_ = new EntityNameColumnDefinition(nullptr);
-  properties.insert(properties.begin(), propertiesNameColumn_);
+  propertiesNameColumn_ = insertColumn(properties, 0, std::make_unique<EntityNameColumnDefinition>(nullptr));
 
-  commandsModel_ = new ProtobufItemModel(panel->commandsTree(), commands);
+  commandsModel_ = new ProtobufItemModel(panel->commandsTree(), std::move(commands));
   preferencesModel_ = new ProtobufItemModel(panel->preferencesTree(),
     fieldColumns<PassThroughFieldColumnDefinition>(kelData::CustomRenderingPrefs(), formatter));
-  propertiesModel_ = new ProtobufItemModel(panel->propertiesTree(), properties);
+  propertiesModel_ = new ProtobufItemModel(panel->propertiesTree(), std::move(properties));
   setSortModels_(nullptr, commandsModel_);
   panel->preferencesTree()->setModel(preferencesModel_);
   panel->propertiesTree()->setModel(propertiesModel_);

@@ -21,10 +21,9 @@ namespace Orvane::DataBrowser
 
 /// One column of type ColumnT per leaf field of the message type, in declaration order.
 template <class ColumnT>
-std::vector<DataListColumnDefinition*> fieldColumns(const google::protobuf::Message& prototype,
-  const kelCore::TextFormatter& formatter)
+ColumnList fieldColumns(const google::protobuf::Message& prototype, const kelCore::TextFormatter& formatter)
 {
-  std::vector<DataListColumnDefinition*> columns;
+  ColumnList columns;
   ColumnCreateVisitor<ColumnT> visitor(formatter, columns);
   UTILS::protobuf::MessageVisitor::visit(prototype, visitor, "");
   return columns;
@@ -224,33 +223,24 @@ public:
   {
     using Row = typename RecordsT::Row;
     using Command = typename RecordsT::Command;
-    std::vector<DataListColumnDefinition*> commands{new TimeColumnDefinition<Command>(formatter, unitContext)};
-    for (DataListColumnDefinition* column :
-      fieldColumns<CommandFieldColumnDefinition<Command>>(typename RecordsT::Prefs(), formatter))
-      commands.push_back(column);
-    std::vector<DataListColumnDefinition*> current = fieldColumns<PassThroughFieldColumnDefinition>(Row(), formatter);
+    ColumnList commands = fieldColumns<CommandFieldColumnDefinition<Command>>(typename RecordsT::Prefs(), formatter);
+    insertColumn(commands, 0, std::make_unique<TimeColumnDefinition<Command>>(formatter, unitContext));
+    ColumnList current = fieldColumns<PassThroughFieldColumnDefinition>(Row(), formatter);
     // The first field of a row is its time, shown by the time column instead.
-    std::vector<DataListColumnDefinition*> data = fieldColumns<PassThroughFieldColumnDefinition>(Row(), formatter);
-    delete data.front();
-    data.front() = new TimeColumnDefinition<Row>(formatter, unitContext);
-    std::vector<DataListColumnDefinition*> properties =
-      fieldColumns<PassThroughFieldColumnDefinition>(typename RecordsT::Properties(), formatter);
+    ColumnList data = fieldColumns<PassThroughFieldColumnDefinition>(Row(), formatter);
+    data.front() = std::make_unique<TimeColumnDefinition<Row>>(formatter, unitContext);
+    ColumnList properties = fieldColumns<PassThroughFieldColumnDefinition>(typename RecordsT::Properties(), formatter);
     if (RecordsT::HAS_LATE)
-    {
-      lateColumn_ = new TimeLateColumnDefinition(nullptr);
-      properties.push_back(lateColumn_);
-    }
-    propertiesNameColumn_ = new EntityNameColumnDefinition(nullptr);
-    properties.insert(properties.begin(), propertiesNameColumn_);
-    currentStateNameColumn_ = new EntityNameColumnDefinition(nullptr);
-    current.insert(current.begin(), currentStateNameColumn_);
+      lateColumn_ = insertColumn(properties, properties.size(), std::make_unique<TimeLateColumnDefinition>(nullptr));
+    propertiesNameColumn_ = insertColumn(properties, 0, std::make_unique<EntityNameColumnDefinition>(nullptr));
+    currentStateNameColumn_ = insertColumn(current, 0, std::make_unique<EntityNameColumnDefinition>(nullptr));
 
-    commandsModel_ = new ProtobufItemModel(panel->commandsTree(), commands);
-    currentStateModel_ = new ProtobufItemModel(panel->dataTree(), current);
-    dataModel_ = new ProtobufItemModel(panel->dataTree(), data);
+    commandsModel_ = new ProtobufItemModel(panel->commandsTree(), std::move(commands));
+    currentStateModel_ = new ProtobufItemModel(panel->dataTree(), std::move(current));
+    dataModel_ = new ProtobufItemModel(panel->dataTree(), std::move(data));
     preferencesModel_ = new ProtobufItemModel(panel->preferencesTree(),
       fieldColumns<PassThroughFieldColumnDefinition>(typename RecordsT::Prefs(), formatter));
-    propertiesModel_ = new ProtobufItemModel(panel->propertiesTree(), properties);
+    propertiesModel_ = new ProtobufItemModel(panel->propertiesTree(), std::move(properties));
     setSortModels_(dataModel_, commandsModel_);
     setCurrentStateModel_(currentStateModel_);
     panel->preferencesTree()->setModel(preferencesModel_);

@@ -435,23 +435,19 @@ PlatformDataTab::PlatformDataTab(EntityDataGui* panel, const kelCore::TextFormat
     ProtobufDataTab(panel, formatter, unitContext, scenarioManager)
 {
   using Command = kelData::PlatformCommand;
-  std::vector<DataListColumnDefinition*> commands{new TimeColumnDefinition<Command>(formatter, unitContext)};
-  for (DataListColumnDefinition* column :
-    fieldColumns<CommandFieldColumnDefinition<Command>>(kelData::PlatformPrefs(), formatter))
-    commands.push_back(column);
-  std::vector<DataListColumnDefinition*> properties =
-    fieldColumns<PassThroughFieldColumnDefinition>(kelData::PlatformProperties(), formatter);
-  lateColumn_ = new TimeLateColumnDefinition(nullptr);
-  properties.insert(properties.begin() + std::min<size_t>(2, properties.size()), lateColumn_);
-  nameColumn_ = new EntityNameColumnDefinition(nullptr);
-  properties.insert(properties.begin(), nameColumn_);
+  ColumnList commands = fieldColumns<CommandFieldColumnDefinition<Command>>(kelData::PlatformPrefs(), formatter);
+  insertColumn(commands, 0, std::make_unique<TimeColumnDefinition<Command>>(formatter, unitContext));
+  ColumnList properties = fieldColumns<PassThroughFieldColumnDefinition>(kelData::PlatformProperties(), formatter);
+  lateColumn_ = insertColumn(properties, std::min<size_t>(2, properties.size()),
+    std::make_unique<TimeLateColumnDefinition>(nullptr));
+  nameColumn_ = insertColumn(properties, 0, std::make_unique<EntityNameColumnDefinition>(nullptr));
 
-  commandsModel_ = new ProtobufItemModel(panel->commandsTree(), commands);
+  commandsModel_ = new ProtobufItemModel(panel->commandsTree(), std::move(commands));
   platformCurrentState_ = new PlatformDataItemModel(panel->currentStateTree(), formatter, unitContext);
   platformData_ = new PlatformDataItemModel(panel->dataTree(), formatter, unitContext);
   preferencesModel_ = new ProtobufItemModel(panel->preferencesTree(),
     fieldColumns<PassThroughFieldColumnDefinition>(kelData::PlatformPrefs(), formatter));
-  propertiesModel_ = new ProtobufItemModel(panel->propertiesTree(), properties);
+  propertiesModel_ = new ProtobufItemModel(panel->propertiesTree(), std::move(properties));
   setSortModels_(platformData_, commandsModel_);
   setCurrentStateModel_(platformCurrentState_);
   panel->preferencesTree()->setModel(preferencesModel_);

@@ -1,7 +1,7 @@
+#include <utility>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include "extensions/databrowser/ColumnDefinitions.h"
 #include "extensions/databrowser/ProtobufItemModel.h"
 
 namespace Orvane::DataBrowser
@@ -26,9 +26,9 @@ void ProtobufItemModel::Rows::addRows(uint64_t id, const std::vector<const googl
     addRow(id, *message);
 }
 
-ProtobufItemModel::ProtobufItemModel(QObject* parent, const std::vector<DataListColumnDefinition*>& columns)
+ProtobufItemModel::ProtobufItemModel(QObject* parent, ColumnList columns)
   : QAbstractItemModel(parent),
-    columns_(columns)
+    columns_(std::move(columns))
 {
   for (size_t column = 0; column < columns_.size(); ++column)
     visibleColumns_.push_back(column);
@@ -38,8 +38,6 @@ ProtobufItemModel::~ProtobufItemModel()
 {
   rows_.clear();
   copies_.reset();
-  for (DataListColumnDefinition* column : columns_)
-    delete column;
 }
 
 QModelIndex ProtobufItemModel::index(int row, int column, const QModelIndex& parent) const

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 #include <QAbstractItemModel>
+#include "extensions/databrowser/ColumnDefinitions.h"
 
 namespace google::protobuf
 {
@@ -13,8 +14,6 @@ class Message;
 
 namespace Orvane::DataBrowser
 {
-
-class DataListColumnDefinition;
 
 /// A flat table of (entity id, message) rows shown through column definitions. Columns whose
 /// cells are empty in every row are hidden. Each refresh replaces all rows. GUI thread only.
@@ -54,8 +53,8 @@ public:
     std::vector<RowDefinition> rows_;
   };
 
-  /// Takes ownership of the columns; every column starts visible.
-  ProtobufItemModel(QObject* parent, const std::vector<DataListColumnDefinition*>& columns);
+  /// Every column starts visible.
+  ProtobufItemModel(QObject* parent, ColumnList columns);
   ~ProtobufItemModel() override;
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -78,7 +77,7 @@ private:
 
   std::shared_ptr<google::protobuf::Arena> copies_;
   std::vector<RowDefinition> rows_;
-  const std::vector<DataListColumnDefinition*> columns_;
+  const ColumnList columns_;
   std::vector<size_t> visibleColumns_;
 };
 

@@ -3,14 +3,10 @@
 #include <vector>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include "core/time/CaughtExceptionReport.h"
@@ -20,16 +16,11 @@
 #include "qttoolkit/extras/ViewManagerDataModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
+#include "ui_EyePositionChangeFrame.h"
 
 namespace Orvane { namespace BookmarkEvents {
 
 namespace {
-
-/// A text of the form, translated in the form's context.
-QString trEyePosition(const char* text)
-{
-  return QCoreApplication::translate("EyePosition", text);
-}
 
 /// A list item that shows a saved eye position by its name.
 class EyePositionTreeItem : public QTreeWidgetItem
@@ -73,89 +64,12 @@ private:
   EyePositionChangeFrame& frame_;
 };
 
-/// The form's elements; the widgets belong to the page.
-struct EyePositionChangeFrame::Form
-{
-  QComboBox* viewsCombo = nullptr;
-  QToolButton* viewPortsEditButton = nullptr;
-  UTILS::SliderSpinBox* durationSliderSpinBox = nullptr;
-  QPushButton* createView = nullptr;
-  QPushButton* createInstantPushButton = nullptr;
-  QPushButton* eyePositionPushButton = nullptr;
-  QTreeWidget* viewTreeWidget = nullptr;
-
-  void setupUi(QWidget* page)
-  {
-    if (page->objectName().isEmpty())
-      page->setObjectName("EyePosition");
-    page->resize(463, 309);
-    page->setMinimumSize(0, 50);
-    page->setWindowTitle(trEyePosition("Eye Position Bookmark Event"));
-    page->setToolTip(QString());
-    auto* verticalLayout = new QVBoxLayout(page);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName("horizontalLayout_2");
-    viewsCombo = new QComboBox(page);
-    viewsCombo->setObjectName("viewsCombo");
-    viewsCombo->addItem(trEyePosition("Main View"));
-    viewsCombo->setToolTip(trEyePosition("Viewport on which to apply eye position"));
-    viewPortsEditButton = new QToolButton(page);
-    viewPortsEditButton->setObjectName("viewPortsEditButton");
-    viewPortsEditButton->setIcon(QIcon(QStringLiteral(":/BookmarksExt/images/Window View Large Icons.png")));
-    viewPortsEditButton->setAutoRaise(true);
-    viewPortsEditButton->setToolTip(trEyePosition("Edit Viewports"));
-    horizontalLayout_2->addWidget(viewsCombo);
-    horizontalLayout_2->addWidget(viewPortsEditButton);
-    verticalLayout->addLayout(horizontalLayout_2);
-
-    auto* horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName("horizontalLayout");
-    auto* label = new QLabel(trEyePosition("Transition Time:"), page);
-    label->setObjectName("label");
-    durationSliderSpinBox = new UTILS::SliderSpinBox(page);
-    durationSliderSpinBox->setObjectName("durationSliderSpinBox");
-    durationSliderSpinBox->setValue(2.0);
-    durationSliderSpinBox->setMaximum(60.0);
-    durationSliderSpinBox->setKeyboardTracking(false);
-    durationSliderSpinBox->setSuffix(trEyePosition(" sec"));
-    createView = new QPushButton(trEyePosition("Create Eye Position"), page);
-    createView->setObjectName("createView");
-    createView->setToolTip(trEyePosition("Create an eye position bookmark event based on specified settings"));
-    createInstantPushButton = new QPushButton(QIcon(QStringLiteral(":/BookmarksExt/images/Add.png")), trEyePosition("Now"), page);
-    createInstantPushButton->setObjectName("createInstantPushButton");
-    createInstantPushButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    createInstantPushButton->setToolTip(
-      trEyePosition("Create an eye position bookmark instantly, using current eye position and current scenario time"));
-    eyePositionPushButton = new QPushButton(QIcon(QStringLiteral(":/BookmarksExt/images/mi0014.png")), QString(), page);
-    eyePositionPushButton->setObjectName("eyePositionPushButton");
-    eyePositionPushButton->setToolTip(trEyePosition("Edit Eye Positions"));
-    horizontalLayout->addWidget(label);
-    horizontalLayout->addWidget(durationSliderSpinBox);
-    horizontalLayout->addStretch();
-    horizontalLayout->addWidget(createView);
-    horizontalLayout->addWidget(createInstantPushButton);
-    horizontalLayout->addWidget(eyePositionPushButton);
-    verticalLayout->addLayout(horizontalLayout);
-
-    viewTreeWidget = new QTreeWidget(page);
-    viewTreeWidget->setObjectName("viewTreeWidget");
-    viewTreeWidget->setHeaderLabels({QStringLiteral("1")});
-    viewTreeWidget->setHeaderHidden(true);
-    viewTreeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    viewTreeWidget->setIndentation(0);
-    verticalLayout->addWidget(viewTreeWidget);
-  }
-};
-
 EyePositionChangeFrame::EyePositionChangeFrame(QWidget* page, kelVis::ViewManager* viewManager,
   const std::shared_ptr<kelVis::EyePositionManager>& manager, KelEyePositionSignalProvider& provider,
   Ternelo2::BookmarkEvents::FrameSignalProvider* frameSignals)
   : QObject(page),
     manager_(manager),
-    form_(std::make_unique<Form>()),
+    form_(std::make_unique<Ui_EyePositionChangeFrame>()),
     signals_(provider)
 {
   form_->setupUi(page);
@@ -164,7 +78,7 @@ EyePositionChangeFrame::EyePositionChangeFrame(QWidget* page, kelVis::ViewManage
 
   QTreeWidget* list = form_->viewTreeWidget;
   list->setContextMenuPolicy(Qt::ActionsContextMenu);
-  removeAction_ = new QAction(QIcon(QStringLiteral(":/BookmarksExt/images/Delete.png")), trEyePosition("Remove"), list);
+  removeAction_ = new QAction(QIcon(QStringLiteral(":/BookmarksExt/images/Delete.png")), tr("Remove"), list);
   list->addAction(removeAction_);
   connect(removeAction_, &QAction::triggered, this, &EyePositionChangeFrame::deleteSelections_);
 
@@ -178,19 +92,19 @@ EyePositionChangeFrame::EyePositionChangeFrame(QWidget* page, kelVis::ViewManage
   connect(list, &QTreeWidget::itemSelectionChanged, this, &EyePositionChangeFrame::validateEyePosition_);
   connect(this, &EyePositionChangeFrame::isValidChanged, frameSignals, &Signals::guiValidChanged);
 
-  form_->viewsCombo->setToolTip(kelQt::formatTooltip(trEyePosition("Viewports"),
-    trEyePosition("List of viewports to which this eye position can apply..")));
-  form_->viewPortsEditButton->setToolTip(kelQt::formatTooltip(trEyePosition("Edit Viewports"),
-    trEyePosition("Open the Viewport dialog.<p>The viewport properties are modified via that dialog.")));
-  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(trEyePosition("Transition Time"),
-    trEyePosition("Set the transition duration between eye positions. The duration uses wall clock time.")));
-  form_->createView->setToolTip(kelQt::formatTooltip(trEyePosition("Create Eye Position"),
-    trEyePosition("Create a new saved eye position using the current eye location.")));
-  form_->createInstantPushButton->setToolTip(kelQt::formatTooltip(trEyePosition("Create Now"),
-    trEyePosition("Create a new saved eye position, then adds a bookmark using that eye position and the current time.")));
-  form_->eyePositionPushButton->setToolTip(kelQt::formatTooltip(trEyePosition("Eye Positions"),
-    trEyePosition("Open the Eye Positions dialog.<p>The eye position properties are modified via that dialog.")));
-  list->setToolTip(kelQt::formatTooltip(trEyePosition("Saved Eye Positions"), trEyePosition("List all saved eye positions.")));
+  form_->viewsCombo->setToolTip(kelQt::formatTooltip(tr("Viewports"),
+    tr("List of viewports to which this eye position can apply..")));
+  form_->viewPortsEditButton->setToolTip(kelQt::formatTooltip(tr("Edit Viewports"),
+    tr("Open the Viewport dialog.<p>The viewport properties are modified via that dialog.")));
+  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(tr("Transition Time"),
+    tr("Set the transition duration between eye positions. The duration uses wall clock time.")));
+  form_->createView->setToolTip(kelQt::formatTooltip(tr("Create Eye Position"),
+    tr("Create a new saved eye position using the current eye location.")));
+  form_->createInstantPushButton->setToolTip(kelQt::formatTooltip(tr("Create Now"),
+    tr("Create a new saved eye position, then adds a bookmark using that eye position and the current time.")));
+  form_->eyePositionPushButton->setToolTip(kelQt::formatTooltip(tr("Eye Positions"),
+    tr("Open the Eye Positions dialog.<p>The eye position properties are modified via that dialog.")));
+  list->setToolTip(kelQt::formatTooltip(tr("Saved Eye Positions"), tr("List all saved eye positions.")));
 
   if (viewManager)
   {

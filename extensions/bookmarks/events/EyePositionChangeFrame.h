@@ -12,6 +12,7 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 namespace Orvane { namespace BookmarkEvents {
 
 class KelEyePositionSignalProvider;
+class Ui_EyePositionChangeFrame;
 
 /**
  * The editor of an eye-position bookmark: the viewport, the transition time, the list of saved eye
@@ -56,14 +57,13 @@ private slots:
 
 private:
   class EyePosListener;
-  struct Form;
 
   void updateEyePositionRename_(kelVis::EyePosition* eyePosition);
   void updateWithNewEyePosition_(kelVis::EyePosition* eyePosition, int event);
 
   std::shared_ptr<EyePosListener> listener_;
   std::shared_ptr<kelVis::EyePositionManager> manager_;
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_EyePositionChangeFrame> form_;
   bool addRequested_ = false;
   KelEyePositionSignalProvider& signals_;
   bool valid_ = false;

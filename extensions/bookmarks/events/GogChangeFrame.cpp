@@ -2,11 +2,9 @@
 
 #include <vector>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include "extensions/bookmarks/events/KelGogChange.h"
@@ -16,16 +14,11 @@
 #include "kelUtil/GogObject.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_GogChangeFrame.h"
 
 namespace Orvane { namespace BookmarkEvents {
 
 namespace {
-
-/// A text of the form, translated in the form's context.
-QString trGog(const char* text)
-{
-  return QCoreApplication::translate("Gog", text);
-}
 
 /// The data of a row: the file name, the platform's id and the GogType.
 constexpr int FILE_ROLE = Qt::UserRole;
@@ -73,42 +66,12 @@ private:
   GogChangeFrame& frame_;
 };
 
-/// The form's elements; the widgets belong to the page.
-struct GogChangeFrame::Form
-{
-  QVBoxLayout* verticalLayout = nullptr;
-  QCheckBox* draw = nullptr;
-  QTreeWidget* gogTreeWidget = nullptr;
-
-  void setupUi(QWidget* page)
-  {
-    if (page->objectName().isEmpty())
-      page->setObjectName("Gog");
-    page->resize(249, 144);
-    page->setMinimumSize(0, 50);
-    page->setWindowTitle(trGog("GOG Event Bookmark"));
-    verticalLayout = new QVBoxLayout(page);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    draw = new QCheckBox(trGog("Draw"), page);
-    draw->setObjectName("draw");
-    gogTreeWidget = new QTreeWidget(page);
-    gogTreeWidget->setObjectName("gogTreeWidget");
-    gogTreeWidget->setHeaderLabels({QStringLiteral("1")});
-    gogTreeWidget->setHeaderHidden(true);
-    gogTreeWidget->setIndentation(0);
-    gogTreeWidget->setExpandsOnDoubleClick(true);
-    verticalLayout->addWidget(draw);
-    verticalLayout->addWidget(gogTreeWidget);
-  }
-};
-
 GogChangeFrame::GogChangeFrame(QWidget* page, kelUtil::GogManager& gogManager, kelData::DataStore& dataStore,
   Ternelo2::BookmarkEvents::FrameSignalProvider* frameSignals)
   : QObject(page),
     gogManager_(gogManager),
     dataStore_(dataStore),
-    form_(std::make_unique<Form>())
+    form_(std::make_unique<Ui_GogChangeFrame>())
 {
   form_->setupUi(page);
   qRegisterMetaType<GogChangeFrame*>("Orvane::BookmarkEvents::GogChangeFrame*");
@@ -124,10 +87,10 @@ GogChangeFrame::GogChangeFrame(QWidget* page, kelUtil::GogManager& gogManager, k
   connect(list, &QTreeWidget::itemSelectionChanged, this, &GogChangeFrame::validateGog_);
   connect(this, &GogChangeFrame::isValidChanged, frameSignals, &Signals::guiValidChanged);
 
-  form_->draw->setToolTip(kelQt::formatTooltip(trGog("Draw"),
-    trGog("Toggle the visibility for the selected GOG.")));
-  list->setToolTip(kelQt::formatTooltip(trGog("Available GOGs"),
-    trGog("List all available GOGs.<p>A GOG must be loaded in ORVANE in order to create a bookmark.")));
+  form_->draw->setToolTip(kelQt::formatTooltip(tr("Draw"),
+    tr("Toggle the visibility for the selected GOG.")));
+  list->setToolTip(kelQt::formatTooltip(tr("Available GOGs"),
+    tr("List all available GOGs.<p>A GOG must be loaded in ORVANE in order to create a bookmark.")));
 
   dataStoreListener_ = std::make_shared<DataStoreListener>(*this);
   dataStore_.addListener(dataStoreListener_);

@@ -13,6 +13,8 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 
 namespace Orvane { namespace BookmarkEvents {
 
+class Ui_GogChangeFrame;
+
 /// Whether a GOG overlay is attached to a platform.
 enum GogType
 {
@@ -55,7 +57,6 @@ private slots:
 private:
   class DataStoreListener;
   class GogObserver;
-  struct Form;
 
   QString buildGogText_(const QString& filename, const QString& platformName) const;
   QTreeWidgetItem* findGogInTree_(const QString& filename, uint64_t platformId) const;
@@ -67,7 +68,7 @@ private:
 
   kelUtil::GogManager& gogManager_;
   kelData::DataStore& dataStore_;
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_GogChangeFrame> form_;
   std::shared_ptr<DataStoreListener> dataStoreListener_;
   std::shared_ptr<GogObserver> gogObserver_;
   bool valid_ = false;

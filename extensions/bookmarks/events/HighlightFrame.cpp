@@ -1,12 +1,6 @@
 #include "extensions/bookmarks/events/HighlightFrame.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFormLayout>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include "kelVis/SceneManager.h"
@@ -20,110 +14,26 @@
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
+#include "ui_HighlightFrame.h"
 
 namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-/// A text of the form, translated in the form's context.
-QString trHighlight(const char* text)
-{
-  return QCoreApplication::translate("Highlight", text);
-}
-
 /// The entity type of platforms.
 constexpr unsigned int PLATFORM_TYPE = 1;
 
-QLabel* label(QWidget* page, const char* name, const char* text)
-{
-  auto* made = new QLabel(trHighlight(text), page);
-  made->setObjectName(name);
-  return made;
 }
-
-QCheckBox* checkBox(QWidget* page, const char* name, const char* text)
-{
-  auto* box = new QCheckBox(trHighlight(text), page);
-  box->setObjectName(name);
-  box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-  return box;
-}
-
-}
-
-/// The form's elements; the widgets belong to the page.
-struct HighlightFrame::Form
-{
-  kelQt::EntityLineEdit* entityLineEdit = nullptr;
-  kelQt::ColorWidget* colorWidget = nullptr;
-  UTILS::SliderSpinBox* durationSliderSpinBox = nullptr;
-  QCheckBox* wallClockCheckBox = nullptr;
-  QCheckBox* alwaysCheckBox = nullptr;
-
-  void setupUi(QWidget* page)
-  {
-    if (page->objectName().isEmpty())
-      page->setObjectName("Highlight");
-    page->resize(271, 107);
-    page->setWindowTitle(trHighlight("Form"));
-    auto* verticalLayout = new QVBoxLayout(page);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    auto* formLayout = new QFormLayout;
-    formLayout->setObjectName("formLayout");
-
-    entityLineEdit = new kelQt::EntityLineEdit(page);
-    entityLineEdit->setObjectName("entityLineEdit");
-    entityLineEdit->setPlaceholderText(trHighlight("Enter Platform Name..."));
-    formLayout->addRow(label(page, "entityLabel", "Platform:"), entityLineEdit);
-
-    auto* horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName("horizontalLayout_2");
-    colorWidget = new kelQt::ColorWidget(page);
-    colorWidget->setObjectName("colorWidget");
-    colorWidget->setColor(QColor(255, 255, 255, 255));
-    colorWidget->setIncludeText(false);
-    horizontalLayout_2->addWidget(colorWidget);
-    horizontalLayout_2->addStretch();
-    formLayout->addRow(label(page, "colorLabel", "Color:"), horizontalLayout_2);
-
-    QLabel* durationLabel = label(page, "durationLabel", "Duration:");
-    durationLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    durationSliderSpinBox = new UTILS::SliderSpinBox(page);
-    durationSliderSpinBox->setObjectName("durationSliderSpinBox");
-    durationSliderSpinBox->setValue(5.0);
-    durationSliderSpinBox->setMaximum(60.0);
-    durationSliderSpinBox->setDecimals(3);
-    durationSliderSpinBox->setKeyboardTracking(false);
-    durationSliderSpinBox->setSuffix(trHighlight(" sec"));
-    formLayout->addRow(durationLabel, durationSliderSpinBox);
-
-    auto* frame = new QFrame(page);
-    frame->setObjectName("frame");
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName("horizontalLayout");
-    wallClockCheckBox = checkBox(page, "wallClockCheckBox", "Use Wall Time");
-    alwaysCheckBox = checkBox(page, "alwaysCheckBox", "Always Highlight");
-    horizontalLayout->addWidget(wallClockCheckBox);
-    horizontalLayout->addWidget(alwaysCheckBox);
-    horizontalLayout->addStretch();
-    formLayout->addRow(frame, horizontalLayout);
-    verticalLayout->addLayout(formLayout);
-
-    QObject::connect(alwaysCheckBox, &QCheckBox::toggled, wallClockCheckBox, &QWidget::setDisabled);
-    QObject::connect(alwaysCheckBox, &QCheckBox::toggled, durationSliderSpinBox, &QWidget::setDisabled);
-  }
-};
 
 HighlightFrame::HighlightFrame(QWidget* page, const Orvane::Extensions::ServiceProvider& services,
   Ternelo2::BookmarkEvents::FrameSignalProvider* frameSignals)
   : QObject(page),
     services_(services),
-    form_(std::make_unique<Form>())
+    form_(std::make_unique<Ui_HighlightFrame>())
 {
   form_->setupUi(page);
+  connect(form_->alwaysCheckBox, &QCheckBox::toggled, form_->wallClockCheckBox, &QWidget::setDisabled);
+  connect(form_->alwaysCheckBox, &QCheckBox::toggled, form_->durationSliderSpinBox, &QWidget::setDisabled);
   qRegisterMetaType<HighlightFrame*>("Orvane::BookmarkEvents::HighlightFrame*");
   page->setProperty("ui", QVariant::fromValue(this));
 
@@ -148,19 +58,19 @@ HighlightFrame::HighlightFrame(QWidget* page, const Orvane::Extensions::ServiceP
   connect(this, &HighlightFrame::eventTimeOverridden, frameSignals, &Signals::eventTimeOverridden);
   connect(form_->alwaysCheckBox, &QCheckBox::toggled, this, &HighlightFrame::overrideEventTime_);
 
-  platform->setToolTip(kelQt::formatTooltip(trHighlight("Platform"), trHighlight("Platform to highlight.")));
-  form_->colorWidget->setToolTip(kelQt::formatTooltip(trHighlight("Color"),
-    trHighlight("Set the color of the highlight.")));
-  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(trHighlight("Duration"),
-    trHighlight("Set the duration that highlight is shown.<p>A value of 0 means show indefinitely.<p>The duration "
+  platform->setToolTip(kelQt::formatTooltip(tr("Platform"), tr("Platform to highlight.")));
+  form_->colorWidget->setToolTip(kelQt::formatTooltip(tr("Color"),
+    tr("Set the color of the highlight.")));
+  form_->durationSliderSpinBox->setToolTip(kelQt::formatTooltip(tr("Duration"),
+    tr("Set the duration that highlight is shown.<p>A value of 0 means show indefinitely.<p>The duration "
                "can be either wall clock or scenario time.  When scenario time is used, the highlight will remain "
                "until the scenario time exceeds the duration.  When wall clock time is used, the highlight will "
                "remain for the specified duration, regardless of the scenario playback state.")));
-  form_->wallClockCheckBox->setToolTip(kelQt::formatTooltip(trHighlight("Use Wall Clock"),
-    trHighlight("Set the highlight to use wall clock time (as opposed to scenario data time) to control the duration "
+  form_->wallClockCheckBox->setToolTip(kelQt::formatTooltip(tr("Use Wall Clock"),
+    tr("Set the highlight to use wall clock time (as opposed to scenario data time) to control the duration "
                "shown.")));
-  form_->alwaysCheckBox->setToolTip(kelQt::formatTooltip(trHighlight("Always Show"),
-    trHighlight("Always show the highlight for the entirety of the scenario, duration and event time are not "
+  form_->alwaysCheckBox->setToolTip(kelQt::formatTooltip(tr("Always Show"),
+    tr("Always show the highlight for the entirety of the scenario, duration and event time are not "
                "applicable.")));
 }
 

@@ -12,6 +12,8 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 
 namespace Orvane { namespace BookmarkEvents {
 
+class Ui_HighlightFrame;
+
 /**
  * The editor of a highlight bookmark: the platform, the highlight colour, the duration, wall-clock
  * timing, and Always Highlight, which disables the duration and timing and puts the bookmark at
@@ -51,10 +53,8 @@ private slots:
   void overrideEventTime_(bool overrideTime);
 
 private:
-  struct Form;
-
   const Orvane::Extensions::ServiceProvider& services_;
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_HighlightFrame> form_;
   bool valid_ = false;
 };
 

@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include "core/time/Clock.h"
@@ -19,146 +14,31 @@
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
+#include "ui_ImageChangeFrame.h"
 
 namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-QString trScreenImage(const char* text)
-{
-  return QCoreApplication::translate("ScreenImage", text);
-}
-
-/// The maximum of the position and size boxes in pixels and in percent.
+/// The maximum of the position and size boxes in pixels and in percent. The form starts the boxes
+/// at 100 pixels: it gives 99.94 while they still show whole numbers up to 100.
 constexpr double PIXEL_MAXIMUM = 4096.0;
 constexpr double PERCENT_MAXIMUM = 100.0;
 
-/// A position or size box; it starts at 100 (given while the box still shows whole numbers up to
-/// 100) and holds pixels.
-UTILS::SliderSpinBox* placementBox(QWidget* parent, const char* name, const char* prefix)
-{
-  auto* box = new UTILS::SliderSpinBox(parent);
-  box->setObjectName(name);
-  box->setPrefix(trScreenImage(prefix));
-  box->setSuffix(trScreenImage(" px"));
-  box->setValue(99.94);
-  box->setMaximum(PIXEL_MAXIMUM);
-  box->setDecimals(2);
-  return box;
 }
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* text)
-{
-  auto* box = new QCheckBox(trScreenImage(text), parent);
-  box->setObjectName(name);
-  return box;
-}
-
-}
-
-/// The form's elements; the widgets belong to the editor widget.
-struct ImageChangeFrame::Form
-{
-  kelQt::FileSelectorWidget* fileSelector = nullptr;
-  UTILS::SliderSpinBox* durationSliderSpinBox = nullptr;
-  QCheckBox* wallClock = nullptr;
-  QCheckBox* alwaysShowCheckBox = nullptr;
-  UTILS::SliderSpinBox* posXSliderSpinBox = nullptr;
-  UTILS::SliderSpinBox* posYSliderSpinBox = nullptr;
-  QCheckBox* usePercentages = nullptr;
-  UTILS::SliderSpinBox* widthSliderSpinBox = nullptr;
-  UTILS::SliderSpinBox* heightSliderSpinBox = nullptr;
-  QCheckBox* originalSizeCheckBox = nullptr;
-  QComboBox* justifyHzCombo = nullptr;
-  QComboBox* justifyVertCombo = nullptr;
-
-  void setupUi(QWidget* parent)
-  {
-    if (parent->objectName().isEmpty())
-      parent->setObjectName("ScreenImage");
-    parent->resize(569, 362);
-    parent->setWindowTitle(tr("Screen Image Bookmark Event"));
-    auto* verticalLayout = new QVBoxLayout(parent);
-    auto* fileRow = new QHBoxLayout;
-    auto* label = new QLabel(tr("File:"), parent);
-    label->setObjectName("label");
-    fileSelector = new kelQt::FileSelectorWidget(parent);
-    fileSelector->setObjectName("fileSelector");
-    fileSelector->setLabel(tr("File"));
-    fileSelector->setBrowserTitle(tr("Find Image File"));
-    fileSelector->setRegistryKey(QStringLiteral("SETTINGS/LastBookmarkScreenImageFile"));
-    fileSelector->setDefaultPath(QStringLiteral("$(ORVANE_HOME)"));
-    fileSelector->setFilterOption(kelQt::FileSelectorWidget::ALL_ORVANE_TEXTURE_FILE_PATTERNS);
-    fileRow->addWidget(label);
-    fileRow->addWidget(fileSelector);
-    verticalLayout->addLayout(fileRow);
-
-    auto* grid = new QGridLayout;
-    auto* label_2 = new QLabel(tr("Duration:"), parent);
-    durationSliderSpinBox = new UTILS::SliderSpinBox(parent);
-    durationSliderSpinBox->setObjectName("durationSliderSpinBox");
-    durationSliderSpinBox->setSuffix(tr(" sec"));
-    durationSliderSpinBox->setRange(0.0, 86400.0);
-    durationSliderSpinBox->setDecimals(0);
-    durationSliderSpinBox->setKeyboardTracking(false);
-    wallClock = checkBox(parent, "wallClock", "Use Wall Clock Time");
-    alwaysShowCheckBox = checkBox(parent, "alwaysShowCheckBox", "Always Show");
-    grid->addWidget(label_2, 0, 0);
-    grid->addWidget(durationSliderSpinBox, 0, 1);
-    grid->addWidget(wallClock, 0, 2);
-    grid->addWidget(alwaysShowCheckBox, 0, 3);
-
-    auto* label_3 = new QLabel(tr("Position:"), parent);
-    posXSliderSpinBox = placementBox(parent, "posXSliderSpinBox", "X: ");
-    posYSliderSpinBox = placementBox(parent, "posYSliderSpinBox", "Y: ");
-    posYSliderSpinBox->setKeyboardTracking(false);
-    usePercentages = checkBox(parent, "usePercentages", "Use Percentages");
-    grid->addWidget(label_3, 1, 0);
-    grid->addWidget(posXSliderSpinBox, 1, 1);
-    grid->addWidget(posYSliderSpinBox, 1, 2);
-    grid->addWidget(usePercentages, 1, 3);
-
-    auto* label_4 = new QLabel(tr("Size:"), parent);
-    widthSliderSpinBox = placementBox(parent, "widthSliderSpinBox", "W: ");
-    heightSliderSpinBox = placementBox(parent, "heightSliderSpinBox", "H: ");
-    for (UTILS::SliderSpinBox* box : {widthSliderSpinBox, heightSliderSpinBox})
-    {
-      box->setEnabled(false);
-      box->setKeyboardTracking(false);
-    }
-    originalSizeCheckBox = checkBox(parent, "originalSizeCheckBox", "Use Original Size");
-    originalSizeCheckBox->setChecked(true);
-    grid->addWidget(label_4, 2, 0);
-    grid->addWidget(widthSliderSpinBox, 2, 1);
-    grid->addWidget(heightSliderSpinBox, 2, 2);
-    grid->addWidget(originalSizeCheckBox, 2, 3);
-
-    auto* label_5 = new QLabel(tr("Justification:"), parent);
-    justifyHzCombo = new QComboBox(parent);
-    justifyHzCombo->setObjectName("justifyHzCombo");
-    justifyVertCombo = new QComboBox(parent);
-    justifyVertCombo->setObjectName("justifyVertCombo");
-    grid->addWidget(label_5, 3, 0);
-    grid->addWidget(justifyHzCombo, 3, 1);
-    grid->addWidget(justifyVertCombo, 3, 2);
-    verticalLayout->addLayout(grid);
-    verticalLayout->addStretch();
-
-    QObject::connect(alwaysShowCheckBox, &QCheckBox::toggled, wallClock, &QWidget::setDisabled);
-    QObject::connect(alwaysShowCheckBox, &QCheckBox::toggled, durationSliderSpinBox, &QWidget::setDisabled);
-    QObject::connect(originalSizeCheckBox, &QCheckBox::toggled, heightSliderSpinBox, &QWidget::setDisabled);
-    QObject::connect(originalSizeCheckBox, &QCheckBox::toggled, widthSliderSpinBox, &QWidget::setDisabled);
-  }
-};
 
 ImageChangeFrame::ImageChangeFrame(const Orvane::Extensions::ServiceProvider& services, QWidget* parent,
   Ternelo2::BookmarkEvents::FrameSignalProvider* provider, const kelUtil::HudManager* hudManager)
   : QObject(parent),
-    form_(std::make_unique<Form>()),
+    form_(std::make_unique<Ui_ImageChangeFrame>()),
     services_(services),
     hudManager_(hudManager)
 {
   form_->setupUi(parent);
+  connect(form_->alwaysShowCheckBox, &QCheckBox::toggled, form_->wallClock, &QWidget::setDisabled);
+  connect(form_->alwaysShowCheckBox, &QCheckBox::toggled, form_->durationSliderSpinBox, &QWidget::setDisabled);
+  connect(form_->originalSizeCheckBox, &QCheckBox::toggled, form_->heightSliderSpinBox, &QWidget::setDisabled);
+  connect(form_->originalSizeCheckBox, &QCheckBox::toggled, form_->widthSliderSpinBox, &QWidget::setDisabled);
   qRegisterMetaType<ImageChangeFrame*>("Orvane::BookmarkEvents::ImageChangeFrame*");
   parent->setProperty("ui", QVariant::fromValue(this));
 

@@ -12,6 +12,8 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 
 namespace Orvane { namespace BookmarkEvents {
 
+class Ui_ImageChangeFrame;
+
 /**
  * The editor of a screen-image bookmark: the picture file, duration, wall clock, Always Show,
  * position and size in pixels or in percent of the view (switching converts by the HUD's window
@@ -69,9 +71,7 @@ private slots:
   void validateImage_();
 
 private:
-  struct Form;
-
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_ImageChangeFrame> form_;
   const Orvane::Extensions::ServiceProvider& services_;
   /// The view size for the unit switch; without it the view counts as one pixel.
   const kelUtil::HudManager* hudManager_;

@@ -10,6 +10,8 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 
 namespace Orvane { namespace BookmarkEvents {
 
+class Ui_RuleChangeFrame;
+
 /**
  * The editor of a preference-rule bookmark: Clear, Append or Load, and the rule file, usable
  * only for Append and Load. The frame is the page's Qt child and is found again through the
@@ -38,9 +40,7 @@ private slots:
   void validatePrefRule_();
 
 private:
-  struct Form;
-
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_RuleChangeFrame> form_;
   bool valid_ = true;
 };
 

@@ -2,13 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QSpacerItem>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -19,28 +13,11 @@
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/FontPath.h"
 #include "utils/qt/SliderSpinBox.h"
+#include "ui_ScreenTextFrame.h"
 
 namespace Orvane { namespace BookmarkEvents {
 
 namespace {
-
-QString trScreenText(const char* text)
-{
-  return QCoreApplication::translate("ScreenText", text);
-}
-
-/// A percent box of the position.
-UTILS::SliderSpinBox* percentBox(QWidget* parent, const char* name, const char* prefix)
-{
-  auto* box = new UTILS::SliderSpinBox(parent);
-  box->setObjectName(name);
-  box->setPrefix(trScreenText(prefix));
-  box->setSuffix(QStringLiteral("%"));
-  box->setRange(0.0, 100.0);
-  box->setDecimals(2);
-  box->setKeyboardTracking(false);
-  return box;
-}
 
 /// Whole percent, half up, as the position boxes show it.
 double wholePercent(double value)
@@ -50,97 +27,15 @@ double wholePercent(double value)
 
 }
 
-/// The form's elements; the widgets belong to the editor widget.
-struct ScreenTextFrame::Form
-{
-  QGridLayout* gridLayout = nullptr;
-  QLineEdit* textLineEdit = nullptr;
-  UTILS::SliderSpinBox* durationSliderSpinBox = nullptr;
-  QCheckBox* wallClock = nullptr;
-  UTILS::SliderSpinBox* posXSliderSpinBox = nullptr;
-  UTILS::SliderSpinBox* posYSliderSpinBox = nullptr;
-  QToolButton* mouseButton = nullptr;
-  QLabel* label_5 = nullptr;
-  QComboBox* justifyHzCombo = nullptr;
-  QComboBox* justifyVertCombo = nullptr;
-  kelQt::FontWidget* font = nullptr;
-
-  void setupUi(QWidget* parent)
-  {
-    if (parent->objectName().isEmpty())
-      parent->setObjectName("ScreenText");
-    parent->resize(370, 177);
-    parent->setWindowTitle(tr("Screen Text Bookmark Event"));
-    gridLayout = new QGridLayout(parent);
-    gridLayout->setObjectName("gridLayout");
-
-    auto* label_2 = new QLabel(tr("Text:"), parent);
-    label_2->setObjectName("label_2");
-    textLineEdit = new QLineEdit(parent);
-    textLineEdit->setObjectName("textLineEdit");
-    label_2->setBuddy(textLineEdit);
-    gridLayout->addWidget(label_2, 0, 0);
-    gridLayout->addWidget(textLineEdit, 0, 1, 1, 2);
-
-    auto* label_3 = new QLabel(tr("Duration:"), parent);
-    label_3->setObjectName("label_3");
-    durationSliderSpinBox = new UTILS::SliderSpinBox(parent);
-    durationSliderSpinBox->setObjectName("durationSliderSpinBox");
-    durationSliderSpinBox->setSuffix(tr(" sec"));
-    durationSliderSpinBox->setRange(0.0, 60.0);
-    durationSliderSpinBox->setDecimals(3);
-    durationSliderSpinBox->setKeyboardTracking(false);
-    wallClock = new QCheckBox(tr("Use Wall Clock Time"), parent);
-    wallClock->setObjectName("wallClock");
-    gridLayout->addWidget(label_3, 1, 0);
-    gridLayout->addWidget(durationSliderSpinBox, 1, 1);
-    gridLayout->addWidget(wallClock, 1, 2);
-
-    auto* label_4 = new QLabel(tr("Position:"), parent);
-    label_4->setObjectName("label_4");
-    posXSliderSpinBox = percentBox(parent, "posXSliderSpinBox", "X: ");
-    posYSliderSpinBox = percentBox(parent, "posYSliderSpinBox", "Y: ");
-    mouseButton = new QToolButton(parent);
-    mouseButton->setObjectName("mouseButton");
-    mouseButton->setIcon(QIcon(QStringLiteral(":/BookmarksExt/images/Mouse.png")));
-    mouseButton->setCheckable(true);
-    mouseButton->setAutoRaise(true);
-    auto* yRow = new QHBoxLayout;
-    yRow->addWidget(posYSliderSpinBox);
-    yRow->addWidget(mouseButton);
-    gridLayout->addWidget(label_4, 2, 0);
-    gridLayout->addWidget(posXSliderSpinBox, 2, 1);
-    gridLayout->addLayout(yRow, 2, 2);
-
-    label_5 = new QLabel(tr("Justification:"), parent);
-    label_5->setObjectName("label_5");
-    justifyHzCombo = new QComboBox(parent);
-    justifyHzCombo->setObjectName("justifyHzCombo");
-    addHorizontalAlignments(*justifyHzCombo);
-    justifyVertCombo = new QComboBox(parent);
-    justifyVertCombo->setObjectName("justifyVertCombo");
-    addVerticalAlignments(*justifyVertCombo);
-    gridLayout->addWidget(label_5, 3, 0);
-    gridLayout->addWidget(justifyHzCombo, 3, 1);
-    gridLayout->addWidget(justifyVertCombo, 3, 2);
-
-    auto* label = new QLabel(tr("Font:"), parent);
-    label->setObjectName("label");
-    font = new kelQt::FontWidget(parent);
-    font->setObjectName("font");
-    gridLayout->addWidget(label, 4, 0);
-    gridLayout->addWidget(font, 4, 1, 1, 2);
-    gridLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 1);
-  }
-};
-
 ScreenTextFrame::ScreenTextFrame(QWidget* parent, Ternelo2::BookmarkEvents::FrameSignalProvider* provider,
   kelUtil::MouseDispatcher& dispatcher)
   : QObject(parent),
-    form_(std::make_unique<Form>()),
+    form_(std::make_unique<Ui_ScreenTextFrame>()),
     dispatcher_(dispatcher)
 {
   form_->setupUi(parent);
+  addHorizontalAlignments(*form_->justifyHzCombo);
+  addVerticalAlignments(*form_->justifyVertCombo);
   qRegisterMetaType<ScreenTextFrame*>("Orvane::BookmarkEvents::ScreenTextFrame*");
   parent->setProperty("ui", QVariant::fromValue(this));
   form_->font->setFontDir(QString::fromStdString(UTILS::fontGetFontPath()));

@@ -13,6 +13,8 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; } }
 
 namespace Orvane { namespace BookmarkEvents {
 
+class Ui_ScreenTextFrame;
+
 /**
  * The editor of a screen-text bookmark: text, duration, wall clock, position in percent of the
  * view, the two anchors and the font. The position can also be taken from the mouse: while the
@@ -66,12 +68,10 @@ private slots:
   void validateText_();
 
 private:
-  struct Form;
-
   /// Keeps the position the mouse gave and ends the placement.
   void setPositionByMouse_();
 
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_ScreenTextFrame> form_;
   kelUtil::MouseDispatcher& dispatcher_;
   std::shared_ptr<Manipulator> manipulator_;
   /// The position before the mouse placement began; the largest double when none is kept.

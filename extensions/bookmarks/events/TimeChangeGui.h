@@ -10,6 +10,8 @@ namespace Ternelo2 { namespace BookmarkEvents { class FrameSignalProvider; class
 
 namespace Orvane { namespace BookmarkEvents {
 
+class Ui_TimeChangeGui;
+
 /**
  * The editor of a time bookmark: one radio button per kind (play, stop, step or real time, rate,
  * pause, jump), the rate and the pause duration, and the jump's target time, whose field takes
@@ -34,9 +36,7 @@ private slots:
   void setTimeToNow_();
 
 private:
-  struct Form;
-
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_TimeChangeGui> form_;
   kelCore::Clock& clock_;
 };
 

@@ -97,7 +97,7 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   provider_ = provider;
 
   if (kelVis::View* hud = provider_->hudView())
-    hudManager_ = new kelUtil::HudManager(hud, hud->getOrCreateHUD());
+    hudManager_ = std::make_unique<kelUtil::HudManager>(hud, hud->getOrCreateHUD());
   renameMonitor_ = new InsetRenameMonitor;
   kelVis::View* mainView = provider_->mainView();
   if (kelVis::ViewManager* views = mainView ? mainView->getViewManager() : nullptr)
@@ -106,8 +106,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     views->addCallback(renameMonitor_.get());
   }
 
-  prototypes_ = new Ternelo2::BookmarkEvents::BmeStore;
-  bookmarks_ = new Ternelo2::BookmarkEvents::TNBookmarks;
+  prototypes_ = std::make_unique<Ternelo2::BookmarkEvents::BmeStore>();
+  bookmarks_ = std::make_unique<Ternelo2::BookmarkEvents::TNBookmarks>();
   model_ = new Ternelo2::BookmarkEvents::BookmarkItemModel(*bookmarks_);
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
     &BookmarkEventsExtension::replaceDataStoreTocFile_);
@@ -225,19 +225,15 @@ void BookmarkEventsExtension::Close()
   }
   registeredActions_.clear();
   executeAction_ = nullptr;
-  delete screenTextConverter_;
-  screenTextConverter_ = nullptr;
+  screenTextConverter_.reset();
   delete model_;
   model_ = nullptr;
   layoutTask_.reset();
-  delete bookmarks_;
-  bookmarks_ = nullptr;
-  delete prototypes_;
-  prototypes_ = nullptr;
+  bookmarks_.reset();
+  prototypes_.reset();
   prefRules_.reset();
   gogManager_.reset();
-  delete hudManager_;
-  hudManager_ = nullptr;
+  hudManager_.reset();
   delete eyePositionSignals_;
   eyePositionSignals_ = nullptr;
   delete insetSignals_;
@@ -317,15 +313,15 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   auto* settingsFile = new KelSettingsFile(*settingSignals_, *provider_->settingsModel());
   prototypes_->addMapping(settingsFile->serializeCategory(), settingsFile);
 
-  auto* image = new KelImageChange(hudManager_, *provider_);
+  auto* image = new KelImageChange(hudManager_.get(), *provider_);
   prototypes_->addMapping(image->serializeCategory(), image);
 
   // Screen texts need the host's mouse dispatcher for their editor's mouse placement.
   if (kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher())
   {
-    auto* screenText = new KelScreenTextChange(hudManager_, *dispatcher);
+    auto* screenText = new KelScreenTextChange(hudManager_.get(), *dispatcher);
     prototypes_->addMapping(screenText->serializeCategory(), screenText);
-    screenTextConverter_ = new ConvertToScreenTextImpl(*screenText);
+    screenTextConverter_ = std::make_unique<ConvertToScreenTextImpl>(*screenText);
   }
   else
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "[Bookmarks] The host has no mouse dispatcher: screen text "
@@ -357,10 +353,10 @@ bool BookmarkEventsExtension::createDialog_()
     return false;
   }
   kelCore::Clock& clock = *provider_->clock();
-  window_ = new Ternelo2::BookmarkEvents::BookmarkWindow(provider_->mainWindow(), model_, clock, prototypes_,
+  window_ = new Ternelo2::BookmarkEvents::BookmarkWindow(provider_->mainWindow(), model_, clock, prototypes_.get(),
     provider_->settings(), media->provider(), provider_->dataStore());
   window_->restoreFilters(savedFilters_);
-  window_->setScreenTextFactory(screenTextConverter_);
+  window_->setScreenTextFactory(screenTextConverter_.get());
   window_->restoreEventType(savedEventType_);
   window_->setExecuteAction(executeAction_);
   connect(window_, &Ternelo2::BookmarkEvents::BookmarkWindow::bookmarksContextMenuAboutToShow, this,

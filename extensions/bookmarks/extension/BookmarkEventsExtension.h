@@ -127,8 +127,8 @@ private:
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
   Ternelo2::BookmarkEvents::BookmarkItemModel* model_ = nullptr;
   Ternelo2::BookmarkEvents::BookmarkWindow* window_ = nullptr;
-  Ternelo2::BookmarkEvents::BmeStore* prototypes_ = nullptr;
-  Ternelo2::BookmarkEvents::TNBookmarks* bookmarks_ = nullptr;
+  std::unique_ptr<Ternelo2::BookmarkEvents::BmeStore> prototypes_;
+  std::unique_ptr<Ternelo2::BookmarkEvents::TNBookmarks> bookmarks_;
   osg::ref_ptr<InsetRenameMonitor> renameMonitor_;
   std::shared_ptr<kelQt::StartupLayoutTask> layoutTask_;
   QStringList savedFilters_;
@@ -138,10 +138,10 @@ private:
   std::shared_ptr<BookmarkClockAdapter> clockAdapter_;
   std::shared_ptr<BookmarkClockModeObserver> clockModeObserver_;
   std::shared_ptr<LatchingTransitionEpm> latchingEpm_;
-  kelUtil::HudManager* hudManager_ = nullptr;
+  std::unique_ptr<kelUtil::HudManager> hudManager_;
   std::shared_ptr<kelData::PrefRulesManager> prefRules_;
   std::shared_ptr<kelUtil::GogManager> gogManager_;
-  ConvertToScreenTextImpl* screenTextConverter_ = nullptr;
+  std::unique_ptr<ConvertToScreenTextImpl> screenTextConverter_;
   KelEyePositionSignalProvider* eyePositionSignals_ = nullptr;
   KelInsetSignalProvider* insetSignals_ = nullptr;
   KelGogSignalProvider* gogSignals_ = nullptr;

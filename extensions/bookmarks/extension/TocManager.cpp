@@ -47,7 +47,7 @@ int BookmarkEventsExtension::TocManager::loadFile(const std::string& fileName, b
 {
   if (!extension_)
     return 1;
-  const int result = extension_->model_->loadFromFile(extension_->prototypes_, QString::fromStdString(fileName),
+  const int result = extension_->model_->loadFromFile(extension_->prototypes_.get(), QString::fromStdString(fileName),
     referenceYear_(), announce);
   using MetaData = kelQt::Settings::MetaData;
   // The window's own switch: one setting whether the window or a loaded file reads it.

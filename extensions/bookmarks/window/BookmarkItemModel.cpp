@@ -31,8 +31,8 @@ bool exactlyEqual(const kelCore::TimeStamp& a, const kelCore::TimeStamp& b)
 BookmarkItemModel::BookmarkItemModel(TNBookmarks& list, QObject* parent)
   : QAbstractItemModel(parent),
     list_(list),
-    signals_(new TNBookmarkSignalGenerator(list)),
-    tracker_(new BookmarkTracker(list)),
+    signals_(new TNBookmarkSignalGenerator(list, this)),
+    tracker_(new BookmarkTracker(list, this)),
     arrowIcon_(":/Bookmarks/images/Arrow Right.png"),
     minimumValidTime_(kelCore::MIN_TIME_STAMP),
     maximumValidTime_(kelCore::INFINITE_TIME_STAMP)
@@ -47,12 +47,6 @@ BookmarkItemModel::BookmarkItemModel(TNBookmarks& list, QObject* parent)
   connect(signals_, &TNBookmarkSignalGenerator::executeChanged, this, &BookmarkItemModel::emitFirstColumnChanged_);
   connect(tracker_, &BookmarkTracker::currentBookmarksChanged, this, &BookmarkItemModel::emitCurrentRowsChanged_);
   connect(tracker_, &BookmarkTracker::currentBookmarksChanged, this, &BookmarkItemModel::emitCurrentBookmarksChanged_);
-}
-
-BookmarkItemModel::~BookmarkItemModel()
-{
-  delete signals_;
-  delete tracker_;
 }
 
 bool BookmarkItemModel::isExecuting() const

@@ -46,7 +46,6 @@ class BookmarkItemModel : public QAbstractItemModel
 public:
   /// Starts empty whatever the list holds: rows come with the list's later additions.
   BookmarkItemModel(TNBookmarks& list, QObject* parent = nullptr);
-  ~BookmarkItemModel() override;
 
   TNBookmarkSignalGenerator* bookmarkSignals() const { return signals_; }
   TNBookmarks* bookmarks() const { return &list_; }
@@ -126,6 +125,7 @@ private:
 
   TNBookmarks& list_;
   std::vector<BMEvent*> cache_;
+  /// Qt children of the model.
   TNBookmarkSignalGenerator* signals_;
   BookmarkTracker* tracker_;
   /// The current set as column 0 last showed it.

@@ -9,16 +9,11 @@ namespace BookmarkEvents {
 BookmarkTracker::BookmarkTracker(TNBookmarks& list, QObject* parent)
   : QObject(parent),
     list_(list),
-    signals_(new TNBookmarkSignalGenerator(list))
+    signals_(new TNBookmarkSignalGenerator(list, this))
 {
   connect(signals_, &TNBookmarkSignalGenerator::bookmarkAdded, this, &BookmarkTracker::checkNewBookmark_);
   connect(signals_, &TNBookmarkSignalGenerator::bookmarkRemoved, this, &BookmarkTracker::removeBookmark_);
   connect(signals_, &TNBookmarkSignalGenerator::bookmarksCleared, this, &BookmarkTracker::clear_);
-}
-
-BookmarkTracker::~BookmarkTracker()
-{
-  delete signals_;
 }
 
 bool BookmarkTracker::isCurrent(const BMEvent* event) const

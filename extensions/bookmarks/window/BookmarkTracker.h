@@ -25,7 +25,6 @@ class BookmarkTracker : public QObject
 
 public:
   BookmarkTracker(TNBookmarks& list, QObject* parent = nullptr);
-  ~BookmarkTracker() override;
 
   /// Whether the event is current.
   bool isCurrent(const BMEvent* event) const;
@@ -48,6 +47,7 @@ private:
   void setCurrent_(const BookmarkSet& current);
 
   TNBookmarks& list_;
+  /// A Qt child of the tracker.
   TNBookmarkSignalGenerator* signals_;
   BookmarkSet current_;
   /// The last clock time given; at first the start of the current year.

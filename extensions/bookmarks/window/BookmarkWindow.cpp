@@ -150,7 +150,7 @@ BookmarkWindow::BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model
   : kelQt::DockWidget(tr("Bookmarks"), settings, mainWindow),
     clock_(clock),
     prototypes_(prototypes),
-    ui_(new Ui_Bookmarks),
+    ui_(std::make_unique<Ui_Bookmarks>()),
     model_(model),
     mediaProvider_(std::move(mediaProvider)),
     frameSignals_(new FrameSignalProvider),
@@ -273,19 +273,13 @@ BookmarkWindow::BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model
 BookmarkWindow::~BookmarkWindow()
 {
   saveSettings_();
-  if (previewEvents_.size() == 1)
-    delete previewEvents_.front();
+  previewCopy_.reset();
   previewEvents_.clear();
   mediaProvider_->removeListener(mediaListener_);
+  // The filter window, a Qt child that listens to the bookmark list, goes before the window's own parts.
   delete filterWindow_;
-  delete leadItemsSetting_;
-  delete editModeSetting_;
-  delete autoDisplaySetting_;
-  delete useCustomColorsSetting_;
-  delete textColorSetting_;
-  delete backgroundColorSetting_;
-  delete selectionColorSetting_;
-  delete ui_;
+  // The editors' signals go before the editor pages, so that nothing a page does while it is destroyed
+  // reaches this window.
   delete frameSignals_;
 }
 
@@ -803,22 +797,23 @@ void BookmarkWindow::makeCurrentItemsVisible_()
 
 void BookmarkWindow::clearPreviewBookmarkEvent_()
 {
-  if (previewEvents_.empty())
+  if (previewEvents_.empty() && !previewCopy_)
     return;
   for (BMEvent* event : previewEvents_)
   {
     if (event->canPreview())
       event->preview(false);
   }
-  if (previewEvents_.size() == 1)
-    delete previewEvents_.front();
+  if (previewCopy_ && previewCopy_->canPreview())
+    previewCopy_->preview(false);
+  previewCopy_.reset();
   previewEvents_.clear();
   ui_->previewButton->setChecked(false);
 }
 
 void BookmarkWindow::forgetBorrowedPreview_()
 {
-  if (previewEvents_.size() < 2)
+  if (previewEvents_.empty())
     return;
   previewEvents_.clear();
   ui_->previewButton->setChecked(false);
@@ -844,10 +839,9 @@ void BookmarkWindow::previewBookmarkEvent_()
   QWidget* page = ui_->customFrame->currentWidget();
   if (prototype == nullptr || !prototype->canPreview() || page == nullptr)
     return;
-  BMEvent* copy = prototype->clone();
-  previewEvents_.push_back(copy);
-  copy->updateFromFrame(page);
-  copy->preview(prototype->isGuiValid(page));
+  previewCopy_.reset(prototype->clone());
+  previewCopy_->updateFromFrame(page);
+  previewCopy_->preview(prototype->isGuiValid(page));
   refreshPreview_();
 }
 
@@ -865,12 +859,11 @@ void BookmarkWindow::removeAll_()
 void BookmarkWindow::refreshPreview_()
 {
   QWidget* page = ui_->customFrame->currentWidget();
-  if (previewEvents_.size() != 1 || page == nullptr)
+  if (!previewCopy_ || page == nullptr)
     return;
-  BMEvent* copy = previewEvents_.front();
-  copy->updateFromFrame(page);
-  copy->preview(false);
-  copy->preview(copy->isGuiValid(page));
+  previewCopy_->updateFromFrame(page);
+  previewCopy_->preview(false);
+  previewCopy_->preview(previewCopy_->isGuiValid(page));
 }
 
 void BookmarkWindow::setNewEventType_(int eventTypeIndex)

@@ -179,16 +179,19 @@ private:
 
   kelCore::Clock& clock_;
   BmeStore* prototypes_;
-  Ui_Bookmarks* ui_;
+  std::unique_ptr<Ui_Bookmarks> ui_;
   BookmarkItemModel* model_;
   CategoryFilterProxy* proxy_;
   CategoryFilterWindow* filterWindow_ = nullptr;
-  /// One element: an owned copy of the editor's event; several: borrowed list events.
+  /// The previewed list events of a selection of several bookmarks, borrowed from the list.
   std::vector<BMEvent*> previewEvents_;
+  /// The previewed copy of the editor's event.
+  std::unique_ptr<BMEvent> previewCopy_;
   ConvertToScreenText* screenTextFactory_ = nullptr;
   std::shared_ptr<MediaBookmarkProvider> mediaProvider_;
   FrameSignalProvider* frameSignals_;
   kelQt::Settings& settings_;
+  /// The bound settings are Qt children of the window.
   kelQt::BoundIntegerSetting* leadItemsSetting_ = nullptr;
   kelQt::BoundBooleanSetting* editModeSetting_ = nullptr;
   kelQt::BoundBooleanSetting* autoDisplaySetting_ = nullptr;

@@ -45,15 +45,8 @@ protected:
 
   void TearDown() override
   {
-    deleteColumns();
-    FieldDictionary::destroy();
-  }
-
-  void deleteColumns()
-  {
-    for (DataListColumnDefinition* column : columns_)
-      delete column;
     columns_.clear();
+    FieldDictionary::destroy();
   }
 
   /// The columns of the leaf fields of a default message of type M.
@@ -68,10 +61,10 @@ protected:
   const DataListColumnDefinition* column(const std::string& name) const
   {
     const QString title = QString::fromStdString(FieldDictionary::instance()->field(name)->qualifiedFriendlyName());
-    for (const DataListColumnDefinition* candidate : columns_)
+    for (const std::unique_ptr<DataListColumnDefinition>& candidate : columns_)
     {
       if (candidate->title() == title)
-        return candidate;
+        return candidate.get();
     }
     return nullptr;
   }
@@ -83,7 +76,7 @@ protected:
   kelData::ObjectId rendering_ = 0;
   const Orvane::Dictionary::Test::RecordingFormatter formatter_;
   UTILS::UnitContextAdapter unitContext_;
-  std::vector<DataListColumnDefinition*> columns_;
+  Orvane::DataBrowser::ColumnList columns_;
 };
 
 TEST_F(ColumnDefinitionsTest, VisitorMakesOneColumnPerLeafFieldInDeclarationOrder)
@@ -91,7 +84,7 @@ TEST_F(ColumnDefinitionsTest, VisitorMakesOneColumnPerLeafFieldInDeclarationOrde
   // The repeated sub-message of the points yields no column on a default message.
   createColumns<PassThroughFieldColumnDefinition, kelData::LobGroupUpdate>();
   ASSERT_EQ(1u, columns_.size());
-  deleteColumns();
+  columns_.clear();
   createColumns<PassThroughFieldColumnDefinition, kelData::BeamUpdate>();
   ASSERT_EQ(4u, columns_.size());
   const char* const names[] = {"time", "azimuth", "elevation", "range"};
@@ -163,11 +156,11 @@ TEST_F(ColumnDefinitionsTest, CommandCellsShowOnlyTheSetPreferencesAndClear)
   kelData::BeamCommand clear = sets;
   clear.set_isclearcommand(true);
   const kelData::BeamUpdate otherType;
-  for (const DataListColumnDefinition* column : columns_)
+  for (const std::unique_ptr<DataListColumnDefinition>& column : columns_)
   {
     EXPECT_TRUE(column->text(beam_, &empty).isEmpty()) << column->title().toStdString();
     EXPECT_TRUE(column->text(beam_, &otherType).isEmpty()) << column->title().toStdString();
-    if (column != offset)
+    if (column.get() != offset)
     {
       EXPECT_TRUE(column->text(beam_, &sets).isEmpty()) << column->title().toStdString();
       EXPECT_TRUE(column->text(beam_, &clear).isEmpty()) << column->title().toStdString();

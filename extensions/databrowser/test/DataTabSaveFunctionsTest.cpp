@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ using Orvane::DataBrowser::DataTabSaveFunctions;
 using Orvane::DataBrowser::EntityNameColumnDefinition;
 using Orvane::DataBrowser::ProtobufItemModel;
 using Orvane::DataBrowser::TimeColumnDefinition;
+
+/// The table's columns: the entity's name and the platform update's time.
+Orvane::DataBrowser::ColumnList saveTableColumns(kelData::DataStore& store, const kelCore::TextFormatter& formatter,
+  const UTILS::UnitContext& unitContext)
+{
+  Orvane::DataBrowser::ColumnList columns;
+  columns.push_back(std::make_unique<EntityNameColumnDefinition>(&store));
+  columns.push_back(std::make_unique<TimeColumnDefinition<kelData::PlatformUpdate>>(formatter, unitContext));
+  return columns;
+}
 
 std::string contents(const std::string& path)
 {
@@ -82,8 +93,7 @@ protected:
   kelData::MemoryDataStore store_;
   const Orvane::Dictionary::Test::RecordingFormatter formatter_;
   UTILS::UnitContextAdapter unitContext_;
-  ProtobufItemModel model_{nullptr,
-    {new EntityNameColumnDefinition(&store_), new TimeColumnDefinition<kelData::PlatformUpdate>(formatter_, unitContext_)}};
+  ProtobufItemModel model_{nullptr, saveTableColumns(store_, formatter_, unitContext_)};
   kelTest::ScratchDirectory scratch_;
 };
 

@@ -1,3 +1,5 @@
+#include <memory>
+#include <utility>
 #include <vector>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -40,10 +42,10 @@ protected:
       updateTxn.commit();
     }
     FieldDictionary::create(&store_);
-    std::vector<DataListColumnDefinition*> columns;
+    Orvane::DataBrowser::ColumnList columns;
     ColumnCreateVisitor<PassThroughFieldColumnDefinition> visitor(formatter_, columns);
     UTILS::protobuf::MessageVisitor::visit(kelData::BeamUpdate(), visitor, "");
-    model_ = std::make_unique<ProtobufItemModel>(nullptr, columns);
+    model_ = std::make_unique<ProtobufItemModel>(nullptr, std::move(columns));
   }
 
   void TearDown() override
@@ -173,7 +175,9 @@ TEST_F(ProtobufItemModelTest, ResetAnnouncesEveryCellAndTheHeader)
 TEST_F(ProtobufItemModelTest, TimeColumnsSortByTimeAndTheirHeaderFollowsTheZone)
 {
   UTILS::UnitContextAdapter unitContext;
-  ProtobufItemModel model(nullptr, {new TimeColumnDefinition<kelData::BeamUpdate>(formatter_, unitContext)});
+  Orvane::DataBrowser::ColumnList columns;
+  columns.push_back(std::make_unique<TimeColumnDefinition<kelData::BeamUpdate>>(formatter_, unitContext));
+  ProtobufItemModel model(nullptr, std::move(columns));
   ProtobufItemModel::Rows rows;
   for (double time : {100.0, 9.0, 10.0})
   {

@@ -168,14 +168,13 @@ PythonEngine::~PythonEngine()
   // The runtime serves every engine of the process: it goes with the last one.
   if (state_->initialized && state_->finalizeOnDestroy && --initializedEngines == 0)
     Py_Finalize();
-  delete state_;
 }
 
 void PythonEngine::initialize(const std::string&)
 {
   if (state_ != nullptr)
     return;
-  state_ = new py_scripting_state_t;
+  state_ = std::make_unique<py_scripting_state_t>();
   void (*previous)(int) = std::signal(SIGINT, SIG_DFL);
   std::ios_base::sync_with_stdio(true);
   // The runtime's symbols are made global, so that the extension modules that

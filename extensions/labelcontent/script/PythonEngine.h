@@ -69,13 +69,13 @@ public:
   /// on the first call and kept at the registry's reference year and datum converter.
   int importFormat(const kelCore::TextFormatter& formatter, const UTILS::UnitRegistry& registry);
 
-  py_scripting_state_t* scripting() const { return state_; }
+  py_scripting_state_t* scripting() const { return state_.get(); }
   bool isValid() const { return state_ != nullptr; }
   void setPluginClientData(const PluginClientData* plugin) { plugin_ = plugin; }
 
 private:
   const PluginClientData* plugin_;
-  py_scripting_state_t* state_ = nullptr;
+  std::unique_ptr<py_scripting_state_t> state_;
   std::unique_ptr<kelCore::UnitContextAdapter> unitContext_;
   std::unique_ptr<UnitRegistryBridge> registryBridge_;
   std::unique_ptr<kelCore::UnitContextFormatter> unitFormatter_;

@@ -109,11 +109,7 @@ CompressRuleCommand::CompressRuleCommand(RuleItemModel& model, int row, const Pr
     rule_ = nullptr;
 }
 
-CompressRuleCommand::~CompressRuleCommand()
-{
-  for (const auto& [row, rule] : combined_)
-    delete rule;
-}
+CompressRuleCommand::~CompressRuleCommand() = default;
 
 void CompressRuleCommand::redo()
 {
@@ -132,8 +128,8 @@ void CompressRuleCommand::undo()
   const int row = row_ - static_cast<int>(combined_.size());
   if (!rule_ || row < 0 || model_.getRule(static_cast<size_t>(row)) != rule_)
     return;
-  for (const auto& [oldRow, rule] : combined_)
-    model_.insertRule(static_cast<size_t>(oldRow), rule);
+  for (auto& [oldRow, rule] : combined_)
+    model_.insertRule(static_cast<size_t>(oldRow), rule.release());
   combined_.clear();
 }
 

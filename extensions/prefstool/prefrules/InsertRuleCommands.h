@@ -76,7 +76,7 @@ private:
   RuleItemModel& model_;
   int row_;
   const PrefRule* rule_;
-  std::deque<std::pair<int, kelData::PrefRule*>> combined_;
+  std::deque<std::pair<int, std::unique_ptr<kelData::PrefRule>>> combined_;
 };
 
 /// Inserts a rule at a row, applies it with force and combines it with earlier rules; undo takes it out again.

@@ -149,8 +149,6 @@ private:
     const std::string& keyword, const std::vector<const Orvane::Dictionary::FieldDictionary::Field*>& fields,
     const kelQt::RegExpImpl& nameExpression, std::set<kelData::ObjectType>& entityTypes,
     const kelData::CategoryFilter& categoryFilter, const std::string& comments);
-  /// Pushes the command onto the stack, or runs and deletes it without one.
-  void execute_(QUndoStack* undoStack, QUndoCommand* command);
   /// 0 for a valid rule, else 1 after reporting it.
   int hardValidateRule_(const PrefRule& rule, const std::string& keyword) const;
 

@@ -11,6 +11,7 @@
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
+#include "extensions/prefstool/prefrules/UndoableCommand.h"
 #include "extensions/prefstool/prefrules/CompositeRules.h"
 
 namespace Orvane::PrefRules
@@ -156,7 +157,7 @@ int PrefRulesManager::createRules(size_t position,
   for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule)
   {
     const auto before = static_cast<std::ptrdiff_t>(model_->size());
-    execute_(undoStack, new InsertRuleCommand(dataStore_, *this, *model_, position, rule->release()));
+    runUndoable(undoStack, std::make_unique<InsertRuleCommand>(dataStore_, *this, *model_, position, rule->release()));
     // Combining took earlier rules out: the position moves up by the shortfall.
     const std::ptrdiff_t shortfall = 1 - (static_cast<std::ptrdiff_t>(model_->size()) - before);
     if (shortfall > 0)
@@ -165,17 +166,6 @@ int PrefRulesManager::createRules(size_t position,
   if (macro)
     undoStack->endMacro();
   return static_cast<int>(rules.size());
-}
-
-void PrefRulesManager::execute_(QUndoStack* undoStack, QUndoCommand* command)
-{
-  if (undoStack)
-  {
-    undoStack->push(command);
-    return;
-  }
-  command->redo();
-  delete command;
 }
 
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QUndoStack>
 #include "extensions/prefstool/prefrules/Report.h"
+#include "extensions/prefstool/prefrules/UndoableCommand.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
 
@@ -54,11 +55,7 @@ RuleItemModel::RuleItemModel(kelData::DataStore& dataStore, QObject* parent)
   boldFont_.setWeight(QFont::Bold);
 }
 
-RuleItemModel::~RuleItemModel()
-{
-  for (kelData::PrefRule* rule : rules_)
-    delete rule;
-}
+RuleItemModel::~RuleItemModel() = default;
 
 void RuleItemModel::setUndoStack(QUndoStack* undoStack)
 {
@@ -72,12 +69,13 @@ size_t RuleItemModel::size() const
 
 kelData::PrefRule* RuleItemModel::getRule(size_t row) const
 {
-  return row < rules_.size() ? rules_[row] : nullptr;
+  return row < rules_.size() ? rules_[row].get() : nullptr;
 }
 
 int RuleItemModel::rowOfRule(const kelData::PrefRule* rule) const
 {
-  const auto found = std::find(rules_.begin(), rules_.end(), rule);
+  const auto found = std::find_if(rules_.begin(), rules_.end(),
+    [rule](const std::unique_ptr<kelData::PrefRule>& held) { return held.get() == rule; });
   return found == rules_.end() ? -1 : static_cast<int>(found - rules_.begin());
 }
 
@@ -91,7 +89,7 @@ void RuleItemModel::insertRule(size_t row, kelData::PrefRule* rule)
   const auto* prefRule = dynamic_cast<const PrefRule*>(rule);
   if (!lineNumbersValid_)
   {
-    const auto* first = rules_.size() == 1 ? dynamic_cast<const PrefRule*>(rules_.front()) : nullptr;
+    const auto* first = rules_.size() == 1 ? dynamic_cast<const PrefRule*>(rules_.front().get()) : nullptr;
     if (first && row >= 1 && first->lineNumber() == 0 && prefRule && prefRule->lineNumber() != 0)
       lineNumbersValid_ = true;
   }
@@ -99,7 +97,7 @@ void RuleItemModel::insertRule(size_t row, kelData::PrefRule* rule)
     clearLineNumbers_();
   row = std::min(row, rules_.size());
   beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row));
-  rules_.insert(rules_.begin() + static_cast<std::ptrdiff_t>(row), rule);
+  rules_.insert(rules_.begin() + static_cast<std::ptrdiff_t>(row), std::unique_ptr<kelData::PrefRule>(rule));
   ruleSet_.insert(rule);
   endInsertRows();
 }
@@ -107,20 +105,13 @@ void RuleItemModel::insertRule(size_t row, kelData::PrefRule* rule)
 kelData::PrefRule* RuleItemModel::takeRule(size_t row)
 {
   clearLineNumbers_();
-  return row < rules_.size() ? removeRow_(row) : nullptr;
+  return row < rules_.size() ? removeRow_(row).release() : nullptr;
 }
 
 int RuleItemModel::removeRule(const kelData::PrefRule* rule, bool useUndo)
 {
   clearLineNumbers_();
-  auto* command = new RemoveRuleCommand(*this, rule);
-  if (useUndo && undoStack_)
-  {
-    undoStack_->push(command);
-    return 0;
-  }
-  command->redo();
-  delete command;
+  runUndoable(useUndo ? undoStack_ : nullptr, std::make_unique<RemoveRuleCommand>(*this, rule));
   return 0;
 }
 
@@ -146,7 +137,7 @@ int RuleItemModel::moveRule(size_t from, size_t to)
     return 0;
   if (from >= rules_.size() || to >= rules_.size())
     return 1;
-  execute_(new MoveRuleCommand(*this, rules_[from], from, to));
+  runUndoable(undoStack_, std::make_unique<MoveRuleCommand>(*this, rules_[from].get(), from, to));
   return 0;
 }
 
@@ -156,8 +147,6 @@ void RuleItemModel::clearRules()
   if (rules_.empty())
     return;
   beginRemoveRows(QModelIndex(), 0, static_cast<int>(rules_.size()) - 1);
-  for (kelData::PrefRule* rule : rules_)
-    delete rule;
   rules_.clear();
   ruleSet_.clear();
   endRemoveRows();
@@ -250,7 +239,7 @@ bool RuleItemModel::setData(const QModelIndex& index, const QVariant& value, int
       report(kelNotify::NOTIFY_ERROR, "Failed to update rule value for rule ", rule->ruleName());
       return true;
     }
-    execute_(new ChangeRuleValueCommand(*this, value.toString(), oldValue, filtering));
+    runUndoable(undoStack_, std::make_unique<ChangeRuleValueCommand>(*this, value.toString(), oldValue, filtering));
     emit dataChanged(index, index);
     return true;
   }
@@ -259,7 +248,7 @@ bool RuleItemModel::setData(const QModelIndex& index, const QVariant& value, int
     return false;
   if (dynamic_cast<CommentRule*>(rule) || index.column() == COMMENT_COLUMN)
   {
-    execute_(new SetCommentCommand(*this, index.row(), comments));
+    runUndoable(undoStack_, std::make_unique<SetCommentCommand>(*this, index.row(), comments));
     return true;
   }
   return false;
@@ -339,17 +328,6 @@ QString RuleItemModel::entityTypeString_(const PrefRule* rule)
   return fromUtf8(codes);
 }
 
-void RuleItemModel::execute_(QUndoCommand* command)
-{
-  if (undoStack_)
-  {
-    undoStack_->push(command);
-    return;
-  }
-  command->redo();
-  delete command;
-}
-
 void RuleItemModel::clearLineNumbers_()
 {
   if (!lineNumbersValid_)
@@ -359,12 +337,12 @@ void RuleItemModel::clearLineNumbers_()
     emit dataChanged(index(0, LINE_NUMBER_COLUMN), index(static_cast<int>(rules_.size()) - 1, LINE_NUMBER_COLUMN), {});
 }
 
-kelData::PrefRule* RuleItemModel::removeRow_(size_t row)
+std::unique_ptr<kelData::PrefRule> RuleItemModel::removeRow_(size_t row)
 {
   beginRemoveRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row));
-  kelData::PrefRule* rule = rules_[row];
+  std::unique_ptr<kelData::PrefRule> rule = std::move(rules_[row]);
   rules_.erase(rules_.begin() + static_cast<std::ptrdiff_t>(row));
-  ruleSet_.erase(rule);
+  ruleSet_.erase(rule.get());
   endRemoveRows();
   return rule;
 }
@@ -373,9 +351,9 @@ void RuleItemModel::moveRow_(size_t from, size_t to)
 {
   const int destination = static_cast<int>(to > from ? to + 1 : to);
   beginMoveRows(QModelIndex(), static_cast<int>(from), static_cast<int>(from), QModelIndex(), destination);
-  kelData::PrefRule* rule = rules_[from];
+  std::unique_ptr<kelData::PrefRule> rule = std::move(rules_[from]);
   rules_.erase(rules_.begin() + static_cast<std::ptrdiff_t>(from));
-  rules_.insert(rules_.begin() + static_cast<std::ptrdiff_t>(to), rule);
+  rules_.insert(rules_.begin() + static_cast<std::ptrdiff_t>(to), std::move(rule));
   endMoveRows();
 }
 
@@ -387,14 +365,14 @@ void RuleItemModel::applyRulesFrom_(size_t startRow, bool sameRuleOnly)
   dataStore_.idList(&ids, kelData::ALL);
   if (ids.empty())
     return;
-  const auto* start = dynamic_cast<const FilteringRule*>(rules_[startRow]);
+  const auto* start = dynamic_cast<const FilteringRule*>(rules_[startRow].get());
   if (!start && sameRuleOnly)
     return;
   const std::string name = start ? start->ruleName() : std::string();
   std::vector<FilteringRule*> applied;
   for (size_t row = startRow; row < rules_.size(); ++row)
   {
-    auto* rule = dynamic_cast<FilteringRule*>(rules_[row]);
+    auto* rule = dynamic_cast<FilteringRule*>(rules_[row].get());
     if (rule && (!sameRuleOnly || rule->ruleName() == name))
       applied.push_back(rule);
   }
@@ -496,10 +474,7 @@ RuleItemModel::RemoveRuleCommand::RemoveRuleCommand(RuleItemModel& model, const 
 {
 }
 
-RuleItemModel::RemoveRuleCommand::~RemoveRuleCommand()
-{
-  delete held_;
-}
+RuleItemModel::RemoveRuleCommand::~RemoveRuleCommand() = default;
 
 void RuleItemModel::RemoveRuleCommand::redo()
 {
@@ -512,18 +487,15 @@ void RuleItemModel::RemoveRuleCommand::redo()
     return;
   }
   row_ = row;
-  delete held_;
   held_ = model_.removeRow_(static_cast<size_t>(row));
   model_.applyRulesFrom_(0, false);
 }
 
 void RuleItemModel::RemoveRuleCommand::undo()
 {
-  if (!held_ || !rule_ || row_ == -1 || held_ != rule_)
+  if (!held_ || !rule_ || row_ == -1 || held_.get() != rule_)
     return;
-  kelData::PrefRule* rule = held_;
-  held_ = nullptr;
-  model_.insertRule(static_cast<size_t>(row_), rule);
+  model_.insertRule(static_cast<size_t>(row_), held_.release());
   model_.applyRulesFrom_(static_cast<size_t>(row_), false);
   row_ = -1;
 }

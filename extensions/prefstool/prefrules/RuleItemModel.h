@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <vector>
 #include <QAbstractItemModel>
@@ -69,18 +70,16 @@ private:
   static QString trimValue_(const std::string& text);
   /// The rule's entity types as shown.
   static QString entityTypeString_(const PrefRule* rule);
-  /// Pushes the command, or runs and deletes it without a stack.
-  void execute_(QUndoCommand* command);
   /// Stops showing line numbers.
   void clearLineNumbers_();
   /// Removes the row from the list and hands its rule over.
-  kelData::PrefRule* removeRow_(size_t row);
+  std::unique_ptr<kelData::PrefRule> removeRow_(size_t row);
   /// Moves the rule at `from` to `to` with the views told.
   void moveRow_(size_t from, size_t to);
   /// Applies the rules from the row on (only those named as the rule at the row with `sameRuleOnly`) to every entity.
   void applyRulesFrom_(size_t startRow, bool sameRuleOnly);
 
-  std::vector<kelData::PrefRule*> rules_;
+  std::vector<std::unique_ptr<kelData::PrefRule>> rules_;
   std::set<const kelData::PrefRule*> ruleSet_;
   QUndoStack* undoStack_ = nullptr;
   kelData::DataStore& dataStore_;
@@ -134,7 +133,7 @@ private:
   RuleItemModel& model_;
   int row_ = -1;
   const kelData::PrefRule* rule_;
-  kelData::PrefRule* held_ = nullptr;
+  std::unique_ptr<kelData::PrefRule> held_;
 };
 
 /// Sets the comment of the rule at a row; undo sets the old comment back.

@@ -77,7 +77,7 @@ void SignalHelper::onValueChanged(QtProperty* property, const QVariant& value)
 }
 
 PreferencesTabBase::PreferencesTabBase(Orvane::Dictionary::SelectionsProvider* selections)
-  : signalHelper_(new SignalHelper(*this, selections)),
+  : signalHelper_(std::make_unique<SignalHelper>(*this, selections)),
     collapseAction_(new QAction(QIcon(":/PrefsTool/images/Collapse.png"), tr("Collapse Values"), this)),
     expandAction_(new QAction(QIcon(":/PrefsTool/images/Expand.png"), tr("Expand Values"), this))
 {
@@ -99,9 +99,6 @@ PreferencesTabBase::~PreferencesTabBase()
   }
   if (browser_ && Orvane::Dictionary::FieldGroupManager::instance())
     Orvane::Dictionary::FieldGroupManager::instance()->removeBrowser(browser_);
-  delete signalHelper_;
-  delete collapseAction_;
-  delete expandAction_;
 }
 
 void PreferencesTabBase::bindToSettings(kelQt::Settings* settings, const QString& keyPrefix)
@@ -194,7 +191,7 @@ void PreferencesTabBase::buildBrowser_(UTILS::KvsTreePropertyBrowser& browser, c
     if (UTILS::protobuf::MessageVisitor::findField(&message, stack->second, &owner, &descriptor, false) != 0 ||
         !owner || !descriptor)
       continue;
-    QtVariantProperty* property = factory->createGuiAdapter(*field, &browser, *descriptor, signalHelper_, group);
+    QtVariantProperty* property = factory->createGuiAdapter(*field, &browser, *descriptor, signalHelper_.get(), group);
     if (!property)
       continue;
     if (field->usePersistentEditor())

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -118,11 +119,12 @@ private:
 
   /// The tree, which its page widget owns.
   QPointer<UTILS::KvsTreePropertyBrowser> browser_;
-  SignalHelper* signalHelper_;
+  std::unique_ptr<SignalHelper> signalHelper_;
   std::map<std::string, std::deque<int>> stackMap_;
   std::vector<std::pair<std::string, std::string>> fieldList_;
   QString settingsKey_;
   kelQt::Settings* settings_ = nullptr;
+  /// Qt children of the tab.
   QAction* collapseAction_;
   QAction* expandAction_;
   int treeKind_ = 3;

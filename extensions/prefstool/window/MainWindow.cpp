@@ -145,28 +145,23 @@ private:
   MainWindow& window_;
 };
 
-/// One preference tab: its title, tree and page, deleted together.
+/// One preference tab: its title, tree and page, deleted together, the tree first. The page is
+/// a Qt child of the tab widget once added, and leaves it with the record.
 class MainWindow::TabToWidget
 {
 public:
-  TabToWidget(const QString& tabName, PreferencesTab* tab, QWidget* widget)
+  TabToWidget(const QString& tabName, std::unique_ptr<PreferencesTab> tab, QWidget* widget)
     : tabName_(tabName),
-      tab_(tab),
-      widget_(widget)
+      widget_(widget),
+      tab_(std::move(tab))
   {
   }
 
-  virtual ~TabToWidget()
-  {
-    delete tab_;
-    delete widget_;
-  }
-
-  void addToTabWidget(QTabWidget* tabWidget) const { tabWidget->addTab(widget_, tabName_); }
+  void addToTabWidget(QTabWidget* tabWidget) const { tabWidget->addTab(widget_.get(), tabName_); }
 
   QString tabName_;
-  PreferencesTab* tab_;
-  QWidget* widget_;
+  std::unique_ptr<QWidget> widget_;
+  std::unique_ptr<PreferencesTab> tab_;
 };
 
 /// How edits take effect: instant or recorded, for the selected entities or for the filter.
@@ -205,9 +200,9 @@ public:
 
   void activate() override
   {
-    for (TabToWidget* record : window_.tabs_)
+    for (const std::unique_ptr<TabToWidget>& record : window_.tabs_)
     {
-      record->tab_->setSelectionsProvider(window_.selectionsProvider_);
+      record->tab_->setSelectionsProvider(window_.selectionsProvider_.get());
       record->tab_->setValueChangeStrategy(strategy_);
       record->tab_->showRulesFields(record_);
     }
@@ -270,7 +265,7 @@ public:
   void activate() override
   {
     window_.ui_->nameFilter->setRegexOnly(record_);
-    for (TabToWidget* record : window_.tabs_)
+    for (const std::unique_ptr<TabToWidget>& record : window_.tabs_)
     {
       record->tab_->setSelectionsProvider(nullptr);
       record->tab_->setValueChangeStrategy(strategy_);
@@ -309,15 +304,15 @@ private:
 
 MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
   : kelQt::DockWidget(tr("Prefs Tool"), provider.settings(), provider.mainWindow()),
-    ui_(new Ui_MainWindow),
+    ui_(std::make_unique<Ui_MainWindow>()),
     provider_(provider),
-    callbackFilter_(new CallbackFilter)
+    callbackFilter_(std::make_unique<CallbackFilter>())
 {
   auto* inner = new QWidget(this);
   ui_->setupUi(inner);
-  dataBrowserClient_ = new DataBrowserClient(*this);
+  dataBrowserClient_ = std::make_unique<DataBrowserClient>(*this);
   if (PIServer::ServiceManager* services = PIServer::serviceManagerOf(provider_.pluginServer()))
-    services->bindToService(nullptr, PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, dataBrowserClient_);
+    services->bindToService(nullptr, PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, dataBrowserClient_.get());
   ui_->categoryFilterWidget->setSettings(provider_.settings(), "Prefs Tool/FilterTabCategoryFilter");
   QIcon icon(":/PrefsTool/images/PrefsTool_16.png");
   icon.addFile(":/PrefsTool/images/PrefsTool_32.png");
@@ -385,28 +380,22 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
 MainWindow::~MainWindow()
 {
   saveSettings_();
-  for (EditState* state : states_)
-    delete state;
   states_.clear();
   currentState_ = nullptr;
-  for (TabToWidget* record : tabs_)
-    delete record;
   tabs_.clear();
   if (PIServer::ServiceManager* services = PIServer::serviceManagerOf(provider_.pluginServer()))
-    services->unbindClient(PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, dataBrowserClient_);
+    services->unbindClient(PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, dataBrowserClient_.get());
   if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
     dispatcher->removeManipulator(fenceManipulator_);
   // Each window adds its own handler: one left behind would follow every later drag.
   if (kelVis::View* view = provider_.mainView())
     view->removeEventHandler(fenceHandler_.get());
-  delete dataBrowserClient_;
+  dataBrowserClient_.reset();
   delete filterSettings_;
-  delete ui_;
-  delete selectionsProvider_;
+  selectionsProvider_.reset();
   delete filteringSelectionsProvider_;
   for (kelQt::EntityFilter* filter : filters_)
     delete filter;
-  delete callbackFilter_;
 }
 
 void MainWindow::initEntityList_()
@@ -501,7 +490,8 @@ void MainWindow::showNameExpressionHelp_()
 void MainWindow::initTabs_()
 {
   kelData::DataStore* store = provider_.dataStore();
-  selectionsProvider_ = new Orvane::Dictionary::EntityTreeSelections(ui_->entityTreeComposite, store);
+  selectionsProvider_ =
+    std::make_unique<Orvane::Dictionary::EntityTreeSelections>(ui_->entityTreeComposite, store);
   const struct
   {
     const char* title;
@@ -510,26 +500,27 @@ void MainWindow::initTabs_()
     {"Label", &PreferencesTabBase::appendLabelPrefs}, {"Local Grid", &PreferencesTabBase::appendLocalGridPrefs}};
   for (const auto& page : common)
   {
-    PreferencesTab* tab = newFormatter_(kelData::ALL);
-    (tab->*page.append)();
-    newFormatterWidget_(tr(page.title), kelData::ALL, tab);
+    std::unique_ptr<PreferencesTab> tab = newFormatter_(kelData::ALL);
+    (tab.get()->*page.append)();
+    newFormatterWidget_(tr(page.title), kelData::ALL, std::move(tab));
   }
-  for (TabToWidget* record : tabs_)
+  for (const std::unique_ptr<TabToWidget>& record : tabs_)
     record->addToTabWidget(ui_->prefsTabWidget);
   ui_->prefsTabWidget->setEnabled(false);
   for (const kelData::ObjectType type : {kelData::PLATFORM, kelData::BEAM, kelData::GATE, kelData::LOB_GROUP,
          kelData::PROJECTOR, kelData::CUSTOM_RENDERING})
   {
-    PreferencesTab* tab = newFormatter_(type);
+    std::unique_ptr<PreferencesTab> tab = newFormatter_(type);
     tab->appendObjectTypePrefs(type);
     tab->showRulesFields(ui_->recordButton->isChecked());
-    newFormatterWidget_(QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(type)), type, tab);
+    newFormatterWidget_(
+      QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(type)), type, std::move(tab));
   }
 }
 
-PreferencesTab* MainWindow::newFormatter_(unsigned int entityType)
+std::unique_ptr<PreferencesTab> MainWindow::newFormatter_(unsigned int entityType)
 {
-  auto* tab = new PreferencesTab(selectionsProvider_, *callbackFilter_);
+  auto tab = std::make_unique<PreferencesTab>(selectionsProvider_.get(), *callbackFilter_);
   tab->setProvider(&provider_);
   tab->setPrefsProvider(prefsProviderFor(kelData::ObjectType(entityType)));
   tab->bindToSettings(provider_.settings(),
@@ -538,12 +529,12 @@ PreferencesTab* MainWindow::newFormatter_(unsigned int entityType)
   return tab;
 }
 
-void MainWindow::newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab)
+void MainWindow::newFormatterWidget_(const QString& title, unsigned int entityType, std::unique_ptr<PreferencesTab> tab)
 {
   QWidget* page = tab->addMessageFields(provider_.dataStore(), kelData::ObjectType(entityType));
-  page->setProperty("tab", QVariant::fromValue(static_cast<void*>(tab)));
+  page->setProperty("tab", QVariant::fromValue(static_cast<void*>(tab.get())));
   page->setProperty("entityType", entityType);
-  tabs_.push_back(new TabToWidget(title, tab, page));
+  tabs_.push_back(std::make_unique<TabToWidget>(title, std::move(tab), page));
 }
 
 void MainWindow::initStates_()
@@ -551,28 +542,28 @@ void MainWindow::initStates_()
   const std::shared_ptr<kelData::PrefRulesManager> prefRules = provider_.prefRulesManager();
   const std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules = toolRules(provider_);
 
-  auto instantEntity = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_);
+  auto instantEntity = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_.get());
   instantEntity->setPrefRules(prefRules);
-  states_.push_back(new EntityState(*this, "Instant Entity", instantEntity, false));
+  states_.push_back(std::make_unique<EntityState>(*this, "Instant Entity", instantEntity, false));
 
-  auto instantFilter = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_);
+  auto instantFilter = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_.get());
   instantFilter->setPrefRules(prefRules);
   instantFilter->setSelectionsProvider(filteringSelectionsProvider_);
-  states_.push_back(new FilterState(*this, "Instant Filter", instantFilter, false));
+  states_.push_back(std::make_unique<FilterState>(*this, "Instant Filter", instantFilter, false));
 
   auto recordEntity = std::make_shared<NameRuleValueChangeStrategy>();
   recordEntity->setPrefRulesManager(rules);
   recordEntity->setEntityTree(ui_->entityTreeComposite);
   recordEntity->setDataStore(provider_.dataStore());
-  recordEntity->setSelectionsProvider(selectionsProvider_);
-  states_.push_back(new EntityState(*this, "Record Entity", recordEntity, true));
+  recordEntity->setSelectionsProvider(selectionsProvider_.get());
+  states_.push_back(std::make_unique<EntityState>(*this, "Record Entity", recordEntity, true));
 
   auto recordFilter = std::make_shared<ClassicRuleValueChangeStrategy>();
   recordFilter->setPrefRulesManager(rules.get());
   recordFilter->setCategoryFilter(ui_->categoryFilterWidget);
   recordFilter->setEntityTypes(ui_->entityTypeFilterWidget);
   recordFilter->setNameFilter(ui_->nameFilter);
-  states_.push_back(new FilterState(*this, "Record Filter", recordFilter, true));
+  states_.push_back(std::make_unique<FilterState>(*this, "Record Filter", recordFilter, true));
 }
 
 void MainWindow::setUndoStack(QUndoStack* undoStack)
@@ -592,7 +583,7 @@ void MainWindow::setUndoStack(QUndoStack* undoStack)
   addAction(redo);
   ui_->undoButton->setDefaultAction(undo);
   ui_->redoButton->setDefaultAction(redo);
-  for (EditState* state : states_)
+  for (const std::unique_ptr<EditState>& state : states_)
     state->setUndoStack(undoStack_);
   ui_->rulesEditor->setUndoStack(undoStack_);
 }
@@ -907,11 +898,11 @@ int MainWindow::loadRuleValue_(const std::string& name, const QVariant& value)
 {
   if (name.empty())
     return 1;
-  for (TabToWidget* record : tabs_)
+  for (const std::unique_ptr<TabToWidget>& record : tabs_)
   {
     if (record->tab_->fillValue(name, value) == 0)
     {
-      ui_->prefsTabWidget->setCurrentWidget(record->widget_);
+      ui_->prefsTabWidget->setCurrentWidget(record->widget_.get());
       return 0;
     }
   }
@@ -1013,7 +1004,7 @@ void MainWindow::setStateFromGui_()
     return;
   const size_t position = (listTab == ENTITY_TAB ? 0 : 1) + (recording ? 2 : 0);
   if (position < states_.size())
-    setState_(states_[position]);
+    setState_(states_[position].get());
   ui_->recordingLabel->setVisible(recording);
 }
 
@@ -1048,7 +1039,9 @@ void MainWindow::processEntityTypeChange_(unsigned int entityTypes)
 
 void MainWindow::showHideTabs_(unsigned int entityTypes)
 {
-  std::vector<TabToWidget*> wanted(tabs_.begin(), tabs_.begin() + std::min<size_t>(3, tabs_.size()));
+  std::vector<TabToWidget*> wanted;
+  for (size_t tab = 0; tab < std::min<size_t>(3, tabs_.size()); ++tab)
+    wanted.push_back(tabs_[tab].get());
   const struct
   {
     unsigned int bit;
@@ -1059,13 +1052,13 @@ void MainWindow::showHideTabs_(unsigned int entityTypes)
   for (const auto& entry : perType)
   {
     if ((entityTypes & entry.bit) && entry.tab < tabs_.size())
-      wanted.push_back(tabs_[entry.tab]);
+      wanted.push_back(tabs_[entry.tab].get());
   }
   QTabWidget* tabWidget = ui_->prefsTabWidget;
   for (int position = 0; position < int(wanted.size()); ++position)
   {
-    if (tabWidget->widget(position) != wanted[position]->widget_)
-      tabWidget->insertTab(position, wanted[position]->widget_, wanted[position]->tabName_);
+    if (tabWidget->widget(position) != wanted[position]->widget_.get())
+      tabWidget->insertTab(position, wanted[position]->widget_.get(), wanted[position]->tabName_);
   }
   while (tabWidget->count() > int(wanted.size()))
     tabWidget->removeTab(tabWidget->count() - 1);
@@ -1142,8 +1135,8 @@ void MainWindow::applyCurrentPrefValues()
 void MainWindow::setCurrentTab(TabName tab)
 {
   executeSelectionChanged_();
-  if (tab >= 0 && size_t(tab) < tabs_.size() && ui_->prefsTabWidget->indexOf(tabs_[tab]->widget_) >= 0)
-    ui_->prefsTabWidget->setCurrentWidget(tabs_[tab]->widget_);
+  if (tab >= 0 && size_t(tab) < tabs_.size() && ui_->prefsTabWidget->indexOf(tabs_[tab]->widget_.get()) >= 0)
+    ui_->prefsTabWidget->setCurrentWidget(tabs_[tab]->widget_.get());
 }
 
 }

@@ -185,8 +185,8 @@ private:
   int savePrefsFile_(const QString& path);
   /// Loads rule files with the rules manager when it is the tool's own.
   void loadRuleFiles_(const QStringList& paths, bool replace);
-  void newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab);
-  PreferencesTab* newFormatter_(unsigned int entityType);
+  void newFormatterWidget_(const QString& title, unsigned int entityType, std::unique_ptr<PreferencesTab> tab);
+  std::unique_ptr<PreferencesTab> newFormatter_(unsigned int entityType);
   void showHideTabs_(unsigned int entityTypes);
   void enableTabs_(unsigned int entityTypes);
   unsigned int filteringTabsToEnable_(unsigned int entityTypes) const;
@@ -196,23 +196,23 @@ private:
   void fillCurrentTab_(uint64_t id);
   void setState_(EditState* state);
 
-  Ui_MainWindow* ui_;
+  std::unique_ptr<Ui_MainWindow> ui_;
   QDialog* nameExpressionHelpDialog_ = nullptr;
   Orvane::Extensions::ServiceProvider& provider_;
   kelQt::EntityTreeModel* entityTreeModel_ = nullptr;
   kelQt::EntityStateFilter* entityStateFilter_ = nullptr;
   kelQt::EntityCategoryFilter* categoryFilter_ = nullptr;
   kelQt::BoundVariantMapSetting* filterSettings_ = nullptr;
-  Orvane::Dictionary::EntityTreeSelections* selectionsProvider_ = nullptr;
+  std::unique_ptr<Orvane::Dictionary::EntityTreeSelections> selectionsProvider_;
   FilteringSelectionsProvider* filteringSelectionsProvider_ = nullptr;
-  CallbackFilter* callbackFilter_;
-  std::vector<TabToWidget*> tabs_;
+  std::unique_ptr<CallbackFilter> callbackFilter_;
+  std::vector<std::unique_ptr<TabToWidget>> tabs_;
   QUndoStack* undoStack_ = nullptr;
   std::vector<kelQt::EntityFilter*> filters_;
   bool processingFilterSettings_ = false;
   EditState* currentState_ = nullptr;
-  std::vector<EditState*> states_;
-  DataBrowserClient* dataBrowserClient_ = nullptr;
+  std::vector<std::unique_ptr<EditState>> states_;
+  std::unique_ptr<DataBrowserClient> dataBrowserClient_;
   bool selectingEntities_ = false;
   bool selectionPending_ = false;
   QList<uint64_t> pendingSelection_;

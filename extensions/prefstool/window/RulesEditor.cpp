@@ -21,6 +21,7 @@
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "extensions/prefstool/prefrules/RuleProxies.h"
+#include "extensions/prefstool/prefrules/UndoableCommand.h"
 #include "extensions/prefstool/window/MatchingEntitiesDialog.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
@@ -397,14 +398,8 @@ void RulesEditor::insertComment_()
     QInputDialog::getText(this, tr("Insert a Comment"), tr("Comment text:"), QLineEdit::Normal, QString(), &ok);
   if (!ok)
     return;
-  auto* command = new InsertCommentCommand(*ruleModel_, position, text.toUtf8().toStdString());
-  if (undoStack_ != nullptr)
-    undoStack_->push(command);
-  else
-  {
-    command->redo();
-    delete command;
-  }
+  PrefRules::runUndoable(undoStack_,
+    std::make_unique<InsertCommentCommand>(*ruleModel_, position, text.toUtf8().toStdString()));
 }
 
 void RulesEditor::removeSelectedRules_()
@@ -420,25 +415,19 @@ void RulesEditor::reapplySelectedRules_()
 {
   if (rules_ == nullptr)
     return;
-  std::vector<QUndoCommand*> commands;
+  std::vector<std::unique_ptr<QUndoCommand>> commands;
   for (PrefRules::PrefRule* rule : selectedRules_())
     if (auto* filtering = dynamic_cast<Orvane::PrefRules::FilteringRule*>(rule))
-      commands.push_back(new Orvane::PrefRules::ForceApplyRuleCommand(*provider_->dataStore(), *rules_, filtering));
+      commands.push_back(
+        std::make_unique<Orvane::PrefRules::ForceApplyRuleCommand>(*provider_->dataStore(), *rules_, filtering));
   if (commands.empty())
     return;
   if (undoStack_ != nullptr)
-  {
     undoStack_->beginMacro(tr("Force Apply Rules"));
-    for (QUndoCommand* command : commands)
-      undoStack_->push(command);
+  for (std::unique_ptr<QUndoCommand>& command : commands)
+    PrefRules::runUndoable(undoStack_, std::move(command));
+  if (undoStack_ != nullptr)
     undoStack_->endMacro();
-    return;
-  }
-  for (QUndoCommand* command : commands)
-  {
-    command->redo();
-    delete command;
-  }
 }
 
 void RulesEditor::copyRulesToClipboard_()
@@ -547,14 +536,8 @@ void RulesEditor::compressRules()
   {
     const int index = static_cast<int>(ruleModel_->size() - 1 - i);
     const auto* rule = dynamic_cast<const PrefRules::PrefRule*>(ruleModel_->getRule(static_cast<size_t>(index)));
-    auto* command = new Orvane::PrefRules::CompressRuleCommand(*ruleModel_, index, rule);
-    if (undoStack_ != nullptr)
-      undoStack_->push(command);
-    else
-    {
-      command->redo();
-      delete command;
-    }
+    PrefRules::runUndoable(undoStack_,
+      std::make_unique<Orvane::PrefRules::CompressRuleCommand>(*ruleModel_, index, rule));
   }
   if (undoStack_ != nullptr)
     undoStack_->endMacro();

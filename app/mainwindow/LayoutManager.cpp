@@ -132,7 +132,7 @@ void LayoutManager::restoreAndSaveLayout_(bool showToast)
 
 void LayoutManager::queueRestoreLayout_()
 {
-  QTimer::singleShot(0, this, SLOT(restoreAndSaveLayout_()));
+  QTimer::singleShot(0, this, [this]() { restoreAndSaveLayout_(); });
 }
 
 void LayoutManager::loadLayoutFile_()
@@ -212,7 +212,7 @@ void LayoutManager::restoreLayout_(bool showToast)
   // The tab bars of the docks restored above exist only once the event loop has run. The tabs are
   // read now: a save before then stores the tabs still showing.
   tabsToRestore_ = layoutStore_->value(keys::CURRENT_TABS, storedAsSizeMetaData(), Settings::ObserverPtr());
-  QTimer::singleShot(0, this, SLOT(restoreTabIndices_()));
+  QTimer::singleShot(0, this, &LayoutManager::restoreTabIndices_);
   if (showToast)
     window.toast()->showText(tr("Layout restored"), kelQt::Toast::DURATION_SHORT);
 }

@@ -319,10 +319,9 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   if (isFloating() && !testAttribute(Qt::WA_Resized))
     resize(sizeHint() - form_->sizeHint() + formSize);
   removeAllTabs_();
-  // The host's signals object is known by its signal names only: its meta-object stays in the host.
-  if (QObject* extensionSignals = provider->extensionSignals())
-    connect(extensionSignals, SIGNAL(pluginSignalFired(QString, PluginClient::Interfaces::SignalData*)), this,
-      SLOT(updateEntities_(QString, PluginClient::Interfaces::SignalData*)));
+  if (Orvane::Extensions::ExtensionSignals* extensionSignals = provider->extensionSignals())
+    connect(extensionSignals, &Orvane::Extensions::ExtensionSignals::pluginSignalFired, this,
+      &DataBrowser::updateEntities_);
 
   multiSelectUpdateLimit_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, *settings_,
     tr("Multi-Select Update Limit"),

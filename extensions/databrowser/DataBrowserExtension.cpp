@@ -129,9 +129,9 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
   initScenarioData_();
   menuListener_ = std::make_shared<MenuListener>(this);
   provider_->addDefinePopupListener(menuListener_, 100);
-  // The host's signals object is known by its signal names only: its meta-object stays in the host.
-  if (QObject* extensionSignals = provider_->extensionSignals())
-    connect(extensionSignals, SIGNAL(scenarioCreated()), this, SLOT(clearSelectedIds_()));
+  if (Orvane::Extensions::ExtensionSignals* extensionSignals = provider_->extensionSignals())
+    connect(extensionSignals, &Orvane::Extensions::ExtensionSignals::scenarioCreated, this,
+      &DataBrowserExtension::clearSelectedIds_);
 }
 
 void DataBrowserExtension::initScenarioData_()

@@ -75,6 +75,14 @@ void ExportExtension::lintraStartUp(Lintra::Extensions::LintraServiceProvider* s
   plottingHost_ = true;
 }
 
+void ExportExtension::connectHostSignals_(Orvane::Extensions::ExtensionSignals* hostSignals)
+{
+  using Orvane::Extensions::ExtensionSignals;
+  connect(hostSignals, &ExtensionSignals::scenarioCreated, this, &ExportExtension::enableDisableSave_);
+  connect(hostSignals, &ExtensionSignals::deletedScenario, this, &ExportExtension::enableDisableSave_);
+  connect(hostSignals, &ExtensionSignals::deletedScenario, this, &ExportExtension::clearLastDirectory_);
+}
+
 void ExportExtension::connectHostSignals_(QObject* hostSignals)
 {
   connect(hostSignals, SIGNAL(scenarioCreated()), this, SLOT(enableDisableSave_()));

@@ -11,6 +11,7 @@ class QKeySequence;
 class QMenu;
 class QTimer;
 class QWidget;
+namespace Orvane { namespace Extensions { class ExtensionSignals; } }
 
 namespace Orvane { namespace Export {
 
@@ -67,6 +68,9 @@ private:
   /// The start common to both hosts; the caller connects the host's scenario broadcasts.
   void start_(Lintra::Extensions::BaseProvider* provider);
   /// Connects the host's scenarioCreated() and deletedScenario().
+  void connectHostSignals_(Orvane::Extensions::ExtensionSignals* hostSignals);
+  /// Connects the plotting host's scenarioCreated() and deletedScenario(), by name: its broadcasts are an
+  /// object of a class of its own program.
   void connectHostSignals_(QObject* hostSignals);
   /// Creates, registers and inserts one action of the File menu.
   QAction* addAction_(QMenu* fileMenu, const QString& iconFile, const QString& text, const QString& description,

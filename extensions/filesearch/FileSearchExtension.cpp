@@ -74,6 +74,16 @@ void FileSearchExtension::start_(Lintra::Extensions::BaseProvider* provider)
   provider->installFileSearch(fileSearch_);
 }
 
+void FileSearchExtension::connectHostSignals_(Orvane::Extensions::ExtensionSignals* hostSignals)
+{
+  using Orvane::Extensions::ExtensionSignals;
+  connect(hostSignals, &ExtensionSignals::scenarioFilenameChanged, this,
+    &FileSearchExtension::updateSearchDirectories_);
+  connect(hostSignals, &ExtensionSignals::scenarioCreated, this, &FileSearchExtension::clearModels_);
+  connect(hostSignals, &ExtensionSignals::mainWindowClosing, fileSearch_.get(),
+    &Orvane9Search::stopWatchingScenarioDirectory);
+}
+
 void FileSearchExtension::connectHostSignals_(QObject* hostSignals)
 {
   connect(hostSignals, SIGNAL(scenarioFilenameChanged(QString)), this, SLOT(updateSearchDirectories_(QString)));

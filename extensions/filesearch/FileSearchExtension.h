@@ -7,6 +7,7 @@
 #include "extensions/LintraExtension.h"
 
 namespace Lintra { namespace Extensions { class BaseProvider; } }
+namespace Orvane { namespace Extensions { class ExtensionSignals; } }
 
 namespace Orvane { namespace FileSearch {
 
@@ -56,6 +57,9 @@ private:
   /// The start common to both hosts; the host's broadcasts are connected by the caller.
   void start_(Lintra::Extensions::BaseProvider* provider);
   /// Connects the host's broadcasts of the scenario file, scenario creation and main-window close.
+  void connectHostSignals_(Orvane::Extensions::ExtensionSignals* hostSignals);
+  /// Connects the plotting host's broadcasts of the scenario file, scenario creation and main-window close,
+  /// by name: they are an object of a class of its own program.
   void connectHostSignals_(QObject* hostSignals);
   /// The environment variable's value followed by the suffix in native separators; "" without the variable.
   QString envPath_(const QString& variable, const QString& suffix) const;

@@ -163,9 +163,9 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 
   if (const auto layerManager = provider_->layerManager())
     initLayerIntegration_(*layerManager);
-  else // By name: the host lends its signals object's meta-object only, not its signal functions.
-    connect(provider_->extensionSignals(), SIGNAL(layerManagerInitialized(Orvane::Extensions::LayerManager&)),
-      this, SLOT(initLayerIntegration_(Orvane::Extensions::LayerManager&)));
+  else
+    connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::layerManagerInitialized, this,
+      &MapEditorExtension::initLayerIntegration_);
   createTerrainLoadingLabel_();
 }
 

@@ -188,8 +188,8 @@ void PrefsToolExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
     serviceManager->registerService(serviceRecord_.get());
   menuListener_ = std::make_shared<MenuListener>(this);
   provider_->addDefinePopupListener(menuListener_, 100);
-  // By name: the signals' meta-object belongs to the host.
-  connect(provider_->extensionSignals(), SIGNAL(scenarioCreated()), this, SLOT(clearMemento_()));
+  connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::scenarioCreated, this,
+    &PrefsToolExtension::clearMemento_);
 }
 
 void PrefsToolExtension::loadRuleFiles_()

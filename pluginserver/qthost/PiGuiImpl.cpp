@@ -133,14 +133,6 @@ void PiGuiImpl::removeQObject(void* handle)
   forget_(handle);
 }
 
-void PiGuiImpl::connectControl_(PluginClientData* plugin, QObject* control, const char* signal,
-                                FunctorTwoParams__* callback)
-{
-  changeObjectFunction(plugin, control, callback);
-  if (pluginServer_)
-    QObject::connect(control, signal, pluginServer_, SLOT(executePluginAction()));
-}
-
 void PiGuiImpl::addWidgetOrLayout_(void* parent, QObject* object)
 {
   auto* parentObject = static_cast<QObject*>(parent);
@@ -150,15 +142,6 @@ void PiGuiImpl::addWidgetOrLayout_(void* parent, QObject* object)
     addQObjectToWidget_(static_cast<QWidget*>(parentObject), object);
   else if (auto* layout = qobject_cast<QLayout*>(parentObject))
     addQObjectToLayout_(layout, object);
-}
-
-void* PiGuiImpl::addControl_(PluginClientData* plugin, void* parent, QObject* control, const char* signal,
-                             FunctorTwoParams__* callback)
-{
-  watch_(control);
-  connectControl_(plugin, control, signal, callback);
-  addWidgetOrLayout_(parent, control);
-  return control;
 }
 
 void PiGuiImpl::addQObjectToWidget_(QWidget* widget, QObject* object)

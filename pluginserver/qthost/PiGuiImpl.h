@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QStringList>
 #include "pluginserver/dispatch/PiGuiApi.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 
 class QFrame;
 class QGridLayout;
@@ -23,7 +24,6 @@ namespace PIServer
 {
 
 class ActionManager;
-class PluginServerQt;
 
 /**
  * The widget calls of the legacy plug-in API, realised as Qt objects. A
@@ -228,12 +228,14 @@ private:
   /// Forgets everything kept for the handle.
   void forget_(void* handle);
   /// Stores the call-back and connects the control's change signal to the server's action slot.
-  void connectControl_(PluginClientData* plugin, QObject* control, const char* signal, FunctorTwoParams__* callback);
+  template <typename Control, typename Signal>
+  void connectControl_(PluginClientData* plugin, Control* control, Signal signal, FunctorTwoParams__* callback);
   /// Attaches the new object to the parent handle (a widget or a layout).
   void addWidgetOrLayout_(void* parent, QObject* object);
   /// Watches the new control, connects its change signal to the call-back and attaches it to the parent;
   /// the control.
-  void* addControl_(PluginClientData* plugin, void* parent, QObject* control, const char* signal,
+  template <typename Control, typename Signal>
+  void* addControl_(PluginClientData* plugin, void* parent, Control* control, Signal signal,
                     FunctorTwoParams__* callback);
   /// Attaches the object to the widget, or to its layout when it has one.
   void addQObjectToWidget_(QWidget* widget, QObject* object);
@@ -266,5 +268,23 @@ private:
   ActionManager* actionManager_ = nullptr;
   kelQt::Settings* settings_ = nullptr;
 };
+
+template <typename Control, typename Signal>
+void PiGuiImpl::connectControl_(PluginClientData* plugin, Control* control, Signal signal, FunctorTwoParams__* callback)
+{
+  changeObjectFunction(plugin, control, callback);
+  if (pluginServer_)
+    QObject::connect(control, signal, pluginServer_, &PluginServerQt::executePluginAction);
+}
+
+template <typename Control, typename Signal>
+void* PiGuiImpl::addControl_(PluginClientData* plugin, void* parent, Control* control, Signal signal,
+                             FunctorTwoParams__* callback)
+{
+  watch_(control);
+  connectControl_(plugin, control, signal, callback);
+  addWidgetOrLayout_(parent, control);
+  return control;
+}
 
 }

@@ -125,7 +125,7 @@ void* PiGuiImpl::addButton(PluginClientData* plugin, void* parent, const std::st
     button->setSizePolicy(policy);
   }
   setTipStatusText_(button, texts);
-  return addControl_(plugin, parent, button, SIGNAL(clicked()), callback);
+  return addControl_(plugin, parent, button, &QPushButton::clicked, callback);
 }
 
 void* PiGuiImpl::addCheck(PluginClientData* plugin, void* parent, const std::string& text,
@@ -140,7 +140,7 @@ void* PiGuiImpl::addCheck(PluginClientData* plugin, void* parent, const std::str
     check->setSizePolicy(policy);
   }
   setTipStatusText_(check, texts);
-  return addControl_(plugin, parent, check, SIGNAL(clicked()), callback);
+  return addControl_(plugin, parent, check, &QCheckBox::clicked, callback);
 }
 
 void* PiGuiImpl::addRadio(PluginClientData* plugin, void* parent, const std::string& text,
@@ -149,7 +149,7 @@ void* PiGuiImpl::addRadio(PluginClientData* plugin, void* parent, const std::str
   const QStringList texts = getTextsFromString_(text);
   auto* radio = new QRadioButton(texts[0]);
   setTipStatusText_(radio, texts);
-  return addControl_(plugin, parent, radio, SIGNAL(clicked()), callback);
+  return addControl_(plugin, parent, radio, &QRadioButton::clicked, callback);
 }
 
 void* PiGuiImpl::addTextField(PluginClientData* plugin, void* parent, int columns, FunctorTwoParams__* callback,
@@ -160,7 +160,7 @@ void* PiGuiImpl::addTextField(PluginClientData* plugin, void* parent, int column
   setFieldPolicy(field, columns, options);
   if (options && (options->flags & PI_TEXTFIELD_PASSWD))
     field->setEchoMode(QLineEdit::Password);
-  return addControl_(plugin, parent, field, SIGNAL(editingFinished()), callback);
+  return addControl_(plugin, parent, field, &QLineEdit::editingFinished, callback);
 }
 
 void* PiGuiImpl::addSpinner(PluginClientData* plugin, void* parent, int columns, FunctorTwoParams__* callback,
@@ -172,14 +172,14 @@ void* PiGuiImpl::addSpinner(PluginClientData* plugin, void* parent, int columns,
   setFieldPolicy(spinner, columns, options);
   if (options && (options->flags & PI_JUSTIFY_RIGHT))
     spinner->setAlignment(Qt::AlignRight);
-  return addControl_(plugin, parent, spinner, SIGNAL(valueChanged(int)), callback);
+  return addControl_(plugin, parent, spinner, qOverload<int>(&QSpinBox::valueChanged), callback);
 }
 
 void* PiGuiImpl::addSlider(PluginClientData* plugin, void* parent, int vertical, FunctorTwoParams__* callback,
                            const PI_VISUAL_OPTIONS*)
 {
   auto* slider = new QSlider(vertical != 0 ? Qt::Vertical : Qt::Horizontal);
-  return addControl_(plugin, parent, slider, SIGNAL(valueChanged(int)), callback);
+  return addControl_(plugin, parent, slider, &QSlider::valueChanged, callback);
 }
 
 void* PiGuiImpl::addColorWell(PluginClientData* plugin, void* parent, unsigned int color,
@@ -189,7 +189,7 @@ void* PiGuiImpl::addColorWell(PluginClientData* plugin, void* parent, unsigned i
   well->setColor(colorOf(color));
   well->setText(QString());
   well->setToolTip("Widget for setting or viewing color");
-  return addControl_(plugin, parent, well, SIGNAL(colorChanged(QColor)), callback);
+  return addControl_(plugin, parent, well, &kelQt::ColorWidget::colorChanged, callback);
 }
 
 void* PiGuiImpl::addOptionMenu(PluginClientData* plugin, void* parent, FunctorTwoParams__* callback,
@@ -198,7 +198,7 @@ void* PiGuiImpl::addOptionMenu(PluginClientData* plugin, void* parent, FunctorTw
   auto* menu = new QComboBox;
   menu->setEditable(false);
   menu->addItem(EMPTY_COMBO_TEXT, 1);
-  return addControl_(plugin, parent, menu, SIGNAL(currentIndexChanged(int)), callback);
+  return addControl_(plugin, parent, menu, qOverload<int>(&QComboBox::currentIndexChanged), callback);
 }
 
 void* PiGuiImpl::addList(void* parent, const std::string& header, int width, const PI_VISUAL_OPTIONS*)

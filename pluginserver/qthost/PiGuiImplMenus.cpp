@@ -125,7 +125,7 @@ void* PiGuiImpl::addMenuItem(PluginClientData* plugin, void* parent, const std::
   auto* action = new QAction(texts[0], menu);
   action->setShortcutContext(Qt::WidgetShortcut);
   watch_(action);
-  connectControl_(plugin, action, SIGNAL(triggered()), callback);
+  connectControl_(plugin, action, &QAction::triggered, callback);
   if (texts.size() >= 3)
   {
     action->setStatusTip(texts[2]);
@@ -159,7 +159,7 @@ void* PiGuiImpl::addToolbarButton(PluginClientData* plugin, const std::string& t
   if (icon)
     action->setIcon(*static_cast<QIcon*>(icon));
   watch_(action);
-  connectControl_(plugin, action, SIGNAL(triggered()), callback);
+  connectControl_(plugin, action, &QAction::triggered, callback);
   toolBar->addAction(action);
   if (plugin)
     plugin->qtObjects().insert(action);

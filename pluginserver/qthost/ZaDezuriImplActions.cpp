@@ -33,7 +33,7 @@ int ZaDezuriImpl::createAction(PluginClientData* plugin, const std::string& grou
     return -1;
   }
   auto* action = new QAction(QString::fromStdString(name), nullptr);
-  QObject::connect(action, SIGNAL(triggered()), server_, SLOT(executePluginAction()));
+  QObject::connect(action, &QAction::triggered, server_, &PluginServerQt::executePluginAction);
   if (const std::shared_ptr<PluginApi> api = server_->pluginApi())
     api->changeObjectFunction(plugin, action, callback);
   kelQt::Action* registered =

@@ -38,10 +38,10 @@ QWidget* EntityCategoryFilter::widget(QWidget* newWidgetParent) const
   return panel;
 }
 
-void EntityCategoryFilter::bindToWidget(QWidget* panel) const
+void EntityCategoryFilter::bindToWidget(CategoryFilterWidget* panel) const
 {
-  QObject::connect(panel, SIGNAL(filterEdited(kelData::CategoryFilter)), this, SLOT(setCategoryFilterFromGui_(kelData::CategoryFilter)));
-  QObject::connect(this, SIGNAL(categoryFilterChanged(kelData::CategoryFilter)), panel, SLOT(setFilter(kelData::CategoryFilter)));
+  connect(panel, &CategoryFilterWidget::filterEdited, this, &EntityCategoryFilter::setCategoryFilterFromGui_);
+  connect(this, &EntityCategoryFilter::categoryFilterChanged, panel, &CategoryFilterWidget::setFilter);
 }
 
 void EntityCategoryFilter::getFilterSettings(QMap<QString, QVariant>& settings) const

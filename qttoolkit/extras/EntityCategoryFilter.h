@@ -6,6 +6,7 @@
 
 namespace kelQt {
 
+class CategoryFilterWidget;
 class Settings;
 
 /// Accepts entities whose current category data match a category filter over the data store. The
@@ -38,7 +39,7 @@ public:
 
   /// Binds a category filter panel both ways: its filterEdited(kelData::CategoryFilter) sets the held
   /// filter, and replacements of the held filter reach its setFilter(kelData::CategoryFilter).
-  void bindToWidget(QWidget* panel) const;
+  void bindToWidget(CategoryFilterWidget* panel) const;
   /// The held filter.
   const kelData::CategoryFilter& categoryFilter() const;
   /// The settings and key that the filter's panel keeps its locked categories under.

@@ -1,6 +1,7 @@
 #include "qttoolkit/extras/EntityStateFilter.h"
 
 #include <QComboBox>
+#include <QMetaMethod>
 #include "core/time/TimeStamp.h"
 #include "kelData/DataStoreHelpers.h"
 
@@ -86,7 +87,7 @@ EntityStateFilter::State EntityStateFilter::stateFilter() const
 
 void EntityStateFilter::setStateFilter(State state)
 {
-  if (receivers(SIGNAL(entityStateChanged(int))) > 0)
+  if (isSignalConnected(QMetaMethod::fromSignal(&EntityStateFilter::entityStateChanged)))
     emit entityStateChanged(state);
   else
     entityStateChanged_(state);

@@ -1,5 +1,6 @@
 #include "qttoolkit/extras/EntityTypeFilter.h"
 
+#include <QMetaMethod>
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 
 namespace kelQt {
@@ -29,9 +30,14 @@ QWidget* EntityTypeFilter::widget(QWidget* newWidgetParent) const
   if (!showWidget_)
     return nullptr;
   auto* buttons = new EntityTypeFilterWidget(newWidgetParent, entityTypes_);
+  bindToWidget(buttons);
+  return buttons;
+}
+
+void EntityTypeFilter::bindToWidget(EntityTypeFilterWidget* buttons) const
+{
   connect(buttons, &EntityTypeFilterWidget::entityTypesChanged, this, &EntityTypeFilter::entityTypesChanged_);
   connect(this, &EntityTypeFilter::entityTypesChanged, buttons, QOverload<unsigned int>::of(&EntityTypeFilterWidget::setSelections));
-  return buttons;
 }
 
 void EntityTypeFilter::getFilterSettings(QMap<QString, QVariant>& settings) const
@@ -45,7 +51,7 @@ void EntityTypeFilter::setFilterSettings(const QMap<QString, QVariant>& settings
   if (found == settings.end())
     return;
   const unsigned int types = found.value().toUInt() & kelData::ALL;
-  if (receivers(SIGNAL(entityTypesChanged(unsigned int))) > 0)
+  if (isSignalConnected(QMetaMethod::fromSignal(&EntityTypeFilter::entityTypesChanged)))
     emit entityTypesChanged(types);
   else
     entityTypesChanged_(types);

@@ -5,6 +5,8 @@
 
 namespace kelQt {
 
+class EntityTypeFilterWidget;
+
 /// Accepts entities whose type is in a mask of kelData::ObjectType bits (127: all seven kinds).
 /// Its widget is an EntityTypeFilterWidget kept in step with the filter.
 class EntityTypeFilter : public EntityFilter
@@ -17,6 +19,7 @@ public:
   ~EntityTypeFilter() override;
 
   bool acceptEntity(uint64_t id) const override;
+  /// With `showWidget`, new type buttons on the parent showing the mask, bound with bindToWidget(); null otherwise.
   QWidget* widget(QWidget* newWidgetParent) const override;
   /// Writes "EntityTypeFilter" with the mask as unsigned int.
   void getFilterSettings(QMap<QString, QVariant>& settings) const override;
@@ -27,6 +30,9 @@ public:
   void enableEntityType(kelData::ObjectType type);
   /// Takes the type out of the mask and re-filters; a widget is not told.
   void disableEntityType(kelData::ObjectType type);
+  /// Binds type buttons both ways: their entityTypesChanged(unsigned int) sets the mask, and masks applied by
+  /// setFilterSettings() reach their setSelections(unsigned int).
+  void bindToWidget(EntityTypeFilterWidget* buttons) const;
 
 signals:
   /// Moves the connected widgets.

@@ -121,11 +121,11 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     &BookmarkEventsExtension::setPauses_);
 
   QMainWindow* mainWindow = provider_->mainWindow();
-  // By name: the host's signals belong to the host's meta-objects.
   const std::shared_ptr<UTILS::CommandLineArguments> arguments = provider_->commandLineArguments();
   if (arguments->isFlagSet(EXECUTE_FLAG))
   {
-    connect(provider_->extensionSignals(), SIGNAL(loadFileCompleted()), this, SLOT(enableExecuteMode_()));
+    connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::loadFileCompleted, this,
+      &BookmarkEventsExtension::enableExecuteMode_);
     // A bookmark file opened after the scenario (from the command line, say) loads while executing.
     connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
       &BookmarkEventsExtension::restartExecuteMode_);
@@ -186,12 +186,14 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     &BookmarkEventsExtension::toggleAllBars_);
 
   settingsRestore_ = new SettingsRestore(settings);
-  connect(provider_->extensionSignals(), SIGNAL(deletedScenario()), settingsRestore_, SLOT(reset()));
+  connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::deletedScenario, settingsRestore_,
+    &SettingsRestore::reset);
   connect(settingSignals_, &KelSettingSignalProvider::settingsAboutToLoad, settingsRestore_,
     &SettingsRestore::createFirstNormalSettings);
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, settingsRestore_,
     &SettingsRestore::changeExecuteMode);
-  connect(provider_->extensionSignals(), SIGNAL(mainWindowClosing()), this, SLOT(stopExecute_()));
+  connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::mainWindowClosing, this,
+    &BookmarkEventsExtension::stopExecute_);
 }
 
 void BookmarkEventsExtension::Close()

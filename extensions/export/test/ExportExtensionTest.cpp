@@ -216,6 +216,9 @@ TEST_F(ExportExtensionTest, TheActionsFollowTheDelegatesTheScenarioAndTheClockMo
   scenario_.deleteScenario();
   emit services_.extensionSignals()->deletedScenario();
   EXPECT_EQ("10000", enabled()) << "without a scenario only Open works";
+  scenario_.initScenario("next.asi", false, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+  emit services_.extensionSignals()->scenarioCreated();
+  EXPECT_EQ("11111", enabled()) << "a new scenario";
 }
 
 TEST_F(ExportExtensionTest, ExportDirectoryWritesThroughTheZipDelegateAndReExportRepeatsIt)

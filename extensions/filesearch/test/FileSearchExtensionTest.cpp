@@ -3,10 +3,13 @@
 #include <fstream>
 #include <memory>
 #include <QPluginLoader>
+#include <osg/Group>
+#include <osgDB/WriteFile>
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/FileSearchManager.h"
 #include "extensions/filesearch/FileSearchExtension.h"
 #include "extensions/filesearch/FileSearchSettings.h"
+#include "kelVis/Registry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ExtensionHost.h"
 #include "testing/FullFileSystem.h"
@@ -211,6 +214,23 @@ TEST_F(FileSearchExtensionTest, TheSameScenarioFileTwiceSetsTheDirectoryOnce)
   emit hostSignals.scenarioFilenameChanged(QString::fromStdString(data + "/run2.asi"));
   EXPECT_EQ(data, services_.fileSearch()->scenarioDirectory());
   EXPECT_EQ(local, find("local.png"));
+  extension->Close();
+}
+
+// A new scenario empties the scene's model cache, so that a model is read anew.
+TEST_F(FileSearchExtensionTest, ANewScenarioEmptiesTheModelCache)
+{
+  const std::string model = tree_.directory("models") + "/box.osgt";
+  ASSERT_TRUE(osgDB::writeNodeFile(*osg::ref_ptr<osg::Group>(new osg::Group), model));
+  auto extension = start();
+  kelVis::Registry& registry = *kelVis::Registry::instance();
+  const osg::ref_ptr<osg::Node> first = registry.getOrCreateIconModel(model);
+  ASSERT_TRUE(first.valid());
+  EXPECT_EQ(first, registry.getOrCreateIconModel(model)) << "kept in the cache";
+  emit services_.extensionSignals()->scenarioCreated();
+  const osg::ref_ptr<osg::Node> again = registry.getOrCreateIconModel(model);
+  ASSERT_TRUE(again.valid());
+  EXPECT_NE(first, again);
   extension->Close();
 }
 

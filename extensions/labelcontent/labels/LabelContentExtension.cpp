@@ -16,7 +16,8 @@ void LabelContentExtension::StartUp(Orvane::Extensions::ServiceProvider* service
   // Protobuf 3.21 has no settable empty string: the host and this library share one libprotobuf.
   manager_ = new LabelContentManagerImpl(*services);
   services->installLabelContentManager(manager_.get());
-  connect(services->extensionSignals(), SIGNAL(scenarioCreated()), this, SLOT(resetContentManager_()));
+  connect(services->extensionSignals(), &Orvane::Extensions::ExtensionSignals::scenarioCreated, this,
+    &LabelContentExtension::resetContentManager_);
 }
 
 void LabelContentExtension::Close()

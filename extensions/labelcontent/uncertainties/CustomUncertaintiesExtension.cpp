@@ -3,6 +3,7 @@
 #include "kelVis/View.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginapi/SignalInterface.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
 #include "extensions/labelcontent/labels/LabelEnvironment.h"
@@ -36,14 +37,15 @@ void CustomUncertaintiesExtension::StartUp(Orvane::Extensions::ServiceProvider* 
   manager_->setLabelContent(new CustomLabelContent(labels_->sources(), labels_->formatter(), labels_->units(),
     labels_->elevation(), interpreter_.get(), labels_->statsTimer()));
 
-  QObject* hostSignals = provider_->extensionSignals();
+  using Orvane::Extensions::ExtensionSignals;
+  ExtensionSignals* hostSignals = provider_->extensionSignals();
   // The tables of a file are complete once its load is done: its shapes read
   // them then, as when the plug-in data API is about to set the clock from the data.
-  connect(hostSignals, SIGNAL(loadFilePending()), this, SLOT(finalizeShapes_()));
-  connect(hostSignals, SIGNAL(loadFileCompleted()), this, SLOT(finalizeShapes_()));
-  connect(hostSignals, SIGNAL(scenarioCreated()), this, SLOT(resetPythonInterpreter_()));
-  connect(hostSignals, SIGNAL(pluginSignalFired(QString, PluginClient::Interfaces::SignalData*)), this,
-    SLOT(updateEntities_(QString, PluginClient::Interfaces::SignalData*)));
+  connect(hostSignals, &ExtensionSignals::loadFilePending, this, &CustomUncertaintiesExtension::finalizeShapes_);
+  connect(hostSignals, &ExtensionSignals::loadFileCompleted, this, &CustomUncertaintiesExtension::finalizeShapes_);
+  connect(hostSignals, &ExtensionSignals::scenarioCreated, this,
+    &CustomUncertaintiesExtension::resetPythonInterpreter_);
+  connect(hostSignals, &ExtensionSignals::pluginSignalFired, this, &CustomUncertaintiesExtension::updateEntities_);
   if (pluginApi_)
     pluginApi_->installTimeBoundsHelper(&manager_->timeBoundsHelper());
 }

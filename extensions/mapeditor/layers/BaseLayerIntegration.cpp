@@ -103,20 +103,15 @@ void BaseLayerIntegration::createOutlineGroup(osg::Group* parent)
 
 void BaseLayerIntegration::connectSignals_(Extensions::AbstractLayerItem* item)
 {
-  connect(item, SIGNAL(doubleClicked(Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(centerOnLayer_(Orvane::Extensions::AbstractLayerItem*)));
-  connect(item, SIGNAL(selectionChanged(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(showLatLonOutline_(bool,Orvane::Extensions::AbstractLayerItem*)));
-  connect(item, SIGNAL(toggled(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(addOrRemoveLayer_(bool,Orvane::Extensions::AbstractLayerItem*)));
-  connect(item, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  using Extensions::AbstractLayerItem;
+  connect(item, &AbstractLayerItem::doubleClicked, this, &BaseLayerIntegration::centerOnLayer_);
+  connect(item, &AbstractLayerItem::selectionChanged, this, &BaseLayerIntegration::showLatLonOutline_);
+  connect(item, &AbstractLayerItem::toggled, this, &BaseLayerIntegration::addOrRemoveLayer_);
+  connect(item, &AbstractLayerItem::rightClicked, this, &BaseLayerIntegration::rightClickedNode);
   if (!item->supportsOpacity())
     return;
-  connect(item, SIGNAL(opacityChanged(double,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(setOpacity_(double,Orvane::Extensions::AbstractLayerItem*)));
-  connect(item, SIGNAL(selectionChanged(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(attachOpacityListener_(bool,Orvane::Extensions::AbstractLayerItem*)));
+  connect(item, &AbstractLayerItem::opacityChanged, this, &BaseLayerIntegration::setOpacity_);
+  connect(item, &AbstractLayerItem::selectionChanged, this, &BaseLayerIntegration::attachOpacityListener_);
 }
 
 bool BaseLayerIntegration::nodeHasError_(const Extensions::AbstractLayerItem& item) const
@@ -223,7 +218,7 @@ void BaseLayerIntegration::showLatLonOutline_(bool selected, Orvane::Extensions:
     selectedItems_.erase(std::remove(selectedItems_.begin(), selectedItems_.end(), item), selectedItems_.end());
   }
   if (outlines_.valid())
-    QTimer::singleShot(0, this, SLOT(redrawOutlines_()));
+    QTimer::singleShot(0, this, &BaseLayerIntegration::redrawOutlines_);
 }
 
 void BaseLayerIntegration::attachOpacityListener_(bool selected, Orvane::Extensions::AbstractLayerItem* item)

@@ -47,9 +47,6 @@ private:
  * opacity both ways, outlines the extents of the selected items in yellow, centres the view on an item's
  * extents at a double click, and converts extents to and from the form in which groups save them. The
  * groups say which layer an item stands for. GUI thread only.
- *
- * The layer items' and the gradient manager's signals are connected by name: the host lends this
- * extension their meta-objects only, not their signal functions, which a typed connection would need.
  */
 class BaseLayerIntegration : public QObject
 {

@@ -154,8 +154,10 @@ void ElevationLayerIntegration::setGradientManager(Extensions::GradientManager* 
   gradientManager_ = gradientManager;
   if (!gradientManager)
     return;
-  connect(gradientManager, SIGNAL(gradientUpdated(QString)), this, SLOT(checkForUpdatedReliefGradient_(QString)));
-  connect(gradientManager, SIGNAL(gradientAdded(QString)), this, SLOT(checkForUpdatedReliefGradient_(QString)));
+  connect(gradientManager, &Extensions::GradientManager::gradientUpdated, this,
+    &ElevationLayerIntegration::checkForUpdatedReliefGradient_);
+  connect(gradientManager, &Extensions::GradientManager::gradientAdded, this,
+    &ElevationLayerIntegration::checkForUpdatedReliefGradient_);
 }
 
 void ElevationLayerIntegration::setShowGradientManagerAction(QAction* action)
@@ -259,10 +261,7 @@ void ElevationLayerIntegration::addColorRelief_(Extensions::AbstractLayerItem& i
   mapNode_.lock(mapNode);
   mapNode->getMap()->addLayer(layer.get());
   if (Extensions::AbstractLayerItem* child = addDemChild_(item, *layer))
-  {
-    connect(child, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-      this, SLOT(addGradientOptions_(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
-  }
+    connect(child, &Extensions::AbstractLayerItem::rightClicked, this, &ElevationLayerIntegration::addGradientOptions_);
 }
 
 void ElevationLayerIntegration::addHillShade_(Extensions::AbstractLayerItem& item)
@@ -325,20 +324,14 @@ Extensions::AbstractLayerItem* ElevationLayerIntegration::addDemChild_(Extension
   child->setSupportsOpacity(true);
   child->setOpacity(layer.getOpacity());
   child->setToolTip(kelQt::formatTooltip(name, tr("GDAL Digital Elevation Model (DEM) visualization of elevation data.")));
-  connect(child, SIGNAL(doubleClicked(Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(centerOnLayer_(Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(selectionChanged(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(showLatLonOutline_(bool,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(opacityChanged(double,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(setOpacity_(double,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(selectionChanged(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(attachOpacityListener_(bool,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(toggled(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(toggleDemLayer_(bool,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(aboutToBeDeleted(Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(removeDemLayer_(Orvane::Extensions::AbstractLayerItem*)));
+  using Extensions::AbstractLayerItem;
+  connect(child, &AbstractLayerItem::doubleClicked, this, &ElevationLayerIntegration::centerOnLayer_);
+  connect(child, &AbstractLayerItem::selectionChanged, this, &ElevationLayerIntegration::showLatLonOutline_);
+  connect(child, &AbstractLayerItem::rightClicked, this, &ElevationLayerIntegration::rightClickedNode);
+  connect(child, &AbstractLayerItem::opacityChanged, this, &ElevationLayerIntegration::setOpacity_);
+  connect(child, &AbstractLayerItem::selectionChanged, this, &ElevationLayerIntegration::attachOpacityListener_);
+  connect(child, &AbstractLayerItem::toggled, this, &ElevationLayerIntegration::toggleDemLayer_);
+  connect(child, &AbstractLayerItem::aboutToBeDeleted, this, &ElevationLayerIntegration::removeDemLayer_);
   demItems_.insert(child);
   return child;
 }

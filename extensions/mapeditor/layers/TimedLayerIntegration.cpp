@@ -107,8 +107,7 @@ TimedLayerIntegration::TimedLayerIntegration(Extensions::LayerManager& layerMana
   });
   rootNode_->setDeletable(false);
   rootNode_->setToolTip(kelQt::formatTooltip(tr("Timestamped Layers"), tr("Layers whose display is managed by time stamp.")));
-  connect(rootNode_, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  connect(rootNode_, &Extensions::AbstractLayerItem::rightClicked, this, &TimedLayerIntegration::rightClickedNode);
   dirtyTimer_.setSingleShot(true);
   dirtyTimer_.setInterval(0);
   connect(&dirtyTimer_, &QTimer::timeout, this, &TimedLayerIntegration::processDirtyGroups_);
@@ -334,8 +333,7 @@ Extensions::AbstractLayerItem* TimedLayerIntegration::createGroupNode_(const QSt
   group->setSupportsOpacity(true);
   group->setOpacity(opacity);
   connectSignals_(group);
-  connect(group, SIGNAL(opacityChanged(double,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(setGroupOpacity_(double,Orvane::Extensions::AbstractLayerItem*)));
+  connect(group, &Extensions::AbstractLayerItem::opacityChanged, this, &TimedLayerIntegration::setGroupOpacity_);
   // Removing a group by the user also updates the saved record, once the item is gone.
   connect(group, &QObject::destroyed, this, [this]() { saveToSettings_(); }, Qt::QueuedConnection);
   return group;
@@ -353,14 +351,11 @@ Extensions::AbstractLayerItem* TimedLayerIntegration::createLayerNode_(Extension
   child->setUserData(USERDATA_NAME_KEY, name);
   child->setUserData(USERDATA_WEIGHT_KEY, weight);
   child->setForeground(QBrush(Qt::darkGray));
-  connect(child, SIGNAL(doubleClicked(Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(centerOnLayer_(Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(selectionChanged(bool,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(showLatLonOutline_(bool,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SLOT(addToMenu_(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
-  connect(child, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  using Extensions::AbstractLayerItem;
+  connect(child, &AbstractLayerItem::doubleClicked, this, &TimedLayerIntegration::centerOnLayer_);
+  connect(child, &AbstractLayerItem::selectionChanged, this, &TimedLayerIntegration::showLatLonOutline_);
+  connect(child, &AbstractLayerItem::rightClicked, this, &TimedLayerIntegration::addToMenu_);
+  connect(child, &AbstractLayerItem::rightClicked, this, &TimedLayerIntegration::rightClickedNode);
   return child;
 }
 

@@ -71,8 +71,7 @@ void VisibleLayerIntegration::createRootItem(Extensions::LayerManager& manager, 
   const QString& description)
 {
   root_ = manager.topLevelItem()->getOrCreateChild(name, weight);
-  connect(root_, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  connect(root_, &Extensions::AbstractLayerItem::rightClicked, this, &VisibleLayerIntegration::rightClickedNode);
   root_->setDeletable(false);
   root_->setToolTip(kelQt::formatTooltip(name, description));
 }

@@ -99,8 +99,7 @@ WmsLayerIntegration::WmsLayerIntegration(Extensions::LayerManager& manager, kelQ
   });
   root_->setDeletable(false);
   root_->setToolTip(kelQt::formatTooltip(tr("WMS"), tr("Layers that use Web Map Service (WMS) for image download and display.")));
-  connect(root_, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  connect(root_, &Extensions::AbstractLayerItem::rightClicked, this, &WmsLayerIntegration::rightClickedNode);
   addServerAction_->setEnabled(false);
   connect(addServerAction_, &QAction::triggered, this, &WmsLayerIntegration::showAddLayerGui_);
   manager.addAction(ADD_SERVER_WEIGHT, addServerAction_);
@@ -159,8 +158,7 @@ int WmsLayerIntegration::queryWmsAddress_(const QString& address)
     return 1;
   Extensions::AbstractLayerItem* item = root_->getOrCreateChild(address, 0);
   // A server queried again keeps its one connection.
-  connect(item, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
-    this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
+  connect(item, &Extensions::AbstractLayerItem::rightClicked, this, &WmsLayerIntegration::rightClickedNode,
     Qt::UniqueConnection);
   item->setDeletable(true);
   item->setToolTip(kelQt::formatTooltip(tr("WMS Server"),

@@ -23,6 +23,7 @@
 #include "kelData/PrefRule.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/Extension.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/WhatWasClicked.h"
 #include "pluginserver/qthost/PluginServerQt.h"
@@ -373,6 +374,22 @@ TEST_F(PrefsToolExtensionTest, DrawOffHidesTheClickedEntityAndOneUndoShowsIt)
   EXPECT_EQ(1, undoStack()->count());
   undoStack()->undo();
   EXPECT_TRUE(store().commonPrefs(platform_, nullptr)->draw());
+  extension_->Close();
+}
+
+// A new scenario forgets the state the window kept when it was closed.
+TEST_F(PrefsToolExtensionTest, ANewScenarioForgetsTheClosedWindowsState)
+{
+  extension_->StartUp(&services_);
+  action("Prefs Tool")->trigger();
+  ASSERT_NE(nullptr, toolWindow());
+  toolWindow()->findChild<QToolButton*>("recordButton")->setChecked(true);
+  QMetaObject::invokeMethod(toolWindow(), "closedGui");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  emit services_.extensionSignals()->scenarioCreated();
+  action("Prefs Tool")->trigger();
+  ASSERT_NE(nullptr, toolWindow());
+  EXPECT_FALSE(toolWindow()->findChild<QToolButton*>("recordButton")->isChecked());
   extension_->Close();
 }
 

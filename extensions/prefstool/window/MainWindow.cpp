@@ -366,9 +366,8 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
   setStateFromGui_();
   processFilterSettingsChanges_(filterSettings_->value());
   setWidget(inner);
-  // By name: the signals' meta-object belongs to the host.
-  connect(provider_.extensionSignals(), SIGNAL(signalFired(QString, QVariant)), this,
-    SLOT(updateClientStatus_(QString, QVariant)));
+  connect(provider_.extensionSignals(), &Orvane::Extensions::ExtensionSignals::signalFired, this,
+    &MainWindow::updateClientStatus_);
   updateClientStatus_(REMOTE_CONTROL_PROCESS_RULES, QVariant());
   setAcceptDrops(true);
   setSearchEnabled(true);
@@ -438,10 +437,7 @@ void MainWindow::initFilterPane_()
   filters_ = {types, categoryFilter_, names};
   filteringSelectionsProvider_ = new FilteringSelectionsProvider(store, filters_);
   kelQt::EntityTypeFilterWidget* typeWidget = ui_->entityTypeFilterWidget;
-  // The filter's slot is private to it: reached by name.
-  connect(typeWidget, SIGNAL(entityTypesChanged(unsigned int)), types, SLOT(entityTypesChanged_(unsigned int)));
-  connect(types, &kelQt::EntityTypeFilter::entityTypesChanged, typeWidget,
-    qOverload<unsigned int>(&kelQt::EntityTypeFilterWidget::setSelections));
+  types->bindToWidget(typeWidget);
   connect(typeWidget, &kelQt::EntityTypeFilterWidget::entityTypesChanged, this, &MainWindow::processEntityTypeChange_);
   ui_->categoryFilterWidget->setDataStore(store);
   categoryFilter_->bindToWidget(ui_->categoryFilterWidget);

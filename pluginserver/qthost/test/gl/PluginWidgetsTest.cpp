@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -128,10 +129,16 @@ TEST_F(PluginWidgetsTest, TheUsersClicksRunThePluginsCallBacks)
   ASSERT_NE(window, nullptr);
   window->findChild<QPushButton*>()->click();
   window->findChild<QCheckBox*>()->click();
+  window->findChild<QRadioButton*>()->click();
+  emit window->findChild<QLineEdit*>()->editingFinished();
+  window->findChild<QSpinBox*>()->setValue(43);
+  window->findChild<QSlider*>()->setValue(18);
+  emit window->findChild<kelQt::ColorWidget*>()->colorChanged(QColor(0, 0, 255));
   window->findChild<QComboBox*>()->setCurrentIndex(0);
   pluginMenu->actions()[0]->menu()->actions()[0]->trigger();
   toolBar->actions()[0]->trigger();
-  EXPECT_EQ(widgetsFixture().callbacks, (Values{"button", "check", "option", "menu", "tool"}));
+  EXPECT_EQ(widgetsFixture().callbacks,
+    (Values{"button", "check", "radio", "text", "spinner", "slider", "color", "option", "menu", "tool"}));
 }
 
 TEST_F(PluginWidgetsTest, ACallBackIsGivenTheProxyThePluginAnnouncedWhichTheOlderServerMapsToo)

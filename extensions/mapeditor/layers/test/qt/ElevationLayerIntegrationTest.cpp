@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -19,6 +21,9 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/VirtualProgram>
 #include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "pluginapi/GradientManager.h"
 #include "qttoolkit/mapdata/ColorGradient.h"
@@ -302,6 +307,43 @@ TEST_F(ElevationLayerIntegrationTest, DemChildrenAreReplacedShownHiddenAndRemove
   EXPECT_EQ(1u, layerCount());
 }
 
+// A DEM child passes its right clicks on to the group's receivers, carries its opacity to its layer, is
+// outlined when selected and centres the view on its extent at a double click.
+TEST_F(ElevationLayerIntegrationTest, ADemChildsSignalsReachTheGroup)
+{
+  trigger(heightsItem(), "Add Hill Shade");
+  AbstractLayerItem* child = heightsItem()->findChild("Hill Shade");
+  ASSERT_NE(nullptr, child);
+  osgEarth::GDALDEMLayer* shade = demLayer("Hill Shade: heights");
+  ASSERT_NE(nullptr, shade);
+
+  std::vector<AbstractLayerItem*> forwarded;
+  QObject::connect(&group, &ElevationLayerIntegration::rightClickedNode,
+    [&forwarded](kelQt::WeightedMenuManager*, AbstractLayerItem* item) { forwarded.push_back(item); });
+  rightClick(child);
+  EXPECT_EQ(std::vector<AbstractLayerItem*>{child}, forwarded);
+
+  emit child->opacityChanged(0.25, child);
+  EXPECT_FLOAT_EQ(0.25f, shade->getOpacity());
+
+  osg::ref_ptr<osg::Group> outlineParent = new osg::Group;
+  group.createOutlineGroup(outlineParent.get());
+  settings.setValue(ElevationLayerIntegration::OUTLINE_SETTING, true);
+  emit child->selectionChanged(true, child);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(1u, outlineParent->getNumChildren());
+  EXPECT_EQ(1u, outlineParent->getChild(0)->asGroup()->getNumChildren());
+
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  viewer->getMainView()->getFocusManager()->focus(viewer->getMainView());
+  viewer->getMainView()->lookAt(0.0, 0.0, 0.0, 0.0, -45.0, 1e7, 0.0);
+  group.setFocusManager(viewer->getMainView()->getFocusManager());
+  emit child->doubleClicked(child);
+  const osgEarth::Viewpoint now = viewer->getMainView()->getViewpoint();
+  EXPECT_NEAR(10.0, now.focalPoint()->x(), 1e-9);
+  EXPECT_NEAR(5.0, now.focalPoint()->y(), 1e-9);
+}
+
 TEST_F(ElevationLayerIntegrationTest, TheKeyIsRefreshedOnlyWhileItShowsTheReliefGradient)
 {
   trigger(heightsItem(), "Add Color Relief");
@@ -320,6 +362,13 @@ TEST_F(ElevationLayerIntegrationTest, TheKeyIsRefreshedOnlyWhileItShowsTheRelief
   EXPECT_NE("100 0 255 0 255\n", inMemoryText(ElevationLayerIntegration::GDAL_INMEM_COLOR_GRADIENT).substr(0, 16));
   emit gradients.gradientUpdated("Color Relief");
   EXPECT_EQ("100 0 255 0 255\n3000 255 255 255 255\n-100000 0 0 0 0\n",
+    inMemoryText(ElevationLayerIntegration::GDAL_INMEM_COLOR_GRADIENT));
+
+  // So does a relief gradient added anew.
+  gradients.gradients.at("Color Relief") =
+    kelQt::ColorGradient(std::map<float, osg::Vec4f>{{0.f, {1, 0, 0, 1}}, {1.f, {0, 0, 1, 1}}});
+  emit gradients.gradientAdded("Color Relief");
+  EXPECT_EQ("100 255 0 0 255\n3000 0 0 255 255\n-100000 0 0 0 0\n",
     inMemoryText(ElevationLayerIntegration::GDAL_INMEM_COLOR_GRADIENT));
 }
 

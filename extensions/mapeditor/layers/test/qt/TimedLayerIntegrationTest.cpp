@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCoreApplication>
@@ -18,6 +19,9 @@
 #include "extensions/mapeditor/layers/TimedLayerIntegration.h"
 #include "extensions/mapeditor/layers/test/qt/LayerItemTexts.h"
 #include "kelVis/AlphaColorFilter.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
@@ -202,6 +206,39 @@ TEST_F(TimedLayerIntegrationTest, JumpToTimeIsOfferedForTimesWithinTheClocksBoun
   child.setUserData(TimedLayerIntegration::USERDATA_DATETIME_KEY, utc("2021-01-01T00:00:00Z"));
   clock.setMode(kelCore::Clock::MODE_FREEWHEEL, stamp(utc("2021-01-01T00:00:00Z")));
   EXPECT_EQ(QStringList(), menuEntries(&child)) << "live mode";
+}
+
+// The group item, a time group's item and a layer's item pass their right clicks on to the integration's
+// receivers; a layer's double click centres the view on its extent and its selection outlines it.
+TEST_F(TimedLayerIntegrationTest, TheItemsSignalsReachTheIntegration)
+{
+  mapNode->getMap()->addLayer(timedTiff("noon", "2020-12-31T12:00:00Z", "sat", 20, 30, 40, 50).get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem* sat = groupItem("sat");
+  AbstractLayerItem* child = sat->child(0);
+  std::vector<AbstractLayerItem*> forwarded;
+  QObject::connect(group.get(), &TimedLayerIntegration::rightClickedNode,
+    [&forwarded](kelQt::WeightedMenuManager*, AbstractLayerItem* item) { forwarded.push_back(item); });
+  for (AbstractLayerItem* item : {group->rootItem(), sat, child})
+    menuEntries(item);
+  EXPECT_EQ((std::vector<AbstractLayerItem*>{group->rootItem(), sat, child}), forwarded);
+
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  viewer->getMainView()->getFocusManager()->focus(viewer->getMainView());
+  viewer->getMainView()->lookAt(0.0, 0.0, 0.0, 0.0, -45.0, 1e7, 0.0);
+  group->setFocusManager(viewer->getMainView()->getFocusManager());
+  emit child->doubleClicked(child);
+  const osgEarth::Viewpoint now = viewer->getMainView()->getViewpoint();
+  EXPECT_NEAR(30.0, now.focalPoint()->x(), 1e-9);
+  EXPECT_NEAR(40.0, now.focalPoint()->y(), 1e-9);
+
+  osg::ref_ptr<osg::Group> outlineParent = new osg::Group;
+  group->createOutlineGroup(outlineParent.get());
+  settings.setValue(Orvane::MapEditor::BaseLayerIntegration::OUTLINE_SETTING, true);
+  emit child->selectionChanged(true, child);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(1u, outlineParent->getNumChildren());
+  EXPECT_EQ(1u, outlineParent->getChild(0)->asGroup()->getNumChildren());
 }
 
 TEST_F(TimedLayerIntegrationTest, UncheckingAGroupTakesItsLayersOffAndCheckingPutsThemBackAtTheGroupsOpacity)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QWidget>
@@ -237,6 +238,17 @@ TEST_F(VisibleLayerIntegrationTest, DoubleClickCentresTheViewOnTheLayer)
   EXPECT_NEAR(middle(*sea).y(), now.focalPoint()->y(), 1e-9);
   EXPECT_NE(0.0, now.focalPoint()->x());
   EXPECT_NEAR(-90.0, now.pitch()->as(osgEarth::Units::DEGREES), 1e-9);
+}
+
+TEST_F(VisibleLayerIntegrationTest, RightClicksOnTheGroupItemAndALayerItemReachTheGroupsReceivers)
+{
+  map().addLayer(geoTiff("sea", -20, -10, 30, 40).get());
+  std::vector<AbstractLayerItem*> forwarded;
+  QObject::connect(group.get(), &VisibleLayerIntegration::rightClickedNode,
+    [&forwarded](kelQt::WeightedMenuManager*, AbstractLayerItem* item) { forwarded.push_back(item); });
+  for (AbstractLayerItem* item : {group->rootItem(), item("sea")})
+    emit item->rightClicked(nullptr, item);
+  EXPECT_EQ((std::vector<AbstractLayerItem*>{group->rootItem(), item("sea")}), forwarded);
 }
 
 TEST_F(VisibleLayerIntegrationTest, ItemsAreSavedAndRestoredUncheckedByANewGroup)

@@ -1,6 +1,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QBrush>
@@ -180,6 +181,28 @@ TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
   }
   EXPECT_EQ(addresses, settings.value(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY).toStringList())
     << "every server is saved, the failed one too";
+}
+
+// The group item and a server's item pass their right clicks on to the group's receivers, a server
+// queried twice once.
+TEST_F(WmsLayerIntegrationTest, RightClicksOnTheGroupItemAndAServerItemReachTheGroupsReceivers)
+{
+  const osgEarthTest::ClosedPort closed;
+  kelTest::NotifyCapture capture;
+  TestWms group(tree, settings, nullptr);
+  const QString address = QString::fromStdString(closed.url("/wms"));
+  group.queryWmsAddress_(address);
+  AbstractLayerItem* server = group.rootItem()->findChild(address);
+  ASSERT_NE(nullptr, server);
+  ASSERT_TRUE(loaded(server));
+  group.queryWmsAddress_(address);
+  ASSERT_TRUE(loaded(server));
+  std::vector<AbstractLayerItem*> forwarded;
+  QObject::connect(&group, &WmsLayerIntegration::rightClickedNode,
+    [&forwarded](kelQt::WeightedMenuManager*, AbstractLayerItem* item) { forwarded.push_back(item); });
+  for (AbstractLayerItem* item : {group.rootItem(), server})
+    emit item->rightClicked(nullptr, item);
+  EXPECT_EQ((std::vector<AbstractLayerItem*>{group.rootItem(), server}), forwarded);
 }
 
 TEST_F(WmsLayerIntegrationTest, CheckingALayerPutsAWmsLayerOnTheMap)

@@ -348,9 +348,6 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
-    pluginCallbackTimer_(new QTimer),
-    redrawTimer_(new QTimer),
-    clockLabelTimer_(new QTimer),
     dragAndDrop_(std::make_unique<PIServer::PluginDragAndDrop>())
 {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
@@ -360,7 +357,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   emit onLoadMessage(tr("Creating User Interface"));
   initForms_();
   setAcceptDrops(true);
-  mru_ = new kelQt::MruList(RECENT_FILES, this);
+  mru_ = std::make_unique<kelQt::MruList>(RECENT_FILES, nullptr);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
   timeSlider_ = new QSlider(this);
   timeSlider_->setRange(0, 10000);
@@ -371,14 +368,14 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
   initHelp_();
 
-  connect(clockLabelTimer_, &QTimer::timeout, this, &kelMainWindow::updateSystemTimeLabel_);
-  clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
+  connect(&clockLabelTimer_, &QTimer::timeout, this, &kelMainWindow::updateSystemTimeLabel_);
+  clockLabelTimer_.start(CLOCK_LABEL_INTERVAL_MS);
   updateSystemTimeLabel_();
-  connect(pluginCallbackTimer_, &QTimer::timeout, this, &kelMainWindow::doPluginCallbacks);
-  pluginCallbackTimer_->setSingleShot(true);
-  connect(redrawTimer_, &QTimer::timeout, this, [this] { redrawOpenGL(); });
-  redrawTimer_->setSingleShot(true);
-  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+  connect(&pluginCallbackTimer_, &QTimer::timeout, this, &kelMainWindow::doPluginCallbacks);
+  pluginCallbackTimer_.setSingleShot(true);
+  connect(&redrawTimer_, &QTimer::timeout, this, [this] { redrawOpenGL(); });
+  redrawTimer_.setSingleShot(true);
+  redrawTimer_.setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
 
   emit onLoadMessage(tr("Creating Scenario"));
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
@@ -390,7 +387,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
     kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
   unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
-  unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
+  unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_.get(), "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
   scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
   unitRegistry_->getOrCreateContext("Entity Defaults");
@@ -404,10 +401,10 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   connect(liveDataFlushAction_, &QAction::triggered, this, &kelMainWindow::flushScenario);
   connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
-  trackModeSetting_ = new kelQt::BoundIntegerSetting(this, *settings_, keys::TRACK_HISTORY_MODE,
+  trackModeSetting_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, *settings_, keys::TRACK_HISTORY_MODE,
     Settings::MetaData::makeEnumeration(0, {{0, "None"}, {1, "Point"}, {2, "Line"}, {3, "Ribbon"}, {4, "Bridge"}},
       tr("Type of track history"), Settings::STANDARD));
-  connect(trackModeSetting_, &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTrackMode_);
+  connect(trackModeSetting_.get(), &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTrackMode_);
   setTrackMode_(trackModeSetting_->value());
   const QVariant dynamicScaling = settings_->value(keys::PLATFORM_DYNAMIC_SCALING, Settings::MetaData::makeBoolean(false,
     kelQt::formatTooltip(tr("Platform Dynamic Scaling"), tr("Use dynamic scaling for platforms by default. This setting "
@@ -425,13 +422,12 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
 
 void kelMainWindow::initMainViewContainer_()
 {
-  dragEventFilter_ = new DragEventFilter(*this);
   mainDock_ = new MainViewDockWidget(QObject::tr(Extensions::DISPLAY_DOCK_WIDGET), mainForm_->horizontalLayout,
-    settings_, this);
+    settings_.get(), this);
   mainDock_->hide();
   mainDock_->setTitleBarVisible(false);
   mainDock_->setEscapeClosesWidget(false);
-  mainDock_->installEventFilter(dragEventFilter_);
+  mainDock_->installEventFilter(new DragEventFilter(*this));
   mainDock_->setAcceptDrops(true);
   addDockWidget(Qt::RightDockWidgetArea, mainDock_);
 
@@ -446,7 +442,7 @@ void kelMainWindow::initMainViewContainer_()
 
 void kelMainWindow::initConsoleDock_()
 {
-  consoleDock_ = new kelQt::DockWidget("Console", settings_, this);
+  consoleDock_ = new kelQt::DockWidget("Console", settings_.get(), this);
   addDockWidget(Qt::BottomDockWidgetArea, consoleDock_);
   auto* view = new QTreeView(consoleDock_);
   view->setObjectName("ConsoleView");
@@ -462,7 +458,7 @@ void kelMainWindow::initConsoleDock_()
 void kelMainWindow::initLayerTree_()
 {
   layerTree_ = std::make_shared<LayerTree::LayerTree>();
-  layerTreeDock_ = new kelQt::DockWidget("Layers", settings_, this);
+  layerTreeDock_ = new kelQt::DockWidget("Layers", settings_.get(), this);
   addDockWidget(Qt::LeftDockWidgetArea, layerTreeDock_);
   layerTreeDock_->setWidget(layerTree_->createView(layerTreeDock_));
   mainForm_->menuView->addAction(layerTreeDock_->toggleViewAction());
@@ -750,7 +746,7 @@ QAction* kelMainWindow::addEntityAction_(const QString& text)
 
 void kelMainWindow::initActionRegistry_()
 {
-  actionRegistry_ = new kelQt::ActionRegistry(this);
+  actionRegistry_ = std::make_unique<kelQt::ActionRegistry>(this);
   // Bindings of names registered later are kept by the registry until they are: read them first.
   const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
   if (QFileInfo(home + HOT_KEY_FILE).exists())
@@ -1142,7 +1138,7 @@ void kelMainWindow::saveActionSettings_() const
 
 kelQt::ActionRegistry* kelMainWindow::actionRegistry() const
 {
-  return actionRegistry_;
+  return actionRegistry_.get();
 }
 
 QWidget* kelMainWindow::menubar() const
@@ -1280,16 +1276,16 @@ void kelMainWindow::updateShowBars()
 
 void kelMainWindow::initRecentFileList_()
 {
-  recentFilesSetting_ = new kelQt::BoundStringListSetting(this, *settings_, keys::MOST_RECENTLY_USED,
+  recentFilesSetting_ = std::make_unique<kelQt::BoundStringListSetting>(nullptr, *settings_, keys::MOST_RECENTLY_USED,
     Settings::MetaData(Settings::STRING_LIST, QStringList(), QString(), Settings::PRIVATE));
   const QList<QAction*> entries = mru_->actions();
   for (int i = 0; i < entries.size(); ++i)
     actionRegistry_->registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
   actionRegistry_->registerAction("File", "Clear Recent Files", mru_->clearAction());
   mru_->setFiles(recentFilesSetting_->value());
-  connect(mru_, &kelQt::MruList::fileSelected, this, &kelMainWindow::openFile);
-  connect(mru_, &kelQt::MruList::mruListChanged, recentFilesSetting_, &kelQt::BoundStringListSetting::setValue);
-  connect(recentFilesSetting_, &kelQt::BoundStringListSetting::valueChanged, mru_, &kelQt::MruList::setFiles);
+  connect(mru_.get(), &kelQt::MruList::fileSelected, this, &kelMainWindow::openFile);
+  connect(mru_.get(), &kelQt::MruList::mruListChanged, recentFilesSetting_.get(), &kelQt::BoundStringListSetting::setValue);
+  connect(recentFilesSetting_.get(), &kelQt::BoundStringListSetting::valueChanged, mru_.get(), &kelQt::MruList::setFiles);
 }
 
 kelMainWindow::~kelMainWindow()
@@ -1300,8 +1296,8 @@ kelMainWindow::~kelMainWindow()
     viewer_->getSceneManager()->getScenarioManager()->setRFPropagationManager(nullptr);
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
-  delete dockTopTabsSetting_;
-  delete trackModeSetting_;
+  dockTopTabsSetting_.reset();
+  trackModeSetting_.reset();
   // The listener names the balloon's manipulator: it leaves the menus before the balloon goes.
   if (rightClickListener_)
     menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
@@ -1315,32 +1311,30 @@ kelMainWindow::~kelMainWindow()
   // The media loader works through the service provider: it goes first.
   mediaLoadManager_.reset();
   serviceProvider_.reset();
-  // The registry is not a child of the window: it goes while the actions it holds are still there.
-  delete actionRegistry_;
-  actionRegistry_ = nullptr;
+  // The registry goes while the actions it holds are still there.
+  actionRegistry_.reset();
 
-  delete showMenuBarSetting_;
-  delete showToolBarSetting_;
-  delete showStatusBarSetting_;
-  if (mainDock_ && dragEventFilter_)
-    mainDock_->removeEventFilter(dragEventFilter_);
-  delete dragEventFilter_;
+  showMenuBarSetting_.reset();
+  showToolBarSetting_.reset();
+  showStatusBarSetting_.reset();
   viewCenterManager_.reset();
   pluginSupport_.reset();
 
-  delete recentFilesSetting_;
-  delete mru_;
+  recentFilesSetting_.reset();
+  mru_.reset();
   QDesktopServices::unsetUrlHandler("manual");
   QDesktopServices::unsetUrlHandler("quickstart");
-  // The binding goes with the slider, before the clock it watches.
+  // Child widgets that go before their parents do. The slider's clock binding goes with it, before
+  // the clock it watches.
   delete timeSlider_;
   timeSlider_ = nullptr;
   timeSliderBinding_ = nullptr;
+  // The view's context goes before the viewer.
   delete viewWidget_;
   dataStoreTimer_.reset();
   preDrawTimer_.reset();
   callbackTimer_.reset();
-  // The dock writes whether it floats into the settings.
+  // The dock writes whether it floats into the settings, which go below.
   delete mainDock_;
   // The scene goes before the scenario: its scenario manager shows the scenario's store until then.
   highlightShader_.reset();
@@ -1355,20 +1349,17 @@ kelMainWindow::~kelMainWindow()
   if (kelVis::Registry::instance()->getClock() == scenario_->visualizationClock())
     kelVis::Registry::instance()->setClock(nullptr);
   scenario_.reset();
-  delete magneticVarianceSetting_;
-  delete verticalDatumSetting_;
-  delete maxElevationPrecisionSetting_;
-  delete settings_;
+  magneticVarianceSetting_.reset();
+  verticalDatumSetting_.reset();
+  maxElevationPrecisionSetting_.reset();
+  settings_.reset();
   layoutManager_.reset();
   cloudStateManager_.reset();
-  delete pluginCallbackTimer_;
-  delete redrawTimer_;
-  delete clockLabelTimer_;
 }
 
 kelQt::SettingsModel* kelMainWindow::settings() const
 {
-  return settings_;
+  return settings_.get();
 }
 
 QMainWindow* kelMainWindow::mainWindow()
@@ -1595,7 +1586,7 @@ void kelMainWindow::initSettings_()
   if (!settings_)
   {
     QSettings settingsFile;
-    settings_ = new kelQt::SettingsModel(this, settingsFile);
+    settings_ = std::make_unique<kelQt::SettingsModel>(nullptr, settingsFile);
   }
   settingsObserver_ = std::make_shared<SettingsObserver>(*this);
   struct Declaration
@@ -1647,36 +1638,36 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
-  const struct { kelQt::BoundBooleanSetting** setting; const QString& key; const char* toolTip; void (kelMainWindow::*slot)(bool); } bars[] = {
+  const struct { std::unique_ptr<kelQt::BoundBooleanSetting>* setting; const QString& key; const char* toolTip; void (kelMainWindow::*slot)(bool); } bars[] = {
     {&showMenuBarSetting_, keys::SHOW_MENU_BAR, QT_TR_NOOP("Show menu bar"), &kelMainWindow::showMenuBar_},
     {&showToolBarSetting_, keys::SHOW_TOOL_BAR, QT_TR_NOOP("Show tool bar"), &kelMainWindow::showToolBar_},
     {&showStatusBarSetting_, keys::SHOW_STATUS_BAR, QT_TR_NOOP("Show status bar"), &kelMainWindow::showStatusBar_},
   };
   for (const auto& bar : bars)
   {
-    *bar.setting = new kelQt::BoundBooleanSetting(this, *settings_, bar.key,
+    *bar.setting = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, bar.key,
       Settings::MetaData::makeBoolean(true, tr(bar.toolTip), Settings::ADVANCED));
-    connect(*bar.setting, &kelQt::BoundBooleanSetting::valueChanged, this, bar.slot);
+    connect(bar.setting->get(), &kelQt::BoundBooleanSetting::valueChanged, this, bar.slot);
   }
-  dockTopTabsSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::DOCK_TOP_TABS,
+  dockTopTabsSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, keys::DOCK_TOP_TABS,
     Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
       Settings::ADVANCED));
-  connect(dockTopTabsSetting_, &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setDockWidgetsUseTopTabs_);
+  connect(dockTopTabsSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setDockWidgetsUseTopTabs_);
   setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
 
-  magneticVarianceSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::MAGNETIC_VARIANCE_USER_VALUE,
+  magneticVarianceSetting_ = std::make_unique<kelQt::BoundDoubleSetting>(nullptr, *settings_, keys::MAGNETIC_VARIANCE_USER_VALUE,
     Settings::MetaData::makeDouble(0.0, tr("Degrees: The declination is positive when the magnetic north is east of "
       "true north."), Settings::STANDARD, -180.0, 180.0, 1));
-  connect(magneticVarianceSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioMagValue_);
-  verticalDatumSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::VERTICAL_DATUM_USER_VALUE,
+  connect(magneticVarianceSetting_.get(), &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioMagValue_);
+  verticalDatumSetting_ = std::make_unique<kelQt::BoundDoubleSetting>(nullptr, *settings_, keys::VERTICAL_DATUM_USER_VALUE,
     Settings::MetaData::makeDouble(0.0, tr("Meters: User offset for vertical datum."), Settings::STANDARD, -10000.0,
       10000.0, 1));
-  connect(verticalDatumSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioVdValue_);
-  maxElevationPrecisionSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::USE_MAX_ELEVATION_PRECISION,
+  connect(verticalDatumSetting_.get(), &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioVdValue_);
+  maxElevationPrecisionSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, keys::USE_MAX_ELEVATION_PRECISION,
     Settings::MetaData::makeBoolean(true, tr("Use maximum elevation precision available when clamping platform "
       "altitude above or to the surface. May cause performance drops with large numbers of clamped platforms."),
       Settings::ADVANCED));
-  connect(maxElevationPrecisionSetting_, &kelQt::BoundBooleanSetting::valueChanged,
+  connect(maxElevationPrecisionSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged,
     this, &kelMainWindow::setScenarioMaxElevPrec_);
 }
 
@@ -1736,15 +1727,15 @@ void kelMainWindow::childEvent(QChildEvent* event)
   if (event->child() == mainDock_)
     return;
   if (auto* dock = dynamic_cast<kelQt::DockWidget*>(event->child()))
-    dock->setGlobalSettings(settings_);
+    dock->setGlobalSettings(settings_.get());
 }
 
 void kelMainWindow::reapplySettings_()
 {
   if (!viewer_ || !viewer_->getSceneManager())
     return;
-  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
-  pluginCallbackTimer_->setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
+  redrawTimer_.setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+  pluginCallbackTimer_.setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
   skyTimeUpdater_->setHoursOffset(settings_->value(keys::SKY_HOURS_OFFSET).toDouble());
   std::vector<kelVis::View*> views;
   viewer_->getViews(views);
@@ -1879,7 +1870,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   connect(mainForm_->actionCenter_Previous, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerPrev);
   connect(mainForm_->actionCenter_Origin, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerOrigin);
   initHud_();
-  hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_, statusBarForm_->hoverTextButton, *picker_, *hudView_,
+  hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_.get(), statusBarForm_->hoverTextButton, *picker_, *hudView_,
     *actionRegistry_);
   rightClickListener_ = std::make_shared<RightClickMenuListener>(*picker_, *hoverBalloon_->popupManipulator());
   menuPopupManipulator_->addDefinePopupListener(rightClickListener_, 10000);
@@ -2085,7 +2076,7 @@ void kelMainWindow::redrawOpenGL(bool drawNow)
     const kelCore::VisualizationClock* clock = scenario_->visualizationClock();
     safeDrawFrame_(clock ? clock->currentTime().secondsSinceRefYear().toDouble() : kelCore::getSystemTime());
   }
-  redrawTimer_->start();
+  redrawTimer_.start();
 }
 
 void kelMainWindow::notifyFrameUpdate()
@@ -2136,7 +2127,7 @@ void kelMainWindow::doPluginCallbacks()
       PIServer::reportCaughtException("during Plug-in API Callback()");
     }
   }
-  pluginCallbackTimer_->start();
+  pluginCallbackTimer_.start();
 }
 
 void kelMainWindow::setExtensionLoader(UTILS::ExtensionLoader* loader,
@@ -2194,7 +2185,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   auto api = std::make_shared<Plugin::PluginAdapter>(applicationServer);
   api->setMousePositions(mousePositionManipulator_.get());
   api->setStatusBar(statusBar());
-  api->setReplayCallback(newReplayObserver().release());
+  api->setReplayCallback(newReplayObserver());
   qtServer->setPluginApi(api);
 
   if (serviceProvider_)
@@ -2251,7 +2242,7 @@ std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
 
 kelQt::MruList* kelMainWindow::mru() const
 {
-  return mru_;
+  return mru_.get();
 }
 
 void kelMainWindow::openFile(const QString& filename)
@@ -2321,9 +2312,9 @@ std::shared_ptr<kelQt::Toast> kelMainWindow::toast() const
 
 void kelMainWindow::stopAllTimers_()
 {
-  pluginCallbackTimer_->stop();
-  redrawTimer_->stop();
-  clockLabelTimer_->stop();
+  pluginCallbackTimer_.stop();
+  redrawTimer_.stop();
+  clockLabelTimer_.stop();
 }
 
 void kelMainWindow::initializeLayout(bool clearSettings, const QString& layoutFile)

@@ -36,7 +36,6 @@ class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class ExtensionServices;
 class HoverModeBalloon;
-class PluginSupport;
 class LayoutManager;
 class MainViewDockWidget;
 class MediaLoadManager;
@@ -52,7 +51,8 @@ class ViewSupport;
  * then creates the graphics context, checks it, starts the map and restores the layout. The 3-D
  * view lives in the main view dock. Closing the window stops the timers and saves its layout into
  * the layout file of the home data. Extensions reach the window's objects through the service
- * provider made with the viewer. GUI thread only.
+ * provider made with the viewer. GUI thread only. The definition is spread over kelMainWindow*.cpp,
+ * one file per concern (actions, files, forms, help, map, plug-ins, settings, view).
  */
 class kelMainWindow : public QMainWindow, public ExtensionHostWindow
 {

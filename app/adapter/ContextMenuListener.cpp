@@ -82,13 +82,14 @@ int ContextMenuListener::addMenuItem(const PluginClientData* plugin, QMenu* menu
 {
   if (const int refused = checkMenu_(menu))
     return refused;
-  auto* action = new QAction(QString::fromStdString(text), nullptr);
+  auto action = std::make_unique<QAction>(QString::fromStdString(text), nullptr);
   if (icon)
     action->setIcon(*icon);
   action->setEnabled(enabled);
-  menuManager_->insertMenuAction(menu, weight, action);
-  connect(action, &QAction::triggered, this, &ContextMenuListener::executeCallback_);
-  items_[action] = Item{plugin, callback};
+  menuManager_->insertMenuAction(menu, weight, action.get());
+  connect(action.get(), &QAction::triggered, this, &ContextMenuListener::executeCallback_);
+  QAction* key = action.get();
+  items_[key] = Item{std::move(action), plugin, callback};
   return 0;
 }
 
@@ -199,8 +200,9 @@ void ContextMenuListener::executeCallback_()
   const auto found = items_.find(picked);
   if (found != items_.end() && found->second.callback)
   {
-    const Item item = found->second;
-    runForPlugin(item.plugin, "during context menu callback", [&] { item.callback->Call(nullptr, nullptr); });
+    const PluginClientData* plugin = found->second.plugin;
+    FunctorTwoParams__* callback = found->second.callback;
+    runForPlugin(plugin, "during context menu callback", [&] { callback->Call(nullptr, nullptr); });
   }
   clearOldCallbacks_(found != items_.end() ? picked : nullptr);
 }
@@ -208,14 +210,9 @@ void ContextMenuListener::executeCallback_()
 void ContextMenuListener::clearOldCallbacks_(QAction* running)
 {
   popupMenus_.clear();
-  for (const auto& [action, item] : items_)
-  {
-    // The picked item is still sending its signal: it goes once control is back in the event loop.
-    if (action == running)
-      action->deleteLater();
-    else
-      delete action;
-  }
+  // The picked item is still sending its signal: it goes once control is back in the event loop.
+  if (const auto found = items_.find(running); found != items_.end())
+    found->second.action.release()->deleteLater();
   items_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <QObject>
@@ -61,9 +62,10 @@ private slots:
   void executeCallback_();
 
 private:
-  /// An item a plug-in added to the last pop-up.
+  /// An item a plug-in added to the last pop-up, with its entry of the menu.
   struct Item
   {
+    std::unique_ptr<QAction> action;
     const PluginClientData* plugin;
     FunctorTwoParams__* callback;
   };

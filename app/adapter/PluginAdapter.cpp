@@ -201,12 +201,10 @@ void PluginAdapter::whoDisabledReplay(std::map<std::string, std::string>& disabl
     application->whoDisabledReplay(disablers);
 }
 
-void PluginAdapter::setReplayCallback(ReplayCallback* callback)
+void PluginAdapter::setReplayCallback(std::unique_ptr<ReplayCallback> callback)
 {
   if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))
-    application->setReplayCallback(callback);
-  else
-    delete callback;
+    application->setReplayCallback(std::move(callback));
 }
 
 void PluginAdapter::notifyPluginStop(const PluginClientData* plugin)

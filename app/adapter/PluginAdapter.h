@@ -50,8 +50,8 @@ public:
   /// The map becomes the names of those that keep replay off, each with its reason; untouched
   /// without the application calls.
   void whoDisabledReplay(std::map<std::string, std::string>& disablers) const;
-  /// Passes the observer of the replay state to the application calls, which own it.
-  void setReplayCallback(ReplayCallback* callback);
+  /// Hands the observer of the replay state to the application calls; without them it is dropped.
+  void setReplayCallback(std::unique_ptr<ReplayCallback> callback);
   /// Tells the installed implementations, then the entity-status manager, that the plug-in stopped.
 
   void notifyPluginStop(const PluginClientData* plugin) override;

@@ -59,9 +59,9 @@ std::string PluginAdapter_Orvane::senderPluginName_() const
   return server ? server->senderPluginName() : std::string();
 }
 
-void PluginAdapter_Orvane::setReplayCallback(ReplayCallback* callback)
+void PluginAdapter_Orvane::setReplayCallback(std::unique_ptr<ReplayCallback> callback)
 {
-  replayCallback_.reset(callback);
+  replayCallback_ = std::move(callback);
 }
 
 bool PluginAdapter_Orvane::isReplayEnabled() const

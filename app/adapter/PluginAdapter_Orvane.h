@@ -113,8 +113,8 @@ public:
   void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);
 
   // Replay
-  /// Takes the observer of the replay state, which it deletes (the former one too).
-  void setReplayCallback(ReplayCallback* callback);
+  /// Takes the observer of the replay state in place of the former one.
+  void setReplayCallback(std::unique_ptr<ReplayCallback> callback);
   /// True exactly when no plug-in keeps replay off.
   bool isReplayEnabled() const;
   /// The map becomes the names of those that keep replay off, each with its reason.

@@ -117,9 +117,9 @@ void PluginAdapter_Orvane::storeTexture_(int64_t id, osg::Image* image, int bord
 int PluginAdapter_Orvane::addTexture(unsigned int target, int level, int internalFormat, int width, int height,
   int border, unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId)
 {
-  // The pixels are the host's from now on: freed at once when refused, by their image otherwise.
+  // The pixels are the host's from now on: freed when refused, by their image otherwise.
+  std::unique_ptr<unsigned char[]> ownedPixels(static_cast<unsigned char*>(pixels));
   const auto refuse = [&](const char* message) {
-    delete[] static_cast<unsigned char*>(pixels);
     if (textureId)
       *textureId = -1;
     errorMsg_(message);
@@ -133,7 +133,7 @@ int PluginAdapter_Orvane::addTexture(unsigned int target, int level, int interna
     return refuse("addTexture: Invalid NULL parameters seen.\n");
   const int64_t id = drawTextureId_();
   osg::ref_ptr<osg::Image> image = new osg::Image;
-  image->setImage(width, height, 1, internalFormat, pixelFormat, dataType, static_cast<unsigned char*>(pixels),
+  image->setImage(width, height, 1, internalFormat, pixelFormat, dataType, ownedPixels.release(),
     osg::Image::USE_NEW_DELETE, 1);
   storeTexture_(id, image.get(), border, name);
   *textureId = static_cast<long>(id);

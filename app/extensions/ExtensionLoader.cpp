@@ -1,5 +1,6 @@
 #include "app/extensions/ExtensionLoader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <thread>
@@ -33,7 +34,7 @@ ExtensionLoader::ExtensionLoader(ExtensionFunctionsProxy& functions)
 
 ExtensionLoader::~ExtensionLoader()
 {
-  if (!extensions_.isEmpty())
+  if (!extensions_.empty())
     unloadExtensions();
 }
 
@@ -55,10 +56,7 @@ void ExtensionLoader::setTestLoadTimeout(std::chrono::milliseconds timeout)
 void ExtensionLoader::loadExtensions()
 {
   for (QObject* object : QPluginLoader::staticInstances())
-  {
-    if (loadExtension_(object) != 0)
-      delete object;
-  }
+    loadExtension_(std::unique_ptr<QObject>(object));
   loadDynamicExtensions_(QDir(QString::fromStdString(kelCore::expandEnv(searchPath_.toStdString()))));
 }
 
@@ -82,9 +80,8 @@ void ExtensionLoader::loadDynamicExtensions_(const QDir& directory)
       QObject* instance = pluginLoader->instance();
       if (!instance)
         continue;
-      if (loadExtension_(instance) != 0)
+      if (loadExtension_(std::unique_ptr<QObject>(instance)) != 0)
       {
-        delete instance;
         kelNotify::notify(kelNotify::NOTIFY_DEBUG_FP) << "[ExtensionLoader] Unable to load " << name
                                                       << ": Does not support proper interface version." << std::endl;
       }
@@ -152,17 +149,36 @@ bool ExtensionLoader::waitForTestLoad_(int child, const QString& fileName) const
   return false;
 }
 
-int ExtensionLoader::loadExtension_(QObject* object)
+int ExtensionLoader::loadExtension_(std::unique_ptr<QObject> object)
 {
-  if (!functions_.isValidExtension(object))
+  if (!functions_.isValidExtension(object.get()))
     return 1;
-  extensions_.append(object);
+  extensions_.push_back(std::move(object));
   return 0;
+}
+
+QList<QObject*> ExtensionLoader::loaded_() const
+{
+  QList<QObject*> objects;
+  for (const std::unique_ptr<QObject>& extension : extensions_)
+    objects.append(extension.get());
+  return objects;
+}
+
+std::unique_ptr<QObject> ExtensionLoader::take_(QObject* extension)
+{
+  const auto held = std::find_if(extensions_.begin(), extensions_.end(),
+    [extension](const std::unique_ptr<QObject>& candidate) { return candidate.get() == extension; });
+  if (held == extensions_.end())
+    return nullptr;
+  std::unique_ptr<QObject> taken = std::move(*held);
+  extensions_.erase(held);
+  return taken;
 }
 
 void ExtensionLoader::configureCommandLine(CommandLineRegistration& registration)
 {
-  for (QObject* extension : QList<QObject*>(extensions_))
+  for (QObject* extension : loaded_())
   {
     if (!guarded_("During command-line configuration of " + functions_.name(extension),
           [&] { functions_.configureCommandLine(extension, registration); }))
@@ -172,7 +188,7 @@ void ExtensionLoader::configureCommandLine(CommandLineRegistration& registration
 
 void ExtensionLoader::configurePluginServer(PIServer::MinimalPluginServer& server)
 {
-  for (QObject* extension : QList<QObject*>(extensions_))
+  for (QObject* extension : loaded_())
   {
     if (!guarded_("During plug-in server configuration of " + functions_.name(extension),
           [&] { functions_.configurePluginServer(extension, server); }))
@@ -182,12 +198,12 @@ void ExtensionLoader::configurePluginServer(PIServer::MinimalPluginServer& serve
 
 void ExtensionLoader::extensions(QList<QObject*>& extensions) const
 {
-  extensions = extensions_;
+  extensions = loaded_();
 }
 
 void ExtensionLoader::startAllExtensions()
 {
-  for (QObject* extension : QList<QObject*>(extensions_))
+  for (QObject* extension : loaded_())
   {
     kelNotify::notify(kelNotify::NOTIFY_DEBUG_FP) << "[ExtensionLoader] Starting extension ["
                                                   << functions_.name(extension).toStdString() << "]" << std::endl;
@@ -227,12 +243,12 @@ QList<QObject*> ExtensionLoader::unloadList_() const
     if (!record->started())
       objects.append(record->extension());
   }
-  return objects.isEmpty() ? extensions_ : objects;
+  return objects.isEmpty() ? loaded_() : objects;
 }
 
 void ExtensionLoader::unloadExtensions()
 {
-  if (extensions_.isEmpty())
+  if (extensions_.empty())
     return;
   const QList<QObject*> objects = unloadList_();
   // The records would refer to deleted objects: names supplied later start nothing.
@@ -246,7 +262,7 @@ void ExtensionLoader::unloadExtensions_(const QList<QObject*>& objects)
   for (auto object = objects.rbegin(); object != objects.rend(); ++object)
   {
     functions_.close(*object);
-    delete *object;
+    take_(*object).reset();
   }
 }
 
@@ -266,11 +282,11 @@ bool ExtensionLoader::guarded_(const QString& context, const std::function<void(
 
 void ExtensionLoader::unloadFailed_(QObject* extension)
 {
-  extensions_.removeOne(extension);
+  // Out of the list before it closes; deleted once it has.
+  const std::unique_ptr<QObject> taken = take_(extension);
   resolver_->removeExtension(extension);
   const QString name = functions_.name(extension);
   guarded_("During close of " + name, [&] { functions_.close(extension); });
-  delete extension;
 }
 
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -85,16 +86,21 @@ private:
   class DependencyResolver;
   friend class ExtensionData;
 
-  int loadExtension_(QObject* object);
+  /// Keeps the object when it is an extension (0); otherwise it is deleted (1).
+  int loadExtension_(std::unique_ptr<QObject> object);
   bool testPluginLoader_(QPluginLoader& loader) const;
   bool waitForTestLoad_(int child, const QString& fileName) const;
   void loadDynamicExtensions_(const QDir& directory);
+  /// The loaded extensions in load order.
+  QList<QObject*> loaded_() const;
+  /// The extension, no longer held by the loader.
+  std::unique_ptr<QObject> take_(QObject* extension);
   QList<QObject*> unloadList_() const;
   void unloadExtensions_(const QList<QObject*>& objects);
   bool guarded_(const QString& context, const std::function<void()>& action) const;
   void unloadFailed_(QObject* extension);
 
-  QList<QObject*> extensions_;
+  std::vector<std::unique_ptr<QObject>> extensions_;
   std::unique_ptr<DependencyResolver> resolver_;
   QString searchPath_ = QStringLiteral("$(ORVANE_DIR)/lib/amd64-linux/extensions");
   QStringList filenamePatterns_ = {QStringLiteral("*.so")};

@@ -116,13 +116,11 @@ bool ViewMenuPopupManipulator::processRightMouseClick_(osgViewer::View* view, in
 
 bool ViewMenuPopupManipulator::buildMenu_(WhatWasClicked* clicked, int, int)
 {
-  QMenu* menu = newMenu(clicked, nullptr);
+  // Shown, the menu deletes itself when it hides; one without entries is never shown.
+  std::unique_ptr<QMenu> menu(newMenu(clicked, nullptr));
   if (menu->actions().isEmpty())
-  {
-    delete menu;
     return false;
-  }
-  menu->popup(QCursor::pos());
+  menu.release()->popup(QCursor::pos());
   return true;
 }
 

@@ -86,7 +86,6 @@ TimedCommandHandler::TimedCommandHandler(kelVis::ScenarioManager& scenarioManage
 
 TimedCommandHandler::~TimedCommandHandler()
 {
-  delete showSetting_;
   scenario_.removeDataModeChangeCallback(modeObserver_);
   if (kelData::DataStore* store = scenario_.dataStore())
     store->removeListener(timeListener_);

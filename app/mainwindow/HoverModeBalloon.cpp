@@ -37,7 +37,6 @@ HoverModeBalloon::HoverModeBalloon(kelQt::Settings* settings, QToolButton* butto
 {
   auto* enable = new kelQt::BoundBooleanSetting(this, *settings, MOUSE_OVER_ENABLE,
     Settings::MetaData::makeBoolean(true, tr("Enables entity hover text display"), Settings::ADVANCED));
-  settings_.push_back(enable);
   auto* action = new QAction(QString(), button);
   action->setCheckable(true);
   action->setIcon(button->icon());
@@ -61,7 +60,6 @@ HoverModeBalloon::HoverModeBalloon(kelQt::Settings* settings, QToolButton* butto
       Settings::MetaData::makeBoolean(flag.value, tr(flag.toolTip), Settings::ADVANCED));
     connect(setting, &kelQt::BoundBooleanSetting::valueChanged, this, flag.apply);
     (this->*flag.apply)(setting->value());
-    settings_.push_back(setting);
   }
 
   struct Number
@@ -77,7 +75,6 @@ HoverModeBalloon::HoverModeBalloon(kelQt::Settings* settings, QToolButton* butto
       Settings::MetaData::makeInteger(number.value, tr(number.toolTip), Settings::ADVANCED, number.minimum, number.maximum));
     connect(setting, &kelQt::BoundIntegerSetting::valueChanged, this, number.apply);
     (this->*number.apply)(setting->value());
-    settings_.push_back(setting);
   };
   // In the order of the keys: the border width, the colours, then the other numbers.
   addNumber({MOUSE_OVER_BORDERWIDTH, 2, 0, 8, QT_TR_NOOP("Width of hover text window border.  Use 0 for none."),
@@ -99,7 +96,6 @@ HoverModeBalloon::HoverModeBalloon(kelQt::Settings* settings, QToolButton* butto
       Settings::MetaData::makeColor(color.value, tr(color.toolTip), Settings::ADVANCED));
     connect(setting, &kelQt::BoundColorSetting::valueChanged, this, color.apply);
     (this->*color.apply)(setting->value());
-    settings_.push_back(setting);
   }
   const Number numbers[] = {
     {MOUSE_OVER_TITLEFONTSIZE, 16, 4, 32, QT_TR_NOOP("Font size for title of hover text window border."),
@@ -115,15 +111,6 @@ HoverModeBalloon::HoverModeBalloon(kelQt::Settings* settings, QToolButton* butto
   };
   for (const Number& number : numbers)
     addNumber(number);
-}
-
-HoverModeBalloon::~HoverModeBalloon()
-{
-  for (kelQt::BoundSetting*& setting : settings_)
-  {
-    delete setting;
-    setting = nullptr;
-  }
 }
 
 std::shared_ptr<kelUtil::PlatformPopupManipulator> HoverModeBalloon::popupManipulator() const

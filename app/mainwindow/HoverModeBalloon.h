@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 #include <QColor>
 #include <QObject>
 #include <QString>
 
 class QToolButton;
-namespace kelQt { class ActionRegistry; class BoundSetting; class Settings; }
+namespace kelQt { class ActionRegistry; class Settings; }
 namespace kelUtil { class PlatformPopupManipulator; }
 namespace kelVis { class Picker; class View; }
 
@@ -42,7 +41,6 @@ public:
   /// (none owned; all must outlive the balloon).
   HoverModeBalloon(kelQt::Settings* settings, QToolButton* button, kelVis::Picker& picker, kelVis::View& view,
     kelQt::ActionRegistry& registry);
-  ~HoverModeBalloon() override;
 
   /// The manipulator that shows the balloon, for the mouse dispatcher and the right-click menus.
   std::shared_ptr<kelUtil::PlatformPopupManipulator> popupManipulator() const;
@@ -64,8 +62,6 @@ private slots:
 
 private:
   std::shared_ptr<kelUtil::PlatformPopupManipulator> manipulator_;
-  /// The bound settings in the order of their keys above.
-  std::vector<kelQt::BoundSetting*> settings_;
 };
 
 } }

@@ -103,9 +103,9 @@ LayoutManager::LayoutManager(kelMainWindow& mainWindow)
 
 LayoutManager::~LayoutManager()
 {
-  // The store would write itself when deleted: only save and "Save Layout As..." write layouts.
+  // The store, a child of the manager, would write itself when deleted: only save and "Save Layout
+  // As..." write layouts.
   layoutStore_->setReadOnly(true);
-  delete layoutStore_;
 }
 
 void LayoutManager::initializeLayout(bool clear, const QString& layoutFile)

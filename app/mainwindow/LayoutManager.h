@@ -27,7 +27,7 @@ class LayoutManager : public QObject
 public:
   /// Reads the layout file and adds the layout commands to the "Display" menu.
   explicit LayoutManager(kelMainWindow& mainWindow);
-  /// Deletes the layout store without writing it.
+  /// Keeps the layout store from writing itself when it goes with the manager.
   ~LayoutManager() override;
 
   /// The start-up restore: with clear the stored layout is forgotten first; a non-empty layout

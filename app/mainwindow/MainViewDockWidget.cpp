@@ -65,7 +65,6 @@ MainViewDockWidget::~MainViewDockWidget()
 {
   saveSettings_();
   settings_->setValue(DISPLAY_MAINVIEW_FLOATING, isFloating());
-  delete tabbableSetting_;
 }
 
 void MainViewDockWidget::manageActions(Orvane::Extensions::ServiceProvider& provider)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include "kelUtil/DbConfigurationFile.h"
 #include "qttoolkit/settings/Settings.h"
 
 namespace Orvane { namespace Gui {
@@ -62,6 +63,8 @@ const QString TIME_SLIDER_POSITION = MAIN_WINDOW + "/Time Slider Position";
 const QString EMPTY_MAP_STRING = "0";
 /// The map configuration file loaded when no other can be.
 const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
+/// The map configuration file in use, under the key the map's configuration code reads.
+const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
 }
 

@@ -3,16 +3,17 @@
 #include <memory>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <osg/ref_ptr>
 #include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
+#include "app/extensions/HookManager.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
 #include "utils/qt/PdfLauncher.h"
 
 class QAction;
 class QSlider;
-class QTimer;
 class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
@@ -20,6 +21,7 @@ namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osgEarth { class MapNode; }
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
+namespace Lintra { namespace Extensions { class DefinePopupMenuListener; } }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
@@ -34,7 +36,6 @@ class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class ExtensionServices;
 class HoverModeBalloon;
-class PluginSupport;
 class LayoutManager;
 class MainViewDockWidget;
 class MediaLoadManager;
@@ -50,7 +51,8 @@ class ViewSupport;
  * then creates the graphics context, checks it, starts the map and restores the layout. The 3-D
  * view lives in the main view dock. Closing the window stops the timers and saves its layout into
  * the layout file of the home data. Extensions reach the window's objects through the service
- * provider made with the viewer. GUI thread only.
+ * provider made with the viewer. GUI thread only. The definition is spread over kelMainWindow*.cpp,
+ * one file per concern (actions, files, forms, help, map, plug-ins, settings, view).
  */
 class kelMainWindow : public QMainWindow, public ExtensionHostWindow
 {
@@ -370,7 +372,7 @@ private:
 
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
-  kelQt::SettingsModel* settings_ = nullptr;
+  std::unique_ptr<kelQt::SettingsModel> settings_;
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
   std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
@@ -395,9 +397,9 @@ private:
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
   std::unique_ptr<UTILS::UnitRegistry> unitRegistry_;
   std::unique_ptr<kelQt::SettingsGroup> unitsSettings_;
-  QTimer* pluginCallbackTimer_ = nullptr;
-  QTimer* redrawTimer_ = nullptr;
-  QTimer* clockLabelTimer_ = nullptr;
+  QTimer pluginCallbackTimer_;
+  QTimer redrawTimer_;
+  QTimer clockLabelTimer_;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
   osg::ref_ptr<kelVis::Picker> picker_;
@@ -405,8 +407,8 @@ private:
   osg::ref_ptr<PIServer::PluginDrawable> pluginDrawable_;
   std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator_;
   std::unique_ptr<HoverModeBalloon> hoverBalloon_;
-  std::shared_ptr<RightClickMenuListener> rightClickListener_;
-  std::shared_ptr<HookRightClickObserver> hookRightClickObserver_;
+  std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> rightClickListener_;
+  std::shared_ptr<Extensions::HookManager::HookRightClickObserver> hookRightClickObserver_;
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
   /// Whether the main program's drop handlers were added to it.
   bool orvaneDropHandlersAdded_ = false;
@@ -422,14 +424,13 @@ private:
   kelQt::DockWidget* layerTreeDock_ = nullptr;
   QWidget* mainViewFrame_ = nullptr;
   std::unique_ptr<LayoutManager> layoutManager_;
-  DragEventFilter* dragEventFilter_ = nullptr;
-  kelQt::MruList* mru_ = nullptr;
+  std::unique_ptr<kelQt::MruList> mru_;
   std::unique_ptr<Ui_kelMainWindow> mainForm_;
   std::unique_ptr<Ui_StatusBarWidget> statusBarForm_;
   QWidget* statusBarWidget_ = nullptr;
   QToolBar* menuToolBar_ = nullptr;
   QToolBar* statusToolBar_ = nullptr;
-  kelQt::ActionRegistry* actionRegistry_ = nullptr;
+  std::unique_ptr<kelQt::ActionRegistry> actionRegistry_;
   QAction* liveDataFlushAction_ = nullptr;
   QAction* replayAction_ = nullptr;
   QList<QAction*> entityActions_;
@@ -438,18 +439,18 @@ private:
   QAction* showStatusBarAction_ = nullptr;
   QAction* showStandardBarsAction_ = nullptr;
   QAction* showTimeSliderAction_ = nullptr;
-  kelQt::BoundBooleanSetting* showMenuBarSetting_ = nullptr;
-  kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
-  kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
-  kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
-  kelQt::BoundIntegerSetting* trackModeSetting_ = nullptr;
-  kelQt::BoundDoubleSetting* magneticVarianceSetting_ = nullptr;
-  kelQt::BoundDoubleSetting* verticalDatumSetting_ = nullptr;
-  kelQt::BoundBooleanSetting* maxElevationPrecisionSetting_ = nullptr;
+  std::unique_ptr<kelQt::BoundBooleanSetting> showMenuBarSetting_;
+  std::unique_ptr<kelQt::BoundBooleanSetting> showToolBarSetting_;
+  std::unique_ptr<kelQt::BoundBooleanSetting> showStatusBarSetting_;
+  std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
+  std::unique_ptr<kelQt::BoundIntegerSetting> trackModeSetting_;
+  std::unique_ptr<kelQt::BoundDoubleSetting> magneticVarianceSetting_;
+  std::unique_ptr<kelQt::BoundDoubleSetting> verticalDatumSetting_;
+  std::unique_ptr<kelQt::BoundBooleanSetting> maxElevationPrecisionSetting_;
   QSlider* timeSlider_ = nullptr;
   kelQt::TimeSliderClockBinding* timeSliderBinding_ = nullptr;
   std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
-  kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;
+  std::unique_ptr<kelQt::BoundStringListSetting> recentFilesSetting_;
   bool viewerInitialized_ = false;
 };
 

@@ -51,17 +51,16 @@ void ExitTask::startCountdown()
 {
   if (timer_)
     return;
-  timer_ = new QTimer;
+  timer_ = std::make_unique<QTimer>();
   timer_->setInterval(delay_);
   timer_->setSingleShot(true);
-  connect(timer_, &QTimer::timeout, this, &ExitTask::exit_);
+  connect(timer_.get(), &QTimer::timeout, this, &ExitTask::exit_);
   timer_->start();
 }
 
 void ExitTask::stopCountdown()
 {
-  delete timer_;
-  timer_ = nullptr;
+  timer_.reset();
 }
 
 void ExitTask::exit_()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QObject>
 
 class QTimer;
@@ -45,7 +46,7 @@ private slots:
   void exit_();
 
 private:
-  QTimer* timer_ = nullptr;
+  std::unique_ptr<QTimer> timer_;
   int delay_ = 10000;
   int exitCode_ = -1;
   bool doCleanup_ = false;

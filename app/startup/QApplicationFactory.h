@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class QApplication;
 
 /// Makes the program's Qt application object, so that the owner of the application decides its class.
@@ -8,5 +10,5 @@ class QApplicationFactory
 public:
   virtual ~QApplicationFactory() = default;
   /// A new Qt application over the argument count (which Qt may lower as it takes its options) and vector.
-  virtual QApplication* newApplication(int& argc, char** argv) = 0;
+  virtual std::unique_ptr<QApplication> newApplication(int& argc, char** argv) = 0;
 };

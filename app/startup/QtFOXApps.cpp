@@ -17,11 +17,11 @@ const int FOX_REFRESH_INTERVAL_MS = 200;
 
 QtFOXApps::QtFOXApps(QApplicationFactory* factory, int& argc, char** argv, const FX::FXString& foxName,
   const FX::FXString& foxVendor)
-  : foxApp_(new FXAppQtMessageReceiver(foxName, foxVendor))
+  : foxApp_(std::make_unique<FXAppQtMessageReceiver>(foxName, foxVendor))
 {
   foxApp_->reg().setAsciiMode(true);
   // Qt takes the options it knows out of the arguments before FOX reads them.
-  qtApp_ = factory ? factory->newApplication(argc, argv) : new QApplication(argc, argv);
+  qtApp_ = factory ? factory->newApplication(argc, argv) : std::make_unique<QApplication>(argc, argv);
   connect(&idleTimer_, &QTimer::timeout, this, &QtFOXApps::startFoxIdle_);
   idleTimer_.start(FOX_IDLE_INTERVAL_MS);
   connect(&refreshTimer_, &QTimer::timeout, this, &QtFOXApps::foxGuiRefresh_);
@@ -33,10 +33,8 @@ QtFOXApps::~QtFOXApps()
 {
   idleTimer_.stop();
   refreshTimer_.stop();
-  delete foxApp_;
-  foxApp_ = nullptr;
-  delete qtApp_;
-  qtApp_ = nullptr;
+  foxApp_.reset();
+  qtApp_.reset();
   endProcess(exitStatus_);
 }
 
@@ -51,12 +49,12 @@ void QtFOXApps::endProcess(int status)
 
 QApplication* QtFOXApps::getQtApp() const
 {
-  return qtApp_;
+  return qtApp_.get();
 }
 
 FX::FXApp* QtFOXApps::getFOXApp() const
 {
-  return foxApp_;
+  return foxApp_.get();
 }
 
 void QtFOXApps::setExitStatus(int status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QObject>
 #include <QTimer>
 
@@ -51,7 +52,7 @@ private slots:
 private:
   QTimer idleTimer_;
   QTimer refreshTimer_;
-  FXAppQtMessageReceiver* foxApp_ = nullptr;
-  QApplication* qtApp_ = nullptr;
+  std::unique_ptr<FXAppQtMessageReceiver> foxApp_;
+  std::unique_ptr<QApplication> qtApp_;
   int exitStatus_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "utils/qt/SafeApplication.h"
 
-QApplication* SafeAppFactory::newApplication(int& argc, char** argv)
+std::unique_ptr<QApplication> SafeAppFactory::newApplication(int& argc, char** argv)
 {
-  return new UTILS::SafeApplication(argc, argv);
+  return std::make_unique<UTILS::SafeApplication>(argc, argv);
 }

@@ -6,5 +6,5 @@
 class SafeAppFactory : public QApplicationFactory
 {
 public:
-  QApplication* newApplication(int& argc, char** argv) override;
+  std::unique_ptr<QApplication> newApplication(int& argc, char** argv) override;
 };

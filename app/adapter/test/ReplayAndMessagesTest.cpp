@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ReplayAndMessagesTest, ReplayIsOffWhileAnyPluginKeepsItOff)
 {
-  adapter->setReplayCallback(new RecordingReplayCallback(changes));
+  adapter->setReplayCallback(std::make_unique<RecordingReplayCallback>(changes));
   EXPECT_TRUE(adapter->isReplayEnabled());
   EXPECT_EQ(PIORVANE::enableReplay(false, "Recorder", "recording"), 0);
   EXPECT_EQ(PIORVANE::enableReplay(false, "Recorder", "still recording"), 0);

@@ -1,0 +1,477 @@
+// The main window's commands: the action registry with its hot-key file, the display toggles, the
+// track-history modes, platform scaling, geo-filters, flush and replay, and the top-down view.
+
+#include "app/mainwindow/kelMainWindow.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSlider>
+#include <QToolBar>
+#include "app/adapter/PluginAdapter.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/scenario/Scenario.h"
+#include "ui_kelMainWindow.h"
+#include "core/text/FileUtils.h"
+#include "core/time/Angle.h"
+#include "core/time/VisualizationClock.h"
+#include "kelData/DataStore.h"
+#include "kelNotify/Notify.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundDoubleSetting.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/MruList.h"
+#include "utils/qt/ConfirmDialog.h"
+#include "utils/qt/DialogRunnerImpl.h"
+
+namespace Orvane { namespace Gui {
+
+using kelQt::Settings;
+namespace keys = MainWindowSettings;
+
+namespace {
+
+/// The hot-key file in the home data, and the older one read when it is missing.
+const QString HOT_KEY_FILE = "/orvane10.qhotkey";
+const QString OLD_HOT_KEY_FILE = "/orvane10.hotKey.ini";
+const QString HOT_KEY_GROUP = "KeyBindings";
+
+}
+
+void kelMainWindow::registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
+  const QString& description, Qt::ShortcutContext context)
+{
+  actionRegistry_->registerAction(group, name, action);
+  action->setToolTip(kelQt::formatTooltip(title, description));
+  action->setShortcutContext(context);
+}
+
+QAction* kelMainWindow::addEntityAction_(const QString& text)
+{
+  auto* action = new QAction(text, this);
+  action->setCheckable(true);
+  action->setChecked(true);
+  action->setEnabled(false);
+  registerAction_("Display", text, action, text, text, Qt::WidgetWithChildrenShortcut);
+  entityActions_.append(action);
+  return action;
+}
+
+void kelMainWindow::initActionRegistry_()
+{
+  actionRegistry_ = std::make_unique<kelQt::ActionRegistry>(this);
+  // Bindings of names registered later are kept by the registry until they are: read them first.
+  const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
+  if (QFileInfo(home + HOT_KEY_FILE).exists())
+    actionRegistry_->deserialize(home + HOT_KEY_FILE, HOT_KEY_GROUP);
+  else if (QFileInfo(home + OLD_HOT_KEY_FILE).exists())
+    actionRegistry_->deserialize(home + OLD_HOT_KEY_FILE, HOT_KEY_GROUP);
+  for (const char* retired : {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog", "Show TCS"})
+    actionRegistry_->removeUnknownAction(retired);
+
+  Ui_kelMainWindow& form = *mainForm_;
+  connect(form.actionQuit, &QAction::triggered, this, &kelMainWindow::close, Qt::QueuedConnection);
+  actionRegistry_->registerAction("File", "Quit", form.actionQuit);
+  form.actionQuit->setToolTip(kelQt::formatTooltip(tr("Quit"), tr("Close the application.")));
+
+  liveDataFlushAction_ = new QAction(QIcon(":/orvane/images/32/Trash Can.png"), tr("Live Data Flush"), this);
+  liveDataFlushAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  const Qt::ShortcutContext window = Qt::WindowShortcut;
+  const Qt::ShortcutContext withChildren = Qt::WidgetWithChildrenShortcut;
+  struct ActionRow
+  {
+    const char* group;
+    const char* name;
+    QAction* action;
+    const char* title;
+    const char* description;
+    Qt::ShortcutContext context;
+  };
+  // In the registry's order: the entity toggles come between the two tables.
+  const ActionRow table[] = {
+    {"Help", "User Manual", form.actionUserManual, QT_TR_NOOP("User Manual"), QT_TR_NOOP("Open the ORVANE user manual."), window},
+    {"Help", "Quick Start", form.actionQuickStart, QT_TR_NOOP("Quick Start"),
+      QT_TR_NOOP("Open the ORVANE quick start user manual."), window},
+    {"Help", "Web Site", form.actionWebSite, QT_TR_NOOP("Web Site"), QT_TR_NOOP("Open the ORVANE website in a web browser."),
+      window},
+    {"Help", "Issue Tracker", form.actionHelpDesk, QT_TR_NOOP("Issue Tracker"),
+      QT_TR_NOOP("Open the ORVANE help desk web page in a web browser."), window},
+    {"Help", "Command Line Options", form.actionCommandLineHelp, QT_TR_NOOP("Command Line Options"),
+      QT_TR_NOOP("Open list of all the ORVANE command line options."), window},
+    {"Eye", "Center Origin", form.actionCenter_Origin, QT_TR_NOOP("Center Origin"),
+      QT_TR_NOOP("Center the view on the scenario reference origin.<p>If no scenario is loaded, the Initial View origin is "
+        "used.<p>The Initial View origin can be changed using Advanced options in the Settings dialog."), window},
+    {"Data Manager", "Live Data Flush", liveDataFlushAction_, nullptr, nullptr, window},
+    {"Data Manager", "Confirm Live Data Flush", form.actionFlush, QT_TR_NOOP("Flush"),
+      QT_TR_NOOP("Delete all entity data points from memory (live-mode only).<p>Useful when clearing data between events "
+        "without having to restart."), window},
+    {"Display", "Platform Labels", form.actionToggle_Labels, QT_TR_NOOP("Platform Labels"),
+      QT_TR_NOOP("Toggle the display of all platform labels."), withChildren},
+    {"Display", "Track Cycle", form.actionCycle_Tracks, QT_TR_NOOP("Cycle Tracks"),
+      QT_TR_NOOP("Cycle through all track history draw modes (Off, Point, Line, Ribbon, and Bridge)."), withChildren},
+    {"Display", "Toggle Dynamic Scale", form.actionToggle_Dynamic_Scale, QT_TR_NOOP("Dynamic Scale"),
+      QT_TR_NOOP("Toggle dynamic scaling for all platforms.<p>Dynamic scaling attempts to maintain a constant size as you "
+        "zoom out."), withChildren},
+  };
+  for (const auto& row : table)
+  {
+    if (row.title)
+      registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+    else
+      actionRegistry_->registerAction(row.group, row.name, row.action);
+  }
+  for (const char* text : {QT_TR_NOOP("Toggle Platforms"), QT_TR_NOOP("Toggle Lasers"), QT_TR_NOOP("Toggle LOBs"),
+         QT_TR_NOOP("Toggle Projectors"), QT_TR_NOOP("Toggle Custom Renderings")})
+    addEntityAction_(tr(text));
+  const ActionRow rest[] = {
+    {"Display", "Toggle Beams", form.actionToggle_Beams, QT_TR_NOOP("Toggle Beams"),
+      QT_TR_NOOP("Toggles visibility of all beam entities in the display."), withChildren},
+    {"Display", "Toggle Gates", form.actionToggle_Gates, QT_TR_NOOP("Toggle Gates"),
+      QT_TR_NOOP("Toggle visibility of all gate entities in the display."), withChildren},
+    {"Eye", "Center Next", form.actionCenter_Next, QT_TR_NOOP("Center Next"),
+      QT_TR_NOOP("Tether the selected viewport's eye position on the next entity."), withChildren},
+    {"Eye", "Center Previous", form.actionCenter_Previous, QT_TR_NOOP("Center Previous"),
+      QT_TR_NOOP("Tether the selected viewport's eye position on the previous entity."), withChildren},
+    {"Eye", "Top Down North", form.actionTop_Down_North, QT_TR_NOOP("Top Down North"),
+      QT_TR_NOOP("Orient the selected viewport's eye position such that azimuth is 0 degrees and elevation is 90 degrees, "
+        "similar to a bird's eye view."), window},
+    {"View", "Full Screen", form.actionFullscreen, QT_TR_NOOP("Full Screen"),
+      QT_TR_NOOP("Set the ORVANE display to fullscreen."), withChildren},
+    {"View", "Toggle All Bars", form.actionShow_All_Bars, QT_TR_NOOP("Toggle All Bars"),
+      QT_TR_NOOP("Toggle the visibility of all toolbars, menus, status bars, and the time slider."), Qt::ApplicationShortcut},
+  };
+  for (const auto& row : rest)
+    registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+  cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
+  const struct { QAction* action; void (kelMainWindow::*slot)(); } toggles[] = {
+    {form.actionToggle_Dynamic_Scale, &kelMainWindow::dynamicScale},
+    {form.actionCycle_Tracks, &kelMainWindow::cycleTracks},
+    {form.actionToggle_Labels, &kelMainWindow::toggleLabels},
+    {form.actionToggle_Beams, &kelMainWindow::toggleBeams},
+    {form.actionToggle_Gates, &kelMainWindow::toggleGates},
+    {entityActions_[0], &kelMainWindow::togglePlatforms},
+    {entityActions_[1], &kelMainWindow::toggleLasers},
+    {entityActions_[2], &kelMainWindow::toggleLobs},
+    {entityActions_[3], &kelMainWindow::toggleProjectors},
+    {entityActions_[4], &kelMainWindow::toggleCustomRenderings},
+  };
+  for (const auto& toggle : toggles)
+    connect(toggle.action, &QAction::triggered, this, toggle.slot);
+  connect(form.actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
+  connect(form.actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
+  connect(form.actionShow_All_Bars, &QAction::triggered, this, &kelMainWindow::setAllBarsShown);
+
+  const struct { QAction** action; bool checked; const char* name; } bars[] = {
+    {&showMenuBarAction_, true, "Toggle Menu Bar"},
+    {&showToolBarAction_, true, "Toggle Tool Bar"},
+    {&showStatusBarAction_, true, "Toggle Status Bar"},
+    {&showStandardBarsAction_, false, "Toggle Standard Bars"},
+  };
+  for (const auto& bar : bars)
+  {
+    *bar.action = new QAction(this);
+    (*bar.action)->setCheckable(true);
+    (*bar.action)->setChecked(bar.checked);
+    actionRegistry_->registerAction("View", bar.name, *bar.action);
+  }
+  connect(showStandardBarsAction_, &QAction::triggered, this, &kelMainWindow::setStandardBarsShown_);
+  // A floating bar cannot be hidden from here.
+  const struct { QToolBar* bar; QAction* action; } floating[] = {
+    {menuToolBar_, showMenuBarAction_}, {statusToolBar_, showStatusBarAction_}, {form.toolBar, showToolBarAction_}};
+  for (const auto& row : floating)
+  {
+    row.action->setDisabled(row.bar->isFloating());
+    connect(row.bar, &QToolBar::topLevelChanged, row.action, &QAction::setDisabled);
+  }
+  showTimeSliderAction_ = new QAction(this);
+  showTimeSliderAction_->setCheckable(true);
+  showTimeSliderAction_->setChecked(true);
+  connect(showTimeSliderAction_, &QAction::triggered, this, &kelMainWindow::showTimeSlider_);
+  actionRegistry_->registerAction("View", "Toggle Time Slider", showTimeSliderAction_);
+
+  showMenuBarSetting_->bindTo(showMenuBarAction_, true);
+  showToolBarSetting_->bindTo(showToolBarAction_, true);
+  showStatusBarSetting_->bindTo(showStatusBarAction_, true);
+  showMenuBar_(showMenuBarSetting_->value());
+  showToolBar_(showToolBarSetting_->value());
+  showStatusBar_(showStatusBarSetting_->value());
+}
+
+void kelMainWindow::initGeoFilterAction_()
+{
+  auto* action = new QAction(tr("Toggle Geo-Filters"), this);
+  connect(action, &QAction::triggered, this, &kelMainWindow::toggleGeoFilters_);
+  actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
+}
+
+void kelMainWindow::createReplayAction_()
+{
+  replayAction_ = new QAction(tr("Toggle Replay"), this);
+  replayAction_->setEnabled(scenario_->dataMode() == PIServer::BaseScenario::LIVE_MODE);
+  replayAction_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
+  replayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  connect(replayAction_, &QAction::triggered, this, &kelMainWindow::replay_);
+  kelQt::Action* registered = actionRegistry_->registerAction("Display", "Replay", replayAction_);
+  replayAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QMenu* display = serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display"));
+  serviceProvider_->insertMenuAction(display, 505, registered);
+  serviceProvider_->insertMenuSeparator(display, 504);
+}
+
+void kelMainWindow::replay_()
+{
+  if (!scenario_->clock()->isLiveMode() || !pluginServer_)
+    return;
+  auto adapter = std::dynamic_pointer_cast<Plugin::PluginAdapter>(pluginServer_->qtServer()->pluginApi());
+  if (!adapter)
+    return;
+  if (adapter->isReplayEnabled())
+  {
+    kelCore::VisualizationClock* clock = scenario_->visualizationClock();
+    clock->setLockedToDataClock(!clock->isLockedToDataClock());
+    // The handle of the upright slider is green while replaying.
+    timeSlider_->setStyleSheet(clock->isLockedToDataClock() ? QString() : "QSlider::handle:vertical { background: green; }");
+    return;
+  }
+  std::map<std::string, std::string> disablers;
+  adapter->whoDisabledReplay(disablers);
+  QString text = tr("Replay Mode has been disabled by:\n");
+  for (const auto& disabler : disablers)
+    text += "\n" + QString("%1: %2").arg(QString::fromStdString(disabler.first), QString::fromStdString(disabler.second));
+  messageBoxes_->warning(this, tr("Replay Disabled"), text);
+}
+
+void kelMainWindow::createScaleActions_()
+{
+  const struct { const char* text; Qt::Key key; void (kelMainWindow::*slot)(); } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &kelMainWindow::scaleAllPlatformsUp_},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &kelMainWindow::scaleAllPlatformsDown_},
+  };
+  for (const auto& scale : scales)
+  {
+    auto* action = new QAction(tr(scale.text), this);
+    action->setShortcut(QKeySequence(scale.key));
+    connect(action, &QAction::triggered, this, scale.slot);
+    actionRegistry_->registerAction("Display Scaling", scale.text, action);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
+}
+
+void kelMainWindow::registerTrackModeActions_()
+{
+  if (!actionRegistry_)
+    return;
+  const struct { const char* name; void (kelMainWindow::*slot)(); } modes[] = {
+    {"Track None", &kelMainWindow::setTrackModeOff_},
+    {"Track Point", &kelMainWindow::setTrackModePoint_},
+    {"Track Line", &kelMainWindow::setTrackModeLine_},
+    {"Track Ribbon", &kelMainWindow::setTrackModeRibbon_},
+    {"Track Bridge", &kelMainWindow::setTrackModeBridge_},
+  };
+  for (const auto& mode : modes)
+  {
+    auto* action = new QAction(this);
+    connect(action, &QAction::triggered, this, mode.slot);
+    actionRegistry_->registerAction("Display", mode.name, action);
+  }
+}
+
+void kelMainWindow::applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(),
+  bool (Orvane::Scenario::Scenario::*isOn)() const, QAction* action)
+{
+  (scenario_.get()->*toggle)();
+  action->setChecked((scenario_.get()->*isOn)());
+}
+
+void kelMainWindow::dynamicScale()
+{
+  applyToggle_(&Scenario::Scenario::toggleDynamicScale, &Scenario::Scenario::isDynamicScaleOn,
+    mainForm_->actionToggle_Dynamic_Scale);
+}
+
+void kelMainWindow::toggleLabels()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLabels, &Scenario::Scenario::isShowLabelsOn, mainForm_->actionToggle_Labels);
+}
+
+void kelMainWindow::togglePlatforms()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowPlatforms, &Scenario::Scenario::isShowPlatformsOn, entityActions_[0]);
+}
+
+void kelMainWindow::toggleBeams()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowBeams, &Scenario::Scenario::isShowBeamsOn, mainForm_->actionToggle_Beams);
+}
+
+void kelMainWindow::toggleGates()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowGates, &Scenario::Scenario::isShowGatesOn, mainForm_->actionToggle_Gates);
+}
+
+void kelMainWindow::toggleLasers()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLasers, &Scenario::Scenario::isShowLasersOn, entityActions_[1]);
+}
+
+void kelMainWindow::toggleLobs()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLobs, &Scenario::Scenario::isShowLobsOn, entityActions_[2]);
+}
+
+void kelMainWindow::toggleProjectors()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowProjectors, &Scenario::Scenario::isShowProjectorsOn, entityActions_[3]);
+}
+
+void kelMainWindow::toggleCustomRenderings()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowCustomRendering, &Scenario::Scenario::isShowCustomRenderingsOn,
+    entityActions_[4]);
+}
+
+void kelMainWindow::cycleTracks()
+{
+  scenario_->cycleTracks();
+  trackModeSetting_->setValue(scenario_->trackMode());
+}
+
+void kelMainWindow::setTrackMode_(int value)
+{
+  scenario_->setTrackMode(kelData::TrackPrefs_Mode(value));
+}
+
+void kelMainWindow::chooseTrackMode_(int mode)
+{
+  scenario_->setTrackMode(kelData::TrackPrefs_Mode(mode));
+  trackModeSetting_->setValue(scenario_->trackMode());
+}
+
+void kelMainWindow::setTrackModeOff_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_OFF);
+}
+
+void kelMainWindow::setTrackModePoint_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_POINT);
+}
+
+void kelMainWindow::setTrackModeLine_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_LINE);
+}
+
+void kelMainWindow::setTrackModeRibbon_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_RIBBON);
+}
+
+void kelMainWindow::setTrackModeBridge_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_BRIDGE);
+}
+
+void kelMainWindow::scaleAllPlatformsUp_()
+{
+  scenario_->scalePlatformsUp();
+}
+
+void kelMainWindow::scaleAllPlatformsDown_()
+{
+  scenario_->scalePlatformsDown();
+}
+
+void kelMainWindow::toggleGeoFilters_()
+{
+  if (pluginServer_)
+    pluginServer_->server()->toggleGeoFilters();
+}
+
+void kelMainWindow::flushScenario()
+{
+  // The store's codes start at 1: the whole scenario's updates, commands, generic and category data.
+  if (scenario_->inLiveMode())
+    scenario_->dataStore()->flushEntity(0, kelData::DataStore::FLUSH_NONRECURSIVE);
+}
+
+void kelMainWindow::confirmFlush()
+{
+  kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::FLUSH_CONFIRMATION, Settings::MetaData::makeBoolean(true,
+    tr("Ask for confirmation when flushing scenario data."), Settings::ADVANCED));
+  if (confirm.value())
+  {
+    UTILS::ConfirmDialog dialog(tr("Flushing scenario data will remove all entities and data points. Continue?"),
+      tr("Do not ask again"), this);
+    dialog.setDefaultButtonToNo();
+    dialog.setWindowTitle(tr("Flush Scenario"));
+    if (!dialogRunner_->run(dialog))
+      return;
+    if (dialog.checkbox())
+      confirm.setValue(false);
+  }
+  flushScenario();
+}
+
+void kelMainWindow::applyDataMode_(int mode)
+{
+  const Ui_kelMainWindow& form = *mainForm_;
+  for (QAction* action : {form.actionToggle_Dynamic_Scale, form.actionCycle_Tracks, form.actionToggle_Labels,
+         form.actionToggle_Beams, form.actionToggle_Gates})
+    action->setEnabled(mode != 0);
+  for (QAction* action : qAsConst(entityActions_))
+    action->setEnabled(mode != 0);
+  form.actionFlush->setEnabled(mode == 2);
+  liveDataFlushAction_->setEnabled(mode == 2);
+  if (replayAction_)
+    replayAction_->setEnabled(mode == 2);
+  timeSlider_->setStyleSheet(QString());
+  for (QAction* action : mru_->actions())
+    action->setEnabled(mode != 2);
+  if (mode == 0)
+    return;
+  // A new scenario takes the user's offsets.
+  kelData::DataStore::Transaction transaction;
+  kelData::CoordinateFrame* frame =
+    scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe();
+  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * kelCore::DEG2RAD);
+  frame->set_verticaldatumuservalue(verticalDatumSetting_->value());
+  transaction.commit();
+  updateTitleBar();
+}
+
+void kelMainWindow::saveActionSettings_() const
+{
+  if (!actionRegistry_)
+    return;
+  const QString file = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE;
+  if (actionRegistry_->serialize(file, HOT_KEY_GROUP) != 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write hot key file " << file.toStdString() << std::endl;
+}
+
+void kelMainWindow::topDownNorth()
+{
+  if (!viewerInitialized_)
+    return;
+  kelVis::FocusManager* focus = viewer_->getMainView()->getFocusManager();
+  kelVis::View* view = focus ? focus->getFocusedView() : nullptr;
+  if (!view)
+    return;
+  osgEarth::Viewpoint viewpoint = view->getViewpoint();
+  viewpoint.heading() = osgEarth::Angle(0.0, osgEarth::Units::DEGREES);
+  viewpoint.pitch() = osgEarth::Angle(-90.0, osgEarth::Units::DEGREES);
+  view->setViewpoint(viewpoint, 0.0);
+}
+
+} }

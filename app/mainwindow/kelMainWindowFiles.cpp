@@ -1,0 +1,100 @@
+// The files the user opens through the main window: from the recent files, by dropping them on the
+// window, and the boxes that tell of a file that did not load.
+
+#include "app/mainwindow/kelMainWindow.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include "app/extensions/MediaLoadManager.h"
+#include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "kelNotify/Notify.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/BoundStringListSetting.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/MruList.h"
+
+namespace Orvane { namespace Gui {
+
+using kelQt::Settings;
+namespace keys = MainWindowSettings;
+
+void kelMainWindow::initRecentFileList_()
+{
+  recentFilesSetting_ = std::make_unique<kelQt::BoundStringListSetting>(nullptr, *settings_, keys::MOST_RECENTLY_USED,
+    Settings::MetaData(Settings::STRING_LIST, QStringList(), QString(), Settings::PRIVATE));
+  const QList<QAction*> entries = mru_->actions();
+  for (int i = 0; i < entries.size(); ++i)
+    actionRegistry_->registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
+  actionRegistry_->registerAction("File", "Clear Recent Files", mru_->clearAction());
+  mru_->setFiles(recentFilesSetting_->value());
+  connect(mru_.get(), &kelQt::MruList::fileSelected, this, &kelMainWindow::openFile);
+  connect(mru_.get(), &kelQt::MruList::mruListChanged, recentFilesSetting_.get(), &kelQt::BoundStringListSetting::setValue);
+  connect(recentFilesSetting_.get(), &kelQt::BoundStringListSetting::valueChanged, mru_.get(), &kelQt::MruList::setFiles);
+}
+
+void kelMainWindow::openFile(const QString& filename)
+{
+  // A bookmark table of contents goes to the bookmark index, as the scenario's own media files do.
+  if (mediaLoadManager_ && QFileInfo(filename).suffix().compare(QLatin1String("toc"), Qt::CaseInsensitive) == 0)
+  {
+    if (mediaLoadManager_->load(filename.toStdString()) == 0)
+      mru_->addFile(filename);
+    else
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load bookmark file " << filename.toStdString() << "\n";
+    return;
+  }
+  if (!pluginServer_)
+    return;
+  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(filename).suffix());
+  if (!plugin)
+  {
+    messageBoxes_->critical(this, tr("Open File"), tr("ERROR: Unrecognized file type for %1").arg(filename));
+    return;
+  }
+  // The plug-in reads the file itself: opening it here only shows that it can be read.
+  QFile file(filename);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  {
+    mru_->removeFile(filename);
+    messageBoxes_->warning(this, tr("Open File"), tr("Cannot read file %1: %2.").arg(filename, file.errorString()));
+    return;
+  }
+  file.close();
+  mru_->addFile(filename);
+  pluginServer_->openFile(plugin, filename);
+}
+
+void kelMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (event && pluginServer_ && dragAndDrop_ && dragAndDrop_->canAccept(*event))
+    event->acceptProposedAction();
+  QMainWindow::dragEnterEvent(event);
+}
+
+void kelMainWindow::dropEvent(QDropEvent* event)
+{
+  if (event && pluginServer_ && dragAndDrop_)
+  {
+    QStringList loaded;
+    if (dragAndDrop_->processDrop(*event, loaded) != 0)
+      messageBoxes_->warning(this, tr("Problem Loading File"), tr("Check console for messages about the file load."));
+    else
+    {
+      for (const QString& path : loaded)
+        mru_->addFile(path);
+    }
+  }
+  QMainWindow::dropEvent(event);
+}
+
+void kelMainWindow::reportFailedLoad_(const QString& message)
+{
+  messageBoxes_->warning(this, tr("Problem Loading File"), message);
+}
+
+} }

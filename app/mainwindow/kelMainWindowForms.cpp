@@ -1,0 +1,386 @@
+// The main window's form: the menu, tool and status bars with their switches, the main view and
+// console docks, the time slider, the status bar's clock, the title and the dock widgets' tabs.
+
+#include "app/mainwindow/kelMainWindow.h"
+
+#include <QBoxLayout>
+#include <QChildEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QStatusBar>
+#include <QSysInfo>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeView>
+#include "app/extensions/ExtensionConstants.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/LayoutManager.h"
+#include "app/mainwindow/MainViewDockWidget.h"
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/scenario/Scenario.h"
+#include "ui_StatusBarWidget.h"
+#include "ui_kelMainWindow.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
+#include "kelNotify/Notify.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/DockWidget.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/TimeSliderClockBinding.h"
+#include "utils/TimeString.h"
+
+namespace Orvane { namespace Gui {
+
+using kelQt::Settings;
+namespace keys = MainWindowSettings;
+
+/// Hands drags and drops on the 3-D view to the window, so that they behave as on its frame; a child
+/// of the window, which deletes it.
+class kelMainWindow::DragEventFilter : public QObject
+{
+public:
+  explicit DragEventFilter(kelMainWindow& window) : QObject(&window), window_(window)
+  {
+    setObjectName("MainViewDragEventFilter");
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::DragEnter)
+    {
+      if (auto* dragEnter = dynamic_cast<QDragEnterEvent*>(event))
+      {
+        window_.dragEnterEvent(dragEnter);
+        return true;
+      }
+    }
+    else if (event->type() == QEvent::Drop)
+    {
+      if (auto* drop = dynamic_cast<QDropEvent*>(event))
+      {
+        window_.dropEvent(drop);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  kelMainWindow& window_;
+};
+
+void kelMainWindow::initMainViewContainer_()
+{
+  mainDock_ = new MainViewDockWidget(QObject::tr(Extensions::DISPLAY_DOCK_WIDGET), mainForm_->horizontalLayout,
+    settings_.get(), this);
+  mainDock_->hide();
+  mainDock_->setTitleBarVisible(false);
+  mainDock_->setEscapeClosesWidget(false);
+  mainDock_->installEventFilter(new DragEventFilter(*this));
+  mainDock_->setAcceptDrops(true);
+  addDockWidget(Qt::RightDockWidgetArea, mainDock_);
+
+  mainViewFrame_ = new QWidget(mainDock_);
+  auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, mainViewFrame_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setObjectName("MainViewLayout");
+  mainViewFrame_->setObjectName("MainViewFrame");
+  mainViewFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  mainDock_->setWidget(mainViewFrame_);
+}
+
+void kelMainWindow::initConsoleDock_()
+{
+  consoleDock_ = new kelQt::DockWidget("Console", settings_.get(), this);
+  addDockWidget(Qt::BottomDockWidgetArea, consoleDock_);
+  auto* view = new QTreeView(consoleDock_);
+  view->setObjectName("ConsoleView");
+  view->setRootIsDecorated(false);
+  view->setUniformRowHeights(true);
+  view->setModel(&consoleDataModel_);
+  // The newest lines stay in sight as they arrive.
+  connect(&consoleDataModel_, &QAbstractItemModel::rowsInserted, view, &QTreeView::scrollToBottom);
+  consoleDock_->setWidget(view);
+  mainForm_->menuView->addAction(consoleDock_->toggleViewAction());
+}
+
+void kelMainWindow::updateSystemTimeLabel_()
+{
+  QLabel* label = statusBarForm_->timeLabel;
+  try
+  {
+    // Hours since 1970 wrapped at 24: the time of day.
+    label->setText(QString::fromStdString(UTILS::printTimeString(kelCore::getSystemTime(), 1970,
+      kelCore::TIMEFORMAT_HOURS, 0, true, true, UTILS::NUMERIC_BASE_DECIMAL)) + tr(" UTC"));
+    label->show();
+  }
+  catch (const kelCore::TimeException& exception)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Caught exception printing system time: " << exception.what() << "\n";
+    label->hide();
+  }
+}
+
+void kelMainWindow::updateTitleBar()
+{
+  QString title = KEL_VERSION + "   ";
+  if (scenario_)
+  {
+    switch (scenario_->dataMode())
+    {
+    case PIServer::BaseScenario::FILE_MODE:
+    {
+      const QString fileName = QString::fromStdString(scenario_->scenarioFilename());
+      if (!fileName.isEmpty())
+      {
+        const QFileInfo file(fileName);
+        title += "[" + file.fileName() + "]  ";
+        if (file.exists())
+          title += QDir::toNativeSeparators(file.absolutePath());
+      }
+      break;
+    }
+    case PIServer::BaseScenario::LIVE_MODE:
+      title += "[LIVE] " + (pluginServer_ ? pluginServer_->senderPluginName() : QString("Plug-in Server"));
+      break;
+    default:
+      break;
+    }
+  }
+  setWindowTitle(title);
+}
+
+void kelMainWindow::initTimeSlider_()
+{
+  auto* invertAction = new QAction(tr("Invert"), timeSlider_);
+  invertAction->setCheckable(true);
+  auto* invertedSetting = new kelQt::BoundBooleanSetting(timeSlider_, *settings_, keys::TIME_SLIDER_INVERTED,
+    Settings::MetaData::makeBoolean(false, kelQt::formatTooltip(tr("Invert"), tr("Inverts the time slider.")),
+      Settings::ADVANCED));
+  connect(invertedSetting, &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setTimeSliderInverted_);
+  invertedSetting->bindTo(invertAction, true);
+  setTimeSliderInverted_(invertedSetting->value());
+
+  auto* positionSetting = new kelQt::BoundIntegerSetting(timeSlider_, *settings_, keys::TIME_SLIDER_POSITION,
+    Settings::MetaData::makeEnumeration(4, {{1, "Top"}, {2, "Left"}, {4, "Right"}, {8, "Bottom"}},
+      kelQt::formatTooltip(tr("Time Slider Position"), tr("Position of the time slider relative to the main view.")),
+      Settings::ADVANCED));
+  connect(positionSetting, &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTimeSliderPosition_);
+  setTimeSliderPosition_(positionSetting->value());
+
+  // The context menu offers the invert switch and the four edges.
+  auto* separator = new QAction(timeSlider_);
+  separator->setSeparator(true);
+  timeSlider_->addAction(invertAction);
+  timeSlider_->addAction(separator);
+  const struct { const char* text; int edge; } edges[] = {
+    {QT_TR_NOOP("Top"), 1}, {QT_TR_NOOP("Bottom"), 8}, {QT_TR_NOOP("Left"), 2}, {QT_TR_NOOP("Right"), 4}};
+  for (const auto& edge : edges)
+  {
+    auto* action = new QAction(tr(edge.text), timeSlider_);
+    connect(action, &QAction::triggered,
+      positionSetting, [positionSetting, value = edge.edge] { positionSetting->setValue(value); });
+    timeSlider_->addAction(action);
+  }
+  timeSlider_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void kelMainWindow::setTimeSliderInverted_(bool inverted)
+{
+  timeSlider_->setInvertedAppearance(inverted);
+}
+
+void kelMainWindow::setTimeSliderPosition_(int edge)
+{
+  auto* layout = qobject_cast<QBoxLayout*>(mainViewFrame_->layout());
+  if (!layout)
+    return;
+  const struct { int edge; Qt::Orientation orientation; QBoxLayout::Direction direction; } placements[] = {
+    {1, Qt::Horizontal, QBoxLayout::BottomToTop},
+    {2, Qt::Vertical, QBoxLayout::RightToLeft},
+    {4, Qt::Vertical, QBoxLayout::LeftToRight},
+    {8, Qt::Horizontal, QBoxLayout::TopToBottom},
+  };
+  for (const auto& placement : placements)
+  {
+    if (placement.edge != edge)
+      continue;
+    timeSlider_->setOrientation(placement.orientation);
+    if (placement.orientation == Qt::Horizontal)
+      timeSlider_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+      timeSlider_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    layout->setDirection(placement.direction);
+  }
+}
+
+void kelMainWindow::timeSliderPressed_()
+{
+  if (serviceProvider_)
+    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, true);
+}
+
+void kelMainWindow::timeSliderReleased_()
+{
+  if (serviceProvider_)
+    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, false);
+}
+
+void kelMainWindow::initForms_()
+{
+  mainForm_ = std::make_unique<Ui_kelMainWindow>();
+  mainForm_->setupUi(this);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  mainForm_->centralwidget->hide();
+  // The window also holds "Show All Bars", so that its shortcut works while the menu bar is hidden.
+  addAction(mainForm_->actionShow_All_Bars);
+
+  // The menu bar and the status bar sit in tool bars of their own, so that the user can move them.
+  QMenuBar* menuBar = mainForm_->menubar;
+  menuToolBar_ = new QToolBar(menuBar->windowTitle(), this);
+  menuToolBar_->setObjectName("OrvaneMenuBar");
+  menuToolBar_->setAllowedAreas(Qt::TopToolBarArea);
+  menuBar->setObjectName("OrvaneMenuBar");
+  menuToolBar_->addWidget(menuBar);
+  insertToolBar(mainForm_->toolBar, menuToolBar_);
+  insertToolBarBreak(mainForm_->toolBar);
+
+  QStatusBar* statusBar = mainForm_->statusbar;
+  statusToolBar_ = new QToolBar(statusBar->windowTitle(), this);
+  statusToolBar_->setObjectName("OrvaneStatusBar");
+  statusToolBar_->setAllowedAreas(Qt::BottomToolBarArea);
+  statusToolBar_->addWidget(statusBar);
+  addToolBar(Qt::BottomToolBarArea, statusToolBar_);
+
+  statusBarForm_ = std::make_unique<Ui_StatusBarWidget>();
+  statusBarWidget_ = new QWidget;
+  statusBarForm_->setupUi(statusBarWidget_);
+  statusBar->addPermanentWidget(statusBarWidget_);
+  statusBarForm_->computerNameLabel->setText(QSysInfo::machineHostName());
+  statusBarForm_->timeLabel->setToolTip(kelQt::formatTooltip(tr("Time"), tr("The current UTC time from the host computer.")));
+  statusBarForm_->versionLabel->setText("#21755");
+}
+
+void kelMainWindow::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::MiddleButton)
+  {
+    QMainWindow::mousePressEvent(event);
+    return;
+  }
+  const QPoint global = event->globalPos();
+  for (QTabBar* tabBar : findChildren<QTabBar*>())
+  {
+    const int tab = tabBar->tabAt(tabBar->mapFromGlobal(global));
+    if (tab < 0)
+      continue;
+    const QString title = tabBar->tabText(tab);
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+    {
+      if (dock->windowTitle() == title)
+      {
+        dock->close();
+        event->accept();
+        return;
+      }
+    }
+    break;
+  }
+  QMainWindow::mousePressEvent(event);
+}
+
+void kelMainWindow::setFullscreen(bool fullscreen)
+{
+  if (layoutManager_)
+    layoutManager_->setFullscreen(fullscreen, false);
+}
+
+void kelMainWindow::showMenuBar_(bool showIt)
+{
+  menuToolBar_->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showToolBar_(bool showIt)
+{
+  mainForm_->toolBar->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showStatusBar_(bool showIt)
+{
+  statusToolBar_->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showTimeSlider_(bool showIt)
+{
+  timeSliderBinding_->setAllowVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::setStandardBarsShown_(bool show)
+{
+  // A floating bar stays visible.
+  showMenuBarSetting_->setValue(show || menuToolBar_->isFloating());
+  showStatusBarSetting_->setValue(show || statusToolBar_->isFloating());
+  showToolBarSetting_->setValue(show || mainForm_->toolBar->isFloating());
+  mainForm_->actionShow_All_Bars->setChecked(show);
+}
+
+void kelMainWindow::setAllBarsShown(bool show)
+{
+  timeSliderBinding_->setAllowVisible(show);
+  showTimeSliderAction_->setChecked(show);
+  setStandardBarsShown_(show);
+}
+
+void kelMainWindow::updateAllBarsShownState_()
+{
+  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_ ||
+      !timeSliderBinding_)
+    return;
+  const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
+  const bool all = standard && timeSliderBinding_->allowVisible();
+  if (mainForm_->actionShow_All_Bars->isChecked() != all)
+    mainForm_->actionShow_All_Bars->setChecked(all);
+  if (showStandardBarsAction_->isChecked() != standard)
+    showStandardBarsAction_->setChecked(standard);
+}
+
+void kelMainWindow::updateShowBars()
+{
+  menuToolBar_->setVisible(showMenuBarSetting_->value());
+  mainForm_->toolBar->setVisible(showToolBarSetting_->value());
+  statusToolBar_->setVisible(showStatusBarSetting_->value());
+}
+
+void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)
+{
+  setTabPosition(Qt::AllDockWidgetAreas, currentVal ? QTabWidget::North : QTabWidget::South);
+}
+
+void kelMainWindow::childEvent(QChildEvent* event)
+{
+  QMainWindow::childEvent(event);
+  if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished)
+    return;
+  // The main view dock places itself, whatever the switches of the other docks say.
+  if (event->child() == mainDock_)
+    return;
+  if (auto* dock = dynamic_cast<kelQt::DockWidget*>(event->child()))
+    dock->setGlobalSettings(settings_.get());
+}
+
+} }

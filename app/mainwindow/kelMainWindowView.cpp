@@ -1,0 +1,462 @@
+// The main window's viewer: the graphics context and the view widget, the scene with its pickers,
+// highlight and HUD, the mouse handling and context menus of the main view, the extensions started
+// over it, and the drawing of the frames.
+
+#include "app/mainwindow/kelMainWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <QApplication>
+#include <QCursor>
+#include <QSlider>
+#include <osg/DisplaySettings>
+#include <osg/Geode>
+#include <osgEarth/CURLHTTPImplementationFactory>
+#include <osgEarth/HTTPClient>
+#include <osgEarth/Registry>
+#include <osgEarth/WinInetHTTPImplementationFactory>
+#include <osgViewer/CompositeViewer>
+#include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/MediaLoadManager.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/extensions/PlaylistMediaProvider.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "app/layertree/LayerTree.h"
+#include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/FrameEventHandler.h"
+#include "app/mainwindow/HoverModeBalloon.h"
+#include "app/mainwindow/LayoutManager.h"
+#include "app/mainwindow/MainViewDockWidget.h"
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/ViewCenterManager.h"
+#include "app/mainwindow/ViewSupport.h"
+#include "app/mainwindow/scenario/Scenario.h"
+#include "ui_StatusBarWidget.h"
+#include "ui_kelMainWindow.h"
+#include "core/time/Calendar.h"
+#include "core/time/VisualizationClock.h"
+#include "kelExamples/SkyNodeTimeUpdater.h"
+#include "kelNotify/Notify.h"
+#include "kelUtil/DynamicSelectionPicker.h"
+#include "kelUtil/GogManagerImpl.h"
+#include "kelUtil/HudPositionEditor.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MousePositionManipulator.h"
+#include "kelUtil/PlatformPopupManipulator.h"
+#include "kelVis/EntityNode.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/IntersectPicker.h"
+#include "kelVis/PickerHighlightShader.h"
+#include "kelVis/Registry.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/ScopedStatsTimer.h"
+#include "kelVis/StatsTimer.h"
+#include "kelVis/Utils.h"
+#include "kelVis/View.h"
+#include "kelVis/ViewEyePositionManager.h"
+#include "kelVis/ViewManager.h"
+#include "kelVis/Viewer.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/WhatWasClicked.h"
+#include "pluginserver/qthost/PluginDrawable.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/view/ViewWidget.h"
+#include "qttoolkit/widgets/DockWidget.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
+#include "utils/qt/CommandLineArguments.h"
+#include "utils/qt/GlRequirementsTest.h"
+#include "utils/qt/UnitRegistry.h"
+
+namespace Orvane { namespace Gui {
+
+using kelQt::Settings;
+namespace keys = MainWindowSettings;
+
+namespace {
+
+/// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
+const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
+
+/// The OpenGL context profile the view widget asks for: the core-profile bit.
+const unsigned int CORE_PROFILE_MASK = 0x1;
+
+}
+
+/// Heads the context menu of a picked entity with its name; asked last, it says an entity was
+/// clicked when the picker holds one. Any right click first hides the hover balloon.
+class kelMainWindow::RightClickMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  RightClickMenuListener(kelVis::Picker& picker, kelUtil::PlatformPopupManipulator& balloon)
+    : picker_(&picker), balloon_(balloon)
+  {
+  }
+
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override
+  {
+    balloon_.clear();
+    kelVis::EntityNode* entity = pickedEntity_();
+    if (!entity)
+      return nullptr;
+    auto* clicked = new Lintra::Extensions::WhatWasClicked;
+    clicked->type = Lintra::Extensions::CLICKED_ENTITY;
+    clicked->properties[Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID] = QVariant::fromValue<quint64>(entity->getId());
+    return clicked;
+  }
+
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    if (clicked.type != Lintra::Extensions::CLICKED_ENTITY ||
+        !clicked.properties.contains(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID))
+      return;
+    kelVis::EntityNode* entity = pickedEntity_();
+    if (!entity)
+      return;
+    if (!title_)
+    {
+      // Disabled, so that it reads as the menu's heading.
+      title_ = std::make_unique<QAction>(tr(""), nullptr);
+      title_->setEnabled(false);
+    }
+    title_->setText(QString::fromStdString(entity->getEntityName()));
+    menu.insertMenuAction(nullptr, 0, title_.get());
+    menu.insertMenuSeparator(nullptr, 10);
+  }
+
+private:
+  kelVis::EntityNode* pickedEntity_() const
+  {
+    osg::ref_ptr<kelVis::Picker> picker;
+    return picker_.lock(picker) ? picker->pickedEntity() : nullptr;
+  }
+
+  osg::observer_ptr<kelVis::Picker> picker_;
+  kelUtil::PlatformPopupManipulator& balloon_;
+  std::unique_ptr<QAction> title_;
+};
+
+/// Opens the entity menu where a hooked entity was right-clicked.
+class kelMainWindow::HookRightClickObserver : public Extensions::HookManager::HookRightClickObserver
+{
+public:
+  explicit HookRightClickObserver(Lintra::Extensions::ViewMenuPopupManipulator& menus) : menus_(menus) {}
+  void hookRightClick(uint64_t entityId, int x, int y) override { menus_.popupMenuForEntity(entityId, x, y); }
+
+private:
+  Lintra::Extensions::ViewMenuPopupManipulator& menus_;
+};
+
+void kelMainWindow::initLayerTree_()
+{
+  layerTree_ = std::make_shared<LayerTree::LayerTree>();
+  layerTreeDock_ = new kelQt::DockWidget("Layers", settings_.get(), this);
+  addDockWidget(Qt::LeftDockWidgetArea, layerTreeDock_);
+  layerTreeDock_->setWidget(layerTree_->createView(layerTreeDock_));
+  mainForm_->menuView->addAction(layerTreeDock_->toggleViewAction());
+  serviceProvider_->installLayerManager(layerTree_);
+  emit serviceProvider_->extensionSignals()->layerManagerInitialized(*layerTree_);
+}
+
+void kelMainWindow::setLabelContentManager()
+{
+  if (viewer_ && viewer_->getSceneManager() && serviceProvider_)
+    viewer_->getSceneManager()->getScenarioManager()->setLabelContentManager(serviceProvider_->labelContentManager());
+}
+
+void kelMainWindow::startExtensions_()
+{
+  emit onLoadMessage(tr("Creating Extension Loader"));
+  auto hostSignals = std::make_unique<OrvaneSignals>(*this, *scenario_, *viewer_);
+  hostSignals_ = hostSignals.get();
+  serviceProvider_ = std::make_unique<ExtensionServices>(this, false, std::move(hostSignals));
+  connect(hostSignals_, &Extensions::ExtensionSignals::mapNodeChanged,
+    cloudStateManager_.get(), &CloudStateManagerImpl::setMapNode);
+  serviceProvider_->setCommandLineArguments(arguments_);
+  // The scene's own eye positions and GOG overlays, which extensions such as the bookmarks require.
+  kelVis::SceneManager* scene = viewer_->getSceneManager();
+  serviceProvider_->installEyePositionManager(std::make_shared<kelVis::ViewEyePositionManager>(viewer_.get(),
+    viewer_->getMainView()->getFocusManager(), scene->getScenarioManager()));
+  serviceProvider_->installGogManager(
+    std::make_shared<kelUtil::GogManagerImpl>(scene->getOrCreateAttachPoint("GOG"), scene->getScenarioManager()));
+  // The host plays media playlists on the scenario clock unless an extension installs a media service of its own.
+  serviceProvider_->installMediaProvider(std::make_shared<PlaylistMediaProvider>(*scenario_->visualizationClock(),
+    serviceProvider_->mediaProvider()->provider()));
+  initLayerTree_();
+  emit onLoadMessage(tr("Starting Extensions"));
+  if (extensionLoader_)
+  {
+    connect(extensionLoader_, &UTILS::ExtensionLoader::startingExtension, this, &kelMainWindow::onLoadMessage);
+    if (extensionFunctions_)
+      extensionFunctions_->setServiceProvider(serviceProvider_.get());
+    extensionLoader_->startAllExtensions();
+    extensionLoader_->supplyDependency(UTILS::EYEPOSITIONMANAGER_DEPENDENCY);
+    extensionLoader_->supplyDependency(UTILS::GOGMANAGER_DEPENDENCY);
+  }
+  // An extension may have installed its own conversion of datums.
+  unitRegistry_->setDatumConvert(serviceProvider_->datumConvert());
+}
+
+void kelMainWindow::makeGlContextCurrent_()
+{
+  if (!viewer_)
+    return;
+  osgViewer::ViewerBase::Contexts contexts;
+  viewer_->getViewer()->getContexts(contexts, true);
+  if (!contexts.empty())
+    contexts.front()->makeCurrent();
+}
+
+void kelMainWindow::releaseGlContext_()
+{
+  if (!viewer_)
+    return;
+  osgViewer::ViewerBase::Contexts contexts;
+  viewer_->getViewer()->getContexts(contexts, true);
+  if (!contexts.empty())
+    contexts.front()->releaseContext();
+}
+
+void kelMainWindow::createGraphicsContext()
+{
+  if (viewer_)
+    return;
+  const int httpClient = settings_->value(keys::HTTP_CLIENT, Settings::MetaData::makeEnumeration(0,
+    {{0, "Windows"}, {1, "cURL"}}, tr("osgEarth Imagery HTTP Client.  Windows automatically falls back to cURL where not "
+      "supported.  Windows HTTP Client supports CAC.<p><b>Requires restart to apply.</b>"), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt();
+  if (httpClient > 0)
+    osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::CURLHTTPImplementationFactory);
+  else
+    osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::WinInetHTTPImplementationFactory);
+  viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
+  viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  dataStoreTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "DStore");
+  preDrawTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API Pre");
+  callbackTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API CB");
+  emit onLoadMessage(tr("Creating View Widget"));
+  viewWidget_ = createViewWidget_(viewer_->getMainView());
+  // In its frame from the start, so that the context belongs to the window's widgets.
+  mainViewFrame_->layout()->addWidget(viewWidget_);
+  // The context exists from here on, so that it can be checked before the first frame.
+  viewer_->getViewer()->realize();
+}
+
+kelQt::ViewWidget* kelMainWindow::createViewWidget_(kelVis::View* view)
+{
+  const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
+    Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
+      tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt(), 0, 5);
+  osg::DisplaySettings* display = osg::DisplaySettings::instance();
+  display->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  // Stereo is asked for this widget's context only.
+  const Settings::MetaData stereoMetaData = Settings::MetaData::makeBoolean(false,
+    tr("Create context with stereo capabilities. Requires restart to take effect."), Settings::ADVANCED);
+  if (arguments_ && arguments_->isFlagSet("stereo"))
+    settings_->setValue(keys::STEREO_COMPATIBLE_GL_CONTEXT, true, stereoMetaData, Settings::ObserverPtr());
+  const bool wasStereo = display->getStereo();
+  const osg::DisplaySettings::StereoMode stereoMode = display->getStereoMode();
+  if (settings_->value(keys::STEREO_COMPATIBLE_GL_CONTEXT, stereoMetaData, Settings::ObserverPtr()).toBool())
+  {
+    display->setStereo(true);
+    display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
+  }
+  display->setGLContextProfileMask(CORE_PROFILE_MASK);
+  auto* widget = new kelQt::ViewWidget(view);
+  display->setStereo(wasStereo);
+  display->setStereoMode(stereoMode);
+  widget->setObjectName("MainViewer");
+  widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  return widget;
+}
+
+bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
+{
+  osg::GraphicsContext* context = viewer_ ? viewer_->getMainView()->getCamera()->getGraphicsContext() : nullptr;
+  return !context || test.execute(*context);
+}
+
+void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
+{
+  emit onLoadMessage(tr("Creating Viewer"));
+  kelVis::Registry::instance()->setClock(scenario_->visualizationClock());
+  osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("rex");
+  createGraphicsContext();
+  viewerInitialized_ = true;
+  kelVis::View* mainView = viewer_->getMainView();
+  kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
+  if (settings_->value(keys::PICKING_ALGORITHM).toInt() != 0)
+    picker_ = new kelUtil::DynamicSelectionPicker(viewer_.get(), scenarioManager, DYNAMIC_SELECTION_PICK_MASK,
+      settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
+  else
+    picker_ = new kelVis::IntersectPicker(viewer_.get(), scenarioManager);
+  highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(scenarioManager->getOrCreateStateSet());
+  highlightShader_->installShaderProgram(false);
+  mainView->setName("MainView");
+  emit sceneManagerCreated();
+  if (mapNode)
+  {
+    emit onLoadMessage(tr("Configuring Map"));
+    viewer_->setMapNode(mapNode);
+  }
+
+  emit onLoadMessage(tr("Binding to Scenario"));
+  scenario_->bind(scenarioManager);
+  skyTimeUpdater_->setSceneManager(viewer_->getSceneManager());
+  emit onLoadMessage(tr("Initializing Viewpoint"));
+  mainView->setFovY(60.0);
+  mainView->setLabelOverlap(false);
+  emit onLoadMessage(tr("Embedding View Widget"));
+  mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
+  mainViewFrame_->layout()->addWidget(timeSlider_);
+  initTimeSlider_();
+  viewWidget_->show();
+  mainDock_->show();
+
+  emit onLoadMessage(tr("Integrating Frame Handler"));
+  mainView->addEventHandler(new FrameEventHandler(this));
+  const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
+  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
+  reapplySettings_();
+  mainDock_->initializeState();
+
+  emit onLoadMessage(tr("Integrating Mouse Handler"));
+  mouseDispatcher_->addToView(mainView);
+  viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
+  viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(), scenarioManager,
+    mainView->getFocusManager(), *menuPopupManipulator_);
+  connect(mainForm_->actionCenter_Next, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerNext);
+  connect(mainForm_->actionCenter_Previous, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerPrev);
+  connect(mainForm_->actionCenter_Origin, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerOrigin);
+  initHud_();
+  hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_.get(), statusBarForm_->hoverTextButton, *picker_, *hudView_,
+    *actionRegistry_);
+  rightClickListener_ = std::make_shared<RightClickMenuListener>(*picker_, *hoverBalloon_->popupManipulator());
+  menuPopupManipulator_->addDefinePopupListener(rightClickListener_, 10000);
+  mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
+    viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
+  mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
+  mouseDispatcher_->addManipulator(-10, mousePositionManipulator_);
+  mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
+  mouseDispatcher_->addManipulator(10, hoverBalloon_->popupManipulator());
+
+  startExtensions_();
+  emit onLoadMessage(tr("Integrating View Support"));
+  viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
+  scenarioManager->setRFPropagationManager(serviceProvider_->rfPropagationManager());
+  mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
+  hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
+  serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
+  // The main view has the focus from the start: the view commands and the plug-ins' camera calls act
+  // on it before the user first clicks into a view.
+  mainView->getFocusManager()->focus(mainView);
+  setInitialView_();
+  cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
+  cloudStateManager_->addToMenu(*serviceProvider_);
+  createReplayAction_();
+  createScaleActions_();
+  registerTrackModeActions_();
+  mainDock_->manageActions(*serviceProvider_);
+  serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
+  if (!layoutManager_)
+    layoutManager_ = std::make_unique<LayoutManager>(*this);
+  setScenarioMaxElevPrec_(maxElevationPrecisionSetting_->value());
+  emit onLoadMessage(tr("Initializing OpenGL Context"));
+  safeDrawFrame_(0.0);
+}
+
+void kelMainWindow::initHud_()
+{
+  kelVis::View* mainView = viewer_->getMainView();
+  hudView_ = new kelVis::View;
+  hudView_->setName("Super HUD");
+  hudView_->setUpViewAsHUD(mainView);
+  osg::StateSet* state = hudView_->getCamera()->getOrCreateStateSet();
+  kelVis::setLighting(state, osg::StateAttribute::OFF);
+  state->setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
+  mainView->getViewManager()->addView(hudView_.get());
+
+  // Plug-ins draw with their own OpenGL calls in the HUD; HUD windows are moved there with the mouse.
+  emit onLoadMessage(tr("Registering Plug-in Draw Support"));
+  pluginDrawable_ = new PIServer::PluginDrawable;
+  pluginDrawable_->setPluginServer(pluginServer_ ? pluginServer_->qtServer() : nullptr);
+  pluginDrawable_->setStatsTimerView(mainView);
+  auto* geode = new osg::Geode;
+  geode->setName("Plug-in Drawing");
+  geode->addDrawable(pluginDrawable_.get());
+  osg::Camera* hud = hudView_->getOrCreateHUD();
+  hud->addChild(geode);
+  hudPositionEditor_->bindAll(*hud, *mouseDispatcher_, -100);
+}
+
+void kelMainWindow::setInitialView_()
+{
+  const struct { const char* name; double defaultValue, minValue, maxValue; int decimals; const char* toolTip; } parts[] = {
+    {"Latitude", 0.0, -90.0, 90.0, 2, "Adjust the latitude in degrees for the initial view"},
+    {"Longitude", 0.0, -180.0, 180.0, 2, "Adjust the longitude in degrees for the initial view"},
+    {"Altitude", 0.0, 0.0, 10000000.0, 0, "Adjust the altitude in meters for the initial view"},
+    {"Heading", 0.0, -180.0, 180.0, 2, "Adjust the heading in degrees for the initial view"},
+    {"Elevation", -90.0, -90.0, 90.0, 2, "Adjust the elevation in degrees for the initial view"},
+    {"Range", 6500000.0, 1.0, 10000000.0, 0, "Adjust the range in meters for the initial view"},
+  };
+  double values[6];
+  for (int i = 0; i < 6; ++i)
+    values[i] = settings_->value(keys::INITIAL_VIEW + parts[i].name, Settings::MetaData::makeDouble(
+      parts[i].defaultValue, tr(parts[i].toolTip), Settings::ADVANCED, parts[i].minValue, parts[i].maxValue,
+      parts[i].decimals), Settings::ObserverPtr()).toDouble();
+  viewer_->getMainView()->lookAt(values[0], values[1], values[2], values[3], values[4], values[5], 0.0);
+}
+
+void kelMainWindow::redrawOpenGL(bool drawNow)
+{
+  if (drawNow && viewer_ && viewerInitialized_)
+  {
+    const kelCore::VisualizationClock* clock = scenario_->visualizationClock();
+    safeDrawFrame_(clock ? clock->currentTime().secondsSinceRefYear().toDouble() : kelCore::getSystemTime());
+  }
+  redrawTimer_.start();
+}
+
+void kelMainWindow::notifyFrameUpdate()
+{
+  if (!viewer_)
+    return;
+  {
+    kelVis::ScopedStatsTimer timing(*dataStoreTimer_);
+    scenario_->update();
+  }
+  kelVis::ScopedStatsTimer timing(*preDrawTimer_);
+  kelVis::View* mainView = viewer_->getMainView();
+  const osg::Viewport* viewport = mainView && mainView->getCamera() ? mainView->getCamera()->getViewport() : nullptr;
+  if (pluginServer_ && viewport)
+    pluginServer_->preDrawOnRefresh(static_cast<int>(viewport->width()), static_cast<int>(viewport->height()));
+}
+
+int kelMainWindow::safeDrawFrame_(double simulationTime)
+{
+  try
+  {
+    viewer_->frame(simulationTime);
+    return 0;
+  }
+  catch (const std::exception& e)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error rendering scene: " << e.what() << "\n";
+  }
+  QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  messageBoxes_->critical(this, tr("Error Rendering Scene"),
+    "ORVANE has encountered an exception while rendering the scene.  If you are seeing this error consistently, "
+    "you may need to update your graphics driver.\n\nORVANE can provide detailed driver information by running "
+    "orvane10 --caps\n\nORVANE will now exit.");
+  std::exit(1);
+}
+
+} }

@@ -78,7 +78,7 @@ void GeoFilterManagerLocal::removeFilter(GeoFilter* filter)
   {
     if (!geoFilter(filter->getName()))
       names_.erase(filter->getName());
-    // The interface has the manager delete a filter it is handed, held or not.
+    // The interface has the manager free a filter it is handed, held or not.
     delete filter;
     return;
   }
@@ -108,7 +108,7 @@ int GeoFilterManagerLocal::replaceFilter(GeoFilter* oldFilter, GeoFilter* newFil
   const auto held = held_(oldFilter);
   if (held == filters_.end())
   {
-    // The interface has the manager delete the old filter it is handed, held or not.
+    // The interface has the manager free the old filter it is handed, held or not.
     delete oldFilter;
     return 1;
   }

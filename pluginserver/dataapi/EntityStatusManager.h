@@ -93,7 +93,8 @@ private:
   std::shared_ptr<TimeObserver> timeObserver_;
   std::shared_ptr<DataListener> dataListener_;
   std::map<uint64_t, Status> statuses_;
-  std::set<CallbackData*> callbacks_;
+  /// The registrations by handle.
+  std::map<const CallbackData*, std::unique_ptr<CallbackData>> callbacks_;
 };
 
 }

@@ -44,7 +44,7 @@ HDF5ObjectList::~HDF5ObjectList()
 void HDF5Composite::AddChild(HDF5Object* child)
 {
   if (children_ == nullptr)
-    children_ = new HDF5ObjectList;
+    children_ = std::make_unique<HDF5ObjectList>();
   children_->push_back(child);
 }
 
@@ -58,9 +58,8 @@ void HDF5Composite::closeChildren()
       (*child)->Close();
   }
   // Children may not register while the list is deleted: detach it first.
-  HDF5ObjectList* children = children_;
-  children_ = nullptr;
-  delete children;
+  std::unique_ptr<HDF5ObjectList> children = std::move(children_);
+  children.reset();
 }
 
 HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList)

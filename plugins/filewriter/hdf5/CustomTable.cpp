@@ -99,7 +99,7 @@ void CustomTable::writeCatalogue(const std::vector<UTILS::UnitType_t>& units, St
 
 CustomTable::~CustomTable()
 {
-  // The vector's element type is the one setCellWrappers takes over; the table deletes the elements.
+  // setCellWrappers hands over a vector of plain pointers: the wrappers are deleted here, the vector with the member.
   if (wrappers_ != nullptr)
   {
     for (CellWrapperBase* wrapper : *wrappers_)

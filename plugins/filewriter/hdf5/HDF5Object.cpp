@@ -57,9 +57,8 @@ void HDF5Composite::closeChildren()
     if (*child != nullptr)
       (*child)->Close();
   }
-  // Children may not register while the list is deleted: detach it first.
-  std::unique_ptr<HDF5ObjectList> children = std::move(children_);
-  children.reset();
+  // Children may not register while the list is deleted: it is detached first and goes on return.
+  const std::unique_ptr<HDF5ObjectList> children = std::move(children_);
 }
 
 HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList)

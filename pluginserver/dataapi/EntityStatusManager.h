@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include "core/time/Clock.h"
 #include "kelData/DataStore.h"
 

@@ -55,9 +55,10 @@ void AutomaticMergeWidget::listenToEvents(PIApplicationEvents_t event, void* dat
   if (event != PI_APPEVENT_REMOVEOBJECT || merging_ || data == nullptr)
     return;
   const uint64_t removed = *static_cast<const uint64_t*>(data);
-  const bool listed = std::any_of(mergeList_.begin(), mergeList_.end(), [removed](const std::unique_ptr<MergeInfo>& group) {
-    return std::find(group->platformIds.begin(), group->platformIds.end(), removed) != group->platformIds.end();
-  });
+  const bool listed =
+    std::any_of(mergeList_.begin(), mergeList_.end(), [removed](const std::unique_ptr<MergeInfo>& group) {
+      return std::find(group->platformIds.begin(), group->platformIds.end(), removed) != group->platformIds.end();
+    });
   if (!listed)
     return;
   ui_->treeWidget->clear();

@@ -389,7 +389,8 @@ void ValidateScenario::Issue::getSolutions(std::vector<Solution*>& solutions) co
 bool ValidateScenario::Issue::canApplyASolution() const
 {
   const auto inState = [this](Solution::State state) {
-    return std::any_of(solutions_.begin(), solutions_.end(), [state](const std::unique_ptr<Solution>& s) { return s->state() == state; });
+    return std::any_of(solutions_.begin(), solutions_.end(),
+      [state](const std::unique_ptr<Solution>& solution) { return solution->state() == state; });
   };
   return !solutions_.empty() && !inState(Solution::APPLIED) && inState(Solution::UNTRIED);
 }
@@ -440,7 +441,8 @@ void ValidateScenario::getIssues(std::vector<Issue*>& issues) const
 
 bool ValidateScenario::anySolutionsAvaiable() const
 {
-  return std::any_of(issues_.begin(), issues_.end(), [](const std::unique_ptr<Issue>& issue) { return issue->canApplyASolution(); });
+  return std::any_of(issues_.begin(), issues_.end(),
+    [](const std::unique_ptr<Issue>& issue) { return issue->canApplyASolution(); });
 }
 
 int ValidateScenario::validate()

@@ -54,7 +54,7 @@ void* handleOf(const PIObject* proxy)
 }
 
 PIWindow::PIWindow(int flags, int width, int height, int pl, int pr, int pt, int pb, int hs, int vs)
-  : layout_(new PI_VISUAL_OPTIONS)
+  : layout_(std::make_unique<PI_VISUAL_OPTIONS>())
 {
   layout_->flags = flags;
   layout_->width = width;
@@ -67,10 +67,7 @@ PIWindow::PIWindow(int flags, int width, int height, int pl, int pr, int pt, int
   layout_->vertSpacing = vs;
 }
 
-PIWindow::~PIWindow()
-{
-  delete layout_;
-}
+PIWindow::~PIWindow() = default;
 
 void PIWindow::copyLayoutInto(PI_DATA_BASE_CLASS& record) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include "pluginapi/PIBase.h"
 #include "pluginapi/PIObject.h"
@@ -131,7 +132,7 @@ private:
   void sendBool(int code, bool value);
   void getSize(int selector, int& width, int& height);
 
-  PI_VISUAL_OPTIONS* layout_;
+  std::unique_ptr<PI_VISUAL_OPTIONS> layout_;
 };
 
 /// Sends the mapping request that names proxy as the object behind objectHandle.

@@ -1,6 +1,7 @@
 #include "pluginapi/ZADezuriFileHandlers.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 #include "pluginapi/CatchAllRequest.h"
@@ -35,14 +36,16 @@ template <typename Delegate>
 int registerDelegate(std::vector<int32_t> ints, const std::string& extension, const std::string& description,
                      Delegate* delegate)
 {
+  std::unique_ptr<Delegate> offered(delegate);
   const int result = CatchAllRequest(PI_SERVERFUNC_COMMON_FILEDELEGATES)
                        .ints(std::move(ints))
                        .strings({extension, description})
                        .pointers({delegate})
                        .send()
                        .ints[1];
-  if (result != 0)
-    delete delegate;
+  // The host keeps what it stored.
+  if (result == 0)
+    offered.release();
   return result;
 }
 

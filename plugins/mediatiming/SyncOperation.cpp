@@ -46,16 +46,9 @@ bool listablePath(const QString& path)
 
 }
 
-SyncOperation::SyncOperation(QObject* parent)
-  : QObject(parent),
-    collector_(new FilenameCollector)
+SyncOperation::SyncOperation(QObject* parent) : QObject(parent)
 {
-  connect(collector_, &FilenameCollector::fileCollected, this, &SyncOperation::addFileFoundStatus_);
-}
-
-SyncOperation::~SyncOperation()
-{
-  delete collector_;
+  connect(&collector_, &FilenameCollector::fileCollected, this, &SyncOperation::addFileFoundStatus_);
 }
 
 void SyncOperation::setZipFile(const QString& zipFile, const QString& extractionDirectory)
@@ -78,22 +71,22 @@ void SyncOperation::setFilePrefix(const QString& prefix)
 
 void SyncOperation::setImageExtensions(const QStringList& extensions)
 {
-  collector_->images().setExtensions(extensions);
+  collector_.images().setExtensions(extensions);
 }
 
 void SyncOperation::setAudioExtensions(const QStringList& extensions)
 {
-  collector_->audio().setExtensions(extensions);
+  collector_.audio().setExtensions(extensions);
 }
 
 void SyncOperation::setVideoExtensions(const QStringList& extensions)
 {
-  collector_->video().setExtensions(extensions);
+  collector_.video().setExtensions(extensions);
 }
 
 void SyncOperation::cancel()
 {
-  collector_->cancel();
+  collector_.cancel();
   canceled_ = true;
 }
 
@@ -102,18 +95,18 @@ void SyncOperation::reset()
   canceled_ = false;
   extractedFiles_.clear();
   pstFile_.clear();
-  collector_->reset();
+  collector_.reset();
 }
 
 QString SyncOperation::orvaneFile() const
 {
-  const QStringList& files = collector_->collection(FilenameCollector::SCENARIO_FILES).files();
+  const QStringList& files = collector_.collection(FilenameCollector::SCENARIO_FILES).files();
   return files.isEmpty() ? QString() : files.first();
 }
 
 QString SyncOperation::rltSettingsFile() const
 {
-  const QStringList& files = collector_->collection(FilenameCollector::SETTINGS_FILES).files();
+  const QStringList& files = collector_.collection(FilenameCollector::SETTINGS_FILES).files();
   return files.isEmpty() ? QString() : files.first();
 }
 
@@ -121,7 +114,7 @@ int SyncOperation::execute()
 {
   extractedFiles_.clear();
   pstFile_.clear();
-  collector_->reset();
+  collector_.reset();
 
   if (canceled_)
     return 1;
@@ -131,7 +124,7 @@ int SyncOperation::execute()
     return 1;
 
   emit statusUpdated(tr("Searching directory: %1").arg(QDir::toNativeSeparators(directory_)));
-  collector_->recursiveCollect(directory_);
+  collector_.recursiveCollect(directory_);
 
   if (canceled_ || !buildListsOfPlaylists_())
     return 1;
@@ -173,7 +166,7 @@ bool SyncOperation::unzip_()
 
 bool SyncOperation::buildListsOfPlaylists_()
 {
-  const QStringList& scenarios = collector_->collection(FilenameCollector::SCENARIO_FILES).files();
+  const QStringList& scenarios = collector_.collection(FilenameCollector::SCENARIO_FILES).files();
   if (scenarios.size() > 1)
   {
     emit errorEncountered(tr("Multiple ORVANE scenario files found, aborting."));
@@ -181,9 +174,9 @@ bool SyncOperation::buildListsOfPlaylists_()
   }
 
   int referenceYear = INT_MAX;
-  const Playlists images = vectorToPlaylists_(collector_->images().groupedFiles(), referenceYear);
-  const Playlists sounds = vectorToPlaylists_(collector_->audio().groupedFiles(), referenceYear);
-  const Playlists videos = vectorToPlaylists_(collector_->video().groupedFiles(), referenceYear);
+  const Playlists images = vectorToPlaylists_(collector_.images().groupedFiles(), referenceYear);
+  const Playlists sounds = vectorToPlaylists_(collector_.audio().groupedFiles(), referenceYear);
+  const Playlists videos = vectorToPlaylists_(collector_.video().groupedFiles(), referenceYear);
   if (images.empty() && sounds.empty() && videos.empty())
   {
     emit errorEncountered(tr("Unable to locate any media files.  Aborting process."));

@@ -41,7 +41,6 @@ public:
   };
 
   explicit SyncOperation(QObject* parent = nullptr);
-  ~SyncOperation() override;
 
   /// Zip mode: the archive is unpacked into the directory, which is then searched.
   void setZipFile(const QString& zipFile, const QString& extractionDirectory);
@@ -99,7 +98,7 @@ private:
   /// The path below the run directory with native separators.
   QString relativeNativePath_(const QString& path) const;
 
-  FilenameCollector* collector_;
+  FilenameCollector collector_;
   QString zipFile_;
   QString directory_;
   QString filePrefix_;

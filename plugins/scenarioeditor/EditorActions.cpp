@@ -11,11 +11,11 @@ namespace QtSep
 
 void addEditorActions(ActionManager& actions)
 {
-  actions.addAction(new CopyAction);
-  actions.addAction(new PasteAction);
-  actions.addAction(new MergeAction(actions.parentWidget()));
+  actions.addAction(std::make_unique<CopyAction>());
+  actions.addAction(std::make_unique<PasteAction>());
+  actions.addAction(std::make_unique<MergeAction>(actions.parentWidget()));
   addTrackActions(actions);
-  actions.addAction(new DeleteScenarioAction(actions.parentWidget()));
+  actions.addAction(std::make_unique<DeleteScenarioAction>(actions.parentWidget()));
 }
 
 }

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iterator>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 #include "pluginserver/server/MinimalPluginServer.h"
@@ -30,12 +30,7 @@ class CallbackRegistry
 {
 public:
   CallbackRegistry() = default;
-  virtual ~CallbackRegistry()
-  {
-    clear();
-    for (Record* record : retired_)
-      delete record;
-  }
+  virtual ~CallbackRegistry() = default;
   CallbackRegistry(const CallbackRegistry&) = delete;
   CallbackRegistry& operator=(const CallbackRegistry&) = delete;
 
@@ -45,15 +40,15 @@ public:
     const auto live = live_.find(static_cast<Record*>(handle));
     if (live == live_.end())
       return 1;
-    Record* record = *live;
+    const Record* record = live->second.get();
     const auto range = byId_.equal_range(record->id);
     for (auto entry = range.first; entry != range.second; ++entry)
     {
       if (entry->second != record)
         continue;
       byId_.erase(entry);
+      dispose_(std::move(live->second));
       live_.erase(live);
-      dispose_(record);
       return 0;
     }
     return 1;
@@ -65,8 +60,8 @@ public:
   /// Deletes every registration.
   void clear()
   {
-    for (const auto& entry : byId_)
-      dispose_(entry.second);
+    for (auto& [handle, record] : live_)
+      dispose_(std::move(record));
     byId_.clear();
     live_.clear();
   }
@@ -81,8 +76,9 @@ public:
         ++entry;
         continue;
       }
-      live_.erase(entry->second);
-      dispose_(entry->second);
+      const auto live = live_.find(entry->second);
+      dispose_(std::move(live->second));
+      live_.erase(live);
       entry = byId_.erase(entry);
     }
   }
@@ -91,9 +87,10 @@ protected:
   /// A new registration under its id, after the id's earlier ones; its handle.
   Record* add_(const Record& fields)
   {
-    Record* record = new Record(fields);
+    auto owned = std::make_unique<Record>(fields);
+    Record* record = owned.get();
+    live_.emplace(record, std::move(owned));
     byId_.emplace_hint(byId_.upper_bound(record->id), record->id, record);
-    live_.insert(record);
     return record;
   }
 
@@ -133,28 +130,23 @@ protected:
         break;
     }
     if (--announcing_ == 0)
-    {
-      for (Record* record : retired_)
-        delete record;
       retired_.clear();
-    }
     return result;
   }
 
 private:
-  /// Deletes a record that has left both containers, or keeps it until the running announcement ends.
-  void dispose_(Record* record)
+  /// Deletes a record that is leaving both containers, or keeps it until the running announcement ends.
+  void dispose_(std::unique_ptr<Record> record)
   {
     if (announcing_ > 0)
-      retired_.push_back(record);
-    else
-      delete record;
+      retired_.push_back(std::move(record));
   }
 
   std::multimap<uint64_t, Record*> byId_;
-  std::set<Record*> live_;
-  int announcing_ = 0;           ///< depth of the running announcements
-  std::vector<Record*> retired_; ///< records removed while an announcement runs
+  /// The live records by handle; they own the records.
+  std::map<const Record*, std::unique_ptr<Record>> live_;
+  int announcing_ = 0;                           ///< depth of the running announcements
+  std::vector<std::unique_ptr<Record>> retired_; ///< records removed while an announcement runs
 };
 
 }

@@ -61,8 +61,6 @@ EntityStatusManager::EntityStatusManager(kelData::DataStore& dataStore, kelCore:
 EntityStatusManager::~EntityStatusManager()
 {
   stop_();
-  for (CallbackData* registration : callbacks_)
-    delete registration;
 }
 
 bool EntityStatusManager::isActive_(uint64_t id) const
@@ -100,8 +98,9 @@ void* EntityStatusManager::regCBEntityStatus(PluginClientData* plugin, PIORVANE:
     return nullptr;
   if (callbacks_.empty())
     initialize_();
-  auto* registration = new CallbackData{callback, plugin};
-  callbacks_.insert(registration);
+  auto owned = std::make_unique<CallbackData>(CallbackData{callback, plugin});
+  CallbackData* registration = owned.get();
+  callbacks_.emplace(registration, std::move(owned));
   std::map<uint64_t, bool> known;
   for (const auto& [id, status] : statuses_)
   {
@@ -118,7 +117,6 @@ int EntityStatusManager::removeCBEntityStatus(void* handle)
   const auto found = callbacks_.find(static_cast<CallbackData*>(handle));
   if (found == callbacks_.end())
     return 1;
-  delete *found;
   callbacks_.erase(found);
   if (callbacks_.empty())
     stop_();
@@ -129,11 +127,8 @@ void EntityStatusManager::notifyPluginStop(const PluginClientData* plugin)
 {
   for (auto registration = callbacks_.begin(); registration != callbacks_.end();)
   {
-    if ((*registration)->plugin == plugin)
-    {
-      delete *registration;
+    if (registration->second->plugin == plugin)
       registration = callbacks_.erase(registration);
-    }
     else
       ++registration;
   }
@@ -159,8 +154,10 @@ void EntityStatusManager::updateStatuses()
 void EntityStatusManager::fireCallbacks_(const std::map<uint64_t, bool>& changes)
 {
   // A call-back may remove registrations; only those still registered are told.
-  const std::vector<CallbackData*> registrations(callbacks_.begin(), callbacks_.end());
-  for (CallbackData* registration : registrations)
+  std::vector<const CallbackData*> registrations;
+  for (const auto& [handle, registration] : callbacks_)
+    registrations.push_back(handle);
+  for (const CallbackData* registration : registrations)
   {
     if (callbacks_.count(registration) > 0)
       tell(*registration, changes);

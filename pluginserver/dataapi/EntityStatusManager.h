@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include "core/time/Clock.h"
 #include "kelData/DataStore.h"
 
@@ -93,7 +92,8 @@ private:
   std::shared_ptr<TimeObserver> timeObserver_;
   std::shared_ptr<DataListener> dataListener_;
   std::map<uint64_t, Status> statuses_;
-  std::set<CallbackData*> callbacks_;
+  /// The registrations by handle.
+  std::map<const CallbackData*, std::unique_ptr<CallbackData>> callbacks_;
 };
 
 }

@@ -95,6 +95,14 @@ const FX::FXColor WELL_COLOURS[24] = {
 const char* const HEX_TIP = "Currently selected color in ABGR (Alpha-Blue-Green-Red) hexidecimal format, usable in "
                             "ASI file format.\nHighlight and use Ctl-C or Ctl-Insert to copy to system clipboard.";
 
+/// Reads an object reference of the stream into an icon the selector owns.
+void loadOwnedIcon(FX::FXStream& store, std::unique_ptr<FX::FXIcon>& icon)
+{
+  FX::FXIcon* loaded = nullptr;
+  store >> loaded;
+  icon.reset(loaded);
+}
+
 /// A component as a byte: the integer part of 255 times it, low 8 bits.
 FX::FXuint toByte(FX::FXfloat component)
 {
@@ -134,12 +142,12 @@ FUColorSelector::FUColorSelector(FX::FXComposite* parent, FX::FXObject* target, 
 {
   setTarget(target);
   setSelector(selector);
-  eyedropIcon_ = FoxPictures::colourPage(getApp(), 0);
-  dialModeIcon_ = FoxPictures::colourPage(getApp(), 1);
-  rgbModeIcon_ = FoxPictures::colourPage(getApp(), 2);
-  hsvModeIcon_ = FoxPictures::colourPage(getApp(), 3);
-  cmyModeIcon_ = FoxPictures::colourPage(getApp(), 4);
-  txtModeIcon_ = FoxPictures::colourPage(getApp(), 5);
+  eyedropIcon_.reset(FoxPictures::colourPage(getApp(), 0));
+  dialModeIcon_.reset(FoxPictures::colourPage(getApp(), 1));
+  rgbModeIcon_.reset(FoxPictures::colourPage(getApp(), 2));
+  hsvModeIcon_.reset(FoxPictures::colourPage(getApp(), 3));
+  cmyModeIcon_.reset(FoxPictures::colourPage(getApp(), 4));
+  txtModeIcon_.reset(FoxPictures::colourPage(getApp(), 5));
 
   auto* buttons = new FX::FXHorizontalFrame(this, FX::LAYOUT_SIDE_BOTTOM | FX::LAYOUT_FILL_X | FX::PACK_UNIFORM_WIDTH,
                                             0, 0, 0, 0, 0, 0, 0, 0);
@@ -167,7 +175,7 @@ FUColorSelector::FUColorSelector(FX::FXComposite* parent, FX::FXObject* target, 
 
   auto* main = new FX::FXHorizontalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   auto* column = new FX::FXVerticalFrame(main, FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  auto* picker = new FX::FXPicker(column, "\tPick color", eyedropIcon_, this, ID_COLORPICK,
+  auto* picker = new FX::FXPicker(column, "\tPick color", eyedropIcon_.get(), this, ID_COLORPICK,
                                   FX::JUSTIFY_CENTER_X | FX::JUSTIFY_CENTER_Y | FX::FRAME_RAISED | FX::FRAME_THICK |
                                     FX::LAYOUT_FIX_WIDTH | FX::LAYOUT_FIX_HEIGHT,
                                   0, 0, 56, 32);
@@ -180,9 +188,9 @@ FUColorSelector::FUColorSelector(FX::FXComposite* parent, FX::FXObject* target, 
   {
     FX::FXIcon* icon;
     const char* tip;
-  } tabs[] = {{dialModeIcon_, "\tHue, Saturation, Value"}, {rgbModeIcon_, "\tRed, Green, Blue"},
-              {hsvModeIcon_, "\tHue, Saturation, Value"}, {cmyModeIcon_, "\tCyan, Magenta, Yellow"},
-              {txtModeIcon_, "\tBy Name"}};
+  } tabs[] = {{dialModeIcon_.get(), "\tHue, Saturation, Value"}, {rgbModeIcon_.get(), "\tRed, Green, Blue"},
+              {hsvModeIcon_.get(), "\tHue, Saturation, Value"}, {cmyModeIcon_.get(), "\tCyan, Magenta, Yellow"},
+              {txtModeIcon_.get(), "\tBy Name"}};
   FX::FXComposite* pages[5] = {};
   for (int i = 0; i < 5; ++i)
   {
@@ -240,15 +248,7 @@ void FUColorSelector::row_(FX::FXComposite* grid, const char* label, FX::FXSelec
   slider->setRange(0, high);
 }
 
-FUColorSelector::~FUColorSelector()
-{
-  delete eyedropIcon_;
-  delete dialModeIcon_;
-  delete rgbModeIcon_;
-  delete hsvModeIcon_;
-  delete cmyModeIcon_;
-  delete txtModeIcon_;
-}
+FUColorSelector::~FUColorSelector() = default;
 
 void FUColorSelector::create()
 {
@@ -263,7 +263,8 @@ void FUColorSelector::save(FX::FXStream& store) const
 {
   FX::FXPacker::save(store);
   store << panels_ << well_ << list_ << accept_ << cancel_;
-  store << dialModeIcon_ << rgbModeIcon_ << hsvModeIcon_ << cmyModeIcon_ << txtModeIcon_ << wheel_;
+  store << dialModeIcon_.get() << rgbModeIcon_.get() << hsvModeIcon_.get() << cmyModeIcon_.get()
+        << txtModeIcon_.get() << wheel_;
   for (const auto* group : {rgbaSlider_, hsvaSlider_, cmySlider_})
     for (int i = 0; i < 4; ++i)
       store << group[i];
@@ -280,7 +281,9 @@ void FUColorSelector::load(FX::FXStream& store)
 {
   FX::FXPacker::load(store);
   store >> panels_ >> well_ >> list_ >> accept_ >> cancel_;
-  store >> dialModeIcon_ >> rgbModeIcon_ >> hsvModeIcon_ >> cmyModeIcon_ >> txtModeIcon_ >> wheel_;
+  for (std::unique_ptr<FX::FXIcon>* icon : {&dialModeIcon_, &rgbModeIcon_, &hsvModeIcon_, &cmyModeIcon_, &txtModeIcon_})
+    loadOwnedIcon(store, *icon);
+  store >> wheel_;
   for (auto* group : {rgbaSlider_, hsvaSlider_, cmySlider_})
     for (int i = 0; i < 4; ++i)
       store >> group[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fx.h>
+#include <memory>
 
 /**
  * The colour picker: a colour wheel with a value bar, red-green-blue,
@@ -145,12 +146,13 @@ private:
   FX::FXSlider* cmySlider_[4] = {};
   FX::FXTextField* cmyText_[4] = {};
   FX::FXColorWell* colorWells_[24] = {};
-  FX::FXIcon* eyedropIcon_ = nullptr;
-  FX::FXIcon* dialModeIcon_ = nullptr;
-  FX::FXIcon* rgbModeIcon_ = nullptr;
-  FX::FXIcon* hsvModeIcon_ = nullptr;
-  FX::FXIcon* cmyModeIcon_ = nullptr;
-  FX::FXIcon* txtModeIcon_ = nullptr;
+  // The icons are the selector's own: the controls that show them do not own them.
+  std::unique_ptr<FX::FXIcon> eyedropIcon_;
+  std::unique_ptr<FX::FXIcon> dialModeIcon_;
+  std::unique_ptr<FX::FXIcon> rgbModeIcon_;
+  std::unique_ptr<FX::FXIcon> hsvModeIcon_;
+  std::unique_ptr<FX::FXIcon> cmyModeIcon_;
+  std::unique_ptr<FX::FXIcon> txtModeIcon_;
   FX::FXButton* accept_ = nullptr;
   FX::FXButton* cancel_ = nullptr;
   FX::FXfloat rgba_[4] = {0.0f, 0.0f, 0.0f, 1.0f};

@@ -112,12 +112,6 @@ PluginManager::PluginManager(FX::FXApp* application, PluginServer* server)
 PluginManager::~PluginManager()
 {
   getApp()->removeTimeout(this, ID_TIMER);
-  for (FX::FXIconList* list : {regList_, nonRegList_})
-  {
-    for (FX::FXint i = 0; i < list->getNumItems(); ++i)
-      delete recordAt<ItemRecord>(list, i);
-  }
-  delete icon_;
 }
 
 void PluginManager::constructUserInterface_()
@@ -127,9 +121,9 @@ void PluginManager::constructUserInterface_()
   s_regSortColumn = 0;
   s_regReverse = FALSE;
   s_nonRegReverse = FALSE;
-  icon_ = FoxPictures::pluginCog(getApp(), 16);
-  setMiniIcon(icon_);
-  setIcon(icon_);
+  icon_.reset(FoxPictures::pluginCog(getApp(), 16));
+  setMiniIcon(icon_.get());
+  setIcon(icon_.get());
   auto* frame = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
 
   auto* registered = new FX::FXGroupBox(frame, "Registered Plug-ins",
@@ -251,7 +245,7 @@ void PluginManager::removeUnseen_(FX::FXIconList* list)
     auto* record = recordAt<ItemRecord>(list, i);
     if (!record->seen)
     {
-      delete record;
+      records_.erase(record);
       list->removeItem(i);
     }
   }
@@ -283,7 +277,12 @@ void PluginManager::updatePluginLists_()
         list->setItemText(found, text);
     }
     else
-      list->appendItem(text, nullptr, nullptr, new ItemRecord{true, plugin});
+    {
+      auto record = std::make_unique<ItemRecord>(ItemRecord{true, plugin});
+      ItemRecord* data = record.get();
+      records_.emplace(data, std::move(record));
+      list->appendItem(text, nullptr, nullptr, data);
+    }
   }
   removeUnseen_(regList_);
   removeUnseen_(nonRegList_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fx.h>
+#include <map>
 #include <memory>
 #include <string>
 #include "pluginapi/FUDialogBox.h"
@@ -99,15 +100,18 @@ private:
   /// Whether the plug-in is still one of the server's.
   bool isListed_(const PluginClientData* plugin) const;
   /// Removes the items whose plug-in was not seen, deleting their records.
-  static void removeUnseen_(FX::FXIconList* list);
+  void removeUnseen_(FX::FXIconList* list);
 
   PluginServer* server_ = nullptr;
   PluginClientData* regSelection_ = nullptr;
   PluginClientData* nonRegSelection_ = nullptr;
   FX::FXIconList* regList_ = nullptr;
   FX::FXIconList* nonRegList_ = nullptr;
-  FX::FXIcon* icon_ = nullptr;
+  /// The window's icon; a FOX window does not own its icons.
+  std::unique_ptr<FX::FXIcon> icon_;
   std::unique_ptr<FX::FXFont> boldFont_;
+  /// The records that the items of both lists carry as their data.
+  std::map<const ItemRecord*, std::unique_ptr<ItemRecord>> records_;
 
   static FX::FXint s_regSortColumn;
   static FX::FXbool s_regReverse;

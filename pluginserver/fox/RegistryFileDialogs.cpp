@@ -207,11 +207,11 @@ bool FURegFileOpenMult(std::vector<std::string>& results, FX::FXWindow* owner, c
   results.clear();
   if (!dialog->execute(FX::PLACEMENT_OWNER))
     return false;
-  if (FX::FXString* names = dialog->getFilenames())
+  // The dialog hands over an array ended by an empty name.
+  if (const std::unique_ptr<FX::FXString[]> names{dialog->getFilenames()})
   {
     for (FX::FXint i = 0; !names[i].empty(); ++i)
       results.emplace_back(names[i].text());
-    delete[] names;
   }
   keepConfirmed(*dialog, owner, key, fileBoxStyle, section, patternIndex, !results.empty());
   return true;

@@ -10,22 +10,19 @@ ActionManager::ActionManager(QObject* parent) : QObject(parent)
 {
 }
 
-ActionManager::~ActionManager()
-{
-  for (auto& [functor, entry] : entriesByFunctor_)
-    delete entry;
-}
+ActionManager::~ActionManager() = default;
 
 ActionManager::Entry* ActionManager::createEntryForAction_(QAction* action, FunctorTwoParams__* functor)
 {
-  Entry*& entry = entriesByFunctor_[functor];
-  if (!entry)
+  std::unique_ptr<Entry>& owned = entriesByFunctor_[functor];
+  if (!owned)
   {
-    entry = new Entry;
-    entry->functor = functor;
+    owned = std::make_unique<Entry>();
+    owned->functor = functor;
   }
-  else if (entry->registryAction && entry->registryAction->action() != action)
-    action->setShortcut(shortcut_(entry->registryAction));
+  else if (owned->registryAction && owned->registryAction->action() != action)
+    action->setShortcut(shortcut_(owned->registryAction));
+  Entry* entry = owned.get();
   entry->actions.insert(action);
   entriesByQAction_[action] = entry;
   return entry;
@@ -59,8 +56,8 @@ int ActionManager::removeAction(const QAction* action)
     return 0;
   if (entry->registryAction)
     entriesByRegistryAction_.erase(entry->registryAction);
-  entriesByFunctor_.erase(entry->functor);
-  delete entry;
+  FunctorTwoParams__* const functor = entry->functor;
+  entriesByFunctor_.erase(functor);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <QKeySequence>
 #include <QObject>
@@ -56,7 +57,8 @@ private:
   static QKeySequence shortcut_(const kelQt::Action* registryAction);
   void fixHotKeys_(const kelQt::Action* registryAction);
 
-  std::map<FunctorTwoParams__*, Entry*> entriesByFunctor_;
+  /// Owns the entries; the other two maps only find them.
+  std::map<FunctorTwoParams__*, std::unique_ptr<Entry>> entriesByFunctor_;
   std::map<const kelQt::Action*, Entry*> entriesByRegistryAction_;
   std::map<const QAction*, Entry*> entriesByQAction_;
 };

@@ -1,5 +1,7 @@
 #include "pluginserver/server/PluginServer.h"
 
+#include <memory>
+
 #include "utils/geofilters/GeoFilterManager.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/GeoFilterAdapter.h"
@@ -105,6 +107,7 @@ void PluginServer::initialize(bool disable, FX::FXWindow* parent)
   const FX::FXint count =
     FX::FXDir::listFiles(names, directory.c_str(), rawFileExtensions().c_str(),
                          FX::FXDir::NoDirs | FX::FXDir::CaseFold | FX::FXDir::HiddenFiles);
+  const std::unique_ptr<FX::FXString[]> listed(names);
   std::vector<std::string> newPlugins;
   for (FX::FXint i = 0; i < count; ++i)
   {
@@ -120,7 +123,6 @@ void PluginServer::initialize(bool disable, FX::FXWindow* parent)
     if (isRightOptimization_(path, false) != 0)
       newPlugins.push_back(path);
   }
-  delete[] names;
   if (!newPlugins.empty())
     notifyUserNewPlugins_(newPlugins, parent ? parent : mainWindow_);
 }

@@ -2,6 +2,7 @@
 #include "pluginserver/server/PluginServer.h"
 
 #include <algorithm>
+#include <memory>
 #include <FXJPGIcon.h>
 #include <FXPNGIcon.h>
 #include <FXTIFIcon.h>
@@ -405,17 +406,14 @@ FX::FXIcon* PluginServer::createIcon(FX::FXApp* application, const char* filenam
   FX::FXuint options = FX::IMAGE_KEEP | FX::IMAGE_SHMI | FX::IMAGE_SHMP;
   if (guessAlpha)
     options |= FX::IMAGE_ALPHAGUESS;
-  FX::FXIcon* icon = iconClass->second(application, options);
+  std::unique_ptr<FX::FXIcon> icon(iconClass->second(application, options));
   FX::FXFileStream stream;
   if (!stream.open(filename, FX::FXStreamLoad, 8192))
-  {
-    delete icon;
     return nullptr;
-  }
   icon->loadPixels(stream);
   stream.close();
   icon->create();
-  return icon;
+  return icon.release();
 }
 
 // Named services

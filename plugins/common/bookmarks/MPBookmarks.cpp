@@ -70,17 +70,22 @@ BMEvent* MPBookmarks::addEntry(BMEvent* event)
     {
       if (stored == event)
         return stored;
+    }
+  }
+  // The list owns the event from here; an equal event it holds already stays in its place.
+  std::unique_ptr<BMEvent> owned(event);
+  for (const auto& at : matching)
+  {
+    for (BMEvent* stored : at->second)
+    {
       if (*stored == *event)
-      {
-        delete event;
         return stored;
-      }
     }
   }
   // An event joins the earlier of the stored times it matches.
   BookmarkGroup& events = matching.empty() ? entries_[time] : entries_[matching.at[0]->first];
   modified_ = true;
-  events.push_back(event);
+  events.push_back(std::move(owned));
   fireBookmarkAdded_(event);
   return event;
 }
@@ -95,10 +100,11 @@ int MPBookmarks::removeEntry(BMEvent* event)
 {
   for (auto at = entries_.begin(); at != entries_.end(); ++at)
   {
-    auto found = std::find(at->second.begin(), at->second.end(), event);
+    const auto found = std::find(at->second.begin(), at->second.end(), event);
     if (found == at->second.end())
       continue;
-    at->second.erase(found);
+    // The event goes once the listeners have heard of its removal.
+    const std::unique_ptr<BMEvent> removed = at->second.take(found);
     if (at->second.empty())
       entries_.erase(at);
     if (entries_.empty())
@@ -108,7 +114,6 @@ int MPBookmarks::removeEntry(BMEvent* event)
       modified_ = true;
       fireBookmarkRemoved_(event);
     }
-    delete event;
     return 0;
   }
   return 1;
@@ -116,12 +121,9 @@ int MPBookmarks::removeEntry(BMEvent* event)
 
 void MPBookmarks::clearEntries()
 {
-  for (auto& [time, events] : entries_)
-  {
-    for (BMEvent* event : events)
-      delete event;
-  }
-  entries_.clear();
+  // The events go in time order, and in the order added within a time.
+  while (!entries_.empty())
+    entries_.erase(entries_.begin());
   fileNames_.clear();
   modified_ = false;
   fireBookmarksCleared_();

@@ -77,7 +77,7 @@ void FieldDictionary::addDisplaySettingsFields_(const std::string& group, const 
   {
     const DisplaySetting& setting = DISPLAY_SETTINGS[index];
     const bool isCode = index == codeIndex;
-    addField_(new FieldAdapter(base + setting.suffix, setting.friendlyName, setting.tooltip,
+    addField_(std::make_unique<FieldAdapter>(base + setting.suffix, setting.friendlyName, setting.tooltip,
       keywordPrefix + keywordStem(index), isCode ? codeConverter : toggleConverter, textAdapter,
       isCode ? codeFactory : toggleFactory, kelData::ALL, SET_VALUE, false));
   }

@@ -211,13 +211,13 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore, const Fi
 
   const auto add = [this](kelData::ObjectType type, const char* keyword, const char* variableName,
                      const char* friendlyName, const Kind& kind, const char* tooltip) {
-    addField_(new FieldAdapter(variableName, friendlyName, tooltip, keyword, kind.converter, *kind.textAdapter,
-      kind.factory, type, SET_VALUE, kind.persistentEditor));
+    addField_(std::make_unique<FieldAdapter>(variableName, friendlyName, tooltip, keyword, kind.converter,
+      *kind.textAdapter, kind.factory, type, SET_VALUE, kind.persistentEditor));
   };
   const auto addEntry = [this](const char* dictionaryName, const char* keyword, const char* friendlyName,
                           const Kind& kind, EditType editType, const char* tooltip) {
-    addField_(new MultiEntryFieldAdapter(dictionaryName, "gogFile", friendlyName, tooltip, keyword, kind.converter,
-      *kind.textAdapter, kind.factory, PLATFORM, editType, kind.persistentEditor));
+    addField_(std::make_unique<MultiEntryFieldAdapter>(dictionaryName, "gogFile", friendlyName, tooltip, keyword,
+      kind.converter, *kind.textAdapter, kind.factory, PLATFORM, editType, kind.persistentEditor));
   };
 
   initializeQualifiedNameMap_();

@@ -19,24 +19,24 @@ public:
   {
     if (cursor_ == fields_->end())
       return nullptr;
-    return (cursor_++)->second;
+    return (cursor_++)->second.get();
   }
 
   const Field* peekNext() const override
   {
-    return cursor_ == fields_->end() ? nullptr : cursor_->second;
+    return cursor_ == fields_->end() ? nullptr : cursor_->second.get();
   }
 
   const Field* previous() override
   {
     if (cursor_ == fields_->begin())
       return nullptr;
-    return (--cursor_)->second;
+    return (--cursor_)->second.get();
   }
 
   const Field* peekPrevious() const override
   {
-    return cursor_ == fields_->begin() ? nullptr : std::prev(cursor_)->second;
+    return cursor_ == fields_->begin() ? nullptr : std::prev(cursor_)->second.get();
   }
 
   void toFront() override { cursor_ = fields_->begin(); }
@@ -80,50 +80,30 @@ std::string FieldDictionary::friendlyName(const std::string& variableName)
 }
 
 FieldDictionary::FieldDictionary(kelData::DataStore* dataStore, const FieldEditors& editors)
-  : unknownRuleField_(new UnknownRuleField)
+  : unknownRuleField_(std::make_unique<UnknownRuleField>())
 {
-  try
-  {
-    registerCatalogue_(dataStore, editors);
-  }
-  catch (...)
-  {
-    // The destructor does not run for a constructor that throws.
-    for (const auto& entry : fields_)
-      delete entry.second;
-    delete unknownRuleField_;
-    throw;
-  }
+  registerCatalogue_(dataStore, editors);
 }
 
-FieldDictionary::~FieldDictionary()
-{
-  delete unknownRuleField_;
-  for (const auto& entry : fields_)
-    delete entry.second;
-  fields_.clear();
-  keywordIndex_.clear();
-}
+FieldDictionary::~FieldDictionary() = default;
 
 const FieldDictionary::Field* FieldDictionary::field(const std::string& variableName) const
 {
   static const std::string COMMON_PREFS_PREFIX = "commonPrefs.";
   auto found = fields_.find(variableName);
   if (found != fields_.end())
-    return found->second;
+    return found->second.get();
   // Fields of the common preferences are filed without the prefix.
   if (variableName.compare(0, COMMON_PREFS_PREFIX.size(), COMMON_PREFS_PREFIX) == 0)
   {
     found = fields_.find(variableName.substr(COMMON_PREFS_PREFIX.size()));
     if (found != fields_.end())
-      return found->second;
+      return found->second.get();
   }
   if (silentUnknownNames_.count(variableName) == 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_INFO))
     kelNotify::notify(kelNotify::NOTIFY_DEBUG_INFO) << "FieldDictionary: Creating unknown field for variable "
                                                     << variableName << std::endl;
-  Field* unknown = new UnknownField(variableName);
-  fields_.emplace(variableName, unknown);
-  return unknown;
+  return fields_.emplace(variableName, std::make_unique<UnknownField>(variableName)).first->second.get();
 }
 
 void FieldDictionary::fieldsForRule(const std::string& ruleString, std::vector<const Field*>& fields) const
@@ -136,7 +116,7 @@ void FieldDictionary::fieldsForRule(const std::string& ruleString, std::vector<c
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_INFO))
       kelNotify::notify(kelNotify::NOTIFY_DEBUG_INFO) << "FieldDictionary: Creating unknown field for rule string "
                                                       << ruleString << std::endl;
-    fields.push_back(unknownRuleField_);
+    fields.push_back(unknownRuleField_.get());
     return;
   }
   for (auto entry = range.first; entry != range.second; ++entry)
@@ -158,7 +138,7 @@ FieldDictionary::Iterator FieldDictionary::end() const
   return Iterator(std::make_shared<IteratorImpl>(&fields_, fields_.end()));
 }
 
-void FieldDictionary::addField_(Field* field)
+void FieldDictionary::addField_(std::unique_ptr<Field> field)
 {
   const std::string name = field->dictionaryName();
   if (fields_.count(name) != 0)
@@ -166,14 +146,13 @@ void FieldDictionary::addField_(Field* field)
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "FieldDictionary: trying to add a duplicate field : " << name
                                                  << "\n";
-    delete field;
     return;
   }
-  fields_.emplace(name, field);
-  const std::string keyword = field->ruleString();
+  Field* added = fields_.emplace(name, std::move(field)).first->second.get();
+  const std::string keyword = added->ruleString();
   if (!keyword.empty())
-    keywordIndex_.emplace(keyword, field);
-  field->setQualifiedNameMap(&qualifiedNameMap_);
+    keywordIndex_.emplace(keyword, added);
+  added->setQualifiedNameMap(&qualifiedNameMap_);
 }
 
 }

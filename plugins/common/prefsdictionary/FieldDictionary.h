@@ -139,7 +139,7 @@ public:
     bool operator()(const std::string& first, const std::string& second) const;
   };
 
-  using FieldMap = std::map<std::string, Field*>;
+  using FieldMap = std::map<std::string, std::unique_ptr<Field>>;
   using Iterator = kelData::GenericIterator<const Field*>;
 
   /// Builds the dictionary on the data store unless one exists, with the property-browser editors
@@ -174,8 +174,8 @@ private:
 
   FieldDictionary(kelData::DataStore* dataStore, const FieldEditors& editors);
 
-  /// Registers a field and takes ownership of it; a duplicate dictionary name is refused and deleted.
-  void addField_(Field* field);
+  /// Registers a field; a duplicate dictionary name is refused and the field deleted.
+  void addField_(std::unique_ptr<Field> field);
   /// Registers the 27 display settings of one label field group.
   void addDisplaySettingsFields_(const std::string& group, const std::string& keywordPrefix,
     const ProtobufToString& textAdapter, std::shared_ptr<RuleStringConverter> codeConverter,
@@ -191,7 +191,7 @@ private:
   mutable FieldMap fields_;
   std::set<std::string> silentUnknownNames_;
   std::multimap<std::string, Field*, CaseInsensitiveComparator> keywordIndex_;
-  Field* unknownRuleField_;
+  std::unique_ptr<Field> unknownRuleField_;
   std::set<std::string> platformOnlyLabelPrefs_;
   std::map<std::string, std::string> qualifiedNameMap_;
 

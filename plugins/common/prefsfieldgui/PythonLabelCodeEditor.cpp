@@ -101,13 +101,13 @@ QString pythonStringContents(const QString& text)
 
 PythonLabelCodeEditor::PythonLabelCodeEditor(QWidget* parent)
   : QPushButton(parent),
-    dialog_(new QDialog(parent, Qt::WindowCloseButtonHint)),
+    dialog_(std::make_unique<QDialog>(parent, Qt::WindowCloseButtonHint)),
     ui_(std::make_unique<UTILS::Ui_PythonCodeEditor>())
 {
   setFlat(true);
   setStyleSheet("text-align: left");
   dialog_->setAcceptDrops(true);
-  ui_->setupUi(dialog_);
+  ui_->setupUi(dialog_.get());
 
   UTILS::CodeEditorWidget* code = ui_->codeEditorWidget;
   code->setPlaceholderText(tr("# Type Python Code for Custom Label, e.g:") + "\nreturn 'Python Label'");
@@ -130,8 +130,8 @@ PythonLabelCodeEditor::PythonLabelCodeEditor(QWidget* parent)
     &PythonLabelCodeEditor::emitAppliedChanges_);
   connect(ui_->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this,
     &PythonLabelCodeEditor::emitAppliedChanges_);
-  connect(ui_->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, dialog_, &QDialog::accept);
-  connect(ui_->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, dialog_, &QDialog::reject);
+  connect(ui_->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, dialog_.get(), &QDialog::accept);
+  connect(ui_->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, dialog_.get(), &QDialog::reject);
   connect(this, &QPushButton::clicked, this, &PythonLabelCodeEditor::showPopup_);
   connect(code, &UTILS::CodeEditorWidget::modificationChanged, this, &PythonLabelCodeEditor::setModified_);
 
@@ -139,10 +139,7 @@ PythonLabelCodeEditor::PythonLabelCodeEditor(QWidget* parent)
   showPopup_();
 }
 
-PythonLabelCodeEditor::~PythonLabelCodeEditor()
-{
-  delete dialog_;
-}
+PythonLabelCodeEditor::~PythonLabelCodeEditor() = default;
 
 void PythonLabelCodeEditor::setPythonCode(const QString& code)
 {

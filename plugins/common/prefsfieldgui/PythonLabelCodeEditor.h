@@ -61,7 +61,7 @@ public:
   void setVisible(bool visible) override;
 
   /// The script dialog, owned by the editor.
-  QDialog* dialog() const { return dialog_; }
+  QDialog* dialog() const { return dialog_.get(); }
   /// The dialog's form.
   const UTILS::Ui_PythonCodeEditor& form() const { return *ui_; }
 
@@ -78,7 +78,7 @@ private:
   void resetTemplates_();
   void populateTemplates_(const kelData::DataStore* store, const QList<uint64_t>& ids);
 
-  QDialog* dialog_;
+  std::unique_ptr<QDialog> dialog_;
   std::unique_ptr<UTILS::Ui_PythonCodeEditor> ui_;
 };
 

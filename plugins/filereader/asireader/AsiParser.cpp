@@ -68,7 +68,7 @@ FileReaderPlugin::Transfer* AsiParser::createTransfer_() const
 template <typename Command>
 void AsiParser::register_()
 {
-  replaceCommand_(new Command(scenario_));
+  replaceCommand_(std::make_unique<Command>(scenario_));
 }
 
 void AsiParser::populateCommands(int version)
@@ -228,7 +228,7 @@ FileReaderPlugin::CommandParser* AsiParser::getCommand(const std::vector<std::st
     return lastCommand_;
   const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.front())));
   lastKeyword_ = tokens.front();
-  lastCommand_ = found == commands_.end() ? nullptr : found->second;
+  lastCommand_ = found == commands_.end() ? nullptr : found->second.get();
   return lastCommand_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 #include "plugins/filereader/asi/Entity.h"
 #include "plugins/filereader/asi/Projector.h"
@@ -25,11 +26,12 @@ class ReaderCommand : public Base
 public:
   using Base::Base;
   FileReaderPlugin::CommandParser* clone() override { return new Derived(static_cast<const Derived&>(*this)); }
-  FileReaderPlugin::CommandParser* cloneOver(FileReaderPlugin::CommandParser* earlier) override
+  std::unique_ptr<FileReaderPlugin::CommandParser> cloneOver(
+    std::unique_ptr<FileReaderPlugin::CommandParser> earlier) override
   {
     if (earlier == nullptr || typeid(*earlier) != typeid(Derived))
-      return Base::cloneOver(earlier);
-    *static_cast<Derived*>(earlier) = static_cast<const Derived&>(*this);
+      return Base::cloneOver(std::move(earlier));
+    *static_cast<Derived*>(earlier.get()) = static_cast<const Derived&>(*this);
     return earlier;
   }
 

@@ -34,29 +34,25 @@ const char* const NULL_COMMAND_KEYWORDS[] = {
 
 }
 
-AsiParserAdapter::~AsiParserAdapter()
+AsiParserAdapter::AsiParserAdapter() = default;
+
+AsiParserAdapter::~AsiParserAdapter() = default;
+
+void AsiParserAdapter::addCommand_(std::unique_ptr<CommandParser> command)
 {
-  for (auto& [key, command] : commands_)
-    delete command;
+  replaceCommand_(std::move(command));
 }
 
-void AsiParserAdapter::addCommand_(CommandParser* command)
+void AsiParserAdapter::replaceCommand_(std::unique_ptr<CommandParser> command)
 {
-  replaceCommand_(command);
-}
-
-void AsiParserAdapter::replaceCommand_(CommandParser* command)
-{
-  CommandParser*& entry = commands_[kelCore::lowerCase(command->name())];
-  if (entry != command)
-    delete entry;
-  entry = command;
+  std::unique_ptr<CommandParser>& entry = commands_[kelCore::lowerCase(command->name())];
+  entry = std::move(command);
 }
 
 void AsiParserAdapter::initializeNullCommands_(int)
 {
   for (const char* keyword : NULL_COMMAND_KEYWORDS)
-    addCommand_(new NullParser(keyword));
+    addCommand_(std::make_unique<NullParser>(keyword));
 }
 
 }

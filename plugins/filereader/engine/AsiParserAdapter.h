@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include "plugins/filereader/engine/FileReaderParser.h"
 
@@ -19,22 +20,21 @@ class CommandParser;
 class AsiParserAdapter : public FileReaderParser
 {
 public:
-  AsiParserAdapter() = default;
-  /// Deletes every command the table holds.
+  AsiParserAdapter();
   ~AsiParserAdapter() override;
   AsiParserAdapter(const AsiParserAdapter&) = delete;
   AsiParserAdapter& operator=(const AsiParserAdapter&) = delete;
 
 protected:
-  /// Stores the command (now the table's) under its lower-cased name; a command it displaces is deleted.
-  void addCommand_(CommandParser* command);
-  /// Stores the command (now the table's) under its lower-cased name, deleting the one stored there before.
-  void replaceCommand_(CommandParser* command);
+  /// Stores the command under its lower-cased name; a command it displaces is deleted.
+  void addCommand_(std::unique_ptr<CommandParser> command);
+  /// Stores the command under its lower-cased name, deleting the one stored there before.
+  void replaceCommand_(std::unique_ptr<CommandParser> command);
   /// Gives each of the format's 120 keywords a null command; the version does not change the table.
   void initializeNullCommands_(int version);
 
   /// Lower-cased keyword to prototype.
-  std::map<std::string, CommandParser*> commands_;
+  std::map<std::string, std::unique_ptr<CommandParser>> commands_;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include "plugins/filereader/engine/CacheLine.h"
@@ -26,12 +27,13 @@ public:
   virtual ~CommandParser() = default;
   /// A new command of the same kind and settings, owned by the caller.
   virtual CommandParser* clone() = 0;
-  /// The copy that clone() makes, written over `earlier` (a command of an earlier line that the caller owns and
-  /// is done with, or null) when that is of the same kind; else `earlier` is deleted and clone() returned.
-  virtual CommandParser* cloneOver(CommandParser* earlier)
+  /// The copy that clone() makes, written over `earlier` (a command of an earlier line that the caller is done
+  /// with, or null) when that is of the same kind; else `earlier` is deleted first, so that the copy may take its
+  /// place in memory, and clone() returned.
+  virtual std::unique_ptr<CommandParser> cloneOver(std::unique_ptr<CommandParser> earlier)
   {
-    delete earlier;
-    return clone();
+    earlier.reset();
+    return std::unique_ptr<CommandParser>(clone());
   }
   /// The keyword as written.
   virtual std::string name() const = 0;

@@ -29,7 +29,7 @@ public:
       find_(prototype);
     std::unique_ptr<CommandParser>& command = copies_[last_].command;
     // A copy that fails has already deleted the earlier command.
-    command.reset(prototype.cloneOver(command.release()));
+    command = prototype.cloneOver(std::move(command));
     return *command;
   }
 

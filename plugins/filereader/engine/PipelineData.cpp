@@ -15,10 +15,7 @@ static_assert(alignof(PipelineData) == CACHE_LINE_BYTES && alignof(CommandParser
                 PipelineData::COMMAND_PREFETCH_BYTES % CACHE_LINE_BYTES == 0,
               "entries and commands are fetched in whole cache lines from their start");
 
-PipelineData::~PipelineData()
-{
-  delete command;
-}
+PipelineData::~PipelineData() = default;
 
 bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 {
@@ -90,7 +87,7 @@ __attribute__((target("prfchw"))) void PipelineData::prefetchEntry() const
 __attribute__((target("prfchw"))) void PipelineData::prefetchCommand() const
 {
   if (command)
-    kelCore::prefetchLines<COMMAND_PREFETCH_BYTES / CACHE_LINE_BYTES>(command, true);
+    kelCore::prefetchLines<COMMAND_PREFETCH_BYTES / CACHE_LINE_BYTES>(command.get(), true);
 }
 
 void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)

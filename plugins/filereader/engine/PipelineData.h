@@ -8,12 +8,12 @@
 #include <vector>
 #include "core/extras/Prefetch.h"
 #include "plugins/filereader/engine/CacheLine.h"
+#include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
 
 namespace FileReaderPlugin
 {
 
-class CommandParser;
 class MessageManager;
 
 /**
@@ -41,7 +41,6 @@ public:
   static constexpr size_t MAX_KEPT_TEXT = UINT16_MAX;
 
   PipelineData() = default;
-  /// Deletes the command.
   ~PipelineData();
   PipelineData(const PipelineData&) = delete;
   PipelineData& operator=(const PipelineData&) = delete;
@@ -95,7 +94,7 @@ public:
 
   /// The command of a line whose first stage ran on the reader thread, owned; null when none. Otherwise a finished
   /// command, until replaced.
-  CommandParser* command = nullptr;
+  std::unique_ptr<CommandParser> command;
   /// The parser's prototype of a line whose first stage is left to the consumer, which makes the line's command
   /// from it; null when the first stage ran on the reader thread.
   CommandParser* prototype = nullptr;

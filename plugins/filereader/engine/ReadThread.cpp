@@ -144,9 +144,7 @@ void ReadThread::produce_()
 bool ReadThread::runStage1_(CommandParser& prototype, bool runsAhead)
 {
   // A copy that fails has already deleted the earlier command: until it is made the entry holds none.
-  CommandParser* const earlier = held_->command;
-  held_->command = nullptr;
-  held_->command = prototype.cloneOver(earlier);
+  held_->command = prototype.cloneOver(std::move(held_->command));
   held_->command->setLineNumber(held_->lineNumber);
   // The consumer needs the lines gathered here to get as far as this line needs.
   if (!order_.mayRunStage1(runsAhead))
@@ -174,8 +172,7 @@ bool ReadThread::queueEndOfFile_(double progress, const std::string& failure)
   if (!failure.empty())
     held_->addMessage(ZADezuri::NOTIFY_FATAL, failure, linesRead_);
   // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
-  delete held_->command;
-  held_->command = new NullParser("Null");
+  held_->command = std::make_unique<NullParser>("Null");
   filled_.push_back(held_);
   held_ = nullptr;
   handOver_();

@@ -42,10 +42,7 @@ AsiOptionsWidget::AsiOptionsWidget(QWidget* parent, int referenceYear, double st
     tr("Save modified external files like View file, Rule File, etc.")));
 }
 
-AsiOptionsWidget::~AsiOptionsWidget()
-{
-  delete ui_;
-}
+AsiOptionsWidget::~AsiOptionsWidget() = default;
 
 int AsiOptionsWidget::getOptions(FileWriterPreferences& options) const
 {

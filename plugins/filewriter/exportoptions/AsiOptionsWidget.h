@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 class Ui_AsiExportOptions;
@@ -27,7 +28,7 @@ public:
   int getOptions(FileWriterPreferences& options) const;
 
 private:
-  Ui_AsiExportOptions* ui_;
+  std::unique_ptr<Ui_AsiExportOptions> ui_;
   ExportSelection* selection_;
 };
 

@@ -20,10 +20,7 @@ ZipOptionsWidget::ZipOptionsWidget(QWidget* parent, int referenceYear, double st
     kelQt::formatTooltip(tr("Include Models"), tr("Save model files to the ZIP file.")));
 }
 
-ZipOptionsWidget::~ZipOptionsWidget()
-{
-  delete ui_;
-}
+ZipOptionsWidget::~ZipOptionsWidget() = default;
 
 int ZipOptionsWidget::getOptions(FileWriterPreferences& options) const
 {

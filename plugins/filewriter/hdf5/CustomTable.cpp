@@ -99,13 +99,12 @@ void CustomTable::writeCatalogue(const std::vector<UTILS::UnitType_t>& units, St
 
 CustomTable::~CustomTable()
 {
+  // setCellWrappers hands over a vector of plain pointers: the wrappers are deleted here, the vector with the member.
   if (wrappers_ != nullptr)
   {
     for (CellWrapperBase* wrapper : *wrappers_)
       delete wrapper;
   }
-  delete wrappers_;
-  delete nullFlags_;
 }
 
 std::string CustomTable::name() const
@@ -143,18 +142,18 @@ int CustomTable::numberOfHeaderRows() const
 NullFlags* CustomTable::nullFlags()
 {
   if (nullFlags_ == nullptr)
-    nullFlags_ = new NullFlags(parent_, name_ + " Valid Flags", static_cast<int32_t>(columns_.size()));
-  return nullFlags_;
+    nullFlags_ = std::make_unique<NullFlags>(parent_, name_ + " Valid Flags", static_cast<int32_t>(columns_.size()));
+  return nullFlags_.get();
 }
 
 void CustomTable::setCellWrappers(std::vector<CellWrapperBase*>* wrappers)
 {
-  wrappers_ = wrappers;
+  wrappers_.reset(wrappers);
 }
 
 std::vector<CellWrapperBase*>* CustomTable::cellWrappers() const
 {
-  return wrappers_;
+  return wrappers_.get();
 }
 
 bool CustomTable::hasCellWrappers() const

@@ -7,6 +7,7 @@
 #include "plugins/filewriter/hdf5/StringTable.h"
 #include "utils/Units.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,9 @@ private:
   HDF5Compound* catalogue_ = nullptr;
   HDF5AttributeList columns_;
   HDF5ConversionList layout_;
-  std::vector<CellWrapperBase*>* wrappers_ = nullptr;
-  NullFlags* nullFlags_ = nullptr;
+  // Declared in reverse order of their destruction: the wrappers first, then the valid flags.
+  std::unique_ptr<NullFlags> nullFlags_;
+  std::unique_ptr<std::vector<CellWrapperBase*>> wrappers_;
   std::string name_;
 };
 

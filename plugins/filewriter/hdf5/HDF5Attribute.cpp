@@ -42,32 +42,27 @@ bool HDF5AttributeList::Write(long objectId)
 }
 
 HDF5ParameterAttribute::HDF5ParameterAttribute(const std::string& name, const std::string& units)
-  : HDF5Attribute(name, "", "", 0), attributes_(new HDF5AttributeList)
+  : HDF5Attribute(name, "", "", 0)
 {
-  attributes_->emplace_back(name, "_Units", units, 32);
+  attributes_.emplace_back(name, "_Units", units, 32);
 }
 
 HDF5ParameterAttribute::HDF5ParameterAttribute(const std::string& name, const std::string& units,
   const std::string& description)
   : HDF5ParameterAttribute(name, units)
 {
-  attributes_->emplace_back(name, "_Description", description, 128);
+  attributes_.emplace_back(name, "_Description", description, 128);
 }
 
 HDF5ParameterAttribute::HDF5ParameterAttribute(const std::string& name, const std::string& units,
   const std::string& description, const std::string& minimum, const std::string& maximum)
   : HDF5ParameterAttribute(name, units, description)
 {
-  attributes_->emplace_back(name, "_MaxValue", maximum, 32);
-  attributes_->emplace_back(name, "_MinValue", minimum, 32);
-}
-
-HDF5ParameterAttribute::~HDF5ParameterAttribute()
-{
-  delete attributes_;
+  attributes_.emplace_back(name, "_MaxValue", maximum, 32);
+  attributes_.emplace_back(name, "_MinValue", minimum, 32);
 }
 
 bool HDF5ParameterAttribute::Write(long objectId)
 {
-  return attributes_ == nullptr || attributes_->Write(objectId);
+  return attributes_.Write(objectId);
 }

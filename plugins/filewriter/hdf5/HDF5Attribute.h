@@ -41,12 +41,11 @@ public:
   HDF5ParameterAttribute(const std::string& name, const std::string& units, const std::string& description);
   HDF5ParameterAttribute(const std::string& name, const std::string& units, const std::string& description,
     const std::string& minimum, const std::string& maximum);
-  ~HDF5ParameterAttribute() override;
   HDF5ParameterAttribute(const HDF5ParameterAttribute&) = delete;
   HDF5ParameterAttribute& operator=(const HDF5ParameterAttribute&) = delete;
 
   bool Write(long objectId) override;
 
 private:
-  HDF5AttributeList* attributes_;
+  HDF5AttributeList attributes_;
 };

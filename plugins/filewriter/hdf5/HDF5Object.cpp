@@ -44,7 +44,7 @@ HDF5ObjectList::~HDF5ObjectList()
 void HDF5Composite::AddChild(HDF5Object* child)
 {
   if (children_ == nullptr)
-    children_ = new HDF5ObjectList;
+    children_ = std::make_unique<HDF5ObjectList>();
   children_->push_back(child);
 }
 
@@ -57,10 +57,8 @@ void HDF5Composite::closeChildren()
     if (*child != nullptr)
       (*child)->Close();
   }
-  // Children may not register while the list is deleted: detach it first.
-  HDF5ObjectList* children = children_;
-  children_ = nullptr;
-  delete children;
+  // Children may not register while the list is deleted: it is detached first and goes on return.
+  const std::unique_ptr<HDF5ObjectList> children = std::move(children_);
 }
 
 HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList)

@@ -75,7 +75,7 @@ protected:
   void closeChildren();
 
 private:
-  HDF5ObjectList* children_ = nullptr;
+  std::unique_ptr<HDF5ObjectList> children_;
 };
 
 /// The root of the tree: an HDF5 file created (truncated) on construction.

@@ -12,6 +12,10 @@
 namespace Quorra
 {
 
+Plugin::Plugin() = default;
+
+Plugin::~Plugin() = default;
+
 std::string Plugin::Name()
 {
   return "Quorra";
@@ -20,7 +24,7 @@ std::string Plugin::Name()
 int Plugin::StartUp()
 {
   window_.clear();
-  appProxy_ = new PluginUtils::QtApplicationProxy;
+  appProxy_ = std::make_unique<PluginUtils::QtApplicationProxy>();
   auto* show = CustomCallbackFunctor<Plugin>::create(this, &Plugin::onCmdShowGUI);
   // Without a parent menu the host puts the item into its plug-in menu; the client library's
   // proxy collector owns the proxy.
@@ -40,8 +44,7 @@ int Plugin::Close()
   // The window's destructor saves its settings and stops a running run.
   delete window_.data();
   window_.clear();
-  delete appProxy_;
-  appProxy_ = nullptr;
+  appProxy_.reset();
   return 0;
 }
 

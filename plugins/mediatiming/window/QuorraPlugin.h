@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPointer>
+#include <memory>
 #include <string>
+#include <QPointer>
 #include "pluginapi/PIApplication.h"
 
 class PIObject;
@@ -32,9 +33,9 @@ class SyncWindow;
 class Plugin : public PIApp::PIApplication_v1_24
 {
 public:
-  Plugin() = default;
-  /// Releases only the guarded window pointer: Close has deleted the window and the proxy.
-  ~Plugin() override = default;
+  Plugin();
+  /// Close has deleted the window and released the proxy.
+  ~Plugin() override;
 
   std::string Name() override;
   int StartUp() override;
@@ -54,7 +55,7 @@ public:
 
 private:
   QPointer<SyncWindow> window_;
-  PluginUtils::QtApplicationProxy* appProxy_ = nullptr;
+  std::unique_ptr<PluginUtils::QtApplicationProxy> appProxy_;
 };
 
 /// The plug-in menu's item and the resource path of its icon.

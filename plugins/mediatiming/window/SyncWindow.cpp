@@ -139,8 +139,6 @@ SyncWindow::~SyncWindow()
     if (watcher_)
       watcher_->waitForFinished();
   }
-  delete tempDir_;
-  delete ui_;
 }
 
 void SyncWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner)
@@ -189,15 +187,14 @@ void SyncWindow::dropEvent(QDropEvent* event)
 
 void SyncWindow::syncFiles_()
 {
-  delete tempDir_;
-  tempDir_ = nullptr;
+  tempDir_.reset();
   errorText_.clear();
   ui_->console->clear();
 
   operation_ = new SyncOperation(this);
   if (ui_->zipRadio->isChecked())
   {
-    tempDir_ = new QTemporaryDir;
+    tempDir_ = std::make_unique<QTemporaryDir>();
     operation_->setZipFile(ui_->zipFileWidget->filename(), tempDir_->path());
   }
   else
@@ -217,10 +214,10 @@ void SyncWindow::syncFiles_()
   connect(dialog, &QProgressDialog::canceled, this, &SyncWindow::cancelOperation_);
   dialog->show();
 
-  watcher_ = new QFutureWatcher<int>(this);
-  connect(watcher_, &QFutureWatcher<int>::finished, dialog, &QProgressDialog::hide);
-  connect(watcher_, &QFutureWatcher<int>::finished, dialog, &QObject::deleteLater);
-  connect(watcher_, &QFutureWatcher<int>::finished, this, &SyncWindow::processResults_);
+  watcher_ = std::make_unique<QFutureWatcher<int>>(this);
+  connect(watcher_.get(), &QFutureWatcher<int>::finished, dialog, &QProgressDialog::hide);
+  connect(watcher_.get(), &QFutureWatcher<int>::finished, dialog, &QObject::deleteLater);
+  connect(watcher_.get(), &QFutureWatcher<int>::finished, this, &SyncWindow::processResults_);
 
   ui_->console->append(tr("Starting sync operation."));
   connect(operation_, &SyncOperation::statusUpdated, ui_->console, &QTextEdit::append);
@@ -250,8 +247,7 @@ void SyncWindow::processResults_()
     loadResultFiles_();
   operation_->deleteLater();
   operation_ = nullptr;
-  delete watcher_;
-  watcher_ = nullptr;
+  watcher_.reset();
 }
 
 void SyncWindow::cancelOperation_()

@@ -64,10 +64,12 @@ private:
   /// The one local directory, or local file with the suffix "zip", that the data carries; empty for anything else.
   static QString droppedPath_(const QMimeData* data);
 
-  Ui_SyncWindow* ui_;
-  QTemporaryDir* tempDir_ = nullptr;
+  std::unique_ptr<Ui_SyncWindow> ui_;
+  /// The directory the zip archive of the current run unpacks into.
+  std::unique_ptr<QTemporaryDir> tempDir_;
   SyncOperation* operation_ = nullptr;
-  QFutureWatcher<int>* watcher_ = nullptr;
+  /// Watches the current run; also a child of the window while the run lasts.
+  std::unique_ptr<QFutureWatcher<int>> watcher_;
   QString errorText_;
   std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
 };

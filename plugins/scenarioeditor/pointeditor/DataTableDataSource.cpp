@@ -42,11 +42,11 @@ private:
 DataTableDataSource::DataTableDataSource(const kelCore::UnitContextFormatter& formatter, Question ask)
   : formatter_(formatter),
     ask_(ask ? std::move(ask) : Question(askInMessageBox)),
-    widget_(new QWidget),
-    tableChoice_(new QComboBox(widget_)),
-    deleteButton_(new QPushButton(tr("Delete Data Table"), widget_))
+    widget_(std::make_unique<QWidget>()),
+    tableChoice_(new QComboBox(widget_.get())),
+    deleteButton_(new QPushButton(tr("Delete Data Table"), widget_.get()))
 {
-  auto* layout = new QHBoxLayout(widget_);
+  auto* layout = new QHBoxLayout(widget_.get());
   layout->setContentsMargins(0, 0, 0, 0);
   tableChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   layout->addWidget(tableChoice_);
@@ -55,10 +55,7 @@ DataTableDataSource::DataTableDataSource(const kelCore::UnitContextFormatter& fo
   connect(deleteButton_, &QPushButton::clicked, this, &DataTableDataSource::deleteTable_);
 }
 
-DataTableDataSource::~DataTableDataSource()
-{
-  delete widget_;
-}
+DataTableDataSource::~DataTableDataSource() = default;
 
 void DataTableDataSource::setUniqueId(uint64_t id, bool)
 {

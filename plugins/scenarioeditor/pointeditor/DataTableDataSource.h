@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 #include <QObject>
@@ -76,7 +77,7 @@ public:
   int getCopyDestination(int row) const override;
   void copyRow(int from, int to) override;
   bool isAddedRow(int row) const override;
-  QWidget* widget() override { return widget_; }
+  QWidget* widget() override { return widget_.get(); }
   int handleMouseEvent(PIGUI::PIMouseEventType_t, const PIGUI::PIMouseEvent&) override { return 0; }
   void applyUnitsChange() override {}
 
@@ -119,7 +120,7 @@ private:
   /// The rows as loaded, deleted rows included: what a refused commit writes back.
   std::vector<DataTableRowT> keptRows_;
   bool dirty_ = false;
-  QWidget* widget_;
+  std::unique_ptr<QWidget> widget_;
   QComboBox* tableChoice_;
   QPushButton* deleteButton_;
 };

@@ -20,7 +20,7 @@ EntityDataSourceProxy::EntityDataSourceProxy(
   : formatter_(formatter),
     units_(units),
     source_(std::make_unique<NullDataSource>()),
-    frame_(new QFrame),
+    frame_(std::make_unique<QFrame>()),
     layout_(new QHBoxLayout)
 {
   source_->setUniqueId(0, true);
@@ -32,8 +32,6 @@ EntityDataSourceProxy::~EntityDataSourceProxy()
 {
   // The point source deletes its own widget.
   releaseWidget_();
-  delete frame_;
-  source_.reset();
 }
 
 void EntityDataSourceProxy::setUniqueId(uint64_t id, bool load)
@@ -54,7 +52,7 @@ void EntityDataSourceProxy::setUniqueId(uint64_t id, bool load)
 
 QWidget* EntityDataSourceProxy::widget()
 {
-  return frame_;
+  return frame_.get();
 }
 
 void EntityDataSourceProxy::releaseWidget_()

@@ -73,7 +73,8 @@ private:
   const kelCore::UnitContextFormatter& formatter_;
   const kelCore::UnitContext& units_;
   std::unique_ptr<DataSource> source_;
-  QFrame* frame_;
+  /// Goes before the point source: it holds the source's widget until the destructor takes it out.
+  std::unique_ptr<QFrame> frame_;
   QHBoxLayout* layout_;
 };
 

@@ -24,15 +24,12 @@ TaggedTextSource::TaggedTextSource(const kelCore::UnitContextFormatter& formatte
     columnNames_{"Time", keyHeader, valueHeader},
     defaultKey_(defaultKey),
     allowStatic_(allowStatic),
-    filterWidget_(new FilterWidget)
+    filterWidget_(std::make_unique<FilterWidget>())
 {
-  connect(filterWidget_, &FilterWidget::currentKeyChanged, this, &TaggedTextSource::currentKeyChanged);
+  connect(filterWidget_.get(), &FilterWidget::currentKeyChanged, this, &TaggedTextSource::currentKeyChanged);
 }
 
-TaggedTextSource::~TaggedTextSource()
-{
-  delete filterWidget_;
-}
+TaggedTextSource::~TaggedTextSource() = default;
 
 void TaggedTextSource::setUniqueId(uint64_t id, bool load)
 {
@@ -205,7 +202,7 @@ bool TaggedTextSource::isAddedRow(int row) const
 
 QWidget* TaggedTextSource::widget()
 {
-  return filterWidget_;
+  return filterWidget_.get();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 #include <QObject>
@@ -97,7 +98,7 @@ private:
   const bool allowStatic_;
   std::deque<Entry> entries_;
   bool dirty_ = false;
-  FilterWidget* filterWidget_;
+  std::unique_ptr<FilterWidget> filterWidget_;
 };
 
 }

@@ -55,9 +55,10 @@ void AutomaticMergeWidget::listenToEvents(PIApplicationEvents_t event, void* dat
   if (event != PI_APPEVENT_REMOVEOBJECT || merging_ || data == nullptr)
     return;
   const uint64_t removed = *static_cast<const uint64_t*>(data);
-  const bool listed = std::any_of(mergeList_.begin(), mergeList_.end(), [removed](const MergeInfo* group) {
-    return std::find(group->platformIds.begin(), group->platformIds.end(), removed) != group->platformIds.end();
-  });
+  const bool listed =
+    std::any_of(mergeList_.begin(), mergeList_.end(), [removed](const std::unique_ptr<MergeInfo>& group) {
+      return std::find(group->platformIds.begin(), group->platformIds.end(), removed) != group->platformIds.end();
+    });
   if (!listed)
     return;
   ui_->treeWidget->clear();
@@ -106,7 +107,7 @@ void AutomaticMergeWidget::detectPlatformMatches_()
     if (engine.possibleMergeCandidates(platform, compare, candidates))
     {
       done.insert(candidates.begin(), candidates.end());
-      mergeList_.push_back(new MergeInfo(candidates));
+      mergeList_.push_back(std::make_unique<MergeInfo>(candidates));
     }
     else
       done.insert(platform);
@@ -116,9 +117,12 @@ void AutomaticMergeWidget::detectPlatformMatches_()
     warn_(tr("No matches"));
     return;
   }
-  std::stable_sort(mergeList_.begin(), mergeList_.end(), compareByName);
+  std::stable_sort(mergeList_.begin(), mergeList_.end(),
+    [](const std::unique_ptr<MergeInfo>& first, const std::unique_ptr<MergeInfo>& second) {
+      return compareByName(first.get(), second.get());
+    });
   ui_->treeWidget->setColumnHidden(1, !compare);
-  for (const MergeInfo* group : mergeList_)
+  for (const std::unique_ptr<MergeInfo>& group : mergeList_)
   {
     auto* item = new QTreeWidgetItem(ui_->treeWidget,
       {QString::fromUtf8(group->platformName.c_str()), QString::number(group->originalId),
@@ -183,8 +187,6 @@ void AutomaticMergeWidget::updateEnable_()
 
 void AutomaticMergeWidget::clearMergeList_()
 {
-  for (MergeInfo* group : mergeList_)
-    delete group;
   mergeList_.clear();
 }
 

@@ -49,7 +49,7 @@ private:
   void warn_(const QString& text);
 
   std::unique_ptr<Ui_AutomaticMergeWidget> ui_;
-  std::vector<MergeInfo*> mergeList_;
+  std::vector<std::unique_ptr<MergeInfo>> mergeList_;
   bool merging_ = false;
   Warning warning_;
 };

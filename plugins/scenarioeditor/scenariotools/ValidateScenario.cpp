@@ -352,43 +352,45 @@ bool outside(double time, double start, double end)
 
 ValidateScenario::Issue::Issue(Code code, uint64_t uniqueId) : code_(code), uniqueId_(uniqueId) {}
 
-ValidateScenario::Issue::Issue(Code code, uint64_t uniqueId, Solution* solution) : Issue(code, uniqueId)
+ValidateScenario::Issue::Issue(Code code, uint64_t uniqueId, std::unique_ptr<Solution> solution)
+  : Issue(code, uniqueId)
 {
-  appendSolution(solution);
+  appendSolution(std::move(solution));
 }
 
-ValidateScenario::Issue::Issue(Code code, uint64_t uniqueId, Solution* first, Solution* second)
-  : Issue(code, uniqueId, first)
+ValidateScenario::Issue::Issue(
+  Code code, uint64_t uniqueId, std::unique_ptr<Solution> first, std::unique_ptr<Solution> second)
+  : Issue(code, uniqueId, std::move(first))
 {
-  appendSolution(second);
+  appendSolution(std::move(second));
 }
 
-ValidateScenario::Issue::Issue(Code code, uint64_t uniqueId, const std::string& tableName, Solution* solution)
-  : Issue(code, uniqueId, solution)
+ValidateScenario::Issue::Issue(
+  Code code, uint64_t uniqueId, const std::string& tableName, std::unique_ptr<Solution> solution)
+  : Issue(code, uniqueId, std::move(solution))
 {
   tableName_ = tableName;
 }
 
-ValidateScenario::Issue::~Issue()
-{
-  for (Solution* solution : solutions_)
-    delete solution;
-}
+ValidateScenario::Issue::~Issue() = default;
 
-void ValidateScenario::Issue::appendSolution(Solution* solution)
+void ValidateScenario::Issue::appendSolution(std::unique_ptr<Solution> solution)
 {
-  solutions_.push_back(solution);
+  solutions_.push_back(std::move(solution));
 }
 
 void ValidateScenario::Issue::getSolutions(std::vector<Solution*>& solutions) const
 {
-  solutions = solutions_;
+  solutions.clear();
+  for (const std::unique_ptr<Solution>& solution : solutions_)
+    solutions.push_back(solution.get());
 }
 
 bool ValidateScenario::Issue::canApplyASolution() const
 {
   const auto inState = [this](Solution::State state) {
-    return std::any_of(solutions_.begin(), solutions_.end(), [state](const Solution* s) { return s->state() == state; });
+    return std::any_of(solutions_.begin(), solutions_.end(),
+      [state](const std::unique_ptr<Solution>& solution) { return solution->state() == state; });
   };
   return !solutions_.empty() && !inState(Solution::APPLIED) && inState(Solution::UNTRIED);
 }
@@ -427,19 +429,20 @@ ValidateScenario::~ValidateScenario()
 
 void ValidateScenario::clearIssues_()
 {
-  for (Issue* issue : issues_)
-    delete issue;
   issues_.clear();
 }
 
 void ValidateScenario::getIssues(std::vector<Issue*>& issues) const
 {
-  issues = issues_;
+  issues.clear();
+  for (const std::unique_ptr<Issue>& issue : issues_)
+    issues.push_back(issue.get());
 }
 
 bool ValidateScenario::anySolutionsAvaiable() const
 {
-  return std::any_of(issues_.begin(), issues_.end(), [](const Issue* issue) { return issue->canApplyASolution(); });
+  return std::any_of(issues_.begin(), issues_.end(),
+    [](const std::unique_ptr<Issue>& issue) { return issue->canApplyASolution(); });
 }
 
 int ValidateScenario::validate()
@@ -451,7 +454,7 @@ int ValidateScenario::validate()
   DOVeri::getPlatformList(&platforms);
   if (platforms.empty())
   {
-    append_(new Issue(NO_NON_STATIC_PLATFORM, 0));
+    append_(std::make_unique<Issue>(NO_NON_STATIC_PLATFORM, 0));
     return 0;
   }
   bool moving = false;
@@ -459,7 +462,7 @@ int ValidateScenario::validate()
     validatePlatform_(platform, &moving);
   validateCustomRenderers_(0, DOVeri::getEarliestTime(0), DOVeri::getLatestTime(0));
   if (!moving)
-    append_(new Issue(NO_NON_STATIC_PLATFORM, 0));
+    append_(std::make_unique<Issue>(NO_NON_STATIC_PLATFORM, 0));
   return 0;
 }
 
@@ -470,12 +473,12 @@ void ValidateScenario::validatePlatform_(uint64_t platform, bool* moving)
     DOVeri::PICoordReferenceFrame());
   if (points.empty())
   {
-    append_(new Issue(NO_POINTS, platform));
+    append_(std::make_unique<Issue>(NO_POINTS, platform));
     return;
   }
   if (points.size() == 1 && points.front().time != -1.0)
   {
-    append_(new Issue(TOO_FEW_POINTS, platform, new DuplicatePoint(platform)));
+    append_(std::make_unique<Issue>(TOO_FEW_POINTS, platform, std::make_unique<DuplicatePoint>(platform)));
     return;
   }
   double start = DOVeri::getEarliestTime(0);
@@ -509,11 +512,11 @@ bool ValidateScenario::validatePoints_(uint64_t entity, double start, double end
   DOVeri::getDataPoints(entity, 0.0, DBL_MAX, &points);
   if (points.empty())
   {
-    append_(new Issue(NO_POINTS, entity));
+    append_(std::make_unique<Issue>(NO_POINTS, entity));
     return false;
   }
   if (points.front().time < start || points.back().time > end)
-    mergeOrAppend_(new Issue(POINTS_OUTSIDE_HOST, entity));
+    mergeOrAppend_(std::make_unique<Issue>(POINTS_OUTSIDE_HOST, entity));
   *first = points.front().time;
   return true;
 }
@@ -528,11 +531,11 @@ void ValidateScenario::validateBeam_(uint64_t beam, double start, double end)
   if (points.empty())
   {
     if (!targetBeam)
-      append_(new Issue(NO_POINTS, beam));
+      append_(std::make_unique<Issue>(NO_POINTS, beam));
     return;
   }
   if (points.front().time < start || points.back().time > end)
-    mergeOrAppend_(new Issue(POINTS_OUTSIDE_HOST, beam));
+    mergeOrAppend_(std::make_unique<Issue>(POINTS_OUTSIDE_HOST, beam));
   const double first = points.front().time;
   validateCategoryData_(beam, first, end, false);
   validateGenericData_(beam, first, end, false);
@@ -593,9 +596,9 @@ void ValidateScenario::validateProjector_(uint64_t projector, double, double end
   std::vector<DOVeri::PIProjectorPoint> points;
   DOVeri::getDataPoints(projector, 0.0, DBL_MAX, &points);
   if (points.empty())
-    append_(new Issue(NO_POINTS, projector));
+    append_(std::make_unique<Issue>(NO_POINTS, projector));
   else if (points.back().time > end)
-    mergeOrAppend_(new Issue(DATA_OUTSIDE_HOST, projector));
+    mergeOrAppend_(std::make_unique<Issue>(DATA_OUTSIDE_HOST, projector));
 }
 
 void ValidateScenario::validateCustomRenderers_(uint64_t host, double start, double end)
@@ -617,11 +620,11 @@ void ValidateScenario::validateCustomRenderer_(uint64_t rendering, double start,
 void ValidateScenario::raiseDataOutside_(uint64_t entity, double first, double last, bool expand, int kind,
   DataTableId_t table)
 {
-  auto* issue = new Issue(DATA_OUTSIDE_HOST, entity);
+  auto issue = std::make_unique<Issue>(DATA_OUTSIDE_HOST, entity);
   if (expand)
-    issue->appendSolution(new ExpandPoints(entity, first, last));
-  issue->appendSolution(new TrimPoints(entity, static_cast<DataType>(kind), table));
-  mergeOrAppend_(issue);
+    issue->appendSolution(std::make_unique<ExpandPoints>(entity, first, last));
+  issue->appendSolution(std::make_unique<TrimPoints>(entity, static_cast<DataType>(kind), table));
+  mergeOrAppend_(std::move(issue));
 }
 
 void ValidateScenario::validateCategoryData_(uint64_t entity, double start, double end, bool expand)
@@ -660,7 +663,7 @@ void ValidateScenario::validateDataTable_(uint64_t entity, DataTableId_t table, 
   const std::vector<DataTableRowT> rows = allRows(table);
   if (rows.empty())
   {
-    append_(new Issue(EMPTY_DATA_TABLE, entity, name, new RemoveDataTable(entity, table)));
+    append_(std::make_unique<Issue>(EMPTY_DATA_TABLE, entity, name, std::make_unique<RemoveDataTable>(entity, table)));
     return;
   }
   if (rows.front().time < start || rows.back().time > end)
@@ -675,10 +678,10 @@ void ValidateScenario::validateColor_(uint64_t entity, double end)
   if (colors.empty())
   {
     if (!laser)
-      append_(new Issue(NO_COLOR, entity));
+      append_(std::make_unique<Issue>(NO_COLOR, entity));
   }
   else if (colors.back().first > end)
-    mergeOrAppend_(new Issue(COLOR_OUTSIDE, entity));
+    mergeOrAppend_(std::make_unique<Issue>(COLOR_OUTSIDE, entity));
 }
 
 void ValidateScenario::validateState_(uint64_t entity, double end)
@@ -686,9 +689,9 @@ void ValidateScenario::validateState_(uint64_t entity, double end)
   std::vector<std::pair<double, bool>> states;
   DOVeri::getStates(entity, getEntityType(entity) == DOVeri::PI_OBJECT_LASER ? -1.0 : 0.0, DBL_MAX, &states);
   if (states.empty())
-    append_(new Issue(NO_STATE, entity));
+    append_(std::make_unique<Issue>(NO_STATE, entity));
   else if (states.back().first > end)
-    mergeOrAppend_(new Issue(STATE_OUTSIDE, entity));
+    mergeOrAppend_(std::make_unique<Issue>(STATE_OUTSIDE, entity));
 }
 
 void ValidateScenario::validateTarget_(uint64_t beam, double end, bool targetBeam)
@@ -698,10 +701,10 @@ void ValidateScenario::validateTarget_(uint64_t beam, double end, bool targetBea
   if (targets.empty())
   {
     if (targetBeam)
-      append_(new Issue(NO_TARGET, beam));
+      append_(std::make_unique<Issue>(NO_TARGET, beam));
   }
   else if (targets.back().first > end)
-    mergeOrAppend_(new Issue(TARGET_OUTSIDE, beam));
+    mergeOrAppend_(std::make_unique<Issue>(TARGET_OUTSIDE, beam));
 }
 
 void ValidateScenario::validateLobDrawStyle_(uint64_t lob, double end)
@@ -709,9 +712,9 @@ void ValidateScenario::validateLobDrawStyle_(uint64_t lob, double end)
   std::vector<DOVeri::PILobDrawStyle> styles;
   DOVeri::getLobDrawStyles(lob, 0.0, DBL_MAX, &styles);
   if (styles.empty())
-    append_(new Issue(NO_DRAW_STYLE, lob));
+    append_(std::make_unique<Issue>(NO_DRAW_STYLE, lob));
   else if (styles.back().time > end)
-    mergeOrAppend_(new Issue(DRAW_STYLE_OUTSIDE, lob));
+    mergeOrAppend_(std::make_unique<Issue>(DRAW_STYLE_OUTSIDE, lob));
 }
 
 void ValidateScenario::validateLaserMaxRange_(uint64_t laser, double end)
@@ -719,7 +722,7 @@ void ValidateScenario::validateLaserMaxRange_(uint64_t laser, double end)
   std::vector<std::pair<double, double>> ranges;
   DOVeri::getLaserMaxRange(laser, -1.0, DBL_MAX, &ranges);
   if (!ranges.empty() && ranges.back().first > end)
-    mergeOrAppend_(new Issue(MAX_RANGE_OUTSIDE, laser));
+    mergeOrAppend_(std::make_unique<Issue>(MAX_RANGE_OUTSIDE, laser));
 }
 
 void ValidateScenario::validateLaserWidth_(uint64_t laser, double end)
@@ -727,7 +730,7 @@ void ValidateScenario::validateLaserWidth_(uint64_t laser, double end)
   std::vector<std::pair<double, int>> widths;
   DOVeri::getLaserWidths(laser, -1.0, DBL_MAX, &widths);
   if (!widths.empty() && widths.back().first > end)
-    mergeOrAppend_(new Issue(PIXEL_WIDTH_OUTSIDE, laser));
+    mergeOrAppend_(std::make_unique<Issue>(PIXEL_WIDTH_OUTSIDE, laser));
 }
 
 void ValidateScenario::validateLaserOffset_(uint64_t laser, double end)
@@ -735,17 +738,17 @@ void ValidateScenario::validateLaserOffset_(uint64_t laser, double end)
   std::vector<DOVeri::PILaserOffset> offsets;
   DOVeri::getLaserOffsets(laser, -1.0, DBL_MAX, &offsets);
   if (!offsets.empty() && offsets.back().time > end)
-    mergeOrAppend_(new Issue(OFFSET_OUTSIDE, laser));
+    mergeOrAppend_(std::make_unique<Issue>(OFFSET_OUTSIDE, laser));
 }
 
-void ValidateScenario::mergeOrAppend_(Issue* issue)
+void ValidateScenario::mergeOrAppend_(std::unique_ptr<Issue> issue)
 {
-  const auto listed = std::find_if(issues_.begin(), issues_.end(), [issue](const Issue* other) {
+  const auto listed = std::find_if(issues_.begin(), issues_.end(), [&issue](const std::unique_ptr<Issue>& other) {
     return other->code() == issue->code() && other->uniqueId() == issue->uniqueId();
   });
   if (listed == issues_.end())
   {
-    append_(issue);
+    append_(std::move(issue));
     return;
   }
   std::vector<Solution*> held;
@@ -757,12 +760,11 @@ void ValidateScenario::mergeOrAppend_(Issue* issue)
     mergeable = held[index]->canMerge(offered[index]);
   if (!mergeable)
   {
-    append_(issue);
+    append_(std::move(issue));
     return;
   }
   for (size_t index = 0; index < held.size(); ++index)
     held[index]->merge(offered[index]);
-  delete issue;
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include "pluginapi/DOVeriDataTables.h"
@@ -63,15 +64,15 @@ public:
   {
   public:
     Issue(Code code, uint64_t uniqueId);
-    Issue(Code code, uint64_t uniqueId, Solution* solution);
-    Issue(Code code, uint64_t uniqueId, Solution* first, Solution* second);
+    Issue(Code code, uint64_t uniqueId, std::unique_ptr<Solution> solution);
+    Issue(Code code, uint64_t uniqueId, std::unique_ptr<Solution> first, std::unique_ptr<Solution> second);
     /// The empty-table issue, which names its table.
-    Issue(Code code, uint64_t uniqueId, const std::string& tableName, Solution* solution);
+    Issue(Code code, uint64_t uniqueId, const std::string& tableName, std::unique_ptr<Solution> solution);
     virtual ~Issue();
     Issue(const Issue&) = delete;
     Issue& operator=(const Issue&) = delete;
 
-    void appendSolution(Solution* solution);
+    void appendSolution(std::unique_ptr<Solution> solution);
     Code code() const { return code_; }
     uint64_t uniqueId() const { return uniqueId_; }
     std::string description() const;
@@ -83,7 +84,7 @@ public:
   private:
     Code code_;
     uint64_t uniqueId_;
-    std::vector<Solution*> solutions_;
+    std::vector<std::unique_ptr<Solution>> solutions_;
     std::string tableName_;
   };
 
@@ -123,11 +124,11 @@ private:
   /// The issue of code 3 for data from the time on, with its expansion when allowed and its trim.
   void raiseDataOutside_(uint64_t entity, double first, double last, bool expand, int kind, DataTableId_t table);
 
-  void mergeOrAppend_(Issue* issue);
-  void append_(Issue* issue) { issues_.push_back(issue); }
+  void mergeOrAppend_(std::unique_ptr<Issue> issue);
+  void append_(std::unique_ptr<Issue> issue) { issues_.push_back(std::move(issue)); }
   void clearIssues_();
 
-  std::vector<Issue*> issues_;
+  std::vector<std::unique_ptr<Issue>> issues_;
 };
 
 }

@@ -15,24 +15,20 @@ namespace QtSep
 ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(parent), parentWidget_(parentWidget)
 {
   // The manager's order, which menus keep among entries of equal weight.
-  actions_.push_back(new DeleteAction(parentWidget));
-  actions_.push_back(new ExtendLifeAction(parentWidget));
-  actions_.push_back(new RenameAction(parentWidget));
-  auto* addEntity = new AddEntityAction(parentWidget);
-  connect(addEntity, &AddEntityAction::entityAdded, this, &ActionManager::entityAdded);
-  actions_.push_back(addEntity);
+  actions_.push_back(std::make_unique<DeleteAction>(parentWidget));
+  actions_.push_back(std::make_unique<ExtendLifeAction>(parentWidget));
+  actions_.push_back(std::make_unique<RenameAction>(parentWidget));
+  auto addEntity = std::make_unique<AddEntityAction>(parentWidget);
+  connect(addEntity.get(), &AddEntityAction::entityAdded, this, &ActionManager::entityAdded);
+  actions_.push_back(std::move(addEntity));
 }
 
-ActionManager::~ActionManager()
-{
-  dialogActions_.clear();
-  for (Action* action : actions_)
-    delete action;
-}
+// The dialog actions go first, then the manager's own in their order.
+ActionManager::~ActionManager() = default;
 
-void ActionManager::addAction(Action* action)
+void ActionManager::addAction(std::unique_ptr<Action> action)
 {
-  actions_.push_back(action);
+  actions_.push_back(std::move(action));
 }
 
 void ActionManager::setEnableDialogActions(bool enabled)
@@ -51,7 +47,7 @@ void ActionManager::menuRequested(PIORVANE::WhatWasClicked clicked, const std::v
   if (clicked != PIORVANE::CLICKED_GUI_ENTITIES || !menusOpen_(ids))
     return;
   const std::vector<EntityInfo> entities = entities_(ids);
-  for (Action* action : actions_)
+  for (const std::unique_ptr<Action>& action : actions_)
     action->menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, entities, menu);
   if (dialogActionsEnabled_)
   {
@@ -67,7 +63,7 @@ void ActionManager::menuRequested(const std::vector<uint64_t>& ids, std::vector<
   if (!menusOpen_(ids))
     return;
   const std::vector<EntityInfo> entities = entities_(ids);
-  for (Action* action : actions_)
+  for (const std::unique_ptr<Action>& action : actions_)
     action->menuRequested(entities, records);
 }
 

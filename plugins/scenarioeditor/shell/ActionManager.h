@@ -32,7 +32,7 @@ public:
   ~ActionManager() override;
 
   /// Takes the action of a later part of the editor, after the manager's own ones.
-  void addAction(Action* action);
+  void addAction(std::unique_ptr<Action> action);
   void setEnableDialogActions(bool enabled);
   void addDialogAction(std::shared_ptr<Action> action);
 
@@ -46,7 +46,7 @@ public:
   QWidget* parentWidget() const { return parentWidget_; }
 
   /// The owned actions in the manager's order.
-  const std::vector<Action*>& actions() const { return actions_; }
+  const std::vector<std::unique_ptr<Action>>& actions() const { return actions_; }
 
 signals:
   /// An action added the entity.
@@ -58,7 +58,7 @@ private:
   static std::vector<EntityInfo> entities_(const std::vector<uint64_t>& ids);
 
   QWidget* parentWidget_;
-  std::vector<Action*> actions_;
+  std::vector<std::unique_ptr<Action>> actions_;
   bool dialogActionsEnabled_ = false;
   std::vector<std::shared_ptr<Action>> dialogActions_;
 };

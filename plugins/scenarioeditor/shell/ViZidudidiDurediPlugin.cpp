@@ -16,6 +16,10 @@
 namespace QtSep
 {
 
+ViZidudidiDurediPlugin::ViZidudidiDurediPlugin() = default;
+
+ViZidudidiDurediPlugin::~ViZidudidiDurediPlugin() = default;
+
 std::string ViZidudidiDurediPlugin::Name()
 {
   return "ScenarioEditor_Plugin";
@@ -29,16 +33,12 @@ int ViZidudidiDurediPlugin::Callback()
 int ViZidudidiDurediPlugin::Close()
 {
   closing_ = true;
-  PIORVANE::removeContextMenuCallback(rightClickObserver_);
-  delete rightClickObserver_;
-  rightClickObserver_ = nullptr;
-  delete mainDialog_;
-  mainDialog_ = nullptr;
-  delete actionManager_;
-  actionManager_ = nullptr;
+  PIORVANE::removeContextMenuCallback(rightClickObserver_.get());
+  rightClickObserver_.reset();
+  mainDialog_.reset();
+  actionManager_.reset();
   dialogFactory_.reset();
-  delete applicationProxy_;
-  applicationProxy_ = nullptr;
+  applicationProxy_.reset();
   closing_ = false;
   return 0;
 }
@@ -57,8 +57,7 @@ void ViZidudidiDurediPlugin::listenToEvents(PIApplicationEvents_t event, void* e
   case PI_APPEVENT_TOLIVE:
     // The window is rebuilt the next time it is opened.
     updateDialogAvailable_();
-    delete mainDialog_;
-    mainDialog_ = nullptr;
+    mainDialog_.reset();
     return;
   default:
     break;
@@ -121,13 +120,13 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
 {
   if (!PIORVANE::runningInORVANE10())
     return 1;
-  applicationProxy_ = new PluginUtils::QtApplicationProxy;
-  actionManager_ = new ActionManager(applicationProxy_->mainWindow(), nullptr);
+  applicationProxy_ = std::make_unique<PluginUtils::QtApplicationProxy>();
+  actionManager_ = std::make_unique<ActionManager>(applicationProxy_->mainWindow(), nullptr);
   addActions_(*actionManager_);
   dialogFactory_ = std::make_unique<GetOrCreateDialogCallback>(this);
   actionManager_->addDialogAction(std::make_shared<DialogActions>(dialogFactory_.get()));
-  rightClickObserver_ = new RightClickObserver(this);
-  PIORVANE::registerContextMenuCallback(rightClickObserver_);
+  rightClickObserver_ = std::make_unique<RightClickObserver>(this);
+  PIORVANE::registerContextMenuCallback(rightClickObserver_.get());
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
     CustomCallbackFunctor<ViZidudidiDurediPlugin>::create(this, &ViZidudidiDurediPlugin::onCmdShowDialog));
   PluginUtils::setMenuItemIcon(*menuItem_, ":/ViZidudidiDuredi/images/Edit.png");
@@ -144,11 +143,11 @@ MainDialog* ViZidudidiDurediPlugin::getOrCreateDialog_()
 {
   if (!mainDialog_)
   {
-    mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow(),
+    mainDialog_ = std::make_unique<MainDialog>(*actionManager_, applicationProxy_->mainWindow(),
       [this](QObject* parent) { return createEntityModel_(parent); });
     addTabs_(*mainDialog_);
   }
-  return mainDialog_;
+  return mainDialog_.get();
 }
 
 void ViZidudidiDurediPlugin::updateDialogAvailable_()

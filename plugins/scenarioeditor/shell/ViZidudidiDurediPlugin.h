@@ -41,9 +41,9 @@ class MainDialog;
 class ViZidudidiDurediPlugin : public PIApp::PIApplication_v1_24
 {
 public:
-  ViZidudidiDurediPlugin() = default;
+  ViZidudidiDurediPlugin();
   /// Close has released the members already.
-  ~ViZidudidiDurediPlugin() override = default;
+  ~ViZidudidiDurediPlugin() override;
 
   std::string Name() override;
   int Callback() override;
@@ -63,7 +63,7 @@ public:
   bool LoadInLintra10() override;
 
   /// The action manager while the plug-in runs; null before StartUp and after Close.
-  ActionManager* actionManager() const { return actionManager_; }
+  ActionManager* actionManager() const { return actionManager_.get(); }
 
 protected:
   /// Adds the tool tabs to the editor window when it is built; the shell alone adds none.
@@ -112,12 +112,13 @@ private:
   /// The menu item's callback: shows the editor window while a scenario exists.
   long onCmdShowDialog(PIObject* sender, void* data);
 
-  PluginUtils::QtApplicationProxy* applicationProxy_ = nullptr;
-  RightClickObserver* rightClickObserver_ = nullptr;
-  ActionManager* actionManager_ = nullptr;
+  // Close releases these in reverse order of declaration, as their destruction does.
+  std::unique_ptr<PluginUtils::QtApplicationProxy> applicationProxy_;
   /// Outlives the dialog actions, which the action manager holds.
   std::unique_ptr<GetOrCreateDialogCallback> dialogFactory_;
-  MainDialog* mainDialog_ = nullptr;
+  std::unique_ptr<ActionManager> actionManager_;
+  std::unique_ptr<MainDialog> mainDialog_;
+  std::unique_ptr<RightClickObserver> rightClickObserver_;
   /// A proxy of a host widget, freed by the client library's widget clean-up.
   PIGUI::PIMenuItem* menuItem_ = nullptr;
   bool closing_ = false;

@@ -39,10 +39,7 @@ CalculateOriVelDialog::CalculateOriVelDialog(QWidget* parent)
     tr("Calculate the velocity from the delta position divided by the delta time."));
 }
 
-CalculateOriVelDialog::~CalculateOriVelDialog()
-{
-  delete ui_;
-}
+CalculateOriVelDialog::~CalculateOriVelDialog() = default;
 
 void CalculateOriVelDialog::setType(Type type)
 {

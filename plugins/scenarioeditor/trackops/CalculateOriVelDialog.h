@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 
 namespace QtSep
@@ -42,7 +43,7 @@ public:
   bool deltaVelocity() const;
 
 private:
-  Ui_CalculateOriVelDialog* ui_;
+  std::unique_ptr<Ui_CalculateOriVelDialog> ui_;
 };
 
 }

@@ -58,10 +58,7 @@ DecimateDialog::DecimateDialog(QWidget* parent)
        "distance in meters.")));
 }
 
-DecimateDialog::~DecimateDialog()
-{
-  delete ui_;
-}
+DecimateDialog::~DecimateDialog() = default;
 
 void DecimateDialog::setType(Type type)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 
 class QButtonGroup;
@@ -58,7 +59,7 @@ public:
   double percentage() const;
 
 private:
-  Ui_DecimateDialog* ui_;
+  std::unique_ptr<Ui_DecimateDialog> ui_;
   QButtonGroup* buttons_;
 };
 

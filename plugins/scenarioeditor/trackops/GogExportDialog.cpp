@@ -37,10 +37,7 @@ GogExportDialog::GogExportDialog(QWidget* parent)
   updateEnable_();
 }
 
-GogExportDialog::~GogExportDialog()
-{
-  delete ui_;
-}
+GogExportDialog::~GogExportDialog() = default;
 
 void GogExportDialog::setFilename(const QString& filename)
 {

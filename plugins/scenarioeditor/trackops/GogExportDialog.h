@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -62,7 +63,7 @@ private slots:
   void updateEnable_();
 
 private:
-  Ui_GogExportDialog* ui_;
+  std::unique_ptr<Ui_GogExportDialog> ui_;
 };
 
 }

@@ -133,7 +133,6 @@ MakeStationaryWidget::~MakeStationaryWidget()
   save(YAW, *ui_->yawCheckBox, *ui_->yawSpinBox);
   save(PITCH, *ui_->pitchCheckBox, *ui_->pitchSpinBox);
   save(ROLL, *ui_->rollCheckBox, *ui_->rollSpinBox);
-  delete ui_;
 }
 
 void MakeStationaryWidget::setTabActive(bool active)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include "plugins/scenarioeditor/shell/TabWidget.h"
 
 namespace PluginUtils
@@ -47,7 +48,7 @@ private slots:
 
 private:
   PluginUtils::EntityTreeModel& model_;
-  Ui_MakeStationaryWidget* ui_;
+  std::unique_ptr<Ui_MakeStationaryWidget> ui_;
   SelectableEntityFilter* detected_;
   bool canDetect_ = true;
 };

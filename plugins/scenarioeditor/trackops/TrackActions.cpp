@@ -15,13 +15,13 @@ namespace QtSep
 void addTrackActions(ActionManager& actions)
 {
   QWidget* parent = actions.parentWidget();
-  actions.addAction(new MakeStationaryAction(parent));
-  actions.addAction(new DecimateAction(parent));
-  actions.addAction(new RemoveDuplicatePointsAction(parent));
-  actions.addAction(new VelocityAction(parent));
-  actions.addAction(new CalculateOriVelAction(parent));
-  actions.addAction(new GogExportAction(parent));
-  actions.addAction(new TransformPlatformAction(parent));
+  actions.addAction(std::make_unique<MakeStationaryAction>(parent));
+  actions.addAction(std::make_unique<DecimateAction>(parent));
+  actions.addAction(std::make_unique<RemoveDuplicatePointsAction>(parent));
+  actions.addAction(std::make_unique<VelocityAction>(parent));
+  actions.addAction(std::make_unique<CalculateOriVelAction>(parent));
+  actions.addAction(std::make_unique<GogExportAction>(parent));
+  actions.addAction(std::make_unique<TransformPlatformAction>(parent));
 }
 
 }

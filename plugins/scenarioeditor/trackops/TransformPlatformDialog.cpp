@@ -65,10 +65,7 @@ TransformPlatformDialog::TransformPlatformDialog(QWidget* parent)
   updateEnable_();
 }
 
-TransformPlatformDialog::~TransformPlatformDialog()
-{
-  delete ui_;
-}
+TransformPlatformDialog::~TransformPlatformDialog() = default;
 
 kelCore::CoordinateSystem TransformPlatformDialog::coordinateSystem() const
 {

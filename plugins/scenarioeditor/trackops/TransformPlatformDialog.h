@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 #include <QDialog>
 #include <QStringList>
@@ -71,7 +72,7 @@ private:
     const QString& third, const QString& yaw, const QString& pitch, const QString& roll, const QString& xVelocity,
     const QString& yVelocity, const QString& zVelocity);
 
-  Ui_TransformPlatformDialog* ui_;
+  std::unique_ptr<Ui_TransformPlatformDialog> ui_;
   std::vector<Row> rows_;
   std::map<kelCore::CoordinateSystem, QStringList> labels_;
 };

@@ -56,7 +56,7 @@ VelocityDialog::VelocityDialog(QWidget* parent)
   // The speeds are shown in metres per second until the settings choose other units.
   for (kelQt::UnitsSelectorComboBox* combo : {ui_->minSpeedUnitsCombo, ui_->maxSpeedUnitsCombo})
   {
-    combo->setUnitsRegistry(registry_);
+    combo->setUnitsRegistry(registry_.get());
     combo->setUnits(kelCore::Units::METERS_PER_SECOND);
   }
   setObjectName("Velocity Dialog");
@@ -73,11 +73,7 @@ VelocityDialog::VelocityDialog(QWidget* parent)
     connect(combo, &kelQt::UnitsSelectorComboBox::unitsChanged, this, &VelocityDialog::updateAccept_);
 }
 
-VelocityDialog::~VelocityDialog()
-{
-  delete ui_;
-  delete registry_;
-}
+VelocityDialog::~VelocityDialog() = default;
 
 void VelocityDialog::setMinVelocityMs(double speed)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <QDialog>
 
@@ -45,8 +46,8 @@ private:
   /// Enables OK while the window is not empty.
   void updateAccept_();
 
-  Ui_VelocityDialog* ui_;
-  kelCore::UnitsRegistry* registry_;
+  std::unique_ptr<Ui_VelocityDialog> ui_;
+  std::unique_ptr<kelCore::UnitsRegistry> registry_;
 };
 
 }

@@ -91,6 +91,21 @@ TEST_F(MPBookmarksTest, AnEqualEventIsNotAddedTwice)
   EXPECT_FALSE(list_.canAddEntry(nullptr));
 }
 
+TEST_F(MPBookmarksTest, AListedEventEditedToEqualAnEarlierOneStaysListedWhenAddedAgain)
+{
+  BMEvent* earlier = add("a", at(10));
+  RecordingEvent* edited = add("b", at(10));
+  edited->setText("a", nullptr);
+  notifications_.clear();
+
+  EXPECT_EQ(edited, list_.addEntry(edited));
+  EXPECT_EQ((std::vector<std::string>{"a", "a"}), namesAtTime(at(10)));
+  EXPECT_EQ(0, list_.removeEntry(edited));
+  EXPECT_EQ(std::vector<std::string>{"a"}, namesAtTime(at(10)));
+  EXPECT_EQ(earlier, list_.addEntry(new RecordingEvent(runs_, "a", at(10))));
+  EXPECT_EQ(1, list_.getNumEntries());
+}
+
 TEST_F(MPBookmarksTest, AMutuallyExclusiveEventCannotBeAddedButAddEntryDoesNotAsk)
 {
   add("a", at(10));

@@ -257,7 +257,7 @@ public:
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
     const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.at(0))));
-    return found == commands_.end() ? nullptr : found->second;
+    return found == commands_.end() ? nullptr : found->second.get();
   }
   int didComplete(FileReaderPlugin::MessageManager& messages) override { return scenario->didComplete(messages); }
   void initializeScenario(const std::string&) override {}
@@ -267,7 +267,7 @@ private:
   template <typename Command>
   void add_()
   {
-    replaceCommand_(new Transmitting<Command>(log, scenario));
+    replaceCommand_(std::make_unique<Transmitting<Command>>(log, scenario));
   }
 };
 

@@ -401,7 +401,8 @@ TEST(AsiReaderCommands, ACopyWrittenOverAFinishedCommandOfTheSameKindIsAFreshCop
   finished->executeStage1(data);
   ASSERT_TRUE(finished->hasError());
 
-  std::unique_ptr<FileReaderPlugin::CommandParser> copy(prototype->cloneOver(finished));
+  std::unique_ptr<FileReaderPlugin::CommandParser> copy =
+    prototype->cloneOver(std::unique_ptr<FileReaderPlugin::CommandParser>(finished));
   EXPECT_EQ(finished, copy.get());
   EXPECT_FALSE(copy->hasError());
   EXPECT_EQ(0u, copy->lineNumber());
@@ -409,7 +410,7 @@ TEST(AsiReaderCommands, ACopyWrittenOverAFinishedCommandOfTheSameKindIsAFreshCop
   // Over a command of another kind the copy is a new one.
   FileReaderPlugin::CommandParser* const name = parser.getCommand({"PlatformName", "1", "A"});
   ASSERT_NE(nullptr, name);
-  copy.reset(name->cloneOver(copy.release()));
+  copy = name->cloneOver(std::move(copy));
   EXPECT_EQ("PlatformName", copy->name());
   EXPECT_FALSE(copy->hasError());
 }

@@ -43,14 +43,14 @@ TEST(AsiParserAdapterTest, ReplacingDeletesTheDisplacedCommandAndAddsNewKeys)
   {
     TestParser parser;
     parser.initializeNullCommands_(24);
-    parser.replaceCommand_(new CountedCommand("PlatformData", deleted));
+    parser.replaceCommand_(std::make_unique<CountedCommand>("PlatformData", deleted));
     EXPECT_EQ(120u, parser.tableSize());
-    parser.replaceCommand_(new CountedCommand("platformDATA", deleted));
+    parser.replaceCommand_(std::make_unique<CountedCommand>("platformDATA", deleted));
     EXPECT_EQ(1, deleted);
-    parser.replaceCommand_(new CountedCommand("NewKeyword", deleted));
+    parser.replaceCommand_(std::make_unique<CountedCommand>("NewKeyword", deleted));
     EXPECT_EQ(121u, parser.tableSize());
     // Adding over an existing key keeps one entry and deletes what it displaced.
-    parser.addCommand_(new CountedCommand("NewKeyword", deleted));
+    parser.addCommand_(std::make_unique<CountedCommand>("NewKeyword", deleted));
     EXPECT_EQ(121u, parser.tableSize());
     EXPECT_EQ(2, deleted);
   }

@@ -384,7 +384,7 @@ TEST(ProtectedQueueTest, DestroyingAQueueDeletesItsEntriesAndTheirCommands)
   {
     ProtectedQueue queue;
     auto* entry = new PipelineData;
-    entry->command = new Counted(deleted);
+    entry->command = std::make_unique<Counted>(deleted);
     queue.push_back(entry);
   }
   EXPECT_EQ(1, deleted);
@@ -393,16 +393,17 @@ TEST(ProtectedQueueTest, DestroyingAQueueDeletesItsEntriesAndTheirCommands)
 TEST(PipelineDataTest, ClearKeepsProgressAndTheEndOfFileFlag)
 {
   PipelineData entry;
-  FileReaderPlugin::CommandParser* const command = new FileReaderPlugin::NullParser("Null");
+  auto owned = std::make_unique<FileReaderPlugin::NullParser>("Null");
+  FileReaderPlugin::CommandParser* const command = owned.get();
   FileReaderPlugin::NullParser prototype("Null");
-  entry.command = command;
+  entry.command = std::move(owned);
   entry.prototype = &prototype;
   entry.keepTokens({"a"});
   entry.progress = 12.5;
   entry.endOfFile = true;
   entry.clear();
   // The finished command stays for the next line's to be written over.
-  EXPECT_EQ(command, entry.command);
+  EXPECT_EQ(command, entry.command.get());
   EXPECT_EQ(nullptr, entry.prototype);
   EXPECT_TRUE(keptTokens(entry).empty());
   EXPECT_EQ(12.5, entry.progress);

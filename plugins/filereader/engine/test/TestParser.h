@@ -171,24 +171,24 @@ public:
   {
     version = fileVersion;
     initializeNullCommands_(fileVersion);
-    replaceCommand_(new TestCommand("PlatformID", ZADezuri::NOTIFY_ALWAYS, log));
-    replaceCommand_(new TestCommand("Warn", ZADezuri::NOTIFY_WARN, log));
-    replaceCommand_(new TestCommand("Error", ZADezuri::NOTIFY_ERROR, log));
-    replaceCommand_(new TestCommand("Fatal", ZADezuri::NOTIFY_FATAL, log, false));
-    replaceCommand_(new TestCommand("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
-    addCommand_(new TestCommand("ThrowLater", ZADezuri::NOTIFY_ALWAYS, log));
-    addCommand_(new TestCommand("Unclonable", ZADezuri::NOTIFY_ALWAYS, log));
-    addCommand_(new ValueCommand("Set", log));
-    addCommand_(new ValueCommand("Get", log));
-    addCommand_(new PointCommand("Point", log));
-    addCommand_(new PointCommand("Hold", log));
+    replaceCommand_(std::make_unique<TestCommand>("PlatformID", ZADezuri::NOTIFY_ALWAYS, log));
+    replaceCommand_(std::make_unique<TestCommand>("Warn", ZADezuri::NOTIFY_WARN, log));
+    replaceCommand_(std::make_unique<TestCommand>("Error", ZADezuri::NOTIFY_ERROR, log));
+    replaceCommand_(std::make_unique<TestCommand>("Fatal", ZADezuri::NOTIFY_FATAL, log, false));
+    replaceCommand_(std::make_unique<TestCommand>("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
+    addCommand_(std::make_unique<TestCommand>("ThrowLater", ZADezuri::NOTIFY_ALWAYS, log));
+    addCommand_(std::make_unique<TestCommand>("Unclonable", ZADezuri::NOTIFY_ALWAYS, log));
+    addCommand_(std::make_unique<ValueCommand>("Set", log));
+    addCommand_(std::make_unique<ValueCommand>("Get", log));
+    addCommand_(std::make_unique<PointCommand>("Point", log));
+    addCommand_(std::make_unique<PointCommand>("Hold", log));
   }
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
     if (tokens.empty())
       return nullptr;
     const auto found = commands_.find(kelCore::lowerCase(std::string(tokens[0])));
-    return found == commands_.end() ? nullptr : found->second;
+    return found == commands_.end() ? nullptr : found->second.get();
   }
   int didComplete(FileReaderPlugin::MessageManager&) override
   {
@@ -201,7 +201,7 @@ public:
   FileReaderPlugin::CommandParser* entry(const std::string& key) const
   {
     const auto found = commands_.find(key);
-    return found == commands_.end() ? nullptr : found->second;
+    return found == commands_.end() ? nullptr : found->second.get();
   }
   using AsiParserAdapter::addCommand_;
   using AsiParserAdapter::initializeNullCommands_;

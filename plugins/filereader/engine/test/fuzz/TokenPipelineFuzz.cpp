@@ -49,12 +49,12 @@ public:
   void populateCommands(int version) override
   {
     initializeNullCommands_(version);
-    replaceCommand_(new EchoCommand("PlatformID"));
+    replaceCommand_(std::make_unique<EchoCommand>("PlatformID"));
   }
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
     const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.at(0))));
-    return found == commands_.end() ? nullptr : found->second;
+    return found == commands_.end() ? nullptr : found->second.get();
   }
   int didComplete(FileReaderPlugin::MessageManager&) override { return 0; }
   void initializeScenario(const std::string&) override {}

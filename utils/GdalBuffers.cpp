@@ -71,25 +71,16 @@ void storeIntegers(const double* source, unsigned char* destination, int count)
 }
 
 /// A byte array of `size`, or null when there is not enough memory.
-unsigned char* allocatePixels(int64_t size)
+std::unique_ptr<unsigned char[]> allocatePixels(int64_t size)
 {
-  return new (std::nothrow) unsigned char[static_cast<size_t>(size)];
-}
-
-/// Reports a failed read of the dataset and releases the buffer.
-unsigned char* readFailed(unsigned char* pixels, bool quiet)
-{
-  delete[] pixels;
-  if (!quiet)
-    GU::printLastGdalError();
-  return nullptr;
+  return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[static_cast<size_t>(size)]);
 }
 
 /// Palette indices of a one-band image turned into colours, rows bottom to top; false when the band cannot be read.
 bool readPalettePixels(GDALRasterBandH band, GDALColorTableH table, int width, int height, int channels,
   unsigned char* pixels)
 {
-  const std::unique_ptr<unsigned char[]> indices(allocatePixels(static_cast<int64_t>(width) * height));
+  const std::unique_ptr<unsigned char[]> indices = allocatePixels(static_cast<int64_t>(width) * height);
   if (!indices || GDALRasterIO(band, GF_Read, 0, 0, width, height, indices.get(), width, height, GDT_Byte, 0, 0) != CE_None)
     return false;
   for (int y = 0; y < height; ++y)
@@ -351,8 +342,8 @@ bool writePixelsToDatasetAndClose(const void* pixels, bool interleaved, int widt
   return CPLGetLastErrorType() != CE_Failure && CPLGetLastErrorType() != CE_Fatal;
 }
 
-unsigned char* writeDataSetToPixels(GDALDatasetH dataset, int* width, int* height, int* channels, bool quiet,
-  bool forceFourChannels)
+std::unique_ptr<unsigned char[]> writeDataSetToPixels(GDALDatasetH dataset, int* width, int* height, int* channels,
+  bool quiet, bool forceFourChannels)
 {
   const auto lock = GU::lockGdal();
   if (dataset == nullptr)
@@ -386,7 +377,7 @@ unsigned char* writeDataSetToPixels(GDALDatasetH dataset, int* width, int* heigh
       std::cerr << "ERROR:  raster size <= 0.\n";
     return nullptr;
   }
-  unsigned char* pixels = sizeFits ? allocatePixels(size) : nullptr;
+  std::unique_ptr<unsigned char[]> pixels = sizeFits ? allocatePixels(size) : nullptr;
   if (pixels == nullptr)
   {
     if (!quiet)
@@ -394,18 +385,22 @@ unsigned char* writeDataSetToPixels(GDALDatasetH dataset, int* width, int* heigh
                 << " bytes does not fit in memory.\n";
     return nullptr;
   }
-  std::memset(pixels, 255, static_cast<size_t>(size));
+  std::memset(pixels.get(), 255, static_cast<size_t>(size));
 
   GDALRasterBandH firstBand = GDALGetRasterBand(dataset, 1);
   GDALColorTableH table = GDALGetRasterColorTable(firstBand);
   const bool palette = bandCount == 1 && GDALGetRasterColorInterpretation(firstBand) == GCI_PaletteIndex && table != nullptr;
-  const bool read = palette ? readPalettePixels(firstBand, table, rasterWidth, rasterHeight, channelCount, pixels)
-                            : readBandPixels(dataset, bandCount, rasterWidth, rasterHeight, channelCount, pixels);
-  return read ? pixels : readFailed(pixels, quiet);
+  const bool read = palette ? readPalettePixels(firstBand, table, rasterWidth, rasterHeight, channelCount, pixels.get())
+                            : readBandPixels(dataset, bandCount, rasterWidth, rasterHeight, channelCount, pixels.get());
+  if (read)
+    return pixels;
+  if (!quiet)
+    GU::printLastGdalError();
+  return nullptr;
 }
 
-unsigned char* writeDataSetToPixels(const char* fileName, int* width, int* height, int* channels, bool quiet,
-  bool forceFourChannels)
+std::unique_ptr<unsigned char[]> writeDataSetToPixels(const char* fileName, int* width, int* height, int* channels,
+  bool quiet, bool forceFourChannels)
 {
   const auto lock = GU::lockGdal();
   if (fileName == nullptr || fileName[0] == '\0')
@@ -425,7 +420,8 @@ unsigned char* writeDataSetToPixels(const char* fileName, int* width, int* heigh
     }
     return nullptr;
   }
-  unsigned char* pixels = writeDataSetToPixels(dataset, width, height, channels, quiet, forceFourChannels);
+  std::unique_ptr<unsigned char[]> pixels = writeDataSetToPixels(dataset, width, height, channels, quiet,
+    forceFourChannels);
   GDALClose(dataset);
   return pixels;
 }

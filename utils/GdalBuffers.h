@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,10 @@ bool writePixelsToDatasetAndClose(const void* pixels, bool interleaved, int widt
   int samplesPerPixel, int bandCount, uint8_t formatCode, const char* fileName, const char* memoryName,
   GDALDriverH driver);
 
-/// The dataset as 8-bit pixel-interleaved samples, rows bottom to top, with 4 channels for more than three bands or when forced, else one per band (palette images give their colours); channels no band supplies read 255. A new array the caller releases with delete[], or null. Any out-parameter may be null; `quiet` leaves out the messages.
-unsigned char* writeDataSetToPixels(GDALDatasetH dataset, int* width, int* height, int* channels, bool quiet,
-  bool forceFourChannels);
+/// The dataset as 8-bit pixel-interleaved samples, rows bottom to top, with 4 channels for more than three bands or when forced, else one per band (palette images give their colours); channels no band supplies read 255. Null on failure. Any out-parameter may be null; `quiet` leaves out the messages.
+std::unique_ptr<unsigned char[]> writeDataSetToPixels(GDALDatasetH dataset, int* width, int* height, int* channels,
+  bool quiet, bool forceFourChannels);
 
 /// The dataset form for the file, opened read-only and closed again; null with a message for a missing name or a file GDAL cannot open.
-unsigned char* writeDataSetToPixels(const char* fileName, int* width, int* height, int* channels, bool quiet,
-  bool forceFourChannels);
+std::unique_ptr<unsigned char[]> writeDataSetToPixels(const char* fileName, int* width, int* height, int* channels,
+  bool quiet, bool forceFourChannels);

@@ -21,37 +21,21 @@ TextReplacer::TextReplacer()
 {
 }
 
-TextReplacer::~TextReplacer()
-{
-  for (auto& entry : replaceables_)
-    delete entry.second;
-}
+TextReplacer::~TextReplacer() = default;
 
 std::string TextReplacer::format(const std::string& text) const
 {
   return formatImpl_(text, FORMAT_DEPTH);
 }
 
-int TextReplacer::addReplaceable(Replaceable* replaceable)
+int TextReplacer::addReplaceable(std::unique_ptr<Replaceable> replaceable)
 {
   if (replaceable == nullptr)
     return 1;
   const std::string key = validateName_(replaceable->getVariableName());
   if (key.empty())
-  {
-    delete replaceable;
     return 1;
-  }
-  auto found = replaceables_.find(key);
-  if (found == replaceables_.end())
-  {
-    replaceables_[key] = replaceable;
-    return 0;
-  }
-  if (found->second == replaceable)
-    return 1;
-  delete found->second;
-  found->second = replaceable;
+  replaceables_[key] = std::move(replaceable);
   return 0;
 }
 
@@ -60,7 +44,6 @@ int TextReplacer::deleteReplaceable(const std::string& name)
   const auto found = replaceables_.find(validateName_(name));
   if (found == replaceables_.end())
     return 1;
-  delete found->second;
   replaceables_.erase(found);
   return 0;
 }

@@ -47,8 +47,8 @@ public:
   /// The text with its variables expanded.
   std::string format(const std::string& text) const;
 
-  /// Registers a variable under its name in %NAME% form; ownership passes. 0 registered (replacing and deleting an older one of the same name), 1 refused (null, an invalid name, deleted at once; or already registered).
-  int addReplaceable(Replaceable* replaceable);
+  /// Registers a variable under its name in %NAME% form. 0 registered (replacing and deleting an older one of the same name), 1 refused (null, or an invalid name: deleted at once).
+  int addReplaceable(std::unique_ptr<Replaceable> replaceable);
   /// Deletes the variable of that name (with or without percent signs); 0 removed, 1 no such variable.
   int deleteReplaceable(const std::string& name);
   /// Deletes the variable registered under the object's name; 0 removed, 1 not removed.
@@ -65,7 +65,7 @@ private:
   /// The %NAME% key of a name, or "" when it is invalid.
   std::string validateName_(const std::string& name) const;
 
-  std::map<std::string, Replaceable*> replaceables_;
+  std::map<std::string, std::unique_ptr<Replaceable>> replaceables_;
   std::shared_ptr<UndefinedVariableHandler> undefinedHandler_;
 };
 

@@ -31,17 +31,12 @@ MediaParameters standaloneParameters(const std::string& filename, const kelCore:
 }
 
 PlaylistNode::PlaylistNode()
-  : playlist_(new Playlist), activator_(new ActivateChild(this))
+  : playlist_(std::make_unique<Playlist>()), activator_(std::make_unique<ActivateChild>(this))
 {
-  QObject::connect(playlist_, &Playlist::entryActivated, activator_, &ActivateChild::activate);
+  QObject::connect(playlist_.get(), &Playlist::entryActivated, activator_.get(), &ActivateChild::activate);
 }
 
-PlaylistNode::~PlaylistNode()
-{
-  delete clock_;
-  delete activator_;
-  delete playlist_;
-}
+PlaylistNode::~PlaylistNode() = default;
 
 PlaylistNode* PlaylistNode::loadLstFile(const std::string& filename, kelCore::FileSearch* fileSearch)
 {
@@ -52,7 +47,7 @@ PlaylistNode* PlaylistNode::loadLstFile(const std::string& filename, kelCore::Fi
   loader.setFallbackFileSearch(fileSearch);
   // A list with faults still gives the entries it could read; the loader reports the faults.
   loader.loadFile(filename);
-  builder.transfer(node->playlist_);
+  builder.transfer(node->playlist_.get());
   node->activator_->setHideWhenNotPlaying(node->playlist_->hideWhenNotPlaying());
   QList<std::shared_ptr<PlaylistEntry>> entries;
   node->playlist_->getPlaylistEntries(entries);
@@ -88,9 +83,9 @@ PlaylistNode* PlaylistNode::loadMediaFile(const std::string& filename, const kel
 
 void PlaylistNode::bindToClock(kelCore::Clock& clock)
 {
-  delete clock_;
-  clock_ = new QtClock(clock);
-  QObject::connect(clock_, &QtClock::tick, playlist_, &Playlist::setClockState);
+  clock_.reset();
+  clock_ = std::make_unique<QtClock>(clock);
+  QObject::connect(clock_.get(), &QtClock::tick, playlist_.get(), &Playlist::setClockState);
 }
 
 void PlaylistNode::setProjectorTexture(kelVis::ProjectorTexture* texture)

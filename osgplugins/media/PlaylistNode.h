@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <osg/Switch>
 #include "core/time/TimeStamp.h"
@@ -57,9 +58,10 @@ private:
   void openStandaloneMediaFile_(const MediaParameters& params);
   void addChildNode_(const PlaylistEntry* entry);
 
-  Playlist* playlist_;
-  ActivateChild* activator_;
-  QtClock* clock_ = nullptr;
+  // Destroyed in reverse order: the clock bridge, the activator, then the playlist they reach.
+  std::unique_ptr<Playlist> playlist_;
+  std::unique_ptr<ActivateChild> activator_;
+  std::unique_ptr<QtClock> clock_;
 };
 
 }

@@ -140,8 +140,8 @@ std::string SnapShot::getSnapShotName_(const std::string& tab) const
     useScenarioTime_ ? PUReplaceables::PUTextReplacer::VISUAL_TIME : PUReplaceables::PUTextReplacer::SYSTEM_TIME);
   if (!tab.empty())
   {
-    replacer.addReplaceable(new PUReplaceables::ComponentNameReplaceable(tab));
-    replacer.addReplaceable(new PUReplaceables::ComponentNumberReplaceable(tab));
+    replacer.addReplaceable(std::make_unique<PUReplaceables::ComponentNameReplaceable>(tab));
+    replacer.addReplaceable(std::make_unique<PUReplaceables::ComponentNumberReplaceable>(tab));
   }
   return kelCore::toNativeSeparators(replacer.format(namePattern_));
 }

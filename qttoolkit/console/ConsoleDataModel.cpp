@@ -132,20 +132,17 @@ ConsoleDataModel::ConsoleDataModel(QObject* parent)
     spamFilterTimeout_(5.0),
     minimumSeverity_(kelNotify::NOTIFY_INFO),
     timeFormatString_(DEFAULT_TIME_FORMAT),
-    pendingAddTimer_(new QTimer)
+    pendingAddTimer_()
 {
   // Channels written from other threads queue calls that carry the severity.
   qRegisterMetaType<kelNotify::NotifySeverity>("kelNotify::NotifySeverity");
-  pendingAddTimer_->setSingleShot(true);
-  pendingAddTimer_->setInterval(BATCH_INTERVAL_MS);
-  connect(pendingAddTimer_, &QTimer::timeout, this, &ConsoleDataModel::processPendingAdds_);
+  pendingAddTimer_.setSingleShot(true);
+  pendingAddTimer_.setInterval(BATCH_INTERVAL_MS);
+  connect(&pendingAddTimer_, &QTimer::timeout, this, &ConsoleDataModel::processPendingAdds_);
 }
 
 ConsoleDataModel::~ConsoleDataModel()
 {
-  delete pendingAddTimer_;
-  qDeleteAll(entries_);
-  qDeleteAll(pendingAdds_);
   for (const std::shared_ptr<ConsoleChannel>& channel : qAsConst(channels_))
   {
     if (auto* impl = dynamic_cast<ChannelImpl*>(channel.get()))
@@ -206,8 +203,8 @@ void ConsoleDataModel::setTimeFormatString(const QString& format)
   if (wanted == timeFormatString_)
     return;
   timeFormatString_ = wanted;
-  if (!entries_.isEmpty())
-    emit dataChanged(index(0, 0), index(entries_.size() - 1, 0), {});
+  if (!entries_.empty())
+    emit dataChanged(index(0, 0), index(static_cast<int>(entries_.size()) - 1, 0), {});
 }
 
 QString ConsoleDataModel::dateTimeString(double timeStamp)
@@ -250,7 +247,7 @@ void ConsoleDataModel::addPlainEntry_(kelNotify::NotifySeverity severity, const 
     line = std::make_unique<LineEntry>(entry.severity, entry.channel, entry.text);
   }
 
-  // Copies: a listener of textAdded may change the bar and so delete a pending line.
+  // Copies: a listener of textAdded may change the bar and so drop a pending line.
   const double timeStamp = line->timeStamp();
   const kelNotify::NotifySeverity lineSeverity = line->severity();
   const QString lineChannel = line->channel();
@@ -258,19 +255,19 @@ void ConsoleDataModel::addPlainEntry_(kelNotify::NotifySeverity severity, const 
 
   const bool stored = severity <= minimumSeverity_;
   if (stored)
-    pendingAdds_.append(line.release());
+    pendingAdds_.push_back(std::move(line));
   emit textAdded(lineSeverity);
   emit textAdded(timeStamp, lineSeverity, lineChannel, lineText);
-  if (stored && !pendingAddTimer_->isActive())
-    pendingAddTimer_->start();
+  if (stored && !pendingAddTimer_.isActive())
+    pendingAddTimer_.start();
 }
 
-bool ConsoleDataModel::isDuplicateEntry_(const QList<LineEntry*>& lines, const QString& channel,
-  const QString& text, double minimumTime) const
+bool ConsoleDataModel::isDuplicateEntry_(const std::vector<std::unique_ptr<LineEntry>>& lines,
+  const QString& channel, const QString& text, double minimumTime) const
 {
-  for (int i = lines.size() - 1; i >= 0; --i)
+  for (auto held = lines.rbegin(); held != lines.rend(); ++held)
   {
-    const LineEntry* line = lines[i];
+    const LineEntry* line = held->get();
     if (line->timeStamp() < minimumTime)
       return false;
     if (line->text() == text && line->channel() == channel)
@@ -287,15 +284,16 @@ bool ConsoleDataModel::isDuplicateEntry_(const QString& channel, const QString& 
 
 void ConsoleDataModel::processPendingAdds_()
 {
-  if (pendingAdds_.isEmpty())
+  if (pendingAdds_.empty())
     return;
-  const int pending = pendingAdds_.size();
-  const int shown = entries_.size();
+  const int pending = static_cast<int>(pendingAdds_.size());
+  const int shown = static_cast<int>(entries_.size());
   if (newestOnTop_)
     beginInsertRows(QModelIndex(), 0, pending - 1);
   else
     beginInsertRows(QModelIndex(), shown, shown + pending - 1);
-  entries_.append(pendingAdds_);
+  entries_.insert(entries_.end(), std::make_move_iterator(pendingAdds_.begin()),
+    std::make_move_iterator(pendingAdds_.end()));
   pendingAdds_.clear();
   endInsertRows();
   limitData_();
@@ -304,7 +302,7 @@ void ConsoleDataModel::processPendingAdds_()
 void ConsoleDataModel::limitData_()
 {
   const int limit = std::max(1, numLines_);
-  const int shown = entries_.size();
+  const int shown = static_cast<int>(entries_.size());
   if (shown <= limit)
     return;
   const int removed = shown - limit;
@@ -312,14 +310,13 @@ void ConsoleDataModel::limitData_()
     beginRemoveRows(QModelIndex(), shown - removed, shown - 1);
   else
     beginRemoveRows(QModelIndex(), 0, removed - 1);
-  qDeleteAll(entries_.begin(), entries_.begin() + removed);
   entries_.erase(entries_.begin(), entries_.begin() + removed);
   endRemoveRows();
 }
 
 int ConsoleDataModel::rowOfPosition_(int position) const
 {
-  return newestOnTop_ ? entries_.size() - 1 - position : position;
+  return newestOnTop_ ? static_cast<int>(entries_.size()) - 1 - position : position;
 }
 
 // ---------------------------------------------------------------------------
@@ -327,10 +324,9 @@ int ConsoleDataModel::rowOfPosition_(int position) const
 
 void ConsoleDataModel::clear()
 {
-  if (entries_.isEmpty())
+  if (entries_.empty())
     return;
-  beginRemoveRows(QModelIndex(), 0, entries_.size() - 1);
-  qDeleteAll(entries_);
+  beginRemoveRows(QModelIndex(), 0, static_cast<int>(entries_.size()) - 1);
   entries_.clear();
   endRemoveRows();
 }
@@ -353,7 +349,7 @@ void ConsoleDataModel::setMinimumSeverity(int severity)
   {
     // Each run of consecutive lines above the new bar goes in one removal.
     int first = 0;
-    while (first < entries_.size())
+    while (first < static_cast<int>(entries_.size()))
     {
       if (entries_[first]->severity() <= severity)
       {
@@ -361,19 +357,18 @@ void ConsoleDataModel::setMinimumSeverity(int severity)
         continue;
       }
       int last = first;
-      while (last + 1 < entries_.size() && entries_[last + 1]->severity() > severity)
+      while (last + 1 < static_cast<int>(entries_.size()) && entries_[last + 1]->severity() > severity)
         ++last;
       const int firstRow = std::min(rowOfPosition_(first), rowOfPosition_(last));
       const int lastRow = std::max(rowOfPosition_(first), rowOfPosition_(last));
       beginRemoveRows(QModelIndex(), firstRow, lastRow);
-      qDeleteAll(entries_.begin() + first, entries_.begin() + last + 1);
       entries_.erase(entries_.begin() + first, entries_.begin() + last + 1);
       endRemoveRows();
     }
-    for (int i = pendingAdds_.size() - 1; i >= 0; --i)
+    for (int i = static_cast<int>(pendingAdds_.size()) - 1; i >= 0; --i)
     {
       if (pendingAdds_[i]->severity() > severity)
-        delete pendingAdds_.takeAt(i);
+        pendingAdds_.erase(pendingAdds_.begin() + i);
     }
   }
   minimumSeverity_ = severity;
@@ -410,7 +405,7 @@ QModelIndex ConsoleDataModel::index(int row, int column, const QModelIndex& pare
 {
   if (!hasIndex(row, column, parent))
     return QModelIndex();
-  return createIndex(row, column, entries_[rowOfPosition_(row)]);
+  return createIndex(row, column, entries_[rowOfPosition_(row)].get());
 }
 
 QModelIndex ConsoleDataModel::parent(const QModelIndex&) const
@@ -420,7 +415,7 @@ QModelIndex ConsoleDataModel::parent(const QModelIndex&) const
 
 int ConsoleDataModel::rowCount(const QModelIndex& parent) const
 {
-  return parent.isValid() ? 0 : entries_.size();
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
 int ConsoleDataModel::columnCount(const QModelIndex& parent) const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <QAbstractItemModel>
 #include <QList>
 #include <QMap>
 #include <QMetaType>
 #include <QString>
+#include <QTimer>
 #include "kelNotify/NotifySeverity.h"
 #include "qttoolkit/console/ConsoleChannel.h"
 
@@ -143,8 +145,8 @@ private:
   class ChannelImpl;
 
   void addPlainEntry_(kelNotify::NotifySeverity severity, const QString& channel, const QString& text);
-  bool isDuplicateEntry_(const QList<LineEntry*>& lines, const QString& channel, const QString& text,
-    double minimumTime) const;
+  bool isDuplicateEntry_(const std::vector<std::unique_ptr<LineEntry>>& lines, const QString& channel,
+    const QString& text, double minimumTime) const;
   bool isDuplicateEntry_(const QString& channel, const QString& text, double minimumTime) const;
   void limitData_();
   QVariant colorForSeverity_(kelNotify::NotifySeverity severity) const;
@@ -157,11 +159,11 @@ private:
   int numLines_;
   double spamFilterTimeout_;
   int minimumSeverity_;
-  QList<LineEntry*> entries_;
-  QList<LineEntry*> pendingAdds_;
+  std::vector<std::unique_ptr<LineEntry>> entries_;
+  std::vector<std::unique_ptr<LineEntry>> pendingAdds_;
   QList<std::shared_ptr<EntryFilter>> entryFilters_;
   QString timeFormatString_;
-  QTimer* pendingAddTimer_;
+  QTimer pendingAddTimer_;
 };
 
 }

@@ -26,7 +26,6 @@ EntityFilterLineEdit::EntityFilterLineEdit(QWidget* parent)
     regularExpressionAction_(nullptr),
     wildcardAction_(nullptr),
     fixedStringAction_(nullptr),
-    standardMenu_(nullptr),
     menu_(nullptr),
     regexOnly_(false),
     valid_(true)
@@ -57,16 +56,7 @@ EntityFilterLineEdit::EntityFilterLineEdit(QWidget* parent)
   menu_->setStyleSheet("QMenu::item:selected { background: palette(highlight); }");
 }
 
-EntityFilterLineEdit::~EntityFilterLineEdit()
-{
-  delete menu_;
-  // The standard entries are children of their owner menu.
-  delete standardMenu_;
-  delete caseSensitiveAction_;
-  delete regularExpressionAction_;
-  delete wildcardAction_;
-  delete fixedStringAction_;
-}
+EntityFilterLineEdit::~EntityFilterLineEdit() = default;
 
 void EntityFilterLineEdit::configure(const QString& filter, Qt::CaseSensitivity caseSensitive,
   QRegExp::PatternSyntax expression)
@@ -179,8 +169,7 @@ void EntityFilterLineEdit::refreshStandardActions_()
 {
   // The standard entries are enabled for the state at the moment they are made (undo history,
   // selection, clipboard), so the menu gets fresh ones each time it is shown.
-  delete standardMenu_;
-  standardMenu_ = createStandardContextMenu();
+  standardMenu_.reset(createStandardContextMenu());
   standardActions_ = standardMenu_->actions();
   menu_->addActions(standardActions_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QLineEdit>
 #include <QList>
 #include <QRegExp>
@@ -70,12 +71,13 @@ private:
 
   Qt::CaseSensitivity caseSensitivity_;
   QRegExp::PatternSyntax patternSyntax_;
+  // The options and the menu are children of the field.
   QAction* caseSensitiveAction_;
   QAction* regularExpressionAction_;
   QAction* wildcardAction_;
   QAction* fixedStringAction_;
   /// Owner of the standard editing entries (undo, cut, copy, paste, ...); never shown itself.
-  QMenu* standardMenu_;
+  std::unique_ptr<QMenu> standardMenu_;
   QList<QAction*> standardActions_;
   QMenu* menu_;
   bool regexOnly_;

@@ -133,7 +133,6 @@ private:
 EntityTreeComposite::EntityTreeComposite(QWidget* parent)
   : QWidget(parent),
     ui_(std::make_unique<Ui_EntityTreeComposite>()),
-    treeWidget_(nullptr),
     model_(nullptr),
     nameFilter_(nullptr),
     filterDialog_(nullptr),
@@ -154,11 +153,11 @@ EntityTreeComposite::EntityTreeComposite(QWidget* parent)
   ui_->setupUi(this);
   ui_->filterButton->hide();
 
-  treeWidget_ = new EntityTreeWidget(ui_->treeView);
-  connect(treeWidget_, &EntityTreeWidget::itemsSelected, this, &EntityTreeComposite::onItemsChanged_);
-  connect(treeWidget_, &EntityTreeWidget::itemsSelected, this, &EntityTreeComposite::itemsSelected);
-  connect(treeWidget_, &EntityTreeWidget::itemDoubleClicked, this, &EntityTreeComposite::itemDoubleClicked);
-  connect(treeWidget_, &EntityTreeWidget::filterSettingsChanged, this, &EntityTreeComposite::filterSettingsChanged);
+  treeWidget_ = std::make_unique<EntityTreeWidget>(ui_->treeView);
+  connect(treeWidget_.get(), &EntityTreeWidget::itemsSelected, this, &EntityTreeComposite::onItemsChanged_);
+  connect(treeWidget_.get(), &EntityTreeWidget::itemsSelected, this, &EntityTreeComposite::itemsSelected);
+  connect(treeWidget_.get(), &EntityTreeWidget::itemDoubleClicked, this, &EntityTreeComposite::itemDoubleClicked);
+  connect(treeWidget_.get(), &EntityTreeWidget::filterSettingsChanged, this, &EntityTreeComposite::filterSettingsChanged);
 
   nameFilter_ = new EntityNameFilter(nullptr);
   nameFilter_->bindToWidget(ui_->lineEdit);
@@ -197,7 +196,7 @@ EntityTreeComposite::EntityTreeComposite(QWidget* parent)
 
   connect(ui_->filterButton, &QToolButton::clicked, this, &EntityTreeComposite::showFilters_);
   connect(
-    treeWidget_, &EntityTreeWidget::numFilteredItemsChanged, this, &EntityTreeComposite::setNumFilteredItemsLabel_);
+    treeWidget_.get(), &EntityTreeWidget::numFilteredItemsChanged, this, &EntityTreeComposite::setNumFilteredItemsLabel_);
 
   ui_->filterButton->setToolTip(formatTooltip(tr("Entity Filter"),
     tr("Opens the Entity Filter dialog.<p>Used for filtering the display of entities shown in the Entity List.")));
@@ -217,7 +216,8 @@ EntityTreeComposite::~EntityTreeComposite()
   closeFilters_();
   buttonActions_.clear();
   ui_.reset();
-  delete treeWidget_;
+  // Before the view, its parent, and while this composite still hears its signals.
+  treeWidget_.reset();
 }
 
 void EntityTreeComposite::setModel(AbstractEntityTreeModel* model)
@@ -537,25 +537,24 @@ void EntityTreeComposite::clearFilterConfig_(int index)
 
 void EntityTreeComposite::makeAndDisplayMenu_(const QPoint& pos)
 {
-  QMenu* menu = new QMenu(ui_->treeView);
-  menu->addAction(copyAction_);
+  QMenu menu(ui_->treeView);
+  menu.addAction(copyAction_);
   if (showCenterInMenu_)
-    menu->addAction(centerAction_);
-  menu->addSeparator();
+    menu.addAction(centerAction_);
+  menu.addSeparator();
   if (!externalActions_.isEmpty())
   {
-    menu->addActions(externalActions_);
-    menu->addSeparator();
+    menu.addActions(externalActions_);
+    menu.addSeparator();
   }
   if (showTreeOptionsInMenu_)
   {
-    menu->addAction(treeViewAction_);
-    menu->addAction(collapseAllAction_);
-    menu->addAction(expandAllAction_);
+    menu.addAction(treeViewAction_);
+    menu.addAction(collapseAllAction_);
+    menu.addAction(expandAllAction_);
   }
-  emit rightClickMenuRequested(menu);
-  menu->exec(ui_->treeView->viewport()->mapToGlobal(pos));
-  delete menu;
+  emit rightClickMenuRequested(&menu);
+  menu.exec(ui_->treeView->viewport()->mapToGlobal(pos));
 }
 
 void EntityTreeComposite::initializeFilterButtons_()

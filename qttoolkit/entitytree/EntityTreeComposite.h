@@ -178,7 +178,7 @@ private:
   void updateExpandCollapseEnables_();
 
   std::unique_ptr<Ui_EntityTreeComposite> ui_;
-  EntityTreeWidget* treeWidget_;
+  std::unique_ptr<EntityTreeWidget> treeWidget_;
   AbstractEntityTreeModel* model_;
   EntityNameFilter* nameFilter_;
   FilterDialog* filterDialog_;

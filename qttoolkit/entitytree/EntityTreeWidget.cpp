@@ -53,34 +53,33 @@ EntityTreeWidget::EntityTreeWidget(QTreeView* view)
   : QObject(view),
     view_(view),
     model_(nullptr),
-    proxyModel_(nullptr),
     treeView_(false),
     countPending_(false),
     followSelectionModel_(true)
 {
-  proxyModel_ = new EntityProxyModel(this);
+  proxyModel_ = std::make_unique<EntityProxyModel>();
   proxyModel_->setDynamicSortFilter(true);
 
-  view_->setModel(proxyModel_);
+  view_->setModel(proxyModel_.get());
   view_->setSortingEnabled(true);
   view_->sortByColumn(0, Qt::AscendingOrder);
   view_->setIndentation(LIST_INDENTATION);
 
-  connect(proxyModel_, &QAbstractItemModel::modelReset, this, &EntityTreeWidget::selectionCleared_);
-  connect(proxyModel_, &QAbstractItemModel::modelReset, this, &EntityTreeWidget::sendNumFilteredItems_);
-  connect(proxyModel_, &QAbstractItemModel::rowsInserted, this, &EntityTreeWidget::delaySend_);
-  connect(proxyModel_, &QAbstractItemModel::rowsRemoved, this, &EntityTreeWidget::delaySend_);
+  connect(proxyModel_.get(), &QAbstractItemModel::modelReset, this, &EntityTreeWidget::selectionCleared_);
+  connect(proxyModel_.get(), &QAbstractItemModel::modelReset, this, &EntityTreeWidget::sendNumFilteredItems_);
+  connect(proxyModel_.get(), &QAbstractItemModel::rowsInserted, this, &EntityTreeWidget::delaySend_);
+  connect(proxyModel_.get(), &QAbstractItemModel::rowsRemoved, this, &EntityTreeWidget::delaySend_);
   // Re-sorting and re-filtering at once (as showing a filtered-out entity does) is told as a layout change.
-  connect(proxyModel_, &QAbstractItemModel::layoutChanged, this, &EntityTreeWidget::delaySend_);
-  connect(proxyModel_, &EntityProxyModel::filterSettingsChanged, this, &EntityTreeWidget::filterSettingsChanged);
+  connect(proxyModel_.get(), &QAbstractItemModel::layoutChanged, this, &EntityTreeWidget::delaySend_);
+  connect(proxyModel_.get(), &EntityProxyModel::filterSettingsChanged, this, &EntityTreeWidget::filterSettingsChanged);
   connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EntityTreeWidget::selectionChanged_);
   connect(view_, &QAbstractItemView::doubleClicked, this, &EntityTreeWidget::doubleClicked_);
 }
 
 EntityTreeWidget::~EntityTreeWidget()
 {
-  delete proxyModel_;
-  proxyModel_ = nullptr;
+  // The view lets go of the proxy, and the proxy's signals stop, before the settings hear of this.
+  proxyModel_.reset();
   if (!settings_)
     return;
   settings_->removeObserver(EntityTreeWidgetViewSetting, settingsObserver_);

@@ -135,7 +135,7 @@ private:
 
   QTreeView* view_;
   AbstractEntityTreeModel* model_;
-  EntityProxyModel* proxyModel_;
+  std::unique_ptr<EntityProxyModel> proxyModel_;
   std::shared_ptr<Settings> settings_;
   Settings::ObserverPtr settingsObserver_;
   bool treeView_;

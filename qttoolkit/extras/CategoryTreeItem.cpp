@@ -31,10 +31,10 @@ int TreeItem::rowInParent() const
   return parent_ ? parent_->indexOf(this) : -1;
 }
 
-void TreeItem::addChild(TreeItem* child)
+void TreeItem::addChild(std::unique_ptr<TreeItem> child)
 {
   child->parent_ = this;
-  children_.push_back(child);
+  children_.push_back(std::move(child));
 }
 
 }

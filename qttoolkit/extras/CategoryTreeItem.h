@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 #include <QString>
 #include <QVariant>
@@ -9,7 +10,7 @@ namespace kelData { class CategoryFilter; }
 
 namespace kelQt {
 
-/// An owning list of pointers in row order that also finds the row of a pointer.
+/// An owning list of elements in row order that also finds the row of an element.
 template <class T>
 class IndexedPointerContainer
 {
@@ -17,14 +18,13 @@ public:
   IndexedPointerContainer() = default;
   IndexedPointerContainer(const IndexedPointerContainer&) = delete;
   IndexedPointerContainer& operator=(const IndexedPointerContainer&) = delete;
-  /// Deletes every element.
-  virtual ~IndexedPointerContainer() { clear(); }
+  virtual ~IndexedPointerContainer() = default;
 
-  /// Appends the element and takes ownership of it.
-  void push_back(T* item)
+  /// Appends the element.
+  void push_back(std::unique_ptr<T> item)
   {
-    index_[item] = static_cast<int>(items_.size());
-    items_.push_back(item);
+    index_[item.get()] = static_cast<int>(items_.size());
+    items_.push_back(std::move(item));
   }
   /// The row of the element, or -1 when it was never added.
   int indexOf(const T* item) const
@@ -35,16 +35,14 @@ public:
   /// Deletes every element.
   void clear()
   {
-    for (T* item : items_)
-      delete item;
     items_.clear();
     index_.clear();
   }
   int size() const { return static_cast<int>(items_.size()); }
-  T* operator[](int row) const { return items_[row]; }
+  T* operator[](int row) const { return items_[row].get(); }
 
 private:
-  std::vector<T*> items_;
+  std::vector<std::unique_ptr<T>> items_;
   std::map<const T*, int> index_;
 };
 
@@ -69,8 +67,8 @@ public:
   int indexOf(const TreeItem* child) const;
   /// The row in the parent, or -1 without parent.
   int rowInParent() const;
-  /// Appends the child and takes ownership of it.
-  void addChild(TreeItem* child);
+  /// Appends the child.
+  void addChild(std::unique_ptr<TreeItem> child);
 
   /// The item's answer for a role; invalid for roles it does not answer.
   virtual QVariant data(int role) const = 0;

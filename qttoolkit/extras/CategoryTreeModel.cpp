@@ -432,12 +432,13 @@ void CategoryTreeModel::setDataStore(kelData::DataStore* dataStore)
     std::vector<int> valueInts;
     for (const int nameInt : nameInts)
     {
-      CategoryItem* item = createCategory_(nameInt, lockedList);
-      categories_.push_back(item);
+      std::unique_ptr<CategoryItem> made = createCategory_(nameInt, lockedList);
+      CategoryItem* item = made.get();
+      categories_.push_back(std::move(made));
       categoriesByName_[nameInt] = item;
       dataStore_->categoryNameManager().allValueIntsInCategory(nameInt, valueInts);
       for (const int valueInt : valueInts)
-        item->addChild(new ValueItem(dataStore_->categoryNameManager(), nameInt, valueInt));
+        item->addChild(std::make_unique<ValueItem>(dataStore_->categoryNameManager(), nameInt, valueInt));
     }
   }
   endResetModel();
@@ -479,22 +480,23 @@ void CategoryTreeModel::updateLockedState_(const QStringList& lockedList, Catego
   item.setData(true, ROLE_LOCKED_STATE, *filter_, filterChanged);
 }
 
-CategoryTreeModel::CategoryItem* CategoryTreeModel::createCategory_(int nameInt, const QStringList& lockedList)
+std::unique_ptr<CategoryTreeModel::CategoryItem> CategoryTreeModel::createCategory_(int nameInt,
+  const QStringList& lockedList)
 {
-  auto* item = new CategoryItem(dataStore_->categoryNameManager(), nameInt);
+  auto item = std::make_unique<CategoryItem>(dataStore_->categoryNameManager(), nameInt);
   item->setFont(categoryFont_.get());
   updateLockedState_(lockedList, *item);
-  item->addChild(new ValueItem(dataStore_->categoryNameManager(), nameInt, NO_VALUE));
+  item->addChild(std::make_unique<ValueItem>(dataStore_->categoryNameManager(), nameInt, NO_VALUE));
   return item;
 }
 
 void CategoryTreeModel::addName_(int nameInt)
 {
-  CategoryItem* item = createCategory_(nameInt, lockedList_());
+  std::unique_ptr<CategoryItem> item = createCategory_(nameInt, lockedList_());
   const int row = categories_.size();
   beginInsertRows(QModelIndex(), row, row);
-  categories_.push_back(item);
-  categoriesByName_[nameInt] = item;
+  categoriesByName_[nameInt] = item.get();
+  categories_.push_back(std::move(item));
   endInsertRows();
 }
 
@@ -503,13 +505,13 @@ void CategoryTreeModel::addValue_(int nameInt, int valueInt)
   CategoryItem* category = findNameTree_(nameInt);
   if (category == nullptr)
     return;
-  auto* item = new ValueItem(dataStore_->categoryNameManager(), nameInt, valueInt);
+  auto item = std::make_unique<ValueItem>(dataStore_->categoryNameManager(), nameInt, valueInt);
   const kelData::RegExpFilter* regExp = filter_->getRegExp(nameInt);
   if (category->isRegExpApplied() && regExp != nullptr)
     item->setChecked(regExp->match(toUtf8(item->valueString())));
   const int row = category->childCount();
   beginInsertRows(createIndex(categories_.indexOf(category), 0, static_cast<TreeItem*>(category)), row, row);
-  category->addChild(item);
+  category->addChild(std::move(item));
   endInsertRows();
 }
 

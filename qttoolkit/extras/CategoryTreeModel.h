@@ -92,7 +92,7 @@ private:
   /// The category row of a name code, or null.
   CategoryItem* findNameTree_(int nameInt) const;
   /// A new category row with its no-value child, locked when the list names it.
-  CategoryItem* createCategory_(int nameInt, const QStringList& lockedList);
+  std::unique_ptr<CategoryItem> createCategory_(int nameInt, const QStringList& lockedList);
   /// The locked categories kept in the settings; empty without settings.
   QStringList lockedList_() const;
   /// Locks the category when the list names it.

@@ -23,35 +23,31 @@ EntityTreeItem::EntityTreeItem(uint64_t id, EntityTreeItem* parent)
 {
 }
 
-EntityTreeItem::~EntityTreeItem()
-{
-  for (EntityTreeItem* child : children_)
-    delete child;
-}
+EntityTreeItem::~EntityTreeItem() = default;
 
 uint64_t EntityTreeItem::id() const
 {
   return id_;
 }
 
-void EntityTreeItem::appendChild(EntityTreeItem* item)
+void EntityTreeItem::appendChild(std::unique_ptr<EntityTreeItem> item)
 {
-  children_.push_back(item);
+  children_.push_back(std::move(item));
 }
 
-void EntityTreeItem::removeChild(EntityTreeItem* item)
+void EntityTreeItem::removeChild(const EntityTreeItem* item)
 {
-  const auto found = std::find(children_.begin(), children_.end(), item);
+  const auto found = std::find_if(children_.begin(), children_.end(),
+    [item](const std::unique_ptr<EntityTreeItem>& child) { return child.get() == item; });
   if (found != children_.end())
     children_.erase(found);
-  delete item;
 }
 
 EntityTreeItem* EntityTreeItem::child(int row) const
 {
   if (row < 0 || row >= childCount())
     return nullptr;
-  return children_[row];
+  return children_[row].get();
 }
 
 int EntityTreeItem::childCount() const
@@ -61,7 +57,7 @@ int EntityTreeItem::childCount() const
 
 void EntityTreeItem::getChildrenIds(std::vector<uint64_t>& ids) const
 {
-  for (const EntityTreeItem* child : children_)
+  for (const auto& child : children_)
   {
     ids.push_back(child->id_);
     child->getChildrenIds(ids);
@@ -78,7 +74,8 @@ int EntityTreeItem::row() const
   if (!parent_)
     return 0;
   const auto& siblings = parent_->children_;
-  const auto found = std::find(siblings.begin(), siblings.end(), this);
+  const auto found = std::find_if(siblings.begin(), siblings.end(),
+    [this](const std::unique_ptr<EntityTreeItem>& sibling) { return sibling.get() == this; });
   return found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
 }
 
@@ -394,7 +391,8 @@ void EntityTreeModel::buildItems_(const kelData::DataStore::IdList& ids, EntityT
   EntityTreeItem* owner = (parent && treeView_) ? parent : rootItem_.get();
   for (const uint64_t id : ids)
   {
-    auto* item = new EntityTreeItem(id, owner);
+    auto made = std::make_unique<EntityTreeItem>(id, owner);
+    EntityTreeItem* item = made.get();
     const auto found = hosted.find(id);
     if (found != hosted.end())
     {
@@ -412,7 +410,7 @@ void EntityTreeModel::buildItems_(const kelData::DataStore::IdList& ids, EntityT
         buildItems_(ofKind, item, hosted);
       }
     }
-    owner->appendChild(item);
+    owner->appendChild(std::move(made));
     itemsById_[id] = item;
   }
 }
@@ -432,9 +430,9 @@ void EntityTreeModel::addTreeItem_(uint64_t id, uint64_t hostId)
   EntityTreeItem* parent = (host && treeView_) ? host : rootItem_.get();
   const int row = parent->childCount();
   beginInsertRows(parent == rootItem_.get() ? QModelIndex() : indexOf_(parent), row, row);
-  auto* item = new EntityTreeItem(id, parent);
-  itemsById_[id] = item;
-  parent->appendChild(item);
+  auto item = std::make_unique<EntityTreeItem>(id, parent);
+  itemsById_[id] = item.get();
+  parent->appendChild(std::move(item));
   endInsertRows();
 }
 

@@ -26,10 +26,10 @@ public:
 
   uint64_t id() const override;
 
-  /// Appends the item, which this one owns from then on.
-  void appendChild(EntityTreeItem* item);
-  /// Takes the item out of the children when it is one, and deletes it with its subtree in every case.
-  void removeChild(EntityTreeItem* item);
+  /// Appends the item.
+  void appendChild(std::unique_ptr<EntityTreeItem> item);
+  /// Takes the item out of the children and deletes it with its subtree; nothing when it is not a child.
+  void removeChild(const EntityTreeItem* item);
   /// The child at that row, or null.
   EntityTreeItem* child(int row) const;
   int childCount() const;
@@ -42,7 +42,7 @@ public:
 private:
   uint64_t id_;
   EntityTreeItem* parent_;
-  std::vector<EntityTreeItem*> children_;
+  std::vector<std::unique_ptr<EntityTreeItem>> children_;
 };
 
 /**

@@ -14,28 +14,22 @@ UnitsSelectorComboBox::UnitsSelectorComboBox(QWidget* parent)
   connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &UnitsSelectorComboBox::emitUnitsOnCurrentChange_);
 }
 
-UnitsSelectorComboBox::~UnitsSelectorComboBox()
-{
-  if (ownsRegistry_)
-    delete registry_;
-}
+UnitsSelectorComboBox::~UnitsSelectorComboBox() = default;
 
 void UnitsSelectorComboBox::setUnitsRegistry(const kelCore::UnitsRegistry* registry)
 {
   if (registry && registry == registry_)
     return;
-  if (ownsRegistry_)
-    delete registry_;
   if (registry)
   {
+    ownRegistry_.reset();
     registry_ = registry;
-    ownsRegistry_ = false;
     return;
   }
-  auto* own = new kelCore::UnitsRegistry;
+  auto own = std::make_unique<kelCore::UnitsRegistry>();
   own->registerDefaultUnits();
-  registry_ = own;
-  ownsRegistry_ = true;
+  registry_ = own.get();
+  ownRegistry_ = std::move(own);
 }
 
 kelCore::Units UnitsSelectorComboBox::units() const

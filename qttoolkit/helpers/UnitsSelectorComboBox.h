@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QComboBox>
 #include "qttoolkit/helpers/UnitTypes.h"
 
@@ -43,7 +44,8 @@ private slots:
 
 private:
   const kelCore::UnitsRegistry* registry_ = nullptr;
-  bool ownsRegistry_ = true;
+  /// The default units' registry, made when none is given.
+  std::unique_ptr<const kelCore::UnitsRegistry> ownRegistry_;
   kelCore::Units units_;
 };
 

@@ -196,12 +196,33 @@ private:
 
 MapDataModel::Item::~Item() = default;
 
+namespace
+{
+
+using MapDataItems = std::vector<std::unique_ptr<MapDataModel::Item>>;
+
+MapDataModel::Item* mapDataItemAt(const MapDataItems& items, int row)
+{
+  return row >= 0 && row < static_cast<int>(items.size()) ? items[row].get() : nullptr;
+}
+
+MapDataItems::const_iterator findMapDataItem(const MapDataItems& items, const MapDataModel::Item* item)
+{
+  return std::find_if(items.begin(), items.end(),
+    [item](const std::unique_ptr<MapDataModel::Item>& held) { return held.get() == item; });
+}
+
+int rowOfMapDataItem(const MapDataItems& items, const MapDataModel::Item* item)
+{
+  const auto found = findMapDataItem(items, item);
+  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+}
+
 MapItem::MapItem() = default;
 
-MapItem::~MapItem()
-{
-  qDeleteAll(children_);
-}
+MapItem::~MapItem() = default;
 
 QString MapItem::name() const
 {
@@ -240,21 +261,22 @@ int MapItem::rowCount() const
 
 MapDataModel::Item* MapItem::childAt(int row) const
 {
-  return row >= 0 && row < children_.size() ? children_[row] : nullptr;
+  return mapDataItemAt(children_, row);
 }
 
 int MapItem::rowOfChild(const MapDataModel::Item* child) const
 {
-  return children_.indexOf(const_cast<MapDataModel::Item*>(child));
+  return rowOfMapDataItem(children_, child);
 }
 
-void MapItem::insertChild(MapDataModel::Item* child, int row)
+void MapItem::insertChild(std::unique_ptr<MapDataModel::Item> child, int row)
 {
-  children_.insert(row, child);
+  children_.insert(children_.begin() + row, std::move(child));
 }
 
-void MapItem::removeChild(MapDataModel::Item*)
+std::unique_ptr<MapDataModel::Item> MapItem::takeChild(const MapDataModel::Item*)
 {
+  return nullptr;
 }
 
 GroupItem::GroupItem(MapDataModel::Item* parent, const QString& name)
@@ -263,10 +285,7 @@ GroupItem::GroupItem(MapDataModel::Item* parent, const QString& name)
 {
 }
 
-GroupItem::~GroupItem()
-{
-  qDeleteAll(children_);
-}
+GroupItem::~GroupItem() = default;
 
 QString GroupItem::name() const
 {
@@ -305,22 +324,27 @@ int GroupItem::rowCount() const
 
 MapDataModel::Item* GroupItem::childAt(int row) const
 {
-  return row >= 0 && row < children_.size() ? children_[row] : nullptr;
+  return mapDataItemAt(children_, row);
 }
 
 int GroupItem::rowOfChild(const MapDataModel::Item* child) const
 {
-  return children_.indexOf(const_cast<MapDataModel::Item*>(child));
+  return rowOfMapDataItem(children_, child);
 }
 
-void GroupItem::insertChild(MapDataModel::Item* child, int row)
+void GroupItem::insertChild(std::unique_ptr<MapDataModel::Item> child, int row)
 {
-  children_.insert(row, child);
+  children_.insert(children_.begin() + row, std::move(child));
 }
 
-void GroupItem::removeChild(MapDataModel::Item* child)
+std::unique_ptr<MapDataModel::Item> GroupItem::takeChild(const MapDataModel::Item* child)
 {
-  children_.removeOne(child);
+  const auto found = findMapDataItem(children_, child);
+  if (found == children_.end())
+    return nullptr;
+  std::unique_ptr<MapDataModel::Item> taken = std::move(children_[found - children_.begin()]);
+  children_.erase(found);
+  return taken;
 }
 
 LayerItem::LayerItem(MapDataModel::Item* parent, osgEarth::VisibleLayer* layer)
@@ -372,12 +396,13 @@ int LayerItem::rowOfChild(const MapDataModel::Item*) const
   return -1;
 }
 
-void LayerItem::insertChild(MapDataModel::Item*, int)
+void LayerItem::insertChild(std::unique_ptr<MapDataModel::Item>, int)
 {
 }
 
-void LayerItem::removeChild(MapDataModel::Item*)
+std::unique_ptr<MapDataModel::Item> LayerItem::takeChild(const MapDataModel::Item*)
 {
+  return nullptr;
 }
 
 ImageLayerItem::ImageLayerItem(MapDataModel::Item* parent, osgEarth::ImageLayer* layer)
@@ -424,23 +449,22 @@ int OtherLayerItem::layerTypeRole() const
 
 MapDataModel::MapDataModel(QObject* parent)
   : QAbstractItemModel(parent),
-    mapItem_(new MapItem),
+    mapItem_(std::make_unique<MapItem>()),
     mapListener_(new MapListener(this))
 {
   ResourceInitializer::initialize();
   imageIcon_ = QIcon(":/kelQt/images/Globe.png");
   elevationIcon_ = QIcon(":/kelQt/images/Image.png");
   featureIcon_ = QIcon(":/kelQt/images/Building Corporation.png");
-  mapItem_->insertChild(new GroupItem(mapItem_, QObject::tr("Image")), IMAGE);
-  mapItem_->insertChild(new GroupItem(mapItem_, QObject::tr("Elevation")), ELEVATION);
-  mapItem_->insertChild(new GroupItem(mapItem_, QObject::tr("Model")), FEATURE);
-  mapItem_->insertChild(new GroupItem(mapItem_, QObject::tr("Other")), OTHER);
+  mapItem_->insertChild(std::make_unique<GroupItem>(mapItem_.get(), QObject::tr("Image")), IMAGE);
+  mapItem_->insertChild(std::make_unique<GroupItem>(mapItem_.get(), QObject::tr("Elevation")), ELEVATION);
+  mapItem_->insertChild(std::make_unique<GroupItem>(mapItem_.get(), QObject::tr("Model")), FEATURE);
+  mapItem_->insertChild(std::make_unique<GroupItem>(mapItem_.get(), QObject::tr("Other")), OTHER);
 }
 
 MapDataModel::~MapDataModel()
 {
   detach_();
-  delete mapItem_;
 }
 
 void MapDataModel::bindTo(osgEarth::Map* map)
@@ -454,11 +478,8 @@ void MapDataModel::bindTo(osgEarth::Map* map)
   for (int kind = IMAGE; kind <= OTHER; ++kind)
   {
     Item* group = group_(static_cast<MapChildren>(kind));
-    while (Item* first = group->childAt(0))
-    {
-      group->removeChild(first);
-      delete first;
-    }
+    while (const Item* first = group->childAt(0))
+      group->takeChild(first);
   }
   map_ = map;
   fill_();
@@ -489,7 +510,7 @@ QModelIndex MapDataModel::index(int row, int column, const QModelIndex& parent) 
   if (!hasIndex(row, column, parent))
     return QModelIndex();
   if (!parent.isValid())
-    return createIndex(row, column, mapItem_);
+    return createIndex(row, column, mapItem_.get());
   Item* child = static_cast<Item*>(parent.internalPointer())->childAt(row);
   return child ? createIndex(row, column, child) : QModelIndex();
 }
@@ -501,8 +522,8 @@ QModelIndex MapDataModel::parent(const QModelIndex& index) const
   Item* parent = static_cast<Item*>(index.internalPointer())->parent();
   if (!parent)
     return QModelIndex();
-  if (parent == mapItem_)
-    return createIndex(0, 0, mapItem_);
+  if (parent == mapItem_.get())
+    return createIndex(0, 0, mapItem_.get());
   return createIndex(mapItem_->rowOfChild(parent), 0, parent);
 }
 
@@ -619,16 +640,17 @@ void MapDataModel::addRow_(MapChildren kind, osgEarth::VisibleLayer* layer, int 
   switch (kind)
   {
   case IMAGE:
-    group->insertChild(new ImageLayerItem(group, static_cast<osgEarth::ImageLayer*>(layer)), row);
+    group->insertChild(std::make_unique<ImageLayerItem>(group, static_cast<osgEarth::ImageLayer*>(layer)), row);
     break;
   case ELEVATION:
-    group->insertChild(new ElevationLayerItem(group, static_cast<osgEarth::ElevationLayer*>(layer)), row);
+    group->insertChild(std::make_unique<ElevationLayerItem>(group, static_cast<osgEarth::ElevationLayer*>(layer)), row);
     break;
   case FEATURE:
-    group->insertChild(new FeatureModelLayerItem(group, static_cast<osgEarth::FeatureModelLayer*>(layer)), row);
+    group->insertChild(
+      std::make_unique<FeatureModelLayerItem>(group, static_cast<osgEarth::FeatureModelLayer*>(layer)), row);
     break;
   case OTHER:
-    group->insertChild(new OtherLayerItem(group, layer), row);
+    group->insertChild(std::make_unique<OtherLayerItem>(group, layer), row);
     break;
   }
   listenTo_(kind, layer);
@@ -760,11 +782,10 @@ void MapDataModel::layerRemoved_(osgEarth::Layer* layer)
   if (row < 0)
     return;
   Item* group = group_(static_cast<MapChildren>(kind));
-  Item* item = group->childAt(row);
   beginRemoveRows(groupIndex_(static_cast<MapChildren>(kind)), row, row);
-  group->removeChild(item);
+  // The item goes after the views have heard of its row's removal.
+  const std::unique_ptr<Item> removed = group->takeChild(group->childAt(row));
   endRemoveRows();
-  delete item;
 }
 
 void MapDataModel::layerMoved_(osgEarth::Layer* layer, unsigned oldIndex, unsigned newIndex)
@@ -784,15 +805,14 @@ void MapDataModel::layerMoved_(osgEarth::Layer* layer, unsigned oldIndex, unsign
     const int destination = std::max(row - 1, 0);
     if (!beginMoveRows(parent, row, row, parent, destination))
       return;
-    group->removeChild(item);
-    group->insertChild(item, destination);
+    group->insertChild(group->takeChild(item), destination);
   }
   else
   {
     if (!beginMoveRows(parent, row, row, parent, std::min(row + 2, group->rowCount())))
       return;
-    group->removeChild(item);
-    group->insertChild(item, std::min(row + 1, group->rowCount()));
+    std::unique_ptr<Item> moved = group->takeChild(item);
+    group->insertChild(std::move(moved), std::min(row + 1, group->rowCount()));
   }
   endMoveRows();
 }

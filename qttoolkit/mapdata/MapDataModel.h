@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -138,7 +139,7 @@ private:
   void layerRemoved_(osgEarth::Layer* layer);
   void layerMoved_(osgEarth::Layer* layer, unsigned oldIndex, unsigned newIndex);
 
-  Item* mapItem_;
+  std::unique_ptr<Item> mapItem_;
   QIcon imageIcon_;
   QIcon elevationIcon_;
   QIcon featureIcon_;
@@ -175,10 +176,10 @@ public:
   virtual Item* childAt(int row) const = 0;
   /// The row of the child; -1 when absent.
   virtual int rowOfChild(const Item* child) const = 0;
-  /// Inserts the child (now owned) at the row.
-  virtual void insertChild(Item* child, int row) = 0;
-  /// Takes the child out without deleting it.
-  virtual void removeChild(Item* child) = 0;
+  /// Inserts the child at the row.
+  virtual void insertChild(std::unique_ptr<Item> child, int row) = 0;
+  /// Takes the child out and hands it over; null when it is not a child.
+  virtual std::unique_ptr<Item> takeChild(const Item* child) = 0;
 };
 
 /// The top item "Map", which owns the four groups.
@@ -196,12 +197,12 @@ public:
   int rowCount() const override;
   MapDataModel::Item* childAt(int row) const override;
   int rowOfChild(const MapDataModel::Item* child) const override;
-  void insertChild(MapDataModel::Item* child, int row) override;
-  /// Does nothing: the groups are fixed.
-  void removeChild(MapDataModel::Item* child) override;
+  void insertChild(std::unique_ptr<MapDataModel::Item> child, int row) override;
+  /// Null: the groups are fixed.
+  std::unique_ptr<MapDataModel::Item> takeChild(const MapDataModel::Item* child) override;
 
 private:
-  QList<MapDataModel::Item*> children_;
+  std::vector<std::unique_ptr<MapDataModel::Item>> children_;
 };
 
 /// A group of the layers of one kind, which owns their items.
@@ -219,13 +220,13 @@ public:
   int rowCount() const override;
   MapDataModel::Item* childAt(int row) const override;
   int rowOfChild(const MapDataModel::Item* child) const override;
-  void insertChild(MapDataModel::Item* child, int row) override;
-  void removeChild(MapDataModel::Item* child) override;
+  void insertChild(std::unique_ptr<MapDataModel::Item> child, int row) override;
+  std::unique_ptr<MapDataModel::Item> takeChild(const MapDataModel::Item* child) override;
 
 private:
   MapDataModel::Item* parent_;
   QString name_;
-  QList<MapDataModel::Item*> children_;
+  std::vector<std::unique_ptr<MapDataModel::Item>> children_;
 };
 
 /// The row of one layer, which it points to without keeping it alive; it has no children.
@@ -242,8 +243,8 @@ public:
   int rowCount() const override;
   MapDataModel::Item* childAt(int row) const override;
   int rowOfChild(const MapDataModel::Item* child) const override;
-  void insertChild(MapDataModel::Item* child, int row) override;
-  void removeChild(MapDataModel::Item* child) override;
+  void insertChild(std::unique_ptr<MapDataModel::Item> child, int row) override;
+  std::unique_ptr<MapDataModel::Item> takeChild(const MapDataModel::Item* child) override;
 
 protected:
   LayerItem(MapDataModel::Item* parent, osgEarth::VisibleLayer* layer);

@@ -20,9 +20,9 @@ const QString ICON_PADDING_STYLE = "QLineEdit {padding-left: -10px;}";
 SearchLineEdit::SearchLineEdit(QWidget* parent)
   : QLineEdit(parent),
     delayTimer_(new QTimer(this)),
-    searchAction_(new QWidgetAction(this)),
     iconEnabled_(true),
-    iconStyle_(new NoDisabledStyle)
+    iconStyle_(std::make_unique<NoDisabledStyle>()),
+    searchAction_(std::make_unique<QWidgetAction>(nullptr))
 {
   ResourceInitializer::initialize();
   delayTimer_->setObjectName("searchDelayTimer");
@@ -36,22 +36,17 @@ SearchLineEdit::SearchLineEdit(QWidget* parent)
   setStyleSheet(styleSheet() + ICON_PADDING_STYLE);
 
   QLabel* iconLabel = new QLabel(this);
-  iconLabel->setStyle(iconStyle_);
+  iconLabel->setStyle(iconStyle_.get());
   searchAction_->setDefaultWidget(iconLabel);
   setSearchPixmap(QPixmap(SEARCH_ICON).scaled(ICON_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   searchAction_->setVisible(false);
-  addAction(searchAction_, QLineEdit::LeadingPosition);
+  addAction(searchAction_.get(), QLineEdit::LeadingPosition);
 
   setClearButtonEnabled(true);
   setPlaceholderText(tr("Search"));
 }
 
-SearchLineEdit::~SearchLineEdit()
-{
-  delete delayTimer_;
-  delete searchAction_;
-  delete iconStyle_;
-}
+SearchLineEdit::~SearchLineEdit() = default;
 
 const QPixmap* SearchLineEdit::searchPixmap() const
 {
@@ -88,9 +83,9 @@ void SearchLineEdit::setSearchIconEnabled(bool enabled)
     return;
   iconEnabled_ = enabled;
   if (iconEnabled_)
-    addAction(searchAction_, QLineEdit::LeadingPosition);
+    addAction(searchAction_.get(), QLineEdit::LeadingPosition);
   else
-    removeAction(searchAction_);
+    removeAction(searchAction_.get());
 }
 
 void SearchLineEdit::emitSearchRequested_()

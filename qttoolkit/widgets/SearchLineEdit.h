@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSize>
@@ -54,9 +55,10 @@ private slots:
 
 private:
   QTimer* delayTimer_;
-  QWidgetAction* searchAction_;
   bool iconEnabled_;
-  NoDisabledStyle* iconStyle_;
+  std::unique_ptr<NoDisabledStyle> iconStyle_;
+  /// Owns the icon label, which uses the style: declared after the style, so that it goes first.
+  std::unique_ptr<QWidgetAction> searchAction_;
   /// The icon label's pixmap, kept here so that it can be handed out by pointer.
   QPixmap searchPixmap_;
 };

@@ -41,7 +41,7 @@ ToastOnWidget::ToastOnWidget(QWidget* widget)
   label_->setOpenExternalLinks(true);
   label_->setTextFormat(Qt::AutoText);
 
-  // Children of the toast so that they can be found by name; the destructor deletes them itself.
+  // Children of the toast, so that they can be found by name.
   timer_ = new QTimer(this);
   timer_->setObjectName("toastTimer");
   timer_->setSingleShot(true);
@@ -66,9 +66,7 @@ ToastOnWidget::ToastOnWidget(QWidget* widget)
 
 ToastOnWidget::~ToastOnWidget()
 {
-  delete showAnimation_;
-  delete hideAnimation_;
-  delete timer_;
+  // The label is a child of the widget it shows on, and goes with the toast.
   delete label_;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
 /// A position in a sub-table's row-time container: a row or the end. Each
-/// container kind has its own iterator class; a SubTableRowIter owns one.
+/// container kind has its own iterator class; a SubTableRowIter holds one.
 class BaseTimeContainerIter
 {
 public:
   virtual ~BaseTimeContainerIter() = default;
 
-  /// A new iterator of the same class at the same position; the caller owns it.
-  virtual BaseTimeContainerIter* createCopy() const = 0;
   /// Steps to the next row.
   virtual void operator++() = 0;
   /// Steps to the previous row.

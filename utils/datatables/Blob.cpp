@@ -7,34 +7,27 @@ namespace UTILS
 
 Blob::Blob(const Blob& other)
 {
-  set(other.size, other.data);
+  set(other.size, other.data.get());
 }
 
 Blob& Blob::operator=(const Blob& other)
 {
-  set(other.size, other.data);
+  set(other.size, other.data.get());
   return *this;
-}
-
-Blob::~Blob()
-{
-  delete[] data;
 }
 
 void Blob::set(const unsigned int& count, const unsigned char* bytes)
 {
   // The count is read before anything changes: a caller may pass this Blob's own size.
   const unsigned int newSize = count;
-  if (bytes == data)
+  if (bytes == data.get())
     return;
-  delete[] data;
-  data = nullptr;
+  data.reset();
   size = 0;
   if (bytes == nullptr || newSize == 0)
     return;
-  unsigned char* copy = new unsigned char[newSize];
-  std::memcpy(copy, bytes, newSize);
-  data = copy;
+  data.reset(new unsigned char[newSize]);
+  std::memcpy(data.get(), bytes, newSize);
   size = newSize;
 }
 

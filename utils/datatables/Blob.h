@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace UTILS
 {
 
@@ -11,14 +13,13 @@ struct Blob
   Blob() = default;
   Blob(const Blob& other);
   Blob& operator=(const Blob& other);
-  ~Blob();
 
   /// Makes the Blob hold its own copy of `count` bytes from `bytes`; setting it
   /// from its own array changes nothing, a null pointer or a count of 0 empties it.
   void set(const unsigned int& count, const unsigned char* bytes);
 
   unsigned int size = 0;          ///< number of bytes held
-  unsigned char* data = nullptr;  ///< the owned bytes, null when empty
+  std::unique_ptr<unsigned char[]> data;  ///< the bytes, null when empty
 };
 
 }

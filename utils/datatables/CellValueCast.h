@@ -116,7 +116,7 @@ void cellValueCast(const S& source, D& destination)
       bytes.set(static_cast<unsigned int>(source.size()), reinterpret_cast<const unsigned char*>(source.data()));
     else
       bytes.set(sizeof(S), reinterpret_cast<const unsigned char*>(&source));
-    destination.set(bytes.size, bytes.data);
+    destination.set(bytes.size, bytes.data.get());
   }
   else if constexpr (isText<S> && isFloating<D>)
   {
@@ -135,7 +135,7 @@ void cellValueCast(const S& source, D& destination)
   else if constexpr (isBlob<S> && isBlob<D>)
   {
     UTILS::Blob copy(source);
-    destination.set(copy.size, copy.data);
+    destination.set(copy.size, copy.data.get());
   }
   else if constexpr (isText<S> && isText<D>)
   {
@@ -171,7 +171,7 @@ void convertCellValue(const S& source, D& destination)
   else if constexpr (isBlob<S> && isNumber<D>)
   {
     if (source.size >= sizeof(D))
-      std::memcpy(&destination, source.data, sizeof(D));
+      std::memcpy(&destination, source.data.get(), sizeof(D));
     else
       destination = D(0);
   }

@@ -17,7 +17,6 @@ DataColumn::~DataColumn()
 {
   if (storage_ != nullptr)
     storage_->flush();
-  delete storage_;
 }
 
 int DataColumn::setUnitType(const UTILS::UnitType_t& unitType)
@@ -47,11 +46,10 @@ void DataColumn::flush()
     storage_->flush();
 }
 
-void DataColumn::flush(std::vector<BaseColumnDataContainer*>& containers)
+void DataColumn::flush(std::vector<std::unique_ptr<BaseColumnDataContainer>>& containers)
 {
   if (storage_ != nullptr)
-    containers.push_back(storage_);
-  storage_ = nullptr;
+    containers.push_back(std::move(storage_));
   createDataContainer_();
 }
 
@@ -87,14 +85,14 @@ void DataColumn::doubleBufferSwapOldNew()
 void DataColumn::createDataContainer_()
 {
   const unsigned char mode = storageMode_;
-  BaseColumnDataContainer*& storage = storage_;
+  std::unique_ptr<BaseColumnDataContainer>& storage = storage_;
   withValueType(variableType_, [mode, &storage](auto tag) {
     using T = typename decltype(tag)::type;
     switch (mode)
     {
-    case 0: storage = new SequentialDataDeque<T>(); break;
-    case 1: storage = new DoubleBufferDataVectors<T, TimeIndexDBDeque::Iter>(); break;
-    case 2: storage = new DoubleBufferDataVectors<T, TimeIndexDBMap::Iter>(); break;
+    case 0: storage = std::make_unique<SequentialDataDeque<T>>(); break;
+    case 1: storage = std::make_unique<DoubleBufferDataVectors<T, TimeIndexDBDeque::Iter>>(); break;
+    case 2: storage = std::make_unique<DoubleBufferDataVectors<T, TimeIndexDBMap::Iter>>(); break;
     default: storage = nullptr; break;
     }
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
   /// Removes every value.
   void flush();
   /// Hands the storage over to `containers` and continues with a new, empty one.
-  void flush(std::vector<BaseColumnDataContainer*>& containers);
+  void flush(std::vector<std::unique_ptr<BaseColumnDataContainer>>& containers);
   /// The byte-form size of the row's value.
   unsigned long getCellBinaryFormatSize(const SubTableRowIter& row) const;
   /// The storage's getCellValueAndTime; code 23 without storage.
@@ -57,7 +58,7 @@ public:
   unsigned long subTableColumnIndex() const { return subTableColumnIndex_; }
   void setSubTableColumnIndex(const unsigned long& index) { subTableColumnIndex_ = index; }
   /// The storage, null when the type or mode has none.
-  BaseColumnDataContainer* storage() const { return storage_; }
+  BaseColumnDataContainer* storage() const { return storage_.get(); }
   unsigned char storageMode() const { return storageMode_; }
 
 private:
@@ -69,6 +70,6 @@ private:
   UTILS::UnitType_t unitType_ = UTILS::CU_UNKNOWN;
   SubDataTable* subTable_ = nullptr;
   unsigned long subTableColumnIndex_;
-  BaseColumnDataContainer* storage_ = nullptr;
+  std::unique_ptr<BaseColumnDataContainer> storage_;
   unsigned char storageMode_;
 };

@@ -74,8 +74,6 @@ DataTable::~DataTable()
   invalidateCallbacks(removeColumnCallbacks_);
   invalidateCallbacks(addRowCallbacks_);
   flush();
-  for (SubDataTable* subTable : subTables_)
-    delete subTable;
 }
 
 int DataTable::addColumn(const std::string& name, const UTILS::VariableType_t& type, unsigned long& columnId,
@@ -89,26 +87,22 @@ int DataTable::addColumn(const std::string& name, const UTILS::VariableType_t& t
   SubDataTable* target = nullptr;
   for (auto subTable = subTables_.rbegin(); subTable != subTables_.rend() && target == nullptr; ++subTable)
     if ((*subTable)->timeContainer()->empty())
-      target = *subTable;
+      target = subTable->get();
   const bool madeHere = target == nullptr;
   if (madeHere)
   {
-    target = new SubDataTable(storageMode_);
+    target = subTables_.emplace_back(std::make_unique<SubDataTable>(storageMode_)).get();
     target->setLimitingEnabled(limitingEnabled_);
     target->setLimitType(limitType_);
     target->setLimitNumPoints(limitPoints_);
     target->setLimitSeconds(limitSeconds_);
-    subTables_.push_back(target);
   }
   DataColumn* column = nullptr;
   const int code = target->addColumn(name, columnId, type, &column, unit);
   if (code != 0)
   {
     if (madeHere)
-    {
       subTables_.pop_back();
-      delete target;
-    }
     return code;
   }
   columns_.push_back(column);
@@ -132,7 +126,6 @@ int DataTable::removeColumn(const unsigned long& columnId)
   if (code != 0)
     return code;
   columns_.erase(columns_.begin() + columnId);
-  delete column;
   for (unsigned long id = columnId; id < columns_.size(); ++id)
     columns_[id]->setColumnId(id);
   return 0;
@@ -355,10 +348,9 @@ int DataTable::addRow(const DataTableRowT* row)
     // Only a row that left columns out needs its iterator, for the split.
     SubTableRowIter stored;
     r.subTable->timeContainer()->findTime(row->time, stored);
-    SubDataTable* split = nullptr;
-    if (r.subTable->splitIfNeeded(&split, stored) && split != nullptr)
+    if (std::unique_ptr<SubDataTable> split = r.subTable->splitIfNeeded(stored))
     {
-      subTables_.push_back(split);
+      subTables_.push_back(std::move(split));
       postColumnAddOrRemove_();
     }
   }
@@ -372,7 +364,7 @@ int DataTable::deleteRow(const double& time)
   if (subTables_.empty())
     return DT_UNABLE_TO_OBTAIN_SUBTABLE;
   int result = DT_UNABLE_TO_OBTAIN_STATE;
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
   {
     const int code = subTable->deleteRow(time);
     if (code == 0)
@@ -386,7 +378,7 @@ int DataTable::deleteRow(const double& time)
 int DataTable::getRow(const double& time, DataTableRowT& row, std::map<unsigned long, SubTableRowIter>* rows) const
 {
   row.time = time;
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->getDataRowCellValuesAtTime(time, row, rows);
   return row.cells.empty() ? DT_UNABLE_TO_OBTAIN_STATE : 0;
 }
@@ -397,7 +389,7 @@ int DataTable::getStateAtOrBeforeTime(const double& time, DataTableRowT& row,
   if (rows != nullptr)
     rows->clear();
   row.time = time;
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->getDataRowCellValuesAtOrBeforeTime(time, row, rows);
   return row.cells.empty() ? DT_UNABLE_TO_OBTAIN_STATE : 0;
 }
@@ -418,9 +410,9 @@ int DataTable::forEachRow(const double& beginTime, const double& endTime, PerDat
     SubTableRowIter stop;
   };
   std::vector<Range> ranges;
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
   {
-    Range range{subTable, subTable->begin(), subTable->end()};
+    Range range{subTable.get(), subTable->begin(), subTable->end()};
     if (beginTime >= 0.0)
       subTable->lowerBound(beginTime, range.current);
     if (endTime >= 0.0)
@@ -470,7 +462,7 @@ unsigned long DataTable::getNumRows() const
 
 bool DataTable::empty() const
 {
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     if (!subTable->timeContainer()->empty())
       return false;
   return true;
@@ -481,7 +473,7 @@ int DataTable::getLeastTime(double& time) const
   time = std::numeric_limits<double>::infinity();
   if (subTables_.empty())
     return DT_UNABLE_TO_OBTAIN_SUBTABLE;
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     if (!subTable->timeContainer()->empty())
       time = std::min(time, subTable->begin().getTime());
   return time == std::numeric_limits<double>::infinity() ? DT_UNABLE_TO_OBTAIN_SUBTABLE : 0;
@@ -492,7 +484,7 @@ int DataTable::getGreatestTime(double& time) const
   time = -std::numeric_limits<double>::infinity();
   if (subTables_.empty())
     return DT_UNABLE_TO_OBTAIN_SUBTABLE;
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
   {
     if (subTable->timeContainer()->empty())
       continue;
@@ -505,7 +497,7 @@ int DataTable::getGreatestTime(double& time) const
 
 bool DataTable::hasRowWithinTimeBounds(const double& beginTime, const double& endTime) const
 {
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     if (subTable->hasRowWithinTimeBounds(beginTime, endTime))
       return true;
   return false;
@@ -514,7 +506,7 @@ bool DataTable::hasRowWithinTimeBounds(const double& beginTime, const double& en
 int DataTable::setLimitingEnabled(const bool& enabled)
 {
   limitingEnabled_ = enabled;
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->setLimitingEnabled(limitingEnabled_);
   return 0;
 }
@@ -522,7 +514,7 @@ int DataTable::setLimitingEnabled(const bool& enabled)
 int DataTable::setLimitType(const UTILS::EDataLimitType& type)
 {
   limitType_ = type;
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->setLimitType(limitType_);
   return 0;
 }
@@ -530,7 +522,7 @@ int DataTable::setLimitType(const UTILS::EDataLimitType& type)
 int DataTable::setLimitNumPoints(const unsigned long& points)
 {
   limitPoints_ = points == 0 ? 1 : points;
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->setLimitNumPoints(limitPoints_);
   return 0;
 }
@@ -538,7 +530,7 @@ int DataTable::setLimitNumPoints(const unsigned long& points)
 int DataTable::setLimitSeconds(const double& seconds)
 {
   limitSeconds_ = seconds < 1.0 ? 1.0 : seconds;
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->setLimitSeconds(limitSeconds_);
   return 0;
 }
@@ -547,7 +539,7 @@ void DataTable::limitData(const double& time)
 {
   if (!limitingEnabled_)
     return;
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->limitData(time);
 }
 
@@ -562,20 +554,21 @@ void DataTable::update(const double& time, bool limit)
 
 void DataTable::flush()
 {
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->flush();
 }
 
-void DataTable::flush(std::vector<SubTableTimeContainer*>& timeContainers, std::vector<BaseColumnDataContainer*>& containers)
+void DataTable::flush(std::vector<std::unique_ptr<SubTableTimeContainer>>& timeContainers,
+  std::vector<std::unique_ptr<BaseColumnDataContainer>>& containers)
 {
-  for (SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     subTable->flush(timeContainers, containers);
 }
 
 unsigned long DataTable::getNumberOfBytesDueToData() const
 {
   unsigned long bytes = 0;
-  for (const SubDataTable* subTable : subTables_)
+  for (const auto& subTable : subTables_)
     bytes += subTable->getNumberOfBytesDueToData();
   return bytes;
 }

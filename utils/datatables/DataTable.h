@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,9 @@ public:
   void update(const double& time, bool limit);
   /// Empties every sub-table; the columns stay.
   void flush();
-  /// Hands every sub-table's time index and storages over to the vectors (the caller owns them).
-  void flush(std::vector<SubTableTimeContainer*>& timeContainers, std::vector<BaseColumnDataContainer*>& containers);
+  /// Hands every sub-table's time index and storages over to the vectors.
+  void flush(std::vector<std::unique_ptr<SubTableTimeContainer>>& timeContainers,
+    std::vector<std::unique_ptr<BaseColumnDataContainer>>& containers);
   /// The sum of the sub-tables' bytes due to data.
   unsigned long getNumberOfBytesDueToData() const;
 
@@ -155,7 +157,7 @@ public:
   const DataTableRowT& currentState() const { return currentState_; }
   /// The presence-mask length of a binary row.
   unsigned int getNullMaskLength() const { return nullMaskLength_; }
-  const std::list<SubDataTable*>& subTables() const { return subTables_; }
+  const std::list<std::unique_ptr<SubDataTable>>& subTables() const { return subTables_; }
   unsigned long getNumberOfColumns() const { return columns_.size(); }
 
 protected:
@@ -181,8 +183,8 @@ private:
   unsigned long ownerId_;
   std::string name_;
   long tableId_;
-  std::list<SubDataTable*> subTables_;
-  std::vector<DataColumn*> columns_;
+  std::list<std::unique_ptr<SubDataTable>> subTables_;
+  std::vector<DataColumn*> columns_;  ///< by column id; each owned by its sub-table
   bool limitingEnabled_ = false;
   UTILS::EDataLimitType limitType_ = UTILS::DATA_LIMIT_POINTS;
   unsigned long limitPoints_ = 1000;

@@ -48,7 +48,7 @@ public:
     T otherValue{};
     typed->getValue(otherValue);
     if constexpr (std::is_same_v<T, UTILS::Blob>)
-      return value_.size == otherValue.size && (value_.size == 0 || std::memcmp(value_.data, otherValue.data, value_.size) == 0);
+      return value_.size == otherValue.size && (value_.size == 0 || std::memcmp(value_.data.get(), otherValue.data.get(), value_.size) == 0);
     else
       return value_ == otherValue;
   }
@@ -71,7 +71,7 @@ public:
     {
       writeBigEndian_(value_.size, out);
       if (value_.size != 0)
-        std::memcpy(out + 4, value_.data, value_.size);
+        std::memcpy(out + 4, value_.data.get(), value_.size);
     }
     else
       writeBigEndian_(value_, out);

@@ -5,11 +5,8 @@
 
 DataTableManager::~DataTableManager()
 {
-  for (auto& entry : tables_)
-    delete entry.second;
+  // The tables go before their lists, and both before the callbacks hear that the manager is gone.
   tables_.clear();
-  for (auto& entry : tableLists_)
-    delete entry.second;
   tableLists_.clear();
   invalidateCallbacks(addTableCallbacks_);
   invalidateCallbacks(removeTableCallbacks_);
@@ -40,21 +37,20 @@ int DataTableManager::addTable(const unsigned long& ownerId, const std::string& 
 {
   if (name.empty())
     return DT_TABLE_NAME_EMPTY;
-  DataTableList*& ownerList = tableLists_[ownerId];
+  std::unique_ptr<DataTableList>& ownerList = tableLists_[ownerId];
   if (ownerList == nullptr)
-    ownerList = new DataTableList(ownerId);
+    ownerList = std::make_unique<DataTableList>(ownerId);
   if (list != nullptr)
-    *list = ownerList;
-  DataTable* created = new DataTable(ownerList->ownerId(), name, nextTableId_, storageMode);
-  const int code = ownerList->addTable_(name, created);
+    *list = ownerList.get();
+  auto made = std::make_unique<DataTable>(ownerList->ownerId(), name, nextTableId_, storageMode);
+  const int code = ownerList->addTable_(name, made.get());
   if (code != 0)
   {
-    delete created;
     if (table != nullptr)
       ownerList->getTable(name, table);
     return code;
   }
-  tables_[nextTableId_] = created;
+  DataTable* created = (tables_[nextTableId_] = std::move(made)).get();
   ++nextTableId_;
   if (table != nullptr)
     *table = created;
@@ -74,7 +70,7 @@ int DataTableManager::getTable(const long& tableId, DataTable** table) const
   const auto found = tables_.find(tableId);
   if (found == tables_.end())
     return DT_TABLE_NOT_FOUND;
-  *table = found->second;
+  *table = found->second.get();
   return 0;
 }
 
@@ -105,7 +101,7 @@ int DataTableManager::deleteTable(const long& tableId)
     return DT_TABLE_NOT_FOUND;
   for (DTRemoveTableCallback* callback : removeTableCallbacks_)
     (*callback)(tableId);
-  DataTable* table = found->second;
+  const DataTable* table = found->second.get();
   if (table == nullptr)
   {
     tables_.erase(found);
@@ -114,7 +110,6 @@ int DataTableManager::deleteTable(const long& tableId)
   const auto list = tableLists_.find(table->ownerId());
   const int code = list != tableLists_.end() && list->second != nullptr ? list->second->removeTable_(table->name())
                                                                         : DT_OWNER_NOT_FOUND;
-  delete table;
   tables_.erase(found);
   return code;
 }
@@ -125,17 +120,8 @@ void DataTableManager::deleteOwnersTables(const unsigned long& ownerId)
   if (list == tableLists_.end())
     return;
   if (list->second != nullptr)
-  {
     for (const auto& entry : list->second->tables())
-    {
-      const auto table = tables_.find(entry.second->tableId());
-      if (table == tables_.end())
-        continue;
-      delete table->second;
-      tables_.erase(table);
-    }
-    delete list->second;
-  }
+      tables_.erase(entry.second->tableId());
   tableLists_.erase(list);
 }
 

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "utils/datatables/DTAddTableCallback.h"
@@ -48,7 +49,7 @@ public:
   void deleteOwnersTables(const unsigned long& ownerId);
   unsigned long getNumberOfDataTables() const { return tables_.size(); }
   /// The table lists by ascending owner id.
-  const std::map<unsigned long, DataTableList*>& tableLists() const { return tableLists_; }
+  const std::map<unsigned long, std::unique_ptr<DataTableList>>& tableLists() const { return tableLists_; }
   /// Code 32 for a null table, else the table's forEachRow.
   int forEachDataTableRow(const DataTable* table, const double& beginTime, const double& endTime,
     PerDataTableRowFunctor* functor) const;
@@ -65,8 +66,8 @@ private:
   bool getOwnerId_(const std::string& name, unsigned long& ownerId) const;
 
   long nextTableId_ = 1;
-  std::map<long, DataTable*> tables_;
-  std::map<unsigned long, DataTableList*> tableLists_;
+  std::map<long, std::unique_ptr<DataTable>> tables_;
+  std::map<unsigned long, std::unique_ptr<DataTableList>> tableLists_;
   std::list<DTAddTableCallback*> addTableCallbacks_;
   std::list<DTRemoveTableCallback*> removeTableCallbacks_;
   void* mappingContext_ = nullptr;

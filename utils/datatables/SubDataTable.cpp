@@ -47,22 +47,17 @@ SubDataTable::SubDataTable(const unsigned char& storageMode) : storageMode_(stor
   createTimeContainer_();
 }
 
-SubDataTable::~SubDataTable()
-{
-  delete timeContainer_;
-  for (DataColumn* column : columns_)
-    delete column;
-}
+SubDataTable::~SubDataTable() = default;
 
 void SubDataTable::createTimeContainer_()
 {
   switch (storageMode_)
   {
-  case 0: timeContainer_ = new TimeDeque(); break;
-  case 2: timeContainer_ = new TimeIndexDBMap(); break;
+  case 0: timeContainer_ = std::make_unique<TimeDeque>(); break;
+  case 2: timeContainer_ = std::make_unique<TimeIndexDBMap>(); break;
   default:
     storageMode_ = 1;
-    timeContainer_ = new TimeIndexDBDeque();
+    timeContainer_ = std::make_unique<TimeIndexDBDeque>();
     break;
   }
 }
@@ -74,27 +69,26 @@ int SubDataTable::addColumn(const std::string& name, const unsigned long& column
     return DT_POPULATED_SUBTABLE;
   if (column == nullptr)
     return DT_INVALID_COLUMN_POINTER;
-  *column = new DataColumn(storageMode_, name, columnId, columns_.size(), type);
+  *column = columns_.emplace_back(std::make_unique<DataColumn>(storageMode_, name, columnId, columns_.size(), type)).get();
   (*column)->setUnitType(unit);
-  columns_.push_back(*column);
   (*column)->setSubTable(this);
   return 0;
 }
 
-void SubDataTable::addColumn_(DataColumn* column)
+void SubDataTable::addColumn_(std::unique_ptr<DataColumn> column)
 {
   if (column == nullptr)
     return;
   column->setSubTable(this);
   column->setSubTableColumnIndex(columns_.size());
-  columns_.push_back(column);
+  columns_.push_back(std::move(column));
 }
 
-DataColumn* SubDataTable::removeColumn_(const unsigned long& index)
+std::unique_ptr<DataColumn> SubDataTable::removeColumn_(const unsigned long& index)
 {
   if (!columnIndexValid_(index))
     return nullptr;
-  DataColumn* column = columns_[index];
+  std::unique_ptr<DataColumn> column = std::move(columns_[index]);
   columns_.erase(columns_.begin() + index);
   for (unsigned long i = index; i < columns_.size(); ++i)
     if (columns_[i] != nullptr)
@@ -170,7 +164,7 @@ int SubDataTable::deleteRow(const double& time)
   SubTableRowIter row;
   if (!timeContainer_->findTime(time, row))
     return DT_UNABLE_TO_OBTAIN_STATE;
-  for (DataColumn* column : columns_)
+  for (const auto& column : columns_)
   {
     if (column == nullptr)
       continue;
@@ -178,8 +172,8 @@ int SubDataTable::deleteRow(const double& time)
     if (code != 0)
       return code;
   }
-  if (!renumberDeletedRow<TimeIndexDBDeque>(timeContainer_, row))
-    renumberDeletedRow<TimeIndexDBMap>(timeContainer_, row);
+  if (!renumberDeletedRow<TimeIndexDBDeque>(timeContainer_.get(), row))
+    renumberDeletedRow<TimeIndexDBMap>(timeContainer_.get(), row);
   timeContainer_->erase(row);
   return 0;
 }
@@ -193,7 +187,7 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
   // located once, by the first storage, and read at that position in each.
   BaseColumnDataContainer::Position position;
   int located = DT_UNEXPECTED_NULL;
-  for (const DataColumn* column : columns_)
+  for (const auto& column : columns_)
     if (column != nullptr && column->storage() != nullptr)
     {
       located = column->storage()->locate(row, position);
@@ -227,7 +221,7 @@ int SubDataTable::cellValuesAtOrBefore_(const double& time, bool exact, DataTabl
 int SubDataTable::cellValuesAt_(const SubTableRowIter& row, const BaseColumnDataContainer::Position* position,
   DataTableRowT& target, std::map<unsigned long, SubTableRowIter>* rows) const
 {
-  for (const DataColumn* column : columns_)
+  for (const auto& column : columns_)
   {
     if (column == nullptr)
       continue;
@@ -310,7 +304,7 @@ int SubDataTable::getCellValueInterpolated(const unsigned long& index, const dou
   SubTableRowIter before;
   if (findTimeAtOrBeforeGivenTime(time, before) != 0)
     return DT_UNABLE_TO_OBTAIN_STATE;
-  const DataColumn* column = columns_[index];
+  const DataColumn* column = columns_[index].get();
   const BaseColumnDataContainer* storage = column != nullptr ? column->storage() : nullptr;
   if (storage == nullptr)
     return DT_UNEXPECTED_NULL;
@@ -372,7 +366,7 @@ void SubDataTable::limitData(const double& time)
 
 void SubDataTable::timeSequentialLimitData_()
 {
-  const TimeDeque* times = dynamic_cast<const TimeDeque*>(timeContainer_);
+  const TimeDeque* times = dynamic_cast<const TimeDeque*>(timeContainer_.get());
   if (times == nullptr)
     return;
   const bool byPoints = limitType_ == UTILS::DATA_LIMIT_POINTS || limitType_ == UTILS::DATA_LIMIT_POINTS_OR_SECONDS;
@@ -394,7 +388,7 @@ void SubDataTable::timeSequentialLimitData_()
   if (count == 0)
     return;
   timeContainer_->eraseRange(begin(), count);
-  for (DataColumn* column : columns_)
+  for (const auto& column : columns_)
     if (column != nullptr)
       column->timeSequentialLimitData(count);
 }
@@ -403,9 +397,9 @@ void SubDataTable::doubleBufferLimitData_()
 {
   if (lastLimitTime_ <= 0.0)
     return;
-  if (TimeIndexDBDeque* index = dynamic_cast<TimeIndexDBDeque*>(timeContainer_))
+  if (TimeIndexDBDeque* index = dynamic_cast<TimeIndexDBDeque*>(timeContainer_.get()))
     doubleBufferLimitData_(*index);
-  else if (TimeIndexDBMap* index = dynamic_cast<TimeIndexDBMap*>(timeContainer_))
+  else if (TimeIndexDBMap* index = dynamic_cast<TimeIndexDBMap*>(timeContainer_.get()))
     doubleBufferLimitData_(*index);
 }
 
@@ -426,51 +420,46 @@ void SubDataTable::doubleBufferLimitData_(Index& index)
   }
   if (!reached)
     return;
-  for (DataColumn* column : columns_)
+  for (const auto& column : columns_)
     if (column != nullptr)
       column->doubleBufferSwapOldNew();
   index.swapBins();
   index.startWindow(lastLimitTime_);
 }
 
-bool SubDataTable::splitIfNeeded(SubDataTable** newSubTable, const SubTableRowIter& row)
+std::unique_ptr<SubDataTable> SubDataTable::splitIfNeeded(const SubTableRowIter& row)
 {
-  if (newSubTable == nullptr || columns_.empty())
-    return false;
-  *newSubTable = nullptr;
+  if (columns_.empty())
+    return nullptr;
   const unsigned long size0 = columns_[0]->getSize();
   std::vector<unsigned long> differing;
   for (unsigned long i = 1; i < columns_.size(); ++i)
     if (columns_[i]->getSize() != size0)
       differing.push_back(i);
   if (differing.empty())
-    return false;
-  SubDataTable* split = new SubDataTable(storageMode_);
-  *newSubTable = split;
+    return nullptr;
+  auto split = std::make_unique<SubDataTable>(storageMode_);
   const unsigned long size1 = columns_[differing.front()]->getSize();
-  initializeNewlySplitSubTable_(split, size0 > size1, row);
+  initializeNewlySplitSubTable_(*split, size0 > size1, row);
   if (size0 < size1)
     timeContainer_->erase(row);
   for (unsigned long k = 0; k < differing.size(); ++k)
     split->addColumn_(removeColumn_(differing[k] - k));
-  return true;
+  return split;
 }
 
-void SubDataTable::initializeNewlySplitSubTable_(SubDataTable* newSubTable, bool dropRow, const SubTableRowIter& row)
+void SubDataTable::initializeNewlySplitSubTable_(SubDataTable& newSubTable, bool dropRow, const SubTableRowIter& row)
 {
-  if (newSubTable == nullptr)
-    return;
-  delete newSubTable->timeContainer_;
-  newSubTable->timeContainer_ = timeContainer_->createCopy();
-  newSubTable->setLimitingEnabled(limitingEnabled_);
-  newSubTable->setLimitType(limitType_);
-  newSubTable->setLimitNumPoints(limitPoints_);
-  newSubTable->setLimitSeconds(limitSeconds_);
+  newSubTable.timeContainer_ = timeContainer_->createCopy();
+  newSubTable.setLimitingEnabled(limitingEnabled_);
+  newSubTable.setLimitType(limitType_);
+  newSubTable.setLimitNumPoints(limitPoints_);
+  newSubTable.setLimitSeconds(limitSeconds_);
   if (!dropRow)
     return;
   SubTableRowIter copied;
-  if (newSubTable->timeContainer_->findTime(row.getTime(), copied))
-    newSubTable->timeContainer_->erase(copied);
+  if (newSubTable.timeContainer_->findTime(row.getTime(), copied))
+    newSubTable.timeContainer_->erase(copied);
   else
     std::cerr << "ERROR:  Unable to find time iterator for time from previous table.\n";
 }
@@ -478,17 +467,17 @@ void SubDataTable::initializeNewlySplitSubTable_(SubDataTable* newSubTable, bool
 void SubDataTable::flush()
 {
   timeContainer_->flush();
-  for (DataColumn* column : columns_)
+  for (const auto& column : columns_)
     if (column != nullptr)
       column->flush();
 }
 
-void SubDataTable::flush(std::vector<SubTableTimeContainer*>& timeContainers,
-  std::vector<BaseColumnDataContainer*>& containers)
+void SubDataTable::flush(std::vector<std::unique_ptr<SubTableTimeContainer>>& timeContainers,
+  std::vector<std::unique_ptr<BaseColumnDataContainer>>& containers)
 {
-  timeContainers.push_back(timeContainer_);
+  timeContainers.push_back(std::move(timeContainer_));
   createTimeContainer_();
-  for (DataColumn* column : columns_)
+  for (const auto& column : columns_)
     if (column != nullptr)
       column->flush(containers);
 }
@@ -496,7 +485,7 @@ void SubDataTable::flush(std::vector<SubTableTimeContainer*>& timeContainers,
 unsigned long SubDataTable::getNumberOfBytesDueToData() const
 {
   unsigned long bytes = 0;
-  for (const DataColumn* column : columns_)
+  for (const auto& column : columns_)
     if (column != nullptr)
       bytes += column->getNumBytes();
   return bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,10 @@ public:
   int addColumn(const std::string& name, const unsigned long& columnId, const UTILS::VariableType_t& type,
     DataColumn** column, UTILS::UnitType_t unit);
   /// Takes over a column at the end of the columns (a null column is ignored).
-  void addColumn_(DataColumn* column);
+  void addColumn_(std::unique_ptr<DataColumn> column);
   /// Takes the column out and hands it to the caller; null for an invalid index.
-  DataColumn* removeColumn_(const unsigned long& index);
-  /// Takes the column out (the caller deletes it); code 6 for an invalid index.
+  std::unique_ptr<DataColumn> removeColumn_(const unsigned long& index);
+  /// Takes the column out and destroys it; code 6 for an invalid index.
   int removeColumn(const unsigned long& index);
   /// True when the index is below the column count.
   bool columnIndexValid_(const unsigned long& index) const { return index < columns_.size(); }
@@ -125,20 +126,21 @@ public:
   void limitData(const double& time);
 
   /// After a row was added at `row`: when the columns no longer hold equally many values, moves those
-  /// that differ from column 0 to a new sub-table (stored through `newSubTable`) and returns true.
-  bool splitIfNeeded(SubDataTable** newSubTable, const SubTableRowIter& row);
+  /// that differ from column 0 to a new sub-table and returns it; else null.
+  std::unique_ptr<SubDataTable> splitIfNeeded(const SubTableRowIter& row);
 
   /// Drops every row.
   void flush();
   /// Hands the time index and the column storages over to the vectors and continues with empty ones.
-  void flush(std::vector<SubTableTimeContainer*>& timeContainers, std::vector<BaseColumnDataContainer*>& containers);
+  void flush(std::vector<std::unique_ptr<SubTableTimeContainer>>& timeContainers,
+    std::vector<std::unique_ptr<BaseColumnDataContainer>>& containers);
 
   /// The sum of the columns' bytes due to data.
   unsigned long getNumberOfBytesDueToData() const;
 
   unsigned char storageMode() const { return storageMode_; }
-  const std::vector<DataColumn*>& columns() const { return columns_; }
-  const SubTableTimeContainer* timeContainer() const { return timeContainer_; }
+  const std::vector<std::unique_ptr<DataColumn>>& columns() const { return columns_; }
+  const SubTableTimeContainer* timeContainer() const { return timeContainer_.get(); }
   bool limitingEnabled() const { return limitingEnabled_; }
   UTILS::EDataLimitType limitType() const { return limitType_; }
   unsigned long limitNumPoints() const { return limitPoints_; }
@@ -169,11 +171,11 @@ private:
   void doubleBufferLimitData_();
   template <class Index>
   void doubleBufferLimitData_(Index& index);
-  void initializeNewlySplitSubTable_(SubDataTable* newSubTable, bool dropRow, const SubTableRowIter& row);
+  void initializeNewlySplitSubTable_(SubDataTable& newSubTable, bool dropRow, const SubTableRowIter& row);
 
   unsigned char storageMode_;
-  SubTableTimeContainer* timeContainer_ = nullptr;
-  std::vector<DataColumn*> columns_;
+  std::unique_ptr<SubTableTimeContainer> timeContainer_;
+  std::vector<std::unique_ptr<DataColumn>> columns_;
   bool limitingEnabled_ = false;
   UTILS::EDataLimitType limitType_ = UTILS::DATA_LIMIT_POINTS;
   unsigned long limitPoints_ = 6000;

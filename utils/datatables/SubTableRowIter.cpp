@@ -1,7 +1,5 @@
 #include "utils/datatables/SubTableRowIter.h"
 
-SubTableRowIter::SubTableRowIter(BaseTimeContainerIter* iter) : iter_(iter) {}
-
 SubTableRowIter::SubTableRowIter(const SubTableRowIter& other)
 {
   copyFrom_(other);
@@ -11,7 +9,7 @@ SubTableRowIter& SubTableRowIter::operator=(const SubTableRowIter& other)
 {
   if (&other != this)
   {
-    deleteIter_();
+    destroyIter_();
     copyFrom_(other);
   }
   return *this;
@@ -19,7 +17,7 @@ SubTableRowIter& SubTableRowIter::operator=(const SubTableRowIter& other)
 
 SubTableRowIter::~SubTableRowIter()
 {
-  deleteIter_();
+  destroyIter_();
 }
 
 SubTableRowIter& SubTableRowIter::operator++()
@@ -60,29 +58,18 @@ bool SubTableRowIter::operator<(const SubTableRowIter& other) const
   return iter_ != nullptr && other.iter_ != nullptr && iter_->less(other.iter_);
 }
 
-void SubTableRowIter::reset(BaseTimeContainerIter* iter)
-{
-  deleteIter_();
-  iter_ = iter;
-}
-
 void SubTableRowIter::copyFrom_(const SubTableRowIter& other)
 {
-  if (other.copyInRoom_ != nullptr)
-  {
-    iter_ = other.copyInRoom_(*other.iter_, room_);
-    copyInRoom_ = other.copyInRoom_;
-  }
-  else if (other.iter_ != nullptr)
-    iter_ = other.iter_->createCopy();
+  if (other.copyInRoom_ == nullptr)
+    return;
+  iter_ = other.copyInRoom_(*other.iter_, room_);
+  copyInRoom_ = other.copyInRoom_;
 }
 
-void SubTableRowIter::deleteIter_()
+void SubTableRowIter::destroyIter_()
 {
-  if (copyInRoom_ != nullptr)
+  if (iter_ != nullptr)
     iter_->~BaseTimeContainerIter();
-  else
-    delete iter_;
   iter_ = nullptr;
   copyInRoom_ = nullptr;
 }

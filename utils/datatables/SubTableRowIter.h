@@ -7,19 +7,16 @@
 #include "utils/datatables/BaseTimeContainerIter.h"
 
 /// Names one row of a sub-table (or its end) through the time-container
-/// iterator it owns, which may be none. Copies clone the held iterator. A row
+/// iterator it holds, which may be none. Copies clone the held iterator. A row
 /// iterator addresses a position: inserting or erasing rows makes older
-/// iterators address other rows. The containers' own iterators are made in
-/// place (emplace), in room the row iterator carries, so that a search or a
-/// copy costs no allocation; an iterator handed over by pointer is kept on
-/// the heap.
+/// iterators address other rows. The containers' iterators are made in place
+/// (emplace), in room the row iterator carries, so that a search or a copy
+/// costs no allocation.
 class SubTableRowIter
 {
 public:
   /// Holds no iterator.
   SubTableRowIter() {}
-  /// Takes ownership of the iterator.
-  explicit SubTableRowIter(BaseTimeContainerIter* iter);
   SubTableRowIter(const SubTableRowIter& other);
   SubTableRowIter& operator=(const SubTableRowIter& other);
   ~SubTableRowIter();
@@ -43,15 +40,13 @@ public:
 
   /// The held iterator (may be null); column storages read their position from it.
   BaseTimeContainerIter* iter() const { return iter_; }
-  /// Replaces the held iterator by `iter` (owned from now on), deleting the previous one.
-  void reset(BaseTimeContainerIter* iter);
   /// Replaces the held iterator by a new Iter made from the arguments in this row iterator's own room.
   template <class Iter, class... Args>
   void emplace(Args&&... args)
   {
     static_assert(sizeof(Iter) <= ROOM && alignof(Iter) <= alignof(std::max_align_t), "the iterator needs more room");
     if (iter_ != nullptr)
-      deleteIter_();
+      destroyIter_();
     iter_ = new (room_) Iter(std::forward<Args>(args)...);
     copyInRoom_ = [](const BaseTimeContainerIter& from, void* room) -> BaseTimeContainerIter* {
       return new (room) Iter(static_cast<const Iter&>(from));
@@ -65,9 +60,9 @@ private:
   static constexpr size_t ROOM = 96;
 
   void copyFrom_(const SubTableRowIter& other);
-  void deleteIter_();
+  void destroyIter_();
 
-  BaseTimeContainerIter* iter_ = nullptr;
-  CopyInRoom copyInRoom_ = nullptr;  ///< set while iter_ lies in room_
+  BaseTimeContainerIter* iter_ = nullptr;  ///< in room_, or null
+  CopyInRoom copyInRoom_ = nullptr;        ///< set while iter_ is held
   alignas(std::max_align_t) unsigned char room_[ROOM];
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "utils/datatables/DataLimitType.h"
 #include "utils/datatables/SubTableRowIter.h"
 
@@ -12,8 +14,8 @@ class SubTableTimeContainer
 public:
   virtual ~SubTableTimeContainer() = default;
 
-  /// A new container of the same class holding the same rows; the caller owns it.
-  virtual SubTableTimeContainer* createCopy() const = 0;
+  /// A new container of the same class holding the same rows.
+  virtual std::unique_ptr<SubTableTimeContainer> createCopy() const = 0;
   /// The number of rows.
   virtual unsigned long size() const = 0;
   /// True when the container holds no row.

@@ -7,11 +7,6 @@ TimeDequeIter::TimeDequeIter(const TimeDeque* container, const unsigned long& in
 {
 }
 
-BaseTimeContainerIter* TimeDequeIter::createCopy() const
-{
-  return new TimeDequeIter(container_, index_);
-}
-
 void TimeDequeIter::operator++()
 {
   if (isValid())
@@ -40,9 +35,9 @@ bool TimeDequeIter::less(const BaseTimeContainerIter* other) const
   return iter != nullptr && iter->container_ == container_ && index_ < iter->index_;
 }
 
-SubTableTimeContainer* TimeDeque::createCopy() const
+std::unique_ptr<SubTableTimeContainer> TimeDeque::createCopy() const
 {
-  return new TimeDeque(*this);
+  return std::make_unique<TimeDeque>(*this);
 }
 
 SubTableRowIter TimeDeque::begin() const

@@ -16,7 +16,7 @@ public:
   TimeDeque() = default;
   TimeDeque(const TimeDeque& other) = default;
 
-  SubTableTimeContainer* createCopy() const override;
+  std::unique_ptr<SubTableTimeContainer> createCopy() const override;
   unsigned long size() const override { return times_.size(); }
   bool empty() const override { return times_.empty(); }
   SubTableRowIter begin() const override;

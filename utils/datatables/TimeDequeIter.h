@@ -14,7 +14,6 @@ public:
   TimeDequeIter() = default;
   TimeDequeIter(const TimeDeque* container, const unsigned long& index);
 
-  BaseTimeContainerIter* createCopy() const override;
   /// The next index when valid (the last row steps to the end).
   void operator++() override;
   /// The previous index; the first row steps to the end, the end to the last row.

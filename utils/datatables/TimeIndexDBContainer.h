@@ -27,7 +27,10 @@ public:
   using Position = typename Form::Position;
   using Iter = TimeIndexDBIter<Form>;
 
-  SubTableTimeContainer* createCopy() const override { return new TimeIndexDBContainer(*this); }
+  std::unique_ptr<SubTableTimeContainer> createCopy() const override
+  {
+    return std::make_unique<TimeIndexDBContainer>(*this);
+  }
   unsigned long size() const override { return buffers_[0].size() + buffers_[1].size(); }
   /// The entries of bin 0 or 1; 0 for any other bin.
   virtual unsigned long size(const signed char& bin) const

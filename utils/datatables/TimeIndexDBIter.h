@@ -31,8 +31,6 @@ public:
     position_[bufferOfBin_[1]] = newPosition;
   }
 
-  BaseTimeContainerIter* createCopy() const override { return new TimeIndexDBIter(*this); }
-
   /// The next row in time over both bins; nothing when invalid.
   void operator++() override
   {

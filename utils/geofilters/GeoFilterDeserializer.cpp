@@ -50,10 +50,7 @@ GeoFilterDeserializer::GeoFilterDeserializer(GeoFilterInterface& factory)
 {
 }
 
-GeoFilterDeserializer::~GeoFilterDeserializer()
-{
-  resetParser();
-}
+GeoFilterDeserializer::~GeoFilterDeserializer() = default;
 
 int GeoFilterDeserializer::readFromStream(std::istream& is, GeoFilterManager& manager)
 {
@@ -76,8 +73,6 @@ std::vector<std::string> GeoFilterDeserializer::getDisabledFilters() const
 
 void GeoFilterDeserializer::resetParser()
 {
-  for (auto& entry : filters_)
-    delete entry.second;
   filters_.clear();
   disabled_.clear();
 }
@@ -130,7 +125,7 @@ bool GeoFilterDeserializer::acceptLine(const std::vector<std::string>& tokens)
     error("  Geo-filter " + std::to_string(index) + " has not been created yet.");
     return true;
   }
-  GeoFilter* filter = entry->second;
+  GeoFilter* filter = entry->second.get();
   if (!filter)
     return true;
 
@@ -176,8 +171,7 @@ void GeoFilterDeserializer::addFilter_(uint32_t index, const std::vector<std::st
   {
     error("Found new geo-filter with the same index (" + indexText + ") as a previous geo-filter.");
     error("  Deleting previous geo-filter.");
-    delete previous->second;
-    previous->second = nullptr;
+    previous->second.reset();
   }
   static const std::pair<const char*, GeoFilter::GeoFilterType_t> TYPES[] = {
     {"Circle", GeoFilter::CIRCLE}, {"Polygon", GeoFilter::POLYGON_2D}, {"Volume", GeoFilter::VOLUME_3D}};
@@ -185,10 +179,10 @@ void GeoFilterDeserializer::addFilter_(uint32_t index, const std::vector<std::st
   {
     if (tokens[3] != word)
       continue;
-    GeoFilter* filter = factory_.createFilter(type);
+    std::unique_ptr<GeoFilter> filter(factory_.createFilter(type));
     if (filter)
       filter->setName(tokens[2]);
-    filters_[index] = filter;
+    filters_[index] = std::move(filter);
     return;
   }
   error("Ignoring unknown geo-filter type (" + tokens[3] + ").");
@@ -254,20 +248,20 @@ int GeoFilterDeserializer::finishParsing(GeoFilterManager& manager)
   int result = 0;
   for (auto& [index, filter] : filters_)
   {
-    if (isValid_(filter))
+    // The manager takes a filter when it answers 0.
+    if (isValid_(filter.get()))
     {
-      if (manager.addFilter(filter) != 0)
-        delete filter;
+      if (manager.addFilter(filter.get()) == 0)
+        filter.release();
     }
     else
     {
       if (filter)
         forgetDisabled_(filter->getName());
       error("Ignoring invalid geo-filter " + std::to_string(index) + ".");
-      delete filter;
       result = 1;
     }
-    filter = nullptr;
+    filter.reset();
   }
   return result;
 }
@@ -283,20 +277,21 @@ int GeoFilterDeserializer::finishParsing_(GeoFilterInterface* iface)
   int result = 0;
   for (auto& [index, filter] : filters_)
   {
-    if (!isValid_(filter))
+    // The interface takes a filter when it answers 0.
+    if (!isValid_(filter.get()))
     {
       error("Ignoring invalid geo-filter " + std::to_string(index) + ".");
-      delete filter;
       result = 1;
     }
-    else if (iface->addFilter(filter) != 0)
+    else if (iface->addFilter(filter.get()) != 0)
     {
       forgetDisabled_(filter->getName());
       error("Failed to add geo-filter " + std::to_string(index) + ".");
-      delete filter;
       result = 1;
     }
-    filter = nullptr;
+    else
+      filter.release();
+    filter.reset();
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ private:
   void forgetDisabled_(const std::string& name);
 
   GeoFilterInterface& factory_;
-  std::map<uint32_t, GeoFilter*> filters_;
+  /// The filters read, until the manager or interface takes them.
+  std::map<uint32_t, std::unique_ptr<GeoFilter>> filters_;
   std::vector<std::string> disabled_;
 };
 

@@ -35,9 +35,16 @@ std::string GeoFilterManagerLocal::cleanName(const std::string& name)
   return kelCore::StringUtils::trim(cleaned, kelCore::STR_WHITE_SPACE_CHARS);
 }
 
+std::vector<std::unique_ptr<GeoFilter>>::iterator GeoFilterManagerLocal::held_(const GeoFilter* filter)
+{
+  return std::find_if(filters_.begin(), filters_.end(),
+    [filter](const std::unique_ptr<GeoFilter>& held) { return held.get() == filter; });
+}
+
 bool GeoFilterManagerLocal::holds_(const GeoFilter* filter) const
 {
-  return std::find(filters_.begin(), filters_.end(), filter) != filters_.end();
+  return std::any_of(filters_.begin(), filters_.end(),
+    [filter](const std::unique_ptr<GeoFilter>& held) { return held.get() == filter; });
 }
 
 template <typename Announcement>
@@ -57,7 +64,7 @@ int GeoFilterManagerLocal::addFilter(GeoFilter* filter)
   filter->setName(name);
   if (!names_.insert(name).second)
     return 1;
-  filters_.push_back(filter);
+  filters_.emplace_back(filter);
   announce_([filter](GeoFilterManagerListener& listener) { listener.filterAdded(filter); });
   return 0;
 }
@@ -66,18 +73,19 @@ void GeoFilterManagerLocal::removeFilter(GeoFilter* filter)
 {
   if (!filter)
     return;
-  const auto held = std::find(filters_.begin(), filters_.end(), filter);
-  if (held != filters_.end())
+  const auto held = held_(filter);
+  if (held == filters_.end())
   {
-    names_.erase(filter->getName());
-    filters_.erase(held);
-    announce_([filter](GeoFilterManagerListener& listener) { listener.filterRemoved(filter); });
+    if (!geoFilter(filter->getName()))
+      names_.erase(filter->getName());
+    // The interface has the manager free a filter it is handed, held or not.
+    delete filter;
+    return;
   }
-  else if (!geoFilter(filter->getName()))
-  {
-    names_.erase(filter->getName());
-  }
-  delete filter;
+  const std::unique_ptr<GeoFilter> removed = std::move(*held);
+  names_.erase(filter->getName());
+  filters_.erase(held);
+  announce_([filter](GeoFilterManagerListener& listener) { listener.filterRemoved(filter); });
 }
 
 int GeoFilterManagerLocal::replaceFilter(GeoFilter* oldFilter, GeoFilter* newFilter)
@@ -97,19 +105,20 @@ int GeoFilterManagerLocal::replaceFilter(GeoFilter* oldFilter, GeoFilter* newFil
   const std::string oldName = oldFilter->getName();
   if (newName != oldName && names_.count(newName))
     return 1;
-  const auto held = std::find(filters_.begin(), filters_.end(), oldFilter);
+  const auto held = held_(oldFilter);
   if (held == filters_.end())
   {
+    // The interface has the manager free the old filter it is handed, held or not.
     delete oldFilter;
     return 1;
   }
   newFilter->setName(newName);
-  *held = newFilter;
+  const std::unique_ptr<GeoFilter> replaced = std::move(*held);
+  held->reset(newFilter);
   names_.erase(oldName);
   names_.insert(newName);
   announce_([=](GeoFilterManagerListener& listener) { listener.filterPointerChange(oldFilter, newFilter); });
   announce_([newFilter](GeoFilterManagerListener& listener) { listener.filterUpdated(newFilter); });
-  delete oldFilter;
   return 0;
 }
 
@@ -143,24 +152,28 @@ void GeoFilterManagerLocal::clearFilters()
   if (filters_.empty())
     return;
   announce_([](GeoFilterManagerListener& listener) { listener.clearedAll(); });
-  for (GeoFilter* filter : filters_)
+  for (const std::unique_ptr<GeoFilter>& held : filters_)
   {
+    GeoFilter* filter = held.get();
     announce_([filter](GeoFilterManagerListener& listener) { listener.filterRemoved(filter); });
-    delete filter;
   }
   filters_.clear();
 }
 
 std::vector<GeoFilter*> GeoFilterManagerLocal::getGeoFilters() const
 {
-  return filters_;
+  std::vector<GeoFilter*> filters;
+  filters.reserve(filters_.size());
+  for (const std::unique_ptr<GeoFilter>& filter : filters_)
+    filters.push_back(filter.get());
+  return filters;
 }
 
 GeoFilter* GeoFilterManagerLocal::geoFilter(const std::string& name) const
 {
-  for (GeoFilter* filter : filters_)
+  for (const std::unique_ptr<GeoFilter>& filter : filters_)
     if (filter->getName() == name)
-      return filter;
+      return filter.get();
   return nullptr;
 }
 

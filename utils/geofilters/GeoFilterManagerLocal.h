@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,11 +47,13 @@ public:
   static std::string cleanName(const std::string& name);
 
 private:
+  /// The entry holding the filter, or the end.
+  std::vector<std::unique_ptr<GeoFilter>>::iterator held_(const GeoFilter* filter);
   bool holds_(const GeoFilter* filter) const;
   template <typename Announcement>
   void announce_(Announcement announcement) const;
 
-  std::vector<GeoFilter*> filters_;
+  std::vector<std::unique_ptr<GeoFilter>> filters_;
   std::vector<GeoFilterManagerListener*> listeners_;
   std::set<std::string> names_;
 };

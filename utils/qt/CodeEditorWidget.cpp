@@ -117,11 +117,7 @@ CodeEditorWidget::CodeEditorWidget(QWidget* parent)
   connect(ui_->saveButton, &QToolButton::clicked, this, &CodeEditorWidget::showSaveDialog_);
 }
 
-CodeEditorWidget::~CodeEditorWidget()
-{
-  delete highlighter_;
-  delete codeFont_;
-}
+CodeEditorWidget::~CodeEditorWidget() = default;
 
 bool CodeEditorWidget::templatesVisible() const
 {
@@ -153,23 +149,16 @@ void CodeEditorWidget::setText(const QString& text)
   ui_->textEdit->setText(text);
 }
 
-void CodeEditorWidget::setSyntaxHighlighter(QSyntaxHighlighter* highlighter)
+void CodeEditorWidget::setSyntaxHighlighter(std::unique_ptr<QSyntaxHighlighter> highlighter)
 {
-  if (highlighter == highlighter_)
-    return;
-  delete highlighter_;
-  highlighter_ = highlighter;
+  highlighter_ = std::move(highlighter);
   if (highlighter_)
     highlighter_->setDocument(ui_->textEdit->document());
 }
 
-void CodeEditorWidget::setCodeFont(QFont* font)
+void CodeEditorWidget::setCodeFont(const QFont& font)
 {
-  if (font == codeFont_)
-    return;
-  delete codeFont_;
-  codeFont_ = font;
-  ui_->textEdit->setFont(codeFont_ ? *codeFont_ : QFont());
+  ui_->textEdit->setFont(font);
 }
 
 void CodeEditorWidget::setRegistryKey(const QString& key)

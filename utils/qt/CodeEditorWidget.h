@@ -38,10 +38,10 @@ public:
   QString placeholderText() const;
   QString toPlainText() const;
 
-  /// Takes the highlighter over and attaches it to the text; the one before is deleted.
-  void setSyntaxHighlighter(QSyntaxHighlighter* highlighter);
-  /// Takes the font over and shows the text in it (null: the default font); the one before is deleted.
-  void setCodeFont(QFont* font);
+  /// Attaches the highlighter to the text in place of the one before (null: none).
+  void setSyntaxHighlighter(std::unique_ptr<QSyntaxHighlighter> highlighter);
+  /// Shows the text in the font.
+  void setCodeFont(const QFont& font);
   /// The key under which the file dialogs remember their directory.
   void setRegistryKey(const QString& key);
   /// The file filter of the dialogs (lines separated by line feeds) and of the drop test.
@@ -90,8 +90,7 @@ private:
   void loadFile_(const QString& path);
 
   std::unique_ptr<Form> ui_;
-  QSyntaxHighlighter* highlighter_ = nullptr;
-  QFont* codeFont_ = nullptr;
+  std::unique_ptr<QSyntaxHighlighter> highlighter_;
   QStandardItemModel* templateModel_ = nullptr;
   QString registryKey_;
   QString filePattern_;

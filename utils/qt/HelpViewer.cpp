@@ -29,10 +29,7 @@ HelpViewer::HelpViewer(const QString& helpPath, QObject* parent)
   connect(launcher_, &PdfLauncher::errorStartingHelp, this, &HelpViewer::errorStartingHelp);
 }
 
-HelpViewer::~HelpViewer()
-{
-  delete launcher_;
-}
+HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::setOpener(std::shared_ptr<PdfOpenerApi> opener)
 {

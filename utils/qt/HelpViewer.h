@@ -40,7 +40,7 @@ signals:
 private:
   QString helpPath_;
   bool helpPathIsFile_;
-  PdfLauncher* launcher_;
+  PdfLauncher* launcher_;  ///< a child of the viewer
 };
 
 }

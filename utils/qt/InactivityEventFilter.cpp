@@ -38,8 +38,7 @@ InactivityEventFilter::InactivityEventFilter(kelQt::Settings& settings, QObject*
   : QObject(parent),
     cursorHidden_(false),
     enabled_(false),
-    duration_(nullptr),
-    blankCursor_(nullptr)
+    duration_(nullptr)
 {
   const QString toolTip = kelQt::formatTooltip(tr("Hide Cursor Duration"),
     tr("Set the number of seconds of inactivity required before the cursor is hidden. "
@@ -61,8 +60,6 @@ InactivityEventFilter::InactivityEventFilter(kelQt::Settings& settings, QObject*
 InactivityEventFilter::~InactivityEventFilter()
 {
   showCursor_();
-  delete duration_;
-  delete blankCursor_;
 }
 
 bool InactivityEventFilter::eventFilter(QObject* watched, QEvent* event)
@@ -93,7 +90,7 @@ void InactivityEventFilter::hideCursor_()
   {
     QBitmap blank(32, 32);
     blank.fill(Qt::color0);
-    blankCursor_ = new QCursor(blank, blank, -1, -1);
+    blankCursor_ = std::make_unique<QCursor>(blank, blank, -1, -1);
   }
   QGuiApplication::setOverrideCursor(*blankCursor_);
   cursorHidden_ = true;

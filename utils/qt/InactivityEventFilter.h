@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QObject>
 #include <QTimer>
 
@@ -53,8 +54,8 @@ private:
   QTimer timer_;
   bool cursorHidden_;
   bool enabled_;
-  kelQt::BoundIntegerSetting* duration_;
-  QCursor* blankCursor_;
+  kelQt::BoundIntegerSetting* duration_;  ///< a child of the filter
+  std::unique_ptr<QCursor> blankCursor_;
 };
 
 }

@@ -512,13 +512,13 @@ void KvsPropertyEditorDelegate::closeEditor(QtProperty* property)
 
 KvsTreePropertyBrowser::KvsTreePropertyBrowser(QWidget* parent)
   : QtAbstractPropertyBrowser(parent),
-    d_(new KvsTreePropertyBrowserPrivate(this))
+    d_(std::make_unique<KvsTreePropertyBrowserPrivate>(this))
 {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   d_->view = new KvsTreePropertyEditorView(this);
   d_->view->setObjectName(QStringLiteral("Tree"));
-  d_->view->setPrivate(d_);
+  d_->view->setPrivate(d_.get());
   d_->view->setIconSize(QSize(18, 18));
   layout->addWidget(d_->view);
   d_->view->setColumnCount(2);
@@ -527,7 +527,7 @@ KvsTreePropertyBrowser::KvsTreePropertyBrowser(QWidget* parent)
   d_->view->setAlternatingRowColors(true);
   d_->view->setEditTriggers(QAbstractItemView::EditKeyPressed);
   d_->delegate = new KvsPropertyEditorDelegate(this);
-  d_->delegate->setPrivate(d_);
+  d_->delegate->setPrivate(d_.get());
   d_->view->setItemDelegate(d_->delegate);
   d_->view->header()->setSectionsMovable(false);
   d_->view->header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -547,7 +547,6 @@ KvsTreePropertyBrowser::~KvsTreePropertyBrowser()
   // deletes them later, and they may still lay out their rows then.
   d_->view->setPrivate(nullptr);
   d_->delegate->setPrivate(nullptr);
-  delete d_;
 }
 
 int KvsTreePropertyBrowser::indentation() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QAbstractItemView>
 #include <QIcon>
 #include <QStringList>
@@ -134,7 +135,7 @@ private slots:
 private:
   friend class KvsTreePropertyBrowserPrivate;
   friend class KvsPropertyEditorDelegate;
-  KvsTreePropertyBrowserPrivate* d_;
+  std::unique_ptr<KvsTreePropertyBrowserPrivate> d_;
 };
 
 }

@@ -25,11 +25,7 @@ class GdalBuffersTest : public kelUtilsTest::GdalTest
 {
 };
 
-struct PixelsDeleter
-{
-  void operator()(unsigned char* pixels) const { delete[] pixels; }
-};
-using Pixels = std::unique_ptr<unsigned char[], PixelsDeleter>;
+using Pixels = std::unique_ptr<unsigned char[]>;
 
 TEST_F(GdalBuffersTest, BandWindowsAreWrittenAndReadWithStrides)
 {

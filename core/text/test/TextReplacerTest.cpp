@@ -46,10 +46,10 @@ private:
 TEST(TextReplacerTest, FormatExpandsRegisteredVariables)
 {
   TextReplacer replacer;
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("YYYY", "2024")));
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("%A%", "a")));
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("B", "b")));
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("C", "<%B%>")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("YYYY", "2024")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("%A%", "a")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("B", "b")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("C", "<%B%>")));
   struct Case
   {
     const char* text;
@@ -80,7 +80,7 @@ TEST(TextReplacerTest, UndefinedVariablesGoToTheHandler)
   EXPECT_EQ("ab", replacer.format("a%FOO%b"));
   replacer.setUndefinedVariableHandler(std::make_shared<FixedHandler>("x"));
   EXPECT_EQ("axb", replacer.format("a%FOO%b"));
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("A", "1")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("A", "1")));
   replacer.setUndefinedVariableHandler(std::make_shared<FixedHandler>("[%A%]"));
   EXPECT_EQ("[1]", replacer.format("%FOO%"));
 }
@@ -88,7 +88,7 @@ TEST(TextReplacerTest, UndefinedVariablesGoToTheHandler)
 TEST(TextReplacerTest, SelfReferenceStopsAfterFiveExpansions)
 {
   TextReplacer replacer;
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("S", "s%S%")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("S", "s%S%")));
   EXPECT_EQ("sssss%S%", replacer.format("%S%"));
   // A handler whose text names an undefined variable recurses the same bounded way.
   TextReplacer handled;
@@ -102,9 +102,9 @@ TEST(TextReplacerTest, AddReplaceableRefusesInvalidNames)
   TextReplacer replacer;
   EXPECT_EQ(1, replacer.addReplaceable(nullptr));
   for (const char* name : {"%A%B%", "%%", "", "%A", "A%", "A%B", "%"})
-    EXPECT_EQ(1, replacer.addReplaceable(new FixedVariable(name, "x", &deletions))) << name;
+    EXPECT_EQ(1, replacer.addReplaceable(std::make_unique<FixedVariable>(name, "x", &deletions))) << name;
   EXPECT_EQ(7, deletions);
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("A", "x")));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("A", "x")));
   EXPECT_EQ("x", replacer.format("%A%"));
 }
 
@@ -114,12 +114,10 @@ TEST(TextReplacerTest, AddReplaceableReplacesAnotherObjectOfTheSameName)
   int secondDeletions = 0;
   {
     TextReplacer replacer;
-    auto* first = new FixedVariable("A", "1", &firstDeletions);
-    EXPECT_EQ(0, replacer.addReplaceable(first));
-    EXPECT_EQ(1, replacer.addReplaceable(first));
+    EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("A", "1", &firstDeletions)));
     EXPECT_EQ(0, firstDeletions);
     EXPECT_EQ("1", replacer.format("%A%"));
-    EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("%A%", "2", &secondDeletions)));
+    EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("%A%", "2", &secondDeletions)));
     EXPECT_EQ(1, firstDeletions);
     EXPECT_EQ("2", replacer.format("%A%"));
   }
@@ -130,19 +128,20 @@ TEST(TextReplacerTest, DeleteReplaceableByNameOrObject)
 {
   int deletions = 0;
   TextReplacer replacer;
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("A", "1", &deletions)));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("A", "1", &deletions)));
   EXPECT_EQ(0, replacer.deleteReplaceable("A"));
   EXPECT_EQ(1, deletions);
   EXPECT_EQ(1, replacer.deleteReplaceable("%A%"));
-  EXPECT_EQ(0, replacer.addReplaceable(new FixedVariable("A", "1", &deletions)));
+  EXPECT_EQ(0, replacer.addReplaceable(std::make_unique<FixedVariable>("A", "1", &deletions)));
   EXPECT_EQ(0, replacer.deleteReplaceable("%A%"));
   EXPECT_EQ(2, deletions);
   EXPECT_EQ(1, replacer.deleteReplaceable("A"));
   EXPECT_EQ(1, replacer.deleteReplaceable("%A%B%"));
   EXPECT_EQ(1, replacer.deleteReplaceable(static_cast<TextReplacer::Replaceable*>(nullptr)));
 
-  auto* registered = new FixedVariable("B", "1", &deletions);
-  EXPECT_EQ(0, replacer.addReplaceable(registered));
+  auto made = std::make_unique<FixedVariable>("B", "1", &deletions);
+  auto* registered = made.get();
+  EXPECT_EQ(0, replacer.addReplaceable(std::move(made)));
   EXPECT_EQ(0, replacer.deleteReplaceable(registered));
   EXPECT_EQ(3, deletions);
 

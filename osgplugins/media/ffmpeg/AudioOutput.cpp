@@ -12,8 +12,7 @@ namespace
 class QtAudioOutput : public AudioOutput
 {
 public:
-  QtAudioOutput(const QAudioFormat& format, QObject* parent)
-    : AudioOutput(parent), output_(new QAudioOutput(format, this))
+  explicit QtAudioOutput(const QAudioFormat& format) : output_(new QAudioOutput(format, this))
   {
     output_->setCategory("media");
     output_->setNotifyInterval(1000);
@@ -42,9 +41,9 @@ public:
     return !device.isNull() && device.isFormatSupported(format);
   }
 
-  AudioOutput* createOutput(const QAudioFormat& format, QObject* parent) const override
+  std::unique_ptr<AudioOutput> createOutput(const QAudioFormat& format) const override
   {
-    return new QtAudioOutput(format, parent);
+    return std::make_unique<QtAudioOutput>(format);
   }
 };
 

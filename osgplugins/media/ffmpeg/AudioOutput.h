@@ -43,8 +43,8 @@ class AudioDevice
 public:
   virtual ~AudioDevice() = default;
   virtual bool isFormatSupported(const QAudioFormat& format) const = 0;
-  /// A new output in the format, a child of the parent.
-  virtual AudioOutput* createOutput(const QAudioFormat& format, QObject* parent) const = 0;
+  /// A new output in the format.
+  virtual std::unique_ptr<AudioOutput> createOutput(const QAudioFormat& format) const = 0;
 
   /// The system's default output device, through Qt's audio output.
   static std::shared_ptr<const AudioDevice> defaultOutput();

@@ -24,11 +24,7 @@ AudioPlaybackSink::AudioPlaybackSink(QObject* parent, std::shared_ptr<const Audi
   setFormat(true, SignedInt16, 44100);
 }
 
-AudioPlaybackSink::~AudioPlaybackSink()
-{
-  // The output reads from the buffer until it is gone.
-  delete output_;
-}
+AudioPlaybackSink::~AudioPlaybackSink() = default;
 
 int AudioPlaybackSink::setFormat(bool stereo, SampleType sampleType, int sampleRate)
 {
@@ -61,8 +57,7 @@ int AudioPlaybackSink::setFormat(const QAudioFormat& format)
 {
   if (output_ && output_->format() == format)
     return 0;
-  delete output_;
-  output_ = nullptr;
+  output_.reset();
   clearBuffer_();
   maxPlayedBytes_ = format.bytesForDuration(PLAYED_MICROSECONDS_KEPT);
   if (!device_->isFormatSupported(format))
@@ -70,9 +65,9 @@ int AudioPlaybackSink::setFormat(const QAudioFormat& format)
     setState_(ErrorState);
     return 1;
   }
-  output_ = device_->createOutput(format, this);
-  connect(output_, &AudioOutput::notify, this, &AudioPlaybackSink::limitAudioBuffer_);
-  connect(output_, &AudioOutput::notify, this, &AudioPlaybackSink::emitNotify_);
+  output_ = device_->createOutput(format);
+  connect(output_.get(), &AudioOutput::notify, this, &AudioPlaybackSink::limitAudioBuffer_);
+  connect(output_.get(), &AudioOutput::notify, this, &AudioPlaybackSink::emitNotify_);
   setState_(StoppedState);
   return 0;
 }

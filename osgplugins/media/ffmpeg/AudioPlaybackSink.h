@@ -99,9 +99,10 @@ private:
   void startOutput_();
 
   std::shared_ptr<const AudioDevice> device_;
-  AudioOutput* output_ = nullptr;
   QByteArray bytes_;
   QBuffer buffer_;
+  /// Declared after the buffer it reads from, so that it goes first.
+  std::unique_ptr<AudioOutput> output_;
   double volume_ = 1.0;
   double bufferStart_ = 0.0;
   State state_ = StoppedState;

@@ -122,41 +122,41 @@ PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, 
   if (!videoOnly)
     audioCodecContext_ = openedCopy(*formatContext_, audioStream, audioFailed);
 
-  source_ = new FormatContextSource(*formatContext_);
-  connect(source_, &FormatContextSource::endOfFileReached, &readAheadTimer_, &QTimer::stop);
-  connect(source_, &FormatContextSource::seekCompleted, this, &PlaybackPipeline::clearSeekPending_);
+  source_ = std::make_unique<FormatContextSource>(*formatContext_);
+  connect(source_.get(), &FormatContextSource::endOfFileReached, &readAheadTimer_, &QTimer::stop);
+  connect(source_.get(), &FormatContextSource::seekCompleted, this, &PlaybackPipeline::clearSeekPending_);
   if (threadingEnabled_)
   {
-    workerThread_ = new QThread;
+    workerThread_ = std::make_unique<QThread>();
     workerThread_->setObjectName(QString("%1 Decoder").arg(QFileInfo(filename).fileName()));
-    connect(workerThread_, &QThread::finished, source_, &QObject::deleteLater);
-    source_->moveToThread(workerThread_);
+    connect(workerThread_.get(), &QThread::finished, source_.get(), &QObject::deleteLater);
+    source_->moveToThread(workerThread_.get());
   }
 
   if (videoCodecContext_)
   {
-    videoDecodeFilter_ = new VideoDecodeFilter(*videoCodecContext_);
-    frameSyncFilter_ = new FrameSyncFilter(*videoCodecContext_);
-    convertFilter_ = new ConvertPixelFormatFilter(*videoCodecContext_, AV_PIX_FMT_BGRA);
-    imageFilter_ = new ToQImageFilter;
-    connect(source_, &FormatContextSource::videoPacketReady, videoDecodeFilter_, &VideoDecodeFilter::processPacket);
-    connect(source_, &FormatContextSource::aboutToSeek, videoDecodeFilter_, &VideoDecodeFilter::prepareForSeek);
-    connect(source_, &FormatContextSource::seekCompleted, videoDecodeFilter_, &VideoDecodeFilter::completeSeek);
-    connect(videoDecodeFilter_, &VideoDecodeFilter::videoFrameReady, frameSyncFilter_, &FrameSyncFilter::queueFrame);
-    connect(source_, &FormatContextSource::aboutToSeek, frameSyncFilter_, &FrameSyncFilter::clear);
-    connect(source_, &FormatContextSource::seekCompleted, frameSyncFilter_, &FrameSyncFilter::sendFrameAt);
-    connect(frameSyncFilter_, &FrameSyncFilter::frameReadyToProcess, convertFilter_,
+    videoDecodeFilter_ = std::make_unique<VideoDecodeFilter>(*videoCodecContext_);
+    frameSyncFilter_ = std::make_unique<FrameSyncFilter>(*videoCodecContext_);
+    convertFilter_ = std::make_unique<ConvertPixelFormatFilter>(*videoCodecContext_, AV_PIX_FMT_BGRA);
+    imageFilter_ = std::make_unique<ToQImageFilter>();
+    connect(source_.get(), &FormatContextSource::videoPacketReady, videoDecodeFilter_.get(), &VideoDecodeFilter::processPacket);
+    connect(source_.get(), &FormatContextSource::aboutToSeek, videoDecodeFilter_.get(), &VideoDecodeFilter::prepareForSeek);
+    connect(source_.get(), &FormatContextSource::seekCompleted, videoDecodeFilter_.get(), &VideoDecodeFilter::completeSeek);
+    connect(videoDecodeFilter_.get(), &VideoDecodeFilter::videoFrameReady, frameSyncFilter_.get(), &FrameSyncFilter::queueFrame);
+    connect(source_.get(), &FormatContextSource::aboutToSeek, frameSyncFilter_.get(), &FrameSyncFilter::clear);
+    connect(source_.get(), &FormatContextSource::seekCompleted, frameSyncFilter_.get(), &FrameSyncFilter::sendFrameAt);
+    connect(frameSyncFilter_.get(), &FrameSyncFilter::frameReadyToProcess, convertFilter_.get(),
             QOverload<std::shared_ptr<Frame>>::of(&ConvertPixelFormatFilter::convert));
-    connect(convertFilter_, &ConvertPixelFormatFilter::convertedFrameReady, this, &PlaybackPipeline::videoFrameReady);
-    connect(convertFilter_, &ConvertPixelFormatFilter::convertedFrameReady, imageFilter_, &ToQImageFilter::createImage);
-    connect(imageFilter_, &ToQImageFilter::imageReady, this, &PlaybackPipeline::videoImageReady);
+    connect(convertFilter_.get(), &ConvertPixelFormatFilter::convertedFrameReady, this, &PlaybackPipeline::videoFrameReady);
+    connect(convertFilter_.get(), &ConvertPixelFormatFilter::convertedFrameReady, imageFilter_.get(), &ToQImageFilter::createImage);
+    connect(imageFilter_.get(), &ToQImageFilter::imageReady, this, &PlaybackPipeline::videoImageReady);
     imageFilter_->setEnabled(qImageOutputEnabled_);
     if (threadingEnabled_)
     {
-      for (QObject* stage : std::initializer_list<QObject*>{videoDecodeFilter_, frameSyncFilter_, convertFilter_})
+      for (QObject* stage : std::initializer_list<QObject*>{videoDecodeFilter_.get(), frameSyncFilter_.get(), convertFilter_.get()})
       {
-        connect(workerThread_, &QThread::finished, stage, &QObject::deleteLater);
-        stage->moveToThread(workerThread_);
+        connect(workerThread_.get(), &QThread::finished, stage, &QObject::deleteLater);
+        stage->moveToThread(workerThread_.get());
       }
     }
   }
@@ -181,28 +181,28 @@ PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, 
 void PlaybackPipeline::createAudio_()
 {
   const bool playable = isValidAudioRate_(playbackRate_);
-  audioDecodeFilter_ = new AudioDecodeFilter(*audioCodecContext_);
+  audioDecodeFilter_ = std::make_unique<AudioDecodeFilter>(*audioCodecContext_);
   audioDecodeFilter_->setProcessingData(playable);
-  resampleFilter_ = new AudioResampleFilter(*audioCodecContext_);
+  resampleFilter_ = std::make_unique<AudioResampleFilter>(*audioCodecContext_);
   resampleFilter_->setOutputFormat(true, AV_SAMPLE_FMT_S16, outputRateFor(playable ? playbackRate_ : 1.0));
-  connect(source_, &FormatContextSource::audioPacketReady, audioDecodeFilter_, &AudioDecodeFilter::processAudioPacket);
-  connect(source_, &FormatContextSource::aboutToSeek, audioDecodeFilter_, &AudioDecodeFilter::prepareForSeek);
-  connect(audioDecodeFilter_, &AudioDecodeFilter::audioFrameReady, resampleFilter_, &AudioResampleFilter::resampleFrame);
-  connect(source_, &FormatContextSource::aboutToSeek, resampleFilter_, &AudioResampleFilter::flush);
+  connect(source_.get(), &FormatContextSource::audioPacketReady, audioDecodeFilter_.get(), &AudioDecodeFilter::processAudioPacket);
+  connect(source_.get(), &FormatContextSource::aboutToSeek, audioDecodeFilter_.get(), &AudioDecodeFilter::prepareForSeek);
+  connect(audioDecodeFilter_.get(), &AudioDecodeFilter::audioFrameReady, resampleFilter_.get(), &AudioResampleFilter::resampleFrame);
+  connect(source_.get(), &FormatContextSource::aboutToSeek, resampleFilter_.get(), &AudioResampleFilter::flush);
   if (threadingEnabled_)
   {
     auto* audio = new ThreadedAudio(audioDevice_);
-    audio->moveToThread(workerThread_);
-    connect(resampleFilter_, &AudioResampleFilter::rawAudioReady, audio, &ThreadedAudio::bufferAudioData);
-    connect(source_, &FormatContextSource::aboutToSeek, audio, &ThreadedAudio::stop);
+    audio->moveToThread(workerThread_.get());
+    connect(resampleFilter_.get(), &AudioResampleFilter::rawAudioReady, audio, &ThreadedAudio::bufferAudioData);
+    connect(source_.get(), &FormatContextSource::aboutToSeek, audio, &ThreadedAudio::stop);
     connect(this, &PlaybackPipeline::audioStarted, audio, &ThreadedAudio::play);
     connect(this, &PlaybackPipeline::audioStopped, audio, &ThreadedAudio::stop);
     connect(this, &PlaybackPipeline::audioPaused, audio, &ThreadedAudio::pause);
     connect(this, &PlaybackPipeline::audioVolumeChanged, audio, &ThreadedAudio::setVolume);
     connect(this, &PlaybackPipeline::audioPlaybackRateChanged, audio, &ThreadedAudio::setPlaybackRate);
     connect(this, &PlaybackPipeline::audioSynchronized, audio, &ThreadedAudio::synchronize);
-    connect(workerThread_, &QThread::started, audio, &ThreadedAudio::createAudio);
-    connect(workerThread_, &QThread::finished, audio, &QObject::deleteLater);
+    connect(workerThread_.get(), &QThread::started, audio, &ThreadedAudio::createAudio);
+    connect(workerThread_.get(), &QThread::finished, audio, &QObject::deleteLater);
     // Reach the sink once the thread has made it.
     emit audioVolumeChanged(volume_);
     if (playable)
@@ -210,13 +210,13 @@ void PlaybackPipeline::createAudio_()
   }
   else
   {
-    audioSink_ = new AudioPlaybackSink(nullptr, audioDevice_);
+    audioSink_ = std::make_unique<AudioPlaybackSink>(nullptr, audioDevice_);
     audioSink_->setFormat(true, AudioPlaybackSink::SignedInt16, 44100);
     audioSink_->setVolume(volume_);
     if (playable)
       audioSink_->setPlaybackRate(playbackRate_);
-    connect(resampleFilter_, &AudioResampleFilter::rawAudioReady, audioSink_, &AudioPlaybackSink::bufferAudioData);
-    connect(source_, &FormatContextSource::aboutToSeek, audioSink_, &AudioPlaybackSink::stop);
+    connect(resampleFilter_.get(), &AudioResampleFilter::rawAudioReady, audioSink_.get(), &AudioPlaybackSink::bufferAudioData);
+    connect(source_.get(), &FormatContextSource::aboutToSeek, audioSink_.get(), &AudioPlaybackSink::stop);
   }
 }
 
@@ -226,32 +226,23 @@ int PlaybackPipeline::close()
   mediaStatus_ = EndOfMedia;
   if (workerThread_)
   {
-    // The thread deletes what lives on it as it finishes.
-    source_ = nullptr;
-    videoDecodeFilter_ = nullptr;
-    frameSyncFilter_ = nullptr;
-    convertFilter_ = nullptr;
+    // What lives on the thread is deleted by the thread as it finishes (deleteLater on finished).
+    source_.release();
+    videoDecodeFilter_.release();
+    frameSyncFilter_.release();
+    convertFilter_.release();
     workerThread_->quit();
     workerThread_->wait();
-    delete workerThread_;
-    workerThread_ = nullptr;
+    workerThread_.reset();
   }
-  delete convertFilter_;
-  convertFilter_ = nullptr;
-  delete frameSyncFilter_;
-  frameSyncFilter_ = nullptr;
-  delete videoDecodeFilter_;
-  videoDecodeFilter_ = nullptr;
-  delete source_;
-  source_ = nullptr;
-  delete audioSink_;
-  audioSink_ = nullptr;
-  delete resampleFilter_;
-  resampleFilter_ = nullptr;
-  delete audioDecodeFilter_;
-  audioDecodeFilter_ = nullptr;
-  delete imageFilter_;
-  imageFilter_ = nullptr;
+  convertFilter_.reset();
+  frameSyncFilter_.reset();
+  videoDecodeFilter_.reset();
+  source_.reset();
+  audioSink_.reset();
+  resampleFilter_.reset();
+  audioDecodeFilter_.reset();
+  imageFilter_.reset();
   audioCodecContext_.reset();
   videoCodecContext_.reset();
   audioCodecName_.clear();
@@ -396,7 +387,7 @@ void PlaybackPipeline::readMoreData_()
     return;
   }
   const double ahead = bufferDuration_ * (playbackRate_ > 0.0 ? 1.0 / playbackRate_ : 1.0);
-  QMetaObject::invokeMethod(source_, "readForward", Qt::AutoConnection, Q_ARG(double, clock_->now() + ahead));
+  QMetaObject::invokeMethod(source_.get(), "readForward", Qt::AutoConnection, Q_ARG(double, clock_->now() + ahead));
 }
 
 void PlaybackPipeline::pushNextVideoFrame_()
@@ -423,7 +414,7 @@ void PlaybackPipeline::pushNextVideoFrame_()
         emit audioStarted();
     }
     if (frameSyncFilter_)
-      QMetaObject::invokeMethod(frameSyncFilter_, "advanceTo", Qt::AutoConnection, Q_ARG(double, time));
+      QMetaObject::invokeMethod(frameSyncFilter_.get(), "advanceTo", Qt::AutoConnection, Q_ARG(double, time));
   }
   if (formatContext_->hasDuration() && time > duration())
   {

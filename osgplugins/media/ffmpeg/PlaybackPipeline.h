@@ -155,15 +155,17 @@ private:
   QString videoCodecName_;
   std::unique_ptr<CodecContext> audioCodecContext_;
   QString audioCodecName_;
-  FormatContextSource* source_ = nullptr;
-  VideoDecodeFilter* videoDecodeFilter_ = nullptr;
-  FrameSyncFilter* frameSyncFilter_ = nullptr;
-  ConvertPixelFormatFilter* convertFilter_ = nullptr;
-  ToQImageFilter* imageFilter_ = nullptr;
-  AudioDecodeFilter* audioDecodeFilter_ = nullptr;
-  AudioResampleFilter* resampleFilter_ = nullptr;
+  // With a worker thread the source and the video stages live on it, and it deletes them as it
+  // finishes: close lets go of them before it stops the thread.
+  std::unique_ptr<FormatContextSource> source_;
+  std::unique_ptr<VideoDecodeFilter> videoDecodeFilter_;
+  std::unique_ptr<FrameSyncFilter> frameSyncFilter_;
+  std::unique_ptr<ConvertPixelFormatFilter> convertFilter_;
+  std::unique_ptr<ToQImageFilter> imageFilter_;
+  std::unique_ptr<AudioDecodeFilter> audioDecodeFilter_;
+  std::unique_ptr<AudioResampleFilter> resampleFilter_;
   /// The sound output when there is no worker thread.
-  AudioPlaybackSink* audioSink_ = nullptr;
+  std::unique_ptr<AudioPlaybackSink> audioSink_;
   std::shared_ptr<const AudioDevice> audioDevice_;
   QTimer readAheadTimer_;
   QTimer videoTimer_;
@@ -176,7 +178,7 @@ private:
   double bufferDuration_ = 3.0;
   bool qImageOutputEnabled_ = false;
   bool threadingEnabled_ = true;
-  QThread* workerThread_ = nullptr;
+  std::unique_ptr<QThread> workerThread_;
   bool seekPending_ = false;
   LoadError lastLoadError_ = NoError;
 };

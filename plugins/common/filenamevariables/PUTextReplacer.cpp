@@ -133,16 +133,16 @@ PUTextReplacer::PUTextReplacer(TimeSource source)
 {
   const DateAndTime when =
     source != SYSTEM_TIME && DOVeri::isScenarioInitialized() ? scenarioTime(source == VISUAL_TIME) : systemTime();
-  addReplaceable(new TimeStampReplaceable(when.year, when.month, when.day, when.hour, when.minute, when.second));
-  addReplaceable(new YearReplaceable(when.year));
-  addReplaceable(new MonthReplaceable(when.month));
-  addReplaceable(new DayReplaceable(when.day));
-  addReplaceable(new HourReplaceable(when.hour));
-  addReplaceable(new MinuteReplaceable(when.minute));
-  addReplaceable(new SecondReplaceable(when.second));
-  addReplaceable(new MillisecondReplaceable(when.millisecond));
-  addReplaceable(new ComponentNameReplaceable);
-  addReplaceable(new ComponentNumberReplaceable);
+  addReplaceable(std::make_unique<TimeStampReplaceable>(when.year, when.month, when.day, when.hour, when.minute, when.second));
+  addReplaceable(std::make_unique<YearReplaceable>(when.year));
+  addReplaceable(std::make_unique<MonthReplaceable>(when.month));
+  addReplaceable(std::make_unique<DayReplaceable>(when.day));
+  addReplaceable(std::make_unique<HourReplaceable>(when.hour));
+  addReplaceable(std::make_unique<MinuteReplaceable>(when.minute));
+  addReplaceable(std::make_unique<SecondReplaceable>(when.second));
+  addReplaceable(std::make_unique<MillisecondReplaceable>(when.millisecond));
+  addReplaceable(std::make_unique<ComponentNameReplaceable>());
+  addReplaceable(std::make_unique<ComponentNumberReplaceable>());
 }
 
 PUTextReplacer::PUTextReplacer(bool scenarioTime)

@@ -112,17 +112,17 @@ PythonLabelCodeEditor::PythonLabelCodeEditor(QWidget* parent)
   UTILS::CodeEditorWidget* code = ui_->codeEditorWidget;
   code->setPlaceholderText(tr("# Type Python Code for Custom Label, e.g:") + "\nreturn 'Python Label'");
   setText(code->toPlainText());
-  auto* font = new QFont("Monospace");
-  font->setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+  QFont font("Monospace");
+  font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
   code->setCodeFont(font);
   code->setRegistryKey(REGISTRY_KEY);
   code->setFilePattern(SCRIPT_FILE_PATTERN);
   dialog_->installEventFilter(code);
 
-  auto* highlighter = new UTILS::BriskPythonSyntaxHighlighter;
+  auto highlighter = std::make_unique<UTILS::BriskPythonSyntaxHighlighter>();
   for (const char* keyword : CUSTOM_KEYWORDS)
     highlighter->registerCustomKeyword(keyword, "green", "bold");
-  code->setSyntaxHighlighter(highlighter);
+  code->setSyntaxHighlighter(std::move(highlighter));
 
   resetTemplates_();
 

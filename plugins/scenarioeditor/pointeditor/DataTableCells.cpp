@@ -85,7 +85,7 @@ T valueOf(const DataTableCell& cell)
 
 bool sameBytes(const UTILS::Blob& a, const UTILS::Blob& b)
 {
-  return a.size == b.size && (a.size == 0 || std::memcmp(a.data, b.data, a.size) == 0);
+  return a.size == b.size && (a.size == 0 || std::memcmp(a.data.get(), b.data.get(), a.size) == 0);
 }
 
 template <class T>

@@ -247,9 +247,9 @@ TEST(CellValueCast, BlobsHoldNumbersInHostOrderAndReadAsZeroWhenShort)
 TEST(CellValueCast, BlobSetCopiesOnceAndIgnoresItsOwnBytes)
 {
   UTILS::Blob blob = makeBlob({1, 2, 3, 4});
-  const unsigned char* own = blob.data;
-  blob.set(1, blob.data);
-  EXPECT_EQ(own, blob.data);
+  const unsigned char* own = blob.data.get();
+  blob.set(1, blob.data.get());
+  EXPECT_EQ(own, blob.data.get());
   EXPECT_EQ(4u, blob.size);
   blob.set(0, nullptr);
   EXPECT_EQ(0u, blob.size);

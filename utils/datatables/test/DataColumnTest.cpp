@@ -35,7 +35,7 @@ TEST(DataColumn, WithoutStorageItAnswersZeroOrUnexpectedNull)
   EXPECT_EQ(DT_UNEXPECTED_NULL, column.getCellValueAndTime(row, &functor));
   DataTableRowT target;
   EXPECT_EQ(DT_UNEXPECTED_NULL, column.addCellValueToDataRow(row, target));
-  std::vector<BaseColumnDataContainer*> handed;
+  std::vector<std::unique_ptr<BaseColumnDataContainer>> handed;
   column.flush(handed);
   EXPECT_TRUE(handed.empty());
   column.flush();
@@ -59,13 +59,12 @@ TEST(DataColumn, ForwardsToItsStorageUnderItsColumnId)
   EXPECT_EQ(2u, column.getCellBinaryFormatSize(row));
   column.doubleBufferSwapOldNew();
   EXPECT_EQ(1u, column.getSize());
-  std::vector<BaseColumnDataContainer*> handed;
+  std::vector<std::unique_ptr<BaseColumnDataContainer>> handed;
   column.flush(handed);
   ASSERT_EQ(1u, handed.size());
   EXPECT_EQ(1u, handed[0]->size());
   EXPECT_EQ(0u, column.getSize());
   EXPECT_NE(nullptr, column.storage());
-  delete handed[0];
   times.findOrAddTime(2.0, row);
   column.storage()->insert(false, times.begin(), 1);
   column.storage()->insert(false, row, 2);

@@ -172,7 +172,7 @@ TEST(DataTableCell, CopiesAreDeep)
   std::unique_ptr<DataTableCell> copy(blob.createCopy());
   auto* typed = dynamic_cast<DataTableCellTyped<UTILS::Blob>*>(copy.get());
   ASSERT_NE(nullptr, typed);
-  EXPECT_NE(blob.value().data, typed->value().data);
+  EXPECT_NE(blob.value().data.get(), typed->value().data.get());
   EXPECT_TRUE(blob.equals(copy.get()));
   std::unique_ptr<DataTableCell> emptyCopy(DataTableCellTyped<UTILS::Blob>().createCopy());
   EXPECT_EQ(0u, dynamic_cast<DataTableCellTyped<UTILS::Blob>*>(emptyCopy.get())->value().size);

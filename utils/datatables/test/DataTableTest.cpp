@@ -320,7 +320,7 @@ TEST_P(DataTableModes, AfterFlushTheNextColumnJoinsTheLastSubTable)
   EXPECT_TRUE(table.empty());
   add("c");
   EXPECT_EQ(2u, table.subTables().size());
-  EXPECT_EQ(table.subTables().back(), table.getColumn(2)->subTable());
+  EXPECT_EQ(table.subTables().back().get(), table.getColumn(2)->subTable());
 }
 
 TEST_P(DataTableModes, LimitSettersKeepTheirBounds)
@@ -401,15 +401,11 @@ TEST_P(DataTableModes, DataBytesAreTheSumOverTheSubTables)
   table.addRow(&row);
   addRow(table, 2.0, {0});
   EXPECT_EQ(8u + 4u + 8u, table.getNumberOfBytesDueToData());
-  std::vector<SubTableTimeContainer*> times;
-  std::vector<BaseColumnDataContainer*> values;
+  std::vector<std::unique_ptr<SubTableTimeContainer>> times;
+  std::vector<std::unique_ptr<BaseColumnDataContainer>> values;
   table.flush(times, values);
   EXPECT_EQ(0u, table.getNumberOfBytesDueToData());
   EXPECT_EQ(table.subTables().size(), times.size());
-  for (auto* t : times)
-    delete t;
-  for (auto* v : values)
-    delete v;
 }
 
 INSTANTIATE_TEST_SUITE_P(StorageModes, DataTableModes, testing::Values(0, 1, 2), kelTest::storageModeName);

@@ -132,16 +132,15 @@ TEST_P(SubDataTableModes, ARowReachingTwoOfThreeColumnsSplitsTheThirdOff)
   const DataTableCellTyped<double> cell(2.0);
   sub->setCellValue(2.0, 0, &cell, added, row);
   sub->setCellValue(added, row, 1, &cell);
-  SubDataTable* split = nullptr;
-  ASSERT_TRUE(sub->splitIfNeeded(&split, row));
-  std::unique_ptr<SubDataTable> owned(split);
+  const std::unique_ptr<SubDataTable> split = sub->splitIfNeeded(row);
+  ASSERT_NE(nullptr, split);
   ASSERT_EQ(1u, split->columns().size());
   EXPECT_EQ("c2", split->columns()[0]->name());
   EXPECT_EQ(0u, split->columns()[0]->subTableColumnIndex());
-  EXPECT_EQ(split, split->columns()[0]->subTable());
+  EXPECT_EQ(split.get(), split->columns()[0]->subTable());
   EXPECT_EQ(1u, split->timeContainer()->size());
   EXPECT_EQ(2u, sub->timeContainer()->size());
-  EXPECT_FALSE(sub->splitIfNeeded(&split, row));
+  EXPECT_EQ(nullptr, sub->splitIfNeeded(row));
 }
 
 TEST_P(SubDataTableModes, ARowReachingOnlyTheThirdColumnTakesItsTimeAlong)
@@ -151,16 +150,12 @@ TEST_P(SubDataTableModes, ARowReachingOnlyTheThirdColumnTakesItsTimeAlong)
   SubTableRowIter row;
   const DataTableCellTyped<double> cell(2.0);
   sub->setCellValue(2.0, 2, &cell, added, row);
-  SubDataTable* split = nullptr;
-  ASSERT_TRUE(sub->splitIfNeeded(&split, row));
-  std::unique_ptr<SubDataTable> owned(split);
+  const std::unique_ptr<SubDataTable> split = sub->splitIfNeeded(row);
+  ASSERT_NE(nullptr, split);
   EXPECT_EQ(2u, split->timeContainer()->size());
   EXPECT_EQ(1u, sub->timeContainer()->size());
   EXPECT_EQ(2u, sub->columns().size());
-  SubDataTable* none = reinterpret_cast<SubDataTable*>(1);
-  EXPECT_FALSE(SubDataTable(GetParam()).splitIfNeeded(&none, row));
-  EXPECT_EQ(reinterpret_cast<SubDataTable*>(1), none);
-  EXPECT_FALSE(sub->splitIfNeeded(nullptr, row));
+  EXPECT_EQ(nullptr, SubDataTable(GetParam()).splitIfNeeded(row));
 }
 
 TEST_P(SubDataTableModes, AFailedFirstCellLeavesNoRow)
@@ -207,8 +202,8 @@ TEST_P(SubDataTableModes, DeletingARowKeepsTheOtherRowsValues)
 TEST_P(SubDataTableModes, FlushWithVectorsHandsOverTheData)
 {
   auto sub = filled(GetParam(), 2, {1.0, 2.0});
-  std::vector<SubTableTimeContainer*> times;
-  std::vector<BaseColumnDataContainer*> values;
+  std::vector<std::unique_ptr<SubTableTimeContainer>> times;
+  std::vector<std::unique_ptr<BaseColumnDataContainer>> values;
   sub->flush(times, values);
   ASSERT_EQ(1u, times.size());
   ASSERT_EQ(2u, values.size());
@@ -216,9 +211,6 @@ TEST_P(SubDataTableModes, FlushWithVectorsHandsOverTheData)
   EXPECT_EQ(2u, values[1]->size());
   EXPECT_TRUE(sub->timeContainer()->empty());
   EXPECT_EQ(0u, sub->getNumberOfBytesDueToData());
-  delete times[0];
-  for (BaseColumnDataContainer* v : values)
-    delete v;
 }
 
 INSTANTIATE_TEST_SUITE_P(StorageModes, SubDataTableModes, testing::Values(0, 1, 2), kelTest::storageModeName);

@@ -196,22 +196,20 @@ TEST_F(CodeEditorWidgetTest, TemplatesInGroups)
   EXPECT_EQ("Template (double click to insert)", templates()->headerData(0, Qt::Horizontal).toString());
 }
 
-TEST_F(CodeEditorWidgetTest, OwnsItsHighlighterAndFont)
+TEST_F(CodeEditorWidgetTest, OwnsItsHighlighterAndShowsItsFont)
 {
-  QPointer<QSyntaxHighlighter> first = new UTILS::BriskPythonSyntaxHighlighter;
-  editor_.setSyntaxHighlighter(first);
-  editor_.setSyntaxHighlighter(first);
+  auto made = std::make_unique<UTILS::BriskPythonSyntaxHighlighter>();
+  QPointer<QSyntaxHighlighter> first = made.get();
+  editor_.setSyntaxHighlighter(std::move(made));
   ASSERT_TRUE(first);
   auto* textEdit = editor_.findChild<QTextEdit*>("textEdit");
   EXPECT_EQ(textEdit->document(), first->document());
-  editor_.setSyntaxHighlighter(new UTILS::BriskPythonSyntaxHighlighter);
+  editor_.setSyntaxHighlighter(std::make_unique<UTILS::BriskPythonSyntaxHighlighter>());
   EXPECT_FALSE(first);
 
-  auto* font = new QFont("Monospace", 13);
-  editor_.setCodeFont(font);
-  editor_.setCodeFont(font);
+  editor_.setCodeFont(QFont("Monospace", 13));
   EXPECT_EQ(13, textEdit->font().pointSize());
-  editor_.setCodeFont(nullptr);
+  editor_.setCodeFont(QFont());
   EXPECT_EQ(QFont().pointSize(), textEdit->font().pointSize());
 
   QSignalSpy changed(&editor_, &CodeEditorWidget::textChanged);

@@ -122,8 +122,8 @@ TEST(HelperWidgetsPictureTest, ShowsTheUnitPanelBreadcrumbsCodeEditorAndProperty
 
   // The code editor with coloured Python.
   auto* editor = new UTILS::CodeEditorWidget(&window);
-  editor->setCodeFont(new QFont("Liberation Mono", 13));
-  editor->setSyntaxHighlighter(new UTILS::BriskPythonSyntaxHighlighter);
+  editor->setCodeFont(QFont("Liberation Mono", 13));
+  editor->setSyntaxHighlighter(std::make_unique<UTILS::BriskPythonSyntaxHighlighter>());
   editor->setText(PYTHON);
   layout->addWidget(editor, 1, 1);
 

@@ -24,8 +24,7 @@ namespace FFmpeg
 class FakeAudioOutput : public AudioOutput
 {
 public:
-  FakeAudioOutput(const QAudioFormat& format, QObject* parent, std::atomic<int>& startsSeen)
-    : AudioOutput(parent), format_(format), startsSeen_(startsSeen)
+  FakeAudioOutput(const QAudioFormat& format, std::atomic<int>& startsSeen) : format_(format), startsSeen_(startsSeen)
   {
   }
 
@@ -81,10 +80,10 @@ public:
   explicit FakeAudioDevice(bool supported = true) : supported_(supported) {}
 
   bool isFormatSupported(const QAudioFormat&) const override { return supported_; }
-  AudioOutput* createOutput(const QAudioFormat& format, QObject* parent) const override
+  std::unique_ptr<AudioOutput> createOutput(const QAudioFormat& format) const override
   {
-    auto* output = new FakeAudioOutput(format, parent, starts);
-    last_ = output;
+    auto output = std::make_unique<FakeAudioOutput>(format, starts);
+    last_ = output.get();
     ++made;
     return output;
   }

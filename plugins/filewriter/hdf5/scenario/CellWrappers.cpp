@@ -67,7 +67,7 @@ bool CellWrapperCompoundBlob::getCell(const DataTableRowT& row, uint64_t columnI
     const std::vector<unsigned char> zeros(length, 0);
     for (; pendingRows_ > 0; --pendingRows_)
       blobs_->WriteRow(zeros);
-    blobs_->WriteRow(static_cast<int>(length), blob.data);
+    blobs_->WriteRow(static_cast<int>(length), blob.data.get());
   }
   conversion_->Transfer(row_, &length);
   return present;

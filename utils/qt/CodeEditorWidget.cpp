@@ -1,14 +1,12 @@
 #include "utils/qt/CodeEditorWidget.h"
 
 #include <string>
-#include <QBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QMimeData>
-#include <QSpacerItem>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QSyntaxHighlighter>
@@ -18,6 +16,7 @@
 #include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/FileDialog.h"
+#include "ui_CodeEditorWidget.h"
 
 namespace UTILS
 {
@@ -28,16 +27,6 @@ namespace
 const QString DEFAULT_REGISTRY_KEY = "/Private/CodeEditor_Key";
 const QString DEFAULT_FILE_PATTERN = "Text File (*.txt)\nAll files (*)";
 const QString TEMPLATE_HEADER = QObject::tr("Template (double click to insert)");
-
-QToolButton* fileButton(QWidget* parent, const char* name, const char* icon)
-{
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setIcon(QIcon(icon));
-  button->setIconSize(QSize(24, 24));
-  button->setAutoRaise(true);
-  return button;
-}
 
 QStandardItem* templateItem(const QString& name, const QString& code)
 {
@@ -55,53 +44,13 @@ void reportFileError(const char* what, const QString& path)
 
 }
 
-/// The editor's widgets, by the object names under which they can be found.
-struct CodeEditorWidget::Form
-{
-  QToolButton* loadButton = nullptr;
-  QToolButton* saveButton = nullptr;
-  QSplitter* splitter = nullptr;
-  QTextEdit* textEdit = nullptr;
-  QTreeView* templateTree = nullptr;
-};
-
 CodeEditorWidget::CodeEditorWidget(QWidget* parent)
   : QWidget(parent),
-    ui_(std::make_unique<Form>()),
+    ui_(std::make_unique<Ui_CodeEditorWidget>()),
     registryKey_(DEFAULT_REGISTRY_KEY),
     filePattern_(DEFAULT_FILE_PATTERN)
 {
-  if (objectName().isEmpty())
-    setObjectName("CodeEditorWidget");
-  resize(400, 300);
-  setWindowTitle(tr("Code Editor"));
-  auto* verticalLayout = new QVBoxLayout(this);
-  verticalLayout->setObjectName("verticalLayout");
-  verticalLayout->setContentsMargins(0, 0, 0, 0);
-  auto* horizontalLayout = new QHBoxLayout;
-  horizontalLayout->setObjectName("horizontalLayout");
-  ui_->loadButton = fileButton(this, "loadButton", ":/UTILS/images/Folder 1.png");
-  ui_->saveButton = fileButton(this, "saveButton", ":/UTILS/images/Save.png");
-  horizontalLayout->addWidget(ui_->loadButton);
-  horizontalLayout->addWidget(ui_->saveButton);
-  horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  verticalLayout->addLayout(horizontalLayout);
-  ui_->splitter = new QSplitter(Qt::Horizontal, this);
-  ui_->splitter->setObjectName("splitter");
-  ui_->splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  ui_->splitter->setChildrenCollapsible(false);
-  ui_->textEdit = new QTextEdit(ui_->splitter);
-  ui_->textEdit->setObjectName("textEdit");
-  ui_->textEdit->setLineWrapMode(QTextEdit::NoWrap);
-  ui_->templateTree = new QTreeView(ui_->splitter);
-  ui_->templateTree->setObjectName("templateTree");
-  ui_->templateTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  ui_->templateTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ui_->templateTree->setUniformRowHeights(true);
-  ui_->templateTree->setAllColumnsShowFocus(true);
-  ui_->templateTree->setExpandsOnDoubleClick(false);
-  verticalLayout->addWidget(ui_->splitter);
-
+  ui_->setupUi(this);
   // Dropped files reach the editor through the container's event filter, never the text area.
   ui_->textEdit->setAcceptDrops(false);
   connect(ui_->textEdit, &QTextEdit::textChanged, this, &CodeEditorWidget::textChanged);

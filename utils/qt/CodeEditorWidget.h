@@ -15,6 +15,8 @@ class QSyntaxHighlighter;
 namespace UTILS
 {
 
+class Ui_CodeEditorWidget;
+
 /**
  * An editor of short scripts: a plain-text area beside a tree of ready-made snippets (templates,
  * inserted by a double click), with buttons that load the text from a file and save it to one,
@@ -80,8 +82,6 @@ private slots:
   void showSaveDialog_();
 
 private:
-  struct Form;
-
   bool handleDrag_(QDragEnterEvent* event) const;
   bool handleDrop_(QDropEvent* event);
   /// The local file of a drag or drop that carries exactly one whose extension the file pattern names; else empty.
@@ -89,7 +89,7 @@ private:
   /// Replaces the text by the file's (UTF-8) and marks it modified; reports a file that cannot be read.
   void loadFile_(const QString& path);
 
-  std::unique_ptr<Form> ui_;
+  std::unique_ptr<Ui_CodeEditorWidget> ui_;
   std::unique_ptr<QSyntaxHighlighter> highlighter_;
   QStandardItemModel* templateModel_ = nullptr;
   QString registryKey_;

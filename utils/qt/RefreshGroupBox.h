@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <QPointer>
 #include <QWidget>
 
 namespace UTILS
 {
+
+class Ui_RefreshGroupBox;
 
 /**
  * A frame around one content widget, drawn as a group box whose upper border carries a title, an
@@ -52,8 +55,8 @@ signals:
   void refreshClicked();
 
 private:
-  struct Form;
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_RefreshGroupBox> form_;
+  QPointer<QWidget> content_;
 };
 
 }

@@ -3,28 +3,17 @@
 #include <functional>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWidgetAction>
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 #include "utils/qt/UnitsComboBox.h"
+#include "ui_UnitSelectionWidget.h"
 
 namespace UTILS
 {
-
-/// The panel's controls, by the object names under which they can be found.
-struct UnitSelectionWidget::Form
-{
-  QCheckBox* useGlobalCheck = nullptr;
-  QWidget* unitsWidget = nullptr;
-  QComboBox* timeZoneCombo = nullptr;
-  QComboBox* timeCombo = nullptr;
-};
 
 /// How one setting is shown from a context and followed as it changes.
 struct UnitSelectionWidget::Binding
@@ -36,36 +25,6 @@ struct UnitSelectionWidget::Binding
 namespace
 {
 
-struct Row
-{
-  const char* label;
-  const char* labelText;
-  const char* editor;  ///< a combo box, or null for the generic row's label
-  const char* editorTip;
-  const char* precision;  ///< null for rows without one
-  const char* precisionTip;
-};
-
-const Row ROWS[] = {
-  {"timeLabel", "Time Format:", "timeCombo", "", "timePrecision", "Precision for time text"},
-  {"geodeticLabel", "Geodetic Units:", "geodeticCombo", "Units for geodetic (LLA) angle text", "geodeticPrecision",
-    "Precision for geodetic (LLA) angle text"},
-  {"distanceLabel", "Distance Units:", "distanceCombo", "Units for distance text", "distancePrecision",
-    "Precision for distance text"},
-  {"altitudeLabel", "Altitude Units:", "altitudeCombo", "Units for altitude text", "altitudePrecision",
-    "Precision for altitude text"},
-  {"angleLabel", "Angle Units:", "angleCombo", "Units for angle text", "anglePrecision", "Precision for angle text"},
-  {"speedLabel", "Speed Units:", "speedCombo", "Units for speed text", "speedPrecision", "Precision for speed text"},
-  {"genericLabel", "Generic Units:", nullptr, "", "genericPrecision", "Precision for all other floating point values"},
-  {"coordLabel", "Coordinate System:", "coordCombo", "Coordinate system for position text", nullptr, ""},
-  {nullptr, "", nullptr, "", nullptr, ""},
-  {"magVarLabel", "Magnetic Variance:", "magVarCombo", "Magnetic variance for angle text", nullptr, ""},
-  {"timeZoneLabel", "Time Zone:", "timeZoneCombo",
-    "Time zone to use when formatting times.  For clarity, formats which don't display the year always use UTC.",
-    nullptr, ""},
-  {"vertDatumLabel", "Vertical Datum:", "vertDatumCombo", "Vertical datum for altitude text", nullptr, ""},
-};
-
 void addUnit(QComboBox* box, UnitType_t unit)
 {
   box->addItem(QString::fromUtf8(unitsGetTypeString(unit)), static_cast<int>(unit));
@@ -75,124 +34,53 @@ void addUnit(QComboBox* box, UnitType_t unit)
 
 UnitSelectionWidget::UnitSelectionWidget(QWidget* parent)
   : QWidget(parent),
-    form_(std::make_unique<Form>())
+    form_(std::make_unique<Ui_UnitSelectionWidget>())
 {
-  setObjectName("UnitSelectionWidget");
-  setWindowTitle(tr("Unit Selection"));
-  resize(250, 303);
-  setMinimumWidth(225);
-  auto* verticalLayout = new QVBoxLayout(this);
-  verticalLayout->setObjectName("verticalLayout");
-  verticalLayout->setContentsMargins(0, 0, 0, 0);
-  form_->useGlobalCheck = new QCheckBox(tr("Use Global Settings"), this);
-  form_->useGlobalCheck->setObjectName("useGlobalCheck");
-  form_->useGlobalCheck->setToolTip(tr("Context settings are ignored in favor of global settings"));
-  form_->useGlobalCheck->setEnabled(false);
-  verticalLayout->addWidget(form_->useGlobalCheck);
-  form_->unitsWidget = new QWidget(this);
-  form_->unitsWidget->setObjectName("unitsWidget");
-  verticalLayout->addWidget(form_->unitsWidget);
-  auto* gridLayout = new QGridLayout(form_->unitsWidget);
-  gridLayout->setObjectName("gridLayout");
-  gridLayout->setContentsMargins(0, 0, 0, 0);
-
-  QList<QWidget*> focusOrder{form_->useGlobalCheck};
-  int row = 0;
-  for (const Row& spec : ROWS)
-  {
-    if (!spec.label)
-    {
-      ++row;
-      continue;
-    }
-    auto* label = new QLabel(tr(spec.labelText), form_->unitsWidget);
-    label->setObjectName(spec.label);
-    gridLayout->addWidget(label, row, 0);
-    QWidget* editor = nullptr;
-    if (spec.editor)
-    {
-      auto* box = new QComboBox(form_->unitsWidget);
-      box->setObjectName(spec.editor);
-      box->setToolTip(tr(spec.editorTip));
-      editor = box;
-      focusOrder << box;
-    }
-    else
-    {
-      auto* na = new QLabel(tr("N/A"), form_->unitsWidget);
-      na->setObjectName("genericNaLabel");
-      na->setToolTip(tr("Other unit types are not automatically converted, only a precision can be set."));
-      editor = na;
-    }
-    gridLayout->addWidget(editor, row, 1);
-    if (spec.precision)
-    {
-      auto* spin = new QSpinBox(form_->unitsWidget);
-      spin->setObjectName(spec.precision);
-      spin->setToolTip(tr(spec.precisionTip));
-      spin->setRange(0, 15);
-      gridLayout->addWidget(spin, row, 2);
-      focusOrder << spin;
-      if (!spec.editor)
-        label->setBuddy(spin);
-    }
-    if (spec.editor && qstrcmp(spec.label, "timeZoneLabel") != 0)
-      label->setBuddy(editor);
-    ++row;
-  }
-  focusOrder.removeOne(findChild<QComboBox*>("timeZoneCombo"));
-  for (int i = 1; i < focusOrder.size(); ++i)
-    setTabOrder(focusOrder[i - 1], focusOrder[i]);
-
-  const auto box = [this](const char* name) { return findChild<QComboBox*>(name); };
-  form_->timeCombo = box("timeCombo");
-  form_->timeZoneCombo = box("timeZoneCombo");
-  box("altitudeCombo")->setMaxVisibleItems(15);
-  box("distanceCombo")->setMaxVisibleItems(15);
+  form_->setupUi(this);
   UnitsComboBox::addTimeFormats(form_->timeCombo);
-  UnitsComboBox::addDistanceUnits(box("distanceCombo"));
-  UnitsComboBox::addAltitudeUnits(box("altitudeCombo"));
-  UnitsComboBox::addSpeedUnits(box("speedCombo"));
-  UnitsComboBox::addCoordinateSystems(box("coordCombo"));
-  UnitsComboBox::addVerticalData(box("vertDatumCombo"));
-  UnitsComboBox::addMagneticVariances(box("magVarCombo"));
+  UnitsComboBox::addDistanceUnits(form_->distanceCombo);
+  UnitsComboBox::addAltitudeUnits(form_->altitudeCombo);
+  UnitsComboBox::addSpeedUnits(form_->speedCombo);
+  UnitsComboBox::addCoordinateSystems(form_->coordCombo);
+  UnitsComboBox::addVerticalData(form_->vertDatumCombo);
+  UnitsComboBox::addMagneticVariances(form_->magVarCombo);
   for (UnitType_t unit : {CU_DEGREES, CU_RADIANS, CU_MIL, CU_MILLIRADIANS, CU_BAM})
-    addUnit(box("angleCombo"), unit);
+    addUnit(form_->angleCombo, unit);
   for (UnitType_t unit : {CU_DEGREES, CU_DEGREES_MINUTES, CU_DEGREES_MINUTES_SECONDS})
-    addUnit(box("geodeticCombo"), unit);
+    addUnit(form_->geodeticCombo, unit);
   form_->timeZoneCombo->addItem(tr("UTC"), static_cast<int>(kelCore::TIMEZONE_UTC));
   form_->timeZoneCombo->addItem(tr("Local"), static_cast<int>(kelCore::TIMEZONE_LOCAL));
 
   // The settings in the order in which a newly bound context is shown.
-  bindCombo_("timeCombo", &UnitContext::timeFormatChanged, &UnitContext::timeFormat, &UnitContext::setTimeFormat);
-  bindPrecision_("timePrecision", &UnitContext::timePrecisionChanged, &UnitContext::timePrecision,
+  bindCombo_(form_->timeCombo, &UnitContext::timeFormatChanged, &UnitContext::timeFormat, &UnitContext::setTimeFormat);
+  bindPrecision_(form_->timePrecision, &UnitContext::timePrecisionChanged, &UnitContext::timePrecision,
     &UnitContext::setTimePrecision);
-  bindCombo_("geodeticCombo", &UnitContext::geodeticUnitsChanged, &UnitContext::geodeticUnits,
+  bindCombo_(form_->geodeticCombo, &UnitContext::geodeticUnitsChanged, &UnitContext::geodeticUnits,
     &UnitContext::setGeodeticUnits);
-  bindPrecision_("geodeticPrecision", &UnitContext::geodeticPrecisionChanged, &UnitContext::geodeticPrecision,
+  bindPrecision_(form_->geodeticPrecision, &UnitContext::geodeticPrecisionChanged, &UnitContext::geodeticPrecision,
     &UnitContext::setGeodeticPrecision);
-  bindCombo_("distanceCombo", &UnitContext::distanceUnitsChanged, &UnitContext::distanceUnits,
+  bindCombo_(form_->distanceCombo, &UnitContext::distanceUnitsChanged, &UnitContext::distanceUnits,
     &UnitContext::setDistanceUnits);
-  bindPrecision_("distancePrecision", &UnitContext::distancePrecisionChanged, &UnitContext::distancePrecision,
+  bindPrecision_(form_->distancePrecision, &UnitContext::distancePrecisionChanged, &UnitContext::distancePrecision,
     &UnitContext::setDistancePrecision);
-  bindCombo_("altitudeCombo", &UnitContext::altitudeUnitsChanged, &UnitContext::altitudeUnits,
+  bindCombo_(form_->altitudeCombo, &UnitContext::altitudeUnitsChanged, &UnitContext::altitudeUnits,
     &UnitContext::setAltitudeUnits);
-  bindPrecision_("altitudePrecision", &UnitContext::altitudePrecisionChanged, &UnitContext::altitudePrecision,
+  bindPrecision_(form_->altitudePrecision, &UnitContext::altitudePrecisionChanged, &UnitContext::altitudePrecision,
     &UnitContext::setAltitudePrecision);
-  bindCombo_("angleCombo", &UnitContext::angleUnitsChanged, &UnitContext::angleUnits, &UnitContext::setAngleUnits);
-  bindPrecision_("anglePrecision", &UnitContext::anglePrecisionChanged, &UnitContext::anglePrecision,
+  bindCombo_(form_->angleCombo, &UnitContext::angleUnitsChanged, &UnitContext::angleUnits, &UnitContext::setAngleUnits);
+  bindPrecision_(form_->anglePrecision, &UnitContext::anglePrecisionChanged, &UnitContext::anglePrecision,
     &UnitContext::setAnglePrecision);
-  bindCombo_("speedCombo", &UnitContext::speedUnitsChanged, &UnitContext::speedUnits, &UnitContext::setSpeedUnits);
-  bindPrecision_("speedPrecision", &UnitContext::speedPrecisionChanged, &UnitContext::speedPrecision,
+  bindCombo_(form_->speedCombo, &UnitContext::speedUnitsChanged, &UnitContext::speedUnits, &UnitContext::setSpeedUnits);
+  bindPrecision_(form_->speedPrecision, &UnitContext::speedPrecisionChanged, &UnitContext::speedPrecision,
     &UnitContext::setSpeedPrecision);
-  bindPrecision_("genericPrecision", &UnitContext::genericPrecisionChanged, &UnitContext::genericPrecision,
+  bindPrecision_(form_->genericPrecision, &UnitContext::genericPrecisionChanged, &UnitContext::genericPrecision,
     &UnitContext::setGenericPrecision);
-  bindCombo_("coordCombo", &UnitContext::coordinateSystemChanged, &UnitContext::coordinateSystem,
+  bindCombo_(form_->coordCombo, &UnitContext::coordinateSystemChanged, &UnitContext::coordinateSystem,
     &UnitContext::setCoordinateSystem);
-  bindCombo_("magVarCombo", &UnitContext::magneticVarianceChanged, &UnitContext::magneticVariance,
+  bindCombo_(form_->magVarCombo, &UnitContext::magneticVarianceChanged, &UnitContext::magneticVariance,
     &UnitContext::setMagneticVariance);
-  bindCombo_("timeZoneCombo", &UnitContext::timeZoneChanged, &UnitContext::timeZone, &UnitContext::setTimeZone);
-  bindCombo_("vertDatumCombo", &UnitContext::verticalDatumChanged, &UnitContext::verticalDatum,
+  bindCombo_(form_->timeZoneCombo, &UnitContext::timeZoneChanged, &UnitContext::timeZone, &UnitContext::setTimeZone);
+  bindCombo_(form_->vertDatumCombo, &UnitContext::verticalDatumChanged, &UnitContext::verticalDatum,
     &UnitContext::setVerticalDatum);
 
   // The time-zone rule follows every time format selected in the panel, bound or not.
@@ -205,10 +93,9 @@ UnitSelectionWidget::UnitSelectionWidget(QWidget* parent)
 UnitSelectionWidget::~UnitSelectionWidget() = default;
 
 template <typename Value>
-void UnitSelectionWidget::bindCombo_(const char* boxName, void (UnitContext::*changed)(Value),
+void UnitSelectionWidget::bindCombo_(QComboBox* box, void (UnitContext::*changed)(Value),
   Value (UnitContext::*get)() const, void (UnitContext::*set)(Value))
 {
-  QComboBox* box = findChild<QComboBox*>(boxName);
   connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, box, set](int index) {
     if (context_)
       (context_->*set)(static_cast<Value>(box->itemData(index).toInt()));
@@ -223,10 +110,9 @@ void UnitSelectionWidget::bindCombo_(const char* boxName, void (UnitContext::*ch
     [this, show, changed](UnitContext* context) { return connect(context, changed, this, show); }});
 }
 
-void UnitSelectionWidget::bindPrecision_(const char* spinName, void (UnitContext::*changed)(unsigned int),
+void UnitSelectionWidget::bindPrecision_(QSpinBox* spin, void (UnitContext::*changed)(unsigned int),
   unsigned int (UnitContext::*get)() const, void (UnitContext::*set)(unsigned int))
 {
-  QSpinBox* spin = findChild<QSpinBox*>(spinName);
   connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, set](int value) {
     if (context_)
       (context_->*set)(static_cast<unsigned int>(value));

@@ -8,10 +8,14 @@
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 
+class QComboBox;
+class QSpinBox;
 class QToolButton;
 
 namespace UTILS
 {
+
+class Ui_UnitSelectionWidget;
 
 /**
  * The panel of a unit context's display choices: time format and precision, the units and
@@ -42,21 +46,20 @@ private slots:
   void setUseGlobalSettings_(bool useGlobal);
 
 private:
-  struct Form;
   struct Binding;
 
   /// Binds a combo box to one setting of the context, both ways.
   template <typename Value>
-  void bindCombo_(const char* boxName, void (UnitContext::*changed)(Value), Value (UnitContext::*get)() const,
+  void bindCombo_(QComboBox* box, void (UnitContext::*changed)(Value), Value (UnitContext::*get)() const,
     void (UnitContext::*set)(Value));
   /// Binds a precision spin box to one setting of the context, both ways.
-  void bindPrecision_(const char* spinName, void (UnitContext::*changed)(unsigned int),
+  void bindPrecision_(QSpinBox* spin, void (UnitContext::*changed)(unsigned int),
     unsigned int (UnitContext::*get)() const, void (UnitContext::*set)(unsigned int));
   /// Offers a local time zone only for formats that show the year; selects UTC otherwise.
   void applyTimeZoneRule_(kelCore::TimeFormat format);
   static bool allowsLocalTime_(kelCore::TimeFormat format);
 
-  std::unique_ptr<Form> form_;
+  std::unique_ptr<Ui_UnitSelectionWidget> form_;
   std::vector<Binding> bindings_;
   std::vector<QMetaObject::Connection> contextConnections_;
   // Guarded: a registry or context destroyed while bound is forgotten, never written to.

@@ -108,16 +108,16 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
 
   prototypes_ = std::make_unique<Ternelo2::BookmarkEvents::BmeStore>();
   bookmarks_ = std::make_unique<Ternelo2::BookmarkEvents::TNBookmarks>();
-  model_ = new Ternelo2::BookmarkEvents::BookmarkItemModel(*bookmarks_);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
+  model_ = std::make_unique<Ternelo2::BookmarkEvents::BookmarkItemModel>(*bookmarks_);
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
     &BookmarkEventsExtension::replaceDataStoreTocFile_);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileSaved, this,
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileSaved, this,
     &BookmarkEventsExtension::replaceDataStoreTocFile_);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileSaved, this,
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileSaved, this,
     &BookmarkEventsExtension::notifyUserAboutSave_);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::allItemsRemoved, this,
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::allItemsRemoved, this,
     &BookmarkEventsExtension::clearDataStoreTocFile_);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, this,
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, this,
     &BookmarkEventsExtension::setPauses_);
 
   QMainWindow* mainWindow = provider_->mainWindow();
@@ -127,7 +127,7 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::loadFileCompleted, this,
       &BookmarkEventsExtension::enableExecuteMode_);
     // A bookmark file opened after the scenario (from the command line, say) loads while executing.
-    connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
+    connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
       &BookmarkEventsExtension::restartExecuteMode_);
   }
   // Queued: the last bookmark may be reached inside a file load, which must finish before the
@@ -161,8 +161,9 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
     mainWindow);
   executeAction_->setCheckable(true);
   executeAction_->setChecked(model_->isExecuting());
-  connect(executeAction_, &QAction::toggled, model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::setExecute);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, executeAction_, &QAction::setChecked);
+  connect(executeAction_, &QAction::toggled, model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::setExecute);
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, executeAction_,
+    &QAction::setChecked);
   registerAction_(executeAction_->text(), executeAction_);
 
   layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, &BookmarkEventsExtension::showDialog_);
@@ -178,19 +179,19 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   }
 
   kelQt::Settings& settings = *provider_->settings();
-  showAllBarsSetting_ = new kelQt::BoundBooleanSetting(nullptr, settings, SHOW_ALLBARS_SETTING,
+  showAllBarsSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, settings, SHOW_ALLBARS_SETTING,
     kelQt::Settings::MetaData::makeBoolean(true, QObject::tr("Show All Bars"), kelQt::Settings::STANDARD));
   // Every start begins with the bars shown, whatever was stored.
   showAllBarsSetting_->setValue(true);
-  connect(showAllBarsSetting_, &kelQt::BoundBooleanSetting::valueChanged, this,
+  connect(showAllBarsSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this,
     &BookmarkEventsExtension::toggleAllBars_);
 
-  settingsRestore_ = new SettingsRestore(settings);
-  connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::deletedScenario, settingsRestore_,
+  settingsRestore_ = std::make_unique<SettingsRestore>(settings);
+  connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::deletedScenario, settingsRestore_.get(),
     &SettingsRestore::reset);
-  connect(settingSignals_, &KelSettingSignalProvider::settingsAboutToLoad, settingsRestore_,
+  connect(settingSignals_.get(), &KelSettingSignalProvider::settingsAboutToLoad, settingsRestore_.get(),
     &SettingsRestore::createFirstNormalSettings);
-  connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, settingsRestore_,
+  connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, settingsRestore_.get(),
     &SettingsRestore::changeExecuteMode);
   connect(provider_->extensionSignals(), &Orvane::Extensions::ExtensionSignals::mainWindowClosing, this,
     &BookmarkEventsExtension::stopExecute_);
@@ -228,28 +229,20 @@ void BookmarkEventsExtension::Close()
   registeredActions_.clear();
   executeAction_ = nullptr;
   screenTextConverter_.reset();
-  delete model_;
-  model_ = nullptr;
+  model_.reset();
   layoutTask_.reset();
   bookmarks_.reset();
   prototypes_.reset();
   prefRules_.reset();
   gogManager_.reset();
   hudManager_.reset();
-  delete eyePositionSignals_;
-  eyePositionSignals_ = nullptr;
-  delete insetSignals_;
-  insetSignals_ = nullptr;
-  delete gogSignals_;
-  gogSignals_ = nullptr;
-  delete settingSignals_;
-  settingSignals_ = nullptr;
-  delete prefRuleSignals_;
-  prefRuleSignals_ = nullptr;
-  delete showAllBarsSetting_;
-  showAllBarsSetting_ = nullptr;
-  delete settingsRestore_;
-  settingsRestore_ = nullptr;
+  eyePositionSignals_.reset();
+  insetSignals_.reset();
+  gogSignals_.reset();
+  settingSignals_.reset();
+  prefRuleSignals_.reset();
+  showAllBarsSetting_.reset();
+  settingsRestore_.reset();
   provider_ = nullptr;
 }
 
@@ -271,8 +264,9 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     return;
   using Model = Ternelo2::BookmarkEvents::BookmarkItemModel;
 
-  gogSignals_ = new KelGogSignalProvider(this);
-  connect(gogSignals_, &KelGogSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+  gogSignals_ = std::make_unique<KelGogSignalProvider>(nullptr);
+  connect(gogSignals_.get(), &KelGogSignalProvider::dataExternallyChanged, model_.get(),
+    &Model::dataChangedByExternalSource);
   // Held for the prototypes' life, as the preference-rules manager below.
   gogManager_ = provider_->gogManager();
   if (gogManager_)
@@ -281,18 +275,18 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     prototypes_->addMapping(gog->serializeCategory(), gog);
   }
 
-  eyePositionSignals_ = new KelEyePositionSignalProvider;
-  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestCreateEyePosition, this,
+  eyePositionSignals_ = std::make_unique<KelEyePositionSignalProvider>();
+  connect(eyePositionSignals_.get(), &KelEyePositionSignalProvider::requestCreateEyePosition, this,
     &BookmarkEventsExtension::createEyePositionWithDefaultName_);
-  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestAddEyePositionNow, this,
+  connect(eyePositionSignals_.get(), &KelEyePositionSignalProvider::requestAddEyePositionNow, this,
     &BookmarkEventsExtension::createEyePositionWithDefaultName_);
-  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestAddEyePositionBookmarkNow, this,
+  connect(eyePositionSignals_.get(), &KelEyePositionSignalProvider::requestAddEyePositionBookmarkNow, this,
     &BookmarkEventsExtension::addEyePositionBookmarkNow);
-  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestShowViewGui, this,
+  connect(eyePositionSignals_.get(), &KelEyePositionSignalProvider::requestShowViewGui, this,
     &BookmarkEventsExtension::showViewGui_);
-  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestShowEyePositionGui, this,
+  connect(eyePositionSignals_.get(), &KelEyePositionSignalProvider::requestShowEyePositionGui, this,
     &BookmarkEventsExtension::showEyePositionGui_);
-  connect(eyePositionSignals_, &KelEyePositionSignalProvider::dataExternallyChanged, model_,
+  connect(eyePositionSignals_.get(), &KelEyePositionSignalProvider::dataExternallyChanged, model_.get(),
     &Model::dataChangedByExternalSource);
   kelVis::View* mainView = provider_->mainView();
   if (mainView)
@@ -301,16 +295,16 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     prototypes_->addMapping(eyePosition->serializeCategory(), eyePosition);
   }
 
-  prefRuleSignals_ = new KelPrefRuleSignalProvider;
-  connect(prefRuleSignals_, &KelPrefRuleSignalProvider::dataExternallyChanged, model_,
+  prefRuleSignals_ = std::make_unique<KelPrefRuleSignalProvider>();
+  connect(prefRuleSignals_.get(), &KelPrefRuleSignalProvider::dataExternallyChanged, model_.get(),
     &Model::dataChangedByExternalSource);
   // Held for the prototypes' life: the host may install another manager meanwhile.
   prefRules_ = provider_->prefRulesManager();
   auto* rule = new KelPrefRuleChange(*prefRuleSignals_, *prefRules_);
   prototypes_->addMapping(rule->serializeCategory(), rule);
 
-  settingSignals_ = new KelSettingSignalProvider;
-  connect(settingSignals_, &KelSettingSignalProvider::dataExternallyChanged, model_,
+  settingSignals_ = std::make_unique<KelSettingSignalProvider>();
+  connect(settingSignals_.get(), &KelSettingSignalProvider::dataExternallyChanged, model_.get(),
     &Model::dataChangedByExternalSource);
   auto* settingsFile = new KelSettingsFile(*settingSignals_, *provider_->settingsModel());
   prototypes_->addMapping(settingsFile->serializeCategory(), settingsFile);
@@ -329,14 +323,16 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "[Bookmarks] The host has no mouse dispatcher: screen text "
                                                  "bookmarks are not available\n";
 
-  insetSignals_ = new KelInsetSignalProvider(this);
+  insetSignals_ = std::make_unique<KelInsetSignalProvider>(nullptr);
   if (kelVis::ViewManager* views = mainView ? mainView->getViewManager() : nullptr)
   {
     auto* inset = new KelInsetChange(*views, *insetSignals_, *renameMonitor_);
     prototypes_->addMapping(inset->serializeCategory(), inset);
   }
-  connect(insetSignals_, &KelInsetSignalProvider::requestShowInsetsGui, this, &BookmarkEventsExtension::showViewGui_);
-  connect(insetSignals_, &KelInsetSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+  connect(insetSignals_.get(), &KelInsetSignalProvider::requestShowInsetsGui, this,
+    &BookmarkEventsExtension::showViewGui_);
+  connect(insetSignals_.get(), &KelInsetSignalProvider::dataExternallyChanged, model_.get(),
+    &Model::dataChangedByExternalSource);
 
   auto* time = new KelTimeChange(*provider_->clock(), *provider_->dataStore());
   prototypes_->addMapping(time->serializeCategory(), time);
@@ -355,8 +351,8 @@ bool BookmarkEventsExtension::createDialog_()
     return false;
   }
   kelCore::Clock& clock = *provider_->clock();
-  window_ = new Ternelo2::BookmarkEvents::BookmarkWindow(provider_->mainWindow(), model_, clock, prototypes_.get(),
-    provider_->settings(), media->provider(), provider_->dataStore());
+  window_ = new Ternelo2::BookmarkEvents::BookmarkWindow(provider_->mainWindow(), model_.get(), clock,
+    prototypes_.get(), provider_->settings(), media->provider(), provider_->dataStore());
   window_->restoreFilters(savedFilters_);
   window_->setScreenTextFactory(screenTextConverter_.get());
   window_->restoreEventType(savedEventType_);
@@ -387,9 +383,9 @@ bool BookmarkEventsExtension::createDialog_()
     window_->setTimeFormat(context->timeFormat());
     window_->setTimePrecision(context->timePrecision());
     window_->setTimeZone(context->timeZone());
-    connect(context, &UTILS::UnitContext::timePrecisionChanged, model_,
+    connect(context, &UTILS::UnitContext::timePrecisionChanged, model_.get(),
       &Ternelo2::BookmarkEvents::BookmarkItemModel::setTimePrecision);
-    connect(context, &UTILS::UnitContext::timeZoneChanged, model_,
+    connect(context, &UTILS::UnitContext::timeZoneChanged, model_.get(),
       &Ternelo2::BookmarkEvents::BookmarkItemModel::setTimeZone);
     model_->setTimePrecision(context->timePrecision());
     model_->setTimeZone(context->timeZone());

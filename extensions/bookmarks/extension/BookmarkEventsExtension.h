@@ -125,10 +125,21 @@ private:
   kelQt::Action* registerAction_(const QString& description, QAction* action);
 
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
-  Ternelo2::BookmarkEvents::BookmarkItemModel* model_ = nullptr;
   Ternelo2::BookmarkEvents::BookmarkWindow* window_ = nullptr;
+  // Close ends the next parts in its own order; they are declared so that a destruction without
+  // Close takes the same one: the model goes before the bookmarks it shows, the prototypes before
+  // the signal providers they refer to.
+  std::unique_ptr<SettingsRestore> settingsRestore_;
+  std::unique_ptr<kelQt::BoundBooleanSetting> showAllBarsSetting_;
+  std::unique_ptr<KelPrefRuleSignalProvider> prefRuleSignals_;
+  std::unique_ptr<KelSettingSignalProvider> settingSignals_;
+  std::unique_ptr<KelGogSignalProvider> gogSignals_;
+  std::unique_ptr<KelInsetSignalProvider> insetSignals_;
+  std::unique_ptr<KelEyePositionSignalProvider> eyePositionSignals_;
   std::unique_ptr<Ternelo2::BookmarkEvents::BmeStore> prototypes_;
   std::unique_ptr<Ternelo2::BookmarkEvents::TNBookmarks> bookmarks_;
+  std::unique_ptr<Ternelo2::BookmarkEvents::BookmarkItemModel> model_;
+
   osg::ref_ptr<InsetRenameMonitor> renameMonitor_;
   std::shared_ptr<kelQt::StartupLayoutTask> layoutTask_;
   QStringList savedFilters_;
@@ -142,13 +153,6 @@ private:
   std::shared_ptr<kelData::PrefRulesManager> prefRules_;
   std::shared_ptr<kelUtil::GogManager> gogManager_;
   std::unique_ptr<ConvertToScreenTextImpl> screenTextConverter_;
-  KelEyePositionSignalProvider* eyePositionSignals_ = nullptr;
-  KelInsetSignalProvider* insetSignals_ = nullptr;
-  KelGogSignalProvider* gogSignals_ = nullptr;
-  KelSettingSignalProvider* settingSignals_ = nullptr;
-  KelPrefRuleSignalProvider* prefRuleSignals_ = nullptr;
-  SettingsRestore* settingsRestore_ = nullptr;
-  kelQt::BoundBooleanSetting* showAllBarsSetting_ = nullptr;
   QAction* executeAction_ = nullptr;
   /// The actions registered with the host's commands, by their descriptions; they go with the extension, whose
   /// library their code is in, although the main window is their parent.

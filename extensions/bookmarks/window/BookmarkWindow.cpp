@@ -153,7 +153,7 @@ BookmarkWindow::BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model
     ui_(std::make_unique<Ui_Bookmarks>()),
     model_(model),
     mediaProvider_(std::move(mediaProvider)),
-    frameSignals_(new FrameSignalProvider),
+    frameSignals_(std::make_unique<FrameSignalProvider>()),
     settings_(*settings),
     dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>())
 {
@@ -247,12 +247,12 @@ BookmarkWindow::BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model
   connect(model_, &QAbstractItemModel::modelReset, this, &BookmarkWindow::updateEnableStates_);
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &BookmarkWindow::updateEnableStates_);
   connect(model_, &QAbstractItemModel::rowsInserted, this, &BookmarkWindow::updateEnableStates_);
-  connect(frameSignals_, &FrameSignalProvider::guiValidChanged, this, &BookmarkWindow::updateEnableStates_);
-  connect(frameSignals_, &FrameSignalProvider::eventTimeOverridden, this, &BookmarkWindow::overrideEventTime_);
-  connect(frameSignals_, &FrameSignalProvider::guiChanged, this, &BookmarkWindow::setModified_);
-  connect(frameSignals_, &FrameSignalProvider::guiChanged, this, &BookmarkWindow::refreshPreview_);
-  connect(frameSignals_, &FrameSignalProvider::addEventRequested, this, &BookmarkWindow::addBookmark_);
-  connect(ui_->eventTime, &kelQt::TimeWidget::timeEdited, frameSignals_, &FrameSignalProvider::guiChanged);
+  connect(frameSignals_.get(), &FrameSignalProvider::guiValidChanged, this, &BookmarkWindow::updateEnableStates_);
+  connect(frameSignals_.get(), &FrameSignalProvider::eventTimeOverridden, this, &BookmarkWindow::overrideEventTime_);
+  connect(frameSignals_.get(), &FrameSignalProvider::guiChanged, this, &BookmarkWindow::setModified_);
+  connect(frameSignals_.get(), &FrameSignalProvider::guiChanged, this, &BookmarkWindow::refreshPreview_);
+  connect(frameSignals_.get(), &FrameSignalProvider::addEventRequested, this, &BookmarkWindow::addBookmark_);
+  connect(ui_->eventTime, &kelQt::TimeWidget::timeEdited, frameSignals_.get(), &FrameSignalProvider::guiChanged);
   connect(model_, &BookmarkItemModel::currentBookmarksChanged, this, &BookmarkWindow::makeItemsVisible_);
   connect(model_, &BookmarkItemModel::fileLoaded, this, &BookmarkWindow::clearPreviewBookmarkEvent_);
   // The list deletes its events before a reset reaches the window: borrowed previews are only forgotten.
@@ -280,7 +280,7 @@ BookmarkWindow::~BookmarkWindow()
   delete filterWindow_;
   // The editors' signals go before the editor pages, so that nothing a page does while it is destroyed
   // reaches this window.
-  delete frameSignals_;
+  frameSignals_.reset();
 }
 
 void BookmarkWindow::buildPages_()
@@ -295,7 +295,7 @@ void BookmarkWindow::buildPages_()
       ++position;
     ui_->eventType->insertItem(position, name);
     ui_->customFrame->insertWidget(position, page);
-    prototype->constructFrame(page, frameSignals_);
+    prototype->constructFrame(page, frameSignals_.get());
     page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   }
   if (QWidget* current = ui_->customFrame->currentWidget())
@@ -511,7 +511,7 @@ void BookmarkWindow::save_()
 
 void BookmarkWindow::load_(const QStringList& files)
 {
-  const QSignalBlocker blocker(frameSignals_);
+  const QSignalBlocker blocker(frameSignals_.get());
   guarded("while loading bookmark file", [&] {
     for (const QString& file : files)
       model_->loadFromFile(prototypes_, file, FILE_REFERENCE_YEAR, true);
@@ -528,7 +528,7 @@ void BookmarkWindow::selectPrototypeGui_(const QModelIndex& index)
 
 void BookmarkWindow::showInEditor_(const BMEvent& event)
 {
-  const QSignalBlocker blocker(frameSignals_);
+  const QSignalBlocker blocker(frameSignals_.get());
   ui_->eventTime->setTimeStamp(event.timeStamp());
   const std::string category = event.userCategoryString();
   int page = stackIndexOfCategory_(utf8(category));
@@ -679,7 +679,7 @@ void BookmarkWindow::updateSelectionEnabledStates_()
 
 void BookmarkWindow::generateFromFiles_()
 {
-  const QSignalBlocker blocker(frameSignals_);
+  const QSignalBlocker blocker(frameSignals_.get());
   QDialog dialog(this);
   prepareDialog(dialog);
   Ui_GenFromFiles form;

@@ -189,7 +189,7 @@ private:
   std::unique_ptr<BMEvent> previewCopy_;
   ConvertToScreenText* screenTextFactory_ = nullptr;
   std::shared_ptr<MediaBookmarkProvider> mediaProvider_;
-  FrameSignalProvider* frameSignals_;
+  std::unique_ptr<FrameSignalProvider> frameSignals_;
   kelQt::Settings& settings_;
   /// The bound settings are Qt children of the window.
   kelQt::BoundIntegerSetting* leadItemsSetting_ = nullptr;

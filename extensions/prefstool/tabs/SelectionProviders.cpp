@@ -7,7 +7,7 @@ namespace Orvane::PrefsTool
 {
 
 FilteringSelectionsProvider::FilteringSelectionsProvider(kelData::DataStore* dataStore,
-  const std::vector<kelQt::EntityFilter*>& filters)
+  const std::vector<std::unique_ptr<kelQt::EntityFilter>>& filters)
   : dataStore_(dataStore),
     filters_(filters)
 {
@@ -30,7 +30,7 @@ QList<uint64_t> FilteringSelectionsProvider::selectedItems() const
   for (const uint64_t id : ids)
   {
     bool accepted = true;
-    for (const kelQt::EntityFilter* filter : filters_)
+    for (const std::unique_ptr<kelQt::EntityFilter>& filter : filters_)
     {
       if (!filter->acceptEntity(id))
       {

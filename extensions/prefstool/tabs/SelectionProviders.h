@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 #include "plugins/common/prefsfieldgui/SelectionsProvider.h"
 
@@ -14,14 +15,15 @@ class FilteringSelectionsProvider : public Orvane::Dictionary::SelectionsProvide
   Q_OBJECT
 
 public:
-  FilteringSelectionsProvider(kelData::DataStore* dataStore, const std::vector<kelQt::EntityFilter*>& filters);
+  FilteringSelectionsProvider(kelData::DataStore* dataStore,
+    const std::vector<std::unique_ptr<kelQt::EntityFilter>>& filters);
   ~FilteringSelectionsProvider() override;
   kelData::DataStore* dataStore() const override;
   QList<uint64_t> selectedItems() const override;
 
 private:
   kelData::DataStore* dataStore_;
-  const std::vector<kelQt::EntityFilter*>& filters_;
+  const std::vector<std::unique_ptr<kelQt::EntityFilter>>& filters_;
 };
 
 /// The window's flag that makes its tabs ignore the store's notifications of their own edits.

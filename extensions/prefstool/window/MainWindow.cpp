@@ -390,11 +390,10 @@ MainWindow::~MainWindow()
   if (kelVis::View* view = provider_.mainView())
     view->removeEventHandler(fenceHandler_.get());
   dataBrowserClient_.reset();
-  delete filterSettings_;
+  filterSettings_.reset();
   selectionsProvider_.reset();
-  delete filteringSelectionsProvider_;
-  for (kelQt::EntityFilter* filter : filters_)
-    delete filter;
+  filteringSelectionsProvider_.reset();
+  filters_.clear();
 }
 
 void MainWindow::initEntityList_()
@@ -414,30 +413,35 @@ void MainWindow::initEntityList_()
   ui_->breadcrumbs->bindTo(categories);
   composite->setModel(entityTreeModel_);
   composite->setSettings(std::make_shared<kelQt::SettingsGroup>(provider_.settings(), "Prefs Tool"));
-  filterSettings_ = new kelQt::BoundVariantMapSetting(this, *provider_.settings(), ENTITY_FILTER_SETTING);
+  filterSettings_ =
+    std::make_unique<kelQt::BoundVariantMapSetting>(nullptr, *provider_.settings(), ENTITY_FILTER_SETTING);
   composite->setFilterSettings(filterSettings_->value());
-  connect(composite, &kelQt::EntityTreeComposite::filterSettingsChanged, filterSettings_,
+  connect(composite, &kelQt::EntityTreeComposite::filterSettingsChanged, filterSettings_.get(),
     &kelQt::BoundVariantMapSetting::mergeValues);
-  connect(filterSettings_, &kelQt::BoundVariantMapSetting::valueChanged, composite,
+  connect(filterSettings_.get(), &kelQt::BoundVariantMapSetting::valueChanged, composite,
     &kelQt::EntityTreeComposite::setFilterSettings);
-  connect(filterSettings_, &kelQt::BoundVariantMapSetting::valueChanged, this,
+  connect(filterSettings_.get(), &kelQt::BoundVariantMapSetting::valueChanged, this,
     &MainWindow::processFilterSettingsChanges_);
 }
 
 void MainWindow::initFilterPane_()
 {
   kelData::DataStore* store = provider_.dataStore();
-  auto* types = new kelQt::EntityTypeFilter(*store, kelData::ALL, false);
-  connect(types, &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
-  categoryFilter_ = new kelQt::EntityCategoryFilter(store, kelQt::EntityCategoryFilter::NO_WIDGET);
+  auto types = std::make_unique<kelQt::EntityTypeFilter>(*store, kelData::ALL, false);
+  connect(types.get(), &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
+  auto categories = std::make_unique<kelQt::EntityCategoryFilter>(store, kelQt::EntityCategoryFilter::NO_WIDGET);
+  categoryFilter_ = categories.get();
   connect(categoryFilter_, &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
-  auto* names = new kelQt::EntityNameFilter(entityTreeModel_);
+  auto names = std::make_unique<kelQt::EntityNameFilter>(entityTreeModel_);
   names->bindToWidget(ui_->nameFilter);
-  connect(names, &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
-  filters_ = {types, categoryFilter_, names};
-  filteringSelectionsProvider_ = new FilteringSelectionsProvider(store, filters_);
+  connect(names.get(), &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
+  kelQt::EntityTypeFilter* typeFilter = types.get();
+  filters_.push_back(std::move(types));
+  filters_.push_back(std::move(categories));
+  filters_.push_back(std::move(names));
+  filteringSelectionsProvider_ = std::make_unique<FilteringSelectionsProvider>(store, filters_);
   kelQt::EntityTypeFilterWidget* typeWidget = ui_->entityTypeFilterWidget;
-  types->bindToWidget(typeWidget);
+  typeFilter->bindToWidget(typeWidget);
   connect(typeWidget, &kelQt::EntityTypeFilterWidget::entityTypesChanged, this, &MainWindow::processEntityTypeChange_);
   ui_->categoryFilterWidget->setDataStore(store);
   categoryFilter_->bindToWidget(ui_->categoryFilterWidget);
@@ -544,7 +548,7 @@ void MainWindow::initStates_()
 
   auto instantFilter = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_.get());
   instantFilter->setPrefRules(prefRules);
-  instantFilter->setSelectionsProvider(filteringSelectionsProvider_);
+  instantFilter->setSelectionsProvider(filteringSelectionsProvider_.get());
   states_.push_back(std::make_unique<FilterState>(*this, "Instant Filter", instantFilter, false));
 
   auto recordEntity = std::make_shared<NameRuleValueChangeStrategy>();
@@ -971,7 +975,7 @@ void MainWindow::processFilterSettingsChanges_(QMap<QString, QVariant> settings)
   processingFilterSettings_ = true;
   try
   {
-    for (kelQt::EntityFilter* filter : filters_)
+    for (const std::unique_ptr<kelQt::EntityFilter>& filter : filters_)
       filter->setFilterSettings(settings);
   }
   catch (...)
@@ -987,7 +991,7 @@ void MainWindow::saveFiltersPaneToSettings_()
   if (processingFilterSettings_)
     return;
   QMap<QString, QVariant> settings;
-  for (const kelQt::EntityFilter* filter : filters_)
+  for (const std::unique_ptr<kelQt::EntityFilter>& filter : filters_)
     filter->getFilterSettings(settings);
   filterSettings_->mergeValues(settings);
 }

@@ -202,13 +202,13 @@ private:
   kelQt::EntityTreeModel* entityTreeModel_ = nullptr;
   kelQt::EntityStateFilter* entityStateFilter_ = nullptr;
   kelQt::EntityCategoryFilter* categoryFilter_ = nullptr;
-  kelQt::BoundVariantMapSetting* filterSettings_ = nullptr;
+  std::unique_ptr<kelQt::BoundVariantMapSetting> filterSettings_;
   std::unique_ptr<Orvane::Dictionary::EntityTreeSelections> selectionsProvider_;
-  FilteringSelectionsProvider* filteringSelectionsProvider_ = nullptr;
+  std::unique_ptr<FilteringSelectionsProvider> filteringSelectionsProvider_;
   std::unique_ptr<CallbackFilter> callbackFilter_;
   std::vector<std::unique_ptr<TabToWidget>> tabs_;
   QUndoStack* undoStack_ = nullptr;
-  std::vector<kelQt::EntityFilter*> filters_;
+  std::vector<std::unique_ptr<kelQt::EntityFilter>> filters_;
   bool processingFilterSettings_ = false;
   EditState* currentState_ = nullptr;
   std::vector<std::unique_ptr<EditState>> states_;

@@ -66,14 +66,12 @@ TEST_F(SelectionProvidersTest, FilteredSelectionReadsTheFiltersOnEveryCall)
 {
   const ObjectId platform = addEntity(kelData::PLATFORM, "p");
   const ObjectId beam = addEntity(kelData::BEAM, "b", platform);
-  std::vector<kelQt::EntityFilter*> filters;
+  std::vector<std::unique_ptr<kelQt::EntityFilter>> filters;
   const FilteringSelectionsProvider selections(&store, filters);
   EXPECT_EQ((QList<uint64_t>{platform, beam}), selections.selectedItems());
-  TypeFilter beams(store, kelData::BEAM);
-  filters.push_back(&beams);
+  filters.push_back(std::make_unique<TypeFilter>(store, kelData::BEAM));
   EXPECT_EQ(QList<uint64_t>{beam}, selections.selectedItems());
-  TypeFilter platforms(store, kelData::PLATFORM);
-  filters.push_back(&platforms);
+  filters.push_back(std::make_unique<TypeFilter>(store, kelData::PLATFORM));
   EXPECT_TRUE(selections.selectedItems().isEmpty());
 
   Orvane::PrefsTool::CallbackFilter block;

@@ -5,15 +5,11 @@
 #include <vector>
 #include <QDialog>
 
-class QDialogButtonBox;
-class QLabel;
-class QTreeView;
-class QVBoxLayout;
-
 namespace PluginUtils
 {
 
 class GeoFilterTreeModel;
+class Ui_GeoFilterSelectionDialog;
 
 /**
  * A modal dialog that lists the host's geo-filters live, sorted by name, with the enabled and
@@ -33,16 +29,7 @@ public:
   void getSelectedGeoFilters(std::vector<std::string>& names) const;
 
 private:
-  /// The dialog's widgets, children of the dialog.
-  struct Form
-  {
-    QVBoxLayout* verticalLayout = nullptr;
-    QLabel* label = nullptr;
-    QTreeView* treeView = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
-  };
-
-  std::unique_ptr<Form> ui_;
+  std::unique_ptr<Ui_GeoFilterSelectionDialog> ui_;
   GeoFilterTreeModel* model_;
 };
 

@@ -15,6 +15,7 @@
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/console/GuardedBlock.h"
+#include "qttoolkit/extras/WorkerThreads.h"
 
 namespace PIServer {
 class BaseScenario;
@@ -728,6 +729,8 @@ private:
   std::unique_ptr<ShaderManager> shaderManager_;
   /// Stream decodes of updateTextureStream started and not yet taken in.
   unsigned int pendingTextureStreams_ = 0;
+  /// The threads of the stream decodes; the last member, so that running decodes end first.
+  kelQt::WorkerThreads textureDecodes_{this};
 };
 
 template <typename Result, typename Work>

@@ -1,11 +1,10 @@
 // Numbered textures of plug-ins: images uploaded from pixel memory, files or encoded streams, updated
-// in place (stream updates decoded on Qt's thread pool), shown as platform icons, and removed with
+// in place (stream updates decoded on worker threads), shown as platform icons, and removed with
 // their ids given back for reuse.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include <cstring>
-#include <QThreadPool>
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/Image>
@@ -267,13 +266,13 @@ int PluginAdapter_Orvane::updateTextureStream(long textureId, std::istream& in, 
     warningMsg_("updateTextureStream(): Data format not recognized.  Did you remember to make stream binary?\n");
     return 1;
   }
-  // The job copies the stream now; the pool deletes it once it has reported.
-  auto* job = new ImageLoadRunnable(reader, in);
+  // The job copies the stream now and goes with the decode's thread once it has reported.
+  auto job = std::make_shared<ImageLoadRunnable>(reader, in);
   job->setOptions({{TEXTURE_ID_KEY, static_cast<qlonglong>(textureId)}, {X_OFFSET_KEY, xOffset},
     {Y_OFFSET_KEY, yOffset}});
-  connect(job, &ImageLoadRunnable::imageReadDone, this, &PluginAdapter_Orvane::finishUpdateTexture_);
+  connect(job.get(), &ImageLoadRunnable::imageReadDone, this, &PluginAdapter_Orvane::finishUpdateTexture_);
   ++pendingTextureStreams_;
-  QThreadPool::globalInstance()->start(job);
+  textureDecodes_.start([job] { job->run(); });
   return 0;
 }
 

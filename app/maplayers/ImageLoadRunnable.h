@@ -16,11 +16,11 @@ namespace Orvane::Plugin
 {
 
 /**
- * A one-shot job for Qt's thread pool that decodes an encoded image held in
- * memory with an image reader and hands the image back through imageReadDone,
- * with the caller's options. The whole input is copied when the job is made,
- * so the caller's stream is free at once and the pool thread touches nothing
- * shared. On failure the image is null (or flagged by the reader) and the
+ * A one-shot job for a worker thread (or, being a runnable, a thread pool)
+ * that decodes an encoded image held in memory with an image reader and hands
+ * the image back through imageReadDone, with the caller's options. The whole
+ * input is copied when the job is made, so the caller's stream is free at once
+ * and the worker touches nothing shared. On failure the image is null (or flagged by the reader) and the
  * options carry "error": "Reader-writer not specified.\n" or "Image load
  * failed: " and the reader's message. Connect with a queued (or automatic)
  * connection, so that the image is handled on the receiver's thread.

@@ -1,8 +1,6 @@
 #include "qttoolkit/extras/CategoryFilterCounter.h"
 
 #include <set>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 #include "kelData/CategoryNameManager.h"
 #include "kelData/DataStore.h"
 #include "qttoolkit/extras/CategoryValueCodes.h"
@@ -145,27 +143,31 @@ void AsyncCategoryCounter::setFilter(const kelData::CategoryFilter& filter)
 
 void AsyncCategoryCounter::asyncCountEntities()
 {
-  if (counter_ != nullptr)
+  if (counting_)
   {
     retestPending_ = true;
     return;
   }
   retestPending_ = false;
-  auto* watcher = new QFutureWatcher<void>;
-  counter_ = new CategoryFilterCounter(watcher);
+  counting_ = true;
+  auto counter = std::make_shared<CategoryFilterCounter>();
   if (nextFilter_)
-    counter_->setFilter(*nextFilter_);
+    counter->setFilter(*nextFilter_);
   // The snapshot is taken here, on the thread that may read the store, before the worker starts.
-  counter_->prepare();
-  connect(watcher, &QFutureWatcher<void>::finished, this, &AsyncCategoryCounter::emitResults_);
-  connect(watcher, &QFutureWatcher<void>::finished, watcher, &QObject::deleteLater);
-  watcher->setFuture(QtConcurrent::run(counter_, &CategoryFilterCounter::testAllCategories));
+  counter->prepare();
+  // The counter comes back with its results, so that it goes on this thread.
+  worker_.run(
+    [counter]() mutable {
+      counter->testAllCategories();
+      return std::move(counter);
+    },
+    [this](const std::shared_ptr<CategoryFilterCounter>& counted) { emitResults_(counted->results()); });
 }
 
-void AsyncCategoryCounter::emitResults_()
+void AsyncCategoryCounter::emitResults_(const CategoryCountResults& results)
 {
-  lastResults_ = counter_->results();
-  counter_ = nullptr;
+  lastResults_ = results;
+  counting_ = false;
   emit resultsReady(lastResults_);
   if (retestPending_)
     asyncCountEntities();

@@ -6,6 +6,7 @@
 #include <vector>
 #include <QObject>
 #include "kelData/CategoryFilter.h"
+#include "qttoolkit/extras/WorkerThreads.h"
 
 namespace kelQt {
 
@@ -71,10 +72,10 @@ private:
 };
 
 /**
- * Runs category counts on Qt's global thread pool, one at a time, and delivers their results on
- * the thread that owns it. Requests made while a count runs are merged into one later count with
- * the newest filter and a new snapshot. Destroying it does not wait for a running count: that
- * count ends on its worker thread and its results go nowhere.
+ * Runs category counts on a worker thread, one at a time, and delivers their results on the
+ * thread that owns it. Requests made while a count runs are merged into one later count with the
+ * newest filter and a new snapshot. Destroying it waits for a running count, whose results then
+ * go nowhere.
  */
 class AsyncCategoryCounter : public QObject
 {
@@ -97,16 +98,17 @@ signals:
   /// The results of a finished count, on the owning thread.
   void resultsReady(const kelQt::CategoryCountResults& results);
 
-private slots:
-  /// Delivers the finished count's results and starts the pending count, if any.
-  void emitResults_();
-
 private:
+  /// Delivers the finished count's results and starts the pending count, if any.
+  void emitResults_(const CategoryCountResults& results);
+
   CategoryCountResults lastResults_;
-  /// The count in flight, owned by its future watcher; null when idle.
-  CategoryFilterCounter* counter_ = nullptr;
+  /// Whether a count is in flight, from its start to the delivery of its results.
+  bool counting_ = false;
   std::unique_ptr<kelData::CategoryFilter> nextFilter_;
   bool retestPending_ = false;
+  /// The thread of the counts; the last member, so that a running count ends first.
+  WorkerThreads worker_{this, 1};
 };
 
 }

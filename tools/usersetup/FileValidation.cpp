@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QtConcurrent>
+#include "qttoolkit/extras/WorkerThreads.h"
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <vector>
 
 namespace UserSetup
@@ -142,7 +145,7 @@ QStringList FileValidation::detectExtraFiles_()
 void FileValidation::validateShaFiles_(QStringList& modified, QStringList& missing)
 {
   // Each listed file that is there to compare, with its relative path; the files are hashed on
-  // the thread pool while the entries are taken in order here, with the progress and the Cancel
+  // worker threads while the entries are taken in order here, with the progress and the Cancel
   // button on this thread.
   struct Entry
   {
@@ -165,8 +168,17 @@ void FileValidation::validateShaFiles_(QStringList& modified, QStringList& missi
     if (exists)
       hashed.append(listed.key());
   }
-  QFuture<QString> digests = QtConcurrent::mapped(hashed, sha512Of);
-  int next = 0;
+  // After a cancel the files not yet hashed are left alone.
+  std::atomic<bool> stopped{false};
+  std::vector<std::future<QString>> digests;
+  kelQt::WorkerThreads hashing(nullptr);
+  for (const QString& path : hashed)
+  {
+    auto digest = std::make_shared<std::promise<QString>>();
+    digests.push_back(digest->get_future());
+    hashing.start([digest, path, &stopped] { digest->set_value(stopped ? QString() : sha512Of(path)); });
+  }
+  size_t next = 0;
   for (const Entry& file : entries)
   {
     if (canceled_())
@@ -176,11 +188,10 @@ void FileValidation::validateShaFiles_(QStringList& modified, QStringList& missi
       continue;
     if (!file.exists)
       missing.append(file.relative);
-    else if (digests.resultAt(next++) != file.listedDigest)
+    else if (digests[next++].get() != file.listedDigest)
       modified.append(file.relative);
   }
-  digests.cancel();
-  digests.waitForFinished();
+  stopped = true;
 }
 
 }

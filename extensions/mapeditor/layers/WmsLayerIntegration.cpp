@@ -2,8 +2,6 @@
 #include <QAction>
 #include <QBrush>
 #include <QFont>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 #include <osgEarth/Map>
 #include <osgEarth/MapCallback>
 #include <osgEarth/MapNode>
@@ -39,7 +37,7 @@ constexpr int ADD_SERVER_WEIGHT = 100;
 const QColor BRUSH_COLOR_PENDING(64, 64, 64, 255);
 const QColor BRUSH_COLOR_FAILED(Qt::darkRed);
 
-/// Runs on a pool thread: touches nothing but its argument.
+/// Runs on a worker thread: touches nothing but its argument.
 WmsLayerIntegration::CapabilitiesResult readServer(const QString& address)
 {
   WmsLayerIntegration::CapabilitiesResult result;
@@ -165,19 +163,9 @@ int WmsLayerIntegration::queryWmsAddress_(const QString& address)
     tr("Web Map Service server, located at %1.<p><ul><li>Black: Loaded<li>Gray Italics: Pending<li>Red: Failed</ul>")
       .arg(address)));
   formatItem_(*item, STATUS_PENDING);
-  auto* watcher = new QFutureWatcher<CapabilitiesResult>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, &WmsLayerIntegration::processCompletedQuery_);
-  watcher->setFuture(QtConcurrent::run(readServer, address));
+  queries_.run([address] { return readServer(address); },
+    [this](const CapabilitiesResult& result) { addWmsAddressNode_(result); });
   return 0;
-}
-
-void WmsLayerIntegration::processCompletedQuery_()
-{
-  auto* watcher = dynamic_cast<QFutureWatcher<CapabilitiesResult>*>(sender());
-  if (!watcher)
-    return;
-  addWmsAddressNode_(watcher->result());
-  watcher->deleteLater();
 }
 
 int WmsLayerIntegration::addWmsAddressNode_(const CapabilitiesResult& result)

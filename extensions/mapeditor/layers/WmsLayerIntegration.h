@@ -12,6 +12,7 @@
 #include <osgEarth/WMS>
 #include <osgEarth/WMSImageLayer>
 #include "extensions/mapeditor/layers/BaseLayerIntegration.h"
+#include "qttoolkit/extras/WorkerThreads.h"
 
 class QAction;
 class QWidget;
@@ -96,7 +97,6 @@ protected:
   Extensions::AbstractLayerItem* rootItem() const;
 
 private slots:
-  void processCompletedQuery_();
   /// Queries the server the user chooses in the add-server dialog.
   void showAddLayerGui_();
 
@@ -114,6 +114,8 @@ private:
   QPointer<Extensions::AbstractLayerItem> root_;
   std::map<const osgEarth::WMSImageLayer*, QPointer<Extensions::AbstractLayerItem>> layers_;
   osg::ref_ptr<MapListener> mapListener_;
+  /// The threads of the capabilities queries; the last member, so that running queries end first.
+  kelQt::WorkerThreads queries_{this};
 };
 
 }

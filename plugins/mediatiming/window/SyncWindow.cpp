@@ -5,19 +5,18 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PIORVANEPreferences.h"
@@ -134,11 +133,8 @@ SyncWindow::~SyncWindow()
   setSetting(ZIP_SELECTED_KEY, ui_->zipRadio->isChecked() ? "1" : "0");
   setSetting(PREFIX_KEY, ui_->prefixLineEdit->text());
   if (operation_)
-  {
     operation_->cancel();
-    if (watcher_)
-      watcher_->waitForFinished();
-  }
+  runThread_.waitForDone();
 }
 
 void SyncWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner)
@@ -214,16 +210,19 @@ void SyncWindow::syncFiles_()
   connect(dialog, &QProgressDialog::canceled, this, &SyncWindow::cancelOperation_);
   dialog->show();
 
-  watcher_ = std::make_unique<QFutureWatcher<int>>(this);
-  connect(watcher_.get(), &QFutureWatcher<int>::finished, dialog, &QProgressDialog::hide);
-  connect(watcher_.get(), &QFutureWatcher<int>::finished, dialog, &QObject::deleteLater);
-  connect(watcher_.get(), &QFutureWatcher<int>::finished, this, &SyncWindow::processResults_);
-
   ui_->console->append(tr("Starting sync operation."));
   connect(operation_, &SyncOperation::statusUpdated, ui_->console, &QTextEdit::append);
 
   SyncOperation* operation = operation_;
-  watcher_->setFuture(QtConcurrent::run([operation] { return operation->execute(); }));
+  runThread_.run([operation] { return operation->execute(); },
+    [this, progress = QPointer<QProgressDialog>(dialog)](int result) {
+      if (progress)
+      {
+        progress->hide();
+        progress->deleteLater();
+      }
+      processResults_(result);
+    });
 }
 
 void SyncWindow::updateEnabled_()
@@ -233,11 +232,10 @@ void SyncWindow::updateEnabled_()
   ui_->syncButton->setEnabled(ready);
 }
 
-void SyncWindow::processResults_()
+void SyncWindow::processResults_(int result)
 {
-  if (!operation_ || !watcher_)
+  if (!operation_)
     return;
-  const int result = watcher_->result();
   if (operation_->isCanceled())
     showMessage_(QMessageBox::Information, tr("Quorra Canceled"), tr("Quorra Operation Canceled"));
   else if (result != 0)
@@ -247,14 +245,13 @@ void SyncWindow::processResults_()
     loadResultFiles_();
   operation_->deleteLater();
   operation_ = nullptr;
-  watcher_.reset();
 }
 
 void SyncWindow::cancelOperation_()
 {
   const UTILS::ScopedOverrideCursor waiting(Qt::WaitCursor, nullptr);
   operation_->cancel();
-  watcher_->waitForFinished();
+  runThread_.waitForDone();
 }
 
 void SyncWindow::printError_(const QString& text)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <QMessageBox>
 #include <QString>
+#include "qttoolkit/extras/WorkerThreads.h"
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QDragEnterEvent;
@@ -10,8 +11,6 @@ class QDropEvent;
 class QMainWindow;
 class QMimeData;
 class QTemporaryDir;
-template <typename T>
-class QFutureWatcher;
 namespace UTILS { class DialogRunnerApi; }
 
 namespace Quorra
@@ -24,8 +23,8 @@ class Ui_SyncWindow;
  * The media timing window, a dock widget of the host's main window. The user
  * chooses a directory or a zip archive (or drops one onto the window, which
  * starts at once), edits the playlists' file-name prefix and starts a
- * synchronisation run, which works on a thread of the global pool behind a
- * modal busy dialog. Its status texts go to the dialog and the console, its
+ * synchronisation run, which works on a worker thread behind a modal busy
+ * dialog. Its status texts go to the dialog and the console, its
  * errors to the console in dark red and to the host console. A finished run
  * reports a cancellation or a failure in a message box, or loads its results
  * into the host: the unpacked files become temporary files, a scenario file
@@ -54,7 +53,8 @@ protected:
 private slots:
   void syncFiles_();
   void updateEnabled_();
-  void processResults_();
+  /// Takes in the finished run, which returned the result.
+  void processResults_(int result);
   void cancelOperation_();
   void printError_(const QString& text);
 
@@ -67,11 +67,12 @@ private:
   std::unique_ptr<Ui_SyncWindow> ui_;
   /// The directory the zip archive of the current run unpacks into.
   std::unique_ptr<QTemporaryDir> tempDir_;
+  /// The run in flight, from its start until its results are taken in; null otherwise.
   SyncOperation* operation_ = nullptr;
-  /// Watches the current run; also a child of the window while the run lasts.
-  std::unique_ptr<QFutureWatcher<int>> watcher_;
   QString errorText_;
   std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
+  /// The thread of the runs; the last member, so that a run ends first.
+  kelQt::WorkerThreads runThread_{this, 1};
 };
 
 /// The registry keys of the window's settings.

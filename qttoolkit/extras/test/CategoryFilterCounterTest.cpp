@@ -4,12 +4,11 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent>
 #include <QtTest/QTest>
 #include "kelData/CategoryFilter.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
 #include "qttoolkit/extras/CategoryFilterCounter.h"
+#include "qttoolkit/extras/WorkerThreads.h"
 #include "qttoolkit/extras/test/CategoryTestSupport.h"
 #include "testing/QtTestApplication.h"
 #include "qttoolkit/extras/CategoryValueCodes.h"
@@ -26,22 +25,20 @@ namespace {
 using kelQt::NO_VALUE;
 using kelQt::UNLISTED;
 
-/// Holds Qt's global thread pool at one thread, busy until opened, so that a count started
-/// meanwhile waits in the queue while the test acts on the GUI thread.
-class ClosedPool
+/// Keeps the counter's worker thread busy until opened, so that a count started meanwhile waits
+/// in the queue while the test acts on the GUI thread.
+class ClosedWorker
 {
 public:
-  ClosedPool()
-    : threads_(QThreadPool::globalInstance()->maxThreadCount())
+  explicit ClosedWorker(AsyncCategoryCounter& counter)
+    : worker_(*counter.findChild<kelQt::WorkerThreads*>())
   {
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    QtConcurrent::run([this]() { gate_.acquire(); });
+    worker_.start([this]() { gate_.acquire(); });
   }
-  ~ClosedPool()
+  ~ClosedWorker()
   {
     open();
-    QThreadPool::globalInstance()->waitForDone();
-    QThreadPool::globalInstance()->setMaxThreadCount(threads_);
+    worker_.waitForDone();
   }
   void open()
   {
@@ -51,7 +48,7 @@ public:
   }
 
 private:
-  int threads_;
+  kelQt::WorkerThreads& worker_;
   QSemaphore gate_;
   bool opened_ = false;
 };
@@ -68,14 +65,10 @@ public:
     });
   }
 
-  /// Waits until that many results arrived, then lets the pool and the deferred deletions finish.
+  /// Waits until that many results arrived.
   bool waitFor(size_t count)
   {
-    const bool arrived = QTest::qWaitFor([&]() { return delivered.size() >= count; }, 60000);
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    return arrived;
+    return QTest::qWaitFor([&]() { return delivered.size() >= count; }, 60000);
   }
 
   std::vector<std::map<int, std::map<int, uint64_t>>> delivered;
@@ -182,12 +175,12 @@ TEST_F(CategoryFilterCounterTest, RequestsDuringACountAreMergedIntoOneLaterCount
   AsyncCategoryCounter counter;
   ResultsRecorder recorder(counter);
   {
-    ClosedPool pool;
+    ClosedWorker worker(counter);
     counter.setFilter(first);
     counter.setFilter(filterOf({{"C1", v("v1"), true}}));
     counter.asyncCountEntities();
     counter.setFilter(last);
-    pool.open();
+    worker.open();
     ASSERT_TRUE(recorder.waitFor(2));
   }
   ASSERT_EQ(2u, recorder.delivered.size());
@@ -208,14 +201,14 @@ TEST_F(CategoryFilterCounterTest, ACountReadsOnlyItsSnapshotWhileTheStoreChanges
   AsyncCategoryCounter counter;
   ResultsRecorder recorder(counter);
   {
-    ClosedPool pool;
+    ClosedWorker worker(counter);
     counter.setFilter(filter);
     filter = CategoryFilter(nullptr);
     // The codes the snapshot knows get other texts, then the store goes, before the count runs.
     changing->names().clear();
     changing->names().addCategoryValue(changing->names().addCategoryName("C0"), "v9");
     changing.reset();
-    pool.open();
+    worker.open();
     ASSERT_TRUE(recorder.waitFor(1));
   }
   ASSERT_EQ(1u, recorder.delivered.size());
@@ -225,16 +218,11 @@ TEST_F(CategoryFilterCounterTest, ACountReadsOnlyItsSnapshotWhileTheStoreChanges
 TEST_F(CategoryFilterCounterTest, DestroyingTheCounterDuringACountDeliversNothing)
 {
   std::vector<int> delivered;
-  {
-    ClosedPool pool;
-    auto counter = std::make_unique<AsyncCategoryCounter>();
-    QObject::connect(counter.get(), &AsyncCategoryCounter::resultsReady, [&]() { delivered.push_back(1); });
-    counter->setFilter(filterOf({{"C0", v("v0"), true}}));
-    counter.reset();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto counter = std::make_unique<AsyncCategoryCounter>();
+  QObject::connect(counter.get(), &AsyncCategoryCounter::resultsReady, [&]() { delivered.push_back(1); });
+  counter->setFilter(filterOf({{"C0", v("v0"), true}}));
+  counter.reset();
   QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(delivered.empty());
 }
 

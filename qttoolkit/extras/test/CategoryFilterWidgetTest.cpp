@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest/QTest>
@@ -18,6 +17,7 @@
 #include "qttoolkit/extras/CategoryFilterCounter.h"
 #include "qttoolkit/extras/CategoryFilterWidget.h"
 #include "qttoolkit/extras/CategoryTreeModel.h"
+#include "qttoolkit/extras/WorkerThreads.h"
 #include "qttoolkit/extras/test/CategoryTestSupport.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/SearchLineEdit.h"
@@ -43,12 +43,6 @@ protected:
     widget.show();
     view = widget.findChild<QTreeView*>("CategoryFilterTree");
     QObject::connect(&widget, &CategoryFilterWidget::filterEdited, [this]() { ++edited; });
-  }
-
-  ~CategoryFilterWidgetTest() override
-  {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
   }
 
   /// The view's row of a category (sorted by name), or of a value beneath it ("" for the no-value row).
@@ -77,6 +71,12 @@ protected:
 
   /// Waits until the counts shown agree with the predicate.
   bool waitForCounts(const std::function<bool()>& shown) { return QTest::qWaitFor(shown, 60000); }
+  /// Lets the count in flight end and takes its results in.
+  void finishCount()
+  {
+    widget.findChild<kelQt::WorkerThreads*>()->waitForDone();
+    QCoreApplication::processEvents();
+  }
 
   /// Opens the tree's context menu on the point and hands it to inspect.
   void visitMenu(const QPoint& point, const std::function<void(QMenu*)>& inspect)
@@ -137,8 +137,7 @@ TEST_F(CategoryFilterWidgetTest, ManyNewEntitiesGiveOneRecount)
   ASSERT_NE(nullptr, counter);
   ASSERT_TRUE(waitForCounts([this]() { return text("Colour", "Red") == "Red (2)"; }));
   QMetaObject::invokeMethod(&widget, "recountCategories_");  // the tick that the first count left stale
-  QThreadPool::globalInstance()->waitForDone();
-  QCoreApplication::processEvents();
+  finishCount();
   int counts = 0;
   QObject::connect(counter, &kelQt::AsyncCategoryCounter::resultsReady, [&]() { ++counts; });
   QMetaObject::invokeMethod(&widget, "recountCategories_");
@@ -147,8 +146,7 @@ TEST_F(CategoryFilterWidgetTest, ManyNewEntitiesGiveOneRecount)
   QMetaObject::invokeMethod(&widget, "recountCategories_");
   QMetaObject::invokeMethod(&widget, "recountCategories_");
   ASSERT_TRUE(waitForCounts([this]() { return text("Colour", "Blue") == "Blue (4)"; }));
-  QThreadPool::globalInstance()->waitForDone();
-  QCoreApplication::processEvents();
+  finishCount();
   EXPECT_EQ(1, counts);
 }
 

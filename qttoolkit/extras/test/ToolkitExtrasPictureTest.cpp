@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
-#include <QThreadPool>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -99,5 +98,4 @@ TEST(ToolkitExtrasPictureTest, ShowsTheTimeWidgetTypeButtonsEntityListAndCategor
   for (const QWidget* part : std::initializer_list<const QWidget*>{time, types, list, categories})
     EXPECT_GT(coloursUnder(picture, window, *part), 2) << part->metaObject()->className() << " shows";
   EXPECT_EQ(list->findChild<QTreeView*>()->model()->rowCount(), 3) << "the entity list lists the platforms";
-  QThreadPool::globalInstance()->waitForDone();
 }

@@ -1,10 +1,9 @@
 // The client library's texture stream and platform icon calls through the Qt plug-in server's
 // dispatcher into the application adapter: encoded images decoded at once for new textures and on
-// Qt's thread pool for updates, and a texture shown as a platform's icon.
+// worker threads for updates, and a texture shown as a platform's icon.
 
 #include <sstream>
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/NodeVisitor>
@@ -59,10 +58,10 @@ protected:
     EXPECT_EQ(PIORVANE::addTextureStream(in, 0, name, &id), 0);
     return id;
   }
-  /// Waits for the decodes on the pool and takes their images in.
-  static void finishDecodes()
+  /// Waits for the decodes on their threads and takes their images in.
+  void finishDecodes() const
   {
-    QThreadPool::globalInstance()->waitForDone();
+    adapter->findChild<kelQt::WorkerThreads*>()->waitForDone();
     QCoreApplication::sendPostedEvents();
   }
   unsigned char firstByte(long id) const { return adapter->imageForTextureId(id)->data()[0]; }
@@ -95,7 +94,7 @@ TEST_F(TextureStreamsTest, NewTexturesAreDecodedAtOnce)
   EXPECT_EQ(addStream(encodedImage(1, 1, 0)), 3) << "the failed decode used up id 2";
 }
 
-TEST_F(TextureStreamsTest, UpdatesAreDecodedOnThePoolAndTakenInOnTheGuiThread)
+TEST_F(TextureStreamsTest, UpdatesAreDecodedOnWorkerThreadsAndTakenInOnTheGuiThread)
 {
   const long id = addStream(encodedImage(4, 4, 10));
   osg::Image* stored = adapter->imageForTextureId(id);

@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -26,6 +24,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "utils/qt/DialogRunnerApi.h"
+#include "plugins/mediatiming/SyncOperation.h"
 #include "plugins/mediatiming/window/SyncWindow.h"
 #include "qttoolkit/widgets/DirectorySelectorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
@@ -143,11 +142,8 @@ protected:
   /// Lets the run that the window started end and the window take its results.
   void waitForTheRun_() const
   {
-    QElapsedTimer waited;
-    waited.start();
-    while (window_()->findChild<QFutureWatcherBase*>() && waited.elapsed() < 120000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(nullptr, window_()->findChild<QFutureWatcherBase*>()) << "the run never ended";
+    window_()->findChild<kelQt::WorkerThreads*>()->waitForDone();
+    QCoreApplication::sendPostedEvents();
   }
 
   /// A session folder: a scenario, a range-tool configuration, a video named by its time and one without a time.
@@ -340,7 +336,7 @@ TEST_F(SyncWindowTest, TakesADropOfOneLocalDirectoryOrZipFileAndStartsAtOnce)
   refused.setUrls({QUrl::fromLocalFile(text)});
   QDropEvent ignored(QPointF(1, 1), Qt::CopyAction, &refused, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window_(), &ignored);
-  EXPECT_EQ(nullptr, window_()->findChild<QFutureWatcherBase*>());
+  EXPECT_EQ(nullptr, window_()->findChild<Quorra::SyncOperation*>()) << "no run started";
 
   child_<QRadioButton>("zipRadio")->setChecked(true);
   QMimeData directory;

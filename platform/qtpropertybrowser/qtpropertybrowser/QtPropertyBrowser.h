@@ -13,6 +13,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 class QtAbstractPropertyManager;
 
 /// One property: a name, a tool tip, enabled and modified flags, sub-properties, and a value that
@@ -80,7 +85,7 @@ public:
 
   QSet<QtProperty*> properties() const;
   /// Deletes every property it created.
-  void clear() const;
+  void clear();
   /// A new property of this manager, initialised by it.
   QtProperty* addProperty(const QString& name = QString());
 
@@ -105,7 +110,8 @@ protected:
 private:
   friend class QtProperty;
 
-  QSet<QtProperty*> properties_;
+  /// The properties it created and still holds, each under its own address.
+  std::unordered_map<QtProperty*, std::unique_ptr<QtProperty>> properties_;
 };
 
 /// The non-template part of the editor factories.
@@ -210,7 +216,8 @@ class QtBrowserItem
 public:
   QtProperty* property() const { return property_; }
   QtBrowserItem* parent() const { return parent_; }
-  QList<QtBrowserItem*> children() const { return children_; }
+  /// The sub-items, in the order they are shown; the item owns them.
+  QList<QtBrowserItem*> children() const;
   QtAbstractPropertyBrowser* browser() const { return browser_; }
 
 private:
@@ -218,10 +225,15 @@ private:
   QtBrowserItem(QtAbstractPropertyBrowser* browser, QtProperty* property, QtBrowserItem* parent)
     : browser_(browser), property_(property), parent_(parent) {}
 
+  /// The position of the sub-item, or -1 when it is not one of this item's.
+  int indexOf_(const QtBrowserItem* child) const;
+  /// Takes the sub-item out of the children and hands it over; null when it is not one of them.
+  std::unique_ptr<QtBrowserItem> takeChild_(const QtBrowserItem* child);
+
   QtAbstractPropertyBrowser* browser_;
   QtProperty* property_;
   QtBrowserItem* parent_;
-  QList<QtBrowserItem*> children_;
+  std::vector<std::unique_ptr<QtBrowserItem>> children_;
 };
 
 /// Shows properties with their sub-properties as browser items and opens their editors through the
@@ -286,13 +298,19 @@ private slots:
 
 private:
   void registerFactory_(QtAbstractPropertyManager* manager, QtAbstractEditorFactoryBase* factory);
-  QtBrowserItem* createItem_(QtProperty* property, QtBrowserItem* parent, QtBrowserItem* after);
+  /// A new sub-item of `parent`, shown after `after` (first for null).
+  QtBrowserItem* createSubItem_(QtProperty* property, QtBrowserItem* parent, QtBrowserItem* after);
+  /// Files and announces a new item, then creates the items of its property's sub-properties.
+  void showItem_(QtBrowserItem* item, QtBrowserItem* after);
+  /// Removes the item's sub-items, announces its removal and forgets it; a sub-item leaves its
+  /// parent and is deleted, a top-level item is the caller's to delete.
   void removeItem_(QtBrowserItem* item);
   void watch_(QtAbstractPropertyManager* manager);
   void unwatch_(QtAbstractPropertyManager* manager);
 
   QList<QtProperty*> topLevelProperties_;
-  QMap<QtProperty*, QtBrowserItem*> topLevelItems_;
+  /// The item of each top-level property; each item owns its sub-items.
+  std::map<QtProperty*, std::unique_ptr<QtBrowserItem>> topLevelItems_;
   QMap<QtProperty*, QList<QtBrowserItem*>> items_;
   QMap<QtAbstractPropertyManager*, int> watchedManagers_;
   QMap<QtAbstractPropertyManager*, QtAbstractEditorFactoryBase*> factories_;

@@ -1,5 +1,7 @@
 #include "qtpropertybrowser/QtPropertyBrowser.h"
 
+#include <algorithm>
+
 QtProperty::QtProperty(QtAbstractPropertyManager* manager)
   : manager_(manager)
 {
@@ -15,7 +17,14 @@ QtProperty::~QtProperty()
   manager_->uninitializeProperty(this);
   for (QtProperty* child : subProperties_)
     child->parents_.remove(this);
-  manager_->properties_.remove(this);
+  // A property that its user deletes leaves the manager's keeping here; one that the manager
+  // deletes was handed over by it already.
+  const auto held = manager_->properties_.find(this);
+  if (held != manager_->properties_.end())
+  {
+    held->second.release();
+    manager_->properties_.erase(held);
+  }
 }
 
 QList<QtProperty*> QtProperty::subProperties() const
@@ -164,13 +173,21 @@ QtAbstractPropertyManager::~QtAbstractPropertyManager()
 
 QSet<QtProperty*> QtAbstractPropertyManager::properties() const
 {
-  return properties_;
+  QSet<QtProperty*> result;
+  result.reserve(static_cast<int>(properties_.size()));
+  for (const auto& held : properties_)
+    result.insert(held.first);
+  return result;
 }
 
-void QtAbstractPropertyManager::clear() const
+void QtAbstractPropertyManager::clear()
 {
-  while (!properties_.isEmpty())
-    delete *properties_.begin();
+  while (!properties_.empty())
+  {
+    // The entry stays while the property is destroyed, so that it is still listed while the
+    // browsers hear of its destruction; its destructor removes the entry.
+    const std::unique_ptr<QtProperty> property = std::move(properties_.begin()->second);
+  }
 }
 
 QtProperty* QtAbstractPropertyManager::addProperty(const QString& name)
@@ -179,7 +196,7 @@ QtProperty* QtAbstractPropertyManager::addProperty(const QString& name)
   if (!property)
     return nullptr;
   property->setPropertyName(name);
-  properties_.insert(property);
+  properties_.emplace(property, property);
   initializeProperty(property);
   return property;
 }
@@ -218,6 +235,32 @@ QtProperty* QtAbstractPropertyManager::createProperty()
   return new QtProperty(this);
 }
 
+QList<QtBrowserItem*> QtBrowserItem::children() const
+{
+  QList<QtBrowserItem*> result;
+  result.reserve(static_cast<int>(children_.size()));
+  for (const std::unique_ptr<QtBrowserItem>& child : children_)
+    result << child.get();
+  return result;
+}
+
+int QtBrowserItem::indexOf_(const QtBrowserItem* child) const
+{
+  const auto held = std::find_if(children_.begin(), children_.end(),
+    [child](const std::unique_ptr<QtBrowserItem>& own) { return own.get() == child; });
+  return held == children_.end() ? -1 : static_cast<int>(held - children_.begin());
+}
+
+std::unique_ptr<QtBrowserItem> QtBrowserItem::takeChild_(const QtBrowserItem* child)
+{
+  const int position = indexOf_(child);
+  if (position < 0)
+    return nullptr;
+  std::unique_ptr<QtBrowserItem> taken = std::move(children_[position]);
+  children_.erase(children_.begin() + position);
+  return taken;
+}
+
 QtAbstractPropertyBrowser::QtAbstractPropertyBrowser(QWidget* parent)
   : QWidget(parent)
 {
@@ -231,8 +274,7 @@ QtAbstractPropertyBrowser::~QtAbstractPropertyBrowser()
     disconnect(*manager, nullptr, this, nullptr);
   for (QtAbstractEditorFactoryBase* factory : factories_)
     disconnect(factory, nullptr, this, nullptr);
-  for (const QList<QtBrowserItem*>& list : items_)
-    qDeleteAll(list);
+  topLevelItems_.clear();
 }
 
 QList<QtProperty*> QtAbstractPropertyBrowser::properties() const
@@ -247,14 +289,15 @@ QList<QtBrowserItem*> QtAbstractPropertyBrowser::items(QtProperty* property) con
 
 QtBrowserItem* QtAbstractPropertyBrowser::topLevelItem(QtProperty* property) const
 {
-  return topLevelItems_.value(property);
+  const auto entry = topLevelItems_.find(property);
+  return entry == topLevelItems_.end() ? nullptr : entry->second.get();
 }
 
 QList<QtBrowserItem*> QtAbstractPropertyBrowser::topLevelItems() const
 {
   QList<QtBrowserItem*> result;
   for (QtProperty* property : topLevelProperties_)
-    result << topLevelItems_.value(property);
+    result << topLevelItem(property);
   return result;
 }
 
@@ -305,54 +348,60 @@ QtBrowserItem* QtAbstractPropertyBrowser::addProperty(QtProperty* property)
 
 QtBrowserItem* QtAbstractPropertyBrowser::insertProperty(QtProperty* property, QtProperty* after)
 {
-  if (!property || topLevelItems_.contains(property))
+  if (!property || topLevelItems_.count(property))
     return nullptr;
   const int position = after ? topLevelProperties_.indexOf(after) + 1 : 0;
-  QtBrowserItem* afterItem = position > 0 ? topLevelItems_.value(topLevelProperties_.at(position - 1)) : nullptr;
+  QtBrowserItem* afterItem = position > 0 ? topLevelItem(topLevelProperties_.at(position - 1)) : nullptr;
   topLevelProperties_.insert(position, property);
-  QtBrowserItem* item = createItem_(property, nullptr, afterItem);
-  topLevelItems_.insert(property, item);
-  return item;
+  std::unique_ptr<QtBrowserItem> item(new QtBrowserItem(this, property, nullptr));
+  showItem_(item.get(), afterItem);
+  return topLevelItems_.emplace(property, std::move(item)).first->second.get();
 }
 
 void QtAbstractPropertyBrowser::removeProperty(QtProperty* property)
 {
-  if (!topLevelItems_.contains(property))
+  const auto entry = topLevelItems_.find(property);
+  if (entry == topLevelItems_.end())
     return;
   topLevelProperties_.removeOne(property);
-  removeItem_(topLevelItems_.take(property));
+  const std::unique_ptr<QtBrowserItem> item = std::move(entry->second);
+  topLevelItems_.erase(entry);
+  removeItem_(item.get());
 }
 
-QtBrowserItem* QtAbstractPropertyBrowser::createItem_(QtProperty* property, QtBrowserItem* parent,
+QtBrowserItem* QtAbstractPropertyBrowser::createSubItem_(QtProperty* property, QtBrowserItem* parent,
   QtBrowserItem* after)
 {
-  auto* item = new QtBrowserItem(this, property, parent);
-  if (parent)
-    parent->children_.insert(after ? parent->children_.indexOf(after) + 1 : 0, item);
-  items_[property].append(item);
-  watch_(property->propertyManager());
+  const int position = after ? parent->indexOf_(after) + 1 : 0;
+  QtBrowserItem* item = parent->children_.emplace(parent->children_.begin() + position,
+    std::unique_ptr<QtBrowserItem>(new QtBrowserItem(this, property, parent)))->get();
+  showItem_(item, after);
+  return item;
+}
+
+void QtAbstractPropertyBrowser::showItem_(QtBrowserItem* item, QtBrowserItem* after)
+{
+  items_[item->property_].append(item);
+  watch_(item->property_->propertyManager());
   itemInserted(item, after);
   QtBrowserItem* previous = nullptr;
-  for (QtProperty* child : property->subProperties())
-    previous = createItem_(child, item, previous);
-  return item;
+  for (QtProperty* child : item->property_->subProperties())
+    previous = createSubItem_(child, item, previous);
 }
 
 void QtAbstractPropertyBrowser::removeItem_(QtBrowserItem* item)
 {
-  while (!item->children_.isEmpty())
-    removeItem_(item->children_.last());
+  while (!item->children_.empty())
+    removeItem_(item->children_.back().get());
   if (item == currentItem_)
     setCurrentItem(nullptr);
   itemRemoved(item);
-  if (item->parent_)
-    item->parent_->children_.removeOne(item);
+  const std::unique_ptr<QtBrowserItem> removed = item->parent_ ? item->parent_->takeChild_(item) : nullptr;
   QList<QtBrowserItem*>& list = items_[item->property_];
   list.removeOne(item);
   if (list.isEmpty())
     items_.remove(item->property_);
   unwatch_(item->property_->propertyManager());
-  delete item;
 }
 
 void QtAbstractPropertyBrowser::watch_(QtAbstractPropertyManager* manager)
@@ -382,20 +431,20 @@ void QtAbstractPropertyBrowser::slotPropertyInserted_(QtProperty* property, QtPr
   for (QtBrowserItem* parentItem : items_.value(parent))
   {
     QtBrowserItem* afterItem = nullptr;
-    for (QtBrowserItem* child : parentItem->children_)
+    for (const std::unique_ptr<QtBrowserItem>& child : parentItem->children_)
       if (child->property_ == after)
-        afterItem = child;
-    createItem_(property, parentItem, afterItem);
+        afterItem = child.get();
+    createSubItem_(property, parentItem, afterItem);
   }
 }
 
 void QtAbstractPropertyBrowser::slotPropertyRemoved_(QtProperty* property, QtProperty* parent)
 {
   for (QtBrowserItem* parentItem : items_.value(parent))
-    for (QtBrowserItem* child : parentItem->children_)
+    for (const std::unique_ptr<QtBrowserItem>& child : parentItem->children_)
       if (child->property_ == property)
       {
-        removeItem_(child);
+        removeItem_(child.get());
         break;
       }
 }

@@ -131,3 +131,58 @@ TEST(QtPropertyBrowserTest, ItemsCarryWhatsThisHelpAndManagersMayGoWhenTheBrowse
 }
 
 }
+
+namespace
+{
+
+TEST(QtPropertyBrowserTest, ClearingAManagerTakesItsPropertiesOutOfEveryItem)
+{
+  QtVariantPropertyManager values;
+  QtGroupPropertyManager groups;
+  QtTreePropertyBrowser browser;
+  QtProperty* outer = groups.addProperty("Outer");
+  QtProperty* inner = groups.addProperty("Inner");
+  QtVariantProperty* width = values.addProperty(QMetaType::Int, "Width");
+  QtVariantProperty* height = values.addProperty(QMetaType::Int, "Height");
+  outer->addSubProperty(inner);
+  inner->addSubProperty(width);
+  outer->addSubProperty(width);
+  // Inserted first among the outer group's sub-properties.
+  outer->insertSubProperty(height, nullptr);
+  QtBrowserItem* top = browser.addProperty(outer);
+  ASSERT_NE(nullptr, top);
+  ASSERT_EQ(3, top->children().size());
+  EXPECT_EQ(height, top->children().at(0)->property());
+  EXPECT_EQ(inner, top->children().at(1)->property());
+  EXPECT_EQ(width, top->children().at(2)->property());
+  QtBrowserItem* innerItem = top->children().at(1);
+  EXPECT_EQ(top, innerItem->parent());
+  ASSERT_EQ(1, innerItem->children().size());
+  EXPECT_EQ(2, browser.items(width).size());
+
+  // Each property is still listed by its manager while the browsers hear of its destruction.
+  QList<QtProperty*> destroyed;
+  QObject::connect(&values, &QtAbstractPropertyManager::propertyDestroyed,
+    [&values, &destroyed](QtProperty* property) {
+      EXPECT_TRUE(values.properties().contains(property));
+      destroyed << property;
+    });
+  values.clear();
+  EXPECT_EQ(2, destroyed.size());
+  EXPECT_TRUE(values.properties().isEmpty());
+  EXPECT_TRUE(browser.items(width).isEmpty());
+  EXPECT_TRUE(browser.items(height).isEmpty());
+  ASSERT_EQ(1, top->children().size());
+  EXPECT_EQ(innerItem, top->children().at(0));
+  EXPECT_TRUE(innerItem->children().isEmpty());
+  ASSERT_EQ(1, browser.treeWidget()->topLevelItemCount());
+  EXPECT_EQ(1, browser.treeWidget()->topLevelItem(0)->childCount());
+  EXPECT_EQ(0, browser.treeWidget()->topLevelItem(0)->child(0)->childCount());
+
+  groups.clear();
+  EXPECT_TRUE(browser.topLevelItems().isEmpty());
+  EXPECT_EQ(nullptr, browser.topLevelItem(outer));
+  EXPECT_EQ(0, browser.treeWidget()->topLevelItemCount());
+}
+
+}

@@ -44,7 +44,9 @@ std::vector<int> rectangleOf(const UTILS::ScreenArea& area)
 }
 
 /// Announces a work area on the display's root window, as a window manager does, for the object's
-/// lifetime.
+/// lifetime. The test programs running beside this one share the display: the server serves this
+/// program alone while the area is announced, so that no other program sees it and no other
+/// announcement overlaps it.
 class AnnouncedWorkArea
 {
 public:
@@ -52,6 +54,7 @@ public:
     : display_(static_cast<Display*>(application().getDisplay())),
       atom_(XInternAtom(display_, "_NET_WORKAREA", False))
   {
+    XGrabServer(display_);
     const long values[4] = {x, y, width, height};
     XChangeProperty(display_, DefaultRootWindow(display_), atom_, XA_CARDINAL, 32, PropModeReplace,
       reinterpret_cast<const unsigned char*>(values), 4);
@@ -60,6 +63,7 @@ public:
   ~AnnouncedWorkArea()
   {
     XDeleteProperty(display_, DefaultRootWindow(display_), atom_);
+    XUngrabServer(display_);
     XSync(display_, False);
   }
 

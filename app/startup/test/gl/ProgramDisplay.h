@@ -33,11 +33,13 @@ public:
     pid_ = fork();
     if (pid_ == 0)
     {
-      // The server writes its display number to the pipe once it takes connections.
+      // The server writes its display number to the pipe once it takes connections. It is never
+      // reset: a reset when the last client leaves would drop a connection the program or the
+      // test is just opening.
       close(ready[0]);
       const std::string fd = std::to_string(ready[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-        static_cast<char*>(nullptr));
+        "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(ready[1]);

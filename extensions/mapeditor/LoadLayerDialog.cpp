@@ -928,23 +928,25 @@ void LoadLayerDialog::clearWmsCapabilities_()
   ui_->wmsCapabilitiesStack->setCurrentWidget(ui_->wmsNoCapabilitiesPage);
   ui_->wmsSrsComboBox->clear();
   ui_->wmsStyleComboBox->clear();
+  wmsCapabilities_ = nullptr;
 }
 
 void LoadLayerDialog::capabilitiesRequest_()
 {
   const UTILS::ScopedOverrideCursor wait(Qt::WaitCursor, nullptr);
+  wmsCapabilities_ = nullptr;
   ui_->wmsFormatComboBox->clear();
   ui_->wmsList->clear();
   const QByteArray request = getCapabilitiesRequest(*ui_->layerUrlComboBox);
-  const osg::ref_ptr<osgEarth::WMS::Capabilities> capabilities = readCapabilities(request);
-  if (!capabilities)
+  wmsCapabilities_ = readCapabilities(request);
+  if (!wmsCapabilities_)
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unknown error occurred when attempting WMS capabilities request:\n\""
       << request.toStdString() << "\"\n";
     return;
   }
   addUrlToHistory_(ui_->layerUrlComboBox->currentText());
-  for (const osg::ref_ptr<osgEarth::WMS::Layer>& layer : capabilities->getLayers())
+  for (const osg::ref_ptr<osgEarth::WMS::Layer>& layer : wmsCapabilities_->getLayers())
     addNamedLayersToList_(*layer);
   ui_->wmsCapabilitiesStack->setCurrentWidget(ui_->wmsCapabilitiesPage);
   wmsFillAdvanced_(false);
@@ -1063,8 +1065,8 @@ void LoadLayerDialog::wmsFillAdvanced_(bool force)
   ui_->wmsFormatComboBox->clear();
   ui_->wmsSrsComboBox->clear();
   ui_->wmsStyleComboBox->clear();
-  const osg::ref_ptr<osgEarth::WMS::Capabilities> capabilities =
-    readCapabilities(getCapabilitiesRequest(*ui_->layerUrlComboBox));
+  // The capabilities the list was made from: a selection change asks the server nothing.
+  const osgEarth::WMS::Capabilities* capabilities = wmsCapabilities_.get();
   if (!capabilities)
     return;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <QDialog>
 #include <osg/observer_ptr>
+#include <osg/ref_ptr>
 #include "extensions/mapeditor/WebMaps.h"
 
 class QCompleter;
@@ -17,7 +18,7 @@ class FeatureModelLayer;
 class ImageLayer;
 class Layer;
 class Map;
-namespace WMS { class Layer; }
+namespace WMS { class Capabilities; class Layer; }
 }
 
 namespace Orvane { namespace MapEditor {
@@ -86,8 +87,8 @@ private slots:
   /// Moves the rows from the first to the last selected one up, or down, by one.
   void moveUpAll_();
   void moveDownAll_();
-  /// Offers the formats, styles and SRS names of the server for the selected layers, when the advanced
-  /// options are shown or when forced.
+  /// Offers the formats, styles and SRS names that the server's capabilities, as last read, give the
+  /// selected layers, when the advanced options are shown or when forced.
   void wmsFillAdvanced_(bool force = false);
   /// Rebuilds the driver list and the web-map lists for the layer kind.
   void changeLayerDrivers_(int layerType);
@@ -164,6 +165,9 @@ private:
   QString lastDriverName_;
   QString fileFilter_;
   int lastUrlIndex_ = -1;
+  /// What the WMS server of the last capabilities request offers, for the advanced choices of every
+  /// selection: null until a request succeeds, and again once the list is cleared.
+  osg::ref_ptr<osgEarth::WMS::Capabilities> wmsCapabilities_;
 };
 
 } }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,14 @@ protected:
       if (message.severity == severity)
         lines.push_back(message.text);
     return lines;
+  }
+
+  /// The number of capabilities requests the server had.
+  static std::size_t capabilitiesRequests(const osgEarthTest::LoopbackServer& server)
+  {
+    const std::vector<std::string> lines = server.requestLines();
+    return std::count_if(lines.begin(), lines.end(),
+      [](const std::string& line) { return line.find("GetCapabilities") != std::string::npos; });
   }
 
   static QStringList items(const QComboBox& box)
@@ -365,6 +374,10 @@ TEST_F(LoadLayerWebDriversTest, WmsCapabilitiesListTheServersLayers)
   EXPECT_EQ((QStringList{"png", "image/png", "jpeg"}), items(*child<QComboBox>(*made, "wmsFormatComboBox")));
   EXPECT_EQ(QStringList{"b"}, items(*child<QComboBox>(*made, "wmsStyleComboBox")));
   EXPECT_EQ((QStringList{"EPSG:4326", "epsg:3857"}), items(*child<QComboBox>(*made, "wmsSrsComboBox")));
+  list->item(1)->setSelected(false);
+  EXPECT_EQ((QStringList{"a", "b"}), items(*child<QComboBox>(*made, "wmsStyleComboBox")));
+  list->item(1)->setSelected(true);
+  EXPECT_EQ(1u, capabilitiesRequests(server_)) << "the choices come from the capabilities the list was made from";
 
   child<QComboBox>(*made, "wmsFormatComboBox")->setCurrentIndex(1);
   ok(*made)->click();
@@ -431,9 +444,14 @@ TEST_F(LoadLayerWebDriversTest, AskingAgainWhenTheServerFailsEmptiesTheList)
   child<QComboBox>(*made, "layerUrlComboBox")->setEditText(QString::fromStdString(server.url("/wms")));
   child<QPushButton>(*made, "wmsCapabilitiesButton")->click();
   ASSERT_EQ(3, child<QListWidget>(*made, "wmsList")->count());
+  child<QToolButton>(*made, "wmsShowAdvancedButton")->click();
+  child<QListWidget>(*made, "wmsList")->item(0)->setSelected(true);
+  ASSERT_EQ(3, child<QComboBox>(*made, "wmsFormatComboBox")->count());
   failing = true;
   child<QPushButton>(*made, "wmsCapabilitiesButton")->click();
   EXPECT_EQ(0, child<QListWidget>(*made, "wmsList")->count());
+  EXPECT_EQ(0, child<QComboBox>(*made, "wmsFormatComboBox")->count()) << "nothing is offered from the earlier answer";
+  EXPECT_EQ(0, child<QComboBox>(*made, "wmsStyleComboBox")->count());
   EXPECT_EQ("wmsCapabilitiesPage",
     child<QStackedWidget>(*made, "wmsCapabilitiesStack")->currentWidget()->objectName().toStdString());
   EXPECT_EQ(2u, messages(capture, kelNotify::NOTIFY_ERROR).size());

@@ -18,6 +18,7 @@ class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
+namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
@@ -124,6 +125,8 @@ public:
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
   void createGraphicsContext();
+  /// The main view's graphics context; null until createGraphicsContext made it.
+  osg::GraphicsContext* graphicsContext() const;
   /// Runs the graphics requirements test on the main view's context; true to go on (also when
   /// there is no context yet to test).
   bool testGraphicsRequirements(UTILS::GlRequirementsTest& test);

@@ -204,24 +204,25 @@ void kelMainWindow::startExtensions_()
   unitRegistry_->setDatumConvert(serviceProvider_->datumConvert());
 }
 
-void kelMainWindow::makeGlContextCurrent_()
+osg::GraphicsContext* kelMainWindow::graphicsContext() const
 {
-  if (!viewer_)
-    return;
+  if (!viewer_ || !viewer_->getViewer())
+    return nullptr;
   osgViewer::ViewerBase::Contexts contexts;
   viewer_->getViewer()->getContexts(contexts, true);
-  if (!contexts.empty())
-    contexts.front()->makeCurrent();
+  return contexts.empty() ? nullptr : contexts.front();
+}
+
+void kelMainWindow::makeGlContextCurrent_()
+{
+  if (osg::GraphicsContext* context = graphicsContext())
+    context->makeCurrent();
 }
 
 void kelMainWindow::releaseGlContext_()
 {
-  if (!viewer_)
-    return;
-  osgViewer::ViewerBase::Contexts contexts;
-  viewer_->getViewer()->getContexts(contexts, true);
-  if (!contexts.empty())
-    contexts.front()->releaseContext();
+  if (osg::GraphicsContext* context = graphicsContext())
+    context->releaseContext();
 }
 
 void kelMainWindow::createGraphicsContext()

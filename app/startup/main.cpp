@@ -26,9 +26,9 @@
 #include <QSettings>
 #include <QWidget>
 #include <cpl_conv.h>
+#include <osg/GraphicsContext>
 #include <osgDB/Registry>
 #include <osgEarth/Notify>
-#include <osgViewer/CompositeViewer>
 
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionLoader.h"
@@ -50,7 +50,6 @@
 #include "kelExamples/SearchPaths.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/Capabilities.h"
-#include "kelVis/Viewer.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/ChannelNotifyHandler.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
@@ -356,15 +355,12 @@ int StartupSequence::start_()
   }
 
   mainWindow_->createGraphicsContext();
-  if (!mainWindow_->viewer() || !mainWindow_->viewer()->getViewer())
-    return 1;
-  osgViewer::ViewerBase::Contexts contexts;
-  mainWindow_->viewer()->getViewer()->getContexts(contexts, true);
-  if (contexts.empty())
+  osg::GraphicsContext* const context = mainWindow_->graphicsContext();
+  if (!context)
     return 1;
   if (processor_.capsRequested())
   {
-    kelUtil::Capabilities capabilities(*contexts.front());
+    kelUtil::Capabilities capabilities(*context);
     std::cout << "Detected hardware capabilities:" << std::endl;
     capabilities.print(std::cout, "  ");
     std::cout.flush();
@@ -374,7 +370,7 @@ int StartupSequence::start_()
   UTILS::GlRequirementsTest requirements;
   requirements.setWindowIcon(QIcon(WINDOW_ICON));
   requirements.setOptions(UTILS::GlRequirementsTest::Options(7));
-  if (!requirements.execute(*contexts.front()))
+  if (!requirements.execute(*context))
     return 1;
 
   auto* logger = new kelQt::ConsoleLogger("orvane", mainWindow_.get());

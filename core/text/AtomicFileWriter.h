@@ -102,6 +102,43 @@ public:
     Buffer buffer_;
   };
 
+  /**
+   * A replacement made step by step, for a producer that writes the new file over many calls: made, it opens
+   * the new file (or, for a target written in place, the target); `output` takes the text; `commit` puts the
+   * new file in the target's place. Destroyed without a commit, it removes the new file and the target keeps
+   * what it held.
+   */
+  class Replacement
+  {
+  public:
+    explicit Replacement(const std::string& path);
+    /// Removes the new file when it was not committed.
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    /// The text of the new file.
+    Output& output() { return output_; }
+    /// The name of the opened file, for a library that writes a file by its name (an archive writer) instead
+    /// of through `output`, and closes it before `commit`; empty when the file could not be opened.
+    const std::string& fileName() const { return fileName_; }
+    /// Writes out the output, syncs the new file to the disk and renames it over the target; false, with
+    /// `error` naming the file and the cause, when any step failed, and the new file is then removed. Called
+    /// once.
+    bool commit(std::string& error);
+
+  private:
+    /// The path as the caller named it, for the error.
+    const std::string path_;
+    /// The file that the replacement replaces: the end of a chain of links, or the path.
+    const std::string target_;
+    const bool inPlace_;
+    Output output_;
+    std::string fileName_;
+    /// Whether a new file beside the target is still to be renamed or removed.
+    bool newFile_;
+  };
+
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.
   bool write(const std::string& path, const std::string& contents, std::string& error) const;
   /// Replaces `path` with the text that `produce` appends to the output, as the form above does.

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -122,6 +123,66 @@ public:
 private:
   int socket_ = -1;
   int port_ = 0;
+};
+
+
+/// A loopback HTTP server that takes every connection and its request but never answers, as a server that
+/// stalls does, until it goes; it counts the requests that reached it.
+class SilentServer
+{
+public:
+  SilentServer()
+  {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(socket_, 4) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve_(); });
+  }
+  ~SilentServer()
+  {
+    ::shutdown(socket_, SHUT_RDWR);
+    ::close(socket_);
+    if (thread_.joinable())
+      thread_.join();
+    for (const int client : clients_)
+      ::close(client);
+  }
+
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  /// The requests received whole so far.
+  int requests() const { return requests_; }
+
+private:
+  void serve_()
+  {
+    for (;;)
+    {
+      const int client = ::accept(socket_, nullptr, nullptr);
+      if (client < 0)
+        return;
+      clients_.push_back(client);
+      std::string request;
+      char buffer[4096];
+      ssize_t count;
+      while (request.find("\r\n\r\n") == std::string::npos && (count = ::read(client, buffer, sizeof(buffer))) > 0)
+        request.append(buffer, static_cast<size_t>(count));
+      if (request.find("\r\n\r\n") != std::string::npos)
+        ++requests_;
+    }
+  }
+
+  int socket_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  /// The connections held open, touched by the server's thread until it is joined.
+  std::vector<int> clients_;
+  std::atomic<int> requests_{0};
 };
 
 }

@@ -99,7 +99,8 @@ FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
 {
 }
 
-int FileReaderEngine::execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress)
+FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, MessageManager& messages,
+                                                  FileReaderProgress& progress)
 {
   lastLine_ = 0;
   std::ifstream stream(path, std::ios::in | std::ios::binary);

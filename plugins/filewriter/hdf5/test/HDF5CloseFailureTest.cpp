@@ -11,15 +11,9 @@
 #include "testing/FullFileSystem.h"
 #include "testing/ScratchDirectory.h"
 #include <gtest/gtest.h>
-#include <csignal>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -70,39 +64,18 @@ int closeFile(HDF5File& file)
   return file.GetError();
 }
 
-/// Lets no file of the process grow beyond the present size of the file at the path.
-bool limitFileSizesTo(const std::string& path)
-{
-  struct stat written = {};
-  rlimit limit = {};
-  if (stat(path.c_str(), &written) != 0 || getrlimit(RLIMIT_FSIZE, &limit) != 0)
-    return false;
-  limit.rlim_cur = static_cast<rlim_t>(written.st_size);
-  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
-
 /// Writes the case's file in a child process, with the limit before the last step when `limited`, and
 /// gives the child's wait status.
 int finishInChild(const std::string& path, const CloseCase& c, bool limited)
 {
-  const pid_t pid = fork();
-  if (pid != 0)
-  {
-    int status = -1;
-    if (pid > 0)
-      waitpid(pid, &status, 0);
-    return status;
-  }
-  std::signal(SIGXFSZ, SIG_IGN);
-  int code = SET_UP_FAILED;
-  {
+  return hdf5test::inChildProcess([&] {
     HDF5File file(path, HDF5_COMPRESSION_NONE);
     // The failures are expected: the library's report of each on the standard error stream is left out.
     H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
-    if (c.write(file) && file.GetError() == 0 && (!limited || limitFileSizesTo(path)))
-      code = c.finish(file) != 0 ? REPORTED_FAILED : REPORTED_WRITTEN;
-  }
-  std::exit(code);
+    if (!c.write(file) || file.GetError() != 0 || (limited && !hdf5test::limitFileSizesTo(path)))
+      return SET_UP_FAILED;
+    return c.finish(file) != 0 ? REPORTED_FAILED : REPORTED_WRITTEN;
+  });
 }
 
 const std::vector<CloseCase>& closeCases()
@@ -147,16 +120,6 @@ const std::vector<CloseCase>& closeCases()
   return cases;
 }
 
-/// How the child ended, for a failure's message.
-std::string childEnd(int status)
-{
-  if (WIFEXITED(status))
-    return "the child ended with code " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status))
-    return "the child ended on signal " + std::to_string(WTERMSIG(status));
-  return "the child ended with status " + std::to_string(status);
-}
-
 TEST(HDF5CloseFailureTest, AFileFinishedWithoutALimitIsWrittenWhole)
 {
   kelTest::ScratchDirectory scratch;
@@ -164,7 +127,7 @@ TEST(HDF5CloseFailureTest, AFileFinishedWithoutALimitIsWrittenWhole)
   {
     const std::string path = scratch.file("unlimited.h5");
     const int status = finishInChild(path, c, false);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_WRITTEN) << c.name << ": " << childEnd(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_WRITTEN) << c.name << ": " << hdf5test::childEnd(status);
     const std::string dump = hdf5test::h5dump(c.dumpArguments, path);
     EXPECT_NE(dump.find(c.dumpedValue), std::string::npos) << c.name << "\n" << dump;
   }
@@ -176,7 +139,7 @@ TEST(HDF5CloseFailureTest, AFileWhoseLastWritesFailReportsTheFailureAndTheProgra
   for (const CloseCase& c : closeCases())
   {
     const int status = finishInChild(scratch.file("limited.h5"), c, true);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_FAILED) << c.name << ": " << childEnd(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_FAILED) << c.name << ": " << hdf5test::childEnd(status);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/adapter/RangeCalculator.h"
 #include "app/adapter/ViewportByName.h"
-#include "core/extras/MagneticDatumConvert.h"
 #include "pluginapi/ServiceProvider.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/ScenarioManager.h"
@@ -10,24 +9,9 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
-#include "utils/qt/NullDatumConvert.h"
+#include "utils/qt/DatumConvertInterface.h"
 
 namespace Orvane::Plugin {
-
-namespace {
-
-/// The converter of magnetic bearings for range values: the provider's, or the core library's own
-/// magnetic converter while the provider has only the one that converts nothing (which would answer
-/// 0 for every bearing).
-std::shared_ptr<kelCore::DatumConvert> magneticConverter(const Orvane::Extensions::ServiceProvider* provider)
-{
-  std::shared_ptr<UTILS::DatumConvertInterface> installed = provider ? provider->datumConvert() : nullptr;
-  if (UTILS::convertsDatums(installed.get()))
-    return installed;
-  return std::make_shared<kelCore::MagneticDatumConvert>();
-}
-
-}
 
 PluginAdapter_Common::PluginAdapter_Common() = default;
 
@@ -44,7 +28,8 @@ void PluginAdapter_Common::setServiceProvider(Orvane::Extensions::ServiceProvide
   if (kelVis::View* hud = hudView_())
     initializeOverlayTextManager(hud, hud->getOrCreateHUD());
   if (scenarioManager_.valid())
-    rangeCalculator_ = std::make_unique<RangeCalculator>(scenarioManager_.get(), magneticConverter(provider));
+    rangeCalculator_ = std::make_unique<RangeCalculator>(scenarioManager_.get(),
+      provider ? provider->datumConvert() : nullptr);
 }
 
 kelVis::View* PluginAdapter_Common::mainView_() const

@@ -72,6 +72,7 @@
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "utils/qt/CommandLineArguments.h"
+#include "utils/qt/DatumConvert.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -180,6 +181,9 @@ void kelMainWindow::startExtensions_()
   connect(hostSignals_, &Extensions::ExtensionSignals::mapNodeChanged,
     cloudStateManager_.get(), &CloudStateManagerImpl::setMapNode);
   serviceProvider_->setCommandLineArguments(arguments_);
+  // Altitudes and bearings convert by the world magnetic model and any geoid library supplied, for
+  // every holder of the converter, unless an extension installs a converter of its own.
+  serviceProvider_->installDatumConvert(std::make_shared<UTILS::DatumConvert>());
   // The scene's own eye positions and GOG overlays, which extensions such as the bookmarks require.
   kelVis::SceneManager* scene = viewer_->getSceneManager();
   serviceProvider_->installEyePositionManager(std::make_shared<kelVis::ViewEyePositionManager>(viewer_.get(),

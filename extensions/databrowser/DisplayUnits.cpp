@@ -4,7 +4,6 @@
 #include "core/time/UnitContextFormatter.h"
 #include "extensions/databrowser/DisplayUnits.h"
 #include "utils/Units.h"
-#include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -18,10 +17,7 @@ DisplayUnits::DisplayUnits(UTILS::UnitRegistry* registry, const QString& name,
     formatterUnits_(std::make_unique<kelCore::UnitContextAdapter>()),
     formatter_(std::make_unique<kelCore::UnitContextFormatter>(formatterUnits_.get()))
 {
-  // The host's null converter answers 0 for every altitude and bearing: the core's own converter
-  // stays in its place.
-  if (UTILS::convertsDatums(datumConvert.get()))
-    formatterUnits_->setDatumConvert(std::move(datumConvert));
+  formatterUnits_->setDatumConvert(std::move(datumConvert));
   follow_();
   following_ = QObject::connect(context_, &UTILS::UnitContext::unitsChanged, [this] { follow_(); });
 }

@@ -16,8 +16,7 @@ namespace Orvane::DataBrowser
 class DisplayUnits
 {
 public:
-  /// The registry and the converter may be null; without a converter, or with the host's null one
-  /// (which converts nothing), the core's magnetic one converts.
+  /// The registry and the converter may be null; without a converter the core's magnetic one converts.
   DisplayUnits(UTILS::UnitRegistry* registry, const QString& name, std::shared_ptr<kelCore::DatumConvert> datumConvert);
   ~DisplayUnits();
 

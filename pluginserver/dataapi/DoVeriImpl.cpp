@@ -16,7 +16,6 @@
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "utils/ConsoleLine.h"
-#include "utils/qt/NullDatumConvert.h"
 
 namespace PIServer
 {
@@ -105,7 +104,7 @@ void DoVeriImpl::setScenario(DataScenario* scenario)
 
 void DoVeriImpl::setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert)
 {
-  datumConvert_ = UTILS::convertsDatums(datumConvert.get()) ? std::move(datumConvert) : nullptr;
+  datumConvert_ = std::move(datumConvert);
   pointConverter_ = std::make_unique<PointConverter>(datumConvert_.get());
 }
 

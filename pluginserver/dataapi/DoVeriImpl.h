@@ -107,8 +107,8 @@ public:
   void setPluginServer(PluginEventAnnouncer* server);
   /// The scenario: registers the data-mode observer with it; null for none.
   void setScenario(DataScenario* scenario);
-  /// Rebuilds the point converter with a share of the datum converter. Null, or the do-nothing converter
-  /// (whose answers are 0, not the converted values), leaves bearings and altitudes as they come.
+  /// Rebuilds the point converter with a share of the datum converter; null leaves bearings and altitudes
+  /// as they come.
   void setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert);
   const std::shared_ptr<UTILS::DatumConvertInterface>& datumConvert() const { return datumConvert_; }
   /// The binding to the live-logging service (not owned); null for none.

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <typeinfo>
 #include "utils/qt/DatumConvertInterface.h"
 
 namespace UTILS
 {
 
-/// The converter that converts nothing, kept until a working converter is installed:
-/// conversions answer 0.0 (not the input), every other request fails with 1.
+/// The converter that converts nothing, the service provider's default until the host installs its
+/// working converter at start-up: conversions answer 0.0 (not the input), every other request fails with 1.
 class NullDatumConvert : public DatumConvertInterface
 {
 public:
@@ -29,12 +28,5 @@ public:
   int getMach(const kelCore::TimeStamp& time, double lat, double lon, double alt, double speed,
     double& mach) override;
 };
-
-/// Whether the converter is a working one: present and not the one that converts nothing, which the host
-/// keeps until an extension installs another and which answers 0 for every altitude and bearing.
-inline bool convertsDatums(const kelCore::DatumConvert* convert)
-{
-  return convert && typeid(*convert) != typeid(NullDatumConvert);
-}
 
 }

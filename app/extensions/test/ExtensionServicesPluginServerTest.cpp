@@ -233,13 +233,13 @@ TEST_F(ExtensionServicesPluginServerTest, InstalledEyePositionsAndDatumConversio
   const auto datums = std::make_shared<MyDatums>();
   services_.installDatumConvert(datums);
   EXPECT_EQ(datums, data->datumConvert());
-  // An empty install hands over the fresh null defaults; the data calls take the do-nothing datum
-  // conversion as none.
+  // An empty install hands over the fresh null defaults.
   services_.installEyePositionManager(nullptr);
   services_.installDatumConvert(nullptr);
   EXPECT_EQ(services_.eyePositionManager(), data->eyePositionManager());
   EXPECT_NE(nullptr, data->eyePositionManager());
-  EXPECT_EQ(nullptr, data->datumConvert());
+  EXPECT_EQ(services_.datumConvert(), data->datumConvert());
+  EXPECT_NE(nullptr, data->datumConvert());
 
   services_.setPluginApi(nullptr);
   services_.installEyePositionManager(eyes);

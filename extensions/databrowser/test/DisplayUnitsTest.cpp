@@ -104,15 +104,30 @@ TEST(DisplayUnitsTest, TimesFollowTheWindowsZone)
 
 }
 
-/// The host's null converter, which answers 0 for every conversion, is not used: the stored
-/// altitude and bearing are shown.
-TEST(DisplayUnitsTest, TheHostsNullConverterLeavesAltitudesAndBearingsAsStored)
+/// A converter whose answers show that it gave them: 7 m higher, 0.25 rad further round.
+class MarkingDatumConvert : public UTILS::NullDatumConvert
 {
-  DisplayUnits units(nullptr, QStringLiteral("Data Browser"), std::make_shared<UTILS::NullDatumConvert>());
+public:
+  double convertMagneticDatum(const kelCore::Vec3&, const kelCore::TimeStamp&, double bearing,
+    kelCore::CoordinateSystem, kelCore::MagneticVariance, kelCore::MagneticVariance, double) const override
+  {
+    return bearing + 0.25;
+  }
+  double convertVerticalDatum(const kelCore::Vec3& position, const kelCore::TimeStamp&, kelCore::CoordinateSystem,
+    kelCore::VerticalDatum, kelCore::VerticalDatum, double) override
+  {
+    return position[2] + 7.0;
+  }
+};
+
+/// The host's converter, whichever it installed, converts the altitudes and bearings shown.
+TEST(DisplayUnitsTest, TheHostsConverterConvertsAltitudesAndBearings)
+{
+  DisplayUnits units(nullptr, QStringLiteral("Data Browser"), std::make_shared<MarkingDatumConvert>());
   const kelCore::TextFormatter& formatter = units.formatter();
   const kelCore::Vec3 position(0.75, 0.1, 3000.0);
   const kelCore::TimeStamp time(2024, kelCore::Seconds(0.0));
-  EXPECT_DOUBLE_EQ(3000.0, formatter.rawAltitude(position, time, kelCore::COORD_SYS_LLA, 0.0,
-    kelCore::VERTDATUM_WGS84));
-  EXPECT_DOUBLE_EQ(1.5, formatter.rawAzimuth(position, time, 1.5, kelCore::COORD_SYS_LLA, 0.0));
+  EXPECT_DOUBLE_EQ(3007.0, formatter.rawAltitude(position, time, kelCore::COORD_SYS_LLA, 0.0,
+    kelCore::VERTDATUM_MSL));
+  EXPECT_DOUBLE_EQ(1.75, formatter.rawAzimuth(position, time, 1.5, kelCore::COORD_SYS_LLA, 0.0));
 }

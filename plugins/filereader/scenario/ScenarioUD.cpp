@@ -5,8 +5,6 @@
 #include <locale>
 #include <sstream>
 #include <unistd.h>
-#include "core/extras/DatumConvertException.h"
-#include "core/extras/MagneticDatumConvert.h"
 #include "core/geodesy/Vec3.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
@@ -26,6 +24,7 @@
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
 #include "utils/FileHelpers.h"
+#include "utils/qt/DatumConvert.h"
 
 namespace
 {
@@ -106,7 +105,7 @@ bool releaseHeader(const Entities& entities, Headers& headers, Entity* entity)
 }
 
 ScenarioUD::ScenarioUD()
-  : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>()), laserStore_(std::make_unique<LaserStoreUD>(this))
+  : datumConvert(std::make_unique<UTILS::DatumConvert>()), laserStore_(std::make_unique<LaserStoreUD>(this))
 {
   registerTableNames_();
   setReferenceYear(kelCore::currentYear());
@@ -114,7 +113,7 @@ ScenarioUD::ScenarioUD()
 }
 
 ScenarioUD::ScenarioUD(const ScenarioUD& other)
-  : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>()), laserStore_(std::make_unique<LaserStoreUD>(this))
+  : datumConvert(std::make_unique<UTILS::DatumConvert>()), laserStore_(std::make_unique<LaserStoreUD>(this))
 {
   registerTableNames_();
   *this = other;
@@ -750,16 +749,8 @@ double ScenarioUD::convertVerticalDatum(double p1, double p2, double p3, double 
   if (from == to)
     return p3;
   const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(time < 0.0 ? startTime : time));
-  try
-  {
-    return datumConvert->convertVerticalDatum(kelCore::Vec3(p1, p2, p3), stamp, sdkAdapter::toCoordinateSystem(system),
-      from, to, value);
-  }
-  catch (const kelCore::DatumConvertException& error)
-  {
-    writeErrorStreamUD(std::string(error.what()) + "\n");
-    return p3;
-  }
+  return datumConvert->convertVerticalDatum(kelCore::Vec3(p1, p2, p3), stamp, sdkAdapter::toCoordinateSystem(system),
+    from, to, value);
 }
 
 double ScenarioUD::convertMagneticDatum(double p1, double p2, double p3, double time, int referenceYear,

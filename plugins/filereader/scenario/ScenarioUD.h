@@ -20,7 +20,7 @@
 #include "utils/FilePathConversion.h"
 #include "utils/VariableType.h"
 
-namespace kelCore
+namespace UTILS
 {
 class DatumConvert;
 }
@@ -227,7 +227,9 @@ public:
   std::map<uint64_t, std::unique_ptr<AntennaPatternUD>> antennaPatterns;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
-  std::unique_ptr<kelCore::DatumConvert> datumConvert;
+  /// Converts the file's altitudes and bearings: the world magnetic model, and the geoid libraries for
+  /// mean sea level (a missing library is reported once and its altitudes pass unchanged).
+  std::unique_ptr<UTILS::DatumConvert> datumConvert;
   /// The file look-up handed in by the loader (not owned); may be null.
   FUFileFinder* fileFinder = nullptr;
   DataTableManager dataTableManager;

@@ -151,20 +151,6 @@ TEST_F(PlatformPointsTest, AltitudesOverAnotherDatumGoThroughTheDatumConverterBu
   EXPECT_FLOAT_EQ(0.1f, update(1).psi());
 }
 
-TEST_F(PlatformPointsTest, TheDoNothingDatumConverterLeavesAltitudesAsTheyCome)
-{
-  // Its answers are 0, not converted values: an altitude over mean sea level would become 0.
-  api.setDatumConvert(std::make_shared<UTILS::NullDatumConvert>());
-  DOVeri::PICoordReferenceFrame msl(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0), DOVeri::PI_VERTDATA_MSL);
-  const DOVeri::PIPlatformPoint point(1.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
-                                      PI_INVALID_POINT, msl);
-  ASSERT_EQ(0, api.addDataPoint(id, &point));
-  DOVeri::PIPlatformPoint read;
-  api.getDataPoint(id, 1.0, &read, DOVeri::PI_RETRIEVE_FIRST,
-                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0)));
-  EXPECT_NEAR(ALT, read.position.z, 1e-6);
-}
-
 TEST_F(PlatformPointsTest, InvalidPointsAreRefusedWithAWarning)
 {
   const DOVeri::PIPlatformPoint nanVelocity = lla(1.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PIPoint(NAN, 0, 0));

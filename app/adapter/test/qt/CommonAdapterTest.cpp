@@ -14,6 +14,7 @@
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "platform/kelVis/test/StoreBuilder.h"
+#include "utils/qt/DatumConvert.h"
 #include "utils/qt/NullDatumConvert.h"
 
 namespace {
@@ -236,13 +237,13 @@ TEST_F(CommonAdapterTest, RangeValuesAreMeasuredBetweenTheEntitiesWhereTheyAre)
   EXPECT_TRUE(takeLines().empty());
 }
 
-TEST_F(CommonAdapterTest, MagneticAzimuthsUseTheInstalledConverterOrTheWorldMagneticModel)
+TEST_F(CommonAdapterTest, MagneticAzimuthsUseTheInstalledConverter)
 {
+  // The host's converter, installed at start-up, turns the bearing by the world magnetic model at the
+  // ship's place and time.
+  services.installDatumConvert(std::make_shared<UTILS::DatumConvert>());
   wire();
   const auto [ship, plane] = shipAndPlane();
-
-  // Until an extension installs a converter, the provider's converts nothing (it would answer 0):
-  // the bearing goes through the world magnetic model at the ship's place and time.
   const double east = M_PI / 2;
   const kelCore::TimeStamp shipTime(store.referenceYear(), kelCore::Seconds(0.0));
   const double magnetic = kelCore::MagneticDatumConvert().convertMagneticDatum(kelCore::Vec3(), shipTime, east,

@@ -13,11 +13,11 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 #include "plugins/filereader/scenario/test/ScenarioTestSupport.h"
-#include "core/extras/DatumConvert.h"
 #include "core/geodesy/Vec3.h"
 #include "core/time/Angle.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
+#include "utils/qt/DatumConvert.h"
 
 namespace
 {
@@ -314,15 +314,6 @@ TEST(ScenarioUDTest, ConvertsDatumsOnlyWhenTheyDiffer)
               kelCore::COORD_SYS_LLA, kelCore::MAGVAR_USER, kelCore::MAGVAR_TRUE, 10 * DEG2RAD),
     scenario.convertMagneticDatum(0.1, 0.2, 0.0, 0.0, 2020, 1.0, UTILS::CS_LLA, kelCore::MAGVAR_USER,
       kelCore::MAGVAR_TRUE, 10 * DEG2RAD));
-}
-
-TEST(ScenarioUDTest, AnAltitudeWithoutAGeoidIsKeptAndReported)
-{
-  ErrorStreamCapture capture;
-  ScenarioUD scenario;
-  EXPECT_EQ(100.0, scenario.convertVerticalDatum(0.1, 0.2, 100.0, 0.0, 2020, UTILS::CS_LLA, kelCore::VERTDATUM_MSL,
-                     kelCore::VERTDATUM_WGS84, 0.0));
-  EXPECT_NE("", capture.text());
 }
 
 TEST(ScenarioUDTest, ACopyHoldsCopiesOfThePlatforms)

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "utils/StringConversion.h"
@@ -223,12 +224,8 @@ bool writeBufferToFile(const std::string& path, size_t size, const void* buffer)
 {
   if (path.empty() || size == 0 || buffer == nullptr)
     return false;
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr)
-    return false;
-  const bool written = std::fwrite(buffer, 1, size, file) == size;
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
+  std::string error;
+  return kelCore::AtomicFileWriter().write(path, std::string(static_cast<const char*>(buffer), size), error);
 }
 
 bool hasWindowsLineEndings(const std::string& path)

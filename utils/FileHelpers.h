@@ -62,7 +62,8 @@ std::string fileGetLastNonEmptyLine(const std::string& path, int blockSize);
 /// Reads up to `size` bytes from the start of the file into `buffer`; false for bad arguments or an unreadable file.
 bool readFileIntoBuffer(const std::string& path, size_t size, void* buffer);
 
-/// Creates or truncates the file and writes `size` bytes of `buffer`; false for bad arguments or when opening, writing or closing fails.
+/// Replaces the file whole with `size` bytes of `buffer`, or creates it; false for bad arguments or when the file
+/// could not be written, which then keeps what it held.
 bool writeBufferToFile(const std::string& path, size_t size, const void* buffer);
 
 /// True when the first line of the text file holds a carriage return; false when the file cannot be opened.

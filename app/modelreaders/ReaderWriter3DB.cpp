@@ -11,6 +11,7 @@
 #include <osgDB/FileUtils>
 #include <osgDB/fstream>
 #include <osgDB/Registry>
+#include "core/text/AtomicFileWriter.h"
 
 namespace Builder3db
 {
@@ -193,16 +194,15 @@ osgDB::ReaderWriter::WriteResult ReaderWriter3DB::writeNode(
 {
   if (fileName.empty() || !acceptsExtension(osgDB::getLowerCaseFileExtension(fileName)))
     return WriteResult::FILE_NOT_HANDLED;
-  osgDB::ofstream out(fileName.c_str(), std::ios::out | std::ios::binary);
-  if (!out)
+  // The model is made whole first and then replaces the file, so that a failed save leaves the old file.
+  std::ostringstream out;
+  const WriteResult result = writeNode(node, out, options);
+  std::string error;
+  if (result.success() && !kelCore::AtomicFileWriter().write(fileName, out.str(), error))
   {
-    OSG_FATAL << "3db: Failed to open output stream." << std::endl;
+    OSG_FATAL << "3db: " << error << std::endl;
     return WriteResult::ERROR_IN_WRITING_FILE;
   }
-  const WriteResult result = writeNode(node, out, options);
-  out.close();
-  if (result.success() && out.fail())
-    return WriteResult::ERROR_IN_WRITING_FILE;
   return result;
 }
 

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <osgDB/FileNameUtils>
 #include <osgDB/Registry>
 #include <osgSim/MultiSwitch>
 #include "app/modelreaders/OptBuilder.h"
 #include "app/modelreaders/OptData.h"
 #include "app/modelreaders/OsgBuilder.h"
+#include "core/text/AtomicFileWriter.h"
 
 namespace OPT
 {
@@ -108,13 +110,12 @@ osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeSwitchSets_(const osg::No
 osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeFile_(
   const osg::Node& node, const std::string& fileName, const osgDB::Options* options) const
 {
-  std::ofstream out(fileName.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!out)
-    return WriteResult("Unable to open file for output");
+  // The model is made whole first and then replaces the file, so that a failed save leaves the old file.
+  std::ostringstream out;
   WriteResult result = writeNode(node, out, options);
-  out.close();
-  if (result.success() && !out)
-    return WriteResult("Unable to write the OPT model");
+  std::string error;
+  if (result.success() && !kelCore::AtomicFileWriter().write(fileName, out.str(), error))
+    return WriteResult("Unable to write the OPT model: " + error);
   return result;
 }
 

@@ -137,6 +137,29 @@ int AtomicFileWriter::Output::close_(bool sync)
   return error_;
 }
 
+AtomicFileWriter::Stream::Stream(Output& out)
+  : std::ostream(nullptr),
+    buffer_(out)
+{
+  rdbuf(&buffer_);
+}
+
+AtomicFileWriter::Stream::Buffer::int_type AtomicFileWriter::Stream::Buffer::overflow(int_type c)
+{
+  if (!traits_type::eq_int_type(c, traits_type::eof()))
+  {
+    const char character = traits_type::to_char_type(c);
+    out_.append(std::string_view(&character, 1));
+  }
+  return traits_type::not_eof(c);
+}
+
+std::streamsize AtomicFileWriter::Stream::Buffer::xsputn(const char* text, std::streamsize count)
+{
+  out_.append(std::string_view(text, static_cast<size_t>(count)));
+  return count;
+}
+
 bool AtomicFileWriter::write(const std::string& path, const std::string& contents, std::string& error) const
 {
   return write(path, [&contents](Output& out) { out.append(contents); }, error);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,10 @@ public:
       return appendBeyondBuffer_(text);
     }
 
+    /// Whether the file could not be opened or a write has failed: what is appended from then on is
+    /// dropped, so a producer with long work to do may stop.
+    bool failed() const { return error_ != 0; }
+
   private:
     friend class AtomicFileWriter;
 
@@ -68,6 +74,32 @@ public:
     int error_ = 0;
     std::unique_ptr<char[]> buffer_;
     size_t size_ = 0;
+  };
+
+  /**
+   * A standard output stream into an output, for producers that write with the stream operators: what
+   * the stream is given is appended to the output, which does the buffering.
+   */
+  class Stream : public std::ostream
+  {
+  public:
+    explicit Stream(Output& out);
+
+  private:
+    class Buffer : public std::streambuf
+    {
+    public:
+      explicit Buffer(Output& out) : out_(out) {}
+
+    protected:
+      int_type overflow(int_type c) override;
+      std::streamsize xsputn(const char* text, std::streamsize count) override;
+
+    private:
+      Output& out_;
+    };
+
+    Buffer buffer_;
   };
 
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.

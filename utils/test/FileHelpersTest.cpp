@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "testing/EnvironmentGuard.h"
+#include "testing/FailedSaves.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/test/TextCase.h"
 
@@ -263,6 +264,29 @@ TEST(FileHelpersTest, WriteBufferToFileReplacesTheContents)
   EXPECT_FALSE(UTILS::writeBufferToFile(file, 0, bytes));
   EXPECT_FALSE(UTILS::writeBufferToFile(file, sizeof(bytes), nullptr));
   EXPECT_FALSE(UTILS::writeBufferToFile(file + "/below", sizeof(bytes), bytes));
+}
+
+bool saveBuffer(const std::string& path)
+{
+  const std::string bytes(100, 'n');
+  return UTILS::writeBufferToFile(path, bytes.size(), bytes.data());
+}
+
+TEST(FileHelpersTest, WriteBufferToFileGivesANewFileTheCreationMaskAndKeepsAReplacedOnesPermissions)
+{
+  kelTest::expectSavedFilePermissions("out.bin", saveBuffer);
+}
+
+TEST(FileHelpersTest, WriteBufferToFileFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("out.bin", saveBuffer);
+}
+
+TEST(FileHelpersTest, WriteBufferToFileIntoAFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("out.bin", saveBuffer);
 }
 
 TEST(FileHelpersTest, WriteBufferToFileReportsAFailedWrite)

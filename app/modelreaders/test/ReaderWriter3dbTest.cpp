@@ -13,6 +13,7 @@
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
 #include "app/modelreaders/ReaderWriter3DB.h"
+#include "testing/FailedSaves.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -137,6 +138,33 @@ TEST(ReaderWriter3db, FilesWriteAndReadThroughTheRegistry)
   EXPECT_EQ(dump(*fromFlt.getNode()), dump(*read));
   std::remove(fileName.c_str());
   rmdir(folder);
+}
+
+namespace
+{
+
+bool save3db(const std::string& path)
+{
+  return Builder3db::ReaderWriter3DB().writeNode(*makeScene(), path, nullptr).success();
+}
+
+}
+
+TEST(ReaderWriter3db, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("body.3db", save3db);
+}
+
+TEST(ReaderWriter3db, AWriteFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("body.3db", save3db);
+}
+
+TEST(ReaderWriter3db, AFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("body.3db", save3db);
 }
 
 TEST(ReaderWriter3db, RefusesWhatItCannotHandle)

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <osg/Billboard>
 #include <osg/Geode>
@@ -20,6 +21,7 @@
 #include "app/modelreaders/OptData.h"
 #include "app/modelreaders/OsgBuilder.h"
 #include "app/modelreaders/ReaderWriterOPT.h"
+#include "testing/FailedSaves.h"
 #include "testing/StreamCapture.h"
 
 namespace
@@ -212,11 +214,39 @@ TEST(ReaderWriterOpt, FailedWritesAreReported)
   OPT::ReaderWriterOPT readerWriter;
   const osgDB::ReaderWriter::WriteResult noFolder = readerWriter.writeNode(*scene, "/none/plane.opt", nullptr);
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, noFolder.status());
-  EXPECT_EQ("Unable to open file for output", noFolder.message());
+  EXPECT_EQ("Unable to write the OPT model: Could not write /none/plane.opt: No such file or directory",
+    noFolder.message());
   std::ostringstream failed;
   failed.setstate(std::ios::badbit);
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, readerWriter.writeNode(*scene, failed, nullptr).status());
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::FILE_NOT_HANDLED, readerWriter.writeNode(*scene, "plane.obj", nullptr).status());
+}
+
+namespace
+{
+
+bool saveOpt(const std::string& path)
+{
+  return OPT::ReaderWriterOPT().writeNode(*makeScene("a.rgb"), path, nullptr).success();
+}
+
+}
+
+TEST(ReaderWriterOpt, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("plane.opt", saveOpt);
+}
+
+TEST(ReaderWriterOpt, AWriteFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("plane.opt", saveOpt);
+}
+
+TEST(ReaderWriterOpt, AFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("plane.opt", saveOpt);
 }
 
 TEST(ReaderWriterOpt, MultiSwitchesWriteOneFilePerSwitchSet)

@@ -1,12 +1,15 @@
 #include "core/text/AtomicFileWriter.h"
 
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "testing/FailedSaves.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ScratchDirectory.h"
 
@@ -170,6 +173,60 @@ TEST(AtomicFileWriterTest, AFileThatCannotBeOpenedStillLetsTheProducerRun)
     error));
   EXPECT_TRUE(ran);
   EXPECT_EQ("Could not write " + path + ": No such file or directory", error);
+}
+
+}
+
+namespace {
+
+bool saveText(const std::string& path)
+{
+  std::string error;
+  return kelCore::AtomicFileWriter().write(path, "the new contents, longer than the limit of a failed save\n", error);
+}
+
+TEST(AtomicFileWriterTest, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("settings.ini", saveText);
+}
+
+TEST(AtomicFileWriterTest, AWriteFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("settings.ini", saveText);
+}
+
+TEST(AtomicFileWriterTest, AFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("settings.ini", saveText);
+}
+
+}
+
+namespace {
+
+TEST(AtomicFileWriterTest, TheStreamOverTheOutputWritesWhatItIsGiven)
+{
+  // Numbers and texts of many lines, more than the output's buffer holds, as a standard stream formats them.
+  const auto lines = [](std::ostream& out) {
+    for (int i = 0; i < 20000; ++i)
+      out << "point " << i << ' ' << i * 0.25 << " " << std::string(i % 7, '-') << '\n';
+  };
+  std::ostringstream expected;
+  lines(expected);
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("track.asi", "old text\n");
+  std::string error;
+  ASSERT_TRUE(AtomicFileWriter().write(path,
+    [&lines](Output& out) {
+      AtomicFileWriter::Stream stream(out);
+      lines(stream);
+      EXPECT_TRUE(stream.good());
+    },
+    error))
+    << error;
+  EXPECT_EQ(expected.str(), kelTest::readFile(path));
 }
 
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
@@ -10,6 +12,8 @@
 #include <osgEarth/Registry>
 #include "test/MessageRecorder.h"
 #include "test/TestRasters.h"
+#include "testing/FailedSaves.h"
+#include "testing/FullFileSystem.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;
@@ -223,7 +227,7 @@ TEST_F(EarthFileTest, WritingOtherNodesOrToAnUnwritablePlaceFails)
   const std::string unwritable = scratch.file("no/such/dir/x.earth");
   const WriteResult result = rw->writeNode(*mapNode, unwritable, nullptr);
   EXPECT_EQ(WriteResult::ERROR_IN_WRITING_FILE, result.status());
-  EXPECT_EQ(unwritable + ": cannot write the file", result.message());
+  EXPECT_EQ(unwritable + ": cannot write the file: No such file or directory", result.message());
   std::ostringstream broken;
   broken.setstate(std::ios::badbit);
   EXPECT_EQ(WriteResult::ERROR_IN_WRITING_FILE, rw->writeNode(*mapNode, broken, nullptr).status());
@@ -248,4 +252,56 @@ TEST_F(EarthFileTest, MapSettingsAndUnknownOptionsSurvive)
   ASSERT_TRUE(Config::fromXML(writeText(*mapNode), written));
   ASSERT_TRUE(Config::fromXML(text, original));
   EXPECT_EQ(original, written) << writeText(*mapNode);
+}
+
+namespace {
+
+/// Saves a map of one layer as an earth file by name.
+bool saveEarthFile(const std::string& path)
+{
+  osg::ref_ptr<Map> map = new Map;
+  map->setMapName("Saved map");
+  osg::ref_ptr<MapNode> mapNode = new MapNode(map.get());
+  return osgDB::Registry::instance()->getReaderWriterForExtension("earth")->writeNode(*mapNode, path, nullptr)
+    .success();
+}
+
+TEST_F(EarthFileTest, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("saved.earth", saveEarthFile);
+}
+
+TEST_F(EarthFileTest, AWriteFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("saved.earth", saveEarthFile);
+}
+
+TEST_F(EarthFileTest, AFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("saved.earth", saveEarthFile);
+}
+
+TEST_F(EarthFileTest, ANodeWithoutAMapLeavesTheFileItNames)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("saved.earth", "old text\n");
+  osg::ref_ptr<osg::Group> group = new osg::Group;
+  EXPECT_EQ(osgDB::ReaderWriter::WriteResult::FILE_NOT_HANDLED,
+    osgDB::Registry::instance()->getReaderWriterForExtension("earth")->writeNode(*group, path, nullptr).status());
+  EXPECT_EQ("old text\n", kelTest::readFile(path));
+}
+
+TEST_F(EarthFileTest, ALinkKeepsPointingAtTheReplacedFile)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.write("real.earth", "old text\n");
+  const std::string link = scratch.file("link.earth");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(saveEarthFile(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_NE(std::string::npos, kelTest::readFile(target).find("Saved map"));
+}
+
 }

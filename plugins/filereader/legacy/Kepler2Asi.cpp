@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/text/AtomicFileWriter.h"
+
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/legacy/KeplerInput.h"
 #include "plugins/filereader/legacy/KeplerTrack.h"
@@ -95,23 +97,22 @@ std::string convert(const std::string& path, double timeOffset)
   if (sameFile(path, input.outputFile))
     return fail("Output file (" + input.outputFile + ") is the Kepler file itself: " + path);
 
-  std::ofstream out(input.outputFile, std::ios::out | std::ios::trunc);
-  if (!out)
-    return fail("Could not write (" + input.outputFile + ")");
+  // The scenario replaces any file of its name whole, or not at all.
   const int referenceYear = kelCore::currentYear();
-  saveASIScenarioRequired(out, input.referenceLatitude * kelCore::DEG2RAD,
-    input.referenceLongitude * kelCore::DEG2RAD, 0.0, kelCore::COORD_SYS_ECEF, referenceYear, 0.0, 0.0, 0.0, 0.0,
-    SEPARATOR, ASI_VERSION);
-  saveASIClassification(out, "UNCLASSIFIED", 0x8000ff00, SEPARATOR);
-  saveASIScenarioInfo(out, "Kepler propagation", SEPARATOR);
-  saveASIDegreeAngles(out, true, SEPARATOR);
-
-  AsiTrackWriter writer(out, referenceYear, timeOffset);
-  propagateTrack(input, writer);
-
-  out.close();
-  if (!out)
-    return fail("Could not write (" + input.outputFile + ")");
+  const auto produce = [&input, referenceYear, timeOffset](kelCore::AtomicFileWriter::Output& output) {
+    kelCore::AtomicFileWriter::Stream out(output);
+    saveASIScenarioRequired(out, input.referenceLatitude * kelCore::DEG2RAD,
+      input.referenceLongitude * kelCore::DEG2RAD, 0.0, kelCore::COORD_SYS_ECEF, referenceYear, 0.0, 0.0, 0.0, 0.0,
+      SEPARATOR, ASI_VERSION);
+    saveASIClassification(out, "UNCLASSIFIED", 0x8000ff00, SEPARATOR);
+    saveASIScenarioInfo(out, "Kepler propagation", SEPARATOR);
+    saveASIDegreeAngles(out, true, SEPARATOR);
+    AsiTrackWriter writer(out, referenceYear, timeOffset);
+    propagateTrack(input, writer);
+  };
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(input.outputFile, produce, error))
+    return fail(error);
   kelNotify::notify(kelNotify::NOTIFY_INFO) << std::endl << "Finished writing: " << input.outputFile << std::endl;
   return input.outputFile;
 }

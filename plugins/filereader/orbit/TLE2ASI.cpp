@@ -1,12 +1,12 @@
 #include "plugins/filereader/orbit/TLE2ASI.h"
 
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <sstream>
 #include "core/extras/JulianDate.h"
+#include "core/text/AtomicFileWriter.h"
 #include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
@@ -122,16 +122,12 @@ private:
   bool stopped_ = false;
 };
 
-/// The GOG overlay of one satellite: its points in blocks of one sunlight state.
+/// The GOG overlay of one satellite: its points in blocks of one sunlight state, gathered and then written
+/// as a whole over any file of its name, or not at all.
 class GogTrack
 {
 public:
-  explicit GogTrack(const std::string& satelliteName) : name_(UTILS::validBaseName(satelliteName) + ".gog")
-  {
-    out_.open(name_, std::ios::out | std::ios::trunc);
-  }
-
-  bool isOpen() const { return out_.is_open(); }
+  explicit GogTrack(const std::string& satelliteName) : name_(UTILS::validBaseName(satelliteName) + ".gog") {}
 
   /// Adds a point; a new colour closes the previous block (unless it is the first) and opens one.
   void addPoint(bool first, const char* newColor, const double* position)
@@ -149,16 +145,30 @@ public:
          << "\n";
   }
 
-  /// Closes the last block and reports the file on the standard output.
+  /// Closes the last block, writes the file and reports it on the standard output.
   void finish()
   {
     out_ << "end\n\n";
-    std::cout << std::endl << "Wrote GOG : " << name_ << std::endl;
+    if (write_())
+      std::cout << std::endl << "Wrote GOG : " << name_ << std::endl;
   }
 
+  /// Writes the points of a satellite whose model failed part-way, the last block left open, unreported.
+  void stop() { write_(); }
+
 private:
+  /// Writes the file; false after reporting why it could not be written.
+  bool write_() const
+  {
+    std::string error;
+    if (kelCore::AtomicFileWriter().write(name_, out_.str(), error))
+      return true;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << std::endl;
+    return false;
+  }
+
   std::string name_;
-  std::ofstream out_;
+  std::ostringstream out_;
 };
 
 /// Writes one satellite: the scenario header when asked, the platform records, and its points until
@@ -181,11 +191,7 @@ bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t refe
 
   std::unique_ptr<GogTrack> gog;
   if (settings.writeGog)
-  {
     gog = std::make_unique<GogTrack>(propagator->name());
-    if (!gog->isOpen())
-      gog.reset();
-  }
 
   SunlightTest sunlight(propagator->name(), referenceYear);
   bool previousEclipsed = false;
@@ -193,7 +199,11 @@ bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t refe
   {
     double position[3], orientation[3], velocity[3];
     if (propagator->propagate(i * settings.timeStep + firstOffset, position, orientation, velocity) != 0)
+    {
+      if (gog)
+        gog->stop();
       return i > 0;
+    }
 
     if (i == 0 && firstSatellite)
     {
@@ -257,28 +267,30 @@ int32_t convert(const TleSettings& settings)
   if (parsed != 0)
     return parsed;
 
-  std::ofstream asi(settings.asiFile, std::ios::out | std::ios::trunc);
-  if (!asi.good())
-    return -2;
-
   const auto& first = sets.begin()->second;
   const int32_t referenceYear = PropagatorAIAA(first.name, first.line1, first.line2).epochYear();
   const int32_t points = pointCount(settings);
   const SpanStart span = spanStart(settings, referenceYear);
   const std::string description = "TLE: " + settings.tleFile;
 
-  // The scenario header comes with the first point written, so a satellite that fails at once
-  // hands it on to the next.
-  bool headerWritten = false;
-  for (const auto& entry : sets)
-  {
-    const PropagatorAIAA propagator(entry.second.name, entry.second.line1, entry.second.line2);
-    if (writeSatProp2ASI(&propagator, points, referenceYear, description, asi, !headerWritten, span, settings))
-      headerWritten = true;
-  }
-  // A file that could not be written completely is no converted scenario.
-  asi.close();
-  return asi.fail() ? -2 : 0;
+  // The scenario replaces any file of its name whole, or not at all. The scenario header comes with the
+  // first point written, so a satellite that fails at once hands it on to the next. Once the file cannot
+  // be written no satellite is propagated.
+  const auto produce = [&](kelCore::AtomicFileWriter::Output& out) {
+    kelCore::AtomicFileWriter::Stream asi(out);
+    bool headerWritten = false;
+    for (auto entry = sets.begin(); entry != sets.end() && !out.failed(); ++entry)
+    {
+      const PropagatorAIAA propagator(entry->second.name, entry->second.line1, entry->second.line2);
+      if (writeSatProp2ASI(&propagator, points, referenceYear, description, asi, !headerWritten, span, settings))
+        headerWritten = true;
+    }
+  };
+  std::string error;
+  if (kelCore::AtomicFileWriter().write(settings.asiFile, produce, error))
+    return 0;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << std::endl;
+  return -2;
 }
 
 }

@@ -14,7 +14,7 @@ namespace TLE2ASI
 struct TleSettings
 {
   std::string tleFile;                          ///< element-set file to read
-  std::string asiFile;                          ///< ASI file to write (created or truncated)
+  std::string asiFile;                          ///< ASI file to write (created, or replaced whole)
   std::string classification = "UNCLASSIFIED";  ///< classification text of the scenario
   uint32_t classificationColor = 0x8000FF00;    ///< classification colour
   double timeStep = 60.0;                       ///< seconds between two points
@@ -25,9 +25,11 @@ struct TleSettings
   double startTime = -1.0;                      ///< start of the span, seconds from the start of referenceYear
 };
 
-/// Reads the element sets and writes the ASI file (and the GOG files). Returns 0 when the ASI file
-/// was written, also when satellites stopped early at a model failure; -2 when the element file
-/// does not parse (the ASI file is then not opened) or the ASI file cannot be opened or written completely.
+/// Reads the element sets and writes the ASI file (and the GOG files). Each file replaces any file of its
+/// name whole, or not at all: a file that cannot be written completely leaves the old one, and the cause
+/// is reported. Returns 0 when the ASI file was written, also when satellites stopped early at a model
+/// failure; -2 when the element file does not parse (the ASI file is then not opened) or the ASI file
+/// cannot be opened or written completely.
 int32_t convert(const TleSettings& settings);
 
 }

@@ -24,8 +24,9 @@ namespace FileWriterLib
  * unless new files are asked for: a scenario names one rule file, which then holds every rule.
  * Referenced names are written in the options' path form. Inside the companion plotting program the
  * columns that a platform's, beam's or gate's own samples already carry are left out of their tables named
- * "default". A laser without a name has no header line that the ASI reader accepts: it is left out with its
- * data, with a warning naming it. Write operations without an open file write nothing.
+ * "default". The ASI reader creates no laser without a name, so a laser without one is written under the name
+ * that the reader gives a beam or gate without one, "Laser " and its id. Write operations without an open
+ * file write nothing.
  */
 class AsiFormat : public FileFormat
 {
@@ -99,9 +100,6 @@ private:
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
 
-  /// Whether the entity was left out of the file for want of a header; its data lines are left out too.
-  bool isLeftOut_(uint64_t id) const { return leftOut_.count(id) != 0; }
-
   /// The point's position, and its orientation and velocity when set, in the system of its own frame.
   kelCore::Coordinate toCoordinate_(const DOVeri::PIPlatformPoint& point) const;
 
@@ -121,8 +119,6 @@ private:
   std::set<std::string> platformLeaveOut_;
   std::set<std::string> beamLeaveOut_;
   std::set<std::string> gateLeaveOut_;
-  /// The lasers whose last header had no name.
-  std::set<uint64_t> leftOut_;
 };
 
 }

@@ -79,30 +79,22 @@ void AsiFormat::writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double
 
 void AsiFormat::writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point)
 {
-  if (isLeftOut_(laserId))
-    return;
   saveASILaserOrientation(out_(), laserId, point.time, point.azimuth, point.elevation, point.roll, true,
     options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserMaxRange(uint64_t laserId, double time, double maxRange)
 {
-  if (isLeftOut_(laserId))
-    return;
   saveASILaserMaxRange(out_(), laserId, time, maxRange, options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserWidth(uint64_t laserId, double time, int width)
 {
-  if (isLeftOut_(laserId))
-    return;
   saveASILaserWidth(out_(), laserId, time, width, options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserOffset(uint64_t laserId, DOVeri::PILaserOffset offset)
 {
-  if (isLeftOut_(laserId))
-    return;
   saveASILaserOffsetXYZ(out_(), laserId, offset.time, offset.x, offset.y, offset.z, options_.timeFormat(),
     referenceYear_, SEP);
 }
@@ -123,8 +115,6 @@ void AsiFormat::writeTableInitialization(uint64_t ownerId, uint64_t hostTableId,
   const std::string& tableName, std::vector<uint64_t>& columnIds)
 {
   columnIds.clear();
-  if (isLeftOut_(ownerId))
-    return;
   static const std::set<std::string> NONE;
   const std::set<std::string>* leaveOut = &NONE;
   if (ownerId != 0)
@@ -200,24 +190,18 @@ void AsiFormat::writeProjectorOnOff(uint64_t projectorId, double time, bool on)
 
 void AsiFormat::writeCategoryData(uint64_t id, const DOVeri::PICategoryDataPoint& point)
 {
-  if (isLeftOut_(id))
-    return;
   saveASICategoryData(out_(), id, point.category, point.value, point.time, options_.timeFormat(), referenceYear_,
     SEP);
 }
 
 void AsiFormat::writeGenericData(uint64_t id, const DOVeri::PIGenericDataPoint& point)
 {
-  if (isLeftOut_(id))
-    return;
   saveASIGenericData(out_(), id, point.tag, point.data, point.time, point.expireTime, options_.timeFormat(),
     referenceYear_, SEP);
 }
 
 void AsiFormat::writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, uint32_t color)
 {
-  if (isLeftOut_(id))
-    return;
   const uint32_t reversed = reversedColor(color);
   const kelCore::TimeFormat format = options_.timeFormat();
   switch (type)
@@ -241,8 +225,6 @@ void AsiFormat::writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, dou
 
 void AsiFormat::writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on)
 {
-  if (isLeftOut_(id))
-    return;
   const kelCore::TimeFormat format = options_.timeFormat();
   switch (type)
   {

@@ -6,7 +6,6 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginapi/PIORVANERFProp.h"
-#include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
 #include "utils/asilines/AsiBeamLines.h"
 #include "utils/asilines/AsiEntityLines.h"
@@ -166,16 +165,9 @@ void AsiFormat::writeLaserHeader(uint64_t hostId, uint64_t laserId)
   std::ostream& out = out_();
   DOVeri::PILaserHeader header;
   DOVeri::getHeader(laserId, &header);
-  if (header.name.empty())
-  {
-    if (leftOut_.insert(laserId).second)
-      ZADezuri::notify("ASI output: laser " + std::to_string(laserId) +
-        " has no name, which the ASI reader requires; the laser and its data are left out", ZADezuri::NOTIFY_WARN);
-    return;
-  }
-  leftOut_.erase(laserId);
-  saveASILaser(out, laserId, hostId, header.name, coreCoordinateSystem(header.coordFrame.coordSystem),
-    header.azElBodyFlag, SEP);
+  const std::string name = header.name.empty() ? "Laser " + std::to_string(laserId) : header.name;
+  saveASILaser(out, laserId, hostId, name, coreCoordinateSystem(header.coordFrame.coordSystem), header.azElBodyFlag,
+    SEP);
   saveASILaserOriginalID(out, laserId, DOVeri::getOriginalId(laserId), SEP);
 }
 

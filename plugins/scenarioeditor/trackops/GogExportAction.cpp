@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include "core/geodesy/Geodesy.h"
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -103,19 +104,14 @@ void GogExportAction::run_(const std::vector<EntityInfo>& platforms)
 
   const std::string filename = dialog.filename().toStdString();
   const std::string shown = kelCore::toNativeSeparators(filename);
-  std::ofstream out(filename, std::ios::out | std::ios::trunc);
-  if (!out)
-  {
-    ZADezuri::showToastNotification("Failed to save to file: " + shown, ZADezuri::TOASTDURATION_LONG);
-    return;
-  }
+  std::ostringstream out;
   for (size_t i = 0; i < platforms.size(); ++i)
     exportToGog_(out, platforms[i].id, static_cast<int>(i % 7) + 1, dialog.exportType(), dialog.lineStyle(),
       dialog.lineWidth(), dialog.defaultColor(), dialog.xOffset(), dialog.useTrackColor(), dialog.useDepthBuffer());
-  // A failed write or close (a full disk) is a failed save, not a saved file.
-  const bool written = static_cast<bool>(out.flush());
-  out.close();
-  ZADezuri::showToastNotification((written && !out.fail() ? "Saved to file: " : "Failed to save to file: ") + shown,
+  // The file is replaced whole or not at all: a failed save (a full disk) leaves the old file and is no saved file.
+  std::string error;
+  const bool written = kelCore::AtomicFileWriter().write(filename, out.str(), error);
+  ZADezuri::showToastNotification((written ? "Saved to file: " : "Failed to save to file: ") + shown,
     ZADezuri::TOASTDURATION_LONG);
 }
 

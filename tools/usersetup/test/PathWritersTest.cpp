@@ -15,6 +15,7 @@
 
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScopedFileCreationMask.h"
 
 namespace
 {
@@ -97,6 +98,44 @@ TEST_F(PathWritersTest, WritersAppendTheirLinesToTheirFiles)
     EXPECT_EQ(std::string(c.message) + "Added PATH settings to your " + c.file +
         " file.  These changes will only be seen in new shell windows.",
       capture_.text());
+  }
+}
+
+TEST_F(PathWritersTest, AnExistingStartUpFileKeepsItsTextAndModeAndANewOneTakesTheCreationMask)
+{
+  const QString path = home_.filePath(QStringLiteral(".bashrc"));
+  const std::string line = "\nexport PATH=$PATH:/opt/ORVANE/bin/amd64-linux\n\n";
+  const struct
+  {
+    const char* existing; ///< nullptr: no file before
+    mode_t existingMode;
+    mode_t mask;
+    mode_t expectedMode;
+  } cases[] = {
+    {nullptr, 0, 022, 0644},
+    {nullptr, 0, 077, 0600},
+    {"alias ll='ls -l'\n", 0640, 022, 0640},
+    {"umask 027", 0604, 077, 0604},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "mask 0" << std::oct << c.mask << ", old file 0" << c.existingMode);
+    QFile::remove(path);
+    if (c.existing)
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.existing);
+      file.close();
+      ASSERT_EQ(0, ::chmod(path.toLocal8Bit().constData(), c.existingMode));
+    }
+    {
+      const kelTest::ScopedFileCreationMask mask(c.mask);
+      BashPathWriterStrategy writer;
+      ASSERT_EQ(0, writer.appendPath(QStringLiteral("/opt/ORVANE/bin/amd64-linux")));
+    }
+    EXPECT_EQ(QString::fromStdString((c.existing ? c.existing : "") + line), homeFile(QStringLiteral(".bashrc")));
+    EXPECT_EQ(c.expectedMode, kelTest::permissionsOf(path.toStdString()));
   }
 }
 

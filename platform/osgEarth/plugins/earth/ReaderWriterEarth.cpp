@@ -8,6 +8,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/Config>
 #include <osgEarth/EarthFileSerializer>
+#include <osgEarth/FileReplacement>
 #include <osgEarth/MapNode>
 
 namespace {
@@ -59,13 +60,12 @@ public:
   {
     if (!acceptsExtension(osgDB::getLowerCaseFileExtension(file)))
       return WriteResult::FILE_NOT_HANDLED;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return WriteResult(file + ": cannot write the file");
+    // The text is made whole first and then replaces the file, so that a failed save leaves the old file.
+    std::ostringstream out;
     WriteResult result = write_(node, out, referrer_(options, file), options);
-    out.close();
-    if (result.success() && !out)
-      return WriteResult(file + ": cannot write the file");
+    std::string error;
+    if (result.success() && !osgEarth::Util::replaceFile(file, out.str(), error))
+      return WriteResult(file + ": cannot write the file: " + error);
     return result;
   }
 

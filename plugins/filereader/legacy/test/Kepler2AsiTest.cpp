@@ -7,6 +7,7 @@
 
 #include "core/time/Calendar.h"
 #include "plugins/filereader/legacy/Kepler2Asi.h"
+#include "testing/FailedSaves.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -148,7 +149,7 @@ TEST(Kepler2AsiTest, OutputThatCannotBeWrittenIsReported)
   const std::string name = dir.file("no such folder/arc.asi");
   kelTest::NotifyCapture capture;
   EXPECT_EQ("", convert(dir.write("arc.kp", "otfile \"" + name + "\"\n" + ARC_KP), 0.0));
-  EXPECT_EQ("Could not write (" + name + ")", capture.text());
+  EXPECT_EQ("Could not write " + name + ": No such file or directory", capture.text());
 }
 
 TEST(Kepler2AsiTest, OutputNamingTheKeplerFileIsRefused)
@@ -160,6 +161,36 @@ TEST(Kepler2AsiTest, OutputNamingTheKeplerFileIsRefused)
   EXPECT_EQ("", convert(kp, 0.0));
   EXPECT_EQ("Output file (" + dir.path() + "/./arc.kp) is the Kepler file itself: " + kp, capture.text());
   EXPECT_EQ(text, contents(kp));
+}
+
+
+/// Converts an arc into the ASI file at the path, from a Kepler file kept in a folder of its own.
+bool saveArc(const std::string& path)
+{
+  const kelTest::ScratchDirectory input;
+  const std::string text = "otfile \"" + path + "\"\n" + ARC_KP;
+  const std::string kp = input.write("arc.kp", text);
+  EXPECT_EQ(text, contents(kp)) << "the Kepler file itself could not be written";
+  kelTest::NotifyCapture capture;
+  return !convert(kp, 0.0).empty();
+}
+
+TEST(Kepler2AsiTest, ANewScenarioTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("arc.asi", saveArc);
+}
+
+TEST(Kepler2AsiTest, AScenarioFailingPartWayLeavesTheOldFile)
+{
+  // Room for the Kepler file, not for the scenario.
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("arc.asi", saveArc, 512);
+}
+
+TEST(Kepler2AsiTest, AFolderThatTakesNoNewFileLeavesTheOldScenario)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("arc.asi", saveArc);
 }
 
 }

@@ -6,12 +6,16 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/TLE2ASI.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/FailedSaves.h"
+#include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ScopedWorkingDirectory.h"
@@ -433,9 +437,13 @@ TEST_F(TLE2ASITest, FailuresBeforeWriting)
   EXPECT_FALSE(std::ifstream(directory_.file("sats.tle.asi")).good());
   EXPECT_EQ("Error processing second line of TLE", capture.text());
 
+  // A scenario that cannot be opened propagates no satellite: no track is written.
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
   settings_.asiFile = directory_.file("missing/sats.asi");
+  settings_.writeGog = true;
   EXPECT_EQ(-2, convert());
+  EXPECT_FALSE(std::filesystem::exists(directory_.file("ISS_ZARYA.gog")));
+  EXPECT_EQ("", output_);
 }
 
 TEST_F(TLE2ASITest, AScenarioThatCannotBeWrittenCompletelyIsAFailure)
@@ -463,6 +471,62 @@ TEST_F(TLE2ASITest, SatellitesOfTheSameGogNameShareOneFile)
       EXPECT_NEAR(35786000.0, std::stod(fields(line)[3]), 30000.0) << line;
     }
   EXPECT_EQ(6u, points);
+}
+
+/// Converts one satellite's half hour into the ASI file at the path; whether the conversion succeeded.
+class TLE2ASISaveTest : public TLE2ASITest
+{
+protected:
+  TLE2ASISaveTest() { writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n"); }
+
+  bool save(const std::string& path)
+  {
+    settings_.duration = 0.5;
+    settings_.asiFile = path;
+    kelTest::NotifyCapture capture;
+    return convert() == 0;
+  }
+
+  const kelTest::Save save_ = [this](const std::string& path) { return save(path); };
+};
+
+TEST_F(TLE2ASISaveTest, ANewScenarioTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("sats.asi", save_);
+}
+
+TEST_F(TLE2ASISaveTest, AScenarioFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("sats.asi", save_);
+}
+
+TEST_F(TLE2ASISaveTest, AFolderThatTakesNoNewFileLeavesTheOldScenario)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("sats.asi", save_);
+}
+
+TEST_F(TLE2ASITest, ATrackThatCannotBeWrittenCompletelyLeavesTheOldFileAndIsReported)
+{
+  writeElements("SAT A\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.writeGog = true;
+  settings_.duration = 0.5;
+  const std::string track = directory_.write("SAT_A.gog", "the old track\n");
+  const std::string scenario = directory_.write("sats.tle.asi", "the old scenario\n");
+  kelTest::NotifyCapture capture;
+  {
+    const kelTest::ScopedFileSizeLimit limit(16);
+    EXPECT_EQ(-2, convert());
+  }
+  EXPECT_EQ("the old track\n", kelTest::readFile(track));
+  EXPECT_EQ("the old scenario\n", kelTest::readFile(scenario));
+  EXPECT_EQ("", output_) << "no track reported written";
+  const auto messages = capture.messages();
+  ASSERT_EQ(2u, messages.size());
+  EXPECT_EQ("Could not write SAT_A.gog: File too large", messages[0].text);
+  EXPECT_EQ("Could not write sats.tle.asi: File too large", messages[1].text);
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[1].severity);
 }
 
 }

@@ -17,6 +17,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
+#include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -98,8 +99,7 @@ public:
         content.ecef.push_back(point.position);
       }
       addBeams_(path, id);
-      addChildren_<DOVeri::PILaserHeader>(path, id, "laser", DOVeri::PI_OBJECT_LASER, &DOVeri::getLaserList,
-        [](const DOVeri::PILaserHeader& h) { return h.name; });
+      addLasers_(path, id);
       addChildren_<DOVeri::PILobHeader>(path, id, "lob", DOVeri::PI_OBJECT_LOB, &DOVeri::getLobList,
         [](const DOVeri::PILobHeader& h) { return h.description; });
     }
@@ -161,6 +161,25 @@ private:
     }
   }
 
+  /// Lasers by name with the times of their orientations. A laser without a name is saved under the name the
+  /// reader gives a beam without one, "Laser " and its id, and is found under that name.
+  void addLasers_(const std::string& host, uint64_t platformId)
+  {
+    std::vector<uint64_t> lasers;
+    DOVeri::getLaserList(platformId, &lasers);
+    for (const uint64_t laser : lasers)
+    {
+      DOVeri::PILaserHeader header;
+      DOVeri::getHeader(laser, &header);
+      const std::string name = header.name.empty() ? "Laser " + std::to_string(laser) : header.name;
+      EntityContent& content = add_(host + "/laser:" + name, DOVeri::PI_OBJECT_LASER, laser);
+      std::vector<DOVeri::PILaserPoint> points;
+      DOVeri::getDataPoints(laser, 0.0, WHOLE_SPAN_END, &points);
+      for (const DOVeri::PILaserPoint& point : points)
+        content.times.push_back(point.time);
+    }
+  }
+
   template <typename Header, typename Name>
   void addChildren_(const std::string& host, uint64_t hostId, const std::string& kindName,
     DOVeri::PIScenarioObjectType_t kind, int (*list)(DOVeri::UniqueID_t, std::vector<DOVeri::UniqueID_t>*), Name name)
@@ -203,13 +222,15 @@ protected:
     return ScenarioContent();
   }
 
-  /// Reads the sample into a fresh store, exports every platform and returns the original's content.
+  /// Reads the sample into a fresh store, gives a moving platform a laser without a name, exports every platform
+  /// and returns the original's content.
   static ScenarioContent readAndExport(const std::string& sample, const Export& how, const std::string& target)
   {
     kelTest::PluginDataHost host;
     EXPECT_TRUE(kelTest::readAsiScenario(sample)) << sample;
     std::vector<uint64_t> platforms;
     DOVeri::getPlatformList(&platforms);
+    addNamelessLaser_(platforms);
     FileWriterLib::FileWriterPreferences options;
     options.setFileName(target);
     options.setSelectedPlatforms(platforms);
@@ -219,6 +240,35 @@ protected:
     FileWriterLib::AsiWriter writer;
     EXPECT_EQ(0, writer.write(options));
     return ScenarioContent();
+  }
+
+  /// A laser without a name on the first platform of several points, pointing at its first and last times,
+  /// with a colour, a state and a category.
+  static void addNamelessLaser_(const std::vector<uint64_t>& platforms)
+  {
+    uint64_t platform = 0;
+    std::vector<DOVeri::PIPlatformPoint> track;
+    for (auto next = platforms.begin(); next != platforms.end() && track.size() < 2; ++next)
+    {
+      platform = *next;
+      track.clear();
+      DOVeri::getDataPoints(platform, 0.0, WHOLE_SPAN_END, &track);
+    }
+    ASSERT_GE(track.size(), 2u) << "no moving platform";
+    const double first = track.front().time;
+    const double last = track.back().time;
+    const DOVeri::PILaserHeader nameless("", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), true);
+    const uint64_t laser = DOVeri::createLaser(platform, &nameless);
+    ASSERT_NE(0u, laser);
+    for (const auto& [time, azimuth] : {std::pair{first, 0.25}, {last, -0.5}})
+    {
+      const DOVeri::PILaserPoint pointing(time, azimuth, 0.125, 0.0);
+      ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &pointing));
+    }
+    DOVeri::setColor(laser, 0xff8000ff, first);
+    DOVeri::setStatus(laser, DOVeri::PI_STATUS_VISIBLE, first);
+    const DOVeri::PICategoryDataPoint mode(first, "Mode", "Designate");
+    ASSERT_EQ(0, DOVeri::addCategoryData(laser, &mode));
   }
 
   kelTest::ScratchDirectory scratch_;
@@ -267,10 +317,11 @@ TEST_P(AsiRoundTripTest, TheExportReadsBackAsTheSameScenario)
   }
 }
 
-// A laser's header line needs a name to be read: a laser without one is left out with all its data and a
-// warning naming it. A projector's header takes an empty name and raster file, so a projector without them is
-// introduced with empty fields. Written through the ASI format as the batch writer and live logging write.
-TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjectorWithoutOneReadsBack)
+// A laser's header line needs a name to be read: a laser without one is saved under "Laser " and its id, and
+// reads back under that name with all its data. A projector's header takes an empty name and raster file, so a
+// projector without them is introduced with empty fields. Written through the ASI format as the batch writer and
+// live logging write.
+TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameReadsBackUnderItsIdAndAProjectorWithoutOneAsItWas)
 {
   kelTest::ScratchDirectory scratch;
   const std::string target = scratch.file("nameless.asi");
@@ -312,15 +363,9 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjector
     format.writeProjectorData(projector, 15.0, 30.0);
     format.writeProjectorOnOff(projector, 15.0, true);
     ASSERT_EQ(0, format.closeFile(20.0));
-    EXPECT_EQ((std::vector<kelTest::Notice>{{ZADezuri::NOTIFY_WARN, "ASI output: laser " + std::to_string(laser) +
-      " has no name, which the ASI reader requires; the laser and its data are left out"}}), notices.take());
+    EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take());
   }
-  std::ifstream in(target);
-  for (std::string line; std::getline(in, line);)
-  {
-    EXPECT_NE(0u, line.rfind("Laser", 0)) << line;
-    EXPECT_EQ(std::string::npos, line.find(" " + std::to_string(laser) + " ")) << line;
-  }
+  const std::string name = "Laser " + std::to_string(laser);
 
   kelTest::PluginDataHost host;
   kelTest::NoticeRecorder notices{host.context};
@@ -328,7 +373,23 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjector
   EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << "the reader took every line";
   std::vector<uint64_t> lasers;
   DOVeri::getLaserList(&lasers);
-  EXPECT_TRUE(lasers.empty());
+  ASSERT_EQ(1u, lasers.size());
+  DOVeri::PILaserHeader laserHeader;
+  ASSERT_EQ(0, DOVeri::getHeader(lasers[0], &laserHeader));
+  EXPECT_EQ(name, laserHeader.name);
+  std::vector<DOVeri::PILaserPoint> pointing;
+  DOVeri::getDataPoints(lasers[0], 0.0, WHOLE_SPAN_END, &pointing);
+  ASSERT_EQ(1u, pointing.size());
+  EXPECT_DOUBLE_EQ(12.0, pointing[0].time);
+  EXPECT_NEAR(0.5, pointing[0].azimuth, 1e-9);
+  std::vector<std::pair<double, double>> ranges;
+  PUGetDataPoints::laserMaxRange(lasers[0], 0.0, WHOLE_SPAN_END, ranges);
+  ASSERT_FALSE(ranges.empty());
+  EXPECT_DOUBLE_EQ(5000.0, ranges.back().second);
+  std::vector<DOVeri::PICategoryDataPoint> categories;
+  DOVeri::retrieveAllCategoryData(lasers[0], &categories);
+  ASSERT_EQ(1u, categories.size());
+  EXPECT_EQ("Track", categories[0].value);
   std::vector<uint64_t> projectors;
   DOVeri::getProjectorList(&projectors);
   ASSERT_EQ(1u, projectors.size());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -297,10 +298,11 @@ TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
   EXPECT_EQ(1, DOVeri::findDataTable(platforms[0], "fuel", &table));
 }
 
-TEST(LiveLoggingRunTest, ALaserWithoutANameIsLeftOutWithItsDataAndTheFileReadsBackWithoutComplaint)
+TEST(LiveLoggingRunTest, ALaserWithoutANameIsLoggedUnderItsIdAndReadsBackWithItsData)
 {
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("nameless.asi");
+  uint64_t laser = 0;
   {
     LiveHost live;
     live.adapter.setFilename(file);
@@ -308,7 +310,7 @@ TEST(LiveLoggingRunTest, ALaserWithoutANameIsLeftOutWithItsDataAndTheFileReadsBa
     ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
     const uint64_t ship = live.createPlatform("ship", 100.0);
     const DOVeri::PILaserHeader nameless("", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
-    const uint64_t laser = DOVeri::createLaser(ship, &nameless);
+    laser = DOVeri::createLaser(ship, &nameless);
     for (double t = 110.0; t <= 130.0; t += 10.0)
     {
       live.sendPoint(ship, t);
@@ -317,12 +319,8 @@ TEST(LiveLoggingRunTest, ALaserWithoutANameIsLeftOutWithItsDataAndTheFileReadsBa
     }
     DOVeri::setColor(laser, 0xff0000ff, 125.0);
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "ASI output: laser " + std::to_string(laser) +
-      " has no name, which the ASI reader requires; the laser and its data are left out"}}), live.takeNotices());
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
   }
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    EXPECT_NE(0u, line.rfind("Laser", 0)) << line;
 
   kelTest::PluginDataHost back;
   kelTest::NoticeRecorder notices{back.context};
@@ -330,7 +328,16 @@ TEST(LiveLoggingRunTest, ALaserWithoutANameIsLeftOutWithItsDataAndTheFileReadsBa
   EXPECT_EQ(std::vector<Notice>(), notices.take()) << "the reader took every line";
   std::vector<DOVeri::UniqueID_t> lasers;
   DOVeri::getLaserList(&lasers);
-  EXPECT_TRUE(lasers.empty());
+  ASSERT_EQ(1u, lasers.size());
+  DOVeri::PILaserHeader header;
+  ASSERT_EQ(0, DOVeri::getHeader(lasers[0], &header));
+  EXPECT_EQ("Laser " + std::to_string(laser), header.name);
+  std::vector<DOVeri::PILaserPoint> pointing;
+  DOVeri::getDataPoints(lasers[0], 0.0, std::numeric_limits<double>::max(), &pointing);
+  std::vector<double> times;
+  for (const DOVeri::PILaserPoint& point : pointing)
+    times.push_back(point.time);
+  EXPECT_EQ((std::vector<double>{110.0, 120.0, 130.0}), times);
 }
 
 TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNothing)
@@ -360,6 +367,27 @@ TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNo
   EXPECT_EQ(ZADezuri::PI_RECORDING_NOT_ACTIVE, live.adapter.stopLogging());
   EXPECT_EQ(std::vector<std::string>{existing}, filesIn(scratch.path()));
   EXPECT_EQ("kept\n", kelTest::readFile(existing));
+}
+
+TEST(LiveLoggingRunTest, AnExistingFileIsReplacedByTheRunWhenOverwriteIsForced)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string existing = scratch.file("existing.asi");
+  std::ofstream(existing) << "PlatformName 9 \"old\"\n";
+  {
+    LiveHost live;
+    live.adapter.setFilename(existing);
+    live.adapter.setForceOverwrite(true);
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    live.sendPoint(ship, 110.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::string text = kelTest::readFile(existing);
+  EXPECT_EQ(0u, text.rfind("# -*- Mode: sh -*-\n", 0)) << "the run starts the file";
+  EXPECT_EQ(std::string::npos, text.find("\"old\"")) << text;
+  EXPECT_EQ((std::vector<double>{100.0, 110.0}), pointTimesIn(existing)["ship"]);
 }
 
 TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)

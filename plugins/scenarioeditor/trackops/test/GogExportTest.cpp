@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <unistd.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -18,6 +19,7 @@
 #include "plugins/scenarioeditor/trackops/GogExportDialog.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
 #include "testing/QtTestApplication.h"
+#include "testing/FailedSaves.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -82,6 +84,16 @@ protected:
   {
     std::ifstream in(file);
     return kelUtil::GogReader().read(in, file);
+  }
+
+  /// Exports a platform to the file at the path; whether the export reported the file saved.
+  bool save(const std::string& path)
+  {
+    const uint64_t plane = platform("plane", {1, 2}, {0, 10});
+    toast.shown.clear();
+    run({plane}, true, [&path](GogExportDialog& dialog) { dialog.setFilename(QString::fromStdString(path)); });
+    EXPECT_EQ(1u, toast.shown.size());
+    return toast.shown == std::vector<std::string>{"Saved to file: " + path};
   }
 
   ShellTest::EditorHost editor;
@@ -226,6 +238,25 @@ TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedAndTheSettingsStay)
   EXPECT_EQ((std::vector<std::string>{"linecolor color1", "linecolor color2", "linecolor color3", "linecolor color4",
               "linecolor color5", "linecolor color6", "linecolor color7", "linecolor color1"}),
     numbers);
+}
+
+TEST_F(GogExportTest, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPermissions)
+{
+  kelTest::expectSavedFilePermissions("tracks.gog", [this](const std::string& path) { return save(path); });
+}
+
+TEST_F(GogExportTest, AWriteFailingPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("tracks.gog",
+    [this](const std::string& path) { return save(path); });
+}
+
+TEST_F(GogExportTest, AFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("tracks.gog",
+    [this](const std::string& path) { return save(path); });
 }
 
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace kelTest {
+
+/**
+ * Checks shared by the tests of savers that replace a file whole or not at all. A save under test
+ * writes the file at the path it is given and answers whether it reported success; each check runs
+ * it in a scratch folder of its own.
+ */
+using Save = std::function<bool(const std::string& path)>;
+
+/// Saves over an old file while the process may write files of `limit` bytes only (a few by default,
+/// more for a save that writes a smaller input file of its own first), so that the new file's writes
+/// fail part-way: the save reports the failure, and the old file stays byte for byte with no other
+/// file beside it.
+void expectSaveFailingPartWayKeepsTheOldFile(const std::string& name, const Save& save, size_t limit = 16);
+
+/// Saves over an old file in a folder that takes no new file (mode 0555): the save reports the
+/// failure and the old file stays byte for byte. Root is not bound by the folder's mode: a test
+/// skips itself as root before calling this.
+void expectSaveIntoAClosedFolderKeepsTheOldFile(const std::string& name, const Save& save);
+
+/// The permissions of saved files: a new file gets those the file-creation mask leaves (0644 under
+/// 022, 0600 under 077, never the temporary file's own), a replaced file keeps its own whatever the mask.
+void expectSavedFilePermissions(const std::string& name, const Save& save);
+
+}

@@ -35,12 +35,17 @@ inline bool readZipScenario(const std::string& path)
   class MemberReader : public FileReaderPlugin::FileReader
   {
   public:
-    int read(const std::string& member) override { return readAsiScenario(member) ? 0 : -1; }
+    FileReaderPlugin::FileReaderEngine::Result read(const std::string& member) override
+    {
+      return readAsiScenario(member) ? FileReaderPlugin::FileReaderEngine::READ
+                                     : FileReaderPlugin::FileReaderEngine::FAILED;
+    }
     int canReadFile(const std::string& member) const override { return canReadAsiFile(member); }
-    int getScenarioIdentifier(const std::string&, std::string& identifier) const override
+    FileReaderPlugin::FileReaderEngine::Result getScenarioIdentifier(const std::string&,
+                                                                     std::string& identifier) const override
     {
       identifier.clear();
-      return 0;
+      return FileReaderPlugin::FileReaderEngine::READ;
     }
     void setAppend(bool, AsiInterface::Resolver*) override {}
     FileReader* clone() const override { return new MemberReader; }
@@ -52,7 +57,7 @@ inline bool readZipScenario(const std::string& path)
   PUUnzip::Unzip unzip;
   const MemberReader member;
   FileReaderPlugin::ZipReader reader(unzip, member);
-  return reader.read(path) == 0;
+  return reader.read(path) == FileReaderPlugin::FileReaderEngine::READ;
 }
 
 }

@@ -35,7 +35,10 @@ public:
   virtual void writeFoxRegistry() = 0;
   /// The plug-in whose file handler covers the file-name suffix, compared without regard to case; null when none.
   virtual PluginClientData* pluginForSuffix(const QString& suffix) const = 0;
-  /// Hands the file to the plug-in, which reads it itself and reports its own errors.
+  /// Whether an open delegate takes files of the suffix, by the rule the server's open applies.
+  virtual bool hasOpenDelegateForSuffix(const QString& suffix) const = 0;
+  /// Hands the file to the server's open, for the plug-in's file handler (null: none) or an open delegate, which
+  /// read it themselves and report their own errors.
   virtual void openFile(PluginClientData* plugin, const QString& path) = 0;
   /// The name of the plug-in that sends the live data.
   virtual QString senderPluginName() const = 0;

@@ -1,6 +1,7 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 
 #include "app/adapter/KelPluginServer.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/SettingsFile.h"
@@ -52,6 +53,11 @@ void AttachedPluginServerImpl::writeFoxRegistry()
 PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffix) const
 {
   return PIServer::FileExtensionQuery(&server_).dataForExtension(suffix.toStdString());
+}
+
+bool AttachedPluginServerImpl::hasOpenDelegateForSuffix(const QString& suffix) const
+{
+  return server_.fileOpenDelegateManager()->filterForExtension(suffix) != nullptr;
 }
 
 void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path)

@@ -22,6 +22,7 @@ public:
   void preDrawOnRefresh(int width, int height) override;
   void writeFoxRegistry() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;
+  bool hasOpenDelegateForSuffix(const QString& suffix) const override;
   void openFile(PluginClientData* plugin, const QString& path) override;
   QString senderPluginName() const override;
   void unloadAllPlugins() override;

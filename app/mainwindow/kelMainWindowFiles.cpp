@@ -50,8 +50,10 @@ void kelMainWindow::openFile(const QString& filename)
   }
   if (!pluginServer_)
     return;
-  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(filename).suffix());
-  if (!plugin)
+  // A suffix that only an open delegate takes goes to the server too, which hands the file to the delegate.
+  const QString suffix = QFileInfo(filename).suffix();
+  PluginClientData* plugin = pluginServer_->pluginForSuffix(suffix);
+  if (!plugin && !pluginServer_->hasOpenDelegateForSuffix(suffix))
   {
     messageBoxes_->critical(this, tr("Open File"), tr("ERROR: Unrecognized file type for %1").arg(filename));
     return;

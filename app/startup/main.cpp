@@ -47,6 +47,7 @@
 #include "app/startup/QtFOXApps.h"
 #include "app/startup/SafeAppFactory.h"
 #include "app/startup/StartupSettings.h"
+#include "app/startup/TerminationSignals.h"
 #include "kelExamples/SearchPaths.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/Capabilities.h"
@@ -232,9 +233,18 @@ int StartupSequence::run(QtFOXApps& apps)
   const int status = start_();
   if (status != 0 || !mainWindow_)
     return status;
+  // A signal that asks the program to end closes the main window as a user does, so that the shutdown below
+  // runs; the program then ends with the status a shell gives a process ended by the signal. One during the
+  // shutdown is absorbed.
+  std::optional<int> endingSignal;
+  const Orvane::TerminationSignals termination;
+  QObject::connect(&termination, &Orvane::TerminationSignals::received, [this, &endingSignal](int signalNumber) {
+    if (mainWindow_->close())
+      endingSignal = signalNumber;
+  });
   const int loopStatus = QApplication::exec();
   shutdown_();
-  return loopStatus;
+  return endingSignal ? 128 + *endingSignal : loopStatus;
 }
 
 void StartupSequence::setUpConsole_()

@@ -8,11 +8,8 @@ namespace kelCore
 
 namespace
 {
-const std::string BACK_SLASH = "\\";
 const std::string TWO_BACK_SLASHES = "\\\\";
-const std::string QUOTE = "\"";
 const std::string ESCAPED_QUOTE = "\\\"";
-const std::string LINE_FEED = "\n";
 const std::string ESCAPED_LINE_FEED = "\\0xA";
 }
 
@@ -58,9 +55,28 @@ std::string StringUtils::addEscapeSlashes(std::string text, bool escapeLineFeeds
 
 std::string StringUtils::removeEscapeSlashes(const std::string& text)
 {
-  std::string plain = substitute(text, TWO_BACK_SLASHES, BACK_SLASH, true);
-  plain = substitute(plain, ESCAPED_QUOTE, QUOTE, true);
-  return substitute(plain, ESCAPED_LINE_FEED, LINE_FEED, true);
+  // One pass, left to right, the exact inverse of addEscapeSlashes: what an escape gives is never read
+  // again, so the back slash that an escaped back slash gives starts no escape of its own. A back slash
+  // that starts none of the three escapes is kept as it is.
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i)
+  {
+    if (text[i] == '\\')
+    {
+      if (text.compare(i, ESCAPED_LINE_FEED.size(), ESCAPED_LINE_FEED) == 0)
+      {
+        plain += '\n';
+        i += ESCAPED_LINE_FEED.size() - 1;
+        continue;
+      }
+      if (text.compare(i, TWO_BACK_SLASHES.size(), TWO_BACK_SLASHES) == 0 ||
+          text.compare(i, ESCAPED_QUOTE.size(), ESCAPED_QUOTE) == 0)
+        ++i;
+    }
+    plain += text[i];
+  }
+  return plain;
 }
 
 }

@@ -126,7 +126,9 @@ public:
   /// The text made safe for one quoted line: back slashes doubled, quotation marks preceded by a
   /// back slash and, with `escapeLineFeeds`, each line feed written as the four characters "\0xA".
   static std::string addEscapeSlashes(std::string text, bool escapeLineFeeds);
-  /// Undoes addEscapeSlashes: "\\" to "\", "\\\"" to "\"" and "\0xA" to a line feed, in that order.
+  /// Undoes addEscapeSlashes in one pass from left to right: "\\" gives "\", "\\\"" gives "\"" and "\0xA" gives
+  /// a line feed, and what an escape gives starts no other, so every text reads back as it was before
+  /// addEscapeSlashes (with or without line feeds escaped). Any other back slash is kept.
   static std::string removeEscapeSlashes(const std::string& text);
 };
 

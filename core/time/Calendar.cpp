@@ -304,6 +304,15 @@ tm getTimeStruct(const TimeStamp& timeStamp)
     static_cast<int>(wholeSeconds % SECONDS_PER_DAY));
 }
 
+int64_t localOffsetFromUtc(const TimeStamp& time)
+{
+  const time_t instant = static_cast<time_t>(time.secondsSinceRefYear(1970).getSeconds());
+  tm local{};
+  if (localtime_r(&instant, &local) == nullptr)
+    return 0;
+  return local.tm_gmtoff;
+}
+
 tm getTimeStruct(double seconds, unsigned int referenceYear)
 {
   // A NaN is refused with the negative values rather than counted as a date.

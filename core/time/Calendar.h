@@ -67,6 +67,10 @@ void checkValidDMY(unsigned int day, unsigned int month, int year);
 
 /// UTC breakdown of a time stamp (tm_year years since 1900; nanoseconds dropped).
 tm getTimeStruct(const TimeStamp& timeStamp);
+/// The local zone's offset from UTC at the instant of the stamp, daylight saving included, in seconds; 0 when the
+/// instant has no local breakdown. It is the offset in force at that instant, not the one of a local wall-clock
+/// time with the stamp's UTC fields: the two differ for the hours next to a change of the zone's offset.
+int64_t localOffsetFromUtc(const TimeStamp& time);
 /// UTC breakdown of seconds since the start of a year since 1900; throws code 11 below 0 or above 1000 years.
 tm getTimeStruct(double seconds, unsigned int referenceYear);
 /// Seconds from a to b, reading only the years, days of year, hours, minutes and seconds.

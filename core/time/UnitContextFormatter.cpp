@@ -4,35 +4,17 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include "core/extras/DatumConvert.h"
 #include "core/geodesy/Units.h"
 #include "core/geodesy/Vec3.h"
 #include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
 #include "core/time/Seconds.h"
 #include "core/time/TimeStamp.h"
 #include "core/time/UnitContext.h"
 
 namespace kelCore
 {
-
-namespace
-{
-
-/// The local zone's offset from UTC at the instant of the stamp, daylight saving included, in
-/// seconds; 0 when the instant has no local breakdown. The offset is the one in force at that
-/// instant, not the one of a local wall-clock time with the stamp's UTC fields: the two differ for
-/// the hours next to a change of the zone's offset.
-int64_t localOffsetFromUtc(const TimeStamp& time)
-{
-  const time_t instant = static_cast<time_t>(time.secondsSinceRefYear(1970).getSeconds());
-  tm local{};
-  if (localtime_r(&instant, &local) == nullptr)
-    return 0;
-  return local.tm_gmtoff;
-}
-
-}
 
 UnitContextFormatter::UnitContextFormatter(const UnitContext* context)
   : context_(context)

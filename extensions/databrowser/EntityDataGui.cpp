@@ -123,7 +123,6 @@ EntityDataGui::EntityDataGui(QWidget* parent, bool showPreferences, kelCore::Clo
     tree->addAction(action);
     connect(action, &QAction::triggered, this, saver);
   }
-  kelQt::FileDialog::setRegistryDir(SAVE_TABLE_REGISTRY_DIR, QStringLiteral("$(ORVANE_HOME)"), false);
   if (clock_ != nullptr)
   {
     observer_ = std::make_shared<TimeModeObserver>(this);

@@ -40,6 +40,9 @@ enum ColumnType
   TIME
 };
 
+/// The column of the times in the current-state and stored-data tables, after the entity's name.
+constexpr int TIME_COLUMN = 1;
+
 struct HeaderDescription
 {
   const char* title;
@@ -453,7 +456,7 @@ PlatformDataTab::PlatformDataTab(EntityDataGui* panel, const kelCore::TextFormat
   panel->preferencesTree()->setModel(preferencesModel_);
   panel->propertiesTree()->setModel(propertiesModel_);
   panel->dataTree()->setColumnHidden(0, true);
-  panel->dataTree()->sortByColumn(1, Qt::AscendingOrder);
+  panel->dataTree()->sortByColumn(TIME_COLUMN, Qt::AscendingOrder);
 }
 
 void PlatformDataTab::refreshProperties_(kelData::DataStore* dataStore, const QList<uint64_t>& ids) const
@@ -499,6 +502,8 @@ void PlatformDataTab::refreshCurrentState_(kelData::DataStore* dataStore, const 
   }
   tab_()->setCurrentStateTitle(title);
   platformCurrentState_->updateTo(rows, coordinateFrame_(dataStore, lastPlatform_));
+  // The times are longer than a column's default width.
+  tab_()->currentStateTree()->resizeColumnToContents(TIME_COLUMN);
 }
 
 void PlatformDataTab::refreshData_(kelData::DataStore* dataStore, uint64_t id) const
@@ -510,6 +515,7 @@ void PlatformDataTab::refreshData_(kelData::DataStore* dataStore, uint64_t id) c
   if (const kelData::DataStore::PlatformUpdateSlice* slice = dataStore->platformUpdateSlice(id))
     rows.addRows(id, *slice);
   platformData_->updateTo(rows, coordinateFrame_(dataStore, id));
+  tab_()->dataTree()->resizeColumnToContents(TIME_COLUMN);
 }
 
 void PlatformDataTab::refreshCommands_(kelData::DataStore* dataStore, uint64_t id) const

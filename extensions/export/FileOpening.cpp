@@ -17,6 +17,7 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -129,9 +130,14 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   QApplication::processEvents();
   QStringList processed;
+  const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
   if (provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, files, &processed, append) != 0)
   {
-    QMessageBox::critical(provider_->mainWindow(), tr("Problem Loading File"), tr("Check console for messages about the file load."));
+    // The delegates stop at the first file that fails; the box names it and gives what its delegate said.
+    const QString reasons = errors.reasons();
+    QMessageBox::critical(provider_->mainWindow(), tr("Problem Loading File"),
+      tr("%1 did not load.").arg(files.value(processed.size())) + (reasons.isEmpty() ? QString() : "\n" + reasons) +
+        "\n\n" + tr("Check console for messages about the file load."));
     return;
   }
   provider_->toast()->showText(

@@ -12,6 +12,7 @@
 #include "core/text/FilePatterns.h"
 #include "core/text/FileUtils.h"
 #include "extensions/mapeditor/LoadLayerDialog.h"
+#include "extensions/mapeditor/layers/LayerMaker.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/LayerFactory.h"
 #include "kelVis/SceneManager.h"
@@ -69,7 +70,7 @@ QAction* createAddLayerAction(int layerType, QObject* parent)
 {
   static const char* const icons[] = {":/kelQt/images/Globe.png", ":/kelQt/images/Image.png",
     ":/kelQt/images/Building Corporation.png"};
-  const QString name = LoadLayerDialog::getLayerTypeString(layerType);
+  const QString name = LayerMaker::layerTypeName(layerType);
   auto* action = new QAction(QIcon(QLatin1String(icons[layerType])), AddLayerManager::tr("Add %1 Layer...").arg(name), parent);
   action->setToolTip(kelQt::formatTooltip(AddLayerManager::tr("Add %1 Layer").arg(name),
     AddLayerManager::tr("Load %1 layer into the map after configuring the loading options.").arg(name)));

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <osgEarth/ElevationLayer>
+#include "core/time/CaughtExceptionReport.h"
 #include "extensions/mapeditor/LayerDriverSettings.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/ScopedOverrideCursor.h"
@@ -21,12 +22,18 @@ const QString NA_VERTICAL_DATUM = QStringLiteral("N/A");
 /// The minimum valid value applied for a field without a number.
 constexpr float DEFAULT_MIN_VALID_VALUE = -32000.0f;
 
-/// A field with its "Apply" button beside it.
-QHBoxLayout* withApply(QWidget* field, QToolButton*& apply, const char* name, QWidget* parent)
+/// An "Apply" button of the given name.
+QToolButton* applyButton(const char* name, QWidget* parent)
 {
-  apply = new QToolButton(parent);
+  auto* apply = new QToolButton(parent);
   apply->setObjectName(QLatin1String(name));
   apply->setText(ElevationLayerSettings::tr("Apply"));
+  return apply;
+}
+
+/// A field with its button beside it.
+QHBoxLayout* withApply(QWidget* field, QToolButton* apply)
+{
   auto* row = new QHBoxLayout;
   row->addWidget(field);
   row->addWidget(apply);
@@ -37,26 +44,28 @@ QHBoxLayout* withApply(QWidget* field, QToolButton*& apply, const char* name, QW
 
 ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
   : VisibleLayerSettings(parent, QStringLiteral("ElevationLayerSettings"),
-      QObject::tr("Toggles the visibility of the selected elevation layer."),
+      tr("Toggle the visibility of the selected elevation layer."),
       tr("Set the name of the selected elevation layer.<p>Used to identify the layer in the Map Editor layer list."),
-      tr("The filename or URL of the elevation layer.")),
-    minValidValue_(new QLineEdit(this)),
-    verticalDatumComboBox_(new QComboBox(this))
+      tr("The filename or URL of the elevation layer."))
 {
+  // Each field is made just before its button, so that the Tab key goes from a field to its button.
+  minValidValue_ = new QLineEdit(this);
   minValidValue_->setObjectName(QStringLiteral("minValidValue"));
   auto* number = new QDoubleValidator(minValidValue_);
   number->setLocale(numberLocale_());
   minValidValue_->setValidator(number);
+  QToolButton* applyMinValidValue = applyButton("applyMinValidValue", this);
+  verticalDatumComboBox_ = new QComboBox(this);
   verticalDatumComboBox_->setObjectName(QStringLiteral("verticalDatumComboBox"));
   verticalDatumComboBox_->addItems({NA_VERTICAL_DATUM, QStringLiteral("Geodetic (WGS84)"), QStringLiteral("EGM84"),
     QStringLiteral("EGM96 (MSL)"), QStringLiteral("EGM2008")});
-  QToolButton* applyMinValidValue = nullptr;
-  QToolButton* applyVerticalDatum = nullptr;
-  form_->addRow(tr("Min. Valid:"), withApply(minValidValue_, applyMinValidValue, "applyMinValidValue", this));
-  form_->addRow(tr("Vertical Datum:"), withApply(verticalDatumComboBox_, applyVerticalDatum, "applyVerticalDatum", this));
+  QToolButton* applyVerticalDatum = applyButton("applyVerticalDatum", this);
+  form_->addRow(tr("Min. Valid:"), withApply(minValidValue_, applyMinValidValue));
+  form_->addRow(tr("Vertical Datum:"), withApply(verticalDatumComboBox_, applyVerticalDatum));
   addRefreshRow_();
   elevProfileEdit_ = addDriverSettings_("elevProfileEdit", tr("Elevation Driver Settings"),
     tr("Display various elevation profile values based on driver type."));
+  elevProfileEdit_->parentWidget()->setToolTip(tr("Driver specific settings for selected layer"));
 
   minValidValue_->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry. A field without a number applies -32000.<p>Pressing Enter will trigger a map reload.")));
   applyMinValidValue->setToolTip(kelQt::formatTooltip(tr("Apply Minimum Valid Value"), tr("Apply the minimum valid value changes, triggering a map reload.")));
@@ -77,22 +86,43 @@ osgEarth::ElevationLayer* ElevationLayerSettings::elevation_() const
 
 void ElevationLayerSettings::setLayer(osgEarth::ElevationLayer* layer)
 {
-  showLayer_(layer);
-  if (!layer)
-    return;
-  showRefresh_(*layer);
-  showSource_(getFileOrUrlString(layer->options()));
-  if (layer->getStatus().isError())
+  try
   {
-    minValidValue_->clear();
-    elevProfileEdit_->clear();
-    verticalDatumComboBox_->setCurrentIndex(0);
+    showLayer_(layer);
+    if (!layer)
+      return;
+    showRefresh_(*layer);
+    if (layer->getStatus().isError())
+    {
+      showSource_(std::string());
+      minValidValue_->clear();
+      elevProfileEdit_->clear();
+      verticalDatumComboBox_->setCurrentIndex(0);
+      return;
+    }
+  }
+  catch (...)
+  {
+    kelCore::reportCaughtException("ElevationLayerSettings::setLayer()");
     return;
   }
-  const auto& options = layer->options();
+  try
+  {
+    showLayerValues_(*layer);
+  }
+  catch (...)
+  {
+    kelCore::reportCaughtException("ElevationLayerSettings::setLayer(): Pulling from Layer");
+  }
+}
+
+void ElevationLayerSettings::showLayerValues_(const osgEarth::ElevationLayer& layer)
+{
+  const auto& options = layer.options();
+  showSource_(getFileOrUrlString(options));
   minValidValue_->setText(
     options.minValidValue.isSet() ? numberLocale_().toString(options.minValidValue.get(), 'g', 6) : QString());
-  elevProfileEdit_->setHtml(getDriverSettings(layer));
+  elevProfileEdit_->setHtml(getDriverSettings(&layer));
   // The first entry that holds the datum's text, in any case; an empty or unknown datum is "N/A".
   const int entry = verticalDatumComboBox_->findText(QString::fromStdString(options.verticalDatum.get()), Qt::MatchContains);
   verticalDatumComboBox_->setCurrentIndex(entry > 0 ? entry : 0);

@@ -21,7 +21,8 @@ public:
   explicit ElevationLayerSettings(QWidget* parent);
   ~ElevationLayerSettings() override;
 
-  /// Shows the layer (observed); a null layer leaves the controls as they are.
+  /// Shows the layer (observed); a null layer leaves the controls as they are. What the layer throws is
+  /// reported at error severity and ends the showing; the controls keep what was shown by then.
   void setLayer(osgEarth::ElevationLayer* layer);
 
 public slots:
@@ -38,12 +39,15 @@ private:
   /// Shows the wait cursor while the terrain takes the change.
   void applyVisible_(osgEarth::VisibleLayer& layer, bool visible) override;
   osgEarth::ElevationLayer* elevation_() const;
+  /// Shows what the layer, whose status is not an error, reads from its source: location, driver, minimum
+  /// valid value, driver settings and vertical datum.
+  void showLayerValues_(const osgEarth::ElevationLayer& layer);
   /// How the minimum valid value is written in its field, shown and read alike: in the field's
   /// locale, without group separators.
   QLocale numberLocale_() const;
 
-  QLineEdit* minValidValue_;
-  QComboBox* verticalDatumComboBox_;
+  QLineEdit* minValidValue_ = nullptr;
+  QComboBox* verticalDatumComboBox_ = nullptr;
   QTextEdit* elevProfileEdit_ = nullptr;
 };
 

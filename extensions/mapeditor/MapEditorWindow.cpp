@@ -241,7 +241,8 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   if (mapCallbacksGroup_)
     mapCallbacksGroup_->addChild(layerOutlines_.get());
 
-  kelQt::FileDialog::setRegistryDir(CONFIGURATION_FILE_SETTING, DEFAULT_MAP_FILE_PATH, false);
+  // Layer files are first looked for in the installation's map folder. The map configuration's dialogs start in
+  // the user's own folders (kelQt::FileDialog), where a save cannot overwrite the installation's maps.
   kelQt::FileDialog::setRegistryDir(LAYER_FILE_SETTING, DEFAULT_MAP_FILE_PATH, false);
 
   auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), this);

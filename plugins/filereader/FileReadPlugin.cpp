@@ -39,6 +39,40 @@ constexpr unsigned HANDLER_PRIORITY = 3;
 /// The weight of the open delegates.
 constexpr int DELEGATE_WEIGHT = 2;
 
+/// What the plug-in says of a read's result: the title and text of the box of the open-location call, and the
+/// open delegate's console line with its severity. A successful read says nothing, nor does the delegate of a
+/// result that no reader gives.
+struct ResultMessage
+{
+  std::string boxTitle;
+  std::string boxText;
+  std::string consoleText;
+  ZADezuri::NotifySeverity consoleSeverity = ZADezuri::NOTIFY_ERROR;
+};
+
+ResultMessage resultMessage(FileReaderEngine::Result result)
+{
+  const std::string check = "Check console for messages.";
+  switch (result)
+  {
+  case FileReaderEngine::READ:
+    return {};
+  case FileReaderEngine::CANCELED:
+    return {"File Import Canceled", "File loading canceled by user.", "File loading canceled by user.\n",
+            ZADezuri::NOTIFY_WARN};
+  case FileReaderEngine::READ_WITH_ERRORS:
+    return {"File Loaded With Errors", "File was loaded but errors were detected.  " + check,
+            "File was loaded but errors were detected.  " + check + "\n"};
+  case FileReaderEngine::FAILED:
+    return {"File Import Error", "Fatal error encountered when loading file. " + check,
+            "Failed to load file due to errors.  " + check + "\n"};
+  case FileReaderEngine::TOO_MANY_ERRORS:
+    return {"File Import Error", "Stopped after encountering too many errors. " + check,
+            "Stopped after encountering too many errors.  " + check + "\n"};
+  }
+  return {"File Import Error", check, ""};
+}
+
 bool runningInLintra()
 {
   const ZADezuri::PIApplicationHost_t host = ZADezuri::getApplicationId();
@@ -169,7 +203,7 @@ std::string FileReadPlugin::ContactInfo() const
   return KVS::companyContact();
 }
 
-int FileReadPlugin::openFile_(const std::string& fileName, bool append)
+FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, bool append)
 {
   // Time exceptions are reported by the readers in their own words.
   const std::shared_ptr<kelNotify::NotifyHandler> previous = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
@@ -182,15 +216,16 @@ int FileReadPlugin::openFile_(const std::string& fileName, bool append)
 
   const std::shared_ptr<FileReader> reader = readerFactory_ ? readerFactory_->createReader(fileName) : nullptr;
   if (!reader)
-    return -1;
+    return FileReaderEngine::FAILED;
   std::string identifier;
-  if (const int failed = reader->getScenarioIdentifier(fileName, identifier))
-    return failed;
+  if (const FileReaderEngine::Result examined = reader->getScenarioIdentifier(fileName, identifier);
+      examined != FileReaderEngine::READ)
+    return examined;
   chooseResolver_(identifier, append);
   reader->setAppend(append, resolver_.get());
-  const int result = reader->read(fileName);
+  const FileReaderEngine::Result result = reader->read(fileName);
   DOVeri::clockSetTime(runningInLintra() ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
-  if (result == 0 && append)
+  if (result == FileReaderEngine::READ && append)
     announceAppendedData();
   return result;
 }
@@ -219,24 +254,9 @@ void FileReadPlugin::chooseResolver_(const std::string& identifier, bool append)
 
 void FileReadPlugin::openLocation(std::string location, int, DOVeri::PINetworkProtocol_t)
 {
-  const int result = openFile_(location, false);
-  const std::string check = "Check console for messages.";
-  switch (result)
-  {
-  case 0:
-    return;
-  case 1:
-    return ZADezuri::debugMsgBox("File Import Canceled", "File loading canceled by user.");
-  case 2:
-    return ZADezuri::debugMsgBox("File Loaded With Errors",
-                                 "File was loaded but errors were detected.  Check console for messages.");
-  case -1:
-    return ZADezuri::debugMsgBox("File Import Error", "Fatal error encountered when loading file. " + check);
-  case -2:
-    return ZADezuri::debugMsgBox("File Import Error", "Stopped after encountering too many errors. " + check);
-  default:
-    return ZADezuri::debugMsgBox("File Import Error", check);
-  }
+  const ResultMessage message = resultMessage(openFile_(location, false));
+  if (!message.boxTitle.empty())
+    ZADezuri::debugMsgBox(message.boxTitle, message.boxText);
 }
 
 long FileReadPlugin::onCmdImportFile(PIObject*, void*)
@@ -286,26 +306,11 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
 {
   const auto found = options.find(ZADezuri::FileImportExportDelegate::APPEND);
   const bool append = found != options.end() && kelCore::stringIsTrueToken(found->second);
-  const int result = plugin_.openFile_(fullPath, append);
-  const std::string check = "  Check console for messages.\n";
-  switch (result)
-  {
-  case 1:
-    ZADezuri::notify("File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, "");
-    break;
-  case 2:
-    ZADezuri::notify("File was loaded but errors were detected." + check, ZADezuri::NOTIFY_ERROR, "");
-    return 0;
-  case -1:
-    ZADezuri::notify("Failed to load file due to errors." + check, ZADezuri::NOTIFY_ERROR, "");
-    break;
-  case -2:
-    ZADezuri::notify("Stopped after encountering too many errors." + check, ZADezuri::NOTIFY_ERROR, "");
-    break;
-  default:
-    break;
-  }
-  return result;
+  const FileReaderEngine::Result result = plugin_.openFile_(fullPath, append);
+  const ResultMessage message = resultMessage(result);
+  if (!message.consoleText.empty())
+    ZADezuri::notify(message.consoleText, message.consoleSeverity, "");
+  return result == FileReaderEngine::READ_WITH_ERRORS ? FileReaderEngine::READ : result;
 }
 
 }

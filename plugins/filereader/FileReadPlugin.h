@@ -5,6 +5,7 @@
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIApplication.h"
 #include "plugins/filereader/asi/Resolver.h"
+#include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/readers/ReaderFactory.h"
 
 class PIObject;
@@ -61,10 +62,10 @@ public:
 
   /**
    * Reads one file into the host scenario, as a new scenario or appended to
-   * the one shown: 0 read; 1 cancelled; 2 read with errors; -1 no reader or
-   * a fatal error; -2 too many errors; any other a reader's own failure.
+   * the one shown. FAILED when no reader takes the file; otherwise the
+   * reader's result.
    */
-  int openFile_(const std::string& fileName, bool append);
+  FileReaderEngine::Result openFile_(const std::string& fileName, bool append);
   /// Opens the files the user picks in the plug-in's dialog; always 1.
   int openFileWithDialog_(bool append);
 

@@ -41,6 +41,18 @@ uint32_t bigEndian32(const unsigned char* bytes)
          (static_cast<uint32_t>(bytes[2]) << 8) | static_cast<uint32_t>(bytes[3]);
 }
 
+/// The entry of the plug-in menu before which an entry of the text goes, null for the end: the plug-ins' entries
+/// stand by their texts, without regard to case, whatever order the plug-ins start in; separators stay in place.
+QAction* followingEntry(const QMenu& menu, const QString& text)
+{
+  for (QAction* entry : menu.actions())
+  {
+    if (!entry->isSeparator() && QString::compare(entry->text(), text, Qt::CaseInsensitive) > 0)
+      return entry;
+  }
+  return nullptr;
+}
+
 bool isChunkType(const unsigned char* type)
 {
   for (int i = 0; i < 4; ++i)
@@ -92,7 +104,10 @@ void* PiGuiImpl::addMenu(PluginClientData* plugin, void* parent, const std::stri
   if (!parentMenu)
     return nullptr;
   auto* menu = new QMenu(QString::fromStdString(title));
-  parentMenu->addMenu(menu);
+  if (parent)
+    parentMenu->addMenu(menu);
+  else
+    parentMenu->insertMenu(followingEntry(*parentMenu, menu->title()), menu);
   if (plugin)
     plugin->qtObjects().insert(menu);
   watch_(menu);
@@ -131,7 +146,10 @@ void* PiGuiImpl::addMenuItem(PluginClientData* plugin, void* parent, const std::
     action->setStatusTip(texts[2]);
     action->setToolTip(texts[2]);
   }
-  menu->addAction(action);
+  if (parent)
+    menu->addAction(action);
+  else
+    menu->insertAction(followingEntry(*menu, action->text()), action);
   if (actionManager_)
     actionManager_->registerAction(action, callback);
   if (!parent && plugin)

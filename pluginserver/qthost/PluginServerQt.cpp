@@ -18,6 +18,7 @@
 #include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/MessageBoxes.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/PluginFOXException.h"
@@ -271,18 +272,21 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
     fileOpenDelegateManager_->filterForExtension(file.suffix());
   if (!handler && !delegate)
   {
-    notifyAt(kelNotify::NOTIFY_ERROR,
-             "Error while attempting to load file: " + location + ". No suitable file loaders found\n");
+    const std::string message = "Error while attempting to load file: " + location + ". No suitable file loaders found";
+    notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
+    emit fileLoadFailed(QString::fromStdString(message));
     return;
   }
   if (delegate && (!handler || static_cast<long long>(handler->priority) >= delegate->weight()))
   {
+    const LoadErrorRecorder errors(getConsole());
     if (fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false) != 0)
     {
+      const QString reasons = errors.reasons();
       const std::string message =
         "Error while attempting to load file: " + location + ". Check the console for more information.";
       notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
-      emit fileLoadFailed(QString::fromStdString(message));
+      emit fileLoadFailed(QString::fromStdString(message) + (reasons.isEmpty() ? QString() : "\n\n" + reasons));
     }
     return;
   }

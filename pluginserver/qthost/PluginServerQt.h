@@ -120,7 +120,9 @@ signals:
   void pluginStarted(const PluginClientData* plugin = nullptr);
   void aboutToStopPlugin(const PluginClientData* plugin = nullptr);
   void pluginStopped(const PluginClientData* plugin = nullptr);
-  /// A file that an open delegate was given did not load; the message names the file and is also on the console.
+  /// A file did not load: no loader takes it, or the open delegate it was given failed. The message names the file
+  /// and says why, followed by the error lines the delegate wrote to the plug-in console; its first line is also
+  /// on the notification stream.
   void fileLoadFailed(const QString& message);
 
 public slots:

@@ -30,8 +30,9 @@ namespace
 
 /// This application's host identifier.
 constexpr int APPLICATION_ID = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
-/// The directory a file dialog key starts in before the user chose one.
-const char* const DEFAULT_DIALOG_DIRECTORY = "$(ORVANE_HOME)";
+/// The directory a file dialog key starts in before the user chose one: the user's home folder, as every dialog
+/// of the program (kelQt::FileDialog), not the program's settings folder, where a save could overwrite its files.
+const char* const DEFAULT_DIALOG_DIRECTORY = "$(HOME)";
 
 /// The dialog key of the plug-in's registry key: "prefix/key", or empty so that nothing is remembered.
 QString dialogKey(const QString& keyPrefix, const QString& registryKey)

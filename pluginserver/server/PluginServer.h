@@ -360,6 +360,8 @@ protected:
   }
 
   // Loading
+  /// Lists the record, which the server owns from now on, and lets its plug-in's calls from other threads be queued.
+  void listPlugin_(PluginClientData* plugin);
   /// Lists a never-started record for the file, with the status and the last error.
   void createBadPCDVecEntry_(const std::string& path, PluginRegistrationStatus_t status);
   /// Removes every draw-order entry of the plug-in.

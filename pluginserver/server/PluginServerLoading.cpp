@@ -85,7 +85,7 @@ PluginClientData* PluginServer::loadPlugin(std::string path, bool crashSafety)
     return loaded;
   }
   auto* plugin = new PluginClientData(resolved);
-  plugins_.push_back(plugin);
+  listPlugin_(plugin);
   if (startPlugin(plugin, crashSafety) < 0)
   {
     plugins_.pop_back();
@@ -456,8 +456,14 @@ void PluginServer::createBadPCDVecEntry_(const std::string& path, PluginRegistra
   plugin->setApiVersion(isRightOptimization_(path, true));
   plugin->setRegistrationStatus(status);
   plugin->setErrorMessage(lastError_);
-  plugins_.push_back(plugin);
+  listPlugin_(plugin);
   pluginsByName_[plugin->metaData().name] = plugin;
+}
+
+void PluginServer::listPlugin_(PluginClientData* plugin)
+{
+  plugins_.push_back(plugin);
+  threadCommands_->admitPlugin(plugin);
 }
 
 void PluginServer::removeFromPluginsByDrawOrder_(const PluginClientData* plugin)

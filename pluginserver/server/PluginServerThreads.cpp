@@ -46,9 +46,14 @@ int PluginServer::threadQueuePluginFunction_(PluginClientData* plugin, PIServerF
   // waits. The queue stays with this caller, shared, and wakes the GUI thread.
   const std::shared_ptr<PIServer::PluginThreadCommandQueue> queue = threadCommands_;
   const int limit = threadCallTimeLimit_;
-  const std::string name = plugin ? plugin->metaData().name : "Unknown";
   auto command = std::make_shared<PIServer::PluginThreadCommand>(plugin, code, record);
-  queue->push(command);
+  // A call naming a record that is gone ends at once with a null result.
+  if (!queue->push(command))
+  {
+    if (result)
+      *result = nullptr;
+    return 1;
+  }
 
   const std::time_t start = std::time(nullptr);
   bool gaveUp = false;
@@ -56,7 +61,8 @@ int PluginServer::threadQueuePluginFunction_(PluginClientData* plugin, PIServerF
   {
     if (queue->isPendingForUnloadingPlugin(*command) || std::time(nullptr) > start + limit)
     {
-      std::cerr << "WARNING: Deadlock detected in plug-in: " << name << "\n   Attempting to abort call.\n";
+      std::cerr << "WARNING: Deadlock detected in plug-in: " << command->pluginName
+                << "\n   Attempting to abort call.\n";
       // A command the GUI thread has taken already stays alive, shared, until it is done with it.
       queue->withdraw(command.get());
       std::cerr << "   Call aborted.\n";

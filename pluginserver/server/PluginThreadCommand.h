@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 #include "pluginapi/PIServerFunctions.h"
 
 class PluginClientData;
@@ -35,6 +36,7 @@ struct PluginThreadCommand
   PluginClientData* const plugin; ///< null for a call without plug-in context
   const PIServerFunctions_t code;
   void* const record; ///< the caller's request record
+  std::string pluginName; ///< the plug-in's name, filled in by the queue ("Unknown" without plug-in context)
   std::atomic<bool> done{false};
   void* result = nullptr;
 };

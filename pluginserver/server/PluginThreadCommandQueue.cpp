@@ -5,13 +5,22 @@
 namespace PIServer
 {
 
-void PluginThreadCommandQueue::push(std::shared_ptr<PluginThreadCommand> command)
+bool PluginThreadCommandQueue::push(std::shared_ptr<PluginThreadCommand> command)
 {
   std::lock_guard<std::mutex> lock(mutex_);
-  badThreadPlugins_.insert(command->plugin);
+  PluginClientData* plugin = command->plugin;
+  if (plugin && admittedPlugins_.count(plugin) == 0)
+  {
+    command->finish(nullptr);
+    return false;
+  }
+  // The record is read under the lock: it goes only after forgetPlugin, which takes the same lock.
+  command->pluginName = plugin ? plugin->metaData().name : "Unknown";
+  badThreadPlugins_.insert(plugin);
   commands_.push_back(std::move(command));
   if (wakeUp_)
     wakeUp_();
+  return true;
 }
 
 void PluginThreadCommandQueue::setWakeUp(std::function<void()> wakeUp)
@@ -58,9 +67,16 @@ void PluginThreadCommandQueue::finishAll()
   commands_.clear();
 }
 
+void PluginThreadCommandQueue::admitPlugin(const PluginClientData* plugin)
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  admittedPlugins_.insert(plugin);
+}
+
 void PluginThreadCommandQueue::forgetPlugin(const PluginClientData* plugin)
 {
   std::lock_guard<std::mutex> lock(mutex_);
+  admittedPlugins_.erase(plugin);
   for (std::shared_ptr<PluginThreadCommand>& command : commands_)
   {
     if (command && command->plugin == plugin)

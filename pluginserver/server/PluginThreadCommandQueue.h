@@ -22,8 +22,14 @@ namespace PIServer
 class PluginThreadCommandQueue
 {
 public:
-  /// Appends the command, adds its plug-in to those that called from other threads, then calls the wake-up.
-  void push(std::shared_ptr<PluginThreadCommand> command);
+  /**
+   * Appends the command, adds its plug-in to those that called from other
+   * threads, fills in the plug-in's name and calls the wake-up. A command
+   * naming a record that was never admitted, or was forgotten, is finished
+   * with a null result instead and false returned: a thread that a plug-in
+   * left running may still call with the address of its deleted record.
+   */
+  bool push(std::shared_ptr<PluginThreadCommand> command);
   /// Sets what push calls, under the lock, to have the GUI thread handle the queue; an empty function calls nothing.
   void setWakeUp(std::function<void()> wakeUp);
   /// Removes and returns the oldest command that was not withdrawn; null when none is left.
@@ -33,7 +39,10 @@ public:
   /// Finishes every queued command with a null result and empties the queue, so that their callers wake.
   void finishAll();
 
-  /// Finishes the queued commands of the plug-in with a null result and drops it from the plug-ins that called from other threads.
+  /// Lets calls naming the record be queued; the server admits every record it lists.
+  void admitPlugin(const PluginClientData* plugin);
+  /// Finishes the queued commands of the plug-in with a null result, drops it from the plug-ins that called from
+  /// other threads and queues no more calls naming it.
   void forgetPlugin(const PluginClientData* plugin);
   /**
    * Whether the command is not done and its plug-in is marked for unloading.
@@ -50,6 +59,7 @@ private:
   std::mutex mutex_;
   std::deque<std::shared_ptr<PluginThreadCommand>> commands_; ///< null entries are withdrawn commands
   std::set<PluginClientData*> badThreadPlugins_; ///< null stands for calls without plug-in context
+  std::set<const PluginClientData*> admittedPlugins_; ///< the records that exist; compared by address only
   std::function<void()> wakeUp_;
 };
 

@@ -38,18 +38,6 @@ kelCore::TimeStamp toMultiple(const kelCore::TimeStamp& value, int unit, bool ro
   return kelCore::TimeStamp(value.referenceYear(), kelCore::Seconds(seconds.getSeconds(), nanoseconds));
 }
 
-/// Seconds since 1970 of a time stamp, for the local zone's offsets.
-qint64 epochSeconds(const kelCore::TimeStamp& value)
-{
-  return value.secondsSinceRefYear(1970).getSeconds();
-}
-
-/// The offset from UTC that the local zone has at the instant.
-int localOffsetAtInstant(const kelCore::TimeStamp& value)
-{
-  return QDateTime::fromSecsSinceEpoch(epochSeconds(value), Qt::LocalTime).offsetFromUtc();
-}
-
 /// The offset from UTC of the local wall-clock time whose fields are the stamp's UTC fields. A wall-clock
 /// time that the local zone skips takes the offset of the instant with those fields.
 int localOffsetAtWallClock(const kelCore::TimeStamp& value)
@@ -491,7 +479,7 @@ void CalendarTexts::setTimeStamp(const kelCore::TimeStamp& value)
     return;
   kelCore::TimeStamp shown = value;
   if (zone_ == kelCore::TIMEZONE_LOCAL)
-    shown = value + kelCore::Seconds(static_cast<int64_t>(localOffsetAtInstant(value)), 0);
+    shown = value + kelCore::Seconds(kelCore::localOffsetFromUtc(value), 0);
   const kelCore::TimeStamp rounded(shown.referenceYear(), shown.secondsSinceRefYear().rounded(precision()));
   uint32_t day = 0;
   uint32_t hours = 0;

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundIntegerSetting.h"
@@ -662,6 +663,10 @@ void DockWidget::closeEvent(QCloseEvent* event)
 
 void DockWidget::showEvent(QShowEvent* event)
 {
+  // Shown before the window system maps it: a floating window stands on its own, not as the main window's
+  // transient, which a window manager may minimize, with the main window, when the floating one is minimized.
+  if (isWindow() && windowHandle())
+    windowHandle()->setTransientParent(nullptr);
   QDockWidget::showEvent(event);
   QTimer::singleShot(0, this, &QWidget::raise);
   if (extraFeatures_.testFlag(DockNoTitleStylingHint) || emptyTitleBarInstalled_())

@@ -85,7 +85,7 @@ QString FileDialog::saveFile(QWidget* owner, const QString& caption, const QStri
   QString* selectedFilter, QFileDialog::Options options)
 {
   activate_(owner);
-  const QString start = getRegistryDir(registryKey);
+  const QString start = startPath_(registryKey);
   QString guessedFilter;
   if (!selectedFilter)
   {
@@ -114,7 +114,7 @@ QString FileDialog::loadFile(QWidget* owner, const QString& caption, const QStri
   QString* selectedFilter, QFileDialog::Options options)
 {
   activate_(owner);
-  const QString file = dialogs_().getOpenFileName(owner, caption, getRegistryDir(registryKey), foxToQtFilter(filter),
+  const QString file = dialogs_().getOpenFileName(owner, caption, startPath_(registryKey), foxToQtFilter(filter),
     selectedFilter, options | getFileDialogDefaultOptions());
   remember_(registryKey, file);
   return file;
@@ -124,7 +124,7 @@ QStringList FileDialog::loadFiles(QWidget* owner, const QString& caption, const 
   const QString& filter, QString* selectedFilter, QFileDialog::Options options)
 {
   activate_(owner);
-  const QStringList files = dialogs_().getOpenFileNames(owner, caption, getRegistryDir(registryKey),
+  const QStringList files = dialogs_().getOpenFileNames(owner, caption, startPath_(registryKey),
     foxToQtFilter(filter), selectedFilter, options | getFileDialogDefaultOptions());
   if (!files.isEmpty())
     remember_(registryKey, files.first());
@@ -135,7 +135,7 @@ QString FileDialog::findDirectory(QWidget* owner, const QString& caption, const 
   QFileDialog::Options options)
 {
   activate_(owner);
-  const QString directory = dialogs_().getExistingDirectory(owner, caption, getRegistryDir(registryKey),
+  const QString directory = dialogs_().getExistingDirectory(owner, caption, startPath_(registryKey),
     options | getFileDialogDefaultOptions());
   remember_(registryKey, directory);
   return directory;
@@ -154,6 +154,12 @@ FileDialogApi& FileDialog::dialogs_()
 QStringList FileDialog::filterLines_(const QString& filter)
 {
   return filter.split('\n', Qt::SkipEmptyParts, Qt::CaseSensitive);
+}
+
+QString FileDialog::startPath_(const QString& registryKey)
+{
+  const QString remembered = getRegistryDir(registryKey);
+  return remembered.isEmpty() ? QDir::homePath() : remembered;
 }
 
 QString FileDialog::settingsKey_(const QString& registryKey)

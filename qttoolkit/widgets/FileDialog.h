@@ -13,9 +13,10 @@ class FileDialogApi;
 
 /**
  * The open, save and directory dialogs of the application: Qt's own (never the platform's
- * native) dialogs that start where the last dialog with the same registry key ended. The last
- * path chosen is kept in the application's default QSettings under "Private/" plus the key; an
- * empty key remembers nothing. Filters are given in the line-and-comma form: one description with
+ * native) dialogs that start where the last dialog with the same registry key ended, or in the
+ * user's home folder when the key remembers nothing (never in the working folder, which is the
+ * program's own). The last path chosen is kept in the application's default QSettings under
+ * "Private/" plus the key; an empty key remembers nothing. Filters are given in the line-and-comma form: one description with
  * its parenthesised patterns, separated by "," or ", ", per line. Static operations only; they
  * open modal dialogs and so run on the GUI thread.
  */
@@ -61,6 +62,8 @@ private:
   static QString settingsKey_(const QString& registryKey);
   /// Activates the owner's window, when there is an owner.
   static void activate_(QWidget* owner);
+  /// Where a dialog of the key starts: the remembered path, else the user's home folder.
+  static QString startPath_(const QString& registryKey);
   /// Remembers a chosen path with force, unless it or the key is empty.
   static void remember_(const QString& registryKey, const QString& path);
 };

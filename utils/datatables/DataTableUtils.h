@@ -6,7 +6,8 @@
 namespace DataTableUtils
 {
 
-/// The text with "\\\\" made "\\", then "\\\"" made "\"", then "\\0xA" made a line feed.
+/// The text with the escapes of the quoted-text writers undone, as kelCore::StringUtils::removeEscapeSlashes does:
+/// "\\\\" gives "\\", "\\\"" gives "\"" and "\\0xA" gives a line feed, in one pass from left to right.
 std::string removeEscapeSlashes(const std::string& text);
 
 /// The text with each occurrence of `pattern`, searched from the start and then from just behind each

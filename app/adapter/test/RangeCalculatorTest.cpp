@@ -18,6 +18,8 @@
 #include "core/extras/DatumConvert.h"
 #include "core/extras/LUT1.h"
 #include "core/extras/LUT2.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsFileParser.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "core/time/TimeStamp.h"
@@ -33,6 +35,7 @@
 #include "kelRF/TwoWayPowerDataProvider.h"
 #include "kelVis/ScenarioManager.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "platform/kelVis/test/RcsPatternFile.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 
 namespace {
@@ -351,27 +354,38 @@ TEST_F(RangeCalculatorTest, BeamValuesNeedABeamAtTheBegin)
 
 TEST_F(RangeCalculatorTest, RfValuesComeFromTheBeamsPropagationAndTheChasesCrossSection)
 {
-  // 10 dBsm from every side horizontally polarised (0 dBsm vertically), at 1 GHz.
+  // The chase's cross section differs by frequency (1 and 3 GHz), polarity, elevation (-10 and 10 degrees)
+  // and azimuth, so that each of them shows: the platform's shown frequency and polarity (3 GHz, vertical)
+  // are not the beam's (1 GHz, horizontal).
   const std::string path = ::testing::TempDir() + "rangecalculator-chase.rcs";
-  {
-    std::ofstream file(path);
-    file << "% uniform\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 10\n"
-            "RCS_POL = V\nRCS_ON_AXIS = 0\n";
-  }
+  kelVisTest::writeRcsPatternFile(path, -10, 10);
   {
     kelData::DataStore::Transaction txn;
     kelData::PlatformPrefs* prefs = store.mutable_platformPrefs(chaseId, &txn);
     prefs->set_rcsfile(path);
-    prefs->set_rcspolarity(kelData::POL_HORIZONTAL);
-    prefs->set_rcsfrequency(1000.0);
+    prefs->set_rcspolarity(kelData::POL_VERTICAL);
+    prefs->set_rcsfrequency(3000.0);
     store.mutable_beamPrefs(beamId, &txn)->set_polarity(kelData::POL_HORIZONTAL);
     txn.commit();
   }
   refresh();
-  EXPECT_NEAR(evaluate(leadId, ZADezuri::PI_RANGECALC_RCS), 10.0, 1e-4);
+  // The lead as the chase sees it, in the chase's body frame.
+  const Triple fromChase = bodyAngles(chase.toEnu(minus3(lead.ecef(), chase.ecef())),
+    chase.yprDeg[0] * RADIANS_PER_DEGREE, chase.yprDeg[1] * RADIANS_PER_DEGREE, chase.yprDeg[2] * RADIANS_PER_DEGREE);
+  const std::unique_ptr<kelCore::RCSLUT> pattern(kelCore::RcsFileParser::loadRCSFile(path));
+  ASSERT_NE(pattern, nullptr);
+  const double shownRcs = pattern->RCSdB(3000.0f, fromChase[0], fromChase[1], kelCore::POLARITY_VERTICAL);
+  const double beamRcs = pattern->RCSdB(1000.0f, fromChase[0], fromChase[1], kelCore::POLARITY_HORIZONTAL);
+  // Away from the table's samples and its other cuts: no wrong angle, frequency or polarity gives these.
+  ASSERT_GT(shownRcs, 30.0);
+  ASSERT_LT(shownRcs, 42.0);
+  ASSERT_GT(beamRcs, 1.0);
+  ASSERT_LT(beamRcs, 12.0);
+  EXPECT_NEAR(evaluate(leadId, ZADezuri::PI_RANGECALC_RCS), shownRcs, 1e-4);
   EXPECT_EQ(evaluate(beamId, ZADezuri::PI_RANGECALC_POWER), RangeCalculator::NO_VALUE) << "no RF propagation yet";
 
-  // Loss 100 dB, factor -3 dB and clutter-to-noise 10 dB over the whole geometry (tenths of a dB).
+  // Loss, factor and clutter-to-noise grow with the height and the range (tenths of a dB), so that the
+  // chase's height (not the lead's) and the ground range (not the slant range) show.
   auto rf = std::make_shared<RangeCalcBeamPropagation>(beamId);
   kelCore::RadarParameters radar;
   radar.frequency = 1000.0;
@@ -381,27 +395,30 @@ TEST_F(RangeCalculatorTest, RfValuesComeFromTheBeamsPropagationAndTheChasesCross
   rf->facade.setRadarParams(radar);
   std::vector<float> thresholds;
   for (int i = 0; i < 100; ++i)
-    thresholds.push_back(130.0f - 0.5f * i);
+    thresholds.push_back(200.0f - 0.5f * i);
   rf->facade.setPODLossThreshold(thresholds);
-  auto byHeightAndRange = [](short value) {
+  // Heights 0 and 5000 m, ranges 0, 200 and 400 km: linear in both, so that the bilinear value is the line's.
+  auto byHeightAndRange = [](short base, short perHeight, short perRange) {
     auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
     table->initialize(0.0, 5000.0, 5000.0, 2, 0.0, 400000.0, 200000.0, 3);
     for (unsigned h = 0; h < 2; ++h)
       for (unsigned r = 0; r < 3; ++r)
-        (*table)(h, r) = value;
+        (*table)(h, r) = static_cast<short>(base + perHeight * h + perRange * r);
     return table;
   };
   auto cnr = std::make_unique<kelCore::LUT::LUT1<short>>();
   cnr->initialize(0.0, 400000.0, 200000.0, 3);
   for (unsigned r = 0; r < 3; ++r)
-    (*cnr)(r) = 100;
+    (*cnr)(r) = static_cast<short>(100 + 100 * r);
   auto profile = std::make_shared<kelRF::Profile>();
   kelRF::CompositeProfileProvider& providers = profile->dataProvider();
   providers.addProvider(std::make_shared<kelRF::LUT1ProfileDataProvider>(std::move(cnr), kelRF::THRESHOLD_CNR, 0.1));
-  auto loss = std::make_shared<kelRF::LUTProfileDataProvider>(byHeightAndRange(1000), kelRF::THRESHOLD_LOSS, 0.1);
+  auto loss =
+    std::make_shared<kelRF::LUTProfileDataProvider>(byHeightAndRange(800, 100, 600), kelRF::THRESHOLD_LOSS, 0.1);
   providers.addProvider(loss);
   providers.addProvider(std::make_shared<kelRF::PODProfileDataProvider>(loss, rf->facade.getPODLossThreshold()));
-  auto ppf = std::make_shared<kelRF::LUTProfileDataProvider>(byHeightAndRange(-30), kelRF::THRESHOLD_PPF, 0.1);
+  auto ppf =
+    std::make_shared<kelRF::LUTProfileDataProvider>(byHeightAndRange(-30, -20, -50), kelRF::THRESHOLD_PPF, 0.1);
   providers.addProvider(ppf);
   providers.addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(ppf, rf->facade.radarParams()));
   auto twoWay = std::make_shared<kelRF::TwoWayPowerDataProvider>(ppf, rf->facade.radarParams());
@@ -412,21 +429,27 @@ TEST_F(RangeCalculatorTest, RfValuesComeFromTheBeamsPropagationAndTheChasesCross
   ASSERT_EQ(rf->facade.setSlotData(profile), 0);
   scenario->setRFPropagationManager(rf);
 
-  // The power values are the facade's own, at the bearing, ranges and gain worked out here.
+  // The table values at the chase's height (3000 m, 0.6 of the height step) and the ground range (335 km,
+  // 1.675 range steps); the power values are the facade's own, at the bearing, ranges, gain and the beam's
+  // cross section (square metres) worked out here.
   const double azimuth = trueAzimuth(), slant = length3(lineOfSight()), gain = beamGain();
+  const double beamSquareMetres = std::pow(10.0, beamRcs / 10.0);
+  const double lossDb = 80.0 + 10.0 * 0.6 + 60.0 * 1.675;
   const struct
   {
     uint64_t code;
     double expected;
   } rows[] = {
-    {ZADezuri::PI_RANGECALC_RFPROP_LOSS, 100.0},
-    {ZADezuri::PI_RANGECALC_RFPROP_POD, 60.0},  // 100 dB meets 130 - 0.5 i up to i = 60
-    {ZADezuri::PI_RANGECALC_RFPROP_PPF, -3.0},
-    {ZADezuri::PI_RANGECALC_RFPROP_CNR, 10.0},
+    {ZADezuri::PI_RANGECALC_RFPROP_LOSS, lossDb},
+    {ZADezuri::PI_RANGECALC_RFPROP_POD, 27.0},  // 186.5 dB meets 200 - 0.5 i up to i = 27
+    {ZADezuri::PI_RANGECALC_RFPROP_PPF, -3.0 - 2.0 * 0.6 - 5.0 * 1.675},
+    {ZADezuri::PI_RANGECALC_RFPROP_CNR, 10.0 + 10.0 * 1.675},
     {ZADezuri::PI_RANGECALC_ONE_WAY_POWER, rf->facade.getOneWayPower(azimuth, slant, chase.alt, gain, GROUND, 0.0)},
-    {ZADezuri::PI_RANGECALC_POWER, rf->facade.getReceivedPower(azimuth, slant, chase.alt, gain, gain, 10.0, GROUND)},
-    {ZADezuri::PI_RANGECALC_SNR, rf->facade.getSNR(azimuth, slant, chase.alt, gain, gain, 10.0, GROUND)},
+    {ZADezuri::PI_RANGECALC_POWER,
+      rf->facade.getReceivedPower(azimuth, slant, chase.alt, gain, gain, beamSquareMetres, GROUND)},
+    {ZADezuri::PI_RANGECALC_SNR, rf->facade.getSNR(azimuth, slant, chase.alt, gain, gain, beamSquareMetres, GROUND)},
   };
+  EXPECT_DOUBLE_EQ(lossDb, 186.5);
   for (const auto& row : rows)
   {
     EXPECT_NEAR(evaluate(beamId, row.code), row.expected, 1e-3) << "code " << row.code;

@@ -1,7 +1,6 @@
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 
 #include <algorithm>
-#include <QDateTime>
 #include <QFileInfo>
 #include "core/time/Calendar.h"
 #include "core/time/CaughtExceptionReport.h"
@@ -150,14 +149,7 @@ QString BookmarkItemModel::timeText_(const BMEvent& event) const
 {
   kelCore::TimeStamp time = event.timeStamp();
   if (timeZone_ == kelCore::TIMEZONE_LOCAL)
-  {
-    // The UTC fields read as local wall-clock time give the zone's offset at that time.
-    const tm fields = kelCore::getTimeStruct(time);
-    QDateTime wallClock(QDate(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday),
-      QTime(fields.tm_hour, fields.tm_min, fields.tm_sec, 0), Qt::UTC);
-    wallClock.setTimeSpec(Qt::LocalTime);
-    time = time + kelCore::Seconds(static_cast<int64_t>(wallClock.offsetFromUtc()), 0);
-  }
+    time = time + kelCore::Seconds(kelCore::localOffsetFromUtc(time), 0);
   return QString::fromStdString(UTILS::printTimeString(time.secondsSinceRefYear().toDouble(), time.referenceYear(),
     kelCore::TIMEFORMAT_HOURS, static_cast<uint16_t>(timePrecision_), false, true, UTILS::NUMERIC_BASE_DECIMAL));
 }

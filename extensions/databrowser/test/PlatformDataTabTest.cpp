@@ -178,6 +178,24 @@ TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveLeavesItsCellEm
   EXPECT_FALSE(data.index(0, 2).data().toString().isEmpty());
 }
 
+TEST_F(PlatformDataTabTest, TheTimeColumnsAreAsWideAsTheirTimes)
+{
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  panel.resize(900, 600);
+  panel.show();
+  tab.fillTab(&store_, {platform_});
+  for (QTreeView* tree : {panel.dataTree(), panel.currentStateTree()})
+  {
+    SCOPED_TRACE(tree->objectName().toStdString());
+    const QModelIndex first = tree->model()->index(0, 1);
+    ASSERT_EQ("Time", tree->model()->headerData(1, Qt::Horizontal).toString().toStdString());
+    const QString time = first.data().toString();
+    ASSERT_FALSE(time.isEmpty());
+    EXPECT_GE(tree->columnWidth(1), tree->fontMetrics().horizontalAdvance(time)) << time.toStdString();
+  }
+}
+
 TEST_F(PlatformDataTabTest, TheCurrentStateIsWhatTheSceneShowsAndItsTitleNamesActualValues)
 {
   EntityDataGui panel(nullptr, true, nullptr);

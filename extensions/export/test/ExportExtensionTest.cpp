@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPluginLoader>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
 #include "pluginapi/ExtensionSignals.h"
@@ -12,6 +13,7 @@
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
@@ -21,6 +23,7 @@
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ExtensionHost.h"
+#include "testing/MessageBoxAnswers.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -298,6 +301,42 @@ TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopThe
   EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
 }
 
+TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegatesReasons)
+{
+  /// Opens the first file it is given, and refuses the next with an error line on the plug-in console that says why.
+  class RefusingDelegate : public ZADezuri::FileImportExportDelegate
+  {
+  public:
+    explicit RefusingDelegate(UTILS::AbstractConsole& console) : console_(console) {}
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int processFileWithWidget(const std::string& path, const QWidget*) const override { return open_(path); }
+    int processFileWithOptions(const std::string& path, const Options&) const override { return open_(path); }
+
+  private:
+    int open_(const std::string& path) const
+    {
+      if (opened_++ == 0)
+        return 0;
+      console_.addError("The file \"%s\" is empty.\n", path.c_str());
+      return -1;
+    }
+    UTILS::AbstractConsole& console_;
+    mutable int opened_ = 0;
+  };
+  auto* console = new PIServer::PluginConsole;
+  server_.setConsole(console);
+  server_.fileOpenDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new RefusingDelegate(*console)));
+  const QString full = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
+  const QString empty = QString::fromStdString(home_.write("b.asi", ""));
+  kelQtTest::MessageBoxAnswers answers;
+  pickInNextFileDialog({empty, full});
+  action("Open")->trigger();
+  EXPECT_EQ(answers.boxes, QStringList{"Problem Loading File: " + empty + " did not load.\nThe file \"" + empty +
+                                       "\" is empty.\n\nCheck console for messages about the file load."});
+  EXPECT_TRUE(window_.mru_.files().isEmpty());
+}
+
 TEST_F(ExportExtensionTest, TheOpenAndAppendDialogsAreTitledAfterTheirActions)
 {
   QStringList opened;
@@ -352,11 +391,16 @@ TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)
   const QString first = QString::fromStdString(home_.write("B.xyz", "x"));
   const QString second = QString::fromStdString(home_.write("a.xyz", "x"));
   pickInNextFileDialog({second, first});
+  QSignalSpy failures(&server_, &PIServer::PluginServerQt::fileLoadFailed);
   testing::internal::CaptureStderr();
   action("Open")->trigger();
   const std::string console = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_NE(std::string::npos, console.find("Error while attempting to load file: " + first.toStdString())) << console;
+  // The window shows the server's failure in a box.
+  ASSERT_EQ(1, failures.count());
+  EXPECT_EQ("Error while attempting to load file: " + first + ". No suitable file loaders found",
+            failures.at(0).at(0).toString());
   EXPECT_NE(std::string::npos, console.find("not opened: " + second.toStdString())) << console;
   EXPECT_EQ(QStringList{first}, window_.mru_.files());
 }

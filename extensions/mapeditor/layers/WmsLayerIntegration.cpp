@@ -37,13 +37,13 @@ constexpr int ADD_SERVER_WEIGHT = 100;
 const QColor BRUSH_COLOR_PENDING(64, 64, 64, 255);
 const QColor BRUSH_COLOR_FAILED(Qt::darkRed);
 
-/// Runs on a worker thread: touches nothing but its argument.
-WmsLayerIntegration::CapabilitiesResult readServer(const QString& address)
+/// Runs on a worker thread: touches nothing but its arguments, and gives up once the flag is set.
+WmsLayerIntegration::CapabilitiesResult readServer(const QString& address, const std::atomic<bool>& cancelled)
 {
   WmsLayerIntegration::CapabilitiesResult result;
   result.address = address;
   result.capabilities = osgEarth::WMS::CapabilitiesReader::read(
-    osgEarth::URI(WmsLayerIntegration::capabilitiesAddress(address.toStdString())), nullptr);
+    osgEarth::URI(WmsLayerIntegration::capabilitiesAddress(address.toStdString())), nullptr, &cancelled);
   return result;
 }
 
@@ -107,6 +107,8 @@ WmsLayerIntegration::WmsLayerIntegration(Extensions::LayerManager& manager, kelQ
 
 WmsLayerIntegration::~WmsLayerIntegration()
 {
+  // The queries' threads are joined as the members go, the flag still alive: the transfers end at once.
+  closing_ = true;
   osg::ref_ptr<osgEarth::MapNode> mapNode;
   if (mapNode_.lock(mapNode) && mapNode->getMap())
     mapNode->getMap()->removeMapCallback(mapListener_.get());
@@ -163,7 +165,7 @@ int WmsLayerIntegration::queryWmsAddress_(const QString& address)
     tr("Web Map Service server, located at %1.<p><ul><li>Black: Loaded<li>Gray Italics: Pending<li>Red: Failed</ul>")
       .arg(address)));
   formatItem_(*item, STATUS_PENDING);
-  queries_.run([address] { return readServer(address); },
+  queries_.run([this, address] { return readServer(address, closing_); },
     [this](const CapabilitiesResult& result) { addWmsAddressNode_(result); });
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,7 +31,8 @@ namespace Orvane::MapEditor
  * the server and layer on the map; WMS image layers that come into the map otherwise show as checked.
  * "Add WMS Server..." in the layer manager's add menu asks the user for a server through the add-server
  * dialog its owner gives it. The server addresses are kept in the settings. GUI thread only, but for the
- * reading of capabilities.
+ * reading of capabilities. The group's end abandons the queries still running: their transfers are
+ * aborted, so that closing never waits on a server that stalls, and their answers are dropped.
  */
 class WmsLayerIntegration : public BaseLayerIntegration
 {
@@ -61,7 +63,7 @@ public:
 
   /// Builds the group under the manager's top item and queries every saved server.
   WmsLayerIntegration(Extensions::LayerManager& manager, kelQt::Settings& settings, QObject* parent);
-  /// Saves the server addresses.
+  /// Saves the server addresses and abandons the queries still running.
   ~WmsLayerIntegration() override;
 
   /// The address of the server's capabilities request.
@@ -114,6 +116,8 @@ private:
   QPointer<Extensions::AbstractLayerItem> root_;
   std::map<const osgEarth::WMSImageLayer*, QPointer<Extensions::AbstractLayerItem>> layers_;
   osg::ref_ptr<MapListener> mapListener_;
+  /// Set when the group goes: the running queries' transfers see it and end.
+  std::atomic<bool> closing_{false};
   /// The threads of the capabilities queries; the last member, so that running queries end first.
   kelQt::WorkerThreads queries_{this};
 };

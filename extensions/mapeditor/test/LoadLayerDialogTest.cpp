@@ -160,7 +160,7 @@ TEST_F(LoadLayerDialogTest, EachKindOffersItsDrivers)
     EXPECT_EQ(row.title, made.windowTitle());
     EXPECT_EQ(row.drivers, drivers(made)) << row.title.toStdString();
   }
-  EXPECT_EQ("", LoadLayerDialog::getLayerTypeString(4).toStdString());
+  EXPECT_EQ("", Orvane::MapEditor::LayerMaker::layerTypeName(4).toStdString());
 }
 
 TEST_F(LoadLayerDialogTest, FileDriversAddTheirLayersOrSayWhyNot)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -52,6 +53,7 @@
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
+#include "testing/EnvironmentGuard.h"
 #include "testing/ManualUrls.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgEarth/test/TestRasters.h"
@@ -333,11 +335,16 @@ TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesT
 {
   fillMap();
   mapEditorTest::ScopedPickedFiles picked;
+  kelTest::EnvironmentGuard environment;
+  environment.set("HOME", directory_.path());
+  QSettings().remove("Private/LastMapConfigDir");
   auto window = open();
   auto* save = window->findChild<QToolButton*>("saveConfigButton");
   const std::string saved = directory_.file("saved.earth");
   picked->files = QStringList{QString::fromStdString(saved)};
   save->click();
+  EXPECT_EQ(directory_.path(), picked->starts.value(0).toStdString())
+    << "the first save starts in the user's home, not among the installation's maps";
   const std::string setting = "Imagery/Terrain Configuration File";
   EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
   const std::string lint = "xmllint --noout '" + saved + "'";

@@ -119,27 +119,27 @@ private:
 class PickedFiles : public kelQt::FileDialogApi
 {
 public:
-  QString getSaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter, QString*,
+  QString getSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*,
     QFileDialog::Options) override
   {
-    asked(caption, filter);
+    asked(caption, filter, dir);
     return files.value(0);
   }
-  QString getOpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter, QString*,
+  QString getOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*,
     QFileDialog::Options) override
   {
-    asked(caption, filter);
+    asked(caption, filter, dir);
     return files.value(0);
   }
-  QStringList getOpenFileNames(QWidget*, const QString& caption, const QString&, const QString& filter, QString*,
+  QStringList getOpenFileNames(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*,
     QFileDialog::Options) override
   {
-    asked(caption, filter);
+    asked(caption, filter, dir);
     return files;
   }
-  QString getExistingDirectory(QWidget*, const QString& caption, const QString&, QFileDialog::Options) override
+  QString getExistingDirectory(QWidget*, const QString& caption, const QString& dir, QFileDialog::Options) override
   {
-    asked(caption, QString());
+    asked(caption, QString(), dir);
     return files.value(0);
   }
 
@@ -147,9 +147,15 @@ public:
   QStringList files;
   /// "<caption>|<filter>" of each dialog asked for.
   QStringList captions;
+  /// Where each dialog asked for starts.
+  QStringList starts;
 
 private:
-  void asked(const QString& caption, const QString& filter) { captions << caption + "|" + filter; }
+  void asked(const QString& caption, const QString& filter, const QString& dir)
+  {
+    captions << caption + "|" + filter;
+    starts << dir;
+  }
 };
 
 /// Puts the picked files in place of the file dialogs for its lifetime.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 #include <osg/Geode>
 #include <osg/ref_ptr>
@@ -10,13 +11,28 @@
 
 namespace kelVis {
 
+/// How a line-of-bearing group's lines are drawn: the first pattern's bits in colour 1 and the
+/// second's in colour 2 (colours 0xRRGGBBAA), over each other, `width` pixels wide.
+struct LobDrawStyle
+{
+  uint32_t color1 = 0;
+  uint32_t color2 = 0;
+  uint16_t stipple1 = 0;
+  uint16_t stipple2 = 0;
+  int width = 1;
+
+  bool operator==(const LobDrawStyle& other) const;
+  bool operator!=(const LobDrawStyle& other) const { return !(*this == other); }
+};
+
 /// A line-of-bearing group: the bearing lines of its recent updates, each from the host platform
 /// (moved by the preferences' offset, given north, west, up) along its azimuth and elevation for its
 /// range (or the override range). The recent updates are those within maxDataSeconds before the
 /// store's time, at most maxDataPoints of them, newest first. Bearings are against north and the
-/// horizon, or against the host's body when the properties say so. Drawn in colour 1 at the
-/// preferences' line width. With ground clamping on, each line lies on the surface (as the
-/// platforms' clamping finds it) from below the host to the point its ground range away along its
+/// horizon, or against the host's body when the properties say so. Drawn in the draw style in force:
+/// each value the last of its column of the group's draw-style table at or before the store's
+/// time, else the preferences' colour, stipple pattern or line width. With ground clamping on, each
+/// line lies on the surface (as the platforms' clamping finds it) from below the host to the point its ground range away along its
 /// true bearing, the ground range being the range's horizontal part. Its label stands at the end of
 /// the first bearing line of its newest update.
 class LobGroupNode : public EntityNode
@@ -41,6 +57,8 @@ protected:
 
 private:
   void rebuild_();
+  /// The style in force at the store's time.
+  LobDrawStyle styleAt_(const kelData::DataStore& store) const;
   /// The end of a clamped line in the frame at the group's origin, and its start (below the origin).
   osg::Vec3 clampedEnd_(double azimuth, double elevation, double range, osg::Vec3& start) const;
 
@@ -51,6 +69,7 @@ private:
   std::vector<kelData::LobGroupUpdatePoint> points_;
   std::vector<double> updateTimes_;
   kelData::LobGroupUpdate update_;
+  LobDrawStyle style_;
   /// The end of the first line drawn, in the frame at the group's origin.
   osg::Vec3 firstEnd_;
   bool relative_ = false;

@@ -21,7 +21,7 @@ namespace kelVis {
 /// field of view) as its full vertical and horizontal angle, kFrustumLength metres long, as lines in
 /// the projector's colour while the preferences' showFrustum is on.
 ///
-/// It casts its image on the nodes it is cast on (the entities that accept it): from its position
+/// It casts its image on the nodes it is cast on (the map's terrain and the entities that accept it): from its position
 /// and orientation, within its field of view and only in front of it, the image replaces the
 /// surface's colour, mixed by the preferences' projectorAlpha. The image is the preferences' raster
 /// file until setImage gives another; a changed raster file is read again. A raster file that is no

@@ -79,7 +79,7 @@ public:
   bool getUseMaxElevClampPrec() const { return clamping_->getUseMaxElevPrec(); }
 
   /// The surface of platforms clamped to or above it is the terrain of this map node's map; the
-  /// platforms take it at the next update.
+  /// platforms take it at the next update. Every projector casts its image on the map node's terrain.
   void setMapNode(osgEarth::MapNode* mapNode) override;
   osgEarth::MapNode* getMapNode() override { return mapNode_.get(); }
 

@@ -66,7 +66,7 @@ void GateNode::rebuild_()
   geode_->removeDrawables(0, geode_->getNumDrawables());
   const osg::Vec4f color = EntityGeometry::colorOf(prefs_.commonprefs());
   const double r0 = update_.minrange(), r1 = update_.maxrange();
-  const double hw = update_.width() / 2.0, hh = update_.height() / 2.0;
+  const double hw = width_ / 2.0, hh = height_ / 2.0;
 
   // A grid of (kSegments + 1)^2 points on each of the six faces, in the order near, far, left,
   // right, bottom, top; u and v run over the face's two free coordinates.
@@ -160,6 +160,23 @@ void GateNode::rebuild_()
   geode_->setStateSet(state);
 }
 
+void GateNode::drawnSize_(const kelData::DataStore& store, const kelData::GateUpdate& update, double& width,
+  double& height) const
+{
+  width = update.width();
+  height = update.height();
+  if (width >= 0.0 && height >= 0.0)
+    return;
+  kelData::DataStore::Transaction txn;
+  const kelData::BeamPrefs* beam = getHost() ? store.beamPrefs(getHost()->getId(), &txn) : nullptr;
+  if (!beam)
+    return;
+  if (width < 0.0)
+    width = beam->horizontalwidth();
+  if (height < 0.0)
+    height = beam->verticalwidth();
+}
+
 void GateNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
   kelData::DataStore::Transaction txn;
@@ -177,9 +194,15 @@ void GateNode::updateFromDataStore(const kelData::DataStore& store, bool prefsCh
       gateType_ == kelData::GateProperties::BODY_RELATIVE ? Locator::COMP_ALL : Locator::COMP_POSITION, false);
   }
   const kelData::GateUpdate* current = slice->current();
-  if (current && (prefsChanged || current->SerializeAsString() != update_.SerializeAsString()))
+  double width = 0.0, height = 0.0;
+  if (current)
+    drawnSize_(store, *current, width, height);
+  if (current && (prefsChanged || current->SerializeAsString() != update_.SerializeAsString() || width != width_ ||
+                   height != height_))
   {
     update_ = *current;
+    width_ = width;
+    height_ = height;
     getLocator()->setLocalOffsets(osg::Vec3d(),
       osg::Vec3d(current->azimuth() + prefs_.gateazimuthoffset(), current->elevation() + prefs_.gateelevationoffset(),
         prefs_.gaterolloffset()),

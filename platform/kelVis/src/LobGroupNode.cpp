@@ -1,12 +1,51 @@
 #include "kelVis/LobGroupNode.h"
 
 #include <cmath>
+#include <osg/LineStipple>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Geodesy.h"
+#include "kelData/DataTable.h"
+#include "kelData/DataTableManager.h"
+#include "kelData/InternalTableNames.h"
+#include "kelData/TableColumn.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/EntityGeometry.h"
 
 namespace kelVis {
+
+namespace {
+
+/// The value of the table's column at or before `time` into `value`; unchanged without one.
+template <class T>
+void readAt(const kelData::DataTable& table, const char* column, double time, T& value)
+{
+  const kelData::TableColumn* found = table.findColumn(column);
+  if (!found)
+    return;
+  kelData::TableColumn::Iterator it = found->iteratorAt(time);
+  if (const std::shared_ptr<kelData::TableColumn::IteratorData> entry = it.next())
+  {
+    T read;
+    if (entry->value(read).isSuccess())
+      value = read;
+  }
+}
+
+/// The lines in one colour where the pattern's bits are set.
+osg::Geometry* stippledLines(osg::Vec3Array* vertices, uint32_t color, uint16_t pattern, int width)
+{
+  osg::Geometry* geometry = EntityGeometry::lines(vertices, ColorUtils::RgbaToVec4(color), static_cast<float>(width));
+  geometry->getOrCreateStateSet()->setAttributeAndModes(new osg::LineStipple(1, pattern));
+  return geometry;
+}
+
+}
+
+bool LobDrawStyle::operator==(const LobDrawStyle& other) const
+{
+  return color1 == other.color1 && color2 == other.color2 && stipple1 == other.stipple1 &&
+         stipple2 == other.stipple2 && width == other.width;
+}
 
 LobGroupNode::LobGroupNode(kelData::ObjectId id, EntityNode* host, PlatformClamping* clamping)
   : EntityNode(kelData::LOB_GROUP, id, new Locator(host->getLocator(), Locator::COMP_POSITION), host),
@@ -81,8 +120,33 @@ void LobGroupNode::rebuild_()
     vertices->push_back(EntityGeometry::direction(point.azimuth(), point.elevation()) * static_cast<float>(range));
   }
   firstEnd_ = (*vertices)[1];
-  geode_->addDrawable(EntityGeometry::lines(vertices, kelVis::ColorUtils::RgbaToVec4(prefs_.color1()),
-    static_cast<float>(std::max(1, prefs_.lobwidth()))));
+  // A pattern without bits draws nothing.
+  if (style_.stipple1 != 0)
+    geode_->addDrawable(stippledLines(vertices, style_.color1, style_.stipple1, style_.width));
+  if (style_.stipple2 != 0)
+    geode_->addDrawable(stippledLines(vertices, style_.color2, style_.stipple2, style_.width));
+}
+
+LobDrawStyle LobGroupNode::styleAt_(const kelData::DataStore& store) const
+{
+  LobDrawStyle style;
+  style.color1 = prefs_.color1();
+  style.color2 = prefs_.color2();
+  style.stipple1 = static_cast<uint16_t>(prefs_.stipple1());
+  style.stipple2 = static_cast<uint16_t>(prefs_.stipple2());
+  int width = prefs_.lobwidth();
+  if (const kelData::DataTable* table =
+        store.dataTableManager().findTable(getId(), kelData::INTERNAL_LOB_DRAWSTYLE_TABLE))
+  {
+    const double now = store.updateTime();
+    readAt(*table, kelData::INTERNAL_LOB_COLOR1_COLUMN, now, style.color1);
+    readAt(*table, kelData::INTERNAL_LOB_COLOR2_COLUMN, now, style.color2);
+    readAt(*table, kelData::INTERNAL_LOB_STIPPLE1_COLUMN, now, style.stipple1);
+    readAt(*table, kelData::INTERNAL_LOB_STIPPLE2_COLUMN, now, style.stipple2);
+    readAt(*table, kelData::INTERNAL_LOB_LINEWIDTH_COLUMN, now, width);
+  }
+  style.width = std::max(1, width);
+  return style;
 }
 
 void LobGroupNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
@@ -119,9 +183,11 @@ void LobGroupNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     times.push_back(update->time());
     points.insert(points.end(), update->datapoints().begin(), update->datapoints().end());
   }
+  const LobDrawStyle style = styleAt_(store);
   // Clamped lines follow the ground under the moving host.
-  if (prefsChanged || times != updateTimes_ || prefs_.lobuseclampalt())
+  if (prefsChanged || times != updateTimes_ || style != style_ || prefs_.lobuseclampalt())
   {
+    style_ = style;
     updateTimes_.swap(times);
     points_.swap(points);
     update_ = newest ? *newest : kelData::LobGroupUpdate();

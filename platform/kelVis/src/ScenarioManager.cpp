@@ -263,7 +263,13 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
     break;
   case kelData::PROJECTOR:
     if (host)
-      node = new ProjectorNode(id, host);
+    {
+      osg::ref_ptr<ProjectorNode> projector = new ProjectorNode(id, host);
+      osg::ref_ptr<osgEarth::MapNode> mapNode;
+      if (mapNode_.lock(mapNode))
+        projector->castOn(mapNode->getTerrainEngine());
+      node = projector;
+    }
     break;
   case kelData::LOB_GROUP:
     if (host)
@@ -332,6 +338,15 @@ void ScenarioManager::setUseMaxElevClampPrec(bool useMaxPrecision)
 
 void ScenarioManager::setMapNode(osgEarth::MapNode* mapNode)
 {
+  osg::ref_ptr<osgEarth::MapNode> previous;
+  mapNode_.lock(previous);
+  for (EntityNode* projector : byKind_[rank_(kelData::PROJECTOR)])
+  {
+    if (previous)
+      static_cast<ProjectorNode*>(projector)->stopCastingOn(previous->getTerrainEngine());
+    if (mapNode)
+      static_cast<ProjectorNode*>(projector)->castOn(mapNode->getTerrainEngine());
+  }
   mapNode_ = mapNode;
   clamping_->setMap(mapNode ? mapNode->getMap() : nullptr);
   replacePlatforms_();

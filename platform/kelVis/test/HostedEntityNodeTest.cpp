@@ -1,12 +1,21 @@
 // Lasers, line-of-bearing groups, projectors and custom renderings on a platform, without drawing.
 
+#include <cstdint>
+#include <ostream>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include <osg/Geode>
 #include <osg/Geometry>
+#include <osg/LineStipple>
+#include <osg/LineWidth>
 #include <osg/NodeVisitor>
 #include "core/time/Angle.h"
+#include "kelData/DataTable.h"
+#include "kelData/DataTableManager.h"
+#include "kelData/InternalTableNames.h"
+#include "kelData/TableRow.h"
+#include "kelVis/ColorUtils.h"
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/LaserNode.h"
 #include "kelVis/LobGroupNode.h"
@@ -67,6 +76,42 @@ bool lineEnd(const osg::Node& node, osg::Vec3d& end)
     return false;
   end = finder.ends.front();
   return true;
+}
+
+/// One line set of a line-of-bearing group as drawn: its colour, stipple pattern and width.
+struct DrawnLines
+{
+  uint32_t color;
+  uint16_t pattern;
+  float width;
+  bool operator==(const DrawnLines& other) const
+  {
+    return color == other.color && pattern == other.pattern && width == other.width;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const DrawnLines& lines)
+{
+  return out << std::hex << "colour 0x" << lines.color << " pattern 0x" << lines.pattern << std::dec << " width "
+             << lines.width;
+}
+
+/// The line sets a line-of-bearing group draws now, in drawing order.
+std::vector<DrawnLines> drawnLines(kelVis::LobGroupNode& node)
+{
+  std::vector<DrawnLines> drawn;
+  const osg::Geode* geode = node.getChild(0)->asGroup()->getChild(0)->asGeode();
+  for (unsigned i = 0; i < geode->getNumDrawables(); ++i)
+  {
+    const osg::Geometry* geometry = geode->getDrawable(i)->asGeometry();
+    const osg::StateSet* state = geometry->getStateSet();
+    const auto* stipple = dynamic_cast<const osg::LineStipple*>(state->getAttribute(osg::StateAttribute::LINESTIPPLE));
+    const auto* width = dynamic_cast<const osg::LineWidth*>(state->getAttribute(osg::StateAttribute::LINEWIDTH));
+    const auto* colors = static_cast<const osg::Vec4Array*>(geometry->getColorArray());
+    drawn.push_back({kelVis::ColorUtils::Vec4ToRgba((*colors)[0]), stipple ? stipple->getPattern() : uint16_t(0),
+      width ? width->getWidth() : 0.0f});
+  }
+  return drawn;
 }
 
 class HostedEntityNodeTest : public ::testing::Test
@@ -202,6 +247,74 @@ TEST_F(HostedEntityNodeTest, LobGroupHoldsTheBearingsOfItsRecentUpdates)
   store.update(25.0);
   EXPECT_TRUE(node->getCurrentPoints().empty()) << "all older than 10 s";
   EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(HostedEntityNodeTest, LobGroupDrawsTheDrawStyleInForceFromItsTableElseFromItsPreferences)
+{
+  const kelData::ObjectId lob = add(&kelData::DataStore::addLobGroup, host);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LobGroupPrefs* prefs = store.mutable_lobGroupPrefs(lob, &txn);
+    prefs->set_maxdataseconds(100.0);
+    prefs->set_color1(0x11223344);
+    prefs->set_color2(0x55667788);
+    prefs->set_stipple1(0xF0F0);
+    prefs->set_stipple2(0x0F0F);
+    prefs->set_lobwidth(3);
+    kelData::LobGroupUpdate* update = store.addLobGroupUpdate(lob, &txn);
+    update->set_time(0.0);
+    kelData::LobGroupUpdatePoint* point = update->add_datapoints();
+    point->set_azimuth(0.5);
+    point->set_range(1000.0);
+    txn.commit();
+  }
+  // Two styles, from 10 s and from 20 s, every value of the second differing from the first's.
+  kelData::DataTable* table = nullptr;
+  ASSERT_TRUE(store.dataTableManager().addTable(lob, kelData::INTERNAL_LOB_DRAWSTYLE_TABLE, &table).isSuccess());
+  kelData::TableColumn* columns[5] = {};
+  const std::pair<const char*, kelData::VariableType> specs[5] = {
+    {kelData::INTERNAL_LOB_COLOR1_COLUMN, kelData::VT_UINT32}, {kelData::INTERNAL_LOB_COLOR2_COLUMN, kelData::VT_UINT32},
+    {kelData::INTERNAL_LOB_STIPPLE1_COLUMN, kelData::VT_UINT16}, {kelData::INTERNAL_LOB_STIPPLE2_COLUMN, kelData::VT_UINT16},
+    {kelData::INTERNAL_LOB_LINEWIDTH_COLUMN, kelData::VT_UINT8}};
+  for (int c = 0; c < 5; ++c)
+    ASSERT_TRUE(table->addColumn(specs[c].first, specs[c].second, 0, &columns[c]).isSuccess());
+  auto addStyle = [&](double time, uint32_t color1, uint32_t color2, uint16_t stipple1, uint16_t stipple2, uint8_t width) {
+    kelData::TableRow row;
+    row.setTime(time);
+    row.setValue(columns[0]->columnId(), color1);
+    row.setValue(columns[1]->columnId(), color2);
+    row.setValue(columns[2]->columnId(), stipple1);
+    row.setValue(columns[3]->columnId(), stipple2);
+    row.setValue(columns[4]->columnId(), width);
+    ASSERT_TRUE(table->addRow(row).isSuccess());
+  };
+  addStyle(10.0, 0xFFFF0080, 0xFF000080, 0xFF00, 0x00FF, 2);
+  addStyle(20.0, 0x00FF00FF, 0x0000FFFF, 0xAAAA, 0x5555, 5);
+
+  scenario->bind(&store);
+  auto* node = scenario->find<kelVis::LobGroupNode>(lob);
+  ASSERT_NE(node, nullptr);
+  const struct
+  {
+    double time;
+    std::vector<DrawnLines> drawn;
+  } cases[] = {
+    {5.0, {{0x11223344, 0xF0F0, 3.0f}, {0x55667788, 0x0F0F, 3.0f}}},
+    {10.0, {{0xFFFF0080, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
+    {19.0, {{0xFFFF0080, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
+    {20.0, {{0x00FF00FF, 0xAAAA, 5.0f}, {0x0000FFFF, 0x5555, 5.0f}}},
+    {12.0, {{0xFFFF0080, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
+  };
+  for (const auto& c : cases)
+  {
+    store.update(c.time);
+    EXPECT_EQ(drawnLines(*node), c.drawn) << "at " << c.time << " s";
+  }
+
+  // A pattern without bits draws nothing.
+  addStyle(30.0, 0x00FF00FF, 0x0000FFFF, 0xFFFF, 0, 4);
+  store.update(30.0);
+  EXPECT_EQ(drawnLines(*node), (std::vector<DrawnLines>{{0x00FF00FF, 0xFFFF, 4.0f}}));
 }
 
 TEST_F(HostedEntityNodeTest, ProjectorGivesItsCurrentUpdateAsACopy)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include "core/time/Angle.h"
 #include "kelVis/PlatformNode.h"
 #include "core/extras/DatumConvert.h"
@@ -13,6 +14,8 @@
 #include "core/geodesy/Geodesy.h"
 #include "core/extras/LUT1.h"
 #include "core/extras/LUT2.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsFileParser.h"
 #include "kelRF/CompositeProfileProvider.h"
 #include "kelRF/LUT1ProfileDataProvider.h"
 #include "kelRF/LUTProfileDataProvider.h"
@@ -26,6 +29,7 @@
 #include "kelVis/Measurement.h"
 #include "kelVis/OrvaneRangeToolState.h"
 #include "kelVis/ScenarioManager.h"
+#include "test/RcsPatternFile.h"
 #include "test/StoreBuilder.h"
 
 using kelCore::Vec3;
@@ -338,26 +342,27 @@ TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEn
   for (int i = 0; i < 100; ++i)
     thresholds.push_back(130.0f - 0.5f * i);
   rf->facade.setPODLossThreshold(thresholds);
-  // Loss 100 dB, factor -3 dB and clutter-to-noise 10 dB everywhere in the samples (tenths of a dB).
-  auto heightByRange = [](short value) {
+  // Loss, factor and clutter-to-noise grow with the height and the range (tenths of a dB), linear in both, so
+  // that the end entity's height (not the beam's) and the ground range (not the slant range) show.
+  auto heightByRange = [](short base, short perHeight, short perRange) {
     auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
     table->initialize(0.0, 100.0, 100.0, 2, 1000.0, 3000.0, 1000.0, 3);
     for (unsigned h = 0; h < 2; ++h)
       for (unsigned r = 0; r < 3; ++r)
-        (*table)(h, r) = value;
+        (*table)(h, r) = static_cast<short>(base + perHeight * h + perRange * r);
     return table;
   };
   auto cnr = std::make_unique<kelCore::LUT::LUT1<short>>();
   cnr->initialize(1000.0, 3000.0, 1000.0, 3);
   for (unsigned r = 0; r < 3; ++r)
-    (*cnr)(r) = 100;
+    (*cnr)(r) = static_cast<short>(100 + 50 * r);
   auto profile = std::make_shared<kelRF::Profile>();
   kelRF::CompositeProfileProvider& providers = profile->dataProvider();
   providers.addProvider(std::make_shared<kelRF::LUT1ProfileDataProvider>(std::move(cnr), kelRF::THRESHOLD_CNR, 0.1));
-  auto lossProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(1000), kelRF::THRESHOLD_LOSS, 0.1);
+  auto lossProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(1000, 40, 100), kelRF::THRESHOLD_LOSS, 0.1);
   providers.addProvider(lossProvider);
   providers.addProvider(std::make_shared<kelRF::PODProfileDataProvider>(lossProvider, rf->facade.getPODLossThreshold()));
-  auto ppfProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(-30), kelRF::THRESHOLD_PPF, 0.1);
+  auto ppfProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(-30, -10, -20), kelRF::THRESHOLD_PPF, 0.1);
   providers.addProvider(ppfProvider);
   providers.addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(ppfProvider, rf->facade.radarParams()));
   auto twoWay = std::make_shared<kelRF::TwoWayPowerDataProvider>(ppfProvider, rf->facade.radarParams());
@@ -380,12 +385,15 @@ TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEn
   ASSERT_GT(groundRange, 1000.0);
   ASSERT_LT(groundRange, 3000.0);
 
+  // At 50 m, half the height step, and the ground range's part of the range step.
+  const double rangeSteps = (groundRange - 1000.0) / 1000.0;
+  const double lossDb = 100.0 + 4.0 * 0.5 + 10.0 * rangeSteps;
   struct Case { osg::ref_ptr<kelVis::Measurement> measurement; double expected; };
   const Case cases[] = {
-    {loss, 100.0},
-    {new kelVis::PodMeasurement, 60.0},  // 100 dB meets 130 - 0.5 i up to i = 60
-    {new kelVis::PpfMeasurement, -3.0},
-    {new kelVis::CnrMeasurement, 10.0},
+    {loss, lossDb},
+    {new kelVis::PodMeasurement, std::floor((130.0 - lossDb) / 0.5)},  // the last i where 130 - 0.5 i meets the loss
+    {new kelVis::PpfMeasurement, -3.0 - 1.0 * 0.5 - 2.0 * rangeSteps},
+    {new kelVis::CnrMeasurement, 10.0 + 5.0 * rangeSteps},
     {new kelVis::RFOneWayPowerMeasurement, rf->facade.getOneWayPower(trueAzimuth->value(pair.state),
       slant->value(pair.state), 50.0, gain->value(pair.state), groundRange, 0.0)},
   };
@@ -403,21 +411,20 @@ TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEn
 
 TEST_F(RangeToolMeasurementTest, CrossSectionMeasurementsReadTheEndPlatformsTable)
 {
-  // 10 dBsm from every side horizontally polarised (0 dBsm vertically), at 1 GHz.
+  // The pattern differs by frequency, polarity, elevation (-10 and 40 degrees) and azimuth; the target's
+  // shown frequency and polarity (3 GHz, vertical) are not the beam's (1 GHz, horizontal). Turned, the target
+  // sees the first platform neither ahead nor astern.
   const std::string path = ::testing::TempDir() + "rangetool-rcs.rcs";
-  {
-    std::ofstream file(path);
-    file << "% uniform\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 10\n"
-            "RCS_POL = V\nRCS_ON_AXIS = 0\n";
-  }
+  kelVisTest::writeRcsPatternFile(path, -10, 40);
   const kelData::ObjectId target = build.addPlatform("target");
-  build.addPlatformUpdate(target, 10.0, 10.018, 20.0, 50.0);
+  const Vec3 targetLla = radians(10.018, 20.0, 50.0), targetYpr{2.5, 0.05, 0.1};
+  addUpdate(target, 10.0, targetLla, targetYpr, Vec3(0.0, 0.0, 0.0));
   {
     kelData::DataStore::Transaction txn;
     kelData::PlatformPrefs* prefs = store.mutable_platformPrefs(target, &txn);
     prefs->set_rcsfile(path);
-    prefs->set_rcspolarity(kelData::POL_HORIZONTAL);
-    prefs->set_rcsfrequency(1000.0);
+    prefs->set_rcspolarity(kelData::POL_VERTICAL);
+    prefs->set_rcsfrequency(3000.0);
     txn.commit();
   }
   {
@@ -436,12 +443,21 @@ TEST_F(RangeToolMeasurementTest, CrossSectionMeasurementsReadTheEndPlatformsTabl
   fill(pair, first, target);
   osg::ref_ptr<kelVis::Measurement> rcs = new kelVis::RcsMeasurement;
   ASSERT_TRUE(rcs->willAccept(pair.state));
-  EXPECT_NEAR(rcs->value(pair.state), 10.0, 1e-4);
+  // The first platform seen from the target, in the target's body frame.
+  double fromTarget[2] = {0.0, 0.0};
+  kelCore::calculateRelAzEl(pair.end.lla_, targetYpr, pair.begin.lla_, &fromTarget[0], &fromTarget[1], nullptr,
+    kelCore::WGS_84, &pair.state.coordinateConverter());
+  const std::unique_ptr<kelCore::RCSLUT> pattern(kelCore::RcsFileParser::loadRCSFile(path));
+  ASSERT_NE(pattern, nullptr);
+  const double shownRcs = pattern->RCSdB(3000.0f, fromTarget[0], fromTarget[1], kelCore::POLARITY_VERTICAL);
+  const double beamRcs = pattern->RCSdB(1000.0f, fromTarget[0], fromTarget[1], kelCore::POLARITY_HORIZONTAL);
+  EXPECT_NEAR(rcs->value(pair.state), shownRcs, 1e-4);
   StatePair reversed;
   fill(reversed, target, first);
   EXPECT_FALSE(rcs->willAccept(reversed.state)) << "the first platform has no table";
 
-  // The beam's received power and signal-to-noise ratio take 10 square metres.
+  // The beam's received power and signal-to-noise ratio take its cross section in square metres; the factor
+  // falls with the range.
   auto rf = std::make_shared<OneBeamPropagation>(beam);
   kelCore::RadarParameters radar;
   radar.frequency = 1000.0;
@@ -453,7 +469,7 @@ TEST_F(RangeToolMeasurementTest, CrossSectionMeasurementsReadTheEndPlatformsTabl
   ppf->initialize(0.0, 100.0, 100.0, 2, 1000.0, 3000.0, 1000.0, 3);
   for (unsigned h = 0; h < 2; ++h)
     for (unsigned r = 0; r < 3; ++r)
-      (*ppf)(h, r) = 0;
+      (*ppf)(h, r) = static_cast<short>(-10 * h - 20 * r);
   auto profile = std::make_shared<kelRF::Profile>();
   auto ppfProvider = std::make_shared<kelRF::LUTProfileDataProvider>(std::move(ppf), kelRF::THRESHOLD_PPF, 0.1);
   profile->dataProvider().addProvider(ppfProvider);
@@ -477,8 +493,10 @@ TEST_F(RangeToolMeasurementTest, CrossSectionMeasurementsReadTheEndPlatformsTabl
   osg::ref_ptr<kelVis::Measurement> snr = new kelVis::SnrMeasurement;
   ASSERT_TRUE(power->willAccept(fromBeam.state));
   ASSERT_TRUE(snr->willAccept(fromBeam.state));
-  EXPECT_NEAR(power->value(fromBeam.state), rf->facade.getReceivedPower(az, range, 50.0, g, g, 10.0, groundRange), 1e-4);
-  EXPECT_NEAR(snr->value(fromBeam.state), rf->facade.getSNR(az, range, 50.0, g, g, 10.0, groundRange), 1e-4);
+  const double squareMetres = std::pow(10.0, beamRcs / 10.0);
+  EXPECT_NEAR(power->value(fromBeam.state),
+    rf->facade.getReceivedPower(az, range, 50.0, g, g, squareMetres, groundRange), 1e-4);
+  EXPECT_NEAR(snr->value(fromBeam.state), rf->facade.getSNR(az, range, 50.0, g, g, squareMetres, groundRange), 1e-4);
   EXPECT_NE(power->value(fromBeam.state), -300.0) << "the power has data";
   EXPECT_FALSE(power->willAccept(pair.state)) << "not from a beam";
   scenario->setRFPropagationManager(nullptr);

@@ -3,8 +3,11 @@
 // while a tether or a tool refers to an entity.
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
+#include <utility>
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/NodeVisitor>
@@ -41,6 +44,20 @@ public:
   osg::observer_ptr<EntityNode> watched;
   double lastUpdate = -1.0;
 };
+
+/// The half angles (degrees) that a gate's volume spans about its azimuth and its elevation, from its drawing.
+std::pair<double, double> drawnHalfAngles(kelVis::GateNode& gate)
+{
+  const osg::Geode* geode = gate.getChild(0)->asGroup()->getChild(0)->asGeode();
+  const auto* vertices = static_cast<const osg::Vec3Array*>(geode->getDrawable(0)->asGeometry()->getVertexArray());
+  double azimuth = 0.0, elevation = 0.0;
+  for (const osg::Vec3& v : *vertices)
+  {
+    azimuth = std::max(azimuth, std::fabs(std::atan2(double(v.x()), double(v.y()))));
+    elevation = std::max(elevation, std::fabs(std::asin(double(v.z()) / v.length())));
+  }
+  return {osg::RadiansToDegrees(azimuth), osg::RadiansToDegrees(elevation)};
+}
 
 class ScenarioManagerTest : public ::testing::Test
 {
@@ -166,6 +183,35 @@ TEST_F(ScenarioManagerTest, NodesStandWhereTheCurrentUpdatePutsThem)
   EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3);
   ASSERT_EQ(b->getPosition(&at), 0);
   EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3) << "the beam follows its host";
+}
+
+TEST_F(ScenarioManagerTest, AGateWithoutItsOwnWidthOrHeightTakesItsBeamsAndFollowsThem)
+{
+  // Stored as the data calls store a negative size: -1 degree.
+  build.addGateUpdate(gate, 30.0, 0.0, 0.0, -1.0, 3.0, 10000.0, 20000.0);
+  build.addGateUpdate(gate, 40.0, 0.0, 0.0, 6.0, -1.0, 10000.0, 20000.0);
+  scenario->bind(&store);
+  auto* g = scenario->find<kelVis::GateNode>(gate);
+  auto expectHalfAngles = [g](double azimuth, double elevation, const char* what) {
+    const std::pair<double, double> drawn = drawnHalfAngles(*g);
+    EXPECT_NEAR(drawn.first, azimuth, 1e-3) << what;
+    EXPECT_NEAR(drawn.second, elevation, 1e-3) << what;
+  };
+  store.update(10.0);
+  expectHalfAngles(2.0, 2.0, "its own width and height");
+  store.update(30.0);
+  expectHalfAngles(5.0, 1.5, "the beam's width (10 degrees), its own height");
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::BeamPrefs* prefs = store.mutable_beamPrefs(beam, &txn);
+    prefs->set_horizontalwidth(osg::DegreesToRadians(12.0));
+    prefs->set_verticalwidth(osg::DegreesToRadians(8.0));
+    txn.commit();
+  }
+  store.update(30.0);
+  expectHalfAngles(6.0, 1.5, "the beam's new width");
+  store.update(40.0);
+  expectHalfAngles(3.0, 4.0, "its own width, the beam's height (8 degrees)");
 }
 
 TEST_F(ScenarioManagerTest, TrackHistoryKeepsThePositionsOfTheTrackLength)

@@ -53,9 +53,15 @@ size_t collect(char* data, size_t size, size_t count, void* user)
   return bytes;
 }
 
+/// Called by cURL while a transfer waits or moves: a non-zero answer aborts it.
+int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+  return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-HTTPResponse HTTPClient::get(const std::string& url, std::size_t maxBytes)
+}
+
+HTTPResponse HTTPClient::get(const std::string& url, std::size_t maxBytes, const std::atomic<bool>* cancelled)
 {
   static std::once_flag initialized;
   std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -77,6 +83,12 @@ HTTPResponse HTTPClient::get(const std::string& url, std::size_t maxBytes)
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+  if (cancelled)
+  {
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancelled);
+  }
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.code);
   curl_easy_cleanup(curl);

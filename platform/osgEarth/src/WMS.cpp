@@ -311,11 +311,11 @@ Capabilities* CapabilitiesReader::read(std::istream& in)
   return read(document);
 }
 
-Capabilities* CapabilitiesReader::read(const URI& location, const osgDB::Options*)
+Capabilities* CapabilitiesReader::read(const URI& location, const osgDB::Options*, const std::atomic<bool>* cancelled)
 {
   if (location.isRemote())
   {
-    const Util::HTTPResponse response = Util::HTTPClient::get(location.full(), MAX_DOCUMENT_SIZE);
+    const Util::HTTPResponse response = Util::HTTPClient::get(location.full(), MAX_DOCUMENT_SIZE, cancelled);
     return response.isOK() ? read(response.body) : nullptr;
   }
   std::ifstream in(location.full(), std::ios::binary);

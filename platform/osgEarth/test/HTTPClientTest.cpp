@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <osgEarth/CURLHTTPImplementationFactory>
 #include <osgEarth/HTTPClient>
 #include <osgEarth/WinInetHTTPImplementationFactory>
+#include "platform/osgEarth/test/LoopbackServer.h"
 
 using osgEarth::Util::CURLHTTPImplementationFactory;
 using osgEarth::Util::HTTPClient;
@@ -52,4 +56,36 @@ TEST(HTTPClientTest, TheWindowsClientFallsBackToCurlElsewhere)
   EXPECT_EQ("cURL", windows.transport());
 #endif
   EXPECT_EQ("cURL", CURLHTTPImplementationFactory().transport());
+}
+
+TEST(HTTPClientTest, AnAbandonedRequestEndsSoonWhateverItsTimeouts)
+{
+  const long timeout = HTTPClient::getTimeout();
+  HTTPClient::setTimeout(20);
+  std::atomic<bool> cancelled{false};
+
+  // A flag not set changes nothing.
+  const osgEarthTest::LoopbackServer answering("<doc/>");
+  const osgEarth::Util::HTTPResponse answered = HTTPClient::get(answering.url("/a"), 1024, &cancelled);
+  EXPECT_TRUE(answered.isOK()) << answered.error;
+  EXPECT_EQ("<doc/>", answered.body);
+
+  // The server holds the request; the flag is set once the request has reached it.
+  const osgEarthTest::SilentServer silent;
+  std::chrono::steady_clock::time_point abandoned;
+  std::thread caller([&silent, &cancelled, &abandoned] {
+    while (silent.requests() == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    abandoned = std::chrono::steady_clock::now();
+    cancelled = true;
+  });
+  const osgEarth::Util::HTTPResponse response = HTTPClient::get(silent.url("/b"), 1024, &cancelled);
+  const auto ended = std::chrono::steady_clock::now();
+  caller.join();
+  HTTPClient::setTimeout(timeout);
+  EXPECT_FALSE(response.isOK());
+  EXPECT_FALSE(response.error.empty());
+  EXPECT_EQ(0, response.code);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(ended - abandoned).count(), 2000)
+    << "milliseconds; the data time-out is 20 s";
 }

@@ -21,6 +21,8 @@
 namespace AsiReader
 {
 
+using FileReaderPlugin::FileReaderEngine;
+
 namespace
 {
 
@@ -41,19 +43,19 @@ private:
 
 }
 
-int AsiReader::read(const std::string& path)
+FileReaderEngine::Result AsiReader::read(const std::string& path)
 {
   AsiParser parser(ZADezuri::getApplicationId());
   parser.setAppend(append_);
   parser.setResolver(resolver_);
-  FileReaderPlugin::FileReaderEngine engine(parser);
+  FileReaderEngine engine(parser);
   auto* dialog =
     new PIGUI::PIProgressDialog(nullptr, "Reading File", UTILS::fileProgressLabel("Reading", path), true, 1000);
   dialog->show();
   PlugInProgress progress(dialog);
   FileReaderPlugin::MessageManager messages;
 
-  const int result = engine.execute(path, messages, progress);
+  const FileReaderEngine::Result result = engine.execute(path, messages, progress);
   if (parser.hasNonStaticPlatforms())
     DOVeri::clockAutoConfigureBeginEnd();
   if (append_)
@@ -64,9 +66,8 @@ int AsiReader::read(const std::string& path)
       announceCustomRenderings_(ids);
   }
   // What a stopped read sent stays in the host; say up to where that is.
-  const bool stopped = result == FileReaderPlugin::FileReaderEngine::CANCELED ||
-                       result == FileReaderPlugin::FileReaderEngine::FAILED ||
-                       result == FileReaderPlugin::FileReaderEngine::TOO_MANY_ERRORS;
+  const bool stopped = result == FileReaderEngine::CANCELED || result == FileReaderEngine::FAILED ||
+                       result == FileReaderEngine::TOO_MANY_ERRORS;
   if (stopped && engine.lastLineTransmitted() > 0)
     messages.addMessage(ZADezuri::NOTIFY_INFO,
                         "Reading of " + path + " stopped after line " +
@@ -96,14 +97,14 @@ int AsiReader::canReadFile(const std::string& path) const
   return canReadAsiFile(path);
 }
 
-int AsiReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
+FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
 {
   identifier.clear();
   std::ifstream stream(path, std::ios::in | std::ios::binary);
   if (!stream.is_open())
   {
     ZADezuri::notify("Could not open file \"" + kelCore::toNativeSeparators(path) + "\"\n", ZADezuri::NOTIFY_ERROR);
-    return -1;
+    return FileReaderEngine::FAILED;
   }
   const size_t prefixLength = sizeof(IDENTIFIER_PREFIX) - 1;
   std::vector<std::string> tokens;
@@ -112,15 +113,15 @@ int AsiReader::getScenarioIdentifier(const std::string& path, std::string& ident
     line.erase(line.find_last_not_of(" \t\r") + 1);
     FileReaderPlugin::tokenizeLine(line, tokens);
     if (!tokens.empty())
-      return 0;
+      return FileReaderEngine::READ;
     if (line.size() > prefixLength && line.compare(0, prefixLength, IDENTIFIER_PREFIX) == 0)
     {
       identifier = line.substr(prefixLength);
-      return 0;
+      return FileReaderEngine::READ;
     }
   }
   ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(path) + "\"\n", ZADezuri::NOTIFY_ERROR);
-  return -1;
+  return FileReaderEngine::FAILED;
 }
 
 void AsiReader::setAppend(bool append, AsiInterface::Resolver* resolver)

@@ -19,12 +19,13 @@ namespace AsiReader
 class AsiReader : public FileReaderPlugin::FileReader
 {
 public:
-  /// The engine's result: 0 read, 2 read with errors, 1 cancelled, -1 failed, -2 too many errors.
-  int read(const std::string& path) override;
+  /// The engine's result.
+  FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override;
   /// The shared check for a file ending in ".asi" (any case); 4 for any other name, without opening it.
   int canReadFile(const std::string& path) const override;
   /// The text after "# Scenario Identifier:" on a first-column comment before the first command.
-  int getScenarioIdentifier(const std::string& path, std::string& identifier) const override;
+  FileReaderPlugin::FileReaderEngine::Result getScenarioIdentifier(const std::string& path,
+                                                                   std::string& identifier) const override;
   void setAppend(bool append, AsiInterface::Resolver* resolver) override;
   /// A reader in its initial state: append off, no resolver.
   FileReaderPlugin::FileReader* clone() const override;

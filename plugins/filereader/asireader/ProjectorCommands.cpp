@@ -1,7 +1,9 @@
 #include "plugins/filereader/asireader/ProjectorCommands.h"
 
+#include "pluginapi/ServiceNames.h"
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/Resolver.h"
+#include "plugins/filereader/asireader/FileLocatorService.h"
 
 namespace AsiReader
 {
@@ -86,6 +88,12 @@ void ProjectorSettingCommand<AsiInterface::ProjectorRasterFile>::send_(AsiInterf
 {
   if (projector.isMerging())
     return;
+  // The scene looks for the picture where the host's file locator does: one it cannot find casts nothing.
+  PluginClient::Interfaces::FileLocatorService client;
+  client.bind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
+  using Locator = PluginClient::Interfaces::FileLocatorInterface;
+  if (client.locator() && client.locator()->locate(Locator::FileLocatorInterface_OTHER, fileName_).empty())
+    setMessage(ZADezuri::NOTIFY_WARN, "Failed to find raster file: " + fileName_ + "; the projector casts no picture");
   if (transfer_().setProjectorRasterFileName(projector.uniqueId(), fileName_) != 0)
     projector.setHasRasterFile();
   else

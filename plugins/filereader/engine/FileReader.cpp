@@ -10,6 +10,11 @@
 namespace FileReaderPlugin
 {
 
+FileReaderEngine::Result FileReader::extractionFailure(int extraction)
+{
+  return extraction == 1 ? FileReaderEngine::CANCELED : FileReaderEngine::FAILED;
+}
+
 int FileReader::canReadAsiFile(const std::string& path)
 {
   std::ifstream stream(path);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include "plugins/filereader/engine/FileReaderEngine.h"
 
 namespace AsiInterface
 {
@@ -32,12 +33,12 @@ public:
   };
 
   virtual ~FileReader() = default;
-  /// Reads the whole file into the host: 0 read, 1 cancelled by the user, any other value a failure.
-  virtual int read(const std::string& path) = 0;
+  /// Reads the whole file into the host: read, read with errors, cancelled by the user, or failed.
+  virtual FileReaderEngine::Result read(const std::string& path) = 0;
   /// One of the CanReadResult codes; loads nothing.
   virtual int canReadFile(const std::string& path) const = 0;
-  /// The scenario identifier the file declares (empty when none); 0 when the file could be examined.
-  virtual int getScenarioIdentifier(const std::string& path, std::string& identifier) const = 0;
+  /// The scenario identifier the file declares (empty when none); READ when the file could be examined.
+  virtual FileReaderEngine::Result getScenarioIdentifier(const std::string& path, std::string& identifier) const = 0;
   /// Whether the next read adds to the host's scenario, and the resolver (the caller's) that maps its entities.
   virtual void setAppend(bool append, AsiInterface::Resolver* resolver) = 0;
   /// A new reader of the same kind with append off and no resolver, owned by the caller.
@@ -51,6 +52,10 @@ public:
    * NO_COMMAND when it ends before a command, NOT_VERSION_COMMAND otherwise.
    */
   static int canReadAsiFile(const std::string& path);
+
+protected:
+  /// The result of a read stopped by an archive extraction's nonzero answer: 1 cancelled, any other failed.
+  static FileReaderEngine::Result extractionFailure(int extraction);
 };
 
 }

@@ -58,10 +58,12 @@ void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
 }
 
 /// Runs the entry's line on this thread: its first stage when that was left to it (on its copy of the prototype, with
-/// the kept tokens in `tokens`) and the transmission, and records the line of a transmitted command in `lastLine`; a
-/// command that throws is a fatal message. Local, so that it is compiled into the loop that runs every line.
+/// the kept tokens in `tokens`) and the transmission, and records the line of a transmitted command in `lastLine` and
+/// in `lastLineFaulted` whether its first stage found an error or a warning; a command that throws is a fatal message.
+/// Local, so that it is compiled into the loop that runs every line.
 void runLine(PipelineData& entry, DelayedCommands& delayed, std::vector<std::string_view>& tokens,
-             ThreadedMessageManager& threadMessages, MessageManager& messages, uint64_t& lastLine)
+             ThreadedMessageManager& threadMessages, MessageManager& messages, uint64_t& lastLine,
+             bool& lastLineFaulted)
 {
   try
   {
@@ -83,7 +85,10 @@ void runLine(PipelineData& entry, DelayedCommands& delayed, std::vector<std::str
     }
     command.transmit();
     if (!entry.endOfFile)
+    {
       lastLine = entry.lineNumber;
+      lastLineFaulted = command.hasError() || command.hasWarning();
+    }
   }
   catch (const std::exception& error)
   {
@@ -99,9 +104,11 @@ FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
 {
 }
 
-int FileReaderEngine::execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress)
+FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, MessageManager& messages,
+                                                  FileReaderProgress& progress)
 {
   lastLine_ = 0;
+  bool lastLineFaulted = false;
   std::ifstream stream(path, std::ios::in | std::ios::binary);
   if (!stream.is_open())
   {
@@ -170,7 +177,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
     prefetchAhead(taken, nextTaken);
     PipelineData* entry = taken[nextTaken++];
-    runLine(*entry, delayed, tokens, threadMessages, messages, lastLine_);
+    runLine(*entry, delayed, tokens, threadMessages, messages, lastLine_, lastLineFaulted);
     if (!entry->endOfFile)
       order.entryFinished();
     if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
@@ -208,6 +215,15 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
   freeQueue.push_back(finished);
   thread.join();
   thread.getUnsupportedCommands(messages);
+  // A last line without a line end is read like any other, and is often whole; one that shows it was cut, or whose
+  // command found fault with it, is where the file was cut short.
+  const uint64_t unended = thread.unendedLastLine();
+  if (outcome == Outcome::FINISHED && unended != 0 &&
+      (thread.unendedLastLineLooksCut() || (lastLine_ == unended && lastLineFaulted)))
+    messages.addMessage(NOTIFY_WARN,
+                        "The file " + path + " ends in the middle of line " + decimal(unended) +
+                          ", which may have been cut short",
+                        unended);
   switch (outcome)
   {
   case Outcome::CANCELED:

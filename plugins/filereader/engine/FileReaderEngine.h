@@ -21,8 +21,9 @@ class MessageManager;
 class FileReaderEngine
 {
 public:
-  /// Results of execute.
-  enum Result
+  /// Results of execute, and of every reader's read and scenario-identifier query. The values are those the
+  /// plug-in's open delegate answers the host; a reader may answer another value of its own.
+  enum Result : int
   {
     READ = 0,
     CANCELED = 1,
@@ -48,7 +49,7 @@ public:
   virtual ~FileReaderEngine() = default;
 
   /// Reads the file; diagnostics go to messages, progress (0 to 1000) to progress. One of the results above.
-  int execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress);
+  Result execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress);
   /// The file line of the last command the last execute transmitted; 0 when none.
   uint64_t lastLineTransmitted() const { return lastLine_; }
 

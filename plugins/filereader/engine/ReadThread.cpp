@@ -1,5 +1,6 @@
 #include "plugins/filereader/engine/ReadThread.h"
 
+#include <algorithm>
 #include <exception>
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/FileOrderGate.h"
@@ -108,6 +109,8 @@ void ReadThread::produce_()
 
     position += static_cast<std::streamoff>(line.size()) + 1;
     ++linesRead_;
+    if (lines.lastLineUnended())
+      noteUnendedLastLine_();
 
     if (!held_)
       held_ = nextFree_();
@@ -139,6 +142,15 @@ void ReadThread::produce_()
     if (filled_.size() >= HAND_OVER_BUNCH)
       handOver_();
   }
+}
+
+void ReadThread::noteUnendedLastLine_()
+{
+  unendedLastLine_ = linesRead_;
+  // The token rules keep the opening quote of a quote that is never closed, and remove every other pair.
+  const bool openQuote = std::any_of(tokens_.begin(), tokens_.end(),
+    [](std::string_view token) { return !token.empty() && (token.front() == '"' || token.front() == '\''); });
+  unendedLastLineLooksCut_ = openQuote || (!tokens_.empty() && !parser_.getCommand(tokens_));
 }
 
 bool ReadThread::runStage1_(CommandParser& prototype, bool runsAhead)

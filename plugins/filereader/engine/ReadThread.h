@@ -64,10 +64,17 @@ public:
   const std::atomic<bool>& finished() const { return finished_; }
   /// Adds the report of the unsupported keywords to the messages; after the join.
   void getUnsupportedCommands(MessageManager& messages) const;
+  /// The number of the file's last line when no line feed ends it; 0 when one does. After the join.
+  uint64_t unendedLastLine() const { return unendedLastLine_; }
+  /// Whether that line shows it was cut: a quote it opens is never closed, or its keyword is unknown (the start
+  /// of a keyword). After the join.
+  bool unendedLastLineLooksCut() const { return unendedLastLineLooksCut_; }
   /// The fatal message of a read that stopped at the line for the reason.
   static std::string failure(uint64_t line, const std::string& reason);
 
 private:
+  /// Notes the line just read, the file's last, which no line feed ends, and whether it looks cut.
+  void noteUnendedLastLine_();
   /// What a prototype answers for every line of its kind, asked once for a run of lines of one kind.
   struct KindAnswers
   {
@@ -124,6 +131,8 @@ private:
   std::vector<PipelineData*> filled_;
   double progress_ = 0.0;
   bool endOfFileQueued_ = false;
+  uint64_t unendedLastLine_ = 0;
+  bool unendedLastLineLooksCut_ = false;
 };
 
 }

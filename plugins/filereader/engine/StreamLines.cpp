@@ -113,6 +113,7 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
         return false;
       // The last line, without a line feed.
       feed = end_;
+      lastLineUnended_ = true;
       break;
     }
     searched = unread;

@@ -33,6 +33,8 @@ public:
   /// The next line in `line` and its tokens in place of what `tokens` held; false at the end of the stream (or when
   /// it fails).
   bool next(std::string_view& line, std::vector<std::string_view>& tokens);
+  /// True when the line next gave last is the stream's last and no line feed ends it.
+  bool lastLineUnended() const { return lastLineUnended_; }
   /// True when next can answer without waiting for the stream: the next line is in the bytes read, the stream holds
   /// bytes at hand or it has ended; false when next may have to wait.
   bool lineAtHand();
@@ -82,6 +84,7 @@ private:
   size_t start_ = 0;
   size_t end_ = 0;
   bool ended_ = false;
+  bool lastLineUnended_ = false;
 };
 
 }

@@ -58,19 +58,19 @@ int LegacyReader::canReadFile(const std::string& path) const
   return std::ifstream(path).is_open() ? CAN_READ : CANNOT_OPEN;
 }
 
-int LegacyReader::read(const std::string& path)
+FileReaderEngine::Result LegacyReader::read(const std::string& path)
 {
   const bool archive = kelCore::getExtension(path, true) == ".zip";
   std::vector<std::string> files;
   if (archive)
   {
     if (const int extracted = unzip_.unzipFile(path, supportedExtensions_, files))
-      return extracted;
+      return extractionFailure(extracted);
   }
   else
     files.push_back(path);
   if (files.empty())
-    return -1;
+    return FileReaderEngine::FAILED;
   std::stable_sort(files.begin(), files.end());
 
   auto transmitter = std::make_unique<AsiScenarioFile>();
@@ -89,7 +89,7 @@ int LegacyReader::read(const std::string& path)
     if (cancelled)
     {
       ZADezuri::endWaitCursor();
-      return 1;
+      return FileReaderEngine::CANCELED;
     }
     // The first import named the scenario after its extracted file.
     if (i == 0 && !failed && !append_ && archive)
@@ -100,13 +100,13 @@ int LegacyReader::read(const std::string& path)
     ZADezuri::notify(message + "\n", severity, "");
   DOVeri::clockAutoConfigureBeginEnd();
   ZADezuri::endWaitCursor();
-  return failed ? -1 : 0;
+  return failed ? FileReaderEngine::FAILED : FileReaderEngine::READ;
 }
 
-int LegacyReader::getScenarioIdentifier(const std::string&, std::string& identifier) const
+FileReaderEngine::Result LegacyReader::getScenarioIdentifier(const std::string&, std::string& identifier) const
 {
   identifier.clear();
-  return 0;
+  return FileReaderEngine::READ;
 }
 
 void LegacyReader::setAppend(bool append, AsiInterface::Resolver*)

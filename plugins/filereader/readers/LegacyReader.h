@@ -27,13 +27,13 @@ public:
   explicit LegacyReader(PUUnzip::Unzip& unzip);
   ~LegacyReader() override;
 
-  /// 0 read; 1 cancelled; -1 failed or nothing to read; or the archive extraction's nonzero result.
-  int read(const std::string& path) override;
+  /// READ, CANCELED, or FAILED when a file failed, nothing was there to read or the archive was not extracted.
+  FileReaderEngine::Result read(const std::string& path) override;
   /// 0 for a readable file of a supported extension or an archive of one of them; 1 when such a file
   /// cannot be opened; 5 for an archive mixing them; 4 otherwise.
   int canReadFile(const std::string& path) const override;
-  /// The older formats carry no identifier: 0, and the identifier emptied.
-  int getScenarioIdentifier(const std::string& path, std::string& identifier) const override;
+  /// The older formats carry no identifier: READ, and the identifier emptied.
+  FileReaderEngine::Result getScenarioIdentifier(const std::string& path, std::string& identifier) const override;
   /// Keeps the flag; these formats have no entity ids to resolve.
   void setAppend(bool append, AsiInterface::Resolver* resolver) override;
   FileReader* clone() const override;

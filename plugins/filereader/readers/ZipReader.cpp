@@ -38,14 +38,14 @@ int ZipReader::memberFiles_(const std::string& path, std::vector<std::string>& f
   return unzip_.unzipFile(path, supportedExtensions_, files);
 }
 
-int ZipReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
+FileReaderEngine::Result ZipReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
 {
   identifier.clear();
   std::vector<std::string> files;
   if (const int extracted = memberFiles_(path, files))
-    return extracted;
+    return extractionFailure(extracted);
   if (files.empty())
-    return -1;
+    return FileReaderEngine::FAILED;
   std::stable_sort(files.begin(), files.end());
   std::unique_ptr<FileReader>(memberReader_.clone())->getScenarioIdentifier(files.front(), identifier);
   for (size_t i = 1; i < files.size(); ++i)
@@ -55,27 +55,27 @@ int ZipReader::getScenarioIdentifier(const std::string& path, std::string& ident
     if (other != identifier)
     {
       ZADezuri::notify("ZIP contains multiple files with different Scenario IDs\n", ZADezuri::NOTIFY_ERROR, "");
-      return -1;
+      return FileReaderEngine::FAILED;
     }
   }
-  return 0;
+  return FileReaderEngine::READ;
 }
 
-int ZipReader::read(const std::string& path)
+FileReaderEngine::Result ZipReader::read(const std::string& path)
 {
   std::vector<std::string> files;
   if (const int extracted = memberFiles_(path, files))
-    return extracted;
+    return extractionFailure(extracted);
   if (files.empty())
-    return -1;
-  int result = 0;
-  for (size_t i = 0; i < files.size() && result == 0; ++i)
+    return FileReaderEngine::FAILED;
+  FileReaderEngine::Result result = FileReaderEngine::READ;
+  for (size_t i = 0; i < files.size() && result == FileReaderEngine::READ; ++i)
   {
     std::unique_ptr<FileReader> reader(memberReader_.clone());
     reader->setAppend(i == 0 ? append_ : true, resolver_);
     result = reader->read(files[i]);
     // The first read named the scenario after its extracted file.
-    if (i == 0 && result == 0 && !append_)
+    if (i == 0 && result == FileReaderEngine::READ && !append_)
       DOVeri::setScenarioFileName(path);
   }
   return result;

@@ -29,12 +29,13 @@ public:
   ZipReader(PUUnzip::Unzip& unzip, const FileReader& memberReader);
   ~ZipReader() override;
 
-  /// 0 when every member was read; else the extraction's result, -1, or the first failing member's result.
-  int read(const std::string& path) override;
+  /// READ when every member was read; else the extraction's failure, FAILED without members, or the first
+  /// failing member's result.
+  FileReaderEngine::Result read(const std::string& path) override;
   /// 0 for a readable zip archive with scenario members; 1 when it cannot be opened; 4 otherwise.
   int canReadFile(const std::string& path) const override;
-  /// The first member's (in byte order) identifier; -1 when members differ, reported.
-  int getScenarioIdentifier(const std::string& path, std::string& identifier) const override;
+  /// The first member's (in byte order) identifier; FAILED when members differ, reported.
+  FileReaderEngine::Result getScenarioIdentifier(const std::string& path, std::string& identifier) const override;
   void setAppend(bool append, AsiInterface::Resolver* resolver) override;
   FileReader* clone() const override;
   /// "*.zip" "ZIP Archive Of Supported Formats".

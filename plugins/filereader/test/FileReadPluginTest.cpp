@@ -34,10 +34,10 @@ public:
     : extension_(extension), log_(log), result_(result), script_(script)
   {
   }
-  int read(const std::string& path) override
+  FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override
   {
     log_->push_back((append_ ? "append " : "import ") + path.substr(path.rfind('/') + 1));
-    return *result_;
+    return FileReaderPlugin::FileReaderEngine::Result(*result_);
   }
   int canReadFile(const std::string& path) const override
   {
@@ -45,10 +45,11 @@ public:
              ? CAN_READ
              : OTHER_FORMAT;
   }
-  int getScenarioIdentifier(const std::string&, std::string& identifier) const override
+  FileReaderPlugin::FileReaderEngine::Result getScenarioIdentifier(const std::string&,
+                                                                   std::string& identifier) const override
   {
     identifier = script_->identifier;
-    return 0;
+    return FileReaderPlugin::FileReaderEngine::READ;
   }
   void setAppend(bool append, AsiInterface::Resolver* resolver) override
   {

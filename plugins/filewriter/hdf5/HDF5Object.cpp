@@ -2,6 +2,17 @@
 #include "plugins/filewriter/hdf5/HDF5ChunkDeflater.h"
 #include <algorithm>
 
+namespace
+{
+
+// A file whose close failed (the disk full at the close) stays registered with the library half torn down,
+// and the library's clean-up at the program's exit closes it again and crashes. Every file of a tree is
+// closed by its owner, so that clean-up is left out. Asking for it takes effect only before the library's
+// first start: it is asked for as the program loads.
+[[maybe_unused]] const bool LIBRARY_CLEAN_UP_AT_EXIT_LEFT_OUT = H5dont_atexit() >= 0;
+
+}
+
 HDF5Object::HDF5Object(HDF5Composite* parent, HDF5Compression compression)
   : parent_(parent), compression_(compression)
 {
@@ -28,6 +39,12 @@ int HDF5Object::GetError()
   if (error_ == 0 && parent_ != nullptr)
     error_ = parent_->GetError();
   return error_;
+}
+
+void HDF5Object::recordClose(herr_t status)
+{
+  if (status < 0 && GetError() == 0)
+    SetError(static_cast<int>(status));
 }
 
 HDF5ChunkDeflater* HDF5Object::chunkDeflater()
@@ -104,8 +121,9 @@ void HDF5File::Close()
   closeChildren();
   // Every dataset wrote its chunks in flight as it closed.
   deflater_.reset();
+  // The file's metadata is written here: a close that fails leaves the file incomplete.
   if (file_ != 0)
-    H5Fclose(file_);
+    recordClose(H5Fclose(file_));
   file_ = 0;
 }
 
@@ -148,7 +166,7 @@ void HDF5Group::Close()
 {
   closeChildren();
   if (group_ != 0)
-    H5Gclose(group_);
+    recordClose(H5Gclose(group_));
   group_ = 0;
 }
 
@@ -192,7 +210,7 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     hid_t dataSet = status;
     if (status == 0)
       dataSet = H5Dcreate2(parent_->GetDataSet(), name_.c_str(), type_, space, H5P_DEFAULT, creation, H5P_DEFAULT);
-    H5Pclose(creation);
+    recordClose(H5Pclose(creation));
     if (dataSet < 0)
     {
       H5Sclose(space);
@@ -216,11 +234,11 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     dimensions_[0] += rows;
     dimensions_[1] = columns;
     H5Dset_extent(dataSet_, dimensions_);
-    H5Sclose(fileSpace_);
+    recordClose(H5Sclose(fileSpace_));
     fileSpace_ = H5Dget_space(dataSet_);
     if (!std::equal(count, count + rank_, memoryDimensions_))
     {
-      H5Sclose(memorySpace_);
+      recordClose(H5Sclose(memorySpace_));
       memorySpace_ = H5Screate_simple(rank_, count, nullptr);
       std::copy(count, count + 2, memoryDimensions_);
     }
@@ -276,14 +294,15 @@ void HDF5Container::releaseDataSet()
   for (hid_t* space : {&memorySpace_, &fileSpace_})
   {
     if (*space > 0)
-      H5Sclose(*space);
+      recordClose(H5Sclose(*space));
     *space = 0;
   }
   if (type_ > 0)
-    H5Tclose(type_);
+    recordClose(H5Tclose(type_));
   type_ = 0;
+  // The chunks still in the library's cache are written here.
   if (dataSet_ > 0)
-    H5Dclose(dataSet_);
+    recordClose(H5Dclose(dataSet_));
   dataSet_ = 0;
 }
 
@@ -312,10 +331,16 @@ int addScalar(HDF5Composite* composite, const std::string& name, hid_t baseType,
       return static_cast<int>(dataSet);
     }
     status = H5Dwrite(dataSet, type, H5S_ALL, H5S_ALL, H5P_DEFAULT, value);
-    H5Dclose(dataSet);
+    // The value may still be in the library's buffer: its close writes it.
+    const herr_t closed = H5Dclose(dataSet);
+    if (status == 0)
+      status = closed;
   }
-  H5Sclose(space);
-  H5Tclose(type);
+  for (const herr_t closed : {H5Sclose(space), H5Tclose(type)})
+  {
+    if (status == 0)
+      status = closed;
+  }
   composite->SetError(status);
   return status;
 }

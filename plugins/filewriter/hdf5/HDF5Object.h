@@ -39,13 +39,17 @@ public:
   virtual void SetError(int code);
   /// The own code when nonzero, else the parent's (which is then kept).
   virtual int GetError();
-  /// Writes what is buffered and releases the object's HDF5 identifiers; may be called again.
+  /// Writes what is buffered and releases the object's HDF5 identifiers, recording a failure of the
+  /// library's closes (where it writes what it still holds) as a failed write; may be called again.
   virtual void Close() = 0;
   /// The deflater of the file's full chunks, which the file starts on the first call; null without a file.
   virtual HDF5ChunkDeflater* chunkDeflater();
 
 protected:
   HDF5Object(HDF5Composite* parent, HDF5Compression compression);
+  /// Records the failure of a close (a negative status) as a failed write is recorded: a close writes
+  /// what the library still holds of the object. A tree already in error keeps its first code.
+  void recordClose(herr_t status);
 
   int error_ = 0;
   HDF5Composite* parent_;
@@ -143,8 +147,8 @@ protected:
   bool appendBlock(hsize_t rows, hsize_t columns, const void* data);
   /// Widens an existing dataset to that many columns; new cells read as zero.
   bool widenDataSet(hsize_t columns);
-  /// Writes the chunks in flight, then closes the dataset, its type and dataspaces; the dataset
-  /// identifier becomes 0.
+  /// Writes the chunks in flight, then closes the dataset, its type and dataspaces, recording a failed
+  /// close; the dataset identifier becomes 0.
   void releaseDataSet();
 
   hid_t dataSet_ = 0;
@@ -172,7 +176,8 @@ private:
 };
 
 /// Stores one value as a scalar dataset of that name under the composite: 0 on success, otherwise
-/// the failing status, which is also recorded in the tree. Nothing is done while the tree is in error.
+/// the first failing status (of the write or of a close), which is also recorded in the tree. Nothing
+/// is done while the tree is in error.
 int HDF5AddScalar(HDF5Composite* composite, const std::string& name, const std::string& value);
 int HDF5AddScalar(HDF5Composite* composite, const std::string& name, double value);
 int HDF5AddScalar(HDF5Composite* composite, const std::string& name, float value);

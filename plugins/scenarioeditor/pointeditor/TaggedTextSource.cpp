@@ -123,7 +123,11 @@ int TaggedTextSource::setData(int row, int column, const QVariant& value)
   {
     if (column != TIME_COLUMN)
       return 1;
-    point.time = value.toDouble();
+    // A kind without static rows holds no time before 0: the host would take it for the clock's time.
+    const double time = value.toDouble();
+    if (time < 0.0 && !allowStatic_)
+      return 1;
+    point.time = time;
     dirty_ = true;
     return 0;
   }

@@ -149,6 +149,20 @@ TEST_F(CommonServicesTest, ALoadDialogWithAKeyStartsTheSecondTimeWhereTheFirstCh
   EXPECT_EQ(dialogs.dialogs->requests[1].filter, "ASI (*.asi)");
 }
 
+/// A plug-in's dialog without a start of its own (the file reader's "Import Files") starts in the user's home
+/// folder, not in the program's settings folder.
+TEST_F(CommonServicesTest, ADialogWithoutAStartOfItsOwnStartsInTheUsersHome)
+{
+  host.home.environment.set("HOME", "/home/tester");
+  dialogs.dialogs->answer = QStringList{"/data/first/a.asi"};
+  host.common->showLoadDialog("Import Files", "LastFileReaderDirectory", "ASI (*.asi)", "SETTINGS", true, nullptr, "");
+  host.common->showSaveDialog("Save", "Saved", "*.txt", true, "Prefix", nullptr, "");
+  host.common->showDirectorySelectDialog("Pick", "Picked", "Prefix", nullptr, "");
+  ASSERT_EQ(dialogs.dialogs->requests.size(), 3u);
+  for (const auto& request : dialogs.dialogs->requests)
+    EXPECT_EQ(request.dir, "/home/tester") << request.kind.toStdString();
+}
+
 TEST_F(CommonServicesTest, ADialogWithoutAKeyRemembersNothing)
 {
   dialogs.dialogs->answer = QStringList{"/data/x"};

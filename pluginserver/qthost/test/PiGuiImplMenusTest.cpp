@@ -1,6 +1,7 @@
 // The widget services' menus, tool-bar buttons, dialogs, icons, registry
 // values, coordinate translation and cursor overrides.
 #include <gtest/gtest.h>
+#include <memory>
 #include <QAction>
 #include <QBuffer>
 #include <QLabel>
@@ -66,8 +67,9 @@ TEST_F(PiGuiImplMenusTest, MenuEntriesShowTheirFirstFieldAndTheThirdAsTips)
   auto* two = static_cast<QAction*>(gui.addMenuItem(&plugin, nullptr, "Close\tignored", nullptr));
   EXPECT_EQ(two->text(), "Close");
   EXPECT_TRUE(two->statusTip().isEmpty());
-  // Without a menu the entry goes into the plug-in menu and the plug-in's objects; in its own menu, into neither.
-  EXPECT_EQ(pluginMenu.actions(), (QList<QAction*>{three, two}));
+  // Without a menu the entry goes into the plug-in menu, by its text, and the plug-in's objects; in its own menu,
+  // into neither.
+  EXPECT_EQ(pluginMenu.actions(), (QList<QAction*>{two, three}));
   auto* menu = static_cast<QMenu*>(gui.addMenu(&plugin, nullptr, "Own"));
   auto* own = static_cast<QAction*>(gui.addMenuItem(&plugin, menu, "Inside", nullptr));
   EXPECT_EQ(menu->actions(), QList<QAction*>{own});
@@ -79,6 +81,46 @@ TEST_F(PiGuiImplMenusTest, MenuEntriesShowTheirFirstFieldAndTheThirdAsTips)
   EXPECT_TRUE(own->isEnabled());
   EXPECT_EQ(gui.getOpaqueMenuPane(&plugin), &pluginMenu);
   delete menu;
+}
+
+TEST_F(PiGuiImplMenusTest, ThePluginMenuListsThePluginsEntriesByTextWhateverOrderThePluginsStartIn)
+{
+  const QStringList byText{"kelVideo Recorder...", "Live Logging...", "Quorra...", "Scenario Editor...",
+                           "Snapshot Tool..."};
+  const QStringList startOrders[] = {
+    {"Quorra...", "Snapshot Tool...", "kelVideo Recorder...", "Scenario Editor...", "Live Logging..."},
+    {"Scenario Editor...", "kelVideo Recorder...", "Snapshot Tool...", "Quorra...", "Live Logging..."},
+    {"Snapshot Tool...", "Scenario Editor...", "Quorra...", "Live Logging...", "kelVideo Recorder..."}};
+  for (const QStringList& started : startOrders)
+  {
+    QMenu menu("Plug-ins");
+    QAction* formSeparator = menu.addSeparator();
+    host.server.setQtPluginMenu(&menu);
+    std::vector<std::unique_ptr<PluginClientData>> plugins;
+    for (const QString& text : started)
+    {
+      plugins.push_back(std::make_unique<PluginClientData>(text.toStdString() + ".so"));
+      // One plug-in puts a menu of its own into the plug-in menu: it stands by its title among the entries.
+      if (text == "Quorra...")
+        gui.addMenu(plugins.back().get(), nullptr, text.toStdString());
+      else
+        gui.addMenuItem(plugins.back().get(), nullptr, text.toStdString() + "\t\tOpens the tool", nullptr);
+    }
+    ASSERT_EQ(menu.actions().size(), byText.size() + 1) << started.join(", ").toStdString();
+    EXPECT_EQ(menu.actions().front(), formSeparator);
+    QStringList shown;
+    for (QAction* entry : menu.actions().mid(1))
+      shown.append(entry->text());
+    EXPECT_EQ(shown, byText) << "started " << started.join(", ").toStdString();
+    // An entry of a plug-in's own menu keeps the order the plug-in gave.
+    auto* own = static_cast<QMenu*>(gui.addMenu(plugins.front().get(), nullptr, "Tools"));
+    gui.addMenuItem(plugins.front().get(), own, "Zoom", nullptr);
+    gui.addMenuItem(plugins.front().get(), own, "Align", nullptr);
+    EXPECT_EQ(own->actions().front()->text(), "Zoom");
+    for (const auto& plugin : plugins)
+      qDeleteAll(plugin->qtObjects());
+  }
+  host.server.setQtPluginMenu(&pluginMenu);
 }
 
 TEST_F(PiGuiImplMenusTest, AToolBarButtonShowsTheWholeTextAsTextAndTips)

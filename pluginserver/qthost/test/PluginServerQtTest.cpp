@@ -31,6 +31,7 @@ protected:
     hostServicesFixture().events.clear();
     hostServicesFixture().startUpResults.clear();
     hostServicesFixture().openResult = 0;
+    hostServicesFixture().openError.clear();
     host.common->setActionRegistry(&registry);
   }
 
@@ -100,13 +101,17 @@ TEST_F(PluginServerQtTest, TheDelegateWinsATieAndAHandlerOfLowerWeightWinsOverIt
   EXPECT_EQ(hostServicesFixture().events, (Events{"open " + file, "openLocation " + file}));
 }
 
-TEST_F(PluginServerQtTest, AFileNobodyReadsIsReportedAndOpensNothing)
+TEST_F(PluginServerQtTest, AFileNobodyReadsIsReportedOnTheConsoleAndToTheWindowAndOpensNothing)
 {
   ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);
   const std::string path = makeFile("c.none");
+  QSignalSpy failures(&host.server, &PIServer::PluginServerQt::fileLoadFailed);
   kelTest::NotifyCapture capture;
   host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
-  EXPECT_EQ(capture.text(), "Error while attempting to load file: " + path + ". No suitable file loaders found");
+  const std::string message = "Error while attempting to load file: " + path + ". No suitable file loaders found";
+  EXPECT_EQ(capture.text(), message);
+  ASSERT_EQ(failures.count(), 1);
+  EXPECT_EQ(failures.at(0).at(0).toString().toStdString(), message);
   EXPECT_EQ(hostServicesFixture().events, Events{});
 }
 
@@ -124,6 +129,11 @@ TEST_F(PluginServerQtTest, AFileTheDelegateFailsToLoadIsReportedOnTheConsoleAndT
   EXPECT_EQ(capture.text(), message);
   ASSERT_EQ(failures.count(), 1);
   EXPECT_EQ(failures.at(0).at(0).toString().toStdString(), message);
+  // The delegate's own reasons, which it wrote to the plug-in console, follow in the box.
+  hostServicesFixture().openError = "The file \"" + path + "\" is empty.\n";
+  host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  ASSERT_EQ(failures.count(), 2);
+  EXPECT_EQ(failures.at(1).at(0).toString().toStdString(), message + "\n\nThe file \"" + path + "\" is empty.");
 }
 
 TEST_F(PluginServerQtTest, StoppingAPluginTakesBackWhatItMadeAndTellsTheApi)

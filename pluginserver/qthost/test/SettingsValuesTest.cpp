@@ -96,12 +96,13 @@ TEST_F(SettingsValuesTest, TheNotifyLevelLivesUnderConsoleSeverity)
   EXPECT_EQ(model.value("Console/Severity").toInt(), 2);
 }
 
-TEST_F(SettingsValuesTest, AStoredDirectoryNeedsAKeyAndDefaultsToTheApplicationsHome)
+TEST_F(SettingsValuesTest, AStoredDirectoryNeedsAKeyAndDefaultsToTheUsersHome)
 {
+  host.home.environment.set("HOME", "/home/tester");
   host.common->setStoredDirectory("", "/data", "Prefix");
   EXPECT_FALSE(dialogs.stored("Private/Prefix/").isValid());
   host.common->setStoredDirectory("Files", "", "Prefix");
-  EXPECT_EQ(dialogs.stored("Private/Prefix/Files").toString().toStdString(), host.home.directory.path());
+  EXPECT_EQ(dialogs.stored("Private/Prefix/Files").toString().toStdString(), "/home/tester");
   host.common->setStoredDirectory("Files", "/data", "Prefix");
   EXPECT_EQ(dialogs.stored("Private/Prefix/Files").toString(), "/data");
 }

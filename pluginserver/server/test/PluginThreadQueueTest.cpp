@@ -279,6 +279,41 @@ TEST(PluginThreadQueueFailedStartTest, AFailedStartEndsTheCallsItsThreadsQueuedB
   EXPECT_EQ(server.answer.load(), nullptr);
 }
 
+/// A server on which every plug-in's start fails; it keeps the address of the record it was given.
+class FailingSilentlyServer : public QueueServer
+{
+public:
+  int startPlugin(PluginClientData* plugin, bool) override
+  {
+    started = plugin;
+    return -1;
+  }
+
+  PluginClientData* started = nullptr;
+};
+
+TEST(PluginThreadQueueFailedStartTest, AThreadThatCallsAfterAFailedStartGetsANullResultAndReachesNothing)
+{
+  ScratchHome home;
+  FailingSilentlyServer server;
+  EXPECT_EQ(server.loadPlugin("failing.so", false), nullptr);
+  ASSERT_NE(server.started, nullptr);
+  // A thread the plug-in left running calls on with the address of its record, which is gone.
+  PluginClientData* const gone = server.started;
+  int request = 0;
+  std::atomic<void*> answer{&request};
+  std::atomic<bool> done{false};
+  std::thread caller([&] {
+    answer = server.respondToPlugin(gone, ECHO, &request);
+    done = true;
+  });
+  EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
+  caller.join();
+  EXPECT_EQ(answer.load(), nullptr);
+  EXPECT_TRUE(server.handledRecords.empty());
+  EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+}
+
 TEST_F(PluginThreadQueueTest, MappingAHandlerAgainReplacesItAndDisabledPluginsMapNothing)
 {
   server.mapEcho(ECHO);

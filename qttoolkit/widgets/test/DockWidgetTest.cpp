@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QWindow>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -427,6 +428,24 @@ TEST_F(DockWidgetTest, TitleBarShowsTheWindowTitleAndIcon)
   EXPECT_EQ(QSize(18, 18), icon->pixmap(Qt::ReturnByValue).size());
   dock.setWindowTitle("Renamed");
   EXPECT_EQ("Renamed", title->text());
+}
+
+/// Minimizing a floating window must not take the main window with it, as window managers do with a
+/// window's transients: a floating window is not the main window's transient, each time it floats.
+TEST_F(DockWidgetTest, AFloatingWindowIsNoTransientOfTheMainWindow)
+{
+  TestDockWidget* dock = dockedWindow("Alone");
+  ASSERT_TRUE(mainWindow.windowHandle());
+  for (int time = 0; time < 2; ++time)
+  {
+    dock->setFloating(true);
+    dock->show();
+    ASSERT_TRUE(dock->isWindow());
+    ASSERT_TRUE(dock->windowHandle());
+    EXPECT_EQ(nullptr, dock->windowHandle()->transientParent()) << "floated " << time + 1 << " times";
+    dock->setFloating(false);
+    EXPECT_FALSE(dock->isWindow());
+  }
 }
 
 TEST_F(DockWidgetTest, FloatableWindowUnknownToTheMainWindowOpensFloating)

@@ -5,6 +5,7 @@
 #include "core/text/FilePatterns.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 
@@ -158,12 +159,32 @@ TEST_F(FileDialogTest, OpenDialogsRememberTheChoiceAndCancellingRemembersNothing
   }
 }
 
-TEST_F(FileDialogTest, EmptyKeyStartsAnywhereAndRemembersNothing)
+TEST_F(FileDialogTest, EmptyKeyStartsInTheHomeFolderAndRemembersNothing)
 {
+  kelTest::EnvironmentGuard environment;
+  environment.set("HOME", "/home/tester");
   dialogs.answer = QStringList({"/data/a.asi"});
   EXPECT_EQ("/data/a.asi", FileDialog::loadFile(nullptr, "Open", "", ASI_FILTER));
-  EXPECT_EQ("", dialogs.requests.back().dir);
+  EXPECT_EQ("/home/tester", dialogs.requests.back().dir);
   EXPECT_TRUE(QSettings().allKeys().isEmpty());
+}
+
+/// A dialog whose key remembers nothing yet starts in the user's home folder, never in the working folder
+/// (the program's own, where a save could overwrite its files); once the user chose, it starts there.
+TEST_F(FileDialogTest, EveryDialogOfAKeyThatRemembersNothingStartsInTheHomeFolder)
+{
+  kelTest::EnvironmentGuard environment;
+  environment.set("HOME", "/home/tester");
+  dialogs.answer = QStringList({"/data/chosen/run.asi"});
+  FileDialog::saveFile(nullptr, "Save", "saved", ASI_FILTER);
+  FileDialog::loadFile(nullptr, "Open", "opened", ASI_FILTER);
+  FileDialog::loadFiles(nullptr, "Open", "openedMany", ASI_FILTER);
+  FileDialog::findDirectory(nullptr, "Pick", "picked");
+  ASSERT_EQ(4u, dialogs.requests.size());
+  for (const auto& request : dialogs.requests)
+    EXPECT_EQ("/home/tester", request.dir) << request.kind.toStdString();
+  FileDialog::saveFile(nullptr, "Save", "saved", ASI_FILTER);
+  EXPECT_EQ("/data/chosen/run.asi", dialogs.requests.back().dir);
 }
 
 TEST_F(FileDialogTest, DirectoryDialogStartsAtAndRemembersTheDirectory)

@@ -51,8 +51,11 @@ TEST(DataTableCell, EqualsNeedsTheSameTypeAndAnEqualValue)
 TEST(DataTableCell, TextGivenToACellIsUnescapedFirst)
 {
   DataTableCellTyped<std::string> text;
+  // An escaped back slash, then a quotation mark that no escape precedes.
   text.setValue(std::string("\\\\\""));
-  EXPECT_EQ("\"", text.value());
+  EXPECT_EQ("\\\"", text.value());
+  text.setValue(std::string("C:\\\\0xA1\\\\data \\\"quoted\\\""));
+  EXPECT_EQ("C:\\0xA1\\data \"quoted\"", text.value());
   text.setValue(std::string("\\0xa"));
   EXPECT_EQ("\\0xa", text.value());
   std::string out;

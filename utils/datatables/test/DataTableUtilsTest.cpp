@@ -5,14 +5,15 @@
 namespace
 {
 
-TEST(DataTableUtils, RemovesTheThreeEscapesInOrder)
+TEST(DataTableUtils, RemovesTheThreeEscapesInOnePassSoThatWhatOneGivesStartsNoOther)
 {
   const struct
   {
     const char* text;
     const char* expected;
   } cases[] = {{"a\\\\b", "a\\b"}, {"say \\\"hi\\\"", "say \"hi\""}, {"one\\0xAtwo", "one\ntwo"},
-    {"\\\\\"", "\""}, {"\\0xa", "\\0xa"}, {"\\n\\t", "\\n\\t"}, {"\\\\0xA", "\n"}, {"", ""}};
+    {"\\\\\"", "\\\""}, {"\\0xa", "\\0xa"}, {"\\n\\t", "\\n\\t"}, {"\\\\0xA", "\\0xA"},
+    {"C:\\\\0xA1\\\\data", "C:\\0xA1\\data"}, {"", ""}};
   for (const auto& c : cases)
     EXPECT_EQ(c.expected, DataTableUtils::removeEscapeSlashes(c.text)) << c.text;
 }

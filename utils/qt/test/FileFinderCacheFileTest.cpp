@@ -138,6 +138,21 @@ TEST_F(FileFinderCacheFileTest, AForeignHeaderGivesAnEmptyCache)
   EXPECT_EQ((Table{{"a.png", "/d/a.png"}}), load("SystemCache, 2.00\na.png,/d/a.png\n", 0));
 }
 
+TEST_F(FileFinderCacheFileTest, AStaleEntryDroppedFromALoadedCacheMakesItModified)
+{
+  // Loaded from file and untouched, the cache counts as unmodified; the dropped entry alone changes that.
+  const std::string gone = tree_.file("found/gone.png");
+  const std::string kept = tree_.file("found/kept.png");
+  const std::string path = tree_.file("stale.csv", HEADER + "gone.png," + gone + "\nkept.png," + kept + "\n");
+  FileFinder finder("", "*.png", 6);
+  ASSERT_EQ(0, finder.loadFileCache(path));
+  std::filesystem::remove(gone);
+  EXPECT_EQ("", finder.find("gone.png", "", false));
+  EXPECT_EQ((Table{{"kept.png", kept}}), finder.fileCache());
+  ASSERT_EQ(0, finder.saveFileCache(path, false)) << "written without force";
+  EXPECT_EQ(HEADER + "kept.png," + kept + "\n", kelTest::readFile(path));
+}
+
 TEST_F(FileFinderCacheFileTest, LoadingReplacesTheTable)
 {
   FileFinder finder("", "*.png", 6);

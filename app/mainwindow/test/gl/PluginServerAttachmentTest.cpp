@@ -29,6 +29,8 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "pluginapi/FileDelegates.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
@@ -92,6 +94,7 @@ public:
   void preDrawOnRefresh(int width, int height) override { preDrawSizes.emplace_back(width, height); }
   void writeFoxRegistry() override { events.push_back("registry written, locked " + lockState()); }
   PluginClientData* pluginForSuffix(const QString& suffix) const override { return files.pluginForSuffix(suffix); }
+  bool hasOpenDelegateForSuffix(const QString& suffix) const override { return files.hasOpenDelegateForSuffix(suffix); }
   void openFile(PluginClientData* plugin, const QString& path) override { files.openFile(plugin, path); }
   QString senderPluginName() const override { return "Live Feed"; }
   void unloadAllPlugins() override { events.push_back("plug-ins unloaded, locked " + lockState()); }
@@ -266,6 +269,33 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
     "critical Open File: ERROR: Unrecognized file type for " + noSuffix,
     "warning Open File: Cannot read file " + missing + ": No such file or directory."}));
   EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing recent file is dropped";
+}
+
+TEST_F(PluginServerAttachmentTest, AFileOfASuffixThatOnlyAnOpenDelegateTakesGoesToTheDelegate)
+{
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      opened.append(QString::fromStdString(path));
+      return 0;
+    }
+    mutable QStringList opened;
+  };
+  auto* delegate = new Delegate;
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", delegate));
+  window->setPluginServer(&server);
+  const QString playlist = QString::fromStdString(scratch.write("media.lst", "clip.mp4\n"));
+  const QString other = scenario("notes.txt");
+  window->openFile(playlist);
+  window->openFile(other);
+  EXPECT_EQ(delegate->opened, QStringList{playlist});
+  EXPECT_TRUE(server.opened().isEmpty()) << "no file handler takes either";
+  EXPECT_EQ(messageBoxes->boxes, QStringList{"critical Open File: ERROR: Unrecognized file type for " + other});
+  EXPECT_EQ(window->mru()->files(), QStringList{playlist});
 }
 
 TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)

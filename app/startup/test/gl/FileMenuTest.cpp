@@ -3,7 +3,7 @@
 // plug-in once it has registered its file types, Append adds a second scenario, Export writes the
 // typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
 // through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
-// there again.
+// there again. A file that does not load is told in a box that names it and says why.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -74,6 +74,40 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   EXPECT_EQ("platforms 6\nplatforms 6\n", startupTest::fileContents(exported));
 
   EXPECT_TRUE(program.close());
+}
+
+TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
+{
+  const struct
+  {
+    const char* what;
+    std::string file;
+    std::string box;
+  } cases[] = {
+    {"a model file, which no loader takes", SAMPLES_DIR "/beacon.opt",
+     "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR
+     "/beacon.opt. No suitable file loaders found\n"},
+    {"an empty scenario", "", ""},
+  };
+  for (const auto& row : cases)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    const std::string file = row.file.empty() ? program.home().write("empty.asi", "") : row.file;
+    const std::string box = row.file.empty()
+      ? "box Problem Loading File: " + file + " did not load. | The file \"" + file + "\" is empty. | "
+      : row.box;
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
+                                                     << process.standardError();
+    EXPECT_NE(std::string::npos, text.find(box)) << row.what << "\n" << text;
+    EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
+    EXPECT_TRUE(program.close()) << row.what;
+  }
 }
 
 }

@@ -4,10 +4,14 @@
 // the projector's picture under it and white around it. A still red picture is kept as
 // <build>/test-artifacts/projector-cast.png. A playlist of one video, red for its first second and
 // green for its second, plays on the scenario clock: at two clock times the cast shows the video's
-// picture of that time, kept as <build>/test-artifacts/playlist-staged.png.
+// picture of that time, kept as <build>/test-artifacts/playlist-staged.png. A projector that a
+// scenario file puts on a drone looking down casts its picture, which lies beside the file, on the
+// ground, kept as <build>/test-artifacts/projector-ground.png; a raster file that cannot be found is
+// named on the console with its line.
 
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 
@@ -16,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
 #include "app/startup/test/gl/ViewSteps.h"
 
@@ -83,6 +88,20 @@ startupTest::OrvaneProcess& startCast(StagedProgram& program, const std::string&
   steps = std::make_unique<ViewSteps>(home.path() + "/steps.txt", walk);
   program.setEnvironment("ORVANE_VIEW_STEPS", steps->file());
   return program.start({"--plugin", VIEW_STEPS_PLUGIN, "--rule", rules, scenario});
+}
+
+/// Walks through the steps up to the mark of step `last`, letting the program go on after each before it.
+::testing::AssertionResult walkTo(startupTest::OrvaneProcess& process, const ViewSteps& steps, int last)
+{
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+  for (int step = 1; step <= last; ++step)
+  {
+    if (!steps.waitFor(process, step, deadline))
+      return ::testing::AssertionFailure() << "step " << step << "; standard error:\n" << process.standardError();
+    if (step < last)
+      steps.next(step);
+  }
+  return ::testing::AssertionSuccess();
 }
 
 /// Walks through the set-up steps, up to the mark of the first clock time.
@@ -159,4 +178,64 @@ TEST(ProjectorCastStagedTest, APlaylistCastsTheVideosPictureOfTheScenarioClocksT
   EXPECT_EQ(0, colours.red) << "the first second's picture is gone";
   EXPECT_GT(colours.white, shareOf(second)) << "the ground around the cast is not drawn";
   EXPECT_TRUE(program.close());
+}
+
+namespace {
+
+/// A drone 3 km up over land in the folder "mission", looking straight down with the camera of the raster file.
+std::string droneScenario(kelTest::ScratchDirectory& home, const std::string& raster)
+{
+  return home.write("mission/drone.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.3 5.9 0\nDegreeAngles 1\n"
+    "PlatformID 6\nPlatformName 6 \"Drone\"\nPlatformIcon 6 aircraft.png\nPlatformType 6 aircraft\n"
+    "PlatformData 6 0 43.3 5.9 3000 0 -90 0\nPlatformData 6 600 43.3 5.9 3000 0 -90 0\n"
+    "Projector 6 50 \"Camera\"\nProjectorRasterFile 50 " + raster + "\nProjectorFOV 50 0 40\nProjectorOn 50 0 1\n");
+}
+
+}
+
+TEST(ProjectorCastStagedTest, AProjectorOfAFileCastsItsPictureOnTheGround)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  kelTest::ScratchDirectory& home = program.home();
+  QImage red(64, 64, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  QDir().mkpath(QString::fromStdString(home.path() + "/mission"));
+  // The camera's picture lies beside the file.
+  ASSERT_TRUE(red.save(QString::fromStdString(home.path() + "/mission/cam.png")));
+  const std::string scenario = droneScenario(home, "cam.png");
+  const ViewSteps steps(home.path() + "/steps.txt", {"load", "center 43.3 5.9 0", "rae 8000 0 90", "picture"});
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--plugin", VIEW_STEPS_PLUGIN, scenario});
+  ASSERT_TRUE(walkTo(process, steps, 4));
+  const QImage view = program.grabViewUntil([](const QImage& shown) { return coloursOf(shown).red > shareOf(shown); });
+  steps.next(4);
+  ASSERT_FALSE(view.isNull());
+  startupTest::keepPicture(view, "projector-ground.png");
+  EXPECT_GT(coloursOf(view).red, shareOf(view)) << "the picture is not cast on the ground; standard error:\n"
+                                              << process.standardError();
+  EXPECT_TRUE(program.close());
+  const std::string logs = startupTest::consoleLogs(home.path());
+  EXPECT_EQ(std::string::npos, logs.find("raster file")) << logs;
+}
+
+TEST(ProjectorCastStagedTest, ARasterFileThatCannotBeFoundIsNamedWithItsLine)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  kelTest::ScratchDirectory& home = program.home();
+  QDir().mkpath(QString::fromStdString(home.path() + "/mission"));
+  const std::string scenario = droneScenario(home, "missing.png");
+  const ViewSteps steps(home.path() + "/steps.txt", {"load"});
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--plugin", VIEW_STEPS_PLUGIN, scenario});
+  ASSERT_TRUE(walkTo(process, steps, 1));
+  steps.next(1);
+  EXPECT_TRUE(program.close());
+  // The raster file's line, the name as the file gives it and what it means.
+  const std::string logs = startupTest::consoleLogs(home.path());
+  EXPECT_NE(std::string::npos,
+    logs.find("\tLine 13 ProjectorRasterFile: Failed to find raster file: missing.png; the projector casts no picture\n"))
+    << logs;
 }

@@ -102,6 +102,8 @@ TEST(UncertaintyPictureTest, DrawsTheUncertaintyShapesOfTheSample)
   const std::string errors = process.standardError() + startupTest::consoleLogs(program.home().path());
   EXPECT_EQ(std::string::npos, errors.find("Failed to find column")) << errors;
   EXPECT_EQ(std::string::npos, errors.find("not compatible with expected units")) << errors;
+  // Every render bin the shapes name is one the scene library has.
+  EXPECT_EQ(std::string::npos, errors.find("implementation not found")) << errors;
   // The globe alone shows no area of those colours and that size. Apart from each other: the ellipse, the
   // rectangle, the ellipsoid, the shape of changing form, the cone, and the sensor's circle with
   // its wedge and its line to the target.

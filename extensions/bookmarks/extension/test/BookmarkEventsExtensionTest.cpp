@@ -281,6 +281,23 @@ TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHand
   EXPECT_EQ(std::vector<void*>{second}, all);
 }
 
+// A comment's text comes back from the index service as it was added, also where its back slashes stand before
+// the escapes' own characters.
+TEST_F(BookmarkEventsExtensionTest, TheIndexServiceGivesTextsBackAsTheyWereAdded)
+{
+  start();
+  for (const std::string added : {"C:\\0xA1\\data", "say \"hi\"\nto \\\\0xA\\", "\\\"end\\"})
+  {
+    void* event = nullptr;
+    ASSERT_EQ(0, index().addBookmarkEvent(10.0, "Note", added, &event)) << added;
+    double time = -1.0;
+    std::string category, text;
+    EXPECT_EQ(0, index().getBookmarkEvent(event, &time, category, text));
+    EXPECT_EQ(added, text);
+    EXPECT_EQ(0, index().removeBookmarkEvent(event));
+  }
+}
+
 TEST_F(BookmarkEventsExtensionTest, StartUpRegistersAPrototypeOfEveryHostEventType)
 {
   start();

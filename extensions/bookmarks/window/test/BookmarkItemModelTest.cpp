@@ -1,5 +1,6 @@
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <gtest/gtest.h>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/TimeZoneGuard.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
@@ -195,6 +197,38 @@ TEST_F(BookmarkItemModelTest, LocalTimeShiftsTheTextByTheZoneOffsetAndNamesTheHe
   EXPECT_EQ(1, changed.count());
   environment.unset("TZ");
   tzset();
+}
+
+/// The offset is the zone's at the instant of the event, on both sides of each change of a zone west of UTC (New
+/// York: standard time ends at 07:00 UTC on 10 March 2024 and starts again at 06:00 UTC on 3 November) and one east
+/// of it (Berlin: summer time from 01:00 UTC on 31 March 2024 to 01:00 UTC on 27 October).
+TEST_F(BookmarkItemModelTest, LocalTimeTakesTheZonesOffsetAtTheInstantAcrossEachChange)
+{
+  const struct
+  {
+    const char* zone;
+    int64_t seconds;  ///< since 1970, UTC
+    const char* local;
+    const char* why;
+  } rows[] = {
+    {"America/New_York", 1710045000, "23:30:00.000", "04:30 UTC on 10 March is still standard time"},
+    {"America/New_York", 1710053999, "1:59:59.000", "the last second of standard time"},
+    {"America/New_York", 1710054000, "3:00:00.000", "the first second of daylight saving time"},
+    {"Europe/Berlin", 1711845000, "1:30:00.000", "00:30 UTC on 31 March is still standard time"},
+    {"Europe/Berlin", 1711848600, "3:30:00.000", "01:30 UTC on 31 March is summer time"},
+    {"Europe/Berlin", 1729989000, "2:30:00.000", "00:30 UTC on 27 October is still summer time"},
+    {"Europe/Berlin", 1729992600, "2:30:00.000", "01:30 UTC on 27 October is standard time again"},
+    {"America/New_York", 1730611800, "1:30:00.000", "05:30 UTC on 3 November is still daylight saving time"},
+    {"America/New_York", 1730615400, "1:30:00.000", "06:30 UTC on 3 November is standard time again"},
+  };
+  for (const auto& row : rows)
+    add(row.why, row.seconds);
+  model_.setTimeZone(kelCore::TIMEZONE_LOCAL);
+  for (size_t i = 0; i < std::size(rows); ++i)
+  {
+    const kelTest::TimeZoneGuard zone(rows[i].zone);
+    EXPECT_EQ(rows[i].local, text(static_cast<int>(i), 0).toStdString()) << rows[i].zone << ": " << rows[i].why;
+  }
 }
 
 TEST_F(BookmarkItemModelTest, InvalidAndOutOfBoundsEventsAreRedWithTheirReason)

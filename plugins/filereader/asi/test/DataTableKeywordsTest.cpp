@@ -5,6 +5,8 @@
 #include "plugins/filereader/asi/ProjectorId.h"
 #include "plugins/filereader/asi/TableRow.h"
 #include "plugins/filereader/asi/test/KeywordHarness.h"
+#include "utils/asilines/AsiDataLines.h"
+#include "utils/datatables/DataTableCellTyped.h"
 
 namespace
 {
@@ -122,6 +124,25 @@ TEST(DataTableKeywords, TextCellsAreUnescaped)
   EXPECT_EQ(cell<std::string>(row, 2), "one\ntwo");
   EXPECT_EQ(cell<std::string>(row, 3), "C:\\temp");
   EXPECT_EQ(cell<std::string>(row, 4), "end\\\n\"");
+}
+
+// The text cells of a row as the ASI writer writes them read back as they were, also those whose back slashes
+// stand before the escapes' own characters.
+TEST(DataTableKeywords, TextCellsWrittenByTheWriterReadBackUnchanged)
+{
+  const std::vector<std::string> texts = {"C:\\0xA1\\data", "say \"hi\"\nbye", "\\", "\\\"", "end\\", "\\\\0xA\\",
+    "# \\n // \\0xa \"\"", "\\\n\\"};
+  DataTableRowT written;
+  for (size_t column = 0; column < texts.size(); ++column)
+    written.addCell(column, new DataTableCellTyped<std::string>(texts[column]));
+  std::string rowText;
+  ASSERT_EQ(0, getRowString(texts.size(), written, rowText, " ", "NULL", 11, 7, false, true, false, 1.0));
+  Tables h;
+  h.run<DataTable>("DataTable 1 50 texts a STRING b STRING c STRING d STRING e STRING f STRING g STRING h STRING");
+  TableRow& row = h.run<TableRow>("DataTableRow 50 0 " + rowText);
+  EXPECT_TRUE(h.messages.written.empty()) << rowText;
+  for (size_t column = 0; column < texts.size(); ++column)
+    EXPECT_EQ(cell<std::string>(row, column), texts[column]) << rowText;
 }
 
 TEST(DataTableKeywords, ValuesThatDoNotReadBecomeZero)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -192,6 +193,40 @@ TEST_F(FileReaderEngineTest, LinesParsedAheadOnTheReaderThreadKeepTheirMessagesI
   ASSERT_EQ(5003u, transmitted().size());
   EXPECT_EQ("Point@4=7", transmitted().front());
   EXPECT_EQ("Point@5006=7", transmitted().back());
+}
+
+/// A last line without a line end is read like any other; the file is said to end in its middle only when the line
+/// shows it was cut.
+TEST_F(FileReaderEngineTest, ALastLineWithoutALineEndThatLooksCutIsReportedWithTheFileAndTheLine)
+{
+  const struct
+  {
+    const char* content;
+    bool reported;
+    const char* why;
+  } cases[] = {
+    {"Version 24\nPlatformID 1\nPlatformID 2", false, "a whole last line needs no line end"},
+    {"Version 24\nPlatformID 1\nWarn cut", true, "the last line's command found fault with it"},
+    {"Version 24\nPlatformID 1\nWarn cut\n", false, "with its line end the file ends where it was meant to"},
+    {"Version 24\nPlatformID 1\nPlatformID \"Coastal Pat", true, "a quote that is never closed"},
+    {"Version 24\nPlatformID 1\nPlatformID \"Coastal Patrol\"", false, "a closed quote"},
+    {"Version 24\nPlatformID \"Coastal Pat\nPlatformID 2", false, "an open quote before the last line ends at its line"},
+    {"Version 24\nPlatformID 1\nPlatfo", true, "an unknown keyword: the start of a keyword"},
+    {"Version 24\nPlatformID 1\nPlatfo\n", false, "an unknown keyword with its line end is only unsupported"},
+    {"Version 24\nPlatformID 1\n# a note", false, "a comment"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.why);
+    const std::string path = write(c.content);
+    RecordingMessages messages;
+    FileReaderPlugin::NullFileReaderProgress progress;
+    FileReaderEngine engine(parser_);
+    engine.execute(path, messages, progress);
+    const WrittenMessage cut{NOTIFY_WARN, "The file " + path + " ends in the middle of line 3, which may have been cut short", 3};
+    const bool reported = std::find(messages.written.begin(), messages.written.end(), cut) != messages.written.end();
+    EXPECT_EQ(c.reported, reported) << ::testing::PrintToString(messages.texts());
+  }
 }
 
 TEST_F(FileReaderEngineTest, AFileOfItsVersionLineAloneShowsProgressOnceForTheEnd)

@@ -61,6 +61,8 @@ public:
     std::lock_guard<std::mutex> lock(log_.mutex);
     log_.transmitted.push_back(name() + "@" + std::to_string(line_));
   }
+  bool hasError() override { return severity_ == ZADezuri::NOTIFY_ERROR || severity_ == ZADezuri::NOTIFY_FATAL; }
+  bool hasWarning() override { return severity_ == ZADezuri::NOTIFY_WARN; }
 
 private:
   ZADezuri::NotifySeverity severity_;

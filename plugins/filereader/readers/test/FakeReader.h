@@ -31,10 +31,12 @@ public:
     : extension_(extension), log_(std::move(log)), fixedAnswer_(fixedAnswer)
   {
   }
-  int read(const std::string& path) override
+  FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override
   {
     log_->reads.push_back(std::string(append_ ? "append " : "import ") + path);
-    return static_cast<int>(log_->reads.size()) - 1 == log_->failAt ? 7 : 0;
+    // A failure of the reader's own, a value of none of the engine's results.
+    return static_cast<int>(log_->reads.size()) - 1 == log_->failAt ? FileReaderPlugin::FileReaderEngine::Result(7)
+                                                                   : FileReaderPlugin::FileReaderEngine::READ;
   }
   int canReadFile(const std::string& path) const override
   {
@@ -44,11 +46,12 @@ public:
       return OTHER_FORMAT;
     return std::ifstream(path).is_open() ? CAN_READ : CANNOT_OPEN;
   }
-  int getScenarioIdentifier(const std::string& path, std::string& identifier) const override
+  FileReaderPlugin::FileReaderEngine::Result getScenarioIdentifier(const std::string& path,
+                                                                   std::string& identifier) const override
   {
     std::ifstream in(path);
     std::getline(in, identifier);
-    return 0;
+    return FileReaderPlugin::FileReaderEngine::READ;
   }
   void setAppend(bool append, AsiInterface::Resolver*) override { append_ = append; }
   FileReader* clone() const override

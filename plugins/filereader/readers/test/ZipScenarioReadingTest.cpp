@@ -26,17 +26,18 @@ public:
     : parser_(parser)
   {
   }
-  int read(const std::string& path) override
+  FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override
   {
     FileReaderTest::RecordingMessages messages;
     FileReaderPlugin::NullFileReaderProgress progress;
     return FileReaderPlugin::FileReaderEngine(parser_).execute(path, messages, progress);
   }
   int canReadFile(const std::string& path) const override { return canReadAsiFile(path); }
-  int getScenarioIdentifier(const std::string&, std::string& identifier) const override
+  FileReaderPlugin::FileReaderEngine::Result getScenarioIdentifier(const std::string&,
+                                                                   std::string& identifier) const override
   {
     identifier.clear();
-    return 0;
+    return FileReaderPlugin::FileReaderEngine::READ;
   }
   void setAppend(bool, AsiInterface::Resolver*) override {}
   FileReader* clone() const override { return new EngineReader(parser_); }

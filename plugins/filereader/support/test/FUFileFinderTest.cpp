@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include "plugins/filereader/support/FUFileFinder.h"
 #include "plugins/filereader/support/test/FileTreeFixture.h"
@@ -102,6 +103,31 @@ TEST_F(FUFileFinderTest, StaleCacheEntriesAreDropped)
   finder.ResetSearchPath(data_);
   EXPECT_EQ("", finder.Find("x.wav", "", false));
   EXPECT_TRUE(finder.fileCache().empty());
+}
+
+TEST_F(FUFileFinderTest, AStaleEntryDroppedFromALoadedCacheMakesItModified)
+{
+  // Loaded from file and untouched, the cache counts as unmodified; the dropped entry alone changes that.
+  const std::string gone = file("data/gone.wav");
+  const std::string kept = file("data/kept.wav");
+  const std::string cachePath = root_ + "/cache.xml";
+  {
+    FUFileFinder writer(data_, "", 5);
+    writer.Find("gone.wav", "", false);
+    writer.Find("kept.wav", "", false);
+    ASSERT_TRUE(writer.saveFileCache(cachePath, false));
+  }
+  FUFileFinder finder(root_ + "/nowhere", "", 5);
+  ASSERT_EQ(0, finder.loadFileCache(cachePath));
+  ASSERT_FALSE(finder.cacheModified());
+  std::filesystem::remove(gone);
+  EXPECT_EQ("", finder.Find("gone.wav", "", false));
+  EXPECT_EQ((std::map<std::string, std::string>{{"kept.wav", kept}}), finder.fileCache());
+  EXPECT_TRUE(finder.cacheModified());
+  ASSERT_TRUE(finder.saveFileCache(cachePath, false)) << "written without force";
+  FUFileFinder reader(root_ + "/nowhere", "", 5);
+  ASSERT_EQ(0, reader.loadFileCache(cachePath));
+  EXPECT_EQ(finder.fileCache(), reader.fileCache());
 }
 
 TEST_F(FUFileFinderTest, SearchPathsInsideHeldOnesAreRefused)

@@ -492,6 +492,69 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
   }
 }
 
+// A gate's width and height that equal its beam's are written as -1, "follows the beam", each on its own: the
+// beam's horizontal width is compared with the gate's width and its vertical width with the gate's height.
+// The beam's two widths differ, and a gate point takes them crossed, so that neither can stand for the other.
+TEST(AsiGateSizeTest, TheWriterWritesAGateSizeThatEqualsItsBeamsAsFollowingTheBeam)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("gates.asi");
+  const double horizontal = 0.2, vertical = 0.3;
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("gates.asi");
+    const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+    const DOVeri::PIPlatformHeader ship("ship", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first(10.0, DOVeri::PIPoint(0.5, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&ship, &first);
+    const DOVeri::PIPlatformPoint last(20.0, DOVeri::PIPoint(0.5001, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &last));
+    const DOVeri::PIBeamHeader search("search", 0, 0.0, 0.0, horizontal, vertical, 0, DOVeri::PI_BEAMTYPE_ABSOLUTE);
+    const DOVeri::PIBeamPoint pointing(10.0, 0.1, 0.05, 20000.0);
+    const uint64_t beam = DOVeri::createBeam(platform, &search, &pointing);
+    ASSERT_NE(0u, beam);
+    const DOVeri::PIGateHeader window("window", 0, DOVeri::PI_GATETYPE_RANGE);
+    const DOVeri::PIGatePoint both(11.0, 0.1, 0.05, horizontal, vertical, 100.0, 200.0, 150.0);
+    const uint64_t gate = DOVeri::createGate(beam, &window, &both);
+    ASSERT_NE(0u, gate);
+    for (const DOVeri::PIGatePoint& point : {DOVeri::PIGatePoint(12.0, 0.1, 0.05, vertical, horizontal, 100.0, 200.0,
+           150.0), DOVeri::PIGatePoint(13.0, 0.1, 0.05, horizontal, 0.5, 100.0, 200.0, 150.0),
+           DOVeri::PIGatePoint(14.0, 0.1, 0.05, 0.4, vertical, 100.0, 200.0, 150.0)})
+      ASSERT_EQ(0, DOVeri::addDataPoint(gate, &point));
+
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms({platform});
+    options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiWriter writer;
+    ASSERT_EQ(0, writer.write(options));
+  }
+  // Keyword, id, time, azimuth, elevation, width, height and the three ranges.
+  std::vector<std::pair<std::string, std::string>> sizes;
+  std::ifstream in(target);
+  for (std::string line; std::getline(in, line);)
+  {
+    if (line.rfind("GateDataRAE ", 0) != 0)
+      continue;
+    std::istringstream fields(line);
+    const std::vector<std::string> field{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+    ASSERT_EQ(10u, field.size()) << line;
+    sizes.emplace_back(field[5], field[6]);
+  }
+  ASSERT_EQ(4u, sizes.size());
+  const auto degrees = [](const std::string& text) { return std::stod(text) * kelCore::DEG2RAD; };
+  EXPECT_EQ(std::make_pair(std::string("-1"), std::string("-1")), sizes[0]) << "both follow the beam";
+  EXPECT_NEAR(vertical, degrees(sizes[1].first), 1e-8) << "the beam's widths crossed are the gate's own";
+  EXPECT_NEAR(horizontal, degrees(sizes[1].second), 1e-8);
+  EXPECT_EQ("-1", sizes[2].first);
+  EXPECT_NEAR(0.5, degrees(sizes[2].second), 1e-8);
+  EXPECT_NEAR(0.4, degrees(sizes[3].first), 1e-8);
+  EXPECT_EQ("-1", sizes[3].second);
+}
+
 // Coordinates read from an LLA file and exported in LLA keep their digits: latitudes and longitudes are written
 // with the digits they were read with, the line writer's eight decimals holding every digit of the input. The
 // store keeps earth-fixed positions, and the altitude taken back to geodetic agrees with the one read to the

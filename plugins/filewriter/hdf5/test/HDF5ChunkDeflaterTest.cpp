@@ -223,4 +223,70 @@ TEST(HDF5ChunkDeflaterTest, AFullDiskWithChunksInFlightFailsTheTreeAndTheFileSti
   EXPECT_NE(file.GetError(), 0);
 }
 
+// An error of the tree set while a chunk is in flight (a sibling's failed write) keeps that chunk and every
+// later one out of the file, on a disk where each of them could be written.
+TEST(HDF5ChunkDeflaterTest, AnErrorSetWhileAChunkIsInFlightKeepsItAndEveryLaterChunkOutOfTheFile)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("stopped.h5");
+  const DeflaterTestTable table;
+  int error = 0;
+  {
+    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
+    // The first chunk creates the dataset and goes to the deflater, which writes it only when the next
+    // chunk is handed over or the dataset closes.
+    uint32_t i = 0;
+    for (; i < DeflaterTestTable::CHUNK_ROWS; ++i)
+      ASSERT_TRUE(compound->WriteRow(table.row(i).data())) << i;
+    // A scalar of the name the table already has cannot be created.
+    error = HDF5AddScalar(&file, "Rows", 1.5);
+    ASSERT_LT(error, 0);
+    // The two chunks after it are refused as they fill.
+    for (; i < 3 * DeflaterTestTable::CHUNK_ROWS; ++i)
+    {
+      const bool accepted = compound->WriteRow(table.row(i).data());
+      if ((i + 1) % DeflaterTestTable::CHUNK_ROWS == 0)
+        EXPECT_FALSE(accepted) << i;
+    }
+    file.Close();
+    EXPECT_EQ(file.GetError(), error);
+  }
+  hdf5test::ReadFile read(path);
+  const hid_t dataSet = read.open("Rows");
+  ASSERT_GE(dataSet, 0);
+  EXPECT_EQ(H5Dget_storage_size(dataSet), 0u);
+  H5Dclose(dataSet);
+}
+
+// A chunk whose write fails while the disk is full for a moment fails the file, although every write after
+// it, the close's too, succeeds once there is room again. The file is written in a child process whose
+// file-size limit stands at the file's size while the chunk is written.
+TEST(HDF5ChunkDeflaterTest, AChunkThatFailedToBeWrittenFailsTheFileWhoseLaterWritesSucceed)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("gap.h5");
+  const DeflaterTestTable table;
+  const int status = hdf5test::inChildProcess([&] {
+    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
+    auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
+    // The first chunk goes to the deflater, which writes it when a partial block is committed.
+    uint32_t i = 0;
+    for (; i < DeflaterTestTable::CHUNK_ROWS; ++i)
+      compound->WriteRow(table.row(i).data());
+    if (file.GetError() != 0 || !hdf5test::limitFileSizesTo(path))
+      return 2;
+    compound->WriteRow(table.row(i++).data());
+    compound->CommitRows();
+    if (!hdf5test::liftFileSizeLimit())
+      return 2;
+    for (; i < 3 * DeflaterTestTable::CHUNK_ROWS; ++i)
+      compound->WriteRow(table.row(i).data());
+    file.Close();
+    return file.GetError() != 0 ? 1 : 0;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
+}
+
 }

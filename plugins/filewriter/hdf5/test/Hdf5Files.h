@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <hdf5.h>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace hdf5test
 {
@@ -58,5 +65,54 @@ public:
 
   hid_t id;
 };
+
+/// Runs the body in a child process, which ends through exit() with the body's result as its code (as the
+/// program ends, so that what runs at the program's end runs there), and gives the child's wait status. In
+/// the child the signal of a file grown too large is ignored, so that such a write fails instead.
+inline int inChildProcess(const std::function<int()>& body)
+{
+  const pid_t pid = fork();
+  if (pid == 0)
+  {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::exit(body());
+  }
+  int status = -1;
+  if (pid > 0)
+    waitpid(pid, &status, 0);
+  return status;
+}
+
+/// How a child ended, for a failure's message.
+inline std::string childEnd(int status)
+{
+  if (WIFEXITED(status))
+    return "the child ended with code " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status))
+    return "the child ended on signal " + std::to_string(WTERMSIG(status));
+  return "the child ended with status " + std::to_string(status);
+}
+
+/// Lets no file of the process grow beyond the present size of the file at the path; false when that
+/// could not be set.
+inline bool limitFileSizesTo(const std::string& path)
+{
+  struct stat written = {};
+  rlimit limit = {};
+  if (stat(path.c_str(), &written) != 0 || getrlimit(RLIMIT_FSIZE, &limit) != 0)
+    return false;
+  limit.rlim_cur = static_cast<rlim_t>(written.st_size);
+  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+/// Lets the files of the process grow again, up to the hard limit.
+inline bool liftFileSizeLimit()
+{
+  rlimit limit = {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+    return false;
+  limit.rlim_cur = limit.rlim_max;
+  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
 
 }

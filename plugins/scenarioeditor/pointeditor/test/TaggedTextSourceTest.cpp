@@ -168,10 +168,13 @@ TEST_F(TaggedTextSourceTest, StaticTimesShowAsStatic)
   addGeneric(plane, 10.0, "tag", "data");
   QtSep::GenericDataSource generic(formatter);
   generic.setUniqueId(plane, true);
-  EXPECT_EQ(0, generic.setData(0, 0, QVariant(-5.0)));
-  EXPECT_EQ(-5.0, generic.time(0));
-  EXPECT_EQ(QVariant(QString("Static")), generic.data(0, 0, QtSep::DataSource::DISPLAY));
-  EXPECT_TRUE(generic.isDirty());
+  // Generic data has no static rows, and the host would take a time before 0 for the clock's time: a time
+  // before 0 is refused.
+  EXPECT_EQ(1, generic.setData(0, 0, QVariant(-5.0)));
+  EXPECT_EQ(10.0, generic.time(0));
+  EXPECT_FALSE(generic.isDirty());
+  EXPECT_EQ(0, generic.setData(0, 0, QVariant(0.0))) << "0 is a time";
+  EXPECT_EQ(0.0, generic.time(0));
 
   addCategory(plane, 10.0, "name", "value");
   QtSep::CategoryDataSource categories(formatter);

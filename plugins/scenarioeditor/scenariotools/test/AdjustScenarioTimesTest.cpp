@@ -51,7 +51,8 @@ protected:
     DOVeri::createGenericData(plane, &fuel);
     const DOVeri::PIGenericDataPoint note(140.0, -1.0, "Note", "scenario");
     DOVeri::createGenericData(0, &note);
-    for (const char* name : {"Track", "My__Internal_Track", "__Internal_History"})
+    // A table after the internal one, which the shift skips and goes on.
+    for (const char* name : {"Track", "My__Internal_Track", "__Internal_History", "zone"})
       MergeTest::row(MergeTest::table(plane, name, {"Speed"}), 110.0, {{"Speed", 1.0}});
     MergeTest::row(MergeTest::table(0, "Events", {"Count"}), 180.0, {{"Count", 2.0}});
     DOVeri::clockAutoConfigureBeginEnd();
@@ -97,6 +98,7 @@ TEST_F(AdjustScenarioTimesTest, MovingTheStartMovesEveryNonStaticTimeOfEveryKind
   EXPECT_EQ((std::vector<std::string>{"3710 Speed=1"}), tableCells(plane, "Track"));
   EXPECT_EQ((std::vector<std::string>{"3710 Speed=1"}), tableCells(plane, "My__Internal_Track"));
   EXPECT_EQ((std::vector<std::string>{"110 Speed=1"}), tableCells(plane, "__Internal_History"));
+  EXPECT_EQ((std::vector<std::string>{"3710 Speed=1"}), tableCells(plane, "zone"));
   EXPECT_EQ((std::vector<std::string>{"3780 Count=2"}), tableCells(0, "Events"));
   EXPECT_EQ(begin + 3600.0, DOVeri::clockGetTime());
   EXPECT_EQ(1u, editor.modifications.received.size()) << "one announcement of every entity";
@@ -161,9 +163,13 @@ TEST_F(AdjustScenarioTimesTest, RowsThatWouldGoBeforeZeroStayAndAreNamed)
 
   // A platform holds points before 0, but one at -1 would read as static.
   const uint64_t glider = track("glider", {110.0, 149.0, 300.0});
+  // The rows left arrive out of order: the point before the earlier generic data, which holds no time before 0.
+  const uint64_t kite = track("kite", {149.0, 300.0});
+  const DOVeri::PIGenericDataPoint note(130.0, -1.0, "Note", "climb");
+  DOVeri::createGenericData(kite, &note);
 
   kelTest::NotifyCapture notices;
-  for (uint64_t id : {sweep, scan, window, pointer, lamp, glider})
+  for (uint64_t id : {sweep, scan, window, pointer, lamp, glider, kite})
     QtSep::AdjustScenarioTimes::adjustEntityTime(id, 1.0, -150.0);
 
   EXPECT_EQ((std::vector<double>{0.0, 50.0, 100.0}), heldPointTimes<DOVeri::PIBeamPoint>(sweep)) << "0 is a time";
@@ -173,6 +179,8 @@ TEST_F(AdjustScenarioTimesTest, RowsThatWouldGoBeforeZeroStayAndAreNamed)
     << "no row becomes static";
   EXPECT_EQ((std::vector<double>{130.0, 180.0}), heldPointTimes<DOVeri::PIProjectorPoint>(lamp));
   EXPECT_EQ((std::vector<double>{-40.0, 149.0, 150.0}), pointTimes(glider));
+  EXPECT_EQ((std::vector<double>{149.0, 150.0}), pointTimes(kite));
+  EXPECT_EQ((std::vector<std::string>{"130+-1 Note=climb"}), generics(kite));
   const char* const warnings[] = {
     "The time shift did not move the row of \"sweep\" at 100 s: its new time would lie before the start of the "
     "reference year.",
@@ -182,6 +190,7 @@ TEST_F(AdjustScenarioTimesTest, RowsThatWouldGoBeforeZeroStayAndAreNamed)
     "The time shift did not move the row of \"pointer\" at 120 s:",
     "The time shift did not move the row of \"lamp\" at 130 s:",
     "The time shift did not move the row of \"glider\" at 149 s:",
+    "The time shift did not move 2 rows of \"kite\", the first at 130 s: their new times would lie",
   };
   for (const char* text : warnings)
     EXPECT_NE(std::string::npos, notices.text().find(text)) << notices.text();

@@ -57,6 +57,7 @@ TEST_F(DropOutTest, DropOutsAreTheStretchesLongerThanTheGapWithoutAPoint)
     std::vector<std::pair<double, double>> dropOuts;
     bool result;
     int warnings;
+    double start = 0.0;
   };
   const std::vector<Case> cases{
     {"no point", {}, true, 100.0, {{0.0, 100.0}}, false, 0},
@@ -66,6 +67,14 @@ TEST_F(DropOutTest, DropOutsAreTheStretchesLongerThanTheGapWithoutAPoint)
     {"exactly the gap apart", {0.0, 15.0, 30.0}, true, 30.0, {}, true, 0},
     {"one point", {50.0}, true, 100.0, {{0.0, 50.0 - M}, {50.0 + M, 100.0}}, true, 0},
     {"not moving inside, leading gap kept", {50.0, 90.0}, false, 100.0, {{0.0, 50.0 - M}}, true, 1},
+    // A window that does not start at 0, with its first or last point exactly the gap from its bounds.
+    {"no point in a window of the gap", {}, true, 115.0, {}, false, 0, 100.0},
+    {"no point in a window beyond the gap", {}, true, 116.0, {{100.0, 116.0}}, false, 0, 100.0},
+    {"first point exactly the gap after the start", {115.0, 130.0}, true, 130.0, {}, true, 0, 100.0},
+    {"first point beyond the gap after the start", {116.0, 130.0}, true, 130.0, {{100.0, 116.0 - M}}, true, 0,
+      100.0},
+    {"last point exactly the gap before the end", {100.0, 115.0}, true, 130.0, {}, true, 0, 100.0},
+    {"last point beyond the gap before the end", {100.0, 114.0}, true, 130.0, {{114.0 + M, 130.0}}, true, 0, 100.0},
   };
   for (const Case& test : cases)
   {
@@ -78,7 +87,7 @@ TEST_F(DropOutTest, DropOutsAreTheStretchesLongerThanTheGapWithoutAPoint)
       DOVeri::flushEntityData(platform, DOVeri::FLUSH_TSPI);
     kelTest::NotifyCapture notices;
     std::vector<DropOut> dropOuts(1);
-    EXPECT_EQ(test.result, CommonMerge::GenerateDropOuts(platform, 0.0, test.end, 15.0, &dropOuts));
+    EXPECT_EQ(test.result, CommonMerge::GenerateDropOuts(platform, test.start, test.end, 15.0, &dropOuts));
     ASSERT_FALSE(dropOuts.empty()) << "appended to, never cleared";
     dropOuts.erase(dropOuts.begin());
     EXPECT_EQ(test.dropOuts, spans(dropOuts));

@@ -1,6 +1,8 @@
 // The transform dialog's rows, labels and OK rule, and the point rules of the transform.
 
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -129,6 +131,44 @@ TEST(PlatformTransformTest, EachTickedComponentIsMultipliedAndAddedTo)
     EXPECT_NEAR(c.expected, (p.*c.vector).*c.component, 1e-15) << c.what;
     EXPECT_EQ(1.0, p.acceleration.x) << c.what << ": the acceleration is never transformed";
   }
+}
+
+TEST(PlatformTransformTest, EveryComponentTakesItsOwnMultiplicationAndAdditionAndNoOther)
+{
+  // Each entry of the list alone, with a multiplication and an addition that no other entry holds, in a
+  // geodetic and a local system; every other component keeps its value.
+  using Component = std::pair<DOVeri::PIPoint DOVeri::PIPlatformPoint::*, double DOVeri::PIPoint::*>;
+  const Component components[] = {
+    {&DOVeri::PIPlatformPoint::position, &DOVeri::PIPoint::x},
+    {&DOVeri::PIPlatformPoint::position, &DOVeri::PIPoint::y},
+    {&DOVeri::PIPlatformPoint::position, &DOVeri::PIPoint::z},
+    {&DOVeri::PIPlatformPoint::orientation, &DOVeri::PIPoint::x},
+    {&DOVeri::PIPlatformPoint::orientation, &DOVeri::PIPoint::y},
+    {&DOVeri::PIPlatformPoint::orientation, &DOVeri::PIPoint::z},
+    {&DOVeri::PIPlatformPoint::velocity, &DOVeri::PIPoint::x},
+    {&DOVeri::PIPlatformPoint::velocity, &DOVeri::PIPoint::y},
+    {&DOVeri::PIPlatformPoint::velocity, &DOVeri::PIPoint::z},
+  };
+  const DOVeri::PIPlatformPoint original = point(10.0);
+  for (const kelCore::CoordinateSystem system : {kelCore::COORD_SYS_LLA, kelCore::COORD_SYS_ENU})
+    for (size_t entry = 1; entry <= std::size(components); ++entry)
+    {
+      SCOPED_TRACE("entry " + std::to_string(entry) + " in system " + std::to_string(system));
+      std::vector<Coefficients> coefficients = untouched();
+      coefficients[entry] = {true, 3.0, 2.0};
+      DOVeri::PIPlatformPoint p = original;
+      QtSep::transformPoint(p, coefficients, system, 0.0);
+      // Angles are added in degrees in every system, latitude and longitude in the geodetic one.
+      const bool degrees = (entry >= 4 && entry <= 6) || (system == kelCore::COORD_SYS_LLA && entry <= 2);
+      for (size_t other = 1; other <= std::size(components); ++other)
+      {
+        const auto [vector, component] = components[other - 1];
+        const double before = (original.*vector).*component;
+        const double expected = other == entry ? before * 3.0 + 2.0 * (degrees ? kelCore::DEG2RAD : 1.0) : before;
+        EXPECT_NEAR(expected, (p.*vector).*component, 1e-12) << "component " << other;
+      }
+      EXPECT_EQ(10.0, p.time);
+    }
 }
 
 TEST(PlatformTransformTest, TimesStaticPointsAndUnsetComponents)

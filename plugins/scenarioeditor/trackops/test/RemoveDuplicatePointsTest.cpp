@@ -1,5 +1,7 @@
 // Removing duplicate points from every kind of entity over the host's real scenario data.
 
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -149,6 +151,82 @@ TEST_F(RemoveDuplicatePointsTest, ARunOfEqualPointsKeepsItsFirstAndLastPointForE
         EXPECT_EQ(c.kept[i].first, held[i].first) << kind.name << ": " << c.what;
         EXPECT_NEAR(c.kept[i].second, held[i].second, 1e-6) << kind.name << ": " << c.what;
       }
+    }
+}
+
+TEST_F(RemoveDuplicatePointsTest, EveryComparedValueOfEveryKindKeepsAMiddlePointThatDiffersInItAlone)
+{
+  // Three points equal but for one value of the middle one, each value of each kind in turn: the middle
+  // point stays. Every value differs from the others, so that no comparison of one with another passes.
+  // The host holds a platform's point earth-centred, its orientation and velocity in single precision, and
+  // gives it back geodetic: a changed latitude, longitude or angle comes back with the other values of its
+  // vector (and of the vectors turned with it) changed in their last digits, the altitude alone.
+  struct ValuedKind
+  {
+    const char* name;
+    uint64_t (*make)(uint64_t platform);
+    std::vector<double> values;
+    void (*add)(uint64_t id, double time, const std::vector<double>& values);
+    size_t (*count)(uint64_t id);
+  };
+  const ValuedKind kinds[] = {
+    {"platform", [](uint64_t platform) { return platform; },
+      {0.5, 0.25, 1000.0, 0.1, 0.2, 0.3, 10.0, 20.0, 30.0},
+      [](uint64_t id, double time, const std::vector<double>& v) {
+        const DOVeri::PIPlatformPoint point(time, DOVeri::PIPoint(v[0], v[1], v[2]), DOVeri::PIPoint(v[3], v[4], v[5]),
+          DOVeri::PIPoint(v[6], v[7], v[8]), DOVeri::PI_INVALID_POINT,
+          DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+        DOVeri::addDataPoint(id, &point);
+      },
+      [](uint64_t id) { return TrackOpsTest::track(id).size(); }},
+    {"beam", KINDS[1].make, {0.1, 0.2, 900.0},
+      [](uint64_t id, double time, const std::vector<double>& v) {
+        const DOVeri::PIBeamPoint point(time, v[0], v[1], v[2]);
+        DOVeri::addDataPoint(id, &point);
+      },
+      [](uint64_t id) { return TrackOpsTest::points<DOVeri::PIBeamPoint>(id).size(); }},
+    {"gate", KINDS[2].make, {0.1, 0.2, 0.3, 0.4, 100.0, 200.0, 150.0},
+      [](uint64_t id, double time, const std::vector<double>& v) {
+        const DOVeri::PIGatePoint point(time, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+        DOVeri::addDataPoint(id, &point);
+      },
+      [](uint64_t id) { return TrackOpsTest::points<DOVeri::PIGatePoint>(id).size(); }},
+    {"laser", KINDS[3].make, {0.1, 0.2, 0.3},
+      [](uint64_t id, double time, const std::vector<double>& v) {
+        const DOVeri::PILaserPoint point(time, v[0], v[1], v[2]);
+        DOVeri::addLaserOriDataPoint(id, &point);
+      },
+      [](uint64_t id) { return TrackOpsTest::points<DOVeri::PILaserPoint>(id).size(); }},
+    {"line of bearing", KINDS[4].make, {0.1, 0.2, 5000.0},
+      [](uint64_t id, double time, const std::vector<double>& v) {
+        const DOVeri::PILobPoint point(time, v[0], v[1], v[2]);
+        DOVeri::addDataPoint(id, &point);
+      },
+      [](uint64_t id) { return TrackOpsTest::points<DOVeri::PILobPoint>(id).size(); }},
+    {"projector", KINDS[5].make, {20.0},
+      [](uint64_t id, double time, const std::vector<double>& v) { DOVeri::addProjectorFOV(id, time, v[0]); },
+      [](uint64_t id) { return TrackOpsTest::points<DOVeri::PIProjectorPoint>(id).size(); }},
+  };
+  for (const ValuedKind& kind : kinds)
+    for (size_t varied = 0; varied <= kind.values.size(); ++varied)
+    {
+      // The last round varies nothing: its middle point goes.
+      const bool equal = varied == kind.values.size();
+      SCOPED_TRACE(std::string(kind.name) + (equal ? ", all values equal" : ", value " + std::to_string(varied)));
+      const uint64_t id = kind.make(TrackOpsTest::emptyPlatform("plane"));
+      DOVeri::flushEntityData(id, DOVeri::FLUSH_TSPI);
+      std::vector<double> middle = kind.values;
+      if (!equal)
+        middle[varied] *= 1.25;
+      kind.add(id, 1.0, kind.values);
+      kind.add(id, 2.0, middle);
+      kind.add(id, 3.0, kind.values);
+      // The scenario's span reaches beyond the points.
+      TrackOpsTest::platform(
+        "frame", {TrackOpsTest::llaPoint(0.0, 0.1, 0.1, 0.0), TrackOpsTest::llaPoint(100.0, 0.1, 0.1, 0.0)});
+      ASSERT_EQ(3u, kind.count(id)) << "the host holds every point";
+      EXPECT_EQ(equal ? Ids{id} : Ids{}, remover.remove({id}));
+      EXPECT_EQ(equal ? 2u : 3u, kind.count(id));
     }
 }
 

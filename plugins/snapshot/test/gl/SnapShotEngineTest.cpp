@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FullFileSystem.h"
 #include "testing/GlContext.h"
 #include "testing/ScratchDirectory.h"
 
@@ -158,6 +160,28 @@ TEST_F(SnapShotEngineTest, PicturesOfOneNameAreAllKept)
     saved);
   for (const char* name : {"same.png", "same-1.png", "same-2.png"})
     EXPECT_GT(std::filesystem::file_size(directory_.path() + "/" + name), 0u) << name;
+}
+
+// The counter is the first free one, not one past the highest taken: with the plain name and counter 2
+// taken by files, the next pictures take counter 1, then counter 3.
+TEST_F(SnapShotEngineTest, APictureTakesTheFirstFreeCounterBeforeATakenOne)
+{
+  for (const char* name : {"same.png", "same-2.png"})
+    std::ofstream(directory_.path() + "/" + name) << "taken";
+  SnapShot engine;
+  engine.setSaveDir(directory_.path());
+  engine.setFilename("same");
+  engine.setFileExtension("png");
+  engine.takeSnapShot();
+  pictures_ = 1;
+  drawAndReport(engine);
+  engine.takeSnapShot();
+  pictures_ = 2;
+  drawAndReport(engine);
+  const std::string stem = directory_.path() + "/same";
+  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + stem + "-1.png\n", "Saved snapshot to: " + stem + "-3.png\n"}),
+    host_.notices(ZADezuri::NOTIFY_INFO));
+  EXPECT_EQ("taken", kelTest::readFile(stem + "-2.png")) << "the taken counter is left alone";
 }
 
 // The timer takes a picture at once and one at every time-out; a second start starts again

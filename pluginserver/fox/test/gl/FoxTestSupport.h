@@ -168,7 +168,7 @@ public:
   /// Lists a record made by the test; the server owns it from now on.
   void addPlugin(PluginClientData* plugin)
   {
-    plugins_.push_back(plugin);
+    listPlugin_(plugin);
     pluginsByName_[plugin->metaData().name] = plugin;
   }
 };

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <QStandardItem>
 #include <QTest>
 #include <QWidget>
+#include <osgEarth/HTTPClient>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/WMSImageLayer>
@@ -337,6 +339,33 @@ TEST_F(WmsLayerIntegrationTest, AMapLayerOfAnUnknownServerAddsTheServerAndChecks
   std::vector<osg::ref_ptr<osgEarth::WMSImageLayer>> layers;
   mapNode->getMap()->getLayers(layers);
   EXPECT_EQ(1u, layers.size()) << "binding adds no layer";
+}
+
+// Closing never waits on a server that stalls: the query still running is abandoned, and its answer
+// (a failure) is not reported.
+TEST_F(WmsLayerIntegrationTest, AGroupDestroyedWhileAServerStallsEndsAtOnce)
+{
+  using osgEarth::Util::HTTPClient;
+  const long connectTimeout = HTTPClient::getConnectTimeout();
+  const long timeout = HTTPClient::getTimeout();
+  HTTPClient::setConnectTimeout(20);
+  HTTPClient::setTimeout(20);
+  const osgEarthTest::SilentServer silent;
+  const QString address = QString::fromStdString(silent.url("/wms"));
+  settings.setValue(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY, QStringList{address});
+  kelTest::NotifyCapture capture;
+  auto group = std::make_unique<TestWms>(tree, settings, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&silent] { return silent.requests() > 0; }, 60000));
+
+  const auto start = std::chrono::steady_clock::now();
+  group.reset();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  QCoreApplication::processEvents();
+  HTTPClient::setConnectTimeout(connectTimeout);
+  HTTPClient::setTimeout(timeout);
+  EXPECT_LT(elapsed.count(), 2000) << "milliseconds; the time-outs are 20 s and 20 s";
+  EXPECT_EQ(std::string::npos, capture.text().find("Unable to get WMS Capabilities")) << capture.text();
+  EXPECT_EQ(QStringList{address}, settings.value(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY).toStringList());
 }
 
 }

@@ -206,6 +206,26 @@ TEST_F(HDF5FormatTest, AnOpenAndCloseLeaveOnlyTheScenarioAndWritesOutsideAFileDo
   EXPECT_FALSE(hdf5test::ReadFile(second).exists("Tables/Platform"));
 }
 
+// The platform headers, the scenario and the metadata are written as the file closes: a disk full by then
+// makes the close report the file as not written. The file is closed in a child process whose file-size
+// limit stands at the file's size.
+TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
+{
+  const uint64_t alpha = host.platform("Alpha");
+  const std::string path = scratch.file("full-at-close.hdf5");
+  const int status = hdf5test::inChildProcess([&] {
+    if (format.openFile(path, 0.0) != 0)
+      return 2;
+    format.writePlatformHeader(alpha, DOVeri::PICoordReferenceFrame());
+    for (double time = 1.0; time < 20.0; time += 1.0)
+      format.writePlatformPoint(alpha, DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(6378137.0, 0.0, time)));
+    if (!hdf5test::limitFileSizesTo(path))
+      return 2;
+    return format.closeFile(20.0) == -2 ? 1 : 0;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
+}
+
 TEST_F(HDF5FormatTest, TheDestructorClosesAFileLeftOpen)
 {
   const std::string path = scratch.file("left-open.hdf5");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <csignal>
+#include <memory>
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace Orvane
+{
+
+/**
+ * Turns the signals that ask the program to end (SIGINT, SIGTERM and SIGHUP) into a Qt signal on the thread
+ * that made the object, so that the program can end through its normal shutdown, which writes the console
+ * log to its end, instead of being killed where it stands. The handler only writes the signal's number to a
+ * socket that the event loop watches, which is safe in a signal handler. Each handler is installed to run
+ * once: a second signal of the kind, while the shutdown has not ended the process, ends it at once. One
+ * object at a time; the previous handlers come back when it is destroyed.
+ */
+class TerminationSignals : public QObject
+{
+  Q_OBJECT
+
+public:
+  /// The signals handled.
+  static constexpr std::array<int, 3> SIGNALS{SIGINT, SIGTERM, SIGHUP};
+
+  explicit TerminationSignals(QObject* parent = nullptr);
+  ~TerminationSignals() override;
+
+  TerminationSignals(const TerminationSignals&) = delete;
+  TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+signals:
+  /// One of the signals arrived; its number.
+  void received(int signalNumber);
+
+private:
+  /// Reads the numbers the handler wrote and announces each.
+  void readSignals_();
+
+  std::array<int, 2> socket_{-1, -1};
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::array<struct sigaction, SIGNALS.size()> previous_{};
+};
+
+}

@@ -1,0 +1,83 @@
+#include <csignal>
+#include <cstdlib>
+#include <vector>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include "app/startup/TerminationSignals.h"
+
+namespace
+{
+
+using Orvane::TerminationSignals;
+
+/// The signal's handler as it stands.
+void (*handlerOf(int signalNumber))(int)
+{
+  struct sigaction current{};
+  sigaction(signalNumber, nullptr, &current);
+  return current.sa_handler;
+}
+
+/// The numbers the object announces once the event loop has looked at its socket.
+std::vector<int> announced(const TerminationSignals& handled, int signalNumber)
+{
+  std::vector<int> numbers;
+  const QMetaObject::Connection connection =
+    QObject::connect(&handled, &TerminationSignals::received, [&](int number) { numbers.push_back(number); });
+  std::raise(signalNumber);
+  // The handler has written the number before raise returns: the loop finds it at its next look.
+  for (int look = 0; look < 100 && numbers.empty(); ++look)
+    QCoreApplication::processEvents();
+  QObject::disconnect(connection);
+  return numbers;
+}
+
+/// The handlers read their socket through the event loop of an application, as in the program.
+class TerminationSignalsTest : public testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    static int argc = 1;
+    static char name[] = "TerminationSignalsTest";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+      new QCoreApplication(argc, argv);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+};
+
+TEST_F(TerminationSignalsTest, EachSignalReachesTheEventLoopOnceAndThePreviousHandlerComesBack)
+{
+  for (const int signalNumber : TerminationSignals::SIGNALS)
+  {
+    SCOPED_TRACE(signalNumber);
+    void (*const before)(int) = std::signal(signalNumber, SIG_IGN);
+    {
+      const TerminationSignals handled;
+      EXPECT_EQ(std::vector<int>{signalNumber}, announced(handled, signalNumber));
+      EXPECT_EQ(SIG_DFL, handlerOf(signalNumber)) << "a second signal of the kind ends the program at once";
+      for (const int other : TerminationSignals::SIGNALS)
+      {
+        if (other != signalNumber)
+          EXPECT_NE(SIG_DFL, handlerOf(other)) << other << " is still handled";
+      }
+    }
+    EXPECT_EQ(SIG_IGN, handlerOf(signalNumber));
+    std::signal(signalNumber, before);
+  }
+}
+
+TEST_F(TerminationSignalsTest, ASecondSignalWhileTheFirstIsHandledEndsTheProcess)
+{
+  EXPECT_EXIT(
+    {
+      const TerminationSignals handled;
+      std::raise(SIGTERM);
+      std::raise(SIGTERM);
+      std::_Exit(0);
+    },
+    testing::KilledBySignal(SIGTERM), "");
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QStringList>
+
+namespace UTILS { class AbstractConsole; }
+
+namespace PIServer
+{
+
+/**
+ * Keeps the error lines that reach the plug-in console while it lives, so
+ * that the box of a failed load can say why in the loader's own words: a
+ * plug-in's open delegate and file handler report there. Nothing is kept
+ * when the console is not the Qt host's plug-in console. GUI thread only.
+ */
+class LoadErrorRecorder
+{
+public:
+  /// The most lines reasons() gives.
+  static constexpr int MAXIMUM_LINES = 5;
+
+  /// Keeps the lines of the console, which outlives the recorder; null keeps none.
+  explicit LoadErrorRecorder(UTILS::AbstractConsole* console);
+  ~LoadErrorRecorder();
+  LoadErrorRecorder(const LoadErrorRecorder&) = delete;
+  LoadErrorRecorder& operator=(const LoadErrorRecorder&) = delete;
+
+  /// The lines kept, one a line: the first MAXIMUM_LINES of them, followed by "..." when there were more; empty
+  /// when none came.
+  QString reasons() const;
+
+private:
+  QStringList lines_;
+  QMetaObject::Connection connection_;
+};
+
+}

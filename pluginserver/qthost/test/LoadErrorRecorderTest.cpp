@@ -1,0 +1,44 @@
+// The recorder of a load's error lines: what it gives the failure box from the plug-in console.
+#include <gtest/gtest.h>
+#include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginserver/qthost/PluginConsole.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+TEST(LoadErrorRecorderTest, GivesTheErrorLinesOfThePluginConsoleWhileItLives)
+{
+  PIServer::PluginConsole console;
+  console.addError("before\n");
+  {
+    const PIServer::LoadErrorRecorder errors(&console);
+    EXPECT_EQ(errors.reasons(), "");
+    console.addText(kelNotify::NOTIFY_ERROR, "The file \"/data/a.asi\" is empty.\n", "File Reader");
+    console.addText(kelNotify::NOTIFY_WARN, "a warning\n", "File Reader");
+    console.addText(kelNotify::NOTIFY_INFO, "a note\n", "");
+    console.addError("Failed to load file due to %d errors.", 2);
+    EXPECT_EQ(errors.reasons(), "The file \"/data/a.asi\" is empty.") << "a line counts once it is complete";
+    console.addError("\n");
+    console.addText(kelNotify::NOTIFY_FATAL, "  Out of memory.  \n", "");
+    EXPECT_EQ(errors.reasons(), "The file \"/data/a.asi\" is empty.\nFailed to load file due to 2 errors.\nOut of memory.");
+  }
+  console.addError("after\n");
+  const PIServer::LoadErrorRecorder none(nullptr);
+  EXPECT_EQ(none.reasons(), "");
+}
+
+TEST(LoadErrorRecorderTest, GivesTheFirstFiveLinesAndThenDots)
+{
+  PIServer::PluginConsole console;
+  const PIServer::LoadErrorRecorder errors(&console);
+  for (int line = 1; line <= 5; ++line)
+    console.addError("Line %d: bad token\n", line);
+  EXPECT_EQ(errors.reasons(), "Line 1: bad token\nLine 2: bad token\nLine 3: bad token\nLine 4: bad token\n"
+                              "Line 5: bad token");
+  console.addError("Line 6: bad token\n");
+  EXPECT_EQ(errors.reasons(), "Line 1: bad token\nLine 2: bad token\nLine 3: bad token\nLine 4: bad token\n"
+                              "Line 5: bad token\n...");
+}
+
+}

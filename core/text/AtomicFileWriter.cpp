@@ -170,7 +170,7 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
 {
   // A producer that throws destroys the replacement uncommitted, which removes the new file.
   Replacement replacement(path);
-  produce(replacement.output());
+  produce(replacement.output_);
   return replacement.commit(error);
 }
 
@@ -180,7 +180,8 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path)
     inPlace_(isWrittenInPlace(target_))
 {
   std::string temporary;
-  output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openTemporary(target_, temporary));
+  output_.attach_(
+    inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openTemporary(target_, temporary));
   if (output_.fd_ >= 0)
     fileName_ = inPlace_ ? target_ : temporary;
   newFile_ = !inPlace_ && output_.fd_ >= 0;

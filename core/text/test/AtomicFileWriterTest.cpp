@@ -236,34 +236,32 @@ namespace {
 
 using Replacement = kelCore::AtomicFileWriter::Replacement;
 
-TEST(AtomicFileWriterTest, AStepByStepReplacementKeepsTheOldFileUntilItCommits)
+TEST(AtomicFileWriterTest, AReplacementWrittenByNameKeepsTheOldFileUntilItCommits)
 {
-  kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.write("run.asi", "old text\n");
-  std::string error;
+  const std::string written = std::string(100000, 'x') + "end\n";
+  for (const bool committed : {true, false})
   {
-    Replacement replacement(path);
-    replacement.output().append(std::string(100000, 'x')).append("end\n");
-    EXPECT_EQ("old text\n", kelTest::readFile(path));
-    EXPECT_EQ(scratch.path(), fs::path(replacement.fileName()).parent_path().string());
-    EXPECT_NE(path, replacement.fileName());
-    ASSERT_TRUE(replacement.commit(error)) << error;
-    EXPECT_EQ(std::string(100000, 'x') + "end\n", kelTest::readFile(path));
+    SCOPED_TRACE(committed ? "committed" : "not committed");
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("run.asi", "old text\n");
+    {
+      Replacement replacement(path);
+      EXPECT_EQ(scratch.path(), fs::path(replacement.fileName()).parent_path().string());
+      EXPECT_NE(path, replacement.fileName());
+      std::ofstream file(replacement.fileName(), std::ios::binary | std::ios::trunc);
+      file << written;
+      file.close();
+      ASSERT_TRUE(file.good());
+      EXPECT_EQ("old text\n", kelTest::readFile(path));
+      std::string error;
+      if (committed)
+      {
+        ASSERT_TRUE(replacement.commit(error)) << error;
+      }
+    }
+    EXPECT_EQ(committed ? written : "old text\n", kelTest::readFile(path));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
   }
-  EXPECT_EQ(std::string(100000, 'x') + "end\n", kelTest::readFile(path));
-  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
-}
-
-TEST(AtomicFileWriterTest, AReplacementNotCommittedLeavesTheOldFileAndNoNewOne)
-{
-  kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.write("run.asi", "old text\n");
-  {
-    Replacement replacement(path);
-    replacement.output().append(std::string(200000, 'x'));
-  }
-  EXPECT_EQ("old text\n", kelTest::readFile(path));
-  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
 }
 
 TEST(AtomicFileWriterTest, AReplacementThatCannotOpenItsFileNamesNoneAndFailsItsCommit)
@@ -271,7 +269,6 @@ TEST(AtomicFileWriterTest, AReplacementThatCannotOpenItsFileNamesNoneAndFailsIts
   kelTest::ScratchDirectory scratch;
   const std::string path = scratch.file("missing/run.asi");
   Replacement replacement(path);
-  EXPECT_TRUE(replacement.output().failed());
   EXPECT_EQ(std::string(), replacement.fileName());
   std::string error;
   EXPECT_FALSE(replacement.commit(error));
@@ -297,6 +294,13 @@ TEST(AtomicFileWriterTest, AFileWrittenByItsNameTakesTheCreationMaskOrKeepsTheRe
 TEST(AtomicFileWriterTest, AFileWrittenByItsNameThatFailsPartWayLeavesTheOldFile)
 {
   kelTest::expectSaveFailingPartWayKeepsTheOldFile("run.zip", saveByName);
+}
+
+TEST(AtomicFileWriterTest, AFileWrittenByItsNameIntoAFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("run.zip", saveByName);
 }
 
 }

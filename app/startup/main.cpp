@@ -230,19 +230,28 @@ int StartupSequence::run(QtFOXApps& apps)
     if (const std::optional<int> status = processCommandLine())
       return *status;
   }
+  // A signal that asks the program to end closes the main window as a user does, so that the shutdown below
+  // runs; the program then ends with the status a shell gives a process ended by the signal. The signals are
+  // watched from before the start, so one that comes while the program starts is kept until the main window
+  // stands and is handled then. One during the shutdown is absorbed.
+  bool started = false;
+  std::optional<int> signalWhileStarting;
+  std::optional<int> endingSignal;
+  const Orvane::TerminationSignals termination;
+  QObject::connect(&termination, &Orvane::TerminationSignals::received,
+    [this, &started, &signalWhileStarting, &endingSignal](int signalNumber) {
+      if (!started)
+        signalWhileStarting = signalNumber;
+      else if (mainWindow_->close())
+        endingSignal = signalNumber;
+    });
   const int status = start_();
   if (status != 0 || !mainWindow_)
     return status;
-  // A signal that asks the program to end closes the main window as a user does, so that the shutdown below
-  // runs; the program then ends with the status a shell gives a process ended by the signal. One during the
-  // shutdown is absorbed.
-  std::optional<int> endingSignal;
-  const Orvane::TerminationSignals termination;
-  QObject::connect(&termination, &Orvane::TerminationSignals::received, [this, &endingSignal](int signalNumber) {
-    if (mainWindow_->close())
-      endingSignal = signalNumber;
-  });
-  const int loopStatus = QApplication::exec();
+  started = true;
+  if (signalWhileStarting && mainWindow_->close())
+    endingSignal = signalWhileStarting;
+  const int loopStatus = endingSignal ? 0 : QApplication::exec();
   shutdown_();
   return endingSignal ? 128 + *endingSignal : loopStatus;
 }

@@ -98,9 +98,9 @@ def inside(polygon, x, y):
     return result
 
 
-def coverage(polygons):
-    """The sub-pixel mask of the polygons' union, SIZE * SUB on a side."""
-    n = SIZE * SUB
+def coverage(polygons, size=SIZE):
+    """The sub-pixel mask of the polygons' union, size * SUB on a side."""
+    n = size * SUB
     return [[any(inside(p, (col + 0.5) / n, (row + 0.5) / n) for p in polygons) for col in range(n)]
             for row in range(n)]
 
@@ -113,15 +113,15 @@ def dilated(mask, radius):
             for row in range(n)]
 
 
-def draw(color, polygons, marks):
-    """The icon's pixels as rows of RGBA bytes, top row first."""
-    fill = coverage(polygons)
-    mark = coverage(marks) if marks else None
+def draw(color, polygons, marks, size=SIZE):
+    """The icon's pixels, size on a side, as rows of RGBA bytes, top row first."""
+    fill = coverage(polygons, size)
+    mark = coverage(marks, size) if marks else None
     edge = dilated(fill, round(OUTLINE * SUB))
     rows = []
-    for row in range(SIZE):
+    for row in range(size):
         line = bytearray()
-        for col in range(SIZE):
+        for col in range(size):
             filled = edged = 0
             for sr in range(row * SUB, (row + 1) * SUB):
                 for sc in range(col * SUB, (col + 1) * SUB):
@@ -140,10 +140,10 @@ def draw(color, polygons, marks):
 
 
 def png(rows):
-    """The bytes of an 8-bit RGBA PNG file of the rows."""
+    """The bytes of an 8-bit RGBA PNG file of the rows, each as wide as the first."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(rows[0]) // 4, len(rows), 8, 6, 0, 0, 0)
     raw = b"".join(b"\x00" + line for line in rows)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
@@ -155,11 +155,12 @@ def write_file(path, data):
     os.replace(path + ".part", path)
 
 
-def write_images(images, folder):
-    """Draws each entry of `images` (name: colour, polygons, marks) into `folder` as <name>.png."""
+def write_images(images, folder, size=SIZE):
+    """Draws each entry of `images` (name: colour, polygons, marks) into `folder` as <name>.png, size
+    pixels on a side."""
     os.makedirs(folder, exist_ok=True)
     for name, (color, polygons, marks) in images.items():
-        write_file(os.path.join(folder, name + ".png"), png(draw(color, polygons, marks)))
+        write_file(os.path.join(folder, name + ".png"), png(draw(color, polygons, marks, size)))
 
 
 def write_header(images, path, namespace, script):

@@ -3,7 +3,7 @@
 platform icons' silhouette renderer (data/models/icons.py), and writes the
 Qt resource file that lists them under ":/userSetup/images/".
 
-Usage: windowicons.py <output folder>
+Usage: usersetupimages.py <output folder>
 """
 
 import os
@@ -38,7 +38,7 @@ WINDOW_ICONS = {
 
 
 def main():
-    folder = icons.output_folder("windowicons.py")
+    folder = icons.output_folder("usersetupimages.py")
     icons.write_images(WINDOW_ICONS, os.path.join(folder, "images"))
     icons.write_resource_file(os.path.join(folder, "userSetup.qrc"), "/userSetup",
                               ["images/" + name + ".png" for name in WINDOW_ICONS])

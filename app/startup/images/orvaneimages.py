@@ -22,23 +22,18 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "data", "icons"))
 import appicons  # noqa: E402
 import icons  # noqa: E402
 
-from icons import circle, rect  # noqa: E402
+from icons import BLUE, PAPER, SKY, circle, rect  # noqa: E402
 
-BLUE = (60, 120, 210)
-SKY = (120, 180, 240)
 TEAL = (40, 150, 170)
 GREEN = (60, 160, 90)
 RED = (210, 60, 60)
 SLATE = (120, 125, 140)
-PAPER = (240, 240, 235)
 YELLOW = (240, 190, 50)
 BROWN = (180, 120, 60)
 
-# A question mark and an information sign, cut through a disc.
-QUESTION = [rect(0.44, 0.68, 0.56, 0.8), rect(0.44, 0.46, 0.56, 0.6), rect(0.34, 0.24, 0.66, 0.34),
-            rect(0.56, 0.3, 0.66, 0.5)]
-INFORMATION = [rect(0.44, 0.42, 0.56, 0.8), rect(0.44, 0.2, 0.56, 0.32)]
+# A disc, and an information sign cut through it.
 DISC = [circle(0.5, 0.5, 0.42)]
+INFORMATION = [rect(0.44, 0.42, 0.56, 0.8), rect(0.44, 0.2, 0.56, 0.32)]
 
 
 def star(cx, cy, outer, inner, points=5):
@@ -63,8 +58,8 @@ ICONS_16 = {
     "Chat": (SKY, [rect(0.06, 0.1, 0.94, 0.64), [(0.2, 0.6), (0.46, 0.6), (0.14, 0.92)]], []),
     "Find Next": (BLUE, [[(0.2, 0.12), (0.86, 0.5), (0.2, 0.88)]], []),
     "Find Previous": (BLUE, [[(0.8, 0.12), (0.14, 0.5), (0.8, 0.88)]], []),
-    "Help": (BLUE, DISC, QUESTION),
-    "Internet Help": (GREEN, DISC, QUESTION),
+    "Help": (BLUE, *icons.question_disc()),
+    "Internet Help": (GREEN, *icons.question_disc()),
     # A globe with its equator and a meridian.
     "Internet": (TEAL, DISC, [rect(0.08, 0.46, 0.92, 0.54), rect(0.46, 0.08, 0.54, 0.92)]),
     # A ruler with its ticks.
@@ -97,28 +92,19 @@ ICONS_32 = {
     "Fit to Size": (BROWN, [[(0.06, 0.06), (0.38, 0.06), (0.06, 0.38)], [(0.94, 0.06), (0.62, 0.06), (0.94, 0.38)],
                             [(0.06, 0.94), (0.38, 0.94), (0.06, 0.62)], [(0.94, 0.94), (0.62, 0.94), (0.94, 0.62)],
                             circle(0.5, 0.5, 0.2)], [circle(0.5, 0.5, 0.1)]),
-    "Folder 1": (YELLOW, [[(0.06, 0.2), (0.4, 0.2), (0.48, 0.3), (0.94, 0.3), (0.94, 0.84), (0.06, 0.84)]],
-                 [rect(0.06, 0.4, 0.94, 0.44)]),
+    "Folder 1": (YELLOW, *icons.folder()),
     # A star: the favourite pages of the help.
     "Help Favorites": (YELLOW, [star(0.5, 0.54, 0.44, 0.2)], []),
     # A person: head and shoulders.
     "Pilot": (GREEN, [circle(0.5, 0.3, 0.18), [(0.14, 0.92), (0.3, 0.56), (0.7, 0.56), (0.86, 0.92)]], []),
-    # A ring broken at its top right, an arrowhead at the break.
-    "Refresh": (SLATE, [circle(0.5, 0.54, 0.36), [(0.56, 0.04), (0.86, 0.2), (0.56, 0.36)]],
-                [circle(0.5, 0.54, 0.2), [(0.5, 0.54), (0.5, 0.0), (1.0, 0.0), (1.0, 0.54)]]),
-    # A floppy disk: its body with the corner cut, the shutter slot and the label's lines.
-    "Save": (SLATE, [[(0.08, 0.08), (0.74, 0.08), (0.92, 0.26), (0.92, 0.92), (0.08, 0.92)]],
-             [rect(0.52, 0.14, 0.64, 0.34), rect(0.24, 0.58, 0.76, 0.64), rect(0.24, 0.74, 0.76, 0.8)]),
+    "Refresh": (SLATE, *icons.refresh_ring()),
+    "Save": (SLATE, *icons.floppy_disk()),
     # A sheet with lines of text.
     "Text Document": (BLUE, [rect(0.16, 0.06, 0.84, 0.94)], [rect(0.28, y, 0.72, y + 0.06) for y in (0.22, 0.38, 0.54, 0.7)]),
-    # A waste bin: its lid with a handle and its body with slots.
-    "Trash Can": (SLATE, [rect(0.14, 0.14, 0.86, 0.22), rect(0.4, 0.06, 0.6, 0.14),
-                          [(0.2, 0.26), (0.8, 0.26), (0.74, 0.94), (0.26, 0.94)]],
-                  [rect(x, 0.36, x + 0.06, 0.84) for x in (0.34, 0.47, 0.6)]),
+    "Trash Can": (SLATE, *icons.trash_can()),
     # A frame round the whole screen.
     "Window FullScreen": (SLATE, [rect(0.06, 0.14, 0.94, 0.86)], [rect(0.18, 0.26, 0.82, 0.74)]),
-    # A cone of light opening to the left.
-    "beam": (YELLOW, [[(0.06, 0.5), (0.94, 0.14), (0.94, 0.86)]], []),
+    "beam": (YELLOW, icons.beam(), []),
     # A slice of a ring: the range gate.
     "gate": (SKY, [ring_sector(0.0, 0.5, 0.6, 0.86, -40, 40)], []),
 }

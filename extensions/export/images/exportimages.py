@@ -22,40 +22,22 @@ YELLOW = (240, 200, 80)
 SIZE = 16
 
 
-def disk(x, y, side):
-    """A floppy disk of the side at (x, y): its body with the corner cut, the shutter slot and the
-    label lines as marks."""
-    body = [(x, y), (x + side * 0.78, y), (x + side, y + side * 0.22), (x + side, y + side), (x, y + side)]
-    marks = [rect(x + side * 0.52, y + side * 0.1, x + side * 0.66, y + side * 0.34),
-             rect(x + side * 0.2, y + side * 0.58, x + side * 0.8, y + side * 0.66),
-             rect(x + side * 0.2, y + side * 0.76, x + side * 0.8, y + side * 0.84)]
-    return [body], marks
-
-
-def folder():
-    """A folder with its tab at the top left."""
-    return [[(0.06, 0.2), (0.4, 0.2), (0.48, 0.3), (0.94, 0.3), (0.94, 0.84), (0.06, 0.84)]]
-
-
-SAVE_BODY, SAVE_MARKS = disk(0.08, 0.08, 0.84)
-BACK_BODY, _ = disk(0.04, 0.04, 0.6)
-FRONT_BODY, FRONT_MARKS = disk(0.34, 0.34, 0.62)
+BACK_BODY, _ = icons.floppy_disk(0.04, 0.04, 0.6)
+FRONT_BODY, FRONT_MARKS = icons.floppy_disk(0.34, 0.34, 0.62)
+FOLDER, FOLDER_EDGE = icons.folder()
 
 IMAGES = {
-    "Save": (BLUE, SAVE_BODY, SAVE_MARKS),
+    "Save": (BLUE, *icons.floppy_disk()),
     # Two disks, the front one over the back one.
     "Save All": (BLUE, BACK_BODY + FRONT_BODY, FRONT_MARKS + [rect(0.3, 0.3, 0.34, 0.98), rect(0.3, 0.3, 0.98, 0.34)]),
-    "Folder 1": (YELLOW, folder(), [rect(0.06, 0.4, 0.94, 0.46)]),
+    "Folder 1": (YELLOW, FOLDER, FOLDER_EDGE),
     # The folder with a plus cut through it.
-    "Folder 1 Add": (YELLOW, folder(), [rect(0.44, 0.42, 0.56, 0.78), rect(0.32, 0.54, 0.68, 0.66)]),
+    "Folder 1 Add": (YELLOW, FOLDER, [rect(0.44, 0.42, 0.56, 0.78), rect(0.32, 0.54, 0.68, 0.66)]),
 }
 
 
 def main():
-    folder_ = icons.output_folder("exportimages.py")
-    icons.write_images(IMAGES, os.path.join(folder_, "images"), SIZE)
-    icons.write_resource_file(os.path.join(folder_, "export.qrc"), "/export",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("exportimages.py"), "export.qrc", "/export", SIZE)
 
 
 if __name__ == "__main__":

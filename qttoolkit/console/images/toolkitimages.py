@@ -16,32 +16,14 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "models"))
 import icons  # noqa: E402
 
-from icons import circle, rect  # noqa: E402
+from icons import BLUE, GREY, PAPER, RED, SKY, YELLOW, bar, circle, rect, window  # noqa: E402
 
 SIZE = 24
-BLUE = (60, 120, 210)
-SKY = (120, 180, 240)
 GREEN = (70, 170, 80)
-RED = (210, 60, 50)
 PURPLE = (150, 90, 200)
-GREY = (150, 155, 165)
-PAPER = (240, 240, 235)
-YELLOW = (240, 200, 80)
 ORANGE = (240, 150, 50)
 BROWN = (170, 110, 60)
 PINK = (230, 90, 170)
-
-
-def bar(x0, y0, x1, y1, width):
-    """A straight bar of the width from (x0, y0) to (x1, y1)."""
-    length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
-    dx, dy = (y0 - y1) * width / (2 * length), (x1 - x0) * width / (2 * length)
-    return [(x0 + dx, y0 + dy), (x1 + dx, y1 + dy), (x1 - dx, y1 - dy), (x0 - dx, y0 - dy)]
-
-
-def window(x0, y0, x1, y1):
-    """A window: its body and, as a mark, the line below its title bar."""
-    return [rect(x0, y0, x1, y1)], [rect(x0, y0 + 0.18 * (y1 - y0), x1, y0 + 0.26 * (y1 - y0))]
 
 
 def funnel(color):
@@ -98,10 +80,7 @@ IMAGES = {
     "Data Purple Filter": funnel(PURPLE),
     "Data Red Filter": funnel(RED),
     "Filter": funnel(GREY),
-    # A waste bin: its lid with a handle and its body with slots.
-    "Delete": (GREY, [rect(0.14, 0.14, 0.86, 0.22), rect(0.4, 0.06, 0.6, 0.14),
-                      [(0.2, 0.26), (0.8, 0.26), (0.74, 0.94), (0.26, 0.94)]],
-               [rect(x, 0.36, x + 0.06, 0.84) for x in (0.34, 0.47, 0.6)]),
+    "Delete": (GREY, *icons.trash_can()),
     # A window with an arrow pointing down into it.
     "Dock": (PAPER, WINDOW, TITLE_LINE + [bar(0.3, 0.52, 0.6, 0.76, 0.1), [(0.72, 0.86), (0.44, 0.84), (0.7, 0.58)]]),
     # A window with an arrow pointing up out of it.
@@ -112,21 +91,16 @@ IMAGES = {
     "Find": (SKY, [circle(0.42, 0.42, 0.32), bar(0.64, 0.64, 0.9, 0.9, 0.12)], [circle(0.42, 0.42, 0.2)]),
     # A magnifying glass with a minus on its lens.
     "Search": (SKY, [circle(0.42, 0.42, 0.32), bar(0.64, 0.64, 0.9, 0.9, 0.12)], [rect(0.26, 0.38, 0.58, 0.46)]),
-    "Folder": (YELLOW, [[(0.06, 0.2), (0.4, 0.2), (0.48, 0.3), (0.94, 0.3), (0.94, 0.84), (0.06, 0.84)]],
-               [rect(0.06, 0.4, 0.94, 0.45)]),
+    "Folder": (YELLOW, *icons.folder()),
     # A globe with its equator, a meridian and two parallels.
     "Globe": (BLUE, [circle(0.5, 0.5, 0.42)],
               [rect(0.08, 0.48, 0.92, 0.52), rect(0.48, 0.08, 0.52, 0.92), rect(0.16, 0.28, 0.84, 0.31),
                rect(0.16, 0.69, 0.84, 0.72)]),
-    # A question mark in a disc.
-    "Help_2": (BLUE, [circle(0.5, 0.5, 0.42)], [rect(0.44, 0.68, 0.56, 0.8), rect(0.44, 0.46, 0.56, 0.6),
-                                               rect(0.34, 0.24, 0.66, 0.34), rect(0.56, 0.3, 0.66, 0.5)]),
+    "Help_2": (BLUE, *icons.question_disc()),
     # A picture of mountains under the sun.
     "Image": (SKY, [rect(0.06, 0.16, 0.94, 0.84)],
               [[(0.14, 0.76), (0.4, 0.4), (0.56, 0.6), (0.68, 0.48), (0.86, 0.76)], circle(0.74, 0.32, 0.08)]),
-    # A ring broken at its top right, an arrowhead at the break.
-    "Loop": (GREEN, [circle(0.5, 0.54, 0.36), [(0.56, 0.04), (0.86, 0.2), (0.56, 0.36)]],
-             [circle(0.5, 0.54, 0.2), [(0.5, 0.54), (0.5, 0.0), (1.0, 0.0), (1.0, 0.54)]]),
+    "Loop": (GREEN, *icons.refresh_ring()),
     "Navigation Blue First": in_disc([left(0.2, 0.2), left(0.44, 0.2), rect(0.2, 0.28, 0.24, 0.72)]),
     "Navigation Blue Last": in_disc([right(0.8, 0.2), right(0.56, 0.2), rect(0.76, 0.28, 0.8, 0.72)]),
     "Navigation Blue Left": in_disc([left(0.3)]),
@@ -134,9 +108,7 @@ IMAGES = {
     "Navigation Blue Previous": in_disc([left(0.36), rect(0.28, 0.28, 0.34, 0.72)]),
     "Navigation Blue Next": in_disc([right(0.64), rect(0.66, 0.28, 0.72, 0.72)]),
     "Navigation Blue Stop": in_disc([rect(0.32, 0.32, 0.68, 0.68)]),
-    # A floppy disk: its body with the corner cut, the shutter slot and the label's lines.
-    "Save": (BLUE, [[(0.08, 0.08), (0.74, 0.08), (0.92, 0.26), (0.92, 0.92), (0.08, 0.92)]],
-             [rect(0.52, 0.14, 0.64, 0.34), rect(0.24, 0.58, 0.76, 0.64), rect(0.24, 0.74, 0.76, 0.8)]),
+    "Save": (BLUE, *icons.floppy_disk()),
     # A clock face with its two hands.
     "Symbol Clock": (PAPER, [circle(0.5, 0.5, 0.42)], [rect(0.46, 0.2, 0.54, 0.54), rect(0.46, 0.46, 0.74, 0.54)]),
     # A root box with two child boxes on the branches below it.
@@ -144,8 +116,7 @@ IMAGES = {
                          rect(0.17, 0.76, 0.5, 0.84), rect(0.5, 0.4, 0.94, 0.64), rect(0.5, 0.68, 0.94, 0.92)], []),
     # Nine squares: every entity type.
     "all": (GREY, [rect(x, y, x + 0.2, y + 0.2) for x in (0.1, 0.4, 0.7) for y in (0.1, 0.4, 0.7)], []),
-    # A cone of light opening to the left.
-    "beam": (SKY, [[(0.06, 0.5), (0.94, 0.14), (0.94, 0.86)]], []),
+    "beam": (SKY, icons.beam(), []),
     # Two posts with the bars of a gate between them.
     "gate": (BROWN, [rect(0.16, 0.08, 0.28, 0.92), rect(0.72, 0.08, 0.84, 0.92), rect(0.28, 0.26, 0.72, 0.36),
                      rect(0.28, 0.64, 0.72, 0.74), bar(0.3, 0.7, 0.7, 0.3, 0.1)], []),
@@ -162,8 +133,7 @@ IMAGES = {
 
 def main():
     folder = icons.output_folder("toolkitimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"), SIZE)
-    icons.write_resource_file(os.path.join(folder, "kelQt.qrc"), "/kelQt", ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, folder, "kelQt.qrc", "/kelQt", SIZE)
 
 
 if __name__ == "__main__":

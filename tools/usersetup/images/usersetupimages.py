@@ -23,9 +23,7 @@ WINDOW_ICONS = {
                             [icons.circle(0.5, 0.5, 0.16)]),
     # A folder: its tab and body.
     "Folder 1": (YELLOW, [icons.rect(0.08, 0.20, 0.45, 0.32), icons.rect(0.08, 0.30, 0.92, 0.82)], []),
-    # A floppy disc with its label and shutter.
-    "Save": (BLUE, [icons.rect(0.10, 0.10, 0.90, 0.90)],
-             [icons.rect(0.28, 0.14, 0.72, 0.36), icons.rect(0.24, 0.56, 0.76, 0.86)]),
+    "Save": (BLUE, *icons.square_floppy_disk()),
     # A tick.
     "Check In": (GREEN, [[(0.08, 0.52), (0.22, 0.38), (0.42, 0.58), (0.80, 0.16), (0.94, 0.30), (0.42, 0.86)]], []),
     # A menu: three bars.
@@ -39,9 +37,7 @@ WINDOW_ICONS = {
 
 def main():
     folder = icons.output_folder("usersetupimages.py")
-    icons.write_images(WINDOW_ICONS, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "userSetup.qrc"), "/userSetup",
-                              ["images/" + name + ".png" for name in WINDOW_ICONS])
+    icons.write_resources(WINDOW_ICONS, folder, "userSetup.qrc", "/userSetup")
 
 
 if __name__ == "__main__":

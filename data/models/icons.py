@@ -56,6 +56,83 @@ def capsule(cx, top, bottom, r):
     return points
 
 
+# The colours the tool bars', menus' and widgets' icons share.
+BLUE = (60, 120, 210)
+SKY = (120, 180, 240)
+RED = (210, 60, 50)
+GREY = (150, 155, 165)
+PAPER = (240, 240, 235)
+YELLOW = (240, 200, 80)
+
+
+def bar(x0, y0, x1, y1, width):
+    """A straight bar of the width from (x0, y0) to (x1, y1)."""
+    length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    dx, dy = (y0 - y1) * width / (2 * length), (x1 - x0) * width / (2 * length)
+    return [(x0 + dx, y0 + dy), (x1 + dx, y1 + dy), (x1 - dx, y1 - dy), (x0 - dx, y0 - dy)]
+
+
+# The shapes of the tool bars', menus' and widgets' icons. Each gives the polygons to fill and, where
+# it has any, the marks cut through them.
+
+def window(x0, y0, x1, y1):
+    """A window: its body and, as a mark, the line below its title bar."""
+    return [rect(x0, y0, x1, y1)], [rect(x0, y0 + 0.18 * (y1 - y0), x1, y0 + 0.26 * (y1 - y0))]
+
+
+def floppy_disk(x=0.08, y=0.08, side=0.84):
+    """A floppy disk of the side with its top left corner at (x, y): its body with the top right
+    corner cut and, as marks, the shutter's slot and the label's two lines."""
+    def at(u, v):
+        # (u, v) on the disk of side 0.84 at (0.08, 0.08)
+        return x + (u - 0.08) * side / 0.84, y + (v - 0.08) * side / 0.84
+
+    def box(u0, v0, u1, v1):
+        return rect(*at(u0, v0), *at(u1, v1))
+    body = [at(0.08, 0.08), at(0.74, 0.08), at(0.92, 0.26), at(0.92, 0.92), at(0.08, 0.92)]
+    return [body], [box(0.52, 0.14, 0.64, 0.34), box(0.24, 0.58, 0.76, 0.64), box(0.24, 0.74, 0.76, 0.8)]
+
+
+def square_floppy_disk():
+    """A floppy disk drawn square: its body and, as marks, its shutter and its label."""
+    return [rect(0.1, 0.1, 0.9, 0.9)], [rect(0.28, 0.14, 0.72, 0.36), rect(0.24, 0.56, 0.76, 0.86)]
+
+
+def folder():
+    """A closed folder with its tab at the top left: its body and, as a mark, its front's top edge."""
+    return ([[(0.06, 0.2), (0.4, 0.2), (0.48, 0.3), (0.94, 0.3), (0.94, 0.84), (0.06, 0.84)]],
+            [rect(0.06, 0.4, 0.94, 0.46)])
+
+
+def refresh_ring():
+    """A ring broken at its top right, an arrowhead at the break."""
+    return ([circle(0.5, 0.54, 0.36), [(0.56, 0.04), (0.86, 0.2), (0.56, 0.36)]],
+            [circle(0.5, 0.54, 0.2), [(0.5, 0.54), (0.5, 0.0), (1.0, 0.0), (1.0, 0.54)]])
+
+
+def question_disc():
+    """A disc with a question mark cut through it."""
+    return [circle(0.5, 0.5, 0.42)], [rect(0.44, 0.68, 0.56, 0.8), rect(0.44, 0.46, 0.56, 0.6),
+                                      rect(0.34, 0.24, 0.66, 0.34), rect(0.56, 0.3, 0.66, 0.5)]
+
+
+def trash_can():
+    """A waste bin: its lid with a handle and, as marks, the slots of its body."""
+    return ([rect(0.14, 0.14, 0.86, 0.22), rect(0.4, 0.06, 0.6, 0.14),
+             [(0.2, 0.26), (0.8, 0.26), (0.74, 0.94), (0.26, 0.94)]],
+            [rect(x, 0.36, x + 0.06, 0.84) for x in (0.34, 0.47, 0.6)])
+
+
+def beam():
+    """A cone of light opening to the right."""
+    return [[(0.06, 0.5), (0.94, 0.14), (0.94, 0.86)]]
+
+
+def plus_sign():
+    """A plus of two broad bars."""
+    return [rect(0.4, 0.1, 0.6, 0.9), rect(0.1, 0.4, 0.9, 0.6)]
+
+
 ICONS = {
     "aircraft": (AIR, [mirrored([(0.5, 0.06), (0.56, 0.16), (0.56, 0.40), (0.94, 0.60), (0.94, 0.67),
                                  (0.56, 0.56), (0.55, 0.80), (0.70, 0.90), (0.70, 0.95), (0.5, 0.92)])]),
@@ -98,9 +175,9 @@ def inside(polygon, x, y):
     return result
 
 
-def coverage(polygons):
-    """The sub-pixel mask of the polygons' union, SIZE * SUB on a side."""
-    n = SIZE * SUB
+def coverage(polygons, size=SIZE):
+    """The sub-pixel mask of the polygons' union, size * SUB on a side."""
+    n = size * SUB
     return [[any(inside(p, (col + 0.5) / n, (row + 0.5) / n) for p in polygons) for col in range(n)]
             for row in range(n)]
 
@@ -113,15 +190,15 @@ def dilated(mask, radius):
             for row in range(n)]
 
 
-def draw(color, polygons, marks):
-    """The icon's pixels as rows of RGBA bytes, top row first."""
-    fill = coverage(polygons)
-    mark = coverage(marks) if marks else None
+def draw(color, polygons, marks, size=SIZE):
+    """The icon's pixels, size on a side, as rows of RGBA bytes, top row first."""
+    fill = coverage(polygons, size)
+    mark = coverage(marks, size) if marks else None
     edge = dilated(fill, round(OUTLINE * SUB))
     rows = []
-    for row in range(SIZE):
+    for row in range(size):
         line = bytearray()
-        for col in range(SIZE):
+        for col in range(size):
             filled = edged = 0
             for sr in range(row * SUB, (row + 1) * SUB):
                 for sc in range(col * SUB, (col + 1) * SUB):
@@ -140,10 +217,10 @@ def draw(color, polygons, marks):
 
 
 def png(rows):
-    """The bytes of an 8-bit RGBA PNG file of the rows."""
+    """The bytes of an 8-bit RGBA PNG file of the rows, each as wide as the first."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(rows[0]) // 4, len(rows), 8, 6, 0, 0, 0)
     raw = b"".join(b"\x00" + line for line in rows)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
@@ -155,11 +232,12 @@ def write_file(path, data):
     os.replace(path + ".part", path)
 
 
-def write_images(images, folder):
-    """Draws each entry of `images` (name: colour, polygons, marks) into `folder` as <name>.png."""
+def write_images(images, folder, size=SIZE):
+    """Draws each entry of `images` (name: colour, polygons, marks) into `folder` as <name>.png, size
+    pixels on a side."""
     os.makedirs(folder, exist_ok=True)
     for name, (color, polygons, marks) in images.items():
-        write_file(os.path.join(folder, name + ".png"), png(draw(color, polygons, marks)))
+        write_file(os.path.join(folder, name + ".png"), png(draw(color, polygons, marks, size)))
 
 
 def write_header(images, path, namespace, script):
@@ -172,6 +250,14 @@ def write_header(images, path, namespace, script):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     write_file(path, ("#pragma once\n\n// Drawn by %s: the contents of %dx%d PNG files.\n\nnamespace %s {\n\n%s\n}\n"
                       % (script, SIZE, SIZE, namespace, body)).encode())
+
+
+def write_resources(images, folder, resource_file, prefix, size=SIZE):
+    """Draws each entry of `images` (name: colour, polygons, marks) into `folder`/images as <name>.png,
+    size pixels on a side, and writes beside that folder the Qt resource file `resource_file` that
+    lists them under `prefix` as "images/<name>.png"."""
+    write_images(images, os.path.join(folder, "images"), size)
+    write_resource_file(os.path.join(folder, resource_file), prefix, ["images/" + name + ".png" for name in images])
 
 
 def write_resource_file(path, prefix, files):

@@ -1,12 +1,8 @@
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include "core/time/Clock.h"
 #include "core/time/TimeStamp.h"
 #include "extensions/databrowser/DataBrowser.h"
@@ -50,6 +46,7 @@
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 #include "utils/qt/UnitSelectionWidget.h"
+#include "ui_DataBrowser.h"
 
 namespace Orvane::DataBrowser
 {
@@ -64,30 +61,6 @@ const QString TAB_PROPERTY = QStringLiteral("sftab");
 /// The single types, in the order their pages are made.
 const kelData::ObjectType SINGLE_TYPES[] = {kelData::PLATFORM, kelData::BEAM, kelData::GATE, kelData::LASER,
   kelData::LOB_GROUP, kelData::PROJECTOR, kelData::CUSTOM_RENDERING};
-
-/// A tool button of the window's tool row.
-QToolButton* newButton(const QString& objectName, const char* icon, bool checkable, const QString& text)
-{
-  auto* button = new QToolButton;
-  button->setIcon(DataBrowserImages::icon(icon));
-  button->setObjectName(objectName);
-  button->setAutoRaise(true);
-  button->setIconSize(QSize(24, 24));
-  button->setCheckable(checkable);
-  button->setChecked(checkable);
-  button->setText(text);
-  return button;
-}
-
-/// A sunken vertical line between groups of buttons.
-QFrame* newLine(const QString& objectName)
-{
-  auto* line = new QFrame;
-  line->setObjectName(objectName);
-  line->setFrameShape(QFrame::VLine);
-  line->setFrameShadow(QFrame::Sunken);
-  return line;
-}
 
 }
 
@@ -119,13 +92,13 @@ public:
   {
     if (iface != nullptr)
       service = dynamic_cast<PluginClient::Interfaces::EntityGuiInterface*>(iface);
-    window_->prefsToolButton_->setVisible(service != nullptr);
+    window_->ui_->prefsToolButton->setVisible(service != nullptr);
   }
 
   void onServiceDisconnected() override
   {
     service = nullptr;
-    window_->prefsToolButton_->setVisible(false);
+    window_->ui_->prefsToolButton->setVisible(false);
   }
 
   PluginClient::Interfaces::EntityGuiInterface* service = nullptr;
@@ -154,74 +127,28 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     scenarioManager_(provider->sceneManager() ? provider->sceneManager()->getScenarioManager() : nullptr),
     serviceManager_(PIServer::serviceManagerOf(provider->pluginServer())),
     settings_(std::make_shared<kelQt::SettingsGroup>(provider->settings(), TITLE)),
+    ui_(std::make_unique<Ui_DataBrowser>()),
     form_(new QWidget(this)),
-    tabWidget_(new QTabWidget),
-    entityList_(new kelQt::EntityTreeComposite),
     entityTreeModel_(std::make_unique<kelQt::EntityTreeModel>(nullptr, dataStore_)),
-    toggleEntityList_(newButton(QStringLiteral("toggleEntityList"), "Window Left Pane", true, QString())),
-    prefsToolButton_(newButton(QStringLiteral("prefsToolButton"), "PrefsTool_32", false, tr("Prefs Tool"))),
-    fenceSelectButton_(newButton(QStringLiteral("fenceSelectButton"), "Selection", true, tr("Fence Select"))),
     updateTimer_(new QTimer(this))
 {
-  // The form: a row of tool buttons above the entity list and the tabs.
-  form_->setObjectName(QStringLiteral("DataBrowser"));
-  setWindowIcon(DataBrowserImages::icon("Data Blue Table"));
-  form_->resize(701, 479);
-  auto* unitsButton = newButton(QStringLiteral("unitsButton"), "Scale", false, tr("Edit Units"));
-  unitsButton->setPopupMode(QToolButton::InstantPopup);
-  auto* helpButton = newButton(QStringLiteral("helpButton"), "Help_2", false, tr("Help (Opens PDF)"));
-  helpButton->setFocusPolicy(Qt::NoFocus);
-  helpButton->setShortcut(QKeySequence(QStringLiteral("F1")));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleProperties"), "Properties", true, QString()),
-    QStringLiteral(" Properties"), tr("Show Data Browser "), tr(" properties"), &DataBrowserTab::showProperties}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("togglePrefs"), "Settings", true, QString()),
-    QStringLiteral(" Preferences"), tr("Show Data Browser "), tr(" preferences"), &DataBrowserTab::showPreferences}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCurrentState"), "Data_Sheet_Refresh", true,
-    QStringLiteral("...")),
-    QStringLiteral(" Current Data State"), tr("Show Data Browser "), tr(" current data state"),
-    &DataBrowserTab::showCurrentState}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleData"), "Data_Sheet", true, QString()),
-    QStringLiteral(" Data"), tr("Show Data Browser "), tr(" data"), &DataBrowserTab::showData}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCommands"), "Status Flag Black", true, QString()),
-    QStringLiteral(" Commands"), tr("Show Data Browser  "), tr(" commands"), &DataBrowserTab::showCommands}));
-  auto* buttons = new QHBoxLayout;
-  buttons->setObjectName(QStringLiteral("horizontalLayout"));
-  buttons->setSpacing(2);
-  buttons->addWidget(toggleEntityList_);
-  buttons->addWidget(unitsButton);
-  buttons->addWidget(newLine(QStringLiteral("line")));
-  for (const auto& section : sections_)
-    buttons->addWidget(section->button);
-  buttons->addWidget(newLine(QStringLiteral("line_2")));
-  buttons->addWidget(prefsToolButton_);
-  buttons->addWidget(fenceSelectButton_);
-  buttons->addWidget(helpButton);
-  buttons->addStretch();
-  entityList_->setObjectName(QStringLiteral("entityTreeComposite"));
-  entityList_->setToolTip(tr("Scenario entities"));
-  auto* breadcrumbs = new kelQt::CategoryDataBreadcrumbs;
-  breadcrumbs->setObjectName(QStringLiteral("breadcrumbs"));
-  tabWidget_->setObjectName(QStringLiteral("DataTabWidget"));
-  auto* tabsAndBreadcrumbs = new QWidget;
-  tabsAndBreadcrumbs->setObjectName(QStringLiteral("tabsAndBreadcrumbs"));
-  auto* rightSide = new QVBoxLayout(tabsAndBreadcrumbs);
-  rightSide->setSpacing(0);
-  rightSide->setContentsMargins(0, 0, 0, 0);
-  rightSide->addWidget(breadcrumbs);
-  rightSide->addWidget(tabWidget_);
-  auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->setObjectName(QStringLiteral("splitter"));
-  splitter->addWidget(entityList_);
-  splitter->addWidget(tabsAndBreadcrumbs);
-  splitter->setStretchFactor(1, 1);
-  auto* layout = new QVBoxLayout(form_);
-  layout->addLayout(buttons);
-  layout->addWidget(splitter);
-  connect(toggleEntityList_, &QToolButton::toggled, entityList_, &QWidget::setVisible);
-  prefsToolButton_->hide();
-  fenceSelectButton_->setChecked(false);  // fence selection starts off
+  DataBrowserImages::registerImages();
+  ui_->setupUi(form_);
+  setWindowIcon(form_->windowIcon());
+  sections_.push_back(std::make_unique<Section>(Section{ui_->toggleProperties, QStringLiteral(" Properties"),
+    tr("Show Data Browser "), tr(" properties"), &DataBrowserTab::showProperties}));
+  sections_.push_back(std::make_unique<Section>(Section{ui_->togglePrefs, QStringLiteral(" Preferences"),
+    tr("Show Data Browser "), tr(" preferences"), &DataBrowserTab::showPreferences}));
+  sections_.push_back(std::make_unique<Section>(Section{ui_->toggleCurrentState, QStringLiteral(" Current Data State"),
+    tr("Show Data Browser "), tr(" current data state"), &DataBrowserTab::showCurrentState}));
+  sections_.push_back(std::make_unique<Section>(Section{ui_->toggleData, QStringLiteral(" Data"),
+    tr("Show Data Browser "), tr(" data"), &DataBrowserTab::showData}));
+  sections_.push_back(std::make_unique<Section>(Section{ui_->toggleCommands, QStringLiteral(" Commands"),
+    tr("Show Data Browser  "), tr(" commands"), &DataBrowserTab::showCommands}));
+  connect(ui_->toggleEntityList, &QToolButton::toggled, ui_->entityTreeComposite, &QWidget::setVisible);
 
   // The preferences tool's service shows its button when it comes.
+  ui_->prefsToolButton->hide();
   prefsToolClient_ = std::make_unique<PrefsToolClient>(this);
   if (serviceManager_ != nullptr)
     serviceManager_->bindToService(nullptr, PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, prefsToolClient_.get());
@@ -231,29 +158,30 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   unitContext_ = units_->context();
 
   if (clock_ != nullptr && dataStore_ != nullptr)
-    entityList_->addEntityFilter(new kelQt::EntityStateFilter(*dataStore_, *clock_, true));
+    ui_->entityTreeComposite->addEntityFilter(new kelQt::EntityStateFilter(*dataStore_, *clock_, true));
   if (dataStore_ != nullptr)
   {
-    entityList_->addEntityFilter(new kelQt::EntityTypeFilter(*dataStore_, kelData::ALL, true));
+    ui_->entityTreeComposite->addEntityFilter(new kelQt::EntityTypeFilter(*dataStore_, kelData::ALL, true));
     auto* categoryFilter = new kelQt::EntityCategoryFilter(dataStore_, kelQt::EntityCategoryFilter::SHOW_WIDGET);
     categoryFilter->setSettings(provider->settings(), QStringLiteral("Data Browser/EntityCategoryFilter"));
-    entityList_->addEntityFilter(categoryFilter);
-    breadcrumbs->bindTo(categoryFilter);
+    ui_->entityTreeComposite->addEntityFilter(categoryFilter);
+    ui_->breadcrumbs->bindTo(categoryFilter);
   }
-  entityList_->setMargins(0, 0, 0, 0);
-  entityList_->setModel(entityTreeModel_.get());
-  entityList_->setSettings(settings_);
+  ui_->entityTreeComposite->setMargins(0, 0, 0, 0);
+  ui_->entityTreeComposite->setModel(entityTreeModel_.get());
+  ui_->entityTreeComposite->setSettings(settings_);
   entityFilterSetting_ = std::make_unique<kelQt::BoundVariantMapSetting>(nullptr, *provider->settings(),
     QStringLiteral("Data Browser/Private/EntityFilterSetting"));
-  entityList_->setFilterSettings(entityFilterSetting_->value());
-  connect(entityList_, &kelQt::EntityTreeComposite::filterSettingsChanged, entityFilterSetting_.get(),
+  ui_->entityTreeComposite->setFilterSettings(entityFilterSetting_->value());
+  connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::filterSettingsChanged, entityFilterSetting_.get(),
     &kelQt::BoundVariantMapSetting::mergeValues);
-  connect(entityFilterSetting_.get(), &kelQt::BoundVariantMapSetting::valueChanged, entityList_,
+  connect(entityFilterSetting_.get(), &kelQt::BoundVariantMapSetting::valueChanged, ui_->entityTreeComposite,
     &kelQt::EntityTreeComposite::setFilterSettings);
-  entityList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(entityList_, &kelQt::EntityTreeComposite::rightClickMenuRequested, this, &DataBrowser::updateRightClickMenu_);
+  ui_->entityTreeComposite->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::rightClickMenuRequested, this,
+    &DataBrowser::updateRightClickMenu_);
 
-  tabWidget_->clear();
+  ui_->DataTabWidget->clear();
   auto* dataTable = new DataTableTab(dataStore_, clock_, units_->formatter(), unitContext_, nullptr);
   connect(dataTable, &DataTableTab::timeRequested, this, &DataBrowser::setScenarioTime_);
   dataTableEntry_ = newEntry_(dataTable, dataTable, tr("Data Table"));
@@ -275,25 +203,28 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
 
   connect(unitContext_, &UTILS::UnitContext::unitsChanged, this, &DataBrowser::updateCurrentTabTables_);
   connect(entityTreeModel_.get(), &QAbstractItemModel::modelReset, this, &DataBrowser::immediateClearEntitySelection_);
-  connect(entityList_, &kelQt::EntityTreeComposite::itemsSelected, this, &DataBrowser::queueEntitySelectionChanged_);
-  connect(entityList_, &kelQt::EntityTreeComposite::treeViewChanged, this, &DataBrowser::setTreeViewInPrefsTool_);
-  connect(tabWidget_, &QTabWidget::currentChanged, this, &DataBrowser::refillCurrentTab_);
-  connect(prefsToolButton_, &QToolButton::clicked, this, &DataBrowser::showPrefsTool_);
+  connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::itemsSelected, this,
+    &DataBrowser::queueEntitySelectionChanged_);
+  connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::treeViewChanged, this,
+    &DataBrowser::setTreeViewInPrefsTool_);
+  connect(ui_->DataTabWidget, &QTabWidget::currentChanged, this, &DataBrowser::refillCurrentTab_);
+  connect(ui_->prefsToolButton, &QToolButton::clicked, this, &DataBrowser::showPrefsTool_);
   connect(sections_[0]->button, &QToolButton::toggled, this, &DataBrowser::showProperties_);
   connect(sections_[1]->button, &QToolButton::toggled, this, &DataBrowser::showPreferences_);
   connect(sections_[2]->button, &QToolButton::toggled, this, &DataBrowser::showCurrentState_);
   connect(sections_[3]->button, &QToolButton::toggled, this, &DataBrowser::showData_);
   connect(sections_[4]->button, &QToolButton::toggled, this, &DataBrowser::showCommands_);
-  connect(helpButton, &QToolButton::clicked, this, &DataBrowser::showHelp_);
+  connect(ui_->helpButton, &QToolButton::clicked, this, &DataBrowser::showHelp_);
   if (registry != nullptr)
-    UTILS::UnitSelectionWidget::bindTo(unitsButton, registry, unitContext_);
+    UTILS::UnitSelectionWidget::bindTo(ui_->unitsButton, registry, unitContext_);
 
   showEntities_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, QStringLiteral("ShowEntities"),
     kelQt::Settings::MetaData::makeBoolean(true, tr("Show Data Browser entity browser"), kelQt::Settings::PRIVATE));
-  showEntities_->bindTo(toggleEntityList_, false);
+  showEntities_->bindTo(ui_->toggleEntityList, false);
 
-  toggleEntityList_->setToolTip(kelQt::formatTooltip(tr("Entity List"), tr("Toggle the display of the entity list.")));
-  unitsButton->setToolTip(kelQt::formatTooltip(tr("Units"),
+  ui_->toggleEntityList->setToolTip(
+    kelQt::formatTooltip(tr("Entity List"), tr("Toggle the display of the entity list.")));
+  ui_->unitsButton->setToolTip(kelQt::formatTooltip(tr("Units"),
     tr("Change units for the data display.<p>Units can match global settings or can be configured separately.<p>"
        "Unit choices are saved to your ORVANE settings file.")));
   const std::pair<QString, QString> sectionTips[] = {
@@ -304,10 +235,11 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     {tr("Commands"), tr("Toggle the display of the commands window.")}};
   for (size_t index = 0; index < sections_.size(); ++index)
     sections_[index]->button->setToolTip(kelQt::formatTooltip(sectionTips[index].first, sectionTips[index].second));
-  helpButton->setToolTip(kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Data Browser section.")));
-  prefsToolButton_->setToolTip(kelQt::formatTooltip(tr("Prefs Tool"),
+  ui_->helpButton->setToolTip(
+    kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Data Browser section.")));
+  ui_->prefsToolButton->setToolTip(kelQt::formatTooltip(tr("Prefs Tool"),
     tr("Open Prefs Tool, selecting the same entities that are currently selected in Data Browser.")));
-  fenceSelectButton_->setToolTip(kelQt::formatTooltip(tr("Fence Select"),
+  ui_->fenceSelectButton->setToolTip(kelQt::formatTooltip(tr("Fence Select"),
     tr("Click and drag in the 3D scene to fence select a group of platforms.<p>The Data Browser display will not "
        "update if the number of selected entities exceeds the Multi-Select Update limit.")));
 
@@ -342,7 +274,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     std::make_shared<kelUtil::MouseManipulatorExclusiveAdapter<Orvane::PrefsTool::FenceSelectEventHandler>>(fenceHandler_.get());
   if (kelUtil::MouseDispatcher* dispatcher = provider->mouseDispatcher())
     dispatcher->addExclusiveManipulator(fenceManipulator_);
-  connect(fenceSelectButton_, &QToolButton::clicked, this, &DataBrowser::enableFenceSelect_);
+  connect(ui_->fenceSelectButton, &QToolButton::clicked, this, &DataBrowser::enableFenceSelect_);
   connect(fenceHandler_.get(), &Orvane::PrefsTool::FenceSelectEventHandler::selectedIds, this,
     &DataBrowser::selectEntities);
   connect(fenceHandler_.get(), &Orvane::PrefsTool::FenceSelectEventHandler::selectedIds, this,
@@ -376,7 +308,7 @@ void DataBrowser::enableFenceSelect_(bool enable)
 
 void DataBrowser::uncheckFenceSelectButton_()
 {
-  fenceSelectButton_->setChecked(false);
+  ui_->fenceSelectButton->setChecked(false);
 }
 
 std::unique_ptr<DataBrowser::EntityTabEntry> DataBrowser::newEntry_(DataBrowserTab* tab, QWidget* widget,
@@ -394,7 +326,7 @@ template <class TabT>
 void DataBrowser::addDataTab_(kelData::ObjectType type, bool showPreferences)
 {
   const QString title = getTabTitle_(type);
-  auto* panel = new EntityDataGui(tabWidget_, showPreferences, clock_);
+  auto* panel = new EntityDataGui(ui_->DataTabWidget, showPreferences, clock_);
   panel->setObjectName(title);
   auto* tab = new TabT(panel, units_->formatter(), *unitContext_, scenarioManager_);
   panel->connectSlots();
@@ -411,13 +343,13 @@ void DataBrowser::addDataTab_(kelData::ObjectType type, bool showPreferences)
   }
 }
 
-void DataBrowser::setTreeView(bool useTreeView) { entityList_->setTreeView(useTreeView); }
+void DataBrowser::setTreeView(bool useTreeView) { ui_->entityTreeComposite->setTreeView(useTreeView); }
 
-QList<uint64_t> DataBrowser::selectedEntities() const { return entityList_->selectedItems(); }
+QList<uint64_t> DataBrowser::selectedEntities() const { return ui_->entityTreeComposite->selectedItems(); }
 
 DataBrowserTab* DataBrowser::currentTab_() const
 {
-  const QWidget* page = tabWidget_->currentWidget();
+  const QWidget* page = ui_->DataTabWidget->currentWidget();
   if (page == nullptr)
     return nullptr;
   return page->property(TAB_PROPERTY.toLatin1().constData()).value<DataBrowserTab*>();
@@ -451,59 +383,59 @@ std::vector<DataBrowser::EntityTabEntry*> DataBrowser::entriesOf_(kelData::Objec
 
 void DataBrowser::removeAllTabs_()
 {
-  const bool blocked = tabWidget_->blockSignals(true);
-  while (tabWidget_->currentWidget() != nullptr)
-    tabWidget_->removeTab(tabWidget_->currentIndex());
-  tabWidget_->blockSignals(blocked);
+  const bool blocked = ui_->DataTabWidget->blockSignals(true);
+  while (ui_->DataTabWidget->currentWidget() != nullptr)
+    ui_->DataTabWidget->removeTab(ui_->DataTabWidget->currentIndex());
+  ui_->DataTabWidget->blockSignals(blocked);
 }
 
 void DataBrowser::addAllTabs_()
 {
   removeAllTabs_();
-  const bool blocked = tabWidget_->blockSignals(true);
+  const bool blocked = ui_->DataTabWidget->blockSignals(true);
   for (const auto& [type, entry] : ownEntries_)
-    tabWidget_->addTab(entry->widget.get(), entry->title);
+    ui_->DataTabWidget->addTab(entry->widget.get(), entry->title);
   for (EntityTabEntry* entry : {dataTableEntry_.get(), categoryDataEntry_.get(), genericDataEntry_.get()})
-    tabWidget_->addTab(entry->widget.get(), entry->title);
-  tabWidget_->blockSignals(blocked);
+    ui_->DataTabWidget->addTab(entry->widget.get(), entry->title);
+  ui_->DataTabWidget->blockSignals(blocked);
 }
 
 void DataBrowser::manageShowTabs_(kelData::ObjectType type, bool several)
 {
   if (type == kelData::NONE)
     return;
-  const bool blocked = tabWidget_->blockSignals(true);
-  const int index = tabWidget_->currentIndex();
-  QWidget* page = tabWidget_->currentWidget();
+  const bool blocked = ui_->DataTabWidget->blockSignals(true);
+  const int index = ui_->DataTabWidget->currentIndex();
+  QWidget* page = ui_->DataTabWidget->currentWidget();
   removeAllTabs_();
   if (singleTypeSelected_(type))
   {
     for (EntityTabEntry* entry : entriesOf_(type))
     {
       if (!(several && entry == dataTableEntry_.get()))
-        tabWidget_->addTab(entry->widget.get(), entry->title);
+        ui_->DataTabWidget->addTab(entry->widget.get(), entry->title);
     }
   }
   else
   {
     for (EntityTabEntry* entry : {categoryDataEntry_.get(), genericDataEntry_.get()})
-      tabWidget_->addTab(entry->widget.get(), entry->title);
+      ui_->DataTabWidget->addTab(entry->widget.get(), entry->title);
   }
-  if (page != nullptr && tabWidget_->indexOf(page) >= 0)
-    tabWidget_->setCurrentWidget(page);
+  if (page != nullptr && ui_->DataTabWidget->indexOf(page) >= 0)
+    ui_->DataTabWidget->setCurrentWidget(page);
   else
-    tabWidget_->setCurrentIndex(index);
-  tabWidget_->blockSignals(blocked);
+    ui_->DataTabWidget->setCurrentIndex(index);
+  ui_->DataTabWidget->blockSignals(blocked);
 }
 
 void DataBrowser::setCurrentTab(int index)
 {
   executeEntitySelectionChanged_();
-  if (index >= 0 && index < tabWidget_->count())
-    tabWidget_->setCurrentIndex(index);
+  if (index >= 0 && index < ui_->DataTabWidget->count())
+    ui_->DataTabWidget->setCurrentIndex(index);
 }
 
-void DataBrowser::refillCurrentTab_() { fillCurrentTab_(entityList_->selectedItems()); }
+void DataBrowser::refillCurrentTab_() { fillCurrentTab_(ui_->entityTreeComposite->selectedItems()); }
 
 void DataBrowser::updateDataList_() { refillCurrentTab_(); }
 
@@ -553,7 +485,7 @@ void DataBrowser::updateEnabledToolbar_(const DataBrowserTab* tab, bool disableH
 
 void DataBrowser::updateCurrentTabTables_()
 {
-  if (entityList_->selectedItems().isEmpty())
+  if (ui_->entityTreeComposite->selectedItems().isEmpty())
     return;
   if (auto* tab = dynamic_cast<DataTab*>(currentTab_()))
     tab->updateTables();
@@ -562,7 +494,7 @@ void DataBrowser::updateCurrentTabTables_()
 void DataBrowser::updateTab_()
 {
   executeEntitySelectionChanged_();
-  const QList<uint64_t> ids = entityList_->selectedItems();
+  const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
   DataBrowserTab* tab = currentTab_();
   if (!ids.isEmpty() && tab != nullptr && multiSelectUpdateLimit_->value() >= ids.size())
     tab->timerUpdate(dataStore_, ids);
@@ -585,11 +517,11 @@ void DataBrowser::selectEntities(QList<uint64_t> ids)
 {
   selecting_ = true;
   if (!ids.isEmpty())
-    entityList_->setAlwaysShow(ids.front());
-  const int index = tabWidget_->currentIndex();
-  if (entityList_->setSelected(ids) == 0 && !ids.isEmpty())
-    entityList_->scrollTo(ids.front());
-  tabWidget_->setCurrentIndex(index);
+    ui_->entityTreeComposite->setAlwaysShow(ids.front());
+  const int index = ui_->DataTabWidget->currentIndex();
+  if (ui_->entityTreeComposite->setSelected(ids) == 0 && !ids.isEmpty())
+    ui_->entityTreeComposite->scrollTo(ids.front());
+  ui_->DataTabWidget->setCurrentIndex(index);
   selecting_ = false;
 }
 
@@ -621,7 +553,7 @@ void DataBrowser::immediateClearEntitySelection_()
 
 void DataBrowser::entitySelectionChanged_(QList<uint64_t> ids)
 {
-  QWidget* page = tabWidget_->currentWidget();
+  QWidget* page = ui_->DataTabWidget->currentWidget();
   if (ids.isEmpty())
   {
     selectInPrefsTool_({});
@@ -640,11 +572,11 @@ void DataBrowser::entitySelectionChanged_(QList<uint64_t> ids)
                                                page == genericDataEntry_->widget.get());
   if (sharedPage)
   {
-    if (tabWidget_->indexOf(page) >= 0)
-      tabWidget_->setCurrentWidget(page);
+    if (ui_->DataTabWidget->indexOf(page) >= 0)
+      ui_->DataTabWidget->setCurrentWidget(page);
   }
   else
-    tabWidget_->setCurrentIndex(0);
+    ui_->DataTabWidget->setCurrentIndex(0);
   if (singleTypeSelected_(currentType_))
   {
     // The current tabs follow the first three switches at once; data and commands through their
@@ -665,13 +597,13 @@ void DataBrowser::showPrefsTool_()
 {
   if (prefsToolClient_->service == nullptr)
     return;
-  const QList<uint64_t> ids = entityList_->selectedItems();
+  const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
   prefsToolClient_->service->showGuiAndSelect(std::vector<uint64_t>(ids.begin(), ids.end()));
 }
 
 void DataBrowser::updateRightClickMenu_(QMenu* menu)
 {
-  const QList<uint64_t> ids = entityList_->selectedItems();
+  const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
   Lintra::Extensions::MenuPopupManipulator* manipulator = provider_->menuPopupManipulator();
   if (ids.isEmpty() || menu == nullptr || manipulator == nullptr)
     return;

@@ -10,9 +10,7 @@
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QMenu;
-class QTabWidget;
 class QTimer;
-class QToolButton;
 namespace kelCore { class Clock; }
 namespace kelData { class DataStore; }
 namespace kelQt
@@ -20,7 +18,6 @@ namespace kelQt
 class BoundBooleanSetting;
 class BoundIntegerSetting;
 class BoundVariantMapSetting;
-class EntityTreeComposite;
 class EntityTreeModel;
 class SettingsGroup;
 }
@@ -37,6 +34,7 @@ namespace Orvane::DataBrowser
 
 class DataBrowserTab;
 class DisplayUnits;
+class Ui_DataBrowser;
 
 /**
  * The data browser's dock window: on the left the scenario's entities with state, type and category
@@ -128,13 +126,10 @@ private:
   kelVis::ScenarioManager* const scenarioManager_;
   PIServer::ServiceManager* const serviceManager_;
   std::shared_ptr<kelQt::SettingsGroup> settings_;
+  std::unique_ptr<Ui_DataBrowser> ui_;
+  /// The form's widget, the dock's content.
   QWidget* form_;
-  QTabWidget* tabWidget_;
-  kelQt::EntityTreeComposite* entityList_;
   std::unique_ptr<kelQt::EntityTreeModel> entityTreeModel_;
-  QToolButton* toggleEntityList_;
-  QToolButton* prefsToolButton_;
-  QToolButton* fenceSelectButton_;
   std::vector<std::unique_ptr<Section>> sections_;
   std::unique_ptr<PrefsToolClient> prefsToolClient_;
   std::unique_ptr<DisplayUnits> units_;

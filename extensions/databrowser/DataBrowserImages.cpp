@@ -11,7 +11,7 @@ static void registerDataBrowserImages()
 namespace Orvane::DataBrowser
 {
 
-QIcon DataBrowserImages::icon(const char* name)
+void DataBrowserImages::registerImages()
 {
   static bool initialized = false;
   if (!initialized)
@@ -19,6 +19,11 @@ QIcon DataBrowserImages::icon(const char* name)
     registerDataBrowserImages();
     initialized = true;
   }
+}
+
+QIcon DataBrowserImages::icon(const char* name)
+{
+  registerImages();
   return QIcon(QStringLiteral(":/DataBrowser/images/%1.png").arg(QLatin1String(name)));
 }
 

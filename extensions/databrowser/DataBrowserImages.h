@@ -9,7 +9,9 @@ namespace Orvane::DataBrowser
 class DataBrowserImages
 {
 public:
-  /// The image of the name, registering the images on the first call. GUI thread.
+  /// Registers the images on the first call; a form that names them calls it before its setupUi. GUI thread.
+  static void registerImages();
+  /// The image of the name, registering the images first. GUI thread.
   static QIcon icon(const char* name);
 };
 

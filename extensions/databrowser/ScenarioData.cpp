@@ -1,13 +1,10 @@
 #include <cmath>
 #include <functional>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include "core/text/TextFormatter.h"
 #include "core/time/Clock.h"
 #include "core/time/HoursTimeFormatter.h"
@@ -26,6 +23,7 @@
 #include "utils/Units.h"
 #include "utils/qt/DatumConvertInterface.h"
 #include "utils/qt/UnitContext.h"
+#include "ui_ScenarioPropertiesTab.h"
 
 namespace Orvane::DataBrowser
 {
@@ -93,30 +91,16 @@ public:
 ScenarioPropertiesTab::ScenarioPropertiesTab(kelData::DataStore* dataStore, kelCore::Clock* clock,
   const kelCore::TextFormatter& formatter, const UTILS::UnitContext* unitContext, QWidget* parent)
   : QWidget(parent),
+    ui_(std::make_unique<Ui_ScenarioPropertiesTab>()),
     formatter_(formatter),
     unitContext_(unitContext),
     dataStore_(dataStore),
-    clock_(clock),
-    refreshButton_(new QToolButton),
-    propertiesTreeWidget_(new QTreeWidget)
+    clock_(clock)
 {
-  setObjectName(QStringLiteral("ScenarioPropertiesTab"));
-  setWindowTitle(tr("Form"));
-  auto* title = new QHBoxLayout;
-  title->setObjectName(QStringLiteral("horizontalLayout"));
-  title->addWidget(new QLabel(tr("Scenario Properties")));
-  refreshButton_->setObjectName(QStringLiteral("refreshButton"));
-  refreshButton_->setText(QStringLiteral("..."));
-  refreshButton_->setIcon(DataBrowserImages::icon("Refresh"));
-  title->addWidget(refreshButton_);
-  title->addStretch();
-  propertiesTreeWidget_->setObjectName(QStringLiteral("propertiesTreeWidget"));
-  propertiesTreeWidget_->setHeaderLabels({tr("Field"), tr("Value")});
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(title);
-  layout->addWidget(propertiesTreeWidget_);
-  connect(refreshButton_, &QToolButton::clicked, this, &ScenarioPropertiesTab::propertiesUpdate);
-  refreshButton_->setToolTip(
+  DataBrowserImages::registerImages();
+  ui_->setupUi(this);
+  connect(ui_->refreshButton, &QToolButton::clicked, this, &ScenarioPropertiesTab::propertiesUpdate);
+  ui_->refreshButton->setToolTip(
     kelQt::formatTooltip(tr("Refresh"), tr("Refresh the scenario properties, only available during live mode.")));
   if (clock_ != nullptr)
   {
@@ -136,12 +120,12 @@ void ScenarioPropertiesTab::fillTab(kelData::DataStore* dataStore, uint64_t)
 {
   dataStore_ = dataStore;
   propertiesUpdate();
-  propertiesTreeWidget_->show();
+  ui_->propertiesTreeWidget->show();
 }
 
 void ScenarioPropertiesTab::updateVisibility_()
 {
-  refreshButton_->setEnabled(clock_ != nullptr && clock_->isLiveMode());
+  ui_->refreshButton->setEnabled(clock_ != nullptr && clock_->isLiveMode());
   propertiesUpdate();
 }
 
@@ -160,9 +144,9 @@ void ScenarioPropertiesTab::propertiesUpdate()
   const kelData::ScenarioProperties* properties = dataStore_->scenarioProperties(&txn);
   if (properties == nullptr)
     return;
-  propertiesTreeWidget_->clear();
+  ui_->propertiesTreeWidget->clear();
   const auto addRow = [this](const QString& field, const QString& value) {
-    propertiesTreeWidget_->addTopLevelItem(new QTreeWidgetItem({field, value}));
+    ui_->propertiesTreeWidget->addTopLevelItem(new QTreeWidgetItem({field, value}));
   };
   if (properties->has_source())
     addRow(tr("Source"), QString::fromStdString(properties->source()));
@@ -233,7 +217,7 @@ void ScenarioPropertiesTab::propertiesUpdate()
     addRow(tr("Data Limit Points"), QString::number(properties->datalimitpoints()));
   if (properties->has_datalimittime())
     addRow(tr("Data Limit Time"), QString::number(properties->datalimittime(), 'g', 6));
-  propertiesTreeWidget_->resizeColumnToContents(0);
+  ui_->propertiesTreeWidget->resizeColumnToContents(0);
 }
 
 /// Refills the pages that follow the data when the clock's bounds change.

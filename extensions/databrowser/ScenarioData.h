@@ -6,8 +6,6 @@
 
 class QTabWidget;
 class QTimer;
-class QToolButton;
-class QTreeWidget;
 namespace kelCore { class Clock; class TextFormatter; class TimeStamp; }
 namespace kelData { class DataStore; }
 namespace kelQt { class BoundIntegerSetting; }
@@ -20,6 +18,7 @@ namespace Orvane::DataBrowser
 class DataTableTab;
 class DisplayUnits;
 class GenericDataTab;
+class Ui_ScenarioPropertiesTab;
 
 /**
  * The scenario's properties as a table of fields and values: source, classification, description,
@@ -51,12 +50,11 @@ private:
   /// The time text with the zone it is written in.
   QString timeText_(const kelCore::TimeStamp& time) const;
 
+  std::unique_ptr<Ui_ScenarioPropertiesTab> ui_;
   const kelCore::TextFormatter& formatter_;
   const UTILS::UnitContext* unitContext_;
   kelData::DataStore* dataStore_;
   kelCore::Clock* const clock_;
-  QToolButton* refreshButton_;
-  QTreeWidget* propertiesTreeWidget_;
   std::shared_ptr<TimeModeObserver> modeObserver_;
 };
 

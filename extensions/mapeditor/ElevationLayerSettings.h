@@ -4,6 +4,7 @@
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
 class QComboBox;
+class QLineEdit;
 namespace osgEarth { class ElevationLayer; }
 
 namespace Orvane { namespace MapEditor {

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QTimer;
 namespace kelQt { class ColorWidget; }
 namespace osgEarth { class FeatureModelLayer; class LineSymbol; }

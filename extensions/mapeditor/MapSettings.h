@@ -4,14 +4,13 @@
 #include <QWidget>
 #include <osg/observer_ptr>
 
-class QLineEdit;
-class QSpinBox;
 namespace kelQt { class Settings; }
 namespace osgEarth { class Map; }
 
 namespace Orvane { namespace MapEditor {
 
 class NetworkTimeouts;
+class Ui_MapSettings;
 
 /**
  * The details panel of the map itself: its name, the network time-outs of the map library (stored
@@ -33,17 +32,9 @@ private slots:
   void setName_(const QString& name);
 
 private:
+  std::unique_ptr<Ui_MapSettings> ui_;
   std::unique_ptr<NetworkTimeouts> timeouts_;
   osg::observer_ptr<osgEarth::Map> map_;
-  QLineEdit* nameEdit_;
-  QSpinBox* connectTimeoutSpin_;
-  QSpinBox* dataTimeoutSpin_;
-  QLineEdit* cachePathLabel_;
-  QLineEdit* srsEdit_;
-  QLineEdit* vsrsEdit_;
-  QLineEdit* namedProfile_;
-  QLineEdit* elevationInterpolation_;
-  QLineEdit* coordSysType_;
 };
 
 } }

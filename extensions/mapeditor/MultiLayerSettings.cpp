@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/SimpleOceanLayer>
 #include <osgEarthTriton/TritonLayer>
 #include "qttoolkit/view/TimestampedLayerManager.h"
+#include "ui_MultiLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -23,20 +23,11 @@ bool isOcean(const osgEarth::Layer* layer)
 
 MultiLayerSettings::MultiLayerSettings(kelQt::TimestampedLayerManager& timedLayers, QWidget* parent)
   : QWidget(parent),
-    visibleCheck_(new QCheckBox(tr("Visible"), this)),
+    ui_(std::make_unique<Ui_MultiLayerSettings>()),
     timedLayers_(timedLayers)
 {
-  if (objectName().isEmpty())
-    setObjectName(QStringLiteral("MultiLayerSettings"));
-  resize(400, 300);
-  visibleCheck_->setObjectName(QStringLiteral("visibleCheck"));
-  visibleCheck_->setTristate(true);
-  visibleCheck_->setChecked(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->setObjectName(QStringLiteral("verticalLayout"));
-  layout->addWidget(visibleCheck_);
-  layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-  connect(visibleCheck_, &QCheckBox::clicked, this, &MultiLayerSettings::setVisible_);
+  ui_->setupUi(this);
+  connect(ui_->visibleCheck, &QCheckBox::clicked, this, &MultiLayerSettings::setVisible_);
   connect(&timedLayers_, &kelQt::TimestampedLayerManager::currentTimedLayerChanged,
     this, &MultiLayerSettings::updateVisibleCheck_);
 }
@@ -101,10 +92,10 @@ void MultiLayerSettings::updateVisibleCheck_()
     else
       allVisible = false;
   }
-  const QSignalBlocker blocker(visibleCheck_);
-  visibleCheck_->setEnabled(!layers_.isEmpty());
+  const QSignalBlocker blocker(ui_->visibleCheck);
+  ui_->visibleCheck->setEnabled(!layers_.isEmpty());
   if (!layers_.isEmpty())
-    visibleCheck_->setCheckState(allVisible ? Qt::Checked : anyVisible ? Qt::PartiallyChecked : Qt::Unchecked);
+    ui_->visibleCheck->setCheckState(allVisible ? Qt::Checked : anyVisible ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
 void MultiLayerSettings::setVisible_(bool visible)
@@ -115,8 +106,8 @@ void MultiLayerSettings::setVisible_(bool visible)
     if (entry.lock(layer))
       layerSetVisible_(layer.get(), visible);
   }
-  const QSignalBlocker blocker(visibleCheck_);
-  visibleCheck_->setChecked(visible);
+  const QSignalBlocker blocker(ui_->visibleCheck);
+  ui_->visibleCheck->setChecked(visible);
 }
 
 } }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <QList>
 #include <QWidget>
 #include <osg/observer_ptr>
 
-class QCheckBox;
 namespace kelQt { class TimestampedLayerManager; }
 namespace osgEarth { class Layer; }
 
 namespace Orvane { namespace MapEditor {
+
+class Ui_MultiLayerSettings;
 
 /**
  * The details panel of several selected layers: one tri-state "Visible" check box that sums up their
@@ -40,7 +42,7 @@ private:
   /// Shows or hides the layer as its kind allows; other kinds are left alone.
   void layerSetVisible_(osgEarth::Layer* layer, bool visible) const;
 
-  QCheckBox* visibleCheck_;
+  std::unique_ptr<Ui_MultiLayerSettings> ui_;
   QList<osg::observer_ptr<osgEarth::Layer>> layers_;
   kelQt::TimestampedLayerManager& timedLayers_;
 };

@@ -11,43 +11,38 @@
 #include <osgEarth/VisibleLayer>
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
+#include "ui_VisibleLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
 
 VisibleLayerSettings::VisibleLayerSettings(QWidget* parent, const QString& objectName, const QString& visibleBody,
   const QString& nameBody, const QString& locationBody)
   : QWidget(parent),
-    form_(new QFormLayout),
-    visibleCheck_(new QCheckBox(tr("Visible"), this)),
-    nameEdit_(new QLineEdit(this))
+    ui_(std::make_unique<Ui_VisibleLayerSettings>())
 {
   setObjectName(objectName);
-  visibleCheck_->setObjectName(QStringLiteral("visibleCheck"));
-  visibleCheck_->setChecked(true);
-  nameEdit_->setObjectName(QStringLiteral("nameEdit"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(visibleCheck_);
-  form_->addRow(tr("Name:"), nameEdit_);
-  if (!locationBody.isEmpty())
+  ui_->setupUi(this);
+  form_ = ui_->formLayout;
+  visibleCheck_ = ui_->visibleCheck;
+  if (locationBody.isEmpty())
   {
-    locationEdit_ = new QLineEdit(this);
-    locationEdit_->setObjectName(QStringLiteral("locationEdit"));
-    locationEdit_->setReadOnly(true);
-    driverEdit_ = new QLineEdit(this);
-    driverEdit_->setObjectName(QStringLiteral("driverEdit"));
-    driverEdit_->setReadOnly(true);
-    form_->addRow(tr("Location:"), locationEdit_);
-    form_->addRow(tr("Driver:"), driverEdit_);
-    locationEdit_->setToolTip(kelQt::formatTooltip(tr("Location"), locationBody));
-    driverEdit_->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
+    // A layer read from no file or server has no location and driver rows; removing a row deletes
+    // its label and field.
+    form_->removeRow(ui_->locationEdit);
+    form_->removeRow(ui_->driverEdit);
+    ui_->locationLabel = ui_->driverLabel = nullptr;
+    ui_->locationEdit = ui_->driverEdit = nullptr;
   }
-  layout->addLayout(form_);
-  layout->addStretch();
+  else
+  {
+    ui_->locationEdit->setToolTip(kelQt::formatTooltip(tr("Location"), locationBody));
+    ui_->driverEdit->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
+  }
 
   visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr("Visible"), visibleBody));
-  nameEdit_->setToolTip(kelQt::formatTooltip(tr("Name"), nameBody));
+  ui_->nameEdit->setToolTip(kelQt::formatTooltip(tr("Name"), nameBody));
   connect(visibleCheck_, &QCheckBox::toggled, this, &VisibleLayerSettings::setVisible_);
-  connect(nameEdit_, &QLineEdit::textEdited, this, &VisibleLayerSettings::setName_);
+  connect(ui_->nameEdit, &QLineEdit::textEdited, this, &VisibleLayerSettings::setName_);
 }
 
 VisibleLayerSettings::~VisibleLayerSettings() = default;
@@ -109,8 +104,7 @@ void VisibleLayerSettings::applyPeriodicRefresh_()
 
 void VisibleLayerSettings::addSection_(QWidget* section)
 {
-  auto* layout = static_cast<QVBoxLayout*>(this->layout());
-  layout->insertWidget(layout->count() - 1, section);
+  ui_->verticalLayout->insertWidget(ui_->verticalLayout->indexOf(ui_->verticalSpacer), section);
 }
 
 QTextEdit* VisibleLayerSettings::addDriverSettings_(const char* name, const QString& title, const QString& body)
@@ -137,16 +131,16 @@ void VisibleLayerSettings::showLayer_(osgEarth::VisibleLayer* layer)
   if (!layer)
     return;
   showVisible_(layer);
-  const QSignalBlocker blocker(nameEdit_);
-  nameEdit_->setText(QString::fromStdString(layer->getName()));
+  const QSignalBlocker blocker(ui_->nameEdit);
+  ui_->nameEdit->setText(QString::fromStdString(layer->getName()));
 }
 
 void VisibleLayerSettings::showSource_(const std::string& location)
 {
   const osgEarth::VisibleLayer* layer = shown_();
   const bool error = !layer || layer->getStatus().isError();
-  locationEdit_->setText(error ? QString() : QString::fromStdString(location));
-  driverEdit_->setText(error ? QString() : QString::fromStdString(layer->getConfigKey()));
+  ui_->locationEdit->setText(error ? QString() : QString::fromStdString(location));
+  ui_->driverEdit->setText(error ? QString() : QString::fromStdString(layer->getConfigKey()));
 }
 
 osgEarth::VisibleLayer* VisibleLayerSettings::shown_(const osgEarth::VisibleLayer* layer) const

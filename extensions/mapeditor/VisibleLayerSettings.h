@@ -1,18 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <QWidget>
 #include <osg/observer_ptr>
 
 class QCheckBox;
 class QFormLayout;
-class QLineEdit;
 class QSpinBox;
 class QTextEdit;
 namespace osgEarth { class VisibleLayer; }
 namespace UTILS { class SliderSpinBox; }
 
 namespace Orvane { namespace MapEditor {
+
+class Ui_VisibleLayerSettings;
 
 /**
  * What every layer's details panel shows first: the "Visible" check box, then a form with the layer's
@@ -61,6 +63,7 @@ protected:
   /// Adds the "Driver Settings" section: a read-only rich-text box of the given name.
   QTextEdit* addDriverSettings_(const char* name, const QString& title, const QString& body);
 
+  /// The form's rows and its check box, to which subclasses add and which they adjust.
   QFormLayout* form_;
   QCheckBox* visibleCheck_;
 
@@ -71,10 +74,8 @@ private slots:
   void applyPeriodicRefresh_();
 
 private:
+  std::unique_ptr<Ui_VisibleLayerSettings> ui_;
   osg::observer_ptr<osgEarth::VisibleLayer> layer_;
-  QLineEdit* nameEdit_;
-  QLineEdit* locationEdit_ = nullptr;
-  QLineEdit* driverEdit_ = nullptr;
   UTILS::SliderSpinBox* opacitySliderSpin_ = nullptr;
   QCheckBox* refreshCheck_ = nullptr;
   QSpinBox* refreshIntervalSpin_ = nullptr;

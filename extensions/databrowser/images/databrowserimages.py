@@ -59,20 +59,13 @@ IMAGES = {
     "PrefsTool_32": (ORANGE, [rect(0.08, 0.44, 0.92, 0.56), circle(0.62, 0.5, 0.18)], [circle(0.62, 0.5, 0.08)]),
     # A frame dragged around a group, for fence selection.
     "Selection": (GREY, [rect(0.08, 0.08, 0.92, 0.92)], [rect(0.2, 0.2, 0.8, 0.8)]),
-    # A question mark in a disc.
-    "Help_2": (BLUE, [circle(0.5, 0.5, 0.42)], [rect(0.44, 0.68, 0.56, 0.8), rect(0.44, 0.46, 0.56, 0.6),
-                                               rect(0.34, 0.24, 0.66, 0.34), rect(0.56, 0.3, 0.66, 0.5)]),
-    # A ring broken at its top right, an arrowhead at the break.
-    "Refresh": (GREEN, [circle(0.5, 0.54, 0.36), [(0.56, 0.04), (0.86, 0.2), (0.56, 0.36)]],
-                [circle(0.5, 0.54, 0.2), [(0.5, 0.54), (0.5, 0.0), (1.0, 0.0), (1.0, 0.54)]]),
+    "Help_2": (BLUE, *icons.question_disc()),
+    "Refresh": (GREEN, *icons.refresh_ring()),
 }
 
 
 def main():
-    folder = icons.output_folder("databrowserimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "DataBrowser.qrc"), "/DataBrowser",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("databrowserimages.py"), "DataBrowser.qrc", "/DataBrowser")
 
 
 if __name__ == "__main__":

@@ -82,10 +82,7 @@ IMAGES = {
 
 
 def main():
-    folder = icons.output_folder("mapimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "MapEditor.qrc"), "/MapEditor",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("mapimages.py"), "MapEditor.qrc", "/MapEditor")
 
 
 if __name__ == "__main__":

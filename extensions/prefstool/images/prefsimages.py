@@ -30,8 +30,7 @@ TOOL = (BLUE, [rect(0.1, 0.1, 0.9, 0.9)],
         [rect(0.2, 0.24, 0.8, 0.3), rect(0.2, 0.47, 0.8, 0.53), rect(0.2, 0.7, 0.8, 0.76),
          rect(0.3, 0.18, 0.42, 0.36), rect(0.56, 0.41, 0.68, 0.59), rect(0.38, 0.64, 0.5, 0.82)])
 FOLDER = [(0.06, 0.22), (0.38, 0.22), (0.46, 0.32), (0.94, 0.32), (0.94, 0.84), (0.06, 0.84)]
-DISK = [rect(0.1, 0.1, 0.9, 0.9)]
-DISK_MARKS = [rect(0.28, 0.14, 0.72, 0.36), rect(0.24, 0.56, 0.76, 0.86)]
+DISK, DISK_MARKS = icons.square_floppy_disk()
 PADLOCK = [rect(0.2, 0.46, 0.8, 0.9)]
 PAGE = [rect(0.16, 0.06, 0.84, 0.94)]
 PAGE_LINES = [rect(0.26, y, 0.74, y + 0.06) for y in (0.2, 0.38, 0.56, 0.74)]
@@ -84,10 +83,7 @@ IMAGES = {
 
 
 def main():
-    folder = icons.output_folder("prefsimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "PrefsTool.qrc"), "/PrefsTool",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("prefsimages.py"), "PrefsTool.qrc", "/PrefsTool")
 
 
 if __name__ == "__main__":

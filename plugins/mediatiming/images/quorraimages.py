@@ -28,10 +28,7 @@ IMAGES = {
 
 
 def main():
-    folder = icons.output_folder("quorraimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "Quorra.qrc"), "/Quorra",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("quorraimages.py"), "Quorra.qrc", "/Quorra")
 
 
 if __name__ == "__main__":

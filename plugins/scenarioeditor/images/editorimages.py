@@ -77,10 +77,7 @@ IMAGES = {
 
 
 def main():
-    folder = icons.output_folder("editorimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "ScenarioEditor.qrc"), "/ViZidudidiDuredi",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("editorimages.py"), "ScenarioEditor.qrc", "/ViZidudidiDuredi")
 
 
 if __name__ == "__main__":

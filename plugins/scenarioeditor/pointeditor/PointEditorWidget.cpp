@@ -5,13 +5,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include "core/geodesy/UnitsRegistry.h"
@@ -30,6 +26,7 @@
 #include "plugins/scenarioeditor/shell/UnitSettings.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "ui_PointEditorWidget.h"
 
 namespace QtSep
 {
@@ -54,56 +51,55 @@ kelCore::Units unitsSetting(
   return registry.unitsByName(PURegistry::loadReg(defaultName, key), units) == 0 ? units : current;
 }
 
-/// A push button of the tab with its text and the editor's image of that name.
-QPushButton* button(const char* name, const char* text, const char* image, QWidget* parent)
-{
-  auto* made = new QPushButton(QIcon(QString(":/ViZidudidiDuredi/images/%1.png").arg(image)), tr(text), parent);
-  made->setObjectName(name);
-  return made;
-}
-
 }
 
 PointEditorWidget::PointEditorWidget(kelQt::EntityTreeComposite& entityList, QWidget* parent, Question ask)
   : TabWidget(parent),
     entityList_(entityList),
+    ui_(std::make_unique<Ui_PointEditorWidget>()),
     ask_(ask ? std::move(ask) : Question(askInMessageBox)),
     formatter_(&units_),
     keyFilter_(new KeySortFilter(this)),
     model_(new EntityDataModel(this))
 {
-  buildForm_();
+  // The form fills an inner frame that covers the tab.
+  auto* frame = new QFrame(this);
+  ui_->setupUi(frame);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(frame);
+
   units_.setReferenceYear(DOVeri::getReferenceYear());
   for (const char* text : {"Point Data", "Category Data", "Generic Data", "Data Tables"})
-    typeBox_->addItem(tr(text));
-  connect(typeBox_, QOverload<int>::of(&QComboBox::activated), this, &PointEditorWidget::setEditType_);
+    ui_->typeComboBox->addItem(tr(text));
+  connect(ui_->typeComboBox, QOverload<int>::of(&QComboBox::activated), this, &PointEditorWidget::setEditType_);
 
   keyFilter_->setSourceModel(model_);
   keyFilter_->setSortRole(RAW_ROLE);
-  view_->setModel(keyFilter_);
-  view_->setSortingEnabled(true);
-  view_->sortByColumn(0, Qt::AscendingOrder);
-  view_->setItemDelegate(new AvoidNoopEditsDelegate(view_));
-  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  ui_->treeView->setModel(keyFilter_);
+  ui_->treeView->setSortingEnabled(true);
+  ui_->treeView->sortByColumn(0, Qt::AscendingOrder);
+  ui_->treeView->setItemDelegate(new AvoidNoopEditsDelegate(ui_->treeView));
+  ui_->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PointEditorWidget::updateEnables_);
-  connect(view_, &QTreeView::customContextMenuRequested, this, &PointEditorWidget::displayRightClickMenu_);
+  connect(ui_->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PointEditorWidget::updateEnables_);
+  connect(ui_->treeView, &QTreeView::customContextMenuRequested, this, &PointEditorWidget::displayRightClickMenu_);
   connect(model_, &QAbstractItemModel::dataChanged, this, &PointEditorWidget::updateEnables_);
   connect(model_, &QAbstractItemModel::modelReset, this, &PointEditorWidget::updateEnables_);
   connect(model_, &QAbstractItemModel::rowsMoved, this, &PointEditorWidget::updateView_);
-  connect(findButton_, &QPushButton::clicked, this, &PointEditorWidget::findAtCurrentTime_);
-  connect(addButton_, &QPushButton::clicked, this, &PointEditorWidget::addRow_);
-  connect(resetButton_, &QPushButton::clicked, this, &PointEditorWidget::resetModel);
-  connect(deleteButton_, &QPushButton::clicked, this, &PointEditorWidget::deleteRows_);
-  connect(applyButton_, &QPushButton::clicked, this, &PointEditorWidget::applyModel_);
+  connect(ui_->findPushButton, &QPushButton::clicked, this, &PointEditorWidget::findAtCurrentTime_);
+  connect(ui_->addPushButton, &QPushButton::clicked, this, &PointEditorWidget::addRow_);
+  connect(ui_->resetPushButton, &QPushButton::clicked, this, &PointEditorWidget::resetModel);
+  connect(ui_->deletePushButton, &QPushButton::clicked, this, &PointEditorWidget::deleteRows_);
+  connect(ui_->applyPushButton, &QPushButton::clicked, this, &PointEditorWidget::applyModel_);
 
-  typeBox_->setToolTip(kelQt::formatTooltip(tr("Type"), tr("Selects the type of data to edit.")));
-  findButton_->setToolTip(
+  ui_->typeComboBox->setToolTip(kelQt::formatTooltip(tr("Type"), tr("Selects the type of data to edit.")));
+  ui_->findPushButton->setToolTip(
     kelQt::formatTooltip(tr("Find Current"), tr("Highlight the data row closest to the current scenario time.")));
-  addButton_->setToolTip(kelQt::formatTooltip(tr("Add"), tr("Add a new row.")));
-  resetButton_->setToolTip(kelQt::formatTooltip(tr("Reset"), tr("Discard all changes.")));
-  deleteButton_->setToolTip(kelQt::formatTooltip(tr("Delete"), tr("Delete the selected rows.")));
-  applyButton_->setToolTip(
+  ui_->addPushButton->setToolTip(kelQt::formatTooltip(tr("Add"), tr("Add a new row.")));
+  ui_->resetPushButton->setToolTip(kelQt::formatTooltip(tr("Reset"), tr("Discard all changes.")));
+  ui_->deletePushButton->setToolTip(kelQt::formatTooltip(tr("Delete"), tr("Delete the selected rows.")));
+  ui_->applyPushButton->setToolTip(
     kelQt::formatTooltip(tr("Apply"), tr("Push the changes to ORVANE.  This action cannot be undone.")));
 
   setEditType_(POINT_DATA);
@@ -113,70 +109,6 @@ PointEditorWidget::PointEditorWidget(kelQt::EntityTreeComposite& entityList, QWi
 PointEditorWidget::~PointEditorWidget()
 {
   model_->setDataSource(nullptr);
-}
-
-void PointEditorWidget::buildForm_()
-{
-  auto* frame = new QFrame(this);
-  frame->setObjectName("PointEditorWidget");
-  frame->resize(447, 359);
-  frame->setWindowTitle(tr("Point Editor"));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(frame);
-
-  auto* rows = new QVBoxLayout(frame);
-  rows->setObjectName("verticalLayout");
-  auto* top = new QHBoxLayout;
-  top->setObjectName("horizontalLayout_3");
-  auto* label = new QLabel(tr("Type:"), frame);
-  label->setObjectName("label");
-  top->addWidget(label);
-  typeBox_ = new QComboBox(frame);
-  typeBox_->setObjectName("typeComboBox");
-  top->addWidget(typeBox_);
-  filterWidget_ = new QWidget(frame);
-  filterWidget_->setObjectName("filterWidget");
-  auto* filterLayout = new QHBoxLayout(filterWidget_);
-  filterLayout->setObjectName("horizontalLayout_2");
-  filterLayout->setContentsMargins(0, 0, 0, 0);
-  top->addWidget(filterWidget_);
-  customWidget_ = new QWidget(frame);
-  customWidget_->setObjectName("customWidget");
-  customWidget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  auto* customLayout = new QHBoxLayout(customWidget_);
-  customLayout->setContentsMargins(0, 0, 0, 0);
-  top->addWidget(customWidget_);
-  top->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  rows->addLayout(top);
-
-  view_ = new QTreeView(frame);
-  view_->setObjectName("treeView");
-  view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  view_->setIndentation(5);
-  view_->setRootIsDecorated(false);
-  view_->header()->setStretchLastSection(false);
-  rows->addWidget(view_);
-
-  auto* bottom = new QHBoxLayout;
-  bottom->setObjectName("horizontalLayout");
-  findButton_ = button("findPushButton", "Find Current", "Find", frame);
-  bottom->addWidget(findButton_);
-  bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  addButton_ = button("addPushButton", "Add", "Add", frame);
-  bottom->addWidget(addButton_);
-  auto* line = new QFrame(frame);
-  line->setObjectName("line");
-  line->setFrameShape(QFrame::VLine);
-  line->setFrameShadow(QFrame::Sunken);
-  bottom->addWidget(line);
-  resetButton_ = button("resetPushButton", "Reset", "Refresh", frame);
-  bottom->addWidget(resetButton_);
-  deleteButton_ = button("deletePushButton", "Delete", "Delete", frame);
-  bottom->addWidget(deleteButton_);
-  applyButton_ = button("applyPushButton", "Apply", "Check In", frame);
-  bottom->addWidget(applyButton_);
-  rows->addLayout(bottom);
 }
 
 void PointEditorWidget::setTabActive(bool active)
@@ -263,11 +195,11 @@ void PointEditorWidget::resetModel()
 
 void PointEditorWidget::updateEnables_()
 {
-  findButton_->setEnabled(model_->rowCount() > 0);
-  resetButton_->setEnabled(model_->isDirty());
-  deleteButton_->setEnabled(model_->canDeleteRow() && view_->selectionModel()->hasSelection());
-  applyButton_->setEnabled(model_->isDirty() && model_->isValid());
-  addButton_->setEnabled(true);
+  ui_->findPushButton->setEnabled(model_->rowCount() > 0);
+  ui_->resetPushButton->setEnabled(model_->isDirty());
+  ui_->deletePushButton->setEnabled(model_->canDeleteRow() && ui_->treeView->selectionModel()->hasSelection());
+  ui_->applyPushButton->setEnabled(model_->isDirty() && model_->isValid());
+  ui_->addPushButton->setEnabled(true);
 }
 
 void PointEditorWidget::setEntity_(QList<uint64_t> ids)
@@ -290,8 +222,8 @@ void PointEditorWidget::setEntity_(QList<uint64_t> ids)
   model_->setUniqueId(ids.isEmpty() ? 0 : ids.front());
   for (int column = 0; column < model_->columnCount(); ++column)
   {
-    view_->resizeColumnToContents(column);
-    view_->setColumnWidth(column, view_->columnWidth(column) + 10);
+    ui_->treeView->resizeColumnToContents(column);
+    ui_->treeView->setColumnWidth(column, ui_->treeView->columnWidth(column) + 10);
   }
   updateEnables_();
 }
@@ -341,7 +273,7 @@ void PointEditorWidget::applyModel_()
 
 QMenu* PointEditorWidget::createRightClickMenu(const QPoint& position)
 {
-  const QModelIndex proxyIndex = view_->indexAt(position);
+  const QModelIndex proxyIndex = ui_->treeView->indexAt(position);
   if (!proxyIndex.isValid())
     return nullptr;
   menuIndex_ = keyFilter_->mapToSource(proxyIndex);
@@ -402,7 +334,7 @@ void PointEditorWidget::updateView_(const QModelIndex&, int start, int, const QM
 {
   // A row moved down stands just before the destination index.
   const int moved = row > start ? row - 1 : row;
-  view_->scrollTo(keyFilter_->mapFromSource(model_->index(moved, 0)));
+  ui_->treeView->scrollTo(keyFilter_->mapFromSource(model_->index(moved, 0)));
 }
 
 void PointEditorWidget::setEditType_(int type)
@@ -412,14 +344,14 @@ void PointEditorWidget::setEditType_(int type)
   if (model_->isDirty() &&
       !ask_(tr("Unsaved Changes"), tr("Switching types will result in loss of unsaved changes.  Still switch type?")))
   {
-    typeBox_->setCurrentIndex(editType_);
+    ui_->typeComboBox->setCurrentIndex(editType_);
     return;
   }
   editType_ = type;
   const uint64_t id = model_->uniqueId();
   model_->setDataSource(nullptr);
   keyFilter_->setKey(QString());
-  while (QLayoutItem* item = customWidget_->layout()->takeAt(0))
+  while (QLayoutItem* item = ui_->customWidget->layout()->takeAt(0))
   {
     if (QWidget* own = item->widget())
       own->setParent(nullptr);
@@ -429,7 +361,7 @@ void PointEditorWidget::setEditType_(int type)
   model_->setDataSource(source_.get());
   model_->setUniqueId(id);
   if (QWidget* own = source_->widget())
-    customWidget_->layout()->addWidget(own);
+    ui_->customWidget->layout()->addWidget(own);
   applyUnitsChange();
 }
 
@@ -494,14 +426,14 @@ void PointEditorWidget::setSelectedTimes_(std::vector<double> times)
     selection.select(picked[first], picked[last]);
     first = last + 1;
   }
-  view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  view_->scrollTo(picked.front());
+  ui_->treeView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  ui_->treeView->scrollTo(picked.front());
 }
 
 std::vector<int> PointEditorWidget::selectedRows_() const
 {
   std::vector<int> rows;
-  for (const QModelIndex& index : view_->selectionModel()->selectedRows(0))
+  for (const QModelIndex& index : ui_->treeView->selectionModel()->selectedRows(0))
     rows.push_back(keyFilter_->mapToSource(index).row());
   std::sort(rows.begin(), rows.end());
   return rows;
@@ -509,7 +441,7 @@ std::vector<int> PointEditorWidget::selectedRows_() const
 
 void PointEditorWidget::selectModelRow_(int row)
 {
-  view_->selectionModel()->select(
+  ui_->treeView->selectionModel()->select(
     keyFilter_->mapFromSource(model_->index(row, 0)), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 

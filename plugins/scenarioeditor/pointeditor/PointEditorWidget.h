@@ -10,11 +10,9 @@
 #include "plugins/scenarioeditor/pointeditor/Question.h"
 #include "plugins/scenarioeditor/shell/TabWidget.h"
 
-class QComboBox;
 class QItemSelection;
 class QMenu;
-class QPushButton;
-class QTreeView;
+class Ui_PointEditorWidget;
 
 namespace kelQt
 {
@@ -88,7 +86,6 @@ private slots:
   void setSelectedTimes_(std::vector<double> times);
 
 private:
-  void buildForm_();
   /// The source of the edit kind, its signals connected.
   std::unique_ptr<DataSource> makeSource_(int type);
   /// The model rows of the selected rows, ascending.
@@ -96,6 +93,7 @@ private:
   void selectModelRow_(int row);
 
   kelQt::EntityTreeComposite& entityList_;
+  std::unique_ptr<Ui_PointEditorWidget> ui_;
   Question ask_;
   kelCore::UnitContextAdapter units_;
   kelCore::UnitContextFormatter formatter_;
@@ -107,15 +105,6 @@ private:
   int editType_ = -1;
   bool applying_ = false;
 
-  QComboBox* typeBox_ = nullptr;
-  QWidget* filterWidget_ = nullptr;
-  QWidget* customWidget_ = nullptr;
-  QTreeView* view_ = nullptr;
-  QPushButton* findButton_ = nullptr;
-  QPushButton* addButton_ = nullptr;
-  QPushButton* resetButton_ = nullptr;
-  QPushButton* deleteButton_ = nullptr;
-  QPushButton* applyButton_ = nullptr;
 };
 
 }

@@ -59,10 +59,7 @@ IMAGES = {
 
 
 def main():
-    folder = icons.output_folder("bookmarkextimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "BookmarksExt.qrc"), "/BookmarksExt",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("bookmarkextimages.py"), "BookmarksExt.qrc", "/BookmarksExt")
 
 
 if __name__ == "__main__":

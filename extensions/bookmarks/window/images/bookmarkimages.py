@@ -31,8 +31,7 @@ IMAGES = {
     "Arrow Right": (GREEN, [[(0.1, 0.38), (0.52, 0.38), (0.52, 0.15), (0.92, 0.5), (0.52, 0.85), (0.52, 0.62),
                              (0.1, 0.62)]], []),
     "Folder 1": (YELLOW, [[(0.06, 0.22), (0.38, 0.22), (0.46, 0.32), (0.94, 0.32), (0.94, 0.84), (0.06, 0.84)]], []),
-    # A floppy disk with its label and shutter cut out.
-    "Save": (BLUE, [rect(0.1, 0.1, 0.9, 0.9)], [rect(0.28, 0.14, 0.72, 0.36), rect(0.24, 0.56, 0.76, 0.86)]),
+    "Save": (BLUE, *icons.square_floppy_disk()),
     # A film strip with its sprocket holes.
     "Video_Clip": (GREY, [rect(0.12, 0.08, 0.88, 0.92)],
                    [rect(0.3, 0.16, 0.7, 0.84)] + [rect(0.16, y, 0.24, y + 0.08) for y in (0.16, 0.36, 0.56, 0.76)]
@@ -46,7 +45,7 @@ IMAGES = {
     # A ruler with its marks.
     "Scale": (YELLOW, [rect(0.06, 0.32, 0.94, 0.68)], [rect(x, 0.32, x + 0.05, 0.5) for x in (0.2, 0.38, 0.56, 0.74)]),
     "Symbol Bolt": (YELLOW, [[(0.58, 0.04), (0.2, 0.56), (0.46, 0.56), (0.36, 0.96), (0.8, 0.4), (0.54, 0.4)]], []),
-    "Add": (GREEN, [rect(0.4, 0.1, 0.6, 0.9), rect(0.1, 0.4, 0.9, 0.6)], []),
+    "Add": (GREEN, icons.plus_sign(), []),
     # Two half-turn arrows chasing each other around a ring.
     "Refresh": (GREEN, [circle(0.5, 0.5, 0.38), [(0.5, 0.02), (0.72, 0.14), (0.5, 0.26)],
                         [(0.5, 0.74), (0.28, 0.86), (0.5, 0.98)]],
@@ -63,10 +62,7 @@ IMAGES = {
 
 
 def main():
-    folder = icons.output_folder("bookmarkimages.py")
-    icons.write_images(IMAGES, os.path.join(folder, "images"))
-    icons.write_resource_file(os.path.join(folder, "Bookmarks.qrc"), "/Bookmarks",
-                              ["images/" + name + ".png" for name in IMAGES])
+    icons.write_resources(IMAGES, icons.output_folder("bookmarkimages.py"), "Bookmarks.qrc", "/Bookmarks")
 
 
 if __name__ == "__main__":

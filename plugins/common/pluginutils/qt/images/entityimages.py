@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the entity-type icons of the entity lists and the two arrows of the platform
 selection dialog as PNG images, with the platform icons' silhouette renderer
-(data/models/icons.py).
+(data/models/icons.py), and writes the two resource files that list them:
+"QtEntityTreeModel.qrc" names the icons under the prefix "/QtEntityTreeModel",
+"PlatformSelection.qrc" the arrows under "/FileWriterPlugin", so that they are found as
+":/QtEntityTreeModel/images/<name>.png" and ":/FileWriterPlugin/images/<name>.png".
 
 Usage: entityimages.py <output folder>
 """
@@ -29,7 +32,7 @@ def star(cx, cy, outer, inner, points=5):
     return [p for pair in zip(corners, dents) for p in pair]
 
 
-IMAGES = {
+ENTITY_ICONS = {
     "platform": (PLATFORM, [icons.mirrored([(0.5, 0.08), (0.90, 0.88), (0.5, 0.70)])], []),
     "beam": (BEAM, [[(0.10, 0.50), (0.92, 0.14), (0.92, 0.86)]], []),
     "gate": (GATE, [icons.rect(0.30, 0.12, 0.70, 0.88)], [icons.rect(0.42, 0.26, 0.58, 0.74)]),
@@ -38,13 +41,21 @@ IMAGES = {
     "projector": (PROJECTOR, [icons.rect(0.10, 0.30, 0.62, 0.70), [(0.62, 0.42), (0.92, 0.20), (0.92, 0.80),
                                                                   (0.62, 0.58)]], []),
     "CustomRender": (CUSTOM, [star(0.5, 0.52, 0.44, 0.18)], []),
-    "ArrowDown": (ARROW, [icons.mirrored([(0.5, 0.08), (0.64, 0.08), (0.64, 0.50), (0.90, 0.50), (0.5, 0.92)])], []),
-    "ArrowUp": (ARROW, [icons.mirrored([(0.5, 0.08), (0.90, 0.50), (0.64, 0.50), (0.64, 0.92), (0.5, 0.92)])], []),
+}
+
+ARROWS = {
+    "Arrow Down": (ARROW, [icons.mirrored([(0.5, 0.08), (0.64, 0.08), (0.64, 0.50), (0.90, 0.50), (0.5, 0.92)])], []),
+    "Arrow Up": (ARROW, [icons.mirrored([(0.5, 0.08), (0.90, 0.50), (0.64, 0.50), (0.64, 0.92), (0.5, 0.92)])], []),
 }
 
 
 def main():
-    icons.write_images(IMAGES, icons.output_folder("entityimages.py"))
+    folder = icons.output_folder("entityimages.py")
+    for bundle, prefix, images in (("QtEntityTreeModel", "/QtEntityTreeModel", ENTITY_ICONS),
+                                   ("PlatformSelection", "/FileWriterPlugin", ARROWS)):
+        icons.write_images(images, os.path.join(folder, "images"))
+        icons.write_resource_file(os.path.join(folder, bundle + ".qrc"), prefix,
+                                  ["images/" + name + ".png" for name in images])
 
 
 if __name__ == "__main__":

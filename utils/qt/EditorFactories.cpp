@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
-#include "utils/FontPath.h"
+#include "utils/files/FontPath.h"
 #include "utils/qt/QtUtils.h"
 
 namespace UTILS

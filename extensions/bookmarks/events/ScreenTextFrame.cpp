@@ -11,7 +11,7 @@
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/FontPath.h"
+#include "utils/files/FontPath.h"
 #include "utils/qt/SliderSpinBox.h"
 #include "ui_ScreenTextFrame.h"
 

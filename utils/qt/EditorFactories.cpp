@@ -1,8 +1,8 @@
 #include "utils/qt/EditorFactories.h"
 
 #include <QPushButton>
-#include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
+#include "qttoolkit/widgets/FontWidget.h"
 #include "utils/files/FontPath.h"
 #include "utils/qt/QtUtils.h"
 

@@ -84,7 +84,7 @@ double secondsPerUnit(UnitType_t unit)
 }
 
 /// A year in the calendar functions' count of years since 1900, kept inside the range of int.
-int yearsSince1900(int year)
+int clampedYearsSince1900(int year)
 {
   const long long since = static_cast<long long>(year) - 1900;
   return since < INT_MIN ? INT_MIN : static_cast<int>(since);
@@ -220,7 +220,7 @@ double QuorraDating::dateSeconds_(int month, int day, int hour, int minute, int 
   int dayOfYear = 0;
   try
   {
-    dayOfYear = kelCore::getYearDay(month - 1, day, yearsSince1900(year));
+    dayOfYear = kelCore::getYearDay(month - 1, day, clampedYearsSince1900(year));
   }
   catch (const kelCore::TimeException& error)
   {

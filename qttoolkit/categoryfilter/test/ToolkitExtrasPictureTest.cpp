@@ -10,13 +10,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
-#include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/categoryfilter/CategoryFilterWidget.h"
+#include "qttoolkit/categoryfilter/test/CategoryTestSupport.h"
 #include "qttoolkit/entitylists/EntityTreeModel.h"
 #include "qttoolkit/entitylists/EntityTypeFilterWidget.h"
-#include "qttoolkit/timeentry/TimeWidget.h"
-#include "qttoolkit/categoryfilter/test/CategoryTestSupport.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "testing/QtTestApplication.h"
 
 namespace {

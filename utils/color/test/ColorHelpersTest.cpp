@@ -9,7 +9,7 @@
 namespace
 {
 
-using Bytes = std::array<unsigned char, 4>;
+using ColorBytes = std::array<unsigned char, 4>;
 
 const char DEFAULT_MESSAGE[] = "ERROR:  Input color value not valid, using default\n";
 
@@ -79,7 +79,7 @@ TEST(ColorHelpersTest, PercentColorFollowsTheBlueToRedRamp)
   struct Case
   {
     double fraction;
-    Bytes color;
+    ColorBytes color;
   };
   const Case cases[] = {
     { 0.0, { 0, 0, 255, 128 } },    { 0.1, { 0, 102, 255, 128 } }, { 0.25, { 0, 255, 255, 128 } },
@@ -92,7 +92,7 @@ TEST(ColorHelpersTest, PercentColorFollowsTheBlueToRedRamp)
   };
   for (const Case& c : cases)
   {
-    Bytes color = { 1, 2, 3, 4 };
+    ColorBytes color = { 1, 2, 3, 4 };
     UTILS::colorGetPercentColor(c.fraction, color.data());
     EXPECT_EQ(c.color, color) << c.fraction;
   }
@@ -113,11 +113,11 @@ TEST(ColorHelpersTest, ArrayPositionsFillTheRampLevelByLevel)
 
 TEST(ColorHelpersTest, ArrayPositionColorIsTheRampColorOfItsFraction)
 {
-  Bytes color = {};
+  ColorBytes color = {};
   UTILS::getColorForArrayPos(2, color.data());
-  EXPECT_EQ((Bytes{ 0, 255, 0, 128 }), color);
+  EXPECT_EQ((ColorBytes{ 0, 255, 0, 128 }), color);
   UTILS::getColorForArrayPos(0, color.data());
-  EXPECT_EQ((Bytes{ 0, 0, 255, 128 }), color);
+  EXPECT_EQ((ColorBytes{ 0, 0, 255, 128 }), color);
 }
 
 TEST(ColorHelpersTest, DesktopColorDepthIsAlwaysEnough)

@@ -113,7 +113,7 @@ void BM_Direct_AsiFormat(benchmark::State& state)
     FileWriterLib::FileWriterPreferences options;
     options.setFileName(file);
     options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
-    FileWriterLib::AsiFormat format(options);
+    FileWriterLib::AsiFormat format(options, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
     if (format.openFile(file, 1.0) != 0)
       state.SkipWithError("the file did not open");
     format.writeScenarioHeader(24);

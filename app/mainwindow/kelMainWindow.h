@@ -415,6 +415,8 @@ private:
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
   /// Whether the main program's drop handlers were added to it.
   bool orvaneDropHandlersAdded_ = false;
+  /// Whether the media files' open delegate was added to the plug-in server's open delegates.
+  bool mediaOpenDelegateAdded_ = false;
   /// Hands the main view's mouse events to the attached server's plug-ins.
   std::shared_ptr<PIServer::PluginMouseManipulator> pluginMouseManipulator_;
   std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;

@@ -7,11 +7,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include "app/extensions/MediaLoadManager.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
-#include "kelNotify/Notify.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
@@ -39,18 +37,10 @@ void kelMainWindow::initRecentFileList_()
 
 void kelMainWindow::openFile(const QString& filename)
 {
-  // A bookmark table of contents goes to the bookmark index, as the scenario's own media files do.
-  if (mediaLoadManager_ && QFileInfo(filename).suffix().compare(QLatin1String("toc"), Qt::CaseInsensitive) == 0)
-  {
-    if (mediaLoadManager_->load(filename.toStdString()) == 0)
-      mru_->addFile(filename);
-    else
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load bookmark file " << filename.toStdString() << "\n";
-    return;
-  }
   if (!pluginServer_)
     return;
-  // A suffix that only an open delegate takes goes to the server too, which hands the file to the delegate.
+  // A suffix that only an open delegate takes (the media files among them) goes to the server too, which
+  // hands the file to the delegate.
   const QString suffix = QFileInfo(filename).suffix();
   PluginClientData* plugin = pluginServer_->pluginForSuffix(suffix);
   if (!plugin && !pluginServer_->hasOpenDelegateForSuffix(suffix))

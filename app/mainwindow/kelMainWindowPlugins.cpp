@@ -8,6 +8,7 @@
 #include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
+#include "app/extensions/MediaFileOpenDelegate.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
@@ -21,6 +22,7 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "pluginapi/ExtensionSignals.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginDrawable.h"
@@ -162,6 +164,14 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   {
     dragAndDrop_->addOrvaneHandlers(qtServer);
     orvaneDropHandlersAdded_ = true;
+  }
+  // Once as well, so that the open dialogs list the media kinds a single time: the media files the
+  // media load manager routes open from File > Open, the recent files, the command line and drops.
+  if (mediaLoadManager_ && !mediaOpenDelegateAdded_)
+  {
+    qtServer->fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+      nullptr, MediaFileOpenDelegate::WEIGHT, MediaFileOpenDelegate::filter(), new MediaFileOpenDelegate(mediaLoadManager_)));
+    mediaOpenDelegateAdded_ = true;
   }
   if (viewWidget_)
   {

@@ -168,32 +168,42 @@ bool AtomicFileWriter::write(const std::string& path, const std::string& content
 bool AtomicFileWriter::write(const std::string& path, const std::function<void(Output&)>& produce,
   std::string& error) const
 {
-  const std::string target = replacedFile(path);
-  const bool inPlace = isWrittenInPlace(target);
+  // A producer that throws destroys the replacement uncommitted, which removes the new file.
+  Replacement replacement(path);
+  produce(replacement.output_);
+  return replacement.commit(error);
+}
+
+AtomicFileWriter::Replacement::Replacement(const std::string& path)
+  : path_(path),
+    target_(replacedFile(path)),
+    inPlace_(isWrittenInPlace(target_))
+{
   std::string temporary;
-  Output out;
-  out.attach_(inPlace ? ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openTemporary(target, temporary));
-  // The new file that replaces the target, to be removed when the replacement fails.
-  const bool newFile = !inPlace && out.fd_ >= 0;
-  try
-  {
-    produce(out);
-  }
-  catch (...)
-  {
-    out.close_(false);
-    if (newFile)
-      ::unlink(temporary.c_str());
-    throw;
-  }
-  int cause = out.close_(!inPlace);
-  if (cause == 0 && newFile && ::rename(temporary.c_str(), target.c_str()) != 0)
+  output_.attach_(
+    inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openTemporary(target_, temporary));
+  if (output_.fd_ >= 0)
+    fileName_ = inPlace_ ? target_ : temporary;
+  newFile_ = !inPlace_ && output_.fd_ >= 0;
+}
+
+AtomicFileWriter::Replacement::~Replacement()
+{
+  if (newFile_)
+    ::unlink(fileName_.c_str());
+}
+
+bool AtomicFileWriter::Replacement::commit(std::string& error)
+{
+  int cause = output_.close_(!inPlace_);
+  if (cause == 0 && newFile_ && ::rename(fileName_.c_str(), target_.c_str()) != 0)
     cause = errno;
+  if (newFile_ && cause != 0)
+    ::unlink(fileName_.c_str());
+  newFile_ = false;
   if (cause == 0)
     return true;
-  if (newFile)
-    ::unlink(temporary.c_str());
-  error = failure(path, cause);
+  error = failure(path_, cause);
   return false;
 }
 

@@ -102,6 +102,44 @@ public:
     Buffer buffer_;
   };
 
+  /**
+   * A replacement written by a library that writes a file by its name over many calls (an archive writer, a
+   * file stream): made, it opens the new file (or, for a target written in place, the target), which the
+   * library then writes and closes under `fileName`; `commit` puts the new file in the target's place.
+   * Destroyed without a commit, it removes the new file and the target keeps what it held.
+   */
+  class Replacement
+  {
+  public:
+    explicit Replacement(const std::string& path);
+    /// Removes the new file when it was not committed.
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    /// The name under which the new file is written; empty when it could not be opened.
+    const std::string& fileName() const { return fileName_; }
+    /// Syncs what was written under `fileName` to the disk and renames the new file over the target; false,
+    /// with `error` naming the file and the cause, when any step failed, and the new file is then removed.
+    /// Called once, after the library closed the file.
+    bool commit(std::string& error);
+
+  private:
+    /// The producer form of `write` appends to the output.
+    friend class AtomicFileWriter;
+
+    /// The path as the caller named it, for the error.
+    const std::string path_;
+    /// The file that the replacement replaces: the end of a chain of links, or the path.
+    const std::string target_;
+    const bool inPlace_;
+    /// The new file opened, which the producer form writes through and the commit syncs.
+    Output output_;
+    std::string fileName_;
+    /// Whether a new file beside the target is still to be renamed or removed.
+    bool newFile_;
+  };
+
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.
   bool write(const std::string& path, const std::string& contents, std::string& error) const;
   /// Replaces `path` with the text that `produce` appends to the output, as the form above does.

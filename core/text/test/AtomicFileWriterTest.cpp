@@ -1,6 +1,7 @@
 #include "core/text/AtomicFileWriter.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -227,6 +228,79 @@ TEST(AtomicFileWriterTest, TheStreamOverTheOutputWritesWhatItIsGiven)
     error))
     << error;
   EXPECT_EQ(expected.str(), kelTest::readFile(path));
+}
+
+}
+
+namespace {
+
+using Replacement = kelCore::AtomicFileWriter::Replacement;
+
+TEST(AtomicFileWriterTest, AReplacementWrittenByNameKeepsTheOldFileUntilItCommits)
+{
+  const std::string written = std::string(100000, 'x') + "end\n";
+  for (const bool committed : {true, false})
+  {
+    SCOPED_TRACE(committed ? "committed" : "not committed");
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("run.asi", "old text\n");
+    {
+      Replacement replacement(path);
+      EXPECT_EQ(scratch.path(), fs::path(replacement.fileName()).parent_path().string());
+      EXPECT_NE(path, replacement.fileName());
+      std::ofstream file(replacement.fileName(), std::ios::binary | std::ios::trunc);
+      file << written;
+      file.close();
+      ASSERT_TRUE(file.good());
+      EXPECT_EQ("old text\n", kelTest::readFile(path));
+      std::string error;
+      if (committed)
+      {
+        ASSERT_TRUE(replacement.commit(error)) << error;
+      }
+    }
+    EXPECT_EQ(committed ? written : "old text\n", kelTest::readFile(path));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+  }
+}
+
+TEST(AtomicFileWriterTest, AReplacementThatCannotOpenItsFileNamesNoneAndFailsItsCommit)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("missing/run.asi");
+  Replacement replacement(path);
+  EXPECT_EQ(std::string(), replacement.fileName());
+  std::string error;
+  EXPECT_FALSE(replacement.commit(error));
+  EXPECT_EQ("Could not write " + path + ": No such file or directory", error);
+}
+
+/// A save that writes the new file by its name, as an archive library does, and commits only what it wrote whole.
+bool saveByName(const std::string& path)
+{
+  Replacement replacement(path);
+  std::ofstream file(replacement.fileName(), std::ios::binary | std::ios::trunc);
+  file << "the new contents, written by name, longer than the limit of a failed save\n";
+  file.close();
+  std::string error;
+  return file.good() && replacement.commit(error);
+}
+
+TEST(AtomicFileWriterTest, AFileWrittenByItsNameTakesTheCreationMaskOrKeepsTheReplacedFilesPermissions)
+{
+  kelTest::expectSavedFilePermissions("run.zip", saveByName);
+}
+
+TEST(AtomicFileWriterTest, AFileWrittenByItsNameThatFailsPartWayLeavesTheOldFile)
+{
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("run.zip", saveByName);
+}
+
+TEST(AtomicFileWriterTest, AFileWrittenByItsNameIntoAFolderThatTakesNoNewFileLeavesTheOldFile)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("run.zip", saveByName);
 }
 
 }

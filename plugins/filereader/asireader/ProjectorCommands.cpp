@@ -44,7 +44,9 @@ void ProjectorId::transmit()
     return missingEntity_();
   if (!host->doesExist())
     return hold_(projector->hostAsiId());
-  const DOVeri::PIProjectorHeader header(projector->name(), 0);
+  // Projector ids are an id space of their own, so the file id is not taken for the original id: the header
+  // carries the one an "OriginalID" line gave, also a line read while the creation waited for the host, else 0.
+  const DOVeri::PIProjectorHeader header(projector->name(), projector->originalId());
   AsiInterface::Resolver* resolver = scenario_->resolver();
   uint64_t id = resolver ? resolver->getProjectorId(host->uniqueId(), projectorId_, header) : 0;
   if (id != 0)

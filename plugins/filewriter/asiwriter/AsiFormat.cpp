@@ -36,8 +36,9 @@ const int RULE_FILE = 8;
 
 }
 
-AsiFormat::AsiFormat(FileWriterPreferences& options)
+AsiFormat::AsiFormat(FileWriterPreferences& options, AsiOutputFile::Writing writing)
   : options_(options),
+    output_(writing),
     insidePlotter_(PILintra::runningInLintra())
 {
   substitution_.setCaseSensitive(true);

@@ -31,8 +31,9 @@ namespace FileWriterLib
 class AsiFormat : public FileFormat
 {
 public:
-  /// The options are not owned and must outlive the format.
-  explicit AsiFormat(FileWriterPreferences& options);
+  /// The options are not owned and must outlive the format; `writing` says how each file is written (a save
+  /// or a live log).
+  AsiFormat(FileWriterPreferences& options, AsiOutputFile::Writing writing);
   /// Closes a file still open.
   ~AsiFormat() override;
   AsiFormat(const AsiFormat&) = delete;

@@ -26,7 +26,10 @@ std::string memberName(const std::string& fileName)
 
 }
 
-AsiOutputFile::AsiOutputFile() = default;
+AsiOutputFile::AsiOutputFile(Writing writing)
+  : writing_(writing)
+{
+}
 
 AsiOutputFile::~AsiOutputFile()
 {
@@ -41,13 +44,17 @@ int AsiOutputFile::open(const std::string& fileName)
     ZADezuri::debugPrint("Unable to save file, did not finish saving previous file.\n");
     return -1;
   }
+  if (writing_ == Writing::SAVE)
+    replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(fileName);
+  // The archive and the plain file are written by name: a save's new file, or the named file of a live log.
+  const std::string& written = replacement_ ? replacement_->fileName() : fileName;
   if (kelCore::getExtension(fileName, true) == ".zip")
   {
-    archive_ = std::make_unique<zip::ozipfile>(fileName);
+    archive_ = std::make_unique<zip::ozipfile>(written);
     stream_ = std::make_unique<zip::ozipstream>(*archive_, memberName(fileName));
   }
   else
-    stream_ = std::make_unique<std::ofstream>(fileName, std::ios::out | std::ios::trunc);
+    stream_ = std::make_unique<std::ofstream>(written, std::ios::out | std::ios::trunc);
   if (!stream_->good())
   {
     ZADezuri::debugPrint("Unable to save file, check file permissions.\n");
@@ -80,6 +87,17 @@ int AsiOutputFile::close()
   {
     complete = archive_->close() && complete;
     archive_.reset();
+  }
+  if (replacement_)
+  {
+    // An incomplete save is not committed: the replacement removes its new file and the old one stays.
+    std::string error;
+    if (complete && !replacement_->commit(error))
+    {
+      ZADezuri::debugPrint(error + "\n");
+      complete = false;
+    }
+    replacement_.reset();
   }
   if (complete)
     return 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include "core/text/AtomicFileWriter.h"
 #include "plugins/common/zip/ozipfile.h"
 #include "plugins/common/zip/ozipstream.h"
 
@@ -17,7 +18,17 @@ namespace FileWriterLib
 class AsiOutputFile
 {
 public:
-  AsiOutputFile();
+  /// How the output reaches its file. A save writes a new file beside the old one and puts it in the old
+  /// one's place when it closes complete, so that a failed save leaves the old file as it was. A live log
+  /// writes into the named file itself as data arrives, so that a long session keeps what it logged on the
+  /// disk even when it ends abruptly.
+  enum class Writing
+  {
+    SAVE,
+    LIVE_LOG
+  };
+
+  explicit AsiOutputFile(Writing writing);
   /// Closes an output still attached.
   ~AsiOutputFile();
   AsiOutputFile(const AsiOutputFile&) = delete;
@@ -26,8 +37,9 @@ public:
   /// 0 when the output is open; −1 while an output is still attached; −2 when the file or member cannot be
   /// opened, and the unusable output then stays attached until `close`.
   int open(const std::string& fileName);
-  /// 0 when everything written reached the file; −1 without an attached output; −2 when the file, the
-  /// archive member or the archive's directory could not be written completely (a full disk).
+  /// 0 when everything written reached the file (for a save: and replaced the old one); −1 without an
+  /// attached output; −2 when the file, the archive member or the archive's directory could not be written
+  /// completely (a full disk), and a save then leaves the old file as it was.
   int close();
 
   /// Whether an output is attached, even one that failed to open.
@@ -41,6 +53,9 @@ private:
   /// The zip member stream, when the output is a zip archive.
   zip::ozipstream* zipStream_() const;
 
+  const Writing writing_;
+  /// The new file of a save, which outlives the archive and the stream that write it by its name.
+  std::unique_ptr<kelCore::AtomicFileWriter::Replacement> replacement_;
   std::unique_ptr<zip::ozipfile> archive_;
   /// Destroyed before the archive it may write into.
   std::unique_ptr<std::ostream> stream_;

@@ -94,7 +94,7 @@ int AsiWriter::write(const FileWriterPreferences& options)
     return -4;
   }
 
-  format_ = std::make_unique<AsiFormat>(preferences_);
+  format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::SAVE);
   const int opened = format_->openFile(preferences_.fileName(), start_());
   if (opened != 0)
     return opened;

@@ -94,7 +94,7 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
   if (kelCore::getExtension(name, true) == ".hdf5")
     format_ = std::make_unique<HDF5Format>(preferences_);
   else
-    format_ = std::make_unique<AsiFormat>(preferences_);
+    format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::LIVE_LOG);
   format_->setScenarioTime(time);
   const int opened = openFile_(name, time);
   if (opened != 0)

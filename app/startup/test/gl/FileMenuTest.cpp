@@ -3,16 +3,22 @@
 // plug-in once it has registered its file types, Append adds a second scenario, Export writes the
 // typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
 // through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
-// there again. A file that does not load is told in a box that names it and says why.
+// there again. A file that does not load is told in a box that names it and says why. The master
+// playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
+// its reason in the console.
 
 #include <gtest/gtest.h>
+#include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 
 #include <chrono>
 #include <string>
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "testing/MediaSynchronisation.h"
 
 using startupTest::StagedProgram;
 
@@ -107,6 +113,61 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     EXPECT_NE(std::string::npos, text.find(box)) << row.what << "\n" << text;
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
+  }
+}
+
+TEST(FileMenuTest, OpenLoadsTheMasterPlaylistThatMediaTimingWrote)
+{
+  const struct
+  {
+    const char* what;
+    bool deletePlaylist;  ///< whether one of the playlists that the master playlist names is deleted
+  } cases[] = {
+    {"as it was written", false},
+    {"with a playlist deleted since", true},
+  };
+  for (const auto& row : cases)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string folder = program.home().path() + "/dive";
+    for (const auto& picture : {std::make_pair("cam1/2021_06_07_08_09_10.png", Qt::red),
+           std::make_pair("cam1/2021_06_07_08_09_40.png", Qt::green), std::make_pair("cam2/2021_06_07_09_00_00.png", Qt::blue)})
+    {
+      const QString path = QString::fromStdString(folder + "/" + picture.first);
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+      QImage image(8, 8, QImage::Format_RGB32);
+      image.fill(QColor(picture.second));
+      ASSERT_TRUE(image.save(path)) << path.toStdString();
+    }
+    const std::string master = kelTest::synchronisedMasterPlaylist(folder, "Dive");
+    ASSERT_EQ(folder + "/Dive_master.pst", master);
+    const QStringList cam2 = QDir(QString::fromStdString(folder)).entryList({"*cam2*.lst"});
+    ASSERT_EQ(1, cam2.size());
+    const std::string deleted = folder + "/" + cam2.front().toStdString();
+    if (row.deletePlaylist)
+      ASSERT_TRUE(QFile::remove(QString::fromStdString(deleted)));
+
+    const std::string report = program.home().path() + "/file-menu.txt";
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", master);
+    program.setEnvironment("ORVANE_FILE_MENU_MEDIA", "1");
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
+                                                     << process.standardError();
+    EXPECT_NE(std::string::npos, text.find("opened platforms 0 playing no")) << row.what << "\n" << text;
+    if (row.deletePlaylist)
+      EXPECT_NE(std::string::npos, text.find("box Problem Loading File: Error while attempting to load file: " + master +
+                                             ". Check the console for more information.\n"))
+        << row.what << "\n" << text;
+    else
+      EXPECT_EQ(std::string::npos, text.find("box ")) << row.what << "\n" << text;
+    EXPECT_TRUE(program.close()) << row.what;
+    // The console, which the box points to, names the playlist that is gone.
+    EXPECT_EQ(row.deletePlaylist, startupTest::consoleLogs(program.home().path())
+                                    .find("Unable to load media file " + deleted + ": file not found") != std::string::npos)
+      << row.what;
   }
 }
 

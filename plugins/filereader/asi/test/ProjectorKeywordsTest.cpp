@@ -15,7 +15,7 @@ using AsiTest::KeywordHarness;
 
 const char* const NO_PROJECTOR = "Invalid Projector ID";
 
-/// A harness with platform 1, its beam 2 and gate 3, and projector 1 on the platform.
+/// A harness with platform 1, its beam 2, gate 3, laser 4 and line-of-bearing group 6, and projector 1 on the platform.
 struct Projectors : KeywordHarness
 {
   Projectors()
@@ -23,6 +23,8 @@ struct Projectors : KeywordHarness
     run<PlatformId>("PlatformID 1");
     run<BeamId>("BeamID 1 2");
     run<GateId>("GateID 2 3");
+    run<LaserId>("Laser 1 4 pointer");
+    run<LobId>("LOBID 1 6");
     run<ProjectorId>("Projector 1 1 \"map lamp\"");
   }
 };
@@ -39,6 +41,8 @@ TEST(ProjectorKeywords, DeclarationInItsOwnIdSpace)
   h.expectMessages<ProjectorId>({{"Projector 2 2 onbeam", ""},
                                  {"Projector 2 1 again", "Projector ID already used"},
                                  {"Projector 3 5 ongate", "Invalid Host ID"},
+                                 {"Projector 4 5 onlaser", "Invalid Host ID"},
+                                 {"Projector 6 5 onbearings", "Invalid Host ID"},
                                  {"Projector 8 5 nothing", "Invalid Host ID"},
                                  {"Projector 1 p x", NO_PROJECTOR},
                                  {"Projector 1 5", "Expecting 3 arguments"}});

@@ -124,7 +124,7 @@ TEST(ProjectorTransmission, LinesBeforeTheProjectorWaitUnderItsOwnIdAndNeverGoTo
                        "ProjectorInterpolateFOV 5 1\nPlatformData 5 0 10 20 0\nPlatformData 1 0 10 20 0\n");
   EXPECT_TRUE(read.texts().empty());
   EXPECT_EQ((Calls{"createPlatform(Five//5, t=0 system=3)", CREATE_ALPHA,
-                   "createProjector(102, lamp)", "setProjectorRasterFileName(103, a.png)",
+                   "createProjector(102, lamp/0)", "setProjectorRasterFileName(103, a.png)",
                    "addProjectorFOV(103, 4, 10)", "setStatus(103, 1, 4)", "setProjectorInterpolateFov(103, 1)"}),
             read.calls());
 }
@@ -136,9 +136,32 @@ TEST(ProjectorTransmission, AFieldOfViewBeforeTheRasterFileIsRefused)
                              "ProjectorFOV 5 5 10\n");
   EXPECT_EQ((Texts{"Line 9 ProjectorFOV: Must specify raster file via the ProjectorRasterFile command"}),
             read.texts());
-  EXPECT_EQ((Calls{CREATE_ALPHA, "createProjector(101, lamp)", "setProjectorRasterFileName(102, a.png)",
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createProjector(101, lamp/0)", "setProjectorRasterFileName(102, a.png)",
                    "addProjectorFOV(102, 5, 10)"}),
             read.calls());
+}
+
+TEST(ProjectorTransmission, TheCreatingHeaderCarriesOnlyAnOriginalIdTheFileGives)
+{
+  struct Case
+  {
+    const char* what;
+    std::string file;
+    const char* creation;
+  };
+  const Case cases[] = {
+    {"without an OriginalID line", withPlatform() + "Projector 1 50 Camera\n", "createProjector(101, Camera/0)"},
+    {"with an OriginalID line read while the projector waits for its platform",
+     header() + "PlatformID 1\nPlatformName 1 Alpha\nProjector 1 50 Camera\nOriginalID 50 9050\nPlatformData 1 0 10 20 0\n",
+     "createProjector(101, Camera/9050)"},
+  };
+  for (const Case& entry : cases)
+  {
+    ScenarioRead read;
+    read.read(entry.file);
+    EXPECT_TRUE(read.texts().empty()) << entry.what;
+    EXPECT_EQ((Calls{CREATE_ALPHA, entry.creation}), read.calls()) << entry.what;
+  }
 }
 
 TEST(CustomRenderingTransmission, ColoursBeforeThePlatformWaitTwiceOverAndArriveAfterTheCreation)

@@ -72,7 +72,7 @@ std::string RecordingTransfer::shown_(const DOVeri::PILobDrawStyle* style)
 
 std::string RecordingTransfer::shown_(const DOVeri::PIProjectorHeader* header)
 {
-  return header->name;
+  return header->name + "/" + shown_(header->originalId);
 }
 
 std::string RecordingTransfer::shown_(const DOVeri::PICustomRenderingHeader* header)

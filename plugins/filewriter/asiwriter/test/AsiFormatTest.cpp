@@ -55,7 +55,7 @@ protected:
   template <typename Writes>
   std::vector<std::string> linesOf(Writes writes)
   {
-    AsiFormat format(options_);
+    AsiFormat format(options_, FileWriterLib::AsiOutputFile::Writing::SAVE);
     EXPECT_EQ(0, format.openFile(options_.fileName(), 0.0));
     format.writeScenarioHeader(24);
     writes(format);
@@ -129,7 +129,7 @@ TEST_F(AsiFormatTest, TheFileStartsWithItsModeLineAndTheScenarioHeaderInOrder)
 {
   DOVeri::setReferenceYear(2020);
   DOVeri::setClassification("");
-  AsiFormat format(options_);
+  AsiFormat format(options_, FileWriterLib::AsiOutputFile::Writing::SAVE);
   EXPECT_EQ(-1.0, format.scenarioTime());
   format.setScenarioTime(12.0);
   EXPECT_EQ(12.0, format.scenarioTime());
@@ -357,7 +357,7 @@ TEST_F(AsiFormatTest, ATableDeclaresItsColumnsAndWritesNullForAMissingCell)
 
 TEST_F(AsiFormatTest, WritesWithoutAnOpenFileWriteNothing)
 {
-  AsiFormat format(options_);
+  AsiFormat format(options_, FileWriterLib::AsiOutputFile::Writing::SAVE);
   const uint64_t id = platform();
   format.writeScenarioHeader(24);
   format.writePlatformHeader(id, DOVeri::PICoordReferenceFrame());
@@ -398,7 +398,7 @@ TEST_F(AsiFormatTest, TheRuleFileLineNamesAFileThatHoldsEveryRuleOfTheHost)
     files_->ruleFile = c.hostFile;
     files_->ruleSaveResult = c.saveResult;
     files_->savedRuleFiles.clear();
-    AsiFormat format(options_);
+    AsiFormat format(options_, FileWriterLib::AsiOutputFile::Writing::SAVE);
     ASSERT_EQ(0, format.openFile(options_.fileName(), 0.0));
     format.writeScenarioHeader(21);
     ASSERT_EQ(0, format.closeFile(0.0));

@@ -1,19 +1,23 @@
 // The ASI writer's output: plain files and single-member zip archives, the refusals while an output is
-// attached, unwritable places, and a full disk reported when the output closes.
+// attached, unwritable places, and a full disk reported when the output closes, for a save and a live log
+// alike; a live log writing its file as it goes, and a save replacing its file whole or not at all.
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/filewriter/asiwriter/AsiOutputFile.h"
+#include "testing/FailedSaves.h"
 #include "testing/ScratchDirectory.h"
 
 using FileWriterLib::AsiOutputFile;
+using Writing = FileWriterLib::AsiOutputFile::Writing;
 
 namespace
 {
@@ -22,6 +26,13 @@ const std::string MODE_LINE = "# -*- Mode: sh -*-\n\n";
 const std::string PERMISSIONS = "Unable to save file, check file permissions.\n";
 const std::string PREVIOUS = "Unable to save file, did not finish saving previous file.\n";
 const std::string INCOMPLETE = "Unable to save file, the file could not be written completely.\n";
+
+const Writing WRITINGS[] = {Writing::SAVE, Writing::LIVE_LOG};
+
+const char* nameOf(Writing writing)
+{
+  return writing == Writing::SAVE ? "save" : "live log";
+}
 
 class AsiOutputFileTest : public ::testing::Test
 {
@@ -62,21 +73,28 @@ protected:
 
 TEST_F(AsiOutputFileTest, APlainFileStartsWithTheModeLineAndStaysIntactAgainstASecondOpen)
 {
-  const std::string path = scratch_.file("run.asi");
-  std::ofstream(path) << "an older scenario that is replaced";
-  AsiOutputFile output;
-  ASSERT_EQ(0, output.open(path));
-  EXPECT_EQ(scratch_.path(), output.directory());
-  output.stream() << "Version 21\n";
-  EXPECT_EQ(-1, output.open(scratch_.file("other.asi")));
-  output.stream() << "ReferenceYear 2026\n";
-  EXPECT_EQ(0, output.close());
-  EXPECT_FALSE(output.isAttached());
-  EXPECT_EQ(-1, output.close());
+  for (const Writing writing : WRITINGS)
+  {
+    SCOPED_TRACE(nameOf(writing));
+    messages_.clear();
+    const std::string path = scratch_.file("run.asi");
+    const std::string other = scratch_.file("other.asi");
+    std::ofstream(path) << "an older scenario that is replaced";
+    std::filesystem::remove(other);
+    AsiOutputFile output(writing);
+    ASSERT_EQ(0, output.open(path));
+    EXPECT_EQ(scratch_.path(), output.directory());
+    output.stream() << "Version 21\n";
+    EXPECT_EQ(-1, output.open(other));
+    output.stream() << "ReferenceYear 2026\n";
+    EXPECT_EQ(0, output.close());
+    EXPECT_FALSE(output.isAttached());
+    EXPECT_EQ(-1, output.close());
 
-  EXPECT_EQ(MODE_LINE + "Version 21\nReferenceYear 2026\n", contentOf(path));
-  EXPECT_EQ(std::string(), contentOf(scratch_.file("other.asi")));
-  EXPECT_EQ((std::vector<std::string>{PREVIOUS, "Unable to close file, no file opened.\n"}), messages_);
+    EXPECT_EQ(MODE_LINE + "Version 21\nReferenceYear 2026\n", contentOf(path));
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ((std::vector<std::string>{PREVIOUS, "Unable to close file, no file opened.\n"}), messages_);
+  }
 }
 
 TEST_F(AsiOutputFileTest, ZipNamesGiveOneMemberNamedAfterTheArchive)
@@ -86,31 +104,35 @@ TEST_F(AsiOutputFileTest, ZipNamesGiveOneMemberNamedAfterTheArchive)
     const char* name;
     const char* member;
   } cases[] = {{"run.zip", "run.asi"}, {"Upper.ZIP", "Upper.asi"}, {"sub\\dir\\win.zip", "win.asi"}};
-  for (const auto& c : cases)
-  {
-    const std::string path = scratch_.file(c.name);
-    AsiOutputFile output;
-    ASSERT_EQ(0, output.open(path)) << c.name;
-    output.stream() << "Version 24\n";
-    ASSERT_EQ(0, output.close()) << c.name;
-    EXPECT_EQ(MODE_LINE + "Version 24\n", memberOf(path, c.member)) << c.name;
-  }
+  for (const Writing writing : WRITINGS)
+    for (const auto& c : cases)
+    {
+      SCOPED_TRACE(std::string(nameOf(writing)) + " " + c.name);
+      const std::string path = scratch_.file(c.name);
+      AsiOutputFile output(writing);
+      ASSERT_EQ(0, output.open(path));
+      output.stream() << "Version 24\n";
+      ASSERT_EQ(0, output.close());
+      EXPECT_EQ(MODE_LINE + "Version 24\n", memberOf(path, c.member));
+    }
   EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(AsiOutputFileTest, AnUnwritablePlaceFailsAndStaysAttachedUntilClosed)
 {
-  for (const char* name : {"missing/run.asi", "missing/run.zip"})
-  {
-    messages_.clear();
-    AsiOutputFile output;
-    EXPECT_EQ(-2, output.open(scratch_.file(name))) << name;
-    EXPECT_TRUE(output.isAttached());
-    EXPECT_EQ(-1, output.open(scratch_.file("run.asi"))) << name;
-    EXPECT_EQ(-2, output.close()) << name;
-    EXPECT_EQ((std::vector<std::string>{PERMISSIONS, PREVIOUS, INCOMPLETE}), messages_) << name;
-    EXPECT_EQ(0, output.open(scratch_.file("run.asi"))) << name;
-  }
+  for (const Writing writing : WRITINGS)
+    for (const char* name : {"missing/run.asi", "missing/run.zip"})
+    {
+      SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
+      messages_.clear();
+      AsiOutputFile output(writing);
+      EXPECT_EQ(-2, output.open(scratch_.file(name)));
+      EXPECT_TRUE(output.isAttached());
+      EXPECT_EQ(-1, output.open(scratch_.file("run.asi")));
+      EXPECT_EQ(-2, output.close());
+      EXPECT_EQ((std::vector<std::string>{PERMISSIONS, PREVIOUS, INCOMPLETE}), messages_);
+      EXPECT_EQ(0, output.open(scratch_.file("run.asi")));
+    }
 }
 
 TEST_F(AsiOutputFileTest, AFullDiskIsReportedWhenTheOutputCloses)
@@ -118,15 +140,77 @@ TEST_F(AsiOutputFileTest, AFullDiskIsReportedWhenTheOutputCloses)
   // An archive name that leads to the device on which every write finds the disk full.
   const std::string archive = scratch_.file("full.zip");
   std::filesystem::create_symlink("/dev/full", archive);
-  for (const std::string& name : {std::string("/dev/full"), archive})
+  for (const Writing writing : WRITINGS)
+    for (const std::string& name : {std::string("/dev/full"), archive})
+    {
+      SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
+      messages_.clear();
+      AsiOutputFile output(writing);
+      ASSERT_EQ(0, output.open(name));
+      for (int i = 0; i < 100; ++i)
+        output.stream() << "PlatformData 1 \"" << i << ".\" 0.1 0.2 3.\n";
+      EXPECT_EQ(-2, output.close());
+      EXPECT_EQ((std::vector<std::string>{INCOMPLETE}), messages_);
+      EXPECT_TRUE(std::filesystem::is_symlink(archive));
+    }
+}
+
+TEST_F(AsiOutputFileTest, ALiveLogWritesIntoItsFileAsItGoesWhereASaveKeepsTheOldFileUntilItCloses)
+{
+  const std::string old = "an older scenario\n";
+  const std::string points(20000, '.');
+  for (const Writing writing : WRITINGS)
   {
-    messages_.clear();
-    AsiOutputFile output;
-    ASSERT_EQ(0, output.open(name)) << name;
-    for (int i = 0; i < 100; ++i)
-      output.stream() << "PlatformData 1 \"" << i << ".\" 0.1 0.2 3.\n";
-    EXPECT_EQ(-2, output.close()) << name;
-    EXPECT_EQ((std::vector<std::string>{INCOMPLETE}), messages_) << name;
+    SCOPED_TRACE(nameOf(writing));
+    const std::string path = scratch_.write("run.asi", old);
+    AsiOutputFile output(writing);
+    ASSERT_EQ(0, output.open(path));
+    output.stream() << points;
+    output.stream().flush();
+    EXPECT_EQ(writing == Writing::LIVE_LOG ? MODE_LINE + points : old, contentOf(path));
+    EXPECT_EQ(0, output.close());
+    EXPECT_EQ(MODE_LINE + points, contentOf(path));
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+/// A save of a scenario of many lines through the output; whether it reported success.
+bool save(const std::string& path)
+{
+  AsiOutputFile output(Writing::SAVE);
+  if (output.open(path) != 0)
+    return false;
+  for (int i = 0; i < 2000; ++i)
+    output.stream() << "PlatformData 7 \"" << i << ".\" 0.25 -0.5 12.\n";
+  return output.close() == 0;
+}
+
+TEST_F(AsiOutputFileTest, ASaveFailingPartWayLeavesTheOldFileOrArchive)
+{
+  for (const char* name : {"run.asi", "run.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::expectSaveFailingPartWayKeepsTheOldFile(name, save);
+  }
+}
+
+TEST_F(AsiOutputFileTest, ASaveIntoAFolderThatTakesNoNewFileLeavesTheOldFileOrArchive)
+{
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  for (const char* name : {"run.asi", "run.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile(name, save);
+  }
+}
+
+TEST_F(AsiOutputFileTest, ASavedFileTakesTheCreationMaskOrKeepsTheReplacedFilesPermissions)
+{
+  for (const char* name : {"run.asi", "run.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::expectSavedFilePermissions(name, save);
   }
 }
 

@@ -347,7 +347,7 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameReadsBackUnderItsIdAndAProjectorW
     FileWriterLib::FileWriterPreferences options;
     options.setFileName(target);
     options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
-    FileWriterLib::AsiFormat format(options);
+    FileWriterLib::AsiFormat format(options, FileWriterLib::AsiOutputFile::Writing::SAVE);
     ASSERT_EQ(0, format.openFile(target, 10.0));
     format.writeScenarioHeader(24);
     format.writePlatformHeader(platform, lla);

@@ -390,6 +390,25 @@ TEST(LiveLoggingRunTest, AnExistingFileIsReplacedByTheRunWhenOverwriteIsForced)
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), pointTimesIn(existing)["ship"]);
 }
 
+TEST(LiveLoggingRunTest, ARunWritesIntoItsNamedFileWhileItRunsWithNoNewFileBeside)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string existing = scratch.file("existing.asi");
+  std::ofstream(existing) << "PlatformName 9 \"old\"\n";
+  LiveHost live;
+  live.adapter.setFilename(existing);
+  live.adapter.setForceOverwrite(true);
+  live.scenario.setTime(200.0);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(200.0));
+  const uint64_t ship = live.createPlatform("ship", 200.0);
+  live.sendPoint(ship, 215.0);
+  // A live log is not a save replaced at its end: what it logged is in the named file as the run goes.
+  EXPECT_EQ(std::vector<std::string>{existing}, filesIn(scratch.path()));
+  EXPECT_EQ(std::string::npos, kelTest::readFile(existing).find("\"old\""));
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ(std::vector<std::string>{existing}, filesIn(scratch.path()));
+}
+
 TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)
 {
   kelTest::ScratchDirectory scratch;

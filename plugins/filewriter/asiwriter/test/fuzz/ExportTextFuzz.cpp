@@ -62,7 +62,7 @@ std::vector<std::vector<std::string>> exportLines(const std::vector<std::string>
   static const std::string path = "/tmp/asi-export-text-fuzz-" + std::to_string(getpid()) + ".asi";
   FileWriterLib::FileWriterPreferences options;
   options.setFileName(path);
-  FileWriterLib::AsiFormat format(options);
+  FileWriterLib::AsiFormat format(options, FileWriterLib::AsiOutputFile::Writing::SAVE);
   if (format.openFile(path, 0.0) != 0)
     return {};
   format.writePlatformHeader(1, DOVeri::PICoordReferenceFrame());

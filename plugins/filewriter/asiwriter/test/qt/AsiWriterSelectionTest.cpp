@@ -1,6 +1,6 @@
 // The batch ASI export against the host's real geo-filter service: what is refused before anything is
 // written, selected platforms written whole and the others only inside the filters, a point in two filters
-// written once, ECEF output, and the file version.
+// written once, ECEF output, the file version, and the file replaced whole or not at all.
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
+#include "testing/FailedSaves.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -196,6 +197,17 @@ TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)
   // The device on which every write finds the disk full.
   options_.setFileName("/dev/full");
   EXPECT_EQ(-2, write());
+}
+
+TEST_F(AsiWriterSelectionTest, AnExportThatFailsPartWayLeavesTheOldFileAndANewOneTakesTheCreationMask)
+{
+  options_.setSelectedPlatforms({platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}, {0.5, 0.7, 0.0}})});
+  const kelTest::Save save = [this](const std::string& path) {
+    options_.setFileName(path);
+    return write() == 0;
+  };
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("out.asi", save);
+  kelTest::expectSavedFilePermissions("out.asi", save);
 }
 
 }

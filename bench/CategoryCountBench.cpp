@@ -25,7 +25,7 @@
 #include "kelData/CategoryFilter.h"
 #include "kelData/CategoryNameManager.h"
 #include "kelData/MemoryDataStore.h"
-#include "qttoolkit/extras/CategoryFilterCounter.h"
+#include "qttoolkit/categoryfilter/CategoryFilterCounter.h"
 
 namespace
 {

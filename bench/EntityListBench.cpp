@@ -22,7 +22,7 @@
 
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/MemoryDataStore.h"
-#include "qttoolkit/extras/EntityTreeModel.h"
+#include "qttoolkit/entitylists/EntityTreeModel.h"
 
 #include "bench/RatioReporter.h"
 

@@ -22,7 +22,7 @@
 
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
-#include "utils/TimeStringParser.h"
+#include "utils/time/TimeStringParser.h"
 
 #include "bench/RatioReporter.h"
 

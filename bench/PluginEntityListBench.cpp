@@ -33,7 +33,7 @@
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
 #include "plugins/common/pluginutils/qt/QtPlatformSelectionDialog.h"
 #include "testing/PluginHost.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 #include "bench/RatioReporter.h"
 

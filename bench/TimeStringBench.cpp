@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "utils/TimeStringParser.h"
+#include "utils/time/TimeStringParser.h"
 
 #include "bench/RatioReporter.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 #include "pluginapi/DOVeriTypes.h"
-#include "utils/Units.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 
 /// A data table's identifier.
 typedef int64_t DataTableId_t;

@@ -6,7 +6,7 @@
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PILintraCallFrame.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * Arrays of the plotting program's data objects: time-tagged vectors of

@@ -8,7 +8,7 @@
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PILintraCallFrame.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * Data objects of the plotting program: named containers of time-tagged data

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PILintraPlots.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * Graphics drawn on the plotting program's plots: an ellipse or circle in

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "pluginapi/PILintraCallFrame.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * The plotting program's plots: creating, finding, listing and deleting them,

@@ -5,7 +5,7 @@
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PIDataRecords.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * The value types that the main program's calls fill or read: entries of an

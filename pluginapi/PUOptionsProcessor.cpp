@@ -5,8 +5,8 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "pluginapi/DOVeriScenario.h"
-#include "utils/StringConversion.h"
-#include "utils/TimeStringParser.h"
+#include "utils/text/StringConversion.h"
+#include "utils/time/TimeStringParser.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/ContextMenuListener.h"
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/ShaderManager.h"
 #include "app/adapter/Support.h"

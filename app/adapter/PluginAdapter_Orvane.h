@@ -15,7 +15,7 @@
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/console/GuardedBlock.h"
-#include "qttoolkit/extras/WorkerThreads.h"
+#include "qttoolkit/threads/WorkerThreads.h"
 
 namespace PIServer {
 class BaseScenario;

@@ -2,10 +2,10 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 #include "app/maplayers/PreferenceFieldText.h"
 #include "kelData/kelData.pb.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 
 namespace Orvane::Plugin {
 

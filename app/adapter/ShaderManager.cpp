@@ -6,7 +6,7 @@
 #include <osg/Uniform>
 #include <osgEarth/ShaderPackage>
 #include <osgEarth/VirtualProgram>
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
 #include "kelVis/PlatformModelNode.h"

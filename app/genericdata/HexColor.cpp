@@ -1,6 +1,6 @@
 #include "app/genericdata/HexColor.h"
 #include <osgEarth/Color>
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace Orvane::Plugin {
 

@@ -6,7 +6,7 @@
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/AnimatedLineNode.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace Orvane::Plugin {
 

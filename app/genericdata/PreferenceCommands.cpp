@@ -15,7 +15,7 @@
 #include "kelData/InternalTableNames.h"
 #include "kelData/TableRow.h"
 #include "kelNotify/Notify.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 namespace Orvane::Plugin {
 

@@ -38,7 +38,7 @@
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/TimeSliderClockBinding.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace Orvane { namespace Gui {
 

@@ -22,7 +22,7 @@
 #include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/CPUStatistics.h"
+#include "utils/system/CPUStatistics.h"
 
 namespace Orvane { namespace Gui {
 

@@ -2,7 +2,7 @@
 
 #include <cfloat>
 #include <set>
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 #include "app/maplayers/PreferenceFieldText.h"
 #include "core/geodesy/Coordinate.h"
 #include "kelVis/EntityLabelNode.h"
@@ -10,7 +10,7 @@
 #include "kelVis/PlatformModelNode.h"
 #include "pluginapi/PIORVANEShapes.h"
 #include "pluginserver/dataapi/PluginUtils.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 
 namespace Orvane::Plugin
 {

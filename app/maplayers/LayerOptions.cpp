@@ -3,7 +3,7 @@
 #include <tuple>
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 
 namespace Orvane::Plugin
 {

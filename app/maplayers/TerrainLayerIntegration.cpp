@@ -15,8 +15,8 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
-#include "utils/GdalDatasets.h"
-#include "utils/GdalUsageConfig.h"
+#include "utils/gdal/GdalDatasets.h"
+#include "utils/gdal/GdalUsageConfig.h"
 
 namespace Orvane::Plugin
 {

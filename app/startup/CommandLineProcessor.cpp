@@ -14,7 +14,7 @@
 #include <QStyleFactory>
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 namespace po = boost::program_options;
 

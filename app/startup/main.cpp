@@ -63,7 +63,7 @@
 #include "qttoolkit/widgets/SplashScreen.h"
 #include "qttoolkit/widgets/Toast.h"
 #include "core/text/FileUtils.h"
-#include "utils/ShellWindow.h"
+#include "utils/system/ShellWindow.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/InactivityEventFilter.h"

@@ -11,7 +11,7 @@
 #include "core/text/TextFormatter.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/DataStore.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 #include "utils/qt/UnitContext.h"
 
 namespace google::protobuf { class Message; }

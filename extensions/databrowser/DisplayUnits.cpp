@@ -3,9 +3,9 @@
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "extensions/databrowser/DisplayUnits.h"
-#include "utils/Units.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitRegistry.h"
+#include "utils/units/Units.h"
 
 namespace Orvane::DataBrowser
 {

@@ -15,7 +15,7 @@
 #include "kelNotify/Notify.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 #include "utils/qt/UnitContext.h"
 
 namespace Orvane::DataBrowser

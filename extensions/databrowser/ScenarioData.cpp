@@ -20,9 +20,9 @@
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/Units.h"
 #include "utils/qt/DatumConvertInterface.h"
 #include "utils/qt/UnitContext.h"
+#include "utils/units/Units.h"
 #include "ui_ScenarioPropertiesTab.h"
 
 namespace Orvane::DataBrowser

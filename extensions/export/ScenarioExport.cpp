@@ -16,7 +16,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "qttoolkit/widgets/Toast.h"
-#include "utils/FilePathResolution.h"
+#include "utils/files/FilePathResolution.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
 namespace Orvane { namespace Export {

@@ -9,8 +9,8 @@
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "extensions/filesearch/Orvane9Search.h"
 #include "kelNotify/Notify.h"
-#include "utils/RegularExpression.h"
 #include "utils/qt/FileFinder.h"
+#include "utils/text/RegularExpression.h"
 
 namespace Orvane { namespace FileSearch {
 

@@ -23,7 +23,7 @@
 #include "plugins/filereader/engine/FileReader.h"
 #include "plugins/filereader/readers/LegacyReader.h"
 #include "plugins/filereader/readers/ZipReader.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 namespace FileReaderPlugin
 {

@@ -12,8 +12,8 @@
 #include "plugins/filewriter/MainWindow.h"
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
 #include "plugins/filewriter/livelogging/LiveLoggingManager.h"
-#include "utils/TimeString.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
+#include "utils/time/TimeString.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 
 #include "core/text/AtomicFileWriter.h"
 #include "plugins/common/zip/Unzipper.h"
-#include "utils/QuorraDating.h"
+#include "utils/time/QuorraDating.h"
 
 namespace Quorra
 {

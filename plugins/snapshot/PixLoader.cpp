@@ -19,7 +19,7 @@
 #include "plugins/snapshot/SnapShot.h"
 #include "plugins/snapshot/qt/QtSnapShotWindow.h"
 #include "plugins/snapshot/SnapshotImages.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 namespace {
 

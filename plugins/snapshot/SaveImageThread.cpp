@@ -4,7 +4,7 @@
 
 #include <gdal.h>
 
-#include "utils/GdalBuffers.h"
+#include "utils/gdal/GdalBuffers.h"
 #include "utils/snapshot/RasterFormats.h"
 #include "utils/snapshot/ScreenPixels.h"
 

@@ -16,7 +16,7 @@
 #include "plugins/common/filenamevariables/PUTextReplacer.h"
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/snapshot/SaveImageThread.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 #include "utils/snapshot/ScreenPixels.h"
 
 namespace SnapShotPlugin {

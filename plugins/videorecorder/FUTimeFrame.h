@@ -4,7 +4,7 @@
 
 #include <fx.h>
 
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 class FUCalendar;
 

@@ -19,7 +19,7 @@ extern "C" {
 #include "plugins/videorecorder/SavedFrame.h"
 #include "plugins/videorecorder/VidWindow.h"
 #include "plugins/videorecorder/VideoContext.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "plugins/videorecorder/VidLoader.h"
 #include "plugins/videorecorder/VidMovie.h"
 #include "plugins/videorecorder/VideoContext.h"
-#include "utils/FileHelpers.h"
-#include "utils/LaunchFiles.h"
-#include "utils/TimeString.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/system/LaunchFiles.h"
+#include "utils/time/TimeString.h"
 
 const char* const VidWindow::SECTION = "kelVideoPlugin";
 

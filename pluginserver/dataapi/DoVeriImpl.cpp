@@ -15,7 +15,7 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "pluginserver/server/LiveLoggingManager.h"
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 
 namespace PIServer
 {

@@ -6,7 +6,7 @@
 #include "kelData/kelData.pb.h"
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PICoordReferenceFrame.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * Translations between the numberings of the plug-in API, the core library,

@@ -52,8 +52,8 @@
 #include "pluginapi/ZADezuriServerStatus.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginapi/TableColumnIterator.h"
-#include "utils/Units.h"
-#include "utils/VariableType.h"
+#include "utils/units/Units.h"
+#include "utils/records/VariableType.h"
 
 /// The plug-in server's record of one loaded plug-in; its address names the caller of every call.
 class PluginClientData;

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "pluginapi/FUDialogBox.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 /**
  * A console window: a scrolling log of the texts it is given, warnings in

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "core/time/Calendar.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 FXDEFMAP(FUProgressDialog) FUProgressDialogMap[] = {
   FXMAPFUNC(FX::SEL_COMMAND, FX::FXWindow::ID_SETSTRINGVALUE, FUProgressDialog::onCmdSetStringValue),

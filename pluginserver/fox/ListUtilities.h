@@ -3,7 +3,7 @@
 #include <fx.h>
 #include <ostream>
 #include <string>
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /**
  * Helpers that toolkit windows share for their icon lists and windows:

@@ -5,7 +5,7 @@
 #include "pluginserver/fox/ListUtilities.h"
 #include "pluginserver/fox/ReadOnlyLabel.h"
 #include "pluginserver/server/PluginServer.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 FXDEFMAP(PSNewPluginsDialog) PSNewPluginsDialogMap[] = {
   FXMAPFUNC(FX::SEL_DOUBLECLICKED, PSNewPluginsDialog::ID_LIST, PSNewPluginsDialog::onDblClickList),

@@ -8,7 +8,7 @@
 #include "pluginserver/fox/RegistryFileDialogs.h"
 #include "pluginserver/server/PluginServer.h"
 #include "pluginserver/server/ScopedWindowsErrorPopup.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 FXDEFMAP(PluginManager) PluginManagerMap[] = {
   FXMAPFUNCS(FX::SEL_UPDATE, PluginManager::ID_REG_LIST, PluginManager::ID_UNLOAD, PluginManager::onUpdControls),

@@ -15,7 +15,7 @@
 #include "pluginserver/fox/ServerConsole.h"
 #include "pluginserver/fox/WidgetHandlerSupport.h"
 #include "pluginserver/server/PluginFOXException.h"
-#include "utils/Win7TaskbarProgress.h"
+#include "utils/system/Win7TaskbarProgress.h"
 
 using PIServer::command;
 using PIServer::foxText;

@@ -2,7 +2,7 @@
 
 #include "kelNotify/Notify.h"
 #include "pluginserver/server/MinimalPluginServer.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace PIServer
 {

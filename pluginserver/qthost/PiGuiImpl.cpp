@@ -19,7 +19,7 @@
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/widgets/DockWidget.h"
-#include "utils/ConsoleLine.h"
+#include "utils/system/ConsoleLine.h"
 
 namespace PIServer
 {

@@ -28,7 +28,7 @@
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/DockWidget.h"
-#include "utils/Win7TaskbarProgress.h"
+#include "utils/system/Win7TaskbarProgress.h"
 
 namespace PIServer
 {

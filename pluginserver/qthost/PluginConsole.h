@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include "kelNotify/NotifySeverity.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 Q_DECLARE_INTERFACE(UTILS::AbstractConsole, "UTILS::AbstractConsole")
 

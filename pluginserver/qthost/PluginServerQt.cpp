@@ -25,7 +25,7 @@
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace PIServer
 {

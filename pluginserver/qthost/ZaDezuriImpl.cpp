@@ -19,8 +19,8 @@
 #include "qttoolkit/widgets/Toast.h"
 #include "core/text/FileUtils.h"
 #include "core/time/TimeStamp.h"
-#include "utils/AbstractConsole.h"
-#include "utils/ConsoleLine.h"
+#include "utils/system/AbstractConsole.h"
+#include "utils/system/ConsoleLine.h"
 
 namespace PIServer
 {

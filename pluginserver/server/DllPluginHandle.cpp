@@ -7,7 +7,7 @@
 #include "pluginserver/server/PluginClientData.h"
 #include "core/time/Exception.h"
 #include "core/time/Calendar.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace PIServer
 {

@@ -13,8 +13,8 @@
 #include "pluginserver/server/PluginServerEngineFunc.h"
 #include "pluginserver/server/PrefixPluginNameProxy.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "utils/AbstractConsole.h"
-#include "utils/TimeString.h"
+#include "utils/system/AbstractConsole.h"
+#include "utils/time/TimeString.h"
 
 std::shared_ptr<Functor__> g_ExecuteApiFunctor;
 

@@ -6,8 +6,8 @@
 #include "kelNotify/Notify.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "utils/AbstractConsole.h"
-#include "utils/FoxSettingsFile.h"
+#include "utils/files/FoxSettingsFile.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace PIServer
 {

@@ -13,7 +13,7 @@
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/SignalManager.h"
 #include "core/text/StringUtils.h"
-#include "utils/Win7TaskbarProgress.h"
+#include "utils/system/Win7TaskbarProgress.h"
 
 // The cross-thread wake-up is the one message the server maps itself.
 FXDEFMAP(PluginServer) PluginServerMap[] = {

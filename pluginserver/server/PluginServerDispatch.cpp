@@ -4,7 +4,7 @@
 #include <algorithm>
 #include "pluginserver/server/PluginFOXException.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 void* PluginServer::dispatchToPlugin(const PluginClientData* plugin, PIClientFunctions_t code,
                                      PIFunctionParams_t* params) const

@@ -8,7 +8,7 @@
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/server/GeoFilterAdapter.h"
 #include "pluginserver/server/ServiceManager.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 PluginServer::GeoFilterService::GeoFilterService(std::unique_ptr<PIServer::GeoFilterAdapter> adapter)
   : adapter_(std::move(adapter))

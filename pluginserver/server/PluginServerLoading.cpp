@@ -11,8 +11,8 @@
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 #include "pluginserver/server/ServiceManager.h"
-#include "utils/AbstractConsole.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/system/AbstractConsole.h"
 
 using PIServer::PluginHandle;
 using PIServer::MinimalPluginServer;

@@ -4,8 +4,8 @@
 #include "core/text/StringUtils.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "utils/AbstractConsole.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace
 {

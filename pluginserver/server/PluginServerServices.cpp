@@ -13,8 +13,8 @@
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/NetworkTypeHandler.h"
 #include "pluginserver/server/ServiceManager.h"
-#include "utils/AbstractConsole.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace
 {

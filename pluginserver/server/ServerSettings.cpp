@@ -2,8 +2,8 @@
 
 #include <fx.h>
 #include "kelNotify/Notify.h"
-#include "utils/AbstractConsole.h"
-#include "utils/FoxSettingsFile.h"
+#include "utils/files/FoxSettingsFile.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace PIServer
 {

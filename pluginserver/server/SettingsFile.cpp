@@ -2,7 +2,7 @@
 
 #include <fx.h>
 #include "kelNotify/Notify.h"
-#include "utils/FoxSettingsFile.h"
+#include "utils/files/FoxSettingsFile.h"
 
 namespace PIServer
 {

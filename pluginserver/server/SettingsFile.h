@@ -11,7 +11,7 @@ namespace PIServer
 {
 
 // The server's two small settings files (the crash record and the plug-in registry) are read and
-// written in the toolkit's settings format with the UTILS settings-file calls (utils/FoxSettingsFile.h).
+// written in the toolkit's settings format with the UTILS settings-file calls (utils/files/FoxSettingsFile.h).
 
 /// The per-user file of the toolkit's registry: ".foxrc" in the home folder, then the vendor's folder and the application's name.
 std::string registryFileName(const FX::FXRegistry& registry);

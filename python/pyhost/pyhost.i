@@ -40,7 +40,7 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/ZADezuriOverlayText.h"
 #include "pluginapi/ZADezuriServerStatus.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 %}
 
 // The client library's own marshalling helpers are no part of the API.
@@ -238,5 +238,5 @@ public:
 %include "pluginapi/ZADezuriNotify.h"
 %include "pluginapi/ZADezuriOverlayText.h"
 %include "pluginapi/ZADezuriServerStatus.h"
-%include "utils/Units.h"
+%include "utils/units/Units.h"
 %include "common/AngleFormats.i"

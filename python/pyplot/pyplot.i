@@ -4,7 +4,7 @@
 %include "common/PyBinding.i"
 
 %{
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PILintraArrays.h"
 #include "pluginapi/PILintraDataObjects.h"
@@ -114,5 +114,5 @@ PY_OUTPUT_TEXT(yDescription)
 
 // The units and angle formats in which plot columns are read and shown.
 %include "common/EnumerationsOnly.i"
-%include "utils/Units.h"
+%include "utils/units/Units.h"
 %include "common/AngleFormats.i"

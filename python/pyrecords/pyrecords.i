@@ -123,13 +123,13 @@ using namespace DOVeri;
 %rename(vtSTRING) UTILS::VT_STRING;
 %rename(vtBLOB) UTILS::VT_BLOB;
 %{
-#include "utils/Units.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 %}
 %ignore UTILS::allFixedStorageTypes;
 %ignore UTILS::storageTypesTheSame;
-%include "utils/Units.h"
-%include "utils/VariableType.h"
+%include "utils/units/Units.h"
+%include "utils/records/VariableType.h"
 
 // The unit and storage-type enumerations are values in their vectors, as they are as arguments
 // (the generator gives them the enumerations' int conversions), so that a vector of them can be

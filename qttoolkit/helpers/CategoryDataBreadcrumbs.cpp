@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include "kelData/CategoryNameManager.h"
 #include "kelData/DataStore.h"
-#include "qttoolkit/extras/CategoryValueCodes.h"
-#include "qttoolkit/extras/EntityCategoryFilter.h"
+#include "qttoolkit/categoryfilter/CategoryValueCodes.h"
+#include "qttoolkit/entitylists/EntityCategoryFilter.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
 namespace kelQt

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include "qttoolkit/extras/WorkerThreads.h"
+#include "qttoolkit/threads/WorkerThreads.h"
 
 #include <atomic>
 #include <future>

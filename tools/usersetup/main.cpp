@@ -15,7 +15,7 @@
 #include "tools/usersetup/ConfigurationXml.h"
 #include "tools/usersetup/InstallWidget.h"
 #include "tools/usersetup/Installer.h"
-#include "utils/ShellWindow.h"
+#include "utils/system/ShellWindow.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "utils/datatables/ValueTypes.h"
 #include "utils/asilines/AsiFieldText.h"
 #include "core/text/StringUtils.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 using namespace AsiField;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/time/TimeFormatter.h"
-#include "utils/Units.h"
-#include "utils/VariableType.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 
 // The lines of an ASI file that any entity carries (category data, generic
 // data, data tables), and the text of one data-table row. Every writer takes

@@ -2,7 +2,7 @@
 
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiFieldText.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 using namespace AsiField;
 

@@ -6,8 +6,8 @@
 
 #include "core/time/Angle.h"
 #include "core/time/Exception.h"
-#include "utils/StringConversion.h"
-#include "utils/TimeString.h"
+#include "utils/text/StringConversion.h"
+#include "utils/time/TimeString.h"
 
 std::string getOutputTimeString(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label)
 {

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "core/time/Exception.h"
-#include "utils/TimeString.h"
 #include "utils/asilines/AsiFieldText.h"
+#include "utils/time/TimeString.h"
 
 using namespace AsiField;
 

@@ -4,7 +4,7 @@
 
 #include "utils/asilines/AsiFieldText.h"
 #include "core/time/Calendar.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 using namespace AsiField;
 

@@ -1,6 +1,6 @@
 #include "core/text/StringUtils.h"
-#include "utils/RegularExpression.h"
 #include "utils/chatlogs/ChatParser.h"
+#include "utils/text/RegularExpression.h"
 
 namespace ChatParserLib {
 

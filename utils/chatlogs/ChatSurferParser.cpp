@@ -1,7 +1,7 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
-#include "utils/TimeStringParser.h"
 #include "utils/chatlogs/ChatSurferParser.h"
+#include "utils/time/TimeStringParser.h"
 
 namespace ChatParserLib {
 

@@ -2,8 +2,8 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
-#include "utils/StringConversion.h"
 #include "utils/chatlogs/NetMeetingParser.h"
+#include "utils/text/StringConversion.h"
 
 namespace ChatParserLib {
 

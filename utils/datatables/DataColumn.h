@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "utils/Units.h"
-#include "utils/VariableType.h"
 #include "utils/datatables/BaseColumnDataContainer.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 
 class SubDataTable;
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "utils/Units.h"
-#include "utils/VariableType.h"
 #include "utils/datatables/DTAddColumnCallback.h"
 #include "utils/datatables/DTAddRowCallback.h"
 #include "utils/datatables/DTRemoveColumnCallback.h"
@@ -16,6 +14,8 @@
 #include "utils/datatables/DataTableRow.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 #include "utils/datatables/SubDataTable.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 
 /// A named, time-indexed table of typed columns that belongs to one owner.
 /// Rows are keyed by a row time in seconds and hold at most one cell per

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "utils/VariableType.h"
 #include "utils/datatables/Blob.h"
+#include "utils/records/VariableType.h"
 
 // The twelve value types of the data tables in their one order, and the
 // dispatch from a column's UTILS::VariableType_t to its C++ type.

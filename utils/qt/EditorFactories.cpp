@@ -1,9 +1,9 @@
 #include "utils/qt/EditorFactories.h"
 
 #include <QPushButton>
-#include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
-#include "utils/FontPath.h"
+#include "qttoolkit/widgets/FontWidget.h"
+#include "utils/files/FontPath.h"
 #include "utils/qt/QtUtils.h"
 
 namespace UTILS

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "utils/FileFinderCore.h"
+#include "utils/files/FileFinderCore.h"
 #include "utils/qt/FileSearchNode.h"
 
 namespace UTILS

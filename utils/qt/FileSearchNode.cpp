@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
-#include "utils/FileNameMatching.h"
+#include "utils/files/FileNameMatching.h"
 
 namespace UTILS
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string>
-#include "utils/FileSearchTree.h"
+#include "utils/files/FileSearchTree.h"
 
 namespace UTILS
 {

@@ -5,8 +5,8 @@
 #include <string>
 #include <QDir>
 #include <QFileInfo>
-#include "utils/FilePathSubstitution.h"
-#include "utils/StringConversion.h"
+#include "utils/files/FilePathSubstitution.h"
+#include "utils/text/StringConversion.h"
 
 namespace UTILS
 {

@@ -8,8 +8,8 @@
 #include <QUrlQuery>
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
-#include "utils/RegistryBranch.h"
 #include "utils/qt/PdfOpenerImpl.h"
+#include "utils/system/RegistryBranch.h"
 
 namespace UTILS
 {

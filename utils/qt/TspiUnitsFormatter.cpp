@@ -7,8 +7,8 @@
 #include "core/time/Seconds.h"
 #include "core/time/TimeStamp.h"
 #include "core/time/UnitContextFormatter.h"
-#include "utils/AngleStrings.h"
 #include "utils/qt/TspiUnitsProvider.h"
+#include "utils/units/AngleStrings.h"
 
 namespace UTILS
 {

@@ -2,7 +2,7 @@
 
 #include "core/text/TextFormatter.h"
 #include "core/time/TimeFormatterRegistry.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace UTILS
 {

@@ -2,8 +2,8 @@
 
 #include "core/geodesy/DatumTypes.h"
 #include "core/time/TimeFormatter.h"
-#include "utils/Units.h"
 #include "utils/qt/DatumConvertInterface.h"
+#include "utils/units/Units.h"
 
 namespace UTILS
 {

@@ -6,8 +6,8 @@
 #include "core/geodesy/DatumTypes.h"
 #include "core/time/TimeFormatter.h"
 #include "core/time/TimeZone.h"
-#include "utils/Units.h"
 #include "utils/qt/DatumConvertInterface.h"
+#include "utils/units/Units.h"
 
 namespace UTILS
 {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 #include <QObject>
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace UTILS
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 class QComboBox;
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace MapLayersTest
 {

@@ -10,7 +10,7 @@
 #include <QStyleFactory>
 #include "app/startup/CommandLineProcessor.h"
 #include "testing/NotifyCapture.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 using Orvane::Utils::CommandLineProcessor;
 using Args = std::vector<std::string>;

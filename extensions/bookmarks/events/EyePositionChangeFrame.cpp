@@ -13,7 +13,7 @@
 #include "extensions/bookmarks/events/KelSignalProviders.h"
 #include "kelVis/EyePositionManager.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
-#include "qttoolkit/extras/ViewManagerDataModel.h"
+#include "qttoolkit/view/ViewManagerDataModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
 #include "ui_EyePositionChangeFrame.h"

@@ -8,7 +8,7 @@
 #include "extensions/bookmarks/events/KelSignalProviders.h"
 #include "kelVis/View.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
-#include "qttoolkit/extras/ViewManagerDataModel.h"
+#include "qttoolkit/view/ViewManagerDataModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "ui_InsetChangeFrame.h"
 

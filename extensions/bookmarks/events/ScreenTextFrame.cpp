@@ -9,9 +9,9 @@
 #include "extensions/bookmarks/events/AlignmentCombos.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
-#include "qttoolkit/extras/FontWidget.h"
+#include "qttoolkit/widgets/FontWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/FontPath.h"
+#include "utils/files/FontPath.h"
 #include "utils/qt/SliderSpinBox.h"
 #include "ui_ScreenTextFrame.h"
 

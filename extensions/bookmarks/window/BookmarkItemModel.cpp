@@ -5,7 +5,7 @@
 #include "core/time/Calendar.h"
 #include "core/time/CaughtExceptionReport.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {

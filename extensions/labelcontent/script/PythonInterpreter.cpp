@@ -10,7 +10,7 @@
 #include "kelNotify/Notify.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 #include "extensions/labelcontent/labels/StatsScope.h"
 #include "extensions/labelcontent/script/PythonEngine.h"
 #include "extensions/labelcontent/script/PythonInterpreter.h"

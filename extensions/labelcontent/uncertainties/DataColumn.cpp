@@ -2,7 +2,7 @@
 #include "kelData/DataTable.h"
 #include "kelData/TableColumn.h"
 #include "kelNotify/Notify.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace Orvane { namespace CustomUncertainties {
 

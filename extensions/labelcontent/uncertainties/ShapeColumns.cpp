@@ -1,5 +1,5 @@
 #include "extensions/labelcontent/uncertainties/ShapeColumns.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace Orvane { namespace CustomUncertainties {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <osg/ref_ptr>
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 class QAction;
 class QWidget;

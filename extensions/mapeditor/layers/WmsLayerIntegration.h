@@ -13,7 +13,7 @@
 #include <osgEarth/WMS>
 #include <osgEarth/WMSImageLayer>
 #include "extensions/mapeditor/layers/BaseLayerIntegration.h"
-#include "qttoolkit/extras/WorkerThreads.h"
+#include "qttoolkit/threads/WorkerThreads.h"
 
 class QAction;
 class QWidget;

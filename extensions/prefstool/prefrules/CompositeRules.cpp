@@ -7,8 +7,8 @@
 #include "plugins/common/prefsdictionary/ToRuleString.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "kelData/kelData.pb.h"
-#include "utils/ProtobufUtils.h"
-#include "utils/StringConversion.h"
+#include "utils/records/ProtobufUtils.h"
+#include "utils/text/StringConversion.h"
 
 namespace Orvane::PrefRules
 {

@@ -6,7 +6,7 @@
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "kelData/kelData.pb.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 
 namespace Orvane::PrefRules
 {

@@ -6,7 +6,7 @@
 #include "pluginapi/ServiceProvider.h"
 #include "plugins/common/prefsdictionary/QtProtobuf.h"
 #include "qtpropertybrowser/QtVariantProperty.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 
 namespace Orvane::PrefsTool
 {

@@ -14,7 +14,7 @@
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 #include "utils/qt/KvsTreePropertyBrowser.h"
 
 namespace Orvane::PrefsTool

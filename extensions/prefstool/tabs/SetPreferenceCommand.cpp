@@ -5,7 +5,7 @@
 #include "kelData/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "plugins/common/prefsdictionary/QtProtobuf.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 
 namespace Orvane::PrefsTool
 {

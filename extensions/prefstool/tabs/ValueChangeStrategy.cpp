@@ -15,8 +15,8 @@
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/entitytree/RegExpImpl.h"
-#include "qttoolkit/extras/CategoryFilterWidget.h"
-#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/categoryfilter/CategoryFilterWidget.h"
+#include "qttoolkit/entitylists/EntityTypeFilterWidget.h"
 
 namespace Orvane::PrefsTool
 {

@@ -4,7 +4,7 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 #include "utils/qt/FilenameFormatter.h"
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "plugins/common/bookmarks/BookmarkTimes.h"

@@ -5,8 +5,8 @@
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
-#include "utils/TimeString.h"
-#include "utils/TimeStringParser.h"
+#include "utils/time/TimeString.h"
+#include "utils/time/TimeStringParser.h"
 #include "plugins/common/bookmarks/BookmarkTimes.h"
 
 namespace Ternelo2 {

@@ -1,6 +1,6 @@
 #include <QFileInfo>
 #include "core/text/StringUtils.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 #include "utils/xml/XmlTree.h"
 #include "utils/xml/XmlWriter.h"
 #include "plugins/common/bookmarks/Documentation.h"

@@ -2,8 +2,8 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
-#include "utils/ScoreTime.h"
-#include "utils/StringConversion.h"
+#include "utils/time/ScoreTime.h"
+#include "utils/text/StringConversion.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/common/bookmarks/ScoreEventTokenizer.h"
 

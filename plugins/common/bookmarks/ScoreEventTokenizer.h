@@ -2,7 +2,7 @@
 
 #include <string>
 #include <vector>
-#include "utils/RegularExpression.h"
+#include "utils/text/RegularExpression.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {

@@ -1,8 +1,8 @@
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
 
 #include "core/text/StringUtils.h"
-#include "utils/DatumKeywords.h"
-#include "utils/Units.h"
+#include "utils/units/DatumKeywords.h"
+#include "utils/units/Units.h"
 
 namespace Orvane::Dictionary
 {

@@ -9,7 +9,7 @@
 #include "core/time/Angle.h"
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
 #include "plugins/common/prefsdictionary/QtProtobuf.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace Orvane::Dictionary
 {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 #include "kelData/ObjectType.h"
-#include "utils/ProtobufUtils.h"
+#include "utils/records/ProtobufUtils.h"
 
 namespace Orvane::Dictionary
 {

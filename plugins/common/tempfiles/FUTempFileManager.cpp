@@ -9,7 +9,7 @@
 #include "core/time/Calendar.h"
 #include "plugins/common/tempfiles/FileRegistry.h"
 #include "plugins/common/tempfiles/SafeDelete.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace UTILS
 {

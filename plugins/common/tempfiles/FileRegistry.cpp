@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "kelNotify/Notify.h"
-#include "utils/FoxSettingsFile.h"
+#include "utils/files/FoxSettingsFile.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 #include <vector>
-#include "utils/DirectoryRecurse.h"
+#include "utils/files/DirectoryRecurse.h"
 
 /// Collects the path of every file a directory walk offers, in the order offered; directories are left out.
 class GetAllFiles : public UTILS::DirectoryRecurse::RecurseExecute

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <utility>
 #include "plugins/common/zip/ZipFileUtils.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace UTILS
 {

@@ -7,7 +7,7 @@
 #include "plugins/common/zip/GetAllFiles.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/common/zip/ozipfile.h"
-#include "utils/DirectoryRecurse.h"
+#include "utils/files/DirectoryRecurse.h"
 
 namespace UTILS
 {

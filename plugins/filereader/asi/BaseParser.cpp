@@ -11,9 +11,9 @@
 #include "core/time/Angle.h"
 #include "core/time/Exception.h"
 #include "plugins/filereader/engine/MessageManager.h"
-#include "utils/CLocale.h"
-#include "utils/ColorHelpers.h"
-#include "utils/TimeStringParser.h"
+#include "utils/color/ColorHelpers.h"
+#include "utils/text/CLocale.h"
+#include "utils/time/TimeStringParser.h"
 
 namespace AsiInterface
 {

@@ -6,7 +6,7 @@
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "plugins/filereader/asi/Table.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
 
 namespace AsiInterface
 {

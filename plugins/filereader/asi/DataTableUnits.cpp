@@ -4,7 +4,7 @@
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "plugins/filereader/asi/Table.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace AsiInterface
 {

@@ -4,7 +4,7 @@
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace AsiInterface
 {

@@ -8,7 +8,7 @@
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "utils/CLocale.h"
+#include "utils/text/CLocale.h"
 
 namespace AsiInterface
 {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "utils/Units.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 
 namespace AsiInterface
 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include "plugins/filereader/asi/BaseParser.h"
 #include "utils/datatables/DataTableRow.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
 
 namespace AsiInterface
 {

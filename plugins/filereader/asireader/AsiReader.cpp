@@ -16,7 +16,7 @@
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
 #include "plugins/filereader/support/ProgressLabel.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace AsiReader
 {

@@ -3,7 +3,7 @@
 #include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
-#include "utils/ScoreTime.h"
+#include "utils/time/ScoreTime.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVUnits.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 // The adders of the two kinds that carry an XML fragment in token 21: NTDS reports and attacks.
 // The fragment is searched, not parsed: elements are found by their exact opening text.

@@ -6,8 +6,8 @@
 #include <limits>
 #include "core/time/Angle.h"
 #include "core/time/Calendar.h"
-#include "utils/CLocale.h"
-#include "utils/StringConversion.h"
+#include "utils/text/CLocale.h"
+#include "utils/text/StringConversion.h"
 
 namespace CSVUnits
 {

@@ -20,7 +20,7 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 #include "plugins/filereader/engine/ReadThread.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace FileReaderPlugin
 {

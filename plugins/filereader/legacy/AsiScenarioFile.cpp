@@ -20,7 +20,7 @@
 #include "plugins/filereader/scenario/LaserStoreUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/ParseWAMFile.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "core/time/TimeStamp.h"

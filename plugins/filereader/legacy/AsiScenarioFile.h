@@ -9,7 +9,7 @@
 #include <vector>
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIPlatformPoint.h"
-#include "utils/CoordSystemType.h"
+#include "utils/units/CoordSystemType.h"
 
 namespace kelCore
 {

@@ -9,11 +9,11 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
-#include "utils/RegexLineHelpers.h"
+#include "utils/text/RegexLineHelpers.h"
 #include "core/text/StringUtils.h"
-#include "utils/CLocale.h"
-#include "utils/RegularExpression.h"
-#include "utils/StringConversion.h"
+#include "utils/text/CLocale.h"
+#include "utils/text/RegularExpression.h"
+#include "utils/text/StringConversion.h"
 
 namespace KEPLER2ASI
 {

@@ -24,7 +24,7 @@
 #include "plugins/filereader/wam/WAMMappingFile.h"
 #include "core/time/Calendar.h"
 #include "core/text/StringUtils.h"
-#include "utils/CategoryNames.h"
+#include "utils/records/CategoryNames.h"
 
 namespace
 {

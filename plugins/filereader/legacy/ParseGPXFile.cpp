@@ -12,7 +12,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "utils/xml/XmlTree.h"
 #include "utils/xml/XmlTreeParser.h"
-#include "utils/CLocale.h"
+#include "utils/text/CLocale.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "utils/CategoryNames.h"
+#include "utils/records/CategoryNames.h"
 
 namespace
 {

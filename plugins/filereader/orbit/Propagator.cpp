@@ -5,7 +5,7 @@
 #include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
-#include "utils/CLocale.h"
+#include "utils/text/CLocale.h"
 
 namespace
 {

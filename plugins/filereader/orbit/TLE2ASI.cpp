@@ -10,7 +10,7 @@
 #include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
-#include "utils/CategoryNames.h"
+#include "utils/records/CategoryNames.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/common/almanac/SLAC.h"
 #include "plugins/filereader/support/DateTime.h"
@@ -19,8 +19,8 @@
 #include "utils/asilines/AsiScenarioLines.h"
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
-#include "utils/FileHelpers.h"
-#include "utils/TimeString.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/time/TimeString.h"
 
 namespace TLE2ASI
 {

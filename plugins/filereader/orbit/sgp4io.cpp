@@ -7,7 +7,7 @@
 #include <locale.h>
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/sgp4ext.h"
-#include "utils/CLocale.h"
+#include "utils/text/CLocale.h"
 
 namespace AIAA
 {

@@ -10,7 +10,7 @@
 #include "plugins/filereader/oth/OTHUtils.h"
 #include "plugins/filereader/oth/SetFields.h"
 #include "plugins/filereader/support/DateTime.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace OthLib
 {

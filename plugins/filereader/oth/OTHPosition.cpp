@@ -6,7 +6,7 @@
 #include "core/time/Calendar.h"
 #include "plugins/filereader/oth/OTHUtils.h"
 #include "plugins/filereader/oth/SetFields.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace OthLib
 {

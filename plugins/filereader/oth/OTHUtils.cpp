@@ -12,8 +12,8 @@
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
 #include "plugins/filereader/support/DateTime.h"
-#include "utils/CLocale.h"
-#include "utils/TimeString.h"
+#include "utils/text/CLocale.h"
+#include "utils/time/TimeString.h"
 // Last: the toolkit defines macros (PI among them) that would clash with the names above.
 #include <fox-1.6/fx.h>
 

@@ -13,9 +13,9 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "core/text/StringUtils.h"
-#include "utils/CLocale.h"
-#include "utils/CategoryNames.h"
-#include "utils/VariableType.h"
+#include "utils/text/CLocale.h"
+#include "utils/records/CategoryNames.h"
+#include "utils/records/VariableType.h"
 
 namespace
 {

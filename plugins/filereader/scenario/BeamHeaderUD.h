@@ -8,7 +8,7 @@
 #include "core/time/Angle.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
-#include "utils/FilePathConversion.h"
+#include "utils/files/FilePathConversion.h"
 
 /// The antenna of a beam: pattern name and type, gain (linear power ratio), peak power (watts),
 /// wavelength (metres) and polarity.

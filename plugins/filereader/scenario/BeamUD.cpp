@@ -20,7 +20,7 @@
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "utils/asilines/AsiBeamLines.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "plugins/filereader/scenario/TargetCmdUD.h"
-#include "utils/FilePathConversion.h"
+#include "utils/files/FilePathConversion.h"
 
 class GateUD;
 class PlatformUD;

@@ -9,8 +9,8 @@
 #include "core/time/Angle.h"
 #include "core/time/Exception.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
-#include "utils/StringConversion.h"
-#include "utils/TimeStringParser.h"
+#include "utils/text/StringConversion.h"
+#include "utils/time/TimeStringParser.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
-#include "utils/DirectoryRecurse.h"
+#include "utils/files/DirectoryRecurse.h"
 
 class BaseMotionStateUD;
 

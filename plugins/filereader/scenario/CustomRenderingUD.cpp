@@ -7,7 +7,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "utils/asilines/AsiEntityLines.h"
 #include "core/text/StringUtils.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 CustomRenderingUD::CustomRenderingUD(PlatformUD* host, std::unique_ptr<CustomRenderingHeaderUD> header)
   : ObjectLAUD(host ? host->scenario() : nullptr, OT_CUSTOM_RENDERING), header_(std::move(header)), host_(host)

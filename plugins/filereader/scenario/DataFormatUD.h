@@ -4,7 +4,7 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/DatumTypes.h"
 #include "core/time/TimeFormatter.h"
-#include "utils/CoordSystemType.h"
+#include "utils/units/CoordSystemType.h"
 
 /**
  * The settings for reading and writing states: time format and reference year, the time window

@@ -17,7 +17,7 @@
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "utils/asilines/AsiGateLines.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 namespace
 {

@@ -12,8 +12,8 @@
 #include "core/time/Angle.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
-#include "utils/ColorHelpers.h"
-#include "utils/StringConversion.h"
+#include "utils/color/ColorHelpers.h"
+#include "utils/text/StringConversion.h"
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiEntityLines.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace
 {

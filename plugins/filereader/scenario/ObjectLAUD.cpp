@@ -9,7 +9,7 @@
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 namespace
 {

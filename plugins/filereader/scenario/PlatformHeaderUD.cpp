@@ -6,7 +6,7 @@
 #include "core/extras/AngleStrings.h"
 #include "utils/asilines/AsiTextChecks.h"
 #include "core/text/NumberUtils.h"
-#include "utils/DatumKeywords.h"
+#include "utils/units/DatumKeywords.h"
 
 namespace
 {

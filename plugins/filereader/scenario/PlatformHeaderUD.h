@@ -5,7 +5,7 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
-#include "utils/FilePathConversion.h"
+#include "utils/files/FilePathConversion.h"
 
 /**
  * What describes a platform as a whole: call sign, the name of its 3-D model, the frame its

@@ -23,7 +23,7 @@
 #include "core/text/FileUtils.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
-#include "utils/CoordSystemType.h"
+#include "utils/units/CoordSystemType.h"
 #include "core/extras/PolarityType.h"
-#include "utils/FilePathConversion.h"
+#include "utils/files/FilePathConversion.h"
 
 namespace kelCore
 {

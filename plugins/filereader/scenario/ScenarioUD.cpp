@@ -23,7 +23,7 @@
 #include "utils/asilines/AsiTextChecks.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 #include "utils/qt/DatumConvert.h"
 
 namespace

@@ -17,8 +17,8 @@
 #include "plugins/filereader/scenario/RadarCrossSectionManagerUD.h"
 #include "utils/category/CategoryData.h"
 #include "utils/category/CategoryManager.h"
-#include "utils/FilePathConversion.h"
-#include "utils/VariableType.h"
+#include "utils/files/FilePathConversion.h"
+#include "utils/records/VariableType.h"
 
 namespace UTILS
 {

@@ -20,9 +20,9 @@
 #include "plugins/filereader/scenario/ScenarioUDLoadMessages.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "utils/asilines/AsiTextChecks.h"
-#include "utils/ColorHelpers.h"
-#include "utils/FilePathConversion.h"
-#include "utils/Units.h"
+#include "utils/color/ColorHelpers.h"
+#include "utils/files/FilePathConversion.h"
+#include "utils/units/Units.h"
 
 namespace
 {

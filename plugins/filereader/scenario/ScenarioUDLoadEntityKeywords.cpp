@@ -18,7 +18,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/ScenarioUDLoadMessages.h"
 #include "utils/asilines/AsiTextChecks.h"
-#include "utils/FilePathConversion.h"
+#include "utils/files/FilePathConversion.h"
 
 namespace
 {

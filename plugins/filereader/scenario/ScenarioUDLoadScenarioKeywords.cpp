@@ -4,7 +4,7 @@
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "utils/asilines/AsiTextChecks.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "core/extras/AngleStrings.h"
 #include "core/text/NumberUtils.h"
-#include "utils/DatumKeywords.h"
+#include "utils/units/DatumKeywords.h"
 
 bool ScenarioUD::AddDataTable(const uint64_t& ownerId, const std::string& tableName,
   const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& columnTypes,

@@ -5,7 +5,7 @@
 #include <sstream>
 #include "utils/xml/XmlTreeParser.h"
 #include "utils/xml/XmlWriter.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace
 {

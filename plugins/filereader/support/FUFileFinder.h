@@ -6,7 +6,7 @@
 #include <vector>
 #include "plugins/filereader/support/FileFinderSupport.h"
 #include "plugins/filereader/support/FileSearch.h"
-#include "utils/FileFinderCore.h"
+#include "utils/files/FileFinderCore.h"
 
 /// Locates a file that a scenario names. Given the name as written (it may hold directories) and the
 /// directory of the scenario, it returns the absolute path of a readable file, or "". It tries, in

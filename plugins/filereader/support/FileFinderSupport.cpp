@@ -1,7 +1,7 @@
 #include "plugins/filereader/support/FileFinderSupport.h"
 
 #include "core/text/StringUtils.h"
-#include "utils/FileNameMatching.h"
+#include "utils/files/FileNameMatching.h"
 
 namespace FUFileFinderSupport
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 /// The extension test of the file finder and its search trees; the other name comparisons are
-/// those of utils/FileNameMatching.h.
+/// those of utils/files/FileNameMatching.h.
 namespace FUFileFinderSupport
 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 #include <vector>
-#include "utils/FileSearchTree.h"
+#include "utils/files/FileSearchTree.h"
 
 class FUFileFinderCallback;
 

@@ -1,6 +1,6 @@
 #include "plugins/filereader/support/ProgressLabel.h"
 
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace UTILS
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/geodesy/CoordinateSystem.h"
-#include "utils/CoordSystemType.h"
+#include "utils/units/CoordSystemType.h"
 
 /// The mappings between the scenario model's coordinate-system codes and the core library's.
 namespace sdkAdapter

@@ -15,7 +15,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/WAMLibrary.h"
-#include "utils/CategoryNames.h"
+#include "utils/records/CategoryNames.h"
 
 namespace
 {

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
-#include "utils/RegexLineHelpers.h"
+#include "utils/text/RegexLineHelpers.h"
 #include "core/text/StringUtils.h"
-#include "utils/CLocale.h"
-#include "utils/FileHelpers.h"
-#include "utils/RegularExpression.h"
-#include "utils/StringConversion.h"
+#include "utils/text/CLocale.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/text/RegularExpression.h"
+#include "utils/text/StringConversion.h"
 
 std::string findWAMMappingFile()
 {

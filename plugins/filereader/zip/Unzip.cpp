@@ -10,7 +10,7 @@
 #include "plugins/common/zip/Unzipper.h"
 #include "plugins/common/zip/UnzipperThread.h"
 #include "plugins/common/zip/ZipFileUtils.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace PUUnzip
 {

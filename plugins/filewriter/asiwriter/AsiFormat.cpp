@@ -16,10 +16,10 @@
 #include "pluginapi/PUOptionsProcessor.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
-#include "utils/FilePathConversion.h"
-#include "utils/StringConversion.h"
 #include "utils/asilines/AsiPlatformLines.h"
 #include "utils/asilines/AsiScenarioLines.h"
+#include "utils/files/FilePathConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace FileWriterLib
 {

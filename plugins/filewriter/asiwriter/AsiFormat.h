@@ -10,7 +10,7 @@
 #include "plugins/filewriter/asiwriter/AsiOutputFile.h"
 #include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
-#include "utils/FilePathSubstitution.h"
+#include "utils/files/FilePathSubstitution.h"
 
 namespace FileWriterLib
 {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include "core/text/FileUtils.h"
 #include "pluginapi/ZADezuriApplication.h"
-#include "utils/FilePathResolution.h"
-#include "utils/StringConversion.h"
+#include "utils/files/FilePathResolution.h"
+#include "utils/text/StringConversion.h"
 
 namespace FileWriterLib
 {

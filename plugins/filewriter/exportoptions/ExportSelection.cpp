@@ -10,7 +10,7 @@
 #include "pluginapi/ZADezuriSettings.h"
 #include "plugins/common/pluginutils/qt/GeoFilterSelectionDialog.h"
 #include "plugins/common/pluginutils/qt/QtPlatformSelectionDialog.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/geofilters/GeoFilterInterface.h"
 

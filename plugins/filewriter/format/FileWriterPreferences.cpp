@@ -6,8 +6,8 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PUOptionsProcessor.h"
-#include "utils/FilePathResolution.h"
-#include "utils/StringConversion.h"
+#include "utils/files/FilePathResolution.h"
+#include "utils/text/StringConversion.h"
 
 namespace FileWriterLib
 {

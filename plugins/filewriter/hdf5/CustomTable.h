@@ -5,7 +5,7 @@
 #include "plugins/filewriter/hdf5/HDF5Attribute.h"
 #include "plugins/filewriter/hdf5/HDF5Compound.h"
 #include "plugins/filewriter/hdf5/StringTable.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "plugins/filewriter/hdf5/HDF5Attribute.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
 #include <cstring>
 #include <memory>
 #include <string>

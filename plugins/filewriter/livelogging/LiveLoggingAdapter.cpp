@@ -17,7 +17,7 @@
 #include "plugins/filewriter/streaming/Platform.h"
 #include "plugins/filewriter/streaming/Projector.h"
 #include "plugins/filewriter/streaming/Tables.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace FileWriterLib
 {

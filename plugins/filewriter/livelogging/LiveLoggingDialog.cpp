@@ -13,7 +13,7 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filewriter/livelogging/AutoStartDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingData.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace FileWriterLib
 {

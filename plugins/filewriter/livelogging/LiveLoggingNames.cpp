@@ -7,7 +7,7 @@
 #include "core/time/TimeStamp.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace FileWriterLib
 {

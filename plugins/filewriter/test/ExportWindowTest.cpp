@@ -21,7 +21,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace
 {

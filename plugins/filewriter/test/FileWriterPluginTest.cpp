@@ -21,7 +21,7 @@
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
 #include "plugins/filewriter/test/CommandLineArguments.h"
 #include "testing/AsiScenarioRead.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"

@@ -14,8 +14,8 @@
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/filewriter/zipexport/BookmarkFileEvents.h"
-#include "utils/FileHelpers.h"
-#include "utils/FilePathResolution.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/files/FilePathResolution.h"
 #include "utils/qt/media/PlaylistFileLoader.h"
 #include "utils/qt/media/TmdFileLoader.h"
 

@@ -11,10 +11,10 @@
 #include "pluginapi/ServiceNames.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/filewriter/zipexport/ArchiveCopier.h"
-#include "utils/FUDirectoryRecurse.h"
-#include "utils/FileHelpers.h"
-#include "utils/FilePathResolution.h"
-#include "utils/TimeString.h"
+#include "utils/files/FUDirectoryRecurse.h"
+#include "utils/files/FileHelpers.h"
+#include "utils/files/FilePathResolution.h"
+#include "utils/time/TimeString.h"
 
 namespace FileWriterLib
 {

@@ -7,7 +7,7 @@
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
 #include "plugins/common/pluginutils/qt/ResourceIcon.h"
 #include "plugins/mediatiming/window/SyncWindow.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 namespace Quorra
 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <QMessageBox>
 #include <QString>
-#include "qttoolkit/extras/WorkerThreads.h"
+#include "qttoolkit/threads/WorkerThreads.h"
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QDragEnterEvent;

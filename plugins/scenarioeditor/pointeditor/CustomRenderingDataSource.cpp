@@ -5,7 +5,7 @@
 #include "core/time/UnitContextFormatter.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/RowEdits.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace QtSep
 {

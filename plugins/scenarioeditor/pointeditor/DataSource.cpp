@@ -11,7 +11,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PIORVANEEntityDisplay.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace QtSep
 {

@@ -4,8 +4,8 @@
 #include <string>
 #include <QString>
 #include <QVariant>
-#include "utils/VariableType.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/records/VariableType.h"
 
 namespace kelCore
 {

@@ -10,9 +10,9 @@
 #include "pluginapi/DOVeriDataTables.h"
 #include "plugins/scenarioeditor/pointeditor/DataSource.h"
 #include "plugins/scenarioeditor/pointeditor/Question.h"
-#include "utils/Units.h"
-#include "utils/VariableType.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/records/VariableType.h"
+#include "utils/units/Units.h"
 
 class QComboBox;
 class QPushButton;

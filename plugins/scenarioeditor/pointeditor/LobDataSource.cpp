@@ -4,7 +4,7 @@
 #include "core/text/NumberUtils.h"
 #include "kelData/InternalTableNames.h"
 #include "pluginapi/DOVeriDataTables.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace QtSep
 {

@@ -11,7 +11,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/GenericDataKeys.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 
 namespace QtSep
 {

@@ -22,7 +22,7 @@
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "ui_ManualMergeWidget.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace QtSep
 {

@@ -12,7 +12,7 @@
 #include "core/time/TimeStamp.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 
 namespace QtSep
 {

@@ -11,7 +11,7 @@
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/DialogActions.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 namespace QtSep
 {

@@ -15,7 +15,7 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
-#include "utils/ColorHelpers.h"
+#include "utils/color/ColorHelpers.h"
 #include "utils/qt/QtUtils.h"
 
 namespace QtSep

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "pluginserver/server/PluginLoadErrors.h"
-#include "utils/FoxSettingsFile.h"
+#include "utils/files/FoxSettingsFile.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 

@@ -19,7 +19,7 @@
 #include "pluginserver/server/PluginHandleFactory.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/AbstractConsole.h"
+#include "utils/system/AbstractConsole.h"
 
 namespace PIServerTest
 {

@@ -8,8 +8,8 @@
 #include "pluginapi/PIORVANEContextMenuData.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/ServiceNames.h"
-#include "utils/ExecutableNames.h"
-#include "utils/Units.h"
+#include "utils/system/ExecutableNames.h"
+#include "utils/units/Units.h"
 
 namespace
 {

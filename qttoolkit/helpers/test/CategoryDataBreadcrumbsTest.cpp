@@ -9,11 +9,11 @@
 #include <QTest>
 #include "kelData/CategoryNameManager.h"
 #include "kelData/MemoryDataStore.h"
-#include "qttoolkit/extras/EntityCategoryFilter.h"
+#include "qttoolkit/entitylists/EntityCategoryFilter.h"
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "testing/QtTestApplication.h"
-#include "qttoolkit/extras/CategoryValueCodes.h"
+#include "qttoolkit/categoryfilter/CategoryValueCodes.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 #include <QTreeWidget>
 #include "core/geodesy/UnitsRegistry.h"
 #include "qtpropertybrowser/QtTreePropertyBrowser.h"
-#include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/helpers/UnitsSelectorComboBox.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
+#include "qttoolkit/widgets/FontWidget.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"

@@ -17,7 +17,7 @@
 #include "kelData/CategoryNameManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "qtpropertybrowser/QtTreePropertyBrowser.h"
-#include "qttoolkit/extras/EntityCategoryFilter.h"
+#include "qttoolkit/entitylists/EntityCategoryFilter.h"
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"

@@ -6,10 +6,10 @@
 #include "core/time/Seconds.h"
 #include "core/time/TimeFormatterRegistry.h"
 #include "core/time/TimeStamp.h"
-#include "utils/AngleStrings.h"
 #include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/TspiUnitsFormatter.h"
 #include "utils/qt/TspiUnitsProvider.h"
+#include "utils/units/AngleStrings.h"
 
 namespace
 {

@@ -27,7 +27,7 @@
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 using Orvane::Gui::kelMainWindow;
 

@@ -46,8 +46,8 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "utils/AbstractConsole.h"
 #include "utils/qt/MouseEventFilter.h"
+#include "utils/system/AbstractConsole.h"
 
 using Orvane::Gui::kelMainWindow;
 

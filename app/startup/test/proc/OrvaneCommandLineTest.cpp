@@ -14,7 +14,7 @@
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/Version.h"
+#include "utils/system/Version.h"
 
 using startupTest::OrvaneProcess;
 

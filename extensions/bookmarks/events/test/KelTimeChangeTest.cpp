@@ -15,7 +15,7 @@
 #include "extensions/bookmarks/events/TimeChangeGui.h"
 #include "kelData/MemoryDataStore.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "testing/QtTestApplication.h"
 
 using Orvane::BookmarkEvents::KelTimeChange;

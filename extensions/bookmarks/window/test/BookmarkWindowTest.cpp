@@ -19,7 +19,7 @@
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 #include "extensions/bookmarks/window/ConvertToScreenText.h"
 #include "extensions/bookmarks/window/test/BookmarkWindowFixture.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"

@@ -15,7 +15,7 @@
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/StatsTimer.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 #include "utils/qt/NullDatumConvert.h"
 #include "extensions/labelcontent/labels/EntityLabelCallback.h"
 #include "extensions/labelcontent/labels/test/RecordingInterpreter.h"

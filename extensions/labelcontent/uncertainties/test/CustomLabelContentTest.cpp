@@ -5,7 +5,7 @@
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "kelVis/StatsTimer.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 #include "extensions/labelcontent/labels/test/RecordingInterpreter.h"
 #include "extensions/labelcontent/uncertainties/CustomLabelContent.h"
 #include "extensions/labelcontent/uncertainties/test/ShapeFixture.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include "extensions/labelcontent/uncertainties/ShapeColumns.h"
 #include "extensions/labelcontent/uncertainties/test/TableFixture.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace {
 

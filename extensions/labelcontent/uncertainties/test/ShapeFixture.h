@@ -18,7 +18,7 @@
 #include "extensions/labelcontent/uncertainties/CustomShape.h"
 #include "extensions/labelcontent/uncertainties/CustomShapeManager.h"
 #include "extensions/labelcontent/uncertainties/test/TableFixture.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 /// A memory data store that can announce one of its entities again to its
 /// listeners, as a store does that hears of an entity twice.

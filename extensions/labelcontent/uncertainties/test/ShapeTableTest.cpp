@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "extensions/labelcontent/uncertainties/ShapeTable.h"
 #include "extensions/labelcontent/uncertainties/test/TableFixture.h"
-#include "utils/Units.h"
+#include "utils/units/Units.h"
 
 namespace {
 

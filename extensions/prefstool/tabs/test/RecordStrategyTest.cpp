@@ -14,9 +14,9 @@
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
-#include "qttoolkit/extras/CategoryFilterWidget.h"
-#include "qttoolkit/extras/EntityTreeModel.h"
-#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/categoryfilter/CategoryFilterWidget.h"
+#include "qttoolkit/entitylists/EntityTreeModel.h"
+#include "qttoolkit/entitylists/EntityTypeFilterWidget.h"
 #include "extensions/prefstool/tabs/test/PropertyLookupTab.h"
 #include "extensions/prefstool/tabs/test/TabsFixture.h"
 

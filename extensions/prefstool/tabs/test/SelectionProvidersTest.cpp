@@ -8,7 +8,7 @@
 #include "extensions/prefstool/tabs/SelectionProviders.h"
 #include "qttoolkit/entitytree/EntityFilter.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
-#include "qttoolkit/extras/EntityTreeModel.h"
+#include "qttoolkit/entitylists/EntityTreeModel.h"
 #include "extensions/prefstool/tabs/test/TabsFixture.h"
 
 namespace

@@ -54,7 +54,7 @@
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
-#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/entitylists/EntityTypeFilterWidget.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/ExtensionHost.h"

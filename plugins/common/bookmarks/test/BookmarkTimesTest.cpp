@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 #include "plugins/common/bookmarks/BookmarkTimes.h"
 
 namespace Ternelo2 {

@@ -7,7 +7,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/common/pluginutils/qt/QtEntityTreeItem.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 /// Registers the resource bundle; the resource compiler's registration lives in the global namespace.
 static void initEntityIcons()

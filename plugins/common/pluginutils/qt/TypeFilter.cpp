@@ -2,7 +2,7 @@
 
 #include <QMetaMethod>
 #include "pluginapi/DOVeriEntities.h"
-#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/entitylists/EntityTypeFilterWidget.h"
 
 namespace PluginUtils
 {

@@ -4,7 +4,7 @@
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ScopedWorkingDirectory.h"
-#include "utils/FUDirectoryRecurse.h"
+#include "utils/files/FUDirectoryRecurse.h"
 
 using namespace UTILS;
 

@@ -6,7 +6,7 @@
 #include <vector>
 #include "plugins/common/zip/GetAllFiles.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/FUDirectoryRecurse.h"
+#include "utils/files/FUDirectoryRecurse.h"
 
 namespace
 {

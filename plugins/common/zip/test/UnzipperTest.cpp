@@ -6,7 +6,7 @@
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchHome.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 using UTILS::Unzipper;
 

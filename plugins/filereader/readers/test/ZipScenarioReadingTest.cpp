@@ -13,7 +13,7 @@
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace
 {

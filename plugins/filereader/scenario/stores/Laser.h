@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "utils/CoordSystemType.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableRow.h"
 #include "utils/datatables/SubDataTable.h"
+#include "utils/units/CoordSystemType.h"
 
 /// A packed 32-bit colour word as the scenario model stores it (0xAABBGGRR).
 struct OpenGLColor

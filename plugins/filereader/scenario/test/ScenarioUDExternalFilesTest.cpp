@@ -8,7 +8,7 @@
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 namespace
 {

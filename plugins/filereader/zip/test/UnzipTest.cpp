@@ -7,7 +7,7 @@
 #include "plugins/filereader/zip/Unzip.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchHome.h"
-#include "utils/FileHelpers.h"
+#include "utils/files/FileHelpers.h"
 
 using PUUnzip::Unzip;
 

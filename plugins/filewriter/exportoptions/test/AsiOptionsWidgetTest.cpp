@@ -20,7 +20,7 @@
 #include "plugins/filewriter/exportoptions/AsiOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 
 using FileWriterLib::AsiOptionsWidget;
 using FileWriterLib::FileWriterPreferences;

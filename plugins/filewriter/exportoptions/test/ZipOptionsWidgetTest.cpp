@@ -13,7 +13,7 @@
 #include "plugins/common/pluginutils/qt/QtPlatformSelectionDialog.h"
 #include "plugins/filewriter/exportoptions/ZipOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 
 using FileWriterLib::FileWriterPreferences;
 using FileWriterLib::ZipOptionsWidget;

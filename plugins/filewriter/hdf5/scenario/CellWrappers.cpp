@@ -1,6 +1,6 @@
 #include "plugins/filewriter/hdf5/scenario/CellWrappers.h"
-#include "utils/StringConversion.h"
 #include "utils/datatables/Blob.h"
+#include "utils/text/StringConversion.h"
 #include <vector>
 
 namespace PUHDF5

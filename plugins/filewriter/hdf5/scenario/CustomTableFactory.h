@@ -2,7 +2,7 @@
 
 #include "plugins/filewriter/hdf5/CustomTable.h"
 #include "plugins/filewriter/hdf5/StringTable.h"
-#include "utils/VariableType.h"
+#include "utils/records/VariableType.h"
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "plugins/filewriter/hdf5/scenario/DataTables.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filewriter/hdf5/scenario/CellWrappers.h"
-#include "utils/StringConversion.h"
+#include "utils/text/StringConversion.h"
 
 namespace PUHDF5
 {

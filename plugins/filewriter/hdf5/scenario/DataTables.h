@@ -4,8 +4,8 @@
 #include "plugins/filewriter/hdf5/StringTable.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "utils/datatables/DataTableRow.h"
-#include "utils/Units.h"
-#include "utils/VariableType.h"
+#include "utils/units/Units.h"
+#include "utils/records/VariableType.h"
 #include <cstdint>
 #include <deque>
 #include <map>

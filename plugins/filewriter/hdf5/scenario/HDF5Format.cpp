@@ -1,7 +1,7 @@
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "pluginapi/ZADezuriApplication.h"
-#include "utils/FilePathSubstitution.h"
-#include "utils/StringConversion.h"
+#include "utils/files/FilePathSubstitution.h"
+#include "utils/text/StringConversion.h"
 
 namespace PUHDF5
 {

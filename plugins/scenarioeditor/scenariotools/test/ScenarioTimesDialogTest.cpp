@@ -11,7 +11,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/scenarioeditor/scenariotools/ScenarioTimesDialog.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include "core/time/TimeStamp.h"
 #include "plugins/scenarioeditor/scenariotools/TimeSliceDialog.h"
-#include "qttoolkit/extras/TimeWidget.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "testing/QtTestApplication.h"
 
 namespace

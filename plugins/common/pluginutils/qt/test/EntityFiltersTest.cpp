@@ -9,7 +9,7 @@
 #include "plugins/common/pluginutils/qt/QtCategoryFilterWidget.h"
 #include "plugins/common/pluginutils/qt/TypeFilter.h"
 #include "plugins/common/pluginutils/qt/test/PluginUtilsQtTestSupport.h"
-#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/entitylists/EntityTypeFilterWidget.h"
 #include "testing/QtTestApplication.h"
 
 Q_DECLARE_METATYPE(std::set<QString>)

@@ -6,7 +6,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/common/pluginutils/qt/test/PluginUtilsQtTestSupport.h"
 #include "testing/QtTestApplication.h"
-#include "utils/TimeString.h"
+#include "utils/time/TimeString.h"
 
 namespace
 {

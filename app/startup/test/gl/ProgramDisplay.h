@@ -55,8 +55,15 @@ public:
   {
     if (pid_ <= 0)
       return;
+    // The server can miss a signal that comes just as it starts to wait for its clients, so it is asked
+    // again each second, and killed when it has not ended after ten.
     kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    for (int waited = 1; waitpid(pid_, nullptr, WNOHANG) == 0; ++waited)
+    {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (waited % 10 == 0)
+        kill(pid_, waited < 100 ? SIGTERM : SIGKILL);
+    }
   }
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;

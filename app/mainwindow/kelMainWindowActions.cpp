@@ -14,7 +14,7 @@
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Angle.h"

@@ -12,7 +12,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/PluginSupport.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/time/VisualizationClock.h"
 #include "kelUtil/MouseDispatcher.h"

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <osgEarth/EarthManipulator>
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"

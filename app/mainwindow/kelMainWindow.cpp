@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDesktopWidget>
-#include <QSlider>
 #include <QStyle>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MediaLoadManager.h"
@@ -21,6 +20,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
+#include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/scenario/Scenario.h"
@@ -54,7 +54,6 @@
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
-#include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
@@ -128,12 +127,6 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setAcceptDrops(true);
   mru_ = std::make_unique<kelQt::MruList>(RECENT_FILES, nullptr);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
-  timeSlider_ = new QSlider(this);
-  timeSlider_->setRange(0, 10000);
-  timeSlider_->setPageStep(100);
-  timeSlider_->setObjectName("TimeSlider");
-  connect(timeSlider_, &QSlider::sliderPressed, this, &kelMainWindow::timeSliderPressed_);
-  connect(timeSlider_, &QSlider::sliderReleased, this, &kelMainWindow::timeSliderReleased_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
   initHelp_();
 
@@ -153,8 +146,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   // The sun follows the displayed time, and so does the slider, which also sets it.
   skyTimeUpdater_ = std::make_shared<kelExamples::SkyNodeTimeUpdater>();
   scenario_->visualizationClock()->registerTimeCallback(skyTimeUpdater_);
-  timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
-    kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
+  timeSlider_ = std::make_unique<TimeSlider>(this, scenario_->visualizationClock());
   unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
   unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_.get(), "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
@@ -262,9 +254,7 @@ kelMainWindow::~kelMainWindow()
   QDesktopServices::unsetUrlHandler("quickstart");
   // Child widgets that go before their parents do. The slider's clock binding goes with it, before
   // the clock it watches.
-  delete timeSlider_;
-  timeSlider_ = nullptr;
-  timeSliderBinding_ = nullptr;
+  timeSlider_.reset();
   // The view's context goes before the viewer.
   delete viewWidget_;
   dataStoreTimer_.reset();

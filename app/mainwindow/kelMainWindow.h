@@ -13,14 +13,13 @@
 #include "utils/qt/PdfLauncher.h"
 
 class QAction;
-class QSlider;
 class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace Lintra { namespace Extensions { class DefinePopupMenuListener; } }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
@@ -43,6 +42,7 @@ class MediaLoadManager;
 class MessageBoxApi;
 class OrvaneSignals;
 class PluginSupport;
+class TimeSlider;
 class ViewCenterManager;
 class ViewSupport;
 
@@ -276,13 +276,6 @@ private slots:
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
-  /// Draws the time slider from its end to its start, or as usual.
-  void setTimeSliderInverted_(bool inverted);
-  /// Puts the time slider at the edge of the main view: 1 top, 2 left, 4 right, 8 bottom.
-  void setTimeSliderPosition_(int edge);
-  /// Tell the extensions while the user holds the time slider.
-  void timeSliderPressed_();
-  void timeSliderReleased_();
   /// Draw track histories as none, points, a line, a ribbon or a bridge (0 to 4); the setting
   /// follows the scenario's mode.
   void setTrackMode_(int value);
@@ -352,8 +345,6 @@ private:
     const QString& document);
   /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
   void initHud_();
-  /// Gives the time slider its invert and position settings and its context menu.
-  void initTimeSlider_();
   void initActionRegistry_();
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
@@ -450,8 +441,7 @@ private:
   std::unique_ptr<kelQt::BoundDoubleSetting> magneticVarianceSetting_;
   std::unique_ptr<kelQt::BoundDoubleSetting> verticalDatumSetting_;
   std::unique_ptr<kelQt::BoundBooleanSetting> maxElevationPrecisionSetting_;
-  QSlider* timeSlider_ = nullptr;
-  kelQt::TimeSliderClockBinding* timeSliderBinding_ = nullptr;
+  std::unique_ptr<TimeSlider> timeSlider_;
   std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
   std::unique_ptr<kelQt::BoundStringListSetting> recentFilesSetting_;
   bool viewerInitialized_ = false;

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSlider>
 #include <QToolBar>
 #include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionServices.h"
@@ -14,6 +13,7 @@
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/TimeSlider.h"
 #include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
@@ -240,8 +240,7 @@ void kelMainWindow::replay_()
   {
     kelCore::VisualizationClock* clock = scenario_->visualizationClock();
     clock->setLockedToDataClock(!clock->isLockedToDataClock());
-    // The handle of the upright slider is green while replaying.
-    timeSlider_->setStyleSheet(clock->isLockedToDataClock() ? QString() : "QSlider::handle:vertical { background: green; }");
+    timeSlider_->showReplaying(!clock->isLockedToDataClock());
     return;
   }
   std::map<std::string, std::string> disablers;
@@ -436,7 +435,7 @@ void kelMainWindow::applyDataMode_(int mode)
   liveDataFlushAction_->setEnabled(mode == 2);
   if (replayAction_)
     replayAction_->setEnabled(mode == 2);
-  timeSlider_->setStyleSheet(QString());
+  timeSlider_->showReplaying(false);
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);
   if (mode == 0)

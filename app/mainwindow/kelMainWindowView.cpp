@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QCursor>
-#include <QSlider>
 #include <osg/DisplaySettings>
 #include <osg/Geode>
 #include <osgEarth/CURLHTTPImplementationFactory>
@@ -32,6 +31,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/scenario/Scenario.h"
@@ -178,6 +178,7 @@ void kelMainWindow::startExtensions_()
   auto hostSignals = std::make_unique<OrvaneSignals>(*this, *scenario_, *viewer_);
   hostSignals_ = hostSignals.get();
   serviceProvider_ = std::make_unique<ExtensionServices>(this, false, std::move(hostSignals));
+  timeSlider_->announceHolds(*serviceProvider_->extensionSignals());
   connect(hostSignals_, &Extensions::ExtensionSignals::mapNodeChanged,
     cloudStateManager_.get(), &CloudStateManagerImpl::setMapNode);
   serviceProvider_->setCommandLineArguments(arguments_);
@@ -321,8 +322,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   mainView->setLabelOverlap(false);
   emit onLoadMessage(tr("Embedding View Widget"));
   mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
-  mainViewFrame_->layout()->addWidget(timeSlider_);
-  initTimeSlider_();
+  timeSlider_->placeIn(*mainViewFrame_, *settings_);
   viewWidget_->show();
   mainDock_->show();
 

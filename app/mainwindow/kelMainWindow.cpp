@@ -23,6 +23,7 @@
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
+#include "app/mainwindow/WindowBars.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -242,9 +243,7 @@ kelMainWindow::~kelMainWindow()
   // The registry goes while the actions it holds are still there.
   actionRegistry_.reset();
 
-  showMenuBarSetting_.reset();
-  showToolBarSetting_.reset();
-  showStatusBarSetting_.reset();
+  bars_.reset();
   viewCenterManager_.reset();
   pluginSupport_.reset();
 

@@ -45,6 +45,7 @@ class PluginSupport;
 class TimeSlider;
 class ViewCenterManager;
 class ViewSupport;
+class WindowBars;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -265,11 +266,6 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private slots:
-  void showMenuBar_(bool showIt);
-  void showToolBar_(bool showIt);
-  void showStatusBar_(bool showIt);
-  void showTimeSlider_(bool showIt);
-  void setStandardBarsShown_(bool show);
   void unableToStartHelp_(UTILS::PdfLauncher::ErrorCode errorCode);
   void unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode errorCode);
   /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
@@ -361,7 +357,6 @@ private:
   void chooseTrackMode_(int mode);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
-  void updateAllBarsShownState_();
   void saveActionSettings_() const;
 
   kelQt::ConsoleDataModel& consoleDataModel_;
@@ -428,14 +423,7 @@ private:
   QAction* liveDataFlushAction_ = nullptr;
   QAction* replayAction_ = nullptr;
   QList<QAction*> entityActions_;
-  QAction* showMenuBarAction_ = nullptr;
-  QAction* showToolBarAction_ = nullptr;
-  QAction* showStatusBarAction_ = nullptr;
-  QAction* showStandardBarsAction_ = nullptr;
-  QAction* showTimeSliderAction_ = nullptr;
-  std::unique_ptr<kelQt::BoundBooleanSetting> showMenuBarSetting_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> showToolBarSetting_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> showStatusBarSetting_;
+  std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
   std::unique_ptr<kelQt::BoundIntegerSetting> trackModeSetting_;
   std::unique_ptr<kelQt::BoundDoubleSetting> magneticVarianceSetting_;

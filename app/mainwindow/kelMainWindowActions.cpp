@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QToolBar>
 #include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
@@ -14,6 +13,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/WindowBars.h"
 #include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
@@ -170,42 +170,8 @@ void kelMainWindow::initActionRegistry_()
     connect(toggle.action, &QAction::triggered, this, toggle.slot);
   connect(form.actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
   connect(form.actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
-  connect(form.actionShow_All_Bars, &QAction::triggered, this, &kelMainWindow::setAllBarsShown);
-
-  const struct { QAction** action; bool checked; const char* name; } bars[] = {
-    {&showMenuBarAction_, true, "Toggle Menu Bar"},
-    {&showToolBarAction_, true, "Toggle Tool Bar"},
-    {&showStatusBarAction_, true, "Toggle Status Bar"},
-    {&showStandardBarsAction_, false, "Toggle Standard Bars"},
-  };
-  for (const auto& bar : bars)
-  {
-    *bar.action = new QAction(this);
-    (*bar.action)->setCheckable(true);
-    (*bar.action)->setChecked(bar.checked);
-    actionRegistry_->registerAction("View", bar.name, *bar.action);
-  }
-  connect(showStandardBarsAction_, &QAction::triggered, this, &kelMainWindow::setStandardBarsShown_);
-  // A floating bar cannot be hidden from here.
-  const struct { QToolBar* bar; QAction* action; } floating[] = {
-    {menuToolBar_, showMenuBarAction_}, {statusToolBar_, showStatusBarAction_}, {form.toolBar, showToolBarAction_}};
-  for (const auto& row : floating)
-  {
-    row.action->setDisabled(row.bar->isFloating());
-    connect(row.bar, &QToolBar::topLevelChanged, row.action, &QAction::setDisabled);
-  }
-  showTimeSliderAction_ = new QAction(this);
-  showTimeSliderAction_->setCheckable(true);
-  showTimeSliderAction_->setChecked(true);
-  connect(showTimeSliderAction_, &QAction::triggered, this, &kelMainWindow::showTimeSlider_);
-  actionRegistry_->registerAction("View", "Toggle Time Slider", showTimeSliderAction_);
-
-  showMenuBarSetting_->bindTo(showMenuBarAction_, true);
-  showToolBarSetting_->bindTo(showToolBarAction_, true);
-  showStatusBarSetting_->bindTo(showStatusBarAction_, true);
-  showMenuBar_(showMenuBarSetting_->value());
-  showToolBar_(showToolBarSetting_->value());
-  showStatusBar_(showStatusBarSetting_->value());
+  bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, form.toolBar, statusToolBar_},
+    *timeSlider_, *form.actionShow_All_Bars, *settings_, *actionRegistry_);
 }
 
 void kelMainWindow::initGeoFilterAction_()

@@ -1,4 +1,4 @@
-// The main window's form: the menu, tool and status bars with their switches, the main view and
+// The main window's form: the menu, tool and status bars, the main view and
 // console docks, the status bar's clock, the title and the dock widgets' tabs.
 
 #include "app/mainwindow/kelMainWindow.h"
@@ -22,7 +22,7 @@
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/WindowBars.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -30,7 +30,6 @@
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
-#include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -223,64 +222,14 @@ void kelMainWindow::setFullscreen(bool fullscreen)
     layoutManager_->setFullscreen(fullscreen, false);
 }
 
-void kelMainWindow::showMenuBar_(bool showIt)
-{
-  menuToolBar_->setVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::showToolBar_(bool showIt)
-{
-  mainForm_->toolBar->setVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::showStatusBar_(bool showIt)
-{
-  statusToolBar_->setVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::showTimeSlider_(bool showIt)
-{
-  timeSlider_->setAllowVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::setStandardBarsShown_(bool show)
-{
-  // A floating bar stays visible.
-  showMenuBarSetting_->setValue(show || menuToolBar_->isFloating());
-  showStatusBarSetting_->setValue(show || statusToolBar_->isFloating());
-  showToolBarSetting_->setValue(show || mainForm_->toolBar->isFloating());
-  mainForm_->actionShow_All_Bars->setChecked(show);
-}
-
 void kelMainWindow::setAllBarsShown(bool show)
 {
-  timeSlider_->setAllowVisible(show);
-  showTimeSliderAction_->setChecked(show);
-  setStandardBarsShown_(show);
-}
-
-void kelMainWindow::updateAllBarsShownState_()
-{
-  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_ ||
-      !timeSlider_)
-    return;
-  const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
-  const bool all = standard && timeSlider_->allowVisible();
-  if (mainForm_->actionShow_All_Bars->isChecked() != all)
-    mainForm_->actionShow_All_Bars->setChecked(all);
-  if (showStandardBarsAction_->isChecked() != standard)
-    showStandardBarsAction_->setChecked(standard);
+  bars_->setAllShown(show);
 }
 
 void kelMainWindow::updateShowBars()
 {
-  menuToolBar_->setVisible(showMenuBarSetting_->value());
-  mainForm_->toolBar->setVisible(showToolBarSetting_->value());
-  statusToolBar_->setVisible(showStatusBarSetting_->value());
+  bars_->showAsSettingsSay();
 }
 
 void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)

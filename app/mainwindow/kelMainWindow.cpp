@@ -21,6 +21,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/WindowBars.h"
@@ -47,7 +48,6 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundDoubleSetting.h"
-#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -163,11 +163,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   connect(liveDataFlushAction_, &QAction::triggered, this, &kelMainWindow::flushScenario);
   connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
-  trackModeSetting_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, *settings_, keys::TRACK_HISTORY_MODE,
-    Settings::MetaData::makeEnumeration(0, {{0, "None"}, {1, "Point"}, {2, "Line"}, {3, "Ribbon"}, {4, "Bridge"}},
-      tr("Type of track history"), Settings::STANDARD));
-  connect(trackModeSetting_.get(), &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTrackMode_);
-  setTrackMode_(trackModeSetting_->value());
+  trackModes_ = std::make_unique<TrackHistoryModes>(*scenario_, *settings_);
   const QVariant dynamicScaling = settings_->value(keys::PLATFORM_DYNAMIC_SCALING, Settings::MetaData::makeBoolean(false,
     kelQt::formatTooltip(tr("Platform Dynamic Scaling"), tr("Use dynamic scaling for platforms by default. This setting "
       "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
@@ -226,7 +222,7 @@ kelMainWindow::~kelMainWindow()
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
   dockTopTabsSetting_.reset();
-  trackModeSetting_.reset();
+  trackModes_.reset();
   // The listener names the balloon's manipulator: it leaves the menus before the balloon goes.
   if (rightClickListener_)
     menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);

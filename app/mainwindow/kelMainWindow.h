@@ -19,7 +19,7 @@ class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace Lintra { namespace Extensions { class DefinePopupMenuListener; } }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
@@ -43,6 +43,7 @@ class MessageBoxApi;
 class OrvaneSignals;
 class PluginSupport;
 class TimeSlider;
+class TrackHistoryModes;
 class ViewCenterManager;
 class ViewSupport;
 class WindowBars;
@@ -272,14 +273,6 @@ private slots:
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
-  /// Draw track histories as none, points, a line, a ribbon or a bridge (0 to 4); the setting
-  /// follows the scenario's mode.
-  void setTrackMode_(int value);
-  void setTrackModeOff_();
-  void setTrackModePoint_();
-  void setTrackModeLine_();
-  void setTrackModeRibbon_();
-  void setTrackModeBridge_();
   /// Make every platform larger or smaller.
   void scaleAllPlatformsUp_();
   void scaleAllPlatformsDown_();
@@ -349,12 +342,9 @@ private:
   void initGeoFilterAction_();
   void createReplayAction_();
   void createScaleActions_();
-  void registerTrackModeActions_();
   /// Applies the scenario's toggle, then checks the action as the scenario's state says.
   void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
     QAction* action);
-  /// Sets the scenario's track mode and keeps it in the track-history setting.
-  void chooseTrackMode_(int mode);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
   void saveActionSettings_() const;
@@ -425,7 +415,7 @@ private:
   QList<QAction*> entityActions_;
   std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
-  std::unique_ptr<kelQt::BoundIntegerSetting> trackModeSetting_;
+  std::unique_ptr<TrackHistoryModes> trackModes_;
   std::unique_ptr<kelQt::BoundDoubleSetting> magneticVarianceSetting_;
   std::unique_ptr<kelQt::BoundDoubleSetting> verticalDatumSetting_;
   std::unique_ptr<kelQt::BoundBooleanSetting> maxElevationPrecisionSetting_;

@@ -13,6 +13,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/WindowBars.h"
 #include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
@@ -28,7 +29,6 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundDoubleSetting.h"
-#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -233,25 +233,6 @@ void kelMainWindow::createScaleActions_()
   }
 }
 
-void kelMainWindow::registerTrackModeActions_()
-{
-  if (!actionRegistry_)
-    return;
-  const struct { const char* name; void (kelMainWindow::*slot)(); } modes[] = {
-    {"Track None", &kelMainWindow::setTrackModeOff_},
-    {"Track Point", &kelMainWindow::setTrackModePoint_},
-    {"Track Line", &kelMainWindow::setTrackModeLine_},
-    {"Track Ribbon", &kelMainWindow::setTrackModeRibbon_},
-    {"Track Bridge", &kelMainWindow::setTrackModeBridge_},
-  };
-  for (const auto& mode : modes)
-  {
-    auto* action = new QAction(this);
-    connect(action, &QAction::triggered, this, mode.slot);
-    actionRegistry_->registerAction("Display", mode.name, action);
-  }
-}
-
 void kelMainWindow::applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(),
   bool (Orvane::Scenario::Scenario::*isOn)() const, QAction* action)
 {
@@ -308,44 +289,7 @@ void kelMainWindow::toggleCustomRenderings()
 
 void kelMainWindow::cycleTracks()
 {
-  scenario_->cycleTracks();
-  trackModeSetting_->setValue(scenario_->trackMode());
-}
-
-void kelMainWindow::setTrackMode_(int value)
-{
-  scenario_->setTrackMode(kelData::TrackPrefs_Mode(value));
-}
-
-void kelMainWindow::chooseTrackMode_(int mode)
-{
-  scenario_->setTrackMode(kelData::TrackPrefs_Mode(mode));
-  trackModeSetting_->setValue(scenario_->trackMode());
-}
-
-void kelMainWindow::setTrackModeOff_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_OFF);
-}
-
-void kelMainWindow::setTrackModePoint_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_POINT);
-}
-
-void kelMainWindow::setTrackModeLine_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_LINE);
-}
-
-void kelMainWindow::setTrackModeRibbon_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_RIBBON);
-}
-
-void kelMainWindow::setTrackModeBridge_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_BRIDGE);
+  trackModes_->cycle();
 }
 
 void kelMainWindow::scaleAllPlatformsUp_()

@@ -32,6 +32,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/scenario/Scenario.h"
@@ -368,7 +369,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   cloudStateManager_->addToMenu(*serviceProvider_);
   createReplayAction_();
   createScaleActions_();
-  registerTrackModeActions_();
+  trackModes_->registerActions(*actionRegistry_, *this);
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)

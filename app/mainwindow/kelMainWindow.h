@@ -10,7 +10,6 @@
 #include "app/extensions/HookManager.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
-#include "utils/qt/PdfLauncher.h"
 
 class QAction;
 class QToolBar;
@@ -24,7 +23,7 @@ namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MouseP
 namespace Lintra { namespace Extensions { class DefinePopupMenuListener; } }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
-namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
+namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class PdfOpenerApi; class UnitRegistry; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
 namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
@@ -35,6 +34,7 @@ namespace Orvane { namespace Gui {
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class ExtensionServices;
+class HelpDocuments;
 class HoverModeBalloon;
 class LayoutManager;
 class MainViewDockWidget;
@@ -267,8 +267,6 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private slots:
-  void unableToStartHelp_(UTILS::PdfLauncher::ErrorCode errorCode);
-  void unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode errorCode);
   /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
@@ -326,12 +324,6 @@ private:
   /// Shows the layer tree in its dock, installs it as the extensions' layer manager and announces it.
   void initLayerTree_();
   void initHelp_();
-  /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in a box with the title.
-  void openWebPage_(const QString& url, const QString& title);
-  /// Tells the user in a box with the title why the help document could not be shown: no program to open PDF
-  /// files when the document is there, otherwise the missing document's text; both name the document.
-  void explainHelpFailure_(UTILS::PdfLauncher::ErrorCode errorCode, const QString& title, const QString& missingText,
-    const QString& document);
   /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
   void initHud_();
   void initActionRegistry_();
@@ -355,8 +347,7 @@ private:
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
   std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
-  UTILS::HelpViewer* userManual_ = nullptr;
-  UTILS::HelpViewer* quickStart_ = nullptr;
+  std::unique_ptr<HelpDocuments> help_;
   AttachedPluginServerApi* pluginServer_ = nullptr;
   UTILS::ExtensionLoader* extensionLoader_ = nullptr;
   std::unique_ptr<ExtensionServices> serviceProvider_;

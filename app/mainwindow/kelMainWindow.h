@@ -42,6 +42,7 @@ class MediaLoadManager;
 class MessageBoxApi;
 class OrvaneSignals;
 class PluginSupport;
+class ReplayCommand;
 class TimeSlider;
 class TrackHistoryModes;
 class ViewCenterManager;
@@ -66,11 +67,8 @@ public:
     QWidget* parent = nullptr);
   ~kelMainWindow() override;
 
-  /// The window itself.
   QMainWindow* mainWindow() override;
-  /// The application settings model.
   kelQt::SettingsModel* settings() const override;
-  /// The console model given at construction.
   kelQt::ConsoleDataModel* consoleDataModel();
   kelQt::ConsoleDataModel* consoleDataModel() const override;
   /// The viewer; null until createGraphicsContext.
@@ -79,13 +77,10 @@ public:
   Orvane::Scenario::Scenario* scenario() const override;
   /// The scenario's clock of the displayed time, which follows the data clock unless the user replays.
   kelCore::Clock* clock() const override;
-  /// The scenario's data store.
   kelData::DataStore* dataStore() const override;
   /// What the application calls of the plug-in API reach of the window.
   PluginSupport* pluginSupport() const;
-  /// The dispatcher of mouse events to the manipulators of the main view.
   kelUtil::MouseDispatcher* mouseDispatcher() const override;
-  /// The editor that moves HUD items with the mouse.
   kelUtil::HudPositionEditor* hudPositionEditor() const override;
   /// The tasks run when the start-up layout is restored.
   kelQt::StartupLayoutManager* startupManager() const override;
@@ -118,11 +113,9 @@ public:
   /// Opens files dropped or handed over by extensions through the attached plug-in server; null
   /// once the server was detached.
   PIServer::PluginDragAndDrop* dragAndDrop() const override;
-  /// The toggle of the map's cloud layers.
   Extensions::CloudStateManager* cloudStateManager() const override;
   /// Routes media files to the installed media services; null until the viewer is set up.
   std::shared_ptr<MediaLoadManager> mediaLoadManager() const;
-  /// The context menus of the 3-D view.
   std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
@@ -160,21 +153,16 @@ public:
   void setPluginServer(AttachedPluginServerApi* server);
   /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
   void setLabelContentManager();
-  /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
   /// A new observer of the plug-ins' replay requests, for the plug-in API that takes it: when plug-ins
   /// turn replay off during a replay, the display follows live data again and the user is told.
   std::unique_ptr<Plugin::ReplayCallback> newReplayObserver();
 
-  /// The registry of the window's commands and their hot keys.
   kelQt::ActionRegistry* actionRegistry() const override;
   /// The form's menu bar, which sits in a tool bar of its own.
   QWidget* menubar() const override;
-  /// The form's tool bar.
   QWidget* toolbar() const override;
-  /// The form's "Full Screen" action.
   QAction* fullscreenAction() const;
-  /// The dock that carries the main view.
   MainViewDockWidget* mainDock() const;
   /// The frame of the status bar that holds the mouse-mode buttons.
   QWidget* statusBarButtons() const override;
@@ -188,9 +176,7 @@ public:
   /// viewer is set up.
   std::shared_ptr<kelQt::Toast> toast() const;
 
-  /// Replaces what runs the window's modal dialogs.
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
-  /// Replaces what shows the window's message boxes.
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
@@ -201,7 +187,6 @@ public:
   static int pluginCallbackInterval(int callbackRate);
 
 signals:
-  /// A progress text of the start-up.
   void onLoadMessage(const QString& text);
   /// Emitted once, when the viewer and its scene manager exist.
   void sceneManagerCreated();
@@ -271,14 +256,6 @@ private slots:
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
-  /// Make every platform larger or smaller.
-  void scaleAllPlatformsUp_();
-  void scaleAllPlatformsDown_();
-  /// In live mode, stops or starts following live data so that the user looks at the recent past,
-  /// unless a plug-in disabled replay.
-  void replay_();
-  /// Shows every geo-filter when more are hidden than shown, else hides them all.
-  void toggleGeoFilters_();
   /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
   void setScenarioMagValue_(double magUserValue);
   void setScenarioVdValue_(double verticalDatumValue);
@@ -332,7 +309,6 @@ private:
     const QString& description, Qt::ShortcutContext context);
   QAction* addEntityAction_(const QString& text);
   void initGeoFilterAction_();
-  void createReplayAction_();
   void createScaleActions_();
   /// Applies the scenario's toggle, then checks the action as the scenario's state says.
   void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
@@ -402,7 +378,7 @@ private:
   QToolBar* statusToolBar_ = nullptr;
   std::unique_ptr<kelQt::ActionRegistry> actionRegistry_;
   QAction* liveDataFlushAction_ = nullptr;
-  QAction* replayAction_ = nullptr;
+  std::unique_ptr<ReplayCommand> replay_;
   QList<QAction*> entityActions_;
   std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;

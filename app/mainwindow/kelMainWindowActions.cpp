@@ -5,13 +5,11 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
-#include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/ReplayCommand.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/WindowBars.h"
@@ -19,7 +17,6 @@
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Angle.h"
-#include "core/time/VisualizationClock.h"
 #include "kelData/DataStore.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/FocusManager.h"
@@ -177,57 +174,24 @@ void kelMainWindow::initActionRegistry_()
 void kelMainWindow::initGeoFilterAction_()
 {
   auto* action = new QAction(tr("Toggle Geo-Filters"), this);
-  connect(action, &QAction::triggered, this, &kelMainWindow::toggleGeoFilters_);
+  connect(action, &QAction::triggered, this, [this] {
+    if (pluginServer_)
+      pluginServer_->server()->toggleGeoFilters();
+  });
   actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
-}
-
-void kelMainWindow::createReplayAction_()
-{
-  replayAction_ = new QAction(tr("Toggle Replay"), this);
-  replayAction_->setEnabled(scenario_->dataMode() == PIServer::BaseScenario::LIVE_MODE);
-  replayAction_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
-  replayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-  connect(replayAction_, &QAction::triggered, this, &kelMainWindow::replay_);
-  kelQt::Action* registered = actionRegistry_->registerAction("Display", "Replay", replayAction_);
-  replayAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  QMenu* display = serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display"));
-  serviceProvider_->insertMenuAction(display, 505, registered);
-  serviceProvider_->insertMenuSeparator(display, 504);
-}
-
-void kelMainWindow::replay_()
-{
-  if (!scenario_->clock()->isLiveMode() || !pluginServer_)
-    return;
-  auto adapter = std::dynamic_pointer_cast<Plugin::PluginAdapter>(pluginServer_->qtServer()->pluginApi());
-  if (!adapter)
-    return;
-  if (adapter->isReplayEnabled())
-  {
-    kelCore::VisualizationClock* clock = scenario_->visualizationClock();
-    clock->setLockedToDataClock(!clock->isLockedToDataClock());
-    timeSlider_->showReplaying(!clock->isLockedToDataClock());
-    return;
-  }
-  std::map<std::string, std::string> disablers;
-  adapter->whoDisabledReplay(disablers);
-  QString text = tr("Replay Mode has been disabled by:\n");
-  for (const auto& disabler : disablers)
-    text += "\n" + QString("%1: %2").arg(QString::fromStdString(disabler.first), QString::fromStdString(disabler.second));
-  messageBoxes_->warning(this, tr("Replay Disabled"), text);
 }
 
 void kelMainWindow::createScaleActions_()
 {
-  const struct { const char* text; Qt::Key key; void (kelMainWindow::*slot)(); } scales[] = {
-    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &kelMainWindow::scaleAllPlatformsUp_},
-    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &kelMainWindow::scaleAllPlatformsDown_},
+  const struct { const char* text; Qt::Key key; void (Scenario::Scenario::*scale)(); } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &Scenario::Scenario::scalePlatformsUp},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &Scenario::Scenario::scalePlatformsDown},
   };
   for (const auto& scale : scales)
   {
     auto* action = new QAction(tr(scale.text), this);
     action->setShortcut(QKeySequence(scale.key));
-    connect(action, &QAction::triggered, this, scale.slot);
+    connect(action, &QAction::triggered, this, [this, scale = scale.scale] { (scenario_.get()->*scale)(); });
     actionRegistry_->registerAction("Display Scaling", scale.text, action);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   }
@@ -292,22 +256,6 @@ void kelMainWindow::cycleTracks()
   trackModes_->cycle();
 }
 
-void kelMainWindow::scaleAllPlatformsUp_()
-{
-  scenario_->scalePlatformsUp();
-}
-
-void kelMainWindow::scaleAllPlatformsDown_()
-{
-  scenario_->scalePlatformsDown();
-}
-
-void kelMainWindow::toggleGeoFilters_()
-{
-  if (pluginServer_)
-    pluginServer_->server()->toggleGeoFilters();
-}
-
 void kelMainWindow::flushScenario()
 {
   // The store's codes start at 1: the whole scenario's updates, commands, generic and category data.
@@ -343,8 +291,8 @@ void kelMainWindow::applyDataMode_(int mode)
     action->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   liveDataFlushAction_->setEnabled(mode == 2);
-  if (replayAction_)
-    replayAction_->setEnabled(mode == 2);
+  if (replay_)
+    replay_->setEnabled(mode == 2);
   timeSlider_->showReplaying(false);
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);

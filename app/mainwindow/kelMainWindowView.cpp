@@ -31,6 +31,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/ReplayCommand.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
@@ -367,7 +368,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   setInitialView_();
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
-  createReplayAction_();
+  replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
   createScaleActions_();
   trackModes_->registerActions(*actionRegistry_, *this);
   mainDock_->manageActions(*serviceProvider_);

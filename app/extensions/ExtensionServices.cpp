@@ -22,7 +22,7 @@
 #include "app/extensions/NullRangeCalculationManager.h"
 #include "app/extensions/NullSelection.h"
 #include "app/extensions/NullSstFormatManager.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelNotify/NotifyContext.h"
 #include "kelRF/NullRFPropagationManager.h"

@@ -9,7 +9,7 @@
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelUtil/GogManager.h"
 #include "kelVis/SceneManager.h"

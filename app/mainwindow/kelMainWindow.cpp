@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDesktopWidget>
-#include <QSlider>
 #include <QStyle>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MediaLoadManager.h"
@@ -21,9 +20,12 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
+#include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/WindowBars.h"
+#include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
 #include "core/time/VisualizationClock.h"
@@ -46,7 +48,6 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundDoubleSetting.h"
-#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -54,7 +55,6 @@
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
-#include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
@@ -128,12 +128,6 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setAcceptDrops(true);
   mru_ = std::make_unique<kelQt::MruList>(RECENT_FILES, nullptr);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
-  timeSlider_ = new QSlider(this);
-  timeSlider_->setRange(0, 10000);
-  timeSlider_->setPageStep(100);
-  timeSlider_->setObjectName("TimeSlider");
-  connect(timeSlider_, &QSlider::sliderPressed, this, &kelMainWindow::timeSliderPressed_);
-  connect(timeSlider_, &QSlider::sliderReleased, this, &kelMainWindow::timeSliderReleased_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
   initHelp_();
 
@@ -153,8 +147,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   // The sun follows the displayed time, and so does the slider, which also sets it.
   skyTimeUpdater_ = std::make_shared<kelExamples::SkyNodeTimeUpdater>();
   scenario_->visualizationClock()->registerTimeCallback(skyTimeUpdater_);
-  timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
-    kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
+  timeSlider_ = std::make_unique<TimeSlider>(this, scenario_->visualizationClock());
   unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
   unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_.get(), "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
@@ -170,11 +163,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   connect(liveDataFlushAction_, &QAction::triggered, this, &kelMainWindow::flushScenario);
   connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
-  trackModeSetting_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, *settings_, keys::TRACK_HISTORY_MODE,
-    Settings::MetaData::makeEnumeration(0, {{0, "None"}, {1, "Point"}, {2, "Line"}, {3, "Ribbon"}, {4, "Bridge"}},
-      tr("Type of track history"), Settings::STANDARD));
-  connect(trackModeSetting_.get(), &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTrackMode_);
-  setTrackMode_(trackModeSetting_->value());
+  trackModes_ = std::make_unique<TrackHistoryModes>(*scenario_, *settings_);
   const QVariant dynamicScaling = settings_->value(keys::PLATFORM_DYNAMIC_SCALING, Settings::MetaData::makeBoolean(false,
     kelQt::formatTooltip(tr("Platform Dynamic Scaling"), tr("Use dynamic scaling for platforms by default. This setting "
       "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
@@ -233,7 +222,7 @@ kelMainWindow::~kelMainWindow()
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
   dockTopTabsSetting_.reset();
-  trackModeSetting_.reset();
+  trackModes_.reset();
   // The listener names the balloon's manipulator: it leaves the menus before the balloon goes.
   if (rightClickListener_)
     menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
@@ -250,9 +239,7 @@ kelMainWindow::~kelMainWindow()
   // The registry goes while the actions it holds are still there.
   actionRegistry_.reset();
 
-  showMenuBarSetting_.reset();
-  showToolBarSetting_.reset();
-  showStatusBarSetting_.reset();
+  bars_.reset();
   viewCenterManager_.reset();
   pluginSupport_.reset();
 
@@ -262,9 +249,7 @@ kelMainWindow::~kelMainWindow()
   QDesktopServices::unsetUrlHandler("quickstart");
   // Child widgets that go before their parents do. The slider's clock binding goes with it, before
   // the clock it watches.
-  delete timeSlider_;
-  timeSlider_ = nullptr;
-  timeSliderBinding_ = nullptr;
+  timeSlider_.reset();
   // The view's context goes before the viewer.
   delete viewWidget_;
   dataStoreTimer_.reset();

@@ -10,22 +10,20 @@
 #include "app/extensions/HookManager.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
-#include "utils/qt/PdfLauncher.h"
 
 class QAction;
-class QSlider;
 class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace Lintra { namespace Extensions { class DefinePopupMenuListener; } }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
-namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
+namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class PdfOpenerApi; class UnitRegistry; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
 namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
@@ -36,6 +34,7 @@ namespace Orvane { namespace Gui {
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class ExtensionServices;
+class HelpDocuments;
 class HoverModeBalloon;
 class LayoutManager;
 class MainViewDockWidget;
@@ -43,8 +42,12 @@ class MediaLoadManager;
 class MessageBoxApi;
 class OrvaneSignals;
 class PluginSupport;
+class ReplayCommand;
+class TimeSlider;
+class TrackHistoryModes;
 class ViewCenterManager;
 class ViewSupport;
+class WindowBars;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -64,11 +67,8 @@ public:
     QWidget* parent = nullptr);
   ~kelMainWindow() override;
 
-  /// The window itself.
   QMainWindow* mainWindow() override;
-  /// The application settings model.
   kelQt::SettingsModel* settings() const override;
-  /// The console model given at construction.
   kelQt::ConsoleDataModel* consoleDataModel();
   kelQt::ConsoleDataModel* consoleDataModel() const override;
   /// The viewer; null until createGraphicsContext.
@@ -77,13 +77,10 @@ public:
   Orvane::Scenario::Scenario* scenario() const override;
   /// The scenario's clock of the displayed time, which follows the data clock unless the user replays.
   kelCore::Clock* clock() const override;
-  /// The scenario's data store.
   kelData::DataStore* dataStore() const override;
   /// What the application calls of the plug-in API reach of the window.
   PluginSupport* pluginSupport() const;
-  /// The dispatcher of mouse events to the manipulators of the main view.
   kelUtil::MouseDispatcher* mouseDispatcher() const override;
-  /// The editor that moves HUD items with the mouse.
   kelUtil::HudPositionEditor* hudPositionEditor() const override;
   /// The tasks run when the start-up layout is restored.
   kelQt::StartupLayoutManager* startupManager() const override;
@@ -116,11 +113,9 @@ public:
   /// Opens files dropped or handed over by extensions through the attached plug-in server; null
   /// once the server was detached.
   PIServer::PluginDragAndDrop* dragAndDrop() const override;
-  /// The toggle of the map's cloud layers.
   Extensions::CloudStateManager* cloudStateManager() const override;
   /// Routes media files to the installed media services; null until the viewer is set up.
   std::shared_ptr<MediaLoadManager> mediaLoadManager() const;
-  /// The context menus of the 3-D view.
   std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
@@ -158,21 +153,16 @@ public:
   void setPluginServer(AttachedPluginServerApi* server);
   /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
   void setLabelContentManager();
-  /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
   /// A new observer of the plug-ins' replay requests, for the plug-in API that takes it: when plug-ins
   /// turn replay off during a replay, the display follows live data again and the user is told.
   std::unique_ptr<Plugin::ReplayCallback> newReplayObserver();
 
-  /// The registry of the window's commands and their hot keys.
   kelQt::ActionRegistry* actionRegistry() const override;
   /// The form's menu bar, which sits in a tool bar of its own.
   QWidget* menubar() const override;
-  /// The form's tool bar.
   QWidget* toolbar() const override;
-  /// The form's "Full Screen" action.
   QAction* fullscreenAction() const;
-  /// The dock that carries the main view.
   MainViewDockWidget* mainDock() const;
   /// The frame of the status bar that holds the mouse-mode buttons.
   QWidget* statusBarButtons() const override;
@@ -186,9 +176,7 @@ public:
   /// viewer is set up.
   std::shared_ptr<kelQt::Toast> toast() const;
 
-  /// Replaces what runs the window's modal dialogs.
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
-  /// Replaces what shows the window's message boxes.
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
@@ -199,7 +187,6 @@ public:
   static int pluginCallbackInterval(int callbackRate);
 
 signals:
-  /// A progress text of the start-up.
   void onLoadMessage(const QString& text);
   /// Emitted once, when the viewer and its scene manager exist.
   void sceneManagerCreated();
@@ -265,40 +252,10 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private slots:
-  void showMenuBar_(bool showIt);
-  void showToolBar_(bool showIt);
-  void showStatusBar_(bool showIt);
-  void showTimeSlider_(bool showIt);
-  void setStandardBarsShown_(bool show);
-  void unableToStartHelp_(UTILS::PdfLauncher::ErrorCode errorCode);
-  void unableToStartQuickStart_(UTILS::PdfLauncher::ErrorCode errorCode);
   /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
-  /// Draws the time slider from its end to its start, or as usual.
-  void setTimeSliderInverted_(bool inverted);
-  /// Puts the time slider at the edge of the main view: 1 top, 2 left, 4 right, 8 bottom.
-  void setTimeSliderPosition_(int edge);
-  /// Tell the extensions while the user holds the time slider.
-  void timeSliderPressed_();
-  void timeSliderReleased_();
-  /// Draw track histories as none, points, a line, a ribbon or a bridge (0 to 4); the setting
-  /// follows the scenario's mode.
-  void setTrackMode_(int value);
-  void setTrackModeOff_();
-  void setTrackModePoint_();
-  void setTrackModeLine_();
-  void setTrackModeRibbon_();
-  void setTrackModeBridge_();
-  /// Make every platform larger or smaller.
-  void scaleAllPlatformsUp_();
-  void scaleAllPlatformsDown_();
-  /// In live mode, stops or starts following live data so that the user looks at the recent past,
-  /// unless a plug-in disabled replay.
-  void replay_();
-  /// Shows every geo-filter when more are hidden than shown, else hides them all.
-  void toggleGeoFilters_();
   /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
   void setScenarioMagValue_(double magUserValue);
   void setScenarioVdValue_(double verticalDatumValue);
@@ -344,33 +301,20 @@ private:
   /// Shows the layer tree in its dock, installs it as the extensions' layer manager and announces it.
   void initLayerTree_();
   void initHelp_();
-  /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in a box with the title.
-  void openWebPage_(const QString& url, const QString& title);
-  /// Tells the user in a box with the title why the help document could not be shown: no program to open PDF
-  /// files when the document is there, otherwise the missing document's text; both name the document.
-  void explainHelpFailure_(UTILS::PdfLauncher::ErrorCode errorCode, const QString& title, const QString& missingText,
-    const QString& document);
   /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
   void initHud_();
-  /// Gives the time slider its invert and position settings and its context menu.
-  void initTimeSlider_();
   void initActionRegistry_();
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
     const QString& description, Qt::ShortcutContext context);
   QAction* addEntityAction_(const QString& text);
   void initGeoFilterAction_();
-  void createReplayAction_();
   void createScaleActions_();
-  void registerTrackModeActions_();
   /// Applies the scenario's toggle, then checks the action as the scenario's state says.
   void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
     QAction* action);
-  /// Sets the scenario's track mode and keeps it in the track-history setting.
-  void chooseTrackMode_(int mode);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
-  void updateAllBarsShownState_();
   void saveActionSettings_() const;
 
   kelQt::ConsoleDataModel& consoleDataModel_;
@@ -379,8 +323,7 @@ private:
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
   std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
-  UTILS::HelpViewer* userManual_ = nullptr;
-  UTILS::HelpViewer* quickStart_ = nullptr;
+  std::unique_ptr<HelpDocuments> help_;
   AttachedPluginServerApi* pluginServer_ = nullptr;
   UTILS::ExtensionLoader* extensionLoader_ = nullptr;
   std::unique_ptr<ExtensionServices> serviceProvider_;
@@ -437,23 +380,15 @@ private:
   QToolBar* statusToolBar_ = nullptr;
   std::unique_ptr<kelQt::ActionRegistry> actionRegistry_;
   QAction* liveDataFlushAction_ = nullptr;
-  QAction* replayAction_ = nullptr;
+  std::unique_ptr<ReplayCommand> replay_;
   QList<QAction*> entityActions_;
-  QAction* showMenuBarAction_ = nullptr;
-  QAction* showToolBarAction_ = nullptr;
-  QAction* showStatusBarAction_ = nullptr;
-  QAction* showStandardBarsAction_ = nullptr;
-  QAction* showTimeSliderAction_ = nullptr;
-  std::unique_ptr<kelQt::BoundBooleanSetting> showMenuBarSetting_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> showToolBarSetting_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> showStatusBarSetting_;
+  std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
-  std::unique_ptr<kelQt::BoundIntegerSetting> trackModeSetting_;
+  std::unique_ptr<TrackHistoryModes> trackModes_;
   std::unique_ptr<kelQt::BoundDoubleSetting> magneticVarianceSetting_;
   std::unique_ptr<kelQt::BoundDoubleSetting> verticalDatumSetting_;
   std::unique_ptr<kelQt::BoundBooleanSetting> maxElevationPrecisionSetting_;
-  QSlider* timeSlider_ = nullptr;
-  kelQt::TimeSliderClockBinding* timeSliderBinding_ = nullptr;
+  std::unique_ptr<TimeSlider> timeSlider_;
   std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
   std::unique_ptr<kelQt::BoundStringListSetting> recentFilesSetting_;
   bool viewerInitialized_ = false;

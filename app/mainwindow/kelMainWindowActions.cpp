@@ -5,20 +5,18 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
-#include <QSlider>
-#include <QToolBar>
-#include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/MessageBoxApi.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/ReplayCommand.h"
+#include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/TrackHistoryModes.h"
+#include "app/mainwindow/WindowBars.h"
+#include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Angle.h"
-#include "core/time/VisualizationClock.h"
 #include "kelData/DataStore.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/FocusManager.h"
@@ -28,7 +26,6 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundDoubleSetting.h"
-#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -170,120 +167,33 @@ void kelMainWindow::initActionRegistry_()
     connect(toggle.action, &QAction::triggered, this, toggle.slot);
   connect(form.actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
   connect(form.actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
-  connect(form.actionShow_All_Bars, &QAction::triggered, this, &kelMainWindow::setAllBarsShown);
-
-  const struct { QAction** action; bool checked; const char* name; } bars[] = {
-    {&showMenuBarAction_, true, "Toggle Menu Bar"},
-    {&showToolBarAction_, true, "Toggle Tool Bar"},
-    {&showStatusBarAction_, true, "Toggle Status Bar"},
-    {&showStandardBarsAction_, false, "Toggle Standard Bars"},
-  };
-  for (const auto& bar : bars)
-  {
-    *bar.action = new QAction(this);
-    (*bar.action)->setCheckable(true);
-    (*bar.action)->setChecked(bar.checked);
-    actionRegistry_->registerAction("View", bar.name, *bar.action);
-  }
-  connect(showStandardBarsAction_, &QAction::triggered, this, &kelMainWindow::setStandardBarsShown_);
-  // A floating bar cannot be hidden from here.
-  const struct { QToolBar* bar; QAction* action; } floating[] = {
-    {menuToolBar_, showMenuBarAction_}, {statusToolBar_, showStatusBarAction_}, {form.toolBar, showToolBarAction_}};
-  for (const auto& row : floating)
-  {
-    row.action->setDisabled(row.bar->isFloating());
-    connect(row.bar, &QToolBar::topLevelChanged, row.action, &QAction::setDisabled);
-  }
-  showTimeSliderAction_ = new QAction(this);
-  showTimeSliderAction_->setCheckable(true);
-  showTimeSliderAction_->setChecked(true);
-  connect(showTimeSliderAction_, &QAction::triggered, this, &kelMainWindow::showTimeSlider_);
-  actionRegistry_->registerAction("View", "Toggle Time Slider", showTimeSliderAction_);
-
-  showMenuBarSetting_->bindTo(showMenuBarAction_, true);
-  showToolBarSetting_->bindTo(showToolBarAction_, true);
-  showStatusBarSetting_->bindTo(showStatusBarAction_, true);
-  showMenuBar_(showMenuBarSetting_->value());
-  showToolBar_(showToolBarSetting_->value());
-  showStatusBar_(showStatusBarSetting_->value());
+  bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, form.toolBar, statusToolBar_},
+    *timeSlider_, *form.actionShow_All_Bars, *settings_, *actionRegistry_);
 }
 
 void kelMainWindow::initGeoFilterAction_()
 {
   auto* action = new QAction(tr("Toggle Geo-Filters"), this);
-  connect(action, &QAction::triggered, this, &kelMainWindow::toggleGeoFilters_);
+  connect(action, &QAction::triggered, this, [this] {
+    if (pluginServer_)
+      pluginServer_->server()->toggleGeoFilters();
+  });
   actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
-}
-
-void kelMainWindow::createReplayAction_()
-{
-  replayAction_ = new QAction(tr("Toggle Replay"), this);
-  replayAction_->setEnabled(scenario_->dataMode() == PIServer::BaseScenario::LIVE_MODE);
-  replayAction_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
-  replayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-  connect(replayAction_, &QAction::triggered, this, &kelMainWindow::replay_);
-  kelQt::Action* registered = actionRegistry_->registerAction("Display", "Replay", replayAction_);
-  replayAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  QMenu* display = serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display"));
-  serviceProvider_->insertMenuAction(display, 505, registered);
-  serviceProvider_->insertMenuSeparator(display, 504);
-}
-
-void kelMainWindow::replay_()
-{
-  if (!scenario_->clock()->isLiveMode() || !pluginServer_)
-    return;
-  auto adapter = std::dynamic_pointer_cast<Plugin::PluginAdapter>(pluginServer_->qtServer()->pluginApi());
-  if (!adapter)
-    return;
-  if (adapter->isReplayEnabled())
-  {
-    kelCore::VisualizationClock* clock = scenario_->visualizationClock();
-    clock->setLockedToDataClock(!clock->isLockedToDataClock());
-    // The handle of the upright slider is green while replaying.
-    timeSlider_->setStyleSheet(clock->isLockedToDataClock() ? QString() : "QSlider::handle:vertical { background: green; }");
-    return;
-  }
-  std::map<std::string, std::string> disablers;
-  adapter->whoDisabledReplay(disablers);
-  QString text = tr("Replay Mode has been disabled by:\n");
-  for (const auto& disabler : disablers)
-    text += "\n" + QString("%1: %2").arg(QString::fromStdString(disabler.first), QString::fromStdString(disabler.second));
-  messageBoxes_->warning(this, tr("Replay Disabled"), text);
 }
 
 void kelMainWindow::createScaleActions_()
 {
-  const struct { const char* text; Qt::Key key; void (kelMainWindow::*slot)(); } scales[] = {
-    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &kelMainWindow::scaleAllPlatformsUp_},
-    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &kelMainWindow::scaleAllPlatformsDown_},
+  const struct { const char* text; Qt::Key key; void (Scenario::Scenario::*scale)(); } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &Scenario::Scenario::scalePlatformsUp},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &Scenario::Scenario::scalePlatformsDown},
   };
   for (const auto& scale : scales)
   {
     auto* action = new QAction(tr(scale.text), this);
     action->setShortcut(QKeySequence(scale.key));
-    connect(action, &QAction::triggered, this, scale.slot);
+    connect(action, &QAction::triggered, this, [this, scale = scale.scale] { (scenario_.get()->*scale)(); });
     actionRegistry_->registerAction("Display Scaling", scale.text, action);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-}
-
-void kelMainWindow::registerTrackModeActions_()
-{
-  if (!actionRegistry_)
-    return;
-  const struct { const char* name; void (kelMainWindow::*slot)(); } modes[] = {
-    {"Track None", &kelMainWindow::setTrackModeOff_},
-    {"Track Point", &kelMainWindow::setTrackModePoint_},
-    {"Track Line", &kelMainWindow::setTrackModeLine_},
-    {"Track Ribbon", &kelMainWindow::setTrackModeRibbon_},
-    {"Track Bridge", &kelMainWindow::setTrackModeBridge_},
-  };
-  for (const auto& mode : modes)
-  {
-    auto* action = new QAction(this);
-    connect(action, &QAction::triggered, this, mode.slot);
-    actionRegistry_->registerAction("Display", mode.name, action);
   }
 }
 
@@ -343,60 +253,7 @@ void kelMainWindow::toggleCustomRenderings()
 
 void kelMainWindow::cycleTracks()
 {
-  scenario_->cycleTracks();
-  trackModeSetting_->setValue(scenario_->trackMode());
-}
-
-void kelMainWindow::setTrackMode_(int value)
-{
-  scenario_->setTrackMode(kelData::TrackPrefs_Mode(value));
-}
-
-void kelMainWindow::chooseTrackMode_(int mode)
-{
-  scenario_->setTrackMode(kelData::TrackPrefs_Mode(mode));
-  trackModeSetting_->setValue(scenario_->trackMode());
-}
-
-void kelMainWindow::setTrackModeOff_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_OFF);
-}
-
-void kelMainWindow::setTrackModePoint_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_POINT);
-}
-
-void kelMainWindow::setTrackModeLine_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_LINE);
-}
-
-void kelMainWindow::setTrackModeRibbon_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_RIBBON);
-}
-
-void kelMainWindow::setTrackModeBridge_()
-{
-  chooseTrackMode_(kelData::TrackPrefs_Mode_BRIDGE);
-}
-
-void kelMainWindow::scaleAllPlatformsUp_()
-{
-  scenario_->scalePlatformsUp();
-}
-
-void kelMainWindow::scaleAllPlatformsDown_()
-{
-  scenario_->scalePlatformsDown();
-}
-
-void kelMainWindow::toggleGeoFilters_()
-{
-  if (pluginServer_)
-    pluginServer_->server()->toggleGeoFilters();
+  trackModes_->cycle();
 }
 
 void kelMainWindow::flushScenario()
@@ -434,9 +291,9 @@ void kelMainWindow::applyDataMode_(int mode)
     action->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   liveDataFlushAction_->setEnabled(mode == 2);
-  if (replayAction_)
-    replayAction_->setEnabled(mode == 2);
-  timeSlider_->setStyleSheet(QString());
+  if (replay_)
+    replay_->setEnabled(mode == 2);
+  timeSlider_->showReplaying(false);
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);
   if (mode == 0)

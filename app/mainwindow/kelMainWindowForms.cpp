@@ -1,5 +1,5 @@
-// The main window's form: the menu, tool and status bars with their switches, the main view and
-// console docks, the time slider, the status bar's clock, the title and the dock widgets' tabs.
+// The main window's form: the menu, tool and status bars, the main view and
+// console docks, the status bar's clock, the title and the dock widgets' tabs.
 
 #include "app/mainwindow/kelMainWindow.h"
 
@@ -12,38 +12,30 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSlider>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeView>
 #include "app/extensions/ExtensionConstants.h"
-#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/WindowBars.h"
+#include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
-#include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
-#include "qttoolkit/settings/BoundBooleanSetting.h"
-#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "utils/time/TimeString.h"
 
 namespace Orvane { namespace Gui {
-
-using kelQt::Settings;
-namespace keys = MainWindowSettings;
 
 /// Hands drags and drops on the 3-D view to the window, so that they behave as on its frame; a child
 /// of the window, which deletes it.
@@ -161,82 +153,6 @@ void kelMainWindow::updateTitleBar()
   setWindowTitle(title);
 }
 
-void kelMainWindow::initTimeSlider_()
-{
-  auto* invertAction = new QAction(tr("Invert"), timeSlider_);
-  invertAction->setCheckable(true);
-  auto* invertedSetting = new kelQt::BoundBooleanSetting(timeSlider_, *settings_, keys::TIME_SLIDER_INVERTED,
-    Settings::MetaData::makeBoolean(false, kelQt::formatTooltip(tr("Invert"), tr("Inverts the time slider.")),
-      Settings::ADVANCED));
-  connect(invertedSetting, &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setTimeSliderInverted_);
-  invertedSetting->bindTo(invertAction, true);
-  setTimeSliderInverted_(invertedSetting->value());
-
-  auto* positionSetting = new kelQt::BoundIntegerSetting(timeSlider_, *settings_, keys::TIME_SLIDER_POSITION,
-    Settings::MetaData::makeEnumeration(4, {{1, "Top"}, {2, "Left"}, {4, "Right"}, {8, "Bottom"}},
-      kelQt::formatTooltip(tr("Time Slider Position"), tr("Position of the time slider relative to the main view.")),
-      Settings::ADVANCED));
-  connect(positionSetting, &kelQt::BoundIntegerSetting::valueChanged, this, &kelMainWindow::setTimeSliderPosition_);
-  setTimeSliderPosition_(positionSetting->value());
-
-  // The context menu offers the invert switch and the four edges.
-  auto* separator = new QAction(timeSlider_);
-  separator->setSeparator(true);
-  timeSlider_->addAction(invertAction);
-  timeSlider_->addAction(separator);
-  const struct { const char* text; int edge; } edges[] = {
-    {QT_TR_NOOP("Top"), 1}, {QT_TR_NOOP("Bottom"), 8}, {QT_TR_NOOP("Left"), 2}, {QT_TR_NOOP("Right"), 4}};
-  for (const auto& edge : edges)
-  {
-    auto* action = new QAction(tr(edge.text), timeSlider_);
-    connect(action, &QAction::triggered,
-      positionSetting, [positionSetting, value = edge.edge] { positionSetting->setValue(value); });
-    timeSlider_->addAction(action);
-  }
-  timeSlider_->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-void kelMainWindow::setTimeSliderInverted_(bool inverted)
-{
-  timeSlider_->setInvertedAppearance(inverted);
-}
-
-void kelMainWindow::setTimeSliderPosition_(int edge)
-{
-  auto* layout = qobject_cast<QBoxLayout*>(mainViewFrame_->layout());
-  if (!layout)
-    return;
-  const struct { int edge; Qt::Orientation orientation; QBoxLayout::Direction direction; } placements[] = {
-    {1, Qt::Horizontal, QBoxLayout::BottomToTop},
-    {2, Qt::Vertical, QBoxLayout::RightToLeft},
-    {4, Qt::Vertical, QBoxLayout::LeftToRight},
-    {8, Qt::Horizontal, QBoxLayout::TopToBottom},
-  };
-  for (const auto& placement : placements)
-  {
-    if (placement.edge != edge)
-      continue;
-    timeSlider_->setOrientation(placement.orientation);
-    if (placement.orientation == Qt::Horizontal)
-      timeSlider_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    else
-      timeSlider_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    layout->setDirection(placement.direction);
-  }
-}
-
-void kelMainWindow::timeSliderPressed_()
-{
-  if (serviceProvider_)
-    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, true);
-}
-
-void kelMainWindow::timeSliderReleased_()
-{
-  if (serviceProvider_)
-    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, false);
-}
-
 void kelMainWindow::initForms_()
 {
   mainForm_ = std::make_unique<Ui_kelMainWindow>();
@@ -306,64 +222,14 @@ void kelMainWindow::setFullscreen(bool fullscreen)
     layoutManager_->setFullscreen(fullscreen, false);
 }
 
-void kelMainWindow::showMenuBar_(bool showIt)
-{
-  menuToolBar_->setVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::showToolBar_(bool showIt)
-{
-  mainForm_->toolBar->setVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::showStatusBar_(bool showIt)
-{
-  statusToolBar_->setVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::showTimeSlider_(bool showIt)
-{
-  timeSliderBinding_->setAllowVisible(showIt);
-  updateAllBarsShownState_();
-}
-
-void kelMainWindow::setStandardBarsShown_(bool show)
-{
-  // A floating bar stays visible.
-  showMenuBarSetting_->setValue(show || menuToolBar_->isFloating());
-  showStatusBarSetting_->setValue(show || statusToolBar_->isFloating());
-  showToolBarSetting_->setValue(show || mainForm_->toolBar->isFloating());
-  mainForm_->actionShow_All_Bars->setChecked(show);
-}
-
 void kelMainWindow::setAllBarsShown(bool show)
 {
-  timeSliderBinding_->setAllowVisible(show);
-  showTimeSliderAction_->setChecked(show);
-  setStandardBarsShown_(show);
-}
-
-void kelMainWindow::updateAllBarsShownState_()
-{
-  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_ ||
-      !timeSliderBinding_)
-    return;
-  const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
-  const bool all = standard && timeSliderBinding_->allowVisible();
-  if (mainForm_->actionShow_All_Bars->isChecked() != all)
-    mainForm_->actionShow_All_Bars->setChecked(all);
-  if (showStandardBarsAction_->isChecked() != standard)
-    showStandardBarsAction_->setChecked(standard);
+  bars_->setAllShown(show);
 }
 
 void kelMainWindow::updateShowBars()
 {
-  menuToolBar_->setVisible(showMenuBarSetting_->value());
-  mainForm_->toolBar->setVisible(showToolBarSetting_->value());
-  statusToolBar_->setVisible(showStatusBarSetting_->value());
+  bars_->showAsSettingsSay();
 }
 
 void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <osgEarth/Registry>
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "core/text/FileUtils.h"
 #include "kelData/DataStore.h"
 #include "kelNotify/Notify.h"

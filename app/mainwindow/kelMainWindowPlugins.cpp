@@ -3,7 +3,6 @@
 
 #include "app/mainwindow/kelMainWindow.h"
 
-#include <QSlider>
 #include "app/adapter/KelPluginServer.h"
 #include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionLoader.h"
@@ -13,7 +12,8 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/PluginSupport.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/TimeSlider.h"
+#include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/time/VisualizationClock.h"
 #include "kelUtil/MouseDispatcher.h"
@@ -49,7 +49,7 @@ public:
     if (!clock || clock->isLockedToDataClock())
       return;
     clock->setLockedToDataClock(true);
-    window_.timeSlider_->setStyleSheet(QString());
+    window_.timeSlider_->showReplaying(false);
     window_.messageBoxes_->warning(window_.window(), tr("Replay Mode Disabled"),
       QString("Replay Mode has been turned off by:\n\n%1: %2").arg(QString::fromStdString(who), QString::fromStdString(why)));
   }

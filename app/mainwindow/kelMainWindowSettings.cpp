@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <osgEarth/EarthManipulator>
 #include "app/mainwindow/MainWindowSettings.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
@@ -118,17 +118,6 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(keys::TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
-  const struct { std::unique_ptr<kelQt::BoundBooleanSetting>* setting; const QString& key; const char* toolTip; void (kelMainWindow::*slot)(bool); } bars[] = {
-    {&showMenuBarSetting_, keys::SHOW_MENU_BAR, QT_TR_NOOP("Show menu bar"), &kelMainWindow::showMenuBar_},
-    {&showToolBarSetting_, keys::SHOW_TOOL_BAR, QT_TR_NOOP("Show tool bar"), &kelMainWindow::showToolBar_},
-    {&showStatusBarSetting_, keys::SHOW_STATUS_BAR, QT_TR_NOOP("Show status bar"), &kelMainWindow::showStatusBar_},
-  };
-  for (const auto& bar : bars)
-  {
-    *bar.setting = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, bar.key,
-      Settings::MetaData::makeBoolean(true, tr(bar.toolTip), Settings::ADVANCED));
-    connect(bar.setting->get(), &kelQt::BoundBooleanSetting::valueChanged, this, bar.slot);
-  }
   dockTopTabsSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, keys::DOCK_TOP_TABS,
     Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
       Settings::ADVANCED));

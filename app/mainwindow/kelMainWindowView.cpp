@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QCursor>
-#include <QSlider>
 #include <osg/DisplaySettings>
 #include <osg/Geode>
 #include <osgEarth/CURLHTTPImplementationFactory>
@@ -32,9 +31,12 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/ReplayCommand.h"
+#include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
 #include "core/time/Calendar.h"
@@ -178,6 +180,7 @@ void kelMainWindow::startExtensions_()
   auto hostSignals = std::make_unique<OrvaneSignals>(*this, *scenario_, *viewer_);
   hostSignals_ = hostSignals.get();
   serviceProvider_ = std::make_unique<ExtensionServices>(this, false, std::move(hostSignals));
+  timeSlider_->announceHolds(*serviceProvider_->extensionSignals());
   connect(hostSignals_, &Extensions::ExtensionSignals::mapNodeChanged,
     cloudStateManager_.get(), &CloudStateManagerImpl::setMapNode);
   serviceProvider_->setCommandLineArguments(arguments_);
@@ -321,8 +324,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   mainView->setLabelOverlap(false);
   emit onLoadMessage(tr("Embedding View Widget"));
   mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
-  mainViewFrame_->layout()->addWidget(timeSlider_);
-  initTimeSlider_();
+  timeSlider_->placeIn(*mainViewFrame_, *settings_);
   viewWidget_->show();
   mainDock_->show();
 
@@ -366,9 +368,9 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   setInitialView_();
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
-  createReplayAction_();
+  replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
   createScaleActions_();
-  registerTrackModeActions_();
+  trackModes_->registerActions(*actionRegistry_, *this);
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)

@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "app/scenario/Scenario.h"
 #include "core/time/Calendar.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
+#include "app/scenario/Scenario.h"
 #include "kelData/DataStore.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"

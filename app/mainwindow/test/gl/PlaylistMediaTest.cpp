@@ -25,7 +25,7 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "core/time/VisualizationClock.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"

@@ -28,7 +28,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include "pluginapi/FileDelegates.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"

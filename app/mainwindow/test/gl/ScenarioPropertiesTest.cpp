@@ -8,8 +8,8 @@
 
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "app/scenario/Scenario.h"
 #include "kelData/DataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"

@@ -1,7 +1,7 @@
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/Scenario.h"
 #include <algorithm>
 #include "app/extensions/GogManagerInstallObserver.h"
-#include "app/mainwindow/scenario/NullGogManager.h"
+#include "app/scenario/NullGogManager.h"
 #include "kelVis/ScenarioManager.h"
 
 namespace Orvane { namespace Scenario {

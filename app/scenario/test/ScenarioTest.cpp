@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <osg/ref_ptr>
 #include "app/extensions/GogManagerInstallObserver.h"
-#include "app/mainwindow/scenario/NullGogManager.h"
-#include "app/mainwindow/scenario/Scenario.h"
+#include "app/scenario/NullGogManager.h"
+#include "app/scenario/Scenario.h"
 #include "kelData/DataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/ScenarioTool.h"

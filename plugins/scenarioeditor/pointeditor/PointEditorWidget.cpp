@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QHeaderView>
@@ -32,11 +31,6 @@ namespace QtSep
 {
 namespace
 {
-
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("PointEditorWidget", text);
-}
 
 unsigned int precisionSetting(int defaultValue, const std::string& key)
 {

@@ -304,7 +304,7 @@ TEST_F(EntityTreeCompositeTest, TheCountFollowsTheEntitiesAndTheEntityShownDespi
   QLabel* count = child<QLabel>("countLabel");
   // The count once it reads `expected`, or as it reads after two seconds.
   const auto counted = [&](const std::string& expected) {
-    QTest::qWaitFor([&] { return count->text().toStdString() == expected; }, 2000);
+    static_cast<void>(QTest::qWaitFor([&] { return count->text().toStdString() == expected; }, 2000));
     return count->text().toStdString();
   };
   child<kelQt::EntityFilterLineEdit>("lineEdit")->setText("^[AB]");

@@ -10,13 +10,13 @@
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/ReplayCommand.h"
+#include "app/mainwindow/ScenarioOffsets.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/WindowBars.h"
 #include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
-#include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/FocusManager.h"
@@ -25,7 +25,6 @@
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
-#include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -299,12 +298,7 @@ void kelMainWindow::applyDataMode_(int mode)
   if (mode == 0)
     return;
   // A new scenario takes the user's offsets.
-  kelData::DataStore::Transaction transaction;
-  kelData::CoordinateFrame* frame =
-    scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe();
-  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * kelCore::DEG2RAD);
-  frame->set_verticaldatumuservalue(verticalDatumSetting_->value());
-  transaction.commit();
+  offsets_->writeToScenario();
   updateTitleBar();
 }
 

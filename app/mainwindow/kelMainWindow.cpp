@@ -14,6 +14,7 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/DataStoreYearBindingListener.h"
+#include "app/mainwindow/DisplayToggles.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainViewDockWidget.h"
@@ -142,6 +143,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   emit onLoadMessage(tr("Creating Scenario"));
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
   offsets_ = std::make_unique<ScenarioOffsets>(*scenario_, *settings_);
+  toggles_ = std::make_unique<DisplayToggles>(*scenario_, *mainForm_);
   dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
   scenario_->registerDataModeChangeCallback(dataModeCallback_);
   // The sun follows the displayed time, and so does the slider, which also sets it.
@@ -169,7 +171,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
       "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
       "setting only takes effect on restart.</b>")), Settings::STANDARD), Settings::ObserverPtr());
   if (dynamicScaling.isValid() && dynamicScaling.toBool())
-    dynamicScale();
+    toggles_->toggleDynamicScale();
   // Every command that needs a scenario starts as without one.
   dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
 

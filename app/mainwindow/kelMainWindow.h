@@ -32,6 +32,7 @@ namespace Orvane { namespace Gui {
 
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
+class DisplayToggles;
 class ExtensionServices;
 class HelpDocuments;
 class LayoutManager;
@@ -194,17 +195,8 @@ signals:
 public slots:
   /// Names the scenario's file and its folder, or the live source, after the product name.
   void updateTitleBar();
-  /// Switch dynamic scaling, the platform labels or the display of a kind of entity, and check the
-  /// command as the scenario says.
-  void dynamicScale();
-  void toggleLabels();
-  void togglePlatforms();
+  /// Switches the display of beams and checks the command as the scenario says.
   void toggleBeams();
-  void toggleGates();
-  void toggleLasers();
-  void toggleLobs();
-  void toggleProjectors();
-  void toggleCustomRenderings();
   /// Moves on to the next way of drawing track histories (none, point, line, ribbon, bridge).
   void cycleTracks();
   /// Removes the data points of every entity held in memory; live mode only.
@@ -298,12 +290,8 @@ private:
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
     const QString& description, Qt::ShortcutContext context);
-  QAction* addEntityAction_(const QString& text);
   void initGeoFilterAction_();
   void createScaleActions_();
-  /// Applies the scenario's toggle, then checks the action as the scenario's state says.
-  void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
-    QAction* action);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
   void saveActionSettings_() const;
@@ -360,7 +348,7 @@ private:
   std::unique_ptr<kelQt::ActionRegistry> actionRegistry_;
   QAction* liveDataFlushAction_ = nullptr;
   std::unique_ptr<ReplayCommand> replay_;
-  QList<QAction*> entityActions_;
+  std::unique_ptr<DisplayToggles> toggles_;
   std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
   std::unique_ptr<TrackHistoryModes> trackModes_;

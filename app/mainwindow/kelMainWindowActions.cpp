@@ -8,6 +8,7 @@
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/DisplayToggles.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/ReplayCommand.h"
 #include "app/mainwindow/ScenarioOffsets.h"
@@ -51,17 +52,6 @@ void kelMainWindow::registerAction_(const QString& group, const QString& name, Q
   actionRegistry_->registerAction(group, name, action);
   action->setToolTip(kelQt::formatTooltip(title, description));
   action->setShortcutContext(context);
-}
-
-QAction* kelMainWindow::addEntityAction_(const QString& text)
-{
-  auto* action = new QAction(text, this);
-  action->setCheckable(true);
-  action->setChecked(true);
-  action->setEnabled(false);
-  registerAction_("Display", text, action, text, text, Qt::WidgetWithChildrenShortcut);
-  entityActions_.append(action);
-  return action;
 }
 
 void kelMainWindow::initActionRegistry_()
@@ -127,9 +117,8 @@ void kelMainWindow::initActionRegistry_()
     else
       actionRegistry_->registerAction(row.group, row.name, row.action);
   }
-  for (const char* text : {QT_TR_NOOP("Toggle Platforms"), QT_TR_NOOP("Toggle Lasers"), QT_TR_NOOP("Toggle LOBs"),
-         QT_TR_NOOP("Toggle Projectors"), QT_TR_NOOP("Toggle Custom Renderings")})
-    addEntityAction_(tr(text));
+  for (QAction* action : toggles_->createEntityActions(*this))
+    registerAction_("Display", action->text(), action, action->text(), action->text(), withChildren);
   const ActionRow rest[] = {
     {"Display", "Toggle Beams", form.actionToggle_Beams, QT_TR_NOOP("Toggle Beams"),
       QT_TR_NOOP("Toggles visibility of all beam entities in the display."), withChildren},
@@ -150,20 +139,7 @@ void kelMainWindow::initActionRegistry_()
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
   cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
-  const struct { QAction* action; void (kelMainWindow::*slot)(); } toggles[] = {
-    {form.actionToggle_Dynamic_Scale, &kelMainWindow::dynamicScale},
-    {form.actionCycle_Tracks, &kelMainWindow::cycleTracks},
-    {form.actionToggle_Labels, &kelMainWindow::toggleLabels},
-    {form.actionToggle_Beams, &kelMainWindow::toggleBeams},
-    {form.actionToggle_Gates, &kelMainWindow::toggleGates},
-    {entityActions_[0], &kelMainWindow::togglePlatforms},
-    {entityActions_[1], &kelMainWindow::toggleLasers},
-    {entityActions_[2], &kelMainWindow::toggleLobs},
-    {entityActions_[3], &kelMainWindow::toggleProjectors},
-    {entityActions_[4], &kelMainWindow::toggleCustomRenderings},
-  };
-  for (const auto& toggle : toggles)
-    connect(toggle.action, &QAction::triggered, this, toggle.slot);
+  connect(form.actionCycle_Tracks, &QAction::triggered, this, &kelMainWindow::cycleTracks);
   connect(form.actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
   connect(form.actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
   bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, form.toolBar, statusToolBar_},
@@ -196,58 +172,9 @@ void kelMainWindow::createScaleActions_()
   }
 }
 
-void kelMainWindow::applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(),
-  bool (Orvane::Scenario::Scenario::*isOn)() const, QAction* action)
-{
-  (scenario_.get()->*toggle)();
-  action->setChecked((scenario_.get()->*isOn)());
-}
-
-void kelMainWindow::dynamicScale()
-{
-  applyToggle_(&Scenario::Scenario::toggleDynamicScale, &Scenario::Scenario::isDynamicScaleOn,
-    mainForm_->actionToggle_Dynamic_Scale);
-}
-
-void kelMainWindow::toggleLabels()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowLabels, &Scenario::Scenario::isShowLabelsOn, mainForm_->actionToggle_Labels);
-}
-
-void kelMainWindow::togglePlatforms()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowPlatforms, &Scenario::Scenario::isShowPlatformsOn, entityActions_[0]);
-}
-
 void kelMainWindow::toggleBeams()
 {
-  applyToggle_(&Scenario::Scenario::toggleShowBeams, &Scenario::Scenario::isShowBeamsOn, mainForm_->actionToggle_Beams);
-}
-
-void kelMainWindow::toggleGates()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowGates, &Scenario::Scenario::isShowGatesOn, mainForm_->actionToggle_Gates);
-}
-
-void kelMainWindow::toggleLasers()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowLasers, &Scenario::Scenario::isShowLasersOn, entityActions_[1]);
-}
-
-void kelMainWindow::toggleLobs()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowLobs, &Scenario::Scenario::isShowLobsOn, entityActions_[2]);
-}
-
-void kelMainWindow::toggleProjectors()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowProjectors, &Scenario::Scenario::isShowProjectorsOn, entityActions_[3]);
-}
-
-void kelMainWindow::toggleCustomRenderings()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowCustomRendering, &Scenario::Scenario::isShowCustomRenderingsOn,
-    entityActions_[4]);
+  toggles_->toggleBeams();
 }
 
 void kelMainWindow::cycleTracks()
@@ -283,11 +210,8 @@ void kelMainWindow::confirmFlush()
 void kelMainWindow::applyDataMode_(int mode)
 {
   const Ui_kelMainWindow& form = *mainForm_;
-  for (QAction* action : {form.actionToggle_Dynamic_Scale, form.actionCycle_Tracks, form.actionToggle_Labels,
-         form.actionToggle_Beams, form.actionToggle_Gates})
-    action->setEnabled(mode != 0);
-  for (QAction* action : qAsConst(entityActions_))
-    action->setEnabled(mode != 0);
+  form.actionCycle_Tracks->setEnabled(mode != 0);
+  toggles_->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   liveDataFlushAction_->setEnabled(mode == 2);
   if (replay_)

@@ -338,22 +338,22 @@ UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
 
 kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
 {
-  return scene_->highlightShader();
+  return scene_ ? scene_->highlightShader() : nullptr;
 }
 
 kelVis::View* kelMainWindow::hudView() const
 {
-  return scene_->hudView();
+  return scene_ ? scene_->hudView() : nullptr;
 }
 
 kelVis::Picker* kelMainWindow::picker() const
 {
-  return scene_->picker();
+  return scene_ ? scene_->picker() : nullptr;
 }
 
 std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionManipulator() const
 {
-  return scene_->mousePositionManipulator();
+  return scene_ ? scene_->mousePositionManipulator() : nullptr;
 }
 
 std::shared_ptr<kelData::PrefRulesManager> kelMainWindow::prefRulesManager() const

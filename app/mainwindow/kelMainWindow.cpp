@@ -15,18 +15,21 @@
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/DataStoreYearBindingListener.h"
 #include "app/mainwindow/DisplayToggles.h"
+#include "app/mainwindow/DockTabPosition.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
+#include "app/mainwindow/ReplayCommand.h"
 #include "app/mainwindow/ScenarioOffsets.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/WindowBars.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -161,8 +164,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initConsoleDock_();
   initActionRegistry_();
   initRecentFileList_();
-  initGeoFilterAction_();
-  connect(liveDataFlushAction_, &QAction::triggered, this, &kelMainWindow::flushScenario);
+  commands_->addGeoFilterToggle();
+  connect(commands_->liveDataFlush(), &QAction::triggered, this, &kelMainWindow::flushScenario);
   connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
   trackModes_ = std::make_unique<TrackHistoryModes>(*scenario_, *settings_);
@@ -187,7 +190,7 @@ void kelMainWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dial
 
 kelQt::ActionRegistry* kelMainWindow::actionRegistry() const
 {
-  return actionRegistry_.get();
+  return commands_ ? &commands_->registry() : nullptr;
 }
 
 QWidget* kelMainWindow::menubar() const
@@ -223,7 +226,7 @@ kelMainWindow::~kelMainWindow()
     viewer_->getSceneManager()->getScenarioManager()->setRFPropagationManager(nullptr);
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
-  dockTopTabsSetting_.reset();
+  dockTabs_.reset();
   trackModes_.reset();
   scene_->detachMenus(serviceProvider_ ? serviceProvider_->hookManager().get() : nullptr);
 
@@ -234,7 +237,7 @@ kelMainWindow::~kelMainWindow()
   mediaLoadManager_.reset();
   serviceProvider_.reset();
   // The registry goes while the actions it holds are still there.
-  actionRegistry_.reset();
+  commands_.reset();
 
   bars_.reset();
   viewCenterManager_.reset();
@@ -545,7 +548,8 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
 void kelMainWindow::startShutdown()
 {
   kelVis::Registry::instance()->setFileSearch(nullptr);
-  saveActionSettings_();
+  if (commands_)
+    commands_->saveHotKeys();
   stopAllTimers_();
 }
 

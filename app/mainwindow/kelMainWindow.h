@@ -18,7 +18,7 @@ class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class PickerHighlightShader; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; }
@@ -33,6 +33,7 @@ namespace Orvane { namespace Gui {
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class DisplayToggles;
+class DockTabPosition;
 class ExtensionServices;
 class HelpDocuments;
 class LayoutManager;
@@ -49,6 +50,7 @@ class TrackHistoryModes;
 class ViewCenterManager;
 class ViewSupport;
 class WindowBars;
+class WindowCommands;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -244,8 +246,6 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private slots:
-  /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
-  void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
   /// Makes the main view's context current around a plug-in's end, and releases it after.
@@ -287,14 +287,8 @@ private:
   void initLayerTree_();
   void initHelp_();
   void initActionRegistry_();
-  /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
-  void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
-    const QString& description, Qt::ShortcutContext context);
-  void initGeoFilterAction_();
-  void createScaleActions_();
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
-  void saveActionSettings_() const;
 
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
@@ -345,12 +339,11 @@ private:
   QWidget* statusBarWidget_ = nullptr;
   QToolBar* menuToolBar_ = nullptr;
   QToolBar* statusToolBar_ = nullptr;
-  std::unique_ptr<kelQt::ActionRegistry> actionRegistry_;
-  QAction* liveDataFlushAction_ = nullptr;
+  std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<ReplayCommand> replay_;
   std::unique_ptr<DisplayToggles> toggles_;
   std::unique_ptr<WindowBars> bars_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
+  std::unique_ptr<DockTabPosition> dockTabs_;
   std::unique_ptr<TrackHistoryModes> trackModes_;
   std::unique_ptr<ScenarioOffsets> offsets_;
   std::unique_ptr<TimeSlider> timeSlider_;

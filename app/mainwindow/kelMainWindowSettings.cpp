@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QSettings>
 #include <osgEarth/EarthManipulator>
+#include "app/mainwindow/DockTabPosition.h"
 #include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/scenario/Scenario.h"
@@ -14,7 +15,6 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/system/CPUStatistics.h"
@@ -113,11 +113,7 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(keys::TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
-  dockTopTabsSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, keys::DOCK_TOP_TABS,
-    Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
-      Settings::ADVANCED));
-  connect(dockTopTabsSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setDockWidgetsUseTopTabs_);
-  setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
+  dockTabs_ = std::make_unique<DockTabPosition>(*this, *settings_);
 
 }
 

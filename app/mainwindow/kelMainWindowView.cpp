@@ -36,6 +36,7 @@
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -258,7 +259,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   emit onLoadMessage(tr("Registering Plug-in Draw Support"));
   scene_->createHud(*mainView, pluginServer_ ? pluginServer_->qtServer() : nullptr, *hudPositionEditor_);
   scene_->createMouseHandling(*viewer_->getSceneManager(), *settings_, *statusBarForm_->hoverTextButton,
-    *actionRegistry_);
+    commands_->registry());
 
   startExtensions_();
   emit onLoadMessage(tr("Integrating View Support"));
@@ -273,8 +274,8 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
   replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
-  createScaleActions_();
-  trackModes_->registerActions(*actionRegistry_, *this);
+  commands_->addScaleCommands(*scenario_);
+  trackModes_->registerActions(commands_->registry(), *this);
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)

@@ -14,17 +14,22 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/DataStoreYearBindingListener.h"
-#include "app/mainwindow/HoverModeBalloon.h"
+#include "app/mainwindow/DisplayToggles.h"
+#include "app/mainwindow/DockTabPosition.h"
 #include "app/mainwindow/LayoutManager.h"
+#include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
+#include "app/mainwindow/ReplayCommand.h"
+#include "app/mainwindow/ScenarioOffsets.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/WindowBars.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -38,16 +43,13 @@
 #include "kelVis/Registry.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
-#include "kelVis/StatsTimer.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
-#include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
-#include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -122,6 +124,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
+  scene_ = std::make_unique<MainViewScene>(*mouseDispatcher_, menuPopupManipulator_);
 
   emit onLoadMessage(tr("Creating User Interface"));
   initForms_();
@@ -142,6 +145,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
 
   emit onLoadMessage(tr("Creating Scenario"));
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
+  offsets_ = std::make_unique<ScenarioOffsets>(*scenario_, *settings_);
+  toggles_ = std::make_unique<DisplayToggles>(*scenario_, *mainForm_);
   dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
   scenario_->registerDataModeChangeCallback(dataModeCallback_);
   // The sun follows the displayed time, and so does the slider, which also sets it.
@@ -159,8 +164,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initConsoleDock_();
   initActionRegistry_();
   initRecentFileList_();
-  initGeoFilterAction_();
-  connect(liveDataFlushAction_, &QAction::triggered, this, &kelMainWindow::flushScenario);
+  commands_->addGeoFilterToggle();
+  connect(commands_->liveDataFlush(), &QAction::triggered, this, &kelMainWindow::flushScenario);
   connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
   trackModes_ = std::make_unique<TrackHistoryModes>(*scenario_, *settings_);
@@ -169,7 +174,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
       "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
       "setting only takes effect on restart.</b>")), Settings::STANDARD), Settings::ObserverPtr());
   if (dynamicScaling.isValid() && dynamicScaling.toBool())
-    dynamicScale();
+    toggles_->toggleDynamicScale();
   // Every command that needs a scenario starts as without one.
   dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
 
@@ -185,7 +190,7 @@ void kelMainWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dial
 
 kelQt::ActionRegistry* kelMainWindow::actionRegistry() const
 {
-  return actionRegistry_.get();
+  return commands_ ? &commands_->registry() : nullptr;
 }
 
 QWidget* kelMainWindow::menubar() const
@@ -221,14 +226,9 @@ kelMainWindow::~kelMainWindow()
     viewer_->getSceneManager()->getScenarioManager()->setRFPropagationManager(nullptr);
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
-  dockTopTabsSetting_.reset();
+  dockTabs_.reset();
   trackModes_.reset();
-  // The listener names the balloon's manipulator: it leaves the menus before the balloon goes.
-  if (rightClickListener_)
-    menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
-  hoverBalloon_.reset();
-  if (serviceProvider_ && hookRightClickObserver_)
-    serviceProvider_->hookManager()->removeRightClickObserver(hookRightClickObserver_);
+  scene_->detachMenus(serviceProvider_ ? serviceProvider_->hookManager().get() : nullptr);
 
   hudPositionEditor_.reset();
   mouseDispatcher_.reset();
@@ -237,7 +237,7 @@ kelMainWindow::~kelMainWindow()
   mediaLoadManager_.reset();
   serviceProvider_.reset();
   // The registry goes while the actions it holds are still there.
-  actionRegistry_.reset();
+  commands_.reset();
 
   bars_.reset();
   viewCenterManager_.reset();
@@ -252,17 +252,10 @@ kelMainWindow::~kelMainWindow()
   timeSlider_.reset();
   // The view's context goes before the viewer.
   delete viewWidget_;
-  dataStoreTimer_.reset();
-  preDrawTimer_.reset();
-  callbackTimer_.reset();
   // The dock writes whether it floats into the settings, which go below.
   delete mainDock_;
   // The scene goes before the scenario: its scenario manager shows the scenario's store until then.
-  highlightShader_.reset();
-  pluginDrawable_ = nullptr;
-  hudView_ = nullptr;
-  picker_ = nullptr;
-  mousePositionManipulator_.reset();
+  scene_.reset();
   viewer_ = nullptr;
 
   unitRegistry_.reset();
@@ -270,9 +263,7 @@ kelMainWindow::~kelMainWindow()
   if (kelVis::Registry::instance()->getClock() == scenario_->visualizationClock())
     kelVis::Registry::instance()->setClock(nullptr);
   scenario_.reset();
-  magneticVarianceSetting_.reset();
-  verticalDatumSetting_.reset();
-  maxElevationPrecisionSetting_.reset();
+  offsets_.reset();
   settings_.reset();
   layoutManager_.reset();
   cloudStateManager_.reset();
@@ -350,22 +341,22 @@ UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
 
 kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
 {
-  return highlightShader_.get();
+  return scene_ ? scene_->highlightShader() : nullptr;
 }
 
 kelVis::View* kelMainWindow::hudView() const
 {
-  return hudView_.get();
+  return scene_ ? scene_->hudView() : nullptr;
 }
 
 kelVis::Picker* kelMainWindow::picker() const
 {
-  return picker_.get();
+  return scene_ ? scene_->picker() : nullptr;
 }
 
 std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionManipulator() const
 {
-  return mousePositionManipulator_;
+  return scene_ ? scene_->mousePositionManipulator() : nullptr;
 }
 
 std::shared_ptr<kelData::PrefRulesManager> kelMainWindow::prefRulesManager() const
@@ -557,7 +548,8 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
 void kelMainWindow::startShutdown()
 {
   kelVis::Registry::instance()->setFileSearch(nullptr);
-  saveActionSettings_();
+  if (commands_)
+    commands_->saveHotKeys();
   stopAllTimers_();
 }
 

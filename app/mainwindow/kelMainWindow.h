@@ -18,11 +18,10 @@ class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
-namespace Lintra { namespace Extensions { class DefinePopupMenuListener; } }
-namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
-namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
+namespace kelVis { class Picker; class PickerHighlightShader; class View; class Viewer; }
+namespace PIServer { class PluginDragAndDrop; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class PdfOpenerApi; class UnitRegistry; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
@@ -33,21 +32,25 @@ namespace Orvane { namespace Gui {
 
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
+class DisplayToggles;
+class DockTabPosition;
 class ExtensionServices;
 class HelpDocuments;
-class HoverModeBalloon;
 class LayoutManager;
+class MainViewScene;
 class MainViewDockWidget;
 class MediaLoadManager;
 class MessageBoxApi;
 class OrvaneSignals;
 class PluginSupport;
 class ReplayCommand;
+class ScenarioOffsets;
 class TimeSlider;
 class TrackHistoryModes;
 class ViewCenterManager;
 class ViewSupport;
 class WindowBars;
+class WindowCommands;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -194,17 +197,8 @@ signals:
 public slots:
   /// Names the scenario's file and its folder, or the live source, after the product name.
   void updateTitleBar();
-  /// Switch dynamic scaling, the platform labels or the display of a kind of entity, and check the
-  /// command as the scenario says.
-  void dynamicScale();
-  void toggleLabels();
-  void togglePlatforms();
+  /// Switches the display of beams and checks the command as the scenario says.
   void toggleBeams();
-  void toggleGates();
-  void toggleLasers();
-  void toggleLobs();
-  void toggleProjectors();
-  void toggleCustomRenderings();
   /// Moves on to the next way of drawing track histories (none, point, line, ribbon, bridge).
   void cycleTracks();
   /// Removes the data points of every entity held in memory; live mode only.
@@ -252,15 +246,8 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private slots:
-  /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
-  void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
-  /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
-  void setScenarioMagValue_(double magUserValue);
-  void setScenarioVdValue_(double verticalDatumValue);
-  /// Clamps platforms with the finest elevation data there is, or with the faster coarse data.
-  void setScenarioMaxElevPrec_(bool useMaxPrec);
   /// Makes the main view's context current around a plug-in's end, and releases it after.
   void makeGlContextCurrent_();
   void releaseGlContext_();
@@ -272,8 +259,6 @@ private:
   class DragEventFilter;
   class DataModeCallback;
   class ReplayObserver;
-  class RightClickMenuListener;
-  class HookRightClickObserver;
 
   void initSettings_();
   /// Whether the window may close: outside live mode always, in live mode when the user confirms.
@@ -301,21 +286,9 @@ private:
   /// Shows the layer tree in its dock, installs it as the extensions' layer manager and announces it.
   void initLayerTree_();
   void initHelp_();
-  /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
-  void initHud_();
   void initActionRegistry_();
-  /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
-  void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
-    const QString& description, Qt::ShortcutContext context);
-  QAction* addEntityAction_(const QString& text);
-  void initGeoFilterAction_();
-  void createScaleActions_();
-  /// Applies the scenario's toggle, then checks the action as the scenario's state says.
-  void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
-    QAction* action);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
-  void saveActionSettings_() const;
 
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
@@ -347,24 +320,12 @@ private:
   QTimer redrawTimer_;
   QTimer clockLabelTimer_;
   osg::ref_ptr<kelVis::Viewer> viewer_;
-  std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
-  osg::ref_ptr<kelVis::Picker> picker_;
-  osg::ref_ptr<kelVis::View> hudView_;
-  osg::ref_ptr<PIServer::PluginDrawable> pluginDrawable_;
-  std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator_;
-  std::unique_ptr<HoverModeBalloon> hoverBalloon_;
-  std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> rightClickListener_;
-  std::shared_ptr<Extensions::HookManager::HookRightClickObserver> hookRightClickObserver_;
+  std::unique_ptr<MainViewScene> scene_;
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
   /// Whether the main program's drop handlers were added to it.
   bool orvaneDropHandlersAdded_ = false;
   /// Whether the media files' open delegate was added to the plug-in server's open delegates.
   bool mediaOpenDelegateAdded_ = false;
-  /// Hands the main view's mouse events to the attached server's plug-ins.
-  std::shared_ptr<PIServer::PluginMouseManipulator> pluginMouseManipulator_;
-  std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;
-  std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;
-  std::unique_ptr<kelVis::StatsTimer> callbackTimer_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
   MainViewDockWidget* mainDock_ = nullptr;
   kelQt::DockWidget* consoleDock_ = nullptr;
@@ -378,16 +339,13 @@ private:
   QWidget* statusBarWidget_ = nullptr;
   QToolBar* menuToolBar_ = nullptr;
   QToolBar* statusToolBar_ = nullptr;
-  std::unique_ptr<kelQt::ActionRegistry> actionRegistry_;
-  QAction* liveDataFlushAction_ = nullptr;
+  std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<ReplayCommand> replay_;
-  QList<QAction*> entityActions_;
+  std::unique_ptr<DisplayToggles> toggles_;
   std::unique_ptr<WindowBars> bars_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> dockTopTabsSetting_;
+  std::unique_ptr<DockTabPosition> dockTabs_;
   std::unique_ptr<TrackHistoryModes> trackModes_;
-  std::unique_ptr<kelQt::BoundDoubleSetting> magneticVarianceSetting_;
-  std::unique_ptr<kelQt::BoundDoubleSetting> verticalDatumSetting_;
-  std::unique_ptr<kelQt::BoundBooleanSetting> maxElevationPrecisionSetting_;
+  std::unique_ptr<ScenarioOffsets> offsets_;
   std::unique_ptr<TimeSlider> timeSlider_;
   std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
   std::unique_ptr<kelQt::BoundStringListSetting> recentFilesSetting_;

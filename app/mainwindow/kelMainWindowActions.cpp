@@ -1,31 +1,27 @@
-// The main window's commands: the action registry with its hot-key file, the display toggles, the
-// track-history modes, platform scaling, geo-filters, flush and replay, and the top-down view.
+// The main window's commands: the form's commands in the registry, the display toggles, the
+// track-history modes, flush and replay, and the top-down view.
 
 #include "app/mainwindow/kelMainWindow.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include "app/extensions/ExtensionServices.h"
-#include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/DisplayToggles.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/ReplayCommand.h"
+#include "app/mainwindow/ScenarioOffsets.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/WindowBars.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
-#include "core/text/FileUtils.h"
-#include "core/time/Angle.h"
 #include "kelData/DataStore.h"
-#include "kelNotify/Notify.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
-#include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -37,53 +33,14 @@ namespace Orvane { namespace Gui {
 using kelQt::Settings;
 namespace keys = MainWindowSettings;
 
-namespace {
-
-/// The hot-key file in the home data, and the older one read when it is missing.
-const QString HOT_KEY_FILE = "/orvane10.qhotkey";
-const QString OLD_HOT_KEY_FILE = "/orvane10.hotKey.ini";
-const QString HOT_KEY_GROUP = "KeyBindings";
-
-}
-
-void kelMainWindow::registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
-  const QString& description, Qt::ShortcutContext context)
-{
-  actionRegistry_->registerAction(group, name, action);
-  action->setToolTip(kelQt::formatTooltip(title, description));
-  action->setShortcutContext(context);
-}
-
-QAction* kelMainWindow::addEntityAction_(const QString& text)
-{
-  auto* action = new QAction(text, this);
-  action->setCheckable(true);
-  action->setChecked(true);
-  action->setEnabled(false);
-  registerAction_("Display", text, action, text, text, Qt::WidgetWithChildrenShortcut);
-  entityActions_.append(action);
-  return action;
-}
-
 void kelMainWindow::initActionRegistry_()
 {
-  actionRegistry_ = std::make_unique<kelQt::ActionRegistry>(this);
-  // Bindings of names registered later are kept by the registry until they are: read them first.
-  const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
-  if (QFileInfo(home + HOT_KEY_FILE).exists())
-    actionRegistry_->deserialize(home + HOT_KEY_FILE, HOT_KEY_GROUP);
-  else if (QFileInfo(home + OLD_HOT_KEY_FILE).exists())
-    actionRegistry_->deserialize(home + OLD_HOT_KEY_FILE, HOT_KEY_GROUP);
-  for (const char* retired : {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog", "Show TCS"})
-    actionRegistry_->removeUnknownAction(retired);
-
+  commands_ = std::make_unique<WindowCommands>(*this);
   Ui_kelMainWindow& form = *mainForm_;
   connect(form.actionQuit, &QAction::triggered, this, &kelMainWindow::close, Qt::QueuedConnection);
-  actionRegistry_->registerAction("File", "Quit", form.actionQuit);
+  commands_->registry().registerAction("File", "Quit", form.actionQuit);
   form.actionQuit->setToolTip(kelQt::formatTooltip(tr("Quit"), tr("Close the application.")));
 
-  liveDataFlushAction_ = new QAction(QIcon(":/orvane/images/32/Trash Can.png"), tr("Live Data Flush"), this);
-  liveDataFlushAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   const Qt::ShortcutContext window = Qt::WindowShortcut;
   const Qt::ShortcutContext withChildren = Qt::WidgetWithChildrenShortcut;
   struct ActionRow
@@ -109,7 +66,7 @@ void kelMainWindow::initActionRegistry_()
     {"Eye", "Center Origin", form.actionCenter_Origin, QT_TR_NOOP("Center Origin"),
       QT_TR_NOOP("Center the view on the scenario reference origin.<p>If no scenario is loaded, the Initial View origin is "
         "used.<p>The Initial View origin can be changed using Advanced options in the Settings dialog."), window},
-    {"Data Manager", "Live Data Flush", liveDataFlushAction_, nullptr, nullptr, window},
+    {"Data Manager", "Live Data Flush", commands_->liveDataFlush(), nullptr, nullptr, window},
     {"Data Manager", "Confirm Live Data Flush", form.actionFlush, QT_TR_NOOP("Flush"),
       QT_TR_NOOP("Delete all entity data points from memory (live-mode only).<p>Useful when clearing data between events "
         "without having to restart."), window},
@@ -124,13 +81,12 @@ void kelMainWindow::initActionRegistry_()
   for (const auto& row : table)
   {
     if (row.title)
-      registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+      commands_->add(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
     else
-      actionRegistry_->registerAction(row.group, row.name, row.action);
+      commands_->registry().registerAction(row.group, row.name, row.action);
   }
-  for (const char* text : {QT_TR_NOOP("Toggle Platforms"), QT_TR_NOOP("Toggle Lasers"), QT_TR_NOOP("Toggle LOBs"),
-         QT_TR_NOOP("Toggle Projectors"), QT_TR_NOOP("Toggle Custom Renderings")})
-    addEntityAction_(tr(text));
+  for (QAction* action : toggles_->createEntityActions(*this))
+    commands_->add("Display", action->text(), action, action->text(), action->text(), withChildren);
   const ActionRow rest[] = {
     {"Display", "Toggle Beams", form.actionToggle_Beams, QT_TR_NOOP("Toggle Beams"),
       QT_TR_NOOP("Toggles visibility of all beam entities in the display."), withChildren},
@@ -149,106 +105,18 @@ void kelMainWindow::initActionRegistry_()
       QT_TR_NOOP("Toggle the visibility of all toolbars, menus, status bars, and the time slider."), Qt::ApplicationShortcut},
   };
   for (const auto& row : rest)
-    registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
-  cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
-  const struct { QAction* action; void (kelMainWindow::*slot)(); } toggles[] = {
-    {form.actionToggle_Dynamic_Scale, &kelMainWindow::dynamicScale},
-    {form.actionCycle_Tracks, &kelMainWindow::cycleTracks},
-    {form.actionToggle_Labels, &kelMainWindow::toggleLabels},
-    {form.actionToggle_Beams, &kelMainWindow::toggleBeams},
-    {form.actionToggle_Gates, &kelMainWindow::toggleGates},
-    {entityActions_[0], &kelMainWindow::togglePlatforms},
-    {entityActions_[1], &kelMainWindow::toggleLasers},
-    {entityActions_[2], &kelMainWindow::toggleLobs},
-    {entityActions_[3], &kelMainWindow::toggleProjectors},
-    {entityActions_[4], &kelMainWindow::toggleCustomRenderings},
-  };
-  for (const auto& toggle : toggles)
-    connect(toggle.action, &QAction::triggered, this, toggle.slot);
+    commands_->add(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+  cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(commands_->registry());
+  connect(form.actionCycle_Tracks, &QAction::triggered, this, &kelMainWindow::cycleTracks);
   connect(form.actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
   connect(form.actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
   bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, form.toolBar, statusToolBar_},
-    *timeSlider_, *form.actionShow_All_Bars, *settings_, *actionRegistry_);
-}
-
-void kelMainWindow::initGeoFilterAction_()
-{
-  auto* action = new QAction(tr("Toggle Geo-Filters"), this);
-  connect(action, &QAction::triggered, this, [this] {
-    if (pluginServer_)
-      pluginServer_->server()->toggleGeoFilters();
-  });
-  actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
-}
-
-void kelMainWindow::createScaleActions_()
-{
-  const struct { const char* text; Qt::Key key; void (Scenario::Scenario::*scale)(); } scales[] = {
-    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &Scenario::Scenario::scalePlatformsUp},
-    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &Scenario::Scenario::scalePlatformsDown},
-  };
-  for (const auto& scale : scales)
-  {
-    auto* action = new QAction(tr(scale.text), this);
-    action->setShortcut(QKeySequence(scale.key));
-    connect(action, &QAction::triggered, this, [this, scale = scale.scale] { (scenario_.get()->*scale)(); });
-    actionRegistry_->registerAction("Display Scaling", scale.text, action);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-}
-
-void kelMainWindow::applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(),
-  bool (Orvane::Scenario::Scenario::*isOn)() const, QAction* action)
-{
-  (scenario_.get()->*toggle)();
-  action->setChecked((scenario_.get()->*isOn)());
-}
-
-void kelMainWindow::dynamicScale()
-{
-  applyToggle_(&Scenario::Scenario::toggleDynamicScale, &Scenario::Scenario::isDynamicScaleOn,
-    mainForm_->actionToggle_Dynamic_Scale);
-}
-
-void kelMainWindow::toggleLabels()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowLabels, &Scenario::Scenario::isShowLabelsOn, mainForm_->actionToggle_Labels);
-}
-
-void kelMainWindow::togglePlatforms()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowPlatforms, &Scenario::Scenario::isShowPlatformsOn, entityActions_[0]);
+    *timeSlider_, *form.actionShow_All_Bars, *settings_, commands_->registry());
 }
 
 void kelMainWindow::toggleBeams()
 {
-  applyToggle_(&Scenario::Scenario::toggleShowBeams, &Scenario::Scenario::isShowBeamsOn, mainForm_->actionToggle_Beams);
-}
-
-void kelMainWindow::toggleGates()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowGates, &Scenario::Scenario::isShowGatesOn, mainForm_->actionToggle_Gates);
-}
-
-void kelMainWindow::toggleLasers()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowLasers, &Scenario::Scenario::isShowLasersOn, entityActions_[1]);
-}
-
-void kelMainWindow::toggleLobs()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowLobs, &Scenario::Scenario::isShowLobsOn, entityActions_[2]);
-}
-
-void kelMainWindow::toggleProjectors()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowProjectors, &Scenario::Scenario::isShowProjectorsOn, entityActions_[3]);
-}
-
-void kelMainWindow::toggleCustomRenderings()
-{
-  applyToggle_(&Scenario::Scenario::toggleShowCustomRendering, &Scenario::Scenario::isShowCustomRenderingsOn,
-    entityActions_[4]);
+  toggles_->toggleBeams();
 }
 
 void kelMainWindow::cycleTracks()
@@ -284,13 +152,10 @@ void kelMainWindow::confirmFlush()
 void kelMainWindow::applyDataMode_(int mode)
 {
   const Ui_kelMainWindow& form = *mainForm_;
-  for (QAction* action : {form.actionToggle_Dynamic_Scale, form.actionCycle_Tracks, form.actionToggle_Labels,
-         form.actionToggle_Beams, form.actionToggle_Gates})
-    action->setEnabled(mode != 0);
-  for (QAction* action : qAsConst(entityActions_))
-    action->setEnabled(mode != 0);
+  form.actionCycle_Tracks->setEnabled(mode != 0);
+  toggles_->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
-  liveDataFlushAction_->setEnabled(mode == 2);
+  commands_->liveDataFlush()->setEnabled(mode == 2);
   if (replay_)
     replay_->setEnabled(mode == 2);
   timeSlider_->showReplaying(false);
@@ -299,22 +164,8 @@ void kelMainWindow::applyDataMode_(int mode)
   if (mode == 0)
     return;
   // A new scenario takes the user's offsets.
-  kelData::DataStore::Transaction transaction;
-  kelData::CoordinateFrame* frame =
-    scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe();
-  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * kelCore::DEG2RAD);
-  frame->set_verticaldatumuservalue(verticalDatumSetting_->value());
-  transaction.commit();
+  offsets_->writeToScenario();
   updateTitleBar();
-}
-
-void kelMainWindow::saveActionSettings_() const
-{
-  if (!actionRegistry_)
-    return;
-  const QString file = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE;
-  if (actionRegistry_->serialize(file, HOT_KEY_GROUP) != 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write hot key file " << file.toStdString() << std::endl;
 }
 
 void kelMainWindow::topDownNorth()

@@ -10,6 +10,7 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
@@ -27,8 +28,8 @@ void kelMainWindow::initRecentFileList_()
     Settings::MetaData(Settings::STRING_LIST, QStringList(), QString(), Settings::PRIVATE));
   const QList<QAction*> entries = mru_->actions();
   for (int i = 0; i < entries.size(); ++i)
-    actionRegistry_->registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
-  actionRegistry_->registerAction("File", "Clear Recent Files", mru_->clearAction());
+    commands_->registry().registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
+  commands_->registry().registerAction("File", "Clear Recent Files", mru_->clearAction());
   mru_->setFiles(recentFilesSetting_->value());
   connect(mru_.get(), &kelQt::MruList::fileSelected, this, &kelMainWindow::openFile);
   connect(mru_.get(), &kelQt::MruList::mruListChanged, recentFilesSetting_.get(), &kelQt::BoundStringListSetting::setValue);

@@ -232,11 +232,6 @@ void kelMainWindow::updateShowBars()
   bars_->showAsSettingsSay();
 }
 
-void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)
-{
-  setTabPosition(Qt::AllDockWidgetAreas, currentVal ? QTabWidget::North : QTabWidget::South);
-}
-
 void kelMainWindow::childEvent(QChildEvent* event)
 {
   QMainWindow::childEvent(event);

@@ -9,6 +9,7 @@
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MediaFileOpenDelegate.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/PluginSupport.h"
@@ -25,8 +26,6 @@
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
-#include "pluginserver/qthost/PluginDrawable.h"
-#include "pluginserver/qthost/PluginMouseManipulator.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
@@ -62,7 +61,7 @@ void kelMainWindow::doPluginCallbacks()
 {
   if (viewer_ && pluginServer_)
   {
-    kelVis::ScopedStatsTimer timing(*callbackTimer_);
+    kelVis::ScopedStatsTimer timing(scene_->callbackTimer());
     try
     {
       pluginServer_->doCallbacks();
@@ -100,9 +99,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
       hostSignals_->setPluginServiceManager(nullptr);
     }
     // Nothing may reach a server that is about to go.
-    if (pluginMouseManipulator_)
-      mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
-    pluginMouseManipulator_.reset();
+    scene_->setPluginServer(nullptr);
     // Its handlers would open files through a server that is about to go.
     dragAndDrop_.reset();
     return;
@@ -128,7 +125,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 
   emit onLoadMessage(tr("Configuring Plug-in API"));
   auto api = std::make_shared<Plugin::PluginAdapter>(applicationServer);
-  api->setMousePositions(mousePositionManipulator_.get());
+  api->setMousePositions(scene_->mousePositionManipulator().get());
   api->setStatusBar(statusBar());
   api->setReplayCallback(newReplayObserver());
   qtServer->setPluginApi(api);
@@ -147,12 +144,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   connect(qtServer, &PIServer::PluginServerQt::pluginStopped, this, &kelMainWindow::releaseGlContext_, Qt::UniqueConnection);
   connect(qtServer, &PIServer::PluginServerQt::fileLoadFailed, this, &kelMainWindow::reportFailedLoad_,
     Qt::UniqueConnection);
-  if (pluginMouseManipulator_)
-    mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
-  pluginMouseManipulator_ = std::make_shared<PIServer::PluginMouseManipulator>(qtServer);
-  mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
-  if (pluginDrawable_)
-    pluginDrawable_->setPluginServer(qtServer);
+  scene_->setPluginServer(qtServer);
   if (serviceProvider_)
   {
     serviceProvider_->setPluginServer(server->server());

@@ -6,20 +6,15 @@
 #include <algorithm>
 #include <QSettings>
 #include <osgEarth/EarthManipulator>
+#include "app/mainwindow/DockTabPosition.h"
+#include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/scenario/Scenario.h"
-#include "core/time/Angle.h"
-#include "kelData/DataStore.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
-#include "kelUtil/DynamicSelectionPicker.h"
-#include "kelUtil/MousePositionManipulator.h"
-#include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/settings/BoundBooleanSetting.h"
-#include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/system/CPUStatistics.h"
@@ -118,48 +113,8 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(keys::TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
-  dockTopTabsSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, keys::DOCK_TOP_TABS,
-    Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
-      Settings::ADVANCED));
-  connect(dockTopTabsSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &kelMainWindow::setDockWidgetsUseTopTabs_);
-  setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
+  dockTabs_ = std::make_unique<DockTabPosition>(*this, *settings_);
 
-  magneticVarianceSetting_ = std::make_unique<kelQt::BoundDoubleSetting>(nullptr, *settings_, keys::MAGNETIC_VARIANCE_USER_VALUE,
-    Settings::MetaData::makeDouble(0.0, tr("Degrees: The declination is positive when the magnetic north is east of "
-      "true north."), Settings::STANDARD, -180.0, 180.0, 1));
-  connect(magneticVarianceSetting_.get(), &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioMagValue_);
-  verticalDatumSetting_ = std::make_unique<kelQt::BoundDoubleSetting>(nullptr, *settings_, keys::VERTICAL_DATUM_USER_VALUE,
-    Settings::MetaData::makeDouble(0.0, tr("Meters: User offset for vertical datum."), Settings::STANDARD, -10000.0,
-      10000.0, 1));
-  connect(verticalDatumSetting_.get(), &kelQt::BoundDoubleSetting::valueChanged, this, &kelMainWindow::setScenarioVdValue_);
-  maxElevationPrecisionSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, keys::USE_MAX_ELEVATION_PRECISION,
-    Settings::MetaData::makeBoolean(true, tr("Use maximum elevation precision available when clamping platform "
-      "altitude above or to the surface. May cause performance drops with large numbers of clamped platforms."),
-      Settings::ADVANCED));
-  connect(maxElevationPrecisionSetting_.get(), &kelQt::BoundBooleanSetting::valueChanged,
-    this, &kelMainWindow::setScenarioMaxElevPrec_);
-}
-
-void kelMainWindow::setScenarioMagValue_(double magUserValue)
-{
-  kelData::DataStore::Transaction transaction;
-  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
-    ->set_magneticvarianceuservalue(magUserValue * kelCore::DEG2RAD);
-  transaction.commit();
-}
-
-void kelMainWindow::setScenarioVdValue_(double verticalDatumValue)
-{
-  kelData::DataStore::Transaction transaction;
-  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
-    ->set_verticaldatumuservalue(verticalDatumValue);
-  transaction.commit();
-}
-
-void kelMainWindow::setScenarioMaxElevPrec_(bool useMaxPrec)
-{
-  if (viewer_ && viewer_->getSceneManager())
-    viewer_->getSceneManager()->getScenarioManager()->setUseMaxElevClampPrec(useMaxPrec);
 }
 
 void kelMainWindow::reapplySettings_()
@@ -181,12 +136,7 @@ void kelMainWindow::reapplySettings_()
     manipulatorSettings->setTerrainAvoidanceEnabled(settings_->value(keys::TERRAIN_AVOIDANCE).toBool());
     manipulatorSettings->setTerrainAvoidanceMinimumDistance(settings_->value(keys::TERRAIN_AVOIDANCE_DISTANCE).toDouble());
   }
-  if (mousePositionManipulator_)
-    mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
-  if (highlightShader_)
-    highlightShader_->setEnabled(settings_->value(keys::HIGHLIGHT).toBool());
-  if (auto* dynamicPicker = dynamic_cast<kelUtil::DynamicSelectionPicker*>(picker_.get()))
-    dynamicPicker->setRange(settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
+  scene_->applySettings(*settings_);
 }
 
 } }

@@ -1,6 +1,6 @@
-// The main window's viewer: the graphics context and the view widget, the scene with its pickers,
-// highlight and HUD, the mouse handling and context menus of the main view, the extensions started
-// over it, and the drawing of the frames.
+// The main window's viewer: the graphics context and the view widget, the set-up of the main view's
+// scene with its picking, HUD and mouse handling, the extensions started over it, and the drawing of
+// the frames.
 
 #include "app/mainwindow/kelMainWindow.h"
 
@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <osg/DisplaySettings>
-#include <osg/Geode>
 #include <osgEarth/CURLHTTPImplementationFactory>
 #include <osgEarth/HTTPClient>
 #include <osgEarth/Registry>
@@ -25,17 +24,19 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/FrameEventHandler.h"
-#include "app/mainwindow/HoverModeBalloon.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
+#include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/ReplayCommand.h"
+#include "app/mainwindow/ScenarioOffsets.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/TrackHistoryModes.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -43,36 +44,23 @@
 #include "core/time/VisualizationClock.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelNotify/Notify.h"
-#include "kelUtil/DynamicSelectionPicker.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/MouseDispatcher.h"
-#include "kelUtil/MousePositionManipulator.h"
-#include "kelUtil/PlatformPopupManipulator.h"
-#include "kelVis/EntityNode.h"
 #include "kelVis/FocusManager.h"
-#include "kelVis/IntersectPicker.h"
-#include "kelVis/PickerHighlightShader.h"
 #include "kelVis/Registry.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/ScopedStatsTimer.h"
-#include "kelVis/StatsTimer.h"
-#include "kelVis/Utils.h"
 #include "kelVis/View.h"
 #include "kelVis/ViewEyePositionManager.h"
-#include "kelVis/ViewManager.h"
 #include "kelVis/Viewer.h"
-#include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "pluginapi/WhatWasClicked.h"
-#include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/DockWidget.h"
-#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "utils/qt/DatumConvert.h"
 #include "utils/qt/GlRequirementsTest.h"
@@ -85,77 +73,10 @@ namespace keys = MainWindowSettings;
 
 namespace {
 
-/// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
-const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
-
 /// The OpenGL context profile the view widget asks for: the core-profile bit.
 const unsigned int CORE_PROFILE_MASK = 0x1;
 
 }
-
-/// Heads the context menu of a picked entity with its name; asked last, it says an entity was
-/// clicked when the picker holds one. Any right click first hides the hover balloon.
-class kelMainWindow::RightClickMenuListener : public Lintra::Extensions::DefinePopupMenuListener
-{
-public:
-  RightClickMenuListener(kelVis::Picker& picker, kelUtil::PlatformPopupManipulator& balloon)
-    : picker_(&picker), balloon_(balloon)
-  {
-  }
-
-  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override
-  {
-    balloon_.clear();
-    kelVis::EntityNode* entity = pickedEntity_();
-    if (!entity)
-      return nullptr;
-    auto* clicked = new Lintra::Extensions::WhatWasClicked;
-    clicked->type = Lintra::Extensions::CLICKED_ENTITY;
-    clicked->properties[Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID] = QVariant::fromValue<quint64>(entity->getId());
-    return clicked;
-  }
-
-  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
-  {
-    if (clicked.type != Lintra::Extensions::CLICKED_ENTITY ||
-        !clicked.properties.contains(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID))
-      return;
-    kelVis::EntityNode* entity = pickedEntity_();
-    if (!entity)
-      return;
-    if (!title_)
-    {
-      // Disabled, so that it reads as the menu's heading.
-      title_ = std::make_unique<QAction>(tr(""), nullptr);
-      title_->setEnabled(false);
-    }
-    title_->setText(QString::fromStdString(entity->getEntityName()));
-    menu.insertMenuAction(nullptr, 0, title_.get());
-    menu.insertMenuSeparator(nullptr, 10);
-  }
-
-private:
-  kelVis::EntityNode* pickedEntity_() const
-  {
-    osg::ref_ptr<kelVis::Picker> picker;
-    return picker_.lock(picker) ? picker->pickedEntity() : nullptr;
-  }
-
-  osg::observer_ptr<kelVis::Picker> picker_;
-  kelUtil::PlatformPopupManipulator& balloon_;
-  std::unique_ptr<QAction> title_;
-};
-
-/// Opens the entity menu where a hooked entity was right-clicked.
-class kelMainWindow::HookRightClickObserver : public Extensions::HookManager::HookRightClickObserver
-{
-public:
-  explicit HookRightClickObserver(Lintra::Extensions::ViewMenuPopupManipulator& menus) : menus_(menus) {}
-  void hookRightClick(uint64_t entityId, int x, int y) override { menus_.popupMenuForEntity(entityId, x, y); }
-
-private:
-  Lintra::Extensions::ViewMenuPopupManipulator& menus_;
-};
 
 void kelMainWindow::initLayerTree_()
 {
@@ -246,9 +167,7 @@ void kelMainWindow::createGraphicsContext()
     osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::WinInetHTTPImplementationFactory);
   viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
-  dataStoreTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "DStore");
-  preDrawTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API Pre");
-  callbackTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API CB");
+  scene_->createStatsTimers(*viewer_->getMainView());
   emit onLoadMessage(tr("Creating View Widget"));
   viewWidget_ = createViewWidget_(viewer_->getMainView());
   // In its frame from the start, so that the context belongs to the window's widgets.
@@ -301,13 +220,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   viewerInitialized_ = true;
   kelVis::View* mainView = viewer_->getMainView();
   kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
-  if (settings_->value(keys::PICKING_ALGORITHM).toInt() != 0)
-    picker_ = new kelUtil::DynamicSelectionPicker(viewer_.get(), scenarioManager, DYNAMIC_SELECTION_PICK_MASK,
-      settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
-  else
-    picker_ = new kelVis::IntersectPicker(viewer_.get(), scenarioManager);
-  highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(scenarioManager->getOrCreateStateSet());
-  highlightShader_->installShaderProgram(false);
+  scene_->createPicker(*viewer_, *settings_);
   mainView->setName("MainView");
   emit sceneManagerCreated();
   if (mapNode)
@@ -343,25 +256,17 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   connect(mainForm_->actionCenter_Next, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerNext);
   connect(mainForm_->actionCenter_Previous, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerPrev);
   connect(mainForm_->actionCenter_Origin, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerOrigin);
-  initHud_();
-  hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_.get(), statusBarForm_->hoverTextButton, *picker_, *hudView_,
-    *actionRegistry_);
-  rightClickListener_ = std::make_shared<RightClickMenuListener>(*picker_, *hoverBalloon_->popupManipulator());
-  menuPopupManipulator_->addDefinePopupListener(rightClickListener_, 10000);
-  mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
-    viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
-  mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
-  mouseDispatcher_->addManipulator(-10, mousePositionManipulator_);
-  mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
-  mouseDispatcher_->addManipulator(10, hoverBalloon_->popupManipulator());
+  emit onLoadMessage(tr("Registering Plug-in Draw Support"));
+  scene_->createHud(*mainView, pluginServer_ ? pluginServer_->qtServer() : nullptr, *hudPositionEditor_);
+  scene_->createMouseHandling(*viewer_->getSceneManager(), *settings_, *statusBarForm_->hoverTextButton,
+    commands_->registry());
 
   startExtensions_();
   emit onLoadMessage(tr("Integrating View Support"));
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
   scenarioManager->setRFPropagationManager(serviceProvider_->rfPropagationManager());
   mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
-  hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
-  serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
+  scene_->watchHookClicks(*serviceProvider_->hookManager());
   // The main view has the focus from the start: the view commands and the plug-ins' camera calls act
   // on it before the user first clicks into a view.
   mainView->getFocusManager()->focus(mainView);
@@ -369,39 +274,15 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
   replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
-  createScaleActions_();
-  trackModes_->registerActions(*actionRegistry_, *this);
+  commands_->addScaleCommands(*scenario_);
+  trackModes_->registerActions(commands_->registry(), *this);
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)
     layoutManager_ = std::make_unique<LayoutManager>(*this);
-  setScenarioMaxElevPrec_(maxElevationPrecisionSetting_->value());
+  offsets_->attach(*scenarioManager);
   emit onLoadMessage(tr("Initializing OpenGL Context"));
   safeDrawFrame_(0.0);
-}
-
-void kelMainWindow::initHud_()
-{
-  kelVis::View* mainView = viewer_->getMainView();
-  hudView_ = new kelVis::View;
-  hudView_->setName("Super HUD");
-  hudView_->setUpViewAsHUD(mainView);
-  osg::StateSet* state = hudView_->getCamera()->getOrCreateStateSet();
-  kelVis::setLighting(state, osg::StateAttribute::OFF);
-  state->setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
-  mainView->getViewManager()->addView(hudView_.get());
-
-  // Plug-ins draw with their own OpenGL calls in the HUD; HUD windows are moved there with the mouse.
-  emit onLoadMessage(tr("Registering Plug-in Draw Support"));
-  pluginDrawable_ = new PIServer::PluginDrawable;
-  pluginDrawable_->setPluginServer(pluginServer_ ? pluginServer_->qtServer() : nullptr);
-  pluginDrawable_->setStatsTimerView(mainView);
-  auto* geode = new osg::Geode;
-  geode->setName("Plug-in Drawing");
-  geode->addDrawable(pluginDrawable_.get());
-  osg::Camera* hud = hudView_->getOrCreateHUD();
-  hud->addChild(geode);
-  hudPositionEditor_->bindAll(*hud, *mouseDispatcher_, -100);
 }
 
 void kelMainWindow::setInitialView_()
@@ -437,10 +318,10 @@ void kelMainWindow::notifyFrameUpdate()
   if (!viewer_)
     return;
   {
-    kelVis::ScopedStatsTimer timing(*dataStoreTimer_);
+    kelVis::ScopedStatsTimer timing(scene_->dataStoreTimer());
     scenario_->update();
   }
-  kelVis::ScopedStatsTimer timing(*preDrawTimer_);
+  kelVis::ScopedStatsTimer timing(scene_->preDrawTimer());
   kelVis::View* mainView = viewer_->getMainView();
   const osg::Viewport* viewport = mainView && mainView->getCamera() ? mainView->getCamera()->getViewport() : nullptr;
   if (pluginServer_ && viewport)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <QObject>
+
+class QMainWindow;
+namespace kelQt { class BoundBooleanSetting; class SettingsModel; }
+
+namespace Orvane { namespace Gui {
+
+/**
+ * Where the tabs of tabbed dock widgets sit in every dock area of the window: at the top while the
+ * advanced setting "Main Window/Docks Widgets Use Top Tabs" is on, at the bottom (the default)
+ * while it is off, following each change of the setting. GUI thread only.
+ */
+class DockTabPosition : public QObject
+{
+  Q_OBJECT
+
+public:
+  /// Declares the setting in the model and places the window's (not owned, outlives this object) tabs as it says.
+  DockTabPosition(QMainWindow& window, kelQt::SettingsModel& settings);
+  ~DockTabPosition() override;
+
+private:
+  void place_(bool top);
+
+  QMainWindow& window_;
+  std::unique_ptr<kelQt::BoundBooleanSetting> setting_;
+};
+
+} }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <QCoreApplication>
+#include <QString>
+
+class QAction;
+class QWidget;
+namespace kelQt { class ActionRegistry; }
+namespace Orvane { namespace Scenario { class Scenario; } }
+
+namespace Orvane { namespace Gui {
+
+class kelMainWindow;
+
+/**
+ * The registry of the window's commands with the user's hot keys, and the commands the form lacks:
+ * "Live Data Flush" (Ctrl+Shift+F, flushing without asking), "Toggle Geo-Filters" and the platform
+ * scaling commands "Scale All Up" (*) and "Scale All Down" (/). The hot keys are read from the
+ * hot-key file of the home data, or from the older file when it is missing, before any command is
+ * registered, since the registry keeps the bindings of names registered later. The commands are
+ * children of the window. GUI thread only.
+ */
+class WindowCommands
+{
+  Q_DECLARE_TR_FUNCTIONS(Orvane::Gui::WindowCommands)
+
+public:
+  /// Makes the registry over the window (not owned, outlives this object) with the hot keys of the
+  /// home data, forgetting the bindings of retired commands, and makes Live Data Flush, disabled
+  /// until there is live data.
+  explicit WindowCommands(kelMainWindow& window);
+  ~WindowCommands();
+
+  kelQt::ActionRegistry& registry() const;
+  /// Registers the command in the group under the name, with the tool tip made of title and description.
+  void add(const QString& group, const QString& name, QAction* action, const QString& title,
+    const QString& description, Qt::ShortcutContext context);
+  /// The command that flushes the scenario's data without asking; the window registers and connects it.
+  QAction* liveDataFlush() const;
+  /// Registers Toggle Geo-Filters, which has the window's plug-in server, while there is one, switch them.
+  void addGeoFilterToggle();
+  /// Registers the commands that scale all of the scenario's (not owned, outlives this object) platforms.
+  void addScaleCommands(Orvane::Scenario::Scenario& scenario);
+  /// Writes the hot keys into the hot-key file of the home data; a failure is a warning.
+  void saveHotKeys() const;
+
+private:
+  kelMainWindow& window_;
+  std::unique_ptr<kelQt::ActionRegistry> registry_;
+  QAction* liveDataFlush_ = nullptr;
+};
+
+} }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <QColor>
 #include <QString>
 #include "kelUtil/DbConfigurationFile.h"
@@ -65,6 +66,18 @@ const QString EMPTY_MAP_STRING = "0";
 const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
 /// The map configuration file in use, under the key the map's configuration code reads.
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
+
+/// The redraw interval in ms for a frame rate of FRAME_RATE: 1000 / rate, the rate clamped to 1 to 1000.
+inline int redrawInterval(int frameRate)
+{
+  return 1000 / std::clamp(frameRate, 1, 1000);
+}
+
+/// The plug-in callback interval in ms for a rate of PLUGIN_CALLBACK_RATE, clamped to 10 to 1000.
+inline int pluginCallbackInterval(int callbackRate)
+{
+  return std::clamp(callbackRate, 10, 1000);
+}
 
 }
 

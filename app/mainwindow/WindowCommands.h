@@ -6,11 +6,13 @@
 
 class QAction;
 class QWidget;
+class Ui_kelMainWindow;
 namespace kelQt { class ActionRegistry; }
 namespace Orvane { namespace Scenario { class Scenario; } }
 
 namespace Orvane { namespace Gui {
 
+class DisplayToggles;
 class kelMainWindow;
 
 /**
@@ -33,9 +35,9 @@ public:
   ~WindowCommands();
 
   kelQt::ActionRegistry& registry() const;
-  /// Registers the command in the group under the name, with the tool tip made of title and description.
-  void add(const QString& group, const QString& name, QAction* action, const QString& title,
-    const QString& description, Qt::ShortcutContext context);
+  /// Registers the form's commands with their tool tips and shortcut contexts, and the entity toggles
+  /// that the display toggles make among them; Quit closes the window once its event returns.
+  void addFormCommands(const Ui_kelMainWindow& form, DisplayToggles& toggles);
   /// The command that flushes the scenario's data without asking; the window registers and connects it.
   QAction* liveDataFlush() const;
   /// Registers Toggle Geo-Filters, which has the window's plug-in server, while there is one, switch them.
@@ -46,6 +48,10 @@ public:
   void saveHotKeys() const;
 
 private:
+  /// Registers the command in the group under the name, with the tool tip made of title and description.
+  void add_(const QString& group, const QString& name, QAction* action, const QString& title,
+    const QString& description, Qt::ShortcutContext context);
+
   kelMainWindow& window_;
   std::unique_ptr<kelQt::ActionRegistry> registry_;
   QAction* liveDataFlush_ = nullptr;

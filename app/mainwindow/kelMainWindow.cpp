@@ -13,14 +13,17 @@
 #include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/ConsoleDock.h"
 #include "app/mainwindow/DataStoreYearBindingListener.h"
 #include "app/mainwindow/DisplayToggles.h"
 #include "app/mainwindow/DockTabPosition.h"
+#include "app/mainwindow/HelpDocuments.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/PluginServerHooks.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/ReplayCommand.h"
 #include "app/mainwindow/ScenarioOffsets.h"
@@ -30,6 +33,7 @@
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/WindowBars.h"
 #include "app/mainwindow/WindowCommands.h"
+#include "app/mainwindow/WindowStatusBar.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -71,9 +75,6 @@ namespace {
 
 /// The share of the screen that the window takes when no geometry was saved.
 const double DEFAULT_SCREEN_SHARE = 0.8;
-
-/// How often the status bar's clock is brought up to date.
-const int CLOCK_LABEL_INTERVAL_MS = 1000;
 
 /// The number of recent files kept.
 const int RECENT_FILES = 10;
@@ -119,7 +120,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
-    dragAndDrop_(std::make_unique<PIServer::PluginDragAndDrop>())
+    dragAndDrop_(std::make_unique<PIServer::PluginDragAndDrop>()),
+    hooks_(std::make_unique<PluginServerHooks>(*this))
 {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
@@ -134,14 +136,11 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
   initHelp_();
 
-  connect(&clockLabelTimer_, &QTimer::timeout, this, &kelMainWindow::updateSystemTimeLabel_);
-  clockLabelTimer_.start(CLOCK_LABEL_INTERVAL_MS);
-  updateSystemTimeLabel_();
   connect(&pluginCallbackTimer_, &QTimer::timeout, this, &kelMainWindow::doPluginCallbacks);
   pluginCallbackTimer_.setSingleShot(true);
   connect(&redrawTimer_, &QTimer::timeout, this, [this] { redrawOpenGL(); });
   redrawTimer_.setSingleShot(true);
-  redrawTimer_.setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+  redrawTimer_.setInterval(keys::redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
 
   emit onLoadMessage(tr("Creating Scenario"));
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
@@ -161,8 +160,16 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
 
   emit onLoadMessage(tr("Initializing Action Registry"));
   initMainViewContainer_();
-  initConsoleDock_();
-  initActionRegistry_();
+  auto* console = new ConsoleDock(consoleDataModel_, settings_.get(), *this);
+  mainForm_->menuView->addAction(console->toggleViewAction());
+  commands_ = std::make_unique<WindowCommands>(*this);
+  commands_->addFormCommands(*mainForm_, *toggles_);
+  cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(commands_->registry());
+  connect(mainForm_->actionCycle_Tracks, &QAction::triggered, this, &kelMainWindow::cycleTracks);
+  connect(mainForm_->actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
+  connect(mainForm_->actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
+  bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, mainForm_->toolBar,
+    statusBar_->toolBar()}, *timeSlider_, *mainForm_->actionShow_All_Bars, *settings_, commands_->registry());
   initRecentFileList_();
   commands_->addGeoFilterToggle();
   connect(commands_->liveDataFlush(), &QAction::triggered, this, &kelMainWindow::flushScenario);
@@ -215,7 +222,7 @@ MainViewDockWidget* kelMainWindow::mainDock() const
 
 QWidget* kelMainWindow::statusBarButtons() const
 {
-  return statusBarForm_->buttonFrame;
+  return statusBar_->form().buttonFrame;
 }
 
 kelMainWindow::~kelMainWindow()
@@ -277,11 +284,6 @@ kelQt::SettingsModel* kelMainWindow::settings() const
 QMainWindow* kelMainWindow::mainWindow()
 {
   return this;
-}
-
-kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
-{
-  return &consoleDataModel_;
 }
 
 kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel() const
@@ -463,7 +465,7 @@ void kelMainWindow::stopAllTimers_()
 {
   pluginCallbackTimer_.stop();
   redrawTimer_.stop();
-  clockLabelTimer_.stop();
+  statusBar_->stopClock();
 }
 
 void kelMainWindow::initializeLayout(bool clearSettings, const QString& layoutFile)

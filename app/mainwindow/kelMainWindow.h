@@ -13,12 +13,11 @@
 
 class QAction;
 class QToolBar;
-class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundStringListSetting; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class PickerHighlightShader; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; }
@@ -42,6 +41,7 @@ class MainViewDockWidget;
 class MediaLoadManager;
 class MessageBoxApi;
 class OrvaneSignals;
+class PluginServerHooks;
 class PluginSupport;
 class ReplayCommand;
 class ScenarioOffsets;
@@ -51,6 +51,7 @@ class ViewCenterManager;
 class ViewSupport;
 class WindowBars;
 class WindowCommands;
+class WindowStatusBar;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -72,7 +73,6 @@ public:
 
   QMainWindow* mainWindow() override;
   kelQt::SettingsModel* settings() const override;
-  kelQt::ConsoleDataModel* consoleDataModel();
   kelQt::ConsoleDataModel* consoleDataModel() const override;
   /// The viewer; null until createGraphicsContext.
   kelVis::Viewer* viewer() const override;
@@ -184,11 +184,6 @@ public:
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
 
-  /// The redraw interval in ms for a frame rate setting: 1000 / rate, the rate clamped to 1 to 1000.
-  static int redrawInterval(int frameRate);
-  /// The plug-in callback interval in ms for the callback rate setting, clamped to 10 to 1000.
-  static int pluginCallbackInterval(int callbackRate);
-
 signals:
   void onLoadMessage(const QString& text);
   /// Emitted once, when the viewer and its scene manager exist.
@@ -246,11 +241,6 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private slots:
-  /// Shows the host's UTC time of day in the status bar.
-  void updateSystemTimeLabel_();
-  /// Makes the main view's context current around a plug-in's end, and releases it after.
-  void makeGlContextCurrent_();
-  void releaseGlContext_();
   /// Tells the user in a box that a file did not load; the message names the file.
   void reportFailedLoad_(const QString& message);
 
@@ -268,25 +258,15 @@ private:
   void initViewer_(osgEarth::MapNode* mapNode);
   /// Makes the service provider and starts the extensions whose dependencies are met.
   void startExtensions_();
-  int validateAndLoadConfig_(const QString& fileName);
-  /// The view widget of the view, whose OpenGL context is made with the multi-sampling, stereo and
-  /// core-profile request of the settings.
-  kelQt::ViewWidget* createViewWidget_(kelVis::View* view);
   int safeDrawFrame_(double simulationTime);
-  void configureMapCache_();
-  bool createDefaultCachePath_(QString& path) const;
-  void setInitialView_();
   void stopAllTimers_();
   void initRecentFileList_();
   void initForms_();
   /// Builds the main view dock with the frame that will hold the 3-D view.
   void initMainViewContainer_();
-  /// Builds the console dock, which lists the console's lines, and its entry in the View menu.
-  void initConsoleDock_();
   /// Shows the layer tree in its dock, installs it as the extensions' layer manager and announces it.
   void initLayerTree_();
   void initHelp_();
-  void initActionRegistry_();
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
 
@@ -318,27 +298,19 @@ private:
   std::unique_ptr<kelQt::SettingsGroup> unitsSettings_;
   QTimer pluginCallbackTimer_;
   QTimer redrawTimer_;
-  QTimer clockLabelTimer_;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<MainViewScene> scene_;
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
-  /// Whether the main program's drop handlers were added to it.
-  bool orvaneDropHandlersAdded_ = false;
-  /// Whether the media files' open delegate was added to the plug-in server's open delegates.
-  bool mediaOpenDelegateAdded_ = false;
+  std::unique_ptr<PluginServerHooks> hooks_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
   MainViewDockWidget* mainDock_ = nullptr;
-  kelQt::DockWidget* consoleDock_ = nullptr;
   std::shared_ptr<LayerTree::LayerTree> layerTree_;
-  kelQt::DockWidget* layerTreeDock_ = nullptr;
   QWidget* mainViewFrame_ = nullptr;
   std::unique_ptr<LayoutManager> layoutManager_;
   std::unique_ptr<kelQt::MruList> mru_;
   std::unique_ptr<Ui_kelMainWindow> mainForm_;
-  std::unique_ptr<Ui_StatusBarWidget> statusBarForm_;
-  QWidget* statusBarWidget_ = nullptr;
   QToolBar* menuToolBar_ = nullptr;
-  QToolBar* statusToolBar_ = nullptr;
+  std::unique_ptr<WindowStatusBar> statusBar_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<ReplayCommand> replay_;
   std::unique_ptr<DisplayToggles> toggles_;

@@ -1,5 +1,5 @@
 // The main window's form: the menu, tool and status bars, the main view and
-// console docks, the status bar's clock, the title and the dock widgets' tabs.
+// console docks, the title and the dock widgets' tabs.
 
 #include "app/mainwindow/kelMainWindow.h"
 
@@ -10,30 +10,20 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QStatusBar>
-#include <QSysInfo>
 #include <QTabBar>
 #include <QToolBar>
-#include <QTreeView>
 #include "app/extensions/ExtensionConstants.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/WindowBars.h"
+#include "app/mainwindow/WindowStatusBar.h"
 #include "app/scenario/Scenario.h"
-#include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
-#include "core/time/Calendar.h"
-#include "core/time/Exception.h"
-#include "kelNotify/Notify.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/DockWidget.h"
-#include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/time/TimeString.h"
 
 namespace Orvane { namespace Gui {
 
@@ -92,38 +82,6 @@ void kelMainWindow::initMainViewContainer_()
   mainDock_->setWidget(mainViewFrame_);
 }
 
-void kelMainWindow::initConsoleDock_()
-{
-  consoleDock_ = new kelQt::DockWidget("Console", settings_.get(), this);
-  addDockWidget(Qt::BottomDockWidgetArea, consoleDock_);
-  auto* view = new QTreeView(consoleDock_);
-  view->setObjectName("ConsoleView");
-  view->setRootIsDecorated(false);
-  view->setUniformRowHeights(true);
-  view->setModel(&consoleDataModel_);
-  // The newest lines stay in sight as they arrive.
-  connect(&consoleDataModel_, &QAbstractItemModel::rowsInserted, view, &QTreeView::scrollToBottom);
-  consoleDock_->setWidget(view);
-  mainForm_->menuView->addAction(consoleDock_->toggleViewAction());
-}
-
-void kelMainWindow::updateSystemTimeLabel_()
-{
-  QLabel* label = statusBarForm_->timeLabel;
-  try
-  {
-    // Hours since 1970 wrapped at 24: the time of day.
-    label->setText(QString::fromStdString(UTILS::printTimeString(kelCore::getSystemTime(), 1970,
-      kelCore::TIMEFORMAT_HOURS, 0, true, true, UTILS::NUMERIC_BASE_DECIMAL)) + tr(" UTC"));
-    label->show();
-  }
-  catch (const kelCore::TimeException& exception)
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Caught exception printing system time: " << exception.what() << "\n";
-    label->hide();
-  }
-}
-
 void kelMainWindow::updateTitleBar()
 {
   QString title = KEL_VERSION + "   ";
@@ -172,20 +130,7 @@ void kelMainWindow::initForms_()
   insertToolBar(mainForm_->toolBar, menuToolBar_);
   insertToolBarBreak(mainForm_->toolBar);
 
-  QStatusBar* statusBar = mainForm_->statusbar;
-  statusToolBar_ = new QToolBar(statusBar->windowTitle(), this);
-  statusToolBar_->setObjectName("OrvaneStatusBar");
-  statusToolBar_->setAllowedAreas(Qt::BottomToolBarArea);
-  statusToolBar_->addWidget(statusBar);
-  addToolBar(Qt::BottomToolBarArea, statusToolBar_);
-
-  statusBarForm_ = std::make_unique<Ui_StatusBarWidget>();
-  statusBarWidget_ = new QWidget;
-  statusBarForm_->setupUi(statusBarWidget_);
-  statusBar->addPermanentWidget(statusBarWidget_);
-  statusBarForm_->computerNameLabel->setText(QSysInfo::machineHostName());
-  statusBarForm_->timeLabel->setToolTip(kelQt::formatTooltip(tr("Time"), tr("The current UTC time from the host computer.")));
-  statusBarForm_->versionLabel->setText("#21755");
+  statusBar_ = std::make_unique<WindowStatusBar>(*this);
 }
 
 void kelMainWindow::mousePressEvent(QMouseEvent* event)

@@ -1,19 +1,18 @@
 // The main window's map: its configuration file, falling back to the stored and then to the
-// default one, and the map cache.
+// default one.
 
 #include "app/mainwindow/kelMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <osgEarth/Registry>
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MapCache.h"
 #include "app/scenario/Scenario.h"
 #include "core/text/FileUtils.h"
 #include "kelData/DataStore.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/SettingsModel.h"
 
 namespace Orvane { namespace Gui {
@@ -27,19 +26,19 @@ std::string nativePath(const QString& path)
   return QDir::toNativeSeparators(path).toStdString();
 }
 
-}
-
-int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
+/// Shows the map of the configuration file over the viewer, or no map for the empty map's name; 1 when
+/// the file cannot be found or loaded. The scenario names the map it is shown over.
+int loadMapFile(kelVis::Viewer& viewer, Orvane::Scenario::Scenario& scenario, const QString& fileName)
 {
   if (fileName == keys::EMPTY_MAP_STRING)
   {
-    viewer_->setMapNode(nullptr);
+    viewer.setMapNode(nullptr);
     return 0;
   }
   std::string resolved = fileName.toStdString();
   if (kelUtil::DbConfigurationFile::resolveFilePath(resolved) != 0)
   {
-    viewer_->setMapNode(nullptr);
+    viewer.setMapNode(nullptr);
     return 1;
   }
   osg::ref_ptr<osgEarth::MapNode> mapNode;
@@ -47,44 +46,13 @@ int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
     return 1;
   if (!mapNode)
     return 0;
-  viewer_->setMapNode(mapNode.get());
-  // The scenario names the map it is shown over.
+  viewer.setMapNode(mapNode.get());
   kelData::DataStore::Transaction transaction;
-  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->set_earthfile(fileName.toStdString());
+  scenario.dataStore()->mutable_scenarioProperties(&transaction)->set_earthfile(fileName.toStdString());
   transaction.commit();
   return 0;
 }
 
-bool kelMainWindow::createDefaultCachePath_(QString& path) const
-{
-  return kelQt::FileUtilities::createHomePath(QCoreApplication::applicationName() + "/cache/", false, path) == 0;
-}
-
-void kelMainWindow::configureMapCache_()
-{
-  QString path = settings_->value(keys::CACHE_PATH).toString();
-  osgEarth::CachePolicy policy = osgEarth::CachePolicy::NO_CACHE;
-  if (settings_->value(keys::USE_CACHE).toBool() && !path.isEmpty())
-  {
-    bool usable = true;
-    if (!QDir(path).exists())
-    {
-      kelNotify::notify(kelNotify::NOTIFY_WARN)
-        << "Specified map cache directory doesn't exist, using default cache location\n";
-      usable = createDefaultCachePath_(path);
-      if (usable)
-        settings_->setValue(keys::CACHE_PATH, path);
-    }
-    if (usable && kelQt::FileUtilities::isPathWritable(path))
-    {
-      qputenv("OSGEARTH_CACHE_PATH", path.toLocal8Bit());
-      policy = osgEarth::CachePolicy::DEFAULT;
-      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Set map cache directory: " << nativePath(path) << "\n";
-    }
-    else
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Map cache directory is not writable: Cache will be disabled.\n";
-  }
-  osgEarth::Registry::instance()->setDefaultCachePolicy(policy);
 }
 
 int kelMainWindow::startSdk(const QString& fileName, QString* errorText)
@@ -99,13 +67,13 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
   createGraphicsContext();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit onLoadMessage(tr("Initializing Map"));
-  configureMapCache_();
+  MapCache::configure(*settings_);
   struct RestoreCursor { ~RestoreCursor() { QApplication::restoreOverrideCursor(); } } restoreCursor;
 
   bool fileRequested = false;
   if (!viewerInitialized_)
   {
-    if (validateAndLoadConfig_(keys::EMPTY_MAP_STRING) != 0)
+    if (loadMapFile(*viewer_, *scenario_, keys::EMPTY_MAP_STRING) != 0)
       return -1;
     initViewer_(nullptr);
   }
@@ -114,7 +82,7 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
 
   if (!fileName.isEmpty())
   {
-    if (validateAndLoadConfig_(fileName) == 0)
+    if (loadMapFile(*viewer_, *scenario_, fileName) == 0)
     {
       if (saveToSettings)
         settings_->setValue(keys::TERRAIN_CONFIG_FILE, fileName);
@@ -126,7 +94,7 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
   }
 
   const QString stored = settings_->value(keys::TERRAIN_CONFIG_FILE).toString();
-  if (validateAndLoadConfig_(stored) == 0)
+  if (loadMapFile(*viewer_, *scenario_, stored) == 0)
   {
     kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded terrain configuration: " << nativePath(stored) << "\n";
     if (errorText && fileRequested)
@@ -136,7 +104,7 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
   kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to load terrain configuration from settings: "
                                             << stored.toStdString() << "\n";
 
-  if (validateAndLoadConfig_(keys::DEFAULT_MAP_FILE) == 0)
+  if (loadMapFile(*viewer_, *scenario_, keys::DEFAULT_MAP_FILE) == 0)
   {
     settings_->setValue(keys::TERRAIN_CONFIG_FILE, keys::DEFAULT_MAP_FILE);
     if (errorText)

@@ -7,11 +7,11 @@
 #include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MediaFileOpenDelegate.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/PluginServerHooks.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/TimeSlider.h"
 #include "app/scenario/Scenario.h"
@@ -23,7 +23,6 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginServerQt.h"
@@ -138,10 +137,6 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     connect(qtServer, &PIServer::PluginServerQt::loadFileCompleted, extensionSignals,
       &Extensions::ExtensionSignals::loadFileCompleted, Qt::UniqueConnection);
   }
-  // A plug-in's OpenGL clean-up runs with the view's context current.
-  connect(qtServer, &PIServer::PluginServerQt::aboutToStopPlugin, this, &kelMainWindow::makeGlContextCurrent_,
-    Qt::UniqueConnection);
-  connect(qtServer, &PIServer::PluginServerQt::pluginStopped, this, &kelMainWindow::releaseGlContext_, Qt::UniqueConnection);
   connect(qtServer, &PIServer::PluginServerQt::fileLoadFailed, this, &kelMainWindow::reportFailedLoad_,
     Qt::UniqueConnection);
   scene_->setPluginServer(qtServer);
@@ -151,20 +146,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     serviceProvider_->setPluginApi(qtServer->pluginApi());
     hostSignals_->setPluginServiceManager(server->serviceManager());
   }
-  // Once: a second attachment would open every dropped file twice.
-  if (dragAndDrop_ && !orvaneDropHandlersAdded_)
-  {
-    dragAndDrop_->addOrvaneHandlers(qtServer);
-    orvaneDropHandlersAdded_ = true;
-  }
-  // Once as well, so that the open dialogs list the media kinds a single time: the media files the
-  // media load manager routes open from File > Open, the recent files, the command line and drops.
-  if (mediaLoadManager_ && !mediaOpenDelegateAdded_)
-  {
-    qtServer->fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
-      nullptr, MediaFileOpenDelegate::WEIGHT, MediaFileOpenDelegate::filter(), new MediaFileOpenDelegate(mediaLoadManager_)));
-    mediaOpenDelegateAdded_ = true;
-  }
+  hooks_->attach(*qtServer);
   if (viewWidget_)
   {
     // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.

@@ -9,6 +9,7 @@
 #include "app/mainwindow/DockTabPosition.h"
 #include "app/mainwindow/MainViewScene.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MapCache.h"
 #include "app/scenario/Scenario.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelVis/ScenarioManager.h"
@@ -45,16 +46,6 @@ public:
 private:
   kelMainWindow& window_;
 };
-
-int kelMainWindow::redrawInterval(int frameRate)
-{
-  return 1000 / std::clamp(frameRate, 1, 1000);
-}
-
-int kelMainWindow::pluginCallbackInterval(int callbackRate)
-{
-  return std::clamp(callbackRate, 10, 1000);
-}
 
 void kelMainWindow::initSettings_()
 {
@@ -103,7 +94,7 @@ void kelMainWindow::initSettings_()
   if (!settings_->value(keys::CACHE_PATH).isValid())
   {
     QString cachePath;
-    cacheCreated = createDefaultCachePath_(cachePath);
+    cacheCreated = MapCache::createDefaultPath(cachePath);
     settings_->value(keys::CACHE_PATH, Settings::MetaData::makeDirectory(cachePath,
       tr("Cache path for imagery caching. Must restart the application to take effect."), Settings::ADVANCED),
       Settings::ObserverPtr());
@@ -121,8 +112,8 @@ void kelMainWindow::reapplySettings_()
 {
   if (!viewer_ || !viewer_->getSceneManager())
     return;
-  redrawTimer_.setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
-  pluginCallbackTimer_.setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
+  redrawTimer_.setInterval(keys::redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+  pluginCallbackTimer_.setInterval(keys::pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
   skyTimeUpdater_->setHoursOffset(settings_->value(keys::SKY_HOURS_OFFSET).toDouble());
   std::vector<kelVis::View*> views;
   viewer_->getViews(views);

@@ -37,6 +37,7 @@
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/WindowCommands.h"
+#include "app/mainwindow/WindowStatusBar.h"
 #include "app/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_kelMainWindow.h"
@@ -76,15 +77,66 @@ namespace {
 /// The OpenGL context profile the view widget asks for: the core-profile bit.
 const unsigned int CORE_PROFILE_MASK = 0x1;
 
+/// The view widget of the view, whose OpenGL context is made with the multi-sampling, stereo and
+/// core-profile request of the settings; the command line's stereo flag switches stereo on for good.
+kelQt::ViewWidget* createViewWidget(kelVis::View* view, kelQt::SettingsModel& settings,
+  const UTILS::CommandLineArguments* arguments)
+{
+  const int multiSampling = std::clamp(settings.value(keys::MULTI_SAMPLING,
+    Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
+      kelMainWindow::tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt(), 0, 5);
+  osg::DisplaySettings* display = osg::DisplaySettings::instance();
+  display->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  // Stereo is asked for this widget's context only.
+  const Settings::MetaData stereoMetaData = Settings::MetaData::makeBoolean(false,
+    kelMainWindow::tr("Create context with stereo capabilities. Requires restart to take effect."), Settings::ADVANCED);
+  if (arguments && arguments->isFlagSet("stereo"))
+    settings.setValue(keys::STEREO_COMPATIBLE_GL_CONTEXT, true, stereoMetaData, Settings::ObserverPtr());
+  const bool wasStereo = display->getStereo();
+  const osg::DisplaySettings::StereoMode stereoMode = display->getStereoMode();
+  if (settings.value(keys::STEREO_COMPATIBLE_GL_CONTEXT, stereoMetaData, Settings::ObserverPtr()).toBool())
+  {
+    display->setStereo(true);
+    display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
+  }
+  display->setGLContextProfileMask(CORE_PROFILE_MASK);
+  auto* widget = new kelQt::ViewWidget(view);
+  display->setStereo(wasStereo);
+  display->setStereoMode(stereoMode);
+  widget->setObjectName("MainViewer");
+  widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  return widget;
+}
+
+/// Turns the main view to the initial view of the settings.
+void setInitialView(kelVis::Viewer& viewer, kelQt::SettingsModel& settings)
+{
+  const struct { const char* name; double defaultValue, minValue, maxValue; int decimals; const char* toolTip; } parts[] = {
+    {"Latitude", 0.0, -90.0, 90.0, 2, "Adjust the latitude in degrees for the initial view"},
+    {"Longitude", 0.0, -180.0, 180.0, 2, "Adjust the longitude in degrees for the initial view"},
+    {"Altitude", 0.0, 0.0, 10000000.0, 0, "Adjust the altitude in meters for the initial view"},
+    {"Heading", 0.0, -180.0, 180.0, 2, "Adjust the heading in degrees for the initial view"},
+    {"Elevation", -90.0, -90.0, 90.0, 2, "Adjust the elevation in degrees for the initial view"},
+    {"Range", 6500000.0, 1.0, 10000000.0, 0, "Adjust the range in meters for the initial view"},
+  };
+  double values[6];
+  for (int i = 0; i < 6; ++i)
+    values[i] = settings.value(keys::INITIAL_VIEW + parts[i].name, Settings::MetaData::makeDouble(
+      parts[i].defaultValue, kelMainWindow::tr(parts[i].toolTip), Settings::ADVANCED, parts[i].minValue, parts[i].maxValue,
+      parts[i].decimals), Settings::ObserverPtr()).toDouble();
+  viewer.getMainView()->lookAt(values[0], values[1], values[2], values[3], values[4], values[5], 0.0);
+}
+
 }
 
 void kelMainWindow::initLayerTree_()
 {
   layerTree_ = std::make_shared<LayerTree::LayerTree>();
-  layerTreeDock_ = new kelQt::DockWidget("Layers", settings_.get(), this);
-  addDockWidget(Qt::LeftDockWidgetArea, layerTreeDock_);
-  layerTreeDock_->setWidget(layerTree_->createView(layerTreeDock_));
-  mainForm_->menuView->addAction(layerTreeDock_->toggleViewAction());
+  auto* dock = new kelQt::DockWidget("Layers", settings_.get(), this);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  dock->setWidget(layerTree_->createView(dock));
+  mainForm_->menuView->addAction(dock->toggleViewAction());
   serviceProvider_->installLayerManager(layerTree_);
   emit serviceProvider_->extensionSignals()->layerManagerInitialized(*layerTree_);
 }
@@ -141,18 +193,6 @@ osg::GraphicsContext* kelMainWindow::graphicsContext() const
   return contexts.empty() ? nullptr : contexts.front();
 }
 
-void kelMainWindow::makeGlContextCurrent_()
-{
-  if (osg::GraphicsContext* context = graphicsContext())
-    context->makeCurrent();
-}
-
-void kelMainWindow::releaseGlContext_()
-{
-  if (osg::GraphicsContext* context = graphicsContext())
-    context->releaseContext();
-}
-
 void kelMainWindow::createGraphicsContext()
 {
   if (viewer_)
@@ -169,40 +209,11 @@ void kelMainWindow::createGraphicsContext()
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
   scene_->createStatsTimers(*viewer_->getMainView());
   emit onLoadMessage(tr("Creating View Widget"));
-  viewWidget_ = createViewWidget_(viewer_->getMainView());
+  viewWidget_ = createViewWidget(viewer_->getMainView(), *settings_, arguments_.get());
   // In its frame from the start, so that the context belongs to the window's widgets.
   mainViewFrame_->layout()->addWidget(viewWidget_);
   // The context exists from here on, so that it can be checked before the first frame.
   viewer_->getViewer()->realize();
-}
-
-kelQt::ViewWidget* kelMainWindow::createViewWidget_(kelVis::View* view)
-{
-  const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
-    Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
-      tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
-    Settings::ObserverPtr()).toInt(), 0, 5);
-  osg::DisplaySettings* display = osg::DisplaySettings::instance();
-  display->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
-  // Stereo is asked for this widget's context only.
-  const Settings::MetaData stereoMetaData = Settings::MetaData::makeBoolean(false,
-    tr("Create context with stereo capabilities. Requires restart to take effect."), Settings::ADVANCED);
-  if (arguments_ && arguments_->isFlagSet("stereo"))
-    settings_->setValue(keys::STEREO_COMPATIBLE_GL_CONTEXT, true, stereoMetaData, Settings::ObserverPtr());
-  const bool wasStereo = display->getStereo();
-  const osg::DisplaySettings::StereoMode stereoMode = display->getStereoMode();
-  if (settings_->value(keys::STEREO_COMPATIBLE_GL_CONTEXT, stereoMetaData, Settings::ObserverPtr()).toBool())
-  {
-    display->setStereo(true);
-    display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
-  }
-  display->setGLContextProfileMask(CORE_PROFILE_MASK);
-  auto* widget = new kelQt::ViewWidget(view);
-  display->setStereo(wasStereo);
-  display->setStereoMode(stereoMode);
-  widget->setObjectName("MainViewer");
-  widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  return widget;
 }
 
 bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
@@ -258,7 +269,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   connect(mainForm_->actionCenter_Origin, &QAction::triggered, viewCenterManager_.get(), &ViewCenterManager::centerOrigin);
   emit onLoadMessage(tr("Registering Plug-in Draw Support"));
   scene_->createHud(*mainView, pluginServer_ ? pluginServer_->qtServer() : nullptr, *hudPositionEditor_);
-  scene_->createMouseHandling(*viewer_->getSceneManager(), *settings_, *statusBarForm_->hoverTextButton,
+  scene_->createMouseHandling(*viewer_->getSceneManager(), *settings_, *statusBar_->form().hoverTextButton,
     commands_->registry());
 
   startExtensions_();
@@ -270,7 +281,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   // The main view has the focus from the start: the view commands and the plug-ins' camera calls act
   // on it before the user first clicks into a view.
   mainView->getFocusManager()->focus(mainView);
-  setInitialView_();
+  setInitialView(*viewer_, *settings_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
   replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
@@ -283,24 +294,6 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   offsets_->attach(*scenarioManager);
   emit onLoadMessage(tr("Initializing OpenGL Context"));
   safeDrawFrame_(0.0);
-}
-
-void kelMainWindow::setInitialView_()
-{
-  const struct { const char* name; double defaultValue, minValue, maxValue; int decimals; const char* toolTip; } parts[] = {
-    {"Latitude", 0.0, -90.0, 90.0, 2, "Adjust the latitude in degrees for the initial view"},
-    {"Longitude", 0.0, -180.0, 180.0, 2, "Adjust the longitude in degrees for the initial view"},
-    {"Altitude", 0.0, 0.0, 10000000.0, 0, "Adjust the altitude in meters for the initial view"},
-    {"Heading", 0.0, -180.0, 180.0, 2, "Adjust the heading in degrees for the initial view"},
-    {"Elevation", -90.0, -90.0, 90.0, 2, "Adjust the elevation in degrees for the initial view"},
-    {"Range", 6500000.0, 1.0, 10000000.0, 0, "Adjust the range in meters for the initial view"},
-  };
-  double values[6];
-  for (int i = 0; i < 6; ++i)
-    values[i] = settings_->value(keys::INITIAL_VIEW + parts[i].name, Settings::MetaData::makeDouble(
-      parts[i].defaultValue, tr(parts[i].toolTip), Settings::ADVANCED, parts[i].minValue, parts[i].maxValue,
-      parts[i].decimals), Settings::ObserverPtr()).toDouble();
-  viewer_->getMainView()->lookAt(values[0], values[1], values[2], values[3], values[4], values[5], 0.0);
 }
 
 void kelMainWindow::redrawOpenGL(bool drawNow)

@@ -117,10 +117,10 @@ TEST_F(MainWindowTest, IntervalsFollowTheRateSettingsWithinTheirLimits)
 {
   const struct { int rate, interval; } redraw[] = {{-5, 1000}, {0, 1000}, {1, 1000}, {67, 14}, {1000, 1}, {2000, 1}};
   for (const auto& row : redraw)
-    EXPECT_EQ(kelMainWindow::redrawInterval(row.rate), row.interval) << "frame rate " << row.rate;
+    EXPECT_EQ(keys::redrawInterval(row.rate), row.interval) << "frame rate " << row.rate;
   const struct { int rate, interval; } callbacks[] = {{1, 10}, {5, 10}, {10, 10}, {100, 100}, {1000, 1000}, {5000, 1000}};
   for (const auto& row : callbacks)
-    EXPECT_EQ(kelMainWindow::pluginCallbackInterval(row.rate), row.interval) << "callback rate " << row.rate;
+    EXPECT_EQ(keys::pluginCallbackInterval(row.rate), row.interval) << "callback rate " << row.rate;
 }
 
 TEST_F(MainWindowTest, TheConsoleDockListsTheConsoleAndTheViewMenuShowsAndHidesIt)

@@ -341,6 +341,8 @@ TEST_F(SavedPlaylistTest, APlaylistThatDoesNotPlayIsToldInABoxAndTheConsoleSaysW
     EXPECT_EQ((std::vector<unsigned int>{3u}), entriesOfPlaylists(*media())) << way.way << ": cam1 still plays";
     ASSERT_EQ(way.box.empty() ? 0u : 1u, boxes->shown.size()) << way.way;
     if (!way.box.empty())
+    {
       EXPECT_EQ(0u, boxes->shown.front().find(way.box)) << way.way << ": " << boxes->shown.front();
+    }
   }
 }

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QMimeData>
 #include <QUrl>
+#include <osg/GraphicsContext>
 
 #include <memory>
 #include <stdexcept>
@@ -404,6 +405,20 @@ TEST_F(PluginServerAttachmentTest, AttachingTheServerAgainOpensADroppedFileOnce)
   const QString file = scenario("a.asi");
   drop({file});
   EXPECT_EQ(server.opened(), QStringList{file});
+}
+
+TEST_F(PluginServerAttachmentTest, APluginStopsWithTheMainViewsContextCurrentWhichIsReleasedAfter)
+{
+  window->createGraphicsContext();
+  window->setPluginServer(&server);
+  osg::GraphicsContext* context = window->graphicsContext();
+  ASSERT_NE(context, nullptr);
+  context->releaseContext();
+  ASSERT_FALSE(context->isCurrent());
+  emit server.hostServer.aboutToStopPlugin(server.reader);
+  EXPECT_TRUE(context->isCurrent());
+  emit server.hostServer.pluginStopped(server.reader);
+  EXPECT_FALSE(context->isCurrent());
 }
 
 TEST_F(PluginServerAttachmentTest, DropsOnTheViewReachTheWindow)

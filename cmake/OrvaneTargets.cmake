@@ -1,5 +1,5 @@
 # Helpers that give every library the same way of declaring its tests,
-# fuzz targets and benchmarks.
+# fuzz targets and benchmarks, and of drawing its images at build time.
 
 # orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value>]
 #                  [THREADS <patterns...>])
@@ -142,4 +142,19 @@ function(orvane_add_extension)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${E_OUTPUT_DIRECTORY})
+endfunction()
+
+# orvane_draw_images(SCRIPT <script> INTO <dir> OUTPUT <files...> [DEPENDS <files...>] COMMENT <text>)
+# Runs the image script <script> (relative to the calling folder) with the
+# folder <dir> as its one argument; the script writes <files...> there. The
+# drawing reruns when the script, the shared shapes and PNG writer of
+# data/models/icons.py or one of the further DEPENDS changes. The calling
+# folder finds Python 3's interpreter first.
+function(orvane_draw_images)
+  cmake_parse_arguments(D "" "SCRIPT;INTO;COMMENT" "OUTPUT;DEPENDS" ${ARGN})
+  get_filename_component(script ${D_SCRIPT} ABSOLUTE)
+  add_custom_command(OUTPUT ${D_OUTPUT}
+    COMMAND Python3::Interpreter ${script} ${D_INTO}
+    DEPENDS ${script} ${PROJECT_SOURCE_DIR}/data/models/icons.py ${D_DEPENDS}
+    COMMENT "${D_COMMENT}")
 endfunction()

@@ -1,5 +1,6 @@
 #include "extensions/mapeditor/LoadLayerDialog.h"
 
+#include <iterator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -277,94 +278,69 @@ void LoadLayerDialog::addDriver_(LayerMaker::Driver driver, const QString& descr
 
 void LoadLayerDialog::layerDriverChanged_(int index)
 {
-  QPushButton* ok = ui_->loadLayerButtonBox->button(QDialogButtonBox::Ok);
-  ok->setEnabled(true);
+  using Selector = kelQt::FileSelectorWidget;
+  // What each driver's attributes show, in the drivers' order: its page and default cache use, whether
+  // a URL, a file and several files at once are entered, and the files' filter: the patterns, and the
+  // file entry's filter of that catalogue name or else the patterns as its own.
+  const struct DriverForm
+  {
+    QWidget* page;
+    int cacheIndex;
+    bool url, file, loadFiles;
+    QString patterns;
+    Selector::FilterOptions filter = Selector::CUSTOM_USERDEFINED_FILTER;
+  } forms[] = {
+    {ui_->dbPage, 3, false, false, true, QString::fromStdString(kelCore::ORVANE_RASTER_DB_FILE_PATTERNS)},
+    {ui_->wmsPage, 0, true, false, false, QString()},
+    {ui_->tmsPage, 3, true, true, true, QString::fromStdString(kelCore::XML_FILE_PATTERNS), Selector::XML_FILE_PATTERNS},
+    {ui_->gdalPage, 3, true, true, true, QString::fromStdString(kelCore::GDAL_IMAGE_LAYER_FILE_PATTERNS),
+      Selector::GDAL_IMAGE_LAYER_FILE_PATTERNS},
+    {ui_->mbPage, 3, false, true, true, QString::fromStdString(kelCore::MBTILES_IMAGE_LAYER_FILE_PATTERNS),
+      Selector::MBTILES_IMAGE_LAYER_FILE_PATTERNS},
+    {ui_->readyMapPage, 3, false, false, false, QString()},
+    {ui_->arcGisPage, 3, true, false, false, QString()},
+    {ui_->weatherPage, 0, false, false, false, QString()},
+    {ui_->xyzPage, 0, true, false, false, QString()},
+    {ui_->tilePackagePage, 3, false, true, false, QString::fromLatin1(TILE_PACKAGE_FILE_PATTERN)},
+    {ui_->shpPage, 3, false, true, true, QString::fromLatin1(SHP_FILE_PATTERN)},
+    {ui_->userPage, 0, false, false, false, QString()},
+  };
+  static_assert(std::size(forms) == LayerMaker::DRIVER_USER + 1, "one form for each driver");
+  const auto driver = static_cast<LayerMaker::Driver>(ui_->layerDriverComboBox->itemData(index).toInt());
+  const DriverForm& form = forms[driver];
+
   QComboBox* url = ui_->layerUrlComboBox;
   url->setCompleter(nullptr);
   url->clear();
-  const auto driver = static_cast<LayerMaker::Driver>(ui_->layerDriverComboBox->itemData(index).toInt());
+  updateFileUrlVisible_(form.url, form.file, form.loadFiles);
+  ui_->attributeStack->setCurrentWidget(form.page);
+  ui_->cacheUsageComboBox->setCurrentIndex(form.cacheIndex);
   ui_->attributesGroupBox->setVisible(driver != LayerMaker::DRIVER_DB && driver != LayerMaker::DRIVER_TILE_PACKAGE);
-  kelQt::FileSelectorWidget* file = ui_->layerFileWidget;
-  const auto show = [this](QWidget* page, int cacheIndex) {
-    ui_->attributeStack->setCurrentWidget(page);
-    ui_->cacheUsageComboBox->setCurrentIndex(cacheIndex);
-  };
-  const auto restoreHistory = [this, url] {
+  if (form.file)
+  {
+    ui_->layerFileWidget->setFilterOption(form.filter);
+    if (form.filter == Selector::CUSTOM_USERDEFINED_FILTER)
+      ui_->layerFileWidget->setCustomFileFilter(form.patterns);
+  }
+  fileFilter_ = form.patterns;
+
+  // The web services keep the addresses entered before.
+  const bool history = driver == LayerMaker::DRIVER_WMS || driver == LayerMaker::DRIVER_ARCGIS;
+  if (history)
+  {
     url->setCompleter(urlCompleter_);
     url->addItems(UrlHistory::saved());
-  };
-  switch (driver)
-  {
-  case LayerMaker::DRIVER_DB:
-    updateFileUrlVisible_(false, false, true);
-    show(ui_->dbPage, 3);
-    fileFilter_ = QString::fromStdString(kelCore::ORVANE_RASTER_DB_FILE_PATTERNS);
-    break;
-  case LayerMaker::DRIVER_WMS:
-    updateFileUrlVisible_(true, false, false);
-    show(ui_->wmsPage, 0);
-    ok->setEnabled(ui_->wmsList->currentItem() != nullptr);
-    restoreHistory();
-    if (lastUrlIndex_ >= 0 && lastUrlIndex_ < url->count())
-      url->setCurrentIndex(lastUrlIndex_);
-    break;
-  case LayerMaker::DRIVER_TMS:
-    updateFileUrlVisible_(true, true, true);
-    show(ui_->tmsPage, 3);
-    file->setFilterOption(kelQt::FileSelectorWidget::XML_FILE_PATTERNS);
-    fileFilter_ = QString::fromStdString(kelCore::XML_FILE_PATTERNS);
-    break;
-  case LayerMaker::DRIVER_GDAL:
-    updateFileUrlVisible_(true, true, true);
-    show(ui_->gdalPage, 3);
-    file->setFilterOption(kelQt::FileSelectorWidget::GDAL_IMAGE_LAYER_FILE_PATTERNS);
-    fileFilter_ = QString::fromStdString(kelCore::GDAL_IMAGE_LAYER_FILE_PATTERNS);
-    break;
-  case LayerMaker::DRIVER_MBTILES:
-    updateFileUrlVisible_(false, true, true);
-    show(ui_->mbPage, 3);
-    file->setFilterOption(kelQt::FileSelectorWidget::MBTILES_IMAGE_LAYER_FILE_PATTERNS);
-    fileFilter_ = QString::fromStdString(kelCore::MBTILES_IMAGE_LAYER_FILE_PATTERNS);
-    break;
-  case LayerMaker::DRIVER_READYMAP:
-    updateFileUrlVisible_(false, false, false);
-    show(ui_->readyMapPage, 3);
-    ui_->alphaColorFilterCheckBox->setChecked(false);
-    break;
-  case LayerMaker::DRIVER_ARCGIS:
-    updateFileUrlVisible_(true, false, false);
-    show(ui_->arcGisPage, 3);
-    restoreHistory();
-    ui_->alphaColorFilterCheckBox->setChecked(false);
-    break;
-  case LayerMaker::DRIVER_WEATHER:
-    updateFileUrlVisible_(false, false, false);
-    show(ui_->weatherPage, 0);
-    break;
-  case LayerMaker::DRIVER_XYZ:
-    updateFileUrlVisible_(true, false, false);
-    show(ui_->xyzPage, 0);
-    break;
-  case LayerMaker::DRIVER_TILE_PACKAGE:
-    updateFileUrlVisible_(false, true, false);
-    show(ui_->tilePackagePage, 3);
-    file->setFilterOption(kelQt::FileSelectorWidget::CUSTOM_USERDEFINED_FILTER);
-    file->setCustomFileFilter(QString::fromLatin1(TILE_PACKAGE_FILE_PATTERN));
-    break;
-  case LayerMaker::DRIVER_SHP:
-    updateFileUrlVisible_(false, true, true);
-    show(ui_->shpPage, 3);
-    file->setFilterOption(kelQt::FileSelectorWidget::CUSTOM_USERDEFINED_FILTER);
-    file->setCustomFileFilter(QString::fromLatin1(SHP_FILE_PATTERN));
-    fileFilter_ = QString::fromLatin1(SHP_FILE_PATTERN);
-    break;
-  case LayerMaker::DRIVER_USER:
-    updateFileUrlVisible_(false, false, false);
-    show(ui_->userPage, 0);
-    ui_->alphaColorFilterCheckBox->setChecked(false);
-    break;
   }
-  ui_->clearHistoryButton->setVisible(driver == LayerMaker::DRIVER_WMS || driver == LayerMaker::DRIVER_ARCGIS);
+  ui_->clearHistoryButton->setVisible(history);
+  // A WMS layer needs one of the server's layers chosen; the address chosen last comes back.
+  const bool wms = driver == LayerMaker::DRIVER_WMS;
+  ui_->loadLayerButtonBox->button(QDialogButtonBox::Ok)->setEnabled(!wms || ui_->wmsList->currentItem() != nullptr);
+  if (wms && lastUrlIndex_ >= 0 && lastUrlIndex_ < url->count())
+    url->setCurrentIndex(lastUrlIndex_);
+
+  // ReadyMap, ArcGIS and the user's maps start with the alpha filter off.
+  if (driver == LayerMaker::DRIVER_READYMAP || driver == LayerMaker::DRIVER_ARCGIS || driver == LayerMaker::DRIVER_USER)
+    ui_->alphaColorFilterCheckBox->setChecked(false);
   ui_->alphaColorFilterCheckBox->setEnabled(layerType_ == IMAGE && driver != LayerMaker::DRIVER_READYMAP &&
     driver != LayerMaker::DRIVER_ARCGIS && driver != LayerMaker::DRIVER_TILE_PACKAGE);
   const QVariant refresh = ui_->layerDriverComboBox->itemData(index, REFRESH_ROLE);

@@ -137,8 +137,9 @@ TEST_F(ElevationLayerSettingsTest, TheToolTipsNameAndExplainEachControl)
   };
   for (const auto& row : tips)
   {
-    if (QWidget* control = child(row.control))
-      EXPECT_EQ(row.tip, control->toolTip()) << row.control;
+    QWidget* control = child(row.control);
+    ASSERT_NE(nullptr, control) << row.control;
+    EXPECT_EQ(row.tip, control->toolTip()) << row.control;
   }
 }
 

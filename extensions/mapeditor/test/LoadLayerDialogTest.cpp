@@ -12,15 +12,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/GDAL>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
+#include "core/text/FilePatterns.h"
 #include "extensions/mapeditor/LoadLayerDialog.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "qttoolkit/widgets/ColorWidget.h"
+#include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -246,6 +249,60 @@ TEST_F(LoadLayerDialogTest, TheMBTilesFormatFieldGoesWithTheLayer)
     ASSERT_NE(nullptr, layer);
     EXPECT_EQ(format.toStdString(), layer->getFormat());
     EXPECT_EQ(format.toStdString(), layer->getConfig().value("format"));
+  }
+}
+
+TEST_F(LoadLayerDialogTest, EachFileDriverShowsItsPageAndAsksForItsFiles)
+{
+  using Selector = kelQt::FileSelectorWidget;
+  const QString shapefiles = "ESRI Shapefile (*.shp)\nAll Files (*)";
+  const QString tilePackages = "Tile Package Configuration (Conf.xml,conf.xml)\nAll Files (*)";
+  const struct
+  {
+    int kind;
+    QString driver;
+    bool url, file, loadFiles;
+    const char* page;
+    Selector::FilterOptions filter;
+    QString patterns;
+  } cases[] = {
+    {0, "DB", false, false, true, "dbPage", Selector::ORVANE_RASTER_DB_FILE_PATTERNS,
+      QString::fromStdString(kelCore::ORVANE_RASTER_DB_FILE_PATTERNS)},
+    {0, "GDAL", true, true, true, "gdalPage", Selector::GDAL_IMAGE_LAYER_FILE_PATTERNS,
+      QString::fromStdString(kelCore::GDAL_IMAGE_LAYER_FILE_PATTERNS)},
+    {1, "MBTiles", false, true, true, "mbPage", Selector::MBTILES_IMAGE_LAYER_FILE_PATTERNS,
+      QString::fromStdString(kelCore::MBTILES_IMAGE_LAYER_FILE_PATTERNS)},
+    {1, "TMS", true, true, true, "tmsPage", Selector::XML_FILE_PATTERNS, QString::fromStdString(kelCore::XML_FILE_PATTERNS)},
+    {0, "Tile Package", false, true, false, "tilePackagePage", Selector::CUSTOM_USERDEFINED_FILTER, tilePackages},
+    {2, "SHP", false, true, true, "shpPage", Selector::CUSTOM_USERDEFINED_FILTER, shapefiles},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.driver.toStdString());
+    auto made = dialog(c.kind, c.driver);
+    EXPECT_EQ(c.url, made->findChild<QComboBox*>("layerUrlComboBox")->isVisible());
+    auto* file = made->findChild<kelQt::FileSelectorWidget*>("layerFileWidget");
+    EXPECT_EQ(c.file, file->isVisible());
+    auto* loadFiles = made->findChild<QPushButton*>("loadFilesButton");
+    EXPECT_EQ(c.loadFiles, loadFiles->isVisible());
+    EXPECT_EQ(c.page, made->findChild<QStackedWidget*>("attributeStack")->currentWidget()->objectName().toStdString());
+    EXPECT_EQ(3, made->findChild<QComboBox*>("cacheUsageComboBox")->currentIndex());
+    if (c.file)
+    {
+      EXPECT_EQ(c.filter, file->filterOption());
+      if (c.filter == Selector::CUSTOM_USERDEFINED_FILTER)
+      {
+        EXPECT_EQ(c.patterns, file->customFileFilter());
+      }
+    }
+    if (c.loadFiles)
+    {
+      mapEditorTest::ScopedPickedFiles picked;
+      loadFiles->click();
+      ASSERT_EQ(1, picked->captions.size());
+      EXPECT_TRUE(picked->captions[0].endsWith("|" + kelQt::FileDialog::foxToQtFilter(c.patterns)))
+        << picked->captions[0].toStdString();
+    }
   }
 }
 

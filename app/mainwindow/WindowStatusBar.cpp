@@ -22,18 +22,18 @@ const int CLOCK_INTERVAL_MS = 1000;
 }
 
 WindowStatusBar::WindowStatusBar(QMainWindow& window)
-  : form_(std::make_unique<Ui_StatusBarWidget>())
+  : form_(std::make_unique<Ui_StatusBarWidget>()),
+    statusBar_(window.statusBar())
 {
-  QStatusBar* statusBar = window.statusBar();
-  toolBar_ = new QToolBar(statusBar->windowTitle(), &window);
+  toolBar_ = new QToolBar(statusBar_->windowTitle(), &window);
   toolBar_->setObjectName("OrvaneStatusBar");
   toolBar_->setAllowedAreas(Qt::BottomToolBarArea);
-  toolBar_->addWidget(statusBar);
+  toolBar_->addWidget(statusBar_);
   window.addToolBar(Qt::BottomToolBarArea, toolBar_);
 
   auto* widget = new QWidget;
   form_->setupUi(widget);
-  statusBar->addPermanentWidget(widget);
+  statusBar_->addPermanentWidget(widget);
   form_->computerNameLabel->setText(QSysInfo::machineHostName());
   form_->timeLabel->setToolTip(kelQt::formatTooltip(tr("Time"), tr("The current UTC time from the host computer.")));
   form_->versionLabel->setText("#21755");
@@ -48,6 +48,11 @@ WindowStatusBar::~WindowStatusBar() = default;
 QToolBar* WindowStatusBar::toolBar() const
 {
   return toolBar_;
+}
+
+QStatusBar* WindowStatusBar::statusBar() const
+{
+  return statusBar_;
 }
 
 Ui_StatusBarWidget& WindowStatusBar::form() const

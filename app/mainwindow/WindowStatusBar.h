@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class QMainWindow;
+class QStatusBar;
 class QToolBar;
 class Ui_StatusBarWidget;
 
@@ -27,6 +28,9 @@ public:
 
   /// The tool bar that holds the status bar.
   QToolBar* toolBar() const;
+  /// The status bar in its tool bar. The window's own statusBar() would make a new, empty bar at its
+  /// foot once this one has moved into the tool bar, so messages go to this one.
+  QStatusBar* statusBar() const;
   /// The status-bar form: the frame of the mouse-mode buttons, the hover-text button and the labels.
   Ui_StatusBarWidget& form() const;
   /// Stops bringing the clock up to date.
@@ -37,6 +41,7 @@ private:
   void updateClock_();
 
   std::unique_ptr<Ui_StatusBarWidget> form_;
+  QStatusBar* statusBar_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QTimer clockTimer_;
 };

@@ -14,6 +14,7 @@
 #include "app/mainwindow/PluginServerHooks.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/TimeSlider.h"
+#include "app/mainwindow/WindowStatusBar.h"
 #include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/time/VisualizationClock.h"
@@ -125,7 +126,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   emit onLoadMessage(tr("Configuring Plug-in API"));
   auto api = std::make_shared<Plugin::PluginAdapter>(applicationServer);
   api->setMousePositions(scene_->mousePositionManipulator().get());
-  api->setStatusBar(statusBar());
+  api->setStatusBar(statusBar_->statusBar());
   api->setReplayCallback(newReplayObserver());
   qtServer->setPluginApi(api);
 

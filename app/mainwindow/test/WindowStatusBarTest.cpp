@@ -37,6 +37,7 @@ TEST(WindowStatusBarTest, TheStatusBarSitsInABottomToolBarOfItsOwn)
   EXPECT_EQ(window.toolBarArea(toolBar), Qt::BottomToolBarArea);
   EXPECT_EQ(toolBar->allowedAreas(), Qt::BottomToolBarArea);
   EXPECT_EQ(statusBar->parentWidget(), toolBar);
+  EXPECT_EQ(statusBar, bar.statusBar());
   EXPECT_TRUE(statusBar->isAncestorOf(window.findChild<QFrame*>("buttonFrame")));
 }
 

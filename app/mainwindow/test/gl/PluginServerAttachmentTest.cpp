@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QMimeData>
 #include <QUrl>
@@ -31,6 +32,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/scenario/Scenario.h"
 #include "pluginapi/FileDelegates.h"
+#include "pluginserver/dispatch/ZaDezuriApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginDrawable.h"
@@ -634,8 +636,16 @@ TEST_F(PluginServerAttachmentTest, AttachingHandsTheServerTheWindowAndInstallsTh
   EXPECT_EQ(attached.qtGlCanvas(), window->findChild<QWidget*>("MainViewer"));
   EXPECT_EQ(attached.support(), static_cast<Orvane::Plugin::Support*>(window->pluginSupport()));
   EXPECT_EQ(attached.scenario(), window->scenario());
-  ASSERT_NE(nullptr, std::dynamic_pointer_cast<Orvane::Plugin::PluginAdapter>(attached.pluginApi()));
+  auto api = std::dynamic_pointer_cast<Orvane::Plugin::PluginAdapter>(attached.pluginApi());
+  ASSERT_NE(nullptr, api);
   EXPECT_EQ(window->serviceProvider()->pluginApi(), attached.pluginApi()) << "the extensions call the same API";
+
+  // A plug-in's status text shows in the status bar of the bottom tool bar, the window's only one.
+  api->zaDezuri()->printStatusText("plug-in status");
+  const QList<QStatusBar*> bars = window->findChildren<QStatusBar*>();
+  ASSERT_EQ(1, bars.size());
+  EXPECT_EQ("OrvaneStatusBar", bars.front()->parentWidget()->objectName().toStdString());
+  EXPECT_EQ("plug-in status", bars.front()->currentMessage().toStdString());
 
   // The server's console writes into the window's console model.
   ASSERT_NE(nullptr, attached.getConsole());

@@ -27,6 +27,8 @@ TimeSlider::TimeSlider(QWidget* parent, kelCore::Clock* clock)
 
 TimeSlider::~TimeSlider()
 {
+  // The window frees the scenario's clock before its child widgets, so the slider, with the clock's binding
+  // under it, goes here; the guarded pointer is null when Qt already took the slider with its parent.
   delete slider_;
 }
 

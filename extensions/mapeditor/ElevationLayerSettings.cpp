@@ -1,18 +1,13 @@
 #include "extensions/mapeditor/ElevationLayerSettings.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDoubleValidator>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QTextEdit>
-#include <QToolButton>
 #include <osgEarth/ElevationLayer>
 #include "core/time/CaughtExceptionReport.h"
 #include "extensions/mapeditor/LayerDriverSettings.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/ScopedOverrideCursor.h"
+#include "ui_ElevationLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -22,59 +17,33 @@ const QString NA_VERTICAL_DATUM = QStringLiteral("N/A");
 /// The minimum valid value applied for a field without a number.
 constexpr float DEFAULT_MIN_VALID_VALUE = -32000.0f;
 
-/// An "Apply" button of the given name.
-QToolButton* applyButton(const char* name, QWidget* parent)
-{
-  auto* apply = new QToolButton(parent);
-  apply->setObjectName(QLatin1String(name));
-  apply->setText(ElevationLayerSettings::tr("Apply"));
-  return apply;
-}
-
-/// A field with its button beside it.
-QHBoxLayout* withApply(QWidget* field, QToolButton* apply)
-{
-  auto* row = new QHBoxLayout;
-  row->addWidget(field);
-  row->addWidget(apply);
-  return row;
-}
-
 }
 
 ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
-  : VisibleLayerSettings(parent, QStringLiteral("ElevationLayerSettings"),
-      tr("Toggle the visibility of the selected elevation layer."),
-      tr("Set the name of the selected elevation layer.<p>Used to identify the layer in the Map Editor layer list."),
-      tr("The filename or URL of the elevation layer."))
+  : VisibleLayerSettings(parent),
+    ui_(std::make_unique<Ui_ElevationLayerSettings>())
 {
-  // Each field is made just before its button, so that the Tab key goes from a field to its button.
-  minValidValue_ = new QLineEdit(this);
-  minValidValue_->setObjectName(QStringLiteral("minValidValue"));
-  auto* number = new QDoubleValidator(minValidValue_);
+  ui_->setupUi(this);
+  bindVisibleAndName_(ui_->visibleCheck, ui_->nameEdit, tr("Toggle the visibility of the selected elevation layer."),
+    tr("Set the name of the selected elevation layer.<p>Used to identify the layer in the Map Editor layer list."));
+  bindSource_(ui_->locationEdit, ui_->driverEdit, tr("The filename or URL of the elevation layer."));
+  bindRefresh_(ui_->refreshCheck, ui_->refreshIntervalSpin);
+  auto* number = new QDoubleValidator(ui_->minValidValue);
   number->setLocale(numberLocale_());
-  minValidValue_->setValidator(number);
-  QToolButton* applyMinValidValue = applyButton("applyMinValidValue", this);
-  verticalDatumComboBox_ = new QComboBox(this);
-  verticalDatumComboBox_->setObjectName(QStringLiteral("verticalDatumComboBox"));
-  verticalDatumComboBox_->addItems({NA_VERTICAL_DATUM, QStringLiteral("Geodetic (WGS84)"), QStringLiteral("EGM84"),
+  ui_->minValidValue->setValidator(number);
+  ui_->verticalDatumComboBox->addItems({NA_VERTICAL_DATUM, QStringLiteral("Geodetic (WGS84)"), QStringLiteral("EGM84"),
     QStringLiteral("EGM96 (MSL)"), QStringLiteral("EGM2008")});
-  QToolButton* applyVerticalDatum = applyButton("applyVerticalDatum", this);
-  form_->addRow(tr("Min. Valid:"), withApply(minValidValue_, applyMinValidValue));
-  form_->addRow(tr("Vertical Datum:"), withApply(verticalDatumComboBox_, applyVerticalDatum));
-  addRefreshRow_();
-  elevProfileEdit_ = addDriverSettings_("elevProfileEdit", tr("Elevation Driver Settings"),
-    tr("Display various elevation profile values based on driver type."));
-  elevProfileEdit_->parentWidget()->setToolTip(tr("Driver specific settings for selected layer"));
 
-  minValidValue_->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry. A field without a number applies -32000.<p>Pressing Enter will trigger a map reload.")));
-  applyMinValidValue->setToolTip(kelQt::formatTooltip(tr("Apply Minimum Valid Value"), tr("Apply the minimum valid value changes, triggering a map reload.")));
-  verticalDatumComboBox_->setToolTip(kelQt::formatTooltip(tr("Vertical Datum"), tr("Set the vertical datum used for this elevation layer. The apply button triggers a map reload and must be pressed for changes to take place.")));
-  applyVerticalDatum->setToolTip(kelQt::formatTooltip(tr("Apply Vertical Datum"), tr("Apply the new vertical datum, triggering a map reload.")));
+  ui_->elevProfileEdit->setToolTip(kelQt::formatTooltip(tr("Elevation Driver Settings"),
+    tr("Display various elevation profile values based on driver type.")));
+  ui_->minValidValue->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry. A field without a number applies -32000.<p>Pressing Enter will trigger a map reload.")));
+  ui_->applyMinValidValue->setToolTip(kelQt::formatTooltip(tr("Apply Minimum Valid Value"), tr("Apply the minimum valid value changes, triggering a map reload.")));
+  ui_->verticalDatumComboBox->setToolTip(kelQt::formatTooltip(tr("Vertical Datum"), tr("Set the vertical datum used for this elevation layer. The apply button triggers a map reload and must be pressed for changes to take place.")));
+  ui_->applyVerticalDatum->setToolTip(kelQt::formatTooltip(tr("Apply Vertical Datum"), tr("Apply the new vertical datum, triggering a map reload.")));
 
-  connect(applyMinValidValue, &QToolButton::clicked, this, &ElevationLayerSettings::applyMinValidValue_);
-  connect(minValidValue_, &QLineEdit::returnPressed, this, &ElevationLayerSettings::applyMinValidValue_);
-  connect(applyVerticalDatum, &QToolButton::clicked, this, &ElevationLayerSettings::applyVerticalDatum_);
+  connect(ui_->applyMinValidValue, &QToolButton::clicked, this, &ElevationLayerSettings::applyMinValidValue_);
+  connect(ui_->minValidValue, &QLineEdit::returnPressed, this, &ElevationLayerSettings::applyMinValidValue_);
+  connect(ui_->applyVerticalDatum, &QToolButton::clicked, this, &ElevationLayerSettings::applyVerticalDatum_);
 }
 
 ElevationLayerSettings::~ElevationLayerSettings() = default;
@@ -95,9 +64,9 @@ void ElevationLayerSettings::setLayer(osgEarth::ElevationLayer* layer)
     if (layer->getStatus().isError())
     {
       showSource_(std::string());
-      minValidValue_->clear();
-      elevProfileEdit_->clear();
-      verticalDatumComboBox_->setCurrentIndex(0);
+      ui_->minValidValue->clear();
+      ui_->elevProfileEdit->clear();
+      ui_->verticalDatumComboBox->setCurrentIndex(0);
       return;
     }
   }
@@ -120,12 +89,12 @@ void ElevationLayerSettings::showLayerValues_(const osgEarth::ElevationLayer& la
 {
   const auto& options = layer.options();
   showSource_(getFileOrUrlString(options));
-  minValidValue_->setText(
+  ui_->minValidValue->setText(
     options.minValidValue.isSet() ? numberLocale_().toString(options.minValidValue.get(), 'g', 6) : QString());
-  elevProfileEdit_->setHtml(getDriverSettings(&layer));
+  ui_->elevProfileEdit->setHtml(getDriverSettings(&layer));
   // The first entry that holds the datum's text, in any case; an empty or unknown datum is "N/A".
-  const int entry = verticalDatumComboBox_->findText(QString::fromStdString(options.verticalDatum.get()), Qt::MatchContains);
-  verticalDatumComboBox_->setCurrentIndex(entry > 0 ? entry : 0);
+  const int entry = ui_->verticalDatumComboBox->findText(QString::fromStdString(options.verticalDatum.get()), Qt::MatchContains);
+  ui_->verticalDatumComboBox->setCurrentIndex(entry > 0 ? entry : 0);
 }
 
 void ElevationLayerSettings::updateVisible(osgEarth::ElevationLayer* layer)
@@ -145,7 +114,7 @@ void ElevationLayerSettings::applyVisible_(osgEarth::VisibleLayer&, bool visible
 
 QLocale ElevationLayerSettings::numberLocale_() const
 {
-  QLocale locale = minValidValue_->locale();
+  QLocale locale = ui_->minValidValue->locale();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
@@ -157,7 +126,7 @@ void ElevationLayerSettings::applyMinValidValue_()
     return;
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   bool parsed = false;
-  const float value = numberLocale_().toFloat(minValidValue_->text(), &parsed);
+  const float value = numberLocale_().toFloat(ui_->minValidValue->text(), &parsed);
   layer->setMinValidValue(parsed ? value : DEFAULT_MIN_VALID_VALUE);
 }
 
@@ -166,7 +135,7 @@ void ElevationLayerSettings::applyVerticalDatum_()
   osgEarth::ElevationLayer* layer = elevation_();
   if (!layer)
     return;
-  const QString first = verticalDatumComboBox_->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+  const QString first = ui_->verticalDatumComboBox->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
   layer->setVerticalDatum(first == NA_VERTICAL_DATUM ? std::string() : first.toStdString());
 }
 

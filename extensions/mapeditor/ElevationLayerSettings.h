@@ -1,13 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <QLocale>
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
-class QComboBox;
-class QLineEdit;
 namespace osgEarth { class ElevationLayer; }
 
 namespace Orvane { namespace MapEditor {
+
+class Ui_ElevationLayerSettings;
 
 /**
  * The details panel of one elevation layer: besides visibility, name, location and driver, its minimum
@@ -47,9 +48,7 @@ private:
   /// locale, without group separators.
   QLocale numberLocale_() const;
 
-  QLineEdit* minValidValue_ = nullptr;
-  QComboBox* verticalDatumComboBox_ = nullptr;
-  QTextEdit* elevProfileEdit_ = nullptr;
+  std::unique_ptr<Ui_ElevationLayerSettings> ui_;
 };
 
 } }

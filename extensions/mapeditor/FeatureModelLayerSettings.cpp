@@ -1,11 +1,5 @@
 #include "extensions/mapeditor/FeatureModelLayerSettings.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <osgEarth/FeatureModelLayer>
@@ -15,6 +9,7 @@
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/QtConversion.h"
+#include "ui_FeatureModelLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -23,91 +18,47 @@ namespace {
 /// How long the width must rest before the layer is drawn again with it.
 constexpr int LINE_WIDTH_DELAY_MS = 1000;
 
-QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
-{
-  auto* check = new QCheckBox(text, parent);
-  check->setObjectName(QLatin1String(name));
-  check->setChecked(true);
-  return check;
-}
-
-QLineEdit* readOnly(const char* name, QWidget* parent)
-{
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  edit->setReadOnly(true);
-  return edit;
-}
-
 }
 
 FeatureModelLayerSettings::FeatureModelLayerSettings(QWidget* parent)
-  : VisibleLayerSettings(parent, QStringLiteral("FeatureModelLayerSettings"),
-      tr("Toggle the visibility of the selected model layer."),
-      tr("Set the name of the selected model layer.<p>Used to identify the layer in the Map Editor layer list."),
-      tr("The filename or URL of the model layer.")),
-    lightingCheck_(checkBox(tr("Lighting"), "lightingCheck", this)),
-    backfaceCheck_(checkBox(tr("Backface Culling"), "backfaceCheck", this)),
-    alphaCheck_(checkBox(tr("Alpha Blending"), "alphaCheck", this)),
-    cachePolicy_(readOnly("cachePolicy", this)),
-    cacheMaxAge_(readOnly("cacheMaxAge", this)),
-    lineColorWidget_(new kelQt::ColorWidget(this)),
-    lineWidthSpinBox_(new QDoubleSpinBox(this)),
-    lineStyleComboBox_(new QComboBox(this)),
+  : VisibleLayerSettings(parent),
+    ui_(std::make_unique<Ui_FeatureModelLayerSettings>()),
     lineWidthTimer_(new QTimer(this))
 {
+  ui_->setupUi(this);
   lineWidthTimer_->setSingleShot(true);
   lineWidthTimer_->setInterval(LINE_WIDTH_DELAY_MS);
-  lineColorWidget_->setObjectName(QStringLiteral("lineColorWidget"));
-  lineWidthSpinBox_->setObjectName(QStringLiteral("lineWidthSpinBox"));
-  lineWidthSpinBox_->setDecimals(2);
-  lineWidthSpinBox_->setRange(0.0, 100.0);
-  lineWidthSpinBox_->setValue(1.0);
-  lineWidthSpinBox_->setSuffix(QStringLiteral(" px"));
-  lineStyleComboBox_->setObjectName(QStringLiteral("lineStyleComboBox"));
+  bindVisibleAndName_(ui_->visibleCheck, ui_->nameEdit, tr("Toggle the visibility of the selected model layer."),
+    tr("Set the name of the selected model layer.<p>Used to identify the layer in the Map Editor layer list."));
+  bindSource_(ui_->locationEdit, ui_->driverEdit, tr("The filename or URL of the model layer."));
+  bindOpacity_(ui_->opacitySliderSpin,
+    tr("Set the opacity of the selected model layer.<p>A value of 100 is opaque, a value of 0 is transparent."));
   const std::pair<QString, QString> styles[] = {{QObject::tr("Solid"), QObject::tr("Lines will be rendered as solid.")},
     {QObject::tr("Dashed"), QObject::tr("Lines will be rendered as dashed.")},
     {QObject::tr("Dotted"), QObject::tr("Lines will be rendered as dotted.")}};
   for (const auto& [name, tip] : styles)
   {
-    const int index = lineStyleComboBox_->count();
-    lineStyleComboBox_->addItem(name, index);
-    lineStyleComboBox_->setItemData(index, kelQt::formatTooltip(name, tip), Qt::ToolTipRole);
+    const int index = ui_->lineStyleComboBox->count();
+    ui_->lineStyleComboBox->addItem(name, index);
+    ui_->lineStyleComboBox->setItemData(index, kelQt::formatTooltip(name, tip), Qt::ToolTipRole);
   }
-  form_->insertRow(0, lightingCheck_, backfaceCheck_);
-  form_->insertRow(1, alphaCheck_);
-  addOpacityRow_(tr("Set the opacity of the selected model layer.<p>A value of 100 is opaque, a value of 0 is transparent."));
 
-  auto* cacheGroup = new QGroupBox(tr("Cache"), this);
-  cacheGroup->setObjectName(QStringLiteral("cacheGroupBox"));
-  auto* cacheForm = new QFormLayout(cacheGroup);
-  cacheForm->addRow(tr("Cache Policy:"), cachePolicy_);
-  cacheForm->addRow(tr("Max Age:"), cacheMaxAge_);
-  addSection_(cacheGroup);
-  auto* lineGroup = new QGroupBox(tr("Line"), this);
-  lineGroup->setObjectName(QStringLiteral("lineGroupBox"));
-  auto* lineForm = new QFormLayout(lineGroup);
-  lineForm->addRow(lineColorWidget_);
-  lineForm->addRow(tr("Width:"), lineWidthSpinBox_);
-  lineForm->addRow(tr("Style:"), lineStyleComboBox_);
-  addSection_(lineGroup);
+  ui_->lightingCheck->setToolTip(kelQt::formatTooltip(tr("Lighting"), tr("Toggle the use of lighting with the selected model layer.")));
+  ui_->backfaceCheck->setToolTip(kelQt::formatTooltip(tr("Backface Culling"), tr("Toggle whether models are culled when viewed from behind for 2D models of from inside for 3D models.")));
+  ui_->alphaCheck->setToolTip(kelQt::formatTooltip(tr("Alpha Blending"), tr("Toggle alpha blending for the selected model layer.  If alpha blending is disabled, this will override the layer's opacity setting.")));
+  ui_->cachePolicy->setToolTip(kelQt::formatTooltip(tr("Policy"), tr("The cache policy for the layer being loaded.<p>Enabling caching will improve performance when revisiting an area.")));
+  ui_->cacheMaxAge->setToolTip(kelQt::formatTooltip(tr("Age"), tr("The maximum age to keep a data entry in cache.<p>Entries older than the specified age are marked as expired and will be reread from the data source.")));
+  ui_->lineColorWidget->setToolTip(kelQt::formatTooltip(tr("Line Color"), tr("Set the color of the lines used to draw the shape.")));
+  ui_->lineWidthSpinBox->setToolTip(kelQt::formatTooltip(tr("Line Width"), tr("Set the width of the lines used to draw the shape.")));
+  ui_->lineStyleComboBox->setToolTip(kelQt::formatTooltip(tr("Line Style"), tr("Set the line style used for drawing.")));
 
-  lightingCheck_->setToolTip(kelQt::formatTooltip(tr("Lighting"), tr("Toggle the use of lighting with the selected model layer.")));
-  backfaceCheck_->setToolTip(kelQt::formatTooltip(tr("Backface Culling"), tr("Toggle whether models are culled when viewed from behind for 2D models of from inside for 3D models.")));
-  alphaCheck_->setToolTip(kelQt::formatTooltip(tr("Alpha Blending"), tr("Toggle alpha blending for the selected model layer.  If alpha blending is disabled, this will override the layer's opacity setting.")));
-  cachePolicy_->setToolTip(kelQt::formatTooltip(tr("Policy"), tr("The cache policy for the layer being loaded.<p>Enabling caching will improve performance when revisiting an area.")));
-  cacheMaxAge_->setToolTip(kelQt::formatTooltip(tr("Age"), tr("The maximum age to keep a data entry in cache.<p>Entries older than the specified age are marked as expired and will be reread from the data source.")));
-  lineColorWidget_->setToolTip(kelQt::formatTooltip(tr("Line Color"), tr("Set the color of the lines used to draw the shape.")));
-  lineWidthSpinBox_->setToolTip(kelQt::formatTooltip(tr("Line Width"), tr("Set the width of the lines used to draw the shape.")));
-  lineStyleComboBox_->setToolTip(kelQt::formatTooltip(tr("Line Style"), tr("Set the line style used for drawing.")));
-
-  connect(lightingCheck_, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setLighting_);
-  connect(backfaceCheck_, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setBackfaceCulling_);
-  connect(alphaCheck_, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setAlphaBlending_);
-  connect(lineColorWidget_, &kelQt::ColorWidget::colorChanged, this, &FeatureModelLayerSettings::setLineColor_);
-  connect(lineWidthSpinBox_, qOverload<double>(&QDoubleSpinBox::valueChanged),
+  connect(ui_->lightingCheck, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setLighting_);
+  connect(ui_->backfaceCheck, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setBackfaceCulling_);
+  connect(ui_->alphaCheck, &QCheckBox::toggled, this, &FeatureModelLayerSettings::setAlphaBlending_);
+  connect(ui_->lineColorWidget, &kelQt::ColorWidget::colorChanged, this, &FeatureModelLayerSettings::setLineColor_);
+  connect(ui_->lineWidthSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged),
     this, &FeatureModelLayerSettings::updateLineWidth_);
-  connect(lineStyleComboBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, &FeatureModelLayerSettings::setLineStyle_);
+  connect(ui_->lineStyleComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &FeatureModelLayerSettings::setLineStyle_);
   connect(lineWidthTimer_, &QTimer::timeout, this, &FeatureModelLayerSettings::setLineWidth_);
 }
 
@@ -132,13 +83,13 @@ void FeatureModelLayerSettings::setLayer(osgEarth::FeatureModelLayer* layer)
   if (!layer)
     return;
   {
-    const QSignalBlocker lighting(lightingCheck_);
-    const QSignalBlocker backface(backfaceCheck_);
-    const QSignalBlocker alpha(alphaCheck_);
+    const QSignalBlocker lighting(ui_->lightingCheck);
+    const QSignalBlocker backface(ui_->backfaceCheck);
+    const QSignalBlocker alpha(ui_->alphaCheck);
     const osgEarth::FeatureModelLayer::Options& options = static_cast<const osgEarth::FeatureModelLayer*>(layer)->options();
-    lightingCheck_->setChecked(!options.lighting.isSet() || options.lighting.get());
-    backfaceCheck_->setChecked(!options.backfaceCulling.isSet() || options.backfaceCulling.get());
-    alphaCheck_->setChecked(!options.alphaBlending.isSet() || options.alphaBlending.get());
+    ui_->lightingCheck->setChecked(!options.lighting.isSet() || options.lighting.get());
+    ui_->backfaceCheck->setChecked(!options.backfaceCulling.isSet() || options.backfaceCulling.get());
+    ui_->alphaCheck->setChecked(!options.alphaBlending.isSet() || options.alphaBlending.get());
   }
   updateOpacity(layer);
   const osgEarth::FeatureSource* source = layer->getFeatureSource();
@@ -146,22 +97,22 @@ void FeatureModelLayerSettings::setLayer(osgEarth::FeatureModelLayer* layer)
   showCache_(*layer);
   if (const osgEarth::LineSymbol* line = line_())
   {
-    lineColorWidget_->setColor(kelQt::getQtColorFromOsg(line->strokeColor()));
-    const QSignalBlocker width(lineWidthSpinBox_);
-    const QSignalBlocker style(lineStyleComboBox_);
-    lineWidthSpinBox_->setValue(line->strokeWidth());
-    lineStyleComboBox_->setCurrentIndex(kelVis::GOG::Utils::getLineStyleFromStipple(line->strokeStipplePattern()));
+    ui_->lineColorWidget->setColor(kelQt::getQtColorFromOsg(line->strokeColor()));
+    const QSignalBlocker width(ui_->lineWidthSpinBox);
+    const QSignalBlocker style(ui_->lineStyleComboBox);
+    ui_->lineWidthSpinBox->setValue(line->strokeWidth());
+    ui_->lineStyleComboBox->setCurrentIndex(kelVis::GOG::Utils::getLineStyleFromStipple(line->strokeStipplePattern()));
   }
 }
 
 void FeatureModelLayerSettings::showCache_(const osgEarth::FeatureModelLayer& layer)
 {
   const osgEarth::CachePolicy& policy = layer.options().cachePolicy.get();
-  cachePolicy_->setText(QString::fromStdString(policy.usageString()));
+  ui_->cachePolicy->setText(QString::fromStdString(policy.usageString()));
   if (policy.usage() == osgEarth::CachePolicy::USAGE_NO_CACHE || !policy.maxAge().isSet())
-    cacheMaxAge_->clear();
+    ui_->cacheMaxAge->clear();
   else
-    cacheMaxAge_->setText(tr("%1 s").arg(static_cast<qlonglong>(policy.maxAge().get()), 0, 10));
+    ui_->cacheMaxAge->setText(tr("%1 s").arg(static_cast<qlonglong>(policy.maxAge().get()), 0, 10));
 }
 
 void FeatureModelLayerSettings::updateVisible(osgEarth::FeatureModelLayer* layer)
@@ -219,9 +170,9 @@ void FeatureModelLayerSettings::updateLineWidth_()
 void FeatureModelLayerSettings::setLineWidth_()
 {
   osgEarth::LineSymbol* line = line_();
-  if (line && static_cast<double>(line->strokeWidth()) != lineWidthSpinBox_->value())
+  if (line && static_cast<double>(line->strokeWidth()) != ui_->lineWidthSpinBox->value())
   {
-    line->setStrokeWidth(static_cast<float>(lineWidthSpinBox_->value()));
+    line->setStrokeWidth(static_cast<float>(ui_->lineWidthSpinBox->value()));
     feature_()->dirty();
   }
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <memory>
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
-class QComboBox;
-class QDoubleSpinBox;
-class QLineEdit;
 class QTimer;
-namespace kelQt { class ColorWidget; }
 namespace osgEarth { class FeatureModelLayer; class LineSymbol; }
 
 namespace Orvane { namespace MapEditor {
+
+class Ui_FeatureModelLayerSettings;
 
 /**
  * The details panel of one feature-model layer: besides visibility, name, location and driver, its
@@ -51,14 +50,7 @@ private:
   /// Shows the layer's cache policy and its maximum age.
   void showCache_(const osgEarth::FeatureModelLayer& layer);
 
-  QCheckBox* lightingCheck_;
-  QCheckBox* backfaceCheck_;
-  QCheckBox* alphaCheck_;
-  QLineEdit* cachePolicy_;
-  QLineEdit* cacheMaxAge_;
-  kelQt::ColorWidget* lineColorWidget_;
-  QDoubleSpinBox* lineWidthSpinBox_;
-  QComboBox* lineStyleComboBox_;
+  std::unique_ptr<Ui_FeatureModelLayerSettings> ui_;
   QTimer* lineWidthTimer_;
 };
 

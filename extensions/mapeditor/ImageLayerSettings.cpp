@@ -1,11 +1,6 @@
 #include "extensions/mapeditor/ImageLayerSettings.h"
 
-#include <QCheckBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QSignalBlocker>
-#include <QTextEdit>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include "extensions/mapeditor/LayerDriverSettings.h"
@@ -17,6 +12,7 @@
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/QtConversion.h"
 #include "utils/qt/SliderSpinBox.h"
+#include "ui_ImageLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -29,29 +25,6 @@ const char* VISIBLE_TOOL_IMAGE_TIMED_BODY = QT_TRANSLATE_NOOP("QObject",
 /// The style sheets of a threshold box whose value was taken or refused.
 const QString validInput;
 const QString invalidInput = QStringLiteral("QDoubleSpinBox {color: red }");
-
-/// A distance in metres from 0 to 100000000 m in steps of 1000 m.
-QDoubleSpinBox* metresSpin(QWidget* parent, const char* name)
-{
-  auto* spin = new QDoubleSpinBox(parent);
-  spin->setObjectName(QLatin1String(name));
-  spin->setRange(0.0, 100000000.0);
-  spin->setSingleStep(1000.0);
-  spin->setDecimals(2);
-  spin->setSuffix(QStringLiteral(" m"));
-  return spin;
-}
-
-/// A percentage slider with its spin box.
-UTILS::SliderSpinBox* percentSlider(QWidget* parent, const char* name, double minimum, double maximum, int decimals)
-{
-  auto* slider = new UTILS::SliderSpinBox(parent);
-  slider->setObjectName(QLatin1String(name));
-  slider->setRange(minimum, maximum);
-  slider->setDecimals(decimals);
-  slider->setSuffix(QStringLiteral(" %"));
-  return slider;
-}
 
 /// The layer's first colour filter of the kind.
 template <class T>
@@ -68,80 +41,43 @@ T* findFilter(const osgEarth::ImageLayer* layer)
 }
 
 ImageLayerSettings::ImageLayerSettings(kelQt::TimestampedLayerManager& timedLayers, QWidget* parent)
-  : VisibleLayerSettings(parent, QStringLiteral("ImageLayerSettings"), QObject::tr(VISIBLE_TOOL_IMAGE_COMMON_BODY),
-      tr("Set the name of the selected image layer.<p>Used to identify the layer in the Map Editor layer list."),
-      tr("The filename or URL of the image layer.")),
-    timedLayers_(timedLayers),
-    opacitySliderSpin_(addOpacityRow_(tr("Set the opacity of the selected image layer.<p>A value of 100 is opaque, a value of 0 is transparent.<p>Only certain image formats, such as PNG, support transparency."))),
-    brightnessSliderSpin_(percentSlider(this, "brightnessSliderSpin", 0.0, 100.0, 0)),
-    contrastSliderSpin_(percentSlider(this, "contrastSliderSpin", 0.0, 100.0, 0)),
-    altitudeSpinBox_(metresSpin(this, "altitudeSpinBox")),
-    minRangeSpin_(metresSpin(this, "minRangeSpin")),
-    maxRangeSpin_(metresSpin(this, "maxRangeSpin")),
-    chromaFilterCheckBox_(new QCheckBox(tr("Active"), this)),
-    chromaFilterColorWidget_(new kelQt::ColorWidget(this)),
-    chromaDistanceSliderSpin_(percentSlider(this, "chromaDistanceSliderSpin", 0.0, 100.0, 0)),
-    enableAlphaColorFilterCheck_(nullptr),
-    alphaColorFilterClearSliderSpin_(nullptr),
-    alphaColorFilterOpaqueSliderSpin_(nullptr),
-    imageProfileEdit_(nullptr)
+  : VisibleLayerSettings(parent),
+    ui_(std::make_unique<Ui_ImageLayerSettings>()),
+    timedLayers_(timedLayers)
 {
-  brightnessSliderSpin_->setValue(100.0);
-  contrastSliderSpin_->setValue(100.0);
-  chromaFilterCheckBox_->setObjectName(QStringLiteral("chromaFilterCheckBox"));
-  chromaFilterColorWidget_->setObjectName(QStringLiteral("chromaFilterColorWidget"));
-  chromaFilterColorWidget_->setColor(QColor(255, 0, 0, 255));
-  chromaFilterColorWidget_->setShowAlpha(false);
-  form_->addRow(tr("Brightness:"), brightnessSliderSpin_);
-  form_->addRow(tr("Contrast:"), contrastSliderSpin_);
-  form_->addRow(tr("Altitude:"), altitudeSpinBox_);
-  form_->addRow(tr("Min Visible Range:"), minRangeSpin_);
-  form_->addRow(tr("Max Visible Range:"), maxRangeSpin_);
-  form_->addRow(tr("Chroma Filter:"), chromaFilterCheckBox_);
-  form_->addRow(tr("Chroma Color:"), chromaFilterColorWidget_);
-  form_->addRow(tr("Chroma Distance:"), chromaDistanceSliderSpin_);
-  addRefreshRow_();
+  ui_->setupUi(this);
+  bindVisibleAndName_(ui_->visibleCheck, ui_->nameEdit, QObject::tr(VISIBLE_TOOL_IMAGE_COMMON_BODY),
+    tr("Set the name of the selected image layer.<p>Used to identify the layer in the Map Editor layer list."));
+  bindSource_(ui_->locationEdit, ui_->driverEdit, tr("The filename or URL of the image layer."));
+  bindOpacity_(ui_->opacitySliderSpin, tr("Set the opacity of the selected image layer.<p>A value of 100 is opaque, a value of 0 is transparent.<p>Only certain image formats, such as PNG, support transparency."));
+  bindRefresh_(ui_->refreshCheck, ui_->refreshIntervalSpin);
 
-  auto* alphaGroup = new QGroupBox(tr("Alpha Color Filter"), this);
-  alphaGroup->setObjectName(QStringLiteral("imageGroupBox"));
-  alphaGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  auto* alphaForm = new QFormLayout(alphaGroup);
-  enableAlphaColorFilterCheck_ = new QCheckBox(tr("Enable"), alphaGroup);
-  enableAlphaColorFilterCheck_->setObjectName(QStringLiteral("enableAlphaColorFilterCheck"));
-  alphaColorFilterClearSliderSpin_ = percentSlider(alphaGroup, "alphaColorFilterClearSliderSpin", 0.0, 99.0, 1);
-  alphaColorFilterOpaqueSliderSpin_ = percentSlider(alphaGroup, "alphaColorFilterOpaqueSliderSpin", 1.0, 100.0, 1);
-  alphaForm->addRow(enableAlphaColorFilterCheck_);
-  alphaForm->addRow(tr("Clear Threshold:"), alphaColorFilterClearSliderSpin_);
-  alphaForm->addRow(tr("Opaque Threshold:"), alphaColorFilterOpaqueSliderSpin_);
-  addSection_(alphaGroup);
-  imageProfileEdit_ = addDriverSettings_("imageProfileEdit", tr("Image Driver Settings"),
-    tr("Display various image profile values based on driver type."));
+  ui_->brightnessSliderSpin->setToolTip(kelQt::formatTooltip(tr("Brightness"), tr("Set the brightness of the selected image layer.<p>This setting is disabled when image processing is active.")));
+  ui_->contrastSliderSpin->setToolTip(kelQt::formatTooltip(tr("Contrast"), tr("Set the contrast of the selected image layer.<p>This setting is disabled when image processing is active.")));
+  ui_->altitudeSpinBox->setToolTip(kelQt::formatTooltip(tr("Altitude"), tr("Set the altitude of the image layer in meters above Mean Sea Level.")));
+  ui_->minRangeSpin->setToolTip(kelQt::formatTooltip(tr("Min Visible Range"), tr("Set the minimum eye range in meters at which this layer is visible.")));
+  ui_->maxRangeSpin->setToolTip(kelQt::formatTooltip(tr("Max Visible Range"), tr("Set the maximum eye range in meters at which this layer is visible.")));
+  ui_->enableAlphaColorFilterCheck->setToolTip(kelQt::formatTooltip(tr("Alpha Color Filter"), tr("Toggle the alpha color filter for this layer.<p>Used for cloud layers, where special processing is needed to make parts of the layer transparent.<p>A clear value of 10 and an opaque value of 90 works well.")));
+  ui_->alphaColorFilterClearSliderSpin->setToolTip(kelQt::formatTooltip(tr("Clear Threshold"), tr("Set the alpha color filter clear threshold value.<p>Parts of the image with a pixel value less than this percentage will be transparent.")));
+  ui_->alphaColorFilterOpaqueSliderSpin->setToolTip(kelQt::formatTooltip(tr("Opaque Threshold"), tr("Set the alpha color filter opaque threshold value.<p>Parts of the image with a pixel value greater than this percentage will be opaque.")));
+  ui_->chromaFilterCheckBox->setToolTip(kelQt::formatTooltip(tr("Chroma Key Activate"), tr("Toggle the chroma key filter on or off.")));
+  ui_->chromaFilterColorWidget->setToolTip(kelQt::formatTooltip(tr("Chroma Key Color"), tr("This filter matches the specified color and a distance threshold to turn those portions of the layer transparent.")));
+  ui_->imageProfileEdit->setToolTip(kelQt::formatTooltip(tr("Image Driver Settings"), tr("Display various image profile values based on driver type.")));
+  ui_->chromaDistanceSliderSpin->setToolTip(kelQt::formatTooltip(tr("Chroma Key Distance"), tr("The distance property searches for colors close to the specified color. Set it to Zero for exact matches only.")));
 
-  brightnessSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Brightness"), tr("Set the brightness of the selected image layer.<p>This setting is disabled when image processing is active.")));
-  contrastSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Contrast"), tr("Set the contrast of the selected image layer.<p>This setting is disabled when image processing is active.")));
-  altitudeSpinBox_->setToolTip(kelQt::formatTooltip(tr("Altitude"), tr("Set the altitude of the image layer in meters above Mean Sea Level.")));
-  minRangeSpin_->setToolTip(kelQt::formatTooltip(tr("Min Visible Range"), tr("Set the minimum eye range in meters at which this layer is visible.")));
-  maxRangeSpin_->setToolTip(kelQt::formatTooltip(tr("Max Visible Range"), tr("Set the maximum eye range in meters at which this layer is visible.")));
-  enableAlphaColorFilterCheck_->setToolTip(kelQt::formatTooltip(tr("Alpha Color Filter"), tr("Toggle the alpha color filter for this layer.<p>Used for cloud layers, where special processing is needed to make parts of the layer transparent.<p>A clear value of 10 and an opaque value of 90 works well.")));
-  alphaColorFilterClearSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Clear Threshold"), tr("Set the alpha color filter clear threshold value.<p>Parts of the image with a pixel value less than this percentage will be transparent.")));
-  alphaColorFilterOpaqueSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opaque Threshold"), tr("Set the alpha color filter opaque threshold value.<p>Parts of the image with a pixel value greater than this percentage will be opaque.")));
-  chromaFilterCheckBox_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Activate"), tr("Toggle the chroma key filter on or off.")));
-  chromaFilterColorWidget_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Color"), tr("This filter matches the specified color and a distance threshold to turn those portions of the layer transparent.")));
-  chromaDistanceSliderSpin_->setToolTip(kelQt::formatTooltip(tr("Chroma Key Distance"), tr("The distance property searches for colors close to the specified color. Set it to Zero for exact matches only.")));
-
-  connect(minRangeSpin_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setMinVisRange_);
-  connect(maxRangeSpin_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setMaxVisRange_);
-  connect(enableAlphaColorFilterCheck_, &QCheckBox::toggled, this, &ImageLayerSettings::setAlphaColorFilter_);
-  connect(alphaColorFilterClearSliderSpin_, &UTILS::SliderSpinBox::valueChanged,
+  connect(ui_->minRangeSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setMinVisRange_);
+  connect(ui_->maxRangeSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setMaxVisRange_);
+  connect(ui_->enableAlphaColorFilterCheck, &QCheckBox::toggled, this, &ImageLayerSettings::setAlphaColorFilter_);
+  connect(ui_->alphaColorFilterClearSliderSpin, &UTILS::SliderSpinBox::valueChanged,
     this, &ImageLayerSettings::setAlphaColorFilterClear_);
-  connect(alphaColorFilterOpaqueSliderSpin_, &UTILS::SliderSpinBox::valueChanged,
+  connect(ui_->alphaColorFilterOpaqueSliderSpin, &UTILS::SliderSpinBox::valueChanged,
     this, &ImageLayerSettings::setAlphaColorFilterOpaque_);
-  connect(brightnessSliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setBrightness_);
-  connect(contrastSliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setContrast_);
-  connect(altitudeSpinBox_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setAltitude_);
-  connect(chromaFilterCheckBox_, &QCheckBox::clicked, this, &ImageLayerSettings::setChromaFilterActive_);
-  connect(chromaDistanceSliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setChromaFilterDistance_);
-  connect(chromaFilterColorWidget_, &kelQt::ColorWidget::colorChanged, this, &ImageLayerSettings::setChromaFilterColor_);
+  connect(ui_->brightnessSliderSpin, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setBrightness_);
+  connect(ui_->contrastSliderSpin, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setContrast_);
+  connect(ui_->altitudeSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ImageLayerSettings::setAltitude_);
+  connect(ui_->chromaFilterCheckBox, &QCheckBox::clicked, this, &ImageLayerSettings::setChromaFilterActive_);
+  connect(ui_->chromaDistanceSliderSpin, &UTILS::SliderSpinBox::valueChanged, this, &ImageLayerSettings::setChromaFilterDistance_);
+  connect(ui_->chromaFilterColorWidget, &kelQt::ColorWidget::colorChanged, this, &ImageLayerSettings::setChromaFilterColor_);
   connect(&timedLayers_, &kelQt::TimestampedLayerManager::currentTimedLayerChanged,
     this, &ImageLayerSettings::updateVisibleEnabled_);
 }
@@ -172,7 +108,7 @@ void ImageLayerSettings::setLayer(osgEarth::ImageLayer* layer, osgEarth::Map* ma
   updateVisibleEnabled_(timedLayers_.getCurrentTimedLayer(timedLayers_.getLayerTimeGroup(layer)));
   updateVisibleRange(layer);
   const kelVis::AlphaColorFilter* alpha = getAlphaColorFilter(layer);
-  opacitySliderSpin_->setEnabled(!alpha || !alpha->getEnabled());
+  ui_->opacitySliderSpin->setEnabled(!alpha || !alpha->getEnabled());
   updateOpacity(layer);
   updateBrightness(layer);
   updateContrast(layer);
@@ -181,7 +117,7 @@ void ImageLayerSettings::setLayer(osgEarth::ImageLayer* layer, osgEarth::Map* ma
   showAlphaColorFilter_(*layer);
   showRefresh_(*layer);
   showSource_(getFileOrUrlString(layer->options()));
-  imageProfileEdit_->setHtml(layer->getStatus().isError() ? QString() : getDriverSettings(layer));
+  ui_->imageProfileEdit->setHtml(layer->getStatus().isError() ? QString() : getDriverSettings(layer));
 }
 
 osgEarth::ImageLayer* ImageLayerSettings::image_() const
@@ -215,8 +151,8 @@ void ImageLayerSettings::updateBrightness(osgEarth::ImageLayer* layer)
 {
   if (layer && shown_(layer))
   {
-    const QSignalBlocker blocker(brightnessSliderSpin_);
-    brightnessSliderSpin_->setValue(getBrightness_(layer));
+    const QSignalBlocker blocker(ui_->brightnessSliderSpin);
+    ui_->brightnessSliderSpin->setValue(getBrightness_(layer));
   }
 }
 
@@ -224,8 +160,8 @@ void ImageLayerSettings::updateContrast(osgEarth::ImageLayer* layer)
 {
   if (layer && shown_(layer))
   {
-    const QSignalBlocker blocker(contrastSliderSpin_);
-    contrastSliderSpin_->setValue(getContrast_(layer));
+    const QSignalBlocker blocker(ui_->contrastSliderSpin);
+    ui_->contrastSliderSpin->setValue(getContrast_(layer));
   }
 }
 
@@ -236,23 +172,23 @@ void ImageLayerSettings::updateChromaFilter(osgEarth::ImageLayer* layer)
   const kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer);
   if (chroma)
   {
-    const QSignalBlocker color(chromaFilterColorWidget_);
-    const QSignalBlocker distance(chromaDistanceSliderSpin_);
+    const QSignalBlocker color(ui_->chromaFilterColorWidget);
+    const QSignalBlocker distance(ui_->chromaDistanceSliderSpin);
     const osg::Vec3f& rgb = chroma->getColor();
-    chromaFilterColorWidget_->setColor(kelQt::getQtColorFromOsg(osg::Vec4f(rgb, 1.0f)));
-    chromaDistanceSliderSpin_->setValue(static_cast<int>(chroma->getDistance() * 100.0f));
+    ui_->chromaFilterColorWidget->setColor(kelQt::getQtColorFromOsg(osg::Vec4f(rgb, 1.0f)));
+    ui_->chromaDistanceSliderSpin->setValue(static_cast<int>(chroma->getDistance() * 100.0f));
   }
-  chromaFilterCheckBox_->setChecked(chroma != nullptr);
+  ui_->chromaFilterCheckBox->setChecked(chroma != nullptr);
 }
 
 void ImageLayerSettings::updateVisibleRange(osgEarth::ImageLayer* layer)
 {
   if (layer && shown_(layer))
   {
-    const QSignalBlocker minRange(minRangeSpin_);
-    const QSignalBlocker maxRange(maxRangeSpin_);
-    minRangeSpin_->setValue(layer->getMinVisibleRange());
-    maxRangeSpin_->setValue(layer->getMaxVisibleRange());
+    const QSignalBlocker minRange(ui_->minRangeSpin);
+    const QSignalBlocker maxRange(ui_->maxRangeSpin);
+    ui_->minRangeSpin->setValue(layer->getMinVisibleRange());
+    ui_->maxRangeSpin->setValue(layer->getMaxVisibleRange());
   }
 }
 
@@ -260,8 +196,8 @@ void ImageLayerSettings::updateAltitude(osgEarth::ImageLayer* layer)
 {
   if (layer && shown_(layer))
   {
-    const QSignalBlocker blocker(altitudeSpinBox_);
-    altitudeSpinBox_->setValue(layer->getAltitude().as(osgEarth::Units::METERS));
+    const QSignalBlocker blocker(ui_->altitudeSpinBox);
+    ui_->altitudeSpinBox->setValue(layer->getAltitude().as(osgEarth::Units::METERS));
   }
 }
 
@@ -270,16 +206,16 @@ void ImageLayerSettings::showAlphaColorFilter_(const osgEarth::ImageLayer& layer
   const kelVis::AlphaColorFilter* alpha = getAlphaColorFilter(&layer);
   const bool enabled = alpha && alpha->getEnabled();
   const osg::Vec2f thresholds = alpha ? alpha->getAlphaOffset() : osg::Vec2f(0.0f, 1.0f);
-  alphaColorFilterClearSliderSpin_->setEnabled(enabled);
-  alphaColorFilterOpaqueSliderSpin_->setEnabled(enabled);
-  const QSignalBlocker check(enableAlphaColorFilterCheck_);
-  const QSignalBlocker clear(alphaColorFilterClearSliderSpin_);
-  const QSignalBlocker opaque(alphaColorFilterOpaqueSliderSpin_);
-  enableAlphaColorFilterCheck_->setChecked(enabled);
-  alphaColorFilterClearSliderSpin_->setValue(static_cast<int>(thresholds.x() * 100.0f));
-  alphaColorFilterOpaqueSliderSpin_->setValue(static_cast<int>(thresholds.y() * 100.0f));
-  alphaColorFilterClearSliderSpin_->setStyleSheet(validInput);
-  alphaColorFilterOpaqueSliderSpin_->setStyleSheet(validInput);
+  ui_->alphaColorFilterClearSliderSpin->setEnabled(enabled);
+  ui_->alphaColorFilterOpaqueSliderSpin->setEnabled(enabled);
+  const QSignalBlocker check(ui_->enableAlphaColorFilterCheck);
+  const QSignalBlocker clear(ui_->alphaColorFilterClearSliderSpin);
+  const QSignalBlocker opaque(ui_->alphaColorFilterOpaqueSliderSpin);
+  ui_->enableAlphaColorFilterCheck->setChecked(enabled);
+  ui_->alphaColorFilterClearSliderSpin->setValue(static_cast<int>(thresholds.x() * 100.0f));
+  ui_->alphaColorFilterOpaqueSliderSpin->setValue(static_cast<int>(thresholds.y() * 100.0f));
+  ui_->alphaColorFilterClearSliderSpin->setStyleSheet(validInput);
+  ui_->alphaColorFilterOpaqueSliderSpin->setStyleSheet(validInput);
 }
 
 void ImageLayerSettings::applyVisible_(osgEarth::VisibleLayer& layer, bool visible)
@@ -298,8 +234,8 @@ void ImageLayerSettings::updateVisibleEnabled_(const osgEarth::ImageLayer* curre
   QString body = QObject::tr(VISIBLE_TOOL_IMAGE_COMMON_BODY);
   if (timed)
     body += QObject::tr(VISIBLE_TOOL_IMAGE_TIMED_BODY);
-  visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr(VISIBLE_TOOL_TITLE), body));
-  visibleCheck_->setEnabled((layer && current == layer) || !timed);
+  ui_->visibleCheck->setToolTip(kelQt::formatTooltip(QObject::tr(VISIBLE_TOOL_TITLE), body));
+  ui_->visibleCheck->setEnabled((layer && current == layer) || !timed);
 }
 
 int ImageLayerSettings::indexOfLayer_(const osgEarth::ImageLayer* layer) const
@@ -378,8 +314,8 @@ void ImageLayerSettings::setChromaFilterActive_(bool active)
     return;
   if (active)
   {
-    setChromaFilterColor_(chromaFilterColorWidget_->color());
-    setChromaFilterDistance_(chromaDistanceSliderSpin_->value());
+    setChromaFilterColor_(ui_->chromaFilterColorWidget->color());
+    setChromaFilterDistance_(ui_->chromaDistanceSliderSpin->value());
   }
   else if (kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer))
     layer->removeColorFilter(chroma);
@@ -388,7 +324,7 @@ void ImageLayerSettings::setChromaFilterActive_(bool active)
 void ImageLayerSettings::setChromaFilterColor_(const QColor& color)
 {
   osgEarth::ImageLayer* layer = image_();
-  if (!layer || !chromaFilterCheckBox_->isChecked())
+  if (!layer || !ui_->chromaFilterCheckBox->isChecked())
     return;
   kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer);
   if (!chroma)
@@ -402,7 +338,7 @@ void ImageLayerSettings::setChromaFilterColor_(const QColor& color)
 void ImageLayerSettings::setChromaFilterDistance_(double percent)
 {
   osgEarth::ImageLayer* layer = image_();
-  if (!layer || !chromaFilterCheckBox_->isChecked())
+  if (!layer || !ui_->chromaFilterCheckBox->isChecked())
     return;
   kelVis::ChromaKeyColorFilter* chroma = getChromaFilter_(layer);
   if (!chroma)
@@ -438,9 +374,9 @@ void ImageLayerSettings::setAlphaColorFilter_(bool enabled)
 {
   if (!image_())
     return;
-  opacitySliderSpin_->setEnabled(!enabled);
-  alphaColorFilterClearSliderSpin_->setEnabled(enabled);
-  alphaColorFilterOpaqueSliderSpin_->setEnabled(enabled);
+  ui_->opacitySliderSpin->setEnabled(!enabled);
+  ui_->alphaColorFilterClearSliderSpin->setEnabled(enabled);
+  ui_->alphaColorFilterOpaqueSliderSpin->setEnabled(enabled);
   if (kelVis::AlphaColorFilter* filter = getOrCreateAlphaColorFilter_())
     filter->setEnabled(enabled);
 }
@@ -453,12 +389,12 @@ void ImageLayerSettings::setAlphaColorFilterClear_(double percent)
   osg::Vec2f thresholds = filter->getAlphaOffset();
   if (thresholds.y() * 100.0 > percent)
   {
-    alphaColorFilterClearSliderSpin_->setStyleSheet(validInput);
+    ui_->alphaColorFilterClearSliderSpin->setStyleSheet(validInput);
     thresholds.x() = static_cast<float>(percent / 100.0);
     filter->setAlphaOffset(thresholds);
   }
   else
-    alphaColorFilterClearSliderSpin_->setStyleSheet(invalidInput);
+    ui_->alphaColorFilterClearSliderSpin->setStyleSheet(invalidInput);
 }
 
 void ImageLayerSettings::setAlphaColorFilterOpaque_(double percent)
@@ -469,12 +405,12 @@ void ImageLayerSettings::setAlphaColorFilterOpaque_(double percent)
   osg::Vec2f thresholds = filter->getAlphaOffset();
   if (percent > thresholds.x() * 100.0)
   {
-    alphaColorFilterOpaqueSliderSpin_->setStyleSheet(validInput);
+    ui_->alphaColorFilterOpaqueSliderSpin->setStyleSheet(validInput);
     thresholds.y() = static_cast<float>(percent / 100.0);
     filter->setAlphaOffset(thresholds);
   }
   else
-    alphaColorFilterOpaqueSliderSpin_->setStyleSheet(invalidInput);
+    ui_->alphaColorFilterOpaqueSliderSpin->setStyleSheet(invalidInput);
 }
 
 } }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <osg/observer_ptr>
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
-class QDoubleSpinBox;
-namespace kelQt { class ColorWidget; class TimestampedLayerManager; }
+namespace kelQt { class TimestampedLayerManager; }
 namespace kelVis { class AlphaColorFilter; class BrightnessContrastColorFilter; class ChromaKeyColorFilter; }
 namespace osgEarth { class ColorFilter; class ImageLayer; class Map; }
 
 namespace Orvane { namespace MapEditor {
+
+class Ui_ImageLayerSettings;
 
 /**
  * The details panel of one image layer: besides visibility, name, location and driver, its opacity,
@@ -76,21 +78,9 @@ private:
   /// Shows the alpha colour filter's state (thresholds 0 and 1, off, when the layer has none).
   void showAlphaColorFilter_(const osgEarth::ImageLayer& layer);
 
+  std::unique_ptr<Ui_ImageLayerSettings> ui_;
   kelQt::TimestampedLayerManager& timedLayers_;
   osg::observer_ptr<osgEarth::Map> map_;
-  UTILS::SliderSpinBox* opacitySliderSpin_;
-  UTILS::SliderSpinBox* brightnessSliderSpin_;
-  UTILS::SliderSpinBox* contrastSliderSpin_;
-  QDoubleSpinBox* altitudeSpinBox_;
-  QDoubleSpinBox* minRangeSpin_;
-  QDoubleSpinBox* maxRangeSpin_;
-  QCheckBox* chromaFilterCheckBox_;
-  kelQt::ColorWidget* chromaFilterColorWidget_;
-  UTILS::SliderSpinBox* chromaDistanceSliderSpin_;
-  QCheckBox* enableAlphaColorFilterCheck_;
-  UTILS::SliderSpinBox* alphaColorFilterClearSliderSpin_;
-  UTILS::SliderSpinBox* alphaColorFilterOpaqueSliderSpin_;
-  QTextEdit* imageProfileEdit_;
 };
 
 } }

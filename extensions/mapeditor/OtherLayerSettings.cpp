@@ -1,12 +1,18 @@
 #include "extensions/mapeditor/OtherLayerSettings.h"
 
+#include "ui_OtherLayerSettings.h"
+
 namespace Orvane { namespace MapEditor {
 
 OtherLayerSettings::OtherLayerSettings(QWidget* parent)
-  : VisibleLayerSettings(parent, QStringLiteral("OtherLayerSettings"), tr("Toggle the visibility of the selected layer."),
-      tr("Set the name of the selected layer.<p>Used to identify the layer in the Map Editor layer list."))
+  : VisibleLayerSettings(parent),
+    ui_(std::make_unique<Ui_OtherLayerSettings>())
 {
-  addOpacityRow_(tr("Set the opacity of the selected layer.<p>A value of 100 is opaque, a value of 0 is transparent."));
+  ui_->setupUi(this);
+  bindVisibleAndName_(ui_->visibleCheck, ui_->nameEdit, tr("Toggle the visibility of the selected layer."),
+    tr("Set the name of the selected layer.<p>Used to identify the layer in the Map Editor layer list."));
+  bindOpacity_(ui_->opacitySliderSpin,
+    tr("Set the opacity of the selected layer.<p>A value of 100 is opaque, a value of 0 is transparent."));
 }
 
 OtherLayerSettings::~OtherLayerSettings() = default;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
+
+class Ui_OtherLayerSettings;
 
 /// The details panel of one visible layer of another kind than image, elevation or feature model (an
 /// ocean, ...): its visibility, name and opacity.
@@ -22,6 +25,9 @@ public slots:
   void updateVisible(osgEarth::VisibleLayer* layer);
   /// Shows the layer's opacity, when it is the layer shown.
   void updateOpacity(osgEarth::VisibleLayer* layer);
+
+private:
+  std::unique_ptr<Ui_OtherLayerSettings> ui_;
 };
 
 } }

@@ -1,83 +1,56 @@
 #include "extensions/mapeditor/VisibleLayerSettings.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextEdit>
-#include <QVBoxLayout>
 #include <osgEarth/VisibleLayer>
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
-#include "ui_VisibleLayerSettings.h"
 
 namespace Orvane { namespace MapEditor {
 
-VisibleLayerSettings::VisibleLayerSettings(QWidget* parent, const QString& objectName, const QString& visibleBody,
-  const QString& nameBody, const QString& locationBody)
-  : QWidget(parent),
-    ui_(std::make_unique<Ui_VisibleLayerSettings>())
+VisibleLayerSettings::VisibleLayerSettings(QWidget* parent)
+  : QWidget(parent)
 {
-  setObjectName(objectName);
-  ui_->setupUi(this);
-  form_ = ui_->formLayout;
-  visibleCheck_ = ui_->visibleCheck;
-  if (locationBody.isEmpty())
-  {
-    // A layer read from no file or server has no location and driver rows; removing a row deletes
-    // its label and field.
-    form_->removeRow(ui_->locationEdit);
-    form_->removeRow(ui_->driverEdit);
-    ui_->locationLabel = ui_->driverLabel = nullptr;
-    ui_->locationEdit = ui_->driverEdit = nullptr;
-  }
-  else
-  {
-    ui_->locationEdit->setToolTip(kelQt::formatTooltip(tr("Location"), locationBody));
-    ui_->driverEdit->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
-  }
-
-  visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr("Visible"), visibleBody));
-  ui_->nameEdit->setToolTip(kelQt::formatTooltip(tr("Name"), nameBody));
-  connect(visibleCheck_, &QCheckBox::toggled, this, &VisibleLayerSettings::setVisible_);
-  connect(ui_->nameEdit, &QLineEdit::textEdited, this, &VisibleLayerSettings::setName_);
 }
 
 VisibleLayerSettings::~VisibleLayerSettings() = default;
 
-UTILS::SliderSpinBox* VisibleLayerSettings::addOpacityRow_(const QString& body)
+void VisibleLayerSettings::bindVisibleAndName_(QCheckBox* visibleCheck, QLineEdit* nameEdit, const QString& visibleBody,
+  const QString& nameBody)
 {
-  opacitySliderSpin_ = new UTILS::SliderSpinBox(this);
-  opacitySliderSpin_->setObjectName(QStringLiteral("opacitySliderSpin"));
-  opacitySliderSpin_->setRange(0.0, 100.0);
-  opacitySliderSpin_->setSingleStep(1.0);
-  opacitySliderSpin_->setDecimals(0);
-  opacitySliderSpin_->setValue(100.0);
-  opacitySliderSpin_->setSuffix(QStringLiteral(" %"));
-  opacitySliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opacity"), body));
-  form_->addRow(tr("Opacity:"), opacitySliderSpin_);
-  connect(opacitySliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &VisibleLayerSettings::setOpacity_);
-  return opacitySliderSpin_;
+  visibleCheck_ = visibleCheck;
+  nameEdit_ = nameEdit;
+  visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr("Visible"), visibleBody));
+  nameEdit_->setToolTip(kelQt::formatTooltip(tr("Name"), nameBody));
+  connect(visibleCheck_, &QCheckBox::toggled, this, &VisibleLayerSettings::setVisible_);
+  connect(nameEdit_, &QLineEdit::textEdited, this, &VisibleLayerSettings::setName_);
 }
 
-void VisibleLayerSettings::addRefreshRow_()
+void VisibleLayerSettings::bindSource_(QLineEdit* locationEdit, QLineEdit* driverEdit, const QString& locationBody)
 {
-  refreshCheck_ = new QCheckBox(tr("Refresh Periodically"), this);
-  refreshCheck_->setObjectName(QStringLiteral("refreshCheck"));
-  refreshIntervalSpin_ = new QSpinBox(this);
-  refreshIntervalSpin_->setObjectName(QStringLiteral("refreshIntervalSpin"));
-  refreshIntervalSpin_->setRange(1, 99);
-  refreshIntervalSpin_->setValue(15);
-  refreshIntervalSpin_->setSuffix(tr(" minute(s)"));
-  refreshIntervalSpin_->setEnabled(false);
-  form_->addRow(refreshCheck_, refreshIntervalSpin_);
+  locationEdit_ = locationEdit;
+  driverEdit_ = driverEdit;
+  locationEdit_->setToolTip(kelQt::formatTooltip(tr("Location"), locationBody));
+  driverEdit_->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
+}
+
+void VisibleLayerSettings::bindOpacity_(UTILS::SliderSpinBox* opacitySliderSpin, const QString& body)
+{
+  opacitySliderSpin_ = opacitySliderSpin;
+  opacitySliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opacity"), body));
+  connect(opacitySliderSpin_, &UTILS::SliderSpinBox::valueChanged, this, &VisibleLayerSettings::setOpacity_);
+}
+
+void VisibleLayerSettings::bindRefresh_(QCheckBox* refreshCheck, QSpinBox* refreshIntervalSpin)
+{
+  refreshCheck_ = refreshCheck;
+  refreshIntervalSpin_ = refreshIntervalSpin;
   const QString tip = kelQt::formatTooltip(tr("Refresh Periodically"),
     tr("Periodically invalidate the layer data and fetch it again from the server.<p>Useful for weather layers in particular."));
   refreshCheck_->setToolTip(tip);
   refreshIntervalSpin_->setToolTip(tip);
-  connect(refreshCheck_, &QCheckBox::toggled, refreshIntervalSpin_, &QSpinBox::setEnabled);
   connect(refreshCheck_, &QCheckBox::clicked, this, &VisibleLayerSettings::applyPeriodicRefresh_);
   connect(refreshIntervalSpin_, qOverload<int>(&QSpinBox::valueChanged), this, &VisibleLayerSettings::applyPeriodicRefresh_);
 }
@@ -102,45 +75,22 @@ void VisibleLayerSettings::applyPeriodicRefresh_()
   static_cast<osgEarth::Layer*>(layer)->options().merge(osgEarth::ConfigOptions(refresh));
 }
 
-void VisibleLayerSettings::addSection_(QWidget* section)
-{
-  ui_->verticalLayout->insertWidget(ui_->verticalLayout->indexOf(ui_->verticalSpacer), section);
-}
-
-QTextEdit* VisibleLayerSettings::addDriverSettings_(const char* name, const QString& title, const QString& body)
-{
-  auto* group = new QGroupBox(tr("Driver Settings"), this);
-  group->setObjectName(QStringLiteral("profileGroup"));
-  group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  auto* text = new QTextEdit(group);
-  text->setObjectName(QLatin1String(name));
-  text->setReadOnly(true);
-  text->setMinimumHeight(120);
-  text->setLineWrapMode(QTextEdit::NoWrap);
-  text->setUndoRedoEnabled(false);
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text->setToolTip(kelQt::formatTooltip(title, body));
-  (new QVBoxLayout(group))->addWidget(text);
-  addSection_(group);
-  return text;
-}
-
 void VisibleLayerSettings::showLayer_(osgEarth::VisibleLayer* layer)
 {
   layer_ = layer;
   if (!layer)
     return;
   showVisible_(layer);
-  const QSignalBlocker blocker(ui_->nameEdit);
-  ui_->nameEdit->setText(QString::fromStdString(layer->getName()));
+  const QSignalBlocker blocker(nameEdit_);
+  nameEdit_->setText(QString::fromStdString(layer->getName()));
 }
 
 void VisibleLayerSettings::showSource_(const std::string& location)
 {
   const osgEarth::VisibleLayer* layer = shown_();
   const bool error = !layer || layer->getStatus().isError();
-  ui_->locationEdit->setText(error ? QString() : QString::fromStdString(location));
-  ui_->driverEdit->setText(error ? QString() : QString::fromStdString(layer->getConfigKey()));
+  locationEdit_->setText(error ? QString() : QString::fromStdString(location));
+  driverEdit_->setText(error ? QString() : QString::fromStdString(layer->getConfigKey()));
 }
 
 osgEarth::VisibleLayer* VisibleLayerSettings::shown_(const osgEarth::VisibleLayer* layer) const

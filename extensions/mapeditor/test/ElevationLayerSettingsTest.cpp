@@ -10,6 +10,7 @@
 #include <osgEarth/ElevationLayer>
 #include "core/time/Exception.h"
 #include "extensions/mapeditor/ElevationLayerSettings.h"
+#include "extensions/mapeditor/test/FocusChain.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -91,18 +92,8 @@ TEST_F(ElevationLayerSettingsTest, TheTabKeyVisitsTheControlsInTheirOrder)
   const QStringList expected{"visibleCheck", "nameEdit", "locationEdit", "driverEdit", "minValidValue",
     "applyMinValidValue", "verticalDatumComboBox", "applyVerticalDatum", "refreshCheck", "refreshIntervalSpin",
     "elevProfileEdit"};
-  QStringList visited;
-  QWidget* const first = child("visibleCheck");
-  QWidget* widget = first;
-  do
-  {
-    // The spin box's own line edit takes the focus for the spin box.
-    if (panel_.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty() &&
-        !widget->objectName().startsWith("qt_"))
-      visited << widget->objectName();
-    widget = widget->nextInFocusChain();
-  } while (widget != first && visited.size() <= expected.size());
-  EXPECT_EQ(expected, visited);
+  // One more than expected, so that an extra stop shows.
+  EXPECT_EQ(expected, mapEditorTest::tabStops(panel_, child("visibleCheck"), expected.size() + 1));
 }
 
 TEST_F(ElevationLayerSettingsTest, TheToolTipsNameAndExplainEachControl)

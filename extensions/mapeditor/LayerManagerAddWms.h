@@ -31,6 +31,10 @@ public:
   /// Runs the dialog modally over the parent: the chosen address, or none when the user cancelled.
   static std::optional<QString> chooseServer(QWidget* parent);
 
+  /// Closes the dialog with the chosen address, unless that address is empty or no http or https
+  /// address of a server: then says why in a warning box and stays open.
+  void accept() override;
+
 private slots:
   /// Shows the description of the current predefined address.
   void setDescription_(int index);

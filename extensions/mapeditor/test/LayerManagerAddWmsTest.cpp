@@ -1,10 +1,13 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include "extensions/mapeditor/LayerManagerAddWms.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -128,6 +131,44 @@ TEST_F(LayerManagerAddWmsTest, ChoosingAServerGivesTheAddressOnOkAndNoneOnCancel
   const mapEditorTest::AddServerAnswers cancel(std::nullopt);
   EXPECT_EQ(std::nullopt, LayerManagerAddWms::chooseServer(nullptr));
   EXPECT_EQ(QList<QWidget*>{nullptr}, cancel.parents);
+}
+
+TEST_F(LayerManagerAddWmsTest, OkRefusesAnEmptyOrMalformedAddressSayingWhyAndStaysOpen)
+{
+  const QString empty = "Invalid WMS Server Address: No WMS server address was given. Type the address of the server "
+                        "or choose a predefined one.";
+  const auto malformed = [](const QString& address) {
+    return "Invalid WMS Server Address: \"" + address + "\" is not the address of a WMS server. An address starts "
+           "with http:// or https:// and names the server, as in https://maps.example.com/wms.";
+  };
+  const struct
+  {
+    const char* typed;
+    QStringList boxes;  ///< none: the address is taken
+  } cases[] = {
+    {"", {empty}},
+    {"   ", {empty}},
+    {"maps.example.com/wms", {malformed("maps.example.com/wms")}},
+    {"ftp://maps.example.com/wms", {malformed("ftp://maps.example.com/wms")}},
+    {"http:///wms", {malformed("http:///wms")}},
+    {"http://maps example.com/wms", {malformed("http://maps example.com/wms")}},
+    {" http://maps.example.com/wms ", {}},
+    {"HTTPS://maps.example.com/wms?map=x", {}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.typed);
+    LayerManagerAddWms dialog(nullptr);
+    dialog.show();
+    auto* edit = part<QLineEdit>(dialog, "userDefineLineEdit");
+    QTest::keyClicks(edit, c.typed);
+    mapEditorTest::MessageBoxAnswers answers;
+    part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(c.boxes, answers.boxes);
+    EXPECT_EQ(c.boxes.isEmpty(), !dialog.isVisible()) << "closed only with an address";
+    EXPECT_EQ(c.boxes.isEmpty() ? QDialog::Accepted : QDialog::Rejected, dialog.result());
+    EXPECT_EQ(c.typed, dialog.selectedUrl()) << "the address is kept as typed";
+  }
 }
 
 }

@@ -363,6 +363,24 @@ TEST_F(MapEditorExtensionTest, AddWmsServerAsksForTheServerOverTheMainWindowAndL
   extension->Close();
 }
 
+TEST_F(MapEditorExtensionTest, AddWmsServerListsNoServerForAnEmptyAddress)
+{
+  auto extension = start();
+  Orvane::LayerTree::LayerTree tree;
+  emit services_.extensionSignals()->layerManagerInitialized(tree);
+  QAction* add = tree.addLayerMenu()->actions().back();
+  ASSERT_EQ("Add WMS Server...", add->text());
+  {
+    mapEditorTest::MessageBoxAnswers refusal;
+    const mapEditorTest::AddServerAnswers answers(QString(""));
+    add->trigger();
+    ASSERT_EQ(1, refusal.boxes.size());
+    EXPECT_TRUE(refusal.boxes.front().startsWith("Invalid WMS Server Address: ")) << refusal.boxes.front().toStdString();
+  }
+  EXPECT_EQ(0, tree.topLevelItem()->findChild("WMS")->childCount());
+  extension->Close();
+}
+
 TEST_F(MapEditorExtensionTest, TheMapEditorOpensOneWindowThatFollowsTheScenesMap)
 {
   window_.viewer_ = new kelVis::Viewer;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringList>
@@ -87,7 +88,8 @@ private:
 using MessageBoxAnswers = kelQtTest::MessageBoxAnswers;
 
 /// Answers the add-server dialog each time it runs while this lives: types the address and presses OK,
-/// or presses Cancel when the address is none; keeps the parent of each dialog answered.
+/// or presses Cancel when the address is none; a dialog still open after its OK (its address refused)
+/// is cancelled. Keeps the parent of each dialog answered.
 class AddServerAnswers
 {
 public:
@@ -97,11 +99,16 @@ public:
       auto* dialog = qobject_cast<Orvane::MapEditor::LayerManagerAddWms*>(QApplication::activeModalWidget());
       if (!dialog)
         return;
-      parents << dialog->parentWidget();
-      if (address_)
-        dialog->findChild<QLineEdit*>("userDefineLineEdit")->setText(*address_);
+      const bool refused = dialog == answered_;
+      if (!refused)
+      {
+        parents << dialog->parentWidget();
+        answered_ = dialog;
+        if (address_)
+          dialog->findChild<QLineEdit*>("userDefineLineEdit")->setText(*address_);
+      }
       dialog->findChild<QDialogButtonBox*>("buttonBox")
-        ->button(address_ ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+        ->button(address_ && !refused ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
         ->click();
     });
     timer_.start(0);
@@ -112,6 +119,7 @@ public:
 
 private:
   std::optional<QString> address_;
+  QPointer<Orvane::MapEditor::LayerManagerAddWms> answered_;
   QTimer timer_;
 };
 

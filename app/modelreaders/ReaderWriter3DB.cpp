@@ -1,5 +1,6 @@
 #include "app/modelreaders/ReaderWriter3DB.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -34,7 +35,7 @@ unsigned int bigEndian16(const std::string& bytes, size_t at)
  * the pop that closes the outermost level, where that reader stops: the header record comes first,
  * every record is at least its 4-byte head long (a shorter one leaves the records' framing, the
  * file is damaged), every pop of a level or an extension closes a push of its kind, and a vertex
- * palette is no longer than the bytes from its record on. That reader takes the palettes from the
+ * palette, read whole with the vertex records it holds, is no longer than the bytes from its record on. That reader takes the palettes from the
  * header, follows a pop without its push into memory it does not own and allocates what a vertex
  * palette says it holds, so a damaged file would crash it.
  */
@@ -61,10 +62,17 @@ bool recordsNestSoundly(const std::string& records)
       ++extensions;
     else if (opcode == POP_EXTENSION && extensions-- == 0)
       return false;
-    else if (opcode == VERTEX_PALETTE &&
-             (at + 8 > records.size() ||
-               (bigEndian16(records, at + 4) << 16 | bigEndian16(records, at + 6)) > records.size() - at))
-      return false;
+    else if (opcode == VERTEX_PALETTE)
+    {
+      // The palette holds the vertex records after it; the next record follows the whole palette.
+      if (at + 8 > records.size())
+        return false;
+      const size_t palette = bigEndian16(records, at + 4) << 16 | bigEndian16(records, at + 6);
+      if (palette > records.size() - at)
+        return false;
+      at += std::max<size_t>(palette, 8);
+      continue;
+    }
     else if (opcode == POP_LEVEL)
     {
       if (levels == 0)

@@ -207,6 +207,8 @@ TEST(ReaderWriter3db, RecordsThatCloseWhatNeverOpenedOrLeaveTheFramingAreRefused
     {"a pop of an extension never pushed", {0, 1, 0, 4, 0, 10, 0, 4, 0, 22, 0, 4}},
     {"a record shorter than its head", {0, 1, 0, 4, 0, 10, 0, 4, 0, 2, 0, 0}},
     {"a vertex palette longer than the file", {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 17, 0, 10, 0, 4}},
+    {"a pop of a level never pushed after a vertex palette holding a push",
+      {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 12, 0, 10, 0, 4, 0, 11, 0, 4}},
   };
   for (const auto& c : cases)
   {

@@ -1,6 +1,8 @@
 #include "app/modelreaders/ReaderWriter3DB.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -20,6 +22,68 @@ namespace
 {
 
 const char* const IMPORT_OPTION = "Import option";
+
+/// The big-endian 16-bit number at the offset.
+unsigned int bigEndian16(const std::string& bytes, size_t at)
+{
+  return static_cast<unsigned int>(static_cast<unsigned char>(bytes[at])) << 8 |
+         static_cast<unsigned char>(bytes[at + 1]);
+}
+
+/**
+ * Whether the OpenFlight records are framed and nested as the OpenFlight reader needs them, up to
+ * the pop that closes the outermost level, where that reader stops: the header record comes first,
+ * every record is at least its 4-byte head long (a shorter one leaves the records' framing, the
+ * file is damaged), every pop of a level or an extension closes a push of its kind, and a vertex
+ * palette, read whole with the vertex records it holds, is no longer than the bytes from its record on. That reader takes the palettes from the
+ * header, follows a pop without its push into memory it does not own and allocates what a vertex
+ * palette says it holds, so a damaged file would crash it.
+ */
+bool recordsNestSoundly(const std::string& records)
+{
+  // The pushes' and pops' opcodes; a pop-level record written little-endian is read as one.
+  constexpr unsigned int HEADER = 1, PUSH_LEVEL = 10, POP_LEVEL = 11, PUSH_EXTENSION = 21, POP_EXTENSION = 22,
+                         VERTEX_PALETTE = 67, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+  if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
+    return false;
+  int levels = 0, extensions = 0;
+  size_t at = 0;
+  while (at + 4 <= records.size())
+  {
+    unsigned int opcode = bigEndian16(records, at);
+    const unsigned int length = opcode == LITTLE_ENDIAN_POP_LEVEL ? 4 : bigEndian16(records, at + 2);
+    if (opcode == LITTLE_ENDIAN_POP_LEVEL)
+      opcode = POP_LEVEL;
+    if (length < 4)
+      return false;
+    if (opcode == PUSH_LEVEL)
+      ++levels;
+    else if (opcode == PUSH_EXTENSION)
+      ++extensions;
+    else if (opcode == POP_EXTENSION && extensions-- == 0)
+      return false;
+    else if (opcode == VERTEX_PALETTE)
+    {
+      // The palette holds the vertex records after it; the next record follows the whole palette.
+      if (at + 8 > records.size())
+        return false;
+      const size_t palette = bigEndian16(records, at + 4) << 16 | bigEndian16(records, at + 6);
+      if (palette > records.size() - at)
+        return false;
+      at += std::max<size_t>(palette, 8);
+      continue;
+    }
+    else if (opcode == POP_LEVEL)
+    {
+      if (levels == 0)
+        return false;
+      if (--levels == 0)
+        return true;
+    }
+    at += length;
+  }
+  return true;
+}
 
 }
 
@@ -136,10 +200,19 @@ osgDB::ReaderWriter::ReadResult ReaderWriter3DB::readNode(std::istream& in, cons
   if (in.fail())
     return ReadResult::ERROR_IN_READING_FILE;
   std::stringstream decoded(std::ios::in | std::ios::out | std::ios::binary);
-  if (twosComplement(in, decoded) != 0)
+  if (twosComplement(in, decoded) != 0 || !recordsNestSoundly(decoded.str()))
     return ReadResult::ERROR_IN_READING_FILE;
   decoded.seekg(0);
-  return fltReader_->readNode(decoded, options);
+  // The OpenFlight reader throws on some damaged records; such a file is not read.
+  try
+  {
+    return fltReader_->readNode(decoded, options);
+  }
+  catch (const std::exception& error)
+  {
+    OSG_WARN << "3db: damaged model: " << error.what() << std::endl;
+    return ReadResult::ERROR_IN_READING_FILE;
+  }
 }
 
 osgDB::ReaderWriter::WriteResult ReaderWriter3DB::writeNode(

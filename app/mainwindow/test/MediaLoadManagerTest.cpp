@@ -3,6 +3,7 @@
 #include "pluginapi/BookmarkTocManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "pluginapi/MediaProvider.h"
+#include "app/extensions/MediaFileOpenDelegate.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "testing/QtTestApplication.h"
 
@@ -94,4 +95,17 @@ TEST_F(MediaLoadManagerTest, AServiceInstalledLaterIsUsedFromTheNextCall)
   EXPECT_EQ(manager.load("bookmarks.toc"), 5);
   services.installMediaProvider(nullptr);
   EXPECT_EQ(manager.load("clip.mp4"), 1) << "the null default is back";
+}
+
+TEST_F(MediaLoadManagerTest, TheOpenDelegateGivesTheManagersResultAndFailsOnceTheManagerIsGone)
+{
+  services.installMediaProvider(media);
+  auto shared = std::make_shared<MediaLoadManager>(services);
+  const Orvane::Gui::MediaFileOpenDelegate delegate(shared);
+  EXPECT_EQ(delegate.processFileWithOptions("clip.mp4", {}), 7);
+  EXPECT_EQ(delegate.processFileWithWidget("clip.mp4", nullptr), 7);
+  shared.reset();
+  EXPECT_EQ(delegate.processFileWithOptions("clip.mp4", {}), 1);
+  EXPECT_EQ(delegate.processFileWithWidget("clip.mp4", nullptr), 1);
+  EXPECT_EQ(media->loaded, (std::vector<std::string>{"clip.mp4", "clip.mp4"})) << "nothing loads without the manager";
 }

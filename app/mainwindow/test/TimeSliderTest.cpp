@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QPointer>
 #include <QBoxLayout>
 #include <QSettings>
 #include <QSlider>
@@ -192,4 +193,15 @@ TEST_F(TimeSliderTest, TheSliderGoesWithItsOwnerEvenOnceItLivesInTheFrame)
   timeSlider.reset();
   EXPECT_TRUE(placed.isNull());
   EXPECT_EQ(0, frame.layout()->count());
+}
+
+TEST_F(TimeSliderTest, AParentFreedFirstTakesTheSliderAndTheTimeSliderStillEnds)
+{
+  auto parent = std::make_unique<QWidget>();
+  auto own = std::make_unique<TimeSlider>(parent.get(), &clock);
+  QPointer<QSlider> made = own->slider();
+  parent.reset();
+  EXPECT_TRUE(made.isNull());
+  EXPECT_EQ(nullptr, own->slider()) << "the time slider knows its slider is gone";
+  own.reset();
 }

@@ -192,3 +192,41 @@ TEST(ReaderWriter3db, RefusesWhatItCannotHandle)
 }
 
 }
+
+TEST(ReaderWriter3db, RecordsThatCloseWhatNeverOpenedOrLeaveTheFramingAreRefusedBeforeTheOpenFlightReader)
+{
+  Builder3db::ReaderWriter3DB readerWriter;
+  const struct
+  {
+    const char* what;
+    std::vector<unsigned char> records;
+  } cases[] = {
+    {"no header first", {0, 5, 0, 4, 0, 10, 0, 4, 0, 11, 0, 4}},
+    {"a pop of a level never pushed", {0, 1, 0, 4, 0, 11, 0, 4}},
+    {"a pop of a level never pushed, written little-endian", {0, 1, 0, 4, 0x0B, 0x00, 0, 4}},
+    {"a pop of an extension never pushed", {0, 1, 0, 4, 0, 10, 0, 4, 0, 22, 0, 4}},
+    {"a record shorter than its head", {0, 1, 0, 4, 0, 10, 0, 4, 0, 2, 0, 0}},
+    {"a vertex palette longer than the file", {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 17, 0, 10, 0, 4}},
+    {"a pop of a level never pushed after a vertex palette holding a push",
+      {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 12, 0, 10, 0, 4, 0, 11, 0, 4}},
+  };
+  for (const auto& c : cases)
+  {
+    std::istringstream in(encode(std::string(c.records.begin(), c.records.end())), std::ios::binary);
+    EXPECT_EQ(Result::ERROR_IN_READING_FILE, readerWriter.readNode(in, nullptr).status()) << c.what;
+  }
+
+  // A colour palette shorter than its colours, which the OpenFlight reader throws on: after a
+  // header of 324 bytes of format 16.1.
+  std::string palette{0, 1, 0x01, 0x44, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x06, 0x4A};
+  palette.resize(324, '\0');
+  palette += std::string{0, 32, 0, 63};
+  palette.resize(324 + 63, '\0');
+  std::istringstream shortPalette(encode(palette), std::ios::binary);
+  EXPECT_EQ(Result::ERROR_IN_READING_FILE, readerWriter.readNode(shortPalette, nullptr).status());
+
+  // What follows the pop that closes the outermost level is not read.
+  std::string model = fltBytes(*makeScene()) + std::string{0, 11, 0, 4};
+  std::istringstream in(encode(model), std::ios::binary);
+  EXPECT_NE(nullptr, readerWriter.readNode(in, nullptr).getNode());
+}

@@ -268,7 +268,8 @@ TEST_F(HostedEntityNodeTest, LobGroupDrawsTheDrawStyleInForceFromItsTableElseFro
     point->set_range(1000.0);
     txn.commit();
   }
-  // Two styles, from 10 s and from 20 s, every value of the second differing from the first's.
+  // A style from 10 s, then one every 10 s that changes one of its values alone, so that the
+  // redraw needs each value's comparison.
   kelData::DataTable* table = nullptr;
   ASSERT_TRUE(store.dataTableManager().addTable(lob, kelData::INTERNAL_LOB_DRAWSTYLE_TABLE, &table).isSuccess());
   kelData::TableColumn* columns[5] = {};
@@ -289,7 +290,11 @@ TEST_F(HostedEntityNodeTest, LobGroupDrawsTheDrawStyleInForceFromItsTableElseFro
     ASSERT_TRUE(table->addRow(row).isSuccess());
   };
   addStyle(10.0, 0xFFFF0080, 0xFF000080, 0xFF00, 0x00FF, 2);
-  addStyle(20.0, 0x00FF00FF, 0x0000FFFF, 0xAAAA, 0x5555, 5);
+  addStyle(20.0, 0x00FF00FF, 0xFF000080, 0xFF00, 0x00FF, 2);
+  addStyle(30.0, 0x00FF00FF, 0x0000FFFF, 0xFF00, 0x00FF, 2);
+  addStyle(40.0, 0x00FF00FF, 0x0000FFFF, 0xAAAA, 0x00FF, 2);
+  addStyle(50.0, 0x00FF00FF, 0x0000FFFF, 0xAAAA, 0x5555, 2);
+  addStyle(60.0, 0x00FF00FF, 0x0000FFFF, 0xAAAA, 0x5555, 5);
 
   scenario->bind(&store);
   auto* node = scenario->find<kelVis::LobGroupNode>(lob);
@@ -302,7 +307,11 @@ TEST_F(HostedEntityNodeTest, LobGroupDrawsTheDrawStyleInForceFromItsTableElseFro
     {5.0, {{0x11223344, 0xF0F0, 3.0f}, {0x55667788, 0x0F0F, 3.0f}}},
     {10.0, {{0xFFFF0080, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
     {19.0, {{0xFFFF0080, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
-    {20.0, {{0x00FF00FF, 0xAAAA, 5.0f}, {0x0000FFFF, 0x5555, 5.0f}}},
+    {20.0, {{0x00FF00FF, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
+    {30.0, {{0x00FF00FF, 0xFF00, 2.0f}, {0x0000FFFF, 0x00FF, 2.0f}}},
+    {40.0, {{0x00FF00FF, 0xAAAA, 2.0f}, {0x0000FFFF, 0x00FF, 2.0f}}},
+    {50.0, {{0x00FF00FF, 0xAAAA, 2.0f}, {0x0000FFFF, 0x5555, 2.0f}}},
+    {60.0, {{0x00FF00FF, 0xAAAA, 5.0f}, {0x0000FFFF, 0x5555, 5.0f}}},
     {12.0, {{0xFFFF0080, 0xFF00, 2.0f}, {0xFF000080, 0x00FF, 2.0f}}},
   };
   for (const auto& c : cases)
@@ -312,8 +321,8 @@ TEST_F(HostedEntityNodeTest, LobGroupDrawsTheDrawStyleInForceFromItsTableElseFro
   }
 
   // A pattern without bits draws nothing.
-  addStyle(30.0, 0x00FF00FF, 0x0000FFFF, 0xFFFF, 0, 4);
-  store.update(30.0);
+  addStyle(70.0, 0x00FF00FF, 0x0000FFFF, 0xFFFF, 0, 4);
+  store.update(70.0);
   EXPECT_EQ(drawnLines(*node), (std::vector<DrawnLines>{{0x00FF00FF, 0xFFFF, 4.0f}}));
 }
 

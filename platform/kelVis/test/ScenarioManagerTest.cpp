@@ -185,6 +185,35 @@ TEST_F(ScenarioManagerTest, NodesStandWhereTheCurrentUpdatePutsThem)
   EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3) << "the beam follows its host";
 }
 
+TEST_F(ScenarioManagerTest, ABeamTakesANewUpdateThatChangesOneOfItsValuesAlone)
+{
+  scenario->bind(&store);
+  store.update(10.0);
+  auto* b = scenario->find<kelVis::BeamNode>(beam);
+  // Each update follows the one in force and differs from it in one value: one at an equal time
+  // comes after it.
+  const struct
+  {
+    double time, azimuth, elevation, range;
+    const char* what;
+  } steps[] = {
+    {10.0, 30.0, 0.0, 50000.0, "the azimuth alone"},
+    {10.0, 30.0, 15.0, 50000.0, "the elevation alone"},
+    {10.0, 30.0, 15.0, 70000.0, "the range alone"},
+    {20.0, 30.0, 15.0, 70000.0, "the time alone"},
+  };
+  for (const auto& step : steps)
+  {
+    build.addBeamUpdate(beam, step.time, step.azimuth, step.elevation, step.range);
+    store.update(step.time);
+    const kelData::BeamUpdate& drawn = b->getLastUpdate();
+    EXPECT_DOUBLE_EQ(drawn.time(), step.time) << step.what;
+    EXPECT_DOUBLE_EQ(drawn.azimuth(), osg::DegreesToRadians(step.azimuth)) << step.what;
+    EXPECT_DOUBLE_EQ(drawn.elevation(), osg::DegreesToRadians(step.elevation)) << step.what;
+    EXPECT_DOUBLE_EQ(b->drawnLength(), step.range) << step.what;
+  }
+}
+
 TEST_F(ScenarioManagerTest, AGateWithoutItsOwnWidthOrHeightTakesItsBeamsAndFollowsThem)
 {
   // Stored as the data calls store a negative size: -1 degree.
@@ -201,15 +230,18 @@ TEST_F(ScenarioManagerTest, AGateWithoutItsOwnWidthOrHeightTakesItsBeamsAndFollo
   expectHalfAngles(2.0, 2.0, "its own width and height");
   store.update(30.0);
   expectHalfAngles(5.0, 1.5, "the beam's width (10 degrees), its own height");
-  {
+  // Each of the beam's sizes changes alone while the gate takes it, so that each is followed for itself.
+  auto setBeamSize = [this](void (kelData::BeamPrefs::*setter)(double), double degrees) {
     kelData::DataStore::Transaction txn;
-    kelData::BeamPrefs* prefs = store.mutable_beamPrefs(beam, &txn);
-    prefs->set_horizontalwidth(osg::DegreesToRadians(12.0));
-    prefs->set_verticalwidth(osg::DegreesToRadians(8.0));
+    (store.mutable_beamPrefs(beam, &txn)->*setter)(osg::DegreesToRadians(degrees));
     txn.commit();
-  }
+  };
+  setBeamSize(&kelData::BeamPrefs::set_horizontalwidth, 12.0);
   store.update(30.0);
   expectHalfAngles(6.0, 1.5, "the beam's new width");
+  store.update(40.0);
+  expectHalfAngles(3.0, 2.5, "its own width, the beam's height (5 degrees)");
+  setBeamSize(&kelData::BeamPrefs::set_verticalwidth, 8.0);
   store.update(40.0);
   expectHalfAngles(3.0, 4.0, "its own width, the beam's height (8 degrees)");
 }

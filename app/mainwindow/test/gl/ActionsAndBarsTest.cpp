@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
@@ -51,13 +53,13 @@ protected:
     return keys.join(", ");
   }
 
-  /// Writes a hot-key file of the home data binding the command to the key.
-  void writeHotKeys(const QString& file, const QString& name, const QString& key) const
+  /// Writes a hot-key file of the home data binding each command to its key.
+  void writeHotKeys(const QString& file, const std::vector<std::pair<QString, QString>>& bindings) const
   {
     QWidget widget;
     kelQt::ActionRegistry registry(&widget);
-    auto* action = new QAction(&widget);
-    registry.setHotKey(registry.registerAction("Test", name, action), QKeySequence(key));
+    for (const auto& [name, key] : bindings)
+      registry.setHotKey(registry.registerAction("Test", name, new QAction(&widget)), QKeySequence(key));
     registry.serialize(QString::fromStdString(scratch.path()) + file, "KeyBindings");
   }
 };
@@ -165,15 +167,23 @@ TEST_F(ActionsAndBarsTest, TheScenarioModeEnablesTheScenarioAndLiveCommands)
 
 TEST_F(ActionsAndBarsTest, TheNewHotKeyFileWinsAndRetiredNamesAreDropped)
 {
-  writeHotKeys("/orvane10.hotKey.ini", "Quit", "Ctrl+Q");
-  writeHotKeys("/orvane10.qhotkey", "Show TCS", "Ctrl+Y");
+  writeHotKeys("/orvane10.hotKey.ini", {{"Quit", "Ctrl+Q"}});
+  const char* const retired[] = {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog",
+    "Show TCS"};
+  std::vector<std::pair<QString, QString>> bindings{{"Plug-in Command", "Ctrl+U"}};
+  for (const char* name : retired)
+    bindings.emplace_back(name, QString("Ctrl+%1").arg(bindings.size()));
+  writeHotKeys("/orvane10.qhotkey", bindings);
   {
     auto window = makeWindow();
     EXPECT_EQ(hotKeys(*window, "Quit"), "Alt+Q") << "the older file is not read beside the new one";
     window->startShutdown();
   }
   const QString saved = QString::fromStdString(scratch.path()) + "/orvane10.qhotkey";
-  EXPECT_FALSE(QSettings(saved, QSettings::IniFormat).allKeys().join(",").contains("Show TCS"));
+  const QString savedKeys = QSettings(saved, QSettings::IniFormat).allKeys().join(",");
+  EXPECT_TRUE(savedKeys.contains("Plug-in Command")) << "a command not known yet keeps its binding";
+  for (const char* name : retired)
+    EXPECT_FALSE(savedKeys.contains(name)) << name;
 
   QFile::remove(saved);
   auto window = makeWindow();

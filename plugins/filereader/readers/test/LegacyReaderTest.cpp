@@ -74,6 +74,18 @@ TEST_F(LegacyReaderTest, RecognisesItsFormatsAndArchivesOfOneOfThem)
   EXPECT_EQ(4, reader_.canReadFile(scenarios));
 }
 
+TEST_F(LegacyReaderTest, EachOfItsFormatsIsReadAloneAndAsTheOnlyKindInAnArchive)
+{
+  for (const char* extension : {".csv", ".tle", ".gpx", ".otg", ".pet", ".kp", ".wam"})
+  {
+    SCOPED_TRACE(extension);
+    EXPECT_EQ(0, reader_.canReadFile(scratch_.write(std::string("file") + extension, "x")));
+    const std::string archive = scratch_.file(std::string("archive") + extension + ".zip");
+    ZipTest::writeZip(archive, {{std::string("member") + extension, "x"}, {"notes.txt", "z"}});
+    EXPECT_EQ(0, reader_.canReadFile(archive));
+  }
+}
+
 TEST_F(LegacyReaderTest, AFileThatCannotBeOpenedIsReportedAsSuch)
 {
   if (geteuid() == 0)

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include "pluginapi/PIBase.h"
 #include "plugins/filereader/asireader/AsiParser.h"
 #include "plugins/filereader/asireader/NullTransfer.h"
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
+#include "testing/SilentPluginHost.h"
 
 namespace
 {
@@ -22,14 +22,6 @@ class QuietMessages : public FileReaderPlugin::MessageManager
 {
 protected:
   void writeMessage_(ZADezuri::NotifySeverity, const std::string&, uint64_t) override {}
-};
-
-/// A host that leaves every request unprocessed.
-class SilentHost : public Functor__
-{
-public:
-  void* operator()(void*, PIServerFunctions_t, void*) override { return nullptr; }
-  void* Call(void*, PIServerFunctions_t, void*) override { return nullptr; }
 };
 
 /// The read's parser over a transfer without host.
@@ -46,8 +38,7 @@ protected:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  static SilentHost host;
-  g_FunctionMap = &host;
+  kelTest::SilentPluginHost::install();
   static const std::string path = "/tmp/asi-read-fuzz-" + std::to_string(getpid()) + ".asi";
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr)

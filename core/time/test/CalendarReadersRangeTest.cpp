@@ -56,6 +56,9 @@ TEST(CalendarReadersRangeTest, TheFirstAndLastTimesHeldReadExactlyAndASecondOuts
     {make<kelCore::MonthDayTimeFormatter>(), 0, "Jan 1 1970 00:00:00", MIN_TIME_STAMP, "Dec 31 1969 23:59:59", BEFORE},
     {make<kelCore::MonthDayTimeFormatter>(), 0, "Jan 1 1970 00:00:00", MIN_TIME_STAMP, "Dec 31 1900 12:00:00", BEFORE},
     {make<kelCore::MonthDayTimeFormatter>(), 0, "Dec 31 2200 23:59:59", LAST_SECOND, "Jan 1 2201 00:00:00", AFTER},
+    // Hours beyond a day, or negative, carry the time across the first or the last year held.
+    {make<kelCore::MonthDayTimeFormatter>(), 0, "Dec 31 1969 24:00:00", MIN_TIME_STAMP, "Jan 1 1970 -0:00:01", BEFORE},
+    {make<kelCore::MonthDayTimeFormatter>(), 0, "Dec 31 2200 23:59:59", LAST_SECOND, "Dec 31 2200 24:00:00", AFTER},
     {make<kelCore::DtgTimeFormatter>(), 0, "010000:00 Z Jan70", MIN_TIME_STAMP, "010000:-1 Z Jan70", BEFORE},
     {make<Deprecated::MD_MON_YYYY_HHMMSS_Formatter>(), 0, "1 Jan 1970 00:00:00", MIN_TIME_STAMP, "31 Dec 1969 23:59:59",
       BEFORE},

@@ -234,7 +234,8 @@ int StartupSequence::run(QtFOXApps& apps)
   // A signal that asks the program to end closes the main window without its questions, so that the shutdown
   // below runs; the program then ends with the status a shell gives a process ended by the signal. The
   // signals are watched from before the start, so one that comes while the program starts is kept until the
-  // main window stands and is handled then. One during the close or the shutdown is absorbed.
+  // main window stands and is handled then. One of another kind during the close or the shutdown is absorbed;
+  // a second one of the same kind ends the program at once.
   Orvane::TerminationSignals termination;
   Orvane::TerminationRequests requests([&termination](int signalNumber) { termination.rearm(signalNumber); });
   QObject::connect(&termination, &Orvane::TerminationSignals::received,

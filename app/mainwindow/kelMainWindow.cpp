@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDesktopWidget>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MediaLoadManager.h"
@@ -498,9 +499,15 @@ void kelMainWindow::setVisible(bool visible)
   }
 }
 
+bool kelMainWindow::closeWithoutAsking()
+{
+  const QScopedValueRollback<bool> unasked(closingUnasked_, true);
+  return close();
+}
+
 bool kelMainWindow::confirmExit_()
 {
-  if (!scenario_->clock()->isLiveMode())
+  if (closingUnasked_ || !scenario_->clock()->isLiveMode())
     return true;
   kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::EXIT_CONFIRMATION, Settings::MetaData::makeBoolean(true,
     tr("Ask for confirmation when exiting main window in live mode."), Settings::ADVANCED));

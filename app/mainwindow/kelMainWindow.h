@@ -180,6 +180,9 @@ public:
   std::shared_ptr<kelQt::Toast> toast() const;
 
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
+  /// Closes the window as a request to end the program does: without the live-mode question, which no one
+  /// may be there to answer. False when the close was refused.
+  bool closeWithoutAsking();
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
@@ -251,7 +254,8 @@ private:
   class ReplayObserver;
 
   void initSettings_();
-  /// Whether the window may close: outside live mode always, in live mode when the user confirms.
+  /// Whether the window may close: outside live mode or in a close without questions always, in live mode
+  /// when the user confirms.
   bool confirmExit_();
   void reapplySettings_();
   /// Sets up the viewer with its pickers, HUD, mouse handling and extensions, over the map when one is given.
@@ -322,6 +326,8 @@ private:
   std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
   std::unique_ptr<kelQt::BoundStringListSetting> recentFilesSetting_;
   bool viewerInitialized_ = false;
+  /// Whether the close under way asks no question.
+  bool closingUnasked_ = false;
 };
 
 } }

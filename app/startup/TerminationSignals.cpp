@@ -43,12 +43,13 @@ TerminationSignals::TerminationSignals(QObject* parent)
   notifier_ = std::make_unique<QSocketNotifier>(socket_[1], QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::readSignals_);
   writeEnd = socket_[0];
-  struct sigaction action{};
-  action.sa_handler = onTerminationSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
   for (size_t i = 0; i < SIGNALS.size(); ++i)
-    sigaction(SIGNALS[i], &action, &previous_[i]);
+  {
+    sigaction(SIGNALS[i], nullptr, &previous_[i]);
+    // A signal ignored at start stays ignored: a program started to outlive its terminal is not ended by it.
+    if (previous_[i].sa_handler != SIG_IGN)
+      arm_(SIGNALS[i]);
+  }
 }
 
 TerminationSignals::~TerminationSignals()
@@ -56,11 +57,34 @@ TerminationSignals::~TerminationSignals()
   if (socket_[0] < 0)
     return;
   for (size_t i = 0; i < SIGNALS.size(); ++i)
-    sigaction(SIGNALS[i], &previous_[i], nullptr);
+  {
+    if (previous_[i].sa_handler != SIG_IGN)
+      sigaction(SIGNALS[i], &previous_[i], nullptr);
+  }
   writeEnd = -1;
   notifier_.reset();
   ::close(socket_[0]);
   ::close(socket_[1]);
+}
+
+void TerminationSignals::rearm(int signalNumber)
+{
+  if (socket_[0] < 0)
+    return;
+  for (size_t i = 0; i < SIGNALS.size(); ++i)
+  {
+    if (SIGNALS[i] == signalNumber && previous_[i].sa_handler != SIG_IGN)
+      arm_(signalNumber);
+  }
+}
+
+void TerminationSignals::arm_(int signalNumber)
+{
+  struct sigaction action{};
+  action.sa_handler = onTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  sigaction(signalNumber, &action, nullptr);
 }
 
 void TerminationSignals::readSignals_()

@@ -15,8 +15,10 @@ namespace Orvane
  * that made the object, so that the program can end through its normal shutdown, which writes the console
  * log to its end, instead of being killed where it stands. The handler only writes the signal's number to a
  * socket that the event loop watches, which is safe in a signal handler. Each handler is installed to run
- * once: a second signal of the kind, while the shutdown has not ended the process, ends it at once. One
- * object at a time; the previous handlers come back when it is destroyed.
+ * once: a second signal of the kind, while the shutdown has not ended the process, ends it at once, unless
+ * the handler is armed again. A signal that is ignored when the object is made (as under a program that
+ * detaches from its terminal) is left ignored. One object at a time; the previous handlers come back when it
+ * is destroyed.
  */
 class TerminationSignals : public QObject
 {
@@ -32,11 +34,17 @@ public:
   TerminationSignals(const TerminationSignals&) = delete;
   TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+  /// Installs the handler of the signal again, after the signal was announced without ending the program;
+  /// nothing for a signal not handled.
+  void rearm(int signalNumber);
+
 signals:
   /// One of the signals arrived; its number.
   void received(int signalNumber);
 
 private:
+  /// Installs the handler of the signal, to run once.
+  static void arm_(int signalNumber);
   /// Reads the numbers the handler wrote and announces each.
   void readSignals_();
 

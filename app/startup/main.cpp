@@ -47,6 +47,7 @@
 #include "app/startup/QtFOXApps.h"
 #include "app/startup/SafeAppFactory.h"
 #include "app/startup/StartupSettings.h"
+#include "app/startup/TerminationRequests.h"
 #include "app/startup/TerminationSignals.h"
 #include "kelExamples/SearchPaths.h"
 #include "kelNotify/Notify.h"
@@ -230,29 +231,23 @@ int StartupSequence::run(QtFOXApps& apps)
     if (const std::optional<int> status = processCommandLine())
       return *status;
   }
-  // A signal that asks the program to end closes the main window as a user does, so that the shutdown below
-  // runs; the program then ends with the status a shell gives a process ended by the signal. The signals are
-  // watched from before the start, so one that comes while the program starts is kept until the main window
-  // stands and is handled then. One during the shutdown is absorbed.
-  bool started = false;
-  std::optional<int> signalWhileStarting;
-  std::optional<int> endingSignal;
-  const Orvane::TerminationSignals termination;
+  // A signal that asks the program to end closes the main window without its questions, so that the shutdown
+  // below runs; the program then ends with the status a shell gives a process ended by the signal. The
+  // signals are watched from before the start, so one that comes while the program starts is kept until the
+  // main window stands and is handled then. One of another kind during the close or the shutdown is absorbed;
+  // a second one of the same kind ends the program at once.
+  Orvane::TerminationSignals termination;
+  Orvane::TerminationRequests requests([&termination](int signalNumber) { termination.rearm(signalNumber); });
   QObject::connect(&termination, &Orvane::TerminationSignals::received,
-    [this, &started, &signalWhileStarting, &endingSignal](int signalNumber) {
-      if (!started)
-        signalWhileStarting = signalNumber;
-      else if (mainWindow_->close())
-        endingSignal = signalNumber;
-    });
+    [&requests](int signalNumber) { requests.handle(signalNumber); });
   const int status = start_();
   if (status != 0 || !mainWindow_)
     return status;
-  started = true;
-  if (signalWhileStarting && mainWindow_->close())
-    endingSignal = signalWhileStarting;
-  const int loopStatus = endingSignal ? 0 : QApplication::exec();
+  requests.windowStarted([this] { return mainWindow_->closeWithoutAsking(); });
+  const int loopStatus = requests.endingSignal() ? 0 : QApplication::exec();
+  requests.shutdownBegun();
   shutdown_();
+  const std::optional<int> endingSignal = requests.endingSignal();
   return endingSignal ? 128 + *endingSignal : loopStatus;
 }
 

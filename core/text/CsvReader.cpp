@@ -1,9 +1,16 @@
 #include "core/text/CsvReader.h"
 
+#include <string_view>
 #include "core/text/StringUtils.h"
 
 namespace kelCore
 {
+
+namespace
+{
+/// What follows the backslash of the older escape of a line feed.
+constexpr std::string_view OLD_LINE_FEED = "0xA";
+}
 
 CsvReader::CsvReader(std::istream& stream)
   : stream_(stream)
@@ -58,6 +65,31 @@ int CsvReader::readLineTrimmed(std::vector<std::string>& tokens, bool skipBlankL
   return 0;
 }
 
+std::string CsvReader::writtenField(const std::string& text)
+{
+  // Bare, a field must not hold a separator, a quote or an escape (any of them makes the line one whose
+  // escapes count), nor a line feed, white space that trimming takes off, or a comment character first.
+  const bool bare = text.find_first_of(",\"'\\\n") == std::string::npos &&
+    (text.empty() || (text.front() != '#' && !isWhiteSpaceChar(text.front()) && !isWhiteSpaceChar(text.back())));
+  if (bare)
+    return text;
+  std::string quoted = "\"";
+  for (const char c : text)
+  {
+    if (c == '\\' || c == '"')
+      quoted += '\\';
+    quoted += (c == '\n') ? std::string("\\n") : std::string(1, c);
+  }
+  return quoted + "\"";
+}
+
+std::string CsvReader::readField(const std::string& field)
+{
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    return field.substr(1, field.size() - 2);
+  return field;
+}
+
 void CsvReader::getTokens_(std::vector<std::string>& tokens, const std::string& line) const
 {
   if (line.find(',') == std::string::npos)
@@ -77,12 +109,20 @@ void CsvReader::getTokens_(std::vector<std::string>& tokens, const std::string& 
   bool inSingle = false;
   bool inDouble = false;
   std::string field;
-  for (const char c : line)
+  for (size_t at = 0; at < line.size(); ++at)
   {
+    const char c = line[at];
     if (escape)
     {
       escape = false;
-      field += (c == 'n') ? '\n' : c;
+      // "\0xA" is the older escape of a line feed, which files written before "\n" still hold.
+      if (line.compare(at, OLD_LINE_FEED.size(), OLD_LINE_FEED) == 0)
+      {
+        field += '\n';
+        at += OLD_LINE_FEED.size() - 1;
+      }
+      else
+        field += (c == 'n') ? '\n' : c;
     }
     else if (c == '\\')
       escape = true;

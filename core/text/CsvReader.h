@@ -11,8 +11,9 @@ namespace kelCore
 /// Reads a text stream line by line and splits each useful line into comma-separated
 /// fields. Comment lines are skipped, blank lines optionally; with quote parsing on, a
 /// line holding a quote character honours single and double quotes (which stay in the
-/// fields) and backslash escapes, so a quoted field may hold commas. The reader does not
-/// own the stream, which must outlive it. One thread at a time.
+/// fields) and backslash escapes ("\n" and the older "\0xA" a line feed, a backslash before
+/// any other character that character), so a quoted field may hold commas. The reader does
+/// not own the stream, which must outlive it. One thread at a time.
 class CsvReader
 {
 public:
@@ -31,6 +32,13 @@ public:
   int readLine(std::vector<std::string>& tokens, bool skipBlankLines);
   /// As readLine, then every field is trimmed of STR_WHITE_SPACE_CHARS.
   int readLineTrimmed(std::vector<std::string>& tokens, bool skipBlankLines);
+
+  /// The text as a field to write in a comma-separated line, such that readLineTrimmed with quote parsing on,
+  /// then readField, give the text back whole, whatever the other fields of the line: the text as it is where
+  /// that reads back, else in double quotes with every backslash, double quote and line feed escaped.
+  static std::string writtenField(const std::string& text);
+  /// A field of readLineTrimmed without the pair of double quotes that encloses it, if one does.
+  static std::string readField(const std::string& field);
 
 private:
   /// Splits one line into fields, appended to `tokens`.

@@ -44,8 +44,7 @@ int DDD_HHMMSS_Formatter::fromString(const std::string& timeString, TimeStamp& s
     stamp = MIN_TIME_STAMP;
     return 1;
   }
-  LegacyTimeLayout::stampFromYearDay(fields, stamp);
-  return 0;
+  return LegacyTimeLayout::stampFromYearDay(timeString, fields, stamp);
 }
 
 int DDD_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields,

@@ -40,8 +40,7 @@ int DDD_HHMMSS_YYYY_Formatter::fromString(const std::string& timeString, TimeSta
     stamp = MIN_TIME_STAMP;
     return 1;
   }
-  LegacyTimeLayout::stampFromYearDay(fields, stamp);
-  return 0;
+  return LegacyTimeLayout::stampFromYearDay(timeString, fields, stamp);
 }
 
 int DDD_HHMMSS_YYYY_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const

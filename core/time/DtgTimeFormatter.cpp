@@ -101,8 +101,8 @@ int DtgTimeFormatter::fromString(const std::string& timeString, TimeStamp& stamp
   if (MonthDayTimeFormatter::getYearDayOfDate(month, monthDay, year, yearDay) != 0)
     return 1;
   const int64_t wholeSeconds = static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(yearDay) * 86400 + minute * 60;
-  stamp = TimeStamp(year, Seconds(static_cast<double>(wholeSeconds) + seconds));
-  return 0;
+  return TimeTextReader::readHeldStamp(timeString, year, Seconds(static_cast<double>(wholeSeconds) + seconds), stamp) ? 0
+                                                                                                               : 1;
 }
 
 }

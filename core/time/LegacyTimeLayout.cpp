@@ -139,13 +139,17 @@ int LegacyTimeLayout::read(const std::string& timeString, int referenceYear, Leg
   return HoursTimeFormatter::fromString(*timeToken, fields.timeOfDay);
 }
 
-int LegacyTimeLayout::stampFromMonthDay(const LegacyTimeFields& fields, TimeStamp& stamp)
+int LegacyTimeLayout::stampFromMonthDay(const std::string& timeString, const LegacyTimeFields& fields,
+  TimeStamp& stamp)
 {
   try
   {
     const int dayStart = getYearDay(fields.month, fields.monthDay, fields.year) * SECONDS_PER_DAY;
-    stamp.setTime(fields.year, Seconds(static_cast<double>(dayStart) + fields.timeOfDay.toDouble()));
-    return 0;
+    if (TimeTextReader::readHeldStamp(timeString, fields.year,
+          Seconds(static_cast<double>(dayStart) + fields.timeOfDay.toDouble()), stamp))
+      return 0;
+    stamp = TimeStamp();
+    return 1;
   }
   catch (const TimeException& e)
   {
@@ -156,10 +160,15 @@ int LegacyTimeLayout::stampFromMonthDay(const LegacyTimeFields& fields, TimeStam
   }
 }
 
-void LegacyTimeLayout::stampFromYearDay(const LegacyTimeFields& fields, TimeStamp& stamp)
+int LegacyTimeLayout::stampFromYearDay(const std::string& timeString, const LegacyTimeFields& fields,
+  TimeStamp& stamp)
 {
   const int dayStart = (fields.yearDay - 1) * SECONDS_PER_DAY;
-  stamp = TimeStamp(fields.year, Seconds(static_cast<double>(dayStart) + fields.timeOfDay.toDouble()));
+  if (TimeTextReader::readHeldStamp(timeString, fields.year,
+        Seconds(static_cast<double>(dayStart) + fields.timeOfDay.toDouble()), stamp))
+    return 0;
+  stamp = MIN_TIME_STAMP;
+  return 1;
 }
 
 bool LegacyTimeLayout::has_(LegacyTimeField field) const

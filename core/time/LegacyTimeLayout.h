@@ -63,12 +63,14 @@ public:
   /// without a year field.
   int read(const std::string& timeString, int referenceYear, LegacyTimeFields& fields) const;
 
-  /// Sets the stamp from month, day of the month, year and time of day; returns 0, or 1 with the
-  /// start of the current UTC year when the calendar refuses (reported at severity 2).
-  static int stampFromMonthDay(const LegacyTimeFields& fields, TimeStamp& stamp);
+  /// Sets the stamp from month, day of the month, year and time of day read from `timeString`; returns 0,
+  /// or 1 with the start of the current UTC year when the calendar refuses or no stamp holds the time
+  /// (reported at severity 2).
+  static int stampFromMonthDay(const std::string& timeString, const LegacyTimeFields& fields, TimeStamp& stamp);
 
-  /// Sets the stamp from day of the year, year and time of day.
-  static void stampFromYearDay(const LegacyTimeFields& fields, TimeStamp& stamp);
+  /// Sets the stamp from day of the year, year and time of day read from `timeString`; returns 0, or 1 with
+  /// MIN_TIME_STAMP when no stamp holds the time (reported at severity 2).
+  static int stampFromYearDay(const std::string& timeString, const LegacyTimeFields& fields, TimeStamp& stamp);
 
 private:
   /// Whether the layout holds the field.

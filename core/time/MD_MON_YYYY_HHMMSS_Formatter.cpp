@@ -41,7 +41,7 @@ int MD_MON_YYYY_HHMMSS_Formatter::fromString(const std::string& timeString, Time
     stamp = TimeStamp();
     return 1;
   }
-  return LegacyTimeLayout::stampFromMonthDay(fields, stamp);
+  return LegacyTimeLayout::stampFromMonthDay(timeString, fields, stamp);
 }
 
 int MD_MON_YYYY_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const

@@ -41,7 +41,7 @@ int MON_MD_HHMMSS_YYYY_Formatter::fromString(const std::string& timeString, Time
     stamp = TimeStamp();
     return 1;
   }
-  return LegacyTimeLayout::stampFromMonthDay(fields, stamp);
+  return LegacyTimeLayout::stampFromMonthDay(timeString, fields, stamp);
 }
 
 int MON_MD_HHMMSS_YYYY_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields) const

@@ -75,8 +75,10 @@ int MonthDayTimeFormatter::fromString(const std::string& timeString, TimeStamp& 
     year < 1900 || !isDayOfMonth(monthDay, month, year) || HoursTimeFormatter::fromString(fields[3], timeOfDay) != 0 ||
     getYearDayOfDate(month, monthDay, year, yearDay) != 0)
     return 1;
-  stamp = TimeStamp(year, timeOfDay + Seconds(static_cast<int64_t>(yearDay) * 86400, 0));
-  return 0;
+  return TimeTextReader::readHeldStamp(timeString, year, timeOfDay + Seconds(static_cast<int64_t>(yearDay) * 86400, 0),
+           stamp)
+    ? 0
+    : 1;
 }
 
 int MonthDayTimeFormatter::monthStringToInt(const std::string& month)

@@ -36,8 +36,10 @@ int OrdinalTimeFormatter::fromString(const std::string& timeString, TimeStamp& s
   if (fields.size() != 3 || !isValidNumber(fields[1], year, true) || !isValidOrdinal(fields[0], year, day) ||
     HoursTimeFormatter::fromString(fields[2], timeOfDay) != 0)
     return 1;
-  stamp = TimeStamp(year, timeOfDay + Seconds(static_cast<int64_t>(day - 1) * 86400, 0));
-  return 0;
+  return TimeTextReader::readHeldStamp(timeString, year, timeOfDay + Seconds(static_cast<int64_t>(day - 1) * 86400, 0),
+           stamp)
+    ? 0
+    : 1;
 }
 
 std::ostream& OrdinalTimeFormatter::toStream(std::ostream& os, const TimeStamp& stamp, unsigned short precision)

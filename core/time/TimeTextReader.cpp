@@ -6,7 +6,10 @@
 
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
 #include "core/time/Seconds.h"
+#include "core/time/TimeStamp.h"
+#include "kelNotify/Notify.h"
 
 namespace kelCore
 {
@@ -25,6 +28,15 @@ bool isPrepared(const std::string& text)
 {
   return text.empty() ||
     (text.front() != '"' && text.front() != '\'' && !isWhiteSpace(text.front()) && !isWhiteSpace(text.back()));
+}
+
+/// The first year of the calendar that the time texts are read in.
+constexpr int FIRST_CALENDAR_YEAR = 1900;
+
+/// The length of the year.
+Seconds lengthOfYear(int year)
+{
+  return Seconds(static_cast<int64_t>(daysPerYear(year)) * 86400, 0);
 }
 
 }
@@ -112,6 +124,39 @@ bool TimeTextReader::readColonFields_(std::string_view prepared, size_t fieldCou
   const double magnitude = static_cast<double>(wholeUnits * 60) + seconds;
   value = Seconds(negative ? -magnitude : magnitude);
   return true;
+}
+
+bool TimeTextReader::readHeldStamp(const std::string& text, int year, const Seconds& secondsIntoYear,
+  TimeStamp& stamp)
+{
+  // The time counted from the first time held; a stamp would clamp it where it lies outside.
+  const int firstYear = MIN_TIME_STAMP.referenceYear();
+  const Seconds span = MAX_TIME_STAMP - MIN_TIME_STAMP;
+  Seconds sinceFirst = secondsIntoYear;
+  bool before = year < FIRST_CALENDAR_YEAR;
+  bool after = year > MAX_TIME_STAMP.referenceYear();
+  if (!before && !after)
+  {
+    for (int earlier = year; earlier < firstYear; ++earlier)
+      sinceFirst = sinceFirst - lengthOfYear(earlier);
+    if (year > firstYear)
+      sinceFirst = sinceFirst + (TimeStamp(year, ZERO_SECONDS) - MIN_TIME_STAMP);
+    before = sinceFirst < ZERO_SECONDS;
+    after = span < sinceFirst;
+  }
+  if (!before && !after)
+  {
+    stamp = TimeStamp(firstYear, sinceFirst);
+    return true;
+  }
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR)
+      << "The time \"" << text << "\" is not read: it lies "
+      << (before ? "before the first time held, Jan 1 1970 00:00:00." : "after the last time held, Dec 31 2200 23:59:59.")
+      << std::endl;
+  }
+  return false;
 }
 
 }

@@ -8,6 +8,7 @@ namespace kelCore
 {
 
 class Seconds;
+class TimeStamp;
 
 /// The reading steps that the time formatters share: preparing a time text,
 /// splitting it into fields and reading the fields.
@@ -56,6 +57,12 @@ public:
   /// for another number of fields or a field that is not a number (integers: signed 32-bit, '+' allowed;
   /// the last: any finite decimal number).
   static bool readColonText(const std::string& text, size_t fieldCount, Seconds& value);
+
+  /// Sets `stamp` to the time `secondsIntoYear` after the start of `year` and returns true when a time stamp
+  /// holds that time, from MIN_TIME_STAMP to MAX_TIME_STAMP, instead of clamping it. Otherwise the stamp stays
+  /// as it is, the error stream tells that the time text `text` lies before the first or after the last time
+  /// held, and the result is false. A year before 1900 lies before.
+  static bool readHeldStamp(const std::string& text, int year, const Seconds& secondsIntoYear, TimeStamp& stamp);
 
 private:
   /// The fields of the prepared text at `separator`, skipping runs of it or keeping empty fields.

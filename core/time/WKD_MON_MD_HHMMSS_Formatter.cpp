@@ -47,7 +47,7 @@ int WKD_MON_MD_HHMMSS_Formatter::fromString(const std::string& timeString, TimeS
     stamp = TimeStamp();
     return 1;
   }
-  return LegacyTimeLayout::stampFromMonthDay(fields, stamp);
+  return LegacyTimeLayout::stampFromMonthDay(timeString, fields, stamp);
 }
 
 int WKD_MON_MD_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields,

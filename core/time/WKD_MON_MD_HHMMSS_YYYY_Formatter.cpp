@@ -44,7 +44,7 @@ int WKD_MON_MD_HHMMSS_YYYY_Formatter::fromString(const std::string& timeString, 
     stamp = TimeStamp();
     return 1;
   }
-  return LegacyTimeLayout::stampFromMonthDay(fields, stamp);
+  return LegacyTimeLayout::stampFromMonthDay(timeString, fields, stamp);
 }
 
 std::string WKD_MON_MD_HHMMSS_YYYY_Formatter::weekDayString(const TimeStamp& stamp)

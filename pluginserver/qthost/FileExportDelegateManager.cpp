@@ -118,7 +118,8 @@ int FileExportDelegateManager::indexForExtension_(const QString& extension) cons
   const QString pattern = patternOf(extension);
   for (size_t index = 0; index < entries_.size(); ++index)
   {
-    if (entries_[index]->extensions().contains(pattern, Qt::CaseSensitive))
+    // Suffixes match without regard to case, as the plug-ins' file handlers match theirs.
+    if (entries_[index]->extensions().contains(pattern, Qt::CaseInsensitive))
       return static_cast<int>(index);
   }
   return -1;

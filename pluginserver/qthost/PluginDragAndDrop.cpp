@@ -398,7 +398,7 @@ protected:
   bool canAddToMru_() const override { return true; }
   int accept_(const QUrl& url, Qt::KeyboardModifiers) override
   {
-    const auto entry = server_->fileOpenDelegateManager()->filterForExtension(suffixOf(url).toLower());
+    const auto entry = server_->fileOpenDelegateManager()->filterForExtension(suffixOf(url));
     if (!entry || !entry->delegate())
       return 1;
     return entry->delegate()->processFileWithOptions(pathOf(url), {});

@@ -15,18 +15,6 @@ namespace
 
 const char FF_SYSTEM_CACHE_TAG[] = "SystemCache";
 const double FF_CACHE_VERSION = 2.0;
-/// Characters that make a cache-file field quoted.
-const char BAD_CHARACTERS[] = ",\"";
-
-/// The field without any leading or trailing double quotes.
-std::string withoutQuotes(const std::string& field)
-{
-  const size_t first = field.find_first_not_of('"');
-  if (first == std::string::npos)
-    return std::string();
-  return field.substr(first, field.find_last_not_of('"') - first + 1);
-}
-
 /// Reads the CSV cache file: a header line "SystemCache,2.00", then one line per entry.
 bool readCsvFileCache(std::istream& in, std::map<std::string, std::string>& entries)
 {
@@ -40,8 +28,8 @@ bool readCsvFileCache(std::istream& in, std::map<std::string, std::string>& entr
   {
     if (fields.size() != 2)
       continue;
-    const std::string key = withoutQuotes(fields[0]);
-    const std::string value = withoutQuotes(fields[1]);
+    const std::string key = kelCore::CsvReader::readField(fields[0]);
+    const std::string value = kelCore::CsvReader::readField(fields[1]);
     if (!key.empty() && !value.empty())
       entries[key] = value;
   }
@@ -71,26 +59,6 @@ FileFinder::FileFinder(const std::vector<std::string>* searchPaths, const std::s
 
 FileFinder::~FileFinder() = default;
 
-std::string FileFinder::wrapFileString_(const std::string& field)
-{
-  // A field that begins with '#' is quoted too, or the reader would take its line for a comment.
-  if (field.find_first_of(BAD_CHARACTERS) == std::string::npos && (field.empty() || field[0] != '#'))
-    return field;
-  std::string wrapped = "\"";
-  for (const char c : field)
-  {
-    if (c == '\\')
-      wrapped += "\\\\";
-    else if (c == '"')
-      wrapped += "\\\"";
-    else if (c == '\n')
-      wrapped += "\\0xA";
-    else
-      wrapped += c;
-  }
-  return wrapped + "\"";
-}
-
 int FileFinder::saveFileCache(const std::string& path, bool force) const
 {
   const auto csvText = [](const std::map<std::string, std::string>& entries) {
@@ -98,7 +66,8 @@ int FileFinder::saveFileCache(const std::string& path, bool force) const
     text << FF_SYSTEM_CACHE_TAG << "," << kelCore::buildString("", FF_CACHE_VERSION, 5, 2, "", false, 1e15, 1e-15)
          << "\n";
     for (const auto& entry : entries)
-      text << wrapFileString_(entry.first) << "," << wrapFileString_(entry.second) << "\n";
+      text << kelCore::CsvReader::writtenField(entry.first) << "," << kelCore::CsvReader::writtenField(entry.second)
+           << "\n";
     return text.str();
   };
   return FileFinderCore::saveFileCache(path, force, csvText) == CacheSave::FAILED ? 1 : 0;

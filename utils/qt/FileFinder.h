@@ -45,10 +45,6 @@ public:
   /// Replaces the file cache with the entries of the file; 1 (with an empty cache) when the file cannot
   /// be read, is empty or has a foreign header, else 0.
   int loadFileCache(const std::string& path);
-
-private:
-  /// A cache-file field, quoted where the reader would otherwise split it or take it for a comment.
-  static std::string wrapFileString_(const std::string& field);
 };
 
 }

@@ -65,6 +65,7 @@ TEST(CsvReaderTest, QuotedStretchesKeepCommasAndQuotes)
     {"\"a\\\"b,c\",d", true, {"\"a\"b,c\"", "d"}},
     {"\"unterminated,a,b", true, {"\"unterminated,a,b"}},
     {"'x',end\\", true, {"'x'", "end"}},
+    {"\"a\\0xAb\\0x\\\\0xA\",c", true, {"\"a\nb0x\\0xA\"", "c"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.expected, firstLine(c.line, c.parseQuotes)) << c.line;

@@ -33,8 +33,6 @@ TEST(DDD_HHMMSS_YYYY_FormatterTest, ReadsDayTimeAndYear)
     {"033 13:05:09.5 2024", 1999, 2024, FEB_2_2024},
     {"33 13:05:09.5 2024", 1999, 2024, FEB_2_2024},
     {"366 00:00:00 2024", 1999, 2024, 365 * DAY},
-    // 1901 passes the day check and then clamps to MIN_TIME_STAMP.
-    {"001 00:00:00 1901", 1999, 1970, 0.0},
   };
   const DDD_HHMMSS_YYYY_Formatter formatter;
   for (const kelTest::ReadTime& read : cases)

@@ -70,7 +70,6 @@ TEST(MonthDayTimeFormatterTest, ReadsAndConvertsWellFormedMonthDayTimes)
     {"Feb 29 2024 00:00:00", 0, 2024, 59 * DAY},
     {"Feb +1 2024 00:00:00", 0, 2024, 31 * DAY},
     {"Dec 31 2023 23:59:59", 0, 2023, 364 * DAY + 86399.0},
-    {"Jan 1 1900 00:00:00", 0, 1970, 0.0},
   };
   const MonthDayTimeFormatter formatter;
   for (const kelTest::ReadTime& read : cases)

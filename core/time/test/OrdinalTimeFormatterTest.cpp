@@ -6,7 +6,6 @@
 #include "core/time/TimeStamp.h"
 #include "core/time/test/TimeFormatterCases.h"
 
-using kelCore::MAX_TIME_STAMP;
 using kelCore::MIN_TIME_STAMP;
 using kelCore::OrdinalTimeFormatter;
 using kelCore::Seconds;
@@ -73,7 +72,6 @@ TEST(OrdinalTimeFormatterTest, ReadsAndConvertsWellFormedOrdinalTimes)
     {"  032   2024  12:00:00 ", 0, 2024, 31 * DAY + 43200},
     {"1 2024 00:00:00", 0, 2024, 0.0},
     {"366 2024 23:59:59.5", 0, 2024, 365 * DAY + 86399.5},
-    {"001 1901 00:00:00", 0, 1970, 0.0},
   };
   const OrdinalTimeFormatter formatter;
   for (const kelTest::ReadTime& read : cases)
@@ -93,12 +91,12 @@ TEST(OrdinalTimeFormatterTest, ReadsLenientTextsItWouldNotConvert)
     kelTest::expectReads(formatter, read, false);
 }
 
-TEST(OrdinalTimeFormatterTest, ReadsYearsPast2200AsTheLatestStamp)
+TEST(OrdinalTimeFormatterTest, RefusesYearsPast2200)
 {
   const OrdinalTimeFormatter formatter;
   TimeStamp stamp;
-  ASSERT_EQ(0, formatter.fromString("032 12024 12:00:00", stamp, 0));
-  EXPECT_EQ(MAX_TIME_STAMP, stamp);
+  EXPECT_EQ(1, formatter.fromString("032 12024 12:00:00", stamp, 0));
+  EXPECT_EQ(MIN_TIME_STAMP, stamp);
   EXPECT_FALSE(formatter.canConvert("032 12024 12:00:00"));
 }
 

@@ -37,7 +37,7 @@ TEST(WKD_MON_MD_HHMMSS_FormatterTest, ReadsADateOfTheReferenceYear)
   const WKD_MON_MD_HHMMSS_Formatter formatter;
   kelTest::expectReads(formatter, {"Fri Feb 2 13:05:09.5", 2024, 2024, FEB_2_2024});
   kelTest::expectReads(formatter, {"' sat jan 03 00:00:01\t'", 1970, 1970, 2 * DAY + 1.0});
-  kelTest::expectReads(formatter, {"Thu Jan 1 00:00:00", 1950, 1970, 0.0});
+  kelTest::expectReads(formatter, {"Thu Jan 1 00:00:00", 1970, 1970, 0.0});
   // canConvert checks against 1970, which has no 29 February.
   kelTest::expectReads(formatter, {"Thu Feb 29 00:00:00", 2024, 2024, 59 * DAY}, false);
 }

@@ -79,10 +79,6 @@ TEST(WKD_MON_MD_HHMMSS_YYYY_FormatterTest, ReadsTextsWithoutComparingTheWeekDay)
     {"Fri Feb 2 13:5:9.5 2024", 1999, 2024, FEB_2_2024},
     {"Thu Feb 29 00:00:00 2024", 1999, 2024, 59 * DAY},
     {"Sun Dec 31 23:59:59.999 2023", 1999, 2023, 365 * DAY - 0.001},
-    // The year is checked against 1900..9999, then the stamp clamps to
-    // MIN_TIME_STAMP and MAX_TIME_STAMP (the stamps of 1950 and 2201 clamp alike).
-    {"Thu Jan 1 00:00:00 1950", 1999, 1950, 0.0},
-    {"Thu Jan 1 00:00:00 2500", 1999, 2201, 0.0},
   };
   const WKD_MON_MD_HHMMSS_YYYY_Formatter formatter;
   for (const kelTest::ReadTime& read : cases)

@@ -175,7 +175,13 @@ void PythonEngine::initialize(const std::string&)
   if (state_ != nullptr)
     return;
   state_ = std::make_unique<py_scripting_state_t>();
-  void (*previous)(int) = std::signal(SIGINT, SIG_DFL);
+  // The runtime installs an interrupt handler of its own unless it finds the default one; the handler in
+  // force before it is put back whole, flags included (a handler that runs once stays so).
+  struct sigaction previous{};
+  struct sigaction standard{};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(SIGINT, &standard, &previous);
   std::ios_base::sync_with_stdio(true);
   // The runtime's symbols are made global, so that the extension modules that
   // scripts import find them even though this library was loaded privately.
@@ -192,7 +198,7 @@ void PythonEngine::initialize(const std::string&)
   }
   PyRun_SimpleString(STDOUT_CATCHER);
   PyRun_SimpleString(STDERR_CATCHER);
-  std::signal(SIGINT, previous);
+  sigaction(SIGINT, &previous, nullptr);
   state_->initialized = true;
   ++initializedEngines;
 }

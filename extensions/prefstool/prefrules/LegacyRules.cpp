@@ -39,6 +39,11 @@ std::string geodeticUnits(const std::string& coordinateSystem)
 
 }
 
+bool PrefRulesManager::isKeyword_(const std::string& keyword, const std::string& expected)
+{
+  return kelCore::caseCompare(keyword, expected) == 0;
+}
+
 bool PrefRulesManager::mapOrvane9To10Keyword_(std::string& keyword) const
 {
   const auto found = keywordRenames_.find(keyword);
@@ -64,7 +69,7 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
 {
   const std::string first = valueTokens.empty() ? std::string() : valueTokens.front();
   const bool older = version <= 3;
-  if (keyword == PrefRuleFile::LABEL_DISPLAY_VALUES_KEYWORD)
+  if (isKeyword_(keyword, PrefRuleFile::LABEL_DISPLAY_VALUES_KEYWORD))
   {
     keyword = first;
     valueText = "yes";
@@ -74,7 +79,7 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
       valueTokens.push_back("yes");
     }
   }
-  else if (keyword == PrefRuleFile::LABEL_HIDE_VALUES_KEYWORD)
+  else if (isKeyword_(keyword, PrefRuleFile::LABEL_HIDE_VALUES_KEYWORD))
   {
     keyword = first;
     valueText = "no";
@@ -84,12 +89,12 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
       valueTokens.push_back("no");
     }
   }
-  else if (keyword == "Label2DFont")
+  else if (isKeyword_(keyword, "Label2DFont"))
   {
     valueText = first;
     secondKeyword = "FontSizePref";
   }
-  else if (keyword == "PlatformDataLimit")
+  else if (isKeyword_(keyword, "PlatformDataLimit"))
   {
     valueText = first;
     if (valueTokens.size() >= 2)
@@ -107,13 +112,13 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
       keyword = "DataLimitPointsSecondsPref";
     }
   }
-  else if (keyword == "LocalGridFont" && !valueTokens.empty())
+  else if (isKeyword_(keyword, "LocalGridFont") && !valueTokens.empty())
   {
     keyword = "LocalGridFontNamePref";
     valueText = first;
     secondKeyword = "LocalGridFontSizePref";
   }
-  else if (older && keyword == "LabelDistanceUnits")
+  else if (older && isKeyword_(keyword, "LabelDistanceUnits"))
   {
     if (valueTokens.size() == 1)
     {
@@ -121,7 +126,7 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
       valueTokens.push_back(first);
     }
   }
-  else if (older && keyword == "LabelCoordinateSystem")
+  else if (older && isKeyword_(keyword, "LabelCoordinateSystem"))
   {
     const std::string units = valueTokens.size() == 1 ? geodeticUnits(first) : std::string();
     if (!units.empty())
@@ -130,7 +135,7 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
       valueTokens.push_back(units);
     }
   }
-  else if (keyword == "GateTypePref")
+  else if (isKeyword_(keyword, "GateTypePref"))
   {
     int32_t number = 0;
     if (kelCore::isValidNumber(valueText, number, true))

@@ -128,6 +128,8 @@ private:
   /// The rules of one rule line of a format version, appended to `rules`; 1 when the line fails.
   int deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText, int version);
 
+  /// Whether the keyword is `expected` as the field dictionary finds keywords: without regard to case.
+  static bool isKeyword_(const std::string& keyword, const std::string& expected);
   /// Replaces a keyword of the previous release; true when it did.
   bool mapOrvane9To10Keyword_(std::string& keyword) const;
   /// Rewrites an older legend keyword and its value into a display-field pair; true when it did.
@@ -159,8 +161,10 @@ private:
   std::shared_ptr<PrefRuleListener> listener_;
   std::shared_ptr<CategoryNameListener> categoryListener_;
   std::set<std::string> unsupportedRules_;
-  std::map<std::string, std::string> keywordRenames_;
-  std::map<std::string, std::string> legacyLegendRules_;
+  /// Older keywords are found as the field dictionary finds keywords: without regard to case.
+  using KeywordMap = std::map<std::string, std::string, Orvane::Dictionary::FieldDictionary::CaseInsensitiveComparator>;
+  KeywordMap keywordRenames_;
+  KeywordMap legacyLegendRules_;
   std::map<kelData::ObjectId, NameOnlyIn3D> nameOnlyIn3d_;
   bool rulesEnabled_ = true;
 };

@@ -36,7 +36,7 @@ std::unique_ptr<PrefRule> PrefRulesManager::createRule_(const std::string& keywo
     return nullptr;
   }
   std::unique_ptr<FilteringRule> rule;
-  if (keyword == PrefRuleFile::LABEL_SHOWNAMEONLYIN3D_KEYWORD && version <= LAST_DISPLAY_FIELD_VERSION)
+  if (isKeyword_(keyword, PrefRuleFile::LABEL_SHOWNAMEONLYIN3D_KEYWORD) && version <= LAST_DISPLAY_FIELD_VERSION)
     rule = std::make_unique<ShowNameOnlyIn3dRule>(*this, value, nameExpression, entityTypes, categoryFilter);
   else
   {
@@ -47,19 +47,19 @@ std::unique_ptr<PrefRule> PrefRulesManager::createRule_(const std::string& keywo
       return nullptr;
     }
     const std::string lower = kelCore::lowerCase(keyword);
-    if (keyword == "PlatformAddGOG")
+    if (isKeyword_(keyword, "PlatformAddGOG"))
     {
       const QStringList directories{QString("%1/GOG").arg(QString::fromStdString(kelCore::getEnvVar("ORVANE_DIR_DATA")))};
       rule = std::make_unique<FilePrefRule>(directories, field, value, nameExpression, entityTypes, categoryFilter);
     }
-    else if (keyword == "PlatformRemoveGOG")
+    else if (isKeyword_(keyword, "PlatformRemoveGOG"))
       rule = std::make_unique<FileBaseNamePrefRule>(field, value, nameExpression, entityTypes, categoryFilter);
     else if (version <= LAST_DISPLAY_FIELD_VERSION &&
              (RuleToSetPref::isLabelDisplayField(keyword) ||
                lower == kelCore::lowerCase(PrefRuleFile::LABEL_USE_CODE_KEYWORD) ||
                lower == kelCore::lowerCase(PrefRuleFile::LABEL_CODE_KEYWORD)))
       rule = std::make_unique<DisplayFieldRule>(*this, field, value, nameExpression, entityTypes, categoryFilter);
-    else if (keyword == "LocalGridSpeedRingOnlyDisplayLine")
+    else if (isKeyword_(keyword, "LocalGridSpeedRingOnlyDisplayLine"))
       rule = std::make_unique<SpeedLinePrefRule>(field, value, nameExpression, entityTypes, categoryFilter);
     else
       rule = std::make_unique<RuleToSetPref>(field, value, nameExpression, entityTypes, categoryFilter);

@@ -92,15 +92,20 @@ TEST_F(FileExportDelegateManagerTest, EntriesAreOrderedByWeightAndEqualWeightsKe
   EXPECT_EQ(manager.saveFile(5, "x", {}), 1);
 }
 
-TEST_F(FileExportDelegateManagerTest, ExtensionsComeFromTheLastParenthesesAndMatchCaseSensitively)
+TEST_F(FileExportDelegateManagerTest, ExtensionsComeFromTheLastParenthesesAndMatchWithoutRegardToCase)
 {
   manager.addHandler(entry("asi", 0, "ASI (old) (*.asi)"));
   manager.addHandler(entry("both", 0, "Both (*.a, *.b)"));
+  manager.addHandler(entry("lst", 0, "Playlist (*.LST)"));
   EXPECT_EQ(manager.extensions(0), QStringList{"*.asi"});
   EXPECT_EQ(manager.extensions(1), (QStringList{"*.a", "*.b"}));
+  for (const char* suffix : {"asi", "*.asi", "ASI", "*.Asi"})
+    EXPECT_EQ(manager.filterForExtension(suffix), manager.filterForExtension("asi")) << suffix;
   EXPECT_NE(manager.filterForExtension("asi"), nullptr);
-  EXPECT_NE(manager.filterForExtension("*.asi"), nullptr);
-  EXPECT_EQ(manager.filterForExtension("ASI"), nullptr);
+  for (const char* suffix : {"lst", "LST", "Lst"})
+    EXPECT_EQ(manager.filterForExtension(suffix), manager.filterForExtension("*.LST")) << suffix;
+  EXPECT_NE(manager.filterForExtension("*.LST"), manager.filterForExtension("asi"));
+  EXPECT_EQ(manager.filterForExtension("as"), nullptr);
   EXPECT_EQ(manager.filterForExtension("b"), manager.filterForExtension("a"));
   EXPECT_TRUE(FileExportDelegateManager::Entry(nullptr, 0, "No patterns", nullptr).extensions().empty());
 }

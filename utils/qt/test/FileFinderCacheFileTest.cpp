@@ -75,7 +75,8 @@ TEST_F(FileFinderCacheFileTest, FieldsAreQuotedWhereTheReaderNeedsIt)
     {"a.png,/d/a.png\n", {{"a.png", "/d/a.png"}}},
     {"a.png,\"/d,e/a.png\"\n", {{"a.png", "/d,e/a.png"}}},
     {"a.png,\"/d\\\"q/a.png\"\n", {{"a.png", "/d\"q/a.png"}}},
-    {"a.png,\"/d\\0xA,x/a.png\"\n", {{"a.png", "/d0xA,x/a.png"}}},
+    {"a.png,\"/d\\0xA,x/a.png\"\n", {{"a.png", "/d\n,x/a.png"}}},
+    {"a.png,\"/d\\nx/\\\"a.png\\\"\"\n", {{"a.png", "/d\nx/\"a.png\""}}},
     {"\"#a.png\",/d/a.png\n", {{"#a.png", "/d/a.png"}}},
     {"#a.png,/d/a.png\n", {}},
     {"it's.png,/d/it's.png\n", {}},
@@ -89,18 +90,42 @@ TEST_F(FileFinderCacheFileTest, FieldsAreQuotedWhereTheReaderNeedsIt)
     EXPECT_EQ(c.expected, load(HEADER + c.line)) << c.line;
 }
 
-TEST_F(FileFinderCacheFileTest, SavedFieldsWithCommasQuotesLineFeedsAndHashesReadBack)
+TEST_F(FileFinderCacheFileTest, SavedFieldsWithEverySpecialCharacterReadBack)
+{
+  // Each special character in a name, which is a key and ends its path, and in a folder of a path.
+  const std::vector<std::string> specials = {"#first", "with,comma", "with\"quote", "\"leading", "it's", "line\nfeed",
+    "carriage\rreturn", "tab\tbed", "0xA", "both,'\"\n"};
+  // Paths are searched in their native form, without backslashes: those come from a cache file read before.
+  const std::string backslashes = "\"back\\\\slash.png\",\"/d/back\\\\slash.png\"\n\"q\\\\0xA.png\",\"/d/\\\\0xA,\\\\n'\\\"\"\n";
+  const std::string path = tree_.path("cache.csv");
+  for (const std::string& special : specials)
+  {
+    SCOPED_TRACE(special);
+    FileFinder finder("", "*.png", 6);
+    ASSERT_EQ(0, finder.loadFileCache(tree_.file("backslashes.csv", HEADER + backslashes)));
+    ASSERT_EQ((Table{{"back\\slash.png", "/d/back\\slash.png"}, {"q\\0xA.png", "/d/\\0xA,\\n'\""}}), finder.fileCache());
+    fill(finder, {special + ".png"});
+    const std::string folder = tree_.directory("in " + special);
+    tree_.file("in " + special + "/folder.png");
+    finder.addSearchPath(folder);
+    ASSERT_EQ(folder + "/folder.png", finder.find("folder.png", "", false));
+    ASSERT_EQ(0, finder.saveFileCache(path, true));
+    FileFinder other("", "*.png", 6);
+    EXPECT_EQ(0, other.loadFileCache(path));
+    EXPECT_EQ(finder.fileCache(), other.fileCache()) << kelTest::readFile(path);
+  }
+}
+
+TEST_F(FileFinderCacheFileTest, FieldsThatNeedItAreQuotedWithTheReadersEscapes)
 {
   FileFinder finder("", "*.png", 6);
-  fill(finder, {"#first.png", "with,comma.png", "with\"quote.png"});
+  fill(finder, {"#first.png", "with\"quote.png", "line\nfeed.png"});
   const std::string path = tree_.path("cache.csv");
   ASSERT_EQ(0, finder.saveFileCache(path, false));
   const std::string text = kelTest::readFile(path);
   EXPECT_NE(std::string::npos, text.find("\n\"#first.png\"," + tree_.path("found/d0x/#first.png") + "\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("\n\"line\\nfeed.png\",\"")) << text;
   EXPECT_NE(std::string::npos, text.find("\n\"with\\\"quote.png\",\"")) << text;
-  FileFinder other("", "*.png", 6);
-  EXPECT_EQ(0, other.loadFileCache(path));
-  EXPECT_EQ(finder.fileCache(), other.fileCache());
 }
 
 TEST_F(FileFinderCacheFileTest, AForeignHeaderGivesAnEmptyCache)

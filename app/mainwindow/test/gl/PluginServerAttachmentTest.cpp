@@ -564,6 +564,21 @@ TEST_F(ExitConfirmationTest, ClosingInLiveModeAsksAndARefusalKeepsTheWindowRunni
   EXPECT_TRUE(window->scenario()->clock()->isPlaying()) << "the clock runs on";
 }
 
+TEST_F(ExitConfirmationTest, ACloseWithoutAskingClosesInLiveModeAndTheNextCloseAsksAgain)
+{
+  goLive();
+  dialogs->accept = false;
+  EXPECT_TRUE(window->closeWithoutAsking());
+  EXPECT_TRUE(dialogs->asked.isEmpty());
+  EXPECT_FALSE(window->isVisible());
+
+  window->show();
+  goLive();
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(1, dialogs->asked.size()) << "a user's close asks";
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ExitConfirmationTest, DoNotAskAgainIsKeptForTheNextClose)
 {
   goLive();

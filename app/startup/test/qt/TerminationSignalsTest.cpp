@@ -47,12 +47,15 @@ protected:
   }
 };
 
+/// A handler that stands before the object and must come back after it.
+void earlierHandler(int) {}
+
 TEST_F(TerminationSignalsTest, EachSignalReachesTheEventLoopOnceAndThePreviousHandlerComesBack)
 {
   for (const int signalNumber : TerminationSignals::SIGNALS)
   {
     SCOPED_TRACE(signalNumber);
-    void (*const before)(int) = std::signal(signalNumber, SIG_IGN);
+    void (*const before)(int) = std::signal(signalNumber, earlierHandler);
     {
       const TerminationSignals handled;
       EXPECT_EQ(std::vector<int>{signalNumber}, announced(handled, signalNumber));
@@ -60,12 +63,53 @@ TEST_F(TerminationSignalsTest, EachSignalReachesTheEventLoopOnceAndThePreviousHa
       for (const int other : TerminationSignals::SIGNALS)
       {
         if (other != signalNumber)
+        {
           EXPECT_NE(SIG_DFL, handlerOf(other)) << other << " is still handled";
+        }
+      }
+    }
+    EXPECT_EQ(earlierHandler, handlerOf(signalNumber));
+    std::signal(signalNumber, before);
+  }
+}
+
+TEST_F(TerminationSignalsTest, ASignalIgnoredAtTheStartStaysIgnoredAndTheOthersAreHandled)
+{
+  for (const int signalNumber : TerminationSignals::SIGNALS)
+  {
+    SCOPED_TRACE(signalNumber);
+    void (*const before)(int) = std::signal(signalNumber, SIG_IGN);
+    {
+      TerminationSignals handled;
+      EXPECT_EQ(SIG_IGN, handlerOf(signalNumber));
+      EXPECT_TRUE(announced(handled, signalNumber).empty());
+      handled.rearm(signalNumber);
+      EXPECT_EQ(SIG_IGN, handlerOf(signalNumber)) << "arming again leaves it ignored";
+      for (const int other : TerminationSignals::SIGNALS)
+      {
+        if (other != signalNumber)
+        {
+          EXPECT_NE(SIG_IGN, handlerOf(other)) << other << " is handled";
+        }
       }
     }
     EXPECT_EQ(SIG_IGN, handlerOf(signalNumber));
     std::signal(signalNumber, before);
   }
+}
+
+TEST_F(TerminationSignalsTest, ASignalArmedAgainIsAnnouncedAgain)
+{
+  void (*const before)(int) = std::signal(SIGTERM, earlierHandler);
+  {
+    TerminationSignals handled;
+    EXPECT_EQ(std::vector<int>{SIGTERM}, announced(handled, SIGTERM));
+    handled.rearm(SIGTERM);
+    EXPECT_NE(SIG_DFL, handlerOf(SIGTERM));
+    EXPECT_EQ(std::vector<int>{SIGTERM}, announced(handled, SIGTERM));
+  }
+  EXPECT_EQ(earlierHandler, handlerOf(SIGTERM));
+  std::signal(SIGTERM, before);
 }
 
 TEST_F(TerminationSignalsTest, ASecondSignalWhileTheFirstIsHandledEndsTheProcess)

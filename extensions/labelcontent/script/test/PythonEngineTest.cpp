@@ -1,5 +1,6 @@
 // Each test starts and ends the process's runtime itself: ctest runs each in a process of its own.
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <Python.h>
@@ -179,6 +180,28 @@ TEST(PythonEngineTest, ImportsThePluginApiModulesOrReportsWhy)
   EXPECT_EQ(0, engine->importPluginApi());
   EXPECT_EQ("DOVeri ZADezuri PIORVANE", engine->eval("' '.join([DOVeri.name, ZADezuri.name, PIORVANE.name])"));
   EXPECT_EQ(1, PythonEngine(nullptr).importPluginApi()) << "an engine not initialized imports nothing";
+}
+
+void countInterrupt(int) {}
+
+TEST(PythonEngineTest, StartingTheRuntimeLeavesTheInterruptHandlerAsItWasFlagsIncluded)
+{
+  struct sigaction handler{};
+  handler.sa_handler = countInterrupt;
+  sigemptyset(&handler.sa_mask);
+  sigaddset(&handler.sa_mask, SIGTERM);
+  handler.sa_flags = SA_RESTART | SA_RESETHAND;
+  struct sigaction before{};
+  sigaction(SIGINT, &handler, &before);
+  {
+    const auto engine = startedEngine();
+    struct sigaction after{};
+    sigaction(SIGINT, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, countInterrupt);
+    EXPECT_EQ(after.sa_flags & (SA_RESTART | SA_RESETHAND), SA_RESTART | SA_RESETHAND) << "the handler still runs once";
+    EXPECT_EQ(sigismember(&after.sa_mask, SIGTERM), 1);
+  }
+  sigaction(SIGINT, &before, nullptr);
 }
 
 TEST(PythonEngineTest, EnginesShareOneRuntimeThatGoesWithTheLastOfThem)

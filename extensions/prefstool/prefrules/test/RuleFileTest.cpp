@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <typeinfo>
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
 #include "testing/LineDiff.h"
@@ -140,8 +141,51 @@ TEST_F(RuleFileTest, KeywordsNoLongerSupportedAndRenamedKeywords)
   EXPECT_NE(std::string::npos, capture.text().find("The pref rule \"TracksAddHeight\" is no longer supported."));
   EXPECT_EQ(0, read(line("BeamsBeamDrawMode", "wire", ".*", "B")));
   EXPECT_EQ("BeamsDrawMode", manager->rule(0)->ruleName());
-  EXPECT_EQ(1, read(line("beamsBeamDrawMode", "wire", ".*", "B")));  // the rename is exact
   EXPECT_EQ(1u, manager->numberOfRules());
+}
+
+TEST_F(RuleFileTest, OlderKeywordsInAnotherCaseReadAsTheirOwnCase)
+{
+  struct Row
+  {
+    int version;
+    const char* keyword;
+    const char* otherCase;
+    const char* value;
+    const char* types;
+  };
+  const Row rows[] = {
+    {3, "LabelDisplayValues", "labeldisplayvalues", "Yaw", "P"},
+    {3, "LabelHideValues", "LABELHIDEVALUES", "Pitch", "P"},
+    {2, "Label2DFont", "Label2Dfont", "arial.ttf 12", "P"},
+    {2, "PlatformDataLimit", "platformDataLimit", "500 points", "P"},
+    {3, "LocalGridFont", "localgridfont", "courier.ttf 10", "P"},
+    {3, "LabelDistanceUnits", "labelDistanceunits", "km", "P"},
+    {3, "LabelCoordinateSystem", "LabelCoordinatesystem", "lla_dms", "P"},
+    {3, "GateTypePref", "gatetypepref", "2", "G"},
+    {4, "BeamsBeamDrawMode", "beamsBeamDrawMode", "wire", "B"},
+    {3, "LabelShowCoursePref", "labelshowcoursepref", "Yes", "P"},
+    {3, "ShowFPAPref", "SHOWFPAPREF", "no", "P"},
+    {3, "LabelShowNameOnlyIn3D", "labelShowNameOnlyIn3d", "yes", "P"},
+    {4, "PlatformAddGOG", "platformaddgog", "zone.gog", "P"},
+    {4, "PlatformRemoveGOG", "PlatformRemovegog", "zone.gog", "P"},
+    {4, "LocalGridSpeedRingOnlyDisplayLine", "localGridSpeedRingOnlyDisplayLine", "yes", "P"},
+  };
+  // The rules read, as written and by class.
+  const auto rulesOf = [this](int version, const char* keyword, const Row& row) {
+    manager->removeAllRules();
+    EXPECT_EQ(0, read("Version " + std::to_string(version) + "\n" + line(keyword, row.value, ".*", row.types)));
+    std::string classes;
+    for (size_t index = 0; index < manager->numberOfRules(); ++index)
+      classes += std::string(typeid(*manager->rule(index)).name()) + " ";
+    return classes + "\n" + written();
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.otherCase);
+    const std::string expected = rulesOf(row.version, row.keyword, row);
+    EXPECT_EQ(expected, rulesOf(row.version, row.otherCase, row));
+  }
 }
 
 TEST_F(RuleFileTest, AVersionAboveFourIsRefusedWhole)

@@ -1,0 +1,62 @@
+#include "app/startup/TerminationRequests.h"
+
+#include <cstring>
+#include "kelNotify/Notify.h"
+
+namespace Orvane
+{
+
+TerminationRequests::TerminationRequests(Rearm rearm)
+  : rearm_(std::move(rearm))
+{
+}
+
+void TerminationRequests::handle(int signalNumber)
+{
+  switch (stage_)
+  {
+  case Stage::STARTING:
+    keptSignal_ = signalNumber;
+    return;
+  case Stage::RUNNING:
+    break;
+  case Stage::CLOSING:
+  case Stage::ENDING:
+    return;
+  }
+  // A signal that comes while the close runs (its handlers may run the event loop) is absorbed.
+  stage_ = Stage::CLOSING;
+  if (closeWindow_())
+  {
+    endingSignal_ = signalNumber;
+    stage_ = Stage::ENDING;
+    return;
+  }
+  stage_ = Stage::RUNNING;
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << "Signal " << signalNumber << " (" << strsignal(signalNumber)
+                                            << ") did not end ORVANE: the main window refused to close.\n";
+  rearm_(signalNumber);
+}
+
+void TerminationRequests::windowStarted(CloseWindow closeWindow)
+{
+  closeWindow_ = std::move(closeWindow);
+  stage_ = Stage::RUNNING;
+  if (const std::optional<int> kept = keptSignal_)
+  {
+    keptSignal_.reset();
+    handle(*kept);
+  }
+}
+
+void TerminationRequests::shutdownBegun()
+{
+  stage_ = Stage::ENDING;
+}
+
+std::optional<int> TerminationRequests::endingSignal() const
+{
+  return endingSignal_;
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace Orvane
+{
+
+/**
+ * What a signal that asks the program to end does at each stage of the program's run. While the program
+ * starts, the signal is kept and handled once the main window stands. Then it closes the main window as a
+ * request, without the questions that a user's close asks; where the close is refused (an extension keeps
+ * the window open), the console says so and the signal's handler is armed again, so that the next signal
+ * is handled the same way. From the first accepted close on, and during the shutdown, further signals are
+ * absorbed: the window is closed once.
+ */
+class TerminationRequests
+{
+public:
+  /// Closes the main window without asking; false when the close was refused.
+  using CloseWindow = std::function<bool()>;
+  /// Arms the handler of the signal again.
+  using Rearm = std::function<void(int signalNumber)>;
+
+  explicit TerminationRequests(Rearm rearm);
+
+  /// A signal arrived.
+  void handle(int signalNumber);
+  /// The main window stands and closes through `closeWindow`; a signal kept while starting is handled now.
+  void windowStarted(CloseWindow closeWindow);
+  /// The shutdown has begun: later signals are absorbed.
+  void shutdownBegun();
+  /// The signal whose close of the main window was accepted, if any.
+  std::optional<int> endingSignal() const;
+
+private:
+  enum class Stage { STARTING, RUNNING, CLOSING, ENDING };
+
+  Rearm rearm_;
+  CloseWindow closeWindow_;
+  Stage stage_ = Stage::STARTING;
+  std::optional<int> keptSignal_;
+  std::optional<int> endingSignal_;
+};
+
+}

@@ -1,0 +1,91 @@
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <gtest/gtest.h>
+#include "app/startup/TerminationRequests.h"
+#include "testing/NotifyCapture.h"
+
+namespace
+{
+
+using Orvane::TerminationRequests;
+
+/// Requests over a main window whose closes answer as told, counting the closes and the handlers armed again.
+class TerminationRequestsTest : public testing::Test
+{
+protected:
+  void start() { requests.windowStarted([this] { return close_(); }); }
+
+  std::vector<bool> answers;
+  int closes = 0;
+  std::vector<int> rearmed;
+  std::function<void()> duringClose;
+  TerminationRequests requests{[this](int signalNumber) { rearmed.push_back(signalNumber); }};
+
+private:
+  bool close_()
+  {
+    ++closes;
+    if (duringClose)
+      duringClose();
+    const bool accepted = answers.empty() || answers.front();
+    if (!answers.empty())
+      answers.erase(answers.begin());
+    return accepted;
+  }
+};
+
+TEST_F(TerminationRequestsTest, ASignalWhileStartingIsKeptUntilTheWindowStands)
+{
+  requests.handle(SIGTERM);
+  EXPECT_EQ(0, closes);
+  EXPECT_EQ(std::nullopt, requests.endingSignal());
+  start();
+  EXPECT_EQ(1, closes);
+  EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
+}
+
+TEST_F(TerminationRequestsTest, ARefusedCloseIsReportedAndTheHandlerIsArmedAgain)
+{
+  const kelTest::NotifyCapture capture;
+  start();
+  answers = {false, true};
+  requests.handle(SIGINT);
+  EXPECT_EQ(1, closes);
+  EXPECT_EQ(std::vector<int>{SIGINT}, rearmed);
+  EXPECT_EQ(std::nullopt, requests.endingSignal());
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, capture.messages()[0].severity);
+  EXPECT_EQ("Signal 2 (Interrupt) did not end ORVANE: the main window refused to close.", capture.messages()[0].text);
+
+  requests.handle(SIGINT);
+  EXPECT_EQ(2, closes) << "the next signal is handled the same way";
+  EXPECT_EQ(std::vector<int>{SIGINT}, rearmed);
+  EXPECT_EQ(std::optional<int>(SIGINT), requests.endingSignal());
+}
+
+TEST_F(TerminationRequestsTest, SignalsAfterAnAcceptedCloseDuringTheCloseOrTheShutdownAreAbsorbed)
+{
+  start();
+  duringClose = [this] { requests.handle(SIGHUP); };
+  requests.handle(SIGTERM);
+  EXPECT_EQ(1, closes) << "a signal while the window closes";
+  requests.handle(SIGHUP);
+  requests.shutdownBegun();
+  requests.handle(SIGINT);
+  EXPECT_EQ(1, closes);
+  EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
+  EXPECT_TRUE(rearmed.empty());
+}
+
+TEST_F(TerminationRequestsTest, ASignalDuringAShutdownThatTheUserBeganIsAbsorbed)
+{
+  start();
+  requests.shutdownBegun();
+  requests.handle(SIGHUP);
+  EXPECT_EQ(0, closes);
+  EXPECT_EQ(std::nullopt, requests.endingSignal());
+}
+
+}

@@ -14,6 +14,7 @@
 #include <osgDB/WriteFile>
 #include "app/modelreaders/ReaderWriter3DB.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -162,7 +163,7 @@ TEST(ReaderWriter3db, AWriteFailingPartWayLeavesTheOldFile)
 
 TEST(ReaderWriter3db, AFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("body.3db", save3db);
 }

@@ -2,7 +2,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <osg/Billboard>
 #include <osg/Geode>
@@ -22,6 +21,7 @@
 #include "app/modelreaders/OsgBuilder.h"
 #include "app/modelreaders/ReaderWriterOPT.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/StreamCapture.h"
 
 namespace
@@ -244,7 +244,7 @@ TEST(ReaderWriterOpt, AWriteFailingPartWayLeavesTheOldFile)
 
 TEST(ReaderWriterOpt, AFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("plane.opt", saveOpt);
 }

@@ -4,6 +4,7 @@
 #include "app/startup/CommandLineFileExpansion.h"
 #include "app/startup/LineReader.h"
 #include "app/startup/test/StartupTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 
 using Args = std::vector<std::string>;
@@ -121,7 +122,7 @@ TEST(CommandLineFileExpansionTest, MissingOrUnreadableFilesAreReportedAndStartUp
 
 TEST(CommandLineFileExpansionTest, FileWithoutReadPermissionIsReported)
 {
-  if (startupTest::runsAsRoot())
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root reads every file, whatever its permissions";
   kelTest::ScratchDirectory directory;
   const std::string locked = directory.path() + "/locked.txt";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "app/startup/OrvaneHomeSetup.h"
 #include "app/startup/test/StartupTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 
 namespace fs = std::filesystem;
@@ -140,7 +141,7 @@ TEST_F(OrvaneHomeSetupTest, DefaultThatFailsToCopyLeavesNoPartialFile)
 
 TEST_F(OrvaneHomeSetupTest, UnreadableDefaultIsReported)
 {
-  if (startupTest::runsAsRoot())
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root reads every file, whatever its permissions";
   installDefault("tmpl.mylintra.prefs", "template\n");
   chmod((installConfig() + "/tmpl.mylintra.prefs").c_str(), 0);
@@ -150,7 +151,7 @@ TEST_F(OrvaneHomeSetupTest, UnreadableDefaultIsReported)
 
 TEST_F(OrvaneHomeSetupTest, ReadOnlyHomeIsUsedWithoutDefaults)
 {
-  if (startupTest::runsAsRoot())
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into every directory, whatever its permissions";
   installDefault("orvane.rul", "rules\n");
   fs::create_directories(expectedHome());

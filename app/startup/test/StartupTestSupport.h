@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -51,12 +50,6 @@ inline std::string readFile(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-/// Whether the process runs as root, which ignores file permissions.
-inline bool runsAsRoot()
-{
-  return geteuid() == 0;
 }
 
 }

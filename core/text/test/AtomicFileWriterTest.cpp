@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ScratchDirectory.h"
 
@@ -198,7 +198,7 @@ TEST(AtomicFileWriterTest, AWriteFailingPartWayLeavesTheOldFile)
 
 TEST(AtomicFileWriterTest, AFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("settings.ini", saveText);
 }
@@ -298,7 +298,7 @@ TEST(AtomicFileWriterTest, AFileWrittenByItsNameThatFailsPartWayLeavesTheOldFile
 
 TEST(AtomicFileWriterTest, AFileWrittenByItsNameIntoAFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("run.zip", saveByName);
 }

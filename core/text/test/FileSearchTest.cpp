@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/FileSearch.h"
+#include "testing/FileModes.h"
 
 namespace kelCore
 {
@@ -54,7 +55,7 @@ TEST_F(FileSearchTest, MissingOrEmptyNameGivesEmptyText)
 
 TEST_F(FileSearchTest, UnreadableFileGivesEmptyText)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root reads files regardless of their permissions";
   locked_ = dir_ + "/locked.txt";
   std::ofstream(locked_) << "x\n";

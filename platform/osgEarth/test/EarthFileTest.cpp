@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
@@ -13,6 +12,7 @@
 #include "test/MessageRecorder.h"
 #include "test/TestRasters.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ScratchDirectory.h"
 
@@ -278,7 +278,7 @@ TEST_F(EarthFileTest, AWriteFailingPartWayLeavesTheOldFile)
 
 TEST_F(EarthFileTest, AFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("saved.earth", saveEarthFile);
 }

@@ -4,6 +4,7 @@
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "utils/files/FoxSettingsFile.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 
 namespace
@@ -117,7 +118,7 @@ TEST_F(PluginLoadErrorsTest, FailedWritesGoToTheConsole)
 
 TEST_F(PluginLoadErrorsTest, FailedRemovalGoesToTheConsole)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "runs as root, for whom a read-only directory does not stop a removal";
   auto server = nextRun();
   auto entries = std::make_shared<std::vector<ConsoleEntry>>();

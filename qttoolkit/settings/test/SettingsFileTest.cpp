@@ -1,10 +1,10 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/FileModes.h"
 #include "testing/QtTestApplication.h"
 #include "qttoolkit/settings/test/SettingsTestSupport.h"
 #include "testing/FullFileSystem.h"
@@ -396,7 +396,7 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteReportsFailure)
 
 TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFile)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "runs as root, whom a read-only directory does not stop from writing";
   const QString file = writeIni("settings.ini", {{"A", 1}});
   const QByteArray before = fileText(file);

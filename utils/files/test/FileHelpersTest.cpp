@@ -13,6 +13,7 @@
 
 #include "testing/EnvironmentGuard.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/files/test/TextCase.h"
 
@@ -284,7 +285,7 @@ TEST(FileHelpersTest, WriteBufferToFileFailingPartWayLeavesTheOldFile)
 
 TEST(FileHelpersTest, WriteBufferToFileIntoAFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("out.bin", saveBuffer);
 }
@@ -390,7 +391,7 @@ TEST(FileHelpersTest, WriteableDirectoryIsFalseWhereNothingCanBeCreated)
 
 TEST(FileHelpersTest, WriteableDirectoryIsFalseForAReadOnlyDirectory)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root may write into any directory, so a read-only mode proves nothing";
   ScratchDirectory scratch;
   const std::string locked = scratch.file("locked");

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
-#include <unistd.h>
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/files/FilePathResolution.h"
 
@@ -62,7 +62,7 @@ TEST(FilePathResolutionTest, GetFullFileNameChecksTheResolvedFile)
 
 TEST(FilePathResolutionTest, GetFullFileNameReportsAnUnreadableFile)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "the superuser reads every file";
   kelTest::ScratchDirectory scratch;
   const std::string locked = scratch.write("locked.opt", "model");

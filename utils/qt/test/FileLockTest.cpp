@@ -37,7 +37,7 @@ public:
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QFile::symLinkTarget("/proc/self/exe"),
-      {"--gtest_filter=FileLockChildProcess.TakesTheLockItIsGiven"});
+      {"--gtest_also_run_disabled_tests", "--gtest_filter=FileLockChildProcess.DISABLED_TakesTheLockItIsGiven"});
   }
 
   ~LockingChild()
@@ -82,13 +82,13 @@ std::string standardError(Function function)
 
 }
 
-// Not a test of its own: the body of the child process of the tests below, skipped in ordinary runs.
-TEST(FileLockChildProcess, TakesTheLockItIsGiven)
+// Not a test of its own: the body of the child process of the tests below, which starts it by name.
+// Disabled, so that no ordinary run counts it.
+TEST(FileLockChildProcess, DISABLED_TakesTheLockItIsGiven)
 {
   const char* path = std::getenv(CHILD_PATH_VARIABLE);
   const char* mode = std::getenv(CHILD_MODE_VARIABLE);
-  if (!path || !mode)
-    GTEST_SKIP() << "runs only as the child process of the file lock tests";
+  ASSERT_TRUE(path && mode) << "runs only as the child process of the file lock tests";
   FileLock lock(".lock");
   ASSERT_EQ(lock.lock(QString::fromUtf8(path), 0), 0);
   std::cout << "locked" << std::endl;

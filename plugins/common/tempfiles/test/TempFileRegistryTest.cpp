@@ -12,6 +12,7 @@
 #include "plugins/common/tempfiles/FileRegistry.h"
 #include "plugins/common/tempfiles/SafeDelete.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -191,7 +192,7 @@ TEST_F(TempFileRegistryTest, RegisteredDirectoriesAreDeletedWithTheirEntries)
 
 TEST_F(TempFileRegistryTest, DirectoriesThatCannotBeEmptiedStayRegistered)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root deletes entries of a read-only directory";
   const std::string dir = temp_ + "/unpacked";
   file(dir + "/sub/b.txt");
@@ -350,7 +351,7 @@ TEST_F(TempFileRegistryTest, TempDirectoriesArePrivateAndRegistered)
 
 TEST_F(TempFileRegistryTest, NoNameWithoutAWritableTemporaryDirectory)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a read-only directory";
   fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_exec);
   UTILS::FUTempFileManager manager(false);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include "plugins/filereader/engine/FileReader.h"
+#include "testing/FileModes.h"
 
 using FileReaderPlugin::FileReader;
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(FirstLines, CanReadAsiFileTest,
 TEST(CanReadAsiFileMissingTest, AMissingOrUnreadableFileCannotBeOpened)
 {
   EXPECT_EQ(1, FileReader::canReadAsiFile("/tmp/no/such/file.asi"));
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root reads every file, so an unreadable file cannot be made";
   char name[] = "/tmp/unreadableXXXXXX";
   const int fd = mkstemp(name);

@@ -8,6 +8,7 @@
 #include "core/time/Calendar.h"
 #include "plugins/filereader/legacy/Kepler2Asi.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -188,7 +189,7 @@ TEST(Kepler2AsiTest, AScenarioFailingPartWayLeavesTheOldFile)
 
 TEST(Kepler2AsiTest, AFolderThatTakesNoNewFileLeavesTheOldScenario)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("arc.asi", saveArc);
 }

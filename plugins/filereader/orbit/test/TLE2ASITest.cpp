@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/TLE2ASI.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedFileSizeLimit.h"
@@ -502,7 +502,7 @@ TEST_F(TLE2ASISaveTest, AScenarioFailingPartWayLeavesTheOldFile)
 
 TEST_F(TLE2ASISaveTest, AFolderThatTakesNoNewFileLeavesTheOldScenario)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("sats.asi", save_);
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ZADezuriNotify.h"
@@ -13,6 +12,7 @@
 #include "plugins/filereader/zip/Unzip.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 
 using FileReaderPlugin::LegacyReader;
@@ -88,7 +88,7 @@ TEST_F(LegacyReaderTest, EachOfItsFormatsIsReadAloneAndAsTheOnlyKindInAnArchive)
 
 TEST_F(LegacyReaderTest, AFileThatCannotBeOpenedIsReportedAsSuch)
 {
-  if (geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root opens files whatever their permissions";
   const std::string locked = scratch_.write("locked.tle", "x");
   chmod(locked.c_str(), 0);

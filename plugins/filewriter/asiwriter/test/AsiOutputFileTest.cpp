@@ -7,13 +7,13 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/filewriter/asiwriter/AsiOutputFile.h"
 #include "testing/FailedSaves.h"
+#include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
 
 using FileWriterLib::AsiOutputFile;
@@ -196,7 +196,7 @@ TEST_F(AsiOutputFileTest, ASaveFailingPartWayLeavesTheOldFileOrArchive)
 
 TEST_F(AsiOutputFileTest, ASaveIntoAFolderThatTakesNoNewFileLeavesTheOldFileOrArchive)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   for (const char* name : {"run.asi", "run.zip"})
   {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -18,6 +17,7 @@
 #include "plugins/scenarioeditor/trackops/GogExportAction.h"
 #include "plugins/scenarioeditor/trackops/GogExportDialog.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/QtTestApplication.h"
 #include "testing/FailedSaves.h"
 #include "testing/ScratchDirectory.h"
@@ -253,7 +253,7 @@ TEST_F(GogExportTest, AWriteFailingPartWayLeavesTheOldFile)
 
 TEST_F(GogExportTest, AFolderThatTakesNoNewFileLeavesTheOldFile)
 {
-  if (::geteuid() == 0)
+  if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("tracks.gog",
     [this](const std::string& path) { return save(path); });

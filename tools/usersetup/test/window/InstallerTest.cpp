@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -98,11 +99,11 @@ TEST_F(InstallerTest, StopEndsTheRemovalBeforeItsNextEntry)
 
 TEST_F(InstallerTest, AFileThatCannotBeRemovedIsAFailure)
 {
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "this process removes files from a folder without write permission";
   fillSettings();
   const QString locked = settings() + QStringLiteral("/home/a/b");
   ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  if (QFile::remove(locked + QStringLiteral("/deep.txt")))
-    GTEST_SKIP() << "this user removes files from a folder without write permission";
   EXPECT_EQ(1, installer_.clearQtSettings());
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_NE(std::string::npos, capture_.text().find("Unable to remove file [" + locked.toStdString() + "/deep.txt]"));

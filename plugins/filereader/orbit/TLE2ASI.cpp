@@ -200,7 +200,8 @@ bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t refe
     double position[3], orientation[3], velocity[3];
     if (propagator->propagate(i * settings.timeStep + firstOffset, position, orientation, velocity) != 0)
     {
-      if (gog)
+      // A satellite without a point writes no overlay: any old file of its name stays.
+      if (gog && i > 0)
         gog->stop();
       return i > 0;
     }
@@ -273,9 +274,25 @@ int32_t convert(const TleSettings& settings)
   const SpanStart span = spanStart(settings, referenceYear);
   const std::string description = "TLE: " + settings.tleFile;
 
+  // A scenario without a point has no header and could not be loaded: the conversion fails with the
+  // cause instead, and any old scenario of the name stays.
+  std::ostringstream noPoint;
+  noPoint.imbue(std::locale::classic());
+  noPoint << "Not written " << settings.asiFile << ": ";
+  if (points == 0)
+  {
+    noPoint << "a span of " << settings.duration << " hours at steps of " << settings.timeStep
+            << " seconds holds no point";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << noPoint.str() << std::endl;
+    return -2;
+  }
+
   // The scenario replaces any file of its name whole, or not at all. The scenario header comes with the
   // first point written, so a satellite that fails at once hands it on to the next. Once the file cannot
   // be written no satellite is propagated.
+  struct NoSatellitePropagated
+  {
+  };
   const auto produce = [&](kelCore::AtomicFileWriter::Output& out) {
     kelCore::AtomicFileWriter::Stream asi(out);
     bool headerWritten = false;
@@ -285,10 +302,21 @@ int32_t convert(const TleSettings& settings)
       if (writeSatProp2ASI(&propagator, points, referenceYear, description, asi, !headerWritten, span, settings))
         headerWritten = true;
     }
+    // Thrown, the new file is removed and the old one stays.
+    if (!headerWritten && !out.failed())
+      throw NoSatellitePropagated();
   };
   std::string error;
-  if (kelCore::AtomicFileWriter().write(settings.asiFile, produce, error))
-    return 0;
+  try
+  {
+    if (kelCore::AtomicFileWriter().write(settings.asiFile, produce, error))
+      return 0;
+  }
+  catch (const NoSatellitePropagated&)
+  {
+    noPoint << "no satellite of " << settings.tleFile << " could be propagated";
+    error = noPoint.str();
+  }
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << std::endl;
   return -2;
 }

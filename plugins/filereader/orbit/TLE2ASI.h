@@ -28,8 +28,10 @@ struct TleSettings
 /// Reads the element sets and writes the ASI file (and the GOG files). Each file replaces any file of its
 /// name whole, or not at all: a file that cannot be written completely leaves the old one, and the cause
 /// is reported. Returns 0 when the ASI file was written, also when satellites stopped early at a model
-/// failure; -2 when the element file does not parse (the ASI file is then not opened) or the ASI file
-/// cannot be opened or written completely.
+/// failure; -2 when the element file does not parse (the ASI file is then not opened), when the ASI file
+/// cannot be opened or written completely, and when it would hold no point (a span shorter than a step,
+/// or no satellite that propagates to the span's start): the cause is reported and the old file stays.
+/// A satellite without a point writes no GOG file.
 int32_t convert(const TleSettings& settings);
 
 }

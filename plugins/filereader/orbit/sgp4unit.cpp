@@ -457,7 +457,7 @@ void dsinit(const GravConst& g, const DeepSpaceCommon& c, double eccsq, double t
     {
       g533 = -37995.780 + 161616.52 * em - 229838.20 * emsq + 109377.94 * eoc;
       g521 = -51752.104 + 218913.95 * em - 309468.16 * emsq + 146349.42 * eoc;
-      g532 = -40023.880 + 170470.89 * em - 242699.48 * emsq + 114942.30 * eoc;
+      g532 = -40023.880 + 170470.89 * em - 242699.48 * emsq + 115605.82 * eoc;
     }
 
     const double sini2 = c.sinim * c.sinim;
@@ -732,6 +732,7 @@ bool sgp4init(gravconsttype whichconst, char opsmode, int /*satn*/, double epoch
     double cc3 = 0.0;
     if (satrec.ecco > 1.0e-4)
       cc3 = -2.0 * coef * tsi * g.j3oj2 * satrec.no * q.sinio / satrec.ecco;
+    satrec.con41 = q.con41;
     satrec.x1mth2 = 1.0 - q.cosio2;
     satrec.cc4 = 2.0 * satrec.no * coef1 * q.ao * q.omeosq
       * (satrec.eta * (2.0 + 0.5 * etasq) + satrec.ecco * (0.5 + 2.0 * etasq)

@@ -8,9 +8,10 @@
 // model works in earth radii and minutes and returns kilometres and kilometres per second in its
 // true-equator, mean-equinox inertial frame. Failures never throw: the propagation returns false and
 // leaves its code in the record. The model is the mean-element theory of two-line element sets, not a
-// numerical integration: its states agree with two-body motion on the mean orbit to 0.4 % in speed,
-// its node regression with the earth's flattening to 0.15 degrees over 100 days, and it tilts a
-// geosynchronous orbit by the 0.75 to 0.95 degrees a year that the moon and the sun give.
+// numerical integration. With WGS-72 and operation mode 'i' it reproduces the published verification
+// states of the model (33 near-earth, deep-space, resonant and decaying element sets, each over its
+// span) to their printed precision: within 5e-9 km and 5e-10 km/s, and 1.2e-7 km at 1.8 million
+// minutes from epoch; the sets that cannot be propagated stop at the same time with the same code.
 
 namespace AIAA
 {

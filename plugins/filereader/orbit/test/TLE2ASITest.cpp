@@ -333,23 +333,68 @@ TEST_F(TLE2ASITest, StartWithoutTimeOrBeforeTheEpochYearFallsBackToTheEpoch)
   }
 }
 
-TEST_F(TLE2ASITest, SpanWithoutPointsWritesNothing)
+TEST_F(TLE2ASITest, SpanWithoutPointsFailsWithItsCauseAndWritesNoFile)
 {
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
   settings_.writeGog = true;
+  directory_.write("sats.tle.asi", "Version 24\n");
   struct Case
   {
     double timeStep;
     double duration;
+    const char* message;
   };
-  for (const Case& c : {Case{60.0, 0.01}, Case{0.0, 24.0}, Case{-60.0, 24.0}, Case{60.0, -1.0}})
+  for (const Case& c : {Case{60.0, 0.01, "a span of 0.01 hours at steps of 60 seconds holds no point"},
+         Case{0.0, 24.0, "a span of 24 hours at steps of 0 seconds holds no point"},
+         Case{-60.0, 24.0, "a span of 24 hours at steps of -60 seconds holds no point"},
+         Case{60.0, -1.0, "a span of -1 hours at steps of 60 seconds holds no point"}})
   {
     settings_.timeStep = c.timeStep;
     settings_.duration = c.duration;
-    ASSERT_EQ(0, convert());
-    EXPECT_TRUE(asiLines().empty()) << c.timeStep << " " << c.duration;
-    EXPECT_EQ((std::vector<std::string>{"end", ""}), readLines(directory_.file("ISS_ZARYA.gog")));
-    EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(-2, convert());
+    EXPECT_EQ(std::string("Not written sats.tle.asi: ") + c.message, capture.text());
+    EXPECT_EQ((std::vector<std::string>{"Version 24"}), asiLines()) << c.message;
+    EXPECT_FALSE(std::filesystem::exists(directory_.file("ISS_ZARYA.gog"))) << c.message;
+    EXPECT_EQ("", output_);
+  }
+}
+
+TEST_F(TLE2ASITest, NoSatelliteThatPropagatesFailsWithItsCauseAndLeavesTheOldFiles)
+{
+  // Both sets have dragged down out of their orbits five days after their epoch, where the span starts.
+  const std::string low1 = "1 00001U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9990";
+  const std::string low2 = "2 00001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   105";
+  const std::string lower1 = "1 00002U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9991";
+  const std::string lower2 = "2 00002  51.6000  10.0000 0010000  30.0000  60.0000 16.30000000   105";
+  writeElements("LOW\n" + low1 + "\n" + low2 + "\nLOWER\n" + lower1 + "\n" + lower2 + "\n");
+  settings_.writeGog = true;
+  settings_.duration = 0.5;
+  settings_.referenceYear = 2008;
+  settings_.startTime = ISS_EPOCH_TIME + 5.0 * 86400.0;
+  const std::string oldTrack = directory_.write("LOWER.gog", "version 2\n");
+  for (const bool oldScenario : {false, true})
+  {
+    if (oldScenario)
+      directory_.write("sats.tle.asi", "Version 24\n");
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(-2, convert());
+    EXPECT_EQ("Code [Mean elements, ecc >= 1.0 or ecc < -0.001] occurred with LOW in AIAA::sgp4\n"
+              "Code [Mean elements, ecc >= 1.0 or ecc < -0.001] occurred with LOWER in AIAA::sgp4\n"
+              "Not written sats.tle.asi: no satellite of "
+        + settings_.tleFile + " could be propagated",
+      capture.text());
+    EXPECT_EQ(oldScenario, std::filesystem::exists(directory_.file("sats.tle.asi")));
+    if (oldScenario)
+    {
+      EXPECT_EQ((std::vector<std::string>{"Version 24"}), asiLines());
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory_.file("LOW.gog")));
+    EXPECT_EQ((std::vector<std::string>{"version 2"}), readLines(oldTrack));
+    // The element file, the old track and the old scenario if there was one: no new file is left behind.
+    const auto files = std::distance(std::filesystem::directory_iterator(directory_.path()), {});
+    EXPECT_EQ(oldScenario ? 3 : 2, files);
+    EXPECT_EQ("", output_);
   }
 }
 
@@ -397,7 +442,7 @@ TEST_F(TLE2ASITest, HeaderComesWithTheFirstSatelliteThatHasAPoint)
   EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
   EXPECT_EQ((std::vector<std::string>{"PlatformID 25544"}), linesOf(lines, "PlatformID"));
   EXPECT_EQ(fields(linesOf(lines, "PlatformData").at(0))[3], fields(linesOf(lines, "RefLLA").at(0))[1]);
-  EXPECT_TRUE(readLines(directory_.file("LOW.gog")).empty());
+  EXPECT_FALSE(std::filesystem::exists(directory_.file("LOW.gog")));
   EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/FileCreationMaskWatch.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ScopedFileCreationMask.h"
 #include "testing/ScopedFileSizeLimit.h"
@@ -84,7 +85,9 @@ void expectSavedFilePermissions(const std::string& name, const Save& save)
     }
     {
       const ScopedFileCreationMask mask(c.mask);
+      const FileCreationMaskWatch watch;
       ASSERT_TRUE(save(path));
+      EXPECT_EQ(0, watch.changes()) << "the save changed the file-creation mask";
     }
     EXPECT_NE(OLD_CONTENTS, readFile(path));
     EXPECT_EQ(c.expected, permissionsOf(path)) << std::oct << permissionsOf(path);

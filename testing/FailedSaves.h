@@ -25,7 +25,8 @@ void expectSaveFailingPartWayKeepsTheOldFile(const std::string& name, const Save
 void expectSaveIntoAClosedFolderKeepsTheOldFile(const std::string& name, const Save& save);
 
 /// The permissions of saved files: a new file gets those the file-creation mask leaves (0644 under
-/// 022, 0600 under 077, never the temporary file's own), a replaced file keeps its own whatever the mask.
+/// 022, 0600 under 077, never the temporary file's own), a replaced file keeps its own whatever the mask;
+/// the save learns the mask without changing it.
 void expectSavedFilePermissions(const std::string& name, const Save& save);
 
 }

@@ -1,9 +1,12 @@
 #include "app/maplayers/TerrainLayerIntegration.h"
 
 #include <array>
+#include <string>
+#include <vector>
 #include <gdal.h>
-#include <cpl_conv.h>
+#include <cpl_error.h>
 #include <QAction>
+#include <QMessageBox>
 #include <osg/Image>
 #include <osgEarth/Bounds>
 #include "pluginapi/AbstractLayerItem.h"
@@ -11,6 +14,7 @@
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -32,6 +36,60 @@ constexpr int LAYER_WEIGHT = 0;
 constexpr int EXPORT_WEIGHT = 100;
 /// Bands of the GeoTIFF file: red, green, blue and alpha.
 constexpr int BAND_COUNT = 4;
+
+/// GDAL's report of the step that failed last.
+std::string gdalFailure()
+{
+  const std::string message = CPLGetLastErrorMsg();
+  return message.empty() ? "GDAL could not write the file." : message;
+}
+
+/// Writes the image over the bounds (degrees) as a four-band byte GeoTIFF file of that name, its last row first,
+/// and closes it: empty, or GDAL's report when the file cannot be made or georeferenced, a row cannot be written
+/// or the close fails.
+std::string writeGeoTiff(const osg::Image& image, const osgEarth::Bounds& bounds, const std::string& fileName)
+{
+  const int width = image.s();
+  const int height = image.t();
+  const auto lock = GU::lockGdal();
+  GDALAllRegister();
+  CPLErrorReset();
+  // A file that cannot be created cannot be georeferenced either.
+  GDALDatasetH dataset =
+    GDALCreate(GDALGetDriverByName("GTiff"), fileName.c_str(), width, height, BAND_COUNT, GDT_Byte, nullptr);
+  if (!SetGeoInfo(bounds.xMin(), bounds.xMax(), bounds.yMin(), bounds.yMax(), dataset))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to set explicit boundaries exporting GeoTIFF.\n";
+    const std::string cause = gdalFailure();
+    GDALUtils::closeDataset(dataset);
+    return cause;
+  }
+
+  std::array<std::vector<GByte>, BAND_COUNT> rows;
+  for (std::vector<GByte>& row : rows)
+    row.resize(static_cast<size_t>(width));
+  std::string cause;
+  // The image's first row is its southernmost, the file's its northernmost.
+  for (int row = height - 1; row >= 0 && cause.empty(); --row)
+  {
+    for (int x = 0; x < width; ++x)
+    {
+      const osg::Vec4 color = image.getColor(x, height - 1 - row);
+      for (int band = 0; band < BAND_COUNT; ++band)
+        rows[band][x] = static_cast<GByte>(255.0f * color[band]);
+    }
+    for (int band = 0; band < BAND_COUNT && cause.empty(); ++band)
+    {
+      if (GDALRasterIO(GDALGetRasterBand(dataset, band + 1), GF_Write, 0, row, width, 1, rows[band].data(), width,
+            1, GDT_Byte, 0, 0) != CE_None)
+        cause = gdalFailure();
+    }
+  }
+  // The close writes what GDAL still holds of the file.
+  if (!GDALUtils::closeDataset(dataset) && cause.empty())
+    cause = gdalFailure();
+  return cause;
+}
 
 /// The wrapper's image raster set, or null when it is gone or of another kind.
 const ImageRasterSet* imageRasterSet(const LayerWrapper& wrapper)
@@ -194,52 +252,26 @@ void TerrainLayerIntegration::runExport_(const osg::Image& image, const osgEarth
 {
   const QString fileName = kelQt::FileDialog::saveFile(popupParent_.data(), tr("Export GeoTIFF"), QString(),
     "GeoTIFF File (*.tiff, *.tif)\nAll Files (*)");
-  if (!fileName.isEmpty())
-    exportGeoTiff_(image, bounds, fileName);
+  if (fileName.isEmpty())
+    return;
+  const std::string error = exportGeoTiff_(image, bounds, fileName.toStdString());
+  if (!error.empty())
+    QMessageBox::critical(popupParent_.data(), tr("Export GeoTIFF"),
+      tr("The GeoTIFF file %1 was not written.").arg(fileName) + "\n" + QString::fromStdString(error));
 }
 
-int TerrainLayerIntegration::exportGeoTiff_(const osg::Image& image, const osgEarth::Bounds& bounds,
-                                            const QString& fileName)
+std::string TerrainLayerIntegration::exportGeoTiff_(const osg::Image& image, const osgEarth::Bounds& bounds,
+                                                    const std::string& fileName)
 {
-  const int width = image.s();
-  const int height = image.t();
-  const auto lock = GU::lockGdal();
-  GDALAllRegister();
-  // A file that cannot be created cannot be georeferenced either.
-  GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), fileName.toUtf8().constData(), width, height,
-    BAND_COUNT, GDT_Byte, nullptr);
-  if (!SetGeoInfo(bounds.xMin(), bounds.xMax(), bounds.yMin(), bounds.yMax(), dataset))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to set explicit boundaries exporting GeoTIFF.\n";
-    if (dataset)
-      GDALClose(dataset);
-    return 1;
-  }
-
-  std::array<GByte*, BAND_COUNT> rows;
-  for (GByte*& row : rows)
-    row = static_cast<GByte*>(CPLMalloc(width));
-  int result = 0;
-  // The image's first row is its southernmost, the file's its northernmost.
-  for (int row = height - 1; row >= 0; --row)
-  {
-    for (int x = 0; x < width; ++x)
-    {
-      const osg::Vec4 color = image.getColor(x, height - 1 - row);
-      for (int band = 0; band < BAND_COUNT; ++band)
-        rows[band][x] = static_cast<GByte>(255.0f * color[band]);
-    }
-    for (int band = 0; band < BAND_COUNT; ++band)
-    {
-      if (GDALRasterIO(GDALGetRasterBand(dataset, band + 1), GF_Write, 0, row, width, 1, rows[band], width, 1,
-            GDT_Byte, 0, 0) != CE_None)
-        result = 1;
-    }
-  }
-  GDALClose(dataset);
-  for (GByte* row : rows)
-    VSIFree(row);
-  return result;
+  // GDAL writes the file by its name beside the chosen one, which it replaces only once GDAL closed it complete.
+  kelCore::AtomicFileWriter::Replacement replacement(fileName);
+  std::string error = replacement.openFailure();
+  if (error.empty())
+    error = writeGeoTiff(image, bounds, replacement.fileName());
+  if (error.empty())
+    replacement.commit(error);
+  return error;
 }
+
 
 }

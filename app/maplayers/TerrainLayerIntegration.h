@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -54,11 +55,13 @@ private:
   static void setToolTip_(Extensions::AbstractLayerItem& item, const QString& description);
   /// Sets the check state from the wrapper's visibility.
   static void setCheckState_(Extensions::AbstractLayerItem& item, const LayerWrapper& wrapper);
-  /// Asks for a file name and writes the image there.
+  /// Asks for a file name and writes the image there; a failure is shown in a box that names the file and why.
   void runExport_(const osg::Image& image, const osgEarth::Bounds& bounds);
-  /// Writes the image over the bounds (degrees) as a four-band byte GeoTIFF file, its last row first; 0, or
-  /// 1 when the file cannot be made or georeferenced or a row cannot be written.
-  static int exportGeoTiff_(const osg::Image& image, const osgEarth::Bounds& bounds, const QString& fileName);
+  /// Replaces the file with the GeoTIFF of the image, whole or not at all: empty, or why it was not written
+  /// (an old file then stays as it was).
+  static std::string exportGeoTiff_(const osg::Image& image, const osgEarth::Bounds& bounds,
+    const std::string& fileName);
+
 
   Extensions::LayerManager& layerManager_;
   QPointer<Extensions::AbstractLayerItem> root_;

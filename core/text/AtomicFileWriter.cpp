@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +14,6 @@ namespace kelCore
 
 namespace
 {
-
-std::string failure(const std::string& path, int error)
-{
-  return "Could not write " + path + ": " + std::strerror(error);
-}
 
 /// The file that writing `path` replaces: the end of a chain of symbolic links, or `path` itself.
 std::string replacedFile(const std::string& path)
@@ -29,25 +25,35 @@ std::string replacedFile(const std::string& path)
   return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-/// Opens a file of a new name beside `target`; -1 when none could be made.
+/// Creates a file of a new name beside `target` ("<target>.XXXXXX"); -1, with errno set, when none could be
+/// made. The kernel gives the new file the permissions that the file-creation mask leaves of 0666, so that the
+/// mask is applied without the process having to learn it, which it could only do by changing it.
+int createBeside(const std::string& target, std::string& created)
+{
+  static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 names{std::random_device()()};
+  std::uniform_int_distribution<size_t> letter(0, sizeof(LETTERS) - 2);
+  for (int attempt = 0; attempt < 100; ++attempt)
+  {
+    created = target + '.';
+    for (int i = 0; i < 6; ++i)
+      created += LETTERS[letter(names)];
+    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST)
+      return fd;
+  }
+  return -1;
+}
+
+/// Opens a file of a new name beside `target`, with the permissions of the file it replaces or else those a
+/// new file gets; -1 when none could be made.
 int openTemporary(const std::string& target, std::string& temporary)
 {
-  temporary = target + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  const int fd = createBeside(target, temporary);
   if (fd < 0)
     return -1;
-  // The new file takes the permissions of the one it replaces, or those a new file gets.
   struct stat status;
-  mode_t mode;
-  if (::stat(target.c_str(), &status) == 0)
-    mode = status.st_mode & 07777;
-  else
-  {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0)
+  if (::stat(target.c_str(), &status) == 0 && ::fchmod(fd, status.st_mode & 07777) != 0)
   {
     const int cause = errno;
     ::close(fd);
@@ -160,6 +166,11 @@ std::streamsize AtomicFileWriter::Stream::Buffer::xsputn(const char* text, std::
   return count;
 }
 
+std::string AtomicFileWriter::failure(const std::string& path, int cause)
+{
+  return "Could not write " + path + ": " + std::strerror(cause);
+}
+
 bool AtomicFileWriter::write(const std::string& path, const std::string& contents, std::string& error) const
 {
   return write(path, [&contents](Output& out) { out.append(contents); }, error);
@@ -191,6 +202,11 @@ AtomicFileWriter::Replacement::~Replacement()
 {
   if (newFile_)
     ::unlink(fileName_.c_str());
+}
+
+std::string AtomicFileWriter::Replacement::openFailure() const
+{
+  return fileName_.empty() ? failure(path_, output_.error_) : std::string();
 }
 
 bool AtomicFileWriter::Replacement::commit(std::string& error)

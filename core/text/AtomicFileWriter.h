@@ -119,6 +119,9 @@ public:
 
     /// The name under which the new file is written; empty when it could not be opened.
     const std::string& fileName() const { return fileName_; }
+    /// When the new file could not be opened: the error that names the file and the cause, as `commit` gives
+    /// it; empty when it was opened.
+    std::string openFailure() const;
     /// Syncs what was written under `fileName` to the disk and renames the new file over the target; false,
     /// with `error` naming the file and the cause, when any step failed, and the new file is then removed.
     /// Called once, after the library closed the file.
@@ -139,6 +142,9 @@ public:
     /// Whether a new file beside the target is still to be renamed or removed.
     bool newFile_;
   };
+
+  /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
+  static std::string failure(const std::string& path, int cause);
 
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.
   bool write(const std::string& path, const std::string& contents, std::string& error) const;

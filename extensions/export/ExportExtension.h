@@ -78,10 +78,12 @@ private:
     int toolBarWeight, void (ExportExtension::*slot)());
   /// The index of the export filter of zip archives; -1 without one.
   int getZipIndex_() const;
-  /// Writes the scenario through the zip filter's delegate into the directory; the delegate's result.
+  /// Writes the scenario through the zip filter's delegate into the directory, showing the failure box when it
+  /// fails; the delegate's result.
   int exportDirectory_(int zipIndex, const QString& directory) const;
-  /// The "Unable to Export File" box with the result code.
-  void showExportFailure_(int result) const;
+  /// The "Unable to Export File" box with the result code, naming the file or directory that was not written
+  /// and giving the error lines that its delegate put on the console.
+  void showExportFailure_(int result, const QString& target, const QString& reasons) const;
   /// Opens or appends the files the user picks through the delegates or the plug-in server.
   void loadFile_(bool showOptions, bool append);
   /// Hands the files to the open delegate, after its options when they are to be shown.

@@ -12,6 +12,8 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -91,12 +93,13 @@ void ExportExtension::showExportDialog_()
   for (int index = 0; index < delegates->numFilters() && byExtension < 0; ++index)
     if (!extension.isEmpty() && filterExtension(delegates->filterText(index)) == extension)
       byExtension = index;
+  const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
   const int result = byExtension >= 0
     ? delegates->processFiles(byExtension, dialog.selectedOptionsWidget(byExtension), {file}, nullptr, false)
     : delegates->processFiles(dialog.selectedOptionsWidgetIndex(), dialog.selectedOptionsWidget(), {file}, nullptr, false);
   if (result != 0)
   {
-    showExportFailure_(result);
+    showExportFailure_(result, file, errors.reasons());
     return;
   }
   const QFileInfo written(file);
@@ -114,12 +117,8 @@ void ExportExtension::showExportDirectoryDialog_()
     QStringLiteral("LastExportDirectory"), QFileDialog::ShowDirsOnly);
   if (directory.isEmpty())
     return;
-  const int result = exportDirectory_(zip, directory);
-  if (result != 0)
-  {
-    showExportFailure_(result);
+  if (exportDirectory_(zip, directory) != 0)
     return;
-  }
   const QString scenarioFile = QFileInfo(directoryScenarioFile(directory)).absoluteFilePath();
   provider_->pluginApi()->setScenarioFileName(scenarioFile.toStdString());
   provider_->mruList()->addFile(scenarioFile);
@@ -136,23 +135,25 @@ void ExportExtension::reexportDirectory_()
   const int zip = getZipIndex_();
   if (zip < 0)
     return;
-  const int result = exportDirectory_(zip, lastExportDirectory_);
-  if (result != 0)
-    showExportFailure_(result);
+  exportDirectory_(zip, lastExportDirectory_);
 }
 
 int ExportExtension::exportDirectory_(int zipIndex, const QString& directory) const
 {
+  const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
   const int result = provider_->fileExportDelegateManager()->saveFile(zipIndex, directory, ZADezuri::StringMap());
   if (result == 0)
     provider_->toast()->showText(tr("Successfully exported directory: %1").arg(directory), kelQt::Toast::DURATION_LONG);
+  else
+    showExportFailure_(result, directory, errors.reasons());
   return result;
 }
 
-void ExportExtension::showExportFailure_(int result) const
+void ExportExtension::showExportFailure_(int result, const QString& target, const QString& reasons) const
 {
   QMessageBox::critical(provider_->mainWindow(), tr("Unable to Export File"),
-    tr("File export failed.  Additional information may be available on the console.  Error code: %1").arg(result));
+    tr("File export failed.  Additional information may be available on the console.  Error code: %1").arg(result) +
+      "\n\n" + tr("%1 was not written.").arg(target) + (reasons.isEmpty() ? QString() : "\n" + reasons));
 }
 
 } }

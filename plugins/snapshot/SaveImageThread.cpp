@@ -1,9 +1,13 @@
 #include "plugins/snapshot/SaveImageThread.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
 
+#include <cpl_vsi.h>
 #include <gdal.h>
 
+#include "core/text/AtomicFileWriter.h"
 #include "utils/gdal/GdalBuffers.h"
 #include "utils/snapshot/RasterFormats.h"
 #include "utils/snapshot/ScreenPixels.h"
@@ -44,14 +48,25 @@ void SaveImageThread::run()
   if (!job_)
     return;
   const uint8_t format = UTILS::GetRasterFormatFromExt(job_->extension);
+  // GDAL writes the picture into memory: some of its drivers do not report a write to the disk that failed.
+  // The file is then replaced with the picture whole, or kept as it was.
+  const std::string memoryFile =
+    "/vsimem/snapshot-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + job_->extension;
   try
   {
-    success_ = writePixelsToDatasetAndClose(job_->info->rgbPixels.get(), true, job_->width, job_->height, GDT_Byte, 3,
-      3, format, job_->fileName.c_str(), job_->memDatasetName.c_str(), nullptr);
+    const bool written = writePixelsToDatasetAndClose(job_->info->rgbPixels.get(), true, job_->width, job_->height,
+      GDT_Byte, 3, 3, format, memoryFile.c_str(), job_->memDatasetName.c_str(), nullptr);
+    vsi_l_offset size = 0;
+    const GByte* picture = VSIGetMemFileBuffer(memoryFile.c_str(), &size, FALSE);
+    std::string error;
+    success_ = written && picture != nullptr &&
+      kelCore::AtomicFileWriter().write(job_->fileName,
+        std::string(reinterpret_cast<const char*>(picture), static_cast<size_t>(size)), error);
   }
   catch (const std::exception&)
   {
     success_ = false;
   }
+  VSIUnlink(memoryFile.c_str());
   job_.reset();
 }

@@ -10,8 +10,9 @@ namespace PIServer
 
 /**
  * Keeps the error lines that reach the plug-in console while it lives, so
- * that the box of a failed load can say why in the loader's own words: a
- * plug-in's open delegate and file handler report there. Nothing is kept
+ * that the box of a failed load or export can say why in the plug-in's own
+ * words: a plug-in's open and export delegates and file handlers report
+ * there. Nothing is kept
  * when the console is not the Qt host's plug-in console. GUI thread only.
  */
 class LoadErrorRecorder

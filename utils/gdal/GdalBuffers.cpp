@@ -11,6 +11,7 @@
 
 #include <cpl_error.h>
 
+#include "utils/gdal/GdalDatasets.h"
 #include "utils/gdal/GdalUsageConfig.h"
 
 namespace
@@ -337,9 +338,7 @@ bool writePixelsToDatasetAndClose(const void* pixels, bool interleaved, int widt
   if (dataset == nullptr)
     return false;
   // Closing finishes the file; a failure there means the file is incomplete.
-  CPLErrorReset();
-  GDALClose(dataset);
-  return CPLGetLastErrorType() != CE_Failure && CPLGetLastErrorType() != CE_Fatal;
+  return GDALUtils::closeDataset(dataset);
 }
 
 std::unique_ptr<unsigned char[]> writeDataSetToPixels(GDALDatasetH dataset, int* width, int* height, int* channels,

@@ -231,6 +231,16 @@ GDALDatasetH CreateSubDataSet(GDALDatasetH source, int xOffset, int yOffset, int
 namespace GDALUtils
 {
 
+bool closeDataset(GDALDatasetH dataset)
+{
+  if (dataset == nullptr)
+    return true;
+  const auto lock = GU::lockGdal();
+  CPLErrorReset();
+  GDALClose(dataset);
+  return CPLGetLastErrorType() != CE_Failure && CPLGetLastErrorType() != CE_Fatal;
+}
+
 GDALDatasetH GDALOpenUsing(const char* fileName, GDALDriverH driver, GDALAccess access)
 {
   if (driver == nullptr)

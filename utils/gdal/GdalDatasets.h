@@ -38,4 +38,8 @@ namespace GDALUtils
 /// The file opened by this one driver, or null with a GDAL error (open-failed when the driver gave none).
 GDALDatasetH GDALOpenUsing(const char* fileName, GDALDriverH driver, GDALAccess access);
 
+/// Closes the dataset, which writes what GDAL still holds of its file; false, with GDAL's error kept, when
+/// GDAL reported a failure while it closed (the file is then incomplete). True for a null dataset.
+bool closeDataset(GDALDatasetH dataset);
+
 }

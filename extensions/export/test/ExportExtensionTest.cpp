@@ -26,6 +26,7 @@
 #include "testing/MessageBoxAnswers.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
 
 namespace {
@@ -382,6 +383,47 @@ TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
   }
   EXPECT_FALSE(window_.settings_.value(Orvane::Export::STATE_SETTINGS_KEY).toByteArray().isEmpty())
     << "an accepted export keeps the dialog's state";
+}
+
+TEST_F(ExportExtensionTest, AFailedExportNamesTheFileOrDirectoryAndTheWritersReasonsInItsBox)
+{
+  /// Fails every export with an error line on the plug-in console, as the scenario writers report a file they
+  /// could not write, and an information line that stays on the console only.
+  class FailingDelegate : public ZADezuri::FileImportExportDelegate
+  {
+  public:
+    explicit FailingDelegate(UTILS::AbstractConsole& console) : console_(console) {}
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int processFileWithWidget(const std::string& path, const QWidget*) const override { return fail_(path); }
+    int processFileWithOptions(const std::string& path, const Options&) const override { return fail_(path); }
+
+  private:
+    int fail_(const std::string& path) const
+    {
+      console_.addText("Writing %s\n", path.c_str());
+      console_.addError("Could not write %s: Permission denied\n", path.c_str());
+      return -2;
+    }
+    UTILS::AbstractConsole& console_;
+  };
+  auto* console = new PIServer::PluginConsole;
+  server_.setConsole(console);
+  for (const QString& filter : {ASI_FILTER, ZIP_FILTER})
+    server_.fileExportDelegateManager()->addHandler(
+      std::make_shared<Delegates::Entry>(nullptr, 0, filter, new FailingDelegate(*console)));
+  const QString file = QString::fromStdString(home_.file("run.asi"));
+  const QString directory = QString::fromStdString(home_.file("closed"));
+  directories_->directory = directory;
+  const QString failed =
+    "Unable to Export File: File export failed.  Additional information may be available on the console.  Error code: ";
+  kelQtTest::MessageBoxAnswers answers;
+  pickInNextFileDialog({file});
+  action("Export")->trigger();
+  action("Export Directory")->trigger();
+  EXPECT_EQ(answers.boxes,
+    (QStringList{failed + "1\n\n" + file + " was not written.\nCould not write " + file + ": Permission denied",
+      failed + "-2\n\n" + directory + " was not written.\nCould not write " + directory + ": Permission denied"}));
+  EXPECT_EQ("scenario.asi", scenario_.scenarioFilename());
 }
 
 TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)

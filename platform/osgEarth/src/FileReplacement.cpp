@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,15 +25,33 @@ std::string replacedFile(const std::string& path)
   return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-/// The permissions of the file that `target` names, or those the file-creation mask gives a new file.
-mode_t modeFor(const std::string& target)
+/// Creates a file of a new name beside `target` ("<target>.XXXXXX"); -1, with errno set, when none could be
+/// made. The kernel gives the new file the permissions that the file-creation mask leaves of 0666, so that the
+/// mask is applied without the process having to learn it, which it could only do by changing it.
+int createBeside(const std::string& target, std::string& created)
+{
+  static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 names{std::random_device()()};
+  std::uniform_int_distribution<size_t> letter(0, sizeof(LETTERS) - 2);
+  for (int attempt = 0; attempt < 100; ++attempt)
+  {
+    created = target + '.';
+    for (int i = 0; i < 6; ++i)
+      created += LETTERS[letter(names)];
+    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST)
+      return fd;
+  }
+  return -1;
+}
+
+/// Gives the new file the permissions of the file that `target` names, when there is one: 0, or the cause.
+int keepPermissions(int fd, const std::string& target)
 {
   struct stat status;
-  if (::stat(target.c_str(), &status) == 0)
-    return status.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  if (::stat(target.c_str(), &status) != 0)
+    return 0;
+  return ::fchmod(fd, status.st_mode & 07777) != 0 ? errno : 0;
 }
 
 /// Writes the contents whole; false with errno set when a write fails.
@@ -82,13 +101,13 @@ bool replaceFile(const std::string& path, const std::string& contents, std::stri
   }
   else
   {
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = createBeside(target, temporary);
     if (fd < 0)
       cause = errno;
     else
     {
-      cause = ::fchmod(fd, modeFor(target)) != 0 ? errno : 0;
+      cause = keepPermissions(fd, target);
       if (cause != 0)
         ::close(fd);
       else

@@ -67,6 +67,11 @@ int AsiFormat::closeFile(double)
   return output_.close();
 }
 
+void AsiFormat::abandonFile()
+{
+  output_.abandon();
+}
+
 int AsiFormat::addComment(const std::string& text)
 {
   if (!output_.isAttached())

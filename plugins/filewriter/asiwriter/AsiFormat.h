@@ -41,6 +41,9 @@ public:
 
   int openFile(const std::string& fileName, double time) override;
   int closeFile(double time) override;
+  /// Releases the file without keeping it: a save's new file is removed and the file it was to replace stays as
+  /// it was.
+  void abandonFile();
   int addComment(const std::string& text) override;
   int addScenarioIdentifier(const std::string& identifier) override;
   double scenarioTime() const override;

@@ -1,8 +1,10 @@
 #include "plugins/filewriter/asiwriter/AsiOutputFile.h"
 
+#include <cerrno>
 #include <fstream>
 #include "core/text/FileUtils.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
 #include "utils/files/FilePathResolution.h"
 #include "utils/text/StringConversion.h"
 
@@ -48,6 +50,7 @@ int AsiOutputFile::open(const std::string& fileName)
     replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(fileName);
   // The archive and the plain file are written by name: a save's new file, or the named file of a live log.
   const std::string& written = replacement_ ? replacement_->fileName() : fileName;
+  errno = 0;
   if (kelCore::getExtension(fileName, true) == ".zip")
   {
     archive_ = std::make_unique<zip::ozipfile>(written);
@@ -57,7 +60,15 @@ int AsiOutputFile::open(const std::string& fileName)
     stream_ = std::make_unique<std::ofstream>(written, std::ios::out | std::ios::trunc);
   if (!stream_->good())
   {
-    ZADezuri::debugPrint("Unable to save file, check file permissions.\n");
+    const int cause = errno;
+    // A save's new file that could not be made says why; otherwise the named file or archive failed to open.
+    std::string failure = replacement_ ? replacement_->openFailure() : std::string();
+    if (failure.empty() && cause != 0)
+      failure = kelCore::AtomicFileWriter::failure(fileName, cause);
+    reportFailure_("Unable to save file, check file permissions.\n");
+    if (!failure.empty())
+      reportFailure_(failure + "\n");
+    failedToOpen_ = true;
     return -2;
   }
   std::string name;
@@ -94,15 +105,28 @@ int AsiOutputFile::close()
     std::string error;
     if (complete && !replacement_->commit(error))
     {
-      ZADezuri::debugPrint(error + "\n");
+      reportFailure_(error + "\n");
       complete = false;
     }
     replacement_.reset();
   }
+  // An output that never opened was reported by `open`.
+  const bool reported = failedToOpen_;
+  failedToOpen_ = false;
   if (complete)
     return 0;
-  ZADezuri::debugPrint("Unable to save file, the file could not be written completely.\n");
+  if (!reported)
+    reportFailure_("Unable to save file, the file could not be written completely.\n");
   return -2;
+}
+
+void AsiOutputFile::abandon()
+{
+  failedToOpen_ = false;
+  // The stream and the archive finish writing their file by its name before the replacement removes it.
+  stream_.reset();
+  archive_.reset();
+  replacement_.reset();
 }
 
 bool AsiOutputFile::isAttached() const
@@ -118,6 +142,15 @@ std::ostream& AsiOutputFile::stream()
 const std::string& AsiOutputFile::directory() const
 {
   return directory_;
+}
+
+void AsiOutputFile::reportFailure_(const std::string& text) const
+{
+  // A live log names its file in a report of its own.
+  if (writing_ == Writing::SAVE)
+    ZADezuri::notify(text, ZADezuri::NOTIFY_ERROR);
+  else
+    ZADezuri::debugPrint(text);
 }
 
 zip::ozipstream* AsiOutputFile::zipStream_() const

@@ -13,7 +13,9 @@ namespace FileWriterLib
 /**
  * Where the ASI writer writes a scenario: a plain file, or for a name ending in ".zip" (in any letter case)
  * the single member "<name>.asi" of a new zip archive. Every file begins with the mode line and an empty
- * line. Failures are reported on the plug-in's debug output and by the results of `open` and `close`.
+ * line. Failures to open or write a file are reported, naming the file and the cause where the system gives
+ * one, as errors on the host's console for a save and on the plug-in's debug output for a live log (whose
+ * caller reports its file by name), and by the results of `open` and `close`.
  */
 class AsiOutputFile
 {
@@ -41,6 +43,9 @@ public:
   /// attached output; −2 when the file, the archive member or the archive's directory could not be written
   /// completely (a full disk), and a save then leaves the old file as it was.
   int close();
+  /// Releases an attached output without committing it: a save's new file is removed and the old file stays
+  /// as it was; a live log's file keeps what was written into it.
+  void abandon();
 
   /// Whether an output is attached, even one that failed to open.
   bool isAttached() const;
@@ -50,6 +55,8 @@ public:
   const std::string& directory() const;
 
 private:
+  /// Reports a failure: an error on the console for a save, the debug output for a live log.
+  void reportFailure_(const std::string& text) const;
   /// The zip member stream, when the output is a zip archive.
   zip::ozipstream* zipStream_() const;
 
@@ -60,6 +67,8 @@ private:
   /// Destroyed before the archive it may write into.
   std::unique_ptr<std::ostream> stream_;
   std::string directory_;
+  /// Whether the attached output failed to open, which `open` reported.
+  bool failedToOpen_ = false;
 };
 
 }

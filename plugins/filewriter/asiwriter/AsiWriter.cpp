@@ -116,7 +116,13 @@ int AsiWriter::write(const FileWriterPreferences& options)
   writeDataTables_(0);
   writeGenericData_(0);
 
-  const int closed = format_->closeFile(end_());
+  // An export that wrote no entity abandons its new file before it could replace the old one, which the
+  // user is told stays as it was.
+  int closed = 0;
+  if (wroteEntity_)
+    closed = format_->closeFile(end_());
+  else
+    format_->abandonFile();
   format_->getMediaFiles(mediaFiles_);
   viewFilename_ = format_->viewFilename();
   ruleFilename_ = format_->ruleFilename();

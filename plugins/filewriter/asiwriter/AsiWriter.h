@@ -15,8 +15,9 @@ namespace FileWriterLib
  * Exports the host's scenario over the options' time span into one ASI file. The selected platforms are
  * written whole; every other platform only with its points inside one of the selected geo-filters (each
  * point once); platforms are followed by everything that hangs on them. Custom renderings without a host,
- * and the scenario's own tables and generic data, are written too. After an export that closed its file the
- * writer names the view, rule, media and other files that the file refers to.
+ * and the scenario's own tables and generic data, are written too. An export that writes no entity leaves
+ * no new file. After an export that wrote its file, or found that no entity passed the selection, the writer
+ * names the view, rule, media and other files that the file refers to.
  */
 class AsiWriter : public FileWriter
 {
@@ -28,7 +29,8 @@ public:
 
   /// 0 on success; −1 or −2 when the file cannot be opened, −2 also when it could not be written
   /// completely; −3 nothing to export; −4 none of the selected geo-filters exists (checked before the file is
-  /// opened, so nothing is written); −5 nothing passed the selection (the file holds the scenario's header).
+  /// opened, so nothing is written); −5 nothing passed the selection (the new file is abandoned: an old file
+  /// stays as it was and no new one is left).
   int write(const FileWriterPreferences& options) override;
 
   std::string viewFilename() const;

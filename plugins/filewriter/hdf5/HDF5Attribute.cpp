@@ -15,15 +15,25 @@ bool HDF5Attribute::Write(long objectId)
     return true;
   const hid_t space = H5Screate(H5S_SCALAR);
   const hid_t type = H5Tcopy(H5T_C_S1);
-  H5Tset_size(type, static_cast<size_t>(size_));
-  const hid_t attribute = H5Acreate2(objectId, (name_ + suffix_).c_str(), type, space, H5P_DEFAULT, H5P_DEFAULT);
-  std::string stored = value_.substr(0, static_cast<size_t>(size_));
-  stored.resize(static_cast<size_t>(size_), '\0');
-  H5Awrite(attribute, type, stored.data());
-  H5Aclose(attribute);
-  H5Tclose(type);
-  H5Sclose(space);
-  return true;
+  bool written = space >= 0 && type >= 0 && H5Tset_size(type, static_cast<size_t>(size_)) >= 0;
+  if (written)
+  {
+    const hid_t attribute = H5Acreate2(objectId, (name_ + suffix_).c_str(), type, space, H5P_DEFAULT, H5P_DEFAULT);
+    written = attribute >= 0;
+    if (written)
+    {
+      std::string stored = value_.substr(0, static_cast<size_t>(size_));
+      stored.resize(static_cast<size_t>(size_), '\0');
+      written = H5Awrite(attribute, type, stored.data()) >= 0;
+      // The value may still be in the library's buffer: its close writes it.
+      written = H5Aclose(attribute) >= 0 && written;
+    }
+  }
+  if (type >= 0)
+    written = H5Tclose(type) >= 0 && written;
+  if (space >= 0)
+    written = H5Sclose(space) >= 0 && written;
+  return written;
 }
 
 std::string HDF5Attribute::GetName() const

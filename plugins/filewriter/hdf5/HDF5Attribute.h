@@ -11,7 +11,8 @@ public:
   /// The size is clamped to 4..4096 bytes.
   HDF5Attribute(const std::string& name, const std::string& suffix, const std::string& value, int size);
   virtual ~HDF5Attribute();
-  /// Stores the attribute on the object (dataset, group or file) of that identifier; always true.
+  /// Stores the attribute on the object (dataset, group or file) of that identifier; false when the library
+  /// could not create, write or close it (an attribute of that name already there, a file that takes no more).
   virtual bool Write(long objectId);
   /// The name without suffix.
   virtual std::string GetName() const;

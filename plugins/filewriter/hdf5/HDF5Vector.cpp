@@ -43,8 +43,9 @@ void HDF5FixedVector::Close()
 {
   if (bufferedElements_ > 0)
     CommitRows();
-  if (dataSet_ != 0 && attribute_ != nullptr)
-    attribute_->Write(dataSet_);
+  // The attributes are written as the dataset closes: one the library refuses fails the file as a failed close does.
+  if (dataSet_ != 0 && attribute_ != nullptr && !attribute_->Write(dataSet_))
+    recordClose(-1);
   releaseDataSet();
   buffer_.reset();
   bufferedElements_ = 0;
@@ -199,8 +200,9 @@ void HDF5VectorVariableString::Close()
 {
   if (bufferedStrings_ > 0)
     CommitRows();
-  if (dataSet_ != 0 && attribute_ != nullptr)
-    attribute_->Write(dataSet_);
+  // The attributes are written as the dataset closes: one the library refuses fails the file as a failed close does.
+  if (dataSet_ != 0 && attribute_ != nullptr && !attribute_->Write(dataSet_))
+    recordClose(-1);
   releaseDataSet();
   characters_.reset();
   pointers_.reset();

@@ -6,6 +6,7 @@
 #include <gdal.h>
 #include <gtest/gtest.h>
 
+#include "testing/FailedSaves.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 #include "utils/snapshot/ScreenPixels.h"
@@ -62,6 +63,19 @@ TEST_F(SaveImageThreadTest, WritesTheFileOfItsType)
     EXPECT_NE(std::string::npos, info.find("Size is 37, 21")) << info;
     EXPECT_NE(std::string::npos, info.find("Band 3 ")) << info;
     EXPECT_EQ(std::string::npos, info.find("Band 4 ")) << info;
+  }
+}
+
+// GDAL writes the picture beside the old file, which it replaces only when GDAL closed the picture complete.
+TEST_F(SaveImageThreadTest, APictureThatFailsPartWayLeavesTheOldFileAndANewOneTakesTheCreationMask)
+{
+  for (const char* extension : {".png", ".tif"})
+  {
+    SCOPED_TRACE(extension);
+    const std::string name = std::string("view") + extension;
+    const kelTest::Save saveIt = [extension](const std::string& path) { return save(path, extension); };
+    kelTest::expectSaveFailingPartWayKeepsTheOldFile(name, saveIt);
+    kelTest::expectSavedFilePermissions(name, saveIt);
   }
 }
 

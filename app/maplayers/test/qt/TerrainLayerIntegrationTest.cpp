@@ -16,7 +16,8 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/PopupMenuManager.h"
-#include "testing/NotifyCapture.h"
+#include "testing/FailedSaves.h"
+#include "testing/MessageBoxAnswers.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 
@@ -285,22 +286,51 @@ TEST_F(TerrainLayerIntegrationTest, ImagesExportAsGeoTiffFromThePopupMenu)
   GDALClose(file);
 }
 
-TEST_F(TerrainLayerIntegrationTest, AFileThatCannotBeMadeIsReported)
+/// The image layer's pop-up menu, with the layer tree's integration.
+class GeoTiffExportTest : public TerrainLayerIntegrationTest
 {
-  integration.setTerrainManager(&terrain);
-  addImageLayer("image");
-  settle();
-  ASSERT_EQ(QStringList{"Export GeoTIFF..."}, popupEntries(item(0)));
-  dialog->answer = QString::fromStdString(directory.file("missing/image.tif"));
-  kelTest::NotifyCapture capture;
-  menu->actions().front()->trigger();
-  bool reported = false;
-  for (const kelTest::NotifyCapture::Message& message : capture.messages())
+protected:
+  GeoTiffExportTest()
   {
-    reported = reported || (message.severity == kelNotify::NOTIFY_ERROR &&
-                            message.text == "Failed to set explicit boundaries exporting GeoTIFF.");
+    integration.setTerrainManager(&terrain);
+    addImageLayer("image");
+    settle();
+    EXPECT_EQ(QStringList{"Export GeoTIFF..."}, popupEntries(item(0)));
   }
-  EXPECT_TRUE(reported) << capture.text();
+
+  /// Exports the image into the file as the user does, answering the boxes; whether none was shown. A box
+  /// names the file.
+  bool exportInto(const std::string& path)
+  {
+    dialog->answer = QString::fromStdString(path);
+    kelQtTest::MessageBoxAnswers answers;
+    menu->actions().front()->trigger();
+    for (const QString& box : answers.boxes)
+      EXPECT_TRUE(box.startsWith("Export GeoTIFF: The GeoTIFF file " + dialog->answer + " was not written.\n"))
+        << box.toStdString();
+    boxes = answers.boxes;
+    return boxes.isEmpty();
+  }
+
+  QStringList boxes;
+};
+
+TEST_F(GeoTiffExportTest, AFileThatCannotBeMadeIsReportedInABoxThatNamesItAndTheCause)
+{
+  const std::string path = directory.file("missing/image.tif");
+  EXPECT_FALSE(exportInto(path));
+  EXPECT_EQ(QStringList{"Export GeoTIFF: The GeoTIFF file " + QString::fromStdString(path) +
+                        " was not written.\nCould not write " + QString::fromStdString(path) +
+                        ": No such file or directory"},
+    boxes);
+}
+
+// GDAL writes the file beside the old one, which it replaces only when GDAL closed it complete.
+TEST_F(GeoTiffExportTest, AnExportThatFailsPartWayLeavesTheOldFileAndANewOneTakesTheCreationMask)
+{
+  const kelTest::Save save = [this](const std::string& path) { return exportInto(path); };
+  kelTest::expectSaveFailingPartWayKeepsTheOldFile("image.tif", save);
+  kelTest::expectSavedFilePermissions("image.tif", save);
 }
 
 }

@@ -125,12 +125,21 @@ TEST_F(AsiOutputFileTest, AnUnwritablePlaceFailsAndStaysAttachedUntilClosed)
     {
       SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
       messages_.clear();
+      host_.clearRequests();
       AsiOutputFile output(writing);
       EXPECT_EQ(-2, output.open(scratch_.file(name)));
       EXPECT_TRUE(output.isAttached());
       EXPECT_EQ(-1, output.open(scratch_.file("run.asi")));
       EXPECT_EQ(-2, output.close());
-      EXPECT_EQ((std::vector<std::string>{PERMISSIONS, PREVIOUS, INCOMPLETE}), messages_);
+      // The failure names the file and the cause, as an error of a save and a debug line of a live log;
+      // closing the output that never opened adds nothing.
+      const std::vector<std::string> failure = {PERMISSIONS,
+        "Could not write " + scratch_.file(name) + ": No such file or directory\n"};
+      const bool save = writing == Writing::SAVE;
+      EXPECT_EQ(save ? failure : std::vector<std::string>(), host_.notices(ZADezuri::NOTIFY_ERROR));
+      std::vector<std::string> debug = save ? std::vector<std::string>() : failure;
+      debug.push_back(PREVIOUS);
+      EXPECT_EQ(debug, messages_);
       EXPECT_EQ(0, output.open(scratch_.file("run.asi")));
     }
 }
@@ -145,12 +154,16 @@ TEST_F(AsiOutputFileTest, AFullDiskIsReportedWhenTheOutputCloses)
     {
       SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
       messages_.clear();
+      host_.clearRequests();
       AsiOutputFile output(writing);
       ASSERT_EQ(0, output.open(name));
       for (int i = 0; i < 100; ++i)
         output.stream() << "PlatformData 1 \"" << i << ".\" 0.1 0.2 3.\n";
       EXPECT_EQ(-2, output.close());
-      EXPECT_EQ((std::vector<std::string>{INCOMPLETE}), messages_);
+      const std::vector<std::string> incomplete = {INCOMPLETE};
+      const bool save = writing == Writing::SAVE;
+      EXPECT_EQ(save ? incomplete : std::vector<std::string>(), host_.notices(ZADezuri::NOTIFY_ERROR));
+      EXPECT_EQ(save ? std::vector<std::string>() : incomplete, messages_);
       EXPECT_TRUE(std::filesystem::is_symlink(archive));
     }
 }

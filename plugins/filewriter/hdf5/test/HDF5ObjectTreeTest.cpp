@@ -1,3 +1,4 @@
+#include "plugins/filewriter/hdf5/HDF5Array.h"
 #include "plugins/filewriter/hdf5/HDF5Attribute.h"
 #include "plugins/filewriter/hdf5/HDF5Compound.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
@@ -5,6 +6,7 @@
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "testing/ScratchDirectory.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -182,6 +184,71 @@ TEST(HDF5ObjectTree, StringAttributesAreSizedAndFilled)
     EXPECT_NE(range.find(name), std::string::npos) << name;
   EXPECT_NE(hdf5test::block(range, "ATTRIBUTE", "Range_Description").find("STRSIZE 128;"), std::string::npos);
   EXPECT_NE(hdf5test::block(range, "ATTRIBUTE", "Range_MaxValue").find("\"100\""), std::string::npos);
+}
+
+TEST(HDF5ObjectTree, AnAttributeTheLibraryRefusesIsReported)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("refused.h5");
+  HDF5File file(path, HDF5_COMPRESSION_NONE);
+  HDF5Attribute units("Speed", "_Units", "m/s", 32);
+  EXPECT_TRUE(units.Write(file.GetDataSet()));
+  // The name is taken now, and no object has the identifier 0.
+  EXPECT_FALSE(units.Write(file.GetDataSet()));
+  EXPECT_FALSE(units.Write(0));
+  HDF5Attribute other("Speed", "_Description", "ground speed", 32);
+  EXPECT_TRUE(other.Write(file.GetDataSet()));
+  file.Close();
+  EXPECT_EQ(file.GetError(), 0);
+}
+
+// A dataset stores its attributes as it closes; one the library refuses fails the file as a failed close does.
+TEST(HDF5ObjectTree, ADatasetWhoseAttributeTheLibraryRefusesFailsTheFile)
+{
+  const struct
+  {
+    const char* kind;
+    std::function<HDF5Container*(HDF5File&, HDF5Attribute*)> write;
+  } cases[] = {
+    {"vector",
+      [](HDF5File& file, HDF5Attribute* attribute) {
+        auto* vector = new HDF5VectorDouble(&file, "Speed", attribute, HDF5_COMPRESSION_NONE, 64);
+        vector->WriteRow(std::vector<double>{1.0});
+        vector->CommitRows();
+        return vector;
+      }},
+    {"variable strings",
+      [](HDF5File& file, HDF5Attribute* attribute) {
+        auto* vector = new HDF5VectorVariableString(&file, "Speed", nullptr, attribute, HDF5_COMPRESSION_NONE, 64);
+        vector->WriteRow("fast");
+        vector->CommitRows();
+        return vector;
+      }},
+    {"array",
+      [](HDF5File& file, HDF5Attribute* attribute) {
+        auto* array = new HDF5ArrayDouble(&file, "Speed", attribute, HDF5_COMPRESSION_NONE, 64);
+        array->WriteRow(std::vector<double>{1.0, 2.0});
+        array->CommitRows();
+        return array;
+      }},
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const auto& c : cases)
+  {
+    for (const bool taken : {false, true})
+    {
+      SCOPED_TRACE(std::string(c.kind) + (taken ? ", the attribute's name taken" : ""));
+      const std::string path = scratch.file("dataset.h5");
+      HDF5File file(path, HDF5_COMPRESSION_NONE);
+      HDF5ParameterAttribute attribute("Speed", "m/s", "ground speed");
+      HDF5Container* dataset = c.write(file, &attribute);
+      ASSERT_GT(dataset->GetDataSet(), 0);
+      if (taken)
+        ASSERT_TRUE(HDF5Attribute("Speed", "_Description", "taken", 32).Write(dataset->GetDataSet()));
+      file.Close();
+      EXPECT_EQ(file.GetError() != 0, taken);
+    }
+  }
 }
 
 TEST(HDF5ObjectTree, ScalarsAreStoredWithTheirTypes)

@@ -15,6 +15,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/FailedSaves.h"
+#include "testing/FullFileSystem.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -121,18 +122,48 @@ TEST_F(AsiWriterSelectionTest, RefusalsBeforeTheFileIsOpenedLeaveTheDiskAsItWas)
   EXPECT_EQ(std::vector<std::string>{"kept"}, lines());
 }
 
-TEST_F(AsiWriterSelectionTest, NothingPassingTheFiltersLeavesTheHeaderOnly)
+// Nothing passes the selection: a geo-filter that no platform passes, or a selected platform whose points all
+// lie outside the span. The export fails before its new file could replace the old one, for a plain file and a
+// zip archive alike.
+TEST_F(AsiWriterSelectionTest, AnExportThatWritesNoEntityLeavesTheOldFileAsItWas)
 {
   const uint64_t far = platform("far", {{0.5, 0.5, 0.0}, {0.5, 0.51, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
-  options_.setSelectedGeoFilters({"near"});
-  EXPECT_EQ(-5, write());
-  // The file is closed, with the scenario's header and none of the platforms.
-  EXPECT_TRUE(pointCounts().empty());
-  const std::vector<std::string> written = lines();
-  ASSERT_FALSE(written.empty());
-  EXPECT_EQ("# -*- Mode: sh -*-", written.front());
-  EXPECT_EQ(0, pointCounts().count(far));
+  const struct
+  {
+    const char* selection;
+    std::vector<uint64_t> platforms;
+    std::vector<std::string> filters;
+    double start;
+  } selections[] = {
+    {"a geo-filter no platform passes", {}, {"near"}, 0.0},
+    {"a platform with no point in the span", {far}, {}, 30.0},
+  };
+  const std::string old = "# the old file\nPlatformData 1 0 0 0\n";
+  for (const auto& selection : selections)
+  {
+    for (const char* name : {"out.asi", "out.zip"})
+    {
+      for (const bool existing : {true, false})
+      {
+        SCOPED_TRACE(std::string(selection.selection) + ", " + name + (existing ? ", over an old file" : ""));
+        kelTest::ScratchDirectory scratch;
+        const std::string path = existing ? scratch.write(name, old) : scratch.file(name);
+        options_.setFileName(path);
+        options_.setSelectedPlatforms(selection.platforms);
+        options_.setSelectedGeoFilters(selection.filters);
+        options_.setStartTime(selection.start);
+        options_.setEndTime(selection.start + 20.0);
+        EXPECT_EQ(-5, write());
+        if (existing)
+        {
+          EXPECT_EQ(old, kelTest::readFile(path));
+        }
+        EXPECT_EQ(existing ? 1 : 0,
+          std::distance(std::filesystem::directory_iterator(scratch.path()), std::filesystem::directory_iterator()));
+      }
+    }
+  }
 }
 
 TEST_F(AsiWriterSelectionTest, SelectedPlatformsAreWholeAndTheOthersOnlyInsideTheFilters)

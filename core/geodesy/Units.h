@@ -165,7 +165,8 @@ inline const Units Units::DAYS{"days", "d", 86400.0, Units::ELAPSED_TIME_FAMILY}
 inline const Units Units::RADIANS{"radians", "rad", 1.0, Units::ANGLE_FAMILY};
 inline const Units Units::DEGREES{"degrees", "deg", kelCore::DEG2RAD, Units::ANGLE_FAMILY};
 inline const Units Units::MILLIRADIANS{"milliradians", "mrad", 0.001, Units::ANGLE_FAMILY};
-inline const Units Units::BAM{"binary angle measurement", "bam", 0.6366197723675814, Units::ANGLE_FAMILY};
+// One binary angle unit is a whole circle, as in the unit table of the data displays.
+inline const Units Units::BAM{"binary angle measurement", "bam", kelCore::TWO_PI, Units::ANGLE_FAMILY};
 inline const Units Units::MIL{"angular mil", "mil", 0.0009817477042468104, Units::ANGLE_FAMILY};
 inline const Units Units::METERS{"meters", "m", 1.0, Units::LENGTH_FAMILY};
 inline const Units Units::KILOMETERS{"kilometers", "km", 1000.0, Units::LENGTH_FAMILY};

@@ -237,7 +237,7 @@ int DoVeriImpl::addDataPoints(unsigned long platformId, std::vector<DOVeri::PIPl
   if (!points || points->empty())
   {
     errorMsg_("addDataPoints(): data points are NULL or empty.\n");
-    return 1;
+    return -1;
   }
   if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
   {

@@ -1,6 +1,5 @@
 #include "pluginserver/qthost/PluginServerQt.h"
 
-#include <cstdlib>
 #include <optional>
 #include <QCursor>
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTextStream>
+#include <QTimer>
 #include <QTreeWidget>
 #include "kelNotify/Notify.h"
 #include "kelVis/ScopedStatsTimer.h"
@@ -357,16 +357,23 @@ void PluginServerQt::handleFoxException_(const PluginFOXException& exception)
   if (UTILS::AbstractConsole* console = getConsole())
     console->addError("\nERROR: Attempting to call FOX code from plug-in detected (%s), closing plug-in.\n",
                       name.c_str());
-  const QString text = QString::fromStdString(
-    "Plug-in '" + name +
-    "' is attempting to reference FOX Toolkit code from a different version, or attempting to access opaque FOX "
-    "pointer from Qt-based application.\n\nPlease update the plug-in.  If you are the author of the plug-in, please "
-    "use the function ZADezuri::registerFoxVersion() with appropriate parameters, and avoid making calls into the "
-    "PIGUI's getFox___() functions in this application.\n\nThis plug-in will be disabled in the plug-in registry "
-    "and will no longer automatically start.  To re-enable the plug-in, use the Plug-in Manager from the Plug-ins "
-    "menu.");
-  messageBoxes_->critical(qtMainWindow_, tr("Plug-in FOX Error"), text, QMessageBox::Ok, QMessageBox::Ok);
-  std::exit(1);
+  // The box waits until the plug-in's call has returned: its event loop runs the per-frame pass, which stops the
+  // marked plug-in, and a plug-in must not be stopped inside one of its own calls. The calls the plug-in makes
+  // until the box is closed add no second box.
+  if (!foxErrorBoxes_.insert(name).second)
+    return;
+  QTimer::singleShot(0, this, [this, name] {
+    const QString text = QString::fromStdString(
+      "Plug-in '" + name +
+      "' is attempting to reference FOX Toolkit code from a different version, or attempting to access opaque FOX "
+      "pointer from Qt-based application.\n\nPlease update the plug-in.  If you are the author of the plug-in, "
+      "please use the function ZADezuri::registerFoxVersion() with appropriate parameters, and avoid making calls "
+      "into the PIGUI's getFox___() functions in this application.\n\nThis plug-in will be disabled in the plug-in "
+      "registry and will no longer automatically start.  To re-enable the plug-in, use the Plug-in Manager from the "
+      "Plug-ins menu.");
+    messageBoxes_->critical(qtMainWindow_, tr("Plug-in FOX Error"), text, QMessageBox::Ok, QMessageBox::Ok);
+    foxErrorBoxes_.erase(name);
+  });
 }
 
 void PluginServerQt::alertUserToFaultyPlugin_(const std::string& path)

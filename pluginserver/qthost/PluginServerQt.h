@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <QMetaType>
 #include <QObject>
@@ -140,8 +141,9 @@ protected:
   void alertUserToFaultyPlugin_(const std::string& path) override;
 
 private:
-  /// Closes and disables a plug-in that used toolkit code, tells the user and ends the process.
-  [[noreturn]] void handleFoxException_(const PluginFOXException& exception);
+  /// Marks a plug-in that used toolkit code to be stopped at the next per-frame pass, disables it in the plug-in
+  /// registry and tells the user on the console and, once the call has returned, in a message box.
+  void handleFoxException_(const PluginFOXException& exception);
   /// Sends the enter or leave event to the plug-ins that hold the mouse.
   void dispatchCanvasCrossing_(PIGUI::PIMouseEventType_t type);
 
@@ -161,6 +163,8 @@ private:
   std::unique_ptr<kelVis::StatsTimer> apiServiceTimer_;
   std::unique_ptr<kelVis::StatsTimer> apiEventTimer_;
   std::shared_ptr<MessageBoxes> messageBoxes_;
+  /// The names of the plug-ins whose toolkit error box is waiting to be shown or is showing.
+  std::set<std::string> foxErrorBoxes_;
 };
 
 }

@@ -62,8 +62,8 @@ TEST(AngleStringsTest, WritesEachFormat)
 
 TEST(AngleStringsTest, BamAndMilGoThroughTheUnitTable)
 {
-  // One BAM of the unit table is 2/pi radians, one mil 2pi/6400.
-  EXPECT_EQ("2.4674", degreesText(90.0, FMT_BAM, 4));
+  // One BAM of the unit table is a whole circle, one mil 2pi/6400.
+  EXPECT_EQ("0.2500", degreesText(90.0, FMT_BAM, 4));
   EXPECT_EQ("1600.00", degreesText(90.0, FMT_MIL, 2));
 }
 

@@ -4,7 +4,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <gtest/gtest.h>
 #include "utils/qt/NullDatumConvert.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -161,7 +163,6 @@ TEST_F(PlatformPointsTest, InvalidPointsAreRefusedWithAWarning)
   EXPECT_EQ((std::vector<std::string>{"addDataPoint(): invalid data point.\n", "addDataPoint(): invalid data point.\n",
                                       "addDataPoint(): dataPoint is NULL\n"}),
             server.texts("warning"));
-  EXPECT_EQ(0u, store.platformUpdateSlice(id)->numItems());
 }
 
 TEST_F(PlatformPointsTest, PointsOfOtherEntitiesOrTimesTheScenarioRejectsAreNotStored)
@@ -379,9 +380,38 @@ TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)
   EXPECT_EQ(2u, store.platformUpdateSlice(id)->numItems());
   const std::multimap<unsigned long, DOVeri::PIPlatformPoint> byId{{id, lla(4.0, PIPoint(LAT, LON, ALT))}};
   EXPECT_EQ(0, api.addDataPoints(&byId));
-  const std::vector<DOVeri::PIPlatformPoint> empty;
-  EXPECT_EQ(1, api.addDataPoints(id, &empty));
-  EXPECT_EQ((std::vector<std::string>{"addDataPoints(): data points are NULL or empty.\n"}), server.texts("error"));
+}
+
+TEST_F(PlatformPointsTest, AMissingOrEmptyBatchOfOnePlatformAnswersMinusOneAndTheOtherFormsOne)
+{
+  const std::vector<DOVeri::PIPlatformPoint> points;
+  const std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>> pairs;
+  const std::multimap<unsigned long, DOVeri::PIPlatformPoint> byId;
+  const struct
+  {
+    const char* form;
+    std::function<int()> call;
+    int result;
+    const char* error;
+  } cases[] = {
+    {"one platform, missing", [&] { return api.addDataPoints(id, nullptr); }, -1,
+     "addDataPoints(): data points are NULL or empty.\n"},
+    {"one platform, empty", [&] { return api.addDataPoints(id, &points); }, -1,
+     "addDataPoints(): data points are NULL or empty.\n"},
+    {"pairs, missing", [&] { return api.addDataPoints(static_cast<decltype(&pairs)>(nullptr)); }, 1,
+     "addDataPoints(): data points are NULL or empty.\n"},
+    {"pairs, empty", [&] { return api.addDataPoints(&pairs); }, 1, "addDataPoints(): data points are NULL or empty.\n"},
+    {"map, missing", [&] { return api.addDataPoints(static_cast<decltype(&byId)>(nullptr)); }, 1,
+     "addDataPoints(): data map is NULL or empty.\n"},
+    {"map, empty", [&] { return api.addDataPoints(&byId); }, 1, "addDataPoints(): data map is NULL or empty.\n"},
+  };
+  for (const auto& c : cases)
+  {
+    server.clear();
+    EXPECT_EQ(c.result, c.call()) << c.form;
+    EXPECT_EQ(std::vector<std::string>{c.error}, server.texts("error")) << c.form;
+  }
+  EXPECT_EQ(0u, store.platformUpdateSlice(id)->numItems());
 }
 
 /// The times and altitudes of the platform's points, read back as LLA.

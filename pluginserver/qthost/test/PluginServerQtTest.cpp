@@ -10,6 +10,8 @@
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/FileTypeHandler.h"
+#include "pluginserver/server/ServerSettings.h"
+#include "utils/files/FileHelpers.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "testing/NotifyCapture.h"
@@ -32,6 +34,7 @@ protected:
     hostServicesFixture().startUpResults.clear();
     hostServicesFixture().openResult = 0;
     hostServicesFixture().openError.clear();
+    hostServicesFixture().actionCallsFoxCode = false;
     host.common->setActionRegistry(&registry);
   }
 
@@ -171,6 +174,58 @@ TEST_F(PluginServerQtTest, StoppingAPluginTakesBackWhatItMadeAndTellsTheApi)
   // Nothing left behind keeps it from starting again.
   EXPECT_EQ(host.server.startPlugin(plugin, false), 0);
   EXPECT_NE(registry.findAction("Fixture Action"), nullptr);
+}
+
+TEST_F(PluginServerQtTest, APluginCallingFoxCodeIsDisabledAndToldOnceAndStopsAtTheNextPassWhileTheProgramGoesOn)
+{
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  plugin->setRegistrationStatus(PLUGIN_STATUS_LOAD);
+  hostServicesFixture().actionCallsFoxCode = true;
+  host.lines.clear();
+  kelTest::NotifyCapture notices;
+  registry.findAction("Fixture Action")->action()->trigger();
+
+  // Each refused call returns its preset to the plug-in, which goes on running until the next pass.
+  EXPECT_EQ(hostServicesFixture().events,
+            (Events{"action", "registerFoxVersion 1", "getApplication null", "verifyFoxVersion 0"}));
+  EXPECT_TRUE(plugin->isStarted());
+  EXPECT_TRUE(plugin->isUnloading());
+  const std::string refused = "Attempting to call FOX code from plug-in detected (HostServicesFixture), closing plug-in.";
+  const std::string notice = refused + "\nInvalid FOX version in plug-in, unloading data.";
+  EXPECT_EQ(notices.text(), notice + "\n" + notice);
+  const ConsoleLine refusal{kelNotify::NOTIFY_ERROR, "HostServicesFixture", "\nERROR: " + refused};
+  EXPECT_EQ(host.lines, (std::vector<ConsoleLine>{{kelNotify::NOTIFY_ERROR, "HostServicesFixture",
+                                                   "Plug-in 'HostServicesFixture' uses unsupported FOX version 1.7."},
+                                                  refusal, refusal}));
+
+  // Disabled in the registry file, so that it no longer starts by itself.
+  EXPECT_EQ(plugin->registrationStatus(), PLUGIN_STATUS_ERROR);
+  std::map<std::string, PluginRegistrationStatus_t> registered;
+  PIServer::ServerSettings(host.home.file("plugins.orvane10.ini"), nullptr).getRegisteredPlugins(registered);
+  EXPECT_EQ(registered[UTILS::fileBaseName(HOST_SERVICES_PLUGIN)], PLUGIN_STATUS_ERROR);
+
+  // One box for both calls, shown once the plug-in's call has returned.
+  EXPECT_TRUE(host.boxes->shown.empty());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(host.boxes->shown.size(), 1u);
+  EXPECT_EQ(host.boxes->shown[0].first, "Plug-in FOX Error");
+  EXPECT_EQ(host.boxes->shown[0].second.substr(0, 78),
+            "Plug-in 'HostServicesFixture' is attempting to reference FOX Toolkit code from");
+
+  // The next pass closes the plug-in with its quit call; the host goes on serving.
+  host.server.doCallbacks();
+  EXPECT_EQ(hostServicesFixture().events.back(), "Close");
+  EXPECT_FALSE(plugin->isStarted());
+  EXPECT_EQ(registry.findAction("Fixture Action"), nullptr);
+  PI_DATA_CATCHALL verify;
+  verify.ints = {1, 0};
+  EXPECT_EQ(host.server.handlePluginFunction(plugin, PI_SERVERFUNC_ENGINE_GETAPPLICATION, nullptr), nullptr);
+  host.server.handlePluginFunction(plugin, PI_SERVERFUNC_ENGINE_REGISTERVERSION, &verify);
+  EXPECT_EQ(verify.ints[1], 0);
+  std::string name = "Unknown";
+  host.server.handlePluginFunction(plugin, PI_SERVERFUNC_COMMON_GETAPPLICATIONNAME, &name);
+  EXPECT_EQ(name, "Test Host");
 }
 
 TEST_F(PluginServerQtTest, AChildObjectDeletedWithItsParentIsNotDeletedAgain)

@@ -1,8 +1,11 @@
 #include <cmath>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/Units.h"
 #include "core/time/Angle.h"
 #include "utils/units/AngleStrings.h"
+#include "utils/units/Units.h"
 
 namespace
 {
@@ -88,6 +91,21 @@ TEST(AngleStringsTest, ValuesInLayoutsAndRanges)
   for (const auto& test : cases)
     EXPECT_EQ(test.text, UTILS::getAngleStringFromValue(test.input, test.value, test.output, test.precision,
       test.format, test.base, kelCore::DEG_SYM_NONE, test.marks)) << test.value << " to " << test.output;
+}
+
+TEST(AngleStringsTest, OneBinaryAngleUnitIsAWholeCircleInTheUnitTablesAndTheAngleTexts)
+{
+  // The data tables' units and the core's units agree, both ways.
+  EXPECT_DOUBLE_EQ(0.25, UTILS::unitsConvertValue(UTILS::CU_DEGREES, UTILS::CU_BAM, 90.0));
+  EXPECT_DOUBLE_EQ(180.0, UTILS::unitsConvertValue(UTILS::CU_BAM, UTILS::CU_DEGREES, 0.5));
+  EXPECT_DOUBLE_EQ(0.25, kelCore::Units::DEGREES.convertTo(kelCore::Units::BAM, 90.0));
+  EXPECT_DOUBLE_EQ(180.0, kelCore::Units::BAM.convertTo(kelCore::Units::DEGREES, 0.5));
+  // So do the angle texts of both, which labels and the data tables show.
+  EXPECT_EQ("0.2500", kelCore::getAngleString(90.0 * DEG, kelCore::FMT_BAM, true, 4, kelCore::DEG_SYM_NONE, 0, 0));
+  EXPECT_EQ("0.2500", UTILS::getAngleStringFromValue(UTILS::CU_DEGREES, 90.0, UTILS::CU_BAM, 4, UTILS::ANGLE_UNWRAPPED,
+    UTILS::NUMERIC_BASE_DECIMAL, kelCore::DEG_SYM_NONE, false));
+  EXPECT_EQ("180.00", UTILS::getAngleStringFromValue(UTILS::CU_BAM, 0.5, UTILS::CU_DEGREES, 2,
+    UTILS::ANGLE_UNWRAPPED, UTILS::NUMERIC_BASE_DECIMAL, kelCore::DEG_SYM_NONE, false));
 }
 
 TEST(AngleStringsTest, DegreeSignAndPrecisionCap)

@@ -13,7 +13,13 @@ namespace kelData {
 /// (platform psi, beam, gate and laser azimuth or yaw) through
 /// kelCore::linearInterpolateAngle, in [0, 2pi); signed angles (theta, phi,
 /// elevation, pitch, roll) as a + d f with d the difference on the circle in
-/// (-pi, pi], wrapped into (-pi, pi]. A platform component that holds the
+/// (-pi, pi], wrapped into (-pi, pi]. A platform's earth-centred orientation
+/// is blended against the local level: the heading, pitch and roll of each
+/// update at its own position are blended so, and taken back to earth-centred
+/// angles at the blended position, so that a platform level at both updates
+/// is level between them. Where that level is not known (a position unset or
+/// deep inside the earth) its three angles are blended one by one as above.
+/// A platform component that holds the
 /// largest finite value of its type is unset: a component unset in either
 /// update is unset in the result, never interpolated. For the other kinds a
 /// field present in only one of the two updates is left out of the result.

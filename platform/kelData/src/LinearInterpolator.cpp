@@ -1,6 +1,7 @@
 #include "kelData/LinearInterpolator.h"
 
 #include <limits>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Interpolation.h"
 #include "core/time/Angle.h"
 
@@ -108,6 +109,54 @@ void blendComponents(const PlatformComponent<V> (&components)[N], const Platform
   }
 }
 
+/// The geodetic position of an update's earth-centred position; false when a component is unset
+/// or the position has no geodetic solution (deep inside the earth).
+bool geodeticPosition(const PlatformUpdate& update, kelCore::Vec3* lla)
+{
+  constexpr double UNSET = std::numeric_limits<double>::max();
+  if (update.x() == UNSET || update.y() == UNSET || update.z() == UNSET)
+    return false;
+  return kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(update.x(), update.y(), update.z()), *lla) == 0;
+}
+
+/// The orientation of an update against north-east-down at `lla`; false when an angle is unset.
+bool levelOrientation(const PlatformUpdate& update, const kelCore::Vec3& lla, kelCore::Vec3* orientation)
+{
+  constexpr float UNSET = std::numeric_limits<float>::max();
+  if (update.psi() == UNSET || update.theta() == UNSET || update.phi() == UNSET)
+    return false;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(update.psi(), update.theta(), update.phi()),
+                                                         *orientation);
+  return true;
+}
+
+/// Blends the orientation against the local level: each update's earth-centred angles are taken
+/// to heading, pitch and roll at its own position, those are blended (the heading the short way)
+/// and the blend is taken back to earth-centred angles at the blended position in `result`. The
+/// earth-centred angles of a level platform change together as its heading turns, so blending
+/// them one by one would tilt it between two level points. False, `result` untouched, when an
+/// angle or a position is unset or a position has no local level.
+bool blendLevelOrientation(const PlatformUpdate& prev, const PlatformUpdate& next, double f, PlatformUpdate* result)
+{
+  kelCore::Vec3 prevLla;
+  kelCore::Vec3 nextLla;
+  kelCore::Vec3 lla;
+  kelCore::Vec3 prevOrientation;
+  kelCore::Vec3 nextOrientation;
+  if (!geodeticPosition(prev, &prevLla) || !geodeticPosition(next, &nextLla) || !geodeticPosition(*result, &lla) ||
+      !levelOrientation(prev, prevLla, &prevOrientation) || !levelOrientation(next, nextLla, &nextOrientation))
+    return false;
+  const kelCore::Vec3 level(blend(Blend::HEADING, prevOrientation[0], nextOrientation[0], f),
+                            blend(Blend::SIGNED_ANGLE, prevOrientation[1], nextOrientation[1], f),
+                            blend(Blend::SIGNED_ANGLE, prevOrientation[2], nextOrientation[2], f));
+  kelCore::Vec3 ecef;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, level, ecef);
+  result->set_psi(static_cast<float>(ecef[0]));
+  result->set_theta(static_cast<float>(ecef[1]));
+  result->set_phi(static_cast<float>(ecef[2]));
+  return true;
+}
+
 }
 
 bool LinearInterpolator::interpolate(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result)
@@ -119,17 +168,21 @@ bool LinearInterpolator::interpolate(double time, const PlatformUpdate& prev, co
     { &PlatformUpdate::y, &PlatformUpdate::set_y, Blend::LINEAR },
     { &PlatformUpdate::z, &PlatformUpdate::set_z, Blend::LINEAR },
   };
-  static const PlatformComponent<float> ORIENTATION_AND_VELOCITY[] = {
+  static const PlatformComponent<float> ORIENTATION[] = {
     { &PlatformUpdate::psi, &PlatformUpdate::set_psi, Blend::HEADING },
     { &PlatformUpdate::theta, &PlatformUpdate::set_theta, Blend::SIGNED_ANGLE },
     { &PlatformUpdate::phi, &PlatformUpdate::set_phi, Blend::SIGNED_ANGLE },
+  };
+  static const PlatformComponent<float> VELOCITY[] = {
     { &PlatformUpdate::vx, &PlatformUpdate::set_vx, Blend::LINEAR },
     { &PlatformUpdate::vy, &PlatformUpdate::set_vy, Blend::LINEAR },
     { &PlatformUpdate::vz, &PlatformUpdate::set_vz, Blend::LINEAR },
   };
   const double f = begin(time, prev, next, result);
   blendComponents(POSITION, prev, next, f, result);
-  blendComponents(ORIENTATION_AND_VELOCITY, prev, next, f, result);
+  if (!blendLevelOrientation(prev, next, f, result))
+    blendComponents(ORIENTATION, prev, next, f, result);
+  blendComponents(VELOCITY, prev, next, f, result);
   return true;
 }
 

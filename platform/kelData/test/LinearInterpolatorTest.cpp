@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <gtest/gtest.h>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "kelData/LinearInterpolator.h"
 
@@ -35,9 +36,6 @@ TEST(LinearInterpolatorTest, PlatformComponentsAreBlendedLinearly)
   EXPECT_EQ(125.0, result.x());
   EXPECT_EQ(250.0, result.y());
   EXPECT_EQ(375.0, result.z());
-  EXPECT_FLOAT_EQ(1.25f, result.psi());
-  EXPECT_FLOAT_EQ(0.1f, result.theta());
-  EXPECT_FLOAT_EQ(-0.2f, result.phi());
   EXPECT_FLOAT_EQ(5.0f, result.vx());
 }
 
@@ -58,6 +56,7 @@ TEST(LinearInterpolatorTest, UnsetPlatformComponentsStayUnset)
   EXPECT_FLOAT_EQ(6.0f, result.vx());
 }
 
+// At the earth's centre no local level is known: the angles are blended one by one.
 TEST(LinearInterpolatorTest, AnglesGoTheShortWayRound)
 {
   LinearInterpolator interpolator;
@@ -71,6 +70,61 @@ TEST(LinearInterpolatorTest, AnglesGoTheShortWayRound)
   const double heading = kelCore::angFix((6.0 + 0.2 + kelCore::TWO_PI) / 2.0, kelCore::EXTENTS_ZERO_TO_TWO_PI);
   EXPECT_NEAR(heading, result.psi(), 1e-5);
   EXPECT_NEAR(kelCore::PI, std::abs(result.phi()), 1e-6);
+}
+
+/// A level platform at sea level at (latitude, longitude) in degrees heading `heading` degrees,
+/// in the store's earth-centred position and angles.
+PlatformUpdate levelAt(double time, double latitude, double longitude, double heading)
+{
+  const kelCore::Vec3 lla(latitude * kelCore::DEG2RAD, longitude * kelCore::DEG2RAD, 0.0);
+  kelCore::Vec3 ecef;
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+  kelCore::Vec3 orientation;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(heading * kelCore::DEG2RAD, 0.0, 0.0), orientation);
+  PlatformUpdate update;
+  update.set_time(time);
+  update.set_x(ecef[0]);
+  update.set_y(ecef[1]);
+  update.set_z(ecef[2]);
+  update.set_psi(static_cast<float>(orientation[0]));
+  update.set_theta(static_cast<float>(orientation[1]));
+  update.set_phi(static_cast<float>(orientation[2]));
+  return update;
+}
+
+struct TurnCase
+{
+  double fromHeading;
+  double toHeading;
+  double expectedHeading;  ///< at 0.65 of the way, degrees
+};
+
+TEST(LinearInterpolatorTest, ALevelPlatformStaysLevelAndTurnsTheShortWay)
+{
+  const TurnCase cases[] = {
+    {192.0, 180.0, 184.2},  // a turn to the south, from the west
+    {258.0, 270.0, 265.8},  // a turn to the west, from the south
+    {350.0, 20.0, 9.5},     // across north, clockwise
+    {15.0, 345.0, 355.5},   // across north, counter-clockwise
+    {170.0, 200.0, 189.5},  // across south, clockwise
+    {195.0, 165.0, 175.5},  // across south, counter-clockwise
+  };
+  LinearInterpolator interpolator;
+  for (const TurnCase& turn : cases)
+  {
+    const PlatformUpdate prev = levelAt(840.0, 43.05416, 5.92066, turn.fromHeading);
+    const PlatformUpdate next = levelAt(900.0, 43.05000, 5.92000, turn.toHeading);
+    PlatformUpdate result;
+    ASSERT_TRUE(interpolator.interpolate(879.0, prev, next, &result));
+    kelCore::Vec3 lla;
+    ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(result.x(), result.y(), result.z()), lla));
+    kelCore::Vec3 level;
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(result.psi(), result.theta(), result.phi()), level);
+    const double heading = kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG;
+    EXPECT_NEAR(turn.expectedHeading, heading, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
+    EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
+    EXPECT_NEAR(0.0, level[2] * kelCore::RAD2DEG, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
+  }
 }
 
 TEST(LinearInterpolatorTest, FieldsMissingFromEitherUpdateAreLeftOut)

@@ -11,8 +11,14 @@
 namespace kelVis {
 
 /// What a platform looks like, under its locator: the 3-D model its preferences name (scaled by
-/// their scale; by the screen with dynamic scale), or an icon image drawn at its size in pixels times
-/// the scale, turned as the icon rotation says (its top is the image's top):
+/// their scale), or an icon image drawn at its size in pixels times the scale, turned as the icon
+/// rotation says (its top is the image's top). With dynamic scale either has its own size (a metre
+/// per model unit or icon texel, times the scale) while it is nearer than its lock-in distance, and
+/// further the size on the screen it had there. The lock-in distance is the distance at which a pixel
+/// spans a metre, times the dynamic scale factor, plus the dynamic scale offset in metres. So a model,
+/// which keeps its orientation, does not shrink as the view zooms out, and an icon grows to its own
+/// size as the view comes close.
+/// The icon rotations:
 /// - billboard up: facing the screen, top up;
 /// - billboard yaw: facing the screen, top where the platform's heading points on the screen;
 /// - follow platform: in the platform's body plane, top forward;
@@ -80,6 +86,8 @@ private:
   mutable bool drawsNothingKnown_ = false;
   mutable bool drawsNothing_ = false;
   bool dynamicScale_ = false;
+  double dynamicScaleOffset_ = 0.0;
+  double dynamicScaleScalar_ = 1.0;
   bool overrideColor_ = false;
   bool prefsSet_ = false;
   kelData::PlatformPrefs::IconRotation rotation_ = kelData::PlatformPrefs::BILLBOARD_YAW;

@@ -1,6 +1,8 @@
 #include "kelVis/PlatformModelNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <osg/AutoTransform>
 #include <osg/ComputeBoundsVisitor>
 #include <osg/Depth>
@@ -21,9 +23,20 @@ namespace {
 /// Half the size of the default symbol, in pixels.
 constexpr float kSymbolHalfSize = 8.0f;
 
-/// Draws its children at one pixel per unit on the screen, facing the screen or laid in the frame it
-/// stands in. The scale is worked out at each cull from the camera's projection and viewport at the
-/// node's own distance, so that an image icon shows texel for pixel. Its bound is that of the last
+/// How a figure with dynamic scale keeps its size on the screen. Its lock-in distance is the distance
+/// at which a pixel spans a metre, times `scalar`, plus `offset` metres. Nearer, the figure has its
+/// own size (a metre per unit); further, the size on the screen it had there, so that it does not
+/// shrink as the view zooms out. A lock-in distance of 0 or less leaves it its own size.
+struct LockIn
+{
+  double scalar = 1.0;
+  double offset = 0.0;
+};
+
+/// Draws its children at one pixel per unit on the screen (or, with a lock-in, as it says), facing
+/// the screen or laid in the frame it stands in. The scale is worked out at each cull from the
+/// camera's projection and viewport at the node's own distance, so that an image icon shows texel for
+/// pixel. Its bound is that of the last
 /// picture drawn, and none before the first. The cull never drops it by that bound: seen from its
 /// own position (cockpit mode) the last scale is nearly nil and its bound a point, which would be
 /// culled as too small from afar, and the scale that would bring it back is worked out only when it
@@ -36,7 +49,8 @@ class ScreenTransform : public osg::AutoTransform
 public:
   /// `turnWithHeading`: facing the screen, its +y points where the +y of the frame it stands in points
   /// on the screen (the platform's heading, in a frame turned by the heading only).
-  ScreenTransform(bool faceScreen, bool turnWithHeading) : turnWithHeading_(turnWithHeading)
+  ScreenTransform(bool faceScreen, bool turnWithHeading, std::optional<LockIn> lockIn)
+    : turnWithHeading_(turnWithHeading), lockIn_(lockIn)
   {
     setCullingActive(false);
     if (!faceScreen)
@@ -67,7 +81,16 @@ public:
       const osg::Vec3d eye = getPosition() * matrix;
       const double w = projection(2, 3) * eye.z() + projection(3, 3);
       if (viewport->height() > 0.0 && projection(1, 1) != 0.0 && w != 0.0)
-        unitsPerPixel = 2.0 * std::abs(w) / (projection(1, 1) * viewport->height());
+      {
+        const double perUnitDistance = 2.0 / (projection(1, 1) * viewport->height());
+        unitsPerPixel = std::abs(w) * perUnitDistance;
+        // The span of a pixel, in metres, at the lock-in distance.
+        if (lockIn_)
+        {
+          const double lockInSpan = lockIn_->scalar + lockIn_->offset * perUnitDistance;
+          unitsPerPixel = lockInSpan > 0.0 ? std::max(1.0, unitsPerPixel / lockInSpan) : 1.0;
+        }
+      }
       if (unitsPerPixel != unitsPerPixel_)
       {
         unitsPerPixel_ = unitsPerPixel;
@@ -102,16 +125,18 @@ protected:
 
 private:
   bool turnWithHeading_;
+  std::optional<LockIn> lockIn_;
   mutable double unitsPerPixel_ = 0.0; ///< of the last cull; 0 before the first
 };
 
-/// Draws `node` at one pixel per unit times `scale`, facing the screen unless `rotation` lays it in
-/// the frame it stands in.
-osg::Node* onScreen(osg::Node* node, double scale, kelData::PlatformPrefs::IconRotation rotation)
+/// Draws `node` at one pixel per unit times `scale` (or as `lockIn` says), facing the screen unless
+/// `rotation` lays it in the frame it stands in.
+osg::Node* onScreen(osg::Node* node, double scale, kelData::PlatformPrefs::IconRotation rotation,
+                    std::optional<LockIn> lockIn)
 {
   const bool faceScreen = rotation == kelData::PlatformPrefs::BILLBOARD_UP || rotation == kelData::PlatformPrefs::BILLBOARD_YAW;
   osg::ref_ptr<osg::AutoTransform> transform =
-    new ScreenTransform(faceScreen, rotation == kelData::PlatformPrefs::BILLBOARD_YAW);
+    new ScreenTransform(faceScreen, rotation == kelData::PlatformPrefs::BILLBOARD_YAW, lockIn);
   transform->setScale(scale);
   transform->addChild(node);
   return transform.release();
@@ -181,6 +206,7 @@ void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
   const osg::Vec4f color = EntityGeometry::colorOf(prefs.commonprefs());
   const bool overrideColor = prefs.commonprefs().useoverridecolor();
   if (prefsSet_ && prefs.icon() == icon_ && prefs.scale() == scale_ && prefs.dynamicscale() == dynamicScale_ &&
+      prefs.dynamicscaleoffset() == dynamicScaleOffset_ && prefs.dynamicscalescalar() == dynamicScaleScalar_ &&
       prefs.rotateicons() == rotation_ && color == color_ && overrideColor == overrideColor_)
     return;
   const bool iconChanged = !prefsSet_ || prefs.icon() != icon_;
@@ -188,6 +214,8 @@ void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
   icon_ = prefs.icon();
   scale_ = prefs.scale();
   dynamicScale_ = prefs.dynamicscale();
+  dynamicScaleOffset_ = prefs.dynamicscaleoffset();
+  dynamicScaleScalar_ = prefs.dynamicscalescalar();
   rotation_ = prefs.rotateicons();
   color_ = color;
   overrideColor_ = overrideColor;
@@ -234,9 +262,11 @@ void PlatformModelNode::makeModel_()
   iconHalfExtent_ = osg::Vec2f();
   if (isDefault_)
     return;
+  const std::optional<LockIn> lockIn =
+    dynamicScale_ ? std::optional<LockIn>(LockIn{dynamicScaleScalar_, dynamicScaleOffset_}) : std::nullopt;
   if (isImage_)
   {
-    model_ = onScreen(source_.get(), scale_, rotation_);
+    model_ = onScreen(source_.get(), scale_, rotation_, lockIn);
     // The icon's quad spans its image's pixels, drawn at one pixel per unit times the scale.
     osg::ComputeBoundsVisitor bounds;
     source_->accept(bounds);
@@ -245,7 +275,7 @@ void PlatformModelNode::makeModel_()
       iconHalfExtent_ = osg::Vec2f(box.xMax() - box.xMin(), box.yMax() - box.yMin()) * (0.5f * static_cast<float>(scale_));
   }
   else if (dynamicScale_)
-    model_ = onScreen(source_.get(), scale_, kelData::PlatformPrefs::BILLBOARD_UP);
+    model_ = onScreen(source_.get(), scale_, kelData::PlatformPrefs::FOLLOW_PLATFORM, lockIn);
   else
   {
     osg::ref_ptr<osg::MatrixTransform> scaled = new osg::MatrixTransform(osg::Matrixd::scale(scale_, scale_, scale_));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
+#include <ostream>
 #include <string>
 
 #include "app/startup/test/gl/StagedProgram.h"
@@ -59,3 +60,41 @@ TEST(DataBrowserPictureTest, TheStoredPointsShowTheFilesAltitudeAndAttitude)
     EXPECT_NE(std::string::npos, point.find(cell)) << cell << " in\n" << point;
   EXPECT_TRUE(program.close());
 }
+
+struct TurnCase
+{
+  const char* platform;
+  const char* yaw;  ///< the current display state's yaw at 00:14:39
+  friend void PrintTo(const TurnCase& turn, std::ostream* out) { *out << turn.platform; }
+};
+
+class DataBrowserTurnTest : public ::testing::TestWithParam<TurnCase>
+{
+};
+
+// At 879 s the patrol boat turns from 192 to 180 degrees and the scout from 258 to 270, both level,
+// between their points at 840 and 900 s: 0.65 of the way, they stay level.
+TEST_P(DataBrowserTurnTest, APlatformLevelAtItsPointsIsLevelBetweenThem)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/data-browser.txt";
+  program.setEnvironment("ORVANE_DATA_BROWSER_REPORT", report);
+  program.setEnvironment("ORVANE_DATA_BROWSER_PLATFORM", GetParam().platform);
+  program.setEnvironment("ORVANE_DATA_BROWSER_TIME", "879");
+  auto& process = program.start({"--plugin", DATA_BROWSER_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+
+  const std::string shown = program.waitForReport(report);
+  ASSERT_NE(std::string::npos, shown.find("done\n")) << shown << "\nstandard error:\n" << process.standardError();
+  const size_t current = shown.find("current state:");
+  ASSERT_NE(std::string::npos, current) << shown;
+  const std::string state = shown.substr(current, shown.find('\n', current) - current);
+  for (const std::string& cell : {std::string("[Yaw (deg)] ") + GetParam().yaw, std::string("[Pitch (deg)] 0.0"),
+         std::string("[Roll (deg)] 0.0")})
+    EXPECT_NE(std::string::npos, state.find(cell + " [")) << cell << " in\n" << state;
+  EXPECT_TRUE(program.close());
+}
+
+INSTANTIATE_TEST_SUITE_P(CoastalWatch, DataBrowserTurnTest,
+  ::testing::Values(TurnCase{"Patrol Boat", "184.2"}, TurnCase{"Scout", "265.8"}),
+  [](const ::testing::TestParamInfo<TurnCase>& info) { return info.index == 0 ? "PatrolBoat" : "Scout"; });

@@ -10,8 +10,8 @@
 #include "kelVis/PlatformNode.h"
 #include "kelVis/Registry.h"
 #include "testing/ScratchDirectory.h"
-#include "core/text/FileSearch.h"
 #include "test/gl/PlatformPictureTest.h"
+#include "test/gl/IconFiles.h"
 #include "test/gl/PictureColors.h"
 
 using kelData::PlatformPrefs;
@@ -23,37 +23,9 @@ using kelVisTest::kMagenta;
 using kelVisTest::kCyan;
 using kelVisTest::kBlue;
 using kelVisTest::kYellow;
+using kelVisTest::FolderSearch;
+using kelVisTest::writeSquareIcon;
 constexpr int kIconSize = 16;
-
-/// Writes a square icon of `size` pixels whose rows (row 0 is the image's bottom) have the colours
-/// that `colorOfRow` gives.
-template <typename ColorOfRow>
-::testing::AssertionResult writeSquareIcon(const std::string& path, int size, ColorOfRow colorOfRow)
-{
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-  image->allocateImage(size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-  for (int row = 0; row < size; ++row)
-    for (int column = 0; column < size; ++column)
-    {
-      const uint32_t color = colorOfRow(row);
-      unsigned char* p = image->data(column, row);
-      for (int c = 0; c < 4; ++c)
-        p[c] = static_cast<unsigned char>(color >> (24 - 8 * c));
-    }
-  if (!osgDB::writeImageFile(*image, path))
-    return ::testing::AssertionFailure() << "cannot write " << path;
-  return ::testing::AssertionSuccess();
-}
-
-class FolderSearch : public kelCore::FileSearch
-{
-public:
-  explicit FolderSearch(std::string folder) : folder_(std::move(folder)) {}
-  std::string findFile(const std::string& name, SearchFileType) override { return folder_ + "/" + name; }
-
-private:
-  std::string folder_;
-};
 
 /// Where on the screen the icon's top points.
 enum class Screen { UP, RIGHT, DOWN, LEFT };

@@ -246,8 +246,13 @@ protected:
 private slots:
   /// Tells the user in a box that a file did not load; the message names the file.
   void reportFailedLoad_(const QString& message);
+  /// Tells the user in a box that the file was opened with errors, which ones and where to read them.
+  void reportLoadWithErrors_(const QString& file, const QString& reasons);
 
 private:
+  /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".
+  void refuseFile_(bool critical, const QString& text);
+
   class SettingsObserver;
   class DragEventFilter;
   class DataModeCallback;

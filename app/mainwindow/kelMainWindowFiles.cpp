@@ -11,6 +11,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/WindowCommands.h"
+#include "kelNotify/Notify.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
@@ -40,13 +41,18 @@ void kelMainWindow::openFile(const QString& filename)
 {
   if (!pluginServer_)
     return;
+  if (QFileInfo(filename).isDir())
+  {
+    refuseFile_(true, tr("ERROR: %1 is a folder; name a file in it to open.").arg(filename));
+    return;
+  }
   // A suffix that only an open delegate takes (the media files among them) goes to the server too, which
   // hands the file to the delegate.
   const QString suffix = QFileInfo(filename).suffix();
   PluginClientData* plugin = pluginServer_->pluginForSuffix(suffix);
   if (!plugin && !pluginServer_->hasOpenDelegateForSuffix(suffix))
   {
-    messageBoxes_->critical(this, tr("Open File"), tr("ERROR: Unrecognized file type for %1").arg(filename));
+    refuseFile_(true, tr("ERROR: Unrecognized file type for %1").arg(filename));
     return;
   }
   // The plug-in reads the file itself: opening it here only shows that it can be read.
@@ -54,12 +60,22 @@ void kelMainWindow::openFile(const QString& filename)
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
   {
     mru_->removeFile(filename);
-    messageBoxes_->warning(this, tr("Open File"), tr("Cannot read file %1: %2.").arg(filename, file.errorString()));
+    refuseFile_(false, tr("Cannot read file %1: %2.").arg(filename, file.errorString()));
     return;
   }
   file.close();
   mru_->addFile(filename);
   pluginServer_->openFile(plugin, filename);
+}
+
+void kelMainWindow::refuseFile_(bool critical, const QString& text)
+{
+  // Told where every failed open is told, so that the console and the log keep it after the box is gone.
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << text.toStdString() << "\n";
+  if (critical)
+    messageBoxes_->critical(this, tr("Open File"), text);
+  else
+    messageBoxes_->warning(this, tr("Open File"), text);
 }
 
 void kelMainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -88,6 +104,12 @@ void kelMainWindow::dropEvent(QDropEvent* event)
 void kelMainWindow::reportFailedLoad_(const QString& message)
 {
   messageBoxes_->warning(this, tr("Problem Loading File"), message);
+}
+
+void kelMainWindow::reportLoadWithErrors_(const QString& file, const QString& reasons)
+{
+  messageBoxes_->warning(this, tr("File Loaded With Errors"),
+    tr("%1 was opened with errors:\n\n%2\n\nThe errors are in the console: View > Console.").arg(file, reasons));
 }
 
 } }

@@ -140,6 +140,8 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   }
   connect(qtServer, &PIServer::PluginServerQt::fileLoadFailed, this, &kelMainWindow::reportFailedLoad_,
     Qt::UniqueConnection);
+  connect(qtServer, &PIServer::PluginServerQt::fileLoadedWithErrors, this, &kelMainWindow::reportLoadWithErrors_,
+    Qt::UniqueConnection);
   scene_->setPluginServer(qtServer);
   if (serviceProvider_)
   {

@@ -134,15 +134,23 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
   if (provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, files, &processed, append) != 0)
   {
     // The delegates stop at the first file that fails; the box names it and gives what its delegate said.
+    // The advice to read the console is given once: the delegate's own words may give it already.
     const QString reasons = errors.reasons();
+    const QString advice = reasons.contains(QLatin1String("console"), Qt::CaseInsensitive)
+      ? QString()
+      : "\n\n" + tr("Check console for messages about the file load.");
     QMessageBox::critical(provider_->mainWindow(), tr("Problem Loading File"),
       tr("%1 did not load.").arg(files.value(processed.size())) + (reasons.isEmpty() ? QString() : "\n" + reasons) +
-        "\n\n" + tr("Check console for messages about the file load."));
+        advice);
     return;
   }
-  provider_->toast()->showText(
-    tr("Successfully %1 files: %2").arg(append ? tr("appended") : tr("opened"), processed.join(QStringLiteral(", "))),
-    kelQt::Toast::DURATION_LONG);
+  // A reader may take a file and still report errors in it: then the user hears that, and where to read them.
+  const QString names = processed.join(QStringLiteral(", "));
+  const QString opened = errors.reasons().isEmpty()
+    ? tr("Successfully %1 files: %2").arg(append ? tr("appended") : tr("opened"), names)
+    : tr("%1 files with errors: %2\nThe errors are in the console: View > Console.")
+        .arg(append ? tr("Appended") : tr("Opened"), names);
+  provider_->toast()->showText(opened, kelQt::Toast::DURATION_LONG);
   for (const QString& file : processed)
     provider_->mruList()->addFile(QFileInfo(file).absoluteFilePath());
   if (!append)

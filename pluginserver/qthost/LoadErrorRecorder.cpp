@@ -24,9 +24,13 @@ LoadErrorRecorder::~LoadErrorRecorder()
 
 QString LoadErrorRecorder::reasons() const
 {
-  if (lines_.size() <= MAXIMUM_LINES)
-    return lines_.join(QLatin1Char('\n'));
-  return (lines_.mid(0, MAXIMUM_LINES) << QStringLiteral("...")).join(QLatin1Char('\n'));
+  QStringList lines = lines_;
+  for (const std::string& line : notifications_.lines())
+    lines.append(QString::fromStdString(line).trimmed());
+  lines.removeAll(QString());
+  if (lines.size() <= MAXIMUM_LINES)
+    return lines.join(QLatin1Char('\n'));
+  return (lines.mid(0, MAXIMUM_LINES) << QStringLiteral("...")).join(QLatin1Char('\n'));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QStringList>
+#include "kelNotify/ErrorLineRecorder.h"
 
 namespace UTILS { class AbstractConsole; }
 
@@ -9,11 +10,12 @@ namespace PIServer
 {
 
 /**
- * Keeps the error lines that reach the plug-in console while it lives, so
- * that the box of a failed load or export can say why in the plug-in's own
- * words: a plug-in's open and export delegates and file handlers report
- * there. Nothing is kept
- * when the console is not the Qt host's plug-in console. GUI thread only.
+ * Keeps the error lines that reach the plug-in console, and those that the
+ * GUI thread writes to the notification streams, while it lives, so that the
+ * box of a failed load or export can say why in the loader's own words: a plug-in's
+ * open delegate and file handler report on the console, the program's own
+ * delegates (the media playlists) in notifications. No console lines are
+ * kept when the console is not the Qt host's plug-in console. GUI thread only.
  */
 class LoadErrorRecorder
 {
@@ -27,13 +29,14 @@ public:
   LoadErrorRecorder(const LoadErrorRecorder&) = delete;
   LoadErrorRecorder& operator=(const LoadErrorRecorder&) = delete;
 
-  /// The lines kept, one a line: the first MAXIMUM_LINES of them, followed by "..." when there were more; empty
+  /// The lines kept, one a line, the console's before the notifications': the first MAXIMUM_LINES of them, followed by "..." when there were more; empty
   /// when none came.
   QString reasons() const;
 
 private:
   QStringList lines_;
   QMetaObject::Connection connection_;
+  kelNotify::ErrorLineRecorder notifications_;
 };
 
 }

@@ -288,6 +288,8 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
       notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
       emit fileLoadFailed(QString::fromStdString(message) + (reasons.isEmpty() ? QString() : "\n\n" + reasons));
     }
+    else if (const QString reasons = errors.reasons(); !reasons.isEmpty())
+      emit fileLoadedWithErrors(QString::fromStdString(location), reasons);
     return;
   }
   PluginServer::openLocation(plugin, location, port, protocol);

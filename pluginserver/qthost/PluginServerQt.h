@@ -125,6 +125,9 @@ signals:
   /// and says why, followed by the error lines the delegate wrote to the plug-in console; its first line is also
   /// on the notification stream.
   void fileLoadFailed(const QString& message);
+  /// The open delegate took the file but error lines reached the console while it read it: the file and those
+  /// lines, one a line.
+  void fileLoadedWithErrors(const QString& file, const QString& reasons);
 
 public slots:
   /// Runs the call-back of the plug-in action that sent the signal.

@@ -1,6 +1,8 @@
 #include "qttoolkit/widgets/FileDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
 #include "core/text/FileUtils.h"
@@ -19,7 +21,22 @@ public:
   QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
     QString* selectedFilter, QFileDialog::Options options) override
   {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
+    // Qt's static dialog has no default suffix: without one its overwrite question would ask about the
+    // name as typed, not the name with the filter's suffix that is saved.
+    const QFileInfo start(dir);
+    QFileDialog dialog(parent, caption, start.isDir() ? dir : start.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(options);
+    if (!start.isDir())
+      dialog.selectFile(start.fileName());
+    if (selectedFilter && !selectedFilter->isEmpty())
+      dialog.selectNameFilter(*selectedFilter);
+    FileDialog::followFilterSuffix(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+      return QString();
+    if (selectedFilter)
+      *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
   }
 
   QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
@@ -63,6 +80,23 @@ QString FileDialog::foxToQtFilter(const QString& filter)
   return entries.join(";;");
 }
 
+QString FileDialog::filterSuffix(const QString& filterEntry)
+{
+  // The patterns are those in the last parentheses, or the whole entry when it is a bare pattern list.
+  const int open = filterEntry.lastIndexOf('(');
+  const QString patterns = open < 0 ? filterEntry : filterEntry.mid(open + 1).section(')', 0, 0);
+  const QString first = patterns.section(QRegularExpression("[\\s,]+"), 0, 0, QString::SectionSkipEmpty);
+  static const QRegularExpression fixedSuffix("^\\*\\.([^*?\\[\\]]+)$");
+  return fixedSuffix.match(first).captured(1);
+}
+
+void FileDialog::followFilterSuffix(QFileDialog& dialog)
+{
+  dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+    [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); });
+}
+
 QString FileDialog::getRegistryDir(const QString& registryKey)
 {
   if (registryKey.isEmpty())
@@ -104,8 +138,12 @@ QString FileDialog::saveFile(QWidget* owner, const QString& caption, const QStri
     }
     selectedFilter = &guessedFilter;
   }
-  const QString file = dialogs_().getSaveFileName(owner, caption, start, foxToQtFilter(filter), selectedFilter,
+  QString file = dialogs_().getSaveFileName(owner, caption, start, foxToQtFilter(filter), selectedFilter,
     options | getFileDialogDefaultOptions());
+  // The dialog selects the first filter unless another was preselected or picked.
+  const QString suffix = filterSuffix(selectedFilter->isEmpty() ? filterLines_(filter).value(0) : *selectedFilter);
+  if (!file.isEmpty() && !suffix.isEmpty() && !QFileInfo(file).fileName().contains('.'))
+    file += '.' + suffix;
   remember_(registryKey, file);
   return file;
 }

@@ -35,9 +35,18 @@ public:
   /// for the key; without force only a key that was never remembered is filled. An empty key does nothing.
   static void setRegistryDir(const QString& registryKey, const QString& path, bool force);
 
+  /// The suffix a save under the filter entry gives a name typed without one: that of the entry's first
+  /// pattern ("bml" for "Bookmark XML (*.bml)"), in either filter form; empty when that pattern has no
+  /// fixed suffix ("*").
+  static QString filterSuffix(const QString& filterEntry);
+  /// Makes a save dialog add the suffix of its selected filter to a name typed without one, following the
+  /// filter the user picks; Qt's dialog then asks before overwriting the name with the suffix.
+  static void followFilterSuffix(QFileDialog& dialog);
+
   /// Asks for a file name to save under, starting at the key's remembered path. Without a
   /// selected-filter pointer, the filter line of the remembered file's extension is preselected.
-  /// Remembers and returns the chosen name; empty when cancelled.
+  /// A name chosen without a suffix gets that of the filter it was chosen under (filterSuffix), so the
+  /// file opens again as what it was saved as. Remembers and returns the chosen name; empty when cancelled.
   static QString saveFile(QWidget* owner, const QString& caption, const QString& registryKey, const QString& filter,
     QString* selectedFilter = nullptr, QFileDialog::Options options = QFileDialog::Options());
   /// Asks for a file to open, starting at the key's remembered path; remembers and returns it.

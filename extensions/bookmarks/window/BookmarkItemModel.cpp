@@ -239,6 +239,21 @@ int BookmarkItemModel::loadFromFile(BmeStore* store, const QString& fileName, in
   return result;
 }
 
+QString BookmarkItemModel::formatOfFile(const QString& fileName)
+{
+  // The names of the open dialog's filters.
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix == "bml")
+    return tr("Bookmark XML");
+  if (suffix == "toc")
+    return tr("Ternelo Bookmarks");
+  if (suffix == "log")
+    return tr("SCORE Event Log");
+  if (suffix == "csv")
+    return tr("Chat Surfer Log");
+  return tr("NetMeeting Chat Log");
+}
+
 int BookmarkItemModel::saveToFile(const QString& fileName, int referenceYear)
 {
   const std::string name = fileName.toStdString();

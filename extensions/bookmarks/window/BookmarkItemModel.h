@@ -75,6 +75,8 @@ public:
   /// Reads a file by its suffix (bml, toc, log, csv, else a NetMeeting log)
   /// into the list; emits fileLoaded on success when `announce` is set.
   int loadFromFile(BmeStore* store, const QString& fileName, int referenceYear, bool announce);
+  /// The name of the format loadFromFile reads the file as, by its suffix.
+  static QString formatOfFile(const QString& fileName);
   /// Writes the list as .toc for that suffix, else as .bml; emits fileSaved.
   int saveToFile(const QString& fileName, int referenceYear);
   /// Appends the column-0 indices of the current bookmarks to `out`.

@@ -28,6 +28,7 @@
 #include "core/text/FilePatterns.h"
 #include "core/time/CaughtExceptionReport.h"
 #include "core/time/Clock.h"
+#include "kelNotify/ErrorLineRecorder.h"
 #include "plugins/common/bookmarks/BMEvents.h"
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
@@ -514,8 +515,27 @@ void BookmarkWindow::load_(const QStringList& files)
   const QSignalBlocker blocker(frameSignals_.get());
   guarded("while loading bookmark file", [&] {
     for (const QString& file : files)
-      model_->loadFromFile(prototypes_, file, FILE_REFERENCE_YEAR, true);
+    {
+      const kelNotify::ErrorLineRecorder errors;
+      if (model_->loadFromFile(prototypes_, file, FILE_REFERENCE_YEAR, true) != 0)
+        reportUnopened_(file, errors.lines());
+    }
   });
+}
+
+void BookmarkWindow::reportUnopened_(const QString& file, const std::vector<std::string>& reasons)
+{
+  QStringList why;
+  for (const std::string& reason : reasons)
+    why.append(QString::fromStdString(reason).trimmed());
+  why.removeAll(QString());
+  if (why.isEmpty())
+    why.append(tr("The reader gave no reason; the console may tell more."));
+  QMessageBox box(QMessageBox::Critical, tr("Bookmarks Not Opened"),
+    tr("%1 was read as %2, the format its suffix names, and did not open:\n\n%3")
+      .arg(file, BookmarkItemModel::formatOfFile(file), why.join('\n')),
+    QMessageBox::Ok, this);
+  dialogRunner_->run(box);
 }
 
 void BookmarkWindow::selectPrototypeGui_(const QModelIndex& index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 #include <QModelIndex>
 #include <QModelIndexList>
@@ -176,6 +177,8 @@ private:
   /// Selects the page's event type and fills its page from the event, without edit signals.
   void showInEditor_(const BMEvent& event);
   void load_(const QStringList& files);
+  /// Tells in a box that the file did not open, with the reader's reasons.
+  void reportUnopened_(const QString& file, const std::vector<std::string>& reasons);
 
   kelCore::Clock& clock_;
   BmeStore* prototypes_;

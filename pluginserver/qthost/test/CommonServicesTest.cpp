@@ -167,7 +167,8 @@ TEST_F(CommonServicesTest, ADialogWithoutAKeyRemembersNothing)
 {
   dialogs.dialogs->answer = QStringList{"/data/x"};
   EXPECT_EQ(host.common->showDirectorySelectDialog("Pick", "", "Prefix", nullptr, "/start"), "/data/x");
-  EXPECT_EQ(host.common->showSaveDialog("Save", "", "*.txt", true, "Prefix", nullptr, "/start"), "/data/x");
+  EXPECT_EQ(host.common->showSaveDialog("Save", "", "*.txt", true, "Prefix", nullptr, "/start"), "/data/x.txt")
+    << "a save takes the suffix of its filter";
   EXPECT_FALSE(dialogs.stored("Private/Prefix/").isValid());
   EXPECT_EQ(dialogs.dialogs->requests[0].kind, "directory");
   EXPECT_EQ(dialogs.dialogs->requests[1].kind, "save");

@@ -1,5 +1,6 @@
 // The recorder of a load's error lines: what it gives the failure box from the plug-in console.
 #include <gtest/gtest.h>
+#include "kelNotify/Notify.h"
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "testing/QtTestApplication.h"
@@ -39,6 +40,19 @@ TEST(LoadErrorRecorderTest, GivesTheFirstFiveLinesAndThenDots)
   console.addError("Line 6: bad token\n");
   EXPECT_EQ(errors.reasons(), "Line 1: bad token\nLine 2: bad token\nLine 3: bad token\nLine 4: bad token\n"
                               "Line 5: bad token\n...");
+}
+
+TEST(LoadErrorRecorderTest, GivesTheErrorNotificationsOfTheProgramsOwnLoadersAfterTheConsoleLines)
+{
+  PIServer::PluginConsole console;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "before\n";
+  const PIServer::LoadErrorRecorder errors(&console);
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load media file /data/a.pst: the list names no playlist\n";
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << "a warning\n";
+  console.addError("Plug-in error\n");
+  kelNotify::notify(kelNotify::NOTIFY_FATAL) << "  Out of memory.\n";
+  EXPECT_EQ(errors.reasons(), "Plug-in error\nUnable to load media file /data/a.pst: the list names no playlist\n"
+                              "Out of memory.");
 }
 
 }

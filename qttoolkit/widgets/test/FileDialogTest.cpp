@@ -1,6 +1,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QRegularExpression>
 #include "core/text/FilePatterns.h"
 #include "qttoolkit/widgets/FileDialog.h"
@@ -107,6 +110,72 @@ TEST_F(FileDialogTest, SaveDialogPreselectsTheFilterOfTheRememberedExtension)
     ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(c.selected, dialogs.requests.back().selectedFilter) << c.remembered;
     EXPECT_EQ(c.remembered, dialogs.requests.back().dir);
+  }
+}
+
+/// Every save dialog of the program: a name typed without a suffix is saved with that of the filter it was
+/// chosen under, so that the file opens again as what it was saved as.
+TEST_F(FileDialogTest, SaveGivesANameWithoutSuffixThatOfTheChosenFilter)
+{
+  const struct
+  {
+    std::string filter;
+    const char* selected; ///< the filter the user leaves or picks; null: the dialog's first
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+    {kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, nullptr, "/data/b1", "/data/b1.bml"},
+    {kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, "Ternelo Bookmarks (*.toc)", "/data/b1", "/data/b1.toc"},
+    {kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, "All Files (*)", "/data/b1", "/data/b1"},
+    {kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, nullptr, "/data/b1.xml", "/data/b1.xml"},
+    {kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, nullptr, "/data.old/b1", "/data.old/b1.bml"},
+    {kelCore::ORVANE_PREFS_FILE_PATTERNS, nullptr, "/data/p", "/data/p.prefs"},
+    {kelCore::ORVANE_RULE_FILE_PATTERNS, nullptr, "/data/r", "/data/r.rul"},
+    {kelCore::ORVANE10_SETTINGS_FILE_PATTERNS, nullptr, "/data/layout", "/data/layout.ini"},
+    {kelCore::ORVANE10_IMAGERY_CONFIG_SAVE_PATTERNS, nullptr, "/data/map", "/data/map.earth"},
+    {kelCore::GOG_FILE_SAVE_PATTERNS, nullptr, "/data/shapes", "/data/shapes.gog"},
+    {kelCore::HOTKEY_FILE_PATTERNS, nullptr, "/data/keys", "/data/keys.hotkey.ini"},
+    {kelCore::ALL_ORVANE_FILE_PATTERNS, nullptr, "/data/run", "/data/run.fct"},
+    {kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, nullptr, "", ""},
+  };
+  for (const auto& c : cases)
+  {
+    FileDialog::setRegistryDir("saved", "/start", true);
+    dialogs.answer = QStringList({c.typed});
+    QString selected = c.selected ? QString(c.selected) : QString();
+    const QString filter = QString::fromStdString(c.filter);
+    const QString saved = c.selected ? FileDialog::saveFile(nullptr, "Save", "saved", filter, &selected)
+                                     : FileDialog::saveFile(nullptr, "Save", "saved", filter);
+    EXPECT_EQ(c.saved, saved) << c.filter << " " << c.typed;
+    EXPECT_EQ(*c.saved ? c.saved : "/start", FileDialog::getRegistryDir("saved")) << "the name saved is remembered";
+  }
+}
+
+/// Qt's own save dialog adds the suffix of the filter the user picks, so that its overwrite question asks
+/// about the file that is written.
+TEST_F(FileDialogTest, QtSaveDialogAddsTheSuffixOfThePickedFilter)
+{
+  QTemporaryDir folder;
+  QFileDialog dialog(nullptr, "Save", folder.path(),
+    FileDialog::foxToQtFilter(QString::fromStdString(kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS)));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOptions(FileDialog::getFileDialogDefaultOptions());
+  FileDialog::followFilterSuffix(dialog);
+  dialog.selectFile("b1");
+  EXPECT_EQ(folder.filePath("b1.bml").toStdString(), dialog.selectedFiles().value(0).toStdString());
+  QComboBox* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(nullptr, types);
+  // Picked with the keys, as a user picks: the dialog hears of the pick only then.
+  const struct
+  {
+    Qt::Key key;
+    const char* saved;
+  } picks[] = {{Qt::Key_Down, "b1.toc"}, {Qt::Key_Down, "b1"}, {Qt::Key_Home, "b1.bml"}};
+  for (const auto& pick : picks)
+  {
+    QTest::keyClick(types, pick.key);
+    EXPECT_EQ(folder.filePath(pick.saved).toStdString(), dialog.selectedFiles().value(0).toStdString())
+      << types->currentText().toStdString();
   }
 }
 

@@ -125,6 +125,41 @@ TEST_F(HelpCommandsTest, APresentManualWithoutAPdfProgramIsExplainedWithItsFile)
       quickStart}));
 }
 
+/// Qt's messages while it lives.
+class QtMessages
+{
+public:
+  QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::record_); }
+  ~QtMessages() { qInstallMessageHandler(previous_); }
+  static QStringList& texts()
+  {
+    static QStringList kept;
+    return kept;
+  }
+
+private:
+  static void record_(QtMsgType, const QMessageLogContext&, const QString& message) { texts().append(message); }
+  QtMessageHandler previous_;
+};
+
+TEST_F(HelpCommandsTest, AQuickStartThatNoProgramOpensIsToldInTheBoxAlone)
+{
+  std::filesystem::create_directories(scratch.file("doc/ORVANE"));
+  const QString quickStart =
+    QString::fromStdString(scratch.write("doc/ORVANE/ORVANE_Quick_Start_Guide.pdf", "%PDF-1.4\n"));
+  // Nothing on the path: the desktop's own services find no program to open the document with.
+  environment.set("PATH", scratch.path());
+  kelMainWindow window(nullptr, console);
+  auto boxes = std::make_shared<RecordedMessageBoxes>();
+  window.setMessageBoxes(boxes);
+  QtMessages::texts().clear();
+  const QtMessages messages;
+  window.helpQuickStart();
+  EXPECT_EQ(boxes->boxes, QStringList{"Quick Start Unavailable: No program to open PDF files was found.\n\n"
+                                      "Open this file with a PDF viewer:\n" + quickStart});
+  EXPECT_EQ(QtMessages::texts().filter("launcher"), QStringList()) << "the box is the one report";
+}
+
 TEST_F(HelpCommandsTest, AWebPageWithoutABrowserIsExplainedWithItsAddress)
 {
   // Nothing on the path and no browser named: the desktop's services find no program to open a page with.

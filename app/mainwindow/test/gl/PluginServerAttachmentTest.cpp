@@ -262,15 +262,20 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   const QString unknown = scenario("notes.txt");
   const QString noSuffix = scenario("README");
   const QString missing = QString::fromStdString(scratch.file("gone.asi"));
+  const QString folder = QString::fromStdString(scratch.file("run.asi.d"));
+  ASSERT_TRUE(QDir().mkpath(folder));
   window->mru()->setFiles({missing});
+  kelTest::NotifyCapture notices;
   window->openFile(unknown);
   window->openFile(noSuffix);
   window->openFile(missing);
+  window->openFile(folder);
   EXPECT_TRUE(server.opened().isEmpty());
-  EXPECT_EQ(messageBoxes->boxes, (QStringList{
-    "critical Open File: ERROR: Unrecognized file type for " + unknown,
-    "critical Open File: ERROR: Unrecognized file type for " + noSuffix,
-    "warning Open File: Cannot read file " + missing + ": No such file or directory."}));
+  const QStringList told{"ERROR: Unrecognized file type for " + unknown, "ERROR: Unrecognized file type for " + noSuffix,
+    "Cannot read file " + missing + ": No such file or directory.", "ERROR: " + folder + " is a folder; name a file in it to open."};
+  EXPECT_EQ(messageBoxes->boxes, (QStringList{"critical Open File: " + told[0], "critical Open File: " + told[1],
+    "warning Open File: " + told[2], "critical Open File: " + told[3]}));
+  EXPECT_EQ(notices.text(), told.join('\n').toStdString()) << "the console and the log keep every refusal";
   EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing recent file is dropped";
 }
 
@@ -299,6 +304,32 @@ TEST_F(PluginServerAttachmentTest, AFileOfASuffixThatOnlyAnOpenDelegateTakesGoes
   EXPECT_TRUE(server.opened().isEmpty()) << "no file handler takes either";
   EXPECT_EQ(messageBoxes->boxes, QStringList{"critical Open File: ERROR: Unrecognized file type for " + other});
   EXPECT_EQ(window->mru()->files(), QStringList{playlist});
+}
+
+TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldInABoxThatSaysWhereToReadThem)
+{
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      if (path.find("cut") != std::string::npos)
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Line 11 of " << path << " ends early\n";
+      return 0;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  window->setPluginServer(&server);
+  const QString cut = QString::fromStdString(scratch.write("cut.lst", "clip.mp4\n"));
+  const QString whole = QString::fromStdString(scratch.write("whole.lst", "clip.mp4\n"));
+  window->openFile(cut);
+  window->openFile(whole);
+  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning File Loaded With Errors: " + cut + " was opened with errors:\n\n"
+                                             "Line 11 of " + cut + " ends early\n\nThe errors are in the console: "
+                                             "View > Console."});
+  EXPECT_EQ(window->mru()->files(), (QStringList{whole, cut})) << "both were opened";
 }
 
 TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)

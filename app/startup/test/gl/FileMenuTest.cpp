@@ -5,7 +5,8 @@
 // through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
 // there again. A file that does not load is told in a box that names it and says why. The master
 // playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
-// its reason in the console.
+// which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
+// with errors, and the announcement says where to read them.
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -111,9 +112,34 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
                                                      << process.standardError();
     EXPECT_NE(std::string::npos, text.find(box)) << row.what << "\n" << text;
+    // The delegate's own words already send the user to the console: the box says it once.
+    EXPECT_EQ(std::string::npos, text.find("Check console for messages about the file load.")) << row.what << "\n" << text;
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
   }
+}
+
+TEST(FileMenuTest, AScenarioReadWithErrorsIsAnnouncedAsOpenedWithErrors)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  // The last line is cut short, and its platform is not defined.
+  const std::string file = program.home().write("cut.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+    "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
+    "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 102 60 43.9 4.0 0");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("opened platforms 1 ")) << text;
+  EXPECT_NE(std::string::npos,
+    text.find("toast Opened files with errors: " + file + " | The errors are in the console: View > Console.\n"))
+    << text;
+  EXPECT_EQ(std::string::npos, text.find("Successfully")) << text;
+  EXPECT_TRUE(program.close());
 }
 
 TEST(FileMenuTest, OpenLoadsTheMasterPlaylistThatMediaTimingWrote)
@@ -158,9 +184,14 @@ TEST(FileMenuTest, OpenLoadsTheMasterPlaylistThatMediaTimingWrote)
                                                      << process.standardError();
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 playing no")) << row.what << "\n" << text;
     if (row.deletePlaylist)
-      EXPECT_NE(std::string::npos, text.find("box Problem Loading File: Error while attempting to load file: " + master +
-                                             ". Check the console for more information.\n"))
-        << row.what << "\n" << text;
+    {
+      // The box quotes the reasons.
+      const size_t box = text.find("box Problem Loading File: Error while attempting to load file: " + master +
+                                   ". Check the console for more information. |  | ");
+      ASSERT_NE(std::string::npos, box) << row.what << "\n" << text;
+      const std::string line = text.substr(box, text.find('\n', box) - box);
+      EXPECT_NE(std::string::npos, line.find("Unable to load media file " + deleted + ": file not found")) << line;
+    }
     else
       EXPECT_EQ(std::string::npos, text.find("box ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;

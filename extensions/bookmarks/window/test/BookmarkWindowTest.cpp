@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +329,43 @@ TEST_F(BookmarkWindowTest, OpeningAndSavingGoThroughTheFileDialogs)
   std::string firstLine;
   std::getline(written, firstLine);
   EXPECT_EQ("Version 2", firstLine);
+}
+
+TEST_F(BookmarkWindowTest, BookmarksSavedUnderANameWithoutSuffixOpenAgain)
+{
+  kelTest::ScratchDirectory scratch;
+  editComment(50, "kept");
+  button("buttonAdd")->click();
+  ASSERT_EQ(1, model_.rowCount());
+  fileDialogs_.dialogs->answer = QStringList{QString::fromStdString(scratch.file("b1"))};
+  button("buttonSave")->click();
+  const QString saved = QString::fromStdString(scratch.file("b1.bml"));
+  ASSERT_TRUE(QFileInfo::exists(saved)) << "saved with the suffix of the filter shown";
+
+  model_.removeAll();
+  fileDialogs_.dialogs->answer = QStringList{saved};
+  button("buttonOpen")->click();
+  EXPECT_EQ(QStringList{"kept"}, column(2));
+  EXPECT_TRUE(runner_->titles.empty());
+}
+
+TEST_F(BookmarkWindowTest, AFileThatDoesNotOpenGetsABoxNamingItAndWhyAndTheNextFileStillOpens)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::NotifyCapture notices;
+  TNBookmarks source;
+  source.addEntry(at(60), "from toc", "Note", "");
+  const std::string unnamed = scratch.file("b1");
+  ASSERT_EQ(0, source.saveToXml(unnamed, 1970));
+  const std::string toc = scratch.file("good.toc");
+  ASSERT_EQ(0, source.saveToTOC(toc, 1970));
+  fileDialogs_.dialogs->answer = QStringList{QString::fromStdString(unnamed), QString::fromStdString(toc)};
+  button("buttonOpen")->click();
+  ASSERT_EQ(std::vector<QString>{"Bookmarks Not Opened"}, runner_->titles);
+  EXPECT_EQ(QString::fromStdString(unnamed + " was read as NetMeeting Chat Log, the format its suffix names, and did "
+                                   "not open:\n\n" + unnamed + ": Did not find opening <BODY> tag."),
+    runner_->texts[0]);
+  EXPECT_EQ(1, model_.rowCount()) << "the next file is read";
 }
 
 TEST_F(BookmarkWindowTest, DropsOfBookmarkFilesLoadAndAMixedDropIsRefusedWhole)

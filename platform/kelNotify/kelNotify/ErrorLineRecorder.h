@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kelNotify {
+
+class NotifyHandler;
+
+/**
+ * Keeps the error and fatal lines that the thread which made it writes to the
+ * notification streams while it lives, so that a box can say why something
+ * failed in the words of the code that failed. It stands in for the error and
+ * fatal handlers and passes everything on to them unchanged, from every
+ * thread; when it goes the handlers it found are back. Make and drop it on
+ * one thread; recorders nest.
+ */
+class ErrorLineRecorder
+{
+public:
+  ErrorLineRecorder();
+  ~ErrorLineRecorder();
+  ErrorLineRecorder(const ErrorLineRecorder&) = delete;
+  ErrorLineRecorder& operator=(const ErrorLineRecorder&) = delete;
+
+  /// The complete lines kept, in order, without their line feeds and without the severity prefix.
+  const std::vector<std::string>& lines() const;
+
+private:
+  class Handler;
+  std::vector<std::string> lines_;
+  std::shared_ptr<Handler> errorHandler_;
+  std::shared_ptr<Handler> fatalHandler_;
+};
+
+}

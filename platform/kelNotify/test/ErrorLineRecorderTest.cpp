@@ -1,0 +1,69 @@
+// The recorder of error lines: what a failure box quotes, while every line still reaches the handlers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+#include "kelNotify/ErrorLineRecorder.h"
+#include "kelNotify/Notify.h"
+#include "kelNotify/NotifyHandler.h"
+
+namespace {
+
+using namespace kelNotify;
+
+/// Keeps every piece it is given, prefixes included.
+class KeepingHandler : public NotifyHandler
+{
+public:
+  void notify(const std::string& message) override { text += message; }
+  std::string text;
+};
+
+class ErrorLineRecorderTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { setNotifyHandlers(handler); }
+  void TearDown() override { setNotifyHandlers(nullptr); }
+
+  std::shared_ptr<KeepingHandler> handler = std::make_shared<KeepingHandler>();
+};
+
+TEST_F(ErrorLineRecorderTest, KeepsTheErrorAndFatalLinesOfItsThreadAndPassesEverythingOn)
+{
+  notify(NOTIFY_ERROR) << "before\n";
+  {
+    const ErrorLineRecorder recorder;
+    notify(NOTIFY_ERROR) << "Unable to load media file a.pst: " << 3 << " playlists missing\n";
+    notify(NOTIFY_WARN) << "a warning\n";
+    notify(NOTIFY_FATAL) << "out of memory\n";
+    std::thread([] { notify(NOTIFY_ERROR) << "another thread\n"; }).join();
+    notify(NOTIFY_ERROR) << "unfinished";
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"Unable to load media file a.pst: 3 playlists missing",
+                                  "out of memory"}));
+    notify(NOTIFY_ERROR) << " line\n";
+    EXPECT_EQ(recorder.lines().back(), "unfinished line");
+  }
+  EXPECT_EQ(notifyHandler(NOTIFY_ERROR), handler);
+  EXPECT_EQ(notifyHandler(NOTIFY_FATAL), handler);
+  notify(NOTIFY_ERROR) << "after\n";
+  EXPECT_EQ(handler->text, "ERROR:  before\nERROR:  Unable to load media file a.pst: 3 playlists missing\n"
+                           "WARN:  a warning\nFATAL:  out of memory\nERROR:  another thread\n"
+                           "ERROR:  unfinished line\nERROR:  after\n");
+}
+
+TEST_F(ErrorLineRecorderTest, NestedRecordersBothKeepTheLinesAndRestoreInTurn)
+{
+  const ErrorLineRecorder outer;
+  {
+    const ErrorLineRecorder inner;
+    notify(NOTIFY_ERROR) << "inside\n";
+    EXPECT_EQ(inner.lines(), std::vector<std::string>{"inside"});
+  }
+  notify(NOTIFY_ERROR) << "outside\n";
+  EXPECT_EQ(outer.lines(), (std::vector<std::string>{"inside", "outside"}));
+  EXPECT_EQ(handler->text, "ERROR:  inside\nERROR:  outside\n");
+}
+
+}

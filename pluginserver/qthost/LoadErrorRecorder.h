@@ -12,10 +12,11 @@ namespace PIServer
 /**
  * Keeps the error lines that reach the plug-in console, and those that the
  * GUI thread writes to the notification streams, while it lives, so that the
- * box of a failed load or export can say why in the loader's own words: a plug-in's
- * open delegate and file handler report on the console, the program's own
- * delegates (the media playlists) in notifications. No console lines are
- * kept when the console is not the Qt host's plug-in console. GUI thread only.
+ * box of a failed load or export can say why in the plug-in's or loader's own
+ * words: a plug-in's open and export delegates and file handlers report on
+ * the console, the program's own delegates (the media playlists) in
+ * notifications. No console lines are kept when the console is not the Qt
+ * host's plug-in console. GUI thread only.
  */
 class LoadErrorRecorder
 {

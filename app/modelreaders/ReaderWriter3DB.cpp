@@ -64,11 +64,12 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
  * shorter one leaves the records' framing, the file is damaged), every pop of a level or an
  * extension closes a push of its kind, a vertex palette, read whole with the vertex records it
  * holds, is no longer than the bytes from its record on, and no record looks up a colour before a
- * colour palette record has given the colours. That reader takes the palettes from the header,
+ * colour palette record has given the colours, unless the model referring to this one has handed
+ * its colours down. That reader takes the palettes from the header,
  * follows a pop without its push into memory it does not own, allocates what a vertex palette says
  * it holds and looks colours up in a palette that is not there, so a damaged file would crash it.
  */
-std::string damageInRecords(const std::string& records)
+std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {
   // The pushes' and pops' opcodes; a pop-level record written little-endian is read as one.
   constexpr unsigned int HEADER = 1, PUSH_LEVEL = 10, POP_LEVEL = 11, PUSH_EXTENSION = 21, POP_EXTENSION = 22,
@@ -76,7 +77,7 @@ std::string damageInRecords(const std::string& records)
   if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
     return "no header record first";
   int levels = 0, extensions = 0;
-  bool colours = false;
+  bool colours = coloursHandedDown;
   size_t at = 0;
   while (at + 4 <= records.size())
   {
@@ -233,7 +234,9 @@ osgDB::ReaderWriter::ReadResult ReaderWriter3DB::readNode(std::istream& in, cons
   std::stringstream decoded(std::ios::in | std::ios::out | std::ios::binary);
   if (twosComplement(in, decoded) != 0)
     return ReadResult::ERROR_IN_READING_FILE;
-  const std::string damage = damageInRecords(decoded.str());
+  // The OpenFlight reader reads the model of an external reference with the palettes of the model
+  // referring to it in the options' user data, for the records that take their colours from there.
+  const std::string damage = damageInRecords(decoded.str(), options && options->getUserData());
   if (!damage.empty())
   {
     OSG_WARN << "3db: damaged model: " << damage << std::endl;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -297,4 +298,21 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
   std::string model = fltBytes(*makeScene()) + std::string{0, 11, 0, 4};
   std::istringstream in(encode(model), std::ios::binary);
   EXPECT_NE(nullptr, readerWriter.readNode(in, nullptr).getNode());
+}
+
+TEST(ReaderWriter3db, AnExternallyReferencedModelTakesItsColoursFromTheModelReferringToIt)
+{
+  // An OpenFlight model of a colour palette and an external reference, of no flags, to a 3DB model
+  // whose face takes its colour from the referring model's palette.
+  const kelTest::ScratchDirectory folder;
+  std::string reference = record(63, 216);
+  const std::string child = "child.3db";
+  std::copy(child.begin(), child.end(), reference.begin() + 4);
+  std::ofstream(folder.path() + "/parent.flt", std::ios::binary) << HEADER + PALETTE + PUSH + reference + POP;
+  std::ofstream(folder.path() + "/child.3db", std::ios::binary) << encode(OPEN + FACE + POP);
+  const osg::ref_ptr<osg::Node> read = osgDB::readNodeFile(folder.path() + "/parent.flt");
+  ASSERT_TRUE(read && read->asGroup() && read->asGroup()->getNumChildren() == 1);
+  const osg::Group* proxy = read->asGroup()->getChild(0)->asGroup();
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(1u, proxy->getNumChildren());
 }

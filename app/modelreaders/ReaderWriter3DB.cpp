@@ -39,9 +39,9 @@ size_t bigEndian32(const std::string& bytes, size_t at)
 /**
  * Whether the OpenFlight reader looks the record's colour up in the colour palette: a face or a
  * mesh unless its flags mark its colour as packed into the record (its no-colour flag does not
- * spare the look-up), and a whole local vertex pool of vertices that carry colour indices. That
- * reader takes what a face's or mesh's record holds of its flags, within the record and the file,
- * and zero for the rest.
+ * spare the look-up), and a local vertex pool, whole in the file, of vertices that carry colour
+ * indices. That reader takes what a face's or mesh's record holds of its flags, within the record
+ * and the file, and zero for the rest.
  */
 bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, size_t length)
 {
@@ -65,9 +65,9 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
  * extension closes a push of its kind, a vertex palette, read whole with the vertex records it
  * holds, is no longer than the bytes from its record on, and no record looks up a colour before a
  * colour palette record has given the colours, unless the model referring to this one has handed
- * its colours down. That reader takes the palettes from the header,
- * follows a pop without its push into memory it does not own, allocates what a vertex palette says
- * it holds and looks colours up in a palette that is not there, so a damaged file would crash it.
+ * its colours down. That reader takes the palettes from the header, follows a pop without its push
+ * into memory it does not own, allocates what a vertex palette says it holds and looks colours up
+ * in a palette that is not there, so a damaged file would crash it.
  */
 std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {

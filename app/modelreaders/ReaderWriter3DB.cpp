@@ -30,23 +30,54 @@ unsigned int bigEndian16(const std::string& bytes, size_t at)
          static_cast<unsigned char>(bytes[at + 1]);
 }
 
+/// The big-endian 32-bit number at the offset.
+size_t bigEndian32(const std::string& bytes, size_t at)
+{
+  return static_cast<size_t>(bigEndian16(bytes, at)) << 16 | bigEndian16(bytes, at + 2);
+}
+
 /**
- * Whether the OpenFlight records are framed and nested as the OpenFlight reader needs them, up to
- * the pop that closes the outermost level, where that reader stops: the header record comes first,
- * every record is at least its 4-byte head long (a shorter one leaves the records' framing, the
- * file is damaged), every pop of a level or an extension closes a push of its kind, and a vertex
- * palette, read whole with the vertex records it holds, is no longer than the bytes from its record on. That reader takes the palettes from the
- * header, follows a pop without its push into memory it does not own and allocates what a vertex
- * palette says it holds, so a damaged file would crash it.
+ * Whether the OpenFlight reader looks the record's colour up in the colour palette: a face or a
+ * mesh unless its flags mark its colour as packed into the record (its no-colour flag does not
+ * spare the look-up), and a local vertex pool, whole in the file, of vertices that carry colour
+ * indices. That reader takes what a face's or mesh's record holds of its flags, within the record
+ * and the file, and zero for the rest.
  */
-bool recordsNestSoundly(const std::string& records)
+bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, size_t length)
+{
+  constexpr unsigned int FACE = 5, MESH = 84, LOCAL_VERTEX_POOL = 85;
+  constexpr unsigned char PACKED_COLOUR = 0x10, COLOUR_INDICES = 0x40;
+  if (opcode == FACE || opcode == MESH)
+  {
+    const size_t flags = at + (opcode == FACE ? 44 : 48);
+    return flags >= at + length || flags >= records.size() ||
+           (static_cast<unsigned char>(records[flags]) & PACKED_COLOUR) == 0;
+  }
+  return opcode == LOCAL_VERTEX_POOL && length >= 12 && at + length <= records.size() &&
+         bigEndian32(records, at + 4) != 0 && (static_cast<unsigned char>(records[at + 8]) & COLOUR_INDICES) != 0;
+}
+
+/**
+ * What keeps the OpenFlight records from being framed and nested as the OpenFlight reader needs
+ * them, up to the pop that closes the outermost level, where that reader stops; empty when
+ * nothing does. The header record comes first, every record is at least its 4-byte head long (a
+ * shorter one leaves the records' framing, the file is damaged), every pop of a level or an
+ * extension closes a push of its kind, a vertex palette, read whole with the vertex records it
+ * holds, is no longer than the bytes from its record on, and no record looks up a colour before a
+ * colour palette record has given the colours, unless the model referring to this one has handed
+ * its colours down. That reader takes the palettes from the header, follows a pop without its push
+ * into memory it does not own, allocates what a vertex palette says it holds and looks colours up
+ * in a palette that is not there, so a damaged file would crash it.
+ */
+std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {
   // The pushes' and pops' opcodes; a pop-level record written little-endian is read as one.
   constexpr unsigned int HEADER = 1, PUSH_LEVEL = 10, POP_LEVEL = 11, PUSH_EXTENSION = 21, POP_EXTENSION = 22,
-                         VERTEX_PALETTE = 67, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+                         COLOUR_PALETTE = 32, VERTEX_PALETTE = 67, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
   if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
-    return false;
+    return "no header record first";
   int levels = 0, extensions = 0;
+  bool colours = coloursHandedDown;
   size_t at = 0;
   while (at + 4 <= records.size())
   {
@@ -55,34 +86,35 @@ bool recordsNestSoundly(const std::string& records)
     if (opcode == LITTLE_ENDIAN_POP_LEVEL)
       opcode = POP_LEVEL;
     if (length < 4)
-      return false;
+      return "a record shorter than its head";
+    if (opcode == COLOUR_PALETTE)
+      colours = true;
+    else if (!colours && looksUpAColour(records, at, opcode, length))
+      return "a colour index before the colour palette";
     if (opcode == PUSH_LEVEL)
       ++levels;
     else if (opcode == PUSH_EXTENSION)
       ++extensions;
     else if (opcode == POP_EXTENSION && extensions-- == 0)
-      return false;
+      return "a pop of an extension never pushed";
     else if (opcode == VERTEX_PALETTE)
     {
       // The palette holds the vertex records after it; the next record follows the whole palette.
-      if (at + 8 > records.size())
-        return false;
-      const size_t palette = bigEndian16(records, at + 4) << 16 | bigEndian16(records, at + 6);
-      if (palette > records.size() - at)
-        return false;
-      at += std::max<size_t>(palette, 8);
+      if (at + 8 > records.size() || bigEndian32(records, at + 4) > records.size() - at)
+        return "a vertex palette longer than the file";
+      at += std::max<size_t>(bigEndian32(records, at + 4), 8);
       continue;
     }
     else if (opcode == POP_LEVEL)
     {
       if (levels == 0)
-        return false;
+        return "a pop of a level never pushed";
       if (--levels == 0)
-        return true;
+        return {};
     }
     at += length;
   }
-  return true;
+  return {};
 }
 
 }
@@ -200,8 +232,16 @@ osgDB::ReaderWriter::ReadResult ReaderWriter3DB::readNode(std::istream& in, cons
   if (in.fail())
     return ReadResult::ERROR_IN_READING_FILE;
   std::stringstream decoded(std::ios::in | std::ios::out | std::ios::binary);
-  if (twosComplement(in, decoded) != 0 || !recordsNestSoundly(decoded.str()))
+  if (twosComplement(in, decoded) != 0)
     return ReadResult::ERROR_IN_READING_FILE;
+  // The OpenFlight reader reads the model of an external reference with the palettes of the model
+  // referring to it in the options' user data, for the records that take their colours from there.
+  const std::string damage = damageInRecords(decoded.str(), options && options->getUserData());
+  if (!damage.empty())
+  {
+    OSG_WARN << "3db: damaged model: " << damage << std::endl;
+    return ReadResult::ERROR_IN_READING_FILE;
+  }
   decoded.seekg(0);
   // The OpenFlight reader throws on some damaged records; such a file is not read.
   try

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <unistd.h>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include <osg/Geode>
@@ -194,13 +196,46 @@ TEST(ReaderWriter3db, RefusesWhatItCannotHandle)
 
 }
 
-TEST(ReaderWriter3db, RecordsThatCloseWhatNeverOpenedOrLeaveTheFramingAreRefusedBeforeTheOpenFlightReader)
+namespace
+{
+
+/// An OpenFlight record of the opcode and length: zero but for the bytes given at their offsets.
+std::string record(unsigned int opcode, unsigned int length, const std::vector<std::pair<size_t, char>>& bytes = {})
+{
+  std::string result(length, '\0');
+  result[0] = static_cast<char>(opcode >> 8);
+  result[1] = static_cast<char>(opcode);
+  result[2] = static_cast<char>(length >> 8);
+  result[3] = static_cast<char>(length);
+  for (const auto& [at, byte] : bytes)
+    result[at] = byte;
+  return result;
+}
+
+// A header of format 16.1, and it with a push, for the records of a model's first level.
+const std::string HEADER = record(1, 324, {{14, 0x06}, {15, 0x4A}});
+const std::string PUSH = record(10, 4);
+const std::string OPEN = HEADER + PUSH;
+const std::string POP = record(11, 4);
+const std::string PALETTE = record(32, 4 + 128 + 1024 * 4);
+// Faces and meshes of indexed colour, of colour packed into the record (their first flags byte 0x10)
+// and of no colour (0x40); local vertex pools of one vertex with or without a colour index.
+const std::string FACE = record(5, 80);
+const std::string PACKED_FACE = record(5, 80, {{44, 0x10}});
+const std::string MESH = record(84, 84);
+const std::string PACKED_MESH = record(84, 84, {{48, 0x10}});
+const std::string COLOUR_INDEXED_POOL = record(85, 40, {{7, 1}, {8, '\xC0'}});
+const std::string POOL = record(85, 36, {{7, 1}, {8, '\x80'}});
+
+}
+
+TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
 {
   Builder3db::ReaderWriter3DB readerWriter;
   const struct
   {
     const char* what;
-    std::vector<unsigned char> records;
+    std::string records;
   } cases[] = {
     {"no header first", {0, 5, 0, 4, 0, 10, 0, 4, 0, 11, 0, 4}},
     {"a pop of a level never pushed", {0, 1, 0, 4, 0, 11, 0, 4}},
@@ -210,11 +245,44 @@ TEST(ReaderWriter3db, RecordsThatCloseWhatNeverOpenedOrLeaveTheFramingAreRefused
     {"a vertex palette longer than the file", {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 17, 0, 10, 0, 4}},
     {"a pop of a level never pushed after a vertex palette holding a push",
       {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 12, 0, 10, 0, 4, 0, 11, 0, 4}},
+    {"a face of indexed colour without a colour palette", OPEN + FACE + POP},
+    {"a face of no colour without a colour palette", OPEN + record(5, 80, {{44, 0x40}}) + POP},
+    {"a face of indexed colour before the colour palette", OPEN + FACE + PALETTE + POP},
+    {"a face too short for its flags, before a record whose first byte has the packed colour bit",
+      OPEN + record(5, 44) + record(0x1000, 4) + POP},
+    {"a face cut off by the end of the file before its flags", OPEN + FACE.substr(0, 30)},
+    {"a mesh of indexed colour without a colour palette", OPEN + MESH + POP},
+    {"a local vertex pool of colour indices without a colour palette", OPEN + COLOUR_INDEXED_POOL + POP},
   };
   for (const auto& c : cases)
   {
-    std::istringstream in(encode(std::string(c.records.begin(), c.records.end())), std::ios::binary);
+    std::istringstream in(encode(c.records), std::ios::binary);
     EXPECT_EQ(Result::ERROR_IN_READING_FILE, readerWriter.readNode(in, nullptr).status()) << c.what;
+  }
+
+  // What the OpenFlight reader reads without a colour palette, and a colour palette anywhere before
+  // the records that look colours up in it.
+  const struct
+  {
+    const char* what;
+    std::string records;
+  } readable[] = {
+    {"a face of packed colour", OPEN + PACKED_FACE + POP},
+    {"a face of packed and no colour", OPEN + record(5, 80, {{44, 0x50}}) + POP},
+    {"a face whose record holds only the first byte of its flags", OPEN + PACKED_FACE.substr(0, 45) + POP},
+    {"a mesh of packed colour", OPEN + PACKED_MESH + POP},
+    {"a local vertex pool without colour indices", OPEN + POOL + POP},
+    {"a local vertex pool of colour indices but no vertices", OPEN + record(85, 12, {{8, '\xC0'}}) + POP},
+    {"a local vertex pool of colour indices cut off by the end of the file", OPEN + COLOUR_INDEXED_POOL.substr(0, 12)},
+    {"a face and a mesh of indexed colour after the colour palette", HEADER + PALETTE + PUSH + FACE + MESH + POP},
+    {"a local vertex pool of colour indices after the colour palette in the first level",
+      OPEN + PALETTE + COLOUR_INDEXED_POOL + POP},
+    {"a face of indexed colour after the pop that closes the outermost level", OPEN + POP + FACE},
+  };
+  for (const auto& c : readable)
+  {
+    std::istringstream in(encode(c.records), std::ios::binary);
+    EXPECT_NE(nullptr, readerWriter.readNode(in, nullptr).getNode()) << c.what;
   }
 
   // A colour palette shorter than its colours, which the OpenFlight reader throws on: after a
@@ -230,4 +298,21 @@ TEST(ReaderWriter3db, RecordsThatCloseWhatNeverOpenedOrLeaveTheFramingAreRefused
   std::string model = fltBytes(*makeScene()) + std::string{0, 11, 0, 4};
   std::istringstream in(encode(model), std::ios::binary);
   EXPECT_NE(nullptr, readerWriter.readNode(in, nullptr).getNode());
+}
+
+TEST(ReaderWriter3db, AnExternallyReferencedModelTakesItsColoursFromTheModelReferringToIt)
+{
+  // An OpenFlight model of a colour palette and an external reference, of no flags, to a 3DB model
+  // whose face takes its colour from the referring model's palette.
+  const kelTest::ScratchDirectory folder;
+  std::string reference = record(63, 216);
+  const std::string child = "child.3db";
+  std::copy(child.begin(), child.end(), reference.begin() + 4);
+  std::ofstream(folder.path() + "/parent.flt", std::ios::binary) << HEADER + PALETTE + PUSH + reference + POP;
+  std::ofstream(folder.path() + "/child.3db", std::ios::binary) << encode(OPEN + FACE + POP);
+  const osg::ref_ptr<osg::Node> read = osgDB::readNodeFile(folder.path() + "/parent.flt");
+  ASSERT_TRUE(read && read->asGroup() && read->asGroup()->getNumChildren() == 1);
+  const osg::Group* proxy = read->asGroup()->getChild(0)->asGroup();
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(1u, proxy->getNumChildren());
 }

@@ -9,8 +9,6 @@
 #include <fstream>
 #include <QCoreApplication>
 #include <QProcess>
-#include <osg/Geode>
-#include <osg/Geometry>
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
@@ -25,6 +23,7 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "platform/kelVis/test/StoreBuilder.h"
+#include "platform/kelVis/test/gl/SquareModel.h"
 #include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -44,25 +43,6 @@ constexpr double GROUND_ALTITUDE = 1000.0;
 constexpr double PROJECTOR_ALTITUDE = 21000.0;
 /// The video starts this many seconds into 2019.
 constexpr double VIDEO_START = 100.0;
-
-osg::ref_ptr<osg::Node> whiteSquare(float half)
-{
-  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
-  osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
-  vertices->push_back({-half, -half, 0.0f});
-  vertices->push_back({half, -half, 0.0f});
-  vertices->push_back({half, half, 0.0f});
-  vertices->push_back({-half, half, 0.0f});
-  geometry->setVertexArray(vertices);
-  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
-  colors->push_back(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
-  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
-  geometry->getOrCreateStateSet()->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
-  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-  geode->addDrawable(geometry);
-  return geode;
-}
 
 }
 
@@ -94,7 +74,7 @@ protected:
                                                         "\" startTime=" + std::to_string(VIDEO_START) + "\n");
 
     const std::string groundFile = dir.file("ground.osgt");
-    ASSERT_TRUE(osgDB::writeNodeFile(*whiteSquare(20000.0f), groundFile));
+    ASSERT_TRUE(osgDB::writeNodeFile(*kelTest::colouredSquare(20000.0f, osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f)), groundFile));
     ground = addModel("ground", groundFile, GROUND_ALTITUDE, 0.0);
     host = addModel("host", "", PROJECTOR_ALTITUDE, -90.0);
     {

@@ -7,14 +7,13 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
-#include <osg/Geode>
-#include <osg/Geometry>
 #include <osgDB/WriteFile>
 #include "kelVis/Registry.h"
 #include "testing/ScratchDirectory.h"
 #include "test/gl/IconFiles.h"
 #include "test/gl/PictureColors.h"
 #include "test/gl/PlatformPictureTest.h"
+#include "test/gl/SquareModel.h"
 
 using kelVisTest::kMagenta;
 
@@ -30,22 +29,7 @@ constexpr double kAltitude = 50.0;
 /// A magenta square of kTexels metres on a side, level in the model's x-y plane, seen from both sides.
 ::testing::AssertionResult writeMagentaSquare(const std::string& path)
 {
-  const float half = 0.5f * kTexels;
-  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
-  osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
-  vertices->push_back({-half, -half, 0.0f});
-  vertices->push_back({half, -half, 0.0f});
-  vertices->push_back({half, half, 0.0f});
-  vertices->push_back({-half, half, 0.0f});
-  geometry->setVertexArray(vertices);
-  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
-  colors->push_back(osg::Vec4(1.0f, 0.0f, 1.0f, 1.0f));
-  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
-  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
-  geometry->getOrCreateStateSet()->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
-  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-  geode->addDrawable(geometry);
-  if (!osgDB::writeNodeFile(*geode, path))
+  if (!osgDB::writeNodeFile(*kelTest::colouredSquare(0.5f * kTexels, osg::Vec4(1.0f, 0.0f, 1.0f, 1.0f)), path))
     return ::testing::AssertionFailure() << "cannot write " << path;
   return ::testing::AssertionSuccess();
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
-#include <osg/Geode>
-#include <osg/Geometry>
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
@@ -24,6 +22,7 @@
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
+#include "test/gl/SquareModel.h"
 #include "test/StoreBuilder.h"
 #include "test/gl/PictureColors.h"
 
@@ -41,26 +40,6 @@ using kelVisTest::kGreen;
 constexpr double kGroundAltitude = 1000.0;
 constexpr double kProjectorAltitude = 21000.0;
 constexpr double kLidAltitude = 31000.0;
-
-/// A white square of that half size in the model's x-y plane, seen from both sides.
-osg::ref_ptr<osg::Node> whiteSquare(float half)
-{
-  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
-  osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
-  vertices->push_back({-half, -half, 0.0f});
-  vertices->push_back({half, -half, 0.0f});
-  vertices->push_back({half, half, 0.0f});
-  vertices->push_back({-half, half, 0.0f});
-  geometry->setVertexArray(vertices);
-  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
-  colors->push_back(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
-  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
-  geometry->getOrCreateStateSet()->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
-  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-  geode->addDrawable(geometry);
-  return geode;
-}
 
 /// A 64 × 64 image, red on its left half and `right` on its right half.
 osg::ref_ptr<osg::Image> halves(uint32_t right)
@@ -97,8 +76,8 @@ protected:
     ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
 
     const std::string groundFile = dir.file("ground.osgt"), lidFile = dir.file("lid.osgt");
-    ASSERT_TRUE(osgDB::writeNodeFile(*whiteSquare(20000.0f), groundFile));
-    ASSERT_TRUE(osgDB::writeNodeFile(*whiteSquare(2000.0f), lidFile));
+    ASSERT_TRUE(osgDB::writeNodeFile(*kelTest::colouredSquare(20000.0f, osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f)), groundFile));
+    ASSERT_TRUE(osgDB::writeNodeFile(*kelTest::colouredSquare(2000.0f, osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f)), lidFile));
     ground = addModel("ground", groundFile, kGroundAltitude, 0.0);
     lid = addModel("lid", lidFile, kLidAltitude, 0.0);
     // The host looks straight down, its top to the north: the image's right is east, its top north.

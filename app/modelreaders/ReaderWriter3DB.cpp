@@ -58,6 +58,70 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
 }
 
 /**
+ * The bytes the OpenFlight reader reads as the record at the offset: the record and the payloads of
+ * the continuation records right after it; empty for a record cut off by the end of the file, which
+ * that reader does not read.
+ */
+std::string continuedRecord(const std::string& records, size_t at, size_t length)
+{
+  constexpr unsigned int CONTINUATION = 23;
+  if (at + length > records.size())
+    return {};
+  std::string record = records.substr(at, length);
+  for (size_t next = at + length; next + 4 <= records.size() && bigEndian16(records, next) == CONTINUATION;)
+  {
+    const size_t more = bigEndian16(records, next + 2);
+    if (more < 4 || next + more > records.size())
+      break;
+    record.append(records, next + 4, more - 4);
+    next += more;
+  }
+  return record;
+}
+
+/// The bytes of each vertex of a local vertex pool of the attribute mask: the fields its bits name.
+size_t poolVertexSize(size_t mask)
+{
+  // Position, colour index, packed colour and normal; then the base and seven more texture layers.
+  constexpr size_t FIELDS[][2] = {{0x80000000, 24}, {0x40000000, 4}, {0x20000000, 4}, {0x10000000, 12}};
+  size_t size = 0;
+  for (const auto& [bit, bytes] : FIELDS)
+    size += (mask & bit) != 0 ? bytes : 0;
+  for (size_t layer = 0x08000000; layer >= 0x00100000; layer >>= 1)
+    size += (mask & layer) != 0 ? 8 : 0;
+  return size;
+}
+
+/**
+ * What a local vertex pool or a mesh primitive states it holds beyond its record, continuations and
+ * all; empty when it holds what it states. The OpenFlight reader takes a pool's count of vertices
+ * and attribute mask and a primitive's index size and count of indices from the record's first 12
+ * bytes, and allocates memory for every vertex and index they count, whatever their fields and
+ * size, before or while it reads them, so a damaged count would exhaust the memory. Each vertex or
+ * index is taken to fill at least a byte, so that vertices of no fields and indices of no size are
+ * bounded too.
+ */
+std::string countBeyondRecord(const std::string& records, size_t at, unsigned int opcode, size_t length)
+{
+  constexpr unsigned int LOCAL_VERTEX_POOL = 85, MESH_PRIMITIVE = 86;
+  constexpr size_t FIELDS_END = 12;
+  if (opcode != LOCAL_VERTEX_POOL && opcode != MESH_PRIMITIVE)
+    return {};
+  const std::string record = continuedRecord(records, at, length);
+  const size_t countAt = opcode == LOCAL_VERTEX_POOL ? 4 : 8;
+  if (record.size() < countAt + 4)
+    return {};
+  size_t each = 0;
+  if (record.size() >= FIELDS_END)
+    each = opcode == LOCAL_VERTEX_POOL ? poolVertexSize(bigEndian32(record, 8)) : bigEndian16(record, 6);
+  const size_t room = record.size() > FIELDS_END ? record.size() - FIELDS_END : 0;
+  if (bigEndian32(record, countAt) * std::max<size_t>(each, 1) <= room)
+    return {};
+  return opcode == LOCAL_VERTEX_POOL ? "a local vertex pool of more vertices than its record holds"
+                                     : "a mesh primitive of more indices than its record holds";
+}
+
+/**
  * What keeps the OpenFlight records from being framed and nested as the OpenFlight reader needs
  * them, up to the pop that closes the outermost level, where that reader stops; empty when
  * nothing does. The header record comes first, every record is at least its 4-byte head long (a
@@ -65,9 +129,10 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
  * extension closes a push of its kind, a vertex palette, read whole with the vertex records it
  * holds, is no longer than the bytes from its record on, and no record looks up a colour before a
  * colour palette record has given the colours, unless the model referring to this one has handed
- * its colours down. That reader takes the palettes from the header, follows a pop without its push
- * into memory it does not own, allocates what a vertex palette says it holds and looks colours up
- * in a palette that is not there, so a damaged file would crash it.
+ * its colours down, and no local vertex pool or mesh primitive counts more than its record holds.
+ * That reader takes the palettes from the header, follows a pop without its push into memory it
+ * does not own, allocates what a vertex palette, a local vertex pool or a mesh primitive says it
+ * holds and looks colours up in a palette that is not there, so a damaged file would crash it.
  */
 std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {
@@ -91,6 +156,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       colours = true;
     else if (!colours && looksUpAColour(records, at, opcode, length))
       return "a colour index before the colour palette";
+    if (const std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
+      return beyond;
     if (opcode == PUSH_LEVEL)
       ++levels;
     else if (opcode == PUSH_EXTENSION)

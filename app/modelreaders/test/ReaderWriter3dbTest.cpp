@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <string>
 #include <utility>
@@ -226,6 +228,21 @@ const std::string MESH = record(84, 84);
 const std::string PACKED_MESH = record(84, 84, {{48, 0x10}});
 const std::string COLOUR_INDEXED_POOL = record(85, 40, {{7, 1}, {8, '\xC0'}});
 const std::string POOL = record(85, 36, {{7, 1}, {8, '\x80'}});
+// A local vertex pool of two vertices of every field (108 bytes each), a mesh primitive of three
+// indices of two bytes each, and a continuation record of the payload's length.
+const std::string FULL_POOL = record(85, 12 + 2 * 108, {{7, 2}, {8, '\xFF'}, {9, '\xF0'}});
+const std::string PRIMITIVE = record(86, 12 + 3 * 2, {{5, 2}, {7, 2}, {11, 3}});
+std::string continuation(unsigned int payload)
+{
+  return record(23, 4 + payload);
+}
+
+/// A model of a mesh of packed colour whose vertices are the one of POOL, of the primitives given.
+std::string meshOf(const std::string& primitives)
+{
+  return OPEN + PACKED_MESH + PUSH + POOL + primitives + POP + POP;
+}
+
 
 }
 
@@ -253,6 +270,14 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a face cut off by the end of the file before its flags", OPEN + FACE.substr(0, 30)},
     {"a mesh of indexed colour without a colour palette", OPEN + MESH + POP},
     {"a local vertex pool of colour indices without a colour palette", OPEN + COLOUR_INDEXED_POOL + POP},
+    {"a local vertex pool a byte shorter than its vertices",
+      HEADER + PALETTE + PUSH + record(85, 12 + 2 * 108 - 1, {{7, 2}, {8, '\xFF'}, {9, '\xF0'}}) + POP},
+    {"a local vertex pool of one vertex of no fields in its 12 bytes", OPEN + record(85, 12, {{7, 1}}) + POP},
+    {"a local vertex pool whose continuation is not the next record",
+      OPEN + record(85, 24, {{7, 1}, {8, '\x80'}}) + PUSH + continuation(12) + POP + POP},
+    {"a mesh primitive a byte shorter than its indices", meshOf(record(86, 17, {{5, 2}, {7, 2}, {11, 3}}))},
+    {"a mesh primitive of indices of a size it cannot read, more than its bytes",
+      meshOf(record(86, 16, {{5, 2}, {7, 3}, {11, 2}}))},
   };
   for (const auto& c : cases)
   {
@@ -278,6 +303,13 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a local vertex pool of colour indices after the colour palette in the first level",
       OPEN + PALETTE + COLOUR_INDEXED_POOL + POP},
     {"a face of indexed colour after the pop that closes the outermost level", OPEN + POP + FACE},
+    {"a local vertex pool of vertices of every field filling its record", HEADER + PALETTE + PUSH + FULL_POOL + POP},
+    {"a mesh primitive whose indices fill its record", meshOf(PRIMITIVE)},
+    {"a local vertex pool and a mesh primitive whose continuations hold the rest of their fields",
+      OPEN + PACKED_MESH + PUSH + record(85, 24, {{7, 1}, {8, '\x80'}}) + continuation(0) + continuation(12) +
+        record(86, 16, {{5, 2}, {7, 2}, {11, 3}}) + continuation(2) + POP + POP},
+    {"a mesh primitive of indices of a size it cannot read, filling its record",
+      meshOf(record(86, 18, {{5, 2}, {7, 3}, {11, 2}}))},
   };
   for (const auto& c : readable)
   {
@@ -315,4 +347,43 @@ TEST(ReaderWriter3db, AnExternallyReferencedModelTakesItsColoursFromTheModelRefe
   const osg::Group* proxy = read->asGroup()->getChild(0)->asGroup();
   ASSERT_TRUE(proxy);
   EXPECT_EQ(1u, proxy->getNumChildren());
+}
+
+namespace
+{
+
+/// Reads the records with an address space of a gigabyte; exits 0 when the read is refused.
+[[noreturn]] void readInLittleAddressSpace(const std::string& records)
+{
+  const rlimit addressSpace{1ul << 30, 1ul << 30};
+  setrlimit(RLIMIT_AS, &addressSpace);
+  Builder3db::ReaderWriter3DB readerWriter;
+  std::istringstream in(encode(records), std::ios::binary);
+  std::exit(readerWriter.readNode(in, nullptr).status() == Result::ERROR_IN_READING_FILE ? 0 : 1);
+}
+
+}
+
+TEST(ReaderWriter3dbDeathTest, ACountOfGigabytesIsRefusedBeforeTheOpenFlightReaderTakesTheMemory)
+{
+  // The OpenFlight reader would allocate what these counts say (a pool's 2^32 - 1 vertices, tens
+  // of gigabytes; a primitive's as many indices, taken one by one). The read runs in a child of
+  // little address space, so that such an allocation fails at once instead of taking the memory.
+  const struct
+  {
+    const char* what;
+    std::string records;
+    const char* warning;
+  } cases[] = {
+    {"a local vertex pool",
+      OPEN + record(85, 36, {{4, '\xFF'}, {5, '\xFF'}, {6, '\xFF'}, {7, '\xFF'}, {8, '\x80'}}) + POP,
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"a mesh primitive",
+      meshOf(record(86, 16, {{5, 2}, {7, 4}, {8, '\xFF'}, {9, '\xFF'}, {10, '\xFF'}, {11, '\xFF'}})),
+      "3db: damaged model: a mesh primitive of more indices than its record holds"},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_EXIT(readInLittleAddressSpace(c.records), testing::ExitedWithCode(0), c.warning) << c.what;
+  }
 }

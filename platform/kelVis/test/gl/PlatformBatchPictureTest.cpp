@@ -17,6 +17,7 @@
 #include <osgDB/FileUtils>
 #include <osgEarth/MapNode>
 #include <osgEarth/VirtualProgram>
+#include "kelVis/OverrideColor.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
@@ -250,19 +251,31 @@ TEST_F(PlatformBatchPictureTest, TheLabelKeepsItsColourUnderAShaderFunctionThatC
 
 TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
 {
-  // Two platforms moving east a few pixels a second, the second one's label outlined; each step moves
-  // them on and changes what one shows or how it is seen.
+  // Two platforms moving east a few pixels a second, the second one's label outlined (white over black);
+  // each step moves them on and changes what one shows or how it is seen, a step for each of the colours
+  // and size a symbol is made of, and for each of the text, recolouring and colours a label is made of.
   const kelData::ObjectId near = build.addPlatform("NEAR", kRed);
-  for (int t = 0; t <= 10; ++t)
+  for (int t = 0; t <= 20; ++t)
   {
-    build.addPlatformUpdate(platform, t, 0.0, 0.2 * t, 10000.0);
-    build.addPlatformUpdate(near, t, 1.0, 1.0 + 0.1 * t, 10000.0);
+    build.addPlatformUpdate(platform, t, 0.0, 0.1 * t, 10000.0);
+    build.addPlatformUpdate(near, t, 1.0, 1.0 + 0.05 * t, 10000.0);
   }
-  const auto changeLabel = [this](kelData::ObjectId id, const std::function<void(kelData::CommonPrefs&)>& change) {
+  const auto changePlatform = [this](kelData::ObjectId id, const std::function<void(kelData::PlatformPrefs&)>& change) {
     kelData::DataStore::Transaction txn;
-    change(*store.mutable_platformPrefs(id, &txn)->mutable_commonprefs());
+    change(*store.mutable_platformPrefs(id, &txn));
     txn.commit();
   };
+  const auto changeLabel = [&](kelData::ObjectId id, const std::function<void(kelData::CommonPrefs&)>& change) {
+    changePlatform(id, [&](kelData::PlatformPrefs& prefs) { change(*prefs.mutable_commonprefs()); });
+  };
+  // Recolours a platform as the pick highlight would, in `mode` and `color`.
+  std::vector<osg::ref_ptr<kelVis::OverrideColor>> recolours;
+  const auto recolour = [&](kelData::ObjectId id, kelVis::OverrideColor::CombineMode mode, const osg::Vec4f& color) {
+    recolours.push_back(new kelVis::OverrideColor(scenario()->find(id)->getOrCreateStateSet()));
+    recolours.back()->setColor(color);
+    recolours.back()->setCombineMode(mode);
+  };
+  const osg::Vec4f yellow(1.0f, 1.0f, 0.0f, 1.0f), pink(1.0f, 0.5f, 0.5f, 1.0f), mint(0.5f, 1.0f, 0.5f, 1.0f);
   changeLabel(near, [](kelData::CommonPrefs& prefs) {
     prefs.mutable_labelprefs()->set_draw(true);
     prefs.mutable_labelprefs()->set_textoutline(kelData::TO_THICK);
@@ -288,6 +301,17 @@ TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
       [&] { changeLabel(near, [](kelData::CommonPrefs& prefs) { prefs.set_draw(false); }); }},
     {"platform shown again",
       [&] { changeLabel(near, [](kelData::CommonPrefs& prefs) { prefs.set_draw(true); }); }},
+    {"symbol recoloured, its outline kept",
+      [&] { changeLabel(platform, [](kelData::CommonPrefs& prefs) { prefs.set_color(kelVisTest::kYellow); }); }},
+    {"symbol scaled", [&] { changePlatform(platform, [](kelData::PlatformPrefs& prefs) { prefs.set_scale(2.0); }); }},
+    {"outline in the symbol's colour", [&] { recolour(platform, kelVis::OverrideColor::REPLACE_COLOR, yellow); }},
+    {"label recoloured", [&] { recolour(near, kelVis::OverrideColor::MULTIPLY_COLOR, pink); }},
+    {"label text recoloured, its black outline kept",
+      [&] { recolour(near, kelVis::OverrideColor::MULTIPLY_COLOR, mint); }},
+    {"label outline in the text's colour", [&] { recolour(near, kelVis::OverrideColor::REPLACE_COLOR, mint); }},
+    {"label recoloured clear", [&] { recolour(near, kelVis::OverrideColor::REPLACE_COLOR, osg::Vec4f()); }},
+    {"label no longer recoloured, its colours those of no recolouring",
+      [&] { scenario()->find(near)->setStateSet(nullptr); }},
   };
   kelVis::PlatformBatch& moved = *scenario()->getPlatformBatch();
   const std::vector<kelVis::EntityNode*> platforms = {scenario()->find(platform), scenario()->find(near)};

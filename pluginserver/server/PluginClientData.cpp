@@ -100,12 +100,25 @@ bool PluginClientData::setValidFOX(bool valid)
   return std::exchange(validFOX_, valid);
 }
 
+void PluginClientData::setHandle(PIServer::PluginHandle* handle)
+{
+  handle_ = handle;
+  stoppedHandle_ = nullptr;
+}
+
+void PluginClientData::dlClose()
+{
+  handle_ = nullptr;
+  stoppedHandle_ = nullptr;
+}
+
 void PluginClientData::setStopped()
 {
   started_ = false;
   unloading_ = false;
   foxObjects_.clear();
-  handle_ = nullptr;
+  if (handle_)
+    stoppedHandle_ = std::exchange(handle_, nullptr);
 }
 
 int PluginClientData::dispatch(PIClientFunctions_t code, PIFunctionParams_t* params) const

@@ -121,11 +121,14 @@ public:
 
   /// The library handle; null when the record holds none. Not owned.
   PIServer::PluginHandle* handle() const { return handle_; }
-  void setHandle(PIServer::PluginHandle* handle) { handle_ = handle; }
+  void setHandle(PIServer::PluginHandle* handle);
   /// Forgets the handle; the library itself stays open.
-  void dlClose() { handle_ = nullptr; }
+  void dlClose();
   /// Clears the started and unloading flags, empties the toolkit object list (the objects are not touched) and forgets the handle.
   void setStopped();
+  /// The handle of the library the plug-in was started from, the one it holds or the one a stop forgot: the
+  /// library still owes its clean-up when the plug-in is unloaded. Null when the plug-in never started.
+  PIServer::PluginHandle* libraryHandle() const { return handle_ ? handle_ : stoppedHandle_; }
 
   /// The plug-in's answer to the code through its dispatch entry point; 0, sending nothing, without a handle.
   int dispatch(PIClientFunctions_t code, PIFunctionParams_t* params) const;
@@ -169,6 +172,7 @@ private:
   bool validFOX_ = false;
   std::atomic<bool> unloading_{false};
   PIServer::PluginHandle* handle_ = nullptr;
+  PIServer::PluginHandle* stoppedHandle_ = nullptr;
   std::vector<PIObject*> serverGarbage_;
   bool deletingGarbage_ = false;
 };

@@ -332,8 +332,9 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
 {
   if (!plugin)
     return;
-  // Stopping forgets the record's handle; the library's clean-up still needs it.
-  PluginHandle* handle = plugin->handle();
+  // Stopping forgets the record's handle; the library's clean-up still needs it, also after a stop long
+  // before, which left the plug-in's call-backs and objects in its library.
+  PluginHandle* handle = plugin->libraryHandle();
   stopPlugin(plugin);
   if (!isListed(plugins_, plugin))
     return;

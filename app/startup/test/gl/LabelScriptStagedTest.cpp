@@ -9,7 +9,6 @@
 #include <QImage>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "app/startup/test/gl/StagedProgram.h"
@@ -18,7 +17,7 @@ using startupTest::StagedProgram;
 
 TEST(LabelScriptStagedTest, PlatformLabelsRunTheirLabelCode)
 {
-  if (!std::filesystem::exists(ORVANE_BUILD_DIR "/ORVANE/bin/pythonScripts/DOVeri.py"))
+  if (!startupTest::stagesPythonDataModule())
     GTEST_SKIP() << "this tree stages no Python data module";
   StagedProgram program;
   ASSERT_TRUE(program.ready());

@@ -49,6 +49,10 @@ TEST(PrefsToolStagedTest, RulesGivenOnTheCommandLineReachThePlatforms)
 
 TEST(PrefsToolStagedTest, TheRulesOfEveryRuleFileGivenAreExportedWithTheScenario)
 {
+  // The label rules run label code, which fails without the Python data module; the program then tells
+  // of the errors in a box that would stand in front of the main window.
+  if (!startupTest::stagesPythonDataModule())
+    GTEST_SKIP() << "this tree stages no Python data module, which the label rules' code needs";
   StagedProgram program;
   ASSERT_TRUE(program.ready());
   const std::string report = program.home().path() + "/scenario-report.txt";

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ inline bool keepPicture(const QImage& picture, const std::string& name)
 {
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   return picture.save(QString::fromStdString(ORVANE_BUILD_DIR "/test-artifacts/" + name));
+}
+
+/// Whether this tree stages the Python data module that label code imports; the trees built with the
+/// sanitizers leave it out, so there label code fails, and the program reports that.
+inline bool stagesPythonDataModule()
+{
+  return std::filesystem::exists(ORVANE_BUILD_DIR "/ORVANE/bin/pythonScripts/DOVeri.py");
 }
 
 /// The staged program on a display of its own, with its own home folder.

@@ -369,6 +369,9 @@ TEST(ReaderWriter3dbDeathTest, ACountOfGigabytesIsRefusedBeforeTheOpenFlightRead
   // The OpenFlight reader would allocate what these counts say (a pool's 2^32 - 1 vertices, tens
   // of gigabytes; a primitive's as many indices, taken one by one). The read runs in a child of
   // little address space, so that such an allocation fails at once instead of taking the memory.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so a child's cannot be limited";
+#endif
   const struct
   {
     const char* what;

@@ -11,7 +11,9 @@
 // Reads arbitrary bytes as the file finder's cache file, as a start-up reads a
 // cache file that another program, a crash or a full disk may have damaged. A
 // file that is refused leaves an empty cache; what is taken holds only entries
-// with a name and a path, and the finder goes on answering lookups with it.
+// with a name and a path, and the finder goes on answering lookups with it. A
+// name or path may start or end with a quote: a field loses only the one pair
+// of quotes that encloses it.
 namespace
 {
 std::string cachePath;
@@ -40,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     __builtin_trap();
   for (const auto& entry : finder.fileCache())
   {
-    if (entry.first.empty() || entry.second.empty() || entry.first.front() == '"' || entry.first.back() == '"' ||
-      entry.second.front() == '"' || entry.second.back() == '"')
+    if (entry.first.empty() || entry.second.empty())
       __builtin_trap();
   }
   if (!finder.fileCache().empty())

@@ -38,6 +38,16 @@ GDALDatasetH openReporting(const std::string& fileName, GDALAccess access)
   return dataset;
 }
 
+/// Closes a dataset opened for update, which writes what GDAL still holds of its file; false, with GDAL's
+/// error printed, when the file could not be finished.
+bool closeUpdated(GDALDatasetH dataset)
+{
+  if (GDALUtils::closeDataset(dataset))
+    return true;
+  GU::printLastGdalError();
+  return false;
+}
+
 GDALDatasetH subDataSetFailed(const char* what)
 {
   std::cerr << "ERROR:  CopySubSquarePixels:  " << what << "\n";
@@ -82,9 +92,9 @@ bool CopyGeoInfo(const std::string& sourceFileName, const std::string& destinati
     return false;
   }
   CopyGeoInfo(source, destination, copyProjection, copyGeoTransform, copyGcps, copyMetadata);
-  GDALClose(destination);
+  const bool written = closeUpdated(destination);
   GDALClose(source);
-  return true;
+  return written;
 }
 
 bool SetGeoInfo(double west, double east, double south, double north, GDALDatasetH dataset)
@@ -116,8 +126,7 @@ bool SetGeoInfo(double west, double east, double south, double north, const std:
   if (dataset == nullptr)
     return false;
   const bool result = SetGeoInfo(west, east, south, north, dataset);
-  GDALClose(dataset);
-  return result;
+  return closeUpdated(dataset) && result;
 }
 
 GDALDatasetH GDALWarpCreateOutput(GDALDatasetH source, const char* fileName, GDALDriverH driver, int bandCount,

@@ -13,14 +13,14 @@
 bool CopyGeoInfo(GDALDatasetH source, GDALDatasetH destination, bool copyProjection, bool copyGeoTransform,
   bool copyGcps, bool copyMetadata);
 
-/// The dataset form between two files (the source read-only, the destination for update); false when a name is empty or a file cannot be opened.
+/// The dataset form between two files (the source read-only, the destination for update); false when a name is empty, a file cannot be opened or the destination cannot be finished as it closes.
 bool CopyGeoInfo(const std::string& sourceFileName, const std::string& destinationFileName, bool copyProjection,
   bool copyGeoTransform, bool copyGcps, bool copyMetadata);
 
 /// Gives the dataset the WGS 84 geographic system and a north-up geotransform from its corners (an area across 180 degrees may give east below 0); true when the geotransform was accepted.
 bool SetGeoInfo(double west, double east, double south, double north, GDALDatasetH dataset);
 
-/// The dataset form for a file opened for update; false for an empty name or a file that cannot be opened.
+/// The dataset form for a file opened for update; false for an empty name, a file that cannot be opened or one that cannot be finished as it closes.
 bool SetGeoInfo(double west, double east, double south, double north, const std::string& fileName);
 
 /// Creates the output dataset of a reprojection of `source` from `sourceWkt` to `targetWkt` (size and geotransform suggested by GDAL, or fitted to the given extent and forced size); the caller owns it; null on failure.

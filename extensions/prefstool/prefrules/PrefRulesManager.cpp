@@ -273,7 +273,7 @@ EnforceEntityPrefValues& PrefRulesManager::enforcer() const
   return *enforcer_;
 }
 
-const std::set<std::string>& PrefRulesManager::unsupportedRules() const
+const PrefRulesManager::KeywordSet& PrefRulesManager::unsupportedRules() const
 {
   return unsupportedRules_;
 }

@@ -51,6 +51,10 @@ public:
     NAME_ONLY_IN_3D_ON = 2     ///< last applied with true: display fields removed
   };
 
+  /// Older keywords are found as the field dictionary finds keywords: without regard to case.
+  using KeywordSet = std::set<std::string, Orvane::Dictionary::FieldDictionary::CaseInsensitiveComparator>;
+  using KeywordMap = std::map<std::string, std::string, Orvane::Dictionary::FieldDictionary::CaseInsensitiveComparator>;
+
   explicit PrefRulesManager(kelData::DataStore& dataStore);
   ~PrefRulesManager() override;
   PrefRulesManager(const PrefRulesManager&) = delete;
@@ -104,7 +108,7 @@ public:
   RuleItemModel& model() const;
   EnforceEntityPrefValues& enforcer() const;
   /// Keywords that are no longer supported.
-  const std::set<std::string>& unsupportedRules() const;
+  const KeywordSet& unsupportedRules() const;
   /// The entity's show-name-only-in-3D state; NAME_ONLY_IN_3D_NONE for the scenario and entities without one.
   NameOnlyIn3D nameOnlyIn3dSetting(kelData::ObjectId id) const;
   /// Records the state; NAME_ONLY_IN_3D_NONE erases it; the scenario is ignored.
@@ -160,9 +164,7 @@ private:
   std::unique_ptr<RuleItemModel> model_;
   std::shared_ptr<PrefRuleListener> listener_;
   std::shared_ptr<CategoryNameListener> categoryListener_;
-  std::set<std::string> unsupportedRules_;
-  /// Older keywords are found as the field dictionary finds keywords: without regard to case.
-  using KeywordMap = std::map<std::string, std::string, Orvane::Dictionary::FieldDictionary::CaseInsensitiveComparator>;
+  KeywordSet unsupportedRules_;
   KeywordMap keywordRenames_;
   KeywordMap legacyLegendRules_;
   std::map<kelData::ObjectId, NameOnlyIn3D> nameOnlyIn3d_;

@@ -189,7 +189,9 @@ TEST_F(MapTest, TheElevationInterpolationIsReadByNameOrValueAndWrittenByName)
     const Map::Options read(conf);
     EXPECT_EQ(row.set, read.elevationInterpolation.isSet()) << row.text;
     if (row.set)
+    {
       EXPECT_EQ(row.value, read.elevationInterpolation.get()) << row.text;
+    }
     EXPECT_EQ(row.written, read.getConfig().child("options").value("elevation_interpolation")) << row.text;
   }
   EXPECT_FALSE(Map::Options().elevationInterpolation.isSet());

@@ -111,7 +111,9 @@ TYPED_TEST(ColumnStorage, AFoundOrAddedRowGivesThePositionItsIteratorResolvesTo)
     EXPECT_EQ(resolved.bin, bin) << time;
     EXPECT_EQ(time, row.getTime());
     if (added)
+    {
       EXPECT_EQ(0, store.insert(false, row, time));
+    }
   }
 }
 

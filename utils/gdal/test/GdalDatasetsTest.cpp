@@ -1,10 +1,14 @@
 #include "utils/gdal/GdalDatasets.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <cpl_conv.h>
 #include <gdal_alg.h>
 #include <gtest/gtest.h>
 #include <ogr_srs_api.h>
 
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/gdal/test/GdalTestSupport.h"
 
@@ -143,6 +147,32 @@ TEST_F(GdalDatasetsTest, SetGeoInfoOnAFile)
   testing::internal::CaptureStderr();
   EXPECT_FALSE(SetGeoInfo(-2.0, 2.0, -1.0, 1.0, scratch.file("missing.tif")));
   EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("ERROR:  "));
+}
+
+TEST_F(GdalDatasetsTest, AFileThatCannotBeFinishedAsItClosesIsAFailure)
+{
+  ScratchDirectory scratch;
+  GDALDriverH tiff = GDALGetDriverByName("GTiff");
+  const std::string sourceName = scratch.file("source.tif");
+  {
+    const Dataset source = referencedDataset();
+    Dataset(GDALCreateCopy(tiff, sourceName.c_str(), source.get(), FALSE, nullptr, nullptr, nullptr));
+  }
+  const std::function<bool(const std::string&)> forms[] = {
+    [](const std::string& fileName) { return SetGeoInfo(-2.0, 2.0, -1.0, 1.0, fileName); },
+    [&sourceName](const std::string& fileName) { return CopyGeoInfo(sourceName, fileName, true, true, true, true); },
+  };
+  for (const auto& form : forms)
+  {
+    const std::string fileName = scratch.file("terrain.tif");
+    Dataset(GDALCreate(tiff, fileName.c_str(), 4, 4, 4, GDT_Byte, nullptr));
+    // The file may not grow, so the geo-referencing GDAL writes as it closes the file does not fit.
+    const kelTest::ScopedFileSizeLimit limit(std::filesystem::file_size(fileName));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(form(fileName));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0u, message.find("ERROR:  ")) << message;
+  }
 }
 
 class WarpOutputTest : public GdalDatasetsTest

@@ -172,7 +172,9 @@ TEST(FileMenuTest, OpenLoadsTheMasterPlaylistThatMediaTimingWrote)
     ASSERT_EQ(1, cam2.size());
     const std::string deleted = folder + "/" + cam2.front().toStdString();
     if (row.deletePlaylist)
+    {
       ASSERT_TRUE(QFile::remove(QString::fromStdString(deleted)));
+    }
 
     const std::string report = program.home().path() + "/file-menu.txt";
     program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);

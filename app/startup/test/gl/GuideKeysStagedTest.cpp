@@ -137,8 +137,10 @@ TEST(GuideKeysStagedTest, EveryKeyTheGuidesNameDoesWhatTheySay)
       const auto known = GUIDE_KEYS.find(named.key);
       ASSERT_NE(GUIDE_KEYS.end(), known) << guide.first << " names the key " << named.key << ", which this test does not know";
       if (!named.description.empty())
+      {
         EXPECT_EQ(1u, known->second.descriptions.count(named.description))
           << guide.first << " says " << named.key << " does \"" << named.description << "\"";
+      }
       const auto held = actions.find(named.key);
       EXPECT_EQ((std::vector<std::string>{known->second.action}),
         held == actions.end() ? std::vector<std::string>() : held->second)

@@ -137,8 +137,14 @@ TEST_F(RuleFileTest, EveryBadLineIsReportedWithItsNumberAndTheOthersAreRead)
 TEST_F(RuleFileTest, KeywordsNoLongerSupportedAndRenamedKeywords)
 {
   kelTest::NotifyCapture capture;
-  EXPECT_EQ(1, read(line("TracksAddHeight", "yes")));
-  EXPECT_NE(std::string::npos, capture.text().find("The pref rule \"TracksAddHeight\" is no longer supported."));
+  for (const char* keyword : {"TracksAddHeight", "tracksaddheight", "LOBPERSISTENCEUSESECONDS"})
+  {
+    SCOPED_TRACE(keyword);
+    EXPECT_EQ(1, read(line(keyword, "yes")));
+    EXPECT_NE(std::string::npos,
+      capture.text().find(std::string("The pref rule \"") + keyword + "\" is no longer supported."));
+  }
+  EXPECT_EQ(0u, manager->numberOfRules());
   EXPECT_EQ(0, read(line("BeamsBeamDrawMode", "wire", ".*", "B")));
   EXPECT_EQ("BeamsDrawMode", manager->rule(0)->ruleName());
   EXPECT_EQ(1u, manager->numberOfRules());

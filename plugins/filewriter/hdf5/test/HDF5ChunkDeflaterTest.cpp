@@ -247,7 +247,9 @@ TEST(HDF5ChunkDeflaterTest, AnErrorSetWhileAChunkIsInFlightKeepsItAndEveryLaterC
     {
       const bool accepted = compound->WriteRow(table.row(i).data());
       if ((i + 1) % DeflaterTestTable::CHUNK_ROWS == 0)
+      {
         EXPECT_FALSE(accepted) << i;
+      }
     }
     file.Close();
     EXPECT_EQ(file.GetError(), error);

@@ -244,7 +244,9 @@ TEST(HDF5ObjectTree, ADatasetWhoseAttributeTheLibraryRefusesFailsTheFile)
       HDF5Container* dataset = c.write(file, &attribute);
       ASSERT_GT(dataset->GetDataSet(), 0);
       if (taken)
+      {
         ASSERT_TRUE(HDF5Attribute("Speed", "_Description", "taken", 32).Write(dataset->GetDataSet()));
+      }
       file.Close();
       EXPECT_EQ(file.GetError() != 0, taken);
     }

@@ -187,7 +187,9 @@ TEST_F(DecimateTest, DegenerateTracksGiveACopyWithPoints)
       const int result = algorithm->execute(source, &copy, false);
       EXPECT_EQ(0, result) << track.what;
       if (result == 0)
+      {
         EXPECT_FALSE(TrackOpsTest::track(copy).empty()) << track.what << ": never an emptied track";
+      }
       EXPECT_EQ(stored, TrackOpsTest::track(source).size()) << track.what;
       DOVeri::removeEntity(copy, true);
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include "core/extras/DatumConvert.h"
 #include "core/geodesy/Units.h"
 #include "core/geodesy/Vec3.h"
@@ -19,6 +18,20 @@ namespace kelCore
 UnitContextFormatter::UnitContextFormatter(const UnitContext* context)
   : context_(context)
 {
+}
+
+std::string UnitContextFormatter::formatRGBA_(unsigned short red, unsigned short green, unsigned short blue,
+  unsigned short alpha)
+{
+  static const char DIGITS[] = "0123456789abcdef";
+  std::string text = "0x";
+  for (const unsigned short component : {red, green, blue, alpha})
+  {
+    const unsigned int limited = std::min<unsigned int>(component, 255);
+    text += DIGITS[limited >> 4];
+    text += DIGITS[limited & 0xF];
+  }
+  return text;
 }
 
 std::string UnitContextFormatter::formatDouble_(double value, int precision)
@@ -118,10 +131,7 @@ std::string UnitContextFormatter::formatDouble(double value) const
 std::string UnitContextFormatter::formatRGBA(unsigned short red, unsigned short green, unsigned short blue,
   unsigned short alpha) const
 {
-  const auto limited = [](unsigned short c) { return static_cast<unsigned int>(std::min<unsigned short>(c, 255)); };
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02x%02x%02x%02x", limited(red), limited(green), limited(blue), limited(alpha));
-  return text;
+  return formatRGBA_(red, green, blue, alpha);
 }
 
 double UnitContextFormatter::rawAzimuth(const Vec3& position, const TimeStamp& time, double azimuth,

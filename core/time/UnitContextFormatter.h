@@ -45,6 +45,9 @@ public:
   /// The number with `precision` decimals, without a negative zero; the number text of every
   /// formatter of display values.
   static std::string formatDouble_(double value, int precision);
+  /// "0x" and the four components, each at most 255, as two lower-case hexadecimal digits; the colour
+  /// text of every formatter of display values.
+  static std::string formatRGBA_(unsigned short red, unsigned short green, unsigned short blue, unsigned short alpha);
   /// The decimal places for a geodetic precision in degrees written in `format`.
   int geodeticPrecision_(unsigned int precision, GeodeticFormat format) const;
 

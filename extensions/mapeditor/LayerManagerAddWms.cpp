@@ -87,7 +87,7 @@ std::optional<QString> LayerManagerAddWms::chooseServer(QWidget* parent)
   LayerManagerAddWms dialog(parent);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
-  return dialog.selectedUrl();
+  return dialog.selectedUrl().trimmed();
 }
 
 void LayerManagerAddWms::setDescription_(int index)

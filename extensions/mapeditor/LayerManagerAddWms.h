@@ -28,7 +28,8 @@ public:
   /// The chosen predefined address while "Predefined" is selected, else the typed text as it is.
   QString selectedUrl() const;
 
-  /// Runs the dialog modally over the parent: the chosen address, or none when the user cancelled.
+  /// Runs the dialog modally over the parent: the chosen address without the blanks around it, or none
+  /// when the user cancelled.
   static std::optional<QString> chooseServer(QWidget* parent);
 
   /// Closes the dialog with the chosen address, unless that address is empty or no http or https

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include "core/geodesy/Vec3.h"
 #include "core/time/Seconds.h"
 #include "core/time/TimeStamp.h"
@@ -101,10 +100,7 @@ std::string TspiUnitsFormatter::formatDouble(double value) const
 std::string TspiUnitsFormatter::formatRGBA(unsigned short red, unsigned short green, unsigned short blue,
   unsigned short alpha) const
 {
-  const auto limited = [](unsigned short c) { return static_cast<unsigned int>(std::min<unsigned short>(c, 255)); };
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02x%02x%02x%02x", limited(red), limited(green), limited(blue), limited(alpha));
-  return text;
+  return kelCore::UnitContextFormatter::formatRGBA_(red, green, blue, alpha);
 }
 
 double TspiUnitsFormatter::rawAzimuth(const kelCore::Vec3& position, const kelCore::TimeStamp& time, double azimuth,

@@ -37,7 +37,7 @@ InsetChangeFrame::InsetChangeFrame(QWidget* page, kelVis::ViewManager& viewManag
   connect(form_->viewPortsEditButton, &QToolButton::clicked, &provider, &KelInsetSignalProvider::emitRequestShowInsetsGui);
   connect(form_->visibleRadio, &QRadioButton::clicked, frameSignals, &Signals::guiChanged);
   connect(form_->notVisibleRadio, &QRadioButton::clicked, frameSignals, &Signals::guiChanged);
-  connect(form_->viewsCombo, QOverload<const QString&>::of(&QComboBox::activated), frameSignals, &Signals::guiChanged);
+  connect(form_->viewsCombo, &QComboBox::textActivated, frameSignals, &Signals::guiChanged);
   connect(form_->viewsCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
     &InsetChangeFrame::validateInset_);
   connect(this, &InsetChangeFrame::isValidChanged, frameSignals, &Signals::guiValidChanged);

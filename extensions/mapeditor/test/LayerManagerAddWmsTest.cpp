@@ -120,13 +120,17 @@ TEST_F(LayerManagerAddWmsTest, WithoutUserDefinedEntriesNothingIsPredefined)
   EXPECT_EQ("No predefined item selected.", part<QLabel>(dialog, "descriptionLabel")->text());
 }
 
-TEST_F(LayerManagerAddWmsTest, ChoosingAServerGivesTheAddressOnOkAndNoneOnCancel)
+TEST_F(LayerManagerAddWmsTest, ChoosingAServerGivesTheAddressWithoutBlanksAroundItOnOkAndNoneOnCancel)
 {
   QWidget parent;
   {
     const mapEditorTest::AddServerAnswers answers(QString("http://typed.example/wms"));
     EXPECT_EQ(std::optional<QString>("http://typed.example/wms"), LayerManagerAddWms::chooseServer(&parent));
     EXPECT_EQ(QList<QWidget*>{&parent}, answers.parents);
+  }
+  {
+    const mapEditorTest::AddServerAnswers answers(QString("  http://typed.example/wms\t"));
+    EXPECT_EQ(std::optional<QString>("http://typed.example/wms"), LayerManagerAddWms::chooseServer(&parent));
   }
   const mapEditorTest::AddServerAnswers cancel(std::nullopt);
   EXPECT_EQ(std::nullopt, LayerManagerAddWms::chooseServer(nullptr));

@@ -44,7 +44,9 @@ TEST(MapSettingsTest, TheFormHasItsTitleSizeAndGroups)
       const auto* widget = box->findChild<QWidget*>(field);
       ASSERT_TRUE(widget) << field;
       if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+      {
         EXPECT_TRUE(edit->isReadOnly()) << field;
+      }
     }
   }
   EXPECT_FALSE(panel.findChild<QLineEdit*>("nameEdit")->isReadOnly());

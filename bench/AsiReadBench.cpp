@@ -31,6 +31,7 @@
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/MessageManager.h"
+#include "testing/SilentPluginHost.h"
 
 namespace
 {
@@ -76,14 +77,6 @@ private:
 
   std::string path_;
 } scenarioFile;
-
-/// A host that leaves every request unprocessed: the read's scenario set-up calls reach nothing.
-class SilentHost : public Functor__
-{
-public:
-  void* operator()(void*, PIServerFunctions_t, void*) override { return nullptr; }
-  void* Call(void*, PIServerFunctions_t, void*) override { return nullptr; }
-};
 
 /// A transfer that keeps platforms and their points in a memory data store, one transaction per call.
 class StoreTransfer : public FileReaderPlugin::NullTransfer
@@ -164,15 +157,10 @@ private:
   int cancelAt_;
 };
 
-void bindSilentHost()
-{
-  static SilentHost host;
-  g_FunctionMap = &host;
-}
-
 void BM_Points_EndToEnd(benchmark::State& state)
 {
-  bindSilentHost();
+  // The read's scenario set-up calls reach nothing.
+  kelTest::SilentPluginHost::install();
   const std::string& path = scenarioFile.path();
   for (auto _ : state)
   {
@@ -246,7 +234,8 @@ BENCHMARK(BM_CatFile)->Unit(benchmark::kMillisecond);
 
 void BM_CancelHalfway(benchmark::State& state)
 {
-  bindSilentHost();
+  // The read's scenario set-up calls reach nothing.
+  kelTest::SilentPluginHost::install();
   const std::string& path = scenarioFile.path();
   for (auto _ : state)
   {

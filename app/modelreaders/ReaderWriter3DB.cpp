@@ -23,6 +23,12 @@ namespace
 
 const char* const IMPORT_OPTION = "Import option";
 
+/// The opcodes of the OpenFlight records the record check reads; a pop-level record written
+/// little-endian is read as one.
+constexpr unsigned int HEADER = 1, FACE = 5, PUSH_LEVEL = 10, POP_LEVEL = 11, PUSH_EXTENSION = 21, POP_EXTENSION = 22,
+                       CONTINUATION = 23, COLOUR_PALETTE = 32, VERTEX_PALETTE = 67, MESH = 84, LOCAL_VERTEX_POOL = 85,
+                       MESH_PRIMITIVE = 86, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+
 /// The big-endian 16-bit number at the offset.
 unsigned int bigEndian16(const std::string& bytes, size_t at)
 {
@@ -45,7 +51,6 @@ size_t bigEndian32(const std::string& bytes, size_t at)
  */
 bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, size_t length)
 {
-  constexpr unsigned int FACE = 5, MESH = 84, LOCAL_VERTEX_POOL = 85;
   constexpr unsigned char PACKED_COLOUR = 0x10, COLOUR_INDICES = 0x40;
   if (opcode == FACE || opcode == MESH)
   {
@@ -64,7 +69,6 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
  */
 std::string continuedRecord(const std::string& records, size_t at, size_t length)
 {
-  constexpr unsigned int CONTINUATION = 23;
   if (at + length > records.size())
     return {};
   std::string record = records.substr(at, length);
@@ -103,7 +107,6 @@ size_t poolVertexSize(size_t mask)
  */
 std::string countBeyondRecord(const std::string& records, size_t at, unsigned int opcode, size_t length)
 {
-  constexpr unsigned int LOCAL_VERTEX_POOL = 85, MESH_PRIMITIVE = 86;
   constexpr size_t FIELDS_END = 12;
   if (opcode != LOCAL_VERTEX_POOL && opcode != MESH_PRIMITIVE)
     return {};
@@ -136,9 +139,6 @@ std::string countBeyondRecord(const std::string& records, size_t at, unsigned in
  */
 std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {
-  // The pushes' and pops' opcodes; a pop-level record written little-endian is read as one.
-  constexpr unsigned int HEADER = 1, PUSH_LEVEL = 10, POP_LEVEL = 11, PUSH_EXTENSION = 21, POP_EXTENSION = 22,
-                         COLOUR_PALETTE = 32, VERTEX_PALETTE = 67, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
   if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
     return "no header record first";
   int levels = 0, extensions = 0;

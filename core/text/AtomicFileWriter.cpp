@@ -171,9 +171,9 @@ std::string AtomicFileWriter::failure(const std::string& path, int cause)
   return "Could not write " + path + ": " + std::strerror(cause);
 }
 
-bool AtomicFileWriter::write(const std::string& path, const std::string& contents, std::string& error) const
+bool AtomicFileWriter::write(const std::string& path, std::string_view contents, std::string& error) const
 {
-  return write(path, [&contents](Output& out) { out.append(contents); }, error);
+  return write(path, [contents](Output& out) { out.append(contents); }, error);
 }
 
 bool AtomicFileWriter::write(const std::string& path, const std::function<void(Output&)>& produce,

@@ -147,7 +147,7 @@ public:
   static std::string failure(const std::string& path, int cause);
 
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.
-  bool write(const std::string& path, const std::string& contents, std::string& error) const;
+  bool write(const std::string& path, std::string_view contents, std::string& error) const;
   /// Replaces `path` with the text that `produce` appends to the output, as the form above does.
   /// `produce` runs even when the file cannot be opened or written, so that it reports what it
   /// reports in any case; its text is then dropped. When `produce` throws, the new file is removed,

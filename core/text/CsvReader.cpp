@@ -73,14 +73,7 @@ std::string CsvReader::writtenField(const std::string& text)
     (text.empty() || (text.front() != '#' && !isWhiteSpaceChar(text.front()) && !isWhiteSpaceChar(text.back())));
   if (bare)
     return text;
-  std::string quoted = "\"";
-  for (const char c : text)
-  {
-    if (c == '\\' || c == '"')
-      quoted += '\\';
-    quoted += (c == '\n') ? std::string("\\n") : std::string(1, c);
-  }
-  return quoted + "\"";
+  return "\"" + StringUtils::substitute(StringUtils::addEscapeSlashes(text, false), "\n", "\\n", true) + "\"";
 }
 
 std::string CsvReader::readField(const std::string& field)

@@ -33,12 +33,6 @@ bool isPrepared(const std::string& text)
 /// The first year of the calendar that the time texts are read in.
 constexpr int FIRST_CALENDAR_YEAR = 1900;
 
-/// The length of the year.
-Seconds lengthOfYear(int year)
-{
-  return Seconds(static_cast<int64_t>(daysPerYear(year)) * 86400, 0);
-}
-
 }
 
 void TimeTextReader::Fields::append_(std::string_view field)
@@ -137,10 +131,10 @@ bool TimeTextReader::readHeldStamp(const std::string& text, int year, const Seco
   bool after = year > MAX_TIME_STAMP.referenceYear();
   if (!before && !after)
   {
-    for (int earlier = year; earlier < firstYear; ++earlier)
-      sinceFirst = sinceFirst - lengthOfYear(earlier);
-    if (year > firstYear)
-      sinceFirst = sinceFirst + (TimeStamp(year, ZERO_SECONDS) - MIN_TIME_STAMP);
+    // The days from the first day held to the first day of the year, negative before it.
+    const int64_t days = static_cast<int64_t>(year - firstYear) * 365 + leapDays(year - FIRST_CALENDAR_YEAR) -
+      leapDays(firstYear - FIRST_CALENDAR_YEAR);
+    sinceFirst = sinceFirst + Seconds(days * 86400, 0);
     before = sinceFirst < ZERO_SECONDS;
     after = span < sinceFirst;
   }

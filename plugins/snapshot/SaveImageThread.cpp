@@ -61,7 +61,7 @@ void SaveImageThread::run()
     std::string error;
     success_ = written && picture != nullptr &&
       kelCore::AtomicFileWriter().write(job_->fileName,
-        std::string(reinterpret_cast<const char*>(picture), static_cast<size_t>(size)), error);
+        std::string_view(reinterpret_cast<const char*>(picture), static_cast<size_t>(size)), error);
   }
   catch (const std::exception&)
   {

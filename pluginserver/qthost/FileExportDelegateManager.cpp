@@ -206,7 +206,7 @@ int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* p
   bool first = true;
   for (const QString& file : sorted)
   {
-    const QString pattern = "*." + QFileInfo(file).suffix().toLower();
+    const QString pattern = "*." + QFileInfo(file).suffix();
     if (pattern != previousPattern)
     {
       index = indexForExtension_(pattern);

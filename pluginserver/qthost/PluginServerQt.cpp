@@ -280,15 +280,16 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
   if (delegate && (!handler || static_cast<long long>(handler->priority) >= delegate->weight()))
   {
     const LoadErrorRecorder errors(getConsole());
-    if (fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false) != 0)
+    const bool failed = fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false) != 0;
+    const QString reasons = errors.reasons();
+    if (failed)
     {
-      const QString reasons = errors.reasons();
       const std::string message =
         "Error while attempting to load file: " + location + ". Check the console for more information.";
       notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
       emit fileLoadFailed(QString::fromStdString(message) + (reasons.isEmpty() ? QString() : "\n\n" + reasons));
     }
-    else if (const QString reasons = errors.reasons(); !reasons.isEmpty())
+    else if (!reasons.isEmpty())
       emit fileLoadedWithErrors(QString::fromStdString(location), reasons);
     return;
   }

@@ -221,36 +221,61 @@ int BookmarkItemModel::loadFromFile(BmeStore* store, const QString& fileName, in
     }
     ~ReadRows() { model.insertReadRows_(); }
   } readRows(*this);
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
   const std::string name = fileName.toStdString();
-  int result;
-  if (suffix == "bml")
+  int result = 0;
+  switch (formatOf_(fileName))
+  {
+  case FileFormat::XML:
     result = list_.loadFromXml(*store, name, referenceYear);
-  else if (suffix == "toc")
+    break;
+  case FileFormat::TOC:
     result = list_.loadFromTOC(store, name, referenceYear);
-  else if (suffix == "log")
+    break;
+  case FileFormat::SCORE_LOG:
     result = list_.loadSCOREEventLog(name, referenceYear);
-  else if (suffix == "csv")
+    break;
+  case FileFormat::CHAT_SURFER_LOG:
     result = list_.loadChatSurferLog(name, referenceYear);
-  else
+    break;
+  case FileFormat::NET_MEETING_LOG:
     result = list_.loadNetMeetingLog(name);
+    break;
+  }
   if (result == 0 && announce)
     emit fileLoaded(fileName);
   return result;
 }
 
+BookmarkItemModel::FileFormat BookmarkItemModel::formatOf_(const QString& fileName)
+{
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix == "bml")
+    return FileFormat::XML;
+  if (suffix == "toc")
+    return FileFormat::TOC;
+  if (suffix == "log")
+    return FileFormat::SCORE_LOG;
+  if (suffix == "csv")
+    return FileFormat::CHAT_SURFER_LOG;
+  return FileFormat::NET_MEETING_LOG;
+}
+
 QString BookmarkItemModel::formatOfFile(const QString& fileName)
 {
   // The names of the open dialog's filters.
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
-  if (suffix == "bml")
+  switch (formatOf_(fileName))
+  {
+  case FileFormat::XML:
     return tr("Bookmark XML");
-  if (suffix == "toc")
+  case FileFormat::TOC:
     return tr("Ternelo Bookmarks");
-  if (suffix == "log")
+  case FileFormat::SCORE_LOG:
     return tr("SCORE Event Log");
-  if (suffix == "csv")
+  case FileFormat::CHAT_SURFER_LOG:
     return tr("Chat Surfer Log");
+  case FileFormat::NET_MEETING_LOG:
+    break;
+  }
   return tr("NetMeeting Chat Log");
 }
 

@@ -111,6 +111,18 @@ private slots:
   void emitCurrentBookmarksChanged_(const BookmarkSet& current);
 
 private:
+  /// The formats a bookmark file is read in.
+  enum class FileFormat
+  {
+    XML,
+    TOC,
+    SCORE_LOG,
+    CHAT_SURFER_LOG,
+    NET_MEETING_LOG
+  };
+
+  /// The format of the file by its suffix (bml, toc, log, csv, else a NetMeeting log).
+  static FileFormat formatOf_(const QString& fileName);
   QVariant data_(const QModelIndex& index, int role) const;
   QString timeText_(const BMEvent& event) const;
   bool isCurrent_(const BMEvent* event) const;

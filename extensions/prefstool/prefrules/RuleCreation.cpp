@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QUndoStack>
 #include "core/text/FileUtils.h"
-#include "core/text/StringUtils.h"
 #include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
@@ -46,7 +45,6 @@ std::unique_ptr<PrefRule> PrefRulesManager::createRule_(const std::string& keywo
       report(kelNotify::NOTIFY_WARN, "Found unknown pref rule keyword \"", keyword, "\" while trying to create pref rule");
       return nullptr;
     }
-    const std::string lower = kelCore::lowerCase(keyword);
     if (isKeyword_(keyword, "PlatformAddGOG"))
     {
       const QStringList directories{QString("%1/GOG").arg(QString::fromStdString(kelCore::getEnvVar("ORVANE_DIR_DATA")))};
@@ -56,8 +54,8 @@ std::unique_ptr<PrefRule> PrefRulesManager::createRule_(const std::string& keywo
       rule = std::make_unique<FileBaseNamePrefRule>(field, value, nameExpression, entityTypes, categoryFilter);
     else if (version <= LAST_DISPLAY_FIELD_VERSION &&
              (RuleToSetPref::isLabelDisplayField(keyword) ||
-               lower == kelCore::lowerCase(PrefRuleFile::LABEL_USE_CODE_KEYWORD) ||
-               lower == kelCore::lowerCase(PrefRuleFile::LABEL_CODE_KEYWORD)))
+               isKeyword_(keyword, PrefRuleFile::LABEL_USE_CODE_KEYWORD) ||
+               isKeyword_(keyword, PrefRuleFile::LABEL_CODE_KEYWORD)))
       rule = std::make_unique<DisplayFieldRule>(*this, field, value, nameExpression, entityTypes, categoryFilter);
     else if (isKeyword_(keyword, "LocalGridSpeedRingOnlyDisplayLine"))
       rule = std::make_unique<SpeedLinePrefRule>(field, value, nameExpression, entityTypes, categoryFilter);

@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 #include <osg/TexEnvCombine>
 #include <osgDB/WriteFile>
-#include "core/text/FileSearch.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/Registry.h"
+#include "testing/FolderSearch.h"
 #include "testing/ScratchDirectory.h"
 
 namespace {
-
-class FolderPathSearch : public kelCore::FileSearch
-{
-public:
-  explicit FolderPathSearch(std::string folder) : folder_(std::move(folder)) {}
-  std::string findFile(const std::string& name, SearchFileType) override { return folder_ + "/" + name; }
-
-private:
-  std::string folder_;
-};
 
 const osg::TexEnvCombine* combinerOf(osg::Node* node)
 {
@@ -37,7 +27,7 @@ TEST(PlatformModelNodeTest, IconsKeepTheirColoursUnlessTheOverrideColourIsAsked)
   image->allocateImage(4, 4, 1, GL_RGBA, GL_UNSIGNED_BYTE);
   std::fill(image->data(), image->data() + image->getTotalSizeInBytes(), 255);
   ASSERT_TRUE(osgDB::writeImageFile(*image, scratch.path() + "/plane.png"));
-  kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderPathSearch>(scratch.path()));
+  kelVis::Registry::instance()->setFileSearch(std::make_shared<kelTest::FolderSearch>(scratch.path()));
 
   osg::ref_ptr<kelVis::PlatformModelNode> model = new kelVis::PlatformModelNode;
   kelData::PlatformPrefs prefs;

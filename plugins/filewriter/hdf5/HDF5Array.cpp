@@ -62,9 +62,8 @@ void HDF5Array::Close()
 {
   if (bufferedRows_ > 0)
     CommitRows();
-  // The attributes are written as the dataset closes: one the library refuses fails the file as a failed close does.
-  if (dataSet_ != 0 && attribute_ != nullptr && !attribute_->Write(dataSet_))
-    recordClose(-1);
+  if (attribute_ != nullptr)
+    writeAttributes(*attribute_);
   releaseDataSet();
   buffer_ = std::vector<unsigned char>();
   bufferedRows_ = 0;

@@ -243,9 +243,7 @@ void HDF5Compound::Close()
 {
   if (bufferedRows_ > 0)
     CommitRows();
-  // The attributes are written as the dataset closes: one the library refuses fails the file as a failed close does.
-  if (dataSet_ != 0 && !columns_.Write(dataSet_))
-    recordClose(-1);
+  writeAttributes(columns_);
   releaseDataSet();
   buffer_.reset();
   bufferedRows_ = 0;

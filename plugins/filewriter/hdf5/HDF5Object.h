@@ -150,6 +150,14 @@ protected:
   /// Writes the chunks in flight, then closes the dataset, its type and dataspaces, recording a failed
   /// close; the dataset identifier becomes 0.
   void releaseDataSet();
+  /// Writes the attributes (an attribute or a list of them) onto the dataset as it closes, when it exists:
+  /// one the library refuses fails the file as a failed close does.
+  template <typename Attributes>
+  void writeAttributes(Attributes& attributes)
+  {
+    if (dataSet_ != 0 && !attributes.Write(dataSet_))
+      recordClose(-1);
+  }
 
   hid_t dataSet_ = 0;
   int rowsWritten_ = 0;

@@ -43,9 +43,8 @@ void HDF5FixedVector::Close()
 {
   if (bufferedElements_ > 0)
     CommitRows();
-  // The attributes are written as the dataset closes: one the library refuses fails the file as a failed close does.
-  if (dataSet_ != 0 && attribute_ != nullptr && !attribute_->Write(dataSet_))
-    recordClose(-1);
+  if (attribute_ != nullptr)
+    writeAttributes(*attribute_);
   releaseDataSet();
   buffer_.reset();
   bufferedElements_ = 0;
@@ -200,9 +199,8 @@ void HDF5VectorVariableString::Close()
 {
   if (bufferedStrings_ > 0)
     CommitRows();
-  // The attributes are written as the dataset closes: one the library refuses fails the file as a failed close does.
-  if (dataSet_ != 0 && attribute_ != nullptr && !attribute_->Write(dataSet_))
-    recordClose(-1);
+  if (attribute_ != nullptr)
+    writeAttributes(*attribute_);
   releaseDataSet();
   characters_.reset();
   pointers_.reset();

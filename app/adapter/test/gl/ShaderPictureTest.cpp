@@ -13,6 +13,7 @@
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIORVANEShader.h"
 #include "testing/DefaultMapWindow.h"
+#include "testing/FolderSearch.h"
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
@@ -36,17 +37,6 @@ const char* const kTint =
   "uniform vec4 tint;\n"
   "void tintIcon(inout vec4 color) { color *= tint; }\n";
 
-/// Finds every file in one folder.
-class FolderSearch : public kelCore::FileSearch
-{
-public:
-  explicit FolderSearch(std::string folder) : folder_(std::move(folder)) {}
-  std::string findFile(const std::string& name, SearchFileType) override { return folder_ + "/" + name; }
-
-private:
-  std::string folder_;
-};
-
 class ShaderPictureTest : public AdapterTest::AdapterFixture
 {
 protected:
@@ -63,7 +53,7 @@ protected:
           icon->data(column, row)[c] = static_cast<unsigned char>(color >> (24 - 8 * c));
       }
     ASSERT_TRUE(osgDB::writeImageFile(*icon, scratch.file("halves.png")));
-    kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
+    kelVis::Registry::instance()->setFileSearch(std::make_shared<kelTest::FolderSearch>(scratch.path()));
 
     ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *main(), kWidth, kHeight, grabber));
     main()->removeInset(inset);

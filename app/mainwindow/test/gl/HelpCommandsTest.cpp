@@ -14,6 +14,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "utils/qt/CommandLineArguments.h"
+#include "testing/QtMessageCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "utils/qt/DialogRunnerApi.h"
@@ -125,23 +126,6 @@ TEST_F(HelpCommandsTest, APresentManualWithoutAPdfProgramIsExplainedWithItsFile)
       quickStart}));
 }
 
-/// Qt's messages while it lives.
-class QtMessages
-{
-public:
-  QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::record_); }
-  ~QtMessages() { qInstallMessageHandler(previous_); }
-  static QStringList& texts()
-  {
-    static QStringList kept;
-    return kept;
-  }
-
-private:
-  static void record_(QtMsgType, const QMessageLogContext&, const QString& message) { texts().append(message); }
-  QtMessageHandler previous_;
-};
-
 TEST_F(HelpCommandsTest, AQuickStartThatNoProgramOpensIsToldInTheBoxAlone)
 {
   std::filesystem::create_directories(scratch.file("doc/ORVANE"));
@@ -152,12 +136,11 @@ TEST_F(HelpCommandsTest, AQuickStartThatNoProgramOpensIsToldInTheBoxAlone)
   kelMainWindow window(nullptr, console);
   auto boxes = std::make_shared<RecordedMessageBoxes>();
   window.setMessageBoxes(boxes);
-  QtMessages::texts().clear();
-  const QtMessages messages;
+  const kelTest::QtMessageCapture qt;
   window.helpQuickStart();
   EXPECT_EQ(boxes->boxes, QStringList{"Quick Start Unavailable: No program to open PDF files was found.\n\n"
                                       "Open this file with a PDF viewer:\n" + quickStart});
-  EXPECT_EQ(QtMessages::texts().filter("launcher"), QStringList()) << "the box is the one report";
+  EXPECT_EQ(qt.messages().filter("launcher"), QStringList()) << "the box is the one report";
 }
 
 TEST_F(HelpCommandsTest, AWebPageWithoutABrowserIsExplainedWithItsAddress)

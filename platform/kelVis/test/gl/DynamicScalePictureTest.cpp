@@ -61,7 +61,7 @@ protected:
   {
     ASSERT_TRUE(kelVisTest::writeSquareIcon(scratch.path() + "/magenta.png", kTexels, [](int) { return kMagenta; }));
     ASSERT_TRUE(writeMagentaSquare(scratch.path() + "/magenta.osgt"));
-    kelVis::Registry::instance()->setFileSearch(std::make_shared<kelVisTest::FolderSearch>(scratch.path()));
+    kelVis::Registry::instance()->setFileSearch(std::make_shared<kelTest::FolderSearch>(scratch.path()));
     ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
     platform = build.addPlatform("SCALED");
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, kAltitude);

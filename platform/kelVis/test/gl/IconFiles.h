@@ -9,7 +9,7 @@
 #include <utility>
 #include <osg/Image>
 #include <osgDB/WriteFile>
-#include "core/text/FileSearch.h"
+#include "testing/FolderSearch.h"
 
 namespace kelVisTest {
 
@@ -32,16 +32,5 @@ template <typename ColorOfRow>
     return ::testing::AssertionFailure() << "cannot write " << path;
   return ::testing::AssertionSuccess();
 }
-
-/// Finds every name in one folder.
-class FolderSearch : public kelCore::FileSearch
-{
-public:
-  explicit FolderSearch(std::string folder) : folder_(std::move(folder)) {}
-  std::string findFile(const std::string& name, SearchFileType) override { return folder_ + "/" + name; }
-
-private:
-  std::string folder_;
-};
 
 }

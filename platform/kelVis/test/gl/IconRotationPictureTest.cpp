@@ -23,7 +23,7 @@ using kelVisTest::kMagenta;
 using kelVisTest::kCyan;
 using kelVisTest::kBlue;
 using kelVisTest::kYellow;
-using kelVisTest::FolderSearch;
+using kelTest::FolderSearch;
 using kelVisTest::writeSquareIcon;
 constexpr int kIconSize = 16;
 

@@ -13,6 +13,7 @@
 #include <osgViewer/Viewer>
 #include "qttoolkit/view/ExposedSwapGraphicsWindowQt.h"
 #include "qttoolkit/view/ViewWidget.h"
+#include "testing/QtMessageCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgQt/test/WindowContentsTestSupport.h"
@@ -37,29 +38,6 @@ public:
 
   int presses = 0;
   int releases = 0;
-};
-
-/// Collects Qt's warnings while it lives.
-class QtMessageCapture
-{
-public:
-  QtMessageCapture() { previous_ = qInstallMessageHandler(&QtMessageCapture::record_); }
-  ~QtMessageCapture()
-  {
-    qInstallMessageHandler(previous_);
-    messages().clear();
-  }
-
-  static QStringList& messages()
-  {
-    static QStringList list;
-    return list;
-  }
-
-private:
-  static void record_(QtMsgType, const QMessageLogContext&, const QString& text) { messages().append(text); }
-
-  QtMessageHandler previous_;
 };
 
 /// A single-threaded viewer drawing a clear colour into a view widget.
@@ -225,7 +203,7 @@ TEST(ViewWidget, ShowsTheFramesOfAViewerOrOfACompositeViewersView)
 TEST(ViewWidget, SwapsNoBuffersWhileItsWindowIsNotExposed)
 {
   const QString nonExposedSwap = "QOpenGLContext::swapBuffers() called with non-exposed window, behavior is undefined";
-  QtMessageCapture capture;
+  kelTest::QtMessageCapture capture;
   osg::ref_ptr<osgViewer::Viewer> viewer = makeViewer();
   ViewWidget hidden(viewer.get());
   viewer->frame();

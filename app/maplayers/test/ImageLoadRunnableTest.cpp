@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <streambuf>
+#include <thread>
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QThreadPool>
+#include <QThread>
 #include <QTimer>
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
@@ -94,27 +95,27 @@ TEST(ImageLoadRunnable, StreamThatCannotSeekIsReadToItsEnd)
   EXPECT_FALSE(arguments.at(1).toMap().contains("error"));
 }
 
-TEST(ImageLoadRunnable, PoolThreadHandsTheImageToTheReceiversThread)
+TEST(ImageLoadRunnable, AnotherThreadHandsTheImageToTheReceiversThread)
 {
   int argc = 0;
   QCoreApplication application(argc, nullptr);
   std::istringstream in(encodedImage());
-  auto* job = new ImageLoadRunnable(osgDB::Registry::instance()->getReaderWriterForExtension("bmp"), in);
+  ImageLoadRunnable job(osgDB::Registry::instance()->getReaderWriterForExtension("bmp"), in);
   QObject receiver;
   int width = 0;
   bool onMainThread = false;
-  QObject::connect(job, &ImageLoadRunnable::imageReadDone, &receiver,
+  QObject::connect(&job, &ImageLoadRunnable::imageReadDone, &receiver,
     [&](osg::ref_ptr<osg::Image> image, QVariantMap) {
       width = image.valid() ? image->s() : -1;
       onMainThread = QThread::currentThread() == application.thread();
       application.quit();
     });
-  // A pool of the test's own, so that its thread has ended and is freed before the test does.
-  QThreadPool pool;
-  pool.start(job);
+  // A thread the test joins, as a pool's thread would run the job: joined, the thread has ended whole,
+  // and what Qt kept for it is freed before the test ends.
+  std::thread worker([&job] { job.run(); });
   QTimer::singleShot(10000, &application, &QCoreApplication::quit);
   application.exec();
-  pool.waitForDone();
+  worker.join();
   EXPECT_EQ(3, width);
   EXPECT_TRUE(onMainThread);
 }

@@ -169,8 +169,9 @@ TEST(ParseTLETest, WrongChecksumsAreWarnedOfAndTheSetsReadAsTheyAre)
   const std::string sts2 = withLast(STS_2, '5');
   const Case cases[] = {
     {"ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n" + STS_1 + "\n" + STS_2 + "\n", {}},
-    {"ISS (ZARYA)\n" + iss1 + "\n" + ISS_2 + "\n", {" line 2: element line 1 of \"ISS (ZARYA)\" (satellite 25544) ends "
-                                                    "in checksum '8' where its characters give 7; the set is read as it is"}},
+    {"ISS (ZARYA)\n" + iss1 + "\n" + ISS_2 + "\n",
+      {" line 2: element line 1 of \"ISS (ZARYA)\" (satellite 25544) ends in checksum '8' where its characters give "
+       "7; the set is read as it is"}},
     {"\n" + STS_1 + "\n" + sts2 + "\nISS (ZARYA)\n" + iss1 + "\n" + withLast(ISS_2, 'x') + "\n",
       {" line 3: element line 2 of \"OIN 28775U\" (satellite 28775) ends in checksum '5' where its characters give "
        "6; the set is read as it is",

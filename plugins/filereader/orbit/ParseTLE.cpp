@@ -106,6 +106,37 @@ std::vector<std::string> splitFields(const std::string& line)
   return fields;
 }
 
+/// The checksum of an element line: its digits and minus signs (each counting one) before the last
+/// column, modulo 10.
+int checksum(const std::string& line)
+{
+  int sum = 0;
+  for (size_t i = 0; i + 1 < ELEMENT_LINE_LENGTH; ++i)
+  {
+    const char c = line[i];
+    if (c >= '0' && c <= '9')
+      sum += c - '0';
+    else if (c == '-')
+      ++sum;
+  }
+  return sum % 10;
+}
+
+/// Warns of an element line whose last column does not hold its checksum. The set is read as it is,
+/// as it always was: files that convert now keep converting.
+void checkChecksum(const std::string& path, size_t lineNumber, int elementLine, const TwoLineElement& set,
+  int32_t number)
+{
+  const std::string& line = elementLine == 1 ? set.line1 : set.line2;
+  const int expected = checksum(line);
+  if (line.back() == static_cast<char>('0' + expected))
+    return;
+  kelNotify::notify(kelNotify::NOTIFY_WARN)
+    << path << " line " << lineNumber << ": element line " << elementLine << " of \"" << set.name << "\" (satellite "
+    << number << ") ends in checksum '" << line.back() << "' where its characters give " << expected
+    << "; the set is read as it is" << std::endl;
+}
+
 /// Reports a malformed file: the error, then the help text.
 int32_t malformed(const char* message)
 {
@@ -130,11 +161,17 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
   }
 
   size_t stored = 0;
+  size_t lineNumber = 0;
+  const auto readLine = [&in, &lineNumber](std::string& text) {
+    const bool found = kelCore::getStrippedLine(in, text);
+    lineNumber += found;
+    return found;
+  };
   std::string line;
   for (;;)
   {
     bool found = false;
-    while ((found = kelCore::getStrippedLine(in, line)) && line.empty())
+    while ((found = readLine(line)) && line.empty())
     {
     }
     if (!found)
@@ -153,12 +190,13 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
     else
     {
       set.name = line;
-      if (!kelCore::getStrippedLine(in, set.line1))
+      if (!readLine(set.line1))
         return malformed("Error processing first line of TLE");
       if (set.line1.size() != ELEMENT_LINE_LENGTH)
         return malformed(FIRST_LINE_SIZE_ERROR);
     }
-    if (!kelCore::getStrippedLine(in, set.line2))
+    const size_t line1Number = lineNumber;
+    if (!readLine(set.line2))
       return malformed("Error processing second line of TLE");
     if (set.line2.size() != ELEMENT_LINE_LENGTH)
       return malformed(SECOND_LINE_SIZE_ERROR);
@@ -171,6 +209,8 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
         << std::endl;
       continue;
     }
+    checkChecksum(path, line1Number, 1, set, number);
+    checkChecksum(path, lineNumber, 2, set, number);
     map->emplace(number, std::move(set));
     ++stored;
   }

@@ -7,8 +7,9 @@
 
 /// Reading of two-line element files: element sets with an optional name line before each, keyed by
 /// satellite number. Only the framing is checked (69-character element lines, both lines present,
-/// unique numbers); the element values are read later by the propagator. Errors and the duplicate
-/// warning go to the notification streams, the help text on the format to the standard output.
+/// unique numbers) and the checksums; the element values are read later by the propagator. Errors and
+/// the warnings (a repeated number, a wrong checksum) go to the notification streams, the help text on
+/// the format to the standard output.
 namespace ParseTLE
 {
 
@@ -24,10 +25,12 @@ struct TwoLineElement
 using TwoLineElementMap = std::map<int32_t, TwoLineElement>;
 
 /// Adds the element sets of the file to the map (never clearing it); a repeated satellite number
-/// keeps the first set. Sets the standard output's precision to 12 digits. Returns 0 when the whole
-/// file was read and at least one set was stored, else -2 after an error notification (and, for a
-/// malformed file, the help text on the standard output); sets stored before an error stay in the
-/// map. A null map returns -2 without a message.
+/// keeps the first set. An element line whose last column is not its checksum is warned of, naming the
+/// file, its line, the element line and the satellite, and the set is stored as it is. Sets the standard
+/// output's precision to 12 digits. Returns 0 when the whole file was read and at least one set was
+/// stored, else -2 after an error notification (and, for a malformed file, the help text on the
+/// standard output); sets stored before an error stay in the map. A null map returns -2 without a
+/// message.
 int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map);
 
 /// Writes the help text on the expected format, line by line, and returns the stream.

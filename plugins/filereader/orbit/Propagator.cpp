@@ -5,16 +5,11 @@
 #include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
+#include "plugins/filereader/orbit/sgp4io.h"
 #include "utils/text/CLocale.h"
 
 namespace
 {
-
-/// Two-digit years up to 57 lie in 2000 to 2057, the others in 1958 to 1999.
-int32_t fullYear(int32_t twoDigits)
-{
-  return twoDigits <= 57 ? twoDigits + 2000 : twoDigits + 1900;
-}
 
 /// Whether columns first to last (from 1, inclusive) can be read from the line.
 bool validRange(uint64_t first, uint64_t last, const std::string& line)
@@ -55,12 +50,12 @@ double Propagator::epochTime() const
 
 int32_t Propagator::epochYear() const
 {
-  return fullYear(getInt_(19, 20, line1_));
+  return AIAA::fullYear(getInt_(19, 20, line1_));
 }
 
 int32_t Propagator::launchYear() const
 {
-  return fullYear(getInt_(10, 11, line1_));
+  return AIAA::fullYear(getInt_(10, 11, line1_));
 }
 
 int32_t Propagator::idNumber() const

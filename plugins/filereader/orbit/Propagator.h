@@ -31,7 +31,8 @@ public:
   double epochDay() const;
   /// Seconds from 1 January 00:00 of the epoch year to the epoch.
   double epochTime() const;
-  /// Full epoch year (columns 19 and 20): up to 57 is 20xx, from 58 on 19xx.
+  /// Full epoch year (columns 19 and 20) by the orbit model's rule, AIAA::fullYear: 57 to 99 are 19xx,
+  /// the others 20xx, so that the scenario's times and the propagated positions share one epoch.
   int32_t epochYear() const;
   /// Full launch year of the international designator (columns 10 and 11), by the same rule.
   int32_t launchYear() const;

@@ -1,5 +1,7 @@
 #include "plugins/filereader/orbit/TLE2ASI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "plugins/common/almanac/SLAC.h"
 #include "plugins/filereader/support/DateTime.h"
 #include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/AsiFieldText.h"
 #include "utils/asilines/AsiPlatformLines.h"
 #include "utils/asilines/AsiScenarioLines.h"
 #include "core/time/Calendar.h"
@@ -44,8 +47,8 @@ double yearStartFrom1900(int32_t year)
 struct SpanStart
 {
   bool fromEpoch = true;        ///< epoch mode: every satellite starts at its own element epoch
-  double referenceTime1900 = 0; ///< seconds from 1900 to the start of the reference year (not in epoch mode)
-  double firstTime = 0;         ///< start of the span, seconds from the start of the reference year
+  int32_t year = 0;             ///< the year the start counts in (not in epoch mode)
+  double time = 0;              ///< seconds from the start of that year to the start (not in epoch mode)
 };
 
 /// The number of points of the span: none for a step of zero or less, or a span shorter than a step.
@@ -59,24 +62,52 @@ int32_t pointCount(const TleSettings& settings)
   return static_cast<int32_t>(count);
 }
 
-SpanStart spanStart(const TleSettings& settings, int32_t referenceYear)
+/// The earliest year in which an element set can lie.
+constexpr int32_t FIRST_ELEMENT_YEAR = 1957;
+
+/// The start of the span: now, the given start, or each satellite's epoch. A given start (any value but
+/// the default -1 in either field) that cannot be used is reported, and the satellites start at their epochs.
+SpanStart spanStart(const TleSettings& settings)
 {
   SpanStart span;
-  const double yearStart = yearStartFrom1900(referenceYear);
   if (settings.useCurrentTime)
   {
-    // Now, counted from the start of the reference year whatever the current year.
     span.fromEpoch = false;
-    span.referenceTime1900 = yearStart;
-    span.firstTime = yearStartFrom1900(kelCore::currentYear()) - yearStart + kelCore::systemTimeToSecsBgnYr();
+    span.year = kelCore::currentYear();
+    span.time = kelCore::systemTimeToSecsBgnYr();
+    return span;
   }
-  else if (settings.referenceYear >= referenceYear && settings.startTime > 0.0)
+  if (settings.referenceYear == -1 && settings.startTime == -1.0)
+    return span;
+
+  std::ostringstream reason;
+  reason.imbue(std::locale::classic());
+  if (!std::isfinite(settings.startTime) || settings.startTime < 0.0)
+    reason << "the start time " << settings.startTime << " s is not a time of the year";
+  else if (settings.referenceYear < FIRST_ELEMENT_YEAR)
+    reason << "the year " << settings.referenceYear << " lies before " << FIRST_ELEMENT_YEAR
+           << ", the first year of an element set";
+  else
   {
     span.fromEpoch = false;
-    span.referenceTime1900 = yearStart;
-    span.firstTime = yearStartFrom1900(settings.referenceYear) - yearStart + settings.startTime;
+    span.year = settings.referenceYear;
+    span.time = settings.startTime;
+    return span;
   }
+  kelNotify::notify(kelNotify::NOTIFY_WARN)
+    << "The start " << settings.startTime << " s in year " << settings.referenceYear << " cannot be used: "
+    << reason.str() << "; each satellite starts at its epoch" << std::endl;
   return span;
+}
+
+/// The scenario's reference year: the earliest epoch year of the element sets, or the start's year if that
+/// is earlier, so that every point lies after the start of the year its time counts from.
+int32_t referenceYearOf(const ParseTLE::TwoLineElementMap& sets, const SpanStart& span)
+{
+  int32_t year = std::numeric_limits<int32_t>::max();
+  for (const auto& entry : sets)
+    year = std::min(year, PropagatorAIAA(entry.second.name, entry.second.line1, entry.second.line2).epochYear());
+  return span.fromEpoch ? year : std::min(year, span.year);
 }
 
 /// Whether the earth hides the sun from the point at `time` seconds after the start of `year`.
@@ -127,9 +158,15 @@ private:
 class GogTrack
 {
 public:
-  explicit GogTrack(const std::string& satelliteName) : name_(UTILS::validBaseName(satelliteName) + ".gog") {}
+  /// The overlay of the satellite of this name and number, named after both: satellites of one name keep
+  /// their own files.
+  GogTrack(const std::string& satelliteName, int32_t number)
+    : name_(UTILS::validBaseName(satelliteName) + "_" + std::to_string(number) + ".gog")
+  {
+  }
 
-  /// Adds a point; a new colour closes the previous block (unless it is the first) and opens one.
+  /// Adds a point, its numbers written as the scenario's points write them; a new colour closes the
+  /// previous block (unless it is the first) and opens one.
   void addPoint(bool first, const char* newColor, const double* position)
   {
     if (first)
@@ -141,8 +178,8 @@ public:
       out_ << "start\npoints\npointsize 2\ndepthbuffer true\naltitudeUnits meters\nlinecolor hex " << newColor
            << "\n";
     }
-    out_ << "lla " << position[0] * kelCore::RAD2DEG << " " << position[1] * kelCore::RAD2DEG << " " << position[2]
-         << "\n";
+    out_ << "lla " << AsiField::angle(position[0], true) << " " << AsiField::angle(position[1], true) << " "
+         << AsiField::shortNumber(position[2]) << "\n";
   }
 
   /// Closes the last block, writes the file and reports it on the standard output.
@@ -182,16 +219,26 @@ bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t refe
   const double epochTime = propagator->epochTime();
 
   // Propagation offsets count from the element epoch, point times from the start of the reference year.
-  const double epochYearStart = yearStartFrom1900(epochYear);
-  const double firstOffset
-    = span.fromEpoch ? 0.0 : span.referenceTime1900 - (epochYearStart + epochTime) + span.firstTime;
-  const double firstTime
-    = span.fromEpoch ? epochTime + (epochYearStart - yearStartFrom1900(referenceYear)) : span.firstTime;
+  // Year starts are whole days apart, so their differences are exact and an epoch-mode track starts
+  // at its epoch to the last digit.
+  const int32_t startYear = span.fromEpoch ? epochYear : span.year;
+  const double startTime = span.fromEpoch ? epochTime : span.time;
+  const double firstOffset = (yearStartFrom1900(startYear) - yearStartFrom1900(epochYear)) + (startTime - epochTime);
+  const double firstTime = (yearStartFrom1900(startYear) - yearStartFrom1900(referenceYear)) + startTime;
+  // A time before the reference year would be written as "-1", the mark of a static value: only an epoch
+  // day before the first day of its year leads there.
+  if (!(firstTime >= 0.0))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR)
+      << "Satellite " << propagator->idNumber() << " \"" << propagator->name() << "\" not converted: its epoch day "
+      << propagator->epochDay() << " lies before the start of its year " << epochYear << std::endl;
+    return false;
+  }
   double time = firstTime;
 
   std::unique_ptr<GogTrack> gog;
   if (settings.writeGog)
-    gog = std::make_unique<GogTrack>(propagator->name());
+    gog = std::make_unique<GogTrack>(propagator->name(), propagator->idNumber());
 
   SunlightTest sunlight(propagator->name(), referenceYear);
   bool previousEclipsed = false;
@@ -268,10 +315,9 @@ int32_t convert(const TleSettings& settings)
   if (parsed != 0)
     return parsed;
 
-  const auto& first = sets.begin()->second;
-  const int32_t referenceYear = PropagatorAIAA(first.name, first.line1, first.line2).epochYear();
   const int32_t points = pointCount(settings);
-  const SpanStart span = spanStart(settings, referenceYear);
+  const SpanStart span = spanStart(settings);
+  const int32_t referenceYear = referenceYearOf(sets, span);
   const std::string description = "TLE: " + settings.tleFile;
 
   // A scenario without a point has no header and could not be loaded: the conversion fails with the

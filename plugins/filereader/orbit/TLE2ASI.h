@@ -6,7 +6,13 @@
 /// Conversion of a two-line element file into an ASI scenario file: one satellite platform per
 /// element set, propagated with SGP4/SDP4 over a span of time at a fixed step, its track coloured by
 /// the satellite's passage through the earth's shadow, and on request one GOG overlay file per
-/// satellite that draws the track point by point in the same colours. Runs on the caller's thread.
+/// satellite that draws the track point by point in the same colours. Point times count from the start
+/// of the scenario's reference year: the earliest epoch year of the file, or the start's year when that is
+/// earlier, so that no point lies before it. The earth-fixed positions take the earth's rotation from UTC
+/// (mean sidereal time, no UT1 - UTC, no polar motion, which leaves them up to about 450 m off in low
+/// orbits and 2.8 km at geostationary distance); against an outside reference on the same gravity model
+/// (WGS-84) and the same earth rotation the written points of low, semi-synchronous, geostationary and
+/// highly eccentric orbits agree within 3 cm. Runs on the caller's thread.
 namespace TLE2ASI
 {
 
@@ -20,9 +26,11 @@ struct TleSettings
   double timeStep = 60.0;                       ///< seconds between two points
   double duration = 24.0;                       ///< hours of the propagated span
   bool useCurrentTime = true;                   ///< start the span at the system clock's time
-  bool writeGog = false;                        ///< also write one GOG file per satellite
-  int32_t referenceYear = -1;                   ///< year in which startTime counts
+  bool writeGog = false;                        ///< also write one GOG file per satellite, "<name>_<number>.gog"
+  int32_t referenceYear = -1;                   ///< year in which startTime counts (-1: none)
   double startTime = -1.0;                      ///< start of the span, seconds from the start of referenceYear
+                                                ///< (0 is its first instant; -1: none, each satellite starts at
+                                                ///< its epoch)
 };
 
 /// Reads the element sets and writes the ASI file (and the GOG files). Each file replaces any file of its
@@ -31,7 +39,8 @@ struct TleSettings
 /// failure; -2 when the element file does not parse (the ASI file is then not opened), when the ASI file
 /// cannot be opened or written completely, and when it would hold no point (a span shorter than a step,
 /// or no satellite that propagates to the span's start): the cause is reported and the old file stays.
-/// A satellite without a point writes no GOG file.
+/// A satellite without a point writes no GOG file. A given start that cannot be used (a negative time, a
+/// year before 1957) is warned of, and each satellite then starts at its epoch.
 int32_t convert(const TleSettings& settings);
 
 }

@@ -49,6 +49,11 @@ void markImpliedPoint(char* line, int column)
 
 }
 
+int fullYear(int twoDigits)
+{
+  return twoDigits < 57 ? twoDigits + 2000 : twoDigits + 1900;
+}
+
 void twoline2rv(char* longstr1, char* longstr2, elsetrec& satrec)
 {
   double tumin, mu, radiusearthkm, xke, j2, j3, j4, j3oj2;
@@ -109,8 +114,7 @@ void twoline2rv(char* longstr1, char* longstr2, elsetrec& satrec)
   satrec.alta = satrec.a * (1.0 + satrec.ecco) - 1.0;
   satrec.altp = satrec.a * (1.0 - satrec.ecco) - 1.0;
 
-  // Two-digit epoch years below 57 are 20xx.
-  const int year = satrec.epochyr < 57 ? satrec.epochyr + 2000 : satrec.epochyr + 1900;
+  const int year = fullYear(satrec.epochyr);
   int mon, day, hr, minute;
   double sec;
   days2mdhms(year, satrec.epochdays, mon, day, hr, minute, sec);

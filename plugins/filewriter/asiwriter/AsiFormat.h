@@ -25,8 +25,10 @@ namespace FileWriterLib
  * Referenced names are written in the options' path form. Inside the companion plotting program the
  * columns that a platform's, beam's or gate's own samples already carry are left out of their tables named
  * "default". The ASI reader creates no laser without a name, so a laser without one is written under the name
- * that the reader gives a beam or gate without one, "Laser " and its id. Write operations without an open
- * file write nothing.
+ * that the reader gives a beam or gate without one, "Laser " and its id. A platform point is written with
+ * the digits the store holds of it: lengths to the micrometre, geodetic degrees to 1e-8, angles to 1e-4
+ * degrees, velocities to six significant digits of the speed, so that round values come back round and an
+ * export read back exports the same numbers. Write operations without an open file write nothing.
  */
 class AsiFormat : public FileFormat
 {

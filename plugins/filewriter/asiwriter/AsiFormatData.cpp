@@ -2,7 +2,9 @@
 
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
 #include "utils/asilines/AsiBeamLines.h"
@@ -21,6 +23,45 @@ namespace
 const double MINIMUM_SPEED = 0.0001;
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
+
+// A platform point is written with the digits the store holds of it, so that round values read come back
+// round and an export read back exports the same text. The store keeps positions as earth-fixed doubles;
+// taken into the export's system and back they agree within 4e-8 m, so lengths are written to the
+// micrometre (geodetic degrees keep the line writer's eight decimals, a millimetre). Orientations and
+// velocities are single-precision earth-fixed values: angles near pi lie 2.4e-7 rad (1.4e-5 degrees)
+// apart, so angles are written to 1e-4 degrees, and velocity components to six significant digits of the
+// speed, as its largest component holds seven.
+constexpr int LENGTH_DECIMALS = 6;
+constexpr int ANGLE_DECIMALS = 4;
+constexpr int SPEED_DIGITS = 6;
+/// The most decimals the line writer writes.
+constexpr int LINE_DECIMALS = 8;
+
+/// The value rounded to the decimals, -0 written as 0.
+double rounded(double value, int decimals)
+{
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale + 0.0;
+}
+
+/// Radians as degrees rounded to the angle decimals; a whole turn is written as 0 and a half turn as 180,
+/// which noise on either side of them would otherwise turn into two texts.
+double roundedDegrees(double radians)
+{
+  const double degrees = rounded(radians * kelCore::RAD2DEG, ANGLE_DECIMALS);
+  if (std::fabs(degrees) == 360.0)
+    return 0.0;
+  return degrees == -180.0 ? 180.0 : degrees;
+}
+
+/// The decimals that give a velocity of this speed its significant digits.
+int velocityDecimals(double speed)
+{
+  if (!(speed > 0.0))
+    return LINE_DECIMALS;
+  const int integerDigits = static_cast<int>(std::floor(std::log10(speed))) + 1;
+  return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
+}
 
 }
 
@@ -52,14 +93,21 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();
   const kelCore::Vec3& velocity = coordinate.velocity();
-  const double positionValues[3] = {position[0], position[1], position[2]};
-  const double orientationValues[3] = {orientation[0], orientation[1], orientation[2]};
-  const double velocityValues[3] = {velocity[0], velocity[1], velocity[2]};
-  const bool moving = coordinate.hasVelocity() &&
-    std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]) >= MINIMUM_SPEED;
+  // Written in degrees and metres as given (the line writer's radians flag off), rounded as the store holds them.
+  const bool geodetic = system == DOVeri::PI_COORDSYS_LLA;
+  const double positionValues[3] = {geodetic ? position[0] * kelCore::RAD2DEG : rounded(position[0], LENGTH_DECIMALS),
+    geodetic ? position[1] * kelCore::RAD2DEG : rounded(position[1], LENGTH_DECIMALS),
+    rounded(position[2], LENGTH_DECIMALS)};
+  const double orientationValues[3] = {
+    roundedDegrees(orientation[0]), roundedDegrees(orientation[1]), roundedDegrees(orientation[2])};
+  const double speed = std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]);
+  const int decimals = velocityDecimals(speed);
+  const double velocityValues[3] = {
+    rounded(velocity[0], decimals), rounded(velocity[1], decimals), rounded(velocity[2], decimals)};
+  const bool moving = coordinate.hasVelocity() && speed >= MINIMUM_SPEED;
   saveASIPlatformData(out_(), platformId, point.time, positionValues,
-    coordinate.hasOrientation() ? orientationValues : nullptr, moving ? velocityValues : nullptr, nullptr, true,
-    system == DOVeri::PI_COORDSYS_LLA, options_.timeFormat(), referenceYear_, SEP, 0);
+    coordinate.hasOrientation() ? orientationValues : nullptr, moving ? velocityValues : nullptr, nullptr, false,
+    geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
 }
 
 void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)

@@ -27,6 +27,7 @@ struct Parse
   ParseTLE::TwoLineElementMap sets;
   std::vector<kelTest::NotifyCapture::Message> messages;
   std::string output;
+  std::string path;  ///< the file's path, gone after the parse
 };
 
 Parse parse(const std::string& contents)
@@ -35,6 +36,7 @@ Parse parse(const std::string& contents)
   const std::string path = directory.write("sats.tle", contents);
   kelTest::NotifyCapture capture;
   Parse parsed;
+  parsed.path = path;
   testing::internal::CaptureStdout();
   parsed.result = ParseTLE::parseTLEFile(path, &parsed.sets);
   parsed.output = testing::internal::GetCapturedStdout();
@@ -142,8 +144,57 @@ TEST(ParseTLETest, ExactlySixtyNineCharacterNameShiftsTheLines)
   ASSERT_EQ(1u, p.sets.size());
   EXPECT_EQ("OIN NAME", p.sets.begin()->second.name);
   EXPECT_EQ(ISS_1, p.sets.begin()->second.line2);
-  ASSERT_EQ(1u, p.messages.size());
-  EXPECT_EQ("Error processing second line of TLE", p.messages[0].text);
+  // The name line's last character is no checksum of it.
+  ASSERT_EQ(2u, p.messages.size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, p.messages[0].severity);
+  EXPECT_EQ(p.path + " line 1: element line 1 of \"OIN NAME\" (satellite 0) ends in checksum '3' where its characters "
+    "give 4; the set is read as it is", p.messages[0].text);
+  EXPECT_EQ("Error processing second line of TLE", p.messages[1].text);
+}
+
+// A wrong checksum is warned of, naming the file's line, the element line and the satellite, and the set is
+// read as it is. A minus sign counts one, letters, blanks, points and plus signs nothing.
+TEST(ParseTLETest, WrongChecksumsAreWarnedOfAndTheSetsReadAsTheyAre)
+{
+  const auto withLast = [](std::string line, char last) {
+    line.back() = last;
+    return line;
+  };
+  struct Case
+  {
+    std::string file;
+    std::vector<std::string> warnings;
+  };
+  const std::string iss1 = withLast(ISS_1, '8');
+  const std::string sts2 = withLast(STS_2, '5');
+  const Case cases[] = {
+    {"ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n" + STS_1 + "\n" + STS_2 + "\n", {}},
+    {"ISS (ZARYA)\n" + iss1 + "\n" + ISS_2 + "\n",
+      {" line 2: element line 1 of \"ISS (ZARYA)\" (satellite 25544) ends in checksum '8' where its characters give "
+       "7; the set is read as it is"}},
+    {"\n" + STS_1 + "\n" + sts2 + "\nISS (ZARYA)\n" + iss1 + "\n" + withLast(ISS_2, 'x') + "\n",
+      {" line 3: element line 2 of \"OIN 28775U\" (satellite 28775) ends in checksum '5' where its characters give "
+       "6; the set is read as it is",
+        " line 5: element line 1 of \"ISS (ZARYA)\" (satellite 25544) ends in checksum '8' where its characters give "
+        "7; the set is read as it is",
+        " line 6: element line 2 of \"ISS (ZARYA)\" (satellite 25544) ends in checksum 'x' where its characters give "
+        "7; the set is read as it is"}},
+  };
+  for (const Case& c : cases)
+  {
+    const Parse p = parse(c.file);
+    EXPECT_EQ(0, p.result) << c.file;
+    ASSERT_EQ(c.warnings.size(), p.messages.size()) << c.file;
+    for (size_t i = 0; i < c.warnings.size(); ++i)
+    {
+      EXPECT_EQ(kelNotify::NOTIFY_WARN, p.messages[i].severity);
+      EXPECT_EQ(p.path + c.warnings[i], p.messages[i].text);
+    }
+  }
+  const Parse p = parse("ISS (ZARYA)\n" + iss1 + "\n" + ISS_2 + "\n");
+  ASSERT_EQ(1u, p.sets.size());
+  EXPECT_EQ(iss1, p.sets.at(25544).line1);
+  EXPECT_EQ(ISS_2, p.sets.at(25544).line2);
 }
 
 TEST(ParseTLETest, UnreadableFileFailsWithoutTheHelpText)

@@ -3,6 +3,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/Propagator.h"
+#include "plugins/filereader/orbit/sgp4io.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedLocale.h"
@@ -52,17 +53,20 @@ TEST(PropagatorTest, ReadsDecimalPointsWhateverTheProcessLocale)
   EXPECT_DOUBLE_EQ(207.3127662, ColumnPropagator("STS 114", STS_1, STS_2).epochDay());
 }
 
-TEST(PropagatorTest, TwoDigitYearsUpTo57AreThisCentury)
+// The orbit model reads 57 to 99 as 1957 to 1999; the scenario's years follow it, so that a set's points
+// are written at the instant the model propagates them to.
+TEST(PropagatorTest, TwoDigitYearsFrom57AreTheLastCentury)
 {
   struct Case
   {
     const char* digits;
     int32_t year;
   };
-  for (const Case& c : {Case{"57", 2057}, Case{"58", 1958}, Case{"00", 2000}, Case{"99", 1999}})
+  for (const Case& c : {Case{"56", 2056}, Case{"57", 1957}, Case{"58", 1958}, Case{"00", 2000}, Case{"99", 1999}})
   {
     const ColumnPropagator epoch("x", withColumns(STS_1, 19, c.digits), STS_2);
     EXPECT_EQ(c.year, epoch.epochYear()) << c.digits;
+    EXPECT_EQ(c.year, AIAA::fullYear(std::stoi(c.digits))) << c.digits;
     const ColumnPropagator launch("x", withColumns(STS_1, 10, c.digits), STS_2);
     EXPECT_EQ(c.year, launch.launchYear()) << c.digits;
   }

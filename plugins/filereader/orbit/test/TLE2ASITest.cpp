@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/TLE2ASI.h"
@@ -206,7 +208,7 @@ TEST_F(TLE2ASITest, TrackColourFollowsTheEarthsShadow)
   }
 
   // The GOG file holds the same blocks, point for point.
-  const std::vector<std::string> gog = readLines(directory_.file("ISS_ZARYA.gog"));
+  const std::vector<std::string> gog = readLines(directory_.file("ISS_ZARYA_25544.gog"));
   ASSERT_GT(gog.size(), 10u);
   EXPECT_EQ("version 2", gog[0]);
   EXPECT_EQ("start", gog[1]);
@@ -236,14 +238,19 @@ TEST_F(TLE2ASITest, TrackColourFollowsTheEarthsShadow)
   EXPECT_EQ(colours.size(), blocks);
   EXPECT_EQ("end", gog[gog.size() - 2]);
   EXPECT_EQ("", gog.back());
-  EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+  EXPECT_EQ("\nWrote GOG : ISS_ZARYA_25544.gog\n", output_);
 
-  // Its points use six significant digits.
-  const std::vector<std::string> firstPoint = fields(gog[7]);
-  const std::vector<std::string> firstData = fields(linesOf(lines, "PlatformData").front());
-  std::ostringstream expected;
-  expected << "lla " << std::stod(firstData[3]) << " " << std::stod(firstData[4]) << " " << std::stod(firstData[5]);
-  EXPECT_EQ(expected.str(), gog[7]);
+  // Its points carry the digits of the scenario's points, to the hundred-millionth of a degree and of a metre.
+  const std::vector<std::string> data = linesOf(lines, "PlatformData");
+  size_t point = 0;
+  for (const std::string& line : gog)
+  {
+    if (line.compare(0, 4, "lla ") != 0)
+      continue;
+    const std::vector<std::string> f = fields(data.at(point++));
+    EXPECT_EQ("lla " + f[3] + " " + f[4] + " " + f[5], line);
+  }
+  EXPECT_EQ(std::string::npos, fields(data[0])[5].find('e')) << data[0];
 }
 
 TEST_F(TLE2ASITest, SatellitesAreWrittenInSatelliteNumberOrder)
@@ -313,24 +320,128 @@ TEST_F(TLE2ASITest, GivenStartCountsFromTheReferenceYear)
   EXPECT_EQ(0u, linesOf(later, "GenericData").at(3).find("GenericData 25544 \"Estimated Error (km)\" \"" + expected.str()));
 }
 
-TEST_F(TLE2ASITest, StartWithoutTimeOrBeforeTheEpochYearFallsBackToTheEpoch)
+// A given start counts from the start of its year, 0 included; a start in a year before the element sets'
+// becomes the scenario's reference year. A start that cannot be used is told, and the satellites start at
+// their epochs.
+TEST_F(TLE2ASITest, GivenStartIsUsedFromTheFirstInstantOfItsYearOrTold)
 {
-  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  writeElements("GEO\n" + GEO_2008_1 + "\n" + GEO_2 + "\n");
   settings_.duration = 0.1;
+  const double epochTime = 86400.0 * 263.5;
   struct Case
   {
     int32_t referenceYear;
     double startTime;
+    const char* scenarioYear;
+    double firstTime;   ///< from the start of the scenario's year
+    double fromEpoch;   ///< propagation offset of the first point
+    std::string warning;
   };
-  for (const Case& c : {Case{2008, 0.0}, Case{2007, 3600.0}, Case{-1, -1.0}})
+  const Case cases[] = {
+    {2008, 0.0, "ReferenceYear 2008", 0.0, -epochTime, ""},
+    {2008, 7200.0, "ReferenceYear 2008", 7200.0, 7200.0 - epochTime, ""},
+    {2007, 0.0, "ReferenceYear 2007", 0.0, -epochTime - 365.0 * 86400.0, ""},
+    {2009, 3600.0, "ReferenceYear 2008", 366.0 * 86400.0 + 3600.0, 366.0 * 86400.0 + 3600.0 - epochTime, ""},
+    {-1, -1.0, "ReferenceYear 2008", epochTime, 0.0, ""},
+    {2008, -5.0, "ReferenceYear 2008", epochTime, 0.0,
+      "The start -5 s in year 2008 cannot be used: the start time -5 s is not a time of the year; each satellite "
+      "starts at its epoch"},
+    {2008, std::nan(""), "ReferenceYear 2008", epochTime, 0.0,
+      "The start nan s in year 2008 cannot be used: the start time nan s is not a time of the year; each "
+      "satellite starts at its epoch"},
+    {-1, 3600.0, "ReferenceYear 2008", epochTime, 0.0,
+      "The start 3600 s in year -1 cannot be used: the year -1 lies before 1957, the first year of an element "
+      "set; each satellite starts at its epoch"},
+  };
+  const PropagatorAIAA propagator("GEO", GEO_2008_1, GEO_2);
+  for (const Case& c : cases)
   {
+    SCOPED_TRACE(std::to_string(c.referenceYear) + " " + std::to_string(c.startTime));
     settings_.referenceYear = c.referenceYear;
     settings_.startTime = c.startTime;
+    kelTest::NotifyCapture capture;
     ASSERT_EQ(0, convert());
-    const std::vector<std::string> data = linesOf(asiLines(), "PlatformData");
+    EXPECT_EQ(c.warning, capture.text());
+    if (!c.warning.empty())
+    {
+      EXPECT_EQ(kelNotify::NOTIFY_WARN, capture.messages().at(0).severity);
+    }
+    const std::vector<std::string> lines = asiLines();
+    EXPECT_EQ(c.scenarioYear, linesOf(lines, "ReferenceYear").at(0));
+    const std::vector<std::string> data = linesOf(lines, "PlatformData");
     ASSERT_EQ(6u, data.size());
-    EXPECT_NEAR(ISS_EPOCH_TIME, std::stod(fields(data[0])[2]), 1e-3) << c.referenceYear;
+    EXPECT_NEAR(c.firstTime, std::stod(fields(data[0])[2]), 1e-3);
+    double position[3], orientation[3], velocity[3];
+    ASSERT_EQ(0, propagator.propagate(c.fromEpoch, position, orientation, velocity));
+    EXPECT_NEAR(position[1] * kelCore::RAD2DEG, std::stod(fields(data[0])[4]), 1e-7);
   }
+}
+
+// Points count from the start of the earliest epoch year of the file, not the lowest-numbered satellite's:
+// no point of a satellite whose epoch lies in an earlier year is lost as "-1", in epoch mode as with the
+// current time.
+TEST_F(TLE2ASITest, PointTimesCountFromTheEarliestEpochYear)
+{
+  const std::string nextYear1 = "1 00005U 00001A   09001.50000000  .00000100  00000-0  10000-3 0  9996";
+  const std::string nextYear2 = "2 00005   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20006";
+  writeElements("NEXT YEAR\n" + nextYear1 + "\n" + nextYear2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.duration = 0.1;
+  for (const bool now : {false, true})
+  {
+    SCOPED_TRACE(now ? "current time" : "epoch");
+    settings_.useCurrentTime = now;
+    // 2008-09-21 13:46:40 UTC, before the first satellite's epoch.
+    const kelTest::ScopedSystemTime clock(1222004800.0);
+    kelTest::NotifyCapture capture;
+    ASSERT_EQ(0, convert());
+    const std::vector<std::string> lines = asiLines();
+    EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
+    std::map<std::string, std::vector<double>> times;
+    for (const std::string& line : linesOf(lines, "PlatformData"))
+      times[fields(line)[1]].push_back(std::stod(fields(line)[2]));
+    ASSERT_EQ(6u, times["5"].size());
+    ASSERT_EQ(6u, times["25544"].size());
+    const double nowTime = 1222004800.0 - 1199145600.0;
+    EXPECT_NEAR(now ? nowTime : 366.0 * 86400.0 + 43200.0, times["5"][0], 1e-3);
+    EXPECT_NEAR(now ? nowTime : ISS_EPOCH_TIME, times["25544"][0], 1e-3);
+    for (const std::string& line : lines)
+      EXPECT_EQ(std::string::npos, line.find("\"-1\" \"ORVANE_TrackColor\"")) << line;
+    for (const std::string& line : linesOf(lines, "GenericData"))
+      EXPECT_NE("-1", fields(line).rbegin()[1]) << line;
+  }
+}
+
+// The one set whose epoch day lies before its year would have times before the reference year: it is left
+// out, named, and the others are converted.
+TEST_F(TLE2ASITest, ASetWhosePointsWouldPrecedeTheReferenceYearIsRefusedByName)
+{
+  const std::string dayZero1 = "1 25544U 98067A   08000.50000000 -.00002182  00000-0 -11606-4 0  2922";
+  writeElements("DAY ZERO\n" + dayZero1 + "\n" + ISS_2 + "\nGEO\n" + GEO_2008_1 + "\n" + GEO_2 + "\n");
+  settings_.duration = 0.1;
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+  EXPECT_EQ("Satellite 25544 \"DAY ZERO\" not converted: its epoch day 0.5 lies before the start of its year 2008",
+    capture.text());
+  const std::vector<std::string> lines = asiLines();
+  EXPECT_EQ((std::vector<std::string>{"PlatformID 26038"}), linesOf(lines, "PlatformID"));
+  EXPECT_EQ(6u, linesOf(lines, "PlatformData").size());
+}
+
+// The orbit model reads the epoch year 57 as 1957: the scenario's year, its epoch and its launch year agree.
+TEST_F(TLE2ASITest, AnEpochYearOf57IsWrittenIn1957)
+{
+  const std::string old1 = "1 26038U 57001B   57264.50000000  .00000100  00000-0  10000-3 0  9996";
+  writeElements("OLD\n" + old1 + "\n" + GEO_2 + "\n");
+  settings_.duration = 0.1;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+  EXPECT_EQ("ReferenceYear 1957", linesOf(lines, "ReferenceYear").at(0));
+  const std::vector<std::string> generic = linesOf(lines, "GenericData");
+  EXPECT_EQ(0u, generic.at(1).find("GenericData 26038 \"Launch Year\" \"1957\"")) << generic.at(1);
+  EXPECT_EQ(0u, generic.at(2).find("GenericData 26038 \"Epoch Time\" \"1957 264 12:00:00.000\"")) << generic.at(2);
+  EXPECT_NEAR(86400.0 * 263.5, std::stod(fields(linesOf(lines, "PlatformData").at(0))[2]), 1e-3);
 }
 
 TEST_F(TLE2ASITest, SpanWithoutPointsFailsWithItsCauseAndWritesNoFile)
@@ -355,7 +466,7 @@ TEST_F(TLE2ASITest, SpanWithoutPointsFailsWithItsCauseAndWritesNoFile)
     EXPECT_EQ(-2, convert());
     EXPECT_EQ(std::string("Not written sats.tle.asi: ") + c.message, capture.text());
     EXPECT_EQ((std::vector<std::string>{"Version 24"}), asiLines()) << c.message;
-    EXPECT_FALSE(std::filesystem::exists(directory_.file("ISS_ZARYA.gog"))) << c.message;
+    EXPECT_FALSE(std::filesystem::exists(directory_.file("ISS_ZARYA_25544.gog"))) << c.message;
     EXPECT_EQ("", output_);
   }
 }
@@ -363,16 +474,16 @@ TEST_F(TLE2ASITest, SpanWithoutPointsFailsWithItsCauseAndWritesNoFile)
 TEST_F(TLE2ASITest, NoSatelliteThatPropagatesFailsWithItsCauseAndLeavesTheOldFiles)
 {
   // Both sets have dragged down out of their orbits five days after their epoch, where the span starts.
-  const std::string low1 = "1 00001U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9990";
-  const std::string low2 = "2 00001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   105";
-  const std::string lower1 = "1 00002U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9991";
-  const std::string lower2 = "2 00002  51.6000  10.0000 0010000  30.0000  60.0000 16.30000000   105";
+  const std::string low1 = "1 00001U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9991";
+  const std::string low2 = "2 00001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   106";
+  const std::string lower1 = "1 00002U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9992";
+  const std::string lower2 = "2 00002  51.6000  10.0000 0010000  30.0000  60.0000 16.30000000   108";
   writeElements("LOW\n" + low1 + "\n" + low2 + "\nLOWER\n" + lower1 + "\n" + lower2 + "\n");
   settings_.writeGog = true;
   settings_.duration = 0.5;
   settings_.referenceYear = 2008;
   settings_.startTime = ISS_EPOCH_TIME + 5.0 * 86400.0;
-  const std::string oldTrack = directory_.write("LOWER.gog", "version 2\n");
+  const std::string oldTrack = directory_.write("LOWER_2.gog", "version 2\n");
   for (const bool oldScenario : {false, true})
   {
     if (oldScenario)
@@ -389,7 +500,7 @@ TEST_F(TLE2ASITest, NoSatelliteThatPropagatesFailsWithItsCauseAndLeavesTheOldFil
     {
       EXPECT_EQ((std::vector<std::string>{"Version 24"}), asiLines());
     }
-    EXPECT_FALSE(std::filesystem::exists(directory_.file("LOW.gog")));
+    EXPECT_FALSE(std::filesystem::exists(directory_.file("LOW_1.gog")));
     EXPECT_EQ((std::vector<std::string>{"version 2"}), readLines(oldTrack));
     // The element file, the old track and the old scenario if there was one: no new file is left behind.
     const auto files = std::distance(std::filesystem::directory_iterator(directory_.path()), {});
@@ -416,18 +527,18 @@ TEST_F(TLE2ASITest, FailingSatelliteStopsAndTheOthersGoOn)
   // Below the surface at 148 minutes.
   EXPECT_EQ(148u, decayingPoints);
   EXPECT_EQ("Code [Satellite has decayed] occurred with DECAYING in AIAA::sgp4", capture.text());
-  const std::vector<std::string> gog = readLines(directory_.file("DECAYING.gog"));
+  const std::vector<std::string> gog = readLines(directory_.file("DECAYING_90004.gog"));
   ASSERT_FALSE(gog.empty());
   EXPECT_EQ(0u, gog.back().find("lla "));
-  EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+  EXPECT_EQ("\nWrote GOG : ISS_ZARYA_25544.gog\n", output_);
 }
 
 TEST_F(TLE2ASITest, HeaderComesWithTheFirstSatelliteThatHasAPoint)
 {
   // The lowest-numbered set has dragged down out of its orbit five days after its epoch, where the
   // span starts; the next one writes the header, which keeps the lowest-numbered set's epoch year.
-  const std::string low1 = "1 00001U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9990";
-  const std::string low2 = "2 00001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   105";
+  const std::string low1 = "1 00001U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9991";
+  const std::string low2 = "2 00001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   106";
   writeElements("LOW\n" + low1 + "\n" + low2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
   settings_.writeGog = true;
   settings_.duration = 0.5;
@@ -442,19 +553,20 @@ TEST_F(TLE2ASITest, HeaderComesWithTheFirstSatelliteThatHasAPoint)
   EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
   EXPECT_EQ((std::vector<std::string>{"PlatformID 25544"}), linesOf(lines, "PlatformID"));
   EXPECT_EQ(fields(linesOf(lines, "PlatformData").at(0))[3], fields(linesOf(lines, "RefLLA").at(0))[1]);
-  EXPECT_FALSE(std::filesystem::exists(directory_.file("LOW.gog")));
-  EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+  EXPECT_FALSE(std::filesystem::exists(directory_.file("LOW_1.gog")));
+  EXPECT_EQ("\nWrote GOG : ISS_ZARYA_25544.gog\n", output_);
 }
 
 TEST_F(TLE2ASITest, PointsOutsideTheDeltaTSpanKeepTheSunlightColour)
 {
-  // Epoch year 69 is 2069 for the scenario (and 1969 for the orbit model).
-  const std::string old1 = "1 25544U 98067A   69264.51782528 -.00002182  00000-0 -11606-4 0  2928";
+  // Epoch year 69 is 1969, before the span of delta-T.
+  const std::string old1 = "1 25544U 98067A   69264.51782528 -.00002182  00000-0 -11606-4 0  2924";
   writeElements("OLD\n" + old1 + "\n" + ISS_2 + "\n");
   settings_.duration = 2.0;
   kelTest::NotifyCapture capture;
   ASSERT_EQ(0, convert());
   const std::vector<std::string> lines = asiLines();
+  EXPECT_EQ("ReferenceYear 1969", linesOf(lines, "ReferenceYear").at(0));
   EXPECT_EQ(120u, linesOf(lines, "PlatformData").size());
   size_t colours = 0;
   for (const std::string& line : linesOf(lines, "GenericData"))
@@ -487,7 +599,7 @@ TEST_F(TLE2ASITest, FailuresBeforeWriting)
   settings_.asiFile = directory_.file("missing/sats.asi");
   settings_.writeGog = true;
   EXPECT_EQ(-2, convert());
-  EXPECT_FALSE(std::filesystem::exists(directory_.file("ISS_ZARYA.gog")));
+  EXPECT_FALSE(std::filesystem::exists(directory_.file("ISS_ZARYA_25544.gog")));
   EXPECT_EQ("", output_);
 }
 
@@ -500,22 +612,88 @@ TEST_F(TLE2ASITest, AScenarioThatCannotBeWrittenCompletelyIsAFailure)
   EXPECT_EQ(-2, convert());
 }
 
-TEST_F(TLE2ASITest, SatellitesOfTheSameGogNameShareOneFile)
+// Each overlay is named after its satellite's name and number, so that satellites of one name keep their own.
+TEST_F(TLE2ASITest, SatellitesOfOneNameKeepTheirOwnOverlays)
 {
   writeElements("SAT A\n" + ISS_1 + "\n" + ISS_2 + "\n  SAT A\n" + GEO_2008_1 + "\n" + GEO_2 + "\n");
   settings_.writeGog = true;
   settings_.duration = 0.1;
   ASSERT_EQ(0, convert());
-  EXPECT_EQ("\nWrote GOG : SAT_A.gog\n\nWrote GOG : SAT_A.gog\n", output_);
-  // The later, geosynchronous satellite's points replace the first one's.
-  size_t points = 0;
-  for (const std::string& line : readLines(directory_.file("SAT_A.gog")))
-    if (line.compare(0, 4, "lla ") == 0)
-    {
-      ++points;
-      EXPECT_NEAR(35786000.0, std::stod(fields(line)[3]), 30000.0) << line;
-    }
-  EXPECT_EQ(6u, points);
+  EXPECT_EQ("\nWrote GOG : SAT_A_25544.gog\n\nWrote GOG : SAT_A_26038.gog\n", output_);
+  struct Case
+  {
+    const char* file;
+    double altitude;
+  };
+  for (const Case& c : {Case{"SAT_A_25544.gog", 350000.0}, Case{"SAT_A_26038.gog", 35786000.0}})
+  {
+    size_t points = 0;
+    for (const std::string& line : readLines(directory_.file(c.file)))
+      if (line.compare(0, 4, "lla ") == 0)
+      {
+        ++points;
+        EXPECT_NEAR(c.altitude, std::stod(fields(line)[3]), 30000.0) << line;
+      }
+    EXPECT_EQ(6u, points) << c.file;
+  }
+}
+
+// The written points of real element sets of low, semi-synchronous, geostationary and highly eccentric
+// orbits against reference positions, taken back to earth-fixed metres, agree to a metre. The references
+// were computed once with python3-sgp4 (Satrec.twoline2rv with WGS84, sgp4_tsince of the point's minute)
+// and python3-skyfield's TEME_to_ITRF at UT1 = UTC with no polar motion (xp = yp = 0): the same gravity
+// model and the same earth rotation, mean sidereal time from UTC, as the converter. The element sets are
+// those shipped with the gpredict package (epoch 2018 day 20).
+TEST_F(TLE2ASITest, WrittenPointsMatchReferencePositionsToAMetre)
+{
+  writeElements("JPSS-1\n"
+                "1 43013U 17073A   18020.90595486 -.00000036  00000-0  37063-5 0  9990\n"
+                "2 43013  98.7126 321.4710 0000893  65.9680 294.1589 14.19549727  9015\n"
+                "GPS BIIR-2  (PRN 13)\n"
+                "1 24876U 97035A   18020.44858769  .00000075  00000-0  00000-0 0  9995\n"
+                "2 24876  55.5099 218.5673 0034717  93.9876 266.4418  2.00565175150387\n"
+                "FENGYUN 4A\n"
+                "1 41882U 16077A   18020.54120315 -.00000327  00000-0  00000-0 0  9999\n"
+                "2 41882   0.0145  44.5627 0009553  80.5691 294.1905  1.00275283  4208\n"
+                "MOLNIYA 2-9\n"
+                "1 07276U 74026A   18020.23876876  .00000137  00000-0 -68415-3 0  9998\n"
+                "2 07276  62.8736 133.4813 6827707 288.5239  12.4629  2.45096043209911\n");
+  struct Reference
+  {
+    const char* satellite;
+    size_t point;  ///< minutes after the epoch
+    double x, y, z; ///< earth-fixed metres
+  };
+  const Reference references[] = {
+    {"43013", 0, -4123037.401, -5911932.747, 31.553},
+    {"43013", 719, 3990040.142, 4807668.827, 3584413.147},
+    {"43013", 1439, -2598631.124, -2035203.268, 6396853.527},
+    {"24876", 0, 12191292.560, -23604069.592, 19.662},
+    {"24876", 719, -12205919.090, 23594639.588, 201944.065},
+    {"24876", 1439, 12231498.082, -23572767.027, 595135.241},
+    {"41882", 0, -10583849.202, 40796102.235, 3717.414},
+    {"41882", 719, -10738875.270, 40790156.119, -3674.276},
+    {"41882", 1439, -10591616.853, 40793756.124, 3618.955},
+    {"7276", 0, 3147893.843, -9713178.805, 80.409},
+    {"7276", 719, -15124082.948, -710470.276, 28570957.241},
+    {"7276", 1439, 12912020.976, 15941771.296, 33237169.035},
+  };
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  EXPECT_EQ("", capture.text());
+  std::map<std::string, std::vector<std::vector<std::string>>> points;
+  for (const std::string& line : linesOf(asiLines(), "PlatformData"))
+    points[fields(line)[1]].push_back(fields(line));
+  for (const Reference& reference : references)
+  {
+    const std::vector<std::string>& point = points[reference.satellite].at(reference.point);
+    const kelCore::Vec3 lla(std::stod(point[3]) * kelCore::DEG2RAD, std::stod(point[4]) * kelCore::DEG2RAD,
+      std::stod(point[5]));
+    kelCore::Vec3 ecef;
+    kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+    const double dx = ecef[0] - reference.x, dy = ecef[1] - reference.y, dz = ecef[2] - reference.z;
+    EXPECT_LT(std::sqrt(dx * dx + dy * dy + dz * dz), 1.0) << reference.satellite << " minute " << reference.point;
+  }
 }
 
 /// Converts one satellite's half hour into the ASI file at the path; whether the conversion succeeded.
@@ -557,7 +735,7 @@ TEST_F(TLE2ASITest, ATrackThatCannotBeWrittenCompletelyLeavesTheOldFileAndIsRepo
   writeElements("SAT A\n" + ISS_1 + "\n" + ISS_2 + "\n");
   settings_.writeGog = true;
   settings_.duration = 0.5;
-  const std::string track = directory_.write("SAT_A.gog", "the old track\n");
+  const std::string track = directory_.write("SAT_A_25544.gog", "the old track\n");
   const std::string scenario = directory_.write("sats.tle.asi", "the old scenario\n");
   kelTest::NotifyCapture capture;
   {
@@ -569,7 +747,7 @@ TEST_F(TLE2ASITest, ATrackThatCannotBeWrittenCompletelyLeavesTheOldFileAndIsRepo
   EXPECT_EQ("", output_) << "no track reported written";
   const auto messages = capture.messages();
   ASSERT_EQ(2u, messages.size());
-  EXPECT_EQ("Could not write SAT_A.gog: File too large", messages[0].text);
+  EXPECT_EQ("Could not write SAT_A_25544.gog: File too large", messages[0].text);
   EXPECT_EQ("Could not write sats.tle.asi: File too large", messages[1].text);
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[1].severity);
 }

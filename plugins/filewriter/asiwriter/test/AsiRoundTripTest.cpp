@@ -317,6 +317,72 @@ TEST_P(AsiRoundTripTest, TheExportReadsBackAsTheSameScenario)
   }
 }
 
+/// Reads the scenario file into a fresh store, exports every platform of it into the target and returns its
+/// time-tagged data lines (keywords with "Data") without their id field: ids are the store's own and differ
+/// between stores.
+std::vector<std::string> exportedData(const std::string& source, const Export& how, const std::string& target)
+{
+  {
+    kelTest::PluginDataHost host;
+    EXPECT_TRUE(kelTest::readAsiScenario(source)) << source;
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms(platforms);
+    options.setCoordinateSystem(how.system);
+    options.setTimeFormat(how.timeFormat);
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiWriter writer;
+    EXPECT_EQ(0, writer.write(options));
+  }
+  std::vector<std::string> lines;
+  std::ifstream in(target);
+  for (std::string line; std::getline(in, line);)
+  {
+    const size_t keywordEnd = line.find(' ');
+    if (line.substr(0, keywordEnd).find("Data") == std::string::npos)
+      continue;
+    const size_t idEnd = line.find(' ', keywordEnd + 1);
+    lines.push_back(line.substr(0, keywordEnd) + line.substr(idEnd));
+  }
+  return lines;
+}
+
+// The store holds positions as earth-fixed doubles and orientations and velocities as single-precision
+// earth-fixed values. An export writes no digit below what the store holds, so that round values read come
+// back round and an export read back exports the same numbers, in every system.
+TEST_P(AsiRoundTripTest, AnExportReadBackExportsTheSameNumbers)
+{
+  for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
+         DOVeri::PI_COORDSYS_ECI, DOVeri::PI_COORDSYS_NED, DOVeri::PI_COORDSYS_NWU, DOVeri::PI_COORDSYS_ENU,
+         DOVeri::PI_COORDSYS_XEAST, DOVeri::PI_COORDSYS_GTP})
+  {
+    SCOPED_TRACE("system " + std::to_string(system));
+    const Export how{system, kelCore::TIMEFORMAT_SECONDS};
+    const std::vector<std::string> first = exportedData(GetParam(), how, scratch_.file("first.asi"));
+    const std::vector<std::string> second = exportedData(scratch_.file("first.asi"), how, scratch_.file("second.asi"));
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+      EXPECT_EQ(first[i], second[i]);
+  }
+}
+
+// The radar site of the coastal sample, read as "43.1050 5.9300 120 0 0 0", is exported as it was read,
+// without the noise of its single-precision orientation: no angle of 360 or -0.
+TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::vector<std::string> lines = exportedData(
+    std::string(SAMPLES_DIR) + "/coastal-watch.asi", {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS},
+    scratch.file("coastal.asi"));
+  const auto site = std::find_if(lines.begin(), lines.end(),
+    [](const std::string& line) { return line.find(" 43.105 5.93 ") != std::string::npos; });
+  ASSERT_NE(lines.end(), site);
+  EXPECT_EQ("PlatformData \"-1\" 43.105 5.93 120. 0. 0. 0. ", *site);
+}
+
 // A laser's header line needs a name to be read: a laser without one is saved under "Laser " and its id, and
 // reads back under that name with all its data. A projector's header takes an empty name and raster file, so a
 // projector without them is introduced with empty fields. Written through the ASI format as the batch writer and
@@ -558,7 +624,7 @@ TEST(AsiGateSizeTest, TheWriterWritesAGateSizeThatEqualsItsBeamsAsFollowingTheBe
 // Coordinates read from an LLA file and exported in LLA keep their digits: latitudes and longitudes are written
 // with the digits they were read with, the line writer's eight decimals holding every digit of the input. The
 // store keeps earth-fixed positions, and the altitude taken back to geodetic agrees with the one read to the
-// converter's accuracy, about 1e-8 m, so its eighth decimal may differ by one.
+// converter's accuracy, a few 1e-8 m: it is written to the micrometre, so that a round altitude stays round.
 TEST(AsiCoordinateDigitsTest, GeodeticPositionsAreWrittenWithTheDigitsTheyWereReadWith)
 {
   kelTest::ScratchDirectory scratch;
@@ -566,10 +632,11 @@ TEST(AsiCoordinateDigitsTest, GeodeticPositionsAreWrittenWithTheDigitsTheyWereRe
   {
     std::string latitude, longitude;
     double altitude;
+    std::string written;  ///< the altitude and the orientation as written, before the velocity
   } positions[] = {
-    {"43.12345678", "4.87654321", 9123.45678912},
-    {"-43.22345671", "-179.97654329", 12.5},
-    {"89.99999999", "0.00000001", -412.00000003},
+    {"43.12345678", "4.87654321", 9123.45678912, "9123.456789 12.5 1.25 0.5"},
+    {"-43.22345671", "-179.97654329", 12.5, "12.5 12.5 1.25 0.5"},
+    {"89.99999999", "0.00000001", -412.00000003, "-412. 12.5 1.25 0.5"},
   };
   std::ostringstream input;
   input.precision(17);
@@ -600,12 +667,12 @@ TEST(AsiCoordinateDigitsTest, GeodeticPositionsAreWrittenWithTheDigitsTheyWereRe
       continue;
     ASSERT_LT(row, std::size(positions)) << line;
     std::istringstream fields(line);
-    std::string keyword, id, time, latitude, longitude;
-    double altitude = 0.0;
-    fields >> keyword >> id >> time >> latitude >> longitude >> altitude;
+    std::string keyword, id, time, latitude, longitude, rest;
+    fields >> keyword >> id >> time >> latitude >> longitude >> std::ws;
+    std::getline(fields, rest);
     EXPECT_EQ(positions[row].latitude, latitude) << line;
     EXPECT_EQ(positions[row].longitude, longitude) << line;
-    EXPECT_NEAR(positions[row].altitude, altitude, 2e-8) << line;
+    EXPECT_EQ(positions[row].written + " ", rest.substr(0, positions[row].written.size() + 1)) << line;
     ++row;
   }
   EXPECT_EQ(std::size(positions), row);

@@ -29,4 +29,9 @@ void expectSaveIntoAClosedFolderKeepsTheOldFile(const std::string& name, const S
 /// the save learns the mask without changing it.
 void expectSavedFilePermissions(const std::string& name, const Save& save);
 
+/// Saves over a file of mode 0600 a few thousand times under the mask 022 while another thread looks at
+/// every file in the folder: no file there, the new file of a save included, ever has a permission for
+/// the group or others, so no other user can open the new contents while they are written.
+void expectReplacedPrivateFileNeverOpenToOthers(const std::string& name, const Save& save);
+
 }

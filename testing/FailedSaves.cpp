@@ -136,8 +136,13 @@ void expectSavedFilePermissions(const std::string& name, const Save& save)
   } cases[] = {
     {022, 0, 0644},
     {077, 0, 0600},
+    {002, 0, 0664},
+    {0, 0, 0666},
     {022, 0604, 0604},
     {077, 0640, 0640},
+    {002, 0640, 0640},
+    {002, 0604, 0604},
+    {0, 0600, 0600},
   };
   for (const auto& c : cases)
   {

@@ -226,7 +226,12 @@ TEST_F(TempFileRegistryTest, ARegistryOfAnOlderVersionIsReadAndNothingItNamesIsD
   EXPECT_TRUE(fs::exists(made));
   registry.addFile(made.c_str(), 1700000600);
   EXPECT_EQ(1700000600u, FileRegistry().getDeleteTime(made.c_str()));
-  registry.removeFile(user.c_str());
+
+  // A manager's start drops the entry of the user's file, long overdue, and leaves the file.
+  {
+    UTILS::FUTempFileManager manager(false);
+  }
+  EXPECT_TRUE(fs::exists(user));
   EXPECT_EQ((std::set<FX::FXString>{made.c_str(), "y.csv"}), FileRegistry().getFiles());
 }
 

@@ -1,8 +1,15 @@
 #include "testing/FailedSaves.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <sstream>
+#include <thread>
 #include <vector>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +38,65 @@ std::vector<std::string> namesIn(const std::string& folder)
   std::sort(names.begin(), names.end());
   return names;
 }
+
+/// Watches a folder for new files and records, as each appears, any that the group or others may use, by
+/// its name and permissions.
+class OpenFileWatch
+{
+public:
+  explicit OpenFileWatch(const std::string& folder)
+    : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      events_(::inotify_init1(IN_CLOEXEC))
+  {
+    ::inotify_add_watch(events_, folder.c_str(), IN_CREATE);
+  }
+  ~OpenFileWatch()
+  {
+    ::close(events_);
+    ::close(folder_);
+  }
+  OpenFileWatch(const OpenFileWatch&) = delete;
+  OpenFileWatch& operator=(const OpenFileWatch&) = delete;
+
+  /// Looks at the files made until `stop` is set or one is found open to others.
+  void run(const std::atomic<bool>& stop)
+  {
+    alignas(inotify_event) char buffer[64 * 1024];
+    while (!stop && found_.empty())
+    {
+      pollfd ready{events_, POLLIN, 0};
+      if (::poll(&ready, 1, 10) <= 0)
+        continue;
+      const ssize_t size = ::read(events_, buffer, sizeof(buffer));
+      for (ssize_t at = 0; at < size;)
+      {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0)
+          look_(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+
+  /// The files found open to others, each as its name and its permissions in octal.
+  const std::vector<std::string>& found() const { return found_; }
+
+private:
+  void look_(const char* name)
+  {
+    struct stat status;
+    if (::fstatat(folder_, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && (status.st_mode & 077) != 0)
+    {
+      std::ostringstream mode;
+      mode << name << " 0" << std::oct << (status.st_mode & 0777);
+      found_.push_back(mode.str());
+    }
+  }
+
+  const int folder_;
+  const int events_;
+  std::vector<std::string> found_;
+};
 
 }
 
@@ -70,8 +136,13 @@ void expectSavedFilePermissions(const std::string& name, const Save& save)
   } cases[] = {
     {022, 0, 0644},
     {077, 0, 0600},
+    {002, 0, 0664},
+    {0, 0, 0666},
     {022, 0604, 0604},
     {077, 0640, 0640},
+    {002, 0640, 0640},
+    {002, 0604, 0604},
+    {0, 0600, 0600},
   };
   for (const auto& c : cases)
   {
@@ -92,6 +163,27 @@ void expectSavedFilePermissions(const std::string& name, const Save& save)
     EXPECT_NE(OLD_CONTENTS, readFile(path));
     EXPECT_EQ(c.expected, permissionsOf(path)) << std::oct << permissionsOf(path);
   }
+}
+
+void expectReplacedPrivateFileNeverOpenToOthers(const std::string& name, const Save& save)
+{
+  // Enough saves that a new file created open to others is seen many times over.
+  const int saves = 2000;
+  ScratchDirectory scratch;
+  const std::string path = scratch.write(name, OLD_CONTENTS);
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+  const ScopedFileCreationMask mask(022);
+  OpenFileWatch watch(scratch.path());
+  std::atomic<bool> saved{false};
+  std::thread watcher([&] { watch.run(saved); });
+  int failed = 0;
+  for (int i = 0; i < saves; ++i)
+    failed += save(path) ? 0 : 1;
+  saved = true;
+  watcher.join();
+  EXPECT_EQ(0, failed);
+  EXPECT_EQ(std::vector<std::string>{}, watch.found()) << "a new file was open to others while saved";
+  EXPECT_EQ(0600u, permissionsOf(path));
 }
 
 }

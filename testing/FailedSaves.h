@@ -24,9 +24,15 @@ void expectSaveFailingPartWayKeepsTheOldFile(const std::string& name, const Save
 /// skips itself as root before calling this.
 void expectSaveIntoAClosedFolderKeepsTheOldFile(const std::string& name, const Save& save);
 
-/// The permissions of saved files: a new file gets those the file-creation mask leaves (0644 under
-/// 022, 0600 under 077, never the temporary file's own), a replaced file keeps its own whatever the mask;
-/// the save learns the mask without changing it.
+/// The permissions of saved files: a new file gets exactly those the file-creation mask leaves of 0666
+/// (0644 under 022, 0664 under 002, 0666 under 0, never the temporary file's own), a replaced file keeps
+/// its own whatever the mask (0604 and 0640 under 002 among them); the save learns the mask without
+/// changing it.
 void expectSavedFilePermissions(const std::string& name, const Save& save);
+
+/// Saves over a file of mode 0600 a few thousand times under the mask 022 while another thread looks at
+/// every file in the folder: no file there, the new file of a save included, ever has a permission for
+/// the group or others, so no other user can open the new contents while they are written.
+void expectReplacedPrivateFileNeverOpenToOthers(const std::string& name, const Save& save);
 
 }

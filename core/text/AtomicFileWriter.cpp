@@ -25,10 +25,9 @@ std::string replacedFile(const std::string& path)
   return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-/// Creates a file of a new name beside `target` ("<target>.XXXXXX"); -1, with errno set, when none could be
-/// made. The kernel gives the new file the permissions that the file-creation mask leaves of 0666, so that the
-/// mask is applied without the process having to learn it, which it could only do by changing it.
-int createBeside(const std::string& target, std::string& created)
+/// Creates a file of a new name beside `target` ("<target>.XXXXXX") with the permissions `mode` leaves under the
+/// file-creation mask; -1, with errno set, when none could be made.
+int createBeside(const std::string& target, mode_t mode, std::string& created)
 {
   static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 names{std::random_device()()};
@@ -38,7 +37,7 @@ int createBeside(const std::string& target, std::string& created)
     created = target + '.';
     for (int i = 0; i < 6; ++i)
       created += LETTERS[letter(names)];
-    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
       return fd;
   }
@@ -46,14 +45,18 @@ int createBeside(const std::string& target, std::string& created)
 }
 
 /// Opens a file of a new name beside `target`, with the permissions of the file it replaces or else those a
-/// new file gets; -1 when none could be made.
+/// new file gets; -1 when none could be made. A replacement is created readable by its owner only and given
+/// the old file's permissions after, so that no one whom the old file keeps out can open the new one in
+/// between. A new file is created 0666 and the kernel applies the file-creation mask, which the process
+/// could only learn by changing it.
 int openTemporary(const std::string& target, std::string& temporary)
 {
-  const int fd = createBeside(target, temporary);
+  struct stat status;
+  const bool replaces = ::stat(target.c_str(), &status) == 0;
+  const int fd = createBeside(target, replaces ? 0600 : 0666, temporary);
   if (fd < 0)
     return -1;
-  struct stat status;
-  if (::stat(target.c_str(), &status) == 0 && ::fchmod(fd, status.st_mode & 07777) != 0)
+  if (replaces && ::fchmod(fd, status.st_mode & 07777) != 0)
   {
     const int cause = errno;
     ::close(fd);

@@ -191,6 +191,11 @@ TEST(AtomicFileWriterTest, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPe
   kelTest::expectSavedFilePermissions("settings.ini", saveText);
 }
 
+TEST(AtomicFileWriterTest, AReplacedPrivateFileIsNeverOpenToOthersWhileSaved)
+{
+  kelTest::expectReplacedPrivateFileNeverOpenToOthers("settings.ini", saveText);
+}
+
 TEST(AtomicFileWriterTest, AWriteFailingPartWayLeavesTheOldFile)
 {
   kelTest::expectSaveFailingPartWayKeepsTheOldFile("settings.ini", saveText);

@@ -25,10 +25,9 @@ std::string replacedFile(const std::string& path)
   return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-/// Creates a file of a new name beside `target` ("<target>.XXXXXX"); -1, with errno set, when none could be
-/// made. The kernel gives the new file the permissions that the file-creation mask leaves of 0666, so that the
-/// mask is applied without the process having to learn it, which it could only do by changing it.
-int createBeside(const std::string& target, std::string& created)
+/// Creates a file of a new name beside `target` ("<target>.XXXXXX") with the permissions `mode` leaves under the
+/// file-creation mask; -1, with errno set, when none could be made.
+int createBeside(const std::string& target, mode_t mode, std::string& created)
 {
   static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 names{std::random_device()()};
@@ -38,20 +37,11 @@ int createBeside(const std::string& target, std::string& created)
     created = target + '.';
     for (int i = 0; i < 6; ++i)
       created += LETTERS[letter(names)];
-    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
       return fd;
   }
   return -1;
-}
-
-/// Gives the new file the permissions of the file that `target` names, when there is one: 0, or the cause.
-int keepPermissions(int fd, const std::string& target)
-{
-  struct stat status;
-  if (::stat(target.c_str(), &status) != 0)
-    return 0;
-  return ::fchmod(fd, status.st_mode & 07777) != 0 ? errno : 0;
 }
 
 /// Writes the contents whole; false with errno set when a write fails.
@@ -94,20 +84,25 @@ bool replaceFile(const std::string& path, const std::string& contents, std::stri
   const std::string target = replacedFile(path);
   struct stat status;
   int cause = 0;
-  if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+  const bool exists = ::stat(target.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
   {
     const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     cause = fd < 0 ? errno : writeAndClose(fd, contents, false);
   }
   else
   {
+    // A replacement is created readable by its owner only and given the old file's permissions after, so that
+    // no one whom the old file keeps out can open the new one in between. A new file is created 0666 and the
+    // kernel applies the file-creation mask, which the process could only learn by changing it.
     std::string temporary;
-    const int fd = createBeside(target, temporary);
+    const int fd = createBeside(target, exists ? 0600 : 0666, temporary);
     if (fd < 0)
       cause = errno;
     else
     {
-      cause = keepPermissions(fd, target);
+      if (exists && ::fchmod(fd, status.st_mode & 07777) != 0)
+        cause = errno;
       if (cause != 0)
         ::close(fd);
       else

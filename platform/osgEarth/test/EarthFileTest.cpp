@@ -271,6 +271,11 @@ TEST_F(EarthFileTest, ANewFileTakesTheCreationMaskAndAReplacedOneKeepsItsPermiss
   kelTest::expectSavedFilePermissions("saved.earth", saveEarthFile);
 }
 
+TEST_F(EarthFileTest, AReplacedPrivateFileIsNeverOpenToOthersWhileSaved)
+{
+  kelTest::expectReplacedPrivateFileNeverOpenToOthers("saved.earth", saveEarthFile);
+}
+
 TEST_F(EarthFileTest, AWriteFailingPartWayLeavesTheOldFile)
 {
   kelTest::expectSaveFailingPartWayKeepsTheOldFile("saved.earth", saveEarthFile);

@@ -71,6 +71,20 @@ bool createDirectory(const std::string& name)
 {
   return mkdir(name.c_str(), 0700) == 0;
 }
+
+/// Whether a clean-up may delete the registered name: a file or folder that a manager made, or an entry
+/// below a folder that one made. What else the registry names is never deleted, whatever it says.
+bool isOwn(const FX::FXString& name, const std::set<FX::FXString>& made)
+{
+  if (name.empty() || name[0] != '/')
+    return false;
+  if (made.count(name) != 0)
+    return true;
+  for (const FX::FXString& folder : made)
+    if (InDirectory(name, folder.text()))
+      return true;
+  return false;
+}
 }
 
 FUTempFileManager::FUTempFileManager(bool flushOnDestroy)
@@ -94,7 +108,7 @@ std::string FUTempFileManager::registerNew_(Make make, int minutes)
   const std::string name = make();
   if (!name.empty())
   {
-    FileRegistry().addFile(name.c_str(), time);
+    FileRegistry().addMade(name.c_str(), time);
     names_.insert(name.c_str());
   }
   return name;
@@ -152,21 +166,24 @@ void FUTempFileManager::flushTempFiles()
 void FUTempFileManager::clean(bool expiredOnly)
 {
   FileRegistry registry;
+  const std::set<FX::FXString> made = registry.getMade();
   for (const FX::FXString& name : expiredOnly ? registry.getExpired(now32()) : registry.getFiles())
-    if (!exists(name) || SafeDelete(name))
+    if (!exists(name) || (isOwn(name, made) && SafeDelete(name)))
       registry.removeFile(name);
 }
 
 void FUTempFileManager::sanityCheck_()
 {
   FileRegistry registry;
+  const std::set<FX::FXString> made = registry.getMade();
   const uint32_t now = now32();
   for (const FX::FXString& name : registry.getFiles())
   {
     const uint32_t time = registry.getDeleteTime(name);
     if (time < now - FOURTEEN_DAYS || time > now + FOURTEEN_DAYS)
     {
-      SafeDelete(name);
+      if (isOwn(name, made))
+        SafeDelete(name);
       registry.removeFile(name);
     }
   }

@@ -10,9 +10,12 @@ namespace UTILS
 /// Hands out temporary file names and registers them, with a lifetime in minutes (0 to 14 days), in
 /// the per-user registry that every manager of every process of the user shares (FileRegistry).
 /// Registered files are deleted once their delete time has passed by the next clean: when any
-/// manager is built or destroyed, or when a user asks. Only paths inside the temporary directory
-/// are ever deleted (SafeDelete). A manager built with flushOnDestroy deletes its own files when it
-/// is destroyed. Not thread-safe: keep a manager on one thread.
+/// manager is built or destroyed, or when a user asks. A clean deletes only the files and folders
+/// that a manager made (getTempName, getTempDirectoryName) and the registered paths below such a
+/// folder, and only inside the temporary directory (SafeDelete); any other path the registry names
+/// is left where it is, and dropped from the registry once it is fourteen days overdue. A manager
+/// built with flushOnDestroy deletes its own files when it is destroyed. Not thread-safe: keep a
+/// manager on one thread.
 class FUTempFileManager
 {
 public:
@@ -27,7 +30,8 @@ public:
   /// A new private directory (mode 0700) in the temporary directory, made atomically, named and
   /// registered as getTempName does: the place to unpack into. "" when none could be made.
   std::string getTempDirectoryName(const std::string& prefix, int minutes);
-  /// Registers a file or directory of the caller's for `minutes`.
+  /// Registers a file or directory of the caller's for `minutes`: a clean deletes it when it lies in a
+  /// folder that a manager made.
   virtual void registerTempName(const std::string& name, int minutes);
   /// Moves the delete time of a name inside the temporary directory to now + `minutes`.
   void renewDuration(const FX::FXString& name, int minutes);

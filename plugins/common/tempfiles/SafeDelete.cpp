@@ -36,18 +36,22 @@ std::vector<std::string> entries(const std::string& directory)
 
 bool InTempDirectory(const FX::FXString& path)
 {
-  const std::string tempDir = UTILS::fileTempDir();
-  if (tempDir.empty())
+  return InDirectory(path, UTILS::fileTempDir());
+}
+
+bool InDirectory(const FX::FXString& path, const std::string& directory)
+{
+  if (directory.empty())
     return false;
-  const std::string root = canonical(tempDir);
+  const std::string root = canonical(directory);
   struct stat status;
   if (root.empty() || path.empty() || lstat(path.text(), &status) != 0)
     return false;
   const std::string name = FX::FXPath::name(path).text();
   if (name.empty() || name == "." || name == "..")
     return false;
-  std::string directory = FX::FXPath::directory(path).text();
-  const std::string parent = canonical(directory.empty() ? "." : directory);
+  const std::string pathDirectory = FX::FXPath::directory(path).text();
+  const std::string parent = canonical(pathDirectory.empty() ? "." : pathDirectory);
   if (parent.empty())
     return false;
   const std::string candidate = (parent == "/" ? "" : parent) + "/" + name;

@@ -43,6 +43,11 @@ void Unzipper::setRefuseRootedNames(bool refuse)
   refuseRootedNames_ = refuse;
 }
 
+bool Unzipper::writes(const std::string& name) const
+{
+  return !hasParentDirectoryComponent(name) && !hasControlCharacter(name) && !(refuseRootedNames_ && isRootedName(name));
+}
+
 int Unzipper::getFilenames(const std::string& archive, std::vector<std::string>& names) const
 {
   if (!isZipFile(archive))
@@ -77,7 +82,7 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
   {
     if (cancel && *cancel)
       return CANCELED;
-    if (!hasParentDirectoryComponent(name) && !(refuseRootedNames_ && isRootedName(name)))
+    if (writes(name))
     {
       const std::string path = outputDirectory_ + "/" + name;
       std::string directory = path;

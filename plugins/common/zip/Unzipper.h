@@ -11,9 +11,9 @@ namespace UTILS
 
 /**
  * Extracts every member of a zip archive below an output directory. A member
- * whose name has a ".." component is never written; every other name lands
- * inside the directory (a leading "/" included), unless rooted names are
- * refused as well. When a listener is given, it hears of every path written,
+ * whose name has a ".." component or a control character (a line feed, say)
+ * is never written; every other name lands inside the directory (a leading
+ * "/" included), unless rooted names are refused as well. When a listener is given, it hears of every path written,
  * as it is written (a caller registers them as temporary files, say).
  */
 class Unzipper
@@ -49,6 +49,9 @@ public:
    * ("c:a") is never written either, as a ".." name is. Off by default.
    */
   void setRefuseRootedNames(bool refuse);
+
+  /// Whether a member of that name is written by unzipAll (else it is left out).
+  bool writes(const std::string& name) const;
 
   /// Replaces the list with the archive's member names: 0; -1 and the list unchanged when it is not a zip archive.
   int getFilenames(const std::string& archive, std::vector<std::string>& names) const;

@@ -1,5 +1,7 @@
 #include "plugins/common/zip/ZipFileUtils.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -169,6 +171,14 @@ bool hasParentDirectoryComponent(const std::string& name)
     start = end + 1;
   }
   return false;
+}
+
+bool hasControlCharacter(const std::string& name)
+{
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
 }
 
 bool isRootedName(const std::string& name)

@@ -59,6 +59,9 @@ int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, co
 std::vector<std::string> listFilesInZip(const std::string& archive);
 /// Whether the member name has a component of exactly two dots ("\" separates as well as "/").
 bool hasParentDirectoryComponent(const std::string& name);
+/// Whether the member name holds a control character (a byte below 32, or 127): a line feed, say, which
+/// would start a line of its own wherever the extracted path is written down.
+bool hasControlCharacter(const std::string& name);
 /// Whether the member name is rooted ("/" or "\" first) or begins with a drive ("c:").
 bool isRootedName(const std::string& name);
 

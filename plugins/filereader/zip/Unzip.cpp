@@ -1,7 +1,6 @@
 #include "plugins/filereader/zip/Unzip.h"
 
 #include <sys/stat.h>
-#include <cerrno>
 #include "core/text/FileUtils.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriNotify.h"
@@ -9,7 +8,6 @@
 #include "plugins/filereader/support/ProgressLabel.h"
 #include "plugins/common/zip/Unzipper.h"
 #include "plugins/common/zip/UnzipperThread.h"
-#include "plugins/common/zip/ZipFileUtils.h"
 #include "utils/files/FileHelpers.h"
 
 namespace PUUnzip
@@ -20,25 +18,10 @@ namespace
 
 /// How long the calling thread waits between two looks at the worker, in microseconds.
 constexpr unsigned int POLL_MICROSECONDS = 100000;
-/// The members are only listed: no folder, no registration.
 
 void reportError(const std::string& text)
 {
   ZADezuri::Notify(ZADezuri::NOTIFY_ERROR) << text;
-}
-
-/// A new private folder (mode 0700) in the temporary directory, made atomically; empty when none could be made.
-std::string makeOutputDirectory()
-{
-  for (int attempt = 0; attempt < 100; ++attempt)
-  {
-    const std::string directory = UTILS::getTempFileName("", "");
-    if (mkdir(directory.c_str(), 0700) == 0)
-      return directory;
-    if (errno != EEXIST)
-      break;
-  }
-  return "";
 }
 
 bool sameTime(const struct timespec& a, const struct timespec& b)
@@ -134,7 +117,8 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
     reportError("Zip file \"" + shownPath + "\" not valid\n");
     return -1;
   }
-  const std::string outputDirectory = makeOutputDirectory();
+  // The folder is the manager's own, so that its clean-up deletes it and what it holds, and nothing else.
+  const std::string outputDirectory = tempFileManager_->getTempDirectoryName("", EXTRACTED_FILE_MINUTES);
   if (outputDirectory.empty())
   {
     reportError("Could not create a temporary folder to unzip \"" + shownPath + "\" into\n");
@@ -174,10 +158,10 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
     return -1;
   }
 
-  // Members with a ".." component were written nowhere.
+  // Members with a ".." component or a control character were written nowhere.
   std::vector<std::string> extracted;
   for (const std::string& member : paths)
-    if (!UTILS::hasParentDirectoryComponent(member))
+    if (unzipper_->writes(member))
       extracted.push_back(outputDirectory + "/" + member);
   paths = extracted;
   if (!paths.empty())

@@ -14,7 +14,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
 #include "pluginapi/DOVeriClock.h"
@@ -25,7 +24,7 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/mediatiming/SyncOperation.h"
 #include "plugins/mediatiming/window/RangeletClient.h"
-#include "plugins/mediatiming/window/TemporaryFiles.h"
+#include "plugins/mediatiming/window/TemporaryFolder.h"
 #include "qttoolkit/widgets/DirectorySelectorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -190,8 +189,8 @@ void SyncWindow::syncFiles_()
   operation_ = new SyncOperation(this);
   if (ui_->zipRadio->isChecked())
   {
-    tempDir_ = std::make_unique<QTemporaryDir>();
-    operation_->setZipFile(ui_->zipFileWidget->filename(), tempDir_->path());
+    tempDir_ = std::make_unique<TemporaryFolder>(UNPACKED_FILE_MINUTES);
+    operation_->setZipFile(ui_->zipFileWidget->filename(), QString::fromStdString(tempDir_->path()));
   }
   else
   {
@@ -268,19 +267,9 @@ void SyncWindow::printError_(const QString& text)
 
 void SyncWindow::loadResultFiles_()
 {
-  const QStringList unpacked = operation_->extractedFiles();
-  if (!unpacked.isEmpty())
-  {
-    std::vector<std::string> paths;
-    for (const QString& file : unpacked)
-      paths.push_back(utf8(file));
-    if (tempDir_)
-    {
-      paths.push_back(utf8(tempDir_->path()));
-      tempDir_->setAutoRemove(false);
-    }
-    keepAsTemporaryFiles(paths, UNPACKED_FILE_MINUTES);
-  }
+  // The unpacked files lie in the run's folder, which the temporary-file manager deletes with them.
+  if (tempDir_ && !operation_->extractedFiles().isEmpty())
+    tempDir_->keep();
 
   const QString scenario = operation_->orvaneFile();
   if (!scenario.isEmpty())

@@ -10,13 +10,13 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMainWindow;
 class QMimeData;
-class QTemporaryDir;
 namespace UTILS { class DialogRunnerApi; }
 
 namespace Quorra
 {
 
 class SyncOperation;
+class TemporaryFolder;
 class Ui_SyncWindow;
 
 /**
@@ -66,7 +66,7 @@ private:
 
   std::unique_ptr<Ui_SyncWindow> ui_;
   /// The directory the zip archive of the current run unpacks into.
-  std::unique_ptr<QTemporaryDir> tempDir_;
+  std::unique_ptr<TemporaryFolder> tempDir_;
   /// The run in flight, from its start until its results are taken in; null otherwise.
   SyncOperation* operation_ = nullptr;
   QString errorText_;

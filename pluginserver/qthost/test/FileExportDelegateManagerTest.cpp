@@ -143,6 +143,20 @@ TEST_F(FileExportDelegateManagerTest, FilesBySuffixAreSortedSkippedAndAppendedAf
   EXPECT_EQ(processed, (QStringList{"a.asi", "b.asi"}));
 }
 
+TEST_F(FileExportDelegateManagerTest, FilesGoToTheEntryOfTheirLastSuffix)
+{
+  // Names with more than one dot, where the last suffix and the complete suffix differ, and folders
+  // with dots in their names.
+  manager.addHandler(entry("asi", 0, "ASI (*.asi)"));
+  manager.addHandler(entry("gz", 0, "Compressed (*.gz)"));
+  QStringList processed;
+  EXPECT_EQ(manager.processFiles({"run.2.asi", "/data/v1.2/run.asi", "/data/v1.asi/run", "track.tar.gz", "run.2"},
+                                 nullptr, &processed, false),
+            0);
+  EXPECT_EQ(log, (Calls{"asi /data/v1.2/run.asi", "asi run.2.asi Append=True", "gz track.tar.gz Append=True"}));
+  EXPECT_EQ(processed, (QStringList{"/data/v1.2/run.asi", "run.2.asi", "track.tar.gz"}));
+}
+
 TEST_F(FileExportDelegateManagerTest, CancellingTheOptionsProcessesNothingAndAFailureStopsTheRest)
 {
   manager.addHandler(entry("asi", 0, "ASI (*.asi)", true));

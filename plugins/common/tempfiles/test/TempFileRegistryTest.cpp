@@ -120,17 +120,119 @@ TEST_F(TempFileRegistryTest, AFullDiskKeepsTheRegistryWrittenBeforeAndSaysSo)
   if (!disk.mounted())
     GTEST_SKIP() << disk.reason();
   environment_.set("ORVANE_HOME", disk.path());
+  // Entries of the longest names stored, so that a registry of three is larger than the room left.
+  const auto longName = [](char letter) { return FX::FXString(("/" + std::string(1800, letter)).c_str()); };
   FileRegistry registry;
-  registry.addFile("/a", 100);
+  registry.addFile(longName('a'), 100);
+  registry.addFile(longName('b'), 100);
   const std::string file = disk.file(".tempfileregistry");
   const std::string before = kelTest::readFile(file);
   disk.fill();
 
   kelTest::NotifyCapture notify;
-  registry.addFile(("/" + kelTest::FullFileSystem::tooLarge()).c_str(), 200);
+  registry.addFile(longName('c'), 200);
   EXPECT_EQ(before, kelTest::readFile(file));
   EXPECT_EQ("Failed to write file: " + file, notify.text());
-  EXPECT_EQ((std::set<FX::FXString>{"/a"}), registry.getFiles());
+  EXPECT_EQ((std::set<FX::FXString>{longName('a'), longName('b')}), registry.getFiles());
+}
+
+TEST_F(TempFileRegistryTest, EveryPathReadsBackWhole)
+{
+  // Names that the settings file's own syntax would cut or split, the name of an archive member
+  // found by fuzzing among them, and names that look like the registry's escapes.
+  const std::string names[] = {
+    temp_ + "/unpacked/x\n" + temp_ + "/users-notes.txt=0\ny.csv",
+    temp_ + "/unpacked/a=b.csv",
+    temp_ + "/unpacked/cr\rand\ttab",
+    temp_ + "/unpacked/[Made]",
+    temp_ + "/unpacked/#not a comment;",
+    temp_ + "/unpacked/ends in a space ",
+    temp_ + "/unpacked/%41 and %zz and %",
+    temp_ + "/unpacked/quote\" and back\\slash",
+    temp_ + "/unpacked/caf\xc3\xa9",
+  };
+  FileRegistry registry;
+  std::set<FX::FXString> expected;
+  unsigned int time = 1000;
+  for (const std::string& name : names)
+  {
+    registry.addFile(name.c_str(), ++time);
+    expected.insert(name.c_str());
+  }
+  EXPECT_EQ(expected, FileRegistry().getFiles());
+  time = 1000;
+  for (const std::string& name : names)
+    EXPECT_EQ(++time, FileRegistry().getDeleteTime(name.c_str())) << name;
+  for (const std::string& name : names)
+    registry.removeFile(name.c_str());
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+TEST_F(TempFileRegistryTest, NamesLongerThanALineOfTheFileAreNotStored)
+{
+  // The settings reader cuts a line after 1999 characters and reads the rest as a line of its own, here
+  // as an entry for a file of the user's with the delete time 0.
+  const std::string user = file(temp_ + "/users-notes.txt");
+  const std::string folder = temp_ + "/unpacked/";
+  const std::string atLimit = folder + std::string(FileRegistry::PATH_KEY_LIMIT - folder.size(), 'a');
+  const std::string overLimit = atLimit + "a";
+  const std::string splitting = folder + std::string(1999 - folder.size(), 'b') + user;
+  FileRegistry registry;
+  registry.addFile(atLimit.c_str(), 0);
+  registry.addFile(overLimit.c_str(), 0);
+  registry.addFile(splitting.c_str(), 0);
+  EXPECT_EQ((std::set<FX::FXString>{atLimit.c_str()}), FileRegistry().getFiles());
+}
+
+TEST_F(TempFileRegistryTest, TheCleanDeletesOnlyWhatAManagerMadeAndWhatLiesInTheFoldersItMade)
+{
+  const std::string user = file(temp_ + "/users-notes.txt");
+  const std::string registeredBeside = file(temp_ + "/registered-beside.dat");
+  std::string folder;
+  std::string kept;
+  {
+    UTILS::FUTempFileManager manager(false);
+    folder = manager.getTempDirectoryName("unpacked", 0);
+    manager.registerTempName(file(folder + "/x\n" + user + "=0\ny.csv"), 0);
+    manager.registerTempName(registeredBeside, 0);
+    kept = manager.getTempDirectoryName("kept", 60);
+    manager.registerTempName(kept + "/../users-notes.txt", 0);
+  }
+  setTime(NOW + 1);
+  UTILS::FUTempFileManager::clean(true);
+  EXPECT_TRUE(fs::exists(user));
+  EXPECT_TRUE(fs::exists(registeredBeside));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ((std::set<FX::FXString>{registeredBeside.c_str(), kept.c_str(), (kept + "/../users-notes.txt").c_str()}),
+            FileRegistry().getFiles());
+}
+
+TEST_F(TempFileRegistryTest, ARegistryOfAnOlderVersionIsReadAndNothingItNamesIsDeleted)
+{
+  // Older versions kept the paths unescaped in "Files", where a member name with line feeds wrote
+  // entries of its own: the user's file with the delete time 0, and a line without a "=".
+  const std::string user = file(temp_ + "/users-notes.txt");
+  const std::string made = file(temp_ + "/tmpfile12345678");
+  fs::create_directories(home_);
+  std::ofstream(home_ + "/.tempfileregistry") << "[Files]\n" << made << "=1699999000\n"
+                                              << temp_ << "/tmpfileabcdefgh/x\n" << user << "=0\ny.csv=1700007200\n\n";
+  FileRegistry registry;
+  EXPECT_EQ((std::set<FX::FXString>{made.c_str(), user.c_str(), "y.csv"}), registry.getFiles());
+  EXPECT_EQ(1699999000u, registry.getDeleteTime(made.c_str()));
+  EXPECT_EQ((std::set<FX::FXString>{made.c_str(), user.c_str()}), registry.getExpired(static_cast<unsigned int>(NOW)));
+
+  UTILS::FUTempFileManager::clean(true);
+  EXPECT_TRUE(fs::exists(user));
+  EXPECT_TRUE(fs::exists(made));
+  registry.addFile(made.c_str(), 1700000600);
+  EXPECT_EQ(1700000600u, FileRegistry().getDeleteTime(made.c_str()));
+
+  // A manager's start drops the entry of the user's file, long overdue, and leaves the file.
+  {
+    UTILS::FUTempFileManager manager(false);
+  }
+  EXPECT_TRUE(fs::exists(user));
+  EXPECT_EQ((std::set<FX::FXString>{made.c_str(), "y.csv"}), FileRegistry().getFiles());
 }
 
 TEST_F(TempFileRegistryTest, LifetimesAreClamped)
@@ -158,30 +260,33 @@ TEST_F(TempFileRegistryTest, TempNamesAreCreatedPrivatelyAndRegistered)
 
 TEST_F(TempFileRegistryTest, CleanDeletesOnlyExpiredFiles)
 {
-  const std::string path = file(temp_ + "/result.dat");
+  std::string folder;
+  std::string path;
   {
     UTILS::FUTempFileManager manager(false);
+    folder = manager.getTempDirectoryName("unpacked", 120);
+    path = file(folder + "/result.dat");
     manager.registerTempName(path, 60);
-    manager.registerTempName(temp_ + "/already-gone.dat", 0);
+    manager.registerTempName(folder + "/already-gone.dat", 0);
   }
   EXPECT_TRUE(fs::exists(path));
   setTime(NOW + 60 * 60);
   UTILS::FUTempFileManager::clean(true);
   EXPECT_TRUE(fs::exists(path));
-  EXPECT_EQ((std::set<FX::FXString>{path.c_str()}), FileRegistry().getFiles());
+  EXPECT_EQ((std::set<FX::FXString>{folder.c_str(), path.c_str()}), FileRegistry().getFiles());
   setTime(NOW + 60 * 60 + 1);
   UTILS::FUTempFileManager::clean(true);
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_TRUE(FileRegistry().getFiles().empty());
+  EXPECT_TRUE(fs::exists(folder));
+  EXPECT_EQ((std::set<FX::FXString>{folder.c_str()}), FileRegistry().getFiles());
 }
 
 TEST_F(TempFileRegistryTest, RegisteredDirectoriesAreDeletedWithTheirEntries)
 {
-  const std::string dir = temp_ + "/unpacked";
+  UTILS::FUTempFileManager manager(false);
+  const std::string dir = manager.getTempDirectoryName("unpacked", 0);
   file(dir + "/a.txt");
   file(dir + "/sub/.b");
-  UTILS::FUTempFileManager manager(false);
-  manager.registerTempName(dir, 0);
   ASSERT_EQ(1u, FileRegistry().getFiles().size());
   ASSERT_TRUE(fs::exists(dir + "/sub/.b"));
   setTime(NOW + 1);
@@ -194,10 +299,9 @@ TEST_F(TempFileRegistryTest, DirectoriesThatCannotBeEmptiedStayRegistered)
 {
   if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root deletes entries of a read-only directory";
-  const std::string dir = temp_ + "/unpacked";
-  file(dir + "/sub/b.txt");
   UTILS::FUTempFileManager manager(false);
-  manager.registerTempName(dir, 0);
+  const std::string dir = manager.getTempDirectoryName("unpacked", 0);
+  file(dir + "/sub/b.txt");
   fs::permissions(dir + "/sub", fs::perms::owner_read | fs::perms::owner_exec);
   setTime(NOW + 1);
   UTILS::FUTempFileManager::clean(true);
@@ -236,7 +340,7 @@ TEST_F(TempFileRegistryTest, EntriesDatedTooFarAheadAreDroppedAtStart)
   {
     SCOPED_TRACE(row.deleteTime - NOW);
     const std::string path = file(temp_ + "/dated.dat");
-    FileRegistry().addFile(path.c_str(), static_cast<unsigned int>(row.deleteTime));
+    FileRegistry().addMade(path.c_str(), static_cast<unsigned int>(row.deleteTime));
     ASSERT_EQ(1u, FileRegistry().getFiles().size());
     {
       UTILS::FUTempFileManager manager(false);

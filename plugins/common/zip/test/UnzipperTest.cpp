@@ -147,6 +147,38 @@ TEST_F(UnzipperTest, TellsItsListenerOfEveryPathAsItIsWritten)
   EXPECT_EQ((std::vector<std::string>{output_ + "/a.asi=1", output_ + "/b/", output_ + "/b/c.asi=2"}), heard);
 }
 
+TEST_F(UnzipperTest, NamesWithAControlCharacterAreNeverWritten)
+{
+  // Every byte below a space, and 127, is refused; a space, "~" and the bytes of UTF-8 are kept.
+  const struct
+  {
+    std::string name;
+    bool written;
+  } cases[] = {
+    {"line\nfeed.csv", false}, {"carriage\rreturn.csv", false}, {"tab\tname.csv", false},
+    {std::string("nul\x01.csv"), false}, {"unit\x1f.csv", false}, {"delete\x7f.csv", false},
+    {"space name.csv", true}, {"tilde~.csv", true}, {"caf\xc3\xa9.csv", true},
+  };
+  ZipTest::Members members;
+  std::vector<std::string> expected;
+  for (const auto& c : cases)
+  {
+    members.emplace_back(c.name, "1");
+    if (c.written)
+      expected.push_back(output_ + "/" + c.name);
+  }
+  ZipTest::writeZip(archive_, members);
+  std::vector<std::string> heard;
+  Unzipper unzipper(output_, [&heard](const std::string& path) { heard.push_back(path); });
+  for (const auto& c : cases)
+    EXPECT_EQ(c.written, unzipper.writes(c.name)) << c.name;
+  std::vector<std::string> written;
+  ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
+  EXPECT_EQ(expected, written);
+  EXPECT_EQ(expected, heard);
+  EXPECT_FALSE(UTILS::fileIsFile(output_ + "/line\nfeed.csv"));
+}
+
 TEST_F(UnzipperTest, RefusesRootedAndDriveNamesWhenAsked)
 {
   ZipTest::writeZip(archive_, {{"/rooted.txt", "1"}, {"\\back.txt", "2"}, {"c:drive.txt", "3"}, {"sub/kept.txt", "4"},

@@ -2,9 +2,13 @@
 #include <sys/stat.h>
 #include <utime.h>
 #include <cstdio>
+#include <sstream>
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/zip/Unzip.h"
+#include "plugins/common/tempfiles/FUTempFileManager.h"
+#include "plugins/common/tempfiles/FileRegistry.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchHome.h"
 #include "utils/files/FileHelpers.h"
@@ -102,6 +106,44 @@ TEST_F(UnzipTest, AWantedMemberWithAParentDirectoryComponentIsLeftOut)
   EXPECT_TRUE(paths.empty());
   EXPECT_EQ("", unzip.lastZipFilename());
   EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("up.asi")));
+}
+
+TEST_F(UnzipTest, AMemberNamedWithALineFeedIsLeftOutAndTheCleanDeletesOnlyWhatTheExtractionWrote)
+{
+  // The members of an archive found by fuzzing: one whose name holds line feeds and "=" so that, written
+  // down as a key of the registry, it would register the user's file "users-notes.txt" of the temporary
+  // folder with a delete time of 0; and "a=b.csv". The name is pointed at this test's temporary folder.
+  const std::string found = ZIP_TEST_DATA "/member-names-with-line-feed-and-equals-sign.zip";
+  ZipTest::Members members;
+  for (const std::string& name : UTILS::listFilesInZip(found))
+  {
+    std::ostringstream content;
+    ASSERT_EQ(0, UTILS::saveFileFromZip(found, name, content));
+    std::string pointed = name;
+    const size_t tmp = pointed.find("/tmp/");
+    if (tmp != std::string::npos)
+      pointed.replace(tmp, 5, scratch_.path() + "/");
+    members.emplace_back(pointed, content.str());
+  }
+  ASSERT_EQ(2u, members.size());
+  ASSERT_EQ("x\n" + scratch_.path() + "/users-notes.txt=0\ny.csv", members[0].first);
+  ZipTest::writeZip(archive_, members);
+  const std::string notes = scratch_.write("users-notes.txt", "the user's own notes\n");
+
+  Unzip unzip;
+  std::vector<std::string> paths;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, {".csv"}, paths));
+  ASSERT_EQ(1u, paths.size());
+  const std::string folder = paths[0].substr(0, paths[0].size() - std::string("/a=b.csv").size());
+  EXPECT_EQ(folder + "/a=b.csv", paths[0]);
+  EXPECT_TRUE(UTILS::fileIsFile(paths[0]));
+  EXPECT_FALSE(UTILS::fileIsDirectory(folder + "/x\n" + scratch_.path()));
+  EXPECT_EQ((std::set<FX::FXString>{folder.c_str(), paths[0].c_str()}), FileRegistry().getFiles());
+
+  UTILS::FUTempFileManager::clean(false);
+  EXPECT_TRUE(UTILS::fileIsFile(notes));
+  EXPECT_FALSE(UTILS::fileIsDirectory(folder));
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
 }
 
 TEST_F(UnzipTest, AMemberThatCannotBeExtractedFailsTheExtraction)

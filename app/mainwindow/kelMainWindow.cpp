@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDesktopWidget>
+#include <QDialog>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include "app/extensions/ExtensionServices.h"
@@ -501,13 +502,34 @@ void kelMainWindow::setVisible(bool visible)
 
 bool kelMainWindow::closeWithoutAsking()
 {
-  const QScopedValueRollback<bool> unasked(closingUnasked_, true);
-  return close();
+  if (!closeUnderWay_)
+  {
+    const QScopedValueRollback<bool> unasked(closingUnasked_, true);
+    return close();
+  }
+  // The request came through an event loop that the close under way runs, mostly that of a question: the
+  // window's own close would return true at once, without closing. The close goes through instead.
+  closeMustEnd_ = true;
+  rejectCloseQuestions_();
+  return true;
+}
+
+void kelMainWindow::rejectCloseQuestions_()
+{
+  // A dialog that hides leaves the stack of modal windows, and the one under it comes in front; one that
+  // refuses to go stops the walk.
+  QDialog* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  while (question && question != modalBeforeClose_)
+  {
+    question->reject();
+    QDialog* next = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    question = next == question ? nullptr : next;
+  }
 }
 
 bool kelMainWindow::confirmExit_()
 {
-  if (closingUnasked_ || !scenario_->clock()->isLiveMode())
+  if (closingUnasked_ || closeMustEnd_ || !scenario_->clock()->isLiveMode())
     return true;
   kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::EXIT_CONFIRMATION, Settings::MetaData::makeBoolean(true,
     tr("Ask for confirmation when exiting main window in live mode."), Settings::ADVANCED));
@@ -517,7 +539,11 @@ bool kelMainWindow::confirmExit_()
     tr("Do not ask again"), this);
   dialog.setWindowTitle(tr("Exit ORVANE"));
   dialog.setDefaultButtonToNo();
-  if (!dialogRunner_->run(dialog))
+  const bool confirmed = dialogRunner_->run(dialog);
+  // A request to end the program that came while the question was open answered it.
+  if (closeMustEnd_)
+    return true;
+  if (!confirmed)
     return false;
   if (dialog.checkbox())
     confirm.setValue(false);
@@ -526,6 +552,10 @@ bool kelMainWindow::confirmExit_()
 
 void kelMainWindow::closeEvent(QCloseEvent* event)
 {
+  // The questions run event loops, in which a request to end the program may come (closeWithoutAsking).
+  const QScopedValueRollback<bool> underWay(closeUnderWay_, true);
+  const QScopedValueRollback<bool> mustEnd(closeMustEnd_);
+  modalBeforeClose_ = QApplication::activeModalWidget();
   if (!confirmExit_())
   {
     event->ignore();
@@ -533,10 +563,11 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
   }
   if (serviceProvider_)
   {
-    // An extension may keep the window open by ignoring the event.
+    // An extension may keep the window open by ignoring the event, unless the program is to end.
     emit serviceProvider_->extensionSignals()->mainWindowClosing(event, this);
-    if (!event->isAccepted())
+    if (!event->isAccepted() && !closeMustEnd_)
       return;
+    event->accept();
   }
   scenario_->clock()->stop();
   stopAllTimers_();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <osg/ref_ptr>
@@ -181,7 +182,10 @@ public:
 
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
   /// Closes the window as a request to end the program does: without the live-mode question, which no one
-  /// may be there to answer. False when the close was refused.
+  /// may be there to answer. A request that comes while a close is under way, through the event loop of one
+  /// of its questions (the live-mode question, an extension's dialog), answers them: their dialogs close and
+  /// the close goes through, whatever they answered. True when the window closed, or the close under way
+  /// closes it once this returns; false when the close was refused.
   bool closeWithoutAsking();
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
@@ -260,8 +264,10 @@ private:
 
   void initSettings_();
   /// Whether the window may close: outside live mode or in a close without questions always, in live mode
-  /// when the user confirms.
+  /// when the user confirms or a request to end the program comes while the question is open.
   bool confirmExit_();
+  /// Rejects the dialogs that the close under way shows, the last shown first.
+  void rejectCloseQuestions_();
   void reapplySettings_();
   /// Sets up the viewer with its pickers, HUD, mouse handling and extensions, over the map when one is given.
   void initViewer_(osgEarth::MapNode* mapNode);
@@ -333,6 +339,12 @@ private:
   bool viewerInitialized_ = false;
   /// Whether the close under way asks no question.
   bool closingUnasked_ = false;
+  /// Whether a close is under way: its questions may be open.
+  bool closeUnderWay_ = false;
+  /// Whether a request to end the program came during the close under way: the close goes through.
+  bool closeMustEnd_ = false;
+  /// The modal window in front when the close began: the dialogs shown in front of it are the close's.
+  QPointer<QWidget> modalBeforeClose_;
 };
 
 } }

@@ -1,6 +1,7 @@
 #include "app/startup/TerminationRequests.h"
 
 #include <cstring>
+#include <utility>
 #include "kelNotify/Notify.h"
 
 namespace Orvane
@@ -16,15 +17,21 @@ void TerminationRequests::handle(int signalNumber)
   switch (stage_)
   {
   case Stage::STARTING:
-    keptSignal_ = signalNumber;
+    // The first signal is the request; the handlers of the others are armed again with its own.
+    if (!keptSignal_)
+      keptSignal_ = signalNumber;
+    spent_.insert(signalNumber);
     return;
   case Stage::RUNNING:
     break;
   case Stage::CLOSING:
+    // A signal that comes while the close runs (its handlers may run the event loop) is absorbed.
+    spent_.insert(signalNumber);
+    return;
   case Stage::ENDING:
     return;
   }
-  // A signal that comes while the close runs (its handlers may run the event loop) is absorbed.
+  spent_.insert(signalNumber);
   stage_ = Stage::CLOSING;
   if (closeWindow_())
   {
@@ -35,7 +42,8 @@ void TerminationRequests::handle(int signalNumber)
   stage_ = Stage::RUNNING;
   kelNotify::notify(kelNotify::NOTIFY_WARN) << "Signal " << signalNumber << " (" << strsignal(signalNumber)
                                             << ") did not end ORVANE: the main window refused to close.\n";
-  rearm_(signalNumber);
+  for (const int spent : std::exchange(spent_, {}))
+    rearm_(spent);
 }
 
 void TerminationRequests::windowStarted(CloseWindow closeWindow)

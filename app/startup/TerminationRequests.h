@@ -2,22 +2,25 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace Orvane
 {
 
 /**
  * What a signal that asks the program to end does at each stage of the program's run. While the program
- * starts, the signal is kept and handled once the main window stands. Then it closes the main window as a
- * request, without the questions that a user's close asks; where the close is refused (an extension keeps
- * the window open), the console says so and the signal's handler is armed again, so that the next signal
- * is handled the same way. From the first accepted close on, and during the shutdown, further signals are
- * absorbed: the window is closed once.
+ * starts, the first signal is kept and handled once the main window stands. Then it closes the main window
+ * as a request, without the questions that a user's close asks; where the close is refused (an extension
+ * keeps the window open), the console says so and the handler of every kind of signal received since the
+ * close began (since the start, for a kept signal) is armed again, so that the next signal of any kind is
+ * handled the same way. Signals of other kinds that come while the close runs are absorbed. From the first
+ * accepted close on, and during the shutdown, further signals are absorbed: the window is closed once.
  */
 class TerminationRequests
 {
 public:
-  /// Closes the main window without asking; false when the close was refused.
+  /// Closes the main window without asking; true only when the window closed, false when the close was
+  /// refused.
   using CloseWindow = std::function<bool()>;
   /// Arms the handler of the signal again.
   using Rearm = std::function<void(int signalNumber)>;
@@ -40,6 +43,8 @@ private:
   CloseWindow closeWindow_;
   Stage stage_ = Stage::STARTING;
   std::optional<int> keptSignal_;
+  /// The kinds received since the close began, whose handlers ran once and are spent.
+  std::set<int> spent_;
   std::optional<int> endingSignal_;
 };
 

@@ -8,30 +8,12 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStringList>
-#include <QUrl>
 #include "extensions/mapeditor/WebMaps.h"
+#include "extensions/mapeditor/layers/WmsLayerIntegration.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "ui_LayerManagerAddWms.h"
 
 namespace Orvane { namespace MapEditor {
-
-namespace {
-
-/// Why the address names no server to ask for its capabilities; empty when it names one. Blanks around
-/// the address are not held against it.
-QString addressRefusal(const QString& address)
-{
-  const QString trimmed = address.trimmed();
-  if (trimmed.isEmpty())
-    return LayerManagerAddWms::tr("No WMS server address was given. Type the address of the server or choose a predefined one.");
-  const QUrl url(trimmed, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
-    return LayerManagerAddWms::tr("\"%1\" is not the address of a WMS server. An address starts with http:// or https:// and names the server, as in https://maps.example.com/wms.").arg(trimmed);
-  return QString();
-}
-
-}
 
 LayerManagerAddWms::LayerManagerAddWms(QWidget* parent)
   : QDialog(parent),
@@ -73,7 +55,7 @@ QString LayerManagerAddWms::selectedUrl() const
 
 void LayerManagerAddWms::accept()
 {
-  const QString refusal = addressRefusal(selectedUrl());
+  const QString refusal = WmsLayerIntegration::addressRefusal(selectedUrl());
   if (!refusal.isEmpty())
   {
     QMessageBox::warning(this, tr("Invalid WMS Server Address"), refusal);

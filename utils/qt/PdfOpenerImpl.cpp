@@ -1,5 +1,6 @@
 #include "utils/qt/PdfOpenerImpl.h"
 
+#include <mutex>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -10,6 +11,9 @@ namespace UTILS
 namespace
 {
 
+/// Guards the handler in force around an open: another thread's message may reach the filter as soon as it
+/// is installed, before the installation has returned that handler.
+std::mutex handlerAroundOpenMutex;
 QtMessageHandler handlerAroundOpen = nullptr;
 
 /// Passes on every Qt message but the desktop services' warning that no program opens the document: the
@@ -18,7 +22,12 @@ void withoutMissingLauncher(QtMsgType type, const QMessageLogContext& context, c
 {
   if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to detect a launcher for ")))
     return;
-  handlerAroundOpen(type, context, message);
+  QtMessageHandler next = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(handlerAroundOpenMutex);
+    next = handlerAroundOpen;
+  }
+  next(type, context, message);
 }
 
 }
@@ -30,7 +39,10 @@ bool PdfOpenerImpl::startDetached(const QString& program, const QStringList& arg
 
 bool PdfOpenerImpl::openUrl(const QUrl& url)
 {
-  handlerAroundOpen = qInstallMessageHandler(withoutMissingLauncher);
+  {
+    const std::lock_guard<std::mutex> lock(handlerAroundOpenMutex);
+    handlerAroundOpen = qInstallMessageHandler(withoutMissingLauncher);
+  }
   const bool opened = QDesktopServices::openUrl(url);
   qInstallMessageHandler(handlerAroundOpen);
   return opened;

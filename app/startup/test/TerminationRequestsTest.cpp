@@ -1,6 +1,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 #include <gtest/gtest.h>
 #include "app/startup/TerminationRequests.h"
@@ -77,6 +78,56 @@ TEST_F(TerminationRequestsTest, SignalsAfterAnAcceptedCloseDuringTheCloseOrTheSh
   EXPECT_EQ(1, closes);
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
   EXPECT_TRUE(rearmed.empty());
+}
+
+TEST_F(TerminationRequestsTest, ARefusedCloseArmsAgainEveryKindReceivedSinceItBegan)
+{
+  const kelTest::NotifyCapture capture;
+  start();
+  answers = {false, false, true};
+  duringClose = [this] {
+    duringClose = nullptr;
+    requests.handle(SIGTERM);
+    requests.handle(SIGHUP);
+  };
+  requests.handle(SIGINT);
+  EXPECT_EQ(1, closes) << "the others were absorbed";
+  EXPECT_EQ((std::set<int>{SIGHUP, SIGINT, SIGTERM}), std::set<int>(rearmed.begin(), rearmed.end()));
+  EXPECT_EQ(3u, rearmed.size()) << "each once";
+
+  rearmed.clear();
+  requests.handle(SIGHUP);
+  EXPECT_EQ(2, closes) << "a kind absorbed during the close is handled again";
+  EXPECT_EQ(std::vector<int>{SIGHUP}, rearmed) << "the kinds of the earlier close are not armed twice";
+
+  requests.handle(SIGTERM);
+  EXPECT_EQ(3, closes);
+  EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
+}
+
+TEST_F(TerminationRequestsTest, TheFirstSignalWhileStartingIsTheRequestAndTheOthersAreArmedAgainWithIt)
+{
+  const kelTest::NotifyCapture capture;
+  requests.handle(SIGTERM);
+  requests.handle(SIGHUP);
+  answers = {false, true};
+  start();
+  EXPECT_EQ(1, closes);
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ("Signal 15 (Terminated) did not end ORVANE: the main window refused to close.", capture.messages()[0].text);
+  EXPECT_EQ((std::set<int>{SIGHUP, SIGTERM}), std::set<int>(rearmed.begin(), rearmed.end()));
+
+  requests.handle(SIGHUP);
+  EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
+}
+
+TEST_F(TerminationRequestsTest, TheFirstSignalWhileStartingEndsTheProgram)
+{
+  requests.handle(SIGHUP);
+  requests.handle(SIGINT);
+  start();
+  EXPECT_EQ(1, closes);
+  EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
 }
 
 TEST_F(TerminationRequestsTest, ASignalDuringAShutdownThatTheUserBeganIsAbsorbed)

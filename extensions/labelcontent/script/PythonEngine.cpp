@@ -175,13 +175,12 @@ void PythonEngine::initialize(const std::string&)
   if (state_ != nullptr)
     return;
   state_ = std::make_unique<py_scripting_state_t>();
-  // The runtime installs an interrupt handler of its own unless it finds the default one; the handler in
-  // force before it is put back whole, flags included (a handler that runs once stays so).
+  // The runtime installs an interrupt handler of its own only where it finds the default one. The handler in
+  // force stays so while the runtime starts, as those of the other signals do, so that an interrupt then
+  // reaches the program's own; and where the runtime did replace it, it is put back whole afterwards, flags
+  // included (a handler that runs once stays so).
   struct sigaction previous{};
-  struct sigaction standard{};
-  standard.sa_handler = SIG_DFL;
-  sigemptyset(&standard.sa_mask);
-  sigaction(SIGINT, &standard, &previous);
+  sigaction(SIGINT, nullptr, &previous);
   std::ios_base::sync_with_stdio(true);
   // The runtime's symbols are made global, so that the extension modules that
   // scripts import find them even though this library was loaded privately.

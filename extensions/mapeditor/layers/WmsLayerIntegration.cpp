@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QFont>
+#include <QUrl>
 #include <osgEarth/Map>
 #include <osgEarth/MapCallback>
 #include <osgEarth/MapNode>
@@ -124,6 +125,18 @@ std::string WmsLayerIntegration::capabilitiesAddress(const std::string& address)
     osgEarth::WMS::WMSImageLayerOptions().wmsVersion.get() + "&REQUEST=GetCapabilities";
 }
 
+QString WmsLayerIntegration::addressRefusal(const QString& address)
+{
+  const QString trimmed = address.trimmed();
+  if (trimmed.isEmpty())
+    return tr("No WMS server address was given. Type the address of the server or choose a predefined one.");
+  const QUrl url(trimmed, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+    return tr("\"%1\" is not the address of a WMS server. An address starts with http:// or https:// and names the server, as in https://maps.example.com/wms.").arg(trimmed);
+  return QString();
+}
+
 void WmsLayerIntegration::setPopupParent(QWidget* parent)
 {
   popupParent_ = parent;
@@ -152,10 +165,19 @@ Extensions::AbstractLayerItem* WmsLayerIntegration::rootItem() const
   return root_.data();
 }
 
-int WmsLayerIntegration::queryWmsAddress_(const QString& address)
+int WmsLayerIntegration::queryWmsAddress_(const QString& givenAddress)
 {
   if (!root_)
     return 1;
+  // The saved list is checked again: one saved before the add-server dialog checked its addresses may hold
+  // an empty one, which would make a blank row.
+  const QString refusal = addressRefusal(givenAddress);
+  if (!refusal.isEmpty())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to query the WMS server: " << refusal.toStdString() << "\n";
+    return 1;
+  }
+  const QString address = givenAddress.trimmed();
   Extensions::AbstractLayerItem* item = root_->getOrCreateChild(address, 0);
   // A server queried again keeps its one connection.
   connect(item, &Extensions::AbstractLayerItem::rightClicked, this, &WmsLayerIntegration::rightClickedNode,

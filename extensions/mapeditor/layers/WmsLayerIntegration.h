@@ -68,6 +68,9 @@ public:
 
   /// The address of the server's capabilities request.
   static std::string capabilitiesAddress(const std::string& address);
+  /// Why the address names no server to ask for its capabilities: it is empty, or no http or https address
+  /// of a server; empty when it names one. Blanks around the address are not held against it.
+  static QString addressRefusal(const QString& address);
 
   /// The parent of the add-server dialog while that widget exists; null for none.
   void setPopupParent(QWidget* parent);
@@ -75,8 +78,9 @@ public:
   void setAddServerDialog(AddServerDialog dialog);
 
 protected:
-  /// Shows the server and starts reading its capabilities; 1 when the group's item is gone.
-  int queryWmsAddress_(const QString& address);
+  /// Shows the server at the address, without the blanks around it, and starts reading its capabilities; 1
+  /// when the group's item is gone, or when the address names no server, which the console is told.
+  int queryWmsAddress_(const QString& givenAddress);
   /// Places the server's layers under its item; 1 when the item is gone or the read failed.
   int addWmsAddressNode_(const CapabilitiesResult& result);
   void addLayerToTree_(const QString& address, const QString& imageFormat, Extensions::AbstractLayerItem& parent,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -23,10 +24,14 @@ public:
       if (button->isDefault())
         texts.append("default " + button->text());
     asked.append(texts.join(" | "));
+    if (whileAsked)
+      whileAsked();
     if (auto* confirm = dynamic_cast<UTILS::ConfirmDialog*>(&dialog))
       confirm->setCheckbox(tickDoNotAskAgain);
     return accept;
   }
+  /// What happens while the dialog is open, before it is answered.
+  std::function<void()> whileAsked;
   bool accept = true;
   bool tickDoNotAskAgain = false;
   QStringList asked;

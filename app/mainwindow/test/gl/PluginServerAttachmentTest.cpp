@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QMimeData>
 #include <QUrl>
@@ -16,6 +18,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "app/adapter/KelPluginServer.h"
 #include "app/adapter/PluginAdapter.h"
@@ -624,6 +627,66 @@ TEST_F(ExitConfirmationTest, DoNotAskAgainIsKeptForTheNextClose)
   window->close();
   EXPECT_EQ(1, dialogs->asked.size()) << "not asked again";
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ExitConfirmationTest, ARequestToEndWhileTheLiveModeQuestionIsOpenAnswersItAndTheWindowCloses)
+{
+  goLive();
+  // The user would answer No and not to be asked again; a request to end the program comes first.
+  dialogs->accept = false;
+  dialogs->tickDoNotAskAgain = true;
+  std::vector<bool> requestsClosed;
+  dialogs->whileAsked = [this, &requestsClosed] { requestsClosed.push_back(window->closeWithoutAsking()); };
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(std::vector<bool>{true}, requestsClosed);
+  EXPECT_EQ(1, dialogs->asked.size());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(server.events.empty()) << "the plug-ins were unloaded";
+  EXPECT_TRUE(window->settings()->value("Main Window/Exit Confirmation").toBool()) << "the user answered nothing";
+
+  window->show();
+  goLive();
+  dialogs->whileAsked = nullptr;
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(2, dialogs->asked.size()) << "the next close asks again";
+  EXPECT_TRUE(window->isVisible()) << "and the user's No keeps the window";
+}
+
+TEST_F(ExitConfirmationTest, ARequestToEndWhileAnExtensionsDialogIsOpenClosesTheDialogAndTheWindow)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  std::vector<bool> requestsClosed;
+  bool dialogLeftOpen = false;
+  // The extension asks in a modal dialog and keeps the window open unless the dialog is accepted. The
+  // request comes through the dialog's event loop; a dialog it left open is rejected after it, as a user would.
+  QObject::connect(window->serviceProvider()->extensionSignals(), &Orvane::Extensions::ExtensionSignals::mainWindowClosing,
+    [&](QCloseEvent* event, QMainWindow* parent) {
+      QDialog dialog(parent);
+      QTimer::singleShot(0, &dialog, [&] { requestsClosed.push_back(window->closeWithoutAsking()); });
+      QTimer::singleShot(0, &dialog, [&] {
+        dialogLeftOpen = dialog.isVisible();
+        dialog.reject();
+      });
+      if (dialog.exec() != QDialog::Accepted)
+        event->ignore();
+    });
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(std::vector<bool>{true}, requestsClosed);
+  EXPECT_FALSE(dialogLeftOpen);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(server.events.empty()) << "the plug-ins were unloaded";
+}
+
+TEST_F(ExitConfirmationTest, ARequestToEndThatAnExtensionRefusesWithoutAQuestionIsReportedRefused)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  QObject::connect(window->serviceProvider()->extensionSignals(), &Orvane::Extensions::ExtensionSignals::mainWindowClosing,
+    [](QCloseEvent* event, QMainWindow*) { event->ignore(); });
+  EXPECT_FALSE(window->closeWithoutAsking());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(server.events.empty()) << "the plug-ins stay";
 }
 
 TEST_F(PluginServerAttachmentTest, ThePluginsDrawingAndTheDropsGoThroughTheAttachedServer)

@@ -204,6 +204,33 @@ TEST(PythonEngineTest, StartingTheRuntimeLeavesTheInterruptHandlerAsItWasFlagsIn
   sigaction(SIGINT, &before, nullptr);
 }
 
+volatile sig_atomic_t interrupts = 0;
+
+void recordInterrupt(int)
+{
+  interrupts = interrupts + 1;
+}
+
+TEST(PythonEngineTest, AnInterruptWhileTheRuntimeStartsReachesTheHandlerInForce)
+{
+  // The runtime runs sitecustomize from its path while it starts.
+  const kelTest::ScratchDirectory scripts;
+  scripts.write("sitecustomize.py", "import os, signal\nos.kill(os.getpid(), signal.SIGINT)\n");
+  kelTest::EnvironmentGuard environment;
+  environment.set("PYTHONPATH", scripts.path());
+  struct sigaction handler{};
+  handler.sa_handler = recordInterrupt;
+  sigemptyset(&handler.sa_mask);
+  struct sigaction before{};
+  sigaction(SIGINT, &handler, &before);
+  {
+    const auto engine = startedEngine();
+    EXPECT_EQ(1, interrupts);
+    EXPECT_EQ("3", engine->eval("1+2")) << "the runtime started";
+  }
+  sigaction(SIGINT, &before, nullptr);
+}
+
 TEST(PythonEngineTest, EnginesShareOneRuntimeThatGoesWithTheLastOfThem)
 {
   PythonEngine idle(nullptr);

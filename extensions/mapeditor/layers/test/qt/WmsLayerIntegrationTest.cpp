@@ -185,6 +185,28 @@ TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
     << "every server is saved, the failed one too";
 }
 
+TEST_F(WmsLayerIntegrationTest, SavedAddressesThatNameNoServerAreToldAndMakeNoRow)
+{
+  const osgEarthTest::LoopbackServer server(CAPABILITIES_111);
+  const QString address = QString::fromStdString(server.url("/wms"));
+  // A list saved before the add-server dialog checked its addresses.
+  settings.setValue(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY,
+    QStringList{"", "  ", "maps.example.com/wms", " " + address + "\t"});
+  kelTest::NotifyCapture capture;
+  {
+    TestWms group(tree, settings, nullptr);
+    ASSERT_EQ(QStringList{address}, childTexts(*group.rootItem()));
+    ASSERT_TRUE(loaded(group.rootItem()->child(0)));
+    EXPECT_EQ(QStringList({"Sea", "Ice"}), childTexts(*group.rootItem()->child(0)));
+  }
+  const std::string empty = "Unable to query the WMS server: No WMS server address was given. Type the address of "
+                            "the server or choose a predefined one.\n";
+  EXPECT_EQ(empty + empty + "Unable to query the WMS server: \"maps.example.com/wms\" is not the address of a WMS "
+    "server. An address starts with http:// or https:// and names the server, as in https://maps.example.com/wms.",
+    capture.text());
+  EXPECT_EQ(QStringList{address}, settings.value(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY).toStringList());
+}
+
 // The group item and a server's item pass their right clicks on to the group's receivers, a server
 // queried twice once.
 TEST_F(WmsLayerIntegrationTest, RightClicksOnTheGroupItemAndAServerItemReachTheGroupsReceivers)

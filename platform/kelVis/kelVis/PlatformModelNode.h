@@ -17,7 +17,8 @@ namespace kelVis {
 /// further the size on the screen it had there. The lock-in distance is the distance at which a pixel
 /// spans a metre, times the dynamic scale factor, plus the dynamic scale offset in metres. So a model,
 /// which keeps its orientation, does not shrink as the view zooms out, and an icon grows to its own
-/// size as the view comes close.
+/// size as the view comes close. With dynamic scale a figure spans at most half the view's height,
+/// unless it spans more without dynamic scale, when it keeps that size.
 /// The icon rotations:
 /// - billboard up: facing the screen, top up;
 /// - billboard yaw: facing the screen, top where the platform's heading points on the screen;
@@ -31,6 +32,8 @@ namespace kelVis {
 /// by the scenario's platform batch, with every other default symbol. Models come from the
 /// registry's model cache. Its own matrix is
 /// the identity: its origin is the platform's position, where a camera tethered to it looks.
+class ScreenTransform;
+
 class PlatformModelNode : public osg::MatrixTransform
 {
 public:
@@ -52,9 +55,10 @@ public:
   float getSymbolHalfSize() const;
   /// Whether an icon image is shown.
   bool isImageModel() const { return isImage_; }
-  /// Half the width and half the height, in pixels, of the icon image shown at its scale; none (0, 0)
-  /// while a model or the default symbol is shown. A label stands clear of this much round the platform.
-  const osg::Vec2f& getIconHalfExtent() const { return iconHalfExtent_; }
+  /// Half the width and half the height, in pixels, of the icon image as it was last drawn (at its
+  /// scale, and with dynamic scale at the size that gave); none (0, 0) while a model or the default
+  /// symbol is shown. A label stands clear of this much round the platform.
+  osg::Vec2f getIconHalfExtent() const;
   /// The components of the platform's locator that what is shown stands in (Locator::Components):
   /// all of them, but only the position (flat north) or the position and heading (flat yaw and
   /// billboard yaw) for icons.
@@ -78,7 +82,7 @@ private:
   /// Makes the children that show the model or icon (none for the default symbol).
   void makeModel_();
 
-  // What the accessors read at every update lies together (isImage_ to iconHalfExtent_, see prefetchLook).
+  // What the accessors read at every update lies together (isImage_ to screen_, see prefetchLook).
   bool isImage_ = false;
   bool isDefault_ = true;
   /// What drawsNothing() found, while no child came or went since (`drawsNothingKnown_`): read at
@@ -93,7 +97,9 @@ private:
   kelData::PlatformPrefs::IconRotation rotation_ = kelData::PlatformPrefs::BILLBOARD_YAW;
   double scale_ = 1.0;
   osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
-  osg::Vec2f iconHalfExtent_;
+  osg::Vec2f iconHalfExtent_; ///< at the icon's scale, texel for pixel
+  /// What draws the model or icon at a size on the screen (an icon, or a model with dynamic scale).
+  osg::ref_ptr<ScreenTransform> screen_;
   osg::ref_ptr<osg::Node> model_;
   osg::ref_ptr<osg::Node> source_;
   std::string icon_;

@@ -23,15 +23,24 @@ namespace {
 /// Half the size of the default symbol, in pixels.
 constexpr float kSymbolHalfSize = 8.0f;
 
+/// The share of the view's height that a figure with dynamic scale spans across at most, unless it
+/// spans more without dynamic scale. A model kilometres wide, kept at the size on the screen it had at
+/// its lock-in distance, would otherwise cover the whole view.
+constexpr double kDynamicScaleViewShare = 0.5;
+
 /// How a figure with dynamic scale keeps its size on the screen. Its lock-in distance is the distance
 /// at which a pixel spans a metre, times `scalar`, plus `offset` metres. Nearer, the figure has its
 /// own size (a metre per unit); further, the size on the screen it had there, so that it does not
-/// shrink as the view zooms out. A lock-in distance of 0 or less leaves it its own size.
+/// shrink as the view zooms out. A lock-in distance of 0 or less leaves it its own size. Either way
+/// it spans no more than kDynamicScaleViewShare of the view, unless its size without dynamic scale
+/// (texel for pixel for an icon, its own size for a model) is larger, which it then keeps.
 struct LockIn
 {
   double scalar = 1.0;
   double offset = 0.0;
 };
+
+}
 
 /// Draws its children at one pixel per unit on the screen (or, with a lock-in, as it says), facing
 /// the screen or laid in the frame it stands in. The scale is worked out at each cull from the
@@ -48,9 +57,10 @@ class ScreenTransform : public osg::AutoTransform
 {
 public:
   /// `turnWithHeading`: facing the screen, its +y points where the +y of the frame it stands in points
-  /// on the screen (the platform's heading, in a frame turned by the heading only).
-  ScreenTransform(bool faceScreen, bool turnWithHeading, std::optional<LockIn> lockIn)
-    : turnWithHeading_(turnWithHeading), lockIn_(lockIn)
+  /// on the screen (the platform's heading, in a frame turned by the heading only). `isImage`: the
+  /// figure is an icon image, which without dynamic scale shows texel for pixel.
+  ScreenTransform(bool faceScreen, bool turnWithHeading, bool isImage, std::optional<LockIn> lockIn)
+    : turnWithHeading_(turnWithHeading), isImage_(isImage), lockIn_(lockIn)
   {
     setCullingActive(false);
     if (!faceScreen)
@@ -83,13 +93,10 @@ public:
       if (viewport->height() > 0.0 && projection(1, 1) != 0.0 && w != 0.0)
       {
         const double perUnitDistance = 2.0 / (projection(1, 1) * viewport->height());
-        unitsPerPixel = std::abs(w) * perUnitDistance;
-        // The span of a pixel, in metres, at the lock-in distance.
-        if (lockIn_)
-        {
-          const double lockInSpan = lockIn_->scalar + lockIn_->offset * perUnitDistance;
-          unitsPerPixel = lockInSpan > 0.0 ? std::max(1.0, unitsPerPixel / lockInSpan) : 1.0;
-        }
+        const double metresPerPixel = std::abs(w) * perUnitDistance;
+        unitsPerPixel = lockIn_ ? lockedInUnitsPerPixel_(*lockIn_, perUnitDistance, metresPerPixel, viewport->height())
+                                : metresPerPixel;
+        pixelsPerUnit_ = unitsPerPixel / metresPerPixel;
       }
       if (unitsPerPixel != unitsPerPixel_)
       {
@@ -120,23 +127,47 @@ public:
     osg::AutoTransform::traverse(nv);
   }
 
+  /// The pixels that a unit of the figure spanned at the last cull, before the transform's own scale:
+  /// 1 for an icon without dynamic scale, and before the first cull.
+  double drawnPixelsPerUnit() const { return pixelsPerUnit_; }
+
 protected:
   ~ScreenTransform() override = default;
 
 private:
+  /// The span of a unit, in metres, where a pixel spans `metresPerPixel` in a view `viewHeight` pixels
+  /// high: the size the lock-in gives, capped at the share of the view (see LockIn).
+  double lockedInUnitsPerPixel_(const LockIn& lockIn, double perUnitDistance, double metresPerPixel,
+                                double viewHeight) const
+  {
+    // The span of a pixel, in metres, at the lock-in distance.
+    const double lockInSpan = lockIn.scalar + lockIn.offset * perUnitDistance;
+    const double lockedIn = lockInSpan > 0.0 ? std::max(1.0, metresPerPixel / lockInSpan) : 1.0;
+    const double radius = getNumChildren() > 0 ? getChild(0)->getBound().radius() * getScale().x() : 0.0;
+    if (!(radius > 0.0))
+      return lockedIn;
+    const double largest = kDynamicScaleViewShare * viewHeight * metresPerPixel / (2.0 * radius);
+    const double withoutDynamicScale = isImage_ ? metresPerPixel : 1.0;
+    return std::min(lockedIn, std::max(largest, withoutDynamicScale));
+  }
+
   bool turnWithHeading_;
+  bool isImage_;
   std::optional<LockIn> lockIn_;
   mutable double unitsPerPixel_ = 0.0; ///< of the last cull; 0 before the first
+  mutable double pixelsPerUnit_ = 1.0; ///< of the last cull
 };
+
+namespace {
 
 /// Draws `node` at one pixel per unit times `scale` (or as `lockIn` says), facing the screen unless
 /// `rotation` lays it in the frame it stands in.
-osg::Node* onScreen(osg::Node* node, double scale, kelData::PlatformPrefs::IconRotation rotation,
-                    std::optional<LockIn> lockIn)
+ScreenTransform* onScreen(osg::Node* node, bool isImage, double scale, kelData::PlatformPrefs::IconRotation rotation,
+                          std::optional<LockIn> lockIn)
 {
   const bool faceScreen = rotation == kelData::PlatformPrefs::BILLBOARD_UP || rotation == kelData::PlatformPrefs::BILLBOARD_YAW;
-  osg::ref_ptr<osg::AutoTransform> transform =
-    new ScreenTransform(faceScreen, rotation == kelData::PlatformPrefs::BILLBOARD_YAW, lockIn);
+  osg::ref_ptr<ScreenTransform> transform =
+    new ScreenTransform(faceScreen, rotation == kelData::PlatformPrefs::BILLBOARD_YAW, isImage, lockIn);
   transform->setScale(scale);
   transform->addChild(node);
   return transform.release();
@@ -153,6 +184,11 @@ PlatformModelNode::PlatformModelNode()
 }
 
 PlatformModelNode::~PlatformModelNode() = default;
+
+osg::Vec2f PlatformModelNode::getIconHalfExtent() const
+{
+  return screen_ ? iconHalfExtent_ * static_cast<float>(screen_->drawnPixelsPerUnit()) : iconHalfExtent_;
+}
 
 float PlatformModelNode::getSymbolHalfSize() const
 {
@@ -182,7 +218,7 @@ void PlatformModelNode::childRemoved(unsigned int, unsigned int)
 void PlatformModelNode::prefetchLook() const
 {
   // What the accessors read lies together, after the transform's matrices.
-  kelCore::prefetchRange(&isImage_, &iconHalfExtent_ + 1);
+  kelCore::prefetchRange(&isImage_, &screen_ + 1);
 }
 
 unsigned int PlatformModelNode::getLocatorComponents() const
@@ -259,6 +295,7 @@ void PlatformModelNode::makeModel_()
   drawsNothingKnown_ = false;
   override_ = nullptr;
   model_ = nullptr;
+  screen_ = nullptr;
   iconHalfExtent_ = osg::Vec2f();
   if (isDefault_)
     return;
@@ -266,7 +303,8 @@ void PlatformModelNode::makeModel_()
     dynamicScale_ ? std::optional<LockIn>(LockIn{dynamicScaleScalar_, dynamicScaleOffset_}) : std::nullopt;
   if (isImage_)
   {
-    model_ = onScreen(source_.get(), scale_, rotation_, lockIn);
+    screen_ = onScreen(source_.get(), true, scale_, rotation_, lockIn);
+    model_ = screen_;
     // The icon's quad spans its image's pixels, drawn at one pixel per unit times the scale.
     osg::ComputeBoundsVisitor bounds;
     source_->accept(bounds);
@@ -275,7 +313,10 @@ void PlatformModelNode::makeModel_()
       iconHalfExtent_ = osg::Vec2f(box.xMax() - box.xMin(), box.yMax() - box.yMin()) * (0.5f * static_cast<float>(scale_));
   }
   else if (dynamicScale_)
-    model_ = onScreen(source_.get(), scale_, kelData::PlatformPrefs::FOLLOW_PLATFORM, lockIn);
+  {
+    screen_ = onScreen(source_.get(), false, scale_, kelData::PlatformPrefs::FOLLOW_PLATFORM, lockIn);
+    model_ = screen_;
+  }
   else
   {
     osg::ref_ptr<osg::MatrixTransform> scaled = new osg::MatrixTransform(osg::Matrixd::scale(scale_, scale_, scale_));

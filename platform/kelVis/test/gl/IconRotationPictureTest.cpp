@@ -111,6 +111,7 @@ class IconLabelPictureTest : public kelVisTest::PlatformPictureTest
 {
 protected:
   static constexpr int kLabelledIconSize = 32;
+  static constexpr double kIconAltitude = 10000.0;
 
   void SetUp() override
   {
@@ -118,7 +119,7 @@ protected:
     kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
     ASSERT_NO_FATAL_FAILURE(PlatformPictureTest::SetUp());
     platform = build.addPlatform("ICON");
-    build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
+    build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, kIconAltitude);
     {
       kelData::DataStore::Transaction txn;
       PlatformPrefs* prefs = store.mutable_platformPrefs(platform, &txn);
@@ -139,20 +140,42 @@ protected:
   }
 
   kelTest::ScratchDirectory scratch;
+
+  /// The label's text lies wholly under the bottom edge of the icon, drawn `side` pixels on a side,
+  /// which shows whole.
+  void expectTheLabelWholeBelowTheIcon(int side) const
+  {
+    const int x = int(at.x()), y = int(at.y()), half = side / 2;
+    // The label's text (a line of capitals of the default 14 points) lies wholly under the icon's bottom edge.
+    EXPECT_GE(pixelsOfColor(*grabber->image, x - 40, y - half - 24, x + 40, y - half - 1, kYellow), 30)
+      << "at " << at.x() << ", " << at.y();
+    // Two pixels in from each of the icon's edges, whatever the fraction of a pixel it stands at.
+    const int inner = side - 4;
+    EXPECT_EQ(pixelsOfColor(*grabber->image, x - half + 2, y - half + 2, x + half - 2, y + half - 2, kYellow), 0);
+    EXPECT_EQ(pixelsOfColor(*grabber->image, x - half + 2, y - half + 2, x + half - 2, y + half - 2, kBlue),
+              inner * inner);
+  }
 };
 
 TEST_F(IconLabelPictureTest, TheLabelShowsWholeBelowItsIconAndTheIconWhole)
 {
   ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform());
   kelTest::saveArtifact(*grabber->image, "icon-label.png");
-  const int x = int(at.x()), y = int(at.y()), half = kLabelledIconSize / 2;
-  // The label's text (a line of capitals of the default 14 points) lies wholly under the icon's bottom edge.
-  EXPECT_GE(pixelsOfColor(*grabber->image, x - 40, y - half - 24, x + 40, y - half - 1, kYellow), 30)
-    << "at " << at.x() << ", " << at.y();
-  // Two pixels in from each of the icon's edges, whatever the fraction of a pixel it stands at.
-  const int inner = kLabelledIconSize - 4;
-  EXPECT_EQ(pixelsOfColor(*grabber->image, x - half + 2, y - half + 2, x + half - 2, y + half - 2, kYellow), 0);
-  EXPECT_EQ(pixelsOfColor(*grabber->image, x - half + 2, y - half + 2, x + half - 2, y + half - 2, kBlue), inner * inner);
+  expectTheLabelWholeBelowTheIcon(kLabelledIconSize);
+}
+
+// Near, where a pixel spans half a metre at the platform, an icon with dynamic scale has its own size,
+// a metre a texel: twice as large as texel for pixel. The label stands clear of the icon as drawn.
+TEST_F(IconLabelPictureTest, WithDynamicScaleTheLabelStandsClearOfTheIconAsDrawn)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_dynamicscale(true);
+    txn.commit();
+  }
+  ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform(0.0, kIconAltitude + 0.5 * metrePixelDistance()));
+  kelTest::saveArtifact(*grabber->image, "icon-label-dynamic-scale.png");
+  expectTheLabelWholeBelowTheIcon(2 * kLabelledIconSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, IconRotationPictureTest,

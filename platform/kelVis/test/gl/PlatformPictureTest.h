@@ -49,6 +49,13 @@ protected:
     at = kelTest::windowPosition(*view->getCamera(), world);
   }
 
+  /// The distance from the eye at which a pixel spans a metre.
+  double metrePixelDistance() const
+  {
+    const osg::Camera& camera = *viewer->getMainView()->getCamera();
+    return camera.getProjectionMatrix()(1, 1) * camera.getViewport()->height() / 2.0;
+  }
+
   /// Of 36 points on a ring of that radius around the platform, those with the colour within 3 pixels.
   int onRing(float radius, uint32_t rgba) const
   {

@@ -6,6 +6,7 @@
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/Registry.h"
 #include "testing/FolderSearch.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 namespace {
@@ -101,6 +102,36 @@ TEST(PlatformModelNodeTest, TheFigureIsMadeAgainWhenOneOfItsPreferencesChangesAl
     model->setPrefs(changed);
     EXPECT_NE(model->getModel(), first) << c.what << " changed alone";
   }
+
+  kelVis::Registry::instance()->setFileSearch(nullptr);
+  kelVis::Registry::instance()->clearModelCache();
+}
+
+// A model that cannot be read is warned of once, however often the figure is made again, and the next
+// model that cannot be read is warned of in its turn.
+TEST(PlatformModelNodeTest, AModelThatCannotBeReadIsWarnedOfOnceAndTheNextOneInItsTurn)
+{
+  kelTest::ScratchDirectory scratch;
+  kelVis::Registry::instance()->setFileSearch(std::make_shared<kelTest::FolderSearch>(scratch.path()));
+  kelTest::NotifyCapture capture;
+  osg::ref_ptr<kelVis::PlatformModelNode> model = new kelVis::PlatformModelNode;
+  kelData::PlatformPrefs prefs;
+  const auto warnings = [&capture](const std::string& name) {
+    int count = 0;
+    for (const kelTest::NotifyCapture::Message& message : capture.messages())
+      count += message.text == "Could not load the model \"" + name + "\"; the platform is drawn with the default symbol";
+    return count;
+  };
+  for (const char* name : {"first.ive", "second.ive"})
+  {
+    prefs.set_icon(name);
+    model->setPrefs(prefs);
+    prefs.set_scale(prefs.scale() + 1.0);
+    model->setPrefs(prefs);
+    EXPECT_TRUE(model->isDefaultSymbol()) << name;
+    EXPECT_EQ(warnings(name), 1) << name;
+  }
+  EXPECT_EQ(capture.messages().size(), 2u);
 
   kelVis::Registry::instance()->setFileSearch(nullptr);
   kelVis::Registry::instance()->clearModelCache();

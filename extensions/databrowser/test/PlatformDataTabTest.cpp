@@ -13,6 +13,7 @@
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "utils/qt/UnitContextAdapter.h"
+#include "testing/NotifyCapture.h"
 
 namespace
 {
@@ -176,6 +177,31 @@ TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveLeavesItsCellEm
   EXPECT_EQ("", data.index(0, 4).data().toString());
   EXPECT_FALSE(data.index(0, 4).data(Qt::UserRole + 2).isValid());
   EXPECT_FALSE(data.index(0, 2).data().toString().isEmpty());
+}
+
+// Each of the two tables, the stored data and the current state, warns once however many rows it holds.
+TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveIsWarnedOfOncePerFilling)
+{
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+  unitContext_.setVerticalDatum(kelCore::VERTDATUM_MSL);
+  kelTest::NotifyCapture capture;
+  const auto warnings = [&capture]() {
+    int count = 0;
+    for (const kelTest::NotifyCapture::Message& message : capture.messages())
+      count += message.text.rfind("The altitudes cannot be shown in the vertical datum: ", 0) == 0;
+    return count;
+  };
+  for (int filling = 1; filling <= 2; ++filling)
+  {
+    tab.fillTab(&store_, {platform_});
+    const QAbstractItemModel& data = *panel.dataTree()->model();
+    ASSERT_EQ(3, data.rowCount());
+    for (int row = 0; row < data.rowCount(); ++row)
+      EXPECT_EQ("", data.index(row, 4).data().toString()) << "row " << row;
+    EXPECT_EQ(2 * filling, warnings()) << "after filling " << filling;
+  }
 }
 
 TEST_F(PlatformDataTabTest, TheTimeColumnsAreAsWideAsTheirTimes)

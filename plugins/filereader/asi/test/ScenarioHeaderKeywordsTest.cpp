@@ -120,7 +120,9 @@ TEST(ScenarioHeaderKeywords, ReferenceYearAndDegrees)
   KeywordHarness h;
   h.expectMessages<ReferenceYear>({{"ReferenceYear +2020", ""},
                                    {"ReferenceYear 1969", "Year must be 1970 or larger"},
-                                   {"ReferenceYear -5", "Expecting positive number for year"}});
+                                   {"ReferenceYear -5", "Expecting positive number for year"},
+                                   {"ReferenceYear 2147483648", "Expecting positive number for year"},
+                                   {"ReferenceYear 3000000000", "Expecting positive number for year"}});
   EXPECT_EQ(h.scenario->referenceYear(), 2020);
   h.expectMessages<DegreeAngles>(
     {{"DegreeAngles 1", ""}, {"DegreeAngles 1.0", "Unexpected value"}, {"DegreeAngles true", "Unexpected value"}});

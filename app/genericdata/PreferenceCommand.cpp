@@ -19,7 +19,8 @@ void PreferenceCommand::execute(uint64_t entityId, const kelData::GenericData& d
   const std::string&)
 {
   const std::string& value = data.entry(0).value();
-  if (row_.before && !row_.before(*this, entityId, data, value, name))
+  Fields fields;
+  if (row_.before && !row_.before(*this, entityId, data, value, name, fields))
     return;
   kelData::DataStore::Transaction txn;
   const kelData::ObjectType kind = row_.kind == kelData::NONE ? store_.objectType(entityId) : row_.kind;
@@ -31,7 +32,6 @@ void PreferenceCommand::execute(uint64_t entityId, const kelData::GenericData& d
   const google::protobuf::Descriptor* descriptor = command->GetDescriptor();
   const google::protobuf::Reflection* reflection = command->GetReflection();
   google::protobuf::Message* prefs = reflection->MutableMessage(command, descriptor->FindFieldByName("updatePrefs"));
-  Fields fields;
   bool clear = false;
   if (isGdClear(value))
   {
@@ -41,7 +41,7 @@ void PreferenceCommand::execute(uint64_t entityId, const kelData::GenericData& d
     for (const std::string& path : row_.clearFields)
       fields.emplace_back(path, *kelData::readField(*prefs, kelData::FieldPath(*prefs->GetDescriptor(), path)));
   }
-  else if (!row_.parse(*this, value, name, fields))
+  else if (row_.parse && !row_.parse(*this, value, name, fields))
     return;
   for (const auto& [path, fieldValue] : fields)
     kelData::writeField(*prefs, kelData::FieldPath(*prefs->GetDescriptor(), path), fieldValue);

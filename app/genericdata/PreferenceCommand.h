@@ -23,9 +23,10 @@ public:
   /// Reads a value into fields; false when the value is rejected (after its warning, if any).
   typedef std::function<bool(PreferenceCommand& command, const std::string& value, const std::string& name,
                              Fields& fields)> Parser;
-  /// Runs before the common road, or instead of it when it answers false.
+  /// Runs before the common road, or instead of it when it answers false; the fields it fills are
+  /// those the common road writes when the row has no parser.
   typedef std::function<bool(PreferenceCommand& command, uint64_t entityId, const kelData::GenericData& data,
-                             const std::string& value, const std::string& name)> Step;
+                             const std::string& value, const std::string& name, Fields& fields)> Step;
 
   struct Row
   {
@@ -35,6 +36,7 @@ public:
     /// Whether the clear value writes a clear command with the defaults of `clearFields`.
     bool clears;
     std::vector<std::string> clearFields;
+    /// Null: the fields come from `before`.
     Parser parse;
     /// The platform-command fields that deleting the key clears; none: deleting does nothing.
     std::vector<std::string> removeFields;

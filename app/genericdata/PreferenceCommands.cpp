@@ -171,15 +171,17 @@ double verticalWidth(double radians)
   return std::fabs(angle);
 }
 
-/// The row of the track colour in the entity's track-history table.
+/// The row of the track colour in the entity's track-history table, and the same colour (read once,
+/// so that an unreadable one is reported once) for the platform command.
 bool addTrackColorRow(PreferenceCommand& command, uint64_t entityId, const kelData::GenericData& data,
-  const std::string& value, const std::string& name)
+  const std::string& value, const std::string& name, Fields& fields)
 {
   if (isGdClear(value))
     return false;
   uint32_t color = 0;
   if (!readColor(command, value, name, color))
     color = kelData::PlatformPrefs().trackprefs().trackcolor();
+  fields.emplace_back("trackPrefs.trackColor", color);
   kelData::DataTableManager& tables = command.store().dataTableManager();
   const std::string tableName = kelData::INTERNAL_TRACK_HISTORY_TABLE;
   const std::string columnName = kelData::INTERNAL_TRACK_HISTORY_COLOR_COLUMN;
@@ -211,7 +213,7 @@ bool addTrackColorRow(PreferenceCommand& command, uint64_t entityId, const kelDa
 
 /// The flash row of a line-of-bearing group; no command record.
 bool addFlashRow(PreferenceCommand& command, uint64_t entityId, const kelData::GenericData& data,
-  const std::string& value, const std::string& name)
+  const std::string& value, const std::string& name, Fields&)
 {
   kelData::DataStore& store = command.store();
   if (store.objectType(entityId) != kelData::LOB_GROUP)
@@ -270,8 +272,8 @@ std::vector<PreferenceCommand::Row> rows()
     {"ChangeIcon", kelData::PLATFORM, true, {"icon"}, textParser("icon"), {"icon"}, nullptr, nullptr},
     {"FontColor", kelData::NONE, true, {"commonPrefs.labelPrefs.color"}, colorParser("commonPrefs.labelPrefs.color"),
       {"commonPrefs.labelPrefs.color"}, nullptr, nullptr},
-    {"TrackColor", kelData::PLATFORM, false, {}, colorParser("trackPrefs.trackColor"), {"trackPrefs.trackColor"},
-      addTrackColorRow, dropTrackHistory},
+    {"TrackColor", kelData::PLATFORM, false, {}, nullptr, {"trackPrefs.trackColor"}, addTrackColorRow,
+      dropTrackHistory},
     {"Callsign", kelData::NONE, true, {"commonPrefs.name"}, textParser("commonPrefs.name"), {"commonPrefs.name"},
       nullptr, nullptr},
     {"OverrideColor", kelData::PLATFORM, true, {"commonPrefs.overrideColor", "commonPrefs.useOverrideColor"},

@@ -5,6 +5,7 @@
 #include <osgEarth/MapNode>
 #include "core/time/Angle.h"
 #include "kelVis/ColorUtils.h"
+#include "kelVis/GOG/Utils.h"
 #include "kelVis/Utils.h"
 
 namespace Orvane::Plugin
@@ -13,18 +14,18 @@ namespace Orvane::Plugin
 namespace
 {
 
-
 osgEarth::Geometry* circleGeometry(double radius)
 {
   return osgEarth::GeometryFactory().createCircle(osg::Vec3d(0.0, 0.0, 0.0), osgEarth::Distance(radius, osgEarth::Units::METERS), 0, nullptr);
 }
 
-/// The style strokes in the colour and width.
+/// The style strokes in the colour and width, and hides behind the earth.
 void setStroke(osgEarth::Style& style, uint32_t color, double lineWidth)
 {
   osgEarth::LineSymbol* line = style.getOrCreateLineSymbol();
   line->setStrokeColor(kelVis::ColorUtils::RgbaToVec4(color));
   line->setStrokeWidth(static_cast<float>(lineWidth));
+  kelVis::GOG::Utils::configureStyleForClipping(style);
 }
 
 osgEarth::GeoPoint centre(double lat, double lon, double alt)

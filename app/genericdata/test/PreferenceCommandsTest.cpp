@@ -156,6 +156,18 @@ TEST_F(PreferenceCommandsTest, TrackColorRowsAndFlashRows)
   EXPECT_EQ(store.dataTableManager().findTable(ship, kelData::INTERNAL_TRACK_HISTORY_TABLE), nullptr);
 }
 
+TEST_F(PreferenceCommandsTest, AnUnreadableTrackColourIsReportedOnceAndStoredAsTheDefault)
+{
+  testing::internal::CaptureStderr();
+  send(ship, "ORVANE_TrackColor", "zz", 1.0);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "ERROR:  Input color value <zz> not valid, using default\n")
+    << "one value, one line from the colour reader";
+  at(2.0);
+  EXPECT_EQ(field("trackPrefs.trackColor"), kelData::FieldValue(uint32_t(0xFF800080)));
+  EXPECT_EQ(commands(), 1u);
+}
+
 TEST_F(PreferenceCommandsTest, RemovalTakesTheFieldsBackOut)
 {
   send(ship, "ORVANE_ScaleLevel", "2", 1.0);

@@ -98,6 +98,7 @@ TEST_F(DrawnObjectManagerTest, CirclesLieOnTheGlobeInTheirLook)
   ASSERT_NE(nullptr, circle->getStyle().lineSymbol());
   EXPECT_EQ(osg::Vec4f(0.0f, 1.0f, 16 / 255.0f, 1.0f), circle->getStyle().lineSymbol()->strokeColor());
   EXPECT_EQ(2.0f, circle->getStyle().lineSymbol()->strokeWidth());
+  EXPECT_TRUE(circle->getStyle().getClipToHorizon()) << "a circle on the far side hides behind the earth";
   const osg::Vec3d first = circle->getGeometry()->points().front();
   EXPECT_NEAR(500.0, first.length(), 1e-9);
   EXPECT_EQ(osg::StateAttribute::OFF, circle->getStateSet()->getMode(GL_DEPTH_TEST) & osg::StateAttribute::ON);
@@ -111,6 +112,7 @@ TEST_F(DrawnObjectManagerTest, CirclesLieOnTheGlobeInTheirLook)
   EXPECT_EQ(osg::Vec4f(1.0f, 0x40 / 255.0f, 0x20 / 255.0f, 0xC0 / 255.0f),
             circle->getStyle().lineSymbol()->strokeColor())
     << "the new colour, whose four bytes differ, in their order";
+  EXPECT_TRUE(circle->getStyle().getClipToHorizon()) << "the new style still hides behind the earth";
   EXPECT_EQ(osg::StateAttribute::ON, circle->getStateSet()->getMode(GL_DEPTH_TEST) & osg::StateAttribute::ON);
 }
 

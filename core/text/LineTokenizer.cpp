@@ -70,6 +70,23 @@ std::string_view withoutQuotes(std::string_view text)
   return text;
 }
 
+/// The text of a quoted token without its outer quotes. A double-quoted token whose text ends in back slashes
+/// has them doubled by its writer, so that they do not escape the closing quote: half of that even run is kept.
+std::string_view quotedToken(std::string_view quoted)
+{
+  std::string_view text = withoutQuotes(quoted);
+  const bool closedByOneQuote = quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"' &&
+    text.data() == quoted.data() + 1 && text.size() == quoted.size() - 2;
+  if (!closedByOneQuote)
+    return text;
+  const size_t kept = text.find_last_not_of('\\');
+  const size_t backslashes = text.size() - (kept == std::string_view::npos ? 0 : kept + 1);
+  // An odd run ends a token whose last quote it escapes, one that runs to the end of the line: it stays whole.
+  if (backslashes % 2 == 0)
+    text.remove_suffix(backslashes / 2);
+  return text;
+}
+
 /// Bytes looked at in one step of the plain split.
 constexpr size_t PLAIN_STEP = PlainTokenSplitter::STEP;
 
@@ -156,7 +173,7 @@ void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
     if (isQuote(line[start]))
     {
       pos = quotedTokenEnd(line, start);
-      tokens.push_back(withoutQuotes(line.substr(start, pos - start)));
+      tokens.push_back(quotedToken(line.substr(start, pos - start)));
       continue;
     }
     // Most tokens start without a quote and end at the next white space, unless a "#" or "//" begins a comment

@@ -17,7 +17,10 @@ namespace kelCore
  * non-white-space character after the closing quote. A quote that is never
  * closed runs to the end of the line. A "#" or "//" in a token that does not
  * start with a quote begins a comment, which ends the line. Each remaining
- * token loses its enclosing quotes (removeQuotes); backslashes stay.
+ * token loses its enclosing quotes (removeQuotes); backslashes stay, except
+ * that a token in single double quotes that ends in a run of backslashes
+ * keeps half of that run (its writer doubles the run, so that the closing
+ * quote is not escaped).
  * The tokens are views into the line: they stay valid while its text does.
  */
 void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens);

@@ -36,7 +36,10 @@ public:
   /// Returns the text of the stamp in this format.
   virtual std::string toString(const TimeStamp& stamp, int referenceYear, unsigned short precision) const = 0;
 
-  /// Returns true if this formatter takes the text.
+  /// Returns true if the text has this formatter's layout. The layout alone is checked: a text of
+  /// the layout whose time lies outside the times a stamp holds (before 1970, after 2200) is
+  /// taken here, so that the lookup by text chooses its formatter, whose fromString then refuses
+  /// it and says why.
   virtual bool canConvert(const std::string& timeString) const = 0;
 
   /// Reads the text into the stamp; returns 0 on success, 1 on failure (the

@@ -31,6 +31,7 @@
 #include "pluginserver/server/ServiceManager.h"
 #include "plugins/common/fenceselect/FenceSelectEventHandler.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "qttoolkit/entitylists/CenterEntity.h"
 #include "qttoolkit/entitylists/EntityCategoryFilter.h"
 #include "qttoolkit/entitylists/EntityStateFilter.h"
 #include "qttoolkit/entitylists/EntityTreeModel.h"
@@ -217,6 +218,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   connect(ui_->helpButton, &QToolButton::clicked, this, &DataBrowser::showHelp_);
   if (registry != nullptr)
     UTILS::UnitSelectionWidget::bindTo(ui_->unitsButton, registry, unitContext_);
+  initCenterEntity_();
 
   showEntities_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, QStringLiteral("ShowEntities"),
     kelQt::Settings::MetaData::makeBoolean(true, tr("Show Data Browser entity browser"), kelQt::Settings::PRIVATE));
@@ -293,6 +295,24 @@ DataBrowser::~DataBrowser()
   // Each window adds its own handler: one left behind would follow every later drag.
   if (kelVis::View* view = provider_->mainView())
     view->removeEventHandler(fenceHandler_.get());
+}
+
+void DataBrowser::initCenterEntity_()
+{
+  kelVis::SceneManager* scene = provider_->sceneManager();
+  kelVis::FocusManager* focus = provider_->focusManager();
+  if (scene == nullptr || focus == nullptr || scenarioManager_ == nullptr || dataStore_ == nullptr)
+    return;
+  kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
+  auto* center = new kelQt::CenterEntity(*focus, *scenarioManager_, composite);
+  center->setCentroidManager(scene->getCentroidManager());
+  auto* binder = new kelQt::BindCenterEntityToEntityTreeComposite(*center, *composite, *dataStore_, composite);
+  binder->bind(false);
+  connect(unitContext_, &UTILS::UnitContext::timeFormatChanged, binder,
+    &kelQt::BindCenterEntityToEntityTreeComposite::setTimeFormat);
+  connect(unitContext_, &UTILS::UnitContext::timePrecisionChanged, binder,
+    &kelQt::BindCenterEntityToEntityTreeComposite::setTimePrecision);
+  composite->setUseCenterAction(true, QString());
 }
 
 void DataBrowser::enableFenceSelect_(bool enable)

@@ -111,6 +111,9 @@ private:
   void removeAllTabs_();
   void addAllTabs_();
   void manageShowTabs_(kelData::ObjectType type, bool several);
+  /// Lets the entity list's centre entry tether the focused view to the selection, moving the
+  /// clock first for a single entity that is shown only at another time.
+  void initCenterEntity_();
   template <class TabT>
   void addDataTab_(kelData::ObjectType type, bool showPreferences);
   /// Makes a page of the tab's widget and remembers it as an entry.

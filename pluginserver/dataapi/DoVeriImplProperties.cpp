@@ -106,6 +106,18 @@ void valuesIn(const kelData::DataSlice<Command>& slice, double start, double end
   }
 }
 
+/// The last command at or before the time that sets the beam's target; null when there is none.
+const kelData::BeamCommand* mostRecentTargetCommand(const kelData::DataStore::BeamCommandSlice& slice, double time)
+{
+  auto it = slice.upper_bound(time);
+  while (const kelData::BeamCommand* command = it.previous())
+  {
+    if (command->updateprefs().has_targetid())
+      return command;
+  }
+  return nullptr;
+}
+
 constexpr int STATUS_KINDS =
   kelData::BEAM | kelData::GATE | kelData::LASER | kelData::PROJECTOR | kelData::CUSTOM_RENDERING;
 constexpr int COLOUR_KINDS = kelData::BEAM | kelData::GATE | kelData::LASER | kelData::CUSTOM_RENDERING;
@@ -287,13 +299,9 @@ unsigned long DoVeriImpl::getTarget(unsigned long id, double time)
     return 0;
   if (time == -1.0 || time == clockGetTime())
     return prefs->targetid();
-  auto it = store_.beamCommandSlice(id)->upper_bound(time);
-  while (const kelData::BeamCommand* command = it.previous())
-  {
-    if (command->updateprefs().has_targetid())
-      return command->updateprefs().targetid();
-  }
-  return 0;
+  const kelData::DataStore::BeamCommandSlice* slice = store_.beamCommandSlice(id);
+  const kelData::BeamCommand* command = slice ? mostRecentTargetCommand(*slice, time) : nullptr;
+  return command ? command->updateprefs().targetid() : 0;
 }
 
 void DoVeriImpl::setTarget(unsigned long id, unsigned long targetId, double time)
@@ -304,10 +312,28 @@ void DoVeriImpl::setTarget(unsigned long id, unsigned long targetId, double time
     if (store_.objectTypeOf(id) != kelData::BEAM)
       return errorMsg_("setTarget(): gate does not have host beam\n");
   }
-  if (store_.objectTypeOf(id) != kelData::BEAM || getTarget(id, time) == targetId)
+  if (store_.objectTypeOf(id) != kelData::BEAM)
     return;
+  if (time == -1.0 || time == clockGetTime())
+  {
+    if (getTarget(id, time) == targetId)
+      return;
+  }
+  else
+  {
+    // Only a target command in force repeats the new target: a beam without one gets the command,
+    // also for target 0.
+    const kelData::DataStore::BeamCommandSlice* slice = store_.beamCommandSlice(id);
+    if (!slice)
+      return;
+    const kelData::BeamCommand* last = mostRecentTargetCommand(*slice, time);
+    if (last && last->updateprefs().targetid() == targetId)
+      return;
+  }
   kelData::DataStore::Transaction txn;
   kelData::BeamCommand* command = store_.addBeamCommand(id, &txn);
+  if (!command)
+    return;
   command->set_time(nowIfNegative_(time));
   command->mutable_updateprefs()->set_targetid(targetId);
   txn.commit();

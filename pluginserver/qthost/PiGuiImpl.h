@@ -63,9 +63,6 @@ public:
   void setActionManager(ActionManager* manager) { actionManager_ = manager; }
   void setSettings(kelQt::Settings* settings) { settings_ = settings; }
 
-  /// The bytes of the PNG file at the start of data; 0 when it is none.
-  static uint64_t calcPngFileSize_(const unsigned char* data);
-
   // Plug-in stop and object bookkeeping
   void notifyPluginStop(const PluginClientData* plugin) override;
   void removeQObject(void*) override;

@@ -4,7 +4,8 @@
 #include "pluginserver/qthost/PiGuiHandles.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
 
-#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include "pluginapi/PngContentsLength.h"
 #include "pluginserver/qthost/ActionManager.h"
 #include "pluginserver/qthost/CloseWidget.h"
 #include "pluginserver/qthost/PluginServerQt.h"
@@ -27,19 +29,6 @@ namespace PIServer
 
 namespace
 {
-
-/// The PNG file signature.
-constexpr unsigned char PNG_SIGNATURE[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-/// The largest chunk length a PNG file may give.
-constexpr uint64_t PNG_MAX_CHUNK_LENGTH = 0x7FFFFFFF;
-/// The largest PNG file taken from a plug-in's memory.
-constexpr uint64_t PNG_MAX_FILE_SIZE = 64ull * 1024 * 1024;
-
-uint32_t bigEndian32(const unsigned char* bytes)
-{
-  return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
-         (static_cast<uint32_t>(bytes[2]) << 8) | static_cast<uint32_t>(bytes[3]);
-}
 
 /// The entry of the plug-in menu before which an entry of the text goes, null for the end: the plug-ins' entries
 /// stand by their texts, without regard to case, whatever order the plug-ins start in; separators stay in place.
@@ -53,37 +42,20 @@ QAction* followingEntry(const QMenu& menu, const QString& text)
   return nullptr;
 }
 
-bool isChunkType(const unsigned char* type)
+/// The picture of the file whose name is exactly the bytes given, read now; an empty icon when the file is
+/// missing or holds no picture. The name goes to the system as it is: a name that is no text in the
+/// locale's encoding (Latin-1 bytes on a UTF-8 system) still names its file.
+QIcon iconOfFile(const std::string& filename)
 {
-  for (int i = 0; i < 4; ++i)
-  {
-    const unsigned char c = type[i];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-      return false;
-  }
-  return true;
+  std::ifstream in(filename, std::ios::binary);
+  const QByteArray contents = QByteArray::fromStdString(
+    std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  QPixmap pixmap;
+  if (contents.isEmpty() || !pixmap.loadFromData(contents))
+    return QIcon();
+  return QIcon(pixmap);
 }
 
-}
-
-uint64_t PiGuiImpl::calcPngFileSize_(const unsigned char* data)
-{
-  if (!data || std::memcmp(data, PNG_SIGNATURE, sizeof(PNG_SIGNATURE)) != 0)
-    return 0;
-  // The walk is bounded, so that a broken array ends it rather than the program.
-  uint64_t offset = sizeof(PNG_SIGNATURE);
-  while (true)
-  {
-    const uint64_t length = bigEndian32(data + offset);
-    const unsigned char* type = data + offset + 4;
-    if (length > PNG_MAX_CHUNK_LENGTH || !isChunkType(type))
-      return 0;
-    offset += 12 + length;
-    if (offset > PNG_MAX_FILE_SIZE)
-      return 0;
-    if (std::memcmp(type, "IEND", 4) == 0)
-      return offset;
-  }
 }
 
 void* PiGuiImpl::getOpaqueMenuPane(PluginClientData*)
@@ -262,7 +234,7 @@ void PiGuiImpl::unregisterCloseObserver(void* handle, PIGUI::PIDialogBox::CloseO
 
 void* PiGuiImpl::createIcon(PluginClientData* plugin, const std::string& filename)
 {
-  auto* icon = new QIcon(QString::fromStdString(filename));
+  auto* icon = new QIcon(iconOfFile(filename));
   if (plugin)
     plugin->icons().insert(icon);
   return icon;
@@ -274,7 +246,7 @@ void* PiGuiImpl::createIconByPNGArray(PluginClientData* plugin, const unsigned c
   if (plugin)
     plugin->icons().insert(icon);
   kelQt::runGuarded("createIconByPNGArray(): Invalid PNG", [&] {
-    const uint64_t length = calcPngFileSize_(data);
+    const size_t length = PIGUI::pngContentsLength(data);
     if (length == 0)
     {
       errorMsg_("createIconByPNGArray(): Invalid PNG file.\n");

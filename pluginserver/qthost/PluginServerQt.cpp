@@ -261,7 +261,7 @@ void PluginServerQt::initialOpen(const std::string& path)
 void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& location, int port,
                                   DOVeri::PINetworkProtocol_t protocol)
 {
-  const QFileInfo file(QString::fromStdString(location));
+  const QFileInfo file(QFile::decodeName(location.c_str()));
   if (!file.isFile())
   {
     PluginServer::openLocation(plugin, location, port, protocol);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QMainWindow>
 #include <QStatusBar>
 #include "core/geodesy/Vec3.h"
@@ -44,7 +45,7 @@ QString dialogKey(const QString& keyPrefix, const QString& registryKey)
 void presetDirectory(const QString& key, const std::string& initialDirectory)
 {
   kelQt::FileDialog::setRegistryDir(
-    key, QString::fromStdString(initialDirectory.empty() ? DEFAULT_DIALOG_DIRECTORY : initialDirectory), false);
+    key, QFile::decodeName(initialDirectory.empty() ? DEFAULT_DIALOG_DIRECTORY : initialDirectory.c_str()), false);
 }
 
 }
@@ -101,7 +102,7 @@ void ZaDezuriImpl::setStoredDirectory(const std::string& registryKey, const std:
 {
   const QString key = dialogKey(QString::fromStdString(keyPrefix), QString::fromStdString(registryKey));
   kelQt::FileDialog::setRegistryDir(
-    key, QString::fromStdString(directory.empty() ? DEFAULT_DIALOG_DIRECTORY : directory), true);
+    key, QFile::decodeName(directory.empty() ? DEFAULT_DIALOG_DIRECTORY : directory.c_str()), true);
 }
 
 std::string ZaDezuriImpl::showDirectorySelectDialog(const std::string& caption, const std::string& registryKey,

@@ -1,6 +1,7 @@
 #include "pluginserver/qthost/ZaDezuriImpl.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"
@@ -207,7 +208,7 @@ std::string ZaDezuriImpl::unparseAccelerator(unsigned int key)
 
 void ZaDezuriImpl::saveHotKeyFile(const std::string& filename)
 {
-  const QString expanded = QString::fromStdString(kelCore::expandEnv(filename));
+  const QString expanded = QFile::decodeName(kelCore::expandEnv(filename).c_str());
   if (actionRegistry_ && actionRegistry_->serialize(expanded, KEY_BINDINGS_GROUP) == 0)
     return;
   warningMsg_("Unable to serialize to " + filename);
@@ -225,7 +226,7 @@ int ZaDezuriImpl::loadHotKeyFile(const std::string& filename)
       warningMsg_("Unable to find hot key file " + filename);
       return 1;
     }
-    if (actionRegistry_ && actionRegistry_->deserialize(QString::fromStdString(found), KEY_BINDINGS_GROUP) == 0)
+    if (actionRegistry_ && actionRegistry_->deserialize(QFile::decodeName(found.c_str()), KEY_BINDINGS_GROUP) == 0)
       return 0;
     warningMsg_("Unable to deserialize from " + filename);
     return 1;

@@ -1,6 +1,7 @@
 #include "pluginserver/qthost/ZaDezuriImpl.h"
 
 #include <QColor>
+#include <QFile>
 #include <QStringList>
 #include "core/text/FileUtils.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -154,12 +155,12 @@ int ZaDezuriImpl::loadPrefsFile(const std::string& filename)
 {
   if (!settings_)
     return 1;
-  return settings_->loadSettingsFile(QString::fromStdString(kelCore::expandEnv(filename)));
+  return settings_->loadSettingsFile(QFile::decodeName(kelCore::expandEnv(filename).c_str()));
 }
 
 void ZaDezuriImpl::savePrefsFile(const std::string& filename)
 {
-  if (settings_ && settings_->saveSettingsFileAs(QString::fromStdString(kelCore::expandEnv(filename)), false) == 0)
+  if (settings_ && settings_->saveSettingsFileAs(QFile::decodeName(kelCore::expandEnv(filename).c_str()), false) == 0)
     return;
   errorMsg_("savePrefsFile() could not save preference file: " + kelCore::toNativeSeparators(filename));
 }

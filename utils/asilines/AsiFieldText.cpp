@@ -89,10 +89,10 @@ std::string quoted(const std::string& text)
     else if (c != '"')
       field += c;
   }
-  // A text ending in an odd run of back slashes gets one more, so that the closing quote still closes it.
+  // A run of back slashes at the end is written twice as long, so that it does not escape the closing quote;
+  // the readers keep half of it.
   const size_t slashes = field.size() - 1 - field.find_last_not_of('\\');
-  if (slashes % 2 == 1)
-    field += '\\';
+  field.append(slashes, '\\');
   return field + "\"";
 }
 

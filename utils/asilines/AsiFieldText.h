@@ -37,8 +37,8 @@ void appendAngle(std::string& line, double value, bool radians);
 std::string degreesWrappedPi(double radians);
 /// Radians wrapped into [0, 2pi), in degrees.
 std::string degreesWrappedTwoPi(double radians);
-/// The text in double quotes, made one field of one line: its own double quotes left out and line
-/// feeds and carriage returns written as blanks.
+/// The text in double quotes, made one field of one line: its own double quotes left out, line
+/// feeds and carriage returns written as blanks, and a run of back slashes at its end doubled.
 std::string quoted(const std::string& text);
 /// "0x" and eight lower-case hexadecimal digits.
 std::string hexColor(uint32_t color);

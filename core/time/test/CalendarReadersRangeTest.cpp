@@ -12,6 +12,7 @@
 #include "core/time/MON_MD_HHMMSS_YYYY_Formatter.h"
 #include "core/time/MonthDayTimeFormatter.h"
 #include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeFormatterRegistry.h"
 #include "core/time/TimeStamp.h"
 #include "core/time/WKD_MON_MD_HHMMSS_Formatter.h"
 #include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
@@ -116,6 +117,34 @@ TEST(CalendarReadersRangeTest, ReadersWithoutAYearReadTheirReferenceYearWithinTh
     EXPECT_EQ("The time \"" + row.lastText + BEFORE, capture.messages()[0].text);
     EXPECT_EQ("The time \"" + row.firstText + AFTER, capture.messages()[1].text);
   }
+}
+
+TEST(CalendarReadersRangeTest, ATextOfTheLayoutOutsideTheTimesHeldIsTakenAndItsReaderSaysWhy)
+{
+  const struct
+  {
+    std::shared_ptr<TimeFormatter> reader;
+    std::string text;
+  } rows[] = {
+    {make<kelCore::OrdinalTimeFormatter>(), "001 2201 00:00:00"},
+    {make<kelCore::OrdinalTimeFormatter>(), "365 1969 23:59:59"},
+    {make<kelCore::MonthDayTimeFormatter>(), "Jan 1 2201 00:00:00"},
+    {make<Deprecated::DDD_HHMMSS_YYYY_Formatter>(), "001 00:00:00 2201"},
+    {make<Deprecated::WKD_MON_MD_HHMMSS_YYYY_Formatter>(), "Thu Jan 1 00:00:00 2201"},
+  };
+  for (const auto& row : rows)
+    EXPECT_TRUE(row.reader->canConvert(row.text)) << row.text;
+
+  // The lookup by text chooses the ordinal reader, which refuses the time with its reason.
+  const kelCore::TimeFormatterRegistry registry(false);
+  const std::string after = "001 2201 00:00:00";
+  EXPECT_EQ(&registry.formatter(kelCore::TIMEFORMAT_ORDINAL), &registry.formatter(after));
+  kelTest::NotifyCapture capture;
+  TimeStamp stamp(2100, Seconds(12.0));
+  EXPECT_EQ(1, registry.fromString(after, stamp, 1970));
+  EXPECT_EQ(MIN_TIME_STAMP, stamp);
+  ASSERT_EQ(1u, capture.messages().size()) << capture.text();
+  EXPECT_EQ("The time \"" + after + AFTER, capture.messages()[0].text);
 }
 
 }

@@ -16,6 +16,8 @@
 #include "kelUtil/MouseManipulatorAdapter.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/DefinePopupMenuListener.h"
@@ -408,6 +410,57 @@ TEST_F(DataBrowserTest, FenceSelectionSelectsThePlatformsInsideTheBox)
   EXPECT_FALSE(fence->isChecked());
   browser_.reset();
   EXPECT_TRUE(fenceSelectTest::fenceHandlers(view).empty());
+}
+
+TEST_F(DataBrowserTest, TheCentreEntryTethersTheViewToTheSelectedPlatform)
+{
+  // Platform 0 is shown from 0 s; platform 1 only from its one update at 30 s.
+  const int year = host_.store_.referenceYear();
+  host_.clock_.setStartTime(kelCore::TimeStamp(year, kelCore::Seconds(0.0)));
+  host_.clock_.setEndTime(kelCore::TimeStamp(year, kelCore::Seconds(100.0)));
+  host_.store_.bindToClock(&host_.clock_);
+  kelVis::ScenarioManager* scenario = host_.viewer_->getSceneManager()->getScenario();
+  scenario->bind(&host_.store_);
+  kelVisTest::StoreBuilder build(host_.store_);
+  build.addPlatformUpdate(platforms_[0], 0.0, 0.0, 0.0, 0.0);
+  build.addPlatformUpdate(platforms_[1], 30.0, 0.5, 0.5, 0.0);
+  host_.store_.update(0.0);
+  scenario->update();
+  kelVis::View& view = *host_.viewer_->getMainView();
+  view.getFocusManager()->focus(&view);
+  auto* entityList = browser_->findChild<kelQt::EntityTreeComposite*>("entityTreeComposite");
+  const auto centreEntry = [&](const QList<uint64_t>& ids) -> QAction* {
+    select(ids);
+    QMenu menu;
+    emit entityList->rightClickMenuRequested(&menu);
+    for (QAction* action : entityList->findChildren<QAction*>())
+    {
+      if (action->text().startsWith("Center On Selection"))
+        return action;
+    }
+    return nullptr;
+  };
+
+  QAction* entry = centreEntry({});
+  ASSERT_NE(nullptr, entry);
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_EQ("Center On Selection (No entities selected)", entry->text());
+
+  entry = centreEntry({platforms_[0]});
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_EQ("Center On Selection", entry->text());
+  entry->trigger();
+  EXPECT_EQ(scenario->find(platforms_[0]), view.getCameraTether());
+  EXPECT_DOUBLE_EQ(0.0, host_.clock_.currentTime().secondsSinceRefYear(year).toDouble());
+
+  // A platform not shown now: the entry names the time of its update, and the clock moves there first.
+  entry = centreEntry({platforms_[1]});
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_TRUE(entry->text().startsWith("Center On Selection (Time ")) << entry->text().toStdString();
+  entry->trigger();
+  EXPECT_DOUBLE_EQ(30.0, host_.clock_.currentTime().secondsSinceRefYear(year).toDouble());
+  EXPECT_EQ(scenario->find(platforms_[1]), view.getCameraTether());
+  host_.store_.bindToClock(nullptr);
 }
 
 }

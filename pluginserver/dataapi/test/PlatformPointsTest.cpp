@@ -163,6 +163,7 @@ TEST_F(PlatformPointsTest, InvalidPointsAreRefusedWithAWarning)
   EXPECT_EQ((std::vector<std::string>{"addDataPoint(): invalid data point.\n", "addDataPoint(): invalid data point.\n",
                                       "addDataPoint(): dataPoint is NULL\n"}),
             server.texts("warning"));
+  EXPECT_EQ(0u, store.platformUpdateSlice(id)->numItems());
 }
 
 TEST_F(PlatformPointsTest, PointsOfOtherEntitiesOrTimesTheScenarioRejectsAreNotStored)

@@ -190,4 +190,126 @@ TEST_F(PropertiesOverTimeTest, ProjectorFieldsOfViewAreStoredInRadiansAndTheSwit
   EXPECT_EQ(kelData::NONE, store.objectTypeOf(projector));
 }
 
+/// The duplicate check switched on or off.
+class DuplicateSetting : public PIServer::DataApiSettings
+{
+public:
+  bool generateOrientation() const override { return true; }
+  bool rejectNaN() const override { return false; }
+  bool rejectDuplicateData() const override { return reject; }
+  bool reject = true;
+};
+
+TEST_F(PropertiesOverTimeTest, AValueOutOfOrderIsWrittenAndKeepsTheLaterTimeWithAWarningOnlyLive)
+{
+  const size_t before = beamCommands();
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 10.0);
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 5.0);
+  EXPECT_EQ(before + 2, beamCommands()) << "an earlier time is written without a look back";
+  // The check still holds 10: 7 is out of order too and is written, although 5 set the same value.
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 7.0);
+  EXPECT_EQ(before + 3, beamCommands());
+  EXPECT_TRUE(server.texts("warning").empty()) << "a file says nothing";
+
+  scenario.mode = 2;
+  api.setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 3.0);
+  api.setColor(beam, 0xff0000ffu, 10.0);
+  api.setColor(beam, 0xff0000ffu, 4.0);
+  EXPECT_EQ(before + 6, beamCommands());
+  EXPECT_EQ((std::vector<std::string>{"setStatus(): Status values received out of order while \"Reject Duplicate "
+                                      "Data\" is on. Results may not be valid.\n",
+              "setColor(): Color values received out of order while \"Reject Duplicate Data\" is on. Results may "
+              "not be valid.\n"}),
+    server.texts("warning"));
+  EXPECT_TRUE(server.texts("error").empty());
+}
+
+TEST_F(PropertiesOverTimeTest, WithTheDuplicateSettingOffEveryValueIsWritten)
+{
+  DuplicateSetting setting;
+  api.setSettings(&setting);
+  const size_t before = beamCommands();
+  setting.reject = false;
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 5.0);
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 6.0);
+  api.setColor(beam, 0x00ff00ffu, 7.0);
+  api.setColor(beam, 0x00ff00ffu, 8.0);
+  EXPECT_EQ(before + 4, beamCommands());
+  setting.reject = true;
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 9.0);
+  api.setColor(beam, 0x00ff00ffu, 9.0);
+  EXPECT_EQ(before + 4, beamCommands()) << "switched on again, repeats are dropped";
+  api.setSettings(nullptr);
+}
+
+TEST_F(PropertiesOverTimeTest, TheDuplicateCheckLooksBackTenCommands)
+{
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 1.0);
+  // Nine commands of other values between: the status command is the tenth looked at.
+  for (int step = 2; step <= 10; ++step)
+    api.setColor(beam, static_cast<unsigned int>(step), step);
+  const size_t before = beamCommands();
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 20.0);
+  EXPECT_EQ(before, beamCommands()) << "found among ten";
+  // Ten between: the status command would be the eleventh.
+  api.setColor(beam, 11u, 11.0);
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 21.0);
+  EXPECT_EQ(before + 2, beamCommands()) << "not found among ten";
+}
+
+TEST_F(PropertiesOverTimeTest, TargetZeroIsWrittenOnABeamWithoutATargetCommand)
+{
+  const size_t before = beamCommands();
+  api.setTarget(beam, 0, 5.0);
+  std::vector<std::pair<double, unsigned long>> targets;
+  api.getTargets(beam, 0.0, 100.0, &targets);
+  EXPECT_EQ((std::vector<std::pair<double, unsigned long>>{{5.0, 0}}), targets);
+  api.setTarget(beam, 0, 6.0);
+  EXPECT_EQ(before + 1, beamCommands()) << "now a command in force holds it";
+  api.setTarget(beam, host, 7.0);
+  EXPECT_EQ(host, api.getTarget(beam, 7.5));
+  EXPECT_EQ(0u, api.getTarget(beam, 6.5));
+}
+
+TEST_F(PropertiesOverTimeTest, MinusTwoIsATimeForTheTargetCheck)
+{
+  scenario.setTime(10.0);
+  api.setTarget(beam, host, 5.0);
+  store.update(10.0);
+  ASSERT_EQ(host, api.getTarget(beam, -1.0)) << "the beam's current target";
+  EXPECT_EQ(0u, api.getTarget(beam, -2.0)) << "no target command in force at -2";
+  const size_t before = beamCommands();
+  // At -2 no target command is in force, so the same target is written again.
+  api.setTarget(beam, host, -2.0);
+  EXPECT_EQ(before + 1, beamCommands());
+  api.setTarget(beam, host, 8.0);
+  EXPECT_EQ(before + 1, beamCommands()) << "at 8 the command at 5 holds it";
+}
+
+TEST_F(PropertiesOverTimeTest, AGateStandsForItsHostBeamInTheTargetCalls)
+{
+  const DOVeri::PIGateHeader gateHeader("gate");
+  const DOVeri::PIGatePoint gatePoint(1.0, 0.1, 0.2, 0.3, 0.4, 100.0, 200.0);
+  const uint64_t gate = api.createGate(beam, &gateHeader, &gatePoint, true);
+  uint64_t platformGate = 0;
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::GateProperties* properties = store.addGate(&txn);
+    properties->set_hostid(host);
+    platformGate = properties->id();
+    txn.commit();
+  }
+  server.clear();
+  api.setTarget(gate, host, 5.0);
+  EXPECT_EQ(host, api.getTarget(beam, 6.0)) << "written on the beam";
+  EXPECT_EQ(host, api.getTarget(gate, 6.0));
+  const size_t before = beamCommands();
+  EXPECT_EQ(0u, api.getTarget(platformGate, 6.0));
+  api.setTarget(platformGate, host, 6.0);
+  EXPECT_EQ(before, beamCommands());
+  EXPECT_EQ((std::vector<std::string>{"getTarget(): gate does not have host beam\n",
+              "setTarget(): gate does not have host beam\n"}),
+    server.texts("error"));
+}
+
 }

@@ -15,6 +15,7 @@
 #include "pluginserver/qthost/PiGuiImpl.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
 
 namespace
 {
@@ -164,6 +165,27 @@ TEST_F(PiGuiImplTest, DeletingAnIconTakesItOutOfThePluginsSet)
   EXPECT_TRUE(plugin.icons().empty());
 }
 
+TEST_F(PiGuiImplTest, AnIconFileIsOpenedByTheBytesOfItsName)
+{
+  // A picture of each size as PNG bytes.
+  const auto pngOfSize = [](int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "PNG");
+    return png.toStdString();
+  };
+  const kelTest::ScratchDirectory scratch;
+  // The same name in Latin-1 and in UTF-8: two files, told apart by their pictures' sizes.
+  const std::string latin1 = scratch.write("caf\xe9.png", pngOfSize(1));
+  const std::string utf8 = scratch.write("caf\xc3\xa9.png", pngOfSize(2));
+  EXPECT_EQ(static_cast<QIcon*>(gui.createIcon(&plugin, latin1))->availableSizes(), QList<QSize>{QSize(1, 1)});
+  EXPECT_EQ(static_cast<QIcon*>(gui.createIcon(&plugin, utf8))->availableSizes(), QList<QSize>{QSize(2, 2)});
+  EXPECT_TRUE(static_cast<QIcon*>(gui.createIcon(&plugin, scratch.file("caf\xe8.png")))->isNull());
+  EXPECT_EQ(plugin.icons().size(), 3u);
+}
+
 TEST_F(PiGuiImplTest, PngArraysAreMeasuredWithinBounds)
 {
   QImage image(1, 1, QImage::Format_ARGB32);
@@ -171,20 +193,25 @@ TEST_F(PiGuiImplTest, PngArraysAreMeasuredWithinBounds)
   QByteArray png;
   QBuffer buffer(&png);
   image.save(&buffer, "PNG");
+  // Bytes after the end chunk are not the picture's.
+  png += QByteArray("trailing bytes");
   const auto* bytes = reinterpret_cast<const unsigned char*>(png.constData());
-  EXPECT_EQ(PIServer::PiGuiImpl::calcPngFileSize_(bytes), static_cast<uint64_t>(png.size()));
   auto* icon = static_cast<QIcon*>(gui.createIconByPNGArray(&plugin, bytes));
   EXPECT_EQ(icon->availableSizes(), QList<QSize>{QSize(1, 1)});
+  EXPECT_TRUE(host.lines.empty());
 
-  QByteArray broken = png.left(8) + QByteArray("\xff\xff\xff\xffIHDR", 8) + QByteArray(32, '\0');
-  EXPECT_EQ(PIServer::PiGuiImpl::calcPngFileSize_(reinterpret_cast<const unsigned char*>(broken.constData())), 0u);
-  QByteArray badType = png.left(8) + QByteArray("\0\0\0\x01\x01\x02\x03\x04", 8) + QByteArray(32, '\0');
-  EXPECT_EQ(PIServer::PiGuiImpl::calcPngFileSize_(reinterpret_cast<const unsigned char*>(badType.constData())), 0u);
-  QByteArray notPng("GIF89a and more bytes", 22);
-  auto* empty = static_cast<QIcon*>(gui.createIconByPNGArray(&plugin, reinterpret_cast<const unsigned char*>(notPng.constData())));
-  EXPECT_TRUE(empty->isNull());
-  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "createIconByPNGArray(): Invalid PNG file."}}));
-  EXPECT_EQ(plugin.icons().size(), 2u);
+  const QByteArray broken = png.left(8) + QByteArray("\xff\xff\xff\xffIHDR", 8) + QByteArray(32, '\0');
+  const QByteArray badType = png.left(8) + QByteArray("\0\0\0\x01\x01\x02\x03\x04", 8) + QByteArray(32, '\0');
+  const QByteArray notPng("GIF89a and more bytes", 22);
+  for (const QByteArray& invalid : {broken, badType, notPng})
+  {
+    auto* empty =
+      static_cast<QIcon*>(gui.createIconByPNGArray(&plugin, reinterpret_cast<const unsigned char*>(invalid.constData())));
+    EXPECT_TRUE(empty->isNull());
+  }
+  const Lines::value_type invalidPng{kelNotify::NOTIFY_ERROR, "Plug-ins", "createIconByPNGArray(): Invalid PNG file."};
+  EXPECT_EQ(host.lines, (Lines{invalidPng, invalidPng, invalidPng}));
+  EXPECT_EQ(plugin.icons().size(), 4u);
 }
 
 TEST_F(PiGuiImplTest, RemovingAHeaderTakesItsCellsAlong)

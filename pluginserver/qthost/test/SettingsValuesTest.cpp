@@ -1,6 +1,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <QSettings>
+#include <QTextCodec>
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
@@ -105,6 +106,16 @@ TEST_F(SettingsValuesTest, AStoredDirectoryNeedsAKeyAndDefaultsToTheUsersHome)
   EXPECT_EQ(dialogs.stored("Private/Prefix/Files").toString().toStdString(), "/home/tester");
   host.common->setStoredDirectory("Files", "/data", "Prefix");
   EXPECT_EQ(dialogs.stored("Private/Prefix/Files").toString(), "/data");
+}
+
+TEST_F(SettingsValuesTest, AStoredDirectoryIsReadInTheFileNameEncoding)
+{
+  // Under a Latin-1 system the byte E9 of a folder's name is an e with an acute accent, not a broken UTF-8 byte.
+  QTextCodec* const systemCodec = QTextCodec::codecForLocale();
+  QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+  host.common->setStoredDirectory("Files", "/data/caf\xe9", "Prefix");
+  QTextCodec::setCodecForLocale(systemCodec);
+  EXPECT_EQ(dialogs.stored("Private/Prefix/Files").toString(), QString::fromUtf8("/data/caf\xc3\xa9"));
 }
 
 }

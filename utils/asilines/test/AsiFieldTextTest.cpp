@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/text/LineTokenizer.h"
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiFieldText.h"
 
@@ -85,11 +86,21 @@ TEST(AsiFieldTextTest, AQuotedTextIsOneFieldOfOneLine)
     {"line\nfeed", "\"line feed\""},
     {" leading\tand tab", "\" leading\tand tab\""},
     {"back \\ slash", "\"back \\ slash\""},
-    // A back slash before the closing quote would escape it: an odd run at the end is made even.
+    // A back slash before the closing quote would escape it: the run at the end is written twice.
     {"C:\\dir\\", "\"C:\\dir\\\\\""},
-    {"even\\\\", "\"even\\\\\""},
+    {"even\\\\", "\"even\\\\\\\\\""},
     {"\\", "\"\\\\\""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.field, AsiField::quoted(c.text)) << c.text;
+}
+
+TEST(AsiFieldTextTest, AQuotedTextEndingInBackSlashesReadsBackAsWritten)
+{
+  for (const std::string text : {"C:\\dir\\", "even\\\\", "odd\\\\\\", "\\", "\\\\", "back \\ slash", "a\\\\b"})
+  {
+    std::vector<std::string> tokens;
+    kelCore::tokenizeLine("PlatformName 1 " + AsiField::quoted(text) + " next", tokens);
+    EXPECT_EQ((std::vector<std::string>{"PlatformName", "1", text, "next"}), tokens) << text;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/adapter/PluginAdapter_Common.h"
@@ -14,6 +15,7 @@
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "platform/kelVis/test/StoreBuilder.h"
+#include "testing/NotifyCapture.h"
 #include "utils/qt/DatumConvert.h"
 #include "utils/qt/NullDatumConvert.h"
 
@@ -191,6 +193,33 @@ TEST_F(CommonAdapterTest, ViewportsAreShownFocusedAndDeletedByName)
   addInset("Third");
   ZADezuri::deleteAllViewports();
   EXPECT_EQ(main()->getNumInsets(), 0u);
+  EXPECT_TRUE(takeLines().empty());
+}
+
+/// Throws once the view has lost an inset.
+class ThrowOnInsetRemoval : public kelVis::View::Callback
+{
+public:
+  void operator()(kelVis::View*, const EventType& event) override
+  {
+    if (event == VIEW_INSET_REMOVED)
+      throw std::runtime_error("inset callback failed");
+  }
+};
+
+TEST_F(CommonAdapterTest, AnExceptionWhileAViewportIsDeletedAnswersOneAndIsReported)
+{
+  wire();
+  addInset("Left");
+  const osg::ref_ptr<ThrowOnInsetRemoval> callback = new ThrowOnInsetRemoval;
+  main()->addCallback(callback.get());
+  const kelTest::NotifyCapture notices;
+  EXPECT_EQ(common->deleteViewport("Left"), 1);
+  main()->removeCallback(callback.get());
+  EXPECT_NE(notices.text().find("The following std exception was raised during PluginAdapter_Common deleteViewport:"),
+    std::string::npos)
+    << notices.text();
+  EXPECT_NE(notices.text().find("inset callback failed"), std::string::npos);
   EXPECT_TRUE(takeLines().empty());
 }
 

@@ -2,9 +2,11 @@
 // by text, with a few reference years, and checks that reading never crashes,
 // hangs or reads out of bounds, and that what is read is consistent:
 // - every stamp produced is normalised;
-// - a text a formatter's canConvert accepts is read by its fromString;
+// - a text a formatter's canConvert accepts (a text of its layout) is read by
+//   its fromString, unless the reader refuses it as lying outside the times a
+//   stamp holds, and says so;
 // - the registry reads a text whenever its lookup chose a formatter for it,
-//   and refuses it with MIN_TIME_STAMP when it chose none;
+//   but for such a time, and refuses it with MIN_TIME_STAMP when it chose none;
 // - a stamp read by an older fixed-layout formatter prints (at full
 //   precision) to a text that the same formatter reads back to that stamp.
 // Each stamp read is printed again in every format.
@@ -43,13 +45,31 @@ using namespace kelCore;
 namespace
 {
 
-/// Swallows notifications: the calendar's exceptions report themselves on every refusal.
-class SilentHandler : public kelNotify::NotifyHandler
+/// Keeps the notifications of one read instead of writing them: the calendar's exceptions report
+/// themselves on every refusal, and a time outside the times held is refused with its own message.
+class ReadNotices : public kelNotify::NotifyHandler
 {
 public:
   void notifyPrefix() override {}
-  void notify(const std::string&) override {}
+  void notify(const std::string& text) override { heard_ += text; }
+  /// Forgets what the last read said.
+  void clear() { heard_.clear(); }
+  /// Whether the read refused its text as a time that no stamp holds.
+  bool refusedAsNotHeld() const { return heard_.find("\" is not read: it lies ") != std::string::npos; }
+
+private:
+  std::string heard_;
 };
+
+ReadNotices& notices()
+{
+  static const std::shared_ptr<ReadNotices> handler = [] {
+    auto installed = std::make_shared<ReadNotices>();
+    kelNotify::setNotifyHandlers(installed);
+    return installed;
+  }();
+  return *handler;
+}
 
 struct Subject
 {
@@ -136,11 +156,6 @@ void checkRoundTrip(const TimeFormatter& formatter, bool yearInText, const TimeS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  static const bool silenced = [] {
-    kelNotify::setNotifyHandlers(std::make_shared<SilentHandler>());
-    return true;
-  }();
-  (void)silenced;
   static const TimeFormatterRegistry plain(false);
   static const TimeFormatterRegistry wrapped(true);
 
@@ -154,13 +169,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const int referenceYear : REFERENCE_YEARS)
     {
       TimeStamp stamp(2100, ZERO_SECONDS);
+      notices().clear();
       const int result = formatter.fromString(text, stamp, referenceYear);
+      const bool notHeld = result != 0 && notices().refusedAsNotHeld();
       if (result != 0 && result != 1)
         fail("fromString result neither 0 nor 1", formatter, text, referenceYear);
       if (!isNormalised(stamp))
         fail("fromString left a stamp that is not normalised", formatter, text, referenceYear);
       // The year-less fixed layouts answer canConvert for 1970.
-      if (convertible && result != 0 && (!subject.fixedLayout || subject.yearInText || referenceYear == 1970))
+      if (convertible && result != 0 && !notHeld &&
+        (!subject.fixedLayout || subject.yearInText || referenceYear == 1970))
         fail("canConvert accepted a text that fromString refused", formatter, text, referenceYear);
       if (result == 0)
       {
@@ -177,12 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
       const TimeFormatter& chosen = registry->formatter(text);
       TimeStamp stamp(2100, ZERO_SECONDS);
+      notices().clear();
       const int result = registry->fromString(text, stamp, referenceYear);
+      const bool notHeld = result != 0 && notices().refusedAsNotHeld();
       if (!isNormalised(stamp))
         fail("registry left a stamp that is not normalised", chosen, text, referenceYear);
       // The lookup asks the year-less fixed layouts about 1970, so only that year must agree for all.
       const bool fallback = &chosen == &registry->formatter(static_cast<TimeFormat>(0));
-      if (fallback ? (result != 1 || stamp != MIN_TIME_STAMP) : (result != 0 && referenceYear == 1970))
+      if (fallback ? (result != 1 || stamp != MIN_TIME_STAMP) : (result != 0 && !notHeld && referenceYear == 1970))
         fail("registry result disagrees with the formatter it chose", chosen, text, referenceYear);
       printEverywhere(*registry, stamp, referenceYear, precision);
     }

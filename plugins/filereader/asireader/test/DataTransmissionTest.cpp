@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <set>
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
+#include "pluginapi/FileLocatorInterface.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "testing/ScratchDirectory.h"
 
 // Category and generic data, data tables, the scenario header and file references.
 
@@ -265,6 +270,131 @@ TEST(FileReferenceTransmission, ThePlottingProgramLoadsNoSideFiles)
   ScenarioRead read(ZADezuri::PI_APPLICATIONHOST_LINTRA);
   read.read(withPlatform() + "GOGFile a.gog\nViewFile v.xml\nRuleFile r.rul\nITConfigFile t.xml\n");
   EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
+}
+
+/// The host's file-locator service: the names it knows, each to its path; every other name is not found.
+class TableLocator : public PluginClient::Interfaces::FileLocatorInterface
+{
+public:
+  std::string locate(FileType type, const std::string& name) const override
+  {
+    asked.push_back(std::to_string(type) + " " + name);
+    const auto found = files.find(name);
+    return found == files.end() ? std::string() : found->second;
+  }
+  std::vector<std::string> getModelTextures(const std::string&) const override { return {}; }
+  std::map<std::string, std::string> files;
+  mutable std::vector<std::string> asked;
+};
+
+/// A read whose host serves the file locator above, when asked to.
+class RangeConfigurationRead
+{
+public:
+  explicit RangeConfigurationRead(ZADezuri::PIApplicationHost_t host = ZADezuri::PI_APPLICATIONHOST_ORVANE10)
+    : read(host)
+  {
+    read.host.answer(PI_SERVERFUNC_COMMON_SERVICES, 0, [this](PI_DATA_CATCHALL& record) -> void* {
+      if (serve && record.strings[0] == PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME)
+        static_cast<ZADezuri::ServiceClient*>(record.pointers[0])->onServiceConnected(&locator);
+      record.ints[1] = 0;
+      return &record;
+    });
+  }
+
+  TableLocator locator;
+  bool serve = true;
+  ScenarioRead read;
+  const kelTest::ScratchDirectory scratch;
+};
+
+TEST(FileReferenceTransmission, AFoundRangeConfigurationIsSentAsItsLinesAtTheEnd)
+{
+  RangeConfigurationRead range;
+  // Three lines, the last without its line feed; the extension in capitals.
+  const std::string found = range.scratch.write("tools.xml", "<a>\r\n<b/>\n</a>");
+  range.locator.files["conf/RANGE.XML"] = found;
+  range.read.read(header() + "File conf/RANGE.XML\nPlatformID 1\nPlatformName 1 Alpha\nPlatformData 1 0 10 20 0\n");
+  EXPECT_TRUE(range.read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "loadRangeConfiguration(<a>\r\n<b/>\n</a>\n, 0, " + found + ")"}), range.read.calls());
+  EXPECT_EQ((Texts{"11 conf/RANGE.XML"}), range.locator.asked);
+}
+
+TEST(FileReferenceTransmission, ARangeConfigurationIsAnXmlFileOfTheMainProgramAndNotAppended)
+{
+  const struct
+  {
+    const char* name;
+    ZADezuri::PIApplicationHost_t host;
+    bool append;
+    const char* line;
+    Texts texts;
+  } cases[] = {
+    {"other extension", ZADezuri::PI_APPLICATIONHOST_ORVANE10, false, "File range.txt\n",
+     {"Line 8 File: Unsupported file format"}},
+    {"no extension", ZADezuri::PI_APPLICATIONHOST_ORVANE10, false, "File range\n",
+     {"Line 8 File: Unsupported file format"}},
+    {"another host", ZADezuri::PI_APPLICATIONHOST_LINTRA, false, "File range.xml\n", {}},
+    {"another host, other extension", ZADezuri::PI_APPLICATIONHOST_LINTRA, false, "File range.txt\n",
+     {"Line 8 File: Unsupported file format"}},
+    {"appended", ZADezuri::PI_APPLICATIONHOST_ORVANE10, true, "File range.xml\n", {}},
+    {"appended, other extension", ZADezuri::PI_APPLICATIONHOST_ORVANE10, true, "File range.txt\n", {}},
+  };
+  for (const auto& c : cases)
+  {
+    RangeConfigurationRead range(c.host);
+    range.locator.files["range.xml"] = range.scratch.write("range.xml", "<a/>\n");
+    range.read.read(withPlatform() + c.line, c.append);
+    EXPECT_EQ(c.texts, range.read.texts()) << c.name;
+    EXPECT_TRUE(range.locator.asked.empty()) << c.name;
+    for (const std::string& call : range.read.calls())
+      EXPECT_EQ(std::string::npos, call.find("loadRangeConfiguration")) << c.name;
+  }
+}
+
+TEST(FileReferenceTransmission, ARangeConfigurationThatCannotBeLoadedIsNamedAsWritten)
+{
+  const struct
+  {
+    const char* name;
+    bool serve;
+    const char* foundAs;  ///< the path the locator answers; null: not found
+    bool refused;
+    const char* text;
+  } cases[] = {
+    {"no service", false, "", false, "Line 8 File: No service to find file: conf/range.xml"},
+    {"not found", true, nullptr, false, "Line 8 File: Failed to find file: conf/range.xml"},
+    {"not opened", true, "missing.xml", false, "Line 8 File: Failed to open file: conf/range.xml"},
+    {"not loaded", true, "range.xml", true, "Line 8 File: Failed to load file: conf/range.xml"},
+  };
+  for (const auto& c : cases)
+  {
+    RangeConfigurationRead range;
+    range.serve = c.serve;
+    range.scratch.write("range.xml", "<a/>\n");
+    if (c.foundAs)
+      range.locator.files["conf/range.xml"] = range.scratch.file(c.foundAs);
+    if (c.refused)
+      range.read.parser.script = [](RecordingTransfer& transfer) { transfer.refused = {"loadRangeConfiguration"}; };
+    range.read.read(withPlatform() + "File conf/range.xml\n");
+    EXPECT_EQ((Texts{c.text}), range.read.texts()) << c.name;
+  }
+}
+
+TEST(FileReferenceTransmission, AnOverlayThatFailsToLoadWarnsOnceAndTheNextIsStillLoaded)
+{
+  ScenarioRead read;
+  // The host refuses the first overlay only.
+  read.parser.script = [](RecordingTransfer& transfer) {
+    transfer.refused = {"loadGOGFile"};
+    transfer.onCall = [&transfer](const std::string& name) {
+      if (name == "loadGOGFile" && transfer.calls.size() > 1)
+        transfer.refused.clear();
+    };
+  };
+  read.read(withPlatform() + "GOGFile bad.gog good.gog\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "loadGOGFile(bad.gog, 0)", "loadGOGFile(good.gog, 0)"}), read.calls());
+  EXPECT_EQ((Texts{"Line 8 GOGFile: Problems loading GOG file; check console for error messages"}), read.texts());
 }
 
 }

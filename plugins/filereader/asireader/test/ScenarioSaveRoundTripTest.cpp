@@ -271,6 +271,33 @@ TEST(ScenarioSaveTextsTest, TextsWithLineFeedsAndQuotesReadBackWithoutARefusedLi
   EXPECT_NE(nullptr, reloaded.findPlatform("North bound leg"));
 }
 
+TEST(ScenarioSaveTextsTest, TextsEndingInBackSlashesReadBackAsWritten)
+{
+  ErrorStreamCapture errors;
+  kelTest::ScratchDirectory scratch;
+  ScenarioUD scenario;
+  ASSERT_EQ(UD_NO_ERROR, scenario.load(std::string(SAMPLES_DIR) + "/air-corridor.asi", nullptr, false, nullptr));
+  scenario.desc = "share\\\\";
+  scenario.platforms.begin()->second->header()->SetCallSign("C:\\dir\\");
+  scenario.addGenericData(0, "Note", "odd\\\\\\", 10.0, -1.0);
+  const std::string saved = scratch.file("saved.asi");
+  ASSERT_EQ(UD_NO_ERROR, scenario.save(saved, UTILS::CS_LLA, false, false));
+
+  AsiReaderTest::ScenarioRead read;
+  read.readFile(saved);
+  EXPECT_EQ(0, read.result);
+  EXPECT_EQ(std::vector<std::string>{}, read.texts());
+  for (const char* call : {"setDescription(share\\\\)", "createPlatform(C:\\dir\\/aircraft.png/0, t=0 system=3)",
+         "createGenericData(0, t=10 Note=odd\\\\\\)"})
+    EXPECT_NE(read.calls().end(), std::find(read.calls().begin(), read.calls().end(), call)) << call;
+
+  ScenarioUD reloaded;
+  EXPECT_EQ(UD_NO_ERROR, reloaded.load(saved, nullptr, false, nullptr));
+  EXPECT_EQ("", errors.take());
+  EXPECT_EQ("share\\\\", reloaded.desc);
+  EXPECT_NE(nullptr, reloaded.findPlatform("C:\\dir\\"));
+}
+
 // The reader needs a laser's name to make the laser, and refuses rows of a laser it has not made: a laser
 // whose name is empty is left out of the save with its data, and the save says so.
 TEST(ScenarioSaveNamelessLaserTest, ALaserWithoutANameIsLeftOutWithItsDataAndAWarning)

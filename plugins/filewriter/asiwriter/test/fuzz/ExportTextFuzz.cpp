@@ -156,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int k = 0; k < (pair ? 2 : 1); ++k)
     {
       const std::string& given = texts[static_cast<size_t>(first + k)];
-      // An empty name is written as "None"; a text ending in a back slash gets one more to close its field.
-      const bool comesBackEqual = !given.empty() && given.find('"') == std::string::npos && given.back() != '\\';
+      // An empty name is written as "None".
+      const bool comesBackEqual = !given.empty() && given.find('"') == std::string::npos;
       if (comesBackEqual && lines[i][static_cast<size_t>(field + k)] != asField(given))
         __builtin_trap();
     }

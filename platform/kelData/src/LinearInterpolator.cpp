@@ -172,8 +172,7 @@ struct PlatformPair : public InterpolationState
   Path path = Path::STRAIGHT;
   /// Seconds from the update before to the update after.
   double span;
-  /// The geodetic positions; `geodetic` when both updates have one.
-  bool geodetic = false;
+  /// The geodetic positions, where both updates have one.
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
   /// The normals of the surface path, the angle between them and its sine.
@@ -203,7 +202,7 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
 {
   if (!hasPosition(before) || !hasPosition(after))
     return;
-  geodetic = geodeticPosition(positionOf(before), &prevLla) && geodeticPosition(positionOf(after), &nextLla);
+  const bool geodetic = geodeticPosition(positionOf(before), &prevLla) && geodeticPosition(positionOf(after), &nextLla);
   if (geodetic && hasOrientation(before) && hasOrientation(after))
   {
     levelKnown = true;

@@ -2,8 +2,8 @@
 // store's interpolator between their points, next to the same step without interpolation and to a
 // plain straight-line blend of the same positions in a vector.
 //
-// Each platform flies a circle about the earth's centre at its own height (0 to 12 km), speed (20 to
-// 300 m/s) and course, level and heading along its track, with one update every 10 s that carries its
+// Each platform flies a circle about the earth's centre, 0 to 12 km wider than the equator, at its own
+// speed (20 to 300 m/s) and course, level and heading along its track, with one update every 10 s that carries its
 // earth-fixed position, orientation and velocity (the velocity the exact derivative of the track).
 // `velocities:0` leaves the velocities out. A frame moves the store on by 0.5 s, so that time stays
 // between the same two points for 20 frames, as in playback. time_per_platform is the frame time over
@@ -11,7 +11,6 @@
 // without interpolation.
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
 #include "core/geodesy/VectorMath.h"
-#include "core/time/Angle.h"
 #include "kelData/LinearInterpolator.h"
 #include "kelData/MemoryDataStore.h"
 

@@ -240,6 +240,17 @@ double calculateEarthRadius(double latitude)
   return std::sqrt((a2c * a2c + b2s * b2s) / (ac * ac + bs * bs));
 }
 
+bool hasUniqueGeodeticPos(const Vec3& ecef)
+{
+  if (!std::isfinite(ecef[0]) || !std::isfinite(ecef[1]) || !std::isfinite(ecef[2]))
+    return false;
+  // The evolute of the meridian ellipse is the astroid (a p / c)^(2/3) + (b z / c)^(2/3) = 1 with
+  // c = a^2 - b^2; a point outside it is the foot of exactly one normal.
+  const double c = WGS_A2 - WGS_B2;
+  const double p = std::hypot(ecef[0], ecef[1]);
+  return std::cbrt(WGS_A * p * WGS_A * p / (c * c)) + std::cbrt(WGS_B * ecef[2] * WGS_B * ecef[2] / (c * c)) >= 1.0;
+}
+
 Vec3 clampEcefPointToGeodeticSurface(const Vec3& ecef)
 {
   Vec3 lla;

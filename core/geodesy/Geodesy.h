@@ -67,6 +67,9 @@ double calculateAltitude(const Vec3& fromLla, const Vec3& toLla, EarthModelCalcu
 /// Radius of the WGS-84 ellipsoid (m) at a geodetic latitude: a at the equator, b at the poles.
 double calculateEarthRadius(double latitude);
 
+/// Whether an ECEF point lies on exactly one normal of the WGS-84 ellipsoid, so that its geodetic position is unique: false inside the ellipsoid's evolute (within a^2 e^2 / a, about 42.7 km, of the centre in the equatorial plane and 42.8 km along the axis), where several normals cross, and for a non-finite point.
+bool hasUniqueGeodeticPos(const Vec3& ecef);
+
 /// The ECEF point moved along its geodetic normal onto the ellipsoid; returned unchanged when it lies within 0.005 m of the surface or cannot be converted to geodetic.
 Vec3 clampEcefPointToGeodeticSurface(const Vec3& ecef);
 

@@ -225,6 +225,33 @@ TEST(GeodesyTest, HorizonDistanceUsesTheChosenRadius)
   EXPECT_EQ(std::sqrt(2.0 * r * 1.0 * h + h * h), calculateHorizonDist(lla(30, 0, h), static_cast<HorizonCalculations>(5), 4.0 / 3.0, 1.2));
 }
 
+TEST(GeodesyTest, GeodeticPositionIsUniqueOutsideTheEllipsoidsEvolute)
+{
+  // The evolute meets the equatorial plane at (a^2 - b^2) / a and the axis at (a^2 - b^2) / b.
+  const double equatorial = (kelCore::WGS_A2 - kelCore::WGS_B2) / kelCore::WGS_A;
+  const double polar = (kelCore::WGS_A2 - kelCore::WGS_B2) / kelCore::WGS_B;
+  const struct
+  {
+    kelCore::Vec3 ecef;
+    bool unique;
+  } cases[] = {
+    { kelCore::Vec3(0.0, 0.0, 0.0), false },
+    { kelCore::Vec3(100.0, 200.0, 300.0), false },
+    { kelCore::Vec3(equatorial - 1.0, 0.0, 0.0), false },
+    { kelCore::Vec3(equatorial + 1.0, 0.0, 0.0), true },
+    { kelCore::Vec3(0.0, -equatorial - 1.0, 0.0), true },
+    { kelCore::Vec3(0.0, 0.0, polar - 1.0), false },
+    { kelCore::Vec3(0.0, 0.0, -polar - 1.0), true },
+    // Halfway to both ends: (1/2)^(2/3) twice is 1.26, outside; three tenths: 0.90, inside.
+    { kelCore::Vec3(0.5 * equatorial, 0.0, 0.5 * polar), true },
+    { kelCore::Vec3(0.3 * equatorial, 0.0, -0.3 * polar), false },
+    { kelCore::Vec3(kelCore::WGS_A, 0.0, 0.0), true },
+    { kelCore::Vec3(std::nan(""), 0.0, kelCore::WGS_B), false },
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.unique, kelCore::hasUniqueGeodeticPos(c.ecef)) << c.ecef[0] << " " << c.ecef[1] << " " << c.ecef[2];
+}
+
 TEST(GeodesyTest, ClampMovesOnlyPointsOffTheSurface)
 {
   Vec3 near;

@@ -8,6 +8,7 @@
 
 namespace kelData {
 
+class InterpolationState;
 class Interpolator;
 
 /// The in-memory slice of one entity's records of one kind, sorted by time.
@@ -112,6 +113,9 @@ private:
   std::uint64_t revision_;
   /// The result of the last interpolation; allocated at its first use.
   std::unique_ptr<T> interpolated_;
+  /// What the last update's interpolator kept for its pair of records; emptied when a record changes or
+  /// the interpolator does.
+  std::unique_ptr<InterpolationState> kept_;
 };
 
 }

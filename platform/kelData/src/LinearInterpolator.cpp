@@ -1,8 +1,11 @@
 #include "kelData/LinearInterpolator.h"
 
 #include <limits>
+#include <cmath>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Geodesy.h"
 #include "core/geodesy/Interpolation.h"
+#include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 
 namespace kelData {
@@ -109,57 +112,181 @@ void blendComponents(const PlatformComponent<V> (&components)[N], const Platform
   }
 }
 
-/// The geodetic position of an update's earth-centred position; false when a component is unset
-/// or the position has no geodetic solution (deep inside the earth).
-bool geodeticPosition(const PlatformUpdate& update, kelCore::Vec3* lla)
+constexpr double UNSET_DOUBLE = std::numeric_limits<double>::max();
+constexpr float UNSET_FLOAT = std::numeric_limits<float>::max();
+
+bool hasPosition(const PlatformUpdate& update)
 {
-  constexpr double UNSET = std::numeric_limits<double>::max();
-  if (update.x() == UNSET || update.y() == UNSET || update.z() == UNSET)
-    return false;
-  return kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(update.x(), update.y(), update.z()), *lla) == 0;
+  return update.x() != UNSET_DOUBLE && update.y() != UNSET_DOUBLE && update.z() != UNSET_DOUBLE;
 }
 
-/// The orientation of an update against north-east-down at `lla`; false when an angle is unset.
-bool levelOrientation(const PlatformUpdate& update, const kelCore::Vec3& lla, kelCore::Vec3* orientation)
+bool hasVelocity(const PlatformUpdate& update)
 {
-  constexpr float UNSET = std::numeric_limits<float>::max();
-  if (update.psi() == UNSET || update.theta() == UNSET || update.phi() == UNSET)
-    return false;
-  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(update.psi(), update.theta(), update.phi()),
-                                                         *orientation);
-  return true;
+  return update.vx() != UNSET_FLOAT && update.vy() != UNSET_FLOAT && update.vz() != UNSET_FLOAT;
 }
 
-/// Blends the orientation against the local level: each update's earth-centred angles are taken
-/// to heading, pitch and roll at its own position, those are blended (the heading the short way)
-/// and the blend is taken back to earth-centred angles at the blended position in `result`. The
-/// earth-centred angles of a level platform change together as its heading turns, so blending
-/// them one by one would tilt it between two level points. False, `result` untouched, when an
-/// angle or a position is unset or a position has no local level.
-bool blendLevelOrientation(const PlatformUpdate& prev, const PlatformUpdate& next, double f, PlatformUpdate* result)
+bool hasOrientation(const PlatformUpdate& update)
 {
+  return update.psi() != UNSET_FLOAT && update.theta() != UNSET_FLOAT && update.phi() != UNSET_FLOAT;
+}
+
+kelCore::Vec3 positionOf(const PlatformUpdate& update)
+{
+  return kelCore::Vec3(update.x(), update.y(), update.z());
+}
+
+kelCore::Vec3 velocityOf(const PlatformUpdate& update)
+{
+  return kelCore::Vec3(update.vx(), update.vy(), update.vz());
+}
+
+/// The geodetic position of an earth-centred one; false where it has none or more than one (deep inside the earth).
+bool geodeticPosition(const kelCore::Vec3& ecef, kelCore::Vec3* lla)
+{
+  return kelCore::hasUniqueGeodeticPos(ecef) && kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, *lla) == 0;
+}
+
+/// The unit normal of the ellipsoid at a geodetic latitude and longitude.
+kelCore::Vec3 normalAt(const kelCore::Vec3& lla)
+{
+  const double cosLatitude = std::cos(lla[0]);
+  return kelCore::Vec3(cosLatitude * std::cos(lla[1]), cosLatitude * std::sin(lla[1]), std::sin(lla[0]));
+}
+
+/// What two bracketing platform updates share at every time between them: the path their position
+/// takes, with what that path needs, and their orientations against the local level.
+struct PlatformPair : public InterpolationState
+{
+  /// How the position goes from the update before to the update after.
+  enum class Path
+  {
+    STRAIGHT,  ///< a + (b - a) f, component by component
+    CUBIC,     ///< the cubic Hermite over both positions and velocities
+    SURFACE,   ///< along the great circle of the normals, the height above the ellipsoid linear
+  };
+
+  PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after);
+
+  const PlatformUpdate* prev;
+  const PlatformUpdate* next;
+  Path path = Path::STRAIGHT;
+  /// Seconds from the update before to the update after.
+  double span;
+  /// The geodetic positions, where both updates have one.
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
-  kelCore::Vec3 lla;
-  kelCore::Vec3 prevOrientation;
-  kelCore::Vec3 nextOrientation;
-  if (!geodeticPosition(prev, &prevLla) || !geodeticPosition(next, &nextLla) || !geodeticPosition(*result, &lla) ||
-      !levelOrientation(prev, prevLla, &prevOrientation) || !levelOrientation(next, nextLla, &nextOrientation))
+  /// The normals of the surface path, the angle between them and its sine.
+  kelCore::Vec3 prevNormal;
+  kelCore::Vec3 nextNormal;
+  double angle = 0.0;
+  double sinAngle = 0.0;
+  /// The orientations against north-east-down at each update's position; `levelKnown` when both are.
+  bool levelKnown = false;
+  kelCore::Vec3 prevLevel;
+  kelCore::Vec3 nextLevel;
+};
+
+/// Whether the mean of the two updates' velocities lies within VELOCITY_AGREEMENT of their
+/// displacement over the span, measured against that displacement's rate.
+bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
+{
+  if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
     return false;
-  const kelCore::Vec3 level(blend(Blend::HEADING, prevOrientation[0], nextOrientation[0], f),
-                            blend(Blend::SIGNED_ANGLE, prevOrientation[1], nextOrientation[1], f),
-                            blend(Blend::SIGNED_ANGLE, prevOrientation[2], nextOrientation[2], f));
+  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
+  const kelCore::Vec3 mean = (velocityOf(prev) + velocityOf(next)) * 0.5;
+  return kelCore::v3Length(mean - rate) <= LinearInterpolator::VELOCITY_AGREEMENT * kelCore::v3Length(rate);
+}
+
+PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)
+  : prev(&before), next(&after), span(after.time() - before.time())
+{
+  if (!hasPosition(before) || !hasPosition(after))
+    return;
+  const bool geodetic = geodeticPosition(positionOf(before), &prevLla) && geodeticPosition(positionOf(after), &nextLla);
+  if (geodetic && hasOrientation(before) && hasOrientation(after))
+  {
+    levelKnown = true;
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(
+      prevLla, kelCore::Vec3(before.psi(), before.theta(), before.phi()), prevLevel);
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(
+      nextLla, kelCore::Vec3(after.psi(), after.theta(), after.phi()), nextLevel);
+  }
+  if (velocitiesAgree(before, after, span))
+  {
+    path = Path::CUBIC;
+    return;
+  }
+  if (!geodetic)
+    return;
+  prevNormal = normalAt(prevLla);
+  nextNormal = normalAt(nextLla);
+  sinAngle = kelCore::v3Length(kelCore::v3Cross(prevNormal, nextNormal));
+  angle = std::atan2(sinAngle, kelCore::v3Dot(prevNormal, nextNormal));
+  // Normals opposite each other have no one great circle between them.
+  if (angle < kelCore::HALF_PI || sinAngle > 1e-9)
+    path = Path::SURFACE;
+}
+
+/// The position and velocity at fraction f of the span along the cubic Hermite over both updates'
+/// positions and velocities.
+void blendCubic(const PlatformPair& pair, double f, PlatformUpdate* result)
+{
+  const double f2 = f * f;
+  const double f3 = f2 * f;
+  const kelCore::Vec3 a = positionOf(*pair.prev);
+  const kelCore::Vec3 b = positionOf(*pair.next);
+  const kelCore::Vec3 va = velocityOf(*pair.prev) * pair.span;
+  const kelCore::Vec3 vb = velocityOf(*pair.next) * pair.span;
+  const kelCore::Vec3 position =
+    a * (2.0 * f3 - 3.0 * f2 + 1.0) + va * (f3 - 2.0 * f2 + f) + b * (3.0 * f2 - 2.0 * f3) + vb * (f3 - f2);
+  const kelCore::Vec3 velocity =
+    ((b - a) * (6.0 * (f - f2)) + va * (3.0 * f2 - 4.0 * f + 1.0) + vb * (3.0 * f2 - 2.0 * f)) / pair.span;
+  result->set_x(position[0]);
+  result->set_y(position[1]);
+  result->set_z(position[2]);
+  result->set_vx(static_cast<float>(velocity[0]));
+  result->set_vy(static_cast<float>(velocity[1]));
+  result->set_vz(static_cast<float>(velocity[2]));
+}
+
+/// The geodetic position at fraction f along the surface path: the normal turned from the one
+/// before towards the one after along their great circle, the height linear.
+kelCore::Vec3 surfacePosition(const PlatformPair& pair, double f)
+{
+  // Below about 1e-8 rad (6 cm on the ground) the chord of the normals is their arc.
+  const kelCore::Vec3 normal = pair.angle < 1e-8
+    ? pair.prevNormal + (pair.nextNormal - pair.prevNormal) * f
+    : (pair.prevNormal * std::sin((1.0 - f) * pair.angle) + pair.nextNormal * std::sin(f * pair.angle)) / pair.sinAngle;
+  return kelCore::Vec3(std::atan2(normal[2], std::hypot(normal[0], normal[1])), std::atan2(normal[1], normal[0]),
+                       lerp(pair.prevLla[2], pair.nextLla[2], f));
+}
+
+/// Blends the orientation against the local level: the heading, pitch and roll of each update at
+/// its own position are blended (the heading the short way) and taken back to earth-centred angles
+/// at the blended position `lla`. The earth-centred angles of a level platform change together as
+/// its heading turns, so blending them one by one would tilt it between two level points.
+void blendLevelOrientation(const PlatformPair& pair, const kelCore::Vec3& lla, double f, PlatformUpdate* result)
+{
+  const kelCore::Vec3 level(blend(Blend::HEADING, pair.prevLevel[0], pair.nextLevel[0], f),
+                            blend(Blend::SIGNED_ANGLE, pair.prevLevel[1], pair.nextLevel[1], f),
+                            blend(Blend::SIGNED_ANGLE, pair.prevLevel[2], pair.nextLevel[2], f));
   kelCore::Vec3 ecef;
   kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, level, ecef);
   result->set_psi(static_cast<float>(ecef[0]));
   result->set_theta(static_cast<float>(ecef[1]));
   result->set_phi(static_cast<float>(ecef[2]));
-  return true;
 }
 
 }
 
 bool LinearInterpolator::interpolate(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result)
+{
+  std::unique_ptr<InterpolationState> kept;
+  return interpolateKeeping(time, prev, next, result, kept);
+}
+
+bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& prev, const PlatformUpdate& next,
+                                            PlatformUpdate* result, std::unique_ptr<InterpolationState>& kept)
 {
   if (result == nullptr)
     return false;
@@ -178,11 +305,45 @@ bool LinearInterpolator::interpolate(double time, const PlatformUpdate& prev, co
     { &PlatformUpdate::vy, &PlatformUpdate::set_vy, Blend::LINEAR },
     { &PlatformUpdate::vz, &PlatformUpdate::set_vz, Blend::LINEAR },
   };
+  auto* pair = dynamic_cast<PlatformPair*>(kept.get());
+  if (pair == nullptr || pair->prev != &prev || pair->next != &next)
+  {
+    kept = std::make_unique<PlatformPair>(prev, next);
+    pair = static_cast<PlatformPair*>(kept.get());
+  }
   const double f = begin(time, prev, next, result);
-  blendComponents(POSITION, prev, next, f, result);
-  if (!blendLevelOrientation(prev, next, f, result))
+
+  // The geodetic position of the result, where the path gives it or it has one.
+  kelCore::Vec3 lla;
+  bool llaKnown = false;
+  switch (pair->path)
+  {
+  case PlatformPair::Path::CUBIC:
+    blendCubic(*pair, f, result);
+    break;
+  case PlatformPair::Path::SURFACE:
+  {
+    lla = surfacePosition(*pair, f);
+    llaKnown = true;
+    kelCore::Vec3 ecef;
+    kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+    result->set_x(ecef[0]);
+    result->set_y(ecef[1]);
+    result->set_z(ecef[2]);
+    blendComponents(VELOCITY, prev, next, f, result);
+    break;
+  }
+  case PlatformPair::Path::STRAIGHT:
+    blendComponents(POSITION, prev, next, f, result);
+    blendComponents(VELOCITY, prev, next, f, result);
+    break;
+  }
+  if (pair->levelKnown && !llaKnown)
+    llaKnown = geodeticPosition(positionOf(*result), &lla);
+  if (pair->levelKnown && llaKnown)
+    blendLevelOrientation(*pair, lla, f, result);
+  else
     blendComponents(ORIENTATION, prev, next, f, result);
-  blendComponents(VELOCITY, prev, next, f, result);
   return true;
 }
 

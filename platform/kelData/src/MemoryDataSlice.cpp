@@ -234,6 +234,8 @@ void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
   updated_ = true;
   dirty_ = false;
   updateTime_ = time;
+  if (interpolator != lastInterpolator_)
+    kept_.reset();
   lastInterpolator_ = interpolator;
 
   size_t after = upperIndexFromHint_(time);
@@ -252,7 +254,12 @@ void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
       return;
     if (!interpolated_)
       interpolated_ = std::make_unique<T>();
-    if (interpolator->interpolate(time, *prev, *records_[after], interpolated_.get()))
+    bool interpolated;
+    if constexpr (std::is_same_v<T, PlatformUpdate>)
+      interpolated = interpolator->interpolateKeeping(time, *prev, *records_[after], interpolated_.get(), kept_);
+    else
+      interpolated = interpolator->interpolate(time, *prev, *records_[after], interpolated_.get());
+    if (interpolated)
       current_ = interpolated_.get();
   }
 }
@@ -271,6 +278,7 @@ void MemoryDataSlice<T>::changed_()
 {
   dirty_ = true;
   hintTimesKnown_ = false;
+  kept_.reset();
   revision_ = newRevision();
 }
 

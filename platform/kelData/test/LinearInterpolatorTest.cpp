@@ -1,8 +1,12 @@
 #include <cfloat>
+#include <cmath>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "kelData/LinearInterpolator.h"
+#include "kelData/MemoryDataSlice.h"
 
 namespace {
 
@@ -125,6 +129,184 @@ TEST(LinearInterpolatorTest, ALevelPlatformStaysLevelAndTurnsTheShortWay)
     EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
     EXPECT_NEAR(0.0, level[2] * kelCore::RAD2DEG, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
   }
+}
+
+// With velocities that agree with the displacement the position follows the cubic over them, a path
+// that is not at sea level: the platform must stay level along it too.
+TEST(LinearInterpolatorTest, ALevelPlatformStaysLevelOnTheCubicPath)
+{
+  LinearInterpolator interpolator;
+  PlatformUpdate prev = levelAt(840.0, 43.05416, 5.92066, 350.0);
+  PlatformUpdate next = levelAt(900.0, 43.05000, 5.92000, 20.0);
+  const kelCore::Vec3 rate = (kelCore::Vec3(next.x(), next.y(), next.z()) - kelCore::Vec3(prev.x(), prev.y(), prev.z())) / 60.0;
+  for (PlatformUpdate* update : {&prev, &next})
+  {
+    update->set_vx(static_cast<float>(rate[0]));
+    update->set_vy(static_cast<float>(rate[1]));
+    update->set_vz(static_cast<float>(rate[2]));
+  }
+  PlatformUpdate result;
+  ASSERT_TRUE(interpolator.interpolate(879.0, prev, next, &result));
+  kelCore::Vec3 lla;
+  ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(result.x(), result.y(), result.z()), lla));
+  kelCore::Vec3 level;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(result.psi(), result.theta(), result.phi()), level);
+  EXPECT_NEAR(9.5, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4);
+  EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4);
+  EXPECT_NEAR(0.0, level[2] * kelCore::RAD2DEG, 1e-4);
+  // Equal velocities along the chord make the cubic the chord itself, whose velocity is the rate.
+  EXPECT_NEAR(rate[0], result.vx(), 1e-4);
+}
+
+/// A ship at sea level on the equator at `longitude` degrees, with the earth-fixed velocity `velocity`
+/// (m/s) or none when it is null.
+PlatformUpdate shipAt(double time, double longitude, const kelCore::Vec3* velocity)
+{
+  PlatformUpdate update = levelAt(time, 0.0, longitude, 90.0);
+  if (velocity != nullptr)
+  {
+    update.set_vx(static_cast<float>((*velocity)[0]));
+    update.set_vy(static_cast<float>((*velocity)[1]));
+    update.set_vz(static_cast<float>((*velocity)[2]));
+  }
+  return update;
+}
+
+kelCore::Vec3 positionOf(const PlatformUpdate& update)
+{
+  return kelCore::Vec3(update.x(), update.y(), update.z());
+}
+
+// Points 100 km apart an hour apart: the straight line between them passes 196 m under the sea.
+// Without velocities, and with velocities that contradict the displacement, the ship is blended along
+// the surface and keeps its height of 0 m.
+TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart)
+{
+  const double spacing = 100000.0 / kelCore::WGS_A * kelCore::RAD2DEG;  // degrees of longitude
+  const PlatformUpdate before = shipAt(0.0, -spacing, nullptr);
+  const PlatformUpdate from = shipAt(3600.0, 0.0, nullptr);
+  const PlatformUpdate to = shipAt(7200.0, spacing, nullptr);
+  const kelCore::Vec3 rate = (positionOf(to) - positionOf(from)) / 3600.0;
+  // Velocities derived from the previous point lag the displacement by half the turn of the track.
+  const kelCore::Vec3 lagging = (positionOf(from) - positionOf(before)) / 3600.0;
+  const kelCore::Vec3 zero(0.0, 0.0, 0.0);
+  const kelCore::Vec3 doubled = rate * 2.0;
+  const kelCore::Vec3 reversed = rate * -1.0;
+  const struct
+  {
+    const char* name;
+    const kelCore::Vec3* fromVelocity;
+    const kelCore::Vec3* toVelocity;
+  } cases[] = {
+    { "no velocities", nullptr, nullptr },
+    { "one velocity", &rate, nullptr },
+    { "zero velocities", &zero, &zero },
+    { "velocities twice the displacement", &doubled, &doubled },
+    { "velocities against the displacement", &reversed, &reversed },
+    { "velocities from the previous points", &lagging, &rate },
+  };
+  LinearInterpolator interpolator;
+  for (const auto& c : cases)
+  {
+    const PlatformUpdate prev = shipAt(3600.0, 0.0, c.fromVelocity);
+    const PlatformUpdate next = shipAt(7200.0, spacing, c.toVelocity);
+    double highest = 0.0;
+    for (int second = 1; second < 3600; second += 7)
+    {
+      PlatformUpdate result;
+      ASSERT_TRUE(interpolator.interpolate(3600.0 + second, prev, next, &result)) << c.name;
+      kelCore::Vec3 lla;
+      ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(positionOf(result), lla)) << c.name;
+      highest = std::max(highest, std::fabs(lla[2]));
+      EXPECT_NEAR(second / 3600.0 * spacing, lla[1] * kelCore::RAD2DEG, 1e-9) << c.name << " at " << second;
+    }
+    EXPECT_LT(highest, 1.0) << c.name;
+  }
+}
+
+/// An orbit of the space station's height and inclination seen from the turning earth: its
+/// earth-fixed position and velocity at `time`.
+PlatformUpdate orbitAt(double time)
+{
+  const double radius = kelCore::WGS_A + 420000.0;
+  const double rate = std::sqrt(3.986004418e14 / (radius * radius * radius));
+  const double inclination = 51.6 * kelCore::DEG2RAD;
+  const double u = rate * time;
+  const kelCore::Vec3 inertial(radius * std::cos(u), radius * std::sin(u) * std::cos(inclination),
+                               radius * std::sin(u) * std::sin(inclination));
+  const kelCore::Vec3 inertialVelocity(-radius * rate * std::sin(u), radius * rate * std::cos(u) * std::cos(inclination),
+                                       radius * rate * std::cos(u) * std::sin(inclination));
+  const double turn = kelCore::EARTH_ROTATION_RATE * time;
+  const auto toEarth = [turn](const kelCore::Vec3& v) {
+    return kelCore::Vec3(std::cos(turn) * v[0] + std::sin(turn) * v[1], -std::sin(turn) * v[0] + std::cos(turn) * v[1], v[2]);
+  };
+  const kelCore::Vec3 position = toEarth(inertial);
+  const kelCore::Vec3 velocity =
+    toEarth(inertialVelocity) - kelCore::v3Cross(kelCore::Vec3(0.0, 0.0, kelCore::EARTH_ROTATION_RATE), position);
+  PlatformUpdate update;
+  update.set_time(time);
+  update.set_x(position[0]);
+  update.set_y(position[1]);
+  update.set_z(position[2]);
+  update.set_vx(static_cast<float>(velocity[0]));
+  update.set_vy(static_cast<float>(velocity[1]));
+  update.set_vz(static_cast<float>(velocity[2]));
+  return update;
+}
+
+// Points 60 s (460 km) apart: the surface path is 400 m off as the earth turns beneath the orbit, the
+// straight line 3.7 km; the cubic over the velocities stays within a metre, with the track's velocity.
+TEST(LinearInterpolatorTest, AgreeingVelocitiesAreFollowedByTheCubic)
+{
+  LinearInterpolator interpolator;
+  double largestError = 0.0;
+  double largestSpeedError = 0.0;
+  for (double start = 0.0; start < 1200.0; start += 60.0)
+  {
+    const PlatformUpdate prev = orbitAt(start);
+    const PlatformUpdate next = orbitAt(start + 60.0);
+    for (double t = start + 1.0; t < start + 60.0; t += 1.0)
+    {
+      PlatformUpdate result;
+      ASSERT_TRUE(interpolator.interpolate(t, prev, next, &result));
+      const PlatformUpdate truth = orbitAt(t);
+      largestError = std::max(largestError, kelCore::v3Length(positionOf(result) - positionOf(truth)));
+      largestSpeedError = std::max(largestSpeedError, kelCore::v3Length(kelCore::Vec3(result.vx() - truth.vx(),
+        result.vy() - truth.vy(), result.vz() - truth.vz())));
+    }
+  }
+  EXPECT_LT(largestError, 1.0);
+  EXPECT_LT(largestSpeedError, 0.1);
+}
+
+// A slice keeps what the interpolator works out for its current pair only while the pair's records
+// stay as they are: a record changed in place is read again.
+TEST(LinearInterpolatorTest, ASliceInterpolatesAChangedRecordAfresh)
+{
+  kelData::MemoryDataSlice<PlatformUpdate> slice;
+  slice.insert(new PlatformUpdate(shipAt(0.0, 0.0, nullptr)));
+  slice.insert(new PlatformUpdate(shipAt(100.0, 1.0, nullptr)));
+  LinearInterpolator interpolator;
+  slice.update(50.0, &interpolator);
+  kelCore::Vec3 lla;
+  ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(positionOf(*slice.current()), lla));
+  EXPECT_NEAR(0.5, lla[1] * kelCore::RAD2DEG, 1e-9);
+
+  /// Moves the later ship to 3 degrees of longitude.
+  struct MoveLater : kelData::VisitableDataSlice<PlatformUpdate>::Modifier
+  {
+    int modify(google::protobuf::Message& message) override
+    {
+      auto& update = static_cast<PlatformUpdate&>(message);
+      if (update.time() == 100.0)
+        update = shipAt(100.0, 3.0, nullptr);
+      return 0;
+    }
+  } moveLater;
+  slice.modify(&moveLater);
+  slice.update(25.0, &interpolator);
+  ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(positionOf(*slice.current()), lla));
+  EXPECT_NEAR(0.75, lla[1] * kelCore::RAD2DEG, 1e-9);
 }
 
 TEST(LinearInterpolatorTest, FieldsMissingFromEitherUpdateAreLeftOut)

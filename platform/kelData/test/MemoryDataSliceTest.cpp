@@ -164,6 +164,50 @@ TEST(MemoryDataSliceTest, SearchFromThePreviousPositionAgreesWithAFullSearch)
   }
 }
 
+/// The tag of the last record at or before `time`, found by walking the whole slice; -1 when there is none.
+double tagInForce(const Slice& slice, double time)
+{
+  double tag = -1.0;
+  Slice::Iterator it(slice);
+  while (const BeamUpdate* update = it.next())
+  {
+    if (update->time() > time)
+      break;
+    tag = update->range();
+  }
+  return tag;
+}
+
+// At a record's own time the record is in force; just before it the one before is. Each record's time
+// and the times just around it are reached from every other such time, so that the search starts from
+// a position on either side, near and far, and meets equal times at either end of its steps.
+TEST(MemoryDataSliceTest, SearchFromThePreviousPositionAtEachRecordsOwnTime)
+{
+  Slice slice;
+  const double times[] = { 0.0, 1.0, 1.0, 2.0, 3.5, 3.5, 3.5, 4.0, 5.0, 6.0, 6.0, 7.0, 8.0, 9.0, 10.0, 11.0,
+                           12.0, 12.0, 12.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 20.0, 20.0, 21.0 };
+  int tag = 0;
+  for (double time : times)
+    add(slice, time, tag++);
+  std::vector<double> visits;
+  for (double time : times)
+  {
+    visits.push_back(std::nextafter(time, -DBL_MAX));
+    visits.push_back(time);
+    visits.push_back(std::nextafter(time, DBL_MAX));
+  }
+  for (double from : visits)
+  {
+    for (double to : visits)
+    {
+      slice.update(from);
+      ASSERT_EQ(tagInForce(slice, from), tagOf(slice.current())) << "at " << from;
+      slice.update(to);
+      ASSERT_EQ(tagInForce(slice, to), tagOf(slice.current())) << "from " << from << " to " << to;
+    }
+  }
+}
+
 /// Moves every record half a second later, keeping their order.
 class Delay : public kelData::VisitableDataSlice<BeamUpdate>::Modifier
 {
@@ -255,6 +299,9 @@ TEST(MemoryDataSliceTest, InterpolatesBetweenRecordsOnlyAwayFromThem)
   } cases[] = {
     { 5.0, 50, true },
     { 0.0000005, 0, false },  // within the tolerance after a record
+    { Slice::TIME_TOLERANCE, 100.0 * Slice::TIME_TOLERANCE / 10.0, true },  // at the tolerance's end
+    { 0.0, 0, false },        // at the first record
+    { std::nextafter(10.0, 0.0), 100.0 * std::nextafter(10.0, 0.0) / 10.0, true },  // just before the last record
     { 10.0, 100, false },     // at the last record
     { 12.0, 100, false },     // after the last record
     { -1.0, -1, false },      // before the first

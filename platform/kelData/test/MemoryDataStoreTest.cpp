@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <functional>
 #include <string>
@@ -484,6 +485,43 @@ TEST_F(MemoryDataStoreTest, CommandsReplayUpToTheUpdateTime)
   EXPECT_EQ("p", store.commonPrefs(id, &txn)->name());
   EXPECT_TRUE(store.platformCommandSlice(id) != nullptr);
   EXPECT_EQ(4u, store.platformCommandSlice(id)->numItems());
+}
+
+// The replay goes on from the last command applied: at a command's own time that command is in force,
+// just before it the one before, and a time update that applies nothing tells no listener of a change.
+TEST_F(MemoryDataStoreTest, CommandsReplayAtEachCommandsOwnTimeAndJustAroundIt)
+{
+  const ObjectId id = addPlatform("p");
+  const uint32_t own = kelData::CommonPrefs().color();
+  addColorCommand(id, 1.0, 0xFF0000FF);
+  addColorCommand(id, 3.0, 0x00FF00FF);
+  auto listener = listen();
+  const struct
+  {
+    double time;
+    uint32_t color;
+    bool told;  ///< whether the listeners hear of a preference change
+  } cases[] = {
+    { 0.0, own, false },
+    { std::nextafter(1.0, 0.0), own, false },
+    { 1.0, 0xFF0000FF, true },
+    { std::nextafter(1.0, 2.0), 0xFF0000FF, false },
+    { 1.0, 0xFF0000FF, false },  // the last command applied, reached again from after it
+    { std::nextafter(3.0, 0.0), 0xFF0000FF, false },
+    { 3.0, 0x00FF00FF, true },
+    { 3.0, 0x00FF00FF, false },
+    { std::nextafter(3.0, 0.0), 0xFF0000FF, true },
+    { std::nextafter(1.0, 0.0), own, true },
+    { 3.0, 0x00FF00FF, true },
+  };
+  const std::string prefsEvent = "prefs " + std::to_string(id);
+  for (const auto& c : cases)
+  {
+    listener->events.clear();
+    EXPECT_EQ(c.color, colorAt(id, c.time)) << "at " << c.time;
+    const bool told = std::find(listener->events.begin(), listener->events.end(), prefsEvent) != listener->events.end();
+    EXPECT_EQ(c.told, told) << "at " << c.time;
+  }
 }
 
 TEST_F(MemoryDataStoreTest, OwnEditsSurviveCommandReplay)

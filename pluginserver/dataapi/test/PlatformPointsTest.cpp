@@ -368,7 +368,8 @@ TEST_F(PlatformPointsTest, APointBetweenTwoIsInterpolatedWithTheStoresInterpolat
   DOVeri::PIPlatformPoint read;
   EXPECT_EQ(0, api.getDataPoint(id, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
                                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-  EXPECT_NEAR(50.0, read.position.y, 1e-9);
+  // Halfway along the surface, which lies 1.5e-9 m short of the chord's midpoint in y.
+  EXPECT_NEAR(50.0, read.position.y, 1e-8);
   EXPECT_EQ(2.0, read.time);
 }
 

@@ -111,8 +111,8 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
     EXPECT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
   }
 
-  // The edge points are the host's interpolation (along the chord between the stored points, which
-  // dips below their altitudes), in the frame asked.
+  // The edge points are the host's interpolation (along the surface between the stored points, the
+  // altitude halfway between theirs), in the frame asked.
   std::vector<DOVeri::PIPlatformPoint> points;
   ASSERT_EQ(0, PUGetDataPoints::platform(ship, 5.0, 25.0, points, LLA));
   ASSERT_EQ(4u, points.size());
@@ -124,8 +124,7 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
     EXPECT_EQ(expected.position.z, points[edge].position.z);
   }
   EXPECT_NEAR(LAT + 0.005, points[0].position.x, 1e-6);
-  EXPECT_GT(points[0].position.z, 400.0);
-  EXPECT_LT(points[0].position.z, 500.0);
+  EXPECT_NEAR(500.0, points[0].position.z, 1e-6);
 
   // Without interpolation only the stored points of the window are given.
   DOVeri::setPlatformInterpolate(ship, false);

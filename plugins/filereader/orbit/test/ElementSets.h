@@ -9,6 +9,9 @@ namespace orbitTest
 /// The space station, epoch 2008 day 264.
 inline const std::string ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
 inline const std::string ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+/// A sun-synchronous earth-observation satellite, epoch 2006 day 177.
+inline const std::string SUN_SYNCHRONOUS_1 = "1 28057U 03049A   06177.78615833  .00000060  00000-0  35940-4 0  1836";
+inline const std::string SUN_SYNCHRONOUS_2 = "2 28057  98.4283 247.6961 0000884  88.1964 271.9322 14.35478080140550";
 /// A shuttle flight, epoch 2005 day 207.
 inline const std::string STS_1 = "1 28775U 05028A   05207.31276620  .00010000  00000-0  67905-4 0   112";
 inline const std::string STS_2 = "2 28775  51.6441 316.8800 0007470 293.5870  66.4330 15.84910890   276";

@@ -96,9 +96,6 @@ void PlatformHeaderUD::SetReferenceLLA(const kelCore::CoordinateConverter* conve
 void PlatformHeaderUD::SetTangentPlaneOffsets(double x, double y, double angle)
 {
   converter_.setTangentPlaneOffsets(x, y, angle);
-  tangentPlane_[0] = x;
-  tangentPlane_[1] = y;
-  tangentPlane_[2] = angle;
   dataFormat_.refOrigin.setTangentPlaneOffsets(x, y, angle);
 }
 

@@ -75,8 +75,6 @@ public:
   /// Replaces the data format copy as a whole (the platform's save merges the scenario's into it
   /// for its own duration).
   void setDataFormat(const DataFormatUD& format) { dataFormat_ = format; }
-  /// The tangent-plane x and y offsets (metres) and rotation (radians) last set on the converters.
-  const double* tangentPlaneOffsets() const { return tangentPlane_; }
   const double* positionOffset() const { return positionOffset_; }
   /// The position offset of the model, as the "PlatformOffset" keyword gives it.
   void setPositionOffset(double x, double y, double z);
@@ -94,7 +92,6 @@ private:
   double referenceTimeECI_ = 0.0;
   bool referenceTimeECISet_ = false;
   kelCore::CoordinateConverter converter_;
-  double tangentPlane_[3] = {0.0, 0.0, 0.0};
   std::string callSign_;
   std::string iconName_;
   DataFormatUD dataFormat_;

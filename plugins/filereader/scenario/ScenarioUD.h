@@ -62,6 +62,20 @@ public:
     virtual int updateProgress(int percent) = 0;
   };
 
+  /// Hands the loader's progress to a plain function with its user data; it never cancels a load.
+  class PercentCallbackAdapter : public PercentCallback
+  {
+  public:
+    using Function = int (*)(int percent, void* userData);
+    PercentCallbackAdapter(Function function, void* userData) : function_(function), userData_(userData) {}
+    /// Calls the function (when there is one) and answers 0, whatever the function answers.
+    int updateProgress(int percent) override;
+
+  private:
+    Function function_;
+    void* userData_;
+  };
+
   /// An empty scenario: the current year as reference year and the origin (0, 0, 0).
   ScenarioUD();
   /// The header fields and copies of the other's platforms (see operator=).

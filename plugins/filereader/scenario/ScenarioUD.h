@@ -460,8 +460,8 @@ private:
     const char* duplicateWarning);
   ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
   void copyExternalFiles_(const ScenarioUD& other);
-  /// Calls the action on every platform, beam, gate, line-of-bearing group and custom rendering,
-  /// each kind in ascending id.
+  /// Calls the action on every platform, beam, gate, line-of-bearing group, custom rendering and
+  /// laser, each kind in ascending id.
   template <typename Action>
   void forEachCategoryHolder_(Action action) const;
   /// Links every generic data of the map to its entity and converts its animated lines; 41 when

@@ -9,6 +9,8 @@
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
+#include "plugins/filereader/scenario/LaserStoreUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "core/extras/AngleStrings.h"
@@ -242,6 +244,9 @@ void ScenarioUD::forEachCategoryHolder_(Action action) const
     action(entry.second.get());
   for (const auto& entry : customRenderings)
     action(entry.second.get());
+  for (const auto& entry : laserStore_->lasers())
+    if (auto* laser = dynamic_cast<LaserUD*>(entry.second.get()))
+      action(laser);
 }
 
 void ScenarioUD::removeCategory(const std::string& name)

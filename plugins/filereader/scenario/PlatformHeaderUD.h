@@ -46,7 +46,7 @@ public:
   /// A number is a user datum of that offset, a word names the datum: 13 for an empty or unknown text.
   ErrorCodesUD SetVerticalDatum(const std::string& text);
   /// A number is a user variance of that many degrees, a word names the variance: 14 for an empty or
-  /// unknown text (the header's own variance then holds what the reading left).
+  /// unknown text, which changes nothing.
   ErrorCodesUD SetMagneticVariance(const std::string& text);
   /// 55 for a time outside 0 to 86400 (nothing changes), else 0.
   ErrorCodesUD SetReferenceTimeECI(double time);

@@ -332,7 +332,7 @@ public:
   /// number, the user datum with that offset in metres; 49 for an empty or unknown text.
   ErrorCodesUD setVerticalDatum(const std::string& text);
   /// The magnetic variance of a keyword (TRUE, WMM, USER in any case) or, for a number, the user
-  /// variance of that many degrees; 50 for an empty or unknown text (the value then 0).
+  /// variance of that many degrees; 50 for an empty or unknown text, which changes nothing.
   ErrorCodesUD setMagneticVariance(const std::string& text);
 
   /// A new sound file record with the name made absolute against the scenario directory;

@@ -330,16 +330,18 @@ ErrorCodesUD ScenarioUD::setVerticalDatum(const std::string& text)
 
 ErrorCodesUD ScenarioUD::setMagneticVariance(const std::string& text)
 {
+  // A refused text leaves the variance as it was, for the platforms and lines that follow it.
   if (text.empty())
     return UD_SCEN_BAD_MAGNETIC_VARIANCE;
-  dataFormat.magneticVarianceValue = 0.0;
+  kelCore::MagneticVariance variance = kelCore::MAGVAR_USER;
+  double value = 0.0;
   if (kelCore::stringIsRealNumber(text, true, true))
   {
-    dataFormat.magneticVariance = kelCore::MAGVAR_USER;
-    if (kelCore::getAngleFromDegreeString(text, true, dataFormat.magneticVarianceValue) != 0)
+    if (kelCore::getAngleFromDegreeString(text, true, value) != 0)
       return UD_SCEN_BAD_MAGNETIC_VARIANCE;
   }
-  else if (!UTILS::getMagVar(&dataFormat.magneticVariance, text))
+  else if (!UTILS::getMagVar(&variance, text))
     return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  setMagneticVariance(variance, value);
   return UD_NO_ERROR;
 }

@@ -36,7 +36,7 @@ constexpr const char* KEYWORDS[ATTRIBUTE_COUNT] = {
   "LaserXYZOffset", "LaserMaxRange", "LaserWidth", "LaserColor", "LaserOn", "LaserOri"};
 
 /// Writes the rows of a laser's attribute table inside the save window as ASI lines; the values in
-/// force at the window start are written first, at time -1.
+/// force at the window start are written first, at time -1, also when no row lies inside the window.
 class SaveAsiLaserDataTableRowFunctor : public PerDataTableRowFunctor
 {
 public:
@@ -70,20 +70,27 @@ public:
     }
     if (row.time > format_->saveEnd)
       return true;
-    if (!initialWritten_)
-    {
-      for (int attribute = POSITION_OFFSET; attribute < ORIENTATION; ++attribute)
-        if (!held_[attribute].cells.empty())
-        {
-          DataTableRowT initial = held_[attribute];
-          initial.time = -1.0;
-          write_(initial, attribute);
-        }
-      initialWritten_ = true;
-    }
+    writeValuesInForce();
     for (int attribute = POSITION_OFFSET; attribute < ATTRIBUTE_COUNT; ++attribute)
       write_(row, attribute);
     return true;
+  }
+
+  /// Writes the values in force at the window start, at time -1, unless a row of the window wrote them
+  /// already. The walk calls it before the first row in the window; the saver calls it after the walk, so
+  /// that values set before the window and unchanged inside it are kept too.
+  void writeValuesInForce()
+  {
+    if (initialWritten_)
+      return;
+    for (int attribute = POSITION_OFFSET; attribute < ORIENTATION; ++attribute)
+      if (!held_[attribute].cells.empty())
+      {
+        DataTableRowT initial = held_[attribute];
+        initial.time = -1.0;
+        write_(initial, attribute);
+      }
+    initialWritten_ = true;
   }
 
 private:
@@ -233,6 +240,7 @@ void LaserUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStat
   {
     SaveAsiLaserDataTableRowFunctor functor(this, getLaserID(), &stream, format);
     table->forEachRow(-1.0, -1.0, &functor);
+    functor.writeValuesInForce();
   }
   stream << "\n";
   ObjectUD::Save(stream, format, false);

@@ -96,9 +96,6 @@ void PlatformHeaderUD::SetReferenceLLA(const kelCore::CoordinateConverter* conve
 void PlatformHeaderUD::SetTangentPlaneOffsets(double x, double y, double angle)
 {
   converter_.setTangentPlaneOffsets(x, y, angle);
-  tangentPlane_[0] = x;
-  tangentPlane_[1] = y;
-  tangentPlane_[2] = angle;
   dataFormat_.refOrigin.setTangentPlaneOffsets(x, y, angle);
 }
 
@@ -151,19 +148,20 @@ ErrorCodesUD PlatformHeaderUD::SetVerticalDatum(const std::string& text)
 
 ErrorCodesUD PlatformHeaderUD::SetMagneticVariance(const std::string& text)
 {
+  // The text is read aside: a refused one leaves the header and its format copy as they were, so
+  // that the states added after it are still converted from the variance the copy writes.
   if (text.empty())
     return UD_BAD_MAGNETIC_VARIANCE;
-  magneticVarianceValue_ = 0.0;
+  kelCore::MagneticVariance variance = kelCore::MAGVAR_USER;
+  double value = 0.0;
   if (kelCore::stringIsRealNumber(text, true, true))
   {
-    magneticVariance_ = kelCore::MAGVAR_USER;
-    if (kelCore::getAngleFromDegreeString(text, true, magneticVarianceValue_) != 0)
+    if (kelCore::getAngleFromDegreeString(text, true, value) != 0)
       return UD_BAD_MAGNETIC_VARIANCE;
   }
-  else if (!UTILS::getMagVar(&magneticVariance_, text))
+  else if (!UTILS::getMagVar(&variance, text))
     return UD_BAD_MAGNETIC_VARIANCE;
-  dataFormat_.magneticVariance = magneticVariance_;
-  dataFormat_.magneticVarianceValue = magneticVarianceValue_;
+  SetMagneticVariance(variance, value);
   return UD_NO_ERROR;
 }
 

@@ -46,7 +46,7 @@ public:
   /// A number is a user datum of that offset, a word names the datum: 13 for an empty or unknown text.
   ErrorCodesUD SetVerticalDatum(const std::string& text);
   /// A number is a user variance of that many degrees, a word names the variance: 14 for an empty or
-  /// unknown text (the header's own variance then holds what the reading left).
+  /// unknown text, which changes nothing.
   ErrorCodesUD SetMagneticVariance(const std::string& text);
   /// 55 for a time outside 0 to 86400 (nothing changes), else 0.
   ErrorCodesUD SetReferenceTimeECI(double time);
@@ -75,8 +75,6 @@ public:
   /// Replaces the data format copy as a whole (the platform's save merges the scenario's into it
   /// for its own duration).
   void setDataFormat(const DataFormatUD& format) { dataFormat_ = format; }
-  /// The tangent-plane x and y offsets (metres) and rotation (radians) last set on the converters.
-  const double* tangentPlaneOffsets() const { return tangentPlane_; }
   const double* positionOffset() const { return positionOffset_; }
   /// The position offset of the model, as the "PlatformOffset" keyword gives it.
   void setPositionOffset(double x, double y, double z);
@@ -94,7 +92,6 @@ private:
   double referenceTimeECI_ = 0.0;
   bool referenceTimeECISet_ = false;
   kelCore::CoordinateConverter converter_;
-  double tangentPlane_[3] = {0.0, 0.0, 0.0};
   std::string callSign_;
   std::string iconName_;
   DataFormatUD dataFormat_;

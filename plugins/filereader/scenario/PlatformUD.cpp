@@ -564,12 +564,9 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   saveASIPlatformRequired(stream, id, header_->callSign(), header_->iconName(), sep);
   const kelCore::CoordinateConverter& frame = header_->converter();
   if (frame.hasReferenceOrigin())
-  {
-    const double* tangentPlane = header_->tangentPlaneOffsets();
     saveASIPlatformCoordFrame(stream, id, frame.referenceLat(), frame.referenceLon(), frame.referenceAlt(),
-      sdkAdapter::toCoordinateSystem(merged.coordSystem), GetReferenceTimeECI(), tangentPlane[0], tangentPlane[1],
-      tangentPlane[2], sep);
-  }
+      sdkAdapter::toCoordinateSystem(merged.coordSystem), GetReferenceTimeECI(), frame.tangentPlaneXOffset(),
+      frame.tangentPlaneYOffset(), frame.tangentPlaneRotation(), sep);
   saveASIPlatformOriginalID(stream, id, GetOriginalID(), sep);
   const double* offset = header_->positionOffset();
   saveASIPlatformOffset(stream, id, offset[0], offset[1], offset[2], sep);

@@ -62,6 +62,20 @@ public:
     virtual int updateProgress(int percent) = 0;
   };
 
+  /// Hands the loader's progress to a plain function with its user data; it never cancels a load.
+  class PercentCallbackAdapter : public PercentCallback
+  {
+  public:
+    using Function = int (*)(int percent, void* userData);
+    PercentCallbackAdapter(Function function, void* userData) : function_(function), userData_(userData) {}
+    /// Calls the function (when there is one) and answers 0, whatever the function answers.
+    int updateProgress(int percent) override;
+
+  private:
+    Function function_;
+    void* userData_;
+  };
+
   /// An empty scenario: the current year as reference year and the origin (0, 0, 0).
   ScenarioUD();
   /// The header fields and copies of the other's platforms (see operator=).
@@ -318,7 +332,7 @@ public:
   /// number, the user datum with that offset in metres; 49 for an empty or unknown text.
   ErrorCodesUD setVerticalDatum(const std::string& text);
   /// The magnetic variance of a keyword (TRUE, WMM, USER in any case) or, for a number, the user
-  /// variance of that many degrees; 50 for an empty or unknown text (the value then 0).
+  /// variance of that many degrees; 50 for an empty or unknown text, which changes nothing.
   ErrorCodesUD setMagneticVariance(const std::string& text);
 
   /// A new sound file record with the name made absolute against the scenario directory;
@@ -446,8 +460,8 @@ private:
     const char* duplicateWarning);
   ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
   void copyExternalFiles_(const ScenarioUD& other);
-  /// Calls the action on every platform, beam, gate, line-of-bearing group and custom rendering,
-  /// each kind in ascending id.
+  /// Calls the action on every platform, beam, gate, line-of-bearing group, custom rendering and
+  /// laser, each kind in ascending id.
   template <typename Action>
   void forEachCategoryHolder_(Action action) const;
   /// Links every generic data of the map to its entity and converts its animated lines; 41 when

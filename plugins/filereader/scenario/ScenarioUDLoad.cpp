@@ -183,6 +183,13 @@ bool reportProgress(AsiLoaderThread& shared, std::ifstream& stream, size_t lineL
 
 }
 
+int ScenarioUD::PercentCallbackAdapter::updateProgress(int percent)
+{
+  if (function_)
+    function_(percent, userData_);
+  return 0;
+}
+
 ErrorCodesUD ScenarioUD::load(
   const std::string& path, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress)
 {

@@ -72,10 +72,11 @@ struct ForwardMessages
   const char* unknown;
 };
 
-/// Checks the entity id of a forwarded line and hands the line to the entity's Load.
-template <typename Map>
+/// Checks the entity id of a forwarded line and hands the line, as `resolve` makes it (tokens to tokens), to
+/// the entity's Load. A line that names a file is resolved only once its entity is found.
+template <typename Map, typename Resolve>
 ErrorCodesUD forwardToEntity(const ScenarioUD& scenario, const Map& map, const std::vector<std::string>& tokens,
-  uint64_t lineNumber, const ForwardMessages& messages)
+  uint64_t lineNumber, const ForwardMessages& messages, Resolve resolve)
 {
   uint64_t id = 0;
   if (!readId(tokens[1], id, false, messages.badId, lineNumber))
@@ -86,7 +87,16 @@ ErrorCodesUD forwardToEntity(const ScenarioUD& scenario, const Map& map, const s
     writeLineMessageUD(messages.unknown, lineNumber);
     return UD_UNKNOWN_OBJECT_ID;
   }
-  return entity->Load(tokens, &scenario, lineNumber);
+  return entity->Load(resolve(tokens), &scenario, lineNumber);
+}
+
+/// The same for a line that goes to the entity as it is.
+template <typename Map>
+ErrorCodesUD forwardToEntity(const ScenarioUD& scenario, const Map& map, const std::vector<std::string>& tokens,
+  uint64_t lineNumber, const ForwardMessages& messages)
+{
+  return forwardToEntity(scenario, map, tokens, lineNumber, messages,
+    [](const std::vector<std::string>& line) -> const std::vector<std::string>& { return line; });
 }
 
 /// The messages of one kind of child entity that the creating handlers write.
@@ -320,8 +330,8 @@ ErrorCodesUD ScenarioUD::asiPlatformOther_(const std::vector<std::string>& token
   if (tokens.size() < 3)
     return UD_BAD_TOKEN_COUNT;
   if (kelCore::caseCompare(tokens[0], "PlatformAttachedGOG") == 0)
-    return forwardToEntity(*this, platforms, resolvedFileLine_(tokens, 3, lineNumber), lineNumber,
-      {PLATFORM_ID_MESSAGE, NO_PLATFORM_MESSAGE});
+    return forwardToEntity(*this, platforms, tokens, lineNumber, {PLATFORM_ID_MESSAGE, NO_PLATFORM_MESSAGE},
+      [&](const std::vector<std::string>& line) { return resolvedFileLine_(line, 3, lineNumber); });
   return forwardToEntity(*this, platforms, tokens, lineNumber, {PLATFORM_ID_MESSAGE, NO_PLATFORM_MESSAGE});
 }
 
@@ -331,9 +341,11 @@ ErrorCodesUD ScenarioUD::asiBeamOther_(const std::vector<std::string>& tokens, u
     return UD_BAD_TOKEN_COUNT;
   const ForwardMessages messages = {"Beam ID must be > 0.  Line#: ", NO_BEAM_MESSAGE};
   if (kelCore::caseCompare(tokens[0], "AntennaPattern") == 0)
-    return forwardToEntity(*this, beams, resolvedFileLine_(tokens, 4, lineNumber), lineNumber, messages);
+    return forwardToEntity(*this, beams, tokens, lineNumber, messages,
+      [&](const std::vector<std::string>& line) { return resolvedFileLine_(line, 4, lineNumber); });
   if (kelCore::caseCompare(tokens[0], "AREPSPattern") == 0)
-    return forwardToEntity(*this, beams, resolvedFileLine_(tokens, 3, lineNumber), lineNumber, messages);
+    return forwardToEntity(*this, beams, tokens, lineNumber, messages,
+      [&](const std::vector<std::string>& line) { return resolvedFileLine_(line, 3, lineNumber); });
   return forwardToEntity(*this, beams, tokens, lineNumber, messages);
 }
 

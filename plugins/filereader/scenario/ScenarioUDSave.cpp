@@ -72,6 +72,9 @@ ErrorCodesUD ScenarioUD::save(std::ostream& stream, UTILS::ECoordSystemType syst
   saveASIExternalFiles(stream, &generalFiles, EFT_FILE, sep);
   saveASIExternalFiles(stream, itConfigFile, EFT_ITCONFIGFILE, sep);
   saveASIExternalFiles(stream, ruleFile, EFT_RULEFILE, sep);
+  // The sound file the loader read goes back with the other external files.
+  if (soundFile)
+    saveASISoundFiles(stream, soundFile->fileName, soundFile->startTime, soundFile->endTime, sep);
 
   if (!desc.empty())
     saveASIScenarioInfo(stream, desc, sep);

@@ -9,6 +9,8 @@
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
+#include "plugins/filereader/scenario/LaserStoreUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "core/extras/AngleStrings.h"
@@ -242,6 +244,9 @@ void ScenarioUD::forEachCategoryHolder_(Action action) const
     action(entry.second.get());
   for (const auto& entry : customRenderings)
     action(entry.second.get());
+  for (const auto& entry : laserStore_->lasers())
+    if (auto* laser = dynamic_cast<LaserUD*>(entry.second.get()))
+      action(laser);
 }
 
 void ScenarioUD::removeCategory(const std::string& name)
@@ -325,16 +330,18 @@ ErrorCodesUD ScenarioUD::setVerticalDatum(const std::string& text)
 
 ErrorCodesUD ScenarioUD::setMagneticVariance(const std::string& text)
 {
+  // A refused text leaves the variance as it was, for the platforms and lines that follow it.
   if (text.empty())
     return UD_SCEN_BAD_MAGNETIC_VARIANCE;
-  dataFormat.magneticVarianceValue = 0.0;
+  kelCore::MagneticVariance variance = kelCore::MAGVAR_USER;
+  double value = 0.0;
   if (kelCore::stringIsRealNumber(text, true, true))
   {
-    dataFormat.magneticVariance = kelCore::MAGVAR_USER;
-    if (kelCore::getAngleFromDegreeString(text, true, dataFormat.magneticVarianceValue) != 0)
+    if (kelCore::getAngleFromDegreeString(text, true, value) != 0)
       return UD_SCEN_BAD_MAGNETIC_VARIANCE;
   }
-  else if (!UTILS::getMagVar(&dataFormat.magneticVariance, text))
+  else if (!UTILS::getMagVar(&variance, text))
     return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  setMagneticVariance(variance, value);
   return UD_NO_ERROR;
 }

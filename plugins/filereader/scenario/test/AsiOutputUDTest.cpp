@@ -181,6 +181,20 @@ TEST_F(AsiOutputUDTest, ReadsCoordinateSystemWords)
   EXPECT_EQ(UTILS::CS_ECI, scenario.dataFormat.coordSystem);
 }
 
+TEST_F(AsiOutputUDTest, WritesTheTangentPlaneOfThePlatformsOwnFrame)
+{
+  // A platform takes the scenario's frame, tangent plane included, when it is created.
+  scenario.setLatLonAlt(0.1, 0.2, 0.0, true);
+  scenario.setTangentPlaneOffsets(250.0, -40.0, 0.5235987755982988);
+  PlatformUD* inherited = addPlatform(3, "Inherited", 0.0);
+  inherited->header()->SetIconName("x", 0);
+  EXPECT_EQ((std::vector<std::string>{"PlatformTangentPlaneOffset 3 250. -40. 30."}),
+    linesStarting(save(*inherited), "PlatformTangentPlaneOffset"));
+  ASSERT_EQ(UD_NO_ERROR, inherited->Load({"PlatformTangentPlaneOffset", "3", "-7", "12", "90"}, &scenario, 1));
+  EXPECT_EQ((std::vector<std::string>{"PlatformTangentPlaneOffset 3 -7. 12. 90."}),
+    linesStarting(save(*inherited), "PlatformTangentPlaneOffset"));
+}
+
 }
 
 namespace

@@ -134,6 +134,22 @@ TEST_F(LaserUDTest, WritesTheValuesInForceAtTheWindowStartFirst)
   EXPECT_EQ("", save(format, true));
 }
 
+TEST_F(LaserUDTest, KeepsTheValuesInForceWhenNoRowLiesInTheWindow)
+{
+  scenario.makeRefLinks();
+  laser->AddOnOffCmd(5.0, true);
+  laser->addMaxRangeDataPoint(6.0, 500.0);
+  laser->addWidthDataPoint(30.0, 2);
+  laser->update(40.0);
+  DataFormatUD format;
+  format.saveBgn = 8.0;
+  format.saveEnd = 20.0;
+  const std::string text = save(format);
+  EXPECT_EQ((std::vector<std::string>{"LaserOn 12 \"-1\" 1 "}), linesStarting(text, "LaserOn")) << text;
+  EXPECT_EQ(1u, linesStarting(text, "LaserMaxRange 12 \"-1\"").size()) << text;
+  EXPECT_TRUE(linesStarting(text, "LaserWidth").empty()) << "after the save end";
+}
+
 TEST_F(LaserUDTest, PositionOffsetsNeedAllThreeColumns)
 {
   scenario.makeRefLinks();

@@ -194,10 +194,16 @@ TEST(PlatformHeaderUDTextTest, ReadsMagneticVariancesFromWordsAndNumbers)
   EXPECT_EQ(kelCore::MAGVAR_USER, header.dataFormat().magneticVariance);
   EXPECT_EQ(UD_NO_ERROR, header.SetMagneticVariance("WMM"));
   EXPECT_EQ(kelCore::MAGVAR_WMM, header.magneticVariance());
-  EXPECT_EQ(UD_BAD_MAGNETIC_VARIANCE, header.SetMagneticVariance("compass"));
-  EXPECT_EQ(kelCore::MAGVAR_TRUE, header.magneticVariance()) << "what the reading left";
-  EXPECT_EQ(kelCore::MAGVAR_WMM, header.dataFormat().magneticVariance) << "the copy keeps its variance";
-  EXPECT_EQ(UD_BAD_MAGNETIC_VARIANCE, header.SetMagneticVariance(""));
+  EXPECT_EQ(UD_NO_ERROR, header.SetMagneticVariance("2.5"));
+  // Refused texts change neither the header nor its copy.
+  for (const char* text : {"compass", ""})
+  {
+    EXPECT_EQ(UD_BAD_MAGNETIC_VARIANCE, header.SetMagneticVariance(text)) << text;
+    EXPECT_EQ(kelCore::MAGVAR_USER, header.magneticVariance()) << text;
+    EXPECT_DOUBLE_EQ(2.5 * kelCore::DEG2RAD, header.magneticVarianceValue()) << text;
+    EXPECT_EQ(kelCore::MAGVAR_USER, header.dataFormat().magneticVariance) << text;
+    EXPECT_DOUBLE_EQ(2.5 * kelCore::DEG2RAD, header.dataFormat().magneticVarianceValue) << text;
+  }
 }
 
 }

@@ -3,6 +3,7 @@
 #include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
@@ -37,7 +38,10 @@ TEST_F(ScenarioUDCategoryRemovalTest, RemovingACategoryTakesItFromEveryEntityAnd
   auto createdRendering = std::make_unique<CustomRenderingUD>(host, std::make_unique<CustomRenderingHeaderUD>(5));
   CustomRenderingUD* rendering = createdRendering.get();
   scenario.addCustomRendering(std::move(createdRendering));
-  const std::initializer_list<ObjectUD*> entities{host, beam, gate, group, rendering};
+  Laser* createdLaser = nullptr;
+  ASSERT_TRUE(scenario.AddLaser("Pointer", 6, &createdLaser));
+  auto* laser = dynamic_cast<LaserUD*>(createdLaser);
+  const std::initializer_list<ObjectUD*> entities{host, beam, gate, group, rendering, laser};
   for (ObjectUD* entity : entities)
   {
     scenario.addCategoryData(entity, 1.0, "Mode", "Search", false);

@@ -294,6 +294,18 @@ TEST_F(ScenarioUDLoadKeywordsTest, ARadarCrossSectionIsRegisteredForAnyPlatformI
   EXPECT_EQ("Platform ID must be > 0.  Line#: 3\n", errors.text());
 }
 
+TEST_F(ScenarioUDLoadKeywordsTest, AForwardedFileLineIsCheckedForItsEntityFirst)
+{
+  ASSERT_EQ(UD_NO_ERROR, scenario.asiPlatformID_({"PlatformID", "1"}, 1));
+  // Lines with a wrong count for their file form: a bad or unknown id is all they report.
+  EXPECT_EQ(UD_ILLEGAL_ID_ON_LOAD, scenario.asiPlatformOther_({"PlatformAttachedGOG", "0", "a.gog", "b.gog"}, 5));
+  EXPECT_EQ("Platform ID must be > 0.  Line#: 5\n", errors.take());
+  EXPECT_EQ(UD_UNKNOWN_OBJECT_ID, scenario.asiBeamOther_({"AntennaPattern", "9", "TABLE", "a.pat", "x"}, 6));
+  EXPECT_EQ("ID given does not correspond with a previously specified beam.  Line#: 6\n", errors.take());
+  EXPECT_EQ(UD_UNKNOWN_OBJECT_ID, scenario.asiBeamOther_({"AREPSPattern", "9"}, 7));
+  EXPECT_EQ("ID given does not correspond with a previously specified beam.  Line#: 7\n", errors.take());
+}
+
 TEST_F(ScenarioUDLoadKeywordsTest, FileNamesOfForwardedLinesAreRewrittenFirst)
 {
   scenario.setFilename("/scen/dir/run.asi");

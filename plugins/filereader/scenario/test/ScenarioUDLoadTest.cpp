@@ -196,6 +196,21 @@ TEST_F(ScenarioUDLoadTest, ACallbackThatAnswersNonZeroCancels)
   EXPECT_FALSE(scenario.valid);
 }
 
+TEST_F(ScenarioUDLoadTest, AnAdapterHandsProgressToItsFunctionAndNeverCancels)
+{
+  std::vector<int> percents;
+  const auto record = [](int percent, void* userData) {
+    static_cast<std::vector<int>*>(userData)->push_back(percent);
+    return 1;
+  };
+  ScenarioUD::PercentCallbackAdapter progress(record, &percents);
+  EXPECT_EQ(UD_NO_ERROR, load(std::string(HEADER) + "ScenarioInfo Later\n", &progress));
+  ASSERT_GE(percents.size(), 2u) << "the load went on after the first answer";
+  EXPECT_EQ(100, percents.back());
+  EXPECT_EQ("Later", scenario.desc);
+  EXPECT_EQ("", errors.text());
+}
+
 TEST_F(ScenarioUDLoadTest, ProgressGrowsToOneHundred)
 {
   RecordingCallback progress(0);

@@ -76,6 +76,20 @@ TEST_F(ScenarioUDSaveTest, WritesVersion24InThePartsOrderAndKeepsTheModelsSettin
   EXPECT_EQ("", errors.text());
 }
 
+TEST_F(ScenarioUDSaveTest, TheSoundFileGoesBackWithTheOtherExternalFiles)
+{
+  EXPECT_TRUE(kelTest::keywordLines(saved(), "SoundFile").empty()) << "none read, none written";
+  ASSERT_EQ(UD_NO_ERROR, scenario.setSoundFile("/audio/brief.wav", 12.5, -1.0));
+  const std::string text = saved();
+  ASSERT_EQ(1u, kelTest::keywordLines(text, "SoundFile").size()) << text;
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", text), nullptr, true, nullptr)) << errors.text();
+  ASSERT_TRUE(reread.soundFile);
+  EXPECT_EQ("/audio/brief.wav", reread.soundFile->fileName);
+  EXPECT_EQ(12.5, reread.soundFile->startTime);
+  EXPECT_EQ(-1.0, reread.soundFile->endTime);
+}
+
 TEST_F(ScenarioUDSaveTest, AnEmptyClassificationAndDescriptionWriteNoLines)
 {
   EXPECT_EQ(1u, kelTest::keywordLines(saved(), "ScenarioInfo").size());

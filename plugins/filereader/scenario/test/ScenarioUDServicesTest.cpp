@@ -317,10 +317,14 @@ TEST(ScenarioUDDatumTextTest, MagneticVarianceFromANumberOfDegreesOrAKeyword)
   EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("wmm"));
   EXPECT_EQ(kelCore::MAGVAR_WMM, scenario.dataFormat.magneticVariance);
   EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);
-  EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance("north"));
-  EXPECT_EQ(kelCore::MAGVAR_TRUE, scenario.dataFormat.magneticVariance);
-  EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);
-  EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance(""));
+  EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("4"));
+  // Refused texts leave the variance as it was.
+  for (const char* text : {"north", ""})
+  {
+    EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance(text)) << text;
+    EXPECT_EQ(kelCore::MAGVAR_USER, scenario.dataFormat.magneticVariance) << text;
+    EXPECT_DOUBLE_EQ(4.0 * kelCore::DEG2RAD, scenario.dataFormat.magneticVarianceValue) << text;
+  }
 }
 
 }

@@ -40,7 +40,8 @@ constexpr unsigned int HEADER = 1, FACE = 5, PUSH_LEVEL = 10, POP_LEVEL = 11, PU
                        INDEXED_STRING = 132, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
 
 /// The records the OpenFlight reader adds as children to the record of the level above them: groups,
-/// objects, faces, meshes, levels of detail, switches, references, lights, roads and extensions.
+/// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights, roads
+/// and extensions.
 constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 100, 101, 111, 127, 130, 131};
 
 /// The big-endian 16-bit number at the offset.

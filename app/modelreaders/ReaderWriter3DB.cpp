@@ -184,24 +184,38 @@ std::string damageInVertexList(const std::string& records, size_t at, size_t len
   return {};
 }
 
+/// What a record that takes children allows: how many children, and how many masks an indexed
+/// string may name (a record other than a Switch passes names over).
+struct ChildBounds
+{
+  static constexpr size_t UNBOUNDED = std::numeric_limits<size_t>::max();
+  size_t children = UNBOUNDED;
+  size_t names = UNBOUNDED;
+};
+
 /**
- * The number of children a Switch record's masks hold a bit for, or what keeps its masks from
- * fitting its record. That reader reads as many mask words as the record's count of masks times
- * its words in a mask say, one by one and from beyond the record if they say more than it holds,
- * and looks every child up in its masks, without a bound.
+ * What a Switch record's masks allow, or what keeps its masks from fitting its record. That reader
+ * reads as many mask words as the record's count of masks times its words in a mask say, one by
+ * one and from beyond the record if they say more than it holds, looks every child up in its masks
+ * and makes room for every mask an indexed string names, without a bound: a Switch takes a child
+ * for each bit of a mask, and a name for each mask it holds words for.
  */
-std::pair<size_t, std::string> switchCapacity(const std::string& records, size_t at, size_t length)
+std::pair<ChildBounds, std::string> switchBounds(const std::string& records, size_t at, size_t length)
 {
   constexpr size_t MASKS_AT = 28;
   if (at + length > records.size())
-    return {0, "a Switch record cut off by the end of the file"};
+    return {{}, "a Switch record cut off by the end of the file"};
   const std::string record = continuedRecord(records, at, length);
   if (record.size() < MASKS_AT)
-    return {0, "a Switch record too short for its counts of masks"};
+    return {{}, "a Switch record too short for its counts of masks"};
   const size_t masks = bigEndian32(record, 20), words = bigEndian32(record, 24);
   if (masks * words > (record.size() - MASKS_AT) / 4)
-    return {0, "a Switch record of more mask words than it holds"};
-  return {masks == 0 ? std::numeric_limits<size_t>::max() : words * 32, {}};
+    return {{}, "a Switch record of more mask words than it holds"};
+  ChildBounds bounds;
+  if (masks > 0)
+    bounds.children = words * 32;
+  bounds.names = words > 0 ? masks : 0;
+  return {bounds, {}};
 }
 
 /**
@@ -230,11 +244,10 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   // that record's level has closed.
   struct Parent
   {
-    size_t capacity;
+    ChildBounds bounds;
     size_t children;
   };
-  constexpr size_t UNBOUNDED = std::numeric_limits<size_t>::max();
-  std::vector<Parent> parents{{UNBOUNDED, 0}};
+  std::vector<Parent> parents{{{}, 0}};
   std::vector<size_t> levels;
   size_t last = 0;
   int extensions = 0;
@@ -256,24 +269,31 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       return "a colour index before the colour palette";
     if (std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
       return beyond;
-    size_t capacity = UNBOUNDED;
+    ChildBounds bounds;
     if (opcode == SWITCH)
     {
       std::string damage;
-      std::tie(capacity, damage) = switchCapacity(records, at, length);
+      std::tie(bounds, damage) = switchBounds(records, at, length);
       if (!damage.empty())
         return damage;
     }
     if (std::find(std::begin(CHILD_RECORDS), std::end(CHILD_RECORDS), opcode) != std::end(CHILD_RECORDS))
     {
-      if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].capacity)
+      if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
         return "a Switch of more children than its masks hold";
-      parents.push_back({capacity, 0});
+      parents.push_back({bounds, 0});
       last = parents.size() - 1;
     }
-    if (opcode == INDEXED_STRING && length < 8)
-      return "an indexed string of negative length";
-    else if ((opcode == VERTEX_LIST || opcode == MORPH_VERTEX_LIST) && vertexPalette)
+    if (opcode == INDEXED_STRING)
+    {
+      // The string names a mask of the record that takes children last read, where that is a Switch.
+      if (length < 8)
+        return "an indexed string of negative length";
+      const size_t names = parents[last].bounds.names;
+      if (names != ChildBounds::UNBOUNDED && (at + 8 > records.size() || bigEndian32(records, at + 4) >= names))
+        return "an indexed string naming a mask the Switch does not hold";
+    }
+    if ((opcode == VERTEX_LIST || opcode == MORPH_VERTEX_LIST) && vertexPalette)
     {
       if (std::string damage = damageInVertexList(records, at, length, vertices); !damage.empty())
         return damage;

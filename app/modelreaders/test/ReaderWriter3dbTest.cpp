@@ -344,6 +344,11 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a Switch too short for its counts", OPEN + record(96, 27) + POP},
     {"a Switch cut off by the end of the file", OPEN + switchOf(1, 1, 1).substr(0, 30)},
     {"an indexed string a byte shorter than its index", OPEN + GROUP + record(132, 7) + POP},
+    {"an indexed string naming a mask beyond the Switch's one", OPEN + switchOf(1, 1, 1) + record(132, 12, {{7, 1}}) + POP},
+    {"an indexed string naming a mask of a Switch whose masks have no words",
+      OPEN + switchOf(2, 0, 0) + record(132, 12) + POP},
+    {"an indexed string naming a mask of the Switch whose level it opens",
+      OPEN + switchOf(1, 1, 1) + PUSH + record(132, 12, {{7, 1}}) + GROUP + POP + POP},
   };
   for (const auto& c : cases)
   {
@@ -386,6 +391,9 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a Switch of 32 children in two levels", OPEN + switchOf(1, 1, 1) + PUSH + times(GROUP, 16) + POP + PUSH + times(GROUP, 16) + POP + POP},
     {"a Switch of no masks and 33 children", OPEN + switchOf(0, 1, 0) + PUSH + times(GROUP, 33) + POP + POP},
     {"an indexed string of no characters", OPEN + GROUP + record(132, 8) + POP},
+    {"an indexed string naming the last of the Switch's masks", OPEN + switchOf(2, 1, 2) + record(132, 12, {{7, 1}}) + POP},
+    {"an indexed string of any index after a record other than a Switch",
+      OPEN + GROUP + record(132, 12, {{4, '\xFF'}, {5, '\xFF'}, {6, '\xFF'}, {7, '\xFF'}}) + POP},
   };
   for (const auto& c : readable)
   {
@@ -462,6 +470,8 @@ TEST(ReaderWriter3dbDeathTest, ACountOfGigabytesIsRefusedBeforeTheOpenFlightRead
       "3db: damaged model: a mesh primitive of more indices than its record holds"},
     {"a Switch", OPEN + record(96, 32, {{22, '\x80'}, {25, 1}}) + POP,
       "3db: damaged model: a Switch record of more mask words than it holds"},
+    {"an indexed string naming a Switch's mask", OPEN + switchOf(1, 1, 1) + record(132, 12, {{4, '\x7F'}}) + POP,
+      "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
   };
   for (const auto& c : cases)
   {
@@ -482,6 +492,8 @@ TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightRea
     {"3db-face-in-vertex-palette.3db", "3db: damaged model: a record other than a vertex in the vertex palette"},
     {"3db-switch-mask-count.3db", "3db: damaged model: a Switch record cut off by the end of the file"},
     {"3db-negative-string-length.3db", "3db: damaged model: an indexed string of negative length"},
+    {"3db-indexed-string-naming-a-mask-beyond-the-switch.3db",
+      "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
   };
   for (const auto& c : cases)
   {

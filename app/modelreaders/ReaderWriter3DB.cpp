@@ -229,11 +229,12 @@ std::pair<ChildBounds, std::string> switchBounds(const std::string& records, siz
  * colour palette record has given the colours, unless the model referring to this one has handed
  * its colours down, and no local vertex pool, mesh primitive or Switch counts more than its
  * record holds, no Switch has more children than its masks, and no indexed string is shorter than
- * its index. That reader takes the palettes from the header, follows a pop without its push into
+ * its index or names a mask its Switch does not hold. That reader takes the palettes from the header, follows a pop without its push into
  * memory it does not own, allocates what a vertex palette, a local vertex pool, a mesh primitive
  * or a Switch says it holds, reads the records a vertex list names wherever they stand, looks
  * colours up in a palette that is not there and children up in masks that do not hold them, and
- * reads an indexed string of its record's length less 8, so a damaged file would crash it.
+ * reads an indexed string of its record's length less 8 and makes room for the mask it names, so a
+ * damaged file would crash it.
  */
 std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {

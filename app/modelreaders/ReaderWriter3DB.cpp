@@ -4,10 +4,18 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
+#include <tuple>
+#include <utility>
 #include <vector>
+#include <osg/Geometry>
 #include <osg/Node>
+#include <osg/NodeVisitor>
 #include <osg/Notify>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
@@ -26,8 +34,15 @@ const char* const IMPORT_OPTION = "Import option";
 /// The opcodes of the OpenFlight records the record check reads; a pop-level record written
 /// little-endian is read as one.
 constexpr unsigned int HEADER = 1, FACE = 5, PUSH_LEVEL = 10, POP_LEVEL = 11, PUSH_EXTENSION = 21, POP_EXTENSION = 22,
-                       CONTINUATION = 23, COLOUR_PALETTE = 32, VERTEX_PALETTE = 67, MESH = 84, LOCAL_VERTEX_POOL = 85,
-                       MESH_PRIMITIVE = 86, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+                       CONTINUATION = 23, COLOUR_PALETTE = 32, VERTEX_PALETTE = 67,
+                       VERTEX_WITH_COLOUR = 68, VERTEX_WITH_COLOUR_AND_UV = 71, VERTEX_LIST = 72, MESH = 84,
+                       LOCAL_VERTEX_POOL = 85, MESH_PRIMITIVE = 86, MORPH_VERTEX_LIST = 89, SWITCH = 96,
+                       INDEXED_STRING = 132, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+
+/// The records the OpenFlight reader adds as children to the record of the level above them: groups,
+/// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights, roads
+/// and extensions.
+constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 100, 101, 111, 127, 130, 131};
 
 /// The big-endian 16-bit number at the offset.
 unsigned int bigEndian16(const std::string& bytes, size_t at)
@@ -125,24 +140,121 @@ std::string countBeyondRecord(const std::string& records, size_t at, unsigned in
 }
 
 /**
+ * What keeps a vertex palette from holding only the vertex records the OpenFlight reader reads
+ * from it; empty when nothing does. That reader reads the record at every offset a vertex list
+ * names as whatever record stands there, so a face in the palette would be read as a face, out of
+ * its place, and looks its colour up in a palette that may not be there. The offsets of the
+ * vertex records, counted from the palette's record, are kept for the vertex lists.
+ */
+std::string damageInVertexPalette(const std::string& records, size_t at, size_t paletteEnd, std::set<size_t>& vertices)
+{
+  vertices.clear();
+  for (size_t inside = at + 8; inside < paletteEnd;)
+  {
+    if (inside + 4 > paletteEnd)
+      return "a vertex palette ending inside a record";
+    const unsigned int opcode = bigEndian16(records, inside);
+    const size_t length = bigEndian16(records, inside + 2);
+    if (opcode < VERTEX_WITH_COLOUR || opcode > VERTEX_WITH_COLOUR_AND_UV)
+      return "a record other than a vertex in the vertex palette";
+    if (length < 4 || inside + length > paletteEnd)
+      return "a vertex record running past the end of the vertex palette";
+    vertices.insert(inside - at);
+    inside += length;
+  }
+  return {};
+}
+
+/**
+ * What keeps a vertex list or a morph vertex list from naming vertex records of the vertex palette
+ * only; empty when nothing does. That reader reads the record at each offset the list names, in the
+ * palette it last read, and skips the list when there is none; it reads a list cut off by the end
+ * of the file too, taking offsets it cannot read for 0, where no vertex stands.
+ */
+std::string damageInVertexList(const std::string& records, size_t at, size_t length, const std::set<size_t>& vertices)
+{
+  if (at + length > records.size())
+    return "a vertex list cut off by the end of the file";
+  const std::string record = continuedRecord(records, at, length);
+  for (size_t offset = 4; offset + 4 <= record.size(); offset += 4)
+  {
+    if (vertices.count(bigEndian32(record, offset)) == 0)
+      return "a vertex list naming a place of the vertex palette where no vertex record starts";
+  }
+  return {};
+}
+
+/// What a record that takes children allows: how many children, and how many masks an indexed
+/// string may name (a record other than a Switch passes names over).
+struct ChildBounds
+{
+  static constexpr size_t UNBOUNDED = std::numeric_limits<size_t>::max();
+  size_t children = UNBOUNDED;
+  size_t names = UNBOUNDED;
+};
+
+/**
+ * What a Switch record's masks allow, or what keeps its masks from fitting its record. That reader
+ * reads as many mask words as the record's count of masks times its words in a mask say, one by
+ * one and from beyond the record if they say more than it holds, looks every child up in its masks
+ * and makes room for every mask an indexed string names, without a bound: a Switch takes a child
+ * for each bit of a mask, and a name for each mask it holds words for.
+ */
+std::pair<ChildBounds, std::string> switchBounds(const std::string& records, size_t at, size_t length)
+{
+  constexpr size_t MASKS_AT = 28;
+  if (at + length > records.size())
+    return {{}, "a Switch record cut off by the end of the file"};
+  const std::string record = continuedRecord(records, at, length);
+  if (record.size() < MASKS_AT)
+    return {{}, "a Switch record too short for its counts of masks"};
+  const size_t masks = bigEndian32(record, 20), words = bigEndian32(record, 24);
+  if (masks * words > (record.size() - MASKS_AT) / 4)
+    return {{}, "a Switch record of more mask words than it holds"};
+  ChildBounds bounds;
+  if (masks > 0)
+    bounds.children = words * 32;
+  bounds.names = words > 0 ? masks : 0;
+  return {bounds, {}};
+}
+
+/**
  * What keeps the OpenFlight records from being framed and nested as the OpenFlight reader needs
  * them, up to the pop that closes the outermost level, where that reader stops; empty when
  * nothing does. The header record comes first, every record is at least its 4-byte head long (a
  * shorter one leaves the records' framing, the file is damaged), every pop of a level or an
  * extension closes a push of its kind, a vertex palette, read whole with the vertex records it
- * holds, is no longer than the bytes from its record on, and no record looks up a colour before a
+ * holds, is no longer than the bytes from its record on and holds only vertex records, every
+ * vertex list names vertex records of the palette, and no record looks up a colour before a
  * colour palette record has given the colours, unless the model referring to this one has handed
- * its colours down, and no local vertex pool or mesh primitive counts more than its record holds.
- * That reader takes the palettes from the header, follows a pop without its push into memory it
- * does not own, allocates what a vertex palette, a local vertex pool or a mesh primitive says it
- * holds and looks colours up in a palette that is not there, so a damaged file would crash it.
+ * its colours down, and no local vertex pool, mesh primitive or Switch counts more than its
+ * record holds, no Switch has more children than its masks, and no indexed string is shorter than
+ * its index or names a mask its Switch does not hold. That reader takes the palettes from the header, follows a pop without its push into
+ * memory it does not own, allocates what a vertex palette, a local vertex pool, a mesh primitive
+ * or a Switch says it holds, reads the records a vertex list names wherever they stand, looks
+ * colours up in a palette that is not there and children up in masks that do not hold them, and
+ * reads an indexed string of its record's length less 8 and makes room for the mask it names, so a
+ * damaged file would crash it.
  */
 std::string damageInRecords(const std::string& records, bool coloursHandedDown)
 {
   if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
     return "no header record first";
-  int levels = 0, extensions = 0;
+  // The records that take children, the header first: how many children each takes and has. A
+  // level adds its children to the record it was pushed after, as does a level pushed again after
+  // that record's level has closed.
+  struct Parent
+  {
+    ChildBounds bounds;
+    size_t children;
+  };
+  std::vector<Parent> parents{{{}, 0}};
+  std::vector<size_t> levels;
+  size_t last = 0;
+  int extensions = 0;
   bool colours = coloursHandedDown;
+  bool vertexPalette = false;
+  std::set<size_t> vertices;
   size_t at = 0;
   while (at + 4 <= records.size())
   {
@@ -156,10 +268,39 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       colours = true;
     else if (!colours && looksUpAColour(records, at, opcode, length))
       return "a colour index before the colour palette";
-    if (const std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
+    if (std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
       return beyond;
+    ChildBounds bounds;
+    if (opcode == SWITCH)
+    {
+      std::string damage;
+      std::tie(bounds, damage) = switchBounds(records, at, length);
+      if (!damage.empty())
+        return damage;
+    }
+    if (std::find(std::begin(CHILD_RECORDS), std::end(CHILD_RECORDS), opcode) != std::end(CHILD_RECORDS))
+    {
+      if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
+        return "a Switch of more children than its masks hold";
+      parents.push_back({bounds, 0});
+      last = parents.size() - 1;
+    }
+    if (opcode == INDEXED_STRING)
+    {
+      // The string names a mask of the record that takes children last read, where that is a Switch.
+      if (length < 8)
+        return "an indexed string of negative length";
+      const size_t names = parents[last].bounds.names;
+      if (names != ChildBounds::UNBOUNDED && (at + 8 > records.size() || bigEndian32(records, at + 4) >= names))
+        return "an indexed string naming a mask the Switch does not hold";
+    }
+    if ((opcode == VERTEX_LIST || opcode == MORPH_VERTEX_LIST) && vertexPalette)
+    {
+      if (std::string damage = damageInVertexList(records, at, length, vertices); !damage.empty())
+        return damage;
+    }
     if (opcode == PUSH_LEVEL)
-      ++levels;
+      levels.push_back(last);
     else if (opcode == PUSH_EXTENSION)
       ++extensions;
     else if (opcode == POP_EXTENSION && extensions-- == 0)
@@ -169,14 +310,20 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       // The palette holds the vertex records after it; the next record follows the whole palette.
       if (at + 8 > records.size() || bigEndian32(records, at + 4) > records.size() - at)
         return "a vertex palette longer than the file";
-      at += std::max<size_t>(bigEndian32(records, at + 4), 8);
+      const size_t paletteEnd = at + std::max<size_t>(bigEndian32(records, at + 4), 8);
+      if (std::string damage = damageInVertexPalette(records, at, paletteEnd, vertices); !damage.empty())
+        return damage;
+      vertexPalette = true;
+      at = paletteEnd;
       continue;
     }
     else if (opcode == POP_LEVEL)
     {
-      if (levels == 0)
+      if (levels.empty())
         return "a pop of a level never pushed";
-      if (--levels == 0)
+      last = levels.back();
+      levels.pop_back();
+      if (levels.empty())
         return {};
     }
     at += length;
@@ -184,6 +331,87 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   return {};
 }
 
+/// Finds the colour of the first geometry of a scene that has one.
+class FirstColour : public osg::NodeVisitor
+{
+public:
+  FirstColour() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+
+  void apply(osg::Geometry& geometry) override
+  {
+    const auto* colours = dynamic_cast<const osg::Vec4Array*>(geometry.getColorArray());
+    if (!colour && colours && !colours->empty())
+      colour = colours->front();
+  }
+
+  std::optional<osg::Vec4> colour;
+};
+
+/**
+ * A model of one triangle whose face takes colour 0 of the model's colour palette, in which that
+ * colour is the one given, as (red, green, blue) bytes.
+ */
+std::string colourProbe(const unsigned char (&rgb)[3])
+{
+  auto record = [](unsigned int opcode, size_t length) {
+    std::string bytes(length, '\0');
+    bytes[0] = static_cast<char>(opcode >> 8);
+    bytes[1] = static_cast<char>(opcode);
+    bytes[2] = static_cast<char>(length >> 8);
+    bytes[3] = static_cast<char>(length);
+    return bytes;
+  };
+  // A header of format 16.1; colours are stored as alpha, blue, green, red.
+  std::string header = record(HEADER, 324);
+  header[14] = 0x06;
+  header[15] = 0x4A;
+  std::string palette = record(COLOUR_PALETTE, 4 + 128 + 1024 * 4);
+  palette[132] = '\xFF';
+  palette[133] = static_cast<char>(rgb[2]);
+  palette[134] = static_cast<char>(rgb[1]);
+  palette[135] = static_cast<char>(rgb[0]);
+  // Three vertices of no colour at (0, 0, 0), (1, 0, 0) and (0, 1, 0): a double's 1 is 0x3FF0....
+  constexpr size_t VERTEX_SIZE = 40;
+  std::string vertices = record(VERTEX_PALETTE, 8);
+  vertices[7] = static_cast<char>(8 + 3 * VERTEX_SIZE);
+  for (size_t corner = 0; corner < 3; ++corner)
+  {
+    std::string vertex = record(VERTEX_WITH_COLOUR, VERTEX_SIZE);
+    vertex[6] = 0x20;
+    if (corner > 0)
+    {
+      vertex[8 * corner] = 0x3F;
+      vertex[8 * corner + 1] = '\xF0';
+    }
+    vertices += vertex;
+  }
+  // The face's colour index 127 is colour 0 at full intensity.
+  std::string face = record(FACE, 80);
+  face[71] = 127;
+  std::string list = record(VERTEX_LIST, 16);
+  for (size_t corner = 0; corner < 3; ++corner)
+    list[4 + 4 * corner + 3] = static_cast<char>(8 + VERTEX_SIZE * corner);
+  const std::string push = record(PUSH_LEVEL, 4), pop = record(POP_LEVEL, 4);
+  return header + palette + vertices + push + face + push + list + pop + pop;
+}
+
+}
+
+bool ReaderWriter3DB::coloursHandedDown_(const osgDB::Options* options) const
+{
+  // A model's own colour palette is passed over when colours are handed down to it: the probe's
+  // face takes its own colour exactly when none are.
+  if (!options || !options->getUserData())
+    return false;
+  constexpr unsigned char PROBE[3] = {1, 2, 3};
+  std::istringstream probe(colourProbe(PROBE), std::ios::binary);
+  const osg::ref_ptr<osg::Node> node = fltReader_->readNode(probe, options).getNode();
+  FirstColour found;
+  if (node)
+    node->accept(found);
+  const osg::Vec4 own(PROBE[0] / 255.0f, PROBE[1] / 255.0f, PROBE[2] / 255.0f, 1.0f);
+  return !found.colour || (osg::Vec3(found.colour->r(), found.colour->g(), found.colour->b()) -
+                            osg::Vec3(own.r(), own.g(), own.b())).length() > 0.5f / 255.0f;
 }
 
 ReaderWriter3DB::ReaderWriter3DB()
@@ -302,8 +530,9 @@ osgDB::ReaderWriter::ReadResult ReaderWriter3DB::readNode(std::istream& in, cons
   if (twosComplement(in, decoded) != 0)
     return ReadResult::ERROR_IN_READING_FILE;
   // The OpenFlight reader reads the model of an external reference with the palettes of the model
-  // referring to it in the options' user data, for the records that take their colours from there.
-  const std::string damage = damageInRecords(decoded.str(), options && options->getUserData());
+  // referring to it in the options' user data, for the records that take their colours from there;
+  // that model may have had none to hand down.
+  const std::string damage = damageInRecords(decoded.str(), coloursHandedDown_(options));
   if (!damage.empty())
   {
     OSG_WARN << "3db: damaged model: " << damage << std::endl;

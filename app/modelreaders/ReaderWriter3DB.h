@@ -35,6 +35,9 @@ public:
 
 private:
   bool findFltReader_() const;
+  /// Whether the OpenFlight reader, given the options, reads a model with colours handed down to it
+  /// by the model referring to it, found by reading a small model of its own colour through it.
+  bool coloursHandedDown_(const osgDB::Options* options) const;
 
   mutable osg::ref_ptr<osgDB::ReaderWriter> fltReader_;
 };

@@ -410,21 +410,21 @@ void MinimalPluginServer::restoreFaultyPlugin()
     loadErrors_->prepareForCriticalError(faulty, PluginLoadErrors::LOADING);
 }
 
-void MinimalPluginServer::releaseCheckedHandle_(PluginHandle* handle) const
+void MinimalPluginServer::releaseCheckedHandle_(PluginHandle* handle, bool force) const
 {
   // A listed record's handle belongs to a plug-in that may be running: its
   // clean-up would destroy the plug-in's objects under it.
   if (getPluginByHandle_(handle))
     return;
   handle->XPI_CleanUpPlugin();
-  dlClose_(handle, false);
+  dlClose_(handle, force);
 }
 
 PluginHandle* MinimalPluginServer::refuseHandle_(PluginHandle* handle) const
 {
   try
   {
-    releaseCheckedHandle_(handle);
+    releaseCheckedHandle_(handle, false);
   }
   catch (...)
   {
@@ -505,7 +505,7 @@ int MinimalPluginServer::isRightOptimization_(const std::string& path, bool cras
   try
   {
     version = handle->XPI_MinimumVersion();
-    releaseCheckedHandle_(handle);
+    releaseCheckedHandle_(handle, false);
   }
   catch (...)
   {
@@ -559,7 +559,7 @@ void MinimalPluginServer::preconfigureCommandLine_(const std::string& path,
   preconfigureCommandLine_(handle, registration);
   try
   {
-    releaseCheckedHandle_(handle);
+    releaseCheckedHandle_(handle, false);
   }
   catch (...)
   {

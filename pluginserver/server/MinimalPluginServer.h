@@ -158,6 +158,9 @@ protected:
   PluginHandle* dlopen_(const std::string& path) const;
   /// Closes the handle through the handle factory; an exception is reported.
   void dlClose_(PluginHandle* handle, bool force) const;
+  /// Lets the library clean up and closes its handle, unless a listed record holds that handle: a plug-in
+  /// started from the same library, maybe through another path to its file, runs on it.
+  void releaseCheckedHandle_(PluginHandle* handle, bool force) const;
 
   /// The crash record.
   PluginLoadErrors* pluginLoadErrors_() const;
@@ -189,8 +192,6 @@ private:
   void initializeRegistry_();
   /// Replaces the registry settings with new ones for the file.
   void replaceSettings_(const std::string& filename);
-  /// Lets a checked plug-in clean up and closes its handle, unless a listed record holds that handle (a running plug-in).
-  void releaseCheckedHandle_(PluginHandle* handle) const;
   /// Releases a handle that a check refused, reporting an exception of the release; null.
   PluginHandle* refuseHandle_(PluginHandle* handle) const;
 

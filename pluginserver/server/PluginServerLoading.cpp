@@ -91,6 +91,10 @@ PluginClientData* PluginServer::loadPlugin(std::string path, bool crashSafety)
     plugins_.pop_back();
     // Calls that the plug-in's threads queued during the start end with a null result before the record goes.
     threadCommands_->forgetPlugin(plugin);
+    // A start-up that failed stopped the plug-in; the call-backs and objects it made stay in its library.
+    plugin->deleteAllGarbage();
+    if (PluginHandle* handle = plugin->libraryHandle())
+      releaseCheckedHandle_(handle, true);
     delete plugin;
     return nullptr;
   }
@@ -345,10 +349,7 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
   threadCommands_->forgetPlugin(plugin);
   plugin->deleteAllGarbage();
   if (handle)
-  {
-    handle->XPI_CleanUpPlugin();
-    dlClose_(handle, true);
-  }
+    releaseCheckedHandle_(handle, true);
   delete plugin;
 }
 

@@ -13,6 +13,7 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/Image>
+#include <osg/Notify>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
@@ -237,6 +238,53 @@ std::string continuation(unsigned int payload)
   return record(23, 4 + payload);
 }
 
+/// A vertex palette of the records given, and the vertices of colour index at palette offsets 8, 48
+/// and 88 for it.
+std::string vertexPalette(const std::string& vertices)
+{
+  const size_t length = 8 + vertices.size();
+  return record(67, 8, {{6, static_cast<char>(length >> 8)}, {7, static_cast<char>(length)}}) + vertices;
+}
+const std::string VERTEX = record(68, 40);
+const std::string VERTICES = VERTEX + VERTEX + VERTEX;
+
+/// A vertex list of the palette offsets given.
+std::string vertexList(const std::vector<unsigned char>& offsets)
+{
+  std::string list = record(72, static_cast<unsigned int>(4 + 4 * offsets.size()));
+  for (size_t i = 0; i < offsets.size(); ++i)
+    list[4 + 4 * i + 3] = static_cast<char>(offsets[i]);
+  return list;
+}
+
+/// A model of a face of packed colour whose vertices are the list's, after the palette.
+std::string faceOf(const std::string& palette, const std::string& list)
+{
+  return HEADER + palette + PUSH + PACKED_FACE + PUSH + list + POP + POP;
+}
+
+/// A Switch record of the counts of masks and words in a mask, holding the mask words given.
+std::string switchOf(char masks, char words, unsigned int held)
+{
+  return record(96, 28 + 4 * held, {{23, masks}, {27, words}});
+}
+
+/// A model of a Switch of one mask of a word (32 children) and the children given under it.
+std::string switchOver(const std::string& children)
+{
+  return OPEN + switchOf(1, 1, 1) + PUSH + children + POP + POP;
+}
+
+std::string times(const std::string& records, size_t count)
+{
+  std::string result;
+  for (size_t i = 0; i < count; ++i)
+    result += records;
+  return result;
+}
+
+const std::string GROUP = record(2, 44);
+
 /// A model of a mesh of packed colour whose vertices are the one of POOL, of the primitives given.
 std::string meshOf(const std::string& primitives)
 {
@@ -278,6 +326,29 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a mesh primitive a byte shorter than its indices", meshOf(record(86, 17, {{5, 2}, {7, 2}, {11, 3}}))},
     {"a mesh primitive of indices of a size it cannot read, more than its bytes",
       meshOf(record(86, 16, {{5, 2}, {7, 3}, {11, 2}}))},
+    {"a face inside the vertex palette, named by a vertex list",
+      faceOf(vertexPalette(VERTEX + FACE + VERTEX), vertexList({8, 48, 128}))},
+    {"a record of another kind after the vertices of the vertex palette", faceOf(vertexPalette(VERTICES + GROUP), vertexList({8}))},
+    {"a vertex palette ending inside its last vertex", faceOf(vertexPalette(VERTICES.substr(0, 119)), vertexList({8}))},
+    {"a vertex list naming a place inside a vertex record", faceOf(vertexPalette(VERTICES), vertexList({8, 52, 88}))},
+    {"a vertex list naming a place beyond the vertex palette", faceOf(vertexPalette(VERTICES), vertexList({8, 48, 128}))},
+    {"a vertex list naming the vertex palette's own record", faceOf(vertexPalette(VERTICES), vertexList({0, 48, 88}))},
+    {"a morph vertex list naming a place inside a vertex record",
+      faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 52}}))},
+    {"a vertex list cut off by the end of the file", HEADER + vertexPalette(VERTICES) + PUSH + PACKED_FACE + PUSH + vertexList({8, 48}).substr(0, 10)},
+    {"a Switch of one mask of no words and a child", OPEN + switchOf(1, 0, 0) + PUSH + PACKED_FACE + POP + POP},
+    {"a Switch of 33 children for the 32 its mask holds", switchOver(times(GROUP, 33))},
+    {"a Switch of 32 children and a 33rd in a level pushed again after the first closed",
+      OPEN + switchOf(1, 1, 1) + PUSH + times(GROUP, 32) + POP + PUSH + GROUP + POP + POP},
+    {"a Switch of two masks of a word holding one mask word", OPEN + switchOf(2, 1, 1) + POP},
+    {"a Switch too short for its counts", OPEN + record(96, 27) + POP},
+    {"a Switch cut off by the end of the file", OPEN + switchOf(1, 1, 1).substr(0, 30)},
+    {"an indexed string a byte shorter than its index", OPEN + GROUP + record(132, 7) + POP},
+    {"an indexed string naming a mask beyond the Switch's one", OPEN + switchOf(1, 1, 1) + record(132, 12, {{7, 1}}) + POP},
+    {"an indexed string naming a mask of a Switch whose masks have no words",
+      OPEN + switchOf(2, 0, 0) + record(132, 12) + POP},
+    {"an indexed string naming a mask of the Switch whose level it opens",
+      OPEN + switchOf(1, 1, 1) + PUSH + record(132, 12, {{7, 1}}) + GROUP + POP + POP},
   };
   for (const auto& c : cases)
   {
@@ -310,6 +381,19 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
         record(86, 16, {{5, 2}, {7, 2}, {11, 3}}) + continuation(2) + POP + POP},
     {"a mesh primitive of indices of a size it cannot read, filling its record",
       meshOf(record(86, 18, {{5, 2}, {7, 3}, {11, 2}}))},
+    {"a vertex list naming the vertex records of the vertex palette, whose vertices have colour indices",
+      faceOf(vertexPalette(VERTICES), vertexList({8, 48, 88}))},
+    {"a morph vertex list naming vertex records of the vertex palette", faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 48}}))},
+    {"a vertex list before any vertex palette, which is not read", OPEN + PACKED_FACE + PUSH + vertexList({12}) + POP + POP},
+    {"a Switch of 32 children for the 32 its mask holds", switchOver(times(GROUP, 32))},
+    {"a Switch whose children have children and records that are no children",
+      switchOver(times(GROUP + PUSH + times(GROUP, 40) + POP + record(31, 8) + record(33, 8), 32))},
+    {"a Switch of 32 children in two levels", OPEN + switchOf(1, 1, 1) + PUSH + times(GROUP, 16) + POP + PUSH + times(GROUP, 16) + POP + POP},
+    {"a Switch of no masks and 33 children", OPEN + switchOf(0, 1, 0) + PUSH + times(GROUP, 33) + POP + POP},
+    {"an indexed string of no characters", OPEN + GROUP + record(132, 8) + POP},
+    {"an indexed string naming the last of the Switch's masks", OPEN + switchOf(2, 1, 2) + record(132, 12, {{7, 1}}) + POP},
+    {"an indexed string of any index after a record other than a Switch",
+      OPEN + GROUP + record(132, 12, {{4, '\xFF'}, {5, '\xFF'}, {6, '\xFF'}, {7, '\xFF'}}) + POP},
   };
   for (const auto& c : readable)
   {
@@ -384,9 +468,110 @@ TEST(ReaderWriter3dbDeathTest, ACountOfGigabytesIsRefusedBeforeTheOpenFlightRead
     {"a mesh primitive",
       meshOf(record(86, 16, {{5, 2}, {7, 4}, {8, '\xFF'}, {9, '\xFF'}, {10, '\xFF'}, {11, '\xFF'}})),
       "3db: damaged model: a mesh primitive of more indices than its record holds"},
+    {"a Switch", OPEN + record(96, 32, {{22, '\x80'}, {25, 1}}) + POP,
+      "3db: damaged model: a Switch record of more mask words than it holds"},
+    {"an indexed string naming a Switch's mask", OPEN + switchOf(1, 1, 1) + record(132, 12, {{4, '\x7F'}}) + POP,
+      "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
   };
   for (const auto& c : cases)
   {
     EXPECT_EXIT(readInLittleAddressSpace(c.records), testing::ExitedWithCode(0), c.warning) << c.what;
+  }
+}
+
+TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightReaderCrashesOnThem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so a child's cannot be limited";
+#endif
+  const struct
+  {
+    const char* file;
+    const char* warning;
+  } cases[] = {
+    {"3db-face-in-vertex-palette.3db", "3db: damaged model: a record other than a vertex in the vertex palette"},
+    {"3db-switch-mask-count.3db", "3db: damaged model: a Switch record cut off by the end of the file"},
+    {"3db-negative-string-length.3db", "3db: damaged model: an indexed string of negative length"},
+    {"3db-indexed-string-naming-a-mask-beyond-the-switch.3db",
+      "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
+  };
+  for (const auto& c : cases)
+  {
+    std::ifstream in(std::string(FUZZ_CORPUS_DIR "/") + c.file, std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(stored.empty()) << c.file;
+    EXPECT_EXIT(readInLittleAddressSpace(encode(stored)), testing::ExitedWithCode(0), c.warning) << c.file;
+  }
+}
+
+namespace
+{
+
+/// Collects the scene graph's warnings while it lives.
+class WarningCapture
+{
+public:
+  WarningCapture() : previous_(osg::getNotifyHandler()) { osg::setNotifyHandler(collector_.get()); }
+  ~WarningCapture() { osg::setNotifyHandler(previous_.get()); }
+  WarningCapture(const WarningCapture&) = delete;
+  WarningCapture& operator=(const WarningCapture&) = delete;
+
+  /// The warnings so far.
+  const std::string& text() const { return collector_->text; }
+
+private:
+  struct Collector : osg::NotifyHandler
+  {
+    void notify(osg::NotifySeverity, const char* message) override { text += message; }
+    std::string text;
+  };
+
+  osg::ref_ptr<osg::NotifyHandler> previous_;
+  osg::ref_ptr<Collector> collector_ = new Collector;
+};
+
+/// An external reference to the file, of the flags' first byte.
+std::string externalReference(const std::string& file, char flags)
+{
+  std::string reference = record(63, 216, {{208, flags}});
+  std::copy(file.begin(), file.end(), reference.begin() + 4);
+  return reference;
+}
+
+}
+
+TEST(ReaderWriter3db, AReferencedModelIsCheckedWithoutColoursWhereTheReferringModelHandsNoneDown)
+{
+  // An OpenFlight model referring to a 3DB model whose face takes its colour from the referring
+  // model, and to one whose face is of packed colour.
+  const struct
+  {
+    const char* what;
+    bool palette;
+    char flags;
+    bool read;
+  } cases[] = {
+    {"a palette handed down", true, 0, true},
+    {"no palette in the referring model", false, 0, false},
+    {"a palette the reference's flags keep back", true, '\x80', false},
+  };
+  for (const auto& c : cases)
+  {
+    const kelTest::ScratchDirectory folder;
+    std::ofstream(folder.path() + "/parent.flt", std::ios::binary)
+      << HEADER + (c.palette ? PALETTE : "") + PUSH + externalReference("child.3db", c.flags) +
+           externalReference("packed.3db", c.flags) + POP;
+    std::ofstream(folder.path() + "/child.3db", std::ios::binary) << encode(OPEN + FACE + POP);
+    std::ofstream(folder.path() + "/packed.3db", std::ios::binary) << encode(OPEN + PACKED_FACE + POP);
+    const WarningCapture warnings;
+    const osg::ref_ptr<osg::Node> read = osgDB::readNodeFile(folder.path() + "/parent.flt");
+    ASSERT_TRUE(read && read->asGroup() && read->asGroup()->getNumChildren() == 2) << c.what;
+    const osg::Group* child = read->asGroup()->getChild(0)->asGroup();
+    const osg::Group* packed = read->asGroup()->getChild(1)->asGroup();
+    ASSERT_TRUE(child && packed) << c.what << ": " << warnings.text();
+    EXPECT_EQ(c.read ? 1u : 0u, child->getNumChildren()) << c.what;
+    EXPECT_EQ(1u, packed->getNumChildren()) << c.what;
+    EXPECT_EQ(!c.read, warnings.text().find("3db: damaged model: a colour index before the colour palette") != std::string::npos)
+      << c.what << ": " << warnings.text();
   }
 }

@@ -114,6 +114,35 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   EXPECT_EQ((std::vector<Announcement>{{PI_APPEVENT_LOADFILE, 0}}), server.announcements);
 }
 
+TEST_F(ScenarioClockTest, EveryFileScenarioAnnouncesItsLoadingOnceAndALiveOneNever)
+{
+  // Each round a new scenario of two platforms, whose end is set twice unless the round stops short of it.
+  const struct
+  {
+    const char* location;
+    bool live;
+    bool ends;
+    size_t announcements;
+  } rounds[] = {{"first.asi", false, true, 1}, {"second.asi", false, true, 1}, {"unended.asi", false, false, 0},
+                {"live.asi", true, true, 0}, {"third.asi", false, true, 1}};
+  for (const auto& round : rounds)
+  {
+    SCOPED_TRACE(round.location);
+    api.deleteScenario();
+    api.initializeScenario(round.location, 0, DOVeri::PINetworkProtocol_t(0), round.live, nullptr);
+    platform("alpha", 10.0);
+    platform("beta", 70.0);
+    server.clear();
+    if (round.ends)
+    {
+      api.clockAutoConfigureBeginEnd();
+      api.clockSetEnd(80.0);
+      api.clockSetEnd(90.0);
+    }
+    EXPECT_EQ(std::vector<Announcement>(round.announcements, Announcement{PI_APPEVENT_LOADFILE, 0}), server.announcements);
+  }
+}
+
 TEST_F(ScenarioClockTest, TimesConvertBetweenReferenceYears)
 {
   EXPECT_EQ(365.0 * 86400.0, api.convertTime(2020, 0.0, 2019));

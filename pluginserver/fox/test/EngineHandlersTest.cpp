@@ -2,6 +2,7 @@
 #include <cstdint>
 #include "kelNotify/Notify.h"
 #include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/server/FileTypeHandler.h"
@@ -398,6 +399,31 @@ TEST_F(EngineHandlers, NetworkProtocolsAreRegisteredOnceCaseSensitively)
   EXPECT_EQ(last(), "debug: Successfully registered \"udp\" protocol to B\n");
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, nullptr);
   EXPECT_EQ(last(), "error: registerNetworkHandler(): Bad pointer.\n");
+}
+
+/// Arguments of no flags, parameters or values.
+class NoArguments : public PIApp::CommandLineArguments
+{
+public:
+  bool isFlagSet(const std::string&) const override { return false; }
+  std::string getParameter(const std::string&) const override { return {}; }
+  std::vector<std::string> getVector(const std::string&) const override { return {}; }
+  std::vector<std::string> compatibilityParams() const override { return {}; }
+  std::vector<std::string> commandLine() const override { return {}; }
+};
+
+TEST_F(EngineHandlers, AProtocolIsRegisteredAgainOnceThePluginHoldingItHasStopped)
+{
+  const EngineHandlersNotifyLevel debugLevel(kelNotify::NOTIFY_DEBUG_INFO);
+  ASSERT_EQ(plugins[0]->initialize(NoArguments()), 0u);
+  auto udp = handlerRecord("", "UDP", 0);
+  call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[0]);
+  EXPECT_EQ(last(), "debug: Successfully registered \"UDP\" protocol to A\n");
+  server.stopPlugin(plugins[0]);
+  call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[1]);
+  EXPECT_EQ(last(), "debug: Successfully registered \"UDP\" protocol to B\n");
+  call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[2]);
+  EXPECT_EQ(last(), "warning: Duplication error registering UDP protocol to C\n");
 }
 
 TEST_F(EngineHandlers, DebugPrintShowsTheTextVerbatim)

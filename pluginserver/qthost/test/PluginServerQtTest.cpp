@@ -186,18 +186,21 @@ TEST_F(PluginServerQtTest, APluginCallingFoxCodeIsDisabledAndToldOnceAndStopsAtT
   kelTest::NotifyCapture notices;
   registry.findAction("Fixture Action")->action()->trigger();
 
-  // Each refused call returns its preset to the plug-in, which goes on running until the next pass.
-  EXPECT_EQ(hostServicesFixture().events,
-            (Events{"action", "registerFoxVersion 1", "getApplication null", "verifyFoxVersion 0"}));
+  // Each of the four refused calls returns its preset to the plug-in, which goes on running until the next pass.
+  const Events offence{"action",           "registerFoxVersion 1", "getApplication null", "getMainWindow null",
+                       "verifyFoxVersion 0", "verifyFoxVersionDirectAccess 0"};
+  EXPECT_EQ(hostServicesFixture().events, offence);
   EXPECT_TRUE(plugin->isStarted());
   EXPECT_TRUE(plugin->isUnloading());
   const std::string refused = "Attempting to call FOX code from plug-in detected (HostServicesFixture), closing plug-in.";
   const std::string notice = refused + "\nInvalid FOX version in plug-in, unloading data.";
-  EXPECT_EQ(notices.text(), notice + "\n" + notice);
+  const std::string notices4 = notice + "\n" + notice + "\n" + notice + "\n" + notice;
+  EXPECT_EQ(notices.text(), notices4);
   const ConsoleLine refusal{kelNotify::NOTIFY_ERROR, "HostServicesFixture", "\nERROR: " + refused};
-  EXPECT_EQ(host.lines, (std::vector<ConsoleLine>{{kelNotify::NOTIFY_ERROR, "HostServicesFixture",
-                                                   "Plug-in 'HostServicesFixture' uses unsupported FOX version 1.7."},
-                                                  refusal, refusal}));
+  const std::vector<ConsoleLine> offenceLines{{kelNotify::NOTIFY_ERROR, "HostServicesFixture",
+                                               "Plug-in 'HostServicesFixture' uses unsupported FOX version 1.7."},
+                                              refusal, refusal, refusal, refusal};
+  EXPECT_EQ(host.lines, offenceLines);
 
   // Disabled in the registry file, so that it no longer starts by itself.
   EXPECT_EQ(plugin->registrationStatus(), PLUGIN_STATUS_ERROR);
@@ -205,7 +208,7 @@ TEST_F(PluginServerQtTest, APluginCallingFoxCodeIsDisabledAndToldOnceAndStopsAtT
   PIServer::ServerSettings(host.home.file("plugins.orvane10.ini"), nullptr).getRegisteredPlugins(registered);
   EXPECT_EQ(registered[UTILS::fileBaseName(HOST_SERVICES_PLUGIN)], PLUGIN_STATUS_ERROR);
 
-  // One box for both calls, shown once the plug-in's call has returned.
+  // One box for the four calls, shown once the plug-in's call has returned.
   EXPECT_TRUE(host.boxes->shown.empty());
   QCoreApplication::processEvents();
   ASSERT_EQ(host.boxes->shown.size(), 1u);
@@ -226,6 +229,26 @@ TEST_F(PluginServerQtTest, APluginCallingFoxCodeIsDisabledAndToldOnceAndStopsAtT
   std::string name = "Unknown";
   host.server.handlePluginFunction(plugin, PI_SERVERFUNC_COMMON_GETAPPLICATIONNAME, &name);
   EXPECT_EQ(name, "Test Host");
+
+  // Enabled and started again, the plug-in offends again and is told again, in a box of its own.
+  plugin->setRegistrationStatus(PLUGIN_STATUS_LOAD);
+  ASSERT_EQ(host.server.startPlugin(plugin, false), 0);
+  hostServicesFixture().events.clear();
+  host.lines.clear();
+  kelTest::NotifyCapture secondNotices;
+  registry.findAction("Fixture Action")->action()->trigger();
+  EXPECT_EQ(hostServicesFixture().events, offence);
+  EXPECT_TRUE(plugin->isUnloading());
+  EXPECT_EQ(secondNotices.text(), notices4);
+  EXPECT_EQ(host.lines, offenceLines);
+  EXPECT_EQ(plugin->registrationStatus(), PLUGIN_STATUS_ERROR);
+  EXPECT_EQ(host.boxes->shown.size(), 1u);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(host.boxes->shown.size(), 2u);
+  EXPECT_EQ(host.boxes->shown[1], host.boxes->shown[0]);
+  host.server.doCallbacks();
+  EXPECT_EQ(hostServicesFixture().events.back(), "Close");
+  EXPECT_FALSE(plugin->isStarted());
 }
 
 TEST_F(PluginServerQtTest, AChildObjectDeletedWithItsParentIsNotDeletedAgain)

@@ -410,4 +410,47 @@ TEST_F(PluginServerStartTest, StoppingAPluginDeletesItsWidgetsAndTakesBackItsTim
   EXPECT_TRUE(plugin->foxObjects().empty());
 }
 
+TEST_F(PluginServerStartTest, UnloadingAPluginStoppedLongBeforeCleansItsLibraryUpOnce)
+{
+  PluginClientData* plugin = load();
+  ASSERT_NE(plugin, nullptr);
+  server.stopPlugin(plugin);
+  EXPECT_EQ(handle.cleanUps, 0);
+  server.unloadPlugin(plugin, true);
+  EXPECT_EQ(handle.cleanUps, 1);
+  EXPECT_EQ(factory->closes, 1);
+}
+
+TEST_F(PluginServerStartTest, UnloadingAStoppedPluginLeavesItsLibraryToThePluginStartedFromItThroughAnotherPath)
+{
+  // The factory opens the same library for every path, as two paths to one file do.
+  PluginClientData* stopped = load();
+  ASSERT_NE(stopped, nullptr);
+  server.stopPlugin(stopped);
+  PluginClientData* running = server.loadPlugin(home.file("link-to-scripted.so"), true);
+  ASSERT_NE(running, nullptr);
+  ASSERT_TRUE(running->isStarted());
+  server.unloadPlugin(stopped, true);
+  EXPECT_EQ(handle.cleanUps, 0);
+  EXPECT_EQ(factory->closes, 0);
+  EXPECT_TRUE(running->isStarted());
+  EXPECT_EQ(running->handle(), &handle);
+  server.unloadPlugin(running, true);
+  EXPECT_EQ(handle.cleanUps, 1);
+  EXPECT_EQ(factory->closes, 1);
+}
+
+TEST_F(PluginServerStartTest, AFailedStartUpCleansTheLibraryUpBeforeTheRecordGoes)
+{
+  handle.dispatch = [](PIClientFunctions_t code, PIFunctionParams_t& params) {
+    if (code == PI_CLIENTFUNC_INITIALIZE)
+      params.intMap[PI_PARAMNAME_RETURNVALUE] = 1;
+  };
+  EXPECT_EQ(load(), nullptr);
+  EXPECT_TRUE(server.getPluginVector().empty());
+  EXPECT_EQ(handle.codes.back(), PI_CLIENTFUNC_QUIT);
+  EXPECT_EQ(handle.cleanUps, 1);
+  EXPECT_EQ(factory->closes, 1);
+}
+
 }

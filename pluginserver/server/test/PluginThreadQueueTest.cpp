@@ -356,6 +356,14 @@ TEST_F(PluginThreadQueueTest, CallsFromOtherThreadsAreReportedOnceAtTheNextCallB
   console->clear();
   server.doCallbacks();
   EXPECT_TRUE(console->empty());
+
+  // A later call from another thread is reported again, at the call-back after it.
+  std::thread again([&] { server.respondToPlugin(plugin, ECHO, &request); ++done; });
+  EXPECT_TRUE(processUntil(server, [&] { return done.load() == 3; }));
+  again.join();
+  server.doCallbacks();
+  ASSERT_EQ(console->size(), 1u);
+  EXPECT_EQ(console->front().text.substr(console->front().text.rfind("\n  ")), "\n  Threaded\n");
 }
 
 }

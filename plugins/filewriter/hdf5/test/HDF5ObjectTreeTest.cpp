@@ -231,6 +231,18 @@ TEST(HDF5ObjectTree, ADatasetWhoseAttributeTheLibraryRefusesFailsTheFile)
         array->CommitRows();
         return array;
       }},
+    {"compound table, whose column attributes are its own",
+      [](HDF5File& file, HDF5Attribute*) {
+        HDF5AttributeList columns;
+        columns.emplace_back("Speed", "_Description", "ground speed", 32);
+        HDF5ConversionList layout;
+        int rowLength = 0;
+        layout.emplace_back(UTILS::VT_FLOAT64, &rowLength, nullptr);
+        auto* table = new HDF5Compound(&file, "Speed", columns, layout);
+        table->WriteRow(1, std::vector<double>{1.0}.data());
+        table->CommitRows();
+        return table;
+      }},
   };
   kelTest::ScratchDirectory scratch;
   for (const auto& c : cases)

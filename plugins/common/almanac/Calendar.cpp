@@ -124,15 +124,15 @@ short cd2jd(short year, short month, short day, short hour, short minute, double
 
 short jd2fyr(double julianDate, double& fractionalYear)
 {
+  fractionalYear = 0.0;
   if (julianDate <= 0.0)
-  {
-    fractionalYear = 0.0;
     return 1;
-  }
   const double x = julianDate + 0.5;
   const double fraction = x - std::trunc(x);
   short year = 0, month = 0, day = 0;
-  caldat(static_cast<long>(std::trunc(x)), year, month, day);
+  // A date before 0.5 lies on day number 0, which has no calendar date.
+  if (caldat(static_cast<long>(std::trunc(x)), year, month, day) != 0)
+    return 1;
   const int leap = is_leap_year(year);
   fractionalYear = year + (DAYS_BEFORE_MONTH[leap][month - 1] + day - 1 + fraction) / YEAR_LENGTH[leap];
   return 0;

@@ -27,7 +27,8 @@ short jd2cd(double julianDate, short& year, short& month, short& day, short& hou
 /// invalid; the output 0 on failure.
 short cd2jd(short year, short month, short day, short hour, short minute, double second, double& julianDate);
 
-/// The fractional year of a Julian date (2451544.5 gives 2000.0); 1 (output 0) for zero or below.
+/// The fractional year of a Julian date (2451544.5 gives 2000.0); 1 (output 0) for a date below 0.5,
+/// whose day number 0 has no calendar date.
 short jd2fyr(double julianDate, double& fractionalYear);
 
 /// "YYYY Mon DD hh:mm" (17 characters and a terminator) into a buffer of at least 18 bytes; the

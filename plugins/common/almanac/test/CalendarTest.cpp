@@ -157,3 +157,14 @@ TEST(CalendarTest, GivesTheFractionalYear)
   EXPECT_EQ(1, SLAC::jd2fyr(0.0, year));
   EXPECT_EQ(0.0, year);
 }
+
+TEST(CalendarTest, RefusesTheFractionalYearOfDayNumberZero)
+{
+  // Dates from 0.5 on lie on day number 1 (-4713 Nov 25); below it on day 0, which has no date.
+  double year = -1.0;
+  EXPECT_EQ(0, SLAC::jd2fyr(0.5, year));
+  EXPECT_DOUBLE_EQ(-4713.0 + (304.0 + 24.0) / 365.0, year);
+  year = -1.0;
+  EXPECT_EQ(1, SLAC::jd2fyr(0.25, year));
+  EXPECT_EQ(0.0, year);
+}

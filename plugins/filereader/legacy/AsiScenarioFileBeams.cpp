@@ -168,11 +168,12 @@ void AsiScenarioFile::transmitBeamData_(const kelCore::TimeStamp* lowerBound, co
     }
     else
     {
+      // Only this beam is left out: the beams after it, and their gates, still reach the host.
       const std::string message = "Unable to process beam type: " + UTILS::scanPatternString(header ? type : 0) +
                                   " for beam <" + beam->Desc() + "> \n";
       ZADezuri::notify(message, ZADezuri::NOTIFY_ERROR);
       ZADezuri::debugPrint(message);
-      return;
+      continue;
     }
 
     const uint64_t hostId = getPluginId_(beam->UniqueID());

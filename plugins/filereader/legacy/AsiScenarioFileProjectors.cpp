@@ -64,12 +64,13 @@ void AsiScenarioFile::transmitProjectors_(const kelCore::TimeStamp*, const kelCo
     uint64_t host = DOVeri::findPlatform(projector->getSelectableName());
     if (host == 0)
       host = DOVeri::findBeam(projector->getSelectableName());
+    // A projector that has no carrier in the host, or that the host refuses, is left out alone.
     if (host == 0)
-      return;
+      continue;
     const DOVeri::PIProjectorHeader header(projector->getProjectorName(), 0);
     const uint64_t hostId = DOVeri::createProjector(host, &header);
     if (hostId == 0)
-      return;
+      continue;
     DOVeri::setProjectorRasterFileName(hostId, projector->getRasterFileName());
     if (const DataTable* fov = projector->fovTable())
     {

@@ -90,7 +90,7 @@ TEST_F(AsiScenarioFileBeamsTest, ABeamSwitchedOffIsCreatedHiddenByItsRecordedSta
   EXPECT_EQ("setStatus 102 0 t=15", calls[1]);
 }
 
-TEST_F(AsiScenarioFileBeamsTest, AnUnsupportedBeamTypeEndsThePassAfterTheBeamsBeforeIt)
+TEST_F(AsiScenarioFileBeamsTest, AnUnsupportedBeamTypeLeavesOutThatBeamOnly)
 {
   addBeam(2, "First", UTILS::SP_LINEAR, {10})->AddOnOffCmd(0.0, true);
   addBeam(3, "Second", UTILS::SP_LINEAR, {10})->AddOnOffCmd(0.0, true);
@@ -106,7 +106,8 @@ TEST_F(AsiScenarioFileBeamsTest, AnUnsupportedBeamTypeEndsThePassAfterTheBeamsBe
     if (call.rfind("debugPrint", 0) == 0)
       debug = call;
   }
-  EXPECT_EQ((std::vector<std::string>{"createBeam 101 First", "createBeam 101 Second"}), created);
+  EXPECT_EQ((std::vector<std::string>{"createBeam 101 First", "createBeam 101 Second", "createBeam 101 Later"}),
+    created);
   const std::string message = "Unable to process beam type: CONICAL_SPIRAL for beam <Cone> \n";
   EXPECT_EQ("debugPrint " + message, debug);
   EXPECT_EQ(std::vector<std::string>{message}, host_.host.notices(ZADezuri::NOTIFY_ERROR));

@@ -75,12 +75,16 @@ TEST_F(AsiScenarioFileProjectorsTest, ProjectorsGoWholeUnderThePlatformOrBeamThe
             projectorCalls());
 }
 
-TEST_F(AsiScenarioFileProjectorsTest, AProjectorOfAnUnknownCarrierEndsThePass)
+TEST_F(AsiScenarioFileProjectorsTest, AProjectorOfAnUnknownCarrierIsLeftOutAlone)
 {
   addProjector("Lost", "NOBODY");
   addProjector("Front", "HOST");
   EXPECT_EQ(0, transmit(std::move(model_)));
-  EXPECT_EQ((std::vector<std::string>{"find 1 NOBODY", "find 2 NOBODY"}), projectorCalls());
+  const std::vector<std::string> calls = projectorCalls();
+  ASSERT_LE(3u, calls.size());
+  EXPECT_EQ((std::vector<std::string>{"find 1 NOBODY", "find 2 NOBODY", "find 1 HOST"}),
+    std::vector<std::string>(calls.begin(), calls.begin() + 3));
+  EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "createProjector 101 Front/0"));
 }
 
 }

@@ -821,6 +821,9 @@ FXCheckTreeItem* FXCheckTreeList::insertItem(FXCheckTreeItem* other, FXCheckTree
 FXCheckTreeItem* FXCheckTreeList::insertItem(FXCheckTreeItem* other, const FX::FXString& text, FX::FXIcon* openIcon,
   FX::FXIcon* closedIcon, void* data, FX::FXbool notify)
 {
+  // Without the other item there is no place for the new one, which would be left to nobody: none is made.
+  if (!itemGiven_(other, "addItemBefore", "other item"))
+    return nullptr;
   return insertItem(other, createItem(text, openIcon, closedIcon, data), notify);
 }
 

@@ -294,6 +294,46 @@ TEST_F(CheckTreeListTest, NullItemsAreWarningsAndFailures)
     EXPECT_EQ(kelNotify::NOTIFY_WARN, message.severity);
 }
 
+/// An item that counts the items of its class that are alive.
+class CountedItem : public FXCheckTreeItem
+{
+public:
+  explicit CountedItem(const FX::FXString& text) : FXCheckTreeItem(text) { ++alive; }
+  ~CountedItem() override { --alive; }
+
+  static int alive;
+};
+
+int CountedItem::alive = 0;
+
+/// A list whose label forms make counted items.
+class CountingList : public FXCheckTreeList
+{
+public:
+  explicit CountingList(FX::FXComposite* parent) : FXCheckTreeList(parent) {}
+
+  FXCheckTreeItem* createItem(const FX::FXString& text, FX::FXIcon*, FX::FXIcon*, void*) override
+  {
+    return new CountedItem(text);
+  }
+};
+
+TEST_F(CheckTreeListTest, InsertingALabelBeforeNoItemMakesNoItem)
+{
+  kelTest::NotifyCapture capture;
+  {
+    CountingList list(window_);
+    FXCheckTreeItem* first = list.appendItem(nullptr, "first");
+    EXPECT_NE(nullptr, list.insertItem(first, "before first"));
+    EXPECT_EQ(2, CountedItem::alive);
+    EXPECT_EQ(nullptr, list.insertItem(nullptr, "before nothing"));
+    EXPECT_EQ(2, CountedItem::alive);
+    EXPECT_EQ(2, list.getNumItems());
+  }
+  EXPECT_EQ(0, CountedItem::alive);
+  EXPECT_EQ("FXCheckTreeList::addItemBefore: other item is NULL.", capture.text());
+}
+
 TEST_F(CheckTreeListTest, AClickOnACheckBoxTogglesTheMarkWithoutTouchingTheSelection)
 {
   FXCheckTreeItem* color = list_->appendItem(root_, "Color");

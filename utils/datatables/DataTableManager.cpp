@@ -5,8 +5,11 @@
 
 DataTableManager::~DataTableManager()
 {
-  // The tables go before their lists, and both before the callbacks hear that the manager is gone.
-  tables_.clear();
+  // The tables go before their lists, and both before the callbacks hear that the manager is gone. The
+  // tables go one by one in ascending id (clearing the map would take them in no stated order), so that
+  // the callbacks registered on them hear of their end in that order.
+  while (!tables_.empty())
+    tables_.erase(tables_.begin());
   tableLists_.clear();
   invalidateCallbacks(addTableCallbacks_);
   invalidateCallbacks(removeTableCallbacks_);

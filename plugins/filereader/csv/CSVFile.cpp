@@ -1,5 +1,6 @@
 #include "plugins/filereader/csv/CSVFile.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -103,11 +104,13 @@ int CSVFile::DataFormat() const
 {
   if (dataFormat_ != 0)
     return dataFormat_;
-  const long lat = static_cast<long>(originLat_);
-  const long lon = static_cast<long>(originLon_);
-  if (lon == -118 && lat == 33)
+  // The whole degrees by truncation toward zero, kept as doubles: an origin that no integer holds
+  // (a NaN, or beyond every integer's range) then names no data format instead of being cast.
+  const double lat = std::trunc(originLat_);
+  const double lon = std::trunc(originLon_);
+  if (lon == -118.0 && lat == 33.0)
     return 1;
-  if (lon == -159 && lat == 22)
+  if (lon == -159.0 && lat == 22.0)
     return 2;
   return 0;
 }

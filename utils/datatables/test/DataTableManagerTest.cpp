@@ -194,6 +194,39 @@ TEST(DataTableManager, DeletingAnOwnersTablesTellsNoCallback)
   EXPECT_EQ(5, table->tableId());
 }
 
+/// Records, in one shared log, which table's add-row callback heard of its table's end.
+struct TableEnd : DTAddRowCallback
+{
+  TableEnd(std::vector<std::string>& log, const std::string& name) : log_(log), name_(name) {}
+  void operator()(const DataTableRowT*) override {}
+  void callerInvalidate() override { log_.push_back(name_); }
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST(DataTableManager, DestructionDeletesTablesInAscendingId)
+{
+  std::vector<std::string> ends;
+  TableEnd first(ends, "first"), second(ends, "second"), third(ends, "third");
+  {
+    DataTableManager manager;
+    // Owner ids and names in another order than the table ids, so that neither order passes for the ids'.
+    const struct
+    {
+      unsigned long owner;
+      const char* name;
+      TableEnd* callback;
+    } tables[] = {{9, "c", &first}, {2, "b", &second}, {5, "a", &third}};
+    for (const auto& entry : tables)
+    {
+      DataTable* table = nullptr;
+      ASSERT_EQ(0, manager.addTable(entry.owner, entry.name, &table, nullptr, 0));
+      table->addCallbackAddRowPost(entry.callback);
+    }
+  }
+  EXPECT_EQ((std::vector<std::string>{"first", "second", "third"}), ends);
+}
+
 TEST(DataTableManager, ARemovedNameStillDeletesItsTable)
 {
   DataTableManager manager;

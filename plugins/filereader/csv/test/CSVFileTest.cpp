@@ -100,6 +100,10 @@ TEST(CSVFileTest, ThePklLineNamesTheDataFormatInAnyCase)
     {{"ORG,22.5,-159.5,x,0"}, 2},
     {{"ORG,33.9,-118.9,x,0"}, 1},
     {{"ORG,34,-118,x,0"}, 0},
+    // Origins that no whole degrees stand for: a NaN and values beyond every integer's range.
+    {{"ORG,nan,-118.5,x,0"}, 0},
+    {{"ORG,33.5,nan,x,0"}, 0},
+    {{"ORG,1e300,-1e300,x,0"}, 0},
     {{"COM,hello", "SRC,a,b"}, 0},
   };
   for (const auto& c : cases)

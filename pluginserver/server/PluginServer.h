@@ -114,7 +114,7 @@ public:
   virtual int startPlugin(PluginClientData* plugin, bool crashSafety);
   /// Sends the quit call and takes back everything the host made for the plug-in.
   virtual void stopPlugin(PluginClientData* plugin);
-  /// Stops the plug-in, removes its record from every list and deletes it; the flag is not used.
+  /// Stops the plug-in, removes its record from every list and retires it (see retirePlugin_); the flag is not used.
   void unloadPlugin(PluginClientData* plugin, bool flag);
   /// The metadata of the plug-in file, read without starting it.
   PluginClientData::MetaData getMetaData(const std::string& path, bool crashSafety) const;
@@ -501,10 +501,18 @@ private:
   void reportLoadError_(const std::string& message);
   /// Lets a refused plug-in release its objects and closes its handle, reporting an exception with the context.
   void releaseRefusedHandle_(PluginClientData* plugin, PIServer::PluginHandle* handle, const std::string& context);
+  /**
+   * Keeps the record until the server goes instead of deleting it; no list holds it any more and the queue admits
+   * no call naming it. Plug-ins name their record by its address, and a thread that a plug-in left running may
+   * call with that address long after. Kept, the address never names another record, so the queue refuses the
+   * call instead of handing it to a new record made in the freed memory.
+   */
+  void retirePlugin_(PluginClientData* plugin);
 
   PIFunctionParams_t callbackParams_;
   std::thread::id mainThreadId_ = std::this_thread::get_id();
   std::shared_ptr<PIServer::PluginThreadCommandQueue> threadCommands_ = std::make_shared<PIServer::PluginThreadCommandQueue>();
+  std::vector<std::unique_ptr<PluginClientData>> retiredPlugins_;
   std::unique_ptr<FX::FXGUISignal> threadSignal_;
   int threadCallTimeLimit_ = 3;
   std::vector<std::unique_ptr<FileTypeHandler>> fileHandlers_;

@@ -89,13 +89,13 @@ PluginClientData* PluginServer::loadPlugin(std::string path, bool crashSafety)
   if (startPlugin(plugin, crashSafety) < 0)
   {
     plugins_.pop_back();
-    // Calls that the plug-in's threads queued during the start end with a null result before the record goes.
+    // Calls that the plug-in's threads queued during the start end with a null result before the record is retired.
     threadCommands_->forgetPlugin(plugin);
     // A start-up that failed stopped the plug-in; the call-backs and objects it made stay in its library.
     plugin->deleteAllGarbage();
     if (PluginHandle* handle = plugin->libraryHandle())
       releaseCheckedHandle_(handle, true);
-    delete plugin;
+    retirePlugin_(plugin);
     return nullptr;
   }
   plugin->setErrorMessage(lastError_);
@@ -345,12 +345,17 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
   pluginsByName_.erase(plugin->metaData().name);
   mouseGrabbers_.erase(plugin);
   plugins_.erase(std::find(plugins_.begin(), plugins_.end(), plugin));
-  // Calls still queued for the plug-in end with a null result; its record goes now.
+  // Calls still queued for the plug-in end with a null result, and the queue admits no more naming its record.
   threadCommands_->forgetPlugin(plugin);
   plugin->deleteAllGarbage();
   if (handle)
     releaseCheckedHandle_(handle, true);
-  delete plugin;
+  retirePlugin_(plugin);
+}
+
+void PluginServer::retirePlugin_(PluginClientData* plugin)
+{
+  retiredPlugins_.emplace_back(plugin);
 }
 
 PluginClientData::MetaData PluginServer::getMetaData(const std::string& path, bool crashSafety) const

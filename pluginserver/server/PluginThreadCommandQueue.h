@@ -27,7 +27,7 @@ public:
    * threads, fills in the plug-in's name and calls the wake-up. A command
    * naming a record that was never admitted, or was forgotten, is finished
    * with a null result instead and false returned: a thread that a plug-in
-   * left running may still call with the address of its deleted record.
+   * left running may still call with the address of its unloaded record.
    */
   bool push(std::shared_ptr<PluginThreadCommand> command);
   /// Sets what push calls, under the lock, to have the GUI thread handle the queue; an empty function calls nothing.
@@ -59,7 +59,9 @@ private:
   std::mutex mutex_;
   std::deque<std::shared_ptr<PluginThreadCommand>> commands_; ///< null entries are withdrawn commands
   std::set<PluginClientData*> badThreadPlugins_; ///< null stands for calls without plug-in context
-  std::set<const PluginClientData*> admittedPlugins_; ///< the records that exist; compared by address only
+  /// The listed records, compared by address: the server keeps the records it lets go, so that an address it
+  /// forgot never comes back as another record's.
+  std::set<const PluginClientData*> admittedPlugins_;
   std::function<void()> wakeUp_;
 };
 

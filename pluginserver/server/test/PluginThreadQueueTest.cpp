@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 #include "pluginserver/server/test/RuntimeTestSupport.h"
@@ -312,6 +316,48 @@ TEST(PluginThreadQueueFailedStartTest, AThreadThatCallsAfterAFailedStartGetsANul
   EXPECT_EQ(answer.load(), nullptr);
   EXPECT_TRUE(server.handledRecords.empty());
   EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+}
+
+TEST(PluginThreadQueueLetGoRecordTest, AThreadOfALetGoRecordReachesNoRecordMadeAfterIt)
+{
+  ScratchHome home;
+  FailingSilentlyServer server;
+  // The two ways a record goes: its plug-in is unloaded, or its start fails.
+  const std::vector<std::pair<std::string, std::function<PluginClientData*()>>> ways{
+    {"unloaded",
+     [&] {
+       auto* plugin = new PluginClientData("unloaded.so");
+       server.addPlugin(plugin);
+       server.unloadPlugin(plugin, false);
+       return plugin;
+     }},
+    {"failed start",
+     [&] {
+       server.loadPlugin("failing.so", false);
+       return server.started;
+     }}};
+  for (const auto& [way, letGo] : ways)
+  {
+    SCOPED_TRACE(way);
+    PluginClientData* const gone = letGo();
+    // The next record is made at once, where an allocator hands out again the memory just freed.
+    auto* next = new PluginClientData("next.so");
+    server.addPlugin(next);
+    EXPECT_NE(next, gone);
+    // A thread the plug-in left running calls with the address of its record.
+    int request = 0;
+    std::atomic<void*> answer{&request};
+    std::atomic<bool> done{false};
+    std::thread caller([&] {
+      answer = server.respondToPlugin(gone, ECHO, &request);
+      done = true;
+    });
+    EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
+    caller.join();
+    EXPECT_EQ(answer.load(), nullptr);
+    EXPECT_TRUE(server.handledRecords.empty());
+    EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+  }
 }
 
 TEST_F(PluginThreadQueueTest, MappingAHandlerAgainReplacesItAndDisabledPluginsMapNothing)

@@ -246,8 +246,10 @@ void MainDialog::refreshEntities_(const std::vector<uint64_t>& ids)
 {
   for (uint64_t id : ids)
     model_->refreshEntity(id);
-  if (TabWidget* current = tab_(currentTab_))
-    current->entitiesModified(ids);
+  // Every tab hears it, the hidden ones too: a change to the scenario's reference year must reach a tab
+  // before it shows times again.
+  for (int index = 0; index < tabs_->count(); ++index)
+    tab_(index)->entitiesModified(ids);
 }
 
 void MainDialog::applyUnitsChange()

@@ -69,13 +69,6 @@ MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFacto
   model_->setToListView();
   model_->setIncludeScenario(true);
   composite_->setModel(model_);
-  QTreeView* list = composite_->view();
-  list->setDragDropMode(QAbstractItemView::DragDrop);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setDragEnabled(true);
-  list->setAcceptDrops(true);
-  list->setDropIndicatorShown(true);
-  list->setDefaultDropAction(Qt::MoveAction);
   composite_->addEntityFilter(new PluginUtils::TypeFilter(DOVeri::PI_OBJECT_ALL, true));
   categoryFilter_ = new PluginUtils::QtCategoryFilter(true, true);
   composite_->addEntityFilter(categoryFilter_);

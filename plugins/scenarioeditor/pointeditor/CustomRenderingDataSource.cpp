@@ -38,6 +38,7 @@ void CustomRenderingDataSource::setUniqueId(uint64_t id, bool load)
       entries_.push_back({point, point, false});
     }
   }
+  loadedRows_ = entries_.size();
   uniqueId_ = id;
   dirty_ = false;
 }
@@ -130,7 +131,7 @@ int CustomRenderingDataSource::revert(int row, int column)
     entry.current.time = entry.loaded.time;
   else
     entry.current.color = entry.loaded.color;
-  if (!anyCellDirty_())
+  if (!hasEdits_(loadedRows_))
     dirty_ = false;
   return 0;
 }

@@ -68,6 +68,8 @@ private:
   const kelCore::UnitContextFormatter& formatter_;
   uint64_t uniqueId_ = 0;
   std::deque<Entry> entries_;
+  /// The number of rows of the last load.
+  size_t loadedRows_ = 0;
   bool dirty_ = false;
 };
 

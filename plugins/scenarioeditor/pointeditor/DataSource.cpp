@@ -252,13 +252,19 @@ std::string DataSource::nameOrAliasFromId_(uint64_t id, DOVeri::PIScenarioObject
   return nameFromId_(id, type);
 }
 
-bool DataSource::anyCellDirty_() const
+bool DataSource::hasEdits_(size_t loadedRows) const
 {
+  size_t rowsLeft = 0;
   for (int row = 0; row < rowCount(); ++row)
+  {
+    if (isAddedRow(row))
+      return true;
+    ++rowsLeft;
     for (int column = 0; column < columnCount(); ++column)
       if (isDirty(row, column))
         return true;
-  return false;
+  }
+  return rowsLeft < loadedRows;
 }
 
 }

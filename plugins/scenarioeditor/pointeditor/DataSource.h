@@ -132,8 +132,10 @@ protected:
   /// The entity's alias when the host shows aliases for it and it has one; otherwise nameFromId_.
   std::string nameOrAliasFromId_(uint64_t id, DOVeri::PIScenarioObjectType_t type) const;
 
-  /// Whether any cell of the table is dirty; a revert clears the dirty flag when none is.
-  bool anyCellDirty_() const;
+  /// Whether the rows differ from the loadedRows of the last load: a dirty cell, an added row, or fewer
+  /// loaded rows left (one deleted). A revert clears the dirty flag only when they do not, so that rows
+  /// added or deleted still reach Apply and the questions that guard unapplied edits.
+  bool hasEdits_(size_t loadedRows) const;
 
   /**
    * Replaces the entity's data in the host with the rows' edited entries (made from each row by

@@ -277,7 +277,7 @@ int DataTableDataSource::revert(int row, int column)
     else
       entry.edited.addCell(id, loaded->createCopy());
   }
-  if (!anyCellDirty_())
+  if (!hasEdits_(keptRows_.size()))
     clearDirty_();
   return 0;
 }

@@ -495,7 +495,7 @@ int PlatformDataSource::revert(int row, int column)
     current.velocity.z = loaded.velocity.z;
     break;
   }
-  if (!anyCellDirty_())
+  if (!hasEdits_(kept_.size()))
     dirty_ = false;
   return 0;
 }

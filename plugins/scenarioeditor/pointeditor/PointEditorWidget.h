@@ -58,7 +58,8 @@ public:
   /// Reads the unit settings of the plug-in registry into the tab's units and repaints the table.
   void applyUnitsChange() override;
   bool dirty() const override;
-  /// Takes the scenario's reference year, and reloads the entity shown when it is among the ids.
+  /// Takes the scenario's reference year, and reloads the entity shown when it is among the ids; a hidden tab
+  /// shows none.
   void entitiesModified(const std::vector<uint64_t>& ids) override;
   uint64_t uniqueId() const;
   void setReferenceYear(int year);

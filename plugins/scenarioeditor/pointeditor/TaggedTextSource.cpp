@@ -46,6 +46,7 @@ void TaggedTextSource::setUniqueId(uint64_t id, bool load)
     }
     filterWidget_->setCurrentKey(rememberedKey);
   }
+  loadedRows_ = entries_.size();
   uniqueId_ = id;
   dirty_ = false;
 }
@@ -169,7 +170,7 @@ int TaggedTextSource::revert(int row, int column)
     entry.edited.value = entry.loaded.value;
     break;
   }
-  if (!anyCellDirty_())
+  if (!hasEdits_(loadedRows_))
     dirty_ = false;
   return 0;
 }

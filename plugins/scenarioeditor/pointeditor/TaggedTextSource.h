@@ -97,6 +97,8 @@ private:
   const std::string defaultKey_;
   const bool allowStatic_;
   std::deque<Entry> entries_;
+  /// The number of rows of the last load.
+  size_t loadedRows_ = 0;
   bool dirty_ = false;
   std::unique_ptr<FilterWidget> filterWidget_;
 };

@@ -61,6 +61,9 @@ public:
     searchHint_ = 0;
   }
 
+  /// The number of rows of the last load, deleted ones included.
+  size_t loadedCount() const { return kept_.size(); }
+
   /// Keeps the rows' entries as loaded, for a commit that must put them back after a refusal; deleted
   /// rows stay kept until the next load.
   void keepLoaded()

@@ -177,7 +177,7 @@ public:
       pair.edited.time = pair.loaded.time;
     else
       revertCell_(pair.edited, pair.loaded, column);
-    if (!this->anyCellDirty_())
+    if (!this->hasEdits_(rows_.loadedCount()))
       dirty_ = false;
     return 0;
   }

@@ -69,13 +69,6 @@ MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFacto
   model_->setToListView();
   model_->setIncludeScenario(true);
   composite_->setModel(model_);
-  QTreeView* list = composite_->view();
-  list->setDragDropMode(QAbstractItemView::DragDrop);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setDragEnabled(true);
-  list->setAcceptDrops(true);
-  list->setDropIndicatorShown(true);
-  list->setDefaultDropAction(Qt::MoveAction);
   composite_->addEntityFilter(new PluginUtils::TypeFilter(DOVeri::PI_OBJECT_ALL, true));
   categoryFilter_ = new PluginUtils::QtCategoryFilter(true, true);
   composite_->addEntityFilter(categoryFilter_);
@@ -246,8 +239,10 @@ void MainDialog::refreshEntities_(const std::vector<uint64_t>& ids)
 {
   for (uint64_t id : ids)
     model_->refreshEntity(id);
-  if (TabWidget* current = tab_(currentTab_))
-    current->entitiesModified(ids);
+  // Every tab hears it, the hidden ones too: a change to the scenario's reference year must reach a tab
+  // before it shows times again.
+  for (int index = 0; index < tabs_->count(); ++index)
+    tab_(index)->entitiesModified(ids);
 }
 
 void MainDialog::applyUnitsChange()

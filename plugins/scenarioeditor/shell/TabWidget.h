@@ -27,7 +27,7 @@ public:
   virtual void applyUnitsChange() = 0;
   /// Whether the tab holds edits not yet applied.
   virtual bool dirty() const = 0;
-  /// Entities were announced as modified, by this editor or another tool; the shown tab hears it.
+  /// Entities were announced as modified, by this editor or another tool; every tab hears it, shown or not.
   virtual void entitiesModified(const std::vector<uint64_t>&) {}
 };
 

@@ -2,16 +2,31 @@
 // and the copy and move index rules of the interface.
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/geodesy/Units.h"
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/pointeditor/CategoryDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/CustomRenderingDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/DataTableDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/GenericDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/NullDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "testing/RecordingViews.h"
+#include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/SetCellValueT.h"
 
 namespace
 {
@@ -289,6 +304,84 @@ TEST_F(DataSourceTest, TheAliasStandsForTheNameWhereTheHostShowsIt)
   EXPECT_EQ("Eagle", probe.nameOrAliasFromId_(plane, DOVeri::PI_OBJECT_PLATFORM));
   // Without an alias, the header's name stands.
   EXPECT_EQ("radar", probe.nameOrAliasFromId_(radar, DOVeri::PI_OBJECT_BEAM));
+}
+
+TEST_F(DataSourceTest, ARevertLeavesTheSourceDirtyWhileItHoldsAnAddedOrADeletedRow)
+{
+  // Each kind of source over an entity with rows at 10, 20 and 30 s.
+  const uint64_t plane = ShellTest::platform("plane", 10.0);
+  const uint64_t radar = ShellTest::beam(plane, "radar", 10.0);
+  const uint64_t window = ShellTest::gate(radar, "window", 10.0);
+  const DOVeri::PICustomRenderingHeader header("ring", "shapes");
+  const uint64_t ring = DOVeri::createCustomRendering(plane, &header);
+  const std::vector<std::string> names{"Value"};
+  const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};
+  const std::vector<UTILS::UnitType_t> tableUnits{UTILS::UnitType_t(0)};
+  DataTableId_t table = -1;
+  ASSERT_EQ(1, DOVeri::addDataTable(plane, "Track", &names, &types, &table));
+  DOVeri::setDataTableColumnUnits(table, &tableUnits);
+  for (double time : {10.0, 20.0, 30.0})
+  {
+    if (time > 10.0)
+    {
+      ShellTest::addPlatformPoint(plane, time);
+      const DOVeri::PIGatePoint point(time, 0.1, 0.2, 0.1, 0.1, 100.0, 200.0, 150.0);
+      ASSERT_EQ(0, DOVeri::addDataPoint(window, &point));
+    }
+    const DOVeri::PIGenericDataPoint generic(time, -1.0, "tag", "data");
+    ASSERT_EQ(0, DOVeri::createGenericData(plane, &generic));
+    const DOVeri::PICategoryDataPoint category(time, "name", "value");
+    ASSERT_EQ(0, DOVeri::addCategoryData(plane, &category));
+    DataTableRowT row;
+    row.time = time;
+    setCellValueT(row.cells, 0, time);
+    ASSERT_EQ(1, DOVeri::addDataTableRow(table, &row));
+    DOVeri::setColor(ring, 0xff0000ffu + static_cast<PIColor_t>(time), time);
+  }
+
+  kelCore::UnitContextAdapter units;
+  kelCore::UnitContextFormatter formatter{&units};
+  struct Kind
+  {
+    const char* name;
+    uint64_t id;
+    std::function<std::unique_ptr<QtSep::DataSource>()> make;
+  };
+  const std::vector<Kind> kinds{
+    {"platform", plane, [&] { return std::make_unique<QtSep::PlatformDataSource>(formatter, units); }},
+    {"generic", plane, [&] { return std::make_unique<QtSep::GenericDataSource>(formatter); }},
+    {"category", plane, [&] { return std::make_unique<QtSep::CategoryDataSource>(formatter); }},
+    {"gate", window, [&] { return std::make_unique<QtSep::GateDataSource>(formatter, units); }},
+    {"data table", plane, [&] { return std::make_unique<QtSep::DataTableDataSource>(formatter); }},
+    {"custom rendering", ring, [&] { return std::make_unique<QtSep::CustomRenderingDataSource>(formatter); }}};
+  struct Change
+  {
+    const char* name;
+    std::function<void(QtSep::DataSource&)> apply;
+    bool dirtyAfterRevert;
+  };
+  const std::vector<Change> changes{{"no row change", [](QtSep::DataSource&) {}, false},
+    {"a copied row", [](QtSep::DataSource& source) { source.copyRow(2, 3); }, true},
+    {"a deleted row", [](QtSep::DataSource& source) { source.deleteRows({2}); }, true},
+    {"a copied row deleted again", [](QtSep::DataSource& source) {
+       source.copyRow(2, 3);
+       source.deleteRows({3});
+     }, false}};
+  for (const Kind& kind : kinds)
+  {
+    for (const Change& change : changes)
+    {
+      SCOPED_TRACE(std::string(kind.name) + ", " + change.name);
+      const std::unique_ptr<QtSep::DataSource> source = kind.make();
+      source->setUniqueId(kind.id, true);
+      ASSERT_EQ(3, source->rowCount());
+      change.apply(*source);
+      ASSERT_EQ(0, source->setData(0, 0, QString("11")));
+      ASSERT_TRUE(source->isDirty(0, 0));
+      ASSERT_EQ(0, source->revert(0, 0));
+      EXPECT_EQ(change.dirtyAfterRevert, source->isDirty());
+    }
+  }
 }
 
 }

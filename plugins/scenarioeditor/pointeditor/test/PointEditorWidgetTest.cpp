@@ -378,6 +378,33 @@ TEST_F(PointEditorWidgetTest, InTheEditorWindowAnotherToolsChangeDropsTheEdits)
   EXPECT_EQ(3, shownTable.rowCount());
 }
 
+TEST_F(PointEditorWidgetTest, AHiddenPointEditorTakesTheReferenceYearAnnouncedWhileAnotherTabWasShown)
+{
+  auto* shown = new Tab(*dialog->entityList(), dialog.get());
+  auto* hidden = new Tab(*dialog->entityList(), dialog.get());
+  dialog->addTab(shown, "Shown");
+  dialog->addTab(hidden, "Point Editor");
+  dialog->entityList()->setSelected(pointer);
+  const auto timeText = [](Tab& editor) {
+    const QAbstractItemModel& rows = *editor.findChild<QTreeView*>("treeView")->model();
+    return rows.data(rows.index(0, 0)).toString().toStdString();
+  };
+  ASSERT_EQ(pointer, shown->uniqueId());
+  const std::string before = timeText(*shown);
+
+  // Another tool moves the scenario to another reference year while the point editor is hidden.
+  DOVeri::setReferenceYear(DOVeri::getReferenceYear() + 7);
+  QtSep::fireChangeCallback(plane);
+  dialog->tabHost()->setCurrentWidget(hidden);
+  ASSERT_EQ(pointer, hidden->uniqueId());
+
+  Tab fresh(*dialog->entityList(), nullptr);
+  fresh.setTabActive(true);
+  ASSERT_EQ(pointer, fresh.uniqueId());
+  EXPECT_NE(before, timeText(fresh));
+  EXPECT_EQ(timeText(fresh), timeText(*hidden));
+}
+
 TEST_F(PointEditorWidgetTest, AFenceSelectsTheRowsOfThePickedTimesOneRowPerTime)
 {
   auto globe = std::make_shared<PluginHostTest::RecordingGlobe>();

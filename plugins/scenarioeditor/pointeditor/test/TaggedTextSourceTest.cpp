@@ -270,10 +270,10 @@ TEST_F(TaggedTextSourceTest, CopiesOfAnEmptyTableTakeTheDefaultsAndCopiesOfARowA
   EXPECT_EQ(QVariant(QString("edited")), categories.data(3, 2, QtSep::DataSource::RAW));
   for (int column = 0; column < 3; ++column)
     EXPECT_FALSE(categories.isDirty(3, column));
-  // Reverting the one edited cell leaves the source clean, the added row notwithstanding.
+  // Reverting the one edited cell leaves the source dirty: the added row is still to be applied.
   EXPECT_EQ(0, categories.revert(2, 2));
   EXPECT_EQ(1, categories.revert(2, 2));
-  EXPECT_FALSE(categories.isDirty());
+  EXPECT_TRUE(categories.isDirty());
 }
 
 TEST_F(TaggedTextSourceTest, DeletionsRunFromTheBottomAndSkipIndexesOutOfOrder)

@@ -12,6 +12,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/WindowCommands.h"
 #include "kelNotify/Notify.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
@@ -110,6 +111,11 @@ void kelMainWindow::reportLoadWithErrors_(const QString& file, const QString& re
 {
   messageBoxes_->warning(this, tr("File Loaded With Errors"),
     tr("%1 was opened with errors:\n\n%2\n\nThe errors are in the console: View > Console.").arg(file, reasons));
+}
+
+void kelMainWindow::reportLoadWithWarnings_(const QString& files)
+{
+  messageBoxes_->warning(this, tr("File Loaded With Warnings"), PIServer::LoadErrorRecorder::openedWithWarnings(files, false));
 }
 
 } }

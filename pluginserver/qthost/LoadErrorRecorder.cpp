@@ -1,5 +1,6 @@
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 
+#include <QCoreApplication>
 #include "pluginserver/qthost/PluginConsole.h"
 
 namespace PIServer
@@ -14,6 +15,8 @@ LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
     [this](kelNotify::NotifySeverity severity, const QString&, const QString& text) {
       if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
         lines_.append(text.trimmed());
+      else if (severity == kelNotify::NOTIFY_WARN)
+        consoleWarned_ = true;
     });
 }
 
@@ -31,6 +34,18 @@ QString LoadErrorRecorder::reasons() const
   if (lines.size() <= MAXIMUM_LINES)
     return lines.join(QLatin1Char('\n'));
   return (lines.mid(0, MAXIMUM_LINES) << QStringLiteral("...")).join(QLatin1Char('\n'));
+}
+
+bool LoadErrorRecorder::warned() const
+{
+  return consoleWarned_ || !notifications_.warnings().empty();
+}
+
+QString LoadErrorRecorder::openedWithWarnings(const QString& files, bool append)
+{
+  const char* const context = "PIServer::LoadErrorRecorder";
+  return QCoreApplication::translate(context, "%1 files with warnings: %2\nThe warnings are in the console: View > Console.")
+    .arg(append ? QCoreApplication::translate(context, "Appended") : QCoreApplication::translate(context, "Opened"), files);
 }
 
 }

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <osg/GraphicsContext>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -330,6 +331,45 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldInABoxThatSaysWhereT
                                              "Line 11 of " + cut + " ends early\n\nThe errors are in the console: "
                                              "View > Console."});
   EXPECT_EQ(window->mru()->files(), (QStringList{whole, cut})) << "both were opened";
+}
+
+TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWarningsOnEveryRoute)
+{
+  // Reads a file named "cut" as the scenario reader reads a file cut short: it is taken, with a warning.
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      if (path.find("cut") != std::string::npos)
+        kelNotify::notify(kelNotify::NOTIFY_WARN) << "The file " << path << " ends in the middle of line 11\n";
+      return 0;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  window->setPluginServer(&server);
+  const QString cut = QString::fromStdString(scratch.write("cut.lst", "clip.mp4\n"));
+  const QString whole = QString::fromStdString(scratch.write("whole.lst", "clip.mp4\n"));
+  const QString told = "warning File Loaded With Warnings: Opened files with warnings: " + cut +
+                       "\nThe warnings are in the console: View > Console.";
+  const struct
+  {
+    const char* route;
+    std::function<void(const QString&)> open;
+  } routes[] = {
+    {"the command line and the recent files", [this](const QString& file) { window->openFile(file); }},
+    {"a drop", [this](const QString& file) { drop({file}); }},
+  };
+  for (const auto& route : routes)
+  {
+    messageBoxes->boxes.clear();
+    route.open(cut);
+    route.open(whole);
+    EXPECT_EQ(messageBoxes->boxes, QStringList{told}) << route.route;
+    EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{whole, cut})) << route.route << ": both were opened";
+  }
 }
 
 TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)

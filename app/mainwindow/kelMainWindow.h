@@ -184,6 +184,8 @@ public:
   /// may be there to answer. False when the close was refused.
   bool closeWithoutAsking();
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
+  /// The boxes the window and its managers show.
+  MessageBoxApi& messageBoxes() const { return *messageBoxes_; }
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
 

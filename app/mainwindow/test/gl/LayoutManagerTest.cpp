@@ -26,6 +26,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/NoMessageBoxes.h"
+#include "app/mainwindow/test/gl/RecordingMessageBoxes.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -36,6 +37,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 
@@ -479,6 +481,33 @@ TEST_F(LayoutManagerTest, LayoutFilesAreSavedAndLoadedThroughTheirDialogs)
   QCoreApplication::processEvents();
   EXPECT_EQ(window->geometry(), QRect(100, 100, 640, 420));
   EXPECT_EQ(toastText(*window), "Layout restored");
+}
+
+TEST_F(LayoutManagerTest, ALayoutFileThatDoesNotLoadIsToldWithWhyAndChangesNothing)
+{
+  const QString garbage = QString::fromStdString(scratch.write("garbage.ini", std::string("\x7f" "ELF\x02\x01\0key=\x01\n", 13)));
+  const QString missing = QString::fromStdString(scratch.file("nosuch.ini"));
+  const QString refusedGarbage = "Unable to load layout file " + garbage + ": it is not a settings file: it holds bytes that are not text";
+  const QString refusedMissing = "Unable to load layout file " + missing + ": the file does not exist";
+
+  // Given on the command line: told on the error stream.
+  kelTest::NotifyCapture startCapture;
+  auto window = restoredWindow(false, missing);
+  EXPECT_NE(std::string::npos, startCapture.text().find(refusedMissing.toStdString())) << startCapture.text();
+
+  // Loaded through the Display menu: told in a box as well.
+  const auto boxes = std::make_shared<RecordingMessageBoxes>();
+  window->setMessageBoxes(boxes);
+  window->setGeometry(200, 150, 500, 400);
+  QCoreApplication::processEvents();
+  kelTest::NotifyCapture capture;
+  dialogs->answer = garbage;
+  registered(*window, "Load Layout From File")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes->boxes, QStringList{"critical Load Layout: " + refusedGarbage});
+  EXPECT_NE(std::string::npos, capture.text().find(refusedGarbage.toStdString())) << capture.text();
+  EXPECT_EQ(window->geometry(), QRect(200, 150, 500, 400));
+  EXPECT_NE(toastText(*window), "Layout restored");
 }
 
 TEST_F(LayoutManagerTest, SavingAsTheLayoutFileItselfWritesNothingYet)

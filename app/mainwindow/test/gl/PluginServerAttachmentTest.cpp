@@ -28,6 +28,7 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
+#include "app/mainwindow/test/gl/RecordingMessageBoxes.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -149,15 +150,6 @@ void deliver(QObject* receiver, QEvent* event)
   receiver->event(event);
 }
 
-/// Records the window's message boxes instead of showing them.
-class RecordedMessageBoxes : public Orvane::Gui::MessageBoxApi
-{
-public:
-  void critical(QWidget*, const QString& title, const QString& text) override { boxes.append("critical " + title + ": " + text); }
-  void warning(QWidget*, const QString& title, const QString& text) override { boxes.append("warning " + title + ": " + text); }
-  QStringList boxes;
-};
-
 class PluginServerAttachmentTest : public kelTest::WindowTestFixture
 {
 protected:
@@ -194,7 +186,7 @@ protected:
     deliver(window.get(), &event);
   }
 
-  std::shared_ptr<RecordedMessageBoxes> messageBoxes = std::make_shared<RecordedMessageBoxes>();
+  std::shared_ptr<RecordingMessageBoxes> messageBoxes = std::make_shared<RecordingMessageBoxes>();
   std::unique_ptr<kelMainWindow> window;
   FakePluginServer server;
 };

@@ -6,6 +6,32 @@
 namespace PIServer
 {
 
+namespace
+{
+
+/// The sentences with which readers and writers end their lines to send the user to the console. A box that
+/// quotes the lines says where to read more once, in its own words, so the quoted lines lose these.
+const QLatin1String CONSOLE_ADVICE[] = {
+  QLatin1String("Check console for messages."),
+  QLatin1String("Check the console for more information."),
+  QLatin1String("Check console for error messages."),
+};
+
+/// The line without the advice to read the console that ends it, trimmed.
+QString withoutConsoleAdvice(QString line)
+{
+  line = line.trimmed();
+  for (const QLatin1String& advice : CONSOLE_ADVICE)
+    if (line.endsWith(advice))
+    {
+      line.chop(advice.size());
+      break;
+    }
+  return line.trimmed();
+}
+
+}
+
 LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
 {
   auto* pluginConsole = dynamic_cast<PluginConsole*>(console);
@@ -27,9 +53,11 @@ LoadErrorRecorder::~LoadErrorRecorder()
 
 QString LoadErrorRecorder::reasons() const
 {
-  QStringList lines = lines_;
+  QStringList lines;
+  for (const QString& line : lines_)
+    lines.append(withoutConsoleAdvice(line));
   for (const std::string& line : notifications_.lines())
-    lines.append(QString::fromStdString(line).trimmed());
+    lines.append(withoutConsoleAdvice(QString::fromStdString(line)));
   lines.removeAll(QString());
   if (lines.size() <= MAXIMUM_LINES)
     return lines.join(QLatin1Char('\n'));

@@ -33,7 +33,8 @@ public:
   LoadErrorRecorder& operator=(const LoadErrorRecorder&) = delete;
 
   /// The lines kept, one a line, the console's before the notifications': the first MAXIMUM_LINES of them, followed by "..." when there were more; empty
-  /// when none came.
+  /// when none came. A line loses the advice to read the console that ends it ("Check console for messages."):
+  /// the box that quotes the lines gives that advice once itself.
   QString reasons() const;
   /// Whether a warning line came.
   bool warned() const;

@@ -364,6 +364,42 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWa
   }
 }
 
+TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendTheUserToTheConsoleOnce)
+{
+  // Writes what the scenario reader writes of an empty file, which it refuses, and of a file with a bad line.
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      if (path.find("empty") != std::string::npos)
+      {
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "The file \"" << path << "\" is empty.\n";
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to load file due to errors.  Check console for messages.\n";
+        return -1;
+      }
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Line 9 PlatformData: Time format not recognized.\n";
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "File was loaded but errors were detected.  Check console for messages.\n";
+      return 0;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  window->setPluginServer(&server);
+  const QString empty = QString::fromStdString(scratch.write("empty.lst", "clip.mp4\n"));
+  const QString partial = QString::fromStdString(scratch.write("partial.lst", "clip.mp4\n"));
+  window->openFile(empty);
+  window->openFile(partial);
+  EXPECT_EQ(messageBoxes->boxes,
+    (QStringList{"warning Problem Loading File: Error while attempting to load file: " + empty +
+                   ". Check the console for more information.\n\nThe file \"" + empty +
+                   "\" is empty.\nFailed to load file due to errors.",
+      "warning File Loaded With Errors: " + partial + " was opened with errors:\n\n"
+        "Line 9 PlatformData: Time format not recognized.\nFile was loaded but errors were detected.\n\n"
+        "The errors are in the console: View > Console."}));
+}
+
 TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)
 {
   window->setPluginServer(&server);

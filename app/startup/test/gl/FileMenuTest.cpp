@@ -103,7 +103,8 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     const std::string report = program.home().path() + "/file-menu.txt";
     const std::string file = row.file.empty() ? program.home().write("empty.asi", "") : row.file;
     const std::string box = row.file.empty()
-      ? "box Problem Loading File: " + file + " did not load. | The file \"" + file + "\" is empty. | "
+      ? "box Problem Loading File: " + file + " did not load. | The file \"" + file +
+          "\" is empty. | Failed to load file due to errors. |  | Check console for messages about the file load.\n"
       : row.box;
     program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
     program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
@@ -112,8 +113,8 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
                                                      << process.standardError();
     EXPECT_NE(std::string::npos, text.find(box)) << row.what << "\n" << text;
-    // The delegate's own words already send the user to the console: the box says it once.
-    EXPECT_EQ(std::string::npos, text.find("Check console for messages about the file load.")) << row.what << "\n" << text;
+    // The box sends the user to the console once: the delegate's lines that it quotes lose their own advice.
+    EXPECT_EQ(std::string::npos, text.find("Check console for messages.")) << row.what << "\n" << text;
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
   }

@@ -173,7 +173,9 @@ TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
     AbstractLayerItem* failed = root->child(2);
     EXPECT_EQ(QColor(Qt::darkRed), row(failed)->foreground().color());
     EXPECT_EQ(0, failed->childCount());
-    EXPECT_NE(std::string::npos, capture.text().find("Unable to get WMS Capabilities: " + closed.url("/wms")))
+    // The line names the server and says why, in the HTTP client's words.
+    EXPECT_NE(std::string::npos, capture.text().find("Unable to get WMS Capabilities: " + closed.url("/wms") + ": " +
+                                                     osgEarth::Util::HTTPClient::get(closed.url("/wms"), 1000).error))
       << capture.text();
 
     // The same address again keeps one server item.

@@ -250,7 +250,8 @@ private slots:
   void reportFailedLoad_(const QString& message);
   /// Tells the user in a box that the file was opened with errors, which ones and where to read them.
   void reportLoadWithErrors_(const QString& file, const QString& reasons);
-  /// Tells the user in a box that the files were opened with warnings, and where to read them.
+  /// Tells the user over the view (in a box before the view exists) that the files were opened with warnings, and
+  /// where to read them.
   void reportLoadWithWarnings_(const QString& files);
 
 private:

@@ -18,6 +18,7 @@
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
+#include "qttoolkit/widgets/Toast.h"
 
 namespace Orvane { namespace Gui {
 
@@ -115,7 +116,13 @@ void kelMainWindow::reportLoadWithErrors_(const QString& file, const QString& re
 
 void kelMainWindow::reportLoadWithWarnings_(const QString& files)
 {
-  messageBoxes_->warning(this, tr("File Loaded With Warnings"), PIServer::LoadErrorRecorder::openedWithWarnings(files, false));
+  // Told over the view, as File > Open tells it, without a box to answer: the data are loaded and the warnings
+  // wait in the console. A window without a view yet tells it in a box.
+  const QString text = PIServer::LoadErrorRecorder::openedWithWarnings(files, false);
+  if (const std::shared_ptr<kelQt::Toast> shown = toast())
+    shown->showText(text, kelQt::Toast::DURATION_LONG);
+  else
+    messageBoxes_->warning(this, tr("File Loaded With Warnings"), text);
 }
 
 } }

@@ -29,6 +29,7 @@
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/mainwindow/test/gl/RecordingMessageBoxes.h"
+#include "app/mainwindow/test/gl/ViewToastText.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -327,7 +328,7 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldInABoxThatSaysWhereT
 
 TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWarningsOnEveryRoute)
 {
-  // Reads a file named "cut" as the scenario reader reads a file cut short: it is taken, with a warning.
+  // Reads a file whose name holds "cut" as the scenario reader reads a file cut short: it is taken, with a warning.
   struct Delegate : ZADezuri::FileImportExportDelegateV2
   {
     QWidget* createEditor(QWidget*) const override { return nullptr; }
@@ -341,26 +342,31 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWa
   };
   server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
     server.reader, 2, "Playlists (*.lst)", new Delegate));
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
   window->setPluginServer(&server);
-  const QString cut = QString::fromStdString(scratch.write("cut.lst", "clip.mp4\n"));
   const QString whole = QString::fromStdString(scratch.write("whole.lst", "clip.mp4\n"));
-  const QString told = "warning File Loaded With Warnings: Opened files with warnings: " + cut +
-                       "\nThe warnings are in the console: View > Console.";
   const struct
   {
     const char* route;
+    std::string file;
     std::function<void(const QString&)> open;
   } routes[] = {
-    {"the command line and the recent files", [this](const QString& file) { window->openFile(file); }},
-    {"a drop", [this](const QString& file) { drop({file}); }},
+    {"the command line and the recent files", "cut-a.lst", [this](const QString& file) { window->openFile(file); }},
+    {"a drop", "cut-b.lst", [this](const QString& file) { drop({file}); }},
   };
   for (const auto& route : routes)
   {
-    messageBoxes->boxes.clear();
-    route.open(cut);
+    const QString cut = QString::fromStdString(scratch.write(route.file, "clip.mp4\n"));
+    const QString before = viewToastText(*window);
     route.open(whole);
-    EXPECT_EQ(messageBoxes->boxes, QStringList{told}) << route.route;
-    EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{whole, cut})) << route.route << ": both were opened";
+    EXPECT_EQ(viewToastText(*window), before) << route.route << ": a clean load is not announced so";
+    route.open(cut);
+    // Told over the view, without a box to answer.
+    EXPECT_EQ(viewToastText(*window),
+      "Opened files with warnings: " + cut + "\nThe warnings are in the console: View > Console.") << route.route;
+    EXPECT_TRUE(messageBoxes->boxes.isEmpty()) << route.route;
+    EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{cut, whole})) << route.route << ": both were opened";
   }
 }
 

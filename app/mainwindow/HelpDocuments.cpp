@@ -8,12 +8,14 @@
 #include "core/text/FileUtils.h"
 #include "kelNotify/Notify.h"
 #include "utils/qt/HelpViewer.h"
+#include "utils/qt/PdfOpenerImpl.h"
 
 namespace Orvane { namespace Gui {
 
 HelpDocuments::HelpDocuments(QWidget& window, const std::shared_ptr<MessageBoxApi>& messageBoxes)
   : window_(window),
-    messageBoxes_(messageBoxes)
+    messageBoxes_(messageBoxes),
+    opener_(std::make_shared<UTILS::PdfOpenerImpl>())
 {
   const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme; const char* title;
     const char* missingText; } documents[] = {
@@ -41,11 +43,13 @@ void HelpDocuments::setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener)
 {
   for (UTILS::HelpViewer* viewer : {userManual_, quickStart_})
     viewer->setOpener(opener);
+  opener_ = opener ? std::move(opener) : std::make_shared<UTILS::PdfOpenerImpl>();
 }
 
 void HelpDocuments::openWebPage(const QString& url, const QString& title)
 {
-  if (QDesktopServices::openUrl(QUrl(url)))
+  // The opener keeps the desktop's own warning out: the line below and the box are the report.
+  if (opener_->openUrl(QUrl(url)))
     return;
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << url.toStdString() << ", error reported from OS.\n";
   messageBoxes_->warning(&window_, title, tr("No web browser could be started to show the page.\n\n"

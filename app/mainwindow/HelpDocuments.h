@@ -28,10 +28,11 @@ public:
   HelpDocuments(QWidget& window, const std::shared_ptr<MessageBoxApi>& messageBoxes);
   ~HelpDocuments() override;
 
-  /// Replaces what starts the PDF viewer of both documents (the desktop by default).
+  /// Replaces what starts the PDF viewer of both documents and the browser of the web pages (the desktop by
+  /// default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
-  /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in
-  /// a box with the title.
+  /// Opens the web page in the desktop's browser; when none opens, reports it in one error line and tells the user
+  /// in a box with the title.
   void openWebPage(const QString& url, const QString& title);
 
 private:
@@ -45,6 +46,7 @@ private:
   const std::shared_ptr<MessageBoxApi>& messageBoxes_;
   UTILS::HelpViewer* userManual_ = nullptr;
   UTILS::HelpViewer* quickStart_ = nullptr;
+  std::shared_ptr<UTILS::PdfOpenerApi> opener_;
 };
 
 } }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenu>
@@ -14,9 +15,11 @@
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "core/text/FilePatterns.h"
 #include "core/text/FileUtils.h"
+#include "kelNotify/Notify.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
@@ -113,7 +116,7 @@ void LayoutManager::initializeLayout(bool clear, const QString& layoutFile)
   if (clear)
     layoutStore_->clear();
   if (!layoutFile.isEmpty())
-    layoutStore_->loadSettingsFile(layoutFile);
+    loadLayout_(layoutFile, false);
   restoreAndSaveLayout_(false);
   connect(layoutStore_, &kelQt::SettingsModel::layoutLoaded, this, &LayoutManager::queueRestoreLayout_, Qt::UniqueConnection);
 }
@@ -140,7 +143,18 @@ void LayoutManager::loadLayoutFile_()
   const QString file = kelQt::FileDialog::loadFile(&mainWindow_, tr("Load Layout"), "SETTINGS/LastLayoutLoaded",
     QString::fromStdString(kelCore::ORVANE10_SETTINGS_FILE_LOAD_PATTERNS));
   if (!file.isEmpty())
-    layoutStore_->loadSettingsFile(file);
+    loadLayout_(file, true);
+}
+
+void LayoutManager::loadLayout_(const QString& file, bool inBox)
+{
+  QString why;
+  if (layoutStore_->loadSettingsFile(file, &why) == 0)
+    return;
+  const QString text = tr("Unable to load layout file %1: %2").arg(QDir::toNativeSeparators(file), why);
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << text.toStdString() << "\n";
+  if (inBox)
+    mainWindow_.messageBoxes().critical(&mainWindow_, tr("Load Layout"), text);
 }
 
 void LayoutManager::saveLayoutFile_()

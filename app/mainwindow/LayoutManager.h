@@ -54,6 +54,8 @@ private slots:
   void saveLayoutFile_();
   /// Loads a file the user picks into the store, which then restores it.
   void loadLayoutFile_();
+  /// Loads the layout file; a file it cannot load is told with why on the error stream, and in a box when `inBox`.
+  void loadLayout_(const QString& file, bool inBox);
 
 private:
   /// Gives the widget the rectangle on the screen, shrunk to 75 % of a smaller screen and moved

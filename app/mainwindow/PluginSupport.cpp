@@ -23,7 +23,11 @@ int PluginSupport::loadTerrainConfiguration(const std::string& fileName, bool st
 {
   if (fileName.empty())
     return 0;
-  return window_.loadTerrainConfigFile(QString::fromStdString(fileName), nullptr, store);
+  // The window falls back to the last valid map when the file does not load, and says so in the text: the caller
+  // hears that its file was not loaded.
+  QString fellBack;
+  const int result = window_.loadTerrainConfigFile(QString::fromStdString(fileName), &fellBack, store);
+  return result == 0 && !fellBack.isEmpty() ? 1 : result;
 }
 
 kelUtil::GogManager* PluginSupport::gogManager()

@@ -188,6 +188,8 @@ public:
   /// closes it once this returns; false when the close was refused.
   bool closeWithoutAsking();
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
+  /// The boxes the window and its managers show.
+  MessageBoxApi& messageBoxes() const { return *messageBoxes_; }
   /// Replaces what starts the viewer of the user manual and the quick start (the desktop by default).
   void setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener);
 
@@ -252,6 +254,9 @@ private slots:
   void reportFailedLoad_(const QString& message);
   /// Tells the user in a box that the file was opened with errors, which ones and where to read them.
   void reportLoadWithErrors_(const QString& file, const QString& reasons);
+  /// Tells the user over the view (in a box before the view exists) that the files were opened with warnings, and
+  /// where to read them.
+  void reportLoadWithWarnings_(const QString& files);
 
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".

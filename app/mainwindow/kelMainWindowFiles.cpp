@@ -12,11 +12,13 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/WindowCommands.h"
 #include "kelNotify/Notify.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
+#include "qttoolkit/widgets/Toast.h"
 
 namespace Orvane { namespace Gui {
 
@@ -110,6 +112,17 @@ void kelMainWindow::reportLoadWithErrors_(const QString& file, const QString& re
 {
   messageBoxes_->warning(this, tr("File Loaded With Errors"),
     tr("%1 was opened with errors:\n\n%2\n\nThe errors are in the console: View > Console.").arg(file, reasons));
+}
+
+void kelMainWindow::reportLoadWithWarnings_(const QString& files)
+{
+  // Told over the view, as File > Open tells it, without a box to answer: the data are loaded and the warnings
+  // wait in the console. A window without a view yet tells it in a box.
+  const QString text = PIServer::LoadErrorRecorder::openedWithWarnings(files, false);
+  if (const std::shared_ptr<kelQt::Toast> shown = toast())
+    shown->showText(text, kelQt::Toast::DURATION_LONG);
+  else
+    messageBoxes_->warning(this, tr("File Loaded With Warnings"), text);
 }
 
 } }

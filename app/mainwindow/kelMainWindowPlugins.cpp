@@ -142,6 +142,8 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     Qt::UniqueConnection);
   connect(qtServer, &PIServer::PluginServerQt::fileLoadedWithErrors, this, &kelMainWindow::reportLoadWithErrors_,
     Qt::UniqueConnection);
+  connect(qtServer, &PIServer::PluginServerQt::fileLoadedWithWarnings, this, &kelMainWindow::reportLoadWithWarnings_,
+    Qt::UniqueConnection);
   scene_->setPluginServer(qtServer);
   if (serviceProvider_)
   {

@@ -362,10 +362,12 @@ int StartupSequence::start_()
   mainWindow_->setExtensionLoader(&extensionLoader_, &extensionFunctions_);
   for (const std::string& file : processor_.settingsFiles())
   {
-    if (mainWindow_->settings()->loadSettingsFile(QString::fromStdString(file)) == 0)
+    QString why;
+    if (mainWindow_->settings()->loadSettingsFile(QString::fromStdString(file), &why) == 0)
       kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded settings file " << file << "\n";
     else
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load settings file " << file << "\n";
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load settings file " << file << ": " << why.toStdString()
+                                                 << "\n";
   }
 
   mainWindow_->createGraphicsContext();

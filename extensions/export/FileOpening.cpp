@@ -144,12 +144,17 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
         advice);
     return;
   }
-  // A reader may take a file and still report errors in it: then the user hears that, and where to read them.
+  // A reader may take a file and still report errors or warnings about it (a file cut short): then the user hears
+  // that, and where to read them.
   const QString names = processed.join(QStringLiteral(", "));
-  const QString opened = errors.reasons().isEmpty()
-    ? tr("Successfully %1 files: %2").arg(append ? tr("appended") : tr("opened"), names)
-    : tr("%1 files with errors: %2\nThe errors are in the console: View > Console.")
-        .arg(append ? tr("Appended") : tr("Opened"), names);
+  QString opened;
+  if (!errors.reasons().isEmpty())
+    opened = tr("%1 files with errors: %2\nThe errors are in the console: View > Console.")
+      .arg(append ? tr("Appended") : tr("Opened"), names);
+  else if (errors.warned())
+    opened = PIServer::LoadErrorRecorder::openedWithWarnings(names, append);
+  else
+    opened = tr("Successfully %1 files: %2").arg(append ? tr("appended") : tr("opened"), names);
   provider_->toast()->showText(opened, kelQt::Toast::DURATION_LONG);
   for (const QString& file : processed)
     provider_->mruList()->addFile(QFileInfo(file).absoluteFilePath());

@@ -53,9 +53,11 @@ osg::ref_ptr<osgEarth::Layer> newElevationLayerByExtension(const std::string& pa
 const char* const IMAGE_ACTION = "adding layer in MapEditorWindow::addImageFileLayers_()";
 const char* const ELEVATION_ACTION = "adding layer in MapEditorWindow::addElevationFileLayers_()";
 
-void reportUnloadable(const std::string& path)
+/// Writes the file and why it gave no layer to the error stream, and keeps the same for the box.
+void reportUnloadable(const std::string& path, const std::string& reason, QStringList& refused)
 {
-  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load file: " << path << "\n";
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load file: " << path << ": " << reason << "\n";
+  refused.append(QString::fromStdString(path + ": " + reason));
 }
 
 }
@@ -134,18 +136,21 @@ int AddLayerManager::quickAdd_(const QString& title, const std::string& filter, 
 int AddLayerManager::addFiles_(const QStringList& files, LayerMaker makeLayer, const char* action, QWidget* parent) const
 {
   int failures = 0;
+  QStringList refused;
   {
     const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
     QCoreApplication::processEvents();
-    failures = addFileLayers_(files, makeLayer, action);
+    failures = addFileLayers_(files, makeLayer, action, refused);
   }
   if (failures != 0)
     QMessageBox::critical(parent, tr("Unable to Load Layer(s)"),
-      tr("Unable to load %1 of the selected layer(s).  See the console for details.").arg(failures));
+      tr("Unable to load %1 of the selected layer(s).  See the console for details.").arg(failures) +
+        (refused.isEmpty() ? QString() : "\n\n" + refused.join(QLatin1Char('\n'))));
   return failures;
 }
 
-int AddLayerManager::addFileLayers_(const QStringList& files, LayerMaker makeLayer, const char* action) const
+int AddLayerManager::addFileLayers_(const QStringList& files, LayerMaker makeLayer, const char* action,
+  QStringList& refused) const
 {
   osgEarth::Map* map = map_();
   if (!map)
@@ -159,7 +164,7 @@ int AddLayerManager::addFileLayers_(const QStringList& files, LayerMaker makeLay
       const osg::ref_ptr<osgEarth::Layer> layer = makeLayer(path);
       if (!layer)
       {
-        reportUnloadable(path);
+        reportUnloadable(path, "no layer reads files of its kind", refused);
         return;
       }
       // Named after its file, so that the layer lists show it.
@@ -167,8 +172,8 @@ int AddLayerManager::addFileLayers_(const QStringList& files, LayerMaker makeLay
         layer->setName(QFileInfo(file).fileName().toStdString());
       map->addLayer(layer.get());
       // An image or elevation layer that cannot read its file fails alike; it stays in the map.
-      if (layer->open().isError())
-        reportUnloadable(path);
+      if (const osgEarth::Status status = layer->open(); status.isError())
+        reportUnloadable(path, status.message().empty() ? "the file cannot be read" : status.message(), refused);
       else
         ++successes;
     });

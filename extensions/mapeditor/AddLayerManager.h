@@ -61,8 +61,9 @@ private:
   /// Adds the files under the wait cursor and reports the failures in a box over the parent.
   int addFiles_(const QStringList& files, LayerMaker makeLayer, const char* action, QWidget* parent) const;
   /// Adds one layer per file in one batch of map changes; a file without a layer, a layer that does not
-  /// open, or an exception counts as a failure and is reported. Returns the failures (1 without a map).
-  int addFileLayers_(const QStringList& files, LayerMaker makeLayer, const char* action) const;
+  /// open, or an exception counts as a failure and is reported; `refused` gets "<file>: <why>" for each file
+  /// without a layer or whose layer does not open. Returns the failures (1 without a map).
+  int addFileLayers_(const QStringList& files, LayerMaker makeLayer, const char* action, QStringList& refused) const;
   /// The current map; null when the scene has no map node or the node no map.
   osgEarth::Map* map_() const;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -49,6 +50,7 @@
 #include "pluginapi/ServiceProvider.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/mapdata/MapDataModel.h"
@@ -327,22 +329,26 @@ void MapEditorWindow::loadConfiguration_()
 
 void MapEditorWindow::loadConfiguration_(const QString& path)
 {
+  // The host's map loading writes its reasons to the notification streams.
+  const PIServer::LoadErrorRecorder errors(nullptr);
   int result = 0;
   {
     const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
     QCoreApplication::processEvents();
     result = loadTerrainConfiguration_(path.toStdString());
   }
-  if (result != 0)
-    QMessageBox::warning(this, tr("Problem Loading Configuration"),
-      tr("There was a problem loading parts of the configuration file.  Please check the console for more details."));
+  if (result == 0)
+    return;
+  // The box names the file and quotes why it did not load whole.
+  const QString reasons = errors.reasons();
+  QMessageBox::warning(this, tr("Problem Loading Configuration"),
+    tr("There was a problem loading parts of the configuration file.  Please check the console for more details.") +
+      "\n\n" + QDir::toNativeSeparators(path) + (reasons.isEmpty() ? QString() : ":\n" + reasons));
 }
 
 void MapEditorWindow::reloadDefaultConfiguration_()
 {
-  if (loadTerrainConfiguration_(DEFAULT_CONFIGURATION_FILENAME) != 0)
-    QMessageBox::warning(this, tr("Problem Loading Configuration"),
-      tr("There was a problem loading parts of the configuration file.  Please check the console for more details."));
+  loadConfiguration_(QString::fromLatin1(DEFAULT_CONFIGURATION_FILENAME));
 }
 
 void MapEditorWindow::appendEarthFile_(const QString& path)

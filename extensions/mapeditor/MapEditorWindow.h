@@ -95,7 +95,8 @@ private slots:
   void toggleDebugLayer_(bool on);
 
 private:
-  /// Has the host load the configuration file as the scene's map, warning when parts failed.
+  /// Has the host load the configuration file as the scene's map; when it did not load whole, a box names the
+  /// file and quotes the error lines of the load.
   void loadConfiguration_(const QString& path);
   /// Adds the layers of the earth file to the current map; without a map, loads it as the configuration.
   void appendEarthFile_(const QString& path);

@@ -15,6 +15,7 @@
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SetPreferenceCommand.h"
 #include "extensions/prefstool/window/MainWindow.h"
+#include "extensions/prefstool/window/RuleFileLoading.h"
 #include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
@@ -213,7 +214,7 @@ void PrefsToolExtension::loadRuleFiles_()
       kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loading preference rules file: " << path << std::endl;
     }
   }
-  provider_->prefRulesManager()->loadRuleFiles(files, true);
+  loadRuleFiles(*rulesManager_, files, true, provider_->mainWindow());
 }
 
 void PrefsToolExtension::Close()

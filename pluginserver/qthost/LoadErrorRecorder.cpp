@@ -1,9 +1,36 @@
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 
+#include <QCoreApplication>
 #include "pluginserver/qthost/PluginConsole.h"
 
 namespace PIServer
 {
+
+namespace
+{
+
+/// The sentences with which readers and writers end their lines to send the user to the console. A box that
+/// quotes the lines says where to read more once, in its own words, so the quoted lines lose these.
+const QLatin1String CONSOLE_ADVICE[] = {
+  QLatin1String("Check console for messages."),
+  QLatin1String("Check the console for more information."),
+  QLatin1String("Check console for error messages."),
+};
+
+/// The line without the advice to read the console that ends it, trimmed.
+QString withoutConsoleAdvice(QString line)
+{
+  line = line.trimmed();
+  for (const QLatin1String& advice : CONSOLE_ADVICE)
+    if (line.endsWith(advice))
+    {
+      line.chop(advice.size());
+      break;
+    }
+  return line.trimmed();
+}
+
+}
 
 LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
 {
@@ -14,6 +41,8 @@ LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
     [this](kelNotify::NotifySeverity severity, const QString&, const QString& text) {
       if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
         lines_.append(text.trimmed());
+      else if (severity == kelNotify::NOTIFY_WARN)
+        consoleWarned_ = true;
     });
 }
 
@@ -24,13 +53,27 @@ LoadErrorRecorder::~LoadErrorRecorder()
 
 QString LoadErrorRecorder::reasons() const
 {
-  QStringList lines = lines_;
+  QStringList lines;
+  for (const QString& line : lines_)
+    lines.append(withoutConsoleAdvice(line));
   for (const std::string& line : notifications_.lines())
-    lines.append(QString::fromStdString(line).trimmed());
+    lines.append(withoutConsoleAdvice(QString::fromStdString(line)));
   lines.removeAll(QString());
   if (lines.size() <= MAXIMUM_LINES)
     return lines.join(QLatin1Char('\n'));
   return (lines.mid(0, MAXIMUM_LINES) << QStringLiteral("...")).join(QLatin1Char('\n'));
+}
+
+bool LoadErrorRecorder::warned() const
+{
+  return consoleWarned_ || !notifications_.warnings().empty();
+}
+
+QString LoadErrorRecorder::openedWithWarnings(const QString& files, bool append)
+{
+  const char* const context = "PIServer::LoadErrorRecorder";
+  return QCoreApplication::translate(context, "%1 files with warnings: %2\nThe warnings are in the console: View > Console.")
+    .arg(append ? QCoreApplication::translate(context, "Appended") : QCoreApplication::translate(context, "Opened"), files);
 }
 
 }

@@ -15,8 +15,10 @@ namespace PIServer
  * box of a failed load or export can say why in the plug-in's or loader's own
  * words: a plug-in's open and export delegates and file handlers report on
  * the console, the program's own delegates (the media playlists) in
- * notifications. No console lines are kept when the console is not the Qt
- * host's plug-in console. GUI thread only.
+ * notifications. It also notes whether warning lines came the same ways, so
+ * that a load that warned (a file cut short) is not announced as a clean
+ * one. No console lines are kept when the console is not the Qt host's
+ * plug-in console. GUI thread only.
  */
 class LoadErrorRecorder
 {
@@ -31,11 +33,19 @@ public:
   LoadErrorRecorder& operator=(const LoadErrorRecorder&) = delete;
 
   /// The lines kept, one a line, the console's before the notifications': the first MAXIMUM_LINES of them, followed by "..." when there were more; empty
-  /// when none came.
+  /// when none came. A line loses the advice to read the console that ends it ("Check console for messages."):
+  /// the box that quotes the lines gives that advice once itself.
   QString reasons() const;
+  /// Whether a warning line came.
+  bool warned() const;
+
+  /// What a load that warned without errors is announced as: "Opened files with warnings: " ("Appended …" when
+  /// appending) and the files, followed by where the warnings are to be read.
+  static QString openedWithWarnings(const QString& files, bool append);
 
 private:
   QStringList lines_;
+  bool consoleWarned_ = false;
   QMetaObject::Connection connection_;
   kelNotify::ErrorLineRecorder notifications_;
 };

@@ -13,6 +13,7 @@
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 
@@ -116,8 +117,13 @@ public:
     if (files.empty())
       return 1;
     urls = left;
-    return server_->fileOpenDelegateManager()->processFiles(files, server_->qtMainWindow(), &recentFiles,
-                                                            controlHeld(modifiers));
+    // A failure is told by the window that took the drop; files taken with errors or warnings are told here.
+    const LoadErrorRecorder lines(server_->getConsole());
+    const int result = server_->fileOpenDelegateManager()->processFiles(files, server_->qtMainWindow(), &recentFiles,
+                                                                        controlHeld(modifiers));
+    if (result == 0)
+      server_->reportOpened(files, lines);
+    return result;
   }
 
 private:

@@ -289,11 +289,21 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
       notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
       emit fileLoadFailed(QString::fromStdString(message) + (reasons.isEmpty() ? QString() : "\n\n" + reasons));
     }
-    else if (!reasons.isEmpty())
-      emit fileLoadedWithErrors(QString::fromStdString(location), reasons);
+    else
+      reportOpened({QString::fromStdString(location)}, errors);
     return;
   }
   PluginServer::openLocation(plugin, location, port, protocol);
+}
+
+void PluginServerQt::reportOpened(const QStringList& files, const LoadErrorRecorder& lines)
+{
+  const QString names = files.join(QStringLiteral(", "));
+  const QString reasons = lines.reasons();
+  if (!reasons.isEmpty())
+    emit fileLoadedWithErrors(names, reasons);
+  else if (lines.warned())
+    emit fileLoadedWithWarnings(names);
 }
 
 void PluginServerQt::executePluginAction()

@@ -34,6 +34,7 @@ namespace PIServer
 
 class Demarshall;
 class FileExportDelegateManager;
+class LoadErrorRecorder;
 class MessageBoxes;
 class PluginApi;
 
@@ -112,6 +113,9 @@ public:
   void initialOpen(const std::string& path) override;
   void openLocation(PluginClientData* plugin, const std::string& location, int port,
                     DOVeri::PINetworkProtocol_t protocol) override;
+  /// Tells of the files that the open delegates took while the recorder listened: fileLoadedWithErrors when error
+  /// lines came, otherwise fileLoadedWithWarnings when warning lines came, otherwise nothing.
+  void reportOpened(const QStringList& files, const LoadErrorRecorder& lines);
 
 signals:
   /// A start-up progress text.
@@ -128,6 +132,9 @@ signals:
   /// The open delegate took the file but error lines reached the console while it read it: the file and those
   /// lines, one a line.
   void fileLoadedWithErrors(const QString& file, const QString& reasons);
+  /// The open delegates took the files, joined by ", ", without errors, but warning lines reached the console or
+  /// the notification streams while they read them (a file cut short).
+  void fileLoadedWithWarnings(const QString& files);
 
 public slots:
   /// Runs the call-back of the plug-in action that sent the signal.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <functional>
 #include <QApplication>
+#include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include "kelNotify/Notify.h"
@@ -115,16 +117,35 @@ int SettingsModel::save()
   return syncSettingsFile_(settings);
 }
 
-int SettingsModel::loadSettingsFile(const QString& path)
+int SettingsModel::loadSettingsFile(const QString& path, QString* why)
 {
-  if (path.isEmpty() || !QFileInfo::exists(path))
+  const auto refuse = [why](const QString& reason) {
+    if (why)
+      *why = reason;
     return 1;
+  };
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists())
+    return refuse(tr("the file does not exist"));
+  if (info.isDir())
+    return refuse(tr("it is a folder"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return refuse(file.errorString());
+  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
+  // are written escaped, so only tabs, line and page ends stand in them as they are.
+  const QByteArray content = file.readAll();
+  if (std::any_of(content.begin(), content.end(), [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 && (code < '\t' || code > '\r');
+      }))
+    return refuse(tr("it is not a settings file: it holds bytes that are not text"));
   QSettings settings(path, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError)
-    return 1;
+    return refuse(tr("it is not a settings file: its lines are not in the INI format"));
   const QStringList keys = settings.allKeys();
   if (keys.isEmpty())
-    return 1;
+    return refuse(tr("it holds no settings"));
 
   bool loadedLayout = false;
   for (const QString& key : keys)

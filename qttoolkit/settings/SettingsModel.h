@@ -136,8 +136,9 @@ public slots:
   void clearUndoHistory();
   /// Kept for callers that connect to it; the tree is built once, by the constructor.
   void reloadModel();
-  /// Merges an INI file into the model; 0 on success, 1 (model unchanged) on failure.
-  int loadSettingsFile(const QString& path);
+  /// Merges an INI file into the model; 0 on success, 1 (model unchanged) on failure, with why in `why` when given
+  /// (words that follow the file's name: "the file does not exist", the system's reason it cannot be read, ...).
+  int loadSettingsFile(const QString& path, QString* why = nullptr);
   /// Writes every value, or only those that differ from their defaults, into another INI file; 0 on success, 1 on failure.
   int saveSettingsFileAs(const QString& path, bool onlyDeltas = false);
   /// Writes changed values and declared metadata into the model's own file; 0 when written, 1 otherwise.

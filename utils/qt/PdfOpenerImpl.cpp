@@ -16,11 +16,12 @@ namespace
 std::mutex handlerAroundOpenMutex;
 QtMessageHandler handlerAroundOpen = nullptr;
 
-/// Passes on every Qt message but the desktop services' warning that no program opens the document: the
-/// caller learns it from the result and tells the user in its own words.
+/// Passes on every Qt message but the desktop services' warning that no program opens the document or the web
+/// page: the caller learns it from the result and tells the user in its own words.
 void withoutMissingLauncher(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to detect a launcher for ")))
+  if (type == QtWarningMsg && (message.startsWith(QLatin1String("Unable to detect a launcher for ")) ||
+                                message.startsWith(QLatin1String("Unable to detect a web browser to launch "))))
     return;
   QtMessageHandler next = nullptr;
   {

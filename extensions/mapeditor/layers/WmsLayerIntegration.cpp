@@ -44,7 +44,7 @@ WmsLayerIntegration::CapabilitiesResult readServer(const QString& address, const
   WmsLayerIntegration::CapabilitiesResult result;
   result.address = address;
   result.capabilities = osgEarth::WMS::CapabilitiesReader::read(
-    osgEarth::URI(WmsLayerIntegration::capabilitiesAddress(address.toStdString())), nullptr, &cancelled);
+    osgEarth::URI(WmsLayerIntegration::capabilitiesAddress(address.toStdString())), nullptr, &cancelled, &result.why);
   return result;
 }
 
@@ -201,7 +201,7 @@ int WmsLayerIntegration::addWmsAddressNode_(const CapabilitiesResult& result)
   if (!result.capabilities.valid())
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to get WMS Capabilities: " << result.address.toStdString()
-                                               << "\n";
+                                               << ": " << result.why << "\n";
     return 1;
   }
   const QString format = chooseImageFormat_(*result.capabilities);

@@ -52,6 +52,7 @@ public:
   {
     osg::ref_ptr<osgEarth::WMS::Capabilities> capabilities;
     QString address;
+    std::string why;  ///< why the server gave no capabilities; empty when it did
   };
 
   /// Runs the add-server dialog over the parent (may be null): the chosen address, or none when the user

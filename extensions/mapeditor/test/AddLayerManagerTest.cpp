@@ -66,8 +66,13 @@ TEST_F(AddLayerManagerTest, EveryFileBecomesALayerAndEveryUnreadableOneCountsAsA
   // Raster-set databases have no driver here: the layer is made by its extension but cannot open.
   const std::string database = directory_.write("terrain.DB", "");
   const QStringList files{QString::fromStdString(world), QString::fromStdString(broken), QString::fromStdString(database)};
-  const std::vector<std::string> expectedErrors{"Unable to load file: " + broken, "Unable to load file: " + database};
-  const QString expectedBox = "Unable to Load Layer(s): Unable to load 2 of the selected layer(s).  See the console for details.";
+  // Each file that gives no layer is named with why, on the error stream and in the box.
+  const std::string brokenWhy = broken + ": `" + broken + "' not recognized as a supported file format.";
+  const std::string databaseWhy = database + ": driver not found: db";
+  const std::vector<std::string> expectedErrors{"Unable to load file: " + brokenWhy, "Unable to load file: " + databaseWhy};
+  const QString expectedBox = QString::fromStdString("Unable to Load Layer(s): Unable to load 2 of the selected "
+                                                     "layer(s).  See the console for details.\n\n" +
+                                                     brokenWhy + "\n" + databaseWhy);
 
   AddLayerManager manager(services_);
   {

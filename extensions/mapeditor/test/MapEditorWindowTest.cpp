@@ -827,8 +827,9 @@ TEST_F(MapEditorWindowTest, AConfigurationThatLoadsInPartsIsReportedOnce)
   const std::string earth = directory_.file("parts.earth");
   picked->files = QStringList{QString::fromStdString(earth)};
   const QString problem = "Problem Loading Configuration: There was a problem loading parts of the configuration file."
-                          "  Please check the console for more details.";
-  for (const auto& [result, boxes] : {std::pair{0, QStringList{}}, {1, QStringList{problem}}})
+                          "  Please check the console for more details.\n\n";
+  const std::string defaultFile = "$(ORVANE_TERRAIN)/orvaneDefault.earth";
+  for (const int result : {0, 1})
   {
     api->log.answer<int>("loadTerrainConfiguration", result);
     for (const char* slot : {"loadConfiguration_", "reloadDefaultConfiguration_"})
@@ -836,7 +837,10 @@ TEST_F(MapEditorWindowTest, AConfigurationThatLoadsInPartsIsReportedOnce)
       api->log.clear();
       mapEditorTest::MessageBoxAnswers answers;
       ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), slot));
-      EXPECT_EQ(boxes, answers.boxes) << slot << " " << result;
+      // The box names the file.
+      const std::string file = std::string(slot) == "loadConfiguration_" ? earth : defaultFile;
+      EXPECT_EQ(result == 0 ? QStringList() : QStringList{problem + QString::fromStdString(file)}, answers.boxes)
+        << slot << " " << result;
       ASSERT_EQ(1u, api->log.operations().size()) << slot;
       EXPECT_EQ("\"" + (std::string(slot) == "loadConfiguration_" ? earth : "$(ORVANE_TERRAIN)/orvaneDefault.earth") + "\"",
         api->log.operations().front().arguments.front()) << slot;

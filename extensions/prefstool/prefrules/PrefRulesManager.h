@@ -114,6 +114,15 @@ public:
   /// Records the state; NAME_ONLY_IN_3D_NONE erases it; the scenario is ignored.
   void setNameOnlyIn3dSetting(kelData::ObjectId id, NameOnlyIn3D setting);
 
+  /// A rule file that the last loadRuleFiles or appendRuleFile did not read, and why.
+  struct RefusedFile
+  {
+    std::string name;    ///< the file's display name
+    std::string reason;  ///< the system's reason it did not open, or the first errors its reading gave
+  };
+  /// The files that the last loadRuleFiles or appendRuleFile did not read, in order.
+  const std::vector<RefusedFile>& refusedFiles() const { return refusedFiles_; }
+
 private:
   class PrefRuleListener;
   class CategoryNameListener;
@@ -168,6 +177,7 @@ private:
   KeywordMap keywordRenames_;
   KeywordMap legacyLegendRules_;
   std::map<kelData::ObjectId, NameOnlyIn3D> nameOnlyIn3d_;
+  std::vector<RefusedFile> refusedFiles_;
   bool rulesEnabled_ = true;
 };
 

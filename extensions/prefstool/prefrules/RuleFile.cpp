@@ -3,8 +3,11 @@
 // loading of rule files by name.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
@@ -18,6 +21,7 @@
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/kelData.pb.h"
+#include "kelNotify/ErrorLineRecorder.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
 
 namespace Orvane::PrefRules
@@ -181,18 +185,35 @@ int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& r
 int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::string& verb)
 {
   const std::string displayName = kelCore::toNativeSeparators(ruleFile);
+  errno = 0;
   std::ifstream in(ruleFile);
   if (!in)
   {
-    reportError("Could not open pref rule file ", displayName);
+    const std::string reason = std::strerror(errno != 0 ? errno : ENOENT);
+    reportError("Could not open pref rule file ", displayName, ": ", reason);
+    refusedFiles_.push_back({displayName, reason});
     return 1;
   }
   if (model_->size() != 0)
     addRule(new CommentRule(" ", false));
-  addRule(new CommentRule("# " + verb + " " + displayName, false));
+  auto* heading = new CommentRule("# " + verb + " " + displayName, false);
+  addRule(heading);
+  const kelNotify::ErrorLineRecorder errors;
   if (deserializeRules(in) != 0)
   {
+    // A refused line is told in two lines, what was wrong and where: the first two say why the file was refused.
+    const std::vector<std::string>& lines = errors.lines();
+    std::string reason;
+    for (size_t index = 0; index < lines.size() && index < 2; ++index)
+      reason += (index == 0 ? "" : "\n") + lines[index];
+    refusedFiles_.push_back({displayName, reason});
     reportError("Problem loading pref rule file ", displayName);
+    // The rules read from it stay, under a heading that does not call the file loaded.
+    if (const int row = model_->rowOfRule(heading); row >= 0)
+    {
+      const std::unique_ptr<kelData::PrefRule> refused(model_->takeRule(static_cast<size_t>(row)));
+      model_->insertRule(static_cast<size_t>(row), new CommentRule("# Problem loading " + displayName, false));
+    }
     return 1;
   }
   return 0;
@@ -200,11 +221,13 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
 
 int PrefRulesManager::appendRuleFile(const std::string& ruleFile)
 {
+  refusedFiles_.clear();
   return loadRuleFile_(ruleFile, "Appended");
 }
 
 int PrefRulesManager::loadRuleFiles(const std::vector<std::string>& ruleFiles, bool removeExisting)
 {
+  refusedFiles_.clear();
   if (removeExisting)
     removeAllRules();
   else if (ruleFiles.empty())

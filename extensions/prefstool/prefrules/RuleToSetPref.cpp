@@ -122,8 +122,9 @@ int RuleToSetPref::setValueFromString(const QString& text)
 
 bool RuleToSetPref::isLabelDisplayField(const std::string& keyword)
 {
-  return std::find(PrefRuleFile::LABEL_DISPLAY_NAMES.begin(), PrefRuleFile::LABEL_DISPLAY_NAMES.end(), keyword) !=
-         PrefRuleFile::LABEL_DISPLAY_NAMES.end();
+  // Without regard to case, as the field dictionary finds the field of a keyword.
+  return std::any_of(PrefRuleFile::LABEL_DISPLAY_NAMES.begin(), PrefRuleFile::LABEL_DISPLAY_NAMES.end(),
+    [&keyword](const char* name) { return kelCore::caseCompare(keyword, name) == 0; });
 }
 
 std::string RuleToSetPref::serializeOneRule(const std::string& keyword, const std::string& valueText,

@@ -47,7 +47,7 @@ public:
 
   /// The field the rule sets.
   const Field* field() const { return field_; }
-  /// Whether the keyword is one of the label display names (exact comparison).
+  /// Whether the keyword is one of the label display names, in any case.
   static bool isLabelDisplayField(const std::string& keyword);
   /**
    * One rule line of a rule file. A label display name as keyword is written

@@ -33,6 +33,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ExtensionHost.h"
+#include "testing/MessageBoxAnswers.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -224,6 +225,23 @@ TEST_F(PrefsToolExtensionTest, StartUpLoadsTheHomeAndCommandLineRuleFilesInOrder
 
   extension_->Close();
   EXPECT_EQ(0u, ruleCount());
+}
+
+TEST_F(PrefsToolExtensionTest, CommandLineRuleFilesThatAreNotReadAreToldInABoxWithWhy)
+{
+  const std::string bad = writeRules("bad.rul", "\x7f\x01ELF garbage\n");
+  const std::string missing = scratch_.path() + "/nosuch.rul";
+  services_.setCommandLineArguments(
+    std::make_shared<RuleArguments>(QStringList{QString::fromStdString(bad), QString::fromStdString(missing)}));
+  const kelTest::NotifyCapture capture;
+  kelQtTest::MessageBoxAnswers answers;
+  extension_->StartUp(&services_);
+  EXPECT_EQ(answers.boxes,
+    QStringList{QString::fromStdString("Problem Loading Rule File: " + bad + " did not load.\n"
+                                       "Error parsing pref rule, found wrong number of tokens in rule\n"
+                                       "Preference Rule error found on line: 1\n\n" +
+                                       missing + " did not load.\nNo such file or directory")});
+  extension_->Close();
 }
 
 TEST_F(PrefsToolExtensionTest, WithoutRuleFilesTheRulesAreCleared)

@@ -39,6 +39,7 @@
 #include "extensions/prefstool/tabs/SelectionProviders.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
 #include "extensions/prefstool/window/RulesEditor.h"
+#include "extensions/prefstool/window/RuleFileLoading.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
@@ -767,7 +768,7 @@ void MainWindow::loadRuleFiles_(const QStringList& paths, bool replace)
   std::vector<std::string> files;
   for (const QString& path : paths)
     files.push_back(path.toUtf8().toStdString());
-  rules->loadRuleFiles(files, replace);
+  loadRuleFiles(*rules, files, replace, this);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

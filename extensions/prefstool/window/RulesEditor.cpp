@@ -23,6 +23,7 @@
 #include "extensions/prefstool/prefrules/RuleProxies.h"
 #include "extensions/prefstool/prefrules/UndoableCommand.h"
 #include "extensions/prefstool/window/MatchingEntitiesDialog.h"
+#include "extensions/prefstool/window/RuleFileLoading.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelNotify/Notify.h"
@@ -519,7 +520,7 @@ void RulesEditor::loadRuleFiles_(const QStringList& paths, bool replace)
   std::vector<std::string> files;
   for (const QString& path : paths)
     files.push_back(path.toUtf8().toStdString());
-  rules_->loadRuleFiles(files, replace);
+  loadRuleFiles(*rules_, files, replace, this);
   compressRules();
   if (undoStack_ != nullptr)
     undoStack_->clear();

@@ -51,14 +51,17 @@ private:
 
 ErrorLineRecorder::ErrorLineRecorder()
   : errorHandler_(std::make_shared<Handler>(NOTIFY_ERROR, lines_)),
-    fatalHandler_(std::make_shared<Handler>(NOTIFY_FATAL, lines_))
+    fatalHandler_(std::make_shared<Handler>(NOTIFY_FATAL, lines_)),
+    warningHandler_(std::make_shared<Handler>(NOTIFY_WARN, warnings_))
 {
   setNotifyHandler(NOTIFY_ERROR, errorHandler_);
   setNotifyHandler(NOTIFY_FATAL, fatalHandler_);
+  setNotifyHandler(NOTIFY_WARN, warningHandler_);
 }
 
 ErrorLineRecorder::~ErrorLineRecorder()
 {
+  warningHandler_->restore();
   fatalHandler_->restore();
   errorHandler_->restore();
 }
@@ -66,6 +69,11 @@ ErrorLineRecorder::~ErrorLineRecorder()
 const std::vector<std::string>& ErrorLineRecorder::lines() const
 {
   return lines_;
+}
+
+const std::vector<std::string>& ErrorLineRecorder::warnings() const
+{
+  return warnings_;
 }
 
 }

@@ -1,4 +1,5 @@
-// The recorder of error lines: what a failure box quotes, while every line still reaches the handlers.
+// The recorder of error lines: what a failure box quotes, and of warning lines apart, while every line still
+// reaches the handlers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,9 +45,11 @@ TEST_F(ErrorLineRecorderTest, KeepsTheErrorAndFatalLinesOfItsThreadAndPassesEver
                                   "out of memory"}));
     notify(NOTIFY_ERROR) << " line\n";
     EXPECT_EQ(recorder.lines().back(), "unfinished line");
+    EXPECT_EQ(recorder.warnings(), std::vector<std::string>{"a warning"});
   }
   EXPECT_EQ(notifyHandler(NOTIFY_ERROR), handler);
   EXPECT_EQ(notifyHandler(NOTIFY_FATAL), handler);
+  EXPECT_EQ(notifyHandler(NOTIFY_WARN), handler);
   notify(NOTIFY_ERROR) << "after\n";
   EXPECT_EQ(handler->text, "ERROR:  before\nERROR:  Unable to load media file a.pst: 3 playlists missing\n"
                            "WARN:  a warning\nFATAL:  out of memory\nERROR:  another thread\n"

@@ -1,3 +1,6 @@
+#include <string>
+#include <cstring>
+#include <cerrno>
 #include <osgEarth/WMS>
 
 #include <algorithm>
@@ -311,15 +314,35 @@ Capabilities* CapabilitiesReader::read(std::istream& in)
   return read(document);
 }
 
-Capabilities* CapabilitiesReader::read(const URI& location, const osgDB::Options*, const std::atomic<bool>* cancelled)
+Capabilities* CapabilitiesReader::read(const URI& location, const osgDB::Options*, const std::atomic<bool>* cancelled,
+  std::string* why)
 {
+  std::string reason;
+  Capabilities* capabilities = nullptr;
   if (location.isRemote())
   {
     const Util::HTTPResponse response = Util::HTTPClient::get(location.full(), MAX_DOCUMENT_SIZE, cancelled);
-    return response.isOK() ? read(response.body) : nullptr;
+    if (!response.error.empty())
+      reason = response.error;
+    else if (response.code != 200)
+      reason = "the server answered with HTTP status " + std::to_string(response.code);
+    else
+      capabilities = read(response.body);
   }
-  std::ifstream in(location.full(), std::ios::binary);
-  return in ? read(in) : nullptr;
+  else
+  {
+    errno = 0;
+    std::ifstream in(location.full(), std::ios::binary);
+    if (in)
+      capabilities = read(in);
+    else
+      reason = std::strerror(errno != 0 ? errno : ENOENT);
+  }
+  if (!capabilities && reason.empty())
+    reason = "the answer is not a WMS capabilities document";
+  if (!capabilities && why)
+    *why = reason;
+  return capabilities;
 }
 
 } }

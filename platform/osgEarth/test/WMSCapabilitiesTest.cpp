@@ -162,13 +162,22 @@ TEST(WMSCapabilitiesTest, UnreachableServersAndDamagedAnswersGiveNothing)
   // A port nobody listens on: the connection is refused at once.
   const osgEarthTest::ClosedPort port;
   const std::string closed = port.url("/wms");
-  EXPECT_EQ(nullptr, osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI(closed), nullptr)).get());
+  std::string why;
+  EXPECT_EQ(nullptr, osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI(closed), nullptr, nullptr, &why)).get());
   const osgEarth::Util::HTTPResponse response = osgEarth::Util::HTTPClient::get(closed, 1000);
   EXPECT_FALSE(response.isOK());
   EXPECT_FALSE(response.error.empty());
+  // The client's reason, whose words (a time among them) are cURL's.
+  EXPECT_FALSE(why.empty());
+  EXPECT_NE("the answer is not a WMS capabilities document", why);
 
   osgEarthTest::LoopbackServer damaged(std::string(WMS_111).substr(0, 200));
-  EXPECT_EQ(nullptr, osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI(damaged.url("/")), nullptr)).get());
+  EXPECT_EQ(nullptr,
+    osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI(damaged.url("/")), nullptr, nullptr, &why)).get());
+  EXPECT_EQ("the answer is not a WMS capabilities document", why);
+  EXPECT_EQ(nullptr,
+    osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI("/nonexistent/wms.xml"), nullptr, nullptr, &why)).get());
+  EXPECT_EQ("No such file or directory", why);
 
   // A body beyond the limit stops the transfer.
   osgEarthTest::LoopbackServer large(std::string(5000, 'x'));

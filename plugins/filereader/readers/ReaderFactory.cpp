@@ -1,9 +1,12 @@
 #include "plugins/filereader/readers/ReaderFactory.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include "core/text/FileUtils.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/engine/FileReader.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/filereader/zip/Unzip.h"
 
 namespace FileReaderPlugin
@@ -82,9 +85,25 @@ std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
     return chosen;
   if (isZippedHdf5_(path))
     reportError("A zipped HDF5 file must have an hdfz extension.\n");
+  else if (isDamagedZip_(path))
+    reportError("The zip archive \"" + shownPath +
+                "\" is damaged: its list of members cannot be read, as when the file was cut short\n");
   else
     reportError("Unsupported format for the file \"" + shownPath + "\"\n");
   return nullptr;
+}
+
+bool ReaderFactory::isDamagedZip_(const std::string& path)
+{
+  // Every zip archive begins with the signature of its first member's header; one whose member list (at its end)
+  // cannot be read is damaged, not of another format.
+  static constexpr char MEMBER_SIGNATURE[] = "PK\x03\x04";
+  if (kelCore::getExtension(path, true) != ".zip")
+    return false;
+  char start[sizeof(MEMBER_SIGNATURE) - 1] = {};
+  std::ifstream in(path, std::ios::binary);
+  return in.read(start, sizeof(start)) && std::equal(start, start + sizeof(start), MEMBER_SIGNATURE) &&
+         !UTILS::isZipFile(path);
 }
 
 bool ReaderFactory::isZippedHdf5_(const std::string& path)

@@ -43,6 +43,8 @@ public:
 private:
   /// Whether the path is a zip archive holding ".hdf5" members.
   bool isZippedHdf5_(const std::string& path);
+  /// Whether the path is a zip archive whose member list cannot be read (one cut short).
+  static bool isDamagedZip_(const std::string& path);
 
   std::unique_ptr<PUUnzip::Unzip> unzip_;
   std::vector<std::unique_ptr<FileReader>> readers_;

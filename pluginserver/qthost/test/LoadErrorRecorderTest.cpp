@@ -1,4 +1,5 @@
-// The recorder of a load's error lines: what it gives the failure box from the plug-in console.
+// The recorder of a load's error lines: what it gives the failure box from the plug-in console, without the
+// lines' own advice to read the console, and whether the load warned.
 #include <gtest/gtest.h>
 #include "kelNotify/Notify.h"
 #include "pluginserver/qthost/LoadErrorRecorder.h"
@@ -53,6 +54,38 @@ TEST(LoadErrorRecorderTest, GivesTheErrorNotificationsOfTheProgramsOwnLoadersAft
   kelNotify::notify(kelNotify::NOTIFY_FATAL) << "  Out of memory.\n";
   EXPECT_EQ(errors.reasons(), "Plug-in error\nUnable to load media file /data/a.pst: the list names no playlist\n"
                               "Out of memory.");
+}
+
+TEST(LoadErrorRecorderTest, QuotedLinesLoseTheAdviceToReadTheConsoleThatEndsThem)
+{
+  PIServer::PluginConsole console;
+  const PIServer::LoadErrorRecorder errors(&console);
+  console.addError("Failed to load file due to errors.  Check console for messages.\n");
+  console.addError("Check the console for more information.\n");
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Invalid Geo-Filter file. Check console for error messages.\n";
+  console.addError("Check console for messages. Line 4 was cut\n");
+  EXPECT_EQ(errors.reasons(), "Failed to load file due to errors.\nCheck console for messages. Line 4 was cut\n"
+                              "Invalid Geo-Filter file.");
+}
+
+TEST(LoadErrorRecorderTest, NotesWarningsOfTheConsoleAndOfTheNotificationsApartFromTheReasons)
+{
+  PIServer::PluginConsole console;
+  console.addText(kelNotify::NOTIFY_WARN, "before\n", "File Reader");
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << "before\n";
+  {
+    const PIServer::LoadErrorRecorder errors(&console);
+    console.addText(kelNotify::NOTIFY_INFO, "a note\n", "File Reader");
+    EXPECT_FALSE(errors.warned());
+    console.addText(kelNotify::NOTIFY_WARN, "The file a.asi ends in the middle of line 3\n", "File Reader");
+    EXPECT_TRUE(errors.warned());
+    EXPECT_EQ(errors.reasons(), "");
+  }
+  const PIServer::LoadErrorRecorder errors(&console);
+  EXPECT_FALSE(errors.warned());
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << "Playlist b.lst names a missing clip\n";
+  EXPECT_TRUE(errors.warned());
+  EXPECT_EQ(errors.reasons(), "");
 }
 
 }

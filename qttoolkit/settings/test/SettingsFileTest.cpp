@@ -211,7 +211,7 @@ TEST_F(SettingsFileTest, LoadingOnlyMetaDataChangesNoValue)
   EXPECT_EQ(RATE, metaData);
 }
 
-TEST_F(SettingsFileTest, FailedLoadsReturnOneAndChangeNothing)
+TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
 {
   const QString empty = path("empty.ini");
   QFile(empty).open(QIODevice::WriteOnly);
@@ -221,22 +221,37 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneAndChangeNothing)
     out.open(QIODevice::WriteOnly);
     out.write("[Group\nkey=1\n");
   }
+  // Bytes of no text, among which the INI reader would find keys and values.
+  const QString garbage = path("garbage.ini");
+  {
+    QFile out(garbage);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00key=\x01\x00\n", 32));
+  }
   QDir(dir.path()).mkdir("folder.ini");
-  const std::pair<const char*, QString> cases[] = {
-    {"empty path", QString()},
-    {"missing file", path("missing.ini")},
-    {"empty file", empty},
-    {"malformed file", malformed},
-    {"directory", path("folder.ini")},
+  const struct
+  {
+    const char* what;
+    QString file;
+    QString why;
+  } cases[] = {
+    {"empty path", QString(), "the file does not exist"},
+    {"missing file", path("missing.ini"), "the file does not exist"},
+    {"empty file", empty, "it holds no settings"},
+    {"malformed file", malformed, "it is not a settings file: its lines are not in the INI format"},
+    {"bytes of no text", garbage, "it is not a settings file: it holds bytes that are not text"},
+    {"directory", path("folder.ini"), "it is a folder"},
   };
   for (const auto& c : cases)
   {
-    SCOPED_TRACE(c.first);
+    SCOPED_TRACE(c.what);
     SettingsModel model;
     auto observer = RecordingObserver::create();
     model.addObserver(observer);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    EXPECT_EQ(1, model.loadSettingsFile(c.second));
+    QString why;
+    EXPECT_EQ(1, model.loadSettingsFile(c.file, &why));
+    EXPECT_EQ(c.why, why);
     EXPECT_EQ(0, inserted.count());
     EXPECT_TRUE(observer->changes.empty());
   }

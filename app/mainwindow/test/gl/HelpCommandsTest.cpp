@@ -9,11 +9,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "utils/qt/CommandLineArguments.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtMessageCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -165,8 +168,18 @@ TEST_F(HelpCommandsTest, AWebPageWithoutABrowserIsExplainedWithItsAddress)
   for (const auto& c : cases)
   {
     boxes->boxes.clear();
+    const kelTest::QtMessageCapture qt;
+    const kelTest::NotifyCapture notifications;
     (window.*c.command)();
     EXPECT_EQ(boxes->boxes, QStringList{c.box});
+    // Besides the box, one line for the console and the log; the desktop's own warning is left out.
+    const QString address = c.box.mid(c.box.lastIndexOf('\n') + 1);
+    std::vector<std::string> errors;
+    for (const kelTest::NotifyCapture::Message& message : notifications.messages())
+      if (message.severity == kelNotify::NOTIFY_ERROR || message.severity == kelNotify::NOTIFY_FATAL)
+        errors.push_back(message.text);
+    EXPECT_EQ(errors, std::vector<std::string>{"Unable to load " + address.toStdString() + ", error reported from OS."});
+    EXPECT_EQ(qt.messages().filter("browser"), QStringList());
   }
 }
 

@@ -19,23 +19,24 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/NoMessageBoxes.h"
+#include "app/mainwindow/test/gl/RecordingMessageBoxes.h"
+#include "app/mainwindow/test/gl/ViewToastText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/settings/StartupLayoutTask.h"
-#include "qttoolkit/widgets/ClickableLabel.h"
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 
@@ -129,15 +130,6 @@ protected:
       file.setValue(value.first, value.second);
   }
 
-  /// The text of the toast over the window's 3-D view; empty when none was shown.
-  static QString toastText(const kelMainWindow& window)
-  {
-    const QWidget* view = window.findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER);
-    for (const auto* label : view->findChildren<kelQt::ClickableLabel*>(QString(), Qt::FindDirectChildrenOnly))
-      return label->text();
-    return QString();
-  }
-
   /// The window's action registered under the description.
   static QAction* registered(const kelMainWindow& window, const QString& description)
   {
@@ -163,11 +155,11 @@ TEST_F(LayoutManagerTest, AFirstStartChangesNothingAndTheCloseWritesEveryKey)
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_FALSE(window->isMaximized());
   EXPECT_TRUE(window->mainDock()->isVisible()) << "no dock list yet: nothing closed";
-  EXPECT_TRUE(toastText(*window).isEmpty());
+  EXPECT_TRUE(viewToastText(*window).isEmpty());
   EXPECT_FALSE(QFile::exists(layoutFile())) << "the start-up restore writes nothing";
 
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(toastText(*window), "Layout saved");
+  EXPECT_EQ(viewToastText(*window), "Layout saved");
   EXPECT_EQ(stored(GEOMETRY).toRect(), before);
   EXPECT_EQ(stored(SCREEN_NUMBER).toInt(), 0);
   EXPECT_FALSE(stored(FULLSCREEN).toBool());
@@ -386,14 +378,14 @@ TEST_F(LayoutManagerTest, SaveLayoutStoresInMemoryAndRestoreLayoutGoesBackToIt)
   window->setGeometry(100, 100, 640, 420);
   QCoreApplication::processEvents();
   registered(*window, "Save Layout")->trigger();
-  EXPECT_EQ(toastText(*window), "Layout saved");
+  EXPECT_EQ(viewToastText(*window), "Layout saved");
   EXPECT_FALSE(QFile::exists(layoutFile())) << "only the close writes the file";
 
   window->setGeometry(200, 150, 500, 400);
   QCoreApplication::processEvents();
   registered(*window, "Restore Layout")->trigger();
   EXPECT_EQ(window->geometry(), QRect(100, 100, 640, 420));
-  EXPECT_EQ(toastText(*window), "Layout restored");
+  EXPECT_EQ(viewToastText(*window), "Layout restored");
   window.reset();
   EXPECT_FALSE(QFile::exists(layoutFile())) << "deleting the window writes no layout";
 }
@@ -465,7 +457,7 @@ TEST_F(LayoutManagerTest, LayoutFilesAreSavedAndLoadedThroughTheirDialogs)
   dialogs->answer = saved;
   registered(*window, "Save Layout To File")->trigger();
   EXPECT_EQ(dialogs->asked, QStringList{"save Save Layout: ORVANE 10 Configuration Files (*.ini);;All Files (*)"});
-  EXPECT_EQ(toastText(*window), "Layout saved");
+  EXPECT_EQ(viewToastText(*window), "Layout saved");
   EXPECT_EQ(QSettings(saved, QSettings::IniFormat).value(GEOMETRY).toRect(), QRect(100, 100, 640, 420));
   EXPECT_FALSE(QSettings(saved, QSettings::IniFormat).value(MAXIMIZED).toString().isEmpty()) << "every value";
 
@@ -478,7 +470,34 @@ TEST_F(LayoutManagerTest, LayoutFilesAreSavedAndLoadedThroughTheirDialogs)
   EXPECT_EQ(window->geometry(), QRect(200, 150, 500, 400)) << "restored on the next turn of the event loop";
   QCoreApplication::processEvents();
   EXPECT_EQ(window->geometry(), QRect(100, 100, 640, 420));
-  EXPECT_EQ(toastText(*window), "Layout restored");
+  EXPECT_EQ(viewToastText(*window), "Layout restored");
+}
+
+TEST_F(LayoutManagerTest, ALayoutFileThatDoesNotLoadIsToldWithWhyAndChangesNothing)
+{
+  const QString garbage = QString::fromStdString(scratch.write("garbage.ini", std::string("\x7f" "ELF\x02\x01\0key=\x01\n", 13)));
+  const QString missing = QString::fromStdString(scratch.file("nosuch.ini"));
+  const QString refusedGarbage = "Unable to load layout file " + garbage + ": it is not a settings file: it holds bytes that are not text";
+  const QString refusedMissing = "Unable to load layout file " + missing + ": the file does not exist";
+
+  // Given on the command line: told on the error stream.
+  kelTest::NotifyCapture startCapture;
+  auto window = restoredWindow(false, missing);
+  EXPECT_NE(std::string::npos, startCapture.text().find(refusedMissing.toStdString())) << startCapture.text();
+
+  // Loaded through the Display menu: told in a box as well.
+  const auto boxes = std::make_shared<RecordingMessageBoxes>();
+  window->setMessageBoxes(boxes);
+  window->setGeometry(200, 150, 500, 400);
+  QCoreApplication::processEvents();
+  kelTest::NotifyCapture capture;
+  dialogs->answer = garbage;
+  registered(*window, "Load Layout From File")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes->boxes, QStringList{"critical Load Layout: " + refusedGarbage});
+  EXPECT_NE(std::string::npos, capture.text().find(refusedGarbage.toStdString())) << capture.text();
+  EXPECT_EQ(window->geometry(), QRect(200, 150, 500, 400));
+  EXPECT_NE(viewToastText(*window), "Layout restored");
 }
 
 TEST_F(LayoutManagerTest, SavingAsTheLayoutFileItselfWritesNothingYet)
@@ -486,7 +505,7 @@ TEST_F(LayoutManagerTest, SavingAsTheLayoutFileItselfWritesNothingYet)
   auto window = restoredWindow();
   dialogs->answer = layoutFile();
   registered(*window, "Save Layout To File")->trigger();
-  EXPECT_EQ(toastText(*window), "Layout saved");
+  EXPECT_EQ(viewToastText(*window), "Layout saved");
   EXPECT_FALSE(QFile::exists(layoutFile()));
 
   dialogs->answer.clear();

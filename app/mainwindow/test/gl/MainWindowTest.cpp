@@ -361,6 +361,11 @@ TEST_F(MainWindowTest, LoadsAndRemovesMapsAfterStartUp)
   EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP) << "not stored";
   EXPECT_EQ(support->loadTerrainConfiguration(ORVANE_DEFAULT_MAP, true), 0);
   EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+  // A damaged file leaves the last valid map in its place, and the plug-in hears that its file did not load.
+  const std::string damaged = scratch.write("damaged.earth", "<map name=\"cut\"><image driver=\"gd");
+  EXPECT_EQ(support->loadTerrainConfiguration(damaged, true), 1);
+  EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP) << "not stored";
 }
 
 TEST_F(MainWindowTest, RestoresTheLayoutSavedOnClose)

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <osg/GraphicsContext>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
+#include "app/mainwindow/test/gl/RecordingMessageBoxes.h"
+#include "app/mainwindow/test/gl/ViewToastText.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -151,15 +154,6 @@ void deliver(QObject* receiver, QEvent* event)
   receiver->event(event);
 }
 
-/// Records the window's message boxes instead of showing them.
-class RecordedMessageBoxes : public Orvane::Gui::MessageBoxApi
-{
-public:
-  void critical(QWidget*, const QString& title, const QString& text) override { boxes.append("critical " + title + ": " + text); }
-  void warning(QWidget*, const QString& title, const QString& text) override { boxes.append("warning " + title + ": " + text); }
-  QStringList boxes;
-};
-
 class PluginServerAttachmentTest : public kelTest::WindowTestFixture
 {
 protected:
@@ -196,7 +190,7 @@ protected:
     deliver(window.get(), &event);
   }
 
-  std::shared_ptr<RecordedMessageBoxes> messageBoxes = std::make_shared<RecordedMessageBoxes>();
+  std::shared_ptr<RecordingMessageBoxes> messageBoxes = std::make_shared<RecordingMessageBoxes>();
   std::unique_ptr<kelMainWindow> window;
   FakePluginServer server;
 };
@@ -333,6 +327,86 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldInABoxThatSaysWhereT
                                              "Line 11 of " + cut + " ends early\n\nThe errors are in the console: "
                                              "View > Console."});
   EXPECT_EQ(window->mru()->files(), (QStringList{whole, cut})) << "both were opened";
+}
+
+TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWarningsOnEveryRoute)
+{
+  // Reads a file whose name holds "cut" as the scenario reader reads a file cut short: it is taken, with a warning.
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      if (path.find("cut") != std::string::npos)
+        kelNotify::notify(kelNotify::NOTIFY_WARN) << "The file " << path << " ends in the middle of line 11\n";
+      return 0;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  window->setPluginServer(&server);
+  const QString whole = QString::fromStdString(scratch.write("whole.lst", "clip.mp4\n"));
+  const struct
+  {
+    const char* route;
+    std::string file;
+    std::function<void(const QString&)> open;
+  } routes[] = {
+    {"the command line and the recent files", "cut-a.lst", [this](const QString& file) { window->openFile(file); }},
+    {"a drop", "cut-b.lst", [this](const QString& file) { drop({file}); }},
+  };
+  for (const auto& route : routes)
+  {
+    const QString cut = QString::fromStdString(scratch.write(route.file, "clip.mp4\n"));
+    const QString before = viewToastText(*window);
+    route.open(whole);
+    EXPECT_EQ(viewToastText(*window), before) << route.route << ": a clean load is not announced so";
+    route.open(cut);
+    // Told over the view, without a box to answer.
+    EXPECT_EQ(viewToastText(*window),
+      "Opened files with warnings: " + cut + "\nThe warnings are in the console: View > Console.") << route.route;
+    EXPECT_TRUE(messageBoxes->boxes.isEmpty()) << route.route;
+    EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{cut, whole})) << route.route << ": both were opened";
+  }
+}
+
+TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendTheUserToTheConsoleOnce)
+{
+  // Writes what the scenario reader writes of an empty file, which it refuses, and of a file with a bad line.
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      if (path.find("empty") != std::string::npos)
+      {
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "The file \"" << path << "\" is empty.\n";
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to load file due to errors.  Check console for messages.\n";
+        return -1;
+      }
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Line 9 PlatformData: Time format not recognized.\n";
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "File was loaded but errors were detected.  Check console for messages.\n";
+      return 0;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  window->setPluginServer(&server);
+  const QString empty = QString::fromStdString(scratch.write("empty.lst", "clip.mp4\n"));
+  const QString partial = QString::fromStdString(scratch.write("partial.lst", "clip.mp4\n"));
+  window->openFile(empty);
+  window->openFile(partial);
+  EXPECT_EQ(messageBoxes->boxes,
+    (QStringList{"warning Problem Loading File: Error while attempting to load file: " + empty +
+                   ". Check the console for more information.\n\nThe file \"" + empty +
+                   "\" is empty.\nFailed to load file due to errors.",
+      "warning File Loaded With Errors: " + partial + " was opened with errors:\n\n"
+        "Line 9 PlatformData: Time format not recognized.\nFile was loaded but errors were detected.\n\n"
+        "The errors are in the console: View > Console."}));
 }
 
 TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)

@@ -6,7 +6,7 @@
 // there again. A file that does not load is told in a box that names it and says why. The master
 // playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
 // which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
-// with errors, and the announcement says where to read them.
+// with errors, one cut short as opened with warnings, and the announcement says where to read them.
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -103,7 +103,8 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     const std::string report = program.home().path() + "/file-menu.txt";
     const std::string file = row.file.empty() ? program.home().write("empty.asi", "") : row.file;
     const std::string box = row.file.empty()
-      ? "box Problem Loading File: " + file + " did not load. | The file \"" + file + "\" is empty. | "
+      ? "box Problem Loading File: " + file + " did not load. | The file \"" + file +
+          "\" is empty. | Failed to load file due to errors. |  | Check console for messages about the file load.\n"
       : row.box;
     program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
     program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
@@ -112,8 +113,8 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
                                                      << process.standardError();
     EXPECT_NE(std::string::npos, text.find(box)) << row.what << "\n" << text;
-    // The delegate's own words already send the user to the console: the box says it once.
-    EXPECT_EQ(std::string::npos, text.find("Check console for messages about the file load.")) << row.what << "\n" << text;
+    // The box sends the user to the console once: the delegate's lines that it quotes lose their own advice.
+    EXPECT_EQ(std::string::npos, text.find("Check console for messages.")) << row.what << "\n" << text;
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
   }
@@ -140,6 +141,47 @@ TEST(FileMenuTest, AScenarioReadWithErrorsIsAnnouncedAsOpenedWithErrors)
     << text;
   EXPECT_EQ(std::string::npos, text.find("Successfully")) << text;
   EXPECT_TRUE(program.close());
+}
+
+TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
+{
+  std::string sample = startupTest::fileContents(SAMPLES_DIR "/coastal-watch.asi");
+  // The sample's first 197 lines, and its line 198 cut inside the keyword.
+  size_t at = 0;
+  for (int line = 0; line < 197; ++line)
+    at = sample.find('\n', at) + 1;
+  ASSERT_EQ(0u, sample.compare(at, 9, "GateData ")) << sample.substr(at, 40);
+  const std::string cutInKeyword = sample.substr(0, at) + "GateDa";
+  const struct
+  {
+    const char* what;
+    const char* name;
+    std::string content;
+  } cases[] = {
+    {"cut in its last line", "last-line.asi",
+     "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+     "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
+     "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\nPlatformName 101 \"Con"},
+    {"cut inside a keyword", "keyword.asi", cutInKeyword},
+  };
+  for (const auto& row : cases)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    const std::string file = program.home().write(row.name, row.content);
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
+                                                     << process.standardError();
+    EXPECT_NE(std::string::npos,
+      text.find("toast Opened files with warnings: " + file + " | The warnings are in the console: View > Console.\n"))
+      << row.what << "\n" << text;
+    EXPECT_EQ(std::string::npos, text.find("Successfully")) << row.what << "\n" << text;
+    EXPECT_TRUE(program.close()) << row.what;
+  }
 }
 
 TEST(FileMenuTest, OpenLoadsTheMasterPlaylistThatMediaTimingWrote)

@@ -137,9 +137,11 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
-  // A geo-filter file that is missing is reported, and start-up goes on.
+  // A geo-filter file and a layout file that are missing are reported, the layout file with why, and start-up
+  // goes on.
   const std::string geoFilters = program.home().path() + "/missing.prefs";
-  auto& process = program.start({"--geoFilters", geoFilters});
+  const std::string layout = program.home().path() + "/nosuch.ini";
+  auto& process = program.start({"--geoFilters", geoFilters, "--layout", layout});
 
   // The splash screen goes and the main window comes; the map's image is local, so the globe shows
   // after a few frames.
@@ -158,6 +160,8 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   ASSERT_TRUE(program.close());
   const std::string logs = consoleLogs(program.home().path());
   EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\tMissing Geo-Filter file: " + geoFilters + "\n"))
+    << logs;
+  EXPECT_NE(std::string::npos, logs.find("\tUnable to load layout file " + layout + ": the file does not exist\n"))
     << logs;
   // Debug output is off while the settings do not turn it on, also while the plug-ins are stopped at the end;
   // the plug-ins' registrations of their file types are debug output.

@@ -95,6 +95,18 @@ TEST_F(CompositeRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
   EXPECT_TRUE(common(boat).labelprefs().legenddisplayfields().roll());
 }
 
+TEST_F(CompositeRulesTest, LabelDisplayValuesOfOlderFilesNameTheFieldInAnyCase)
+{
+  const ObjectId boat = addPlatform("boat");
+  const ObjectId ship = addPlatform("ship");
+  ASSERT_EQ(0, read("Version 3\n" + line("LabelDisplayValues", "Yaw", "boat") + line("LabelDisplayValues", "yaw", "ship")));
+  const kelData::LabelPrefs asNamed = common(boat).labelprefs();
+  const kelData::LabelPrefs lowerCase = common(ship).labelprefs();
+  EXPECT_TRUE(lowerCase.displayfields().yaw());
+  EXPECT_TRUE(lowerCase.legenddisplayfields().yaw());
+  EXPECT_EQ(asNamed.SerializeAsString(), lowerCase.SerializeAsString()) << lowerCase.DebugString();
+}
+
 TEST_F(CompositeRulesTest, SpeedLineRulesSwitchOnlySpeedRingGridsAfterTheOtherRules)
 {
   const ObjectId rings = addPlatform("rings");

@@ -402,7 +402,7 @@ TEST_F(RuleFileTest, LoadingNamesTheFileOnlyWhileItHoldsEveryRuleAndHeadsItsRule
   ASSERT_EQ(4u, manager->numberOfRules());
   EXPECT_EQ("# Loaded " + first, manager->rule(0)->ruleName());
   EXPECT_EQ(" ", manager->rule(2)->ruleName());
-  EXPECT_EQ("# Loaded " + second, manager->rule(3)->ruleName());
+  EXPECT_EQ("# Problem loading " + second, manager->rule(3)->ruleName());
   EXPECT_EQ("Version 4\n" + Orvane::PrefRules::RuleToSetPref::serializeOneRule("TracksWidth", "3",
     kelQt::RegExpImpl(".*", kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP), {kelData::PLATFORM},
     nullptr, ""), written());
@@ -414,6 +414,34 @@ TEST_F(RuleFileTest, LoadingNamesTheFileOnlyWhileItHoldsEveryRuleAndHeadsItsRule
   EXPECT_EQ(0u, manager->numberOfRules());
   kelData::DataStore::Transaction txn;
   EXPECT_FALSE(store.scenarioProperties(&txn)->has_rulefile());
+}
+
+TEST_F(RuleFileTest, AFileThatIsNotReadIsNamedWithWhyAndItsRulesAreNotHeadedAsLoaded)
+{
+  const kelTest::ScratchDirectory folder;
+  const std::string bad = folder.write("bad.rul", "\x7f\x01ELF garbage\n");
+  const std::string missing = folder.file("nosuch.rul");
+  const std::string good = folder.write("good.rul", line("TracksWidth", "3"));
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(2, manager->loadRuleFiles({bad, missing, good}, true));
+  EXPECT_NE(std::string::npos, capture.text().find("Could not open pref rule file " + missing + ": No such file or directory"))
+    << capture.text();
+  const auto& refused = manager->refusedFiles();
+  ASSERT_EQ(2u, refused.size());
+  EXPECT_EQ(bad, refused[0].name);
+  EXPECT_EQ("Error parsing pref rule, found wrong number of tokens in rule\nPreference Rule error found on line: 1",
+    refused[0].reason);
+  EXPECT_EQ(missing, refused[1].name);
+  EXPECT_EQ("No such file or directory", refused[1].reason);
+  std::vector<std::string> headings;
+  for (size_t row = 0; row < manager->numberOfRules(); ++row)
+    if (manager->rule(row)->ruleName().rfind("# ", 0) == 0)
+      headings.push_back(manager->rule(row)->ruleName());
+  EXPECT_EQ((std::vector<std::string>{"# Problem loading " + bad, "# Loaded " + good}), headings);
+
+  // The next load starts afresh.
+  EXPECT_EQ(0, manager->appendRuleFile(good));
+  EXPECT_TRUE(manager->refusedFiles().empty());
 }
 
 }

@@ -105,7 +105,8 @@ TEST_F(RuleToSetPrefTest, LabelDisplayNamesAreWrittenAsDisplayOrHideValues)
   const Case cases[] = {
     {"Yaw", "yes", "ruleName=LabelDisplayValues ruleValue=\"Yaw\""},
     {"Yaw", "no", "ruleName=LabelHideValues ruleValue=\"Yaw\""},
-    {"yaw", "yes", "ruleName=yaw ruleValue=\"yes\""},
+    {"yaw", "yes", "ruleName=LabelDisplayValues ruleValue=\"yaw\""},
+    {"Yawn", "yes", "ruleName=Yawn ruleValue=\"yes\""},
   };
   for (const Case& c : cases)
   {

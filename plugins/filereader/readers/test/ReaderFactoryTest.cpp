@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/readers/ReaderFactory.h"
@@ -101,6 +103,31 @@ TEST_F(ReaderFactoryTest, AZipArchiveOfHdf5FilesGetsItsOwnMessage)
   ZipTest::writeZip(archive, {{"run.hdf5", "x"}});
   EXPECT_EQ(nullptr, factory({{".asi", -1}})->createReader(archive));
   EXPECT_EQ(std::vector<std::string>{"A zipped HDF5 file must have an hdfz extension.\n"}, errors());
+}
+
+TEST_F(ReaderFactoryTest, AZipArchiveCutShortIsNamedAsDamagedAndOtherFilesAsUnsupported)
+{
+  const std::string whole = scratch_.file("whole.zip");
+  ZipTest::writeZip(whole, {{"run.txt", "a scenario of another reader"}});
+  std::ifstream in(whole, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string cut = scratch_.write("cut.zip", bytes.substr(0, bytes.size() / 2));
+  const std::string notZip = scratch_.write("notes.zip", "PK is not enough\n");
+  const struct
+  {
+    std::string file;
+    std::string message;
+  } cases[] = {
+    {cut, "The zip archive \"" + cut + "\" is damaged: its list of members cannot be read, as when the file was cut short\n"},
+    {whole, "Unsupported format for the file \"" + whole + "\"\n"},
+    {notZip, "Unsupported format for the file \"" + notZip + "\"\n"},
+  };
+  for (const auto& row : cases)
+  {
+    host_.clearRequests();
+    EXPECT_EQ(nullptr, factory({{".asi", -1}})->createReader(row.file));
+    EXPECT_EQ(std::vector<std::string>{row.message}, errors()) << row.file;
+  }
 }
 
 TEST_F(ReaderFactoryTest, GathersThePatternsOfEveryReaderInOrder)

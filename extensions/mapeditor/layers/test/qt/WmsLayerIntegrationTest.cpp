@@ -173,8 +173,11 @@ TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
     AbstractLayerItem* failed = root->child(2);
     EXPECT_EQ(QColor(Qt::darkRed), row(failed)->foreground().color());
     EXPECT_EQ(0, failed->childCount());
-    EXPECT_NE(std::string::npos, capture.text().find("Unable to get WMS Capabilities: " + closed.url("/wms")))
-      << capture.text();
+    // The line names the server and says why, in the HTTP client's words (cURL's, with a time among them).
+    const std::string told = "Unable to get WMS Capabilities: " + closed.url("/wms") + ": ";
+    const size_t line = capture.text().find(told);
+    ASSERT_NE(std::string::npos, line) << capture.text();
+    EXPECT_NE('\n', capture.text().at(line + told.size())) << capture.text();
 
     // The same address again keeps one server item.
     group.queryWmsAddress_(addresses[0]);

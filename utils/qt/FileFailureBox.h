@@ -22,8 +22,9 @@ class DialogRunnerApi;
 class FileFailureBox
 {
 public:
-  /// Shows the box with the title and the text, then a blank line and the reasons, one a line; a
-  /// line that points to the console stands in for reasons when none came.
+  /// Shows the box over the parent's window (the main window, for a floating tool window) with the title
+  /// and the text, then a blank line and the reasons, one a line; a line that points to the console
+  /// stands in for reasons when none came.
   void show(DialogRunnerApi& runner, QWidget* parent, const QString& title, const QString& text) const;
 
 private:

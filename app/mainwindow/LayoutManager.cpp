@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QRect>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -27,6 +28,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/Toast.h"
+#include "utils/qt/FileFailureBox.h"
 
 namespace Orvane { namespace Gui {
 
@@ -164,7 +166,18 @@ void LayoutManager::saveLayoutFile_()
   if (file.isEmpty())
     return;
   saveLayout_(true);
-  layoutStore_->saveSettingsFileAs(file, false);
+  const UTILS::FileFailureBox failure;
+  // The layout's own file is written when the program saves its layout.
+  if (layoutStore_->saveSettingsFileAs(file, false) == 0 || layoutStore_->isOwnFile(file))
+    return;
+  // The settings file says only that it was not written; a file replaced the same way, beside the
+  // layout file, learns why.
+  QSaveFile probe(file);
+  const QString cause = probe.open(QIODevice::WriteOnly) ? tr("the settings could not be written") : probe.errorString();
+  probe.cancelWriting();
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Could not write " << file.toStdString() << ": " << cause.toStdString()
+                                             << "\n";
+  failure.show(mainWindow_.dialogRunner(), &mainWindow_, tr("Layout Not Saved"), tr("%1 was not saved:").arg(file));
 }
 
 void LayoutManager::restoreLayout_(bool showToast)

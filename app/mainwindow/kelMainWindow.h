@@ -181,6 +181,8 @@ public:
   std::shared_ptr<kelQt::Toast> toast() const;
 
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
+  /// Runs the window's dialogs and boxes that its parts build.
+  UTILS::DialogRunnerApi& dialogRunner() const { return *dialogRunner_; }
   /// Closes the window as a request to end the program does: without the live-mode question, which no one
   /// may be there to answer. A request that comes while a close is under way, through the event loop of one
   /// of its questions (the live-mode question, an extension's dialog), answers them: their dialogs close and

@@ -69,7 +69,7 @@ int DataTabSaveFunctions::saveToFile(const QAbstractItemModel& model, const QStr
   std::string error;
   if (!kelCore::AtomicFileWriter().write(QFile::encodeName(fileName).toStdString(), produce, error))
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to specified file\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to specified file: " << error << "\n";
     return -1;
   }
   return 0;

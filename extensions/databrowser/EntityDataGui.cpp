@@ -1,13 +1,14 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include "extensions/databrowser/DataTabSaveFunctions.h"
 #include "extensions/databrowser/EntityDataGui.h"
 #include "qttoolkit/widgets/FileDialog.h"
+#include "utils/qt/DialogRunnerImpl.h"
+#include "utils/qt/FileFailureBox.h"
 #include "utils/qt/RefreshGroupBox.h"
 
 namespace Orvane::DataBrowser
@@ -81,7 +82,8 @@ EntityDataGui::EntityDataGui(QWidget* parent, bool showPreferences, kelCore::Clo
     currentStateTree_(newTree(QStringLiteral("currentStateTree"), true)),
     dataTree_(newTree(QStringLiteral("dataTree"), false)),
     commandsTree_(newTree(QStringLiteral("commandsTree"), true)),
-    clock_(clock)
+    clock_(clock),
+    dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>())
 {
   setWindowTitle(QStringLiteral("Form"));
   commandsTree_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -180,6 +182,11 @@ void EntityDataGui::updateVisibility_()
   updateDataClicked_();
 }
 
+void EntityDataGui::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner)
+{
+  dialogRunner_ = std::move(runner);
+}
+
 void EntityDataGui::saveProperties_() { saveToFile_(propertiesTree_->model(), tr("Save Properties to File")); }
 void EntityDataGui::savePreferences_() { saveToFile_(preferencesTree_->model(), tr("Save Preferences to File")); }
 void EntityDataGui::saveData_() { saveToFile_(dataTree_->model(), tr("Save Data to File")); }
@@ -192,9 +199,11 @@ void EntityDataGui::saveToFile_(const QAbstractItemModel* model, const QString& 
   const QString fileName = kelQt::FileDialog::saveFile(this, caption, SAVE_TABLE_REGISTRY_DIR, FILTER);
   if (fileName.isEmpty())
     return;
+  const UTILS::FileFailureBox failure;
   if (DataTabSaveFunctions::saveToFile(*model, fileName) != 0)
-    QMessageBox::critical(this, tr("Unable to Save File"),
-      tr("Saving the file has failed.  Please see the console for more details."), QMessageBox::Ok);
+    failure.show(*dialogRunner_, this, tr("Unable to Save File"),
+      tr("Saving the file has failed.  Please see the console for more details.") + "\n\n" +
+        tr("%1 was not saved:").arg(fileName));
 }
 
 }

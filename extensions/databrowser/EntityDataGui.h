@@ -3,6 +3,7 @@
 #include <memory>
 #include <QWidget>
 #include "core/time/Clock.h"
+#include "utils/qt/DialogRunnerApi.h"
 
 class QAbstractItemModel;
 class QGroupBox;
@@ -45,6 +46,8 @@ public:
   void setCurrentStateTitle(const QString& title);
   /// Shows the number of stored rows beside the stored data title.
   void updateStoredDataPointCount();
+  /// Runs the box of a failed save through the runner; Qt's own runs it by default.
+  void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner);
 
   /// The key under which the save dialog keeps its last folder.
   static const QString SAVE_TABLE_REGISTRY_DIR;
@@ -85,6 +88,7 @@ private:
   QTreeView* commandsTree_;
   kelCore::Clock* clock_;
   std::shared_ptr<kelCore::Clock::ModeChangeObserver> observer_;
+  std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
 };
 
 }

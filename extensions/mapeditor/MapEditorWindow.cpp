@@ -51,6 +51,8 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "utils/qt/DialogRunnerImpl.h"
+#include "utils/qt/FileFailureBox.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/mapdata/MapDataModel.h"
@@ -130,6 +132,7 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   kelQt::TimestampedLayerManager& timedLayerManager)
   : kelQt::DockWidget(tr("Map Editor"), provider.settings(), provider.mainWindow()),
     ui_(std::make_unique<Ui_MapEditor>()),
+    dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
     provider_(provider),
     timestampedLayerManager_(timedLayerManager)
 {
@@ -486,6 +489,21 @@ int MapEditorWindow::loadTerrainConfiguration_(const std::string& path)
   return api->loadTerrainConfiguration(path, true);
 }
 
+void MapEditorWindow::reportSaveFailure_(const UTILS::FileFailureBox& failure, const QString& path, const QString& cause,
+  const QString& notice)
+{
+  if (!cause.isEmpty())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Could not write " << path.toStdString() << ": "
+                                               << cause.toStdString() << "\n";
+  toast_(notice);
+  failure.show(*dialogRunner_, this, tr("Earth File Not Saved"), tr("%1 was not saved:").arg(path));
+}
+
+void MapEditorWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner)
+{
+  dialogRunner_ = std::move(runner);
+}
+
 void MapEditorWindow::saveConfiguration_()
 {
   const QString path = kelQt::FileDialog::saveFile(this, tr("Save Earth File"), CONFIGURATION_FILE_SETTING,
@@ -493,12 +511,13 @@ void MapEditorWindow::saveConfiguration_()
   if (path.isEmpty())
     return;
   const QString name = QFileInfo(path).fileName();
+  const UTILS::FileFailureBox failure;
   // Written beside the target and put in its place only when the whole map was written, so that a
   // failed save leaves the earlier file as it was.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
   {
-    toast_(tr("Unable to open for writing: %1").arg(name));
+    reportSaveFailure_(failure, path, file.errorString(), tr("Unable to open for writing: %1").arg(name));
     return;
   }
   kelQt::EarthFileText::Options options;
@@ -515,7 +534,8 @@ void MapEditorWindow::saveConfiguration_()
   if (result != 0 || file.write(written.data(), static_cast<qint64>(written.size())) != static_cast<qint64>(written.size())
     || !file.commit())
   {
-    toast_(tr("Failed to save: %1").arg(name));
+    // The map's writer tells on the console why it wrote no map.
+    reportSaveFailure_(failure, path, result != 0 ? QString() : file.errorString(), tr("Failed to save: %1").arg(name));
     return;
   }
   provider_.settings()->setValue(QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING), path,

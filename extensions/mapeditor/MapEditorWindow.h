@@ -5,6 +5,7 @@
 #include <osg/Group>
 #include <osg/ref_ptr>
 #include "qttoolkit/widgets/DockWidget.h"
+#include "utils/qt/DialogRunnerApi.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -12,6 +13,7 @@ class QDropEvent;
 class QModelIndex;
 namespace kelQt { class Action; class BoundBooleanSetting; class MapDataModel; class TimestampedLayerManager; }
 namespace osgEarth { class ImageLayer; class Map; }
+namespace UTILS { class FileFailureBox; }
 namespace Orvane { namespace Extensions { class ServiceProvider; } }
 
 namespace Orvane { namespace MapEditor {
@@ -46,6 +48,8 @@ public:
   void setAddLayerManager(AddLayerManager* manager);
   /// Shows the layers of the map (null for none), clearing the selection first.
   void setMap(osgEarth::Map* map);
+  /// Runs the box of a failed save through the runner; Qt's own runs it by default.
+  void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner);
 
 signals:
   /// The user renamed a layer in a settings panel.
@@ -106,12 +110,17 @@ private:
   int loadTerrainConfiguration_(const std::string& path);
   /// Shows the short notice, when the host has a toast.
   void toast_(const QString& text) const;
+  /// Tells of a save that failed: the cause on the console (none when the failing step told it there), the
+  /// notice, and the box of the failure.
+  void reportSaveFailure_(const UTILS::FileFailureBox& failure, const QString& path, const QString& cause,
+    const QString& notice);
   /// Moves the one selected layer to its neighbour's place, one row up (-1) or down (+1).
   void moveSelectedLayer_(int step);
   /// Builds the add-layer menu of the add button.
   void createAddLayerMenu_();
 
   std::unique_ptr<Ui_MapEditor> ui_;
+  std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
   std::unique_ptr<kelQt::BoundBooleanSetting> detailsPaneSetting_;
   std::unique_ptr<kelQt::BoundBooleanSetting> drawOutlineSetting_;
   Orvane::Extensions::ServiceProvider& provider_;

@@ -58,13 +58,15 @@ void SaveImageThread::run()
       GDT_Byte, 3, 3, format, memoryFile.c_str(), job_->memDatasetName.c_str(), nullptr);
     vsi_l_offset size = 0;
     const GByte* picture = VSIGetMemFileBuffer(memoryFile.c_str(), &size, FALSE);
-    std::string error;
-    success_ = written && picture != nullptr &&
-      kelCore::AtomicFileWriter().write(job_->fileName,
-        std::string_view(reinterpret_cast<const char*>(picture), static_cast<size_t>(size)), error);
+    if (!written || picture == nullptr)
+      error_ = "the picture could not be encoded";
+    else
+      success_ = kelCore::AtomicFileWriter().write(job_->fileName,
+        std::string_view(reinterpret_cast<const char*>(picture), static_cast<size_t>(size)), error_);
   }
-  catch (const std::exception&)
+  catch (const std::exception& e)
   {
+    error_ = e.what();
     success_ = false;
   }
   VSIUnlink(memoryFile.c_str());

@@ -47,11 +47,15 @@ public:
   /// Whether the image was written; read once isRunning answered false. Written on the saving
   /// thread and read on the engine's, hence atomic.
   bool success() const { return success_; }
+  /// Why the image was not written, naming the file where the write failed; read once isRunning answered false.
+  const std::string& error() const { return error_; }
   const std::string& fileName() const { return fileName_; }
 
 private:
   bool started_ = false;
   std::atomic<bool> success_{false};
+  /// Written on the saving thread before it ends.
+  std::string error_;
   /// Freed by the thread once the file is written.
   std::unique_ptr<SaveImageJob> job_;
   std::string fileName_;

@@ -292,11 +292,15 @@ bool SnapShot::saveSnapShot_(const std::string& fileName)
   return true;
 }
 
-void SnapShot::reportFailure_(const std::string& fileName, bool toast) const
+void SnapShot::reportFailure_(const std::string& fileName, bool toast, const std::string& cause) const
 {
-  if (toast && !inPlottingProgram())
+  const bool userStarted = toast && !inPlottingProgram();
+  if (userStarted)
     ZADezuri::showToastNotification("ERROR: " + std::string(FAILED) + fileName, ZADezuri::TOASTDURATION_LONG);
-  ZADezuri::notify(FAILED + fileName + "\n", ZADezuri::NOTIFY_ERROR);
+  ZADezuri::notify(FAILED + fileName + (cause.empty() ? "" : ": " + cause) + "\n", ZADezuri::NOTIFY_ERROR);
+  // A picture the user asked for is told in a box too; those of the timer are not, one box a picture.
+  if (userStarted && !cause.empty())
+    ZADezuri::debugMsgBox("Snapshot Not Saved", fileName + " was not saved:\n\n" + cause);
 }
 
 void SnapShot::idle()
@@ -318,7 +322,7 @@ void SnapShot::idle()
     }
     else
     {
-      reportFailure_((*thread)->fileName(), toast);
+      reportFailure_((*thread)->fileName(), toast, (*thread)->error());
     }
   }
   // The finished threads go with the old list.

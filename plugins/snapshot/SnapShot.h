@@ -89,7 +89,9 @@ private:
   void saveNextQtTab_();
   long onTimeout_(PIObject*, void*);
   void armTimeout_();
-  void reportFailure_(const std::string& fileName, bool toast) const;
+  /// Tells of a picture that was not saved, with the cause when one is known: on the console, and, for a picture
+  /// the user asked for (`toast`), in a toast and a box.
+  void reportFailure_(const std::string& fileName, bool toast, const std::string& cause = std::string()) const;
 
   std::string filename_;
   std::string fileExtension_;

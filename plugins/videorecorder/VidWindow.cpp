@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <iostream>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include <FXPNGIcon.h>
 
 #include "core/time/Calendar.h"
+#include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PIORVANECallFrame.h"
@@ -494,9 +497,14 @@ bool VidWindow::stop_()
 bool VidWindow::checkWritable_(const std::string& path)
 {
   const FX::FXString directory = FX::FXPath::directory(path.c_str());
-  if (!FX::FXStat::isDirectory(directory) || access(directory.text(), W_OK) != 0)
+  const int refused = access(directory.text(), W_OK) == 0 ? 0 : errno;
+  if (refused != 0 || !FX::FXStat::isDirectory(directory))
   {
-    FX::FXMessageBox::error(this, FX::MBOX_OK, "File Write Error", "Unable to write to directory: %s", directory.text());
+    const char* cause = std::strerror(refused != 0 ? refused : ENOTDIR);
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to directory: " << directory.text() << ": " << cause
+                                               << "\n";
+    FX::FXMessageBox::error(this, FX::MBOX_OK, "File Write Error", "Unable to write to directory: %s\n\n%s",
+      directory.text(), cause);
     return false;
   }
   if (!FX::FXStat::exists(path.c_str()))

@@ -168,7 +168,7 @@ int SettingsModel::saveSettingsFileAs(const QString& path, bool onlyDeltas)
   if (path.isEmpty())
     return 1;
   emit aboutToSaveSettingsFile(path);
-  if (isOwnFile_(path))
+  if (isOwnFile(path))
     return 1;
   QSettings settings(path, QSettings::IniFormat);
   if (settings.isWritable())
@@ -243,7 +243,7 @@ int SettingsModel::syncSettingsFile_(QSettings& settings) const
   return 1;
 }
 
-bool SettingsModel::isOwnFile_(const QString& path) const
+bool SettingsModel::isOwnFile(const QString& path) const
 {
   const QString ownFile = fileName();
   if (ownFile.isEmpty())

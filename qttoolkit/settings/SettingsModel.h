@@ -139,8 +139,11 @@ public slots:
   /// Merges an INI file into the model; 0 on success, 1 (model unchanged) on failure, with why in `why` when given
   /// (words that follow the file's name: "the file does not exist", the system's reason it cannot be read, ...).
   int loadSettingsFile(const QString& path, QString* why = nullptr);
-  /// Writes every value, or only those that differ from their defaults, into another INI file; 0 on success, 1 on failure.
+  /// Writes every value, or only those that differ from their defaults, into another INI file; 0 on success, 1 on
+  /// failure and for the model's own file, which only save() writes.
   int saveSettingsFileAs(const QString& path, bool onlyDeltas = false);
+  /// Whether the path names the model's own settings file.
+  bool isOwnFile(const QString& path) const;
   /// Writes changed values and declared metadata into the model's own file; 0 when written, 1 otherwise.
   int save();
 
@@ -173,8 +176,6 @@ private:
   void storeMetaData_(QSettings& settings, const TreeNode* node) const;
   /// Writes the settings to disk; 0 when written, else 1 and a warning.
   int syncSettingsFile_(QSettings& settings) const;
-  /// Whether the path names the model's own settings file.
-  bool isOwnFile_(const QString& path) const;
 
   /// The node of the key; null when there is none. Never creates anything.
   TreeNode* getNode_(const QString& key) const;

@@ -1,6 +1,7 @@
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 
 #include <algorithm>
+#include <QFile>
 #include <QFileInfo>
 #include "core/time/Calendar.h"
 #include "core/time/CaughtExceptionReport.h"
@@ -18,6 +19,9 @@ constexpr int COLUMN_COUNT = 3;
 /// it are sure to belong to its group: the list joins a time to a stored
 /// time within a nanosecond, so chained times may belong to either side.
 const kelCore::Seconds CHAIN_SPAN(0, 3);
+
+/// How much of a file without a suffix is looked at to tell its format.
+constexpr qint64 CONTENTS_LOOKED_AT = 4096;
 
 bool exactlyEqual(const kelCore::TimeStamp& a, const kelCore::TimeStamp& b)
 {
@@ -249,6 +253,8 @@ int BookmarkItemModel::loadFromFile(BmeStore* store, const QString& fileName, in
 BookmarkItemModel::FileFormat BookmarkItemModel::formatOf_(const QString& fileName)
 {
   const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix.isEmpty())
+    return formatOfContents_(fileName);
   if (suffix == "bml")
     return FileFormat::XML;
   if (suffix == "toc")
@@ -257,6 +263,21 @@ BookmarkItemModel::FileFormat BookmarkItemModel::formatOf_(const QString& fileNa
     return FileFormat::SCORE_LOG;
   if (suffix == "csv")
     return FileFormat::CHAT_SURFER_LOG;
+  return FileFormat::NET_MEETING_LOG;
+}
+
+BookmarkItemModel::FileFormat BookmarkItemModel::formatOfContents_(const QString& fileName)
+{
+  // Both files the window writes begin with their own marks: the XML root element within the first
+  // lines, the index text with its version line.
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return FileFormat::NET_MEETING_LOG;
+  const QByteArray start = file.read(CONTENTS_LOOKED_AT);
+  if (start.contains(QByteArray("<") + BML_BOOKMARKS))
+    return FileFormat::XML;
+  if (start.trimmed().startsWith("Version "))
+    return FileFormat::TOC;
   return FileFormat::NET_MEETING_LOG;
 }
 

@@ -75,7 +75,7 @@ public:
   /// Reads a file by its suffix (bml, toc, log, csv, else a NetMeeting log)
   /// into the list; emits fileLoaded on success when `announce` is set.
   int loadFromFile(BmeStore* store, const QString& fileName, int referenceYear, bool announce);
-  /// The name of the format loadFromFile reads the file as, by its suffix.
+  /// The name of the format loadFromFile reads the file as, by its suffix (by its contents without one).
   static QString formatOfFile(const QString& fileName);
   /// Writes the list as .toc for that suffix, else as .bml; emits fileSaved.
   int saveToFile(const QString& fileName, int referenceYear);
@@ -121,8 +121,12 @@ private:
     NET_MEETING_LOG
   };
 
-  /// The format of the file by its suffix (bml, toc, log, csv, else a NetMeeting log).
+  /// The format of the file by its suffix (bml, toc, log, csv, else a NetMeeting log); by its
+  /// contents when it has no suffix.
   static FileFormat formatOf_(const QString& fileName);
+  /// Bookmark XML for a file that holds the XML root element early on, the index text for one that
+  /// begins with a version line, else a NetMeeting log.
+  static FileFormat formatOfContents_(const QString& fileName);
   QVariant data_(const QModelIndex& index, int role) const;
   QString timeText_(const BMEvent& event) const;
   bool isCurrent_(const BMEvent* event) const;

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,9 +28,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include "core/text/FilePatterns.h"
+#include "core/text/FileUtils.h"
 #include "core/time/CaughtExceptionReport.h"
 #include "core/time/Clock.h"
-#include "kelNotify/ErrorLineRecorder.h"
 #include "plugins/common/bookmarks/BMEvents.h"
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
@@ -48,6 +50,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/DialogRunnerImpl.h"
+#include "utils/qt/FileFailureBox.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/UnitSelectionWidget.h"
 #include "ui_BookmarkSettings.h"
@@ -491,9 +494,21 @@ void BookmarkWindow::createScreenTextEvent_(const QString& text)
   });
 }
 
-void BookmarkWindow::open_()
+void BookmarkWindow::prepareFileDialog_()
 {
   kelQt::FileDialog::setRegistryDir(LAST_FILE_SETTING_NAME, LAST_FILE_SETTING_VALUE, false);
+  // The default folder is missing where the program's demonstration files are not installed; a dialog
+  // given it would start in the working folder with the folder's last name as the file name.
+  const QString remembered = kelQt::FileDialog::getRegistryDir(LAST_FILE_SETTING_NAME);
+  if (remembered == QDir::toNativeSeparators(QString::fromStdString(kelCore::expandEnv(
+                      LAST_FILE_SETTING_VALUE.toStdString()))) &&
+      !QFileInfo(remembered).isDir())
+    kelQt::FileDialog::setRegistryDir(LAST_FILE_SETTING_NAME, QDir::homePath(), true);
+}
+
+void BookmarkWindow::open_()
+{
+  prepareFileDialog_();
   const QStringList files = kelQt::FileDialog::loadFiles(this, tr("ORVANE 10: Open Bookmarks"),
     LAST_FILE_SETTING_NAME, QString::fromStdString(kelCore::ORVANE_BOOKMARK_FILE_PATTERNS));
   if (!files.isEmpty())
@@ -502,12 +517,16 @@ void BookmarkWindow::open_()
 
 void BookmarkWindow::save_()
 {
-  kelQt::FileDialog::setRegistryDir(LAST_FILE_SETTING_NAME, LAST_FILE_SETTING_VALUE, false);
+  prepareFileDialog_();
   const QString file = kelQt::FileDialog::saveFile(this, tr("ORVANE 10: Save Bookmarks"), LAST_FILE_SETTING_NAME,
     QString::fromStdString(kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS));
   if (file.isEmpty())
     return;
-  guarded("while saving bookmark", [&] { model_->saveToFile(file, FILE_REFERENCE_YEAR); });
+  const UTILS::FileFailureBox failure;
+  int result = 1;
+  guarded("while saving bookmark", [&] { result = model_->saveToFile(file, FILE_REFERENCE_YEAR); });
+  if (result != 0)
+    failure.show(*dialogRunner_, this, tr("Bookmarks Not Saved"), tr("%1 was not saved:").arg(file));
 }
 
 void BookmarkWindow::load_(const QStringList& files)
@@ -516,26 +535,19 @@ void BookmarkWindow::load_(const QStringList& files)
   guarded("while loading bookmark file", [&] {
     for (const QString& file : files)
     {
-      const kelNotify::ErrorLineRecorder errors;
+      const UTILS::FileFailureBox failure;
       if (model_->loadFromFile(prototypes_, file, FILE_REFERENCE_YEAR, true) != 0)
-        reportUnopened_(file, errors.lines());
+        failure.show(*dialogRunner_, this, tr("Bookmarks Not Opened"), unopenedText_(file));
     }
   });
 }
 
-void BookmarkWindow::reportUnopened_(const QString& file, const std::vector<std::string>& reasons)
+QString BookmarkWindow::unopenedText_(const QString& file)
 {
-  QStringList why;
-  for (const std::string& reason : reasons)
-    why.append(QString::fromStdString(reason).trimmed());
-  why.removeAll(QString());
-  if (why.isEmpty())
-    why.append(tr("The reader gave no reason; the console may tell more."));
-  QMessageBox box(QMessageBox::Critical, tr("Bookmarks Not Opened"),
-    tr("%1 was read as %2, the format its suffix names, and did not open:\n\n%3")
-      .arg(file, BookmarkItemModel::formatOfFile(file), why.join('\n')),
-    QMessageBox::Ok, this);
-  dialogRunner_->run(box);
+  const QString format = BookmarkItemModel::formatOfFile(file);
+  return QFileInfo(file).suffix().isEmpty()
+    ? tr("%1 has no suffix, was read as %2, the format its contents look like, and did not open:").arg(file, format)
+    : tr("%1 was read as %2, the format its suffix names, and did not open:").arg(file, format);
 }
 
 void BookmarkWindow::selectPrototypeGui_(const QModelIndex& index)

@@ -176,9 +176,12 @@ private:
   int addAndSelectBookmark_(BMEvent* event);
   /// Selects the page's event type and fills its page from the event, without edit signals.
   void showInEditor_(const BMEvent& event);
+  /// Gives the file dialogs their default folder while they remember none, or the user's home where that
+  /// folder is missing.
+  static void prepareFileDialog_();
   void load_(const QStringList& files);
-  /// Tells in a box that the file did not open, with the reader's reasons.
-  void reportUnopened_(const QString& file, const std::vector<std::string>& reasons);
+  /// The text of the box of a file that did not open: the file and the format it was read as.
+  static QString unopenedText_(const QString& file);
 
   kelCore::Clock& clock_;
   BmeStore* prototypes_;

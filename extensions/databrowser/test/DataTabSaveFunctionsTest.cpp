@@ -134,12 +134,13 @@ TEST_F(DataTabSaveFunctionsTest, FailuresAreReportedAndWriteNothing)
   {
     bool rows;
     std::string file;
-    const char* message;
+    std::string message;
   } table[] = {
     {false, scratch_.file("empty.csv"), "No data to save"},
     {true, "", "No file destination"},
-    {true, missingFolder, "Unable to write to specified file"},
-    {true, scratch_.path(), "Unable to write to specified file"},
+    {true, missingFolder,
+      "Unable to write to specified file: Could not write " + missingFolder + ": No such file or directory"},
+    {true, scratch_.path(), "Unable to write to specified file: Could not write " + scratch_.path() + ": Is a directory"},
   };
   for (const auto& row : table)
   {
@@ -169,7 +170,8 @@ TEST_F(DataTabSaveFunctionsTest, ASaveThatFailsPartWayKeepsTheOldFile)
   }
   EXPECT_EQ("Entity Name, Time\nthe old row, time(7)\n", contents(path));
   ASSERT_EQ(1u, capture.messages().size());
-  EXPECT_EQ("Unable to write to specified file", capture.messages()[0].text);
+  EXPECT_EQ(0u, capture.messages()[0].text.find("Unable to write to specified file: Could not write " + path + ": "))
+    << capture.messages()[0].text;
   // No part of the new table is left beside the old one.
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
 }

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <QAction>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
@@ -9,6 +12,11 @@
 #include "plugins/common/prefsdictionary/test/RecordingFormatter.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
+#include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/FileModes.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/qt/DialogRunnerApi.h"
 #include "utils/qt/RefreshGroupBox.h"
 #include "utils/qt/UnitContextAdapter.h"
 
@@ -162,6 +170,42 @@ TEST_F(EntityDataTabsTest, OneBeamFillsEverySectionWithStoredRowsNewestFirst)
   EXPECT_FALSE(panel.findChild<QWidget*>("dataPointGroupBox")->isHidden());
   EXPECT_FALSE(panel.findChild<QWidget*>("commandsGroupBox")->isHidden());
   EXPECT_EQ("3 Stored Data Points ", panel.findChild<UTILS::RefreshGroupBox*>("dataPointGroupBox")->suffix());
+}
+
+TEST_F(EntityDataTabsTest, ASaveIntoAFolderThatTakesNoFileGetsABoxNamingTheFileAndTheReason)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  /// Keeps the text of each box and closes it.
+  class RecordingRunner : public UTILS::DialogRunnerApi
+  {
+  public:
+    bool run(QDialog& dialog) override
+    {
+      texts.append(dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text());
+      return false;
+    }
+    QStringList texts;
+  };
+  EntityDataGui panel(nullptr, true, nullptr);
+  BeamDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  panel.connectSlots();
+  tab.fillTab(&store_, {beam_});
+  auto runner = std::make_shared<RecordingRunner>();
+  panel.setDialogRunner(runner);
+  kelTest::ScratchDirectory scratch;
+  const std::string closed = scratch.file("closed");
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  const QString file = QString::fromStdString(closed + "/beam.csv");
+  kelQtTest::ScopedFileDialogs dialogs;
+  dialogs.dialogs->answer = QStringList{file};
+  kelTest::NotifyCapture console;
+  panel.propertiesTree()->actions().front()->trigger();
+  ::chmod(closed.c_str(), 0755);
+  EXPECT_EQ(QStringList{"Unable to Save File: Saving the file has failed.  Please see the console for more details.\n\n" +
+                        file + " was not saved:\n\nUnable to write to specified file: Could not write " + file +
+                        ": Permission denied"},
+    runner->texts);
 }
 
 TEST_F(EntityDataTabsTest, SeveralEntitiesShowTheirCurrentRowsAndHideStoredDataAndCommands)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QDropEvent>
 #include <QMenu>
@@ -54,12 +56,14 @@
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/ManualUrls.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ShapeFiles.h"
+#include "utils/qt/DialogRunnerApi.h"
 #include "utils/qt/SliderSpinBox.h"
 
 namespace {
@@ -331,6 +335,18 @@ TEST_F(MapEditorWindowTest, CountryBordersAreOfferedOnceTheHostCanShowThem)
   EXPECT_TRUE(entry->isEnabled()) << "turned off elsewhere";
 }
 
+/// Keeps the text of each box the window shows and closes it.
+class BoxTexts : public UTILS::DialogRunnerApi
+{
+public:
+  bool run(QDialog& dialog) override
+  {
+    texts.append(dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text());
+    return false;
+  }
+  QStringList texts;
+};
+
 TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesTheEarlierFile)
 {
   fillMap();
@@ -356,7 +372,9 @@ TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesT
   EXPECT_EQ(std::string::npos, text.find("temporary")) << "temporary layers are not saved";
   EXPECT_EQ(4u, mapLayers().size()) << "but stay in the map";
 
-  // A failed save leaves the earlier file and the setting as they were.
+  // A failed save leaves the earlier file and the setting as they were, and says so in a box.
+  auto boxes = std::make_shared<BoxTexts>();
+  window->setDialogRunner(boxes);
   scene()->setMapNode(nullptr);
   save->click();
   std::ifstream again(saved);
@@ -366,6 +384,28 @@ TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesT
   save->click();
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(directory_.file("missing/folder.earth"))));
   EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
+  EXPECT_EQ(2, boxes->texts.size());
+}
+
+TEST_F(MapEditorWindowTest, ASaveIntoAFolderThatTakesNoFileGetsABoxNamingTheFileAndTheReason)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  fillMap();
+  mapEditorTest::ScopedPickedFiles picked;
+  auto window = open();
+  auto boxes = std::make_shared<BoxTexts>();
+  window->setDialogRunner(boxes);
+  const std::string closed = directory_.file("closed");
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  const QString file = QString::fromStdString(closed + "/map.earth");
+  picked->files = QStringList{file};
+  kelTest::NotifyCapture console;
+  window->findChild<QToolButton*>("saveConfigButton")->click();
+  ::chmod(closed.c_str(), 0755);
+  EXPECT_EQ(QStringList{"Earth File Not Saved: " + file + " was not saved:\n\nCould not write " + file +
+                        ": Permission denied"},
+    boxes->texts);
 }
 
 TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)

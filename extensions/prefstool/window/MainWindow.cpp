@@ -9,8 +9,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <QIcon>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include "core/text/AtomicFileWriter.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/PrefRulesManager.h"
@@ -69,6 +71,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/SearchLineEdit.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/FileFailureBox.h"
 #include "utils/qt/HelpPage.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
@@ -84,14 +87,6 @@ namespace
 QString lowerSuffix(const QString& path)
 {
   return QFileInfo(path).suffix().toLower();
-}
-
-/// Reports a failed load or save on the error stream and in a message box that names the file.
-void reportFileFailure(QWidget* parent, const QString& title, const QString& text)
-{
-  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << text.toStdString() << std::endl;
-  QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
 /// The extension signal that tells of rules switched on or off for remote control.
@@ -733,29 +728,38 @@ void MainWindow::save_()
 
 int MainWindow::loadPrefsFile_(const QString& path)
 {
+  const UTILS::FileFailureBox failure;
   std::ifstream in(path.toStdString(), std::ios::binary);
-  PrefsSerialization serialization;
-  if (in && serialization.loadPrefs(*provider_.dataStore(), in) == 0)
+  if (!in)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Could not read " << path.toStdString() << ": "
+                                               << std::strerror(errno) << "\n";
+  else if (PrefsSerialization().loadPrefs(*provider_.dataStore(), in) != 0)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path.toStdString() << ": not a preference file\n";
+  else
     return 0;
-  reportFileFailure(this, tr("Unable to load file"),
+  failure.show(dialogRunner_, this, tr("Unable to load file"),
     tr("Unable to load preferences from file:\n%1").arg(QDir::toNativeSeparators(path)));
   return 1;
 }
 
 int MainWindow::savePrefsFile_(const QString& path)
 {
+  const UTILS::FileFailureBox failure;
   std::ostringstream out;
-  PrefsSerialization serialization;
-  // The file is replaced only once the whole message is written, so a failed save keeps the old one.
-  QSaveFile file(path);
-  if (serialization.savePrefs(*provider_.dataStore(), out) == 0 && file.open(QIODevice::WriteOnly))
+  if (PrefsSerialization().savePrefs(*provider_.dataStore(), out) != 0)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path.toStdString()
+                                               << ": the preferences could not be encoded\n";
+  else
   {
+    // The file is replaced as a whole or not at all, so a failed save keeps the old one.
     const std::string bytes = out.str();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit())
+    std::string error;
+    if (kelCore::AtomicFileWriter().write(path.toStdString(),
+          [&bytes](kelCore::AtomicFileWriter::Output& file) { file.append(bytes); }, error))
       return 0;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << "\n";
   }
-  reportFileFailure(this, tr("Unable to save file"),
+  failure.show(dialogRunner_, this, tr("Unable to save file"),
     tr("Unable to write to file:\n%1\n\nFile not saved.").arg(QDir::toNativeSeparators(path)));
   return 1;
 }

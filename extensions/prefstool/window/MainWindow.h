@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <osg/ref_ptr>
 #include "qttoolkit/widgets/DockWidget.h"
+#include "utils/qt/DialogRunnerImpl.h"
 
 class QAction;
 class QDialog;
@@ -206,6 +207,8 @@ private:
   std::unique_ptr<Orvane::Dictionary::EntityTreeSelections> selectionsProvider_;
   std::unique_ptr<FilteringSelectionsProvider> filteringSelectionsProvider_;
   std::unique_ptr<CallbackFilter> callbackFilter_;
+  /// Runs the boxes of failed loads and saves.
+  UTILS::DialogRunnerImpl dialogRunner_;
   std::vector<std::unique_ptr<TabToWidget>> tabs_;
   QUndoStack* undoStack_ = nullptr;
   std::vector<std::unique_ptr<kelQt::EntityFilter>> filters_;

@@ -10,12 +10,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include "core/text/AtomicFileWriter.h"
 #include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
@@ -29,6 +29,7 @@
 #include "kelNotify/Notify.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "utils/qt/FileFailureBox.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
@@ -477,17 +478,16 @@ int RulesEditor::writeRulesToFile_(const QString& path, const std::vector<kelDat
 {
   if (rules_ == nullptr)
     return 1;
-  // The file is replaced only once the whole text is written, so a failed save keeps the old one.
-  QSaveFile file(path);
+  const UTILS::FileFailureBox failure;
+  // The file is replaced as a whole or not at all, so a failed save keeps the old one.
   const std::string text = rules.empty() ? std::string() : rules_->serializeRules(rules);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(path.toUtf8().toStdString(),
+        [&text](kelCore::AtomicFileWriter::Output& file) { file.append(text); }, error))
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to file: " << path.toStdString() << ": "
-                                                 << file.errorString().toStdString() << std::endl;
-    QMessageBox::critical(this, tr("Unable to save file"),
-      tr("Unable to write to file:\n%1\n\nFile not saved.").arg(path), QMessageBox::Ok);
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << "\n";
+    failure.show(dialogRunner_, this, tr("Unable to save file"),
+      tr("Unable to write to file:\n%1\n\nFile not saved.").arg(path));
     return 1;
   }
   kelData::DataStore::Transaction txn;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUndoCommand>
 #include <QWidget>
+#include "utils/qt/DialogRunnerImpl.h"
 
 class QAction;
 class QPushButton;
@@ -121,6 +122,8 @@ private:
   Orvane::PrefRules::MatchingRuleFilterProxyModel* matchingProxy_ = nullptr;
   Orvane::PrefRules::RuleFilterProxyModel* filterProxy_ = nullptr;
   std::unique_ptr<kelQt::BoundBooleanSetting> showComments_;
+  /// Runs the box of a failed save.
+  UTILS::DialogRunnerImpl dialogRunner_;
   QUndoStack* undoStack_ = nullptr;
   QAction* moveUpAction_ = nullptr;
   QAction* moveDownAction_ = nullptr;

@@ -22,6 +22,9 @@ namespace {
 
 /// Half the size of the default symbol, in pixels.
 constexpr float kSymbolHalfSize = 8.0f;
+/// The icon name that the scenario readers give a platform whose file names no icon (a GPX track without a
+/// symbol, a platform header without an icon name): it is drawn with the default symbol without a warning.
+constexpr char UNNAMED_ICON[] = "x";
 
 /// The share of the view's height that a figure with dynamic scale spans across at most, unless it
 /// spans more without dynamic scale. A model kilometres wide, kept at the size on the screen it had at
@@ -259,7 +262,7 @@ void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
   {
     isImage_ = false;
     source_ = icon_.empty() ? nullptr : Registry::instance()->getOrCreateIconModel(icon_, &isImage_);
-    if (!icon_.empty() && !source_ && warnedFor_ != icon_)
+    if (!icon_.empty() && icon_ != UNNAMED_ICON && !source_ && warnedFor_ != icon_)
     {
       warnedFor_ = icon_;
       kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not load the model \"" << icon_

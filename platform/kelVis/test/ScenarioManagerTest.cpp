@@ -398,6 +398,21 @@ TEST_F(ScenarioManagerTest, AMissingModelDrawsTheDefaultSymbolWithOneWarning)
   EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(ScenarioManagerTest, APlatformWhoseFileNamesNoIconDrawsTheDefaultSymbolWithoutAWarning)
+{
+  kelTest::NotifyCapture capture;
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_icon("x");
+    txn.commit();
+  }
+  scenario->bind(&store);
+  store.update(10.0);
+  EXPECT_TRUE(scenario->find<PlatformNode>(platform)->getModel()->isDefaultSymbol());
+  for (const kelTest::NotifyCapture::Message& message : capture.messages())
+    EXPECT_EQ(std::string::npos, message.text.find("Could not load the model")) << message.text;
+}
+
 TEST_F(ScenarioManagerTest, RemovingAnEntityLeavesNothingDangling)
 {
   scenario->bind(&store);

@@ -87,7 +87,7 @@ int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileNa
   XML::XmlTreeParser parser(false);
   if (parser.parse(in, nullptr, nullptr, 0) != 0)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error while parsing XML configuration at line "
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Error while parsing XML configuration at line "
       << XML_GetCurrentLineNumber(parser.parser()) << ": " << XML_ErrorString(XML_GetErrorCode(parser.parser()))
       << "\n";
     return 1;
@@ -95,18 +95,18 @@ int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileNa
   UTILS::FilenameFormatter formatter;
   formatter.setBasePath(QString::fromStdString(fileName));
   const bool wasModified = modified_;
-  if (fromXml_(registry, formatter, parser.root()) != 0)
+  if (fromXml_(registry, fileName, formatter, parser.root()) != 0)
     return 1;
   fileRead_(fileName, wasModified);
   return 0;
 }
 
-int MPBookmarks::fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter,
-  const XML::XmlTree* root)
+int MPBookmarks::fromXml_(const BmeStore& registry, const std::string& fileName,
+  const UTILS::FilenameFormatter& formatter, const XML::XmlTree* root)
 {
   if (root == nullptr || root->name() != BML_BOOKMARKS)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Expected <" << BML_BOOKMARKS << "> and got <"
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Expected <" << BML_BOOKMARKS << "> and got <"
       << (root == nullptr ? "" : root->name()) << ">\n";
     return 1;
   }

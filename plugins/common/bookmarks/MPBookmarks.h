@@ -181,7 +181,9 @@ private:
   /// is empty, in each message's room, and reports the parser's warnings.
   int addChatMessages_(const std::vector<ChatParserLib::ChatMessage>& messages, const std::string& warnings, int result,
     const std::string& category, const std::string& fileName, const char* program);
-  int fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter, const XML::XmlTree* root);
+  /// Adds the bookmarks of the document's root; 1, reported with the file's name, when it is not "Bookmarks".
+  int fromXml_(const BmeStore& registry, const std::string& fileName, const UTILS::FilenameFormatter& formatter,
+    const XML::XmlTree* root);
   bool executeBookmarks_(const BookmarkGroup& events, const kelCore::TimeStamp& time, bool isJump) const;
   template <typename Call>
   void fire_(const char* context, Call call) const;

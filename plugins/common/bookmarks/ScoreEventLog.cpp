@@ -24,13 +24,15 @@ std::vector<std::string> words(const std::string& text, const std::string& separ
 }
 
 /// The line's year and its seconds since the start of that year, from the
-/// date column and the time column; false, reported, for a bad line.
-bool eventTime(const std::string& date, const std::string& timeOfDay, int lineNumber, int& year, double& seconds)
+/// date column and the time column; false, reported with the file's name,
+/// for a bad line.
+bool eventTime(const std::string& date, const std::string& timeOfDay, const std::string& fileName, int lineNumber,
+  int& year, double& seconds)
 {
   const size_t dash = date.find('-');
   if (dash == std::string::npos || dash == 0)
   {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "L" << lineNumber
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ": L" << lineNumber
       << ": Bad format for event, expected YYYY-DDD, got: " << date << "\n";
     return false;
   }
@@ -38,7 +40,8 @@ bool eventTime(const std::string& date, const std::string& timeOfDay, int lineNu
   const std::string timeText = date.substr(dash + 1) + " " + timeOfDay;
   if (words(timeText, " \t\n:;").size() > 3)
   {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Badly formed time string from SCORE log: " << timeText << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ": Badly formed time string from SCORE log: " << timeText
+      << "\n";
     return false;
   }
   try
@@ -47,8 +50,8 @@ bool eventTime(const std::string& date, const std::string& timeOfDay, int lineNu
   }
   catch (const kelCore::TimeException& e)
   {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "EXC caught parsing time string from SCORE log: " << e.message()
-      << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ": EXC caught parsing time string from SCORE log: "
+      << e.message() << "\n";
     return false;
   }
   return true;
@@ -100,7 +103,7 @@ int MPBookmarks::parseOrigSCOREEventLog_(const std::vector<std::string>& columns
   const std::string& fileName)
 {
   double seconds = 0;
-  if (!eventTime(columns[0], columns[2], lineNumber, referenceYear, seconds))
+  if (!eventTime(columns[0], columns[2], fileName, lineNumber, referenceYear, seconds))
     return 1;
   std::string text = columns[1];
   for (size_t i = 4; i < columns.size(); ++i)
@@ -123,7 +126,7 @@ int MPBookmarks::parseSCOREEventLogV2_(const std::vector<std::string>& columns, 
   const std::string& fileName)
 {
   double seconds = 0;
-  if (!eventTime(columns[0], columns[1], lineNumber, referenceYear, seconds))
+  if (!eventTime(columns[0], columns[1], fileName, lineNumber, referenceYear, seconds))
     return 1;
   // Without a fifth column, or with one of blanks only, the category is empty.
   std::string category = columns.size() >= 5 ? columns[4] : "";

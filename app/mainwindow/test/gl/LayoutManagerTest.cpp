@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <memory>
 
 #include "app/extensions/ExtensionServices.h"
@@ -36,6 +38,8 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/DialogRunnerApi.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -498,6 +502,36 @@ TEST_F(LayoutManagerTest, ALayoutFileThatDoesNotLoadIsToldWithWhyAndChangesNothi
   EXPECT_NE(std::string::npos, capture.text().find(refusedGarbage.toStdString())) << capture.text();
   EXPECT_EQ(window->geometry(), QRect(200, 150, 500, 400));
   EXPECT_NE(viewToastText(*window), "Layout restored");
+}
+
+TEST_F(LayoutManagerTest, ALayoutSavedIntoAFolderThatTakesNoFileGetsABoxNamingTheFileAndTheReason)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  /// Keeps the text of each box and closes it.
+  class BoxTexts : public UTILS::DialogRunnerApi
+  {
+  public:
+    bool run(QDialog& dialog) override
+    {
+      texts.append(dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text());
+      return false;
+    }
+    QStringList texts;
+  };
+  auto window = restoredWindow();
+  auto boxes = std::make_shared<BoxTexts>();
+  window->setDialogRunner(boxes);
+  const std::string closed = scratch.file("closed");
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  const QString file = QString::fromStdString(closed + "/layout.ini");
+  dialogs->answer = file;
+  kelTest::NotifyCapture console;
+  registered(*window, "Save Layout To File")->trigger();
+  ::chmod(closed.c_str(), 0755);
+  EXPECT_EQ(boxes->texts,
+    QStringList{"Layout Not Saved: " + file + " was not saved:\n\nCould not write " + file + ": Permission denied"});
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(LayoutManagerTest, SavingAsTheLayoutFileItselfWritesNothingYet)

@@ -1,4 +1,7 @@
 #include <fstream>
+#include <sys/stat.h>
+#include <QDir>
+#include <QSettings>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,8 @@
 #include "extensions/bookmarks/window/test/BookmarkWindowFixture.h"
 #include "qttoolkit/timeentry/TimeWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -355,7 +360,7 @@ TEST_F(BookmarkWindowTest, AFileThatDoesNotOpenGetsABoxNamingItAndWhyAndTheNextF
   kelTest::NotifyCapture notices;
   TNBookmarks source;
   source.addEntry(at(60), "from toc", "Note", "");
-  const std::string unnamed = scratch.file("b1");
+  const std::string unnamed = scratch.file("b1.htm");
   ASSERT_EQ(0, source.saveToXml(unnamed, 1970));
   const std::string toc = scratch.file("good.toc");
   ASSERT_EQ(0, source.saveToTOC(toc, 1970));
@@ -366,6 +371,83 @@ TEST_F(BookmarkWindowTest, AFileThatDoesNotOpenGetsABoxNamingItAndWhyAndTheNextF
                                    "not open:\n\n" + unnamed + ": Did not find opening <BODY> tag."),
     runner_->texts[0]);
   EXPECT_EQ(1, model_.rowCount()) << "the next file is read";
+}
+
+TEST_F(BookmarkWindowTest, ASaveIntoAFolderThatTakesNoFileGetsABoxNamingTheFileAndTheReason)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  kelTest::ScratchDirectory scratch;
+  kelTest::NotifyCapture notices;
+  editComment(50, "kept");
+  button("buttonAdd")->click();
+  const std::string closed = scratch.file("closed");
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  for (const char* name : {"nb.bml", "nb.toc"})
+  {
+    SCOPED_TRACE(name);
+    runner_->titles.clear();
+    runner_->texts.clear();
+    const QString file = QString::fromStdString(closed + "/" + name);
+    fileDialogs_.dialogs->answer = QStringList{file};
+    button("buttonSave")->click();
+    ASSERT_EQ(std::vector<QString>{"Bookmarks Not Saved"}, runner_->titles);
+    EXPECT_EQ(file + " was not saved:\n\nSaving Bookmark " + (file.endsWith("toc") ? "TOC" : "XML") +
+        ": Could not write " + file + ": Permission denied",
+      runner_->texts[0]);
+    EXPECT_FALSE(QFileInfo::exists(file));
+  }
+  ::chmod(closed.c_str(), 0755);
+
+  runner_->titles.clear();
+  fileDialogs_.dialogs->answer = QStringList{QString::fromStdString(scratch.file("nb.bml"))};
+  button("buttonSave")->click();
+  EXPECT_TRUE(runner_->titles.empty()) << "a save that succeeds shows no box";
+}
+
+TEST_F(BookmarkWindowTest, AFileWithoutSuffixIsReadAsTheFormatItsContentsShow)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::NotifyCapture notices;
+  TNBookmarks xmlSource;
+  xmlSource.addEntry(at(60), "from xml", "Note", "");
+  const std::string xml = scratch.file("saved-as-xml");
+  ASSERT_EQ(0, xmlSource.saveToXml(xml, 1970));
+  TNBookmarks tocSource;
+  tocSource.addEntry(at(70), "from toc", "Note", "");
+  const std::string toc = scratch.file("saved-as-toc");
+  ASSERT_EQ(0, tocSource.saveToTOC(toc, 1970));
+  const std::string other = scratch.write("other", "neither of them\n");
+  fileDialogs_.dialogs->answer =
+    QStringList{QString::fromStdString(xml), QString::fromStdString(toc), QString::fromStdString(other)};
+  button("buttonOpen")->click();
+  EXPECT_EQ((QStringList{"from xml", "from toc"}), column(2)) << "both files the window writes open without suffixes";
+  ASSERT_EQ(std::vector<QString>{"Bookmarks Not Opened"}, runner_->titles);
+  EXPECT_EQ(QString::fromStdString(other + " has no suffix, was read as NetMeeting Chat Log, the format its contents "
+                                   "look like, and did not open:\n\n" + other + ": Did not find opening <BODY> tag."),
+    runner_->texts[0]);
+}
+
+TEST_F(BookmarkWindowTest, TheDialogsStartInTheDefaultFolderOrInTheHomeFolderWhereItIsMissing)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::EnvironmentGuard environment;
+  environment.set("ORVANE_DIR", scratch.path());
+  environment.set("HOME", scratch.file("home"));
+  const QString folder = QString::fromStdString(scratch.path() + "/demos/ORVANE/ORVANETernelo/tmdFiles");
+  comment(50, "to save");
+  button("buttonOpen")->click();
+  button("buttonSave")->click();
+  ASSERT_EQ(2u, fileDialogs_.dialogs->requests.size());
+  for (const auto& request : fileDialogs_.dialogs->requests)
+    EXPECT_EQ(QString::fromStdString(scratch.file("home")), request.dir) << request.kind.toStdString();
+
+  fileDialogs_.dialogs->requests.clear();
+  QSettings().clear();
+  ASSERT_TRUE(QDir().mkpath(folder));
+  button("buttonSave")->click();
+  ASSERT_EQ(1u, fileDialogs_.dialogs->requests.size());
+  EXPECT_EQ(folder, fileDialogs_.dialogs->requests[0].dir);
 }
 
 TEST_F(BookmarkWindowTest, DropsOfBookmarkFilesLoadAndAMixedDropIsRefusedWhole)

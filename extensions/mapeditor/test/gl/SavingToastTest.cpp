@@ -4,6 +4,7 @@
 #include <string>
 #include <QGLWidget>
 #include <QLabel>
+#include <QMessageBox>
 #include <QToolButton>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
@@ -13,6 +14,7 @@
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/qt/DialogRunnerApi.h"
 
 namespace {
 
@@ -32,18 +34,36 @@ TEST(SavingToastTest, SavingToastsItsOutcomeOnTheScene)
   kelQt::TimestampedLayerManager timed(*services.clock(), scene->getOrCreateAttachPoint("Map Callbacks"));
   kelTest::ScratchDirectory directory;
   mapEditorTest::ScopedPickedFiles picked;
+  /// Keeps the text of each box and closes it.
+  class RecordingRunner : public UTILS::DialogRunnerApi
+  {
+  public:
+    bool run(QDialog& dialog) override
+    {
+      texts.push_back((dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text()).toStdString());
+      return false;
+    }
+    std::vector<std::string> texts;
+  };
   {
     Orvane::MapEditor::MapEditorWindow window(services, timed);
+    auto runner = std::make_shared<RecordingRunner>();
+    window.setDialogRunner(runner);
     auto* save = window.findChild<QToolButton*>("saveConfigButton");
+    const std::string missing = directory.file("missing/folder.earth");
+    const std::string saved = directory.file("saved.earth");
     const struct
     {
       std::string file;
       bool withMap;
       std::string toast;
+      std::string box;
     } saves[] = {
-      {directory.file("saved.earth"), true, "Successfully saved: saved.earth"},
-      {directory.file("missing/folder.earth"), true, "Unable to open for writing: folder.earth"},
-      {directory.file("saved.earth"), false, "Failed to save: saved.earth"},
+      {saved, true, "Successfully saved: saved.earth", ""},
+      {missing, true, "Unable to open for writing: folder.earth",
+        "Earth File Not Saved: " + missing + " was not saved:\n\nCould not write " + missing + ": No such file or directory"},
+      {saved, false, "Failed to save: saved.earth",
+        "Earth File Not Saved: " + saved + " was not saved:\n\nMap Serialization: Invalid map."},
     };
     for (const auto& row : saves)
     {
@@ -53,6 +73,9 @@ TEST(SavingToastTest, SavingToastsItsOutcomeOnTheScene)
       auto* label = sceneWidget->findChild<QLabel*>();
       ASSERT_TRUE(label) << row.file;
       EXPECT_EQ(row.toast, label->text().toStdString()) << row.file;
+      EXPECT_EQ(row.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.box}, runner->texts)
+        << row.file;
+      runner->texts.clear();
     }
   }
   scene->setMapNode(nullptr);

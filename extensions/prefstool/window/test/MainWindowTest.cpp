@@ -5,6 +5,7 @@
 // browser's link, the preferred manual edits and the help.
 
 #include <fstream>
+#include <sys/stat.h>
 #include <memory>
 #include <sstream>
 #include <QApplication>
@@ -44,6 +45,7 @@
 #include "pluginserver/server/ServiceManager.h"
 #include "extensions/prefstool/files/PrefsSerialization.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ManualUrls.h"
 #include "testing/MessageBoxAnswers.h"
@@ -538,9 +540,10 @@ TEST_F(MainWindowTest, SavedPreferencesOpenBackAndAFailedSaveIsReported)
   dialogs.answer = QStringList{missing};
   child<QToolButton>("saveButton")->click();
   EXPECT_FALSE(undoStack.isClean());
-  EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + missing + "\n\nFile not saved."},
+  const QString noFolder = "Could not write " + missing + ": No such file or directory";
+  EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + missing + "\n\nFile not saved.\n\n" + noFolder},
     answers.boxes);
-  EXPECT_NE(std::string::npos, notes.text().find(missing.toStdString()));
+  EXPECT_EQ(noFolder.toStdString(), notes.text()) << "one console line names the file and the cause";
 
   // Opening bytes that are no preference file changes nothing and says so.
   answers.boxes.clear();
@@ -549,7 +552,9 @@ TEST_F(MainWindowTest, SavedPreferencesOpenBackAndAFailedSaveIsReported)
   window_->findChild<QToolButton*>("openButton")->defaultAction()->trigger();
   EXPECT_EQ(7.0, trackWidth(platform));
   EXPECT_EQ(1, undoStack.count());
-  EXPECT_EQ(QStringList{"Unable to load file: Unable to load preferences from file:\n" + garbage}, answers.boxes);
+  EXPECT_EQ(QStringList{"Unable to load file: Unable to load preferences from file:\n" + garbage + "\n\n" + garbage +
+                        ": not a preference file"},
+    answers.boxes);
 }
 
 TEST_F(MainWindowTest, OpenTellsRuleFilesFromPreferenceFilesBySuffixAndScenario)
@@ -600,7 +605,8 @@ TEST_F(MainWindowTest, AFailedRuleSaveKeepsTheScenariosRuleFile)
   fileDialogs_.dialogs->answer = QStringList{missing};
   child<QToolButton>("saveButton")->click();
   EXPECT_FALSE(undoStack.isClean());
-  EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + missing + "\n\nFile not saved."},
+  EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + missing + "\n\nFile not saved.\n\nCould not write " +
+                        missing + ": No such file or directory"},
     answers.boxes);
   kelData::DataStore::Transaction txn;
   EXPECT_EQ(rules.toStdString(), store().scenarioProperties(&txn)->rulefile());
@@ -807,6 +813,30 @@ TEST_F(MainWindowTest, TheNameExpressionHelpIsOneDialogShownAgain)
   help->click();
   EXPECT_TRUE(dialogs.front()->isVisible());
   EXPECT_EQ(1, window_->findChildren<QDialog*>().size());
+}
+
+TEST_F(MainWindowTest, SavesIntoAFolderThatTakesNoFileNameTheFileAndTheReasonInTheirBoxes)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  const std::string closed = scratch_.path() + "/closed";
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  // With a scenario a preference file is saved, without one the rules.
+  for (const char* name : {"np.sprf", "np.rul"})
+  {
+    SCOPED_TRACE(name);
+    scenario_.mode = std::string(name).find("rul") == std::string::npos ? 1 : 0;
+    const QString file = QString::fromStdString(closed + "/" + name);
+    kelTest::NotifyCapture notes;
+    kelQtTest::MessageBoxAnswers answers;
+    fileDialogs_.dialogs->answer = QStringList{file};
+    child<QToolButton>("saveButton")->click();
+    const QString reason = "Could not write " + file + ": Permission denied";
+    EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + file + "\n\nFile not saved.\n\n" + reason},
+      answers.boxes);
+    EXPECT_EQ(reason.toStdString(), notes.text());
+  }
+  ::chmod(closed.c_str(), 0755);
 }
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheOldFile)

@@ -144,7 +144,7 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
     EXPECT_TRUE(list.fileNames().empty());
     ASSERT_EQ(1u, capture.messages().size());
     EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
-    EXPECT_EQ(c.message, capture.text());
+    EXPECT_EQ(scratch_.file("read.bml") + ": " + c.message, capture.text());
   }
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, list_.loadFromXml(registry_, scratch_.file("missing.bml"), 1970));

@@ -82,9 +82,10 @@ TEST_F(ScoreEventLogTest, BadLinesAreSkippedWithAWarning)
                     "2005-001\ta\t1234:56:07\tEVENT\n"
                     "2005-001\tkept\t0000:01\tEVENT\n"));
   EXPECT_EQ((Lines{"2005+1.000000|EVENT|kept"}), describe(list_));
-  EXPECT_EQ((Lines{"L1: Bad format for event, expected YYYY-DDD, got: -123",
-              "L2: Bad format for event, expected YYYY-DDD, got: 2005",
-              "Badly formed time string from SCORE log: 001 1234:56:07"}),
+  const std::string file = scratch_.file("events.log");
+  EXPECT_EQ((Lines{file + ": L1: Bad format for event, expected YYYY-DDD, got: -123",
+              file + ": L2: Bad format for event, expected YYYY-DDD, got: 2005",
+              file + ": Badly formed time string from SCORE log: 001 1234:56:07"}),
     [&] {
       Lines texts;
       for (const auto& message : capture.messages())

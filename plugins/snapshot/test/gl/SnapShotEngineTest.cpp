@@ -6,6 +6,7 @@
 #include "plugins/snapshot/SnapShot.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/GlContext.h"
 #include "testing/ScratchDirectory.h"
@@ -134,6 +136,32 @@ TEST_F(SnapShotEngineTest, ARequestIsTakenAtTheNextDrawHook)
   EXPECT_EQ("ERROR: Failed to save snapshot to: " + third, toasts().back());
   EXPECT_EQ(1u, std::distance(std::filesystem::directory_iterator(directory_.path()),
                   std::filesystem::directory_iterator()));
+}
+
+// A picture the user asked for that cannot be written into its folder is told with the file and the cause on
+// the console and in a box.
+TEST_F(SnapShotEngineTest, APictureThatCannotBeWrittenIsToldWithItsCauseInABox)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "root writes into a folder whatever its permissions";
+  const std::string closed = directory_.file("closed");
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  SnapShot engine;
+  engine.setSaveDir(closed);
+  engine.setFilename("blocked");
+  engine.setFileExtension(".png");
+  engine.takeSnapShot();
+  pictures_ = 1;
+  drawAndReport(engine);
+  ::chmod(closed.c_str(), 0755);
+  const std::string file = closed + "/blocked.png";
+  const std::string cause = "Could not write " + file + ": Permission denied";
+  EXPECT_EQ(std::vector<std::string>{"Failed to save snapshot to: " + file + ": " + cause + "\n"},
+    host_.notices(ZADezuri::NOTIFY_ERROR));
+  const auto boxes = host_.callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX);
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ("Snapshot Not Saved", boxes[0].text);
+  EXPECT_EQ(file + " was not saved:\n\n" + cause, boxes[0].text2);
 }
 
 // Pictures whose names come out the same, as at one scenario time, are all kept: a name that a

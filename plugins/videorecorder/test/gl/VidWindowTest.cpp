@@ -5,6 +5,7 @@
 
 #include "plugins/videorecorder/VidWindow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <memory>
@@ -54,17 +55,30 @@ public:
   }
   long onTimeout(FX::FXObject*, FX::FXSelector, void*)
   {
-    if (application_->getModalWindow())
+    if (FX::FXWindow* modal = application_->getModalWindow())
     {
       ++cancelled;
+      keepTexts_(modal);
       application_->stopModal(0);
     }
     application_->addTimeout(this, ID_TIMEOUT, 1);
     return 1;
   }
   int cancelled = 0;
+  /// The texts of the labels (and buttons) of the dialogs cancelled, in order.
+  std::vector<std::string> texts;
 
 private:
+  void keepTexts_(const FX::FXWindow* window)
+  {
+    for (const FX::FXWindow* child = window->getFirst(); child != nullptr; child = child->getNext())
+    {
+      if (const auto* label = dynamic_cast<const FX::FXLabel*>(child); label && !label->getText().empty())
+        texts.push_back(label->getText().text());
+      keepTexts_(child);
+    }
+  }
+
   FX::FXApp* application_;
 };
 
@@ -268,6 +282,8 @@ TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
   window().toggleRecording();
   EXPECT_FALSE(context_->isRecording());
   EXPECT_EQ(2, canceller.cancelled) << "the refusal and the directory dialog";
+  const std::string refusal = "Unable to write to directory: " + videos_.path() + "/missing\n\nNo such file or directory";
+  EXPECT_NE(canceller.texts.end(), std::find(canceller.texts.begin(), canceller.texts.end(), refusal));
   EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
   EXPECT_TRUE(window().lastVideoFile().empty());
 }

@@ -110,7 +110,7 @@ TEST(DecimationAlgorithmsTest, ByTimeInterpolatesSamplesEveryIntervalAndKeepsThe
   EXPECT_EQ((Times{0, 10, 20, 25}), kept(byTime, atTimes({0, 7, 14, 25})));
   EXPECT_EQ((Times{0, 10, 20, 30}), kept(byTime, atTimes({0, 7, 14, 30})));
 
-  // A sample between points lies on the straight line between them; orientation and velocity come along.
+  // A sample between points that climb straight up lies on that vertical; orientation and velocity come along.
   Points output;
   ASSERT_EQ(0, byTime.execute_(atTimes({0, 7, 14, 25}), output));
   EXPECT_NEAR(6378137.0 + 100.0, output[1].position.x, 1e-6);
@@ -118,6 +118,21 @@ TEST(DecimationAlgorithmsTest, ByTimeInterpolatesSamplesEveryIntervalAndKeepsThe
   EXPECT_NEAR(0.2, output[1].orientation.y, 1e-7);
   EXPECT_NEAR(2.0, output[1].velocity.y, 1e-6);
   EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, output[1].acceleration.x);
+
+  // Between two points on the equator a degree apart the sample stays on the surface, where the chord
+  // between them passes 243 m below it.
+  const double radius = 6378137.0;
+  const double longitude = kelCore::DEG2RAD;
+  Points surface{DOVeri::PIPlatformPoint(0.0, DOVeri::PIPoint(radius, 0.0, 0.0)),
+    DOVeri::PIPlatformPoint(100.0, DOVeri::PIPoint(radius * std::cos(longitude), radius * std::sin(longitude), 0.0))};
+  byTime.setMinimumDataInterval(50.0);
+  output.clear();
+  ASSERT_EQ(0, byTime.execute_(surface, output));
+  ASSERT_EQ((Times{0, 50, 100}), times(output));
+  const DOVeri::PIPoint& middle = output[1].position;
+  EXPECT_NEAR(radius, std::hypot(middle.x, middle.y, middle.z), 1e-3);
+  EXPECT_NEAR(0.5 * longitude, std::atan2(middle.y, middle.x), 1e-12);
+  byTime.setMinimumDataInterval(10.0);
 
   Points partial = atTimes({0, 7, 14, 25});
   partial[0].position = DOVeri::PI_INVALID_POINT;

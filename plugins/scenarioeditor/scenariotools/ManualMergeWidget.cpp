@@ -288,7 +288,7 @@ void ManualMergeWidget::previewDropouts_()
 bool ManualMergeWidget::used_(size_t row) const
 {
   const QTreeWidgetItem* item = ui_->dropoutTreeWidget->topLevelItem(static_cast<int>(row));
-  return item != nullptr && item->checkState(USE_COLUMN) == Qt::Checked;
+  return item != nullptr && item->checkState(USE_COLUMN) == Qt::Checked && dropouts_[row].sourceId != 0;
 }
 
 void ManualMergeWidget::preview_()

@@ -75,7 +75,10 @@ private:
   void removeRules_();
   /// Moves the current row of the ordered list by the step when it can.
   void moveCurrentPlatform_(int step);
-  /// The row's Use box is checked.
+  /**
+   * The row's run goes into the preview and the merge: its Use box is checked and a platform supplies it.
+   * A drop-out that no platform fills has no source; its id 0 would name the scenario itself.
+   */
   bool used_(size_t row) const;
 
   kelQt::EntityTreeComposite& composite_;

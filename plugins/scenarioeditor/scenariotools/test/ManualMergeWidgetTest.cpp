@@ -200,6 +200,32 @@ TEST_F(ManualMergeWidgetTest, MergeMakesANewPlatformOfThePrimaryAndTheCheckedFil
   EXPECT_EQ((std::vector<double>{100.0, 200.0}), pointTimes(primary));
 }
 
+TEST_F(ManualMergeWidgetTest, AnUnfilledDropOutListedInFullSuppliesNothingToTheMerge)
+{
+  // Delta has points only where the primary has its own, so the primary's drop-out stays unfilled.
+  const uint64_t delta = platform("Delta", {100.0, 200.0}, 0);
+  const DOVeri::PIGenericDataPoint scenarioValue(150.0, -1.0, "Weather", "Rain");
+  DOVeri::createGenericData(0, &scenarioValue);
+  MergeTest::table(0, "Scenario Log", {"Events"});
+  dialog->entityModel()->forceRefresh();
+  dialog->entityList()->setSelected(QList<uint64_t>{primary, delta});
+  click("addToolButton");
+  child<QCheckBox>("includeNoOriginalIdCheckBox")->click();
+  click("detectPushButton");
+  ASSERT_EQ((std::vector<std::string>{"x|0:01:40.00|1:40.00|N/A|0|0"}), detected());
+
+  click("mergePushButton");
+  const uint64_t merged = DOVeri::findPlatform("Alpha (1)_Merge");
+  ASSERT_NE(0u, merged);
+  EXPECT_EQ((std::vector<double>{100.0, 200.0}), pointTimes(merged));
+  EXPECT_EQ((std::vector<std::string>{"100 Merge_Source=Alpha (1)_No_Source_1"}), MergeTest::categories(merged))
+    << "the primary stays the only supplier";
+  EXPECT_EQ((std::vector<std::string>{}), MergeTest::generics(merged)) << "the scenario's own values stay its own";
+  std::vector<DataTableId_t> tables;
+  DOVeri::getAllDataTableIDs(merged, &tables);
+  EXPECT_TRUE(tables.empty()) << "the scenario's tables stay its own";
+}
+
 TEST_F(ManualMergeWidgetTest, EscapingDoublesBackslashesAndMarksPatternCharacters)
 {
   struct Case

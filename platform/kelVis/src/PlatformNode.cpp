@@ -40,7 +40,7 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     track_(new TrackHistoryNode),
     rcsNode_(new RcsNode),
     rcsLocator_(new LocatorNode),
-    highlight_(new CircleHighlightNode),
+    highlight_(new CircleHighlightNode(model_.get())),
     highlightLocator_(new LocatorNode)
 {
   setName("PlatformNode");

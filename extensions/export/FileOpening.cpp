@@ -38,6 +38,9 @@ void ExportExtension::showAppendDialog_()
 
 void ExportExtension::loadFile_(bool showOptions, bool append)
 {
+  // The actions stay with the main window after Close, which forgets the host's services.
+  if (!provider_)
+    return;
   const PIServer::FileExtensionQuery query(provider_->pluginServer());
   const QString filterList = QString::fromStdString(query.extensionList(append));
   if (filterList.isEmpty())

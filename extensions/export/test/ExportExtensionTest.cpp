@@ -302,6 +302,27 @@ TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopThe
   EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
 }
 
+TEST_F(ExportExtensionTest, ActionsTriggeredAfterCloseDoNothing)
+{
+  QStringList opened;
+  QStringList exported;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  addDelegate(server_.fileExportDelegateManager(), ZIP_FILTER, exported);
+  const std::vector<QAction*> actions = {action("Open"), action("Append"), action("Export"), action("Export Directory"),
+    action("Re-Export Directory")};
+  for (QAction* started : actions)
+  {
+    ASSERT_NE(nullptr, started);
+    ASSERT_TRUE(started->isEnabled()) << started->text().toStdString();
+  }
+  extension_.Close();
+  for (QAction* closed : actions)
+    closed->trigger();
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(exported.isEmpty());
+  EXPECT_EQ(0, directories_->questions);
+}
+
 TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegatesReasons)
 {
   /// Opens the first file it is given, and refuses the next with an error line on the plug-in console that says why.

@@ -85,6 +85,11 @@ PyObject* bridge(PyObject* args, int arity)
   {
     return raise(e.what());
   }
+  catch (...)
+  {
+    // Nothing may unwind through the runtime's frames: the script gets a Python error instead.
+    return raise("Error converting return value.");
+  }
   return PyUnicode_FromString(result.c_str());
 }
 

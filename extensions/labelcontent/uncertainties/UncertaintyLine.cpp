@@ -1,4 +1,5 @@
 #include <cfloat>
+#include <vector>
 #include <osgEarth/LineDrawable>
 #include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/Coordinate.h"
@@ -121,20 +122,26 @@ int UncertaintyLine::update(double time)
   const double vertical = line.spread[2];
   if (!transform_)
   {
-    // The pieces are chosen when the drawing is built; a later change of the
-    // uncertainties to or from 0 shows once the drawing was cleared.
     transform_ = new osg::MatrixTransform;
     transform_->getOrCreateStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
-    transform_->addChild(lineShapes_->line());
-    if (horizontal != 0.0 && vertical != 0.0)
-      transform_->addChild(lineShapes_->cone());
-    else if (horizontal != 0.0)
-    {
-      transform_->addChild(lineShapes_->triangle());
-      transform_->addChild(lineShapes_->outline());
-    }
     node()->locatorNode()->addChild(transform_);
     node()->setCustomActive(true);
+  }
+  // The pieces follow the row's uncertainties at every drawing, so that a row
+  // whose uncertainty turns to or from 0 shows its wedge or cone at once.
+  std::vector<osg::Node*> pieces = {lineShapes_->line()};
+  if (horizontal != 0.0 && vertical != 0.0)
+    pieces.push_back(lineShapes_->cone());
+  else if (horizontal != 0.0)
+    pieces.insert(pieces.end(), {lineShapes_->triangle(), lineShapes_->outline()});
+  bool same = transform_->getNumChildren() == pieces.size();
+  for (unsigned i = 0; same && i < pieces.size(); ++i)
+    same = transform_->getChild(i) == pieces[i];
+  if (!same)
+  {
+    transform_->removeChildren(0, transform_->getNumChildren());
+    for (osg::Node* piece : pieces)
+      transform_->addChild(piece);
   }
   osg::Matrixd matrix;
   const osg::Quat rotation = kelVis::Math::eulerRadToQuat(line.direction[1], line.direction[2], 0.0);

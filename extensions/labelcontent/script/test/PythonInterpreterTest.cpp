@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <gtest/gtest.h>
 #include "core/time/UnitContextAdapter.h"
@@ -129,6 +130,31 @@ TEST_F(PythonInterpreterTest, CallbackErrorsAreReportedOncePerChange)
   EXPECT_EQ("", python->interpret(1, platform_, "", "return categoryData('Kind') + dataTable('None', 0)"));
   EXPECT_EQ("Label Script 'Eagle' Error: CategoryData: Invalid Category Name 'Kind'\n"
     "Label Script 'Eagle' Error: DataTable: Invalid Table Name 'None'", notes.text());
+}
+
+/// A data store whose generic and category data cannot be read: the one throws something that is no
+/// standard exception, the other a standard one.
+class UnreadableStore : public kelData::MemoryDataStore
+{
+public:
+  const kelData::GenericDataSlice* genericDataSlice(kelData::ObjectId) const override { throw 7; }
+  const kelData::CategoryDataSlice* categoryDataSlice(kelData::ObjectId) const override
+  {
+    throw std::runtime_error("Category data unreadable");
+  }
+};
+
+TEST_F(PythonInterpreterTest, ACallbackThatThrowsRaisesAPythonErrorInTheScript)
+{
+  const UnreadableStore unreadable;
+  PythonInterpreter python(nullptr, &registry_, formatter_, unreadable, nullptr);
+  const std::string catching = "try:\n  return NAME('Kind')\nexcept RuntimeError as e:\n  return 'raised: ' + str(e)";
+  const auto script = [&catching](const std::string& name) {
+    std::string text = catching;
+    return text.replace(text.find("NAME"), 4, name);
+  };
+  EXPECT_EQ("raised: Error converting return value.", python.interpret(1, 0, "", script("genericData")));
+  EXPECT_EQ("raised: Category data unreadable", python.interpret(1, 0, "", script("categoryData")));
 }
 
 TEST_F(PythonInterpreterTest, DataTableCellsReadAtTheRunsTime)

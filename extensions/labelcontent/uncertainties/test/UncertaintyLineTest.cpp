@@ -108,6 +108,33 @@ TEST_F(UncertaintyLineTest, UncertaintiesChooseWedgeOrConeAndScaleThem)
   }
 }
 
+TEST_F(UncertaintyLineTest, PiecesFollowTheUncertaintiesOfEachRowWhileDrawn)
+{
+  std::vector<Column> columns = {{"Latitude", UTILS::CU_RADIANS}, {"Longitude", UTILS::CU_RADIANS}};
+  for (const Column& column : directionColumns(true))
+    columns.push_back(column);
+  const auto row = [](double horizontal, double vertical) {
+    return std::map<std::string, kelData::TableValue>{{"Latitude", 0.5}, {"Longitude", 0.2}, {"Azimuth", 0.5},
+      {"Elevation", 0.0}, {"Range", 10000.0}, {"Horizontal Uncertainty", horizontal},
+      {"Vertical Uncertainty", vertical}};
+  };
+  const kelData::ObjectId id = addLine("Custom Line Absolute", "Custom Line", columns,
+    {{100, row(0, 0)}, {200, row(0.05, 0)}, {300, row(0.05, 0.05)}, {400, row(0, 0.05)}});
+  const std::string line = "Uncertainty Line";
+  const std::pair<double, std::vector<std::string>> drawings[] = {
+    {150, {line}},
+    {250, {line, "Uncertainty Line Triangle", "Uncertainty Outline"}},
+    {350, {line, "Cone"}},
+    {450, {line}},
+    {250, {line, "Uncertainty Line Triangle", "Uncertainty Outline"}},
+  };
+  for (const auto& drawing : drawings)
+  {
+    ASSERT_EQ(0, shape(id)->update(drawing.first)) << drawing.first;
+    EXPECT_EQ(drawing.second, pieces(id)) << drawing.first;
+  }
+}
+
 TEST_F(UncertaintyLineTest, RelativeLineStartsAtItsHostAndExpiresWithItsPersistence)
 {
   const kelData::ObjectId host = addPlatform("Sensor");

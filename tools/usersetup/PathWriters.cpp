@@ -1,5 +1,7 @@
 #include "tools/usersetup/PathWriters.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,15 +14,16 @@ namespace UserSetup
 
 QString shellWord(const QString& dir)
 {
-  static const QString SPECIAL = QStringLiteral(" \t$`;'\"\\");
-  for (const QChar c : dir)
-    if (SPECIAL.contains(c))
-    {
-      QString quoted = dir;
-      quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-      return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-    }
-  return dir;
+  // Letters, digits and these marks mean nothing to a shell; any other character (blanks, line
+  // breaks, "$", quotes, operators, wildcards, "~") may, so the directory is quoted whole.
+  static const QString PLAIN_MARKS = QStringLiteral("/._-+,:=@%");
+  const bool plain =
+    std::all_of(dir.begin(), dir.end(), [](QChar c) { return c.isLetterOrNumber() || PLAIN_MARKS.contains(c); });
+  if (plain)
+    return dir;
+  QString quoted = dir;
+  quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+  return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 int HomeDirFilePathWriter::appendToHomeDirFile_(const QString& fileName, const QString& line) const

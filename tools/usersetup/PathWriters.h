@@ -25,9 +25,9 @@ protected:
 
 /**
  * The writer of one shell family: the info message it reports, the start-up file it appends to
- * and the line it appends, whose "%1" stands for the directory. A directory holding characters
- * that the shell would read (blanks, "$", backquotes, ";", quotes, backslashes) is written as one
- * single-quoted word; a plain directory is written as it is.
+ * and the line it appends, whose "%1" stands for the directory. A directory holding any character
+ * that the shell might read (blanks, line breaks, "$", quotes, operators, wildcards, "~") is
+ * written as one single-quoted word; a plain directory is written as it is.
  */
 class ShellPathWriter : public HomeDirFilePathWriter
 {

@@ -1,5 +1,7 @@
 #include "tools/usersetup/ShortcutBuilder.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -21,27 +23,35 @@ QString expanded(const QString& text)
   return QString::fromStdString(kelCore::expandEnv(text.toStdString()));
 }
 
-/// A string value of a desktop entry: a backslash would begin an escape, so it is doubled.
+/// A string value of a desktop entry: a backslash would begin an escape, so it is doubled, and a
+/// line break or tab, which would end the value or the line, is written as its escape.
 QString entryValue(const QString& text)
 {
   QString value = text;
-  return value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  return value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+    .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+    .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+    .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
 }
 
 }
 
 QString execArgument(const QString& path)
 {
-  static const QString SPECIAL = QStringLiteral(" \t$`;'\"\\");
-  bool plain = true;
-  for (const QChar c : path)
-    plain = plain && !SPECIAL.contains(c);
+  // A "%" would begin a field code of the command line, so it is doubled wherever it stands.
+  QString literal = path;
+  literal.replace(QLatin1Char('%'), QStringLiteral("%%"));
+  // Letters, digits and these marks are never reserved; any other character (blanks, line breaks,
+  // quotes, "$", operators, wildcards, "~", "#") needs the argument quoted.
+  static const QString PLAIN_MARKS = QStringLiteral("/._-+,:=@%");
+  const bool plain =
+    std::all_of(path.begin(), path.end(), [](QChar c) { return c.isLetterOrNumber() || PLAIN_MARKS.contains(c); });
   if (plain)
-    return path;
+    return literal;
   // Inside the quotes of an Exec argument, quotes, backquotes, dollars and backslashes take a
   // backslash; the value's own escaping then doubles every backslash.
   QString quoted;
-  for (const QChar c : path)
+  for (const QChar c : literal)
   {
     if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
       quoted += QLatin1Char('\\');

@@ -124,8 +124,8 @@ public:
   static bool isDesktopLocationValid(bool allUsers);
 };
 
-/// The path as the command of a desktop entry's Exec key: unchanged when plain, otherwise one
-/// quoted argument.
+/// The path as the command of a desktop entry's Exec key, each "%" doubled: otherwise unchanged
+/// when plain, else one quoted argument.
 QString execArgument(const QString& path);
 
 }

@@ -151,7 +151,8 @@ TEST_F(PathWritersTest, DirectoriesTheShellWouldReadAreQuoted)
 {
   // Each directory, written by the sh and bash writers, is what the shells put on their PATH.
   const char* const dirs[] = {"/opt/plain/bin", "/opt/with blank/bin", "/opt/$HOME/bin", "/opt/a`id`/bin",
-    "/opt/a;b/bin", "/opt/it's/bin", "/opt/\"q\"/bin", "/opt/back\\slash/bin"};
+    "/opt/a;b/bin", "/opt/it's/bin", "/opt/\"q\"/bin", "/opt/back\\slash/bin", "/opt/a&b/bin", "/opt/a|b/bin",
+    "/opt/a(b)/bin", "/opt/a<b/bin", "/opt/a>b/bin", "/opt/line\nbreak/bin", "/opt/~x/bin", "/opt/a*/bin"};
   for (const char* dir : dirs)
   {
     SCOPED_TRACE(dir);

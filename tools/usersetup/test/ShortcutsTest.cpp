@@ -189,7 +189,8 @@ TEST_F(ShortcutsTest, AnInstallationPathTheEntryWouldReadIsQuoted)
   // the program's path.
   QTemporaryDir outer;
   const QString dirs[] = {QStringLiteral("with blank"), QStringLiteral("a$b"), QStringLiteral("it's"),
-    QStringLiteral("back\\slash"), QStringLiteral("q\"uote")};
+    QStringLiteral("back\\slash"), QStringLiteral("q\"uote"), QStringLiteral("a&b"), QStringLiteral("a|b"),
+    QStringLiteral("a(b)"), QStringLiteral("a#b"), QStringLiteral("50%f"), QStringLiteral("line\nbreak")};
   for (const QString& dir : dirs)
   {
     SCOPED_TRACE(dir.toStdString());
@@ -204,6 +205,9 @@ TEST_F(ShortcutsTest, AnInstallationPathTheEntryWouldReadIsQuoted)
   EXPECT_EQ(QStringLiteral("\"/opt/with blank\""), execArgument(QStringLiteral("/opt/with blank")));
   EXPECT_EQ(QStringLiteral("\"/opt/a\\\\$b\""), execArgument(QStringLiteral("/opt/a$b")));
   EXPECT_EQ(QStringLiteral("\"/opt/b\\\\\\\\s\""), execArgument(QStringLiteral("/opt/b\\s")));
+  EXPECT_EQ(QStringLiteral("\"/opt/a&b\""), execArgument(QStringLiteral("/opt/a&b")));
+  EXPECT_EQ(QStringLiteral("/opt/50%%f"), execArgument(QStringLiteral("/opt/50%f")));
+  EXPECT_EQ(QStringLiteral("\"/opt/line\\nbreak\""), execArgument(QStringLiteral("/opt/line\nbreak")));
 }
 
 TEST(ShortcutCategories, CategoriesHaveTheirMenuTexts)

@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QtGlobal>
 #include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/entitylists/EntityStateFilter.h"
 #include "qttoolkit/entitytree/FilterConfiguration.h"
 #include "qttoolkit/settings/Settings.h"
 
@@ -29,6 +30,7 @@ void ResourceInitializer::initialize()
   qRegisterMetaTypeStreamOperators<QList<QKeySequence>>("QList<QKeySequence>");
   EntityTreeComposite::FilterConfiguration::registerMetaType();
   qRegisterMetaType<kelNotify::NotifySeverity>("kelNotify::NotifySeverity");
+  qRegisterMetaType<EntityStateFilter::State>("EntityStateFilter::State");
   initialized = true;
 }
 

@@ -8,7 +8,8 @@ namespace kelQt {
  * with data-stream operators where they are stored in settings files, so
  * that they can travel in QVariants and queued signals: the settings
  * metadata record, the key-sequence list of hot-key bindings, the entity
- * tree's saved filter configuration and the notification severity.
+ * tree's saved filter configuration, the notification severity and the
+ * states of the entity state filter.
  */
 class ResourceInitializer
 {

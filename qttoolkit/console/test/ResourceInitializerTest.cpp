@@ -57,14 +57,17 @@ TEST(ResourceInitializer, RegistersTheToolkitTypesOnceAndTheyTravelThroughStream
   const int severityType = QMetaType::type("kelNotify::NotifySeverity");
   const int keysType = QMetaType::type("QList<QKeySequence>");
   const int metaDataType = QMetaType::type("kelQt::Settings::MetaData");
+  const int stateType = QMetaType::type("EntityStateFilter::State");
   EXPECT_EQ(severityType, qMetaTypeId<kelNotify::NotifySeverity>());
   EXPECT_NE(keysType, QMetaType::UnknownType);
   EXPECT_NE(metaDataType, QMetaType::UnknownType);
+  EXPECT_NE(stateType, QMetaType::UnknownType);
 
   ResourceInitializer::initialize();
   EXPECT_EQ(QMetaType::type("kelNotify::NotifySeverity"), severityType);
   EXPECT_EQ(QMetaType::type("QList<QKeySequence>"), keysType);
   EXPECT_EQ(QMetaType::type("kelQt::Settings::MetaData"), metaDataType);
+  EXPECT_EQ(QMetaType::type("EntityStateFilter::State"), stateType);
 
   const QList<QKeySequence> keys{QKeySequence("Ctrl+F"), QKeySequence("Alt+Shift+X")};
   EXPECT_EQ(throughStream(QVariant::fromValue(keys)).value<QList<QKeySequence>>(), keys);

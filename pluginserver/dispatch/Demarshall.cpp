@@ -2,6 +2,7 @@
 
 #include <utility>
 #include "kelNotify/Notify.h"
+#include "pluginserver/server/PluginClientData.h"
 
 namespace PIServer
 {
@@ -81,11 +82,14 @@ uint32_t Demarshall::checkSelector_(const PI_DATA_CATCHALL& record, const char* 
   return selector;
 }
 
-std::string Demarshall::makeCompleteKey_(const std::string& pluginName, const std::string& key) const
+std::string Demarshall::makeCompleteKey_(const PluginClientData* caller, const std::string& key,
+                                         const char* handler) const
 {
   if (key.size() > 2 && key[0] == '/')
     return key.substr(1);
-  return pluginName + "/" + key;
+  if (!caller)
+    throw InvalidParameters(handler);
+  return caller->metaData().name + "/" + key;
 }
 
 void Demarshall::register_(PIServerFunctions_t code, Handler handler)

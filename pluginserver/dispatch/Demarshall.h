@@ -124,8 +124,9 @@ private:
   uint32_t checkSelector_(const PI_DATA_CATCHALL& record, const char* handler, const SelectorCheck* table,
                           size_t size) const;
   /// The key or section of a plug-in: an absolute key ("/x..." of more than two characters) without its
-  /// slash, any other key under the plug-in's name.
-  std::string makeCompleteKey_(const std::string& pluginName, const std::string& key) const;
+  /// slash, any other key under the plug-in's name. A request without a plug-in has no name to file such a
+  /// key under and fails as invalid parameters of the handler.
+  std::string makeCompleteKey_(const PluginClientData* caller, const std::string& key, const char* handler) const;
 
   // Common calls
   void* commonGetToolBar(PluginClientData* caller, void* record);

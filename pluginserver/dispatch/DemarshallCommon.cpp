@@ -46,14 +46,14 @@ void* Demarshall::commonRegisterFoxVersion(PluginClientData* caller, void* recor
 void* Demarshall::setRegistryValue(PluginClientData* caller, void* record)
 {
   auto& r = record_<PI_DATA_POINTER_STRING_AND_STRING>(record, "setRegistryValue");
-  api_->setRegistryValue(caller, makeCompleteKey_(caller->metaData().name, r.text), r.text2);
+  api_->setRegistryValue(caller, makeCompleteKey_(caller, r.text, "setRegistryValue"), r.text2);
   return nullptr;
 }
 
 void* Demarshall::getRegistryValue(PluginClientData* caller, void* record)
 {
   auto& r = record_<PI_DATA_POINTER_AND_STRING>(record, "getRegistryValue");
-  r.text = api_->getRegistryValue(caller, makeCompleteKey_(caller->metaData().name, r.text));
+  r.text = api_->getRegistryValue(caller, makeCompleteKey_(caller, r.text, "getRegistryValue"));
   return record;
 }
 
@@ -74,28 +74,28 @@ void* Demarshall::commonShowSaveDialog(PluginClientData*, void* record)
 void* Demarshall::commonShowFileDialog(PluginClientData* caller, void* record)
 {
   auto& r = catchAll_(record, "commonShowFileDialog");
-  const std::string& plugin = caller->metaData().name;
   switch (selector_(r))
   {
   case 0:
     require_(r, 2, 0, 1, 6, "showFileLoadDialog");
     r.strings[5] = api_->showLoadDialog(r.strings[0], r.strings[1], r.strings[2],
-                                        makeCompleteKey_(plugin, r.strings[3]), r.ints[1] != 0,
-                                        r.pointers[0], r.strings[4]);
+                                        makeCompleteKey_(caller, r.strings[3], "showFileLoadDialog"),
+                                        r.ints[1] != 0, r.pointers[0], r.strings[4]);
     break;
   case 1:
     require_(r, 2, 0, 1, 6, "showFileSaveDialog");
     r.strings[5] = api_->showSaveDialog(r.strings[0], r.strings[1], r.strings[2], r.ints[1] != 0,
-                                        makeCompleteKey_(plugin, r.strings[3]), r.pointers[0],
-                                        r.strings[4]);
+                                        makeCompleteKey_(caller, r.strings[3], "showFileSaveDialog"),
+                                        r.pointers[0], r.strings[4]);
     break;
   case 2:
     require_(r, 1, 0, 0, 3, "setStoredDirectory");
-    api_->setStoredDirectory(r.strings[0], r.strings[1], makeCompleteKey_(plugin, r.strings[2]));
+    api_->setStoredDirectory(r.strings[0], r.strings[1], makeCompleteKey_(caller, r.strings[2], "setStoredDirectory"));
     break;
   case 3:
     require_(r, 1, 0, 1, 5, "showDirectorySelectDialog");
-    r.strings[4] = api_->showDirectorySelectDialog(r.strings[0], r.strings[1], makeCompleteKey_(plugin, r.strings[2]),
+    r.strings[4] = api_->showDirectorySelectDialog(r.strings[0], r.strings[1],
+                                                   makeCompleteKey_(caller, r.strings[2], "showDirectorySelectDialog"),
                                                    r.pointers[0], r.strings[3]);
     break;
   default:

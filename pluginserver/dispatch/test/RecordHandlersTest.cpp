@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/FileDialogRecord.h"
 #include "pluginserver/dispatch/test/Describe.h"
@@ -53,6 +54,46 @@ TEST_F(RecordHandlersTest, RegistryKeysLiveUnderThePluginsNameUnlessAbsolute)
     EXPECT_EQ((std::vector<RecordedOperation>{{"setRegistryValue", {address(&plugin), key.stored, "\"value\""}}}),
               operations())
       << key.key;
+  }
+}
+
+TEST_F(RecordHandlersTest, KeysOfARequestWithoutAPluginAreAbsoluteOnly)
+{
+  // Without a plug-in there is no name to file a relative key under: the request fails; an absolute key
+  // needs no name.
+  const struct
+  {
+    int code;
+    const char* key;
+    const char* failure;
+    std::vector<RecordedOperation> operations;
+  } cases[] = {
+    {101, "Tracks/count", "setRegistryValue", {}},
+    {101, "/Shared/colour", "", {{"setRegistryValue", {"null", "\"Shared/colour\"", "\"value\""}}}},
+    {102, "Tracks/count", "getRegistryValue", {}},
+    {163, "SETTINGS", "setStoredDirectory", {}},
+    {163, "/Shared", "", {{"setStoredDirectory", {"\"Dir\"", "\"/out\"", "\"Shared\""}}}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.key);
+    api.log.clear();
+    PI_DATA_POINTER_STRING_AND_STRING setRecord;
+    setRecord.text = c.key;
+    setRecord.text2 = "value";
+    PI_DATA_POINTER_AND_STRING getRecord;
+    getRecord.text = c.key;
+    PI_DATA_CATCHALL dialogRecord;
+    dialogRecord.ints = {2};
+    dialogRecord.strings = {"Dir", "/out", c.key};
+    void* const records[] = {&setRecord, &getRecord, &dialogRecord};
+    kelTest::NotifyCapture capture;
+    bool handled = false;
+    dispatcher.execute(nullptr, PIServerFunctions_t(c.code), records[c.code == 163 ? 2 : c.code - 101], &handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(*c.failure ? std::string("Invalid parameters sent to Plug-in API function: ") + c.failure : "",
+              capture.text());
+    EXPECT_EQ(c.operations, operations());
   }
 }
 

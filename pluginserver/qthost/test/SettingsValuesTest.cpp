@@ -54,6 +54,8 @@ TEST_F(SettingsValuesTest, ReadingAMissingValueGivesTheDefaultAndCreatesNothingE
   EXPECT_FALSE(host.common->doesSettingExist("MyTool/Never"));
   EXPECT_EQ(host.common->getSettingsValueColor("MyTool/Tint", 0x11223344u), 0x11223344u);
   EXPECT_TRUE(host.common->doesSettingExist("MyTool/Tint"));
+  // The created key holds the first default, which a later read with another default finds.
+  EXPECT_EQ(host.common->getSettingsValueColor("MyTool/Tint", 0xFF0000FFu), 0x11223344u);
 }
 
 TEST_F(SettingsValuesTest, ColoursAreStoredAlphaFirstAndReadBackAsThePluginGaveThem)

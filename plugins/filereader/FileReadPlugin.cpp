@@ -150,6 +150,7 @@ int FileReadPlugin::Callback()
 int FileReadPlugin::Close()
 {
   readerFactory_.reset();
+  resolver_.reset();
   return 0;
 }
 

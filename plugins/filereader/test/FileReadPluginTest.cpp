@@ -188,11 +188,14 @@ TEST_F(FileReadPluginTest, TheAlwaysByNameSettingMatchesEveryFileByNameAndOrigin
   EXPECT_EQ(first, script_.resolver);
 }
 
-TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndMayComeTwice)
+TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndTheResolverAndMayComeTwice)
 {
   plugin_->StartUp();
+  plugin_->openFile_("run.asi", false);
+  ASSERT_NE(nullptr, plugin_->resolver());
   EXPECT_EQ(0, plugin_->Close());
   EXPECT_EQ(nullptr, plugin_->readerFactory());
+  EXPECT_EQ(nullptr, plugin_->resolver());
   EXPECT_EQ(0, plugin_->Close());
 }
 

@@ -150,6 +150,7 @@ int FileReadPlugin::Callback()
 int FileReadPlugin::Close()
 {
   readerFactory_.reset();
+  resolver_.reset();
   return 0;
 }
 
@@ -205,6 +206,15 @@ std::string FileReadPlugin::ContactInfo() const
 
 FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, bool append)
 {
+  const FileReaderEngine::Result result = readFiltered_(fileName, append);
+  // The announcement comes after the error filter is gone: what its listeners report is theirs, unfiltered.
+  if (result == FileReaderEngine::READ && append)
+    announceAppendedData();
+  return result;
+}
+
+FileReaderEngine::Result FileReadPlugin::readFiltered_(const std::string& fileName, bool append)
+{
   // Time exceptions are reported by the readers in their own words.
   const std::shared_ptr<kelNotify::NotifyHandler> previous = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
   kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, std::make_shared<NotifyFilterHandler>(previous));
@@ -225,8 +235,6 @@ FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, 
   reader->setAppend(append, resolver_.get());
   const FileReaderEngine::Result result = reader->read(fileName);
   DOVeri::clockSetTime(runningInLintra() ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
-  if (result == FileReaderEngine::READ && append)
-    announceAppendedData();
   return result;
 }
 

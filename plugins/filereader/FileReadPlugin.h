@@ -93,6 +93,8 @@ public:
 private:
   /// Keeps or replaces the append resolver for a read of a file of that scenario identifier.
   void chooseResolver_(const std::string& identifier, bool append);
+  /// The read of openFile_, with the filter of time exceptions on the error stream while it runs.
+  FileReaderEngine::Result readFiltered_(const std::string& fileName, bool append);
 
   ReaderFactory::PrototypeBuilder buildReaders_;
   std::unique_ptr<ReaderFactory> readerFactory_;

@@ -188,11 +188,14 @@ TEST_F(FileReadPluginTest, TheAlwaysByNameSettingMatchesEveryFileByNameAndOrigin
   EXPECT_EQ(first, script_.resolver);
 }
 
-TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndMayComeTwice)
+TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndTheResolverAndMayComeTwice)
 {
   plugin_->StartUp();
+  plugin_->openFile_("run.asi", false);
+  ASSERT_NE(nullptr, plugin_->resolver());
   EXPECT_EQ(0, plugin_->Close());
   EXPECT_EQ(nullptr, plugin_->readerFactory());
+  EXPECT_EQ(nullptr, plugin_->resolver());
   EXPECT_EQ(0, plugin_->Close());
 }
 
@@ -243,6 +246,20 @@ TEST_F(FileReadPluginTest, OnlyASuccessfulAppendIsAnnouncedToTheSignalService)
   result_ = 2;
   plugin_->openFile_("run.asi", true);
   EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).size());
+}
+
+TEST_F(FileReadPluginTest, TheAppendIsAnnouncedWithTheErrorHandlerOfBeforeTheReadInPlace)
+{
+  plugin_->StartUp();
+  const auto before = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
+  std::vector<std::shared_ptr<kelNotify::NotifyHandler>> atBind;
+  host_.answer(PI_SERVERFUNC_COMMON_SERVICES, 0, [&atBind](PI_DATA_CATCHALL& r) {
+    atBind.push_back(kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR));
+    return &r;
+  });
+  EXPECT_EQ(0, plugin_->openFile_("run.asi", true));
+  ASSERT_EQ(1u, atBind.size());
+  EXPECT_EQ(before, atBind[0]);
 }
 
 TEST_F(FileReadPluginTest, TheOpenLocationCallReportsFailuresInAMessageBox)

@@ -106,7 +106,7 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
         kelNotify::notify(kelNotify::NOTIFY_ERROR) << where() << "Expected 1 argument to keyword ReferenceYear.\n";
         return 1;
       }
-      year = static_cast<int>(std::strtol(tokens[1].c_str(), nullptr, 0));
+      year = static_cast<int>(std::strtol(tokens[1].c_str(), nullptr, 10));
     }
     else if (keyword == "Version")
     {

@@ -158,6 +158,12 @@ TEST_F(BookmarkIndexFileTest, ReadsLinesAndReportsBadOnesWithFileAndLine)
     messages[3].text);
 }
 
+TEST_F(BookmarkIndexFileTest, TheReferenceYearIsADecimalNumberAlsoWithALeadingZero)
+{
+  ASSERT_EQ(0, load("ReferenceYear 01990\nBookmark \"3600\" \"Note\" \"x\"\n"));
+  EXPECT_EQ(std::vector<std::string>{"Note|x|1990+3600.000000"}, categoryTextTimes(list_));
+}
+
 TEST_F(BookmarkIndexFileTest, ABadHeaderLineStopsTheReadingAndKeepsWhatWasRead)
 {
   struct Case

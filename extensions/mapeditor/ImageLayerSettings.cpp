@@ -386,11 +386,13 @@ void ImageLayerSettings::setAlphaColorFilterClear_(double percent)
   kelVis::AlphaColorFilter* filter = getOrCreateAlphaColorFilter_();
   if (!filter)
     return;
+  // Compared as the filter stores them, so that the two thresholds never become equal there.
   osg::Vec2f thresholds = filter->getAlphaOffset();
-  if (thresholds.y() * 100.0 > percent)
+  const float clear = static_cast<float>(percent / 100.0);
+  if (clear < thresholds.y())
   {
     ui_->alphaColorFilterClearSliderSpin->setStyleSheet(validInput);
-    thresholds.x() = static_cast<float>(percent / 100.0);
+    thresholds.x() = clear;
     filter->setAlphaOffset(thresholds);
   }
   else
@@ -403,10 +405,11 @@ void ImageLayerSettings::setAlphaColorFilterOpaque_(double percent)
   if (!filter)
     return;
   osg::Vec2f thresholds = filter->getAlphaOffset();
-  if (percent > thresholds.x() * 100.0)
+  const float opaque = static_cast<float>(percent / 100.0);
+  if (opaque > thresholds.x())
   {
     ui_->alphaColorFilterOpaqueSliderSpin->setStyleSheet(validInput);
-    thresholds.y() = static_cast<float>(percent / 100.0);
+    thresholds.y() = opaque;
     filter->setAlphaOffset(thresholds);
   }
   else

@@ -132,7 +132,7 @@ ElevationLayerIntegration::ElevationLayerIntegration(Extensions::LayerManager& m
   connect(minElevationSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &ElevationLayerIntegration::rebuildGradient_);
   connect(maxElevationSetting_, &kelQt::BoundDoubleSetting::valueChanged, this, &ElevationLayerIntegration::rebuildGradient_);
   // The group's item comes first, so that the saved items are restored into it.
-  createRootItem(manager, tr("Elevation"), ELEVATION_WEIGHT, QString());
+  createRootItem(manager, tr("Elevation"), ELEVATION_WEIGHT, tr("Map layers that show elevation data."));
   setSupportsOpacity(false);
   setSettingsKey("Private/Elevation Layers");
   setExtentsFromLayerFunction([](const osgEarth::VisibleLayer& layer) {

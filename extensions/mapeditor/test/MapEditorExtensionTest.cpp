@@ -265,6 +265,16 @@ QStringList groups(const Orvane::LayerTree::LayerTree& tree)
   return names;
 }
 
+/// The tool tip of the top-level group of the layer tree with the given name; empty when there is none.
+QString groupToolTip(const Orvane::LayerTree::LayerTree& tree, const QString& name)
+{
+  Orvane::Extensions::AbstractLayerItem* top = tree.topLevelItem();
+  for (int i = 0; i < top->childCount(); ++i)
+    if (top->child(i)->text() == name)
+      return static_cast<Orvane::LayerTree::LayerTreeItem*>(top->child(i))->textItem()->toolTip();
+  return QString();
+}
+
 TEST_F(MapEditorExtensionTest, TheLayerGroupsAreBuiltWhenTheLayerManagerExists)
 {
   const QStringList expected{"WMS", "Imagery", "Elevation"};
@@ -274,6 +284,9 @@ TEST_F(MapEditorExtensionTest, TheLayerGroupsAreBuiltWhenTheLayerManagerExists)
     auto extension = start();
     for (const QString& group : expected)
       EXPECT_TRUE(groups(*tree).contains(group)) << group.toStdString() << " in " << groups(*tree).join(",").toStdString();
+    // Each group says what it holds.
+    EXPECT_NE(-1, groupToolTip(*tree, "Imagery").indexOf("Map layers that show imagery subsets."));
+    EXPECT_NE(-1, groupToolTip(*tree, "Elevation").indexOf("Map layers that show elevation data."));
     extension->Close();
     services_.installLayerManager(nullptr);
   }

@@ -559,6 +559,12 @@ TEST_F(MapEditorWindowTest, TheImagePanelPutsItsColourFiltersOnTheLiveLayer)
     {clear, 89.9, {0.899f, 0.9f}, false},
     {clear, 95.0, {0.899f, 0.9f}, true},
     {opaque, 95.0, {0.899f, 0.95f}, false},
+    // Thresholds that the filter's single precision would make equal are refused too.
+    {clear, 70.0, {0.7f, 0.95f}, false},
+    {opaque, 70.0, {0.7f, 0.95f}, true},
+    {clear, 5.0, {0.05f, 0.95f}, false},
+    {opaque, 10.0, {0.05f, 0.1f}, false},
+    {clear, 10.0, {0.05f, 0.1f}, true},
   };
   for (const auto& row : thresholds)
   {

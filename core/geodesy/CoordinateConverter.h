@@ -166,11 +166,6 @@ private:
   void reverseTPOffsetRotate_(Coordinate& coordinate) const;
   static void convertEciEcef_(const Coordinate& input, Coordinate& output);
 
-  /// Input (system 1..8, not GTP) to XEAST by the route of its system.
-  int convertToXEast_(const Coordinate& input, Coordinate& output) const;
-  /// XEAST input to a target other than XEAST and GTP.
-  int convertFromXEast_(const Coordinate& xeast, Coordinate& output, CoordinateSystem target) const;
-
   double latRadius_ = 0.0;
   double lonRadius_ = 0.0;
   double invLatRadius_ = 0.0;

@@ -15,6 +15,7 @@
 #include "kelNotify/Notify.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
+#include "qttoolkit/widgets/FileDialog.h"
 #include "utils/units/Units.h"
 #include "utils/qt/UnitContext.h"
 
@@ -457,6 +458,8 @@ PlatformDataTab::PlatformDataTab(EntityDataGui* panel, const kelCore::TextFormat
   panel->propertiesTree()->setModel(propertiesModel_);
   panel->dataTree()->setColumnHidden(0, true);
   panel->dataTree()->sortByColumn(TIME_COLUMN, Qt::AscendingOrder);
+  // The save-table dialog starts in the user's data directory until the user has chosen one.
+  kelQt::FileDialog::setRegistryDir(EntityDataGui::SAVE_TABLE_REGISTRY_DIR, QStringLiteral("$(ORVANE_HOME)"), false);
 }
 
 void PlatformDataTab::refreshProperties_(kelData::DataStore* dataStore, const QList<uint64_t>& ids) const

@@ -95,7 +95,8 @@ void CodeEditorWidget::setPlaceholderText(const QString& text)
 
 void CodeEditorWidget::setText(const QString& text)
 {
-  ui_->textEdit->setText(text);
+  // A script is plain text even where it looks like markup ("<b>" in a label), which rich text would drop.
+  ui_->textEdit->setPlainText(text);
 }
 
 void CodeEditorWidget::setSyntaxHighlighter(std::unique_ptr<QSyntaxHighlighter> highlighter)

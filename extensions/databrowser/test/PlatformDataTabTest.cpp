@@ -12,6 +12,8 @@
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
+#include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/EnvironmentGuard.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "testing/NotifyCapture.h"
 
@@ -239,6 +241,23 @@ TEST_F(PlatformDataTabTest, TheCurrentStateIsWhatTheSceneShowsAndItsTitleNamesAc
   tab.timerUpdate(&store_, {platform_});
   EXPECT_EQ("Current Display State - Actual Values",
     panel.findChild<QWidget*>("currentStateBox")->property("title").toString());
+}
+
+TEST_F(PlatformDataTabTest, TheSaveDialogStartsInTheUsersDataDirectoryUntilOneIsChosen)
+{
+  kelQtTest::ScopedFileDialogs dialogs;
+  kelTest::EnvironmentGuard environment;
+  environment.set("ORVANE_HOME", "/data/orvane-home");
+  EntityDataGui panel(nullptr, true, nullptr);
+  {
+    PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  }
+  EXPECT_EQ("/data/orvane-home", kelQt::FileDialog::getRegistryDir(EntityDataGui::SAVE_TABLE_REGISTRY_DIR));
+
+  // A directory the user has chosen stays.
+  kelQt::FileDialog::setRegistryDir(EntityDataGui::SAVE_TABLE_REGISTRY_DIR, "/data/chosen", true);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  EXPECT_EQ("/data/chosen", kelQt::FileDialog::getRegistryDir(EntityDataGui::SAVE_TABLE_REGISTRY_DIR));
 }
 
 }

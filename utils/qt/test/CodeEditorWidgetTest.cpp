@@ -166,6 +166,15 @@ TEST_F(CodeEditorWidgetTest, ASaveThatFailsPartWayKeepsTheOldScript)
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
 }
 
+TEST_F(CodeEditorWidgetTest, ASetScriptThatLooksLikeMarkupStaysAsItIs)
+{
+  const QString script = "return '<b>' + name + '</b>'\nif a < b: pass";
+  editor_.setText(script);
+  EXPECT_EQ(script, editor_.toPlainText());
+  editor_.setProperty("text", "<i>x</i>");
+  EXPECT_EQ("<i>x</i>", editor_.property("text").toString());
+}
+
 TEST_F(CodeEditorWidgetTest, TemplatesInGroups)
 {
   editor_.addTemplateGroup("Time");

@@ -13,6 +13,7 @@
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/BoxTextRunner.h"
 #include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -176,22 +177,11 @@ TEST_F(EntityDataTabsTest, ASaveIntoAFolderThatTakesNoFileGetsABoxNamingTheFileA
 {
   if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
-  /// Keeps the text of each box and closes it.
-  class RecordingRunner : public UTILS::DialogRunnerApi
-  {
-  public:
-    bool run(QDialog& dialog) override
-    {
-      texts.append(dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text());
-      return false;
-    }
-    QStringList texts;
-  };
   EntityDataGui panel(nullptr, true, nullptr);
   BeamDataTab tab(&panel, formatter_, unitContext_, scene_.get());
   panel.connectSlots();
   tab.fillTab(&store_, {beam_});
-  auto runner = std::make_shared<RecordingRunner>();
+  auto runner = std::make_shared<kelTest::BoxTextRunner>();
   panel.setDialogRunner(runner);
   kelTest::ScratchDirectory scratch;
   const std::string closed = scratch.file("closed");

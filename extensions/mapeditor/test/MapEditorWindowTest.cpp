@@ -55,6 +55,7 @@
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
+#include "testing/BoxTextRunner.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FileModes.h"
 #include "testing/ManualUrls.h"
@@ -335,18 +336,6 @@ TEST_F(MapEditorWindowTest, CountryBordersAreOfferedOnceTheHostCanShowThem)
   EXPECT_TRUE(entry->isEnabled()) << "turned off elsewhere";
 }
 
-/// Keeps the text of each box the window shows and closes it.
-class BoxTexts : public UTILS::DialogRunnerApi
-{
-public:
-  bool run(QDialog& dialog) override
-  {
-    texts.append(dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text());
-    return false;
-  }
-  QStringList texts;
-};
-
 TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesTheEarlierFile)
 {
   fillMap();
@@ -373,7 +362,7 @@ TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesT
   EXPECT_EQ(4u, mapLayers().size()) << "but stay in the map";
 
   // A failed save leaves the earlier file and the setting as they were, and says so in a box.
-  auto boxes = std::make_shared<BoxTexts>();
+  auto boxes = std::make_shared<kelTest::BoxTextRunner>();
   window->setDialogRunner(boxes);
   scene()->setMapNode(nullptr);
   save->click();
@@ -394,7 +383,7 @@ TEST_F(MapEditorWindowTest, ASaveIntoAFolderThatTakesNoFileGetsABoxNamingTheFile
   fillMap();
   mapEditorTest::ScopedPickedFiles picked;
   auto window = open();
-  auto boxes = std::make_shared<BoxTexts>();
+  auto boxes = std::make_shared<kelTest::BoxTextRunner>();
   window->setDialogRunner(boxes);
   const std::string closed = directory_.file("closed");
   ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));

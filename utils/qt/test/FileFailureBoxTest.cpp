@@ -5,32 +5,16 @@
 #include "kelNotify/Notify.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
-#include "utils/qt/DialogRunnerApi.h"
+#include "testing/BoxTextRunner.h"
 #include "utils/qt/FileFailureBox.h"
 
 namespace {
-
-/// Keeps what each box showed and over which window, and closes it.
-class RecordingRunner : public UTILS::DialogRunnerApi
-{
-public:
-  bool run(QDialog& dialog) override
-  {
-    auto& box = static_cast<QMessageBox&>(dialog);
-    texts.append(box.windowTitle() + ": " + box.text());
-    owners.push_back(box.parentWidget());
-    return false;
-  }
-
-  QStringList texts;
-  std::vector<QWidget*> owners;
-};
 
 TEST(FileFailureBoxTest, TheBoxGivesTheTextAndTheErrorLinesOfTheFailureOnly)
 {
   kelTest::NotifyCapture console;
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << "before the box\n";
-  RecordingRunner runner;
+  kelTest::BoxTextRunner runner;
   {
     const UTILS::FileFailureBox failure;
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "a warning stays on the console\n";
@@ -66,7 +50,7 @@ TEST(FileFailureBoxTest, TheBoxOfAFloatingToolWindowStandsOverItsMainWindow)
   QWidget alone;
   auto* inAlone = new QWidget(&alone);
 
-  RecordingRunner runner;
+  kelTest::BoxTextRunner runner;
   const UTILS::FileFailureBox failure;
   for (QWidget* parent : {central, inDocked, inFloating, static_cast<QWidget*>(floating), inAlone})
     failure.show(runner, parent, "Not Saved", "f was not saved:");

@@ -38,7 +38,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "utils/qt/DialogRunnerApi.h"
+#include "testing/BoxTextRunner.h"
 #include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -508,19 +508,8 @@ TEST_F(LayoutManagerTest, ALayoutSavedIntoAFolderThatTakesNoFileGetsABoxNamingTh
 {
   if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
-  /// Keeps the text of each box and closes it.
-  class BoxTexts : public UTILS::DialogRunnerApi
-  {
-  public:
-    bool run(QDialog& dialog) override
-    {
-      texts.append(dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text());
-      return false;
-    }
-    QStringList texts;
-  };
   auto window = restoredWindow();
-  auto boxes = std::make_shared<BoxTexts>();
+  auto boxes = std::make_shared<kelTest::BoxTextRunner>();
   window->setDialogRunner(boxes);
   const std::string closed = scratch.file("closed");
   ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));

@@ -14,7 +14,7 @@
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/qt/DialogRunnerApi.h"
+#include "testing/BoxTextRunner.h"
 
 namespace {
 
@@ -34,20 +34,9 @@ TEST(SavingToastTest, SavingToastsItsOutcomeOnTheScene)
   kelQt::TimestampedLayerManager timed(*services.clock(), scene->getOrCreateAttachPoint("Map Callbacks"));
   kelTest::ScratchDirectory directory;
   mapEditorTest::ScopedPickedFiles picked;
-  /// Keeps the text of each box and closes it.
-  class RecordingRunner : public UTILS::DialogRunnerApi
-  {
-  public:
-    bool run(QDialog& dialog) override
-    {
-      texts.push_back((dialog.windowTitle() + ": " + static_cast<QMessageBox&>(dialog).text()).toStdString());
-      return false;
-    }
-    std::vector<std::string> texts;
-  };
   {
     Orvane::MapEditor::MapEditorWindow window(services, timed);
-    auto runner = std::make_shared<RecordingRunner>();
+    auto runner = std::make_shared<kelTest::BoxTextRunner>();
     window.setDialogRunner(runner);
     auto* save = window.findChild<QToolButton*>("saveConfigButton");
     const std::string missing = directory.file("missing/folder.earth");
@@ -73,7 +62,7 @@ TEST(SavingToastTest, SavingToastsItsOutcomeOnTheScene)
       auto* label = sceneWidget->findChild<QLabel*>();
       ASSERT_TRUE(label) << row.file;
       EXPECT_EQ(row.toast, label->text().toStdString()) << row.file;
-      EXPECT_EQ(row.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.box}, runner->texts)
+      EXPECT_EQ(row.box.empty() ? QStringList{} : QStringList{QString::fromStdString(row.box)}, runner->texts)
         << row.file;
       runner->texts.clear();
     }

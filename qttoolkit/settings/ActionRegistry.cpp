@@ -151,11 +151,7 @@ int ActionRegistry::addHotKey(const QString& description, const QKeySequence& ho
   Action* holder = findAction(hotkey);
   if (holder != nullptr)
     removeHotKey(holder, static_cast<unsigned int>(holder->hotkeys().indexOf(hotkey)));
-  removeUnknownKey_(hotkey);
-  UnknownAction& unknown = unknownActions_[description];
-  unknown.description = description;
-  unknown.hotkeys.append(hotkey);
-  unknownActionsByKey_[hotkey] = description;
+  addUnknownKey_(description, hotkey);
   return 0;
 }
 
@@ -178,7 +174,9 @@ int ActionRegistry::removeAction(const QString& description)
   std::unique_ptr<Action> action = std::move(found->second);
   actionsByDesc_.erase(found);
 
-  // The removed command keeps its keys reserved, in key order, for when it registers again.
+  // The removed command keeps its keys reserved, in key order, for when it registers again. They go
+  // straight to its saved binding: an alias with the text of the description names another command,
+  // which must not take them.
   QList<QKeySequence> held;
   for (const auto& entry : actionsByKey_)
   {
@@ -188,7 +186,7 @@ int ActionRegistry::removeAction(const QString& description)
   for (const QKeySequence& hotkey : held)
   {
     actionsByKey_.erase(hotkey);
-    addHotKey(description, hotkey);
+    addUnknownKey_(description, hotkey);
   }
 
   for (auto alias = aliases_.begin(); alias != aliases_.end();)
@@ -292,6 +290,15 @@ void ActionRegistry::removeUnknownKey_(const QKeySequence& hotkey)
   if (unknown != unknownActions_.end())
     unknown->second.hotkeys.removeAll(hotkey);
   unknownActionsByKey_.erase(binding);
+}
+
+void ActionRegistry::addUnknownKey_(const QString& description, const QKeySequence& hotkey)
+{
+  removeUnknownKey_(hotkey);
+  UnknownAction& unknown = unknownActions_[description];
+  unknown.description = description;
+  unknown.hotkeys.append(hotkey);
+  unknownActionsByKey_[hotkey] = description;
 }
 
 QList<QKeySequence> ActionRegistry::takeUnknown_(const QString& description)

@@ -117,6 +117,8 @@ private:
   int removeBinding_(Action* action, const QKeySequence& hotkey, bool update);
   /// Takes the key from the saved binding that holds it, if any.
   void removeUnknownKey_(const QKeySequence& hotkey);
+  /// Appends a key that no command holds to the description's saved binding, made if missing.
+  void addUnknownKey_(const QString& description, const QKeySequence& hotkey);
   /// Removes the description's saved binding and returns its keys; empty when there is none.
   QList<QKeySequence> takeUnknown_(const QString& description);
   /// Sets the new command's saved keys, then its default keys, leaving out keys that a command holds.

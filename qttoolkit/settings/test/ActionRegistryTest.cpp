@@ -215,6 +215,22 @@ TEST_F(ActionRegistryTest, RemovedCommandKeepsItsKeysReservedAndGetsThemBack)
   EXPECT_EQ(1, registry.removeAction("A2"));
 }
 
+TEST_F(ActionRegistryTest, RemovedCommandKeepsItsKeysWhenAnAliasHasItsDescription)
+{
+  add("Open", keys({"Ctrl+O"}));
+  Action* load = add("Load");
+  // The alias has the text of the registered description "Open" and names "Load".
+  ASSERT_EQ(0, registry.registerAlias("Load", "Open"));
+  log.lines.clear();
+
+  EXPECT_EQ(0, registry.removeAction("Open"));
+
+  EXPECT_THAT(log.lines, ElementsAre("removed Open"));
+  EXPECT_THAT(load->hotkeys(), IsEmpty());
+  EXPECT_EQ("2 Open", assignment("Ctrl+O"));
+  EXPECT_EQ(keys({"Ctrl+O"}), add("Open")->hotkeys());
+}
+
 TEST_F(ActionRegistryTest, CommandWithoutKeysLeavesNoSavedBindingWhenRemoved)
 {
   add("A");

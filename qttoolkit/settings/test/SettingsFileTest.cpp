@@ -226,7 +226,8 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
   {
     QFile out(garbage);
     out.open(QIODevice::WriteOnly);
-    out.write(QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00key=\x01\x00\n", 32));
+    static const char bytes[] = "\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00key=\x01\x00\n";
+    out.write(bytes, sizeof bytes - 1);
   }
   QDir(dir.path()).mkdir("folder.ini");
   const struct

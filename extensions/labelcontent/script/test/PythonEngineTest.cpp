@@ -215,7 +215,7 @@ TEST(PythonEngineTest, AnInterruptWhileTheRuntimeStartsReachesTheHandlerInForce)
 {
   // The runtime runs sitecustomize from its path while it starts.
   const kelTest::ScratchDirectory scripts;
-  scripts.write("sitecustomize.py", "import os, signal\nos.kill(os.getpid(), signal.SIGINT)\n");
+  scripts.write("sitecustomize.py", "import os\nos.kill(os.getpid(), 2)\n");
   kelTest::EnvironmentGuard environment;
   environment.set("PYTHONPATH", scripts.path());
   struct sigaction handler{};

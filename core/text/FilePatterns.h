@@ -115,11 +115,10 @@ inline const std::string GOG_FILE_SAVE_PATTERNS =
   "Relative GOG (*.xy,*.xyz,*.rxy,*.rxyz)\n"
   "All Files (*)\n";
 inline const std::string ALL_POINT_MAP_FILE_PATTERNS = "*.dat,*.pmd";
-// The doubled closing parenthesis of the v3 entry is part of the text as the dialogs show it.
 inline const std::string POINT_MAP_FILE_PATTERNS =
   "Point Map Files (*.dat,*.pmd)\n"
   "Point Map Files v2 (*.dat)\n"
-  "Point Map Files v3 (*.pmd))\n"
+  "Point Map Files v3 (*.pmd)\n"
   "All Files (*)";
 inline const std::string ALL_WVS_FILE_PATTERNS = "*.wvs,*.lwvs";
 inline const std::string WVS_FILE_PATTERNS = "World Vector Shoreline File (*.wvs,*.lwvs)\nAll Files (*)";

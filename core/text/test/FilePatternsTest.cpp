@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <gtest/gtest.h>
 #include "core/text/FilePatterns.h"
@@ -31,7 +32,44 @@ TEST(FilePatternsTest, FilterTextsEndWithAllFilesSomeWithALineFeed)
   for (const std::string* text : {&kelCore::ORVANE_MEDIA_FILE_PATTERNS, &kelCore::ANTENNA_FILE_PATTERNS,
          &kelCore::ABSOLUTE_GOG_FILE_PATTERNS, &kelCore::RELATIVE_GOG_FILE_PATTERNS, &kelCore::GOG_FILE_SAVE_PATTERNS})
     EXPECT_TRUE(endsWith(*text, "All Files (*)\n")) << *text;
-  EXPECT_NE(std::string::npos, kelCore::POINT_MAP_FILE_PATTERNS.find("Point Map Files v3 (*.pmd))\n"));
+  EXPECT_NE(std::string::npos, kelCore::POINT_MAP_FILE_PATTERNS.find("Point Map Files v3 (*.pmd)\n"));
+}
+
+// A file dialog takes an entry's patterns from the parentheses that end it; an entry of any other form
+// filters by its words and so hides the files it names.
+TEST(FilePatternsTest, EveryEntryEndsWithItsPatternsInParentheses)
+{
+  const std::string* const texts[] = {&kelCore::ORVANE_FILE_PATTERNS, &kelCore::ORVANE_ASCII_FILE_PATTERNS,
+    &kelCore::ORVANE_ASI_FILE_PATTERNS, &kelCore::ORVANE_FCT_FILE_PATTERNS, &kelCore::ORVANE_ZIP_FILE_PATTERNS,
+    &kelCore::ORVANE_PREFS_FILE_PATTERNS, &kelCore::ORVANE_RULE_FILE_PATTERNS, &kelCore::ORVANE_VIEW_FILE_PATTERNS,
+    &kelCore::ORVANE10_VIEW_FILE_PATTERNS, &kelCore::ORVANE_BOOKMARK_FILE_PATTERNS,
+    &kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS, &kelCore::ORVANE_IMAGERY_CONFIG_FILE_PATTERNS,
+    &kelCore::ORVANE_RASTER_DB_FILE_PATTERNS, &kelCore::ORVANE10_IMAGERY_CONFIG_LOAD_PATTERNS,
+    &kelCore::ORVANE10_IMAGERY_CONFIG_SAVE_PATTERNS, &kelCore::ORVANE_MODEL_FILE_PATTERNS,
+    &kelCore::ORVANE_IMAGE_FILE_PATTERNS, &kelCore::ORVANE_MEDIA_FILE_PATTERNS, &kelCore::ANTENNA_FILE_PATTERNS,
+    &kelCore::GOG_FILE_PATTERNS, &kelCore::ABSOLUTE_GOG_FILE_PATTERNS, &kelCore::RELATIVE_GOG_FILE_PATTERNS,
+    &kelCore::GOG_FILE_SAVE_PATTERNS, &kelCore::POINT_MAP_FILE_PATTERNS, &kelCore::WVS_FILE_PATTERNS,
+    &kelCore::RFPROP_CONFIG_FILE_PATTERNS, &kelCore::AREPS_CONFIG_FILE_PATTERNS, &kelCore::APM_CONFIG_FILE_PATTERNS,
+    &kelCore::RCS_CONFIG_FILE_PATTERNS, &kelCore::HDF5_FILE_PATTERNS, &kelCore::TRACKSTATUS_REPORT_FILE_PATTERNS,
+    &kelCore::HOTKEY_FILE_PATTERNS, &kelCore::QHOTKEY_FILE_PATTERNS, &kelCore::UDP_CAPTURE_FILE_PATTERNS,
+    &kelCore::ORVANE10_SETTINGS_FILE_LOAD_PATTERNS, &kelCore::ORVANE10_SETTINGS_FILE_PATTERNS,
+    &kelCore::LINTRA_SETTINGS_FILE_LOAD_PATTERNS, &kelCore::LINTRA_SETTINGS_FILE_PATTERNS,
+    &kelCore::GDAL_IMAGE_LAYER_FILE_PATTERNS, &kelCore::MBTILES_IMAGE_LAYER_FILE_PATTERNS,
+    &kelCore::FILEBASED_IMAGE_LAYER_FILE_PATTERNS, &kelCore::FILEBASED_ELEVATION_LAYER_FILE_PATTERNS,
+    &kelCore::XML_FILE_PATTERNS, &kelCore::MEDIA_FILE_PATTERNS};
+  for (const std::string* text : texts)
+  {
+    size_t start = 0;
+    while (start < text->size())
+    {
+      const size_t end = std::min(text->find('\n', start), text->size());
+      const std::string entry = text->substr(start, end - start);
+      const size_t open = entry.rfind('(');
+      EXPECT_TRUE(open != std::string::npos && entry.back() == ')' &&
+        entry.find(')', open) == entry.size() - 1) << entry;
+      start = end + 1;
+    }
+  }
 }
 
 TEST(FilePatternsTest, ComposedTextsJoinTheirParts)

@@ -101,17 +101,17 @@ int PluginAdapter_Orvane::loadPrefRuleFile(const std::string& file, std::vector<
     errorMsg_("loadPrefRuleFile(): Pref rule file is empty.\n");
     return 1;
   }
-  int result = 1;
-  kelQt::runGuarded("loading preference rule file", [&] {
+  // An exception at any step, also after the manager loaded the file, ends the call with 1.
+  return guardedLabel_("loading preference rule file", 1, [&] {
     const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_PREFERENCE_RULE);
     if (found.empty())
     {
       warningMsg_("loadPrefRuleFile(): cannot find preference rule file: " + kelCore::toNativeSeparators(file));
-      return;
+      return 1;
     }
     std::vector<kelData::PrefRule*> before;
     rules->listRules(&before);
-    result = isNullRules_(*rules) ? 1 : rules->loadRuleFiles({found}, false);
+    const int result = isNullRules_(*rules) ? 1 : rules->loadRuleFiles({found}, false);
     std::vector<kelData::PrefRule*> after;
     rules->listRules(&after);
     // The new rules follow the last rule there was; none are new when that rule went away.
@@ -128,8 +128,8 @@ int PluginAdapter_Orvane::loadPrefRuleFile(const std::string& file, std::vector<
         ruleIds->push_back(nextPrefRuleId_);
       ++nextPrefRuleId_;
     }
+    return result;
   });
-  return result;
 }
 
 int PluginAdapter_Orvane::savePrefRuleFile(const std::string& file)

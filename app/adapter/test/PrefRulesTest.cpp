@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "app/adapter/test/TextRulesManager.h"
 #include "kelData/NullPrefRulesManager.h"
@@ -10,6 +11,7 @@
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 using AdapterTest::error;
@@ -74,6 +76,35 @@ TEST_F(PrefRulesTest, RuleFilesGiveEachRuleItsOwnId)
     {"warning", "\n"}}));
   EXPECT_EQ(PIORVANE::loadPrefRuleFile("", &ids), 1);
   EXPECT_EQ(takeConsole(), error("loadPrefRuleFile(): Pref rule file is empty.\n"));
+}
+
+TEST_F(PrefRulesTest, AnExceptionAfterTheFileLoadedFailsTheLoad)
+{
+  // Loads the file, then cannot list the rules it added.
+  class ListingFails : public TextRulesManager
+  {
+  public:
+    int loadRuleFiles(const std::vector<std::string>& files, bool removeExisting) override
+    {
+      loaded = true;
+      return TextRulesManager::loadRuleFiles(files, removeExisting);
+    }
+    void listRules(std::vector<kelData::PrefRule*>* rules) const override
+    {
+      if (loaded)
+        throw std::runtime_error("listing broke");
+      TextRulesManager::listRules(rules);
+    }
+    bool loaded = false;
+  };
+  ListingFails failing;
+  support.rules = &failing;
+  kelTest::NotifyCapture capture;
+  std::vector<unsigned int> ids;
+  EXPECT_EQ(PIORVANE::loadPrefRuleFile(scratch.write("one.rul", "red\n"), &ids), 1);
+  EXPECT_TRUE(ids.empty());
+  EXPECT_NE(capture.text().find(" The following std exception was raised loading preference rule file:"),
+    std::string::npos) << capture.text();
 }
 
 TEST_F(PrefRulesTest, RuleFilesAreSavedToTheExpandedName)

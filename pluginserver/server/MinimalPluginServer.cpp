@@ -556,7 +556,13 @@ void MinimalPluginServer::preconfigureCommandLine_(const std::string& path,
   PluginHandle* handle = createHandle_(path, crashTracking);
   if (!handle)
     return;
+  // The plug-in's own code runs while it names itself and registers its options: a crash there
+  // leaves the path in the crash record, so that the next start does not crash on it again.
+  if (crashTracking)
+    loadErrors_->prepareForCriticalError(path, PluginLoadErrors::INITIALIZING);
   preconfigureCommandLine_(handle, registration);
+  if (crashTracking)
+    loadErrors_->markSafe(path);
   try
   {
     releaseCheckedHandle_(handle, false);

@@ -79,3 +79,28 @@ TEST(CrashRecordTest, StartUpCollectionSkipsTheCrashedPluginAndKeepsItRecorded)
 }
 
 }
+
+TEST(CrashRecordTest, PluginThatCrashedWhileRegisteringItsOptionsIsRefusedAtTheNextStart)
+{
+  ScratchHome home;
+  ASSERT_EQ(0, symlink(CRASHING_REGISTRATION_PLUGIN, home.file("plugins/registering.so").c_str()));
+  ASSERT_EQ(0, symlink(GOOD_PLUGIN, home.file("plugins/good.so").c_str()));
+  home.directory.write("plugins.orvane10.ini", "[Reg_Plugins]\ngood.so=1\nregistering.so=1\n\n");
+  const std::string registering = home.file("plugins/registering.so");
+
+  ASSERT_EQ(SIGABRT, runInChild([] {
+              TestServer server(ORVANE10, Strings());
+              RecordingRegistration registration;
+              server.preconfigureCommandLines(registration);
+            }));
+  const std::string record = PIServerTest::readFile(home.file("faultyPlugins.orvane10.ini"));
+  EXPECT_NE(std::string::npos, record.find("\n" + registering + "=2\n")) << record;
+
+  // The next collection skips it and still asks the others.
+  TestServer collecting(ORVANE10, Strings());
+  RecordingRegistration registration;
+  collecting.preconfigureCommandLines(registration);
+  EXPECT_EQ((Strings{"parameter GoodFixture:quality", "flag GoodFixture:verbose", "vector GoodFixture:layer"}),
+            registration.options);
+  EXPECT_FALSE(collecting.pluginLoadErrors_()->isSafe(registering));
+}

@@ -352,6 +352,12 @@ GenericDataTab::GenericDataTab(kelData::DataStore*, kelCore::Clock* clock, const
     tr("Refresh"), tr("Refreshes the stored generic data list, only available during live mode.")));
 }
 
+void GenericDataTab::timerUpdate(kelData::DataStore* dataStore, const QList<uint64_t>& ids)
+{
+  if (dataStore != nullptr && !ids.isEmpty())
+    EntriesDataTab::timerUpdate(dataStore, ids);
+}
+
 std::vector<std::pair<std::string, std::string>> GenericDataTab::currentEntries_(const kelData::DataStore& dataStore,
   uint64_t id) const
 {

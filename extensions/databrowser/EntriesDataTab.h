@@ -158,6 +158,9 @@ public:
   GenericDataTab(kelData::DataStore* dataStore, kelCore::Clock* clock, const kelCore::TextFormatter& formatter,
     const UTILS::UnitContext& unitContext, QWidget* parent);
 
+  /// Rebuilds the current values; without a data store or a selection they stay as shown.
+  void timerUpdate(kelData::DataStore* dataStore, const QList<uint64_t>& ids) override;
+
 protected:
   std::vector<std::pair<std::string, std::string>> currentEntries_(const kelData::DataStore& dataStore,
     uint64_t id) const override;

@@ -292,6 +292,12 @@ void EntriesDataTab::updateVisibility_()
 
 UTILS::RefreshGroupBox* EntriesDataTab::storedGroup_() const { return storedBox_; }
 
+void EntriesDataTab::setAlternatingRowColors_(bool alternate)
+{
+  currentStateView_->setAlternatingRowColors(alternate);
+  dataTree_->setAlternatingRowColors(alternate);
+}
+
 bool EntriesDataTab::hasProperties() const { return false; }
 void EntriesDataTab::showProperties(bool) {}
 bool EntriesDataTab::hasPreferences() const { return false; }
@@ -310,6 +316,7 @@ CategoryDataTab::CategoryDataTab(kelData::DataStore*, kelCore::Clock* clock, con
       Qt::UserRole + 2, parent)
 {
   setObjectName(QStringLiteral("CategoryDataTab"));
+  setAlternatingRowColors_(true);
 }
 
 std::vector<std::pair<std::string, std::string>> CategoryDataTab::currentEntries_(const kelData::DataStore& dataStore,

@@ -114,6 +114,8 @@ protected:
   virtual std::vector<TimedEntry> storedEntries_(const kelData::DataStore& dataStore, uint64_t id) const = 0;
 
   UTILS::RefreshGroupBox* storedGroup_() const;
+  /// Shades every other row of both lists.
+  void setAlternatingRowColors_(bool alternate);
 
 private slots:
   void tableItemSelected_(const QModelIndex& index);

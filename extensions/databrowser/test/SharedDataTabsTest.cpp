@@ -155,6 +155,17 @@ TEST_F(SharedDataTabsTest, GenericDataShowsOneRowPerStoredTagNewestFirst)
   EXPECT_EQ("Time (Local)", stored.headerData(0, Qt::Horizontal).toString());
 }
 
+TEST_F(SharedDataTabsTest, OnlyTheCategoryListsShadeEveryOtherRow)
+{
+  const CategoryDataTab category(&store_, nullptr, formatter_, unitContext_, nullptr);
+  const GenericDataTab generic(&store_, nullptr, formatter_, unitContext_, nullptr);
+  for (const char* view : {"currentStateView", "dataTree"})
+  {
+    EXPECT_TRUE(category.findChild<QAbstractItemView*>(view)->alternatingRowColors()) << view;
+    EXPECT_FALSE(generic.findChild<QAbstractItemView*>(view)->alternatingRowColors()) << view;
+  }
+}
+
 TEST_F(SharedDataTabsTest, GenericDataKeepsItsCurrentValuesWhenATickHasNothingToRead)
 {
   addGeneric(first_, 10.0, {{"A", "1"}, {"B", "2"}});

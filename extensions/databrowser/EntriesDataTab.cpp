@@ -292,6 +292,12 @@ void EntriesDataTab::updateVisibility_()
 
 UTILS::RefreshGroupBox* EntriesDataTab::storedGroup_() const { return storedBox_; }
 
+void EntriesDataTab::setAlternatingRowColors_(bool alternate)
+{
+  currentStateView_->setAlternatingRowColors(alternate);
+  dataTree_->setAlternatingRowColors(alternate);
+}
+
 bool EntriesDataTab::hasProperties() const { return false; }
 void EntriesDataTab::showProperties(bool) {}
 bool EntriesDataTab::hasPreferences() const { return false; }
@@ -310,6 +316,7 @@ CategoryDataTab::CategoryDataTab(kelData::DataStore*, kelCore::Clock* clock, con
       Qt::UserRole + 2, parent)
 {
   setObjectName(QStringLiteral("CategoryDataTab"));
+  setAlternatingRowColors_(true);
 }
 
 std::vector<std::pair<std::string, std::string>> CategoryDataTab::currentEntries_(const kelData::DataStore& dataStore,
@@ -350,6 +357,12 @@ GenericDataTab::GenericDataTab(kelData::DataStore*, kelCore::Clock* clock, const
   setObjectName(QStringLiteral("GenericDataTab"));
   storedGroup_()->setButtonToolTip(kelQt::formatTooltip(
     tr("Refresh"), tr("Refreshes the stored generic data list, only available during live mode.")));
+}
+
+void GenericDataTab::timerUpdate(kelData::DataStore* dataStore, const QList<uint64_t>& ids)
+{
+  if (dataStore != nullptr && !ids.isEmpty())
+    EntriesDataTab::timerUpdate(dataStore, ids);
 }
 
 std::vector<std::pair<std::string, std::string>> GenericDataTab::currentEntries_(const kelData::DataStore& dataStore,

@@ -114,6 +114,8 @@ protected:
   virtual std::vector<TimedEntry> storedEntries_(const kelData::DataStore& dataStore, uint64_t id) const = 0;
 
   UTILS::RefreshGroupBox* storedGroup_() const;
+  /// Shades every other row of both lists.
+  void setAlternatingRowColors_(bool alternate);
 
 private slots:
   void tableItemSelected_(const QModelIndex& index);
@@ -157,6 +159,9 @@ class GenericDataTab : public EntriesDataTab
 public:
   GenericDataTab(kelData::DataStore* dataStore, kelCore::Clock* clock, const kelCore::TextFormatter& formatter,
     const UTILS::UnitContext& unitContext, QWidget* parent);
+
+  /// Rebuilds the current values; without a data store or a selection they stay as shown.
+  void timerUpdate(kelData::DataStore* dataStore, const QList<uint64_t>& ids) override;
 
 protected:
   std::vector<std::pair<std::string, std::string>> currentEntries_(const kelData::DataStore& dataStore,

@@ -155,6 +155,34 @@ TEST_F(SharedDataTabsTest, GenericDataShowsOneRowPerStoredTagNewestFirst)
   EXPECT_EQ("Time (Local)", stored.headerData(0, Qt::Horizontal).toString());
 }
 
+TEST_F(SharedDataTabsTest, OnlyTheCategoryListsShadeEveryOtherRow)
+{
+  const CategoryDataTab category(&store_, nullptr, formatter_, unitContext_, nullptr);
+  const GenericDataTab generic(&store_, nullptr, formatter_, unitContext_, nullptr);
+  for (const char* view : {"currentStateView", "dataTree"})
+  {
+    EXPECT_TRUE(category.findChild<QAbstractItemView*>(view)->alternatingRowColors()) << view;
+    EXPECT_FALSE(generic.findChild<QAbstractItemView*>(view)->alternatingRowColors()) << view;
+  }
+}
+
+TEST_F(SharedDataTabsTest, GenericDataKeepsItsCurrentValuesWhenATickHasNothingToRead)
+{
+  addGeneric(first_, 10.0, {{"A", "1"}, {"B", "2"}});
+  store_.update(20.0);
+  GenericDataTab tab(&store_, nullptr, formatter_, unitContext_, nullptr);
+  auto* current = tab.findChild<QTreeWidget*>("currentStateView");
+  tab.fillTab(&store_, {first_});
+  ASSERT_EQ(2, current->topLevelItemCount());
+
+  tab.timerUpdate(&store_, {});
+  EXPECT_EQ(2, current->topLevelItemCount());
+  tab.timerUpdate(nullptr, {first_});
+  EXPECT_EQ(2, current->topLevelItemCount());
+  tab.timerUpdate(&store_, {second_});
+  EXPECT_EQ(0, current->topLevelItemCount());
+}
+
 TEST_F(SharedDataTabsTest, TheModeOfTheClockDecidesTheRefreshButton)
 {
   kelCore::ClockImpl clock;

@@ -1,5 +1,6 @@
 #include "app/adapter/PluginServerAnnouncer.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/PluginServer.h"
 
 namespace Orvane::Plugin {
@@ -28,6 +29,13 @@ PluginClientData* PluginServerAnnouncer::dataForExtension(const std::string& suf
 void PluginServerAnnouncer::openLocation(PluginClientData* plugin, const std::string& location)
 {
   server_.openLocation(plugin, location, 0, DOVeri::PINetworkProtocol_t(0));
+}
+
+void PluginServerAnnouncer::fireLoadFilePending()
+{
+  // Only the Qt plug-in server has listeners for the pending load.
+  if (auto* qtServer = dynamic_cast<PIServer::PluginServerQt*>(&server_))
+    qtServer->fireLoadFilePending();
 }
 
 }

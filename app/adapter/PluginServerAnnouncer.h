@@ -17,6 +17,7 @@ public:
   std::string handlerDescription(const std::string& location, const PluginClientData* plugin) const override;
   PluginClientData* dataForExtension(const std::string& suffix) const override;
   void openLocation(PluginClientData* plugin, const std::string& location) override;
+  void fireLoadFilePending() override;
 
 private:
   PluginServer& server_;

@@ -14,12 +14,16 @@
 #include "pluginserver/dataapi/DataTableUnitsChangeObserver.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
+#include "pluginserver/server/MinimalPluginServer.h"
 
 namespace PIServer
 {
 
 namespace
 {
+
+/// What a failed row walk names in its report.
+const char WALK_CONTEXT[] = "in DOVeri::forEachDataTableRow()";
 
 /// The store type of a plug-in storage type; 64-bit float for unknown, blob and any other number.
 kelData::VariableType toStore(UTILS::VariableType_t type)
@@ -496,7 +500,7 @@ int DoVeriImpl::addDataTableRowArrayToNullLessTable(long tableId, double time, d
   return addNullLessRow_(tableId, time, values);
 }
 
-int DoVeriImpl::forEachDataTableRow(PluginClientData*, long tableId, double begin, double end,
+int DoVeriImpl::forEachDataTableRow(PluginClientData* plugin, long tableId, double begin, double end,
                                     PerDataTableRowFunctor* functor)
 {
   if (!functor)
@@ -517,9 +521,14 @@ int DoVeriImpl::forEachDataTableRow(PluginClientData*, long tableId, double begi
     Orvane9RowVisitorAdapter adapter(functor);
     table->acceptRows(adapter, begin, end);
   }
+  // A functor that throws ends the walk; the exception is the calling plug-in's, reported as such.
+  catch (const std::exception& exception)
+  {
+    MinimalPluginServer::catchStdException(plugin, WALK_CONTEXT, exception);
+  }
   catch (...)
   {
-    reportCaughtException("in DOVeri::forEachDataTableRow()");
+    MinimalPluginServer::catchUnknownException(plugin, WALK_CONTEXT);
   }
   return 1;
 }

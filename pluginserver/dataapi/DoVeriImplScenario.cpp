@@ -12,6 +12,7 @@
 #include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
+#include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
@@ -395,6 +396,9 @@ double DoVeriImpl::clockGetEnd()
 
 void DoVeriImpl::clockAutoConfigureBeginEnd()
 {
+  const kelCore::Clock* clock = clock_();
+  if (server_ && autoBeginEnd_ && clock && !clock->isLiveMode() && clock->endTime() > clock->startTime())
+    server_->fireLoadFilePending();
   std::pair<double, double> bounds = store_.timeBounds(0);
   if (timeBoundsHelper_)
   {

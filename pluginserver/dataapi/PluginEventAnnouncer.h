@@ -17,8 +17,9 @@ namespace PIServer
  * What the scenario data implementation needs of the plug-in server: the
  * announcement of an application event to one plug-in or, with a null
  * plug-in, to every started plug-in (the event data is valid only during
- * the call), the console its messages go to, and the description of a
- * scenario's data source.
+ * the call), the console its messages go to, the description of a
+ * scenario's data source, the hand-over of files to their readers and the
+ * notice that a file scenario's loading is about to be announced.
  */
 class PluginEventAnnouncer
 {
@@ -37,6 +38,8 @@ public:
   virtual PluginClientData* dataForExtension(const std::string& /*suffix*/) const { return nullptr; }
   /// Hands the file to the plug-in that reads it.
   virtual void openLocation(PluginClientData* /*plugin*/, const std::string& /*location*/) {}
+  /// Tells the host's listeners that a file scenario's loading is about to be announced.
+  virtual void fireLoadFilePending() {}
 };
 
 }

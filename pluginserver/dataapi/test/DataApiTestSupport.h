@@ -52,6 +52,7 @@ public:
   {
     opened.emplace_back(plugin, location);
   }
+  void fireLoadFilePending() override { ++loadsPending; }
 
   /// The console entries as kind and text.
   std::vector<ConsoleEntry> messages() const { return *entries; }
@@ -75,6 +76,7 @@ public:
   std::string closedFile;
   PluginClientData* reader = nullptr;
   std::vector<std::pair<PluginClientData*, std::string>> opened;
+  int loadsPending = 0;
 
 private:
   std::unique_ptr<RecordingConsole> console_ = std::make_unique<RecordingConsole>(entries);

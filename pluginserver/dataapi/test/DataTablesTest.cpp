@@ -2,6 +2,7 @@
 // walks and column iterators, checked in the store's table manager.
 
 #include <cmath>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
@@ -37,6 +38,18 @@ public:
   }
   std::vector<std::pair<double, double>> rows;
   size_t limit = 100;
+};
+
+/// Counts the rows it sees and throws on the first one.
+class ThrowingFunctor : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT&) override
+  {
+    ++rows;
+    throw std::runtime_error("row refused");
+  }
+  int rows = 0;
 };
 
 class DataTablesTest : public ::testing::Test, public PIServerTest::DataApiFixture
@@ -156,6 +169,19 @@ TEST_F(DataTablesTest, RowsKeepTheirCellsAndNaNIsLeftOutOnlyWhenTheSettingSaysSo
   functor.limit = 1;
   EXPECT_EQ(1, api.forEachDataTableRow(nullptr, table, -1.0, -1.0, &functor));
   EXPECT_EQ(1u, functor.rows.size());
+}
+
+TEST_F(DataTablesTest, AFunctorThatThrowsEndsTheWalkAndTheExceptionIsReportedForTheCallingPlugin)
+{
+  EXPECT_EQ(1, addRow(1.0, new DataTableCellTyped<double>(10.0)));
+  EXPECT_EQ(1, addRow(2.0, new DataTableCellTyped<double>(20.0)));
+  PIServerTest::ScriptedHandle handle;
+  PluginClientData plugin("walker.so");
+  plugin.setHandle(&handle);
+  ThrowingFunctor functor;
+  EXPECT_EQ(1, api.forEachDataTableRow(&plugin, table, -1.0, -1.0, &functor));
+  EXPECT_EQ(1, functor.rows);
+  EXPECT_EQ((std::vector<std::string>{"in DOVeri::forEachDataTableRow(): row refused"}), handle.reports);
 }
 
 TEST_F(DataTablesTest, NullLessRowsGiveEveryColumnAValue)

@@ -143,6 +143,41 @@ TEST_F(ScenarioClockTest, EveryFileScenarioAnnouncesItsLoadingOnceAndALiveOneNev
   }
 }
 
+TEST_F(ScenarioClockTest, AFileScenarioWithAValidSpanTellsTheHostItsLoadIsPendingBeforeBeginAndEndAreDerived)
+{
+  // The clock's span is set on the clock itself, so no end-time call has announced the loading yet.
+  const struct
+  {
+    const char* name;
+    bool live;
+    double end;
+    int pending;
+  } rounds[] = {{"file scenario with an end after its start", false, 50.0, 1},
+                {"file scenario with an end at its start", false, 20.0, 0},
+                {"live scenario", true, 50.0, 0}};
+  for (const auto& round : rounds)
+  {
+    SCOPED_TRACE(round.name);
+    api.deleteScenario();
+    scenario.mode = 0;
+    api.initializeScenario("track.asi", 0, DOVeri::PINetworkProtocol_t(0), round.live, nullptr);
+    scenario.clock()->setStartTime(kelCore::TimeStamp(store.referenceYear(), 20.0));
+    scenario.clock()->setEndTime(kelCore::TimeStamp(store.referenceYear(), round.end));
+    server.loadsPending = 0;
+    api.clockAutoConfigureBeginEnd();
+    EXPECT_EQ(round.pending, server.loadsPending);
+  }
+  // Once the loading was announced the flag is down and nothing is pending any more.
+  api.deleteScenario();
+  scenario.mode = 0;
+  api.initializeScenario("track.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
+  api.clockSetBegin(20.0);
+  api.clockSetEnd(50.0);
+  server.loadsPending = 0;
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ(0, server.loadsPending);
+}
+
 TEST_F(ScenarioClockTest, TimesConvertBetweenReferenceYears)
 {
   EXPECT_EQ(365.0 * 86400.0, api.convertTime(2020, 0.0, 2019));

@@ -111,14 +111,12 @@ bool FileSearchTreeNode::loadNode_(const std::vector<std::string>& skipPaths)
     if (name == "." || name == "..")
       continue;
     const bool hidden = name[0] == '.';
-    if (hidden && !checkHiddenDirectories_)
-      continue;
     const SearchEntryKind kind = searchEntryKind(dirfd(listing.get()), *entry);
     if (kind == SearchEntryKind::Other || style_->excludes(name, ignoreCase_))
       continue;
     if (kind == SearchEntryKind::Directory)
     {
-      if (depth_ < maximumDepth_)
+      if ((!hidden || checkHiddenDirectories_) && depth_ < maximumDepth_)
       {
         if (childAncestors.empty())
         {
@@ -131,8 +129,7 @@ bool FileSearchTreeNode::loadNode_(const std::vector<std::string>& skipPaths)
         children_.back().ancestors_ = childAncestors;
       }
     }
-    // Hidden files are never recorded, also where hidden directories are descended.
-    else if (!hidden && style_->records(patterns_, name, ignoreCase_) &&
+    else if ((!hidden || style_->recordsHiddenFiles()) && style_->records(patterns_, name, ignoreCase_) &&
       faccessat(dirfd(listing.get()), entry->d_name, R_OK, 0) == 0)
       files_.insert(name);
   }

@@ -43,6 +43,8 @@ public:
   /// The absolute path of a direct candidate (a name as it stands, or a name below a directory) when
   /// it names a readable file (isReadableFile); empty otherwise.
   virtual std::string directFile(const std::string& candidate) const = 0;
+  /// True when files whose names begin with '.' are recorded like any other file.
+  virtual bool recordsHiddenFiles() const = 0;
 };
 
 /**
@@ -50,7 +52,8 @@ public:
  * and one child per sub-directory down to the tree's maximum depth. A node reads its directory the first
  * time a search reaches it and again after a reset or a search for an extension that its patterns do not
  * cover yet. Entries are taken in the order the platform lists them; hidden ones (names beginning with
- * '.') are left out unless hidden directories are checked, and hidden files are never recorded. A
+ * '.') are not descended unless hidden directories are checked, and hidden files are recorded only where the style
+ * says so. A
  * directory whose real path is that of one of its ancestors is not descended, so links back up the tree
  * cannot multiply it. A value type: a copy is deep. No lock of its own.
  */

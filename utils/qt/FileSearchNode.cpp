@@ -57,6 +57,12 @@ public:
     return isReadableFile(info.canonicalFilePath().toStdString()) ? info.absoluteFilePath().toStdString()
                                                                   : std::string();
   }
+
+  /// The directory listing of this finder leaves hidden entries out.
+  bool recordsHiddenFiles() const override
+  {
+    return false;
+  }
 };
 
 }

@@ -43,6 +43,12 @@ public:
     return UTILS::isReadableFile(simplified) ? std::string(FX::FXPath::absolute(simplified.c_str()).text())
                                              : std::string();
   }
+
+  /// A name beginning with '.' hides only directories from the walk; such files are found like others.
+  bool recordsHiddenFiles() const override
+  {
+    return true;
+  }
 };
 
 }

@@ -69,6 +69,18 @@ TEST_F(FileSearchTest, ExcludedExtensionsHiddenDirectoriesAndCase)
     EXPECT_EQ("", search.findFile(name, {}, nullptr)) << name;
 }
 
+TEST_F(FileSearchTest, FilesWhoseNamesBeginWithADotAreFoundOutsideHiddenDirectories)
+{
+  const std::string top = file(".beep.wav");
+  const std::string deep = file("sub/.tone.wav");
+  file(".hidden/.inner.wav");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  EXPECT_EQ(top, search.findFile(".beep.wav", {}, nullptr));
+  EXPECT_EQ(deep, search.findFile(".tone.wav", {}, nullptr));
+  EXPECT_EQ("", search.findFile(".inner.wav", {}, nullptr));
+}
+
 TEST_F(FileSearchTest, MaximumDepthZeroSearchesTheRootOnly)
 {
   file("top.gog");

@@ -289,6 +289,20 @@ TEST(AudioResampleFilterTest, MakesTheOutputRatesSamplesOfEachMediaSecond)
     EXPECT_NEAR(22050, samples, 100);
   }
   {
+    // Mono alone, on a filter made for stereo: two bytes a sample instead of four.
+    AudioResampleFilter filter(codec);
+    ASSERT_EQ(0, filter.setOutputFormat(false, AV_SAMPLE_FMT_S16, 44100));
+    const int samples = resampledSamples(filter, codec, 2);
+    EXPECT_NEAR(44100, samples, 100);
+  }
+  {
+    // Float alone, on a filter made for 16-bit samples: eight bytes a stereo sample.
+    AudioResampleFilter filter(codec);
+    ASSERT_EQ(0, filter.setOutputFormat(true, AV_SAMPLE_FMT_FLT, 44100));
+    const int samples = resampledSamples(filter, codec, 8);
+    EXPECT_NEAR(44100, samples, 100);
+  }
+  {
     // A format the resampler refuses leaves the filter without output.
     AudioResampleFilter filter(codec);
     EXPECT_EQ(1, filter.setOutputFormat(true, AV_SAMPLE_FMT_S16, 0));

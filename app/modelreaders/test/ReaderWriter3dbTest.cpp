@@ -320,6 +320,8 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a local vertex pool of colour indices without a colour palette", OPEN + COLOUR_INDEXED_POOL + POP},
     {"a local vertex pool a byte shorter than its vertices",
       HEADER + PALETTE + PUSH + record(85, 12 + 2 * 108 - 1, {{7, 2}, {8, '\xFF'}, {9, '\xF0'}}) + POP},
+    {"a local vertex pool a byte shorter than its vertices, ending the file",
+      HEADER + PALETTE + PUSH + record(85, 12 + 2 * 108 - 1, {{7, 2}, {8, '\xFF'}, {9, '\xF0'}})},
     {"a local vertex pool of one vertex of no fields in its 12 bytes", OPEN + record(85, 12, {{7, 1}}) + POP},
     {"a local vertex pool whose continuation is not the next record",
       OPEN + record(85, 24, {{7, 1}, {8, '\x80'}}) + PUSH + continuation(12) + POP + POP},

@@ -91,11 +91,18 @@ TEST_F(AudioPlaybackSinkTest, SynchronizingFollowsTheClockAndNeverLeadsIt)
   EXPECT_DOUBLE_EQ(0.5, sink_.mediaTime());
   ASSERT_EQ(1, notified.count());
   EXPECT_DOUBLE_EQ(0.5, notified.at(0).at(0).toDouble());
+  // A time as far off as the tolerance is far enough to move to.
+  EXPECT_EQ(1, sink_.synchronize(0.75, 0.25));
+  EXPECT_DOUBLE_EQ(0.75, sink_.mediaTime());
+  ASSERT_EQ(2, notified.count());
 
   // Before it: the sound waits at its start.
   EXPECT_EQ(1, sink_.synchronize(-0.5, 0.1));
   EXPECT_EQ(0, output().device()->pos());
   EXPECT_EQ(QAudio::SuspendedState, output().state());
+  // The sound's start, within the tolerance of the waiting position, starts the output again.
+  EXPECT_EQ(1, sink_.synchronize(0.0, 0.1));
+  EXPECT_EQ(QAudio::ActiveState, output().state());
 
   // After it: nothing buffered is played.
   EXPECT_EQ(1, sink_.synchronize(3.0, 0.1));
@@ -287,6 +294,20 @@ TEST(AudioResampleFilterTest, MakesTheOutputRatesSamplesOfEachMediaSecond)
     EXPECT_EQ(0, filter.setOutputFormat(true, AV_SAMPLE_FMT_S16, 22050));
     const int samples = resampledSamples(filter, codec, 4);
     EXPECT_NEAR(22050, samples, 100);
+  }
+  {
+    // Mono alone, on a filter made for stereo: two bytes a sample instead of four.
+    AudioResampleFilter filter(codec);
+    ASSERT_EQ(0, filter.setOutputFormat(false, AV_SAMPLE_FMT_S16, 44100));
+    const int samples = resampledSamples(filter, codec, 2);
+    EXPECT_NEAR(44100, samples, 100);
+  }
+  {
+    // Float alone, on a filter made for 16-bit samples: eight bytes a stereo sample.
+    AudioResampleFilter filter(codec);
+    ASSERT_EQ(0, filter.setOutputFormat(true, AV_SAMPLE_FMT_FLT, 44100));
+    const int samples = resampledSamples(filter, codec, 8);
+    EXPECT_NEAR(44100, samples, 100);
   }
   {
     // A format the resampler refuses leaves the filter without output.

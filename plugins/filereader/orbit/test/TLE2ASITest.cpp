@@ -349,6 +349,15 @@ TEST_F(TLE2ASITest, GivenStartIsUsedFromTheFirstInstantOfItsYearOrTold)
     {2008, std::nan(""), "ReferenceYear 2008", epochTime, 0.0,
       "The start nan s in year 2008 cannot be used: the start time nan s is not a time of the year; each "
       "satellite starts at its epoch"},
+    // 1957 is the first year that can be given, 1956 the last that cannot: 51 years of 365 days and 12 leap
+    // days. Sunlight is not known that early, which is told too.
+    {1957, 0.0, "ReferenceYear 1957", 0.0, -epochTime - 18627.0 * 86400.0,
+      "Sunlight of GEO not computed from time 0 on: kelCore::getDeltaT, This function is valid for dates from "
+      "1970 through 2050\nkelCore::TimeException : kelCore::getDeltaT, This function is valid for dates from 1970 "
+      "through 2050 at line 0"},
+    {1956, 0.0, "ReferenceYear 2008", epochTime, 0.0,
+      "The start 0 s in year 1956 cannot be used: the year 1956 lies before 1957, the first year of an element "
+      "set; each satellite starts at its epoch"},
     {-1, 3600.0, "ReferenceYear 2008", epochTime, 0.0,
       "The start 3600 s in year -1 cannot be used: the year -1 lies before 1957, the first year of an element "
       "set; each satellite starts at its epoch"},

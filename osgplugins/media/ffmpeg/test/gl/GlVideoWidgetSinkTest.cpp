@@ -114,6 +114,28 @@ TEST_F(GlVideoWidgetSinkTest, TheLatestPictureFillsTheWholeWidget)
   EXPECT_TRUE(allOf(drawn(), qRgb(0, 0, 255)));
 }
 
+TEST_F(GlVideoWidgetSinkTest, AChangeOfHeightAloneOrWidthAloneMakesNewStorage)
+{
+  sink_.setImage(picture(64, 48, qRgb(0, 0, 255)));
+  EXPECT_TRUE(allOf(drawn(), qRgb(0, 0, 255)));
+
+  // The width kept, a lower picture fills the widget alone.
+  sink_.setImage(picture(64, 32, qRgb(255, 0, 0)));
+  EXPECT_TRUE(allOf(drawn(), qRgb(255, 0, 0)));
+  EXPECT_EQ(64, sink_.texture().width());
+  EXPECT_EQ(32, sink_.texture().height());
+
+  // The height kept, a narrower picture fills the widget alone.
+  sink_.setImage(picture(48, 32, qRgb(0, 255, 0)));
+  EXPECT_TRUE(allOf(drawn(), qRgb(0, 255, 0)));
+  EXPECT_EQ(48, sink_.texture().width());
+  EXPECT_EQ(32, sink_.texture().height());
+
+  // The same size again replaces the picture in the storage it has.
+  sink_.setImage(picture(48, 32, qRgb(0, 0, 255)));
+  EXPECT_TRUE(allOf(drawn(), qRgb(0, 0, 255)));
+}
+
 TEST_F(GlVideoWidgetSinkTest, TheFirstPictureRowIsAtTheTop)
 {
   auto image = picture(4, 2, qRgb(255, 0, 0));

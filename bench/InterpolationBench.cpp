@@ -110,16 +110,23 @@ std::unique_ptr<kelData::MemoryDataStore> storeOf(bool velocities, kelData::Inte
   return store;
 }
 
+/// The time at which the frames start, and again after the points' span.
+constexpr double FIRST_FRAME = 0.25;
+
+/// The time of the frame after `time`, looping over the points' span.
+double nextFrame(double time)
+{
+  time += FRAME_SECONDS;
+  return time >= (POINTS - 1) * POINT_SECONDS ? FIRST_FRAME : time;
+}
+
 /// Plays the store forward a frame at a time, looping over the points' span.
 void playFrames(benchmark::State& state, kelData::DataStore& store)
 {
-  const double end = (POINTS - 1) * POINT_SECONDS;
-  double time = 0.25;
+  double time = FIRST_FRAME;
   for (auto _ : state)
   {
-    time += FRAME_SECONDS;
-    if (time >= end)
-      time = 0.25;
+    time = nextFrame(time);
     store.update(time);
   }
   state.counters["time_per_platform"] =
@@ -150,13 +157,10 @@ void BM_StraightLineInVector(benchmark::State& state)
     for (int i = 0; i < POINTS; ++i)
       pairs.push_back(track.position(i * POINT_SECONDS));
   std::vector<kelCore::Vec3> blended(PLATFORMS);
-  const double end = (POINTS - 1) * POINT_SECONDS;
-  double time = 0.25;
+  double time = FIRST_FRAME;
   for (auto _ : state)
   {
-    time += FRAME_SECONDS;
-    if (time >= end)
-      time = 0.25;
+    time = nextFrame(time);
     const int index = static_cast<int>(time / POINT_SECONDS);
     const double f = time / POINT_SECONDS - index;
     for (int p = 0; p < PLATFORMS; ++p)

@@ -1,11 +1,13 @@
 // The toolkit's header comes before Qt's, whose keywords would change its declarations.
 #include "app/startup/FXAppQtMessageReceiver.h"
+#include "app/startup/FoxToolWindows.h"
 #include "app/startup/QtFOXApps.h"
 
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
 #include <QApplication>
+#include <QWidget>
 #include "app/startup/QApplicationFactory.h"
 
 namespace {
@@ -17,7 +19,8 @@ const int FOX_REFRESH_INTERVAL_MS = 200;
 
 QtFOXApps::QtFOXApps(QApplicationFactory* factory, int& argc, char** argv, const FX::FXString& foxName,
   const FX::FXString& foxVendor)
-  : foxApp_(std::make_unique<FXAppQtMessageReceiver>(foxName, foxVendor))
+  : foxApp_(std::make_unique<FXAppQtMessageReceiver>(foxName, foxVendor)),
+    toolWindows_(std::make_unique<FoxToolWindows>(*foxApp_))
 {
   foxApp_->reg().setAsciiMode(true);
   // Qt takes the options it knows out of the arguments before FOX reads them.
@@ -33,6 +36,7 @@ QtFOXApps::~QtFOXApps()
 {
   idleTimer_.stop();
   refreshTimer_.stop();
+  toolWindows_.reset();
   foxApp_.reset();
   qtApp_.reset();
   endProcess(exitStatus_);
@@ -57,6 +61,11 @@ FX::FXApp* QtFOXApps::getFOXApp() const
   return foxApp_.get();
 }
 
+void QtFOXApps::setMainWindow(QWidget* mainWindow)
+{
+  mainWindow_ = mainWindow;
+}
+
 void QtFOXApps::setExitStatus(int status)
 {
   exitStatus_ = status;
@@ -69,6 +78,9 @@ int QtFOXApps::exitStatus() const
 
 void QtFOXApps::startFoxIdle_()
 {
+  // Before the pass that sends the requests of windows shown since the last one.
+  if (mainWindow_)
+    toolWindows_->keepAbove(mainWindow_->internalWinId());
   foxApp_->runWhileEvents();
 }
 

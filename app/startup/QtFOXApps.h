@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 // The toolkit header is not included here: its members clash with Qt's keywords.
@@ -9,13 +10,17 @@ namespace FX { class FXApp; class FXString; }
 
 class QApplication;
 class QApplicationFactory;
+class QWidget;
 class FXAppQtMessageReceiver;
+class FoxToolWindows;
 
 /**
  * Holds the program's Qt application and its FOX application in one process
  * and lets Qt's event loop drive FOX, which never runs a loop of its own: a
  * timer every 33 ms handles the FOX events already pending, a second one
- * every 200 ms lays out and repaints the FOX windows. Built early by main and
+ * every 200 ms lays out and repaints the FOX windows. Before each FOX pass the
+ * FOX dialogs of the application are kept above the main window, once it is
+ * named (FoxToolWindows). Built early by main and
  * destroyed last: the destructor deletes both applications, flushes standard
  * output and error and ends the process at once with the exit status, so that
  * no static destructor or exit handler runs. GUI thread only.
@@ -35,6 +40,9 @@ public:
   QApplication* getQtApp() const;
   FX::FXApp* getFOXApp() const;
 
+  /// The window the FOX dialogs of the application stay above, as its tool windows.
+  void setMainWindow(QWidget* mainWindow);
+
   /// The status the process ends with when this object is destroyed (0 until set).
   void setExitStatus(int status);
   int exitStatus() const;
@@ -53,6 +61,8 @@ private:
   QTimer idleTimer_;
   QTimer refreshTimer_;
   std::unique_ptr<FXAppQtMessageReceiver> foxApp_;
+  std::unique_ptr<FoxToolWindows> toolWindows_;
+  QPointer<QWidget> mainWindow_;
   std::unique_ptr<QApplication> qtApp_;
   int exitStatus_ = 0;
 };

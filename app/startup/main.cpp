@@ -355,6 +355,7 @@ int StartupSequence::start_()
   foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_->getFOXApp());
   foxProxyWindow_->create();
   mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
+  apps_->setMainWindow(mainWindow_.get());
   if (splash_)
     QObject::connect(mainWindow_.get(), &Orvane::Gui::kelMainWindow::onLoadMessage,
       splash_.get(), &kelQt::SplashScreen::showMessage);

@@ -41,8 +41,10 @@ int VidMovie::startRecording(const std::string& fileName, int width, int height,
   pipeline_.reset();
   filters_.clear();
   writer_ = std::make_unique<UTILS::VideoWriter>();
+  startFailure_.clear();
   if (writer_->open(fileName, width, height, framesPerSecond) != 0)
   {
+    startFailure_ = writer_->openFailure();
     writer_.reset();
     return CANNOT_OPEN_OUTPUT;
   }

@@ -55,6 +55,8 @@ public:
   /// Ends the recording: the last picture is held up to now, every queued frame is written and the
   /// file is finished; a notice tells how many frames it holds.
   int stopRecording();
+  /// Why the last start failed, in the video writer's words; empty after a start that succeeded.
+  const std::string& startFailure() const { return startFailure_; }
   /// Captures the current frame into the pipeline; 0 when a frame went in, else 1.
   int addCurrentGLFrame(int width, int height);
 
@@ -92,6 +94,7 @@ private:
   FrameCapture::CaptureMethod captureMethod_ = FrameCapture::CAPTURE_PBO;
   std::unique_ptr<FrameCapture> capture_;
   std::string fileName_;
+  std::string startFailure_;
   // Declared so that the pipeline goes before the filters it runs, and they before their writer.
   std::unique_ptr<UTILS::VideoWriter> writer_;
   std::vector<std::unique_ptr<UTILS::Filter>> filters_;

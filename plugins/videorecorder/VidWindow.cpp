@@ -466,9 +466,12 @@ void VidWindow::record_(bool skipCheck)
   {
     startedHere_ = false;
     setRecordActionChecked_(false);
+    // The code's text says what failed; the writer's reason, when it gave one, says why.
+    std::string why = VideoPlugin::VideoContext::errorText(result);
+    if (!context_->recordFailure().empty())
+      why += "\n" + context_->recordFailure();
     FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video",
-      "Unable to record video.  Error while opening file:\n%s\n\n%s", fileName.c_str(),
-      VideoPlugin::VideoContext::errorText(result).c_str());
+      "Unable to record video.  Error while opening file:\n%s\n\n%s", fileName.c_str(), why.c_str());
     return;
   }
   lastVideoFile_ = fileName.c_str();

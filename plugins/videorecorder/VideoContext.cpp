@@ -38,6 +38,7 @@ VideoContext::~VideoContext()
 
 int VideoContext::record(const std::string& fileName)
 {
+  recordFailure_.clear();
   if (movie_)
     return VidMovie::ALREADY_RECORDING;
   movie_ = std::make_unique<VidMovie>(timer_);
@@ -47,6 +48,7 @@ int VideoContext::record(const std::string& fileName)
   const int result = movie_->startRecording(fileName, width_, height_, fps_);
   if (result != VidMovie::NO_ERROR)
   {
+    recordFailure_ = movie_->startFailure();
     movie_->stopRecording();
     movie_.reset();
     return result;

@@ -32,6 +32,9 @@ public:
 
   /// Starts recording into `fileName` at the current frame size; a VidMovie result code.
   int record(const std::string& fileName);
+  /// Why the last refused start could not open its file, in the video writer's words; empty when
+  /// the last start succeeded or was refused for another recording.
+  const std::string& recordFailure() const { return recordFailure_; }
   /// Ends the running recording, if any, with one more capture.
   void stop();
   bool isRecording() const { return movie_ != nullptr; }
@@ -67,6 +70,7 @@ private:
   void updateBoxPosition_();
 
   std::unique_ptr<VidMovie> movie_;
+  std::string recordFailure_;
   FrameCapture::CaptureMethod captureMethod_ = FrameCapture::CAPTURE_PBO;
   double fps_ = 29.97;
   int width_ = 800;

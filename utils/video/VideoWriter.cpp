@@ -45,6 +45,7 @@ int VideoWriter::open(const std::string& fileName, int width, int height, double
 {
   if (isOpen())
     return 1;
+  openFailure_.clear();
   return startVideo_(fileName, width, height, framesPerSecond);
 }
 
@@ -73,12 +74,16 @@ int VideoWriter::startVideo_(const std::string& fileName, int width, int height,
     std::cout << "Could not deduce output format from file extension: using MPEG." << std::endl;
     avformat_alloc_output_context2(&container_, nullptr, "mpeg", fileName.c_str());
     if (!container_)
+    {
+      failOpen_("Could not allocate the output container");
       return 1;
+    }
   }
 
   const AVCodecID codecId = container_->oformat->video_codec;
   if (codecId == AV_CODEC_ID_NONE)
   {
+    failOpen_("The output format has no video codec");
     release_();
     return 1;
   }
@@ -92,7 +97,7 @@ int VideoWriter::startVideo_(const std::string& fileName, int width, int height,
   }
   if (scaler_->initialize(inputWidth_, inputHeight_, AV_PIX_FMT_YUV420P, encoder_) != 0)
   {
-    std::cerr << "Could not initialize the conversion context" << std::endl;
+    failOpen_("Could not initialize the conversion context");
     release_();
     return 1;
   }
@@ -101,7 +106,7 @@ int VideoWriter::startVideo_(const std::string& fileName, int width, int height,
     const int result = avio_open(&container_->pb, fileName.c_str(), AVIO_FLAG_WRITE);
     if (result < 0)
     {
-      std::cerr << "Could not open '" << fileName << "': " << avErrorToString(result) << std::endl;
+      failOpen_("Could not open '" + fileName + "': " + avErrorToString(result));
       release_();
       return 1;
     }
@@ -109,7 +114,7 @@ int VideoWriter::startVideo_(const std::string& fileName, int width, int height,
   const int result = avformat_write_header(container_, nullptr);
   if (result < 0)
   {
-    std::cerr << "Error occurred when opening output file: " << avErrorToString(result) << std::endl;
+    failOpen_("Error occurred when opening output file: " + avErrorToString(result));
     release_();
     return 1;
   }
@@ -123,20 +128,20 @@ bool VideoWriter::addStream_(int width, int height, AVRational frameLength)
   const AVCodec* codec = avcodec_find_encoder(codecId);
   if (!codec)
   {
-    std::cerr << "Could not find encoder for '" << avcodec_get_name(codecId) << "'" << std::endl;
+    failOpen_(std::string("Could not find encoder for '") + avcodec_get_name(codecId) + "'");
     return false;
   }
   stream_ = avformat_new_stream(container_, nullptr);
   if (!stream_)
   {
-    std::cerr << "Could not allocate stream" << std::endl;
+    failOpen_("Could not allocate stream");
     return false;
   }
   stream_->id = static_cast<int>(container_->nb_streams) - 1;
   encoder_ = avcodec_alloc_context3(codec);
   if (!encoder_)
   {
-    std::cerr << "Could not allocate an encoding context." << std::endl;
+    failOpen_("Could not allocate an encoding context.");
     stream_ = nullptr;
     return false;
   }
@@ -168,7 +173,7 @@ int VideoWriter::openVideo_()
   int result = avcodec_open2(encoder_, nullptr, nullptr);
   if (result < 0)
   {
-    std::cerr << "Could not open video codec: " << avErrorToString(result) << std::endl;
+    failOpen_("Could not open video codec: " + avErrorToString(result));
     return 1;
   }
   picture_->format = encoder_->pix_fmt;
@@ -177,19 +182,19 @@ int VideoWriter::openVideo_()
   result = av_frame_get_buffer(picture_, 1);
   if (result < 0)
   {
-    std::cerr << "Could not allocate picture: " << avErrorToString(result) << std::endl;
+    failOpen_("Could not allocate picture: " + avErrorToString(result));
     return 1;
   }
   result = av_frame_make_writable(picture_);
   if (result < 0)
   {
-    std::cerr << "Could not allocate writeable picture: " << avErrorToString(result) << std::endl;
+    failOpen_("Could not allocate writeable picture: " + avErrorToString(result));
     return 1;
   }
   result = avcodec_parameters_from_context(stream_->codecpar, encoder_);
   if (result < 0)
   {
-    std::cerr << "Could not configure avcodec parameters: " << avErrorToString(result) << std::endl;
+    failOpen_("Could not configure avcodec parameters: " + avErrorToString(result));
     return 1;
   }
   return 0;
@@ -290,6 +295,12 @@ int VideoWriter::initializeScaleAndReformat(ScaleAndReformat& scaler, int width,
   if (!encoder_)
     return 1;
   return scaler.initialize(width, height, format, inputWidth_, inputHeight_, AV_PIX_FMT_YUV420P);
+}
+
+void VideoWriter::failOpen_(const std::string& reason)
+{
+  std::cerr << reason << std::endl;
+  openFailure_ = reason;
 }
 
 std::string VideoWriter::avErrorToString(int errorCode)

@@ -33,6 +33,8 @@ public:
   /// 1 on failure or when the writer is already open.
   int open(const std::string& fileName, int width, int height, double framesPerSecond);
   bool isOpen() const { return container_ != nullptr; }
+  /// Why the last open failed, as written to the error stream; empty after an open that succeeded.
+  const std::string& openFailure() const { return openFailure_; }
   /// Writes what the encoder still holds and the trailer, then closes the file; nothing when closed.
   void close();
 
@@ -68,6 +70,8 @@ private:
   /// False when the frame was refused or a packet could not be written.
   bool encode_(const AVFrame* frame);
   void finishVideo_();
+  /// Writes why the open fails to the error stream and keeps it as the open's failure.
+  void failOpen_(const std::string& reason);
   /// Frees the encoder, the picture buffers and the container of an open or failed attempt.
   void release_();
 
@@ -80,6 +84,7 @@ private:
   /// The time stamp of the next frame, in the encoder's time base.
   int64_t nextPts_ = 0;
   int64_t framesWritten_ = 0;
+  std::string openFailure_;
   int inputWidth_ = 0;
   int inputHeight_ = 0;
 };

@@ -142,8 +142,8 @@ TEST(VideoWriter, TimingAndStateRules)
   EXPECT_EQ(50, at25.numFramesWritten());
 }
 
-// A file that cannot be created fails the open with the reason, and leaves the writer closed and
-// ready for another attempt.
+// A file that cannot be created fails the open with the reason, which the writer keeps until its
+// next open, and leaves the writer closed and ready for another attempt.
 TEST(VideoWriter, UnwritableFileFailsAndLeavesWriterClosed)
 {
   kelTest::ScratchDirectory directory;
@@ -152,12 +152,14 @@ TEST(VideoWriter, UnwritableFileFailsAndLeavesWriterClosed)
   VideoWriter writer;
   EXPECT_EQ(1, writer.open(path, 64, 48, 25.0));
   EXPECT_EQ("Could not open '" + path + "': No such file or directory\n", err.text());
+  EXPECT_EQ("Could not open '" + path + "': No such file or directory", writer.openFailure());
   EXPECT_FALSE(writer.isOpen());
   EXPECT_EQ(0, writer.outputWidth());
   EXPECT_EQ(0.0, writer.timeOfNextFrame());
 
   ASSERT_EQ(0, writer.open(directory.file("clip.avi"), 64, 48, 25.0));
   EXPECT_TRUE(writer.isOpen());
+  EXPECT_EQ("", writer.openFailure()) << "the failure of the attempt before";
 }
 
 TEST(VideoWriter, ErrorTextsComeFromTheLibrary)

@@ -205,6 +205,30 @@ public:
     return title;
   }
 
+  /// A viewable top-level window of any process with the name, as the older toolkit names its windows
+  /// (the plain window name); None while there is none.
+  Window findNamedWindow(const std::string& name) const
+  {
+    Window found = None;
+    forEachViewable_([&](Window window, long) {
+      char* windowName = nullptr;
+      if (XFetchName(display_, window, &windowName) && windowName)
+      {
+        if (name == windowName)
+          found = window;
+        XFree(windowName);
+      }
+    });
+    return found;
+  }
+
+  /// The window that `window` is transient for; None for none.
+  Window transientFor(Window window) const
+  {
+    Window owner = None;
+    return XGetTransientForHint(display_, window, &owner) ? owner : None;
+  }
+
 private:
   /// Adds each viewable window under `parent` that holds no viewable window, with its area.
   void addViewableLeaves_(Window parent, std::vector<std::pair<Window, long>>& leaves) const
@@ -233,6 +257,16 @@ private:
   template <typename Function>
   void forEachViewable_(pid_t pid, Function function) const
   {
+    forEachViewable_([&](Window window, long area) {
+      if (windowPid_(window) == pid)
+        function(window, area);
+    });
+  }
+
+  /// Calls the function with each viewable top-level window and its area.
+  template <typename Function>
+  void forEachViewable_(Function function) const
+  {
     Window root = DefaultRootWindow(display_);
     Window parent = 0;
     Window* children = nullptr;
@@ -242,8 +276,7 @@ private:
     for (unsigned i = 0; i < count; ++i)
     {
       XWindowAttributes attributes;
-      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-          windowPid_(children[i]) == pid)
+      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
         function(children[i], long(attributes.width) * attributes.height);
     }
     if (children)

@@ -2,7 +2,7 @@
 // Video" (the hot key Ctl-F8 and the recorder window's Record button do the same) records the main
 // view into a file of the chosen format. The program runs on an X display of the test's own; a
 // plug-in that works the view through steps triggers the action twice, and ffprobe reads back the
-// file the recording wrote.
+// file the recording wrote. The recorder window stays above the main window.
 
 #include <gtest/gtest.h>
 
@@ -176,4 +176,28 @@ TEST(VideoRecordingTest, ClosingTheProgramWhileRecordingLeavesACompleteVideo)
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written, fields.at("nb_read_frames"));
   EXPECT_LT(20, std::stoi(written)) << "a second of frames";
+}
+
+// The recorder window, a dialog of the older toolkit that no window of that toolkit owns, is made
+// transient for the main window, so that a click into the main window does not hide it.
+TEST(VideoRecordingTest, TheRecorderWindowStaysAboveTheMainWindow)
+{
+  RecordingRun run(".avi", {"picture", "action kelVideo Window"});
+  ASSERT_TRUE(run.program.ready());
+  auto& process = run.program.process();
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+  ASSERT_TRUE(run.steps.waitFor(process, 1, deadline));
+  run.steps.next(1);
+  ASSERT_TRUE(run.steps.waitFor(process, 2, deadline)) << "standard error:\n" << process.standardError();
+  const Window mainWindow = run.program.mainWindow();
+  ASSERT_NE(None, mainWindow);
+  // The program sets the owner at its next pass over the older toolkit's events.
+  Window recorder = None;
+  while (std::chrono::steady_clock::now() < deadline &&
+         ((recorder = run.program.x().findNamedWindow("kelVideo Recorder")) == None ||
+          run.program.x().transientFor(recorder) != mainWindow))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NE(None, recorder) << "the recorder window did not show";
+  EXPECT_EQ(mainWindow, run.program.x().transientFor(recorder));
+  ASSERT_TRUE(run.program.close());
 }

@@ -349,6 +349,15 @@ TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
   send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
   EXPECT_FALSE(context_->isRecording());
   EXPECT_EQ(1, canceller.cancelled) << "the message that the file could not be opened";
+  // The box names the file, what failed and the system's reason.
+  ASSERT_FALSE(canceller.texts.empty());
+  const std::string& message = canceller.texts.front();
+  EXPECT_EQ(0u, message.find("Unable to record video.  Error while opening file:\n" + folder + "/video-"))
+    << message;
+  EXPECT_NE(std::string::npos, message.find("\n\nCannot open output file for writing.\nCould not open '" + folder +
+                                              "/video-"))
+    << message;
+  EXPECT_NE(std::string::npos, message.find("': No such file or directory")) << message;
   EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), recordVideoChecks());
   EXPECT_EQ(first, window().lastVideoFile().text());
   EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));

@@ -367,6 +367,9 @@ void RulesEditor::moveSelection_(int offset)
     rows.push_back(index.row());
   if (rows.empty())
     return;
+  // The selection lists its rows in the order they were picked; the rows move top first going up and bottom first
+  // going down, so that no row passes another selected one.
+  std::sort(rows.begin(), rows.end());
   if (offset > 0)
     std::reverse(rows.begin(), rows.end());
   const bool macro = undoStack_ != nullptr && rows.size() >= 2;

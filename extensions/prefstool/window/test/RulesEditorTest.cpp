@@ -194,6 +194,29 @@ TEST_F(RulesEditorTest, MovingSeveralRowsIsOneUndoStep)
   EXPECT_EQ((std::vector<std::string>{"Patrol=3", "Tanker=4", ".*=5"}), rows());
 }
 
+TEST_F(RulesEditorTest, SelectedRowsMoveOneStepWhateverOrderTheyWerePickedIn)
+{
+  const struct
+  {
+    std::vector<int> picked;
+    const char* action;
+    std::vector<std::string> expected;
+  } cases[] = {
+    {{1, 2}, "Move Up", {"B=2", "C=3", "A=1", "D=4"}},
+    {{2, 1}, "Move Up", {"B=2", "C=3", "A=1", "D=4"}},
+    {{1, 2}, "Move Down", {"A=1", "D=4", "B=2", "C=3"}},
+    {{2, 1}, "Move Down", {"A=1", "D=4", "B=2", "C=3"}},
+  };
+  for (const auto& c : cases)
+  {
+    rules_->removeAllRules();
+    addRules({{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}});
+    select(c.picked);
+    action(c.action)->trigger();
+    EXPECT_EQ(c.expected, rows()) << c.action << " picked from row " << c.picked.front();
+  }
+}
+
 TEST_F(RulesEditorTest, CommentsGoBeforeTheSelectedRuleOrAtTheEnd)
 {
   addRules({{"Patrol", "3"}, {"Tanker", "4"}});

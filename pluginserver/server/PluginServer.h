@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <fx.h>
 #include <map>
 #include <memory>
@@ -199,6 +200,8 @@ public:
 
   // Time-outs and object call-backs
   /// Runs the call-back of the time-out with the message id once and frees its slot; 0 for an unknown id.
+  /// The slot is emptied before the call and handed to no new time-out during it, so that a call-back
+  /// may remove its own handle and arm a new time-out in either order, or throw, and the new one stays.
   long executeTimeoutFunction(FX::FXuint message, void* data);
   /// Runs the call-back of the plug-in widget that sent a message; 0 when it has none.
   long executeObjectFunction(FX::FXObject* sender, void* data);
@@ -428,7 +431,8 @@ protected:
   virtual int addNetworkHandler_(PluginClientData* plugin, const std::string& protocol);
 
   // Time-outs
-  /// A free time-out slot, searched round-robin; -1, with a warning, when all are taken.
+  /// A free time-out slot, searched round-robin past the slots whose call-back runs; -1, with a warning,
+  /// when all are taken.
   int getAvailableTimeout_();
   /// Arms a toolkit time-out of the plug-in's call-back in a free slot; its message id, or 0 when no slot is free.
   FX::FXuint addTimeout_(PluginClientData* plugin, FunctorTwoParams__* callback, int milliseconds);
@@ -519,6 +523,8 @@ private:
   std::vector<std::unique_ptr<NetworkTypeHandler>> networkHandlers_;
   mutable std::map<std::string, PluginClientData::MetaData> metaDataCache_;
   std::array<std::unique_ptr<TimeoutSlot>, TIMEOUT_SLOTS> timeouts_;
+  /// The slots whose call-back is running.
+  std::bitset<TIMEOUT_SLOTS> firingTimeouts_;
   unsigned nextTimeout_ = 0;
   std::unique_ptr<UTILS::Win7TaskbarProgress> taskbarProgress_;
   std::unique_ptr<PIServer::ServiceManager> serviceManager_;

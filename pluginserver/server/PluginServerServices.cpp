@@ -321,7 +321,7 @@ int PluginServer::getAvailableTimeout_()
   for (unsigned step = 0; step < TIMEOUT_SLOTS; ++step)
   {
     const unsigned slot = (nextTimeout_ + step) % TIMEOUT_SLOTS;
-    if (!timeouts_[slot])
+    if (!timeouts_[slot] && !firingTimeouts_[slot])
     {
       nextTimeout_ = slot;
       return static_cast<int>(slot);
@@ -359,9 +359,14 @@ long PluginServer::executeTimeoutFunction(FX::FXuint message, void* data)
   const FX::FXuint slot = message - firstTimerMessage_;
   if (slot >= TIMEOUT_SLOTS || !timeouts_[slot] || !timeouts_[slot]->callback)
     return 0;
-  const long result = timeouts_[slot]->callback->Call(nullptr, data);
-  timeouts_[slot].reset();
-  return result;
+  const std::unique_ptr<TimeoutSlot> fired = std::move(timeouts_[slot]);
+  struct Firing
+  {
+    std::bitset<TIMEOUT_SLOTS>& slots;
+    const FX::FXuint slot;
+    ~Firing() { slots.reset(slot); }
+  } firing{firingTimeouts_.set(slot), slot};
+  return fired->callback->Call(nullptr, data);
 }
 
 long PluginServer::executeObjectFunction(FX::FXObject* sender, void* data)

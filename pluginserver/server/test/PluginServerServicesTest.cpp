@@ -1,3 +1,5 @@
+#include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
@@ -144,6 +146,56 @@ TEST_F(PluginServerServicesTest, ATimeoutFiresOnceWithItsCallBack)
   // Ids below the first or beyond the last slot are ignored.
   EXPECT_EQ(server.executeTimeoutFunction(99, nullptr), 0);
   EXPECT_EQ(server.executeTimeoutFunction(1100, nullptr), 0);
+}
+
+/// A call-back that runs the given steps when it is called.
+class StepsFunctor : public FunctorTwoParams__
+{
+public:
+  explicit StepsFunctor(std::function<void()> steps) : steps_(std::move(steps)) {}
+  long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
+  long Call(PIObject*, void*) override
+  {
+    steps_();
+    return 7;
+  }
+
+private:
+  std::function<void()> steps_;
+};
+
+// A call-back may take back its own handle and arm a new time-out, in either order, and the new one
+// fires; one that throws leaves its slot free.
+TEST_F(PluginServerServicesTest, ACallBackCanReArmItsTimeoutOrThrow)
+{
+  CountingFunctor next;
+  for (const bool removeFirst : {true, false})
+  {
+    FX::FXuint firing = 0;
+    FX::FXuint armed = 0;
+    StepsFunctor callback([&] {
+      if (removeFirst)
+        server.removeTimeout_(firing);
+      armed = server.addTimeout_(&plugin, &next, 10);
+      if (!removeFirst)
+        server.removeTimeout_(firing);
+    });
+    firing = server.addTimeout_(&plugin, &callback, 10);
+    EXPECT_EQ(server.executeTimeoutFunction(firing, nullptr), 7);
+    ASSERT_NE(armed, 0u);
+    EXPECT_NE(armed, firing) << "the running slot is handed to no new time-out";
+    const int before = next.calls;
+    EXPECT_EQ(server.executeTimeoutFunction(armed, nullptr), 42) << (removeFirst ? "removed first" : "armed first");
+    EXPECT_EQ(next.calls, before + 1);
+    EXPECT_EQ(server.executeTimeoutFunction(firing, nullptr), 0);
+  }
+
+  StepsFunctor throwing([] { throw std::runtime_error("call-back failed"); });
+  const FX::FXuint thrown = server.addTimeout_(&plugin, &throwing, 10);
+  EXPECT_THROW(server.executeTimeoutFunction(thrown, nullptr), std::runtime_error);
+  EXPECT_EQ(server.executeTimeoutFunction(thrown, nullptr), 0) << "the slot was emptied";
+  for (unsigned slot = 0; slot < PluginServer::TIMEOUT_SLOTS; ++slot)
+    ASSERT_NE(server.addTimeout_(&plugin, &next, 10), 0u) << "every slot is free again, " << slot << " taken";
 }
 
 TEST_F(PluginServerServicesTest, AFullPoolRefusesANewTimeoutWithAWarning)

@@ -370,11 +370,11 @@ void* PIApplication_v1_4::s_parseTerrainRasterSetToken(void* object, PIFunctionP
 {
   if (!object || !params)
     return nullptr;
-  auto* args = static_cast<PIParseTerrainRasterSetTokenArgs*>(pointerOf(*params, PI_PARAMNAME_PARSETERRAINRASTERSETTOKEN));
+  auto* args = static_cast<PITerrainRasterSetParseToken*>(pointerOf(*params, PI_PARAMNAME_PARSETERRAINRASTERSETTOKEN));
   if (!args)
     return nullptr;
-  answer(*params,
-         static_cast<PIApplication_v1_4*>(object)->parseTerrainRasterSetToken(args->token, args->value, args->rasterSet));
+  answer(*params, static_cast<PIApplication_v1_4*>(object)->parseTerrainRasterSetToken(args->tokenName,
+                    args->tokenValue, args->userData));
   return nullptr;
 }
 
@@ -393,11 +393,11 @@ void* PIApplication_v1_4::s_getTerrainRasterNode(void* object, PIFunctionParams_
 {
   if (!object || !params)
     return nullptr;
-  auto* args = static_cast<PIGetTerrainRasterNodeArgs*>(pointerOf(*params, PI_PARAMNAME_GETTERRAINRASTERNODE));
+  auto* args = static_cast<PITerrainRasterNodeRequest*>(pointerOf(*params, PI_PARAMNAME_GETTERRAINRASTERNODE));
   if (!args)
     return nullptr;
-  answer(*params, static_cast<PIApplication_v1_4*>(object)->getTerrainRasterNode(
-                    args->nodeData, args->width, args->height, args->request, args->level, args->rasterSet));
+  answer(*params, static_cast<PIApplication_v1_4*>(object)->getTerrainRasterNode(args->buffer, args->bufferSize,
+                    args->currentRasterSize, args->nodeID, args->threadIndex, args->userData));
   return nullptr;
 }
 

@@ -36,20 +36,20 @@ struct PITerrainRasterSetRequestInfo
 };
 
 /// The arguments of parseTerrainRasterSetToken as the host passes them in one record.
-struct PIParseTerrainRasterSetTokenArgs
+struct PITerrainRasterSetParseToken
 {
-  std::string token;
-  std::string value;
-  void** rasterSet; ///< where the plug-in writes the raster set it made
+  std::string tokenName;
+  std::string tokenValue;
+  void** userData; ///< the caller's slot, where the plug-in writes the raster set it made
 };
 
 /// The arguments of getTerrainRasterNode as the host passes them in one record.
-struct PIGetTerrainRasterNodeArgs
+struct PITerrainRasterNodeRequest
 {
-  unsigned char** nodeData; ///< where the plug-in writes the node's bytes
-  unsigned int* width;
-  unsigned int* height;
-  const unsigned char* request;
-  int16_t level;
-  void* rasterSet;
+  unsigned char** buffer; ///< the caller's slot, where the plug-in writes the node's bytes
+  unsigned int* bufferSize;
+  unsigned int* currentRasterSize;
+  const unsigned char* nodeID;
+  int16_t threadIndex;
+  void* userData;
 };

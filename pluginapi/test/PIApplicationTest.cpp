@@ -331,14 +331,20 @@ TEST_F(ApplicationTest, TerrainRasterSetAdaptorsPassTheirRecordsAndNeedThem)
   EXPECT_EQ(std::optional<uint64_t>(3), intAnswer());
 
   void* made = nullptr;
-  PIParseTerrainRasterSetTokenArgs token{"token", "value", &made};
+  PITerrainRasterSetParseToken token{};
+  token.tokenName = "token";
+  token.tokenValue = "value";
+  token.userData = &made;
   params_.ptrMap[PI_PARAMNAME_PARSETERRAINRASTERSETTOKEN] = &token;
   dispatch(PI_CLIENTFUNC_PARSETERRAINRASTERSETTOKEN);
   EXPECT_EQ(std::optional<uint64_t>(5), intAnswer());
   EXPECT_EQ(static_cast<void*>(&application), made);
 
   unsigned int width = 256;
-  PIGetTerrainRasterNodeArgs node{nullptr, &width, nullptr, nullptr, 12, &rasterSet};
+  PITerrainRasterNodeRequest node{};
+  node.bufferSize = &width;
+  node.threadIndex = 12;
+  node.userData = &rasterSet;
   params_.ptrMap[PI_PARAMNAME_GETTERRAINRASTERNODE] = &node;
   dispatch(PI_CLIENTFUNC_GETTERRAINRASTERNODE);
   EXPECT_EQ(std::optional<uint64_t>(6), intAnswer());

@@ -163,7 +163,7 @@ unsigned PluginServer::parseTerrainRasterSetToken(PluginClientData* plugin, cons
 {
   if (!plugin)
     return 0;
-  PIParseTerrainRasterSetTokenArgs token{tokenName, tokenValue, userData};
+  PITerrainRasterSetParseToken token{tokenName, tokenValue, userData};
   return intAnswer(rasterSetCall(*this, plugin, PI_CLIENTFUNC_PARSETERRAINRASTERSETTOKEN,
                                  PI_PARAMNAME_PARSETERRAINRASTERSETTOKEN, &token));
 }
@@ -184,7 +184,7 @@ unsigned PluginServer::getTerrainRasterNode(PluginClientData* plugin, unsigned c
 {
   if (!plugin)
     return 0;
-  PIGetTerrainRasterNodeArgs request{buffer, bufferSize, currentRasterSize, nodeID, threadIndex, userData};
+  PITerrainRasterNodeRequest request{buffer, bufferSize, currentRasterSize, nodeID, threadIndex, userData};
   return intAnswer(rasterSetCall(*this, plugin, PI_CLIENTFUNC_GETTERRAINRASTERNODE, PI_PARAMNAME_GETTERRAINRASTERNODE,
                                  &request));
 }

@@ -90,20 +90,6 @@ int PIALPHAVAL(PIColor_t color);
 %include "pluginapi/PIApplicationEvents.h"
 
 %include "pluginapi/PIFunctionParams.h"
-// The terrain raster records under the names and field names that scripts know them by; the fields
-// keep their native order (the node's buffer, its size and raster size, its id, the thread index and
-// the user data; the token's name, value and user-data slot).
-%rename(PITerrainRasterSetParseToken) PIParseTerrainRasterSetTokenArgs;
-%rename(tokenName) PIParseTerrainRasterSetTokenArgs::token;
-%rename(tokenValue) PIParseTerrainRasterSetTokenArgs::value;
-%rename(userData) PIParseTerrainRasterSetTokenArgs::rasterSet;
-%rename(PITerrainRasterNodeRequest) PIGetTerrainRasterNodeArgs;
-%rename(buffer) PIGetTerrainRasterNodeArgs::nodeData;
-%rename(bufferSize) PIGetTerrainRasterNodeArgs::width;
-%rename(currentRasterSize) PIGetTerrainRasterNodeArgs::height;
-%rename(nodeID) PIGetTerrainRasterNodeArgs::request;
-%rename(threadIndex) PIGetTerrainRasterNodeArgs::level;
-%rename(userData) PIGetTerrainRasterNodeArgs::rasterSet;
 %include "pluginapi/PITerrainRasterSet.h"
 
 // A client function code's handler and its object, under the record name and fields scripts know.

@@ -3,10 +3,9 @@
 #include <QCheckBox>
 #include <QVariant>
 #include <QWidget>
+#include "extensions/bookmarks/events/ScenarioBegin.h"
 #include "kelVis/SceneManager.h"
 #include "pluginapi/ServiceProvider.h"
-#include "pluginserver/dispatch/PluginApi.h"
-#include "pluginserver/dispatch/ScopedApiToken.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/entitylists/CenterEntity.h"
 #include "qttoolkit/entitylists/EntityLineEdit.h"
@@ -142,13 +141,8 @@ void HighlightFrame::validateHighlight_()
 
 void HighlightFrame::overrideEventTime_(bool overrideTime)
 {
-  kelCore::TimeStamp time;
-  const std::shared_ptr<PIServer::PluginApi> api = services_.pluginApi();
-  if (overrideTime && api)
-  {
-    PIServer::ScopedApiToken token(*api, "KelHighlightChange::overrideEventTime_");
-    time = kelCore::TimeStamp(api->getReferenceYear(), kelCore::Seconds(api->clockGetBegin()));
-  }
+  const kelCore::TimeStamp time =
+    overrideTime ? scenarioBeginTime(services_, "KelHighlightChange::overrideEventTime_") : kelCore::TimeStamp();
   emit eventTimeOverridden(overrideTime, time);
 }
 

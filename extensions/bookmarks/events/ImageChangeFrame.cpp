@@ -6,10 +6,9 @@
 #include <QSignalBlocker>
 #include <QVariant>
 #include <QWidget>
-#include "core/time/Clock.h"
 #include "extensions/bookmarks/events/AlignmentCombos.h"
+#include "extensions/bookmarks/events/ScenarioBegin.h"
 #include "kelUtil/HudManager.h"
-#include "pluginapi/ServiceProvider.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -248,7 +247,8 @@ void ImageChangeFrame::signalCurrentEventTimeOverride()
 void ImageChangeFrame::overrideEventTime_(bool overrideTime)
 {
   // The bookmark of an always shown picture starts with the scenario.
-  const kelCore::TimeStamp time = overrideTime ? services_.clock()->startTime() : kelCore::TimeStamp();
+  const kelCore::TimeStamp time =
+    overrideTime ? scenarioBeginTime(services_, "KelImageChange::overrideEventTime_") : kelCore::TimeStamp();
   emit eventTimeOverridden(overrideTime, time);
 }
 

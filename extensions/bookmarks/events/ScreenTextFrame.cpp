@@ -1,5 +1,6 @@
 #include "extensions/bookmarks/events/ScreenTextFrame.h"
 
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,10 +20,11 @@ namespace Orvane { namespace BookmarkEvents {
 
 namespace {
 
-/// Whole percent, half up, as the position boxes show it.
+/// Whole percent, half up, as the position boxes show it; truncated as a double, so that a value
+/// far outside the view still reaches the boxes' limits.
 double wholePercent(double value)
 {
-  return static_cast<int>(value + 0.5);
+  return std::trunc(value + 0.5);
 }
 
 }

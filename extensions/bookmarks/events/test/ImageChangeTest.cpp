@@ -10,13 +10,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <osgViewer/View>
-#include "core/time/ClockImpl.h"
 #include "extensions/bookmarks/events/FrameLookup.h"
 #include "extensions/bookmarks/events/HostEventResources.h"
 #include "extensions/bookmarks/events/ImageChangeFrame.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
 #include "kelUtil/HudImage.h"
 #include "kelUtil/HudManager.h"
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dispatch/PluginApiContext.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "testing/ExtensionHost.h"
@@ -30,12 +31,15 @@ using Orvane::BookmarkEvents::KelImageChange;
 namespace
 {
 
-/// The host window with a clock.
+/// The host window with the scenario's clock.
 class ClockHostWindow : public extensionTest::HostWindow
 {
 public:
-  kelCore::Clock* clock() const override { return &clock_; }
-  mutable kelCore::ClockImpl clock_;
+  explicit ClockHostWindow(kelCore::Clock* clock) : clock_(clock) {}
+  kelCore::Clock* clock() const override { return clock_; }
+
+private:
+  kelCore::Clock* clock_;
 };
 
 class ImageChangeTest : public ::testing::Test
@@ -52,7 +56,11 @@ protected:
     picture.fill(Qt::red);
     picture.save(QString::fromStdString(scratch_.path() + "/logo.png"));
     scratch_.write("broken.png", "no picture here");
-    host_.clock_.setStartTime(kelCore::TimeStamp(2024, kelCore::Seconds(60.0)));
+    data_->setScenario(&scenario_);
+    data_->setReferenceYear(2024);
+    api_->setDoVeri(data_);
+    services_.setPluginApi(api_);
+    scenario_.clock()->setStartTime(kelCore::TimeStamp(2024, kelCore::Seconds(60.0)));
   }
 
   /// An event read from the text form.
@@ -73,7 +81,11 @@ protected:
   }
 
   kelTest::ScratchDirectory scratch_;
-  ClockHostWindow host_;
+  kelData::MemoryDataStore store_;
+  PIServerTest::FakeScenario scenario_{store_};
+  std::shared_ptr<PIServer::DoVeriImpl> data_ = std::make_shared<PIServer::DoVeriImpl>(store_);
+  std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
+  ClockHostWindow host_{scenario_.clock()};
   Orvane::Gui::ExtensionServices services_{&host_, false};
   osg::ref_ptr<osgViewer::View> view_;
   osg::ref_ptr<osg::Group> group_;
@@ -252,6 +264,19 @@ TEST_F(ImageChangeTest, TheEditorsBoxesFollowOriginalSizeAndAlwaysShow)
   // The check asks for the override as it stands.
   EXPECT_FALSE(event->isGuiValid(&page_));
   EXPECT_EQ(3u, overrides.size());
+}
+
+TEST_F(ImageChangeTest, AlwaysShowTakesTheBeginThatThePluginApiReports)
+{
+  // A clock without a begin of its own begins with the scenario's reference year.
+  scenario_.clock()->setStartTime(kelCore::MIN_TIME_STAMP);
+  const std::unique_ptr<KelImageChange> event = read("\"" + logo() + "\"");
+  ImageChangeFrame* frame = buildFrame(*event);
+  QSignalSpy overrides(&signals_, &Ternelo2::BookmarkEvents::FrameSignalProvider::eventTimeOverridden);
+  frame->setAlwaysShow(true);
+  ASSERT_EQ(1, overrides.count());
+  EXPECT_TRUE(overrides.at(0).at(0).toBool());
+  EXPECT_EQ(kelCore::TimeStamp(2024, kelCore::Seconds(0.0)), overrides.at(0).at(1).value<kelCore::TimeStamp>());
 }
 
 TEST_F(ImageChangeTest, OnlyANameEnteredInTheSelectorChangesTheValidity)

@@ -225,7 +225,7 @@ TEST_F(ScreenTextTest, PositionSettersRoundHalfUpWithinTheView)
 {
   const std::unique_ptr<KelScreenTextChange> event = shown("\"x\"");
   ScreenTextFrame* frame = buildFrame(*event);
-  const std::vector<std::pair<double, double>> cases = {{12.5, 13}, {12.49, 12}, {99.7, 100}, {130, 100}, {-4, 0}};
+  const std::vector<std::pair<double, double>> cases = {{12.5, 13}, {12.49, 12}, {99.7, 100}, {130, 100}, {-4, 0}, {5e9, 100}};
   for (const auto& c : cases)
   {
     frame->setXposition(c.first);

@@ -577,3 +577,45 @@ TEST(ReaderWriter3db, AReferencedModelIsCheckedWithoutColoursWhereTheReferringMo
       << c.what << ": " << warnings.text();
   }
 }
+
+TEST(ReaderWriter3db, CountsAndContinuationsAreCheckedUpToTheLastByteOfTheirRecordAndFile)
+{
+  // Local vertex pools of one vertex of a position (24 bytes), whose 12 bytes in the record are
+  // continued by the 13 bytes of a continuation record ending at the end of the file, and by one
+  // cut a byte short by it; pools and mesh primitives whose count of one ends at their record's end
+  // (and so holds more than the record), and whose count would end a byte past it, where the
+  // OpenFlight reader takes it as 0.
+  const std::string continuedPool = OPEN + PACKED_MESH + PUSH + record(85, 24, {{7, 1}, {8, '\x80'}}) + continuation(13);
+  const struct
+  {
+    const char* what;
+    std::string records;
+    const char* warning;
+  } cases[] = {
+    {"a continuation ending at the end of the file", continuedPool, nullptr},
+    {"a continuation a byte longer than the file", continuedPool.substr(0, continuedPool.size() - 1),
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"a local vertex pool whose count of one ends at its record's end", OPEN + record(85, 8, {{7, 1}}) + POP,
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"a local vertex pool whose count of none ends at its record's end", OPEN + record(85, 8) + POP, nullptr},
+    {"a local vertex pool whose count would end a byte past its record", OPEN + record(85, 7, {{6, 1}}) + POP, nullptr},
+    {"a mesh primitive whose count of one ends at its record's end", meshOf(record(86, 12, {{11, 1}})),
+      "3db: damaged model: a mesh primitive of more indices than its record holds"},
+    {"a mesh primitive whose count of none ends at its record's end", meshOf(record(86, 12)), nullptr},
+    {"a mesh primitive whose count would end a byte past its record", meshOf(record(86, 11, {{10, 1}})), nullptr},
+  };
+  Builder3db::ReaderWriter3DB readerWriter;
+  for (const auto& c : cases)
+  {
+    const WarningCapture warnings;
+    std::istringstream in(encode(c.records), std::ios::binary);
+    Result result = readerWriter.readNode(in, nullptr);
+    if (c.warning)
+    {
+      EXPECT_EQ(Result::ERROR_IN_READING_FILE, result.status()) << c.what;
+      EXPECT_NE(std::string::npos, warnings.text().find(c.warning)) << c.what << ": " << warnings.text();
+    }
+    else
+      EXPECT_NE(nullptr, result.getNode()) << c.what << ": " << warnings.text();
+  }
+}

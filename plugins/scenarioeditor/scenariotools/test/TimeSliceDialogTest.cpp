@@ -55,6 +55,28 @@ TEST_F(TimeSliceDialogTest, SlidersStandAtTheSlicesShareOfTheScenario)
   EXPECT_FALSE(okEnabled()) << "the end is not after the start";
 }
 
+TEST(TimeSliceDialogPositionTest, ATimeAtEitherLimitStandsAtThatEndAndAnEmptySpanAtZero)
+{
+  const struct
+  {
+    double time, low, high;
+    int position;
+  } cases[] = {
+    {100.0, 100.0, 10100.0, 0},
+    {101.0, 100.0, 10100.0, 1},
+    {10099.0, 100.0, 10100.0, 9999},
+    {10100.0, 100.0, 10100.0, 10000},
+    {100.25, 100.0, 100.5, 5000},
+    {100.5, 100.0, 100.5, 10000},
+    {100.0, 100.0, 100.0, 0},
+    {150.0, 100.0, 100.0, 0},
+    {150.0, 200.0, 100.0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.position, QtSep::TimeSliceDialog::position(c.time, c.low, c.high))
+      << c.time << " in " << c.low << " to " << c.high;
+}
+
 TEST_F(TimeSliceDialogTest, ADurationThatDoesNotFitPushesTheStartEarlier)
 {
   dialog.setScenarioTimeRange(0.0, 3600.0);

@@ -104,6 +104,41 @@ TEST_F(FUTimeFrameTest, BoundsTheValue)
   EXPECT_EQ(0, counter_.edits) << "values set by the host are not edits";
 }
 
+// A spinner stops at the part it shows where the value stands at a limit: the lower at the minimum
+// (or at 0 without one), the upper at the maximum; both where the limits are one.
+TEST_F(FUTimeFrameTest, TheSpinnersStopAtTheLimitsTheValueStandsAt)
+{
+  const struct
+  {
+    double minimum, maximum, value;
+    bool stopsLow, stopsHigh;
+  } cases[] = {
+    {-1, -1, 0, true, false},
+    {-1, -1, 0.5, false, false},
+    {50, 100, 50, true, false},
+    {50, 100, 50.5, false, false},
+    {50, 100, 99.5, false, false},
+    {50, 100, 100, false, true},
+    {100, 100, 100, true, true},
+    {0, 0, 0, true, true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum << " at " << c.value);
+    frame_->setTimeRange(c.minimum, c.maximum);
+    frame_->setSeconds(c.value);
+    ASSERT_EQ(c.value, frame_->getSeconds());
+    // The minute spinner's part: minute 0 or 1 of the hour, its free range -1 to 60 for the roll-over.
+    const int minute = c.value >= 60 ? 1 : 0;
+    frame_->handle(&spinner_, FXSEL(FX::SEL_UPDATE, FUTimeFrame::ID_MINUTE_OF_HOUR), nullptr);
+    int low = 0, high = 0;
+    spinner_.getRange(low, high);
+    EXPECT_EQ(c.stopsLow ? minute : -1, low);
+    EXPECT_EQ(c.stopsHigh ? minute : 60, high);
+    EXPECT_EQ(minute, spinner_.getValue());
+  }
+}
+
 // The children's edits step into neighbouring units; the sending spinner shows the normalised part.
 TEST_F(FUTimeFrameTest, EditsRollOverIntoTheNeighbouringUnits)
 {

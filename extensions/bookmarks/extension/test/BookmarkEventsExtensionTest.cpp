@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
@@ -752,6 +753,31 @@ TEST_F(BuiltInExtensionTest, ABookmarkFileThatFailsToSaveLeavesTheScenarioNaming
   save->click();
   EXPECT_EQ("Successfully saved bookmarks file: saved.toc", toast());
   EXPECT_EQ(std::vector<std::string>{saved}, scenarioFiles());
+}
+
+
+TEST_F(BuiltInExtensionTest, TheWindowOpensOnceAndAClosedOneComesBackAsANewWindowWithItsTypeAndFilters)
+{
+  using Ternelo2::BookmarkEvents::BookmarkWindow;
+  QAction* show = window_.registry_.findAction("Bookmarks")->action();
+  show->trigger();
+  QPointer<BookmarkWindow> first = window_.findChild<BookmarkWindow*>();
+  ASSERT_FALSE(first.isNull());
+  show->trigger();
+  EXPECT_EQ(1, window_.findChildren<BookmarkWindow*>().size());
+  EXPECT_TRUE(first->isVisible());
+  first->restoreEventType("Time");
+  first->restoreFilters({"Alpha"});
+
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(first.isNull());
+  show->trigger();
+  auto* second = window_.findChild<BookmarkWindow*>();
+  ASSERT_NE(nullptr, second);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ("Time", second->eventType().toStdString());
+  EXPECT_EQ("Alpha", second->saveFilters().join(",").toStdString());
 }
 
 }

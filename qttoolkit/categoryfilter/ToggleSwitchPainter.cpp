@@ -31,10 +31,12 @@ void ToggleSwitchPainter::calculateRects_(const StyleOptionToggleSwitch& option,
   rects.track = r.adjusted(0, option.space, 0, -option.space);
   const int side = r.height() - 2;
   rects.thumb = QRect(r.left(), r.top() + 1, side, side);
+  // The thumb sits at the right only while switched on and not locked; the label takes the other side.
   if (option.value && !option.locked)
+  {
     rects.thumb.moveLeft(r.left() + r.width() - side);
-  if (option.value)
     rects.text = QRect(QPoint(r.left() + 1, r.top()), QPoint(rects.thumb.left() + 1, r.bottom()));
+  }
   else
     rects.text = QRect(QPoint(rects.thumb.right() - 1, r.top()), QPoint(r.right() - 1, r.bottom()));
 }

@@ -32,6 +32,8 @@ InsetChangeFrame::InsetChangeFrame(QWidget* page, kelVis::ViewManager& viewManag
   auto* insets = new FilterMainView(this);
   insets->setSourceModel(views);
   form_->viewsCombo->setModel(insets);
+  // The validity last told starts from the inset the combo shows, so that losing the last inset is told.
+  valid_ = !name().isEmpty();
 
   using Signals = Ternelo2::BookmarkEvents::FrameSignalProvider;
   connect(form_->viewPortsEditButton, &QToolButton::clicked, &provider, &KelInsetSignalProvider::emitRequestShowInsetsGui);

@@ -111,8 +111,12 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   model_ = std::make_unique<Ternelo2::BookmarkEvents::BookmarkItemModel>(*bookmarks_);
   connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
     &BookmarkEventsExtension::replaceDataStoreTocFile_);
+  // A save that failed leaves the scenario naming the file it named before, not one that was not written.
   connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileSaved, this,
-    &BookmarkEventsExtension::replaceDataStoreTocFile_);
+    [this](const QString& filename, bool valid) {
+      if (valid)
+        replaceDataStoreTocFile_(filename);
+    });
   connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::fileSaved, this,
     &BookmarkEventsExtension::notifyUserAboutSave_);
   connect(model_.get(), &Ternelo2::BookmarkEvents::BookmarkItemModel::allItemsRemoved, this,

@@ -341,6 +341,9 @@ void BookmarkWindow::initSettings_()
 void BookmarkWindow::setExecuteAction(QAction* action)
 {
   ui_->buttonExecute->setDefaultAction(action);
+  // The button takes the action's enabled state whenever the action changes: the execute rule then holds again.
+  connect(action, &QAction::changed, this, &BookmarkWindow::enableExecute);
+  enableExecute();
 }
 
 void BookmarkWindow::enableExecute()

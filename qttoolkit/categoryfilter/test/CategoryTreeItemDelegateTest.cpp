@@ -265,6 +265,24 @@ TEST(ToggleSwitchPainterTest, EachStateHasItsTrackThumbAndLabel)
   EXPECT_EQ(QColor(Qt::white), defaults.off.textColor);
 }
 
+TEST(ToggleSwitchPainterTest, ALockedSwitchLooksTheSameWhateverItsValue)
+{
+  // The label lies beside the thumb: a locked switch keeps its thumb at the left, so its label is on the right
+  // also while its value is set.
+  const auto painted = [](bool value) {
+    QImage image(120, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    StyleOptionToggleSwitch option;
+    option.rect = image.rect();
+    option.value = value;
+    option.locked = true;
+    QPainter painter(&image);
+    ToggleSwitchPainter().paint(option, &painter);
+    return image;
+  };
+  EXPECT_TRUE(painted(true) == painted(false));
+}
+
 TEST(ToggleSwitchPainterTest, TheSizeHintIsOneAndAHalfHeightsPlusTheWidestLabel)
 {
   StyleOptionToggleSwitch option;

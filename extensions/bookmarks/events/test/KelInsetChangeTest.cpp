@@ -172,3 +172,20 @@ TEST_F(KelInsetChangeTest, WithoutInsetsTheEditorIsEmptyAndInvalid)
   EXPECT_EQ(0, page.findChild<QComboBox*>("viewsCombo")->count());
   EXPECT_FALSE(shown->isGuiValid(&page));
 }
+
+TEST_F(KelInsetChangeTest, TheEditorTellsThatItBecameInvalidWhenItsLastInsetGoes)
+{
+  top_->removeInset(right_);
+  const std::unique_ptr<KelInsetChange> shown = event("\"Left\" 1");
+  Ternelo2::BookmarkEvents::FrameSignalProvider frameSignals;
+  QWidget page;
+  shown->constructFrame(&page, &frameSignals);
+  ASSERT_TRUE(shown->isGuiValid(&page));
+  QSignalSpy validity(&frameSignals, &Ternelo2::BookmarkEvents::FrameSignalProvider::guiValidChanged);
+  top_->removeInset(left_);
+  EXPECT_FALSE(shown->isGuiValid(&page));
+  EXPECT_EQ(1, validity.count());
+  top_->addInset(left_);
+  EXPECT_TRUE(shown->isGuiValid(&page));
+  EXPECT_EQ(2, validity.count());
+}

@@ -16,13 +16,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
+#include "extensions/bookmarks/window/BookmarkWindow.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "pluginapi/BookmarkTocManager.h"
@@ -43,6 +46,7 @@
 #include "testing/ScratchDirectory.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "utils/qt/CommandLineRegistration.h"
+#include "utils/qt/DialogRunnerApi.h"
 
 namespace
 {
@@ -652,24 +656,22 @@ namespace
 
 /// The extension built into the test program, so that it shares the test's file dialogs, over a host
 /// whose main window holds the scene's widget, on which the host shows its toasts.
-class EventDocumentationSaveTest : public ::testing::Test
+class BuiltInExtensionTest : public ::testing::Test
 {
 protected:
-  EventDocumentationSaveTest()
+  BuiltInExtensionTest()
   {
     window_.settings_.setValue("Bookmarks/Auto Display Dialog", false);
     services_.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
     extension_.StartUp(&services_);
   }
-  ~EventDocumentationSaveTest() override { extension_.Close(); }
+  ~BuiltInExtensionTest() override { extension_.Close(); }
 
-  /// Saves the documentation into the file that the dialog answers; the toast shown then.
-  std::string saveTo(const std::string& path)
+  /// The text of the toast shown last.
+  std::string toast() const
   {
-    dialogs_.dialogs->answer = QStringList{QString::fromStdString(path)};
-    EXPECT_TRUE(QMetaObject::invokeMethod(&extension_, "saveEventDocs_"));
-    const QLabel* toast = scene_->findChild<QLabel*>();
-    return toast ? toast->text().toStdString() : std::string();
+    const QLabel* shown = scene_->findChild<QLabel*>();
+    return shown ? shown->text().toStdString() : std::string();
   }
 
   BookmarkHostWindow window_;
@@ -678,6 +680,18 @@ protected:
   Orvane::BookmarkEvents::BookmarkEventsExtension extension_;
   kelQtTest::ScopedFileDialogs dialogs_;
   kelTest::ScratchDirectory scratch_;
+};
+
+class EventDocumentationSaveTest : public BuiltInExtensionTest
+{
+protected:
+  /// Saves the documentation into the file that the dialog answers; the toast shown then.
+  std::string saveTo(const std::string& path)
+  {
+    dialogs_.dialogs->answer = QStringList{QString::fromStdString(path)};
+    EXPECT_TRUE(QMetaObject::invokeMethod(&extension_, "saveEventDocs_"));
+    return toast();
+  }
 };
 
 TEST_F(EventDocumentationSaveTest, OnlyADocumentWrittenWholeIsSavedAndAFailedSaveKeepsTheOldFile)
@@ -701,6 +715,69 @@ TEST_F(EventDocumentationSaveTest, OnlyADocumentWrittenWholeIsSavedAndAFailedSav
   EXPECT_GT(written.size(), LIMIT);
   EXPECT_NE(std::string::npos, written.find("__ORVANE::TIME")) << written.substr(0, 500);
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
+}
+
+
+/// Answers every box of the window by closing it.
+class ClosingDialogRunner : public UTILS::DialogRunnerApi
+{
+public:
+  bool run(QDialog&) override { return false; }
+};
+
+TEST_F(BuiltInExtensionTest, ABookmarkFileThatFailsToSaveLeavesTheScenarioNamingTheFileItNamed)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string loaded = scratch.write("loaded.toc", "Bookmark \"1\" \"Note\" \"one\"\n");
+  ASSERT_EQ(0, services_.bookmarkTocManager()->loadFile(loaded, true));
+  const auto scenarioFiles = [this] {
+    kelData::DataStore::Transaction txn;
+    const kelData::ScenarioProperties* properties = window_.store_.scenarioProperties(&txn);
+    return std::vector<std::string>(properties->mediafile().begin(), properties->mediafile().end());
+  };
+  ASSERT_EQ(std::vector<std::string>{loaded}, scenarioFiles());
+  window_.registry_.findAction("Bookmarks")->action()->trigger();
+  auto* bookmarks = window_.findChild<Ternelo2::BookmarkEvents::BookmarkWindow*>();
+  ASSERT_NE(nullptr, bookmarks);
+  bookmarks->setDialogRunner(std::make_shared<ClosingDialogRunner>());
+  auto* save = bookmarks->findChild<QToolButton*>("buttonSave");
+
+  const std::string unwritable = scratch.path() + "/missing/saved.toc";
+  dialogs_.dialogs->answer = QStringList{QString::fromStdString(unwritable)};
+  save->click();
+  EXPECT_EQ("Failed to save bookmarks file: saved.toc\nCheck Console for error messages.", toast());
+  EXPECT_EQ(std::vector<std::string>{loaded}, scenarioFiles());
+
+  const std::string saved = scratch.path() + "/saved.toc";
+  dialogs_.dialogs->answer = QStringList{QString::fromStdString(saved)};
+  save->click();
+  EXPECT_EQ("Successfully saved bookmarks file: saved.toc", toast());
+  EXPECT_EQ(std::vector<std::string>{saved}, scenarioFiles());
+}
+
+
+TEST_F(BuiltInExtensionTest, TheWindowOpensOnceAndAClosedOneComesBackAsANewWindowWithItsTypeAndFilters)
+{
+  using Ternelo2::BookmarkEvents::BookmarkWindow;
+  QAction* show = window_.registry_.findAction("Bookmarks")->action();
+  show->trigger();
+  QPointer<BookmarkWindow> first = window_.findChild<BookmarkWindow*>();
+  ASSERT_FALSE(first.isNull());
+  show->trigger();
+  EXPECT_EQ(1, window_.findChildren<BookmarkWindow*>().size());
+  EXPECT_TRUE(first->isVisible());
+  first->restoreEventType("Time");
+  first->restoreFilters({"Alpha"});
+
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(first.isNull());
+  show->trigger();
+  auto* second = window_.findChild<BookmarkWindow*>();
+  ASSERT_NE(nullptr, second);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ("Time", second->eventType().toStdString());
+  EXPECT_EQ("Alpha", second->saveFilters().join(",").toStdString());
 }
 
 }

@@ -126,6 +126,35 @@ TEST_F(BookmarkWindowTest, ControlsFollowTheRowsTheSelectionAndExecution)
   EXPECT_FALSE(model_.isExecuting()) << "an empty list ends execution";
 }
 
+TEST_F(BookmarkWindowTest, TheExecuteButtonShowingTheExecuteActionIsDisabledWhileTheListIsEmpty)
+{
+  // The execute action as the extension binds it to the model before it makes a window: the button shows the
+  // action and follows its changes, and execution ending with the list unchecks it.
+  QAction execute("Execute Bookmark", nullptr);
+  execute.setCheckable(true);
+  QObject::connect(&execute, &QAction::toggled, &model_, &BookmarkItemModel::setExecute);
+  QObject::connect(&model_, &BookmarkItemModel::executeChanged, &execute, &QAction::setChecked);
+  window_.reset();
+  window_ = std::make_unique<BookmarkWindow>(&mainWindow_, &model_, clock_, &store_, &settings_, media_, nullptr);
+  window_->setExecuteAction(&execute);
+  EXPECT_FALSE(button("buttonExecute")->isEnabled()) << "given to a window over an empty list";
+  // Changed elsewhere: the user gives it a hot key in the host's commands.
+  execute.setShortcut(QKeySequence("Ctrl+E"));
+  EXPECT_FALSE(button("buttonExecute")->isEnabled()) << "changed over an empty list";
+
+  comment(10, "a");
+  comment(20, "b");
+  EXPECT_TRUE(button("buttonExecute")->isEnabled());
+  execute.setChecked(true);
+  ASSERT_TRUE(model_.isExecuting());
+  select({0, 1});
+  QTest::keyClick(tree(), Qt::Key_Delete);
+  EXPECT_EQ(0, model_.rowCount());
+  EXPECT_FALSE(model_.isExecuting());
+  EXPECT_FALSE(execute.isChecked());
+  EXPECT_FALSE(button("buttonExecute")->isEnabled()) << "the last bookmarks removed while executing";
+}
+
 TEST_F(BookmarkWindowTest, AddingTheSameCommentTwiceShowsTheErrorAndKeepsOne)
 {
   editComment(50, "hello");

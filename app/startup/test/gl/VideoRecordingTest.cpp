@@ -59,6 +59,18 @@ struct RecordingRun
       program.start({"--plugin", VIEW_STEPS_PLUGIN});
   }
 
+  /// Waits until the view is drawn (the first step), then lets the second step run and waits for it.
+  testing::AssertionResult makeTheSecondStep(std::chrono::steady_clock::time_point deadline, const char* what)
+  {
+    auto& process = program.process();
+    if (!steps.waitFor(process, 1, deadline))
+      return testing::AssertionFailure() << "the view was not drawn; standard error:\n" << process.standardError();
+    steps.next(1);
+    if (!steps.waitFor(process, 2, deadline))
+      return testing::AssertionFailure() << what << "; standard error:\n" << process.standardError();
+    return testing::AssertionSuccess();
+  }
+
   std::vector<std::string> videos() { return filesWithExtension(program.home().path() + "/.config/Tarnwick/home", extension); }
 
   StagedProgram program;
@@ -94,11 +106,7 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
     // Once the view has been drawn, the second step starts the recording and the third stops it;
     // their marks tell when the program ran them and wrote the mark two frames later.
     const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
-    ASSERT_TRUE(run.steps.waitFor(process, 1, deadline))
-      << "the view was not drawn; standard error:\n" << process.standardError();
-    run.steps.next(1);
-    ASSERT_TRUE(run.steps.waitFor(process, 2, deadline))
-      << "the recording was not started; standard error:\n" << process.standardError();
+    ASSERT_TRUE(run.makeTheSecondStep(deadline, "the recording was not started"));
     const StepTimes start = run.steps.times(2);
     const Window window = run.program.mainWindow();
     ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
@@ -158,12 +166,8 @@ TEST(VideoRecordingTest, ClosingTheProgramWhileRecordingLeavesACompleteVideo)
 {
   RecordingRun run(".avi", {"picture", "action Record Video"});
   ASSERT_TRUE(run.program.ready());
-  auto& process = run.program.process();
   const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
-  ASSERT_TRUE(run.steps.waitFor(process, 1, deadline));
-  run.steps.next(1);
-  ASSERT_TRUE(run.steps.waitFor(process, 2, deadline))
-    << "the recording was not started; standard error:\n" << process.standardError();
+  ASSERT_TRUE(run.makeTheSecondStep(deadline, "the recording was not started"));
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_TRUE(run.program.close());
 
@@ -184,11 +188,8 @@ TEST(VideoRecordingTest, TheRecorderWindowStaysAboveTheMainWindow)
 {
   RecordingRun run(".avi", {"picture", "action kelVideo Window"});
   ASSERT_TRUE(run.program.ready());
-  auto& process = run.program.process();
   const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
-  ASSERT_TRUE(run.steps.waitFor(process, 1, deadline));
-  run.steps.next(1);
-  ASSERT_TRUE(run.steps.waitFor(process, 2, deadline)) << "standard error:\n" << process.standardError();
+  ASSERT_TRUE(run.makeTheSecondStep(deadline, "the recorder window was not opened"));
   const Window mainWindow = run.program.mainWindow();
   ASSERT_NE(None, mainWindow);
   // The program sets the owner at its next pass over the older toolkit's events.

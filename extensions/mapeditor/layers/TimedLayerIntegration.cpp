@@ -12,6 +12,7 @@
 #include "core/time/Clock.h"
 #include "core/time/OrdinalTimeFormatter.h"
 #include "core/time/TimeStamp.h"
+#include "kelNotify/Notify.h"
 #include "kelVis/AlphaColorFilter.h"
 #include "pluginapi/LayerManager.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
@@ -459,6 +460,13 @@ int TimedLayerIntegration::addLayerToMap_(Extensions::AbstractLayerItem& item)
     return 1;
   const std::vector<osg::ref_ptr<osgEarth::Layer>> layers =
     kelQt::EarthFileText::deserializeLayers(item.userData(USERDATA_XML_KEY).toString().toStdString());
+  // A text that gives back no layer leaves nothing to show: the group is marked failed, not loaded.
+  if (layers.empty())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to deserialize the layers of time group: "
+                                               << item.text().toStdString() << "\n";
+    return 1;
+  }
   osgEarth::Map& map = *mapNode->getMap();
   map.beginUpdate();
   for (const osg::ref_ptr<osgEarth::Layer>& layer : layers)

@@ -27,6 +27,7 @@
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/HostLayerTree.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 
@@ -304,6 +305,38 @@ TEST_F(TimedLayerIntegrationTest, TheGroupsAreSavedAsTheyChangeAndANewInstanceSh
   QCoreApplication::processEvents();
   EXPECT_EQ(QStringList({"a", "b"}), mapLayerNames("sat"));
   EXPECT_EQ(Qt::Checked, sat->checkState());
+}
+
+// A group whose saved text gives back no layer (not an earth file, or one without layers) cannot be shown:
+// checking it marks it failed and says why, rather than showing it as loaded over nothing.
+TEST_F(TimedLayerIntegrationTest, CheckingAGroupWhoseTextGivesNoLayersMarksItFailedAndSaysSo)
+{
+  for (const char* xml : {"not an earth file", "<map name=\"empty\"></map>"})
+  {
+    SCOPED_TRACE(xml);
+    settings.setValue(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY, QVariantList{QVariantMap{{"text", "sat"},
+      {"xml", xml}, {"layers", QVariantList{QVariantMap{{"text", "001 2021 00:00:00"}, {"name", "a"}}}}}});
+    Orvane::LayerTree::LayerTree otherTree;
+    const std::unique_ptr<TimedLayerIntegration> restored = makeGroup(otherTree);
+    AbstractLayerItem* sat = restored->rootItem()->findChild("sat");
+    ASSERT_NE(nullptr, sat);
+    ASSERT_EQ(Qt::Unchecked, sat->checkState());
+
+    kelTest::NotifyCapture capture;
+    sat->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QStringList(), mapLayerNames("sat"));
+    EXPECT_TRUE(sat->userData(Orvane::MapEditor::BaseLayerIntegration::USERDATA_ERROR_STRING).toBool());
+    EXPECT_EQ(QColor(Qt::darkGray),
+      dynamic_cast<const Orvane::LayerTree::LayerTreeItem&>(*sat).textItem()->foreground().color());
+    std::vector<std::string> errors;
+    for (const kelTest::NotifyCapture::Message& message : capture.messages())
+    {
+      if (message.severity == kelNotify::NOTIFY_ERROR)
+        errors.push_back(message.text);
+    }
+    EXPECT_EQ(std::vector<std::string>{"Unable to deserialize the layers of time group: sat"}, errors);
+  }
 }
 
 TEST_F(TimedLayerIntegrationTest, RemovalsInOnePassRebuildEachTouchedGroupOnceAndUntimedLayersNone)

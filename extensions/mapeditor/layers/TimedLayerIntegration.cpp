@@ -206,18 +206,18 @@ void TimedLayerIntegration::processMapChange_(osgEarth::MapNode* previous)
     if (layer.valid() && !timedLayerManager_->getLayerTimeGroup(layer.get()).empty())
       timed.push_back(layer.get());
   }
-  // Each existing group shows the opacity of its own first layer.
+  // Each existing group shows the opacity of its own first layer, whether or not a rebuild was pending.
+  std::set<std::string> seen;
   for (osgEarth::ImageLayer* layer : timed)
   {
-    Extensions::AbstractLayerItem* group =
-      rootNode_->findChild(QString::fromStdString(timedLayerManager_->getLayerTimeGroup(layer)));
-    if (!group || dirtyGroups_.count(group->text().toStdString()))
+    const std::string name = timedLayerManager_->getLayerTimeGroup(layer);
+    Extensions::AbstractLayerItem* group = rootNode_->findChild(QString::fromStdString(name));
+    if (!group || !seen.insert(name).second)
       continue;
     removeAllChildren_(*group);
     const bool blocked = group->blockSignals(true);
     group->setOpacity(layerOpacity(*layer));
     group->blockSignals(blocked);
-    markDirty_(group->text().toStdString());
   }
   for (osgEarth::ImageLayer* layer : timed)
     addLayerChildToTree_(*layer);

@@ -380,6 +380,29 @@ TEST_F(TimedLayerIntegrationTest, RemovalsInOnePassRebuildEachTouchedGroupOnceAn
   EXPECT_EQ(QStringList({"b black"}), childStates(sat));
 }
 
+// The group was waiting for its rebuild when the map changed: it still shows the opacity of its layer in
+// the new map.
+TEST_F(TimedLayerIntegrationTest, AGroupDueForARebuildTakesItsOpacityFromTheNewMap)
+{
+  osg::ref_ptr<osgEarth::GDALImageLayer> old = timedTiff("a", "2020-12-31T01:00:00Z", "sat");
+  old->setOpacity(0.5f);
+  mapNode->getMap()->addLayer(old.get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& sat = *groupItem("sat");
+  ASSERT_DOUBLE_EQ(0.5, sat.opacity());
+
+  mapNode->getMap()->removeLayer(old.get());
+  osg::ref_ptr<osgEarth::GDALImageLayer> replacement = timedTiff("b", "2020-12-31T02:00:00Z", "sat");
+  replacement->setOpacity(0.3f);
+  mapNode = new osgEarth::MapNode(new osgEarth::Map);
+  mapNode->getMap()->addLayer(replacement.get());
+  timedManager.setMapNode(mapNode.get());
+  group->setMapNode(mapNode.get());
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(0.3, sat.opacity(), 1e-6);
+  EXPECT_EQ(QStringList({"b black"}), childStates(sat));
+}
+
 TEST_F(TimedLayerIntegrationTest, WithoutATimeStampedLayerManagerALayerGetsNoItem)
 {
   Orvane::LayerTree::LayerTree otherTree;

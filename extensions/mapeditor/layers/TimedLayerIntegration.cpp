@@ -366,8 +366,11 @@ void TimedLayerIntegration::removeAllChildren_(Extensions::AbstractLayerItem& gr
   for (int i = 0; i < count; ++i)
   {
     Extensions::AbstractLayerItem* child = group.child(0);
-    if (const osgEarth::VisibleLayer* layer = layerForNode_(*child))
-      layerNodes_.erase(layer);
+    // A child outlives its layer's map and keeps the address, which a later layer may have taken: only
+    // the child's own entry goes.
+    const auto entry = layerNodes_.find(layerForNode_(*child));
+    if (entry != layerNodes_.end() && entry->second == child)
+      layerNodes_.erase(entry);
     layerManager_.removeItem(child);
   }
 }

@@ -403,6 +403,29 @@ TEST_F(TimedLayerIntegrationTest, AGroupDueForARebuildTakesItsOpacityFromTheNewM
   EXPECT_EQ(QStringList({"b black"}), childStates(sat));
 }
 
+// A child keeps the address of its layer after the layer left with its map, and a layer of the next map
+// may come to live at that address. Rebuilding the child's group leaves the other layer's child in place
+// to follow the clock.
+TEST_F(TimedLayerIntegrationTest, RebuildingAGroupLeavesTheChildOfALayerAtAStaleAddressOfItsOwn)
+{
+  osgEarth::Map& map = *mapNode->getMap();
+  map.addLayer(timedTiff("a", "2020-12-31T01:00:00Z", "sat").get());
+  map.addLayer(timedTiff("r", "2021-01-01T05:00:00Z", "wx").get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& wx = *groupItem("wx");
+  ASSERT_EQ(QStringList({"r grey"}), childStates(wx));
+
+  // The sat child stands for a layer gone from memory whose address r now has.
+  groupItem("sat")->child(0)->setUserData(TimedLayerIntegration::USERDATA_LAYER_KEY,
+    wx.child(0)->userData(TimedLayerIntegration::USERDATA_LAYER_KEY));
+  map.addLayer(timedTiff("b", "2020-12-31T02:00:00Z", "sat").get());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(2, groupItem("sat")->childCount());
+
+  clock.setTime(stamp(utc("2021-01-01T06:00:00Z")));
+  EXPECT_EQ(QStringList({"r black"}), childStates(wx));
+}
+
 TEST_F(TimedLayerIntegrationTest, WithoutATimeStampedLayerManagerALayerGetsNoItem)
 {
   Orvane::LayerTree::LayerTree otherTree;

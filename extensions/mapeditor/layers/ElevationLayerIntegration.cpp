@@ -353,10 +353,14 @@ void ElevationLayerIntegration::removeDemLayer_(Orvane::Extensions::AbstractLaye
 void ElevationLayerIntegration::removeDemLayerFrom_(Extensions::AbstractLayerItem* item, osgEarth::MapNode* mapNode)
 {
   demItems_.erase(item);
-  if (!item || !mapNode || !mapNode->getMap())
+  if (!item)
     return;
-  if (const osg::ref_ptr<osgEarth::VisibleLayer> layer = layerForNode_(*item))
-    mapNode->getMap()->removeLayer(layer.get());
+  // Without the map the layer belonged to, it may be gone with that map: it is only forgotten.
+  if (mapNode && mapNode->getMap())
+  {
+    if (const osg::ref_ptr<osgEarth::VisibleLayer> layer = layerForNode_(*item))
+      mapNode->getMap()->removeLayer(layer.get());
+  }
   item->setUserData(USERDATA_ELI_LAYER, QVariant());
 }
 

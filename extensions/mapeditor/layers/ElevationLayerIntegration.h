@@ -93,7 +93,7 @@ private:
   static osg::ref_ptr<osgEarth::ElevationLayer> cloneLayer_(osgEarth::ElevationLayer& layer);
   /// The item of the DEM layer under the parent, replacing an item of the same kind; null without a kind.
   Extensions::AbstractLayerItem* addDemChild_(Extensions::AbstractLayerItem& parent, osgEarth::GDALDEMLayer& layer);
-  /// Takes the DEM item's layer off the node's map and forgets the item.
+  /// Takes the DEM item's layer off the node's map when there is one, and forgets the item and its layer.
   void removeDemLayerFrom_(Extensions::AbstractLayerItem* item, osgEarth::MapNode* mapNode);
   /// The altitude units of the unit context, metres without one.
   UTILS::UnitType_t altitudeUnits_() const;

@@ -12,6 +12,7 @@
 #include "core/time/Clock.h"
 #include "core/time/OrdinalTimeFormatter.h"
 #include "core/time/TimeStamp.h"
+#include "kelNotify/Notify.h"
 #include "kelVis/AlphaColorFilter.h"
 #include "pluginapi/LayerManager.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
@@ -205,18 +206,18 @@ void TimedLayerIntegration::processMapChange_(osgEarth::MapNode* previous)
     if (layer.valid() && !timedLayerManager_->getLayerTimeGroup(layer.get()).empty())
       timed.push_back(layer.get());
   }
-  // Each existing group shows the opacity of its own first layer.
+  // Each existing group shows the opacity of its own first layer, whether or not a rebuild was pending.
+  std::set<std::string> seen;
   for (osgEarth::ImageLayer* layer : timed)
   {
-    Extensions::AbstractLayerItem* group =
-      rootNode_->findChild(QString::fromStdString(timedLayerManager_->getLayerTimeGroup(layer)));
-    if (!group || dirtyGroups_.count(group->text().toStdString()))
+    const std::string name = timedLayerManager_->getLayerTimeGroup(layer);
+    Extensions::AbstractLayerItem* group = rootNode_->findChild(QString::fromStdString(name));
+    if (!group || !seen.insert(name).second)
       continue;
     removeAllChildren_(*group);
     const bool blocked = group->blockSignals(true);
     group->setOpacity(layerOpacity(*layer));
     group->blockSignals(blocked);
-    markDirty_(group->text().toStdString());
   }
   for (osgEarth::ImageLayer* layer : timed)
     addLayerChildToTree_(*layer);
@@ -365,8 +366,11 @@ void TimedLayerIntegration::removeAllChildren_(Extensions::AbstractLayerItem& gr
   for (int i = 0; i < count; ++i)
   {
     Extensions::AbstractLayerItem* child = group.child(0);
-    if (const osgEarth::VisibleLayer* layer = layerForNode_(*child))
-      layerNodes_.erase(layer);
+    // A child outlives its layer's map and keeps the address, which a later layer may have taken: only
+    // the child's own entry goes.
+    const auto entry = layerNodes_.find(layerForNode_(*child));
+    if (entry != layerNodes_.end() && entry->second == child)
+      layerNodes_.erase(entry);
     layerManager_.removeItem(child);
   }
 }
@@ -459,6 +463,13 @@ int TimedLayerIntegration::addLayerToMap_(Extensions::AbstractLayerItem& item)
     return 1;
   const std::vector<osg::ref_ptr<osgEarth::Layer>> layers =
     kelQt::EarthFileText::deserializeLayers(item.userData(USERDATA_XML_KEY).toString().toStdString());
+  // A text that gives back no layer leaves nothing to show: the group is marked failed, not loaded.
+  if (layers.empty())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to deserialize the layers of time group: "
+                                               << item.text().toStdString() << "\n";
+    return 1;
+  }
   osgEarth::Map& map = *mapNode->getMap();
   map.beginUpdate();
   for (const osg::ref_ptr<osgEarth::Layer>& layer : layers)

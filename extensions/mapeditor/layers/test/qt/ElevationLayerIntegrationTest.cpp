@@ -307,6 +307,23 @@ TEST_F(ElevationLayerIntegrationTest, DemChildrenAreReplacedShownHiddenAndRemove
   EXPECT_EQ(1u, layerCount());
 }
 
+// The host drops its map before it announces the next one: the DEM layers went with the old map, and
+// their children leave the tree without touching them.
+TEST_F(ElevationLayerIntegrationTest, DemChildrenOfAMapThatIsGoneLeaveWithoutTheirLayers)
+{
+  trigger(heightsItem(), "Add Color Relief");
+  trigger(heightsItem(), "Add Hill Shade");
+  const osg::observer_ptr<osgEarth::GDALDEMLayer> relief = demLayer("Color Relief: heights");
+  ASSERT_TRUE(relief.valid());
+
+  mapNode = new osgEarth::MapNode(new osgEarth::Map);
+  ASSERT_FALSE(relief.valid()) << "the old map took its layers along";
+  group.setMapNode(mapNode.get());
+  ASSERT_NE(nullptr, heightsItem());
+  EXPECT_EQ(0, heightsItem()->childCount());
+  EXPECT_EQ(0u, layerCount());
+}
+
 // A DEM child passes its right clicks on to the group's receivers, carries its opacity to its layer, is
 // outlined when selected and centres the view on its extent at a double click.
 TEST_F(ElevationLayerIntegrationTest, ADemChildsSignalsReachTheGroup)

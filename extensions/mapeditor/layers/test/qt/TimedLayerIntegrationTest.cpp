@@ -27,6 +27,7 @@
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/HostLayerTree.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 
@@ -306,6 +307,38 @@ TEST_F(TimedLayerIntegrationTest, TheGroupsAreSavedAsTheyChangeAndANewInstanceSh
   EXPECT_EQ(Qt::Checked, sat->checkState());
 }
 
+// A group whose saved text gives back no layer (not an earth file, or one without layers) cannot be shown:
+// checking it marks it failed and says why, rather than showing it as loaded over nothing.
+TEST_F(TimedLayerIntegrationTest, CheckingAGroupWhoseTextGivesNoLayersMarksItFailedAndSaysSo)
+{
+  for (const char* xml : {"not an earth file", "<map name=\"empty\"></map>"})
+  {
+    SCOPED_TRACE(xml);
+    settings.setValue(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY, QVariantList{QVariantMap{{"text", "sat"},
+      {"xml", xml}, {"layers", QVariantList{QVariantMap{{"text", "001 2021 00:00:00"}, {"name", "a"}}}}}});
+    Orvane::LayerTree::LayerTree otherTree;
+    const std::unique_ptr<TimedLayerIntegration> restored = makeGroup(otherTree);
+    AbstractLayerItem* sat = restored->rootItem()->findChild("sat");
+    ASSERT_NE(nullptr, sat);
+    ASSERT_EQ(Qt::Unchecked, sat->checkState());
+
+    kelTest::NotifyCapture capture;
+    sat->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QStringList(), mapLayerNames("sat"));
+    EXPECT_TRUE(sat->userData(Orvane::MapEditor::BaseLayerIntegration::USERDATA_ERROR_STRING).toBool());
+    EXPECT_EQ(QColor(Qt::darkGray),
+      dynamic_cast<const Orvane::LayerTree::LayerTreeItem&>(*sat).textItem()->foreground().color());
+    std::vector<std::string> errors;
+    for (const kelTest::NotifyCapture::Message& message : capture.messages())
+    {
+      if (message.severity == kelNotify::NOTIFY_ERROR)
+        errors.push_back(message.text);
+    }
+    EXPECT_EQ(std::vector<std::string>{"Unable to deserialize the layers of time group: sat"}, errors);
+  }
+}
+
 TEST_F(TimedLayerIntegrationTest, RemovalsInOnePassRebuildEachTouchedGroupOnceAndUntimedLayersNone)
 {
   osgEarth::Map& map = *mapNode->getMap();
@@ -345,6 +378,52 @@ TEST_F(TimedLayerIntegrationTest, RemovalsInOnePassRebuildEachTouchedGroupOnceAn
   QCoreApplication::processEvents();
   EXPECT_EQ(Qt::Unchecked, sat.checkState());
   EXPECT_EQ(QStringList({"b black"}), childStates(sat));
+}
+
+// The group was waiting for its rebuild when the map changed: it still shows the opacity of its layer in
+// the new map.
+TEST_F(TimedLayerIntegrationTest, AGroupDueForARebuildTakesItsOpacityFromTheNewMap)
+{
+  osg::ref_ptr<osgEarth::GDALImageLayer> old = timedTiff("a", "2020-12-31T01:00:00Z", "sat");
+  old->setOpacity(0.5f);
+  mapNode->getMap()->addLayer(old.get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& sat = *groupItem("sat");
+  ASSERT_DOUBLE_EQ(0.5, sat.opacity());
+
+  mapNode->getMap()->removeLayer(old.get());
+  osg::ref_ptr<osgEarth::GDALImageLayer> replacement = timedTiff("b", "2020-12-31T02:00:00Z", "sat");
+  replacement->setOpacity(0.3f);
+  mapNode = new osgEarth::MapNode(new osgEarth::Map);
+  mapNode->getMap()->addLayer(replacement.get());
+  timedManager.setMapNode(mapNode.get());
+  group->setMapNode(mapNode.get());
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(0.3, sat.opacity(), 1e-6);
+  EXPECT_EQ(QStringList({"b black"}), childStates(sat));
+}
+
+// A child keeps the address of its layer after the layer left with its map, and a layer of the next map
+// may come to live at that address. Rebuilding the child's group leaves the other layer's child in place
+// to follow the clock.
+TEST_F(TimedLayerIntegrationTest, RebuildingAGroupLeavesTheChildOfALayerAtAStaleAddressOfItsOwn)
+{
+  osgEarth::Map& map = *mapNode->getMap();
+  map.addLayer(timedTiff("a", "2020-12-31T01:00:00Z", "sat").get());
+  map.addLayer(timedTiff("r", "2021-01-01T05:00:00Z", "wx").get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& wx = *groupItem("wx");
+  ASSERT_EQ(QStringList({"r grey"}), childStates(wx));
+
+  // The sat child stands for a layer gone from memory whose address r now has.
+  groupItem("sat")->child(0)->setUserData(TimedLayerIntegration::USERDATA_LAYER_KEY,
+    wx.child(0)->userData(TimedLayerIntegration::USERDATA_LAYER_KEY));
+  map.addLayer(timedTiff("b", "2020-12-31T02:00:00Z", "sat").get());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(2, groupItem("sat")->childCount());
+
+  clock.setTime(stamp(utc("2021-01-01T06:00:00Z")));
+  EXPECT_EQ(QStringList({"r black"}), childStates(wx));
 }
 
 TEST_F(TimedLayerIntegrationTest, WithoutATimeStampedLayerManagerALayerGetsNoItem)

@@ -198,7 +198,11 @@ struct traits_check<void*, pointer_category>
 %include "pluginapi/PIORVANEAntenna.h"
 %include "pluginapi/PIORVANEBookmark.h"
 // The overlays and bookmarks selected in the clicked list reach Python as tuples of handles, and
-// Python sets them from a PointerVector or a sequence of handles.
+// Python sets them from a PointerVector or a sequence of handles. Python may subclass the data and
+// hand an object of its own to the native side.
+%feature("director") PIORVANE::ContextMenuData;
+%feature("director") PIORVANE::GogContextMenuData;
+%feature("director") PIORVANE::BookmarkContextMenuData;
 %ignore PIORVANE::GogContextMenuData::gogs;
 %ignore PIORVANE::BookmarkContextMenuData::bookmarks;
 %{

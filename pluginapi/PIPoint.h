@@ -24,8 +24,8 @@ struct PIPoint
   /// A point of the three doubles at xyz; all unset when xyz is null.
   explicit PIPoint(const double* xyz) { set(xyz); }
 
-  /// Sets the three coordinates.
-  void set(double xx, double yy, double zz)
+  /// Sets the three coordinates, each unset when not given.
+  void set(double xx = PI_INVALID_DOUBLE, double yy = PI_INVALID_DOUBLE, double zz = PI_INVALID_DOUBLE)
   {
     x = xx;
     y = yy;

@@ -4,6 +4,12 @@
 %include "common/PyBinding.i"
 %include "common/FunctorTwoParams.i"
 
+// The entity ids of the range calculation are unsigned 64-bit ints.
+namespace DOVeri
+{
+typedef uint64_t UniqueID_t;
+}
+
 // An action keeps its call-back for as long as the program runs; a time-out until it is removed.
 %pythonappend ZADezuri::createAction %{
     _keepHandler(("action", args[0], args[1]), args[2])

@@ -5,13 +5,15 @@
 %include "common/FunctorTwoParams.i"
 
 // The dialog's close observer that Python subclasses is CloseObserver, with its Python operation
-// onClose; a dialog keeps a registered observer until it is unregistered.
+// onClose; the dialog's own call is wrappedOnClose, which runs onClose under the observer's context.
+// A dialog keeps a registered observer until it is unregistered.
 %{
 #include "python/pygui/WrapCloseObserver.h"
 %}
 %feature("flatnested") PIGUI::PIDialogBox::CloseObserver;
 %rename(DialogBox_BaseCloseObserver) PIGUI::PIDialogBox::CloseObserver;
 %rename(CloseObserver) PIGUI::WrapCloseObserver;
+%rename(wrappedOnClose) PIGUI::PIDialogBox::CloseObserver::onClose;
 %ignore PIGUI::WrapCloseObserver::onClose;
 %rename(onClose) PIGUI::WrapCloseObserver::wrapOnClose;
 %feature("director") PIGUI::WrapCloseObserver;

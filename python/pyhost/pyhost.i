@@ -162,6 +162,32 @@ class ContextMenu;
                PIORVANE::ContextMenu* };
 
 %include "pluginapi/DOVeriTypes.h"
+// A PointerVector, or a sequence that stands for one, holds handles of any kind, as where one handle
+// is taken.
+%fragment("AnyHandle", "header", fragment="StdTraits") %{
+namespace swig
+{
+template <>
+struct traits_asptr<void>
+{
+  static int asptr(PyObject* obj, void** val)
+  {
+    void* handle = nullptr;
+    const int res = SWIG_ConvertPtr(obj, &handle, nullptr, 0);
+    if (SWIG_IsOK(res) && val)
+      *val = handle;
+    return res;
+  }
+};
+template <>
+struct traits_check<void*, pointer_category>
+{
+  static bool check(PyObject* obj) { return obj && SWIG_IsOK(SWIG_ConvertPtr(obj, nullptr, nullptr, 0)); }
+};
+}
+%}
+%fragment("AnyHandle");
+%template(PointerVector) std::vector<void*>;
 %template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
 %template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
 %template(StringMap) std::map<std::string, std::string>;
@@ -171,6 +197,47 @@ class ContextMenu;
 %include "pluginapi/PIRFPropSlotData.h"
 %include "pluginapi/PIORVANEAntenna.h"
 %include "pluginapi/PIORVANEBookmark.h"
+// The overlays and bookmarks selected in the clicked list reach Python as tuples of handles, and
+// Python sets them from a PointerVector or a sequence of handles. Python may subclass the data and
+// hand an object of its own to the native side.
+%feature("director") PIORVANE::ContextMenuData;
+%feature("director") PIORVANE::GogContextMenuData;
+%feature("director") PIORVANE::BookmarkContextMenuData;
+%ignore PIORVANE::GogContextMenuData::gogs;
+%ignore PIORVANE::BookmarkContextMenuData::bookmarks;
+%{
+namespace
+{
+
+template <typename Handle>
+std::vector<void*> handlesOf(const std::vector<Handle>& handles)
+{
+  return std::vector<void*>(handles.begin(), handles.end());
+}
+
+template <typename Handle>
+std::vector<Handle> handlesFrom(const std::vector<void*>& handles)
+{
+  std::vector<Handle> typed;
+  typed.reserve(handles.size());
+  for (void* handle : handles)
+    typed.push_back(static_cast<Handle>(handle));
+  return typed;
+}
+
+}
+%}
+%extend PIORVANE::GogContextMenuData {
+  std::vector<void*> getGogs() const { return handlesOf($self->gogs); }
+  void setGogs(const std::vector<void*>& gogs) { $self->gogs = handlesFrom<PIORVANE::PIGOGObject_t>(gogs); }
+}
+%extend PIORVANE::BookmarkContextMenuData {
+  std::vector<void*> getBookmarks() const { return handlesOf($self->bookmarks); }
+  void setBookmarks(const std::vector<void*>& bookmarks)
+  {
+    $self->bookmarks = handlesFrom<PIORVANE::PIBookmarkID_t>(bookmarks);
+  }
+}
 %include "pluginapi/PIORVANEContextMenuData.h"
 %include "pluginapi/PIORVANEContextMenu.h"
 %include "pluginapi/PIORVANEEntityCalculation.h"
@@ -196,7 +263,6 @@ class ContextMenu;
 %template(FloatVector) std::vector<float>;
 %template(IntVector) std::vector<int>;
 %template(DoubleVector) std::vector<double>;
-%template(PointerVector) std::vector<void*>;
 %template(UnsignedIntVector) std::vector<unsigned int>;
 %template(StringVector) std::vector<std::string>;
 %template(PrefVector) std::vector<PIORVANE::PISetPreferenceEntry>;

@@ -18,8 +18,15 @@
 #include "pluginapi/PILintraTrackStatus.h"
 %}
 
-// Entity ids and the data enumerations as the data module has them; unit and storage-type codes are ints.
+// Entity ids and the data enumerations as the data module has them; unit and storage-type codes are ints,
+// a range column's calculation bits an unsigned 64-bit int and data-table and column ids signed 64-bit ints.
 %include "pluginapi/DOVeriTypes.h"
+namespace ZADezuri
+{
+typedef uint64_t PIRangeCalculationType_t;
+}
+typedef int64_t DataTableId_t;
+typedef int64_t DataColumnId_t;
 %apply int { UTILS::UnitType_t, UTILS::VariableType_t };
 %apply const int& { const UTILS::UnitType_t&, const UTILS::VariableType_t& };
 

@@ -39,6 +39,7 @@ PY_OUTPUT_TEXT(rasterFileName)
 
 PY_OUTPUT_SCALAR(DataTableId_t, tableId, PyLong_FromLongLong)
 PY_OUTPUT_SCALAR(DataColumnId_t, columnId, PyLong_FromLongLong)
+PY_OUTPUT_SCALAR(long, count, PyLong_FromLong)
 PY_OUTPUT_SCALAR(double, x, PyFloat_FromDouble)
 PY_OUTPUT_SCALAR(double, y, PyFloat_FromDouble)
 PY_OUTPUT_SCALAR(double, z, PyFloat_FromDouble)

@@ -6,6 +6,7 @@ import unittest
 import DOVeri
 import PIGUI
 import PILintra
+import PIORVANE
 import PUPlugUtils
 import ZADezuri
 
@@ -82,6 +83,16 @@ class ArgumentsTest(unittest.TestCase):
         frame = DOVeri.cvar.PI_DEFAULT_REFFRAME
         self.assertEqual((frame.coordSystem, frame.verticalDatum, frame.magneticVariance),
                          (DOVeri.PI_COORDSYS_ECEF, DOVeri.PI_VERTDATA_WGS84, DOVeri.PI_MAGVAR_TRUE))
+
+    def test_a_point_sets_the_coordinates_given_and_unsets_the_others(self):
+        unset = -999999999.0
+        for module in [DOVeri, PIORVANE]:
+            for given, expected in [((4.0, 5.0, 6.0), (4.0, 5.0, 6.0)), ((4.0, 5.0), (4.0, 5.0, unset)),
+                                    ((4.0,), (4.0, unset, unset)), ((), (unset, unset, unset))]:
+                with self.subTest(module=module.__name__, given=given):
+                    point = module.PIPoint(1.0, 2.0, 3.0)
+                    self.assertIsNone(point.set(*given))
+                    self.assertEqual((point.x, point.y, point.z), expected)
 
     def test_point_factories_make_owned_unset_points(self):
         platform = DOVeri.new_pPlatformPoint()

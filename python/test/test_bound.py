@@ -345,6 +345,7 @@ class BoundTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertEqual(DOVeri.addDataTableColumn(table, "range", DOVeri.vtFLOAT64, DOVeri.CU_METERS), [0, 2])
         self.assertEqual(DOVeri.getDataTableColumns(table), [0, (0, 1, 2)])
+        self.assertEqual(DOVeri.getDataTableNumColumns(table), [1, 3])
         self.assertEqual(DOVeri.getAllDataTableIDs(owner), [0, (table,)])
         self.assertEqual([DOVeri.getDataTableColumnName(table, 1), DOVeri.getDataTableColumnStorageType(table, 1),
                           DOVeri.getDataTableColumnUnits(table, 2)],

@@ -99,6 +99,26 @@ class OutputsTest(unittest.TestCase):
         self.assertGreaterEqual(len(handles), 1)
         self.assertEqual(PIORVANE.getBookmarkEvent(handles[len(handles) - 1]), [0, 3.0, "Contacts", "lost"])
 
+    def test_a_menu_requests_selection_is_read_and_set_as_handles(self):
+        first, second = PIORVANE.wrap_Bookmark(), PIORVANE.wrap_Bookmark()
+        for time, bookmark in [(4.0, first), (5.0, second)]:
+            self.assertEqual(PIORVANE.wrap_addBookmarkEvent(time, "Contacts", "selected", bookmark), 0)
+        for make, setter, getter in [(PIORVANE.GogContextMenuData, "setGogs", "getGogs"),
+                                     (PIORVANE.BookmarkContextMenuData, "setBookmarks", "getBookmarks")]:
+            with self.subTest(data=make.__name__):
+                data = make()
+                self.assertEqual(getattr(data, getter)(), ())
+                getattr(data, setter)([second.bookmark, first.bookmark])
+                self.assertEqual([int(handle) for handle in getattr(data, getter)()],
+                                 [int(second.bookmark), int(first.bookmark)])
+                getattr(data, setter)(PIORVANE.PointerVector([first.bookmark]))
+                handle, = getattr(data, getter)()
+                self.assertEqual(PIORVANE.getBookmarkEvent(handle), [0, 4.0, "Contacts", "selected"])
+                for notHandles in [[5], "gogs"]:
+                    with self.assertRaises(TypeError):
+                        getattr(data, setter)(notHandles)
+                self.assertEqual(len(getattr(data, getter)()), 1)
+
 
 if __name__ == "__main__":
     unittest.main()

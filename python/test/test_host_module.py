@@ -50,6 +50,19 @@ class HostModuleTest(unittest.TestCase):
         self.assertEqual(len(PIORVANE.PointerVector()), 0)
         self.assertEqual(len(PIORVANE.PIRFPropSlotDataVector([PIORVANE.PIRFPropSlotData()])), 1)
 
+    def test_menu_data_of_pythons_own_is_handed_to_the_native_side(self):
+        for base in [PIORVANE.ContextMenuData, PIORVANE.GogContextMenuData, PIORVANE.BookmarkContextMenuData]:
+            with self.subTest(base=base.__name__):
+                class Selection(base):
+                    pass
+
+                data = Selection()
+                self.assertTrue(data.thisown)
+                data.__disown__()
+                self.assertFalse(data.thisown)
+                # The class itself makes a plain native object, which stays Python's.
+                self.assertTrue(base().thisown)
+
     def test_the_request_records_base_has_no_fields(self):
         record = PIORVANE.PI_DATA_BASE_CLASS()
         self.assertEqual([name for name in dir(record) if not name.startswith("_")], ["this", "thisown"])

@@ -66,7 +66,13 @@ class PlottingTest(unittest.TestCase):
                 self.assertEqual(str(raised.exception), text)
         column = PILintra.PlotDataColumn_t()
         self.assertEqual([PILintra.wrap_getPlotColumnX(None, column), PILintra.wrap_getPlotColumnY(None, column)], [1, 1])
-        self.assertEqual((column.columnType, column.id, column.displayText), (PILintra.PI_PLOTCOL_TIME, 0, ""))
+        self.assertEqual((column.columnType, column.id, column.calcType, column.displayText),
+                         (PILintra.PI_PLOTCOL_TIME, 0, 0, ""))
+        for bits in [1 << 39, 2**64 - 1]:
+            column.calcType = bits
+            self.assertEqual(column.calcType, bits)
+        with self.assertRaises(OverflowError):
+            column.calcType = -1
         pair = PILintra.DoublePair(1.5, 2.5)
         self.assertEqual((pair.first, pair.second), (1.5, 2.5))
         self.assertEqual(tuple(PILintra.DoublePairVector([(1.0, 2.0)])), ((1.0, 2.0),))

@@ -112,6 +112,9 @@ class RegistryTest(unittest.TestCase):
         out = DOVeri.PICoordReferenceFrame()
         loaded.getCoordReferenceFrame(out)
         self.assertEqual((out.coordSystem, out.tpAngle), (DOVeri.PI_COORDSYS_GTP, 0.75))
+        # Without a tag the frame is saved under the default one.
+        PUPlugUtils.PURegistryCoordReferenceFrame(frame).saveValues()
+        self.assertEqual(loaded.loadValues(), "ReferenceFrame")
 
     def test_wrong_arguments_list_the_forms(self):
         for call in [lambda: PUPlugUtils.loadReg(0), lambda: PUPlugUtils.saveReg("Python/count", [1])]:

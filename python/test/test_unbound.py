@@ -155,6 +155,24 @@ class UnboundTest(unittest.TestCase):
         """)
         self.assertEqual((status, out, err), (0, "() [1, ()] [1, 0] () 1 1 [1, 0, 0, 0]\n", ""))
 
+    def test_ids_are_taken_as_ints(self):
+        status, out, err = run("""
+            import PILintra, ZADezuri
+            PILintra.__setDebugIgnore(True)
+            ZADezuri.__setDebugIgnore(True)
+            print(ZADezuri.rangeCalculateValue(1, 2 ** 64 - 1, ZADezuri.cvar.PI_RANGECALC_ALL),
+                  ZADezuri.checkEarthEclipse(5), PILintra.getColumnForDataTableCell(-1, 2 ** 63 - 1))
+            for call in [lambda: ZADezuri.checkEarthEclipse(-1), lambda: PILintra.getColumnForDataTableCell(2 ** 63, 0)]:
+                try:
+                    call()
+                except OverflowError as error:
+                    print(error)
+        """)
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, "-999999999.0 -1 -1\n"
+                              "in method 'checkEarthEclipse', argument 1 of type 'DOVeri::UniqueID_t'\n"
+                              "in method 'getColumnForDataTableCell', argument 1 of type 'DataTableId_t'\n")
+
     def test_each_modules_own_constant_groups(self):
         status, out, err = run("""
             import DOVeri, PIGUI, PILintra, PluginClientInterfaces, ZADezuri

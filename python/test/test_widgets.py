@@ -23,8 +23,10 @@ class WidgetCallbacksTest(unittest.TestCase):
         observer = Closing()
         dialog.registerCloseObserver(observer)
         self.assertIn(("closeObserver", id(dialog), id(observer)), PIGUI._registeredHandlers)
-        PIGUI.DialogBox_BaseCloseObserver.onClose(observer, dialog)  # as the dialog calls it
+        PIGUI.DialogBox_BaseCloseObserver.wrappedOnClose(observer, dialog)  # as the dialog calls it
         self.assertEqual(observer.closed, ["PIDialogBox"])
+        observer.wrappedOnClose(dialog)  # the observer's own entry to the dialog's call
+        self.assertEqual(observer.closed, ["PIDialogBox"] * 2)
         dialog.unregisterCloseObserver(observer)
         self.assertEqual(PIGUI._registeredHandlers, {})
 
@@ -55,7 +57,7 @@ class WidgetCallbacksTest(unittest.TestCase):
             pass
 
         cases = [
-            (lambda: PIGUI.DialogBox_BaseCloseObserver.onClose(Silent(), PIGUI.PIDialogBox("Title")),
+            (lambda: PIGUI.DialogBox_BaseCloseObserver.wrappedOnClose(Silent(), PIGUI.PIDialogBox("Title")),
              "SWIG director pure virtual method called PIGUI::WrapCloseObserver::wrapOnClose"),
             (lambda: Idle()(None, None), "SWIG director pure virtual method called FunctorTwoParams::handle"),
             (lambda: PIGUI.CloseObserver(), "accessing abstract class or protected constructor"),

@@ -24,7 +24,7 @@ public:
   bool operator==(const PURegistryCoordReferenceFrame& other) const;
 
   /// Writes the tag and every field.
-  void saveValues(const std::string& tag) const;
+  void saveValues(const std::string& tag = "ReferenceFrame") const;
   /// Reads every field, a key without text leaving its field as it is; the stored tag, empty when none.
   std::string loadValues();
 

@@ -198,10 +198,8 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
   const double* orientation, const double* velocity, const double* /*acceleration*/, bool radians, bool geodetic,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly)
 {
-  if (!hasPosition(position))
-    return;
   std::string timeText;
-  if (!timeField(time, format, referenceYear, "Platform Data", timeText))
+  if (!timeField(time, format, referenceYear, "Platform Data", timeText) || !hasPosition(position))
     return;
   std::string& line = platformDataLine();
   startPlatformDataLine(line, id, timeText, position, radians, geodetic, sep);
@@ -226,11 +224,11 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
   const double* orientation, double scalar, const double* /*velocity*/, bool radians, bool geodetic,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly)
 {
+  const std::string timeText = quoted(olderPlatformDataTime(time, format, referenceYear));
   if (!hasPosition(position))
     return;
   std::string& line = platformDataLine();
-  startPlatformDataLine(line, id, quoted(olderPlatformDataTime(time, format, referenceYear)), position, radians,
-    geodetic, sep);
+  startPlatformDataLine(line, id, timeText, position, radians, geodetic, sep);
   if (positionOnly == 0 && orientation != nullptr)
   {
     // A scalar below 0, or not a number, stands for no value: the orientation goes without its trailing zeros.

@@ -56,9 +56,9 @@ void saveASIPlatformAttachedGOG(std::ostream& out, uint64_t id, const std::vecto
 /// One "PlatformData" line: the time and the position (latitude and longitude in degrees when `geodetic` and
 /// `radians` are set); unless `positionOnly`, then the orientation (degrees when `radians` is set) and the
 /// velocity when both are given and the velocity is not (-1, -1, -1), or, without a usable velocity, the
-/// orientation alone with its trailing zero angles left out. The acceleration is never written. Without a
-/// position nothing is written and "ERROR:  Unable to obtain Platform Data position." goes to the standard
-/// error stream.
+/// orientation alone with its trailing zero angles left out. The acceleration is never written. The time is
+/// made text first; without a position nothing is written and, after any message of the time text,
+/// "ERROR:  Unable to obtain Platform Data position." goes to the standard error stream.
 void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const double* position,
   const double* orientation, const double* velocity, const double* acceleration, bool radians, bool geodetic,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly);
@@ -69,7 +69,8 @@ void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const doub
 /// to the standard error stream and the time is written in the default number form. Unless `positionOnly`,
 /// an orientation follows the position: all three angles and, for a scalar other than 0, the scalar without a
 /// separator after it when the scalar is 0 or more; the angles without their trailing zeros (as above) when the
-/// scalar is below 0 or not a number. Without a position only the position message is written.
+/// scalar is below 0 or not a number. Without a position nothing is written: the time's message, if any, and
+/// the position message go to the standard error stream.
 void saveASIPlatformData(std::ostream& out, uint64_t id, double time, const double* position,
   const double* orientation, double scalar, const double* velocity, bool radians, bool geodetic,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep, int positionOnly);

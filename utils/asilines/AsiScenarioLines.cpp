@@ -110,10 +110,17 @@ void saveASIVerticalDatum(std::ostream& out, kelCore::VerticalDatum datum, doubl
 void saveASIExternalFiles(std::ostream& out, const std::vector<std::string>* names, int fileType, const std::string& sep)
 {
   const char* keyword = externalFileKeyword(fileType);
-  if (names == nullptr || keyword == nullptr)
+  if (keyword != nullptr)
+    saveStrings(keyword, out, names, sep);
+}
+
+void saveStrings(const std::string& keyword, std::ostream& out, const std::vector<std::string>* texts,
+  const std::string& sep)
+{
+  if (texts == nullptr)
     return;
-  for (const std::string& name : *names)
-    out << keyword << sep << quoted(name) << "\n";
+  for (const std::string& text : *texts)
+    out << keyword << sep << quoted(text) << "\n";
 }
 
 void saveASIExternalFiles(std::ostream& out, const std::string& name, int fileType, const std::string& sep)

@@ -48,6 +48,10 @@ void saveASIVerticalDatum(std::ostream& out, kelCore::VerticalDatum datum, doubl
 void saveASIExternalFiles(std::ostream& out, const std::vector<std::string>* names, int fileType, const std::string& sep);
 /// The same line for one name; nothing for an empty name.
 void saveASIExternalFiles(std::ostream& out, const std::string& name, int fileType, const std::string& sep);
+/// One line per text of the list, in order and empty texts included: the keyword, the separator and the
+/// quoted text; nothing for a null list.
+void saveStrings(const std::string& keyword, std::ostream& out, const std::vector<std::string>* texts,
+  const std::string& sep);
 
 /// The "SoundFile" line: the quoted file, then the start and end times with exactly six decimals; nothing
 /// for an empty file name.

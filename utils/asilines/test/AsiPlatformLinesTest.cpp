@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -90,6 +91,7 @@ TEST(AsiPlatformLinesTest, DataLineForms)
   const double pitchOnly[] = {0.0, 10.0 * DEG2RAD, 0.0};
   const double velocity[] = {1.0, 2.0, 3.5};
   const double noVelocity[] = {-1.0, -1.0, -1.0};
+  const double velocityEndingInZero[] = {-1.0, -1.0, 0.0};
   const struct
   {
     const double* orientation;
@@ -103,6 +105,7 @@ TEST(AsiPlatformLinesTest, DataLineForms)
     {nullptr, velocity, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 \n"},
     {full, nullptr, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. 5. \n"},
     {yawOnly, noVelocity, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. \n"},
+    {yawOnly, velocityEndingInZero, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 0. 0. -1. -1. 0. \n"},
     {yawPitch, nullptr, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. \n"},
     {pitchOnly, nullptr, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 0. 10. 0. \n"},
     {nullptr, nullptr, false, 0, "PlatformData 1 \"12.5\" 0.52359878 -1.04719755 100.5 \n"},
@@ -154,12 +157,29 @@ TEST(AsiPlatformLinesTest, DataLinesAreTheFieldTextsOfTheirValues)
 
 TEST(AsiPlatformLinesTest, DataLineWithoutPositionIsAnError)
 {
-  kelTest::StreamCapture errors;
-  std::ostringstream out;
-  saveASIPlatformData(out, 1, 0.0, nullptr, nullptr, nullptr, nullptr, true, true, kelCore::TIMEFORMAT_SECONDS, 2024,
-    " ", 0);
-  EXPECT_EQ("", out.str());
-  EXPECT_EQ("ERROR:  Unable to obtain Platform Data position.\n", errors.text());
+  // Both forms make the time text first, so that a time the format cannot print is reported as well.
+  const std::function<void(std::ostream&, double)> writers[] = {
+    [](std::ostream& out, double time) {
+      saveASIPlatformData(out, 1, time, nullptr, nullptr, nullptr, nullptr, true, true, kelCore::TIMEFORMAT_ORDINAL,
+        2024, " ", 0);
+    },
+    [](std::ostream& out, double time) {
+      saveASIPlatformData(out, 1, time, nullptr, nullptr, 5.0, nullptr, true, true, kelCore::TIMEFORMAT_ORDINAL, 2024,
+        " ", 0);
+    }};
+  const std::string noPosition = "ERROR:  Unable to obtain Platform Data position.\n";
+  for (size_t form = 0; form < 2; ++form)
+    for (const double time : {0.0, 1e20})
+    {
+      kelTest::StreamCapture errors;
+      std::ostringstream out;
+      writers[form](out, time);
+      EXPECT_EQ("", out.str());
+      const std::string text = errors.text();
+      const std::string start = time == 0.0 ? noPosition : "Time Exception while saving Platform Data: ";
+      EXPECT_EQ(start, text.substr(0, start.size())) << form << " " << time;
+      EXPECT_EQ(noPosition, text.substr(text.size() - std::min(text.size(), noPosition.size()))) << form << " " << time;
+    }
 }
 
 TEST(AsiPlatformLinesTest, StaticTimeIsMinusOne)

@@ -46,12 +46,22 @@ TEST(AsiScenarioLinesTest, InertialReferenceTimeOnlyForEci)
 
 TEST(AsiScenarioLinesTest, ReferenceYearBefore1901IsReplacedWithWarning)
 {
-  kelTest::StreamCapture errors;
-  std::ostringstream out;
-  saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECEF, 1900, 0.0, 0.0, 0.0, 0.0, " ", 24);
-  const std::string year = std::to_string(kelCore::currentYear());
-  EXPECT_NE(std::string::npos, out.str().find("\nReferenceYear " + year + "\n"));
-  EXPECT_EQ("\nWARNING!  Incorrect value for Reference Year, value reset to " + year + "\n\n", errors.text());
+  const std::string now = std::to_string(kelCore::currentYear());
+  const struct
+  {
+    int year;
+    std::string written;
+    std::string warning;
+  } cases[] = {{1900, now, "\nWARNING!  Incorrect value for Reference Year, value reset to " + now + "\n\n"},
+    {1901, "1901", ""}};
+  for (const auto& c : cases)
+  {
+    kelTest::StreamCapture errors;
+    std::ostringstream out;
+    saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECEF, c.year, 0.0, 0.0, 0.0, 0.0, " ", 24);
+    EXPECT_NE(std::string::npos, out.str().find("\nReferenceYear " + c.written + "\n")) << c.year;
+    EXPECT_EQ(c.warning, errors.text()) << c.year;
+  }
 }
 
 TEST(AsiScenarioLinesTest, ScenarioLevelLines)
@@ -129,6 +139,15 @@ TEST(AsiScenarioLinesTest, ExternalFileListWritesEveryEntry)
   saveASIExternalFiles(out, &empty, 2, " ");
   saveASIExternalFiles(out, nullptr, 2, " ");
   EXPECT_EQ("GOGFile \"one.gog\"\nGOGFile \"\"\nGOGFile \"two.gog\"\n", out.str());
+}
+
+TEST(AsiScenarioLinesTest, KeywordLinesOfAListOfTexts)
+{
+  const std::vector<std::string> texts = {"", "north coast.wvs"};
+  std::ostringstream out;
+  saveStrings("WVSMap", out, &texts, "\t");
+  saveStrings("WVSMap", out, nullptr, "\t");
+  EXPECT_EQ("WVSMap\t\"\"\nWVSMap\t\"north coast.wvs\"\n", out.str());
 }
 
 TEST(AsiScenarioLinesTest, SoundFileLineFromValuesOrThreeTexts)

@@ -512,8 +512,20 @@ bool VidWindow::checkWritable_(const std::string& path)
   }
   if (!FX::FXStat::exists(path.c_str()))
     return true;
+  // Refused here, the user may pick another directory; refused by the writer, the start would end.
+  if (!FX::FXStat::isFile(path.c_str()))
+    return refuseVideoFile_("Unable to overwrite existing item: " + path + "\nItem is not a valid file.");
+  if (!FX::FXStat::isWritable(path.c_str()))
+    return refuseVideoFile_("Unable to overwrite file due to insufficient access privileges: " + path);
   return FX::FXMessageBox::question(this, FX::MBOX_YES_NO, DIALOG_TITLE, "Overwrite existing file: %s\nAre you sure?",
            path.c_str()) == FX::MBOX_CLICKED_YES;
+}
+
+bool VidWindow::refuseVideoFile_(const std::string& reason)
+{
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << reason << "\n";
+  FX::FXMessageBox::error(this, FX::MBOX_OK, "File Write Error", "%s", reason.c_str());
+  return false;
 }
 
 bool VidWindow::executeBrowseDirDialog_()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ extern "C" {
 #include "plugins/videorecorder/FUTimeFrame.h"
 #include "plugins/videorecorder/VideoContext.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FileModes.h"
 #include "testing/FoxTestApplication.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
@@ -286,6 +288,47 @@ TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
   EXPECT_NE(canceller.texts.end(), std::find(canceller.texts.begin(), canceller.texts.end(), refusal));
   EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
   EXPECT_TRUE(window().lastVideoFile().empty());
+}
+
+// A video file of that name that is no regular file, or that may not be written, is refused with its
+// reason before any question; only a file that may be replaced brings the question to replace it.
+TEST_F(VidWindowTest, AnExistingVideoFileIsReplacedOnlyWhenItMayBe)
+{
+  const std::string video = videos_.path() + "/clip.mp4";
+  const struct
+  {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool needsFileModes;
+    std::string shown;
+  } cases[] = {
+    {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, false,
+      "Unable to overwrite existing item: " + video + "\nItem is not a valid file."},
+    {"a read-only file",
+      [](const std::string& path) {
+        std::ofstream(path) << "old";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+      },
+      true, "Unable to overwrite file due to insufficient access privileges: " + video},
+    {"a writable file", [](const std::string& path) { std::ofstream(path) << "old"; }, false,
+      "Overwrite existing file: " + video + "\nAre you sure?"},
+  };
+  registry().writeStringEntry(VidWindow::SECTION, "SaveFileName", "clip");
+  for (const auto& row : cases)
+  {
+    if (row.needsFileModes && kelTest::overridesFileModes())
+      continue;
+    std::filesystem::remove_all(video);
+    row.make(video);
+    ModalCanceller canceller(&application());
+    window().toggleRecording();
+    EXPECT_FALSE(context_->isRecording()) << row.name;
+    EXPECT_EQ(2, canceller.cancelled) << row.name << ": the refusal or question, then the directory dialog";
+    ASSERT_FALSE(canceller.texts.empty()) << row.name;
+    EXPECT_EQ(row.shown, canceller.texts.front()) << row.name;
+    EXPECT_TRUE(std::filesystem::is_directory(video) || std::filesystem::file_size(video) == 3) << row.name;
+    std::filesystem::permissions(video, std::filesystem::perms::owner_all);
+  }
 }
 
 // With interval saving on the pattern gets the time stamp, and a look every 30 s closes the file

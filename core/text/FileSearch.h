@@ -34,11 +34,11 @@ public:
   virtual std::string findFile(const std::string& filename, SearchFileType type) = 0;
 };
 
-/// A search that looks nowhere: a name is found when it can be opened for reading as it stands (relative to the working directory). Stateless; any thread.
+/// A search that looks nowhere: a name is found when it names a file, not a directory, that can be opened for reading as it stands (relative to the working directory). Stateless; any thread.
 class NoSearchFileSearch : public FileSearch
 {
 public:
-  /// `filename` unchanged when it can be opened for reading, else ""; the kind plays no part.
+  /// `filename` unchanged when it names a file (not a directory) that can be opened for reading, else ""; the kind plays no part.
   std::string findFile(const std::string& filename, SearchFileType type) override;
 };
 

@@ -53,6 +53,13 @@ TEST_F(FileSearchTest, MissingOrEmptyNameGivesEmptyText)
   EXPECT_EQ("", search_.findFile("", FileSearch::FILE_OTHER));
 }
 
+TEST_F(FileSearchTest, DirectoryIsNotAFile)
+{
+  EXPECT_EQ("", search_.findFile(dir_, FileSearch::FILE_TERRAIN));
+  EXPECT_EQ("", search_.findFile(dir_ + "/", FileSearch::FILE_OTHER));
+  EXPECT_EQ(file_, search_.findFile(file_, FileSearch::FILE_TERRAIN));
+}
+
 TEST_F(FileSearchTest, UnreadableFileGivesEmptyText)
 {
   if (kelTest::overridesFileModes())

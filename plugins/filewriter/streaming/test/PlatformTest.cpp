@@ -113,33 +113,45 @@ TEST_F(PlatformTest, AStaticPlatformIsWrittenAtEveryCloseAndAtOnceWithAnOpenEndO
 
 TEST_F(PlatformTest, LiveLoggingCommandsChangeOnlyAPlatformNotYetMadeExceptMarker)
 {
+  /// The platform before the commands: never made, made in this file, or made in the file before, so that it
+  /// is Made but not active.
+  enum Start
+  {
+    Fresh,
+    MadeNow,
+    MadeBefore
+  };
   struct Case
   {
-    bool made;
+    Start start;
     std::vector<std::string> values;
     Platform::State state;
   };
   const std::vector<Case> cases = {
-    {false, {"Ignore"}, Platform::Ignore},
-    {true, {"Ignore"}, Platform::Made},
-    {false, {"Pending"}, Platform::Pending},
-    {true, {"Pending"}, Platform::Made},
-    {false, {"Pending", "Active"}, Platform::NotMade},
-    {false, {"Active"}, Platform::NotMade},
-    {true, {"Active"}, Platform::Made},
-    {false, {"Ignore", "Active"}, Platform::Ignore},
-    {false, {"Marker"}, Platform::Marker},
-    {true, {"Marker"}, Platform::Marker},
-    {false, {"marker"}, Platform::NotMade},
+    {Fresh, {"Ignore"}, Platform::Ignore},
+    {MadeNow, {"Ignore"}, Platform::Made},
+    {Fresh, {"Pending"}, Platform::Pending},
+    {MadeNow, {"Pending"}, Platform::Made},
+    {Fresh, {"Pending", "Active"}, Platform::NotMade},
+    {MadeBefore, {"Pending", "Active"}, Platform::Made},
+    {Fresh, {"Active"}, Platform::NotMade},
+    {MadeBefore, {"Active"}, Platform::NotMade},
+    {MadeNow, {"Active"}, Platform::Made},
+    {Fresh, {"Ignore", "Active"}, Platform::Ignore},
+    {Fresh, {"Marker"}, Platform::Marker},
+    {MadeNow, {"Marker"}, Platform::Marker},
+    {Fresh, {"marker"}, Platform::NotMade},
   };
   for (const Case& c : cases)
   {
     Platform platform(format, UNSTORED, 0.0);
-    if (c.made)
+    if (c.start != Fresh)
       platform.addData(pointAt(1.0), 1.0);
+    if (c.start == MadeBefore)
+      platform.configure(10.0, false);
     for (const std::string& value : c.values)
       command(platform, value);
-    EXPECT_EQ(c.state, platform.state()) << c.values.back() << (c.made ? " made" : "");
+    EXPECT_EQ(c.state, platform.state()) << c.values.back() << " from start " << c.start;
   }
   format.take();
 

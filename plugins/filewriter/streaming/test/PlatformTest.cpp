@@ -205,4 +205,24 @@ TEST_F(PlatformTest, PointsAfterAPendingTransitionWaitForTheNextFile)
   EXPECT_EQ(made(id, {20.0, 25.0, 26.0}), format.take());
 }
 
+TEST_F(PlatformTest, TheCloseAddsTheHostsPositionOnlyWhenTheLastPointLiesAMicrosecondOrMoreBeforeIt)
+{
+  const struct
+  {
+    double lastPoint;
+    bool endPoint;
+  } cases[] = {{20.0 - 5e-7, false}, {20.0 - 2e-6, true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.lastPoint);
+    const uint64_t id = storedPlatform({0.0, 30.0});
+    Platform platform(format, id, 5.0);
+    platform.addData(pointAt(6.0), 6.0);
+    platform.addData(pointAt(c.lastPoint), 20.0);
+    format.take();
+    platform.close(5.0, 20.0);
+    EXPECT_EQ(c.endPoint ? Lines{point(id, 20.0)} : Lines{}, format.take());
+  }
+}
+
 }

@@ -205,6 +205,29 @@ TEST_F(PlatformTest, PointsAfterAPendingTransitionWaitForTheNextFile)
   EXPECT_EQ(made(id, {20.0, 25.0, 26.0}), format.take());
 }
 
+TEST_F(PlatformTest, PointsHeldWhilePendingBeforeTheFileStartAreNotWrittenIntoTheNextFile)
+{
+  const uint64_t id = storedPlatform({0.0, 30.0});
+  Platform platform(format, id, 0.0);
+  command(platform, "Pending");
+  platform.addData(pointAt(5.0), 5.0);
+  platform.close(0.0, 10.0);
+  platform.configure(10.0, false);
+  command(platform, "Active");
+  EXPECT_TRUE(format.take().empty());
+  platform.addData(pointAt(12.0), 12.0);
+  EXPECT_EQ(made(id, {10.0, 12.0}), format.take());
+
+  // Made only at the close of the next file, from what the host holds at its start and end.
+  Platform closing(format, id, 0.0);
+  command(closing, "Pending");
+  closing.addData(pointAt(5.0), 5.0);
+  closing.configure(10.0, false);
+  command(closing, "Active");
+  closing.close(0.0, 20.0);
+  EXPECT_EQ(made(id, {10.0, 20.0}), format.take());
+}
+
 TEST_F(PlatformTest, TheCloseAddsTheHostsPositionOnlyWhenTheLastPointLiesAMicrosecondOrMoreBeforeIt)
 {
   const struct

@@ -126,6 +126,12 @@ void Platform::addData(const DOVeri::PIPlatformPoint& point, double now)
 
 void Platform::makePlatform_(double t)
 {
+  // Points held from before the file's data start (while the platform was pending in an earlier file) lie in
+  // no window of this file; kept, they would follow the host's start position and take the time back.
+  const auto beforeDataStart = [this](const DOVeri::PIPlatformPoint& point) {
+    return point.time != -1.0 && point.time < dataStartTime_;
+  };
+  points_.erase(std::remove_if(points_.begin(), points_.end(), beforeDataStart), points_.end());
   int count = static_cast<int>(std::count_if(points_.begin(), points_.end(),
     [this, t](const DOVeri::PIPlatformPoint& point) { return dataStartTime_ <= point.time && point.time <= t; }));
   if (points_.empty() || points_.front().time != dataStartTime_)

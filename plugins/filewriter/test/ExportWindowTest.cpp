@@ -106,6 +106,9 @@ TEST_F(ExportWindowTest, ExportWritesTheChosenFileAsTheChosenTypeWithEveryPlatfo
   std::ostringstream written;
   ASSERT_EQ(0, UTILS::saveFileFromZip(asi, members[0], written));
   EXPECT_NE(std::string::npos, written.str().find("\nPlatformID " + std::to_string(id) + "\n"));
+  // The options of a new record: ordinal times.
+  EXPECT_NE(std::string::npos, written.str().find("\nPlatformData " + std::to_string(id) + " \"001 1970 00:00:10\" "))
+    << written.str();
 
   // A cancelled dialog keeps the chosen name.
   std::remove(asi.c_str());

@@ -204,6 +204,41 @@ TEST(LiveLoggingRunTest, IntervalFilesOfARunWithAStartTimeKeepToTheIntervalsCoun
   }
 }
 
+TEST(LiveLoggingRunTest, APlatformRemovedWhileATransitionIsPendingEndsAtTheBoundaryWithWhatItHosts)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    const uint64_t other = live.createPlatform("other", 1005.0);
+    const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint beamPoint(1005.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &radar, &beamPoint);
+    live.sendPoint(ship, 1500.0);
+    live.sendPoint(other, 1500.0);
+    // Past the boundary at 1600, within the time the old file stays open.
+    live.sendPoint(ship, 1605.0);
+    live.adapter.removePlatformBeamOrGate(1610.0, ship, true);
+    // The beam went with its platform: its data reach no file.
+    live.scenario.setTime(1612.0);
+    const DOVeri::PIBeamPoint late(1612.0, 0.2, 0.0, 1000.0);
+    EXPECT_EQ(0, DOVeri::addDataPoint(beam, &late));
+    live.sendPoint(other, 1620.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  EXPECT_EQ((std::vector<double>{1005.0, 1500.0, 1600.0}), pointTimesIn(files[0])["ship"]);
+  const auto next = pointTimesIn(files[1]);
+  EXPECT_EQ(0u, next.count("ship"));
+  EXPECT_EQ(1u, next.count("other"));
+  EXPECT_EQ(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
+}
+
 TEST(LiveLoggingRunTest, TheStartSnapshotAndALaterPlatformMakeOneFileWithBoth)
 {
   kelTest::ScratchDirectory scratch;

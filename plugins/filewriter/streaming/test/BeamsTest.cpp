@@ -124,4 +124,28 @@ TEST_F(BeamsTest, AGateWaitsForItsBeamAndIsWrittenWithTheBeamsWidths)
   EXPECT_EQ((Lines{beamLine(999), "beamData 999 9 0.09", "gate 999 998", "gateData 998 9 0 0"}), format.take());
 }
 
+TEST_F(BeamsTest, TheCloseAddsTheHostsStateOnlyWhenTheLastSampleLiesAMicrosecondOrMoreBeforeIt)
+{
+  makePlatform();
+  format.setScenarioTime(20.0);
+  const struct
+  {
+    double lastSample;
+    bool endPoint;
+  } cases[] = {{16.0 - 5e-7, false}, {16.0 - 2e-6, true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.lastSample);
+    const uint64_t id = storedBeam(platformId_, {0.0, 20.0});
+    BeamRae beam(format, id, platform_);
+    platform_.addChild(&beam);
+    beam.addData(beamPoint(5.0));
+    beam.addData(beamPoint(c.lastSample));
+    format.take();
+    beam.close(5.0, 16.0);
+    EXPECT_EQ(c.endPoint ? Lines{"beamData " + std::to_string(id) + " 16 0.16"} : Lines{}, format.take());
+    platform_.losingChild(&beam);
+  }
+}
+
 }

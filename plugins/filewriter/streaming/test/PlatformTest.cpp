@@ -113,33 +113,45 @@ TEST_F(PlatformTest, AStaticPlatformIsWrittenAtEveryCloseAndAtOnceWithAnOpenEndO
 
 TEST_F(PlatformTest, LiveLoggingCommandsChangeOnlyAPlatformNotYetMadeExceptMarker)
 {
+  /// The platform before the commands: never made, made in this file, or made in the file before, so that it
+  /// is Made but not active.
+  enum Start
+  {
+    Fresh,
+    MadeNow,
+    MadeBefore
+  };
   struct Case
   {
-    bool made;
+    Start start;
     std::vector<std::string> values;
     Platform::State state;
   };
   const std::vector<Case> cases = {
-    {false, {"Ignore"}, Platform::Ignore},
-    {true, {"Ignore"}, Platform::Made},
-    {false, {"Pending"}, Platform::Pending},
-    {true, {"Pending"}, Platform::Made},
-    {false, {"Pending", "Active"}, Platform::NotMade},
-    {false, {"Active"}, Platform::NotMade},
-    {true, {"Active"}, Platform::Made},
-    {false, {"Ignore", "Active"}, Platform::Ignore},
-    {false, {"Marker"}, Platform::Marker},
-    {true, {"Marker"}, Platform::Marker},
-    {false, {"marker"}, Platform::NotMade},
+    {Fresh, {"Ignore"}, Platform::Ignore},
+    {MadeNow, {"Ignore"}, Platform::Made},
+    {Fresh, {"Pending"}, Platform::Pending},
+    {MadeNow, {"Pending"}, Platform::Made},
+    {Fresh, {"Pending", "Active"}, Platform::NotMade},
+    {MadeBefore, {"Pending", "Active"}, Platform::Made},
+    {Fresh, {"Active"}, Platform::NotMade},
+    {MadeBefore, {"Active"}, Platform::NotMade},
+    {MadeNow, {"Active"}, Platform::Made},
+    {Fresh, {"Ignore", "Active"}, Platform::Ignore},
+    {Fresh, {"Marker"}, Platform::Marker},
+    {MadeNow, {"Marker"}, Platform::Marker},
+    {Fresh, {"marker"}, Platform::NotMade},
   };
   for (const Case& c : cases)
   {
     Platform platform(format, UNSTORED, 0.0);
-    if (c.made)
+    if (c.start != Fresh)
       platform.addData(pointAt(1.0), 1.0);
+    if (c.start == MadeBefore)
+      platform.configure(10.0, false);
     for (const std::string& value : c.values)
       command(platform, value);
-    EXPECT_EQ(c.state, platform.state()) << c.values.back() << (c.made ? " made" : "");
+    EXPECT_EQ(c.state, platform.state()) << c.values.back() << " from start " << c.start;
   }
   format.take();
 
@@ -191,6 +203,49 @@ TEST_F(PlatformTest, PointsAfterAPendingTransitionWaitForTheNextFile)
   platform.configure(20.0, false);
   platform.addData(pointAt(26.0), 26.0);
   EXPECT_EQ(made(id, {20.0, 25.0, 26.0}), format.take());
+}
+
+TEST_F(PlatformTest, PointsHeldWhilePendingBeforeTheFileStartAreNotWrittenIntoTheNextFile)
+{
+  const uint64_t id = storedPlatform({0.0, 30.0});
+  Platform platform(format, id, 0.0);
+  command(platform, "Pending");
+  platform.addData(pointAt(5.0), 5.0);
+  platform.close(0.0, 10.0);
+  platform.configure(10.0, false);
+  command(platform, "Active");
+  EXPECT_TRUE(format.take().empty());
+  platform.addData(pointAt(12.0), 12.0);
+  EXPECT_EQ(made(id, {10.0, 12.0}), format.take());
+
+  // Made only at the close of the next file, from what the host holds at its start and end.
+  Platform closing(format, id, 0.0);
+  command(closing, "Pending");
+  closing.addData(pointAt(5.0), 5.0);
+  closing.configure(10.0, false);
+  command(closing, "Active");
+  closing.close(0.0, 20.0);
+  EXPECT_EQ(made(id, {10.0, 20.0}), format.take());
+}
+
+TEST_F(PlatformTest, TheCloseAddsTheHostsPositionOnlyWhenTheLastPointLiesAMicrosecondOrMoreBeforeIt)
+{
+  const struct
+  {
+    double lastPoint;
+    bool endPoint;
+  } cases[] = {{20.0 - 5e-7, false}, {20.0 - 2e-6, true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.lastPoint);
+    const uint64_t id = storedPlatform({0.0, 30.0});
+    Platform platform(format, id, 5.0);
+    platform.addData(pointAt(6.0), 6.0);
+    platform.addData(pointAt(c.lastPoint), 20.0);
+    format.take();
+    platform.close(5.0, 20.0);
+    EXPECT_EQ(c.endPoint ? Lines{point(id, 20.0)} : Lines{}, format.take());
+  }
 }
 
 }

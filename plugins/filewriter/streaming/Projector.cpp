@@ -8,10 +8,6 @@
 namespace FileWriterLib
 {
 
-namespace
-{
-}
-
 Projector::Projector(FileFormat& format, unsigned long id, Entity& host, const std::string& name)
   : SampledChild(format, id, id, host, DOVeri::PI_OBJECT_PROJECTOR), name_(name)
 {

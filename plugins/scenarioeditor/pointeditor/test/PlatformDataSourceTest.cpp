@@ -15,6 +15,7 @@
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
@@ -331,14 +332,17 @@ TEST_F(PlatformDataSourceTest, StaticPlatformsAndEmptyTables)
   EXPECT_EQ(0, source->setData(1, Column::TIME, QString("static")));
   EXPECT_FALSE(source->isValid());
 
+  // A first row stands at the scenario's origin, raised to the ground when the origin lies below it.
+  DOVeri::setOriginLLA(0.2, 0.3, -50.0);
   source->setUniqueId(0, true);
   EXPECT_EQ(0, source->rowCount());
   source->copyRow(0, 0);
   ASSERT_EQ(1, source->rowCount());
   EXPECT_TRUE(source->isAddedRow(0));
   EXPECT_EQ(DOVeri::clockGetBegin(), source->time(0));
-  EXPECT_EQ(DOVeri::getLatitudeOrigin(), raw(0, Column::POSITION_1));
-  EXPECT_EQ(std::max(0.0, DOVeri::getAltitudeOrigin()), raw(0, Column::POSITION_3));
+  EXPECT_NEAR(0.2, raw(0, Column::POSITION_1), 1e-12);
+  EXPECT_NEAR(0.3, raw(0, Column::POSITION_2), 1e-12);
+  EXPECT_EQ(0.0, raw(0, Column::POSITION_3));
   EXPECT_EQ(0.0, raw(0, Column::SPEED));
 }
 

@@ -201,4 +201,23 @@ TEST_F(FenceSelectionTest, APressOffTheGlobeDoesNothingAndTheEndOfTheSelectionFr
   EXPECT_FALSE(event(PIGUI::PI_MOUSEEVENT_LEFTPRESS));
 }
 
+TEST_F(FenceSelectionTest, AnotherPlatformKeepsTheSelectionOnAndHidingEndsIt)
+{
+  qRegisterMetaType<std::vector<double>>();
+  const DOVeri::PIPlatformHeader header("ship", 0, "boat");
+  const DOVeri::PIPlatformPoint alone = at(7.0, 45.0, 45.0);
+  const uint64_t ship = DOVeri::createPlatform(&header, &alone);
+  fence.show();
+  turnOn();
+  fence.setUniqueId(ship);
+  EXPECT_TRUE(fence.findChild<QToolButton*>("selectToolButton")->isChecked());
+  EXPECT_EQ(0, widgets->ungrabs);
+  EXPECT_EQ((std::vector<std::vector<double>>{{7.0}}), drag(40.0, 40.0, 50.0, 50.0)) << "the new platform's points";
+
+  fence.hide();
+  EXPECT_EQ(1, widgets->ungrabs);
+  EXPECT_FALSE(fence.findChild<QToolButton*>("selectToolButton")->isChecked());
+  EXPECT_FALSE(event(PIGUI::PI_MOUSEEVENT_LEFTPRESS));
+}
+
 }

@@ -11,9 +11,11 @@
 #include "core/time/Angle.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
+#include "kelData/MemoryDataStore.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
@@ -90,29 +92,38 @@ TEST_F(PlatformDataSourceTest, HeadersFollowTheCoordinateSystemAndTheUnits)
   EXPECT_EQ("", source->columnName(13));
   EXPECT_TRUE(source->isColumnEditable(Column::SPEED));
 
+  // The headers of the position, orientation and velocity columns (1 to 3, 5 to 7 and 10 to 12).
   struct Case
   {
     kelCore::CoordinateSystem system;
-    std::string position;
-    std::string orientation;
-    std::string velocity;
+    std::vector<std::string> named;
   };
+  const std::vector<int> namedColumns{1, 2, 3, 5, 6, 7, 10, 11, 12};
   source->setUniqueId(plane, true);
-  for (const Case& c : std::vector<Case>{{kelCore::COORD_SYS_NED, "North (m)", "Yaw (deg)", "Vel (D) (kts)"},
-         {kelCore::COORD_SYS_NWU, "North (m)", "Yaw (deg)", "Vel (U) (kts)"},
-         {kelCore::COORD_SYS_ENU, "East (m)", "Yaw (deg)", "Vel (U) (kts)"},
-         {kelCore::COORD_SYS_ECEF, "X ECEF (m)", "Psi (deg)", "Vel (Z) (kts)"},
-         {kelCore::COORD_SYS_ECI, "X ECI (m)", "Psi (deg)", "Vel (Z) (kts)"},
-         {kelCore::COORD_SYS_XEAST, "X East TP (m)", "Yaw (deg)", "Vel (U) (kts)"},
-         {kelCore::COORD_SYS_GTP, "X GTP (m)", "Yaw (deg)", "Vel (Z) (kts)"}})
+  for (const Case& c : std::vector<Case>{
+         {kelCore::COORD_SYS_NED, {"North (m)", "East (m)", "Down (m)", "Yaw (deg)", "Pitch (deg)", "Roll (deg)",
+                                    "Vel (N) (kts)", "Vel (E) (kts)", "Vel (D) (kts)"}},
+         {kelCore::COORD_SYS_NWU, {"North (m)", "West (m)", "Up (m)", "Yaw (deg)", "Pitch (deg)", "Roll (deg)",
+                                    "Vel (N) (kts)", "Vel (W) (kts)", "Vel (U) (kts)"}},
+         {kelCore::COORD_SYS_ENU, {"East (m)", "North (m)", "Up (m)", "Yaw (deg)", "Pitch (deg)", "Roll (deg)",
+                                    "Vel (E) (kts)", "Vel (N) (kts)", "Vel (U) (kts)"}},
+         {kelCore::COORD_SYS_ECEF, {"X ECEF (m)", "Y ECEF (m)", "Z ECEF (m)", "Psi (deg)", "Theta (deg)", "Phi (deg)",
+                                     "Vel (X) (kts)", "Vel (Y) (kts)", "Vel (Z) (kts)"}},
+         {kelCore::COORD_SYS_ECI, {"X ECI (m)", "Y ECI (m)", "Z ECI (m)", "Psi (deg)", "Theta (deg)", "Phi (deg)",
+                                    "Vel (X) (kts)", "Vel (Y) (kts)", "Vel (Z) (kts)"}},
+         {kelCore::COORD_SYS_XEAST, {"X East TP (m)", "Y North TP (m)", "Z Up TP (m)", "Yaw (deg)", "Pitch (deg)",
+                                      "Roll (deg)", "Vel (E) (kts)", "Vel (N) (kts)", "Vel (U) (kts)"}},
+         {kelCore::COORD_SYS_GTP, {"X GTP (m)", "Y GTP (m)", "Z GTP (m)", "Yaw (deg)", "Pitch (deg)", "Roll (deg)",
+                                    "Vel (X) (kts)", "Vel (Y) (kts)", "Vel (Z) (kts)"}}})
   {
     units.setCoordinateSystem(c.system);
     source->applyUnitsChange();
     EXPECT_EQ(13, source->columnCount()) << c.system;
     EXPECT_EQ(3, source->rowCount()) << c.system;
-    EXPECT_EQ(c.position, source->columnName(1)) << c.system;
-    EXPECT_EQ(c.orientation, source->columnName(5)) << c.system;
-    EXPECT_EQ(c.velocity, source->columnName(12)) << c.system;
+    std::vector<std::string> named;
+    for (int column : namedColumns)
+      named.push_back(source->columnName(column));
+    EXPECT_EQ(c.named, named) << c.system;
     EXPECT_FALSE(source->isColumnEditable(Column::SPEED)) << c.system;
     EXPECT_FALSE(source->isColumnEditable(Column::CALC_HEADING)) << c.system;
   }
@@ -149,6 +160,57 @@ TEST_F(PlatformDataSourceTest, CellsShowStoredValuesConvertedAndTheDerivedColumn
   EXPECT_TRUE(source->isAddedRow(4));
   for (int column = 0; column < source->columnCount(); ++column)
     EXPECT_FALSE(source->isDirty(4, column)) << column;
+}
+
+TEST_F(PlatformDataSourceTest, LatitudeAndLongitudeHeadersNameTheGeodeticFormat)
+{
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  const std::vector<std::string> abbreviations{"deg", "dmd", "dms", "rad", "bam", "mil", "mrad", "n/a"};
+  for (int format = 0; format < static_cast<int>(abbreviations.size()); ++format)
+  {
+    units.setGeodeticFormat(static_cast<kelCore::GeodeticFormat>(format));
+    EXPECT_EQ("Lat (" + abbreviations[format] + ")", source->columnName(Column::POSITION_1)) << format;
+    EXPECT_EQ("Lon (" + abbreviations[format] + ")", source->columnName(Column::POSITION_2)) << format;
+  }
+}
+
+TEST_F(PlatformDataSourceTest, PitchIsShownWithinAQuarterTurnAndYawAndRollWithinAHalfTurn)
+{
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  struct Case
+  {
+    int column;
+    double storedDeg;
+    double shownDeg;
+  };
+  // The angles are set as raw values: stored as given, as a host's own round trip would not keep them.
+  for (const Case& c : std::vector<Case>{{Column::ORIENTATION_1, 270.0, -90.0}, {Column::ORIENTATION_2, 100.0, 90.0},
+         {Column::ORIENTATION_2, 300.0, -60.0}, {Column::ORIENTATION_3, 270.0, -90.0}})
+  {
+    source->setUniqueId(plane, true);
+    ASSERT_EQ(0, source->setData(0, c.column, QVariant(c.storedDeg * DEG)));
+    EXPECT_EQ(formatter.formatAngle(c.shownDeg * DEG, kelCore::EXTENTS_UNCHANGED, kelCore::DEG_SYM_NONE),
+      source->data(0, c.column, DataSource::DISPLAY).toString().toStdString())
+      << c.column << " " << c.storedDeg;
+  }
+}
+
+TEST_F(PlatformDataSourceTest, TimesBeforeTheInertialReferenceTimeAreShownAtThatTime)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    editor.host.store.mutable_scenarioProperties(&txn)->mutable_coordinateframe()->set_ecireferencetime(25.0);
+    txn.commit();
+  }
+  units.setCoordinateSystem(kelCore::COORD_SYS_ECI);
+  add({pointAt(40.0, 10.0, 20.0)});
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  source->setUniqueId(plane, true);
+  ASSERT_EQ(4, source->rowCount());
+  // Rows at 10, 20 and 40 s stand at one place; the earth turns under the inertial axes after 25 s only.
+  EXPECT_EQ(raw(0, Column::POSITION_1), raw(1, Column::POSITION_1));
+  EXPECT_EQ(raw(0, Column::POSITION_2), raw(1, Column::POSITION_2));
+  EXPECT_GT(std::fabs(raw(3, Column::POSITION_2) - raw(0, Column::POSITION_2)), 1000.0);
 }
 
 TEST_F(PlatformDataSourceTest, TypedTextIsReadInTheShownUnits)
@@ -270,14 +332,17 @@ TEST_F(PlatformDataSourceTest, StaticPlatformsAndEmptyTables)
   EXPECT_EQ(0, source->setData(1, Column::TIME, QString("static")));
   EXPECT_FALSE(source->isValid());
 
+  // A first row stands at the scenario's origin, raised to the ground when the origin lies below it.
+  DOVeri::setOriginLLA(0.2, 0.3, -50.0);
   source->setUniqueId(0, true);
   EXPECT_EQ(0, source->rowCount());
   source->copyRow(0, 0);
   ASSERT_EQ(1, source->rowCount());
   EXPECT_TRUE(source->isAddedRow(0));
   EXPECT_EQ(DOVeri::clockGetBegin(), source->time(0));
-  EXPECT_EQ(DOVeri::getLatitudeOrigin(), raw(0, Column::POSITION_1));
-  EXPECT_EQ(std::max(0.0, DOVeri::getAltitudeOrigin()), raw(0, Column::POSITION_3));
+  EXPECT_NEAR(0.2, raw(0, Column::POSITION_1), 1e-12);
+  EXPECT_NEAR(0.3, raw(0, Column::POSITION_2), 1e-12);
+  EXPECT_EQ(0.0, raw(0, Column::POSITION_3));
   EXPECT_EQ(0.0, raw(0, Column::SPEED));
 }
 

@@ -217,8 +217,12 @@ protected:
       QTimer::singleShot(0, [this] {
         for (QWidget* widget : QApplication::allWidgets())
           if (auto* progress = qobject_cast<QProgressDialog*>(widget))
+          {
             progressSeen.push_back({progress->windowTitle().toStdString(), progress->labelText().toStdString(),
               progress->maximum(), progress->value(), progress->isVisible()});
+            if (cancelProgress)
+              progress->cancel();
+          }
       });
     });
     EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
@@ -235,6 +239,8 @@ protected:
 
   QtSep::DecimateAction action{nullptr};
   std::vector<Progress> progressSeen;
+  /// Whether the progress dialog is cancelled when it is looked at.
+  bool cancelProgress = false;
 };
 
 TEST_F(DecimateActionTest, IsOfferedForPlatformsOnly)
@@ -289,6 +295,17 @@ TEST_F(DecimateActionTest, ThinsEachPlatformIntoAnAuditedCopyBehindTheProgress)
   EXPECT_TRUE(progressSeen[0].visible);
   EXPECT_EQ("0", PURegistry::loadReg("", "Decimate Type"));
   EXPECT_EQ("10", PURegistry::loadReg("", "Every N Point"));
+}
+
+TEST_F(DecimateActionTest, CancellingTheProgressStopsAfterThePlatformInProgress)
+{
+  jet("Jet", 30);
+  jet("Kite", 30);
+  cancelProgress = true;
+  run({platformNamed("Jet"), platformNamed("Kite")}, true);
+  ASSERT_EQ(1u, progressSeen.size());
+  EXPECT_EQ(0, progressSeen[0].value);
+  EXPECT_EQ((Names{"Jet", "Kite", "Jet (Pnt 10)"}), platformNames()) << "the platform done so far stays decimated";
 }
 
 TEST_F(DecimateActionTest, ARunSavesTheCommonKeysAndThoseOfItsType)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include "kelUtil/GogReader.h"
 #include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/GenericDataKeys.h"
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/scenarioeditor/trackops/GogExportAction.h"
@@ -208,6 +209,69 @@ TEST_F(GogExportTest, ATrackColourChangeStartsABlockThatRepeatsThePreviousPoint)
   ASSERT_EQ(2u, read.size());
   EXPECT_EQ(3u, read[1].points.size());
   EXPECT_EQ(0xff00ff00u, read[1].lineColor);
+}
+
+TEST_F(GogExportTest, TheRangeChartAddsTheOffsetToTheGroundRangeBeforeTheYards)
+{
+  DOVeri::setOriginLLA(0.0, 0.0, 0.0);
+  // One degree east along the equator from the origin: the equatorial radius times one degree in radians.
+  const uint64_t plane = TrackOpsTest::platform("plane",
+    {TrackOpsTest::llaPoint(1.0, 0.0, 1.0 * DEG, 100.0), TrackOpsTest::llaPoint(2.0, 0.0, 1.0 * DEG, 200.0)});
+  const Lines lines = exported({plane}, [](GogExportDialog& dialog) {
+    dialog.setExportType(GogExportDialog::ALTITUDE_VS_RANGE);
+    dialog.setXOffset(10.0);
+  });
+  ASSERT_EQ(10u, lines.size());
+  std::istringstream point(lines[6]);
+  std::string keyword;
+  double range = 0.0;
+  std::string altitude;
+  point >> keyword >> range >> altitude;
+  EXPECT_EQ("xy", keyword);
+  // The ground range's series method is good to millimetres here; adding the offset after the yards
+  // would be almost one yard off.
+  EXPECT_NEAR((111319.49079327357 + 10.0) * 1.0936133342174104, range, 0.01);
+  EXPECT_EQ("109.361333", altitude);
+}
+
+TEST_F(GogExportTest, TheTrackColourInForceNamesEachBlock)
+{
+  struct Case
+  {
+    std::vector<std::pair<double, std::string>> history;
+    std::vector<double> times;
+    Lines colorLines;  // the colour line of each block, in order
+  };
+  const std::vector<Case> cases{
+    // The only entry holds for every point, those before it too.
+    {{{50.0, "0xff0000ff"}}, {0.0, 10.0}, {"linecolor color1 0xff0000ff"}},
+    // Before the first of several entries the track is white.
+    {{{10.0, "0xff0000ff"}, {20.0, "0xff00ff00"}}, {5.0, 30.0},
+      {"linecolor color1 0xffffffff", "linecolor color1 0xff00ff00"}},
+    // A track colour is written without leading zeros.
+    {{{0.0, "0x0000ff00"}}, {0.0, 10.0}, {"linecolor color1 0xff00"}},
+    // A track colour of 0 falls back to the default colour, as alpha, blue, green, red.
+    {{{0.0, "0"}}, {0.0, 10.0}, {"linecolor color1 0xff0080ff"}},
+  };
+  int made = 0;
+  for (const Case& c : cases)
+  {
+    std::vector<double> altitudes;
+    for (size_t i = 0; i < c.times.size(); ++i)
+      altitudes.push_back(100.0 * static_cast<double>(i));
+    const uint64_t plane = platform("plane" + std::to_string(++made), c.times, altitudes);
+    for (const auto& [time, color] : c.history)
+      addTrackColor(plane, time, color);
+    const Lines lines = exported({plane}, [](GogExportDialog& dialog) {
+      dialog.setUseTrackColor(true);
+      dialog.setDefaultColor(QColor(255, 128, 0));
+    });
+    Lines colorLines;
+    for (const std::string& line : lines)
+      if (line.rfind("linecolor", 0) == 0)
+        colorLines.push_back(line);
+    EXPECT_EQ(c.colorLines, colorLines) << c.history.front().second;
+  }
 }
 
 TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedAndTheSettingsStay)

@@ -69,6 +69,11 @@ TEST_F(MakeStationaryTest, DetectsPlatformsWithinTheLimitsOfTheFirstPoint)
     {"yaw 20 and -345 degrees",
       {pointAway(5.0, 0.0, 0.0, {20 * DEG, 0, 0}), pointAway(6.0, 0.0, 0.0, {-345 * DEG, 0, 0})}, false, true, false,
       false, true},
+    // A point without a yaw passes, and the first yaw given is the reference.
+    {"no yaw at the first point",
+      {pointAway(5.0, 0.0, 0.0, DOVeri::PI_INVALID_POINT), pointAway(6.0, 0.0, 0.0, {1 * DEG, 0, 0}),
+        pointAway(7.0, 0.0, 0.0, {5 * DEG, 0, 0})},
+      false, true, false, false, true},
     {"pitch 9 degrees apart",
       {pointAway(5.0, 0.0, 0.0, {0, 2 * DEG, 0}), pointAway(6.0, 0.0, 0.0, {0, -7 * DEG, 0})}, false, false, true,
       false, true},

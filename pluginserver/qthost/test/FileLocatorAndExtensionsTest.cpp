@@ -77,6 +77,15 @@ TEST_F(FileLocatorAndExtensionsTest, TheHandlerOfTheSmallestPriorityReadsAnExten
   EXPECT_EQ(PIServer::FileExtensionQuery(nullptr).dataForExtension("asi"), nullptr);
 }
 
+TEST_F(FileLocatorAndExtensionsTest, AHandlerOfTheLargestPriorityNeverReadsAnExtension)
+{
+  host.server.addFileHandler_(&first, "*.max", "Last Resort", 0xFFFFFFFF);
+  const PIServer::FileExtensionQuery query(&host.server);
+  EXPECT_EQ(query.dataForExtension("max"), nullptr);
+  host.server.addFileHandler_(&second, "*.max", "Almost Last", 0xFFFFFFFE);
+  EXPECT_EQ(query.dataForExtension("max"), &second);
+}
+
 TEST_F(FileLocatorAndExtensionsTest, TheFilterListsHandlersAndDelegatesAfterAllSupportedFormats)
 {
   const PIServer::FileExtensionQuery query(&host.server);

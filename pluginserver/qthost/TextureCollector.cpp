@@ -8,6 +8,8 @@ namespace PIServer
 TextureCollector::TextureCollector(std::set<std::string>& filenames)
   : osg::NodeVisitor(osg::NodeVisitor::TRAVERSE_ALL_CHILDREN), filenames_(filenames)
 {
+  // Nodes hidden by their mask are visited too: their textures are files of the model as much as
+  // those of the shown nodes, and a copy of the model without them would lack them once shown.
   setTraversalMask(~0u);
   setNodeMaskOverride(~0u);
 }

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+#include <type_traits>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "core/time/TimeStamp.h"
@@ -59,6 +62,20 @@ protected:
   PIServer::BaseScenarioImpl scenario{settings};
   std::shared_ptr<RecordingModeObserver> observer = std::make_shared<RecordingModeObserver>();
 };
+
+/// Adds an entity with `add` and commits it, hosted by `host` unless it is a platform; its id.
+template <typename Properties>
+uint64_t added(kelData::DataStore& store, Properties* (kelData::DataStore::*add)(kelData::DataStore::Transaction*),
+               uint64_t host)
+{
+  kelData::DataStore::Transaction txn;
+  Properties* properties = (store.*add)(&txn);
+  if constexpr (!std::is_same_v<Properties, kelData::PlatformProperties>)
+    properties->set_hostid(host);
+  const uint64_t id = properties->id();
+  txn.commit();
+  return id;
+}
 
 /// Counts the data store's time updates.
 class TimeUpdateCounter : public kelData::DataStore::DefaultListener
@@ -220,6 +237,72 @@ TEST_F(BaseScenarioImplTest, TracksCycleAndStatusesTakeTheirColours)
   observer->events.clear();
   scenario.setServerStatus(static_cast<BaseScenario::ServerStatus>(-1));
   EXPECT_TRUE(observer->events.empty());
+}
+
+TEST_F(BaseScenarioImplTest, EachShowToggleHidesTheEntitiesOfItsOwnKindOnly)
+{
+  using Scenario = PIServer::BaseScenarioImpl;
+  using Store = kelData::DataStore;
+  const struct
+  {
+    kelData::ObjectType kind;
+    void (Scenario::*toggle)();
+    bool (Scenario::*shown)() const;
+    uint64_t (*add)(Store& store, uint64_t host);
+  } kinds[] = {
+    {kelData::PLATFORM, &Scenario::toggleShowPlatforms, &Scenario::isShowPlatformsOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addPlatform, host); }},
+    {kelData::BEAM, &Scenario::toggleShowBeams, &Scenario::isShowBeamsOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addBeam, host); }},
+    {kelData::GATE, &Scenario::toggleShowGates, &Scenario::isShowGatesOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addGate, host); }},
+    {kelData::LASER, &Scenario::toggleShowLasers, &Scenario::isShowLasersOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addLaser, host); }},
+    {kelData::LOB_GROUP, &Scenario::toggleShowLobs, &Scenario::isShowLobsOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addLobGroup, host); }},
+    {kelData::PROJECTOR, &Scenario::toggleShowProjectors, &Scenario::isShowProjectorsOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addProjector, host); }},
+    {kelData::CUSTOM_RENDERING, &Scenario::toggleShowCustomRendering, &Scenario::isShowCustomRenderingsOn,
+     [](Store& store, uint64_t host) { return added(store, &Store::addCustomRendering, host); }},
+  };
+  std::map<kelData::ObjectType, uint64_t> ids;
+  for (const auto& row : kinds)
+    ids[row.kind] = row.add(*scenario.dataStore(), ids[kelData::PLATFORM]);
+  const auto drawn = [this](uint64_t id) {
+    kelData::DataStore::Transaction txn;
+    const kelData::CommonPrefs* prefs = scenario.dataStore()->commonPrefs(id, &txn);
+    return prefs != nullptr && prefs->draw();
+  };
+  std::set<kelData::ObjectType> hidden;
+  for (const auto& row : kinds)
+  {
+    (scenario.*row.toggle)();
+    hidden.insert(row.kind);
+    EXPECT_FALSE((scenario.*row.shown)()) << row.kind;
+    for (const auto& [kind, id] : ids)
+      EXPECT_EQ(drawn(id), hidden.count(kind) == 0) << "after hiding kind " << row.kind << ", entity of kind " << kind;
+  }
+  scenario.toggleShowLobs();
+  EXPECT_TRUE(scenario.isShowLobsOn());
+  EXPECT_TRUE(drawn(ids[kelData::LOB_GROUP]));
+  EXPECT_FALSE(drawn(ids[kelData::PROJECTOR]));
+}
+
+TEST_F(BaseScenarioImplTest, ScenarioSettingsReachTheStoreAsTheyChange)
+{
+  const auto properties = [this] {
+    kelData::DataStore::Transaction txn;
+    return *scenario.dataStore()->scenarioProperties(&txn);
+  };
+  settings.setValue(PIServer::DATALIMIT_POINTS, 50);
+  settings.setValue(PIServer::DATALIMIT_SECONDS, 12.5);
+  settings.setValue(PIServer::FILTER_DUPLICATE_GENERICDATA, false);
+  EXPECT_EQ(properties().datalimitpoints(), 50u);
+  EXPECT_EQ(properties().datalimittime(), 12.5);
+  EXPECT_FALSE(properties().ignoreduplicategenericdata());
+  settings.setValue(PIServer::FILTER_DUPLICATE_GENERICDATA, true);
+  EXPECT_TRUE(properties().ignoreduplicategenericdata());
+  EXPECT_EQ(properties().datalimitpoints(), 50u);
 }
 
 TEST_F(BaseScenarioImplTest, ARemovedObserverHearsNothingMore)

@@ -117,6 +117,21 @@ TEST_F(DragAndDropTest, ATextFileIsATerrainConfigurationWhenItsFirstWordIsSphere
   EXPECT_EQ(calls(), Calls{"loadTerrainConfiguration \"" + terrain + "\""});
 }
 
+TEST_F(DragAndDropTest, ATextFileDecidesWithinItsFirst299Lines)
+{
+  const auto afterComments = [](int comments) {
+    std::string text;
+    for (int line = 0; line < comments; ++line)
+      text += "# header\n";
+    return text + "sphere 6378137\n";
+  };
+  const std::string lastExamined = file("last.txt", afterComments(298));
+  const std::string tooLate = file("late.txt", afterComments(299));
+  EXPECT_EQ(drop({q(lastExamined)}), 0);
+  EXPECT_EQ(drop({q(tooLate)}), 1);
+  EXPECT_EQ(calls(), Calls{"loadTerrainConfiguration \"" + lastExamined + "\""});
+}
+
 TEST_F(DragAndDropTest, RangeToolFilesAreRecognisedByTheirRootAndSize)
 {
   const std::string config = file("range.xml", "<RangeToolConfigurationFile><a/></RangeToolConfigurationFile>");

@@ -77,6 +77,15 @@ TEST_F(FileLocatorAndExtensionsTest, TheHandlerOfTheSmallestPriorityReadsAnExten
   EXPECT_EQ(PIServer::FileExtensionQuery(nullptr).dataForExtension("asi"), nullptr);
 }
 
+TEST_F(FileLocatorAndExtensionsTest, AHandlerOfTheLargestPriorityNeverReadsAnExtension)
+{
+  host.server.addFileHandler_(&first, "*.max", "Last Resort", 0xFFFFFFFF);
+  const PIServer::FileExtensionQuery query(&host.server);
+  EXPECT_EQ(query.dataForExtension("max"), nullptr);
+  host.server.addFileHandler_(&second, "*.max", "Almost Last", 0xFFFFFFFE);
+  EXPECT_EQ(query.dataForExtension("max"), &second);
+}
+
 TEST_F(FileLocatorAndExtensionsTest, TheFilterListsHandlersAndDelegatesAfterAllSupportedFormats)
 {
   const PIServer::FileExtensionQuery query(&host.server);
@@ -131,13 +140,14 @@ TEST_F(FileLocatorAndExtensionsTest, TexturesOfAModelAreListedOnceEachSorted)
   a->getOrCreateStateSet()->setTextureAttribute(0, texture("wood.png"));
   a->getOrCreateStateSet()->setTextureAttribute(1, texture("metal.png"));
   b->getOrCreateStateSet()->setTextureAttribute(0, texture("wood.png"));
+  b->getOrCreateStateSet()->setTextureAttribute(1, texture("hidden.png"));
   b->setNodeMask(0);
   root->addChild(a);
   root->addChild(b);
   std::set<std::string> names;
   PIServer::TextureCollector collector(names);
   root->accept(collector);
-  EXPECT_EQ(names, (std::set<std::string>{"metal.png", "wood.png"}));
+  EXPECT_EQ(names, (std::set<std::string>{"hidden.png", "metal.png", "wood.png"}));
 }
 
 }

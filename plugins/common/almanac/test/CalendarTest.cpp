@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include "plugins/common/almanac/Calendar.h"
 
@@ -29,6 +30,7 @@ TEST(CalendarTest, FormatsDateTimeToTheNearestMinute)
     {2451545.49999, "2000 Jan 02 00:00"},  // 23:59:59 rounds into the next day
     {2299160.5, "1582 Oct 15 00:00"},
     {2469807.5, "2050 Jan 01 00:00"},
+    {13689325.49, "32767 Dec 31 23:4"},  // the last date a 16-bit year holds; the five-digit year pushes the text
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.text, dateText(c.julianDate)) << c.julianDate;
@@ -38,6 +40,12 @@ TEST(CalendarTest, DateTextOfAnInvalidJulianDateIsBlank)
 {
   EXPECT_EQ(std::string(17, ' '), dateText(0.99, 1));
   EXPECT_EQ(std::string(17, ' '), dateText(-5.0, 1));
+  // Neither a value that is not a number nor a date whose year a 16-bit year cannot hold has a text.
+  EXPECT_EQ(std::string(17, ' '), dateText(std::numeric_limits<double>::quiet_NaN(), 1));
+  EXPECT_EQ(std::string(17, ' '), dateText(std::numeric_limits<double>::infinity(), 1));
+  EXPECT_EQ(std::string(17, ' '), dateText(1e300, 1));
+  EXPECT_EQ(std::string(17, ' '), dateText(13689325.5, 1));      // 32768 Jan 01 00:00
+  EXPECT_EQ(std::string(17, ' '), dateText(13689325.49999, 1));  // rounds to 32768 Jan 01 00:00
 }
 
 TEST(CalendarTest, ConvertsBetweenDatesAndDayNumbers)
@@ -156,6 +164,15 @@ TEST(CalendarTest, GivesTheFractionalYear)
 
   EXPECT_EQ(1, SLAC::jd2fyr(0.0, year));
   EXPECT_EQ(0.0, year);
+  // The last day a 16-bit year holds has a fractional year; the next day, a value that is no number, none.
+  EXPECT_EQ(0, SLAC::jd2fyr(13689325.25, year));  // 32767 Dec 31 18h
+  EXPECT_DOUBLE_EQ(32767.0 + (364.0 + 0.75) / 365.0, year);
+  for (const double julianDate : {13689325.5, std::numeric_limits<double>::quiet_NaN(), 1e300})
+  {
+    year = -1.0;
+    EXPECT_EQ(1, SLAC::jd2fyr(julianDate, year)) << julianDate;
+    EXPECT_EQ(0.0, year) << julianDate;
+  }
 }
 
 TEST(CalendarTest, RefusesTheFractionalYearOfDayNumberZero)

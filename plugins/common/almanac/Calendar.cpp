@@ -26,7 +26,7 @@ constexpr long LAST_DAY_NUMBER = 13689325;
 
 short caldat(long julianDayNumber, short& year, short& month, short& day)
 {
-  if (julianDayNumber <= 0)
+  if (julianDayNumber <= 0 || julianDayNumber > LAST_DAY_NUMBER)
   {
     year = month = day = 0;
     return 1;

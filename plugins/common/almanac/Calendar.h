@@ -8,7 +8,8 @@
 namespace SLAC
 {
 
-/// The Gregorian date of a Julian day number; 1 (all outputs 0) for a number of zero or below.
+/// The Gregorian date of a Julian day number; 1 (all outputs 0) for a number of zero or below, or after
+/// 32767 Dec 31, whose year the 16-bit year could not hold.
 short caldat(long julianDayNumber, short& year, short& month, short& day);
 
 /// The Julian day number of a date; the status of is_real_date, the output 0 on failure.

@@ -56,7 +56,7 @@ TEST(CalendarTest, ConvertsBetweenDatesAndDayNumbers)
     long dayNumber;
   } cases[] = {
     {2000, 1, 1, 2451545}, {1582, 10, 15, 2299161}, {1970, 1, 1, 2440588}, {2000, 2, 29, 2451604},
-    {1900, 3, 1, 2415080}, {1, 1, 1, 1721426},
+    {1900, 3, 1, 2415080}, {1, 1, 1, 1721426}, {32767, 12, 31, 13689325},
   };
   for (const auto& c : cases)
   {
@@ -76,10 +76,15 @@ TEST(CalendarTest, ConvertsBetweenDatesAndDayNumbers)
 TEST(CalendarTest, RejectsDayNumbersAndDatesOutsideTheCalendar)
 {
   short year = 9, month = 9, day = 9;
-  EXPECT_EQ(1, SLAC::caldat(0, year, month, day));
-  EXPECT_EQ(0, year);
-  EXPECT_EQ(0, month);
-  EXPECT_EQ(0, day);
+  // Day number 0, and the day after 32767 Dec 31, which a 16-bit year cannot hold.
+  for (const long dayNumber : {0L, 13689326L})
+  {
+    year = month = day = 9;
+    EXPECT_EQ(1, SLAC::caldat(dayNumber, year, month, day)) << dayNumber;
+    EXPECT_EQ(0, year) << dayNumber;
+    EXPECT_EQ(0, month) << dayNumber;
+    EXPECT_EQ(0, day) << dayNumber;
+  }
 
   const struct
   {

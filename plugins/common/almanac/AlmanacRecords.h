@@ -5,6 +5,7 @@
 // obliquity in radians, and distances in astronomical units (kilometres for the Moon as the
 // lunar ephemeris gives it).
 
+#include <cmath>
 #include <cstdint>
 #include "core/geodesy/EarthConstants.h"
 #include "core/time/Angle.h"
@@ -57,5 +58,16 @@ inline constexpr double PI = 3.14159265358979323846;
 inline constexpr double TWOPI = 2.0 * PI;
 using kelCore::DEG2RAD;
 using kelCore::RAD2DEG;
+
+/// The value brought into [0, period) by the remainder of a division: a negative remainder gets one
+/// period added, and a remainder so close below zero that the sum rounds up to the period itself is 0,
+/// the same direction. A value that is not a number stays so.
+inline double reducePeriod(double value, double period)
+{
+  value = std::fmod(value, period);
+  if (value < 0.0)
+    value += period;
+  return value == period ? 0.0 : value;
+}
 
 }

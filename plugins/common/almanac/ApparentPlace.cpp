@@ -57,12 +57,6 @@ double nodeLongitude(double t)
   return arcsecondsToRadians(450160.398036 - 6962890.5431 * t);
 }
 
-double reduce(double value, double period)
-{
-  value = std::fmod(value, period);
-  return value < 0.0 ? value + period : value;
-}
-
 }
 
 short applan(double jdTT, short body, cel_pos& place)
@@ -174,7 +168,7 @@ double st(double jdTT, double deltaT, double eastLongitude)
   obliquity(t, dEpsilon, meanObliquity, trueObliquity);
   const double equationOfEquinoxes =
     dPsi * std::cos(meanObliquity) + 0.00264096 / RAD2SEC * std::sin(nodeLongitude(t));
-  return reduce(eastLongitude * DEG2RAD + meanSidereal + equationOfEquinoxes, TWOPI);
+  return reducePeriod(eastLongitude * DEG2RAD + meanSidereal + equationOfEquinoxes, TWOPI);
 }
 
 cel_pos ecl2equ(const cel_pos& ecliptic, double obliquityRadians)
@@ -187,7 +181,7 @@ cel_pos ecl2equ(const cel_pos& ecliptic, double obliquityRadians)
   equatorial.dec = std::asin(std::sin(beta) * cosEps + std::cos(beta) * sinEps * std::sin(lambda)) * RAD2DEG;
   const double y = std::sin(lambda) * cosEps * std::cos(beta) - std::sin(beta) * sinEps;
   const double x = std::cos(lambda) * std::cos(beta);
-  equatorial.ra = std::sqrt(x * x + y * y) < EPSILON ? 0.0 : reduce(std::atan2(y, x) * RAD2DEG / 15.0, 24.0);
+  equatorial.ra = std::sqrt(x * x + y * y) < EPSILON ? 0.0 : reducePeriod(std::atan2(y, x) * RAD2DEG / 15.0, 24.0);
   return equatorial;
 }
 
@@ -202,8 +196,8 @@ cel_pos equ2ecl(const cel_pos& equatorial, double obliquityRadians)
   if (90.0 - std::fabs(ecliptic.dec) < 2e-9)
     ecliptic.ra = 0.0;
   else
-    ecliptic.ra = reduce(std::atan2(std::sin(alpha) * cosEps * std::cos(delta) + std::sin(delta) * sinEps,
-                           std::cos(alpha) * std::cos(delta)) * RAD2DEG, 360.0);
+    ecliptic.ra = reducePeriod(std::atan2(std::sin(alpha) * cosEps * std::cos(delta) + std::sin(delta) * sinEps,
+                                 std::cos(alpha) * std::cos(delta)) * RAD2DEG, 360.0);
   return ecliptic;
 }
 
@@ -240,15 +234,13 @@ void tpplan(double jdTT, double deltaT, const cel_pos& geocentric, const obs_pos
   topocentric.body = geocentric.body;
   topocentric.jd = jdTT;
   topocentric.dist = std::sqrt(x * x + y * y + z * z);
-  double ra = std::atan2(y, x) * RAD2DEG / 15.0;
-  topocentric.ra = ra < 0.0 ? ra + 24.0 : ra;
+  topocentric.ra = reducePeriod(std::atan2(y, x) * RAD2DEG / 15.0, 24.0);
   topocentric.dec = std::asin(z / topocentric.dist) * RAD2DEG;
 }
 
 double lha(double rightAscension, double siderealTime)
 {
-  const double angle = std::fmod(siderealTime * RAD2DEG - 15.0 * rightAscension, 360.0);
-  return angle < 0.0 ? angle + 360.0 : angle;
+  return reducePeriod(siderealTime * RAD2DEG - 15.0 * rightAscension, 360.0);
 }
 
 double z_dist(double declination, double hourAngle, double latitude)
@@ -268,7 +260,7 @@ double azimuth(double declination, double hourAngle, double latitude)
   const double dd = std::tan(d) * std::cos(p) - std::cos(h) * std::sin(p);
   if (std::sqrt(n * n + dd * dd) < EPSILON)
     return 0.0;
-  return reduce(std::atan2(n, dd) * RAD2DEG, 360.0);
+  return reducePeriod(std::atan2(n, dd) * RAD2DEG, 360.0);
 }
 
 double semidi(double distance, double radius)

@@ -19,12 +19,14 @@ constexpr double DAYS_BEFORE_MONTH[2][13] = {
 constexpr double YEAR_LENGTH[2] = {365.0, 366.0};
 constexpr const char* MONTH_NAME[12] = {
   "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+/// The day number of 32767 Dec 31, the last date whose year a 16-bit year holds.
+constexpr long LAST_DAY_NUMBER = 13689325;
 
 }
 
 short caldat(long julianDayNumber, short& year, short& month, short& day)
 {
-  if (julianDayNumber <= 0)
+  if (julianDayNumber <= 0 || julianDayNumber > LAST_DAY_NUMBER)
   {
     year = month = day = 0;
     return 1;
@@ -79,11 +81,13 @@ short is_leap_year(short year)
 
 short jd2cd(double julianDate, short& year, short& month, short& day, short& hour, short& minute)
 {
-  if (julianDate < 1.0)
-  {
+  const auto refuse = [&]() -> short {
     year = month = day = hour = minute = 0;
     return 1;
-  }
+  };
+  // Beyond the last date a 16-bit year holds, the year would wrap and the day number overflow.
+  if (!(julianDate >= 1.0 && julianDate < LAST_DAY_NUMBER + 1.0))
+    return refuse();
   const double hours = std::fmod(12.0 + (julianDate - std::trunc(julianDate)) * 24.0, 24.0);
   int h = static_cast<int>(std::trunc(hours));
   int m = static_cast<int>(std::trunc(0.5 + 60.0 * (hours - h)));
@@ -98,6 +102,8 @@ short jd2cd(double julianDate, short& year, short& month, short& day, short& hou
     h = 0;
     ++dayNumber;
   }
+  if (dayNumber > LAST_DAY_NUMBER)
+    return refuse();
   hour = static_cast<short>(h);
   minute = static_cast<short>(m);
   caldat(dayNumber, year, month, day);
@@ -125,7 +131,7 @@ short cd2jd(short year, short month, short day, short hour, short minute, double
 short jd2fyr(double julianDate, double& fractionalYear)
 {
   fractionalYear = 0.0;
-  if (julianDate <= 0.0)
+  if (!(julianDate > 0.0 && julianDate < LAST_DAY_NUMBER + 0.5))
     return 1;
   const double x = julianDate + 0.5;
   const double fraction = x - std::trunc(x);

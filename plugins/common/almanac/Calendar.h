@@ -8,7 +8,8 @@
 namespace SLAC
 {
 
-/// The Gregorian date of a Julian day number; 1 (all outputs 0) for a number of zero or below.
+/// The Gregorian date of a Julian day number; 1 (all outputs 0) for a number of zero or below, or after
+/// 32767 Dec 31, whose year the 16-bit year could not hold.
 short caldat(long julianDayNumber, short& year, short& month, short& day);
 
 /// The Julian day number of a date; the status of is_real_date, the output 0 on failure.
@@ -20,7 +21,8 @@ short is_real_date(short year, short month, short day);
 /// 1 for a leap year, else 0.
 short is_leap_year(short year);
 
-/// Date and time to the nearest minute of a Julian date; 1 (all outputs 0) below 1.0.
+/// Date and time to the nearest minute of a Julian date; 1 (all outputs 0) below 1.0, for a value that
+/// is not a number, and for a date after 32767 Dec 31 23:59, the last whose year the 16-bit year holds.
 short jd2cd(double julianDate, short& year, short& month, short& day, short& hour, short& minute);
 
 /// The Julian date of a date and time; 0, the status of is_real_date, 4 hour, 5 minute, 6 second
@@ -28,7 +30,7 @@ short jd2cd(double julianDate, short& year, short& month, short& day, short& hou
 short cd2jd(short year, short month, short day, short hour, short minute, double second, double& julianDate);
 
 /// The fractional year of a Julian date (2451544.5 gives 2000.0); 1 (output 0) for a date below 0.5,
-/// whose day number 0 has no calendar date.
+/// whose day number 0 has no calendar date, for a value that is not a number, and after year 32767.
 short jd2fyr(double julianDate, double& fractionalYear);
 
 /// "YYYY Mon DD hh:mm" (17 characters and a terminator) into a buffer of at least 18 bytes; the

@@ -219,13 +219,6 @@ double polynomial(const double (&c)[N], double t)
   return value;
 }
 
-/// An angle in radians brought into [0, 2pi).
-double reduceRadians(double angle)
-{
-  angle = std::fmod(angle, TWOPI);
-  return angle < 0.0 ? angle + TWOPI : angle;
-}
-
 }
 
 cel_pos sun(double jdTT)
@@ -243,7 +236,7 @@ cel_pos sun(double jdTT)
   cel_pos place;
   place.body = BODY_SUN;
   place.jd = jdTT;
-  place.ra = reduceRadians(longitude - long_corr(BODY_SUN, 100.0 * u));
+  place.ra = reducePeriod(longitude - long_corr(BODY_SUN, 100.0 * u), TWOPI);
   place.dec = 0.0;
   place.dist = 1.0001026 + 1.0e-7 * sumR;
   return place;
@@ -291,7 +284,7 @@ cel_pos moon(double jdTT)
   cel_pos place;
   place.body = BODY_MOON;
   place.jd = jdTT;
-  place.ra = reduceRadians(meanLongitude + sumL * 1e-6 * DEG2RAD - long_corr(BODY_MOON, t));
+  place.ra = reducePeriod(meanLongitude + sumL * 1e-6 * DEG2RAD - long_corr(BODY_MOON, t), TWOPI);
   place.dec = sumB * 1e-6 * DEG2RAD;
   place.dist = 385000.56 + sumR * 1e-3;
   return place;

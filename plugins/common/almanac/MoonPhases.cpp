@@ -45,8 +45,7 @@ double excess_app_long_moon(double jdTT)
   cel_pos sunPlace, moonPlace;
   applan(jdTT, BODY_SUN, sunPlace);
   applan(jdTT, BODY_MOON, moonPlace);
-  const double excess = equ2ecl(moonPlace, trueObliquity).ra - equ2ecl(sunPlace, trueObliquity).ra;
-  return excess < 0.0 ? excess + 360.0 : excess;
+  return reducePeriod(equ2ecl(moonPlace, trueObliquity).ra - equ2ecl(sunPlace, trueObliquity).ra, 360.0);
 }
 
 char phase_trend(double jdTT)

@@ -6,6 +6,7 @@
 #include <vector>
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
+#include "utils/files/FileSearchTree.h"
 
 namespace ParseTLE
 {
@@ -153,8 +154,9 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
     return -2;
   std::cout.precision(12);
 
+  // A folder opens as a stream but holds no lines: it is no file to read.
   std::ifstream in(path);
-  if (!in)
+  if (!in || UTILS::isDirectory(path))
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot open input TLE file <" << path << ">" << std::endl;
     return -2;

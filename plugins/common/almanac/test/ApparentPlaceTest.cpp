@@ -205,6 +205,28 @@ TEST(ApparentPlaceTest, HourAngleZenithDistanceAndAzimuth)
   EXPECT_NEAR(90.0, z_dist(0.0, 90.0, 0.0), 1e-12);
 }
 
+TEST(ApparentPlaceTest, AnglesJustBelowZeroWrapToZeroRatherThanToAFullTurn)
+{
+  // Each angle lies 1e-15 of its unit below zero: adding one period rounds to the period itself.
+  const double epsilon = 23.44 * DEG2RAD;
+  cel_pos ecliptic;
+  ecliptic.ra = -1e-15;
+  cel_pos equatorial;
+  equatorial.ra = -1e-15;
+  const struct
+  {
+    const char* what;
+    double value;
+  } cases[] = {
+    {"hour angle", lha(1e-15, 0.0)},
+    {"azimuth", azimuth(60.0, 1e-15, 30.0)},
+    {"right ascension", ecl2equ(ecliptic, epsilon).ra},
+    {"ecliptic longitude", equ2ecl(equatorial, epsilon).ra},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(0.0, c.value) << c.what;
+}
+
 TEST(ApparentPlaceTest, SemidiameterAndParallax)
 {
   EXPECT_NEAR(0.2666, semidi(1.0, SUNR), 1e-4);  // 16'

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include "plugins/common/almanac/Calendar.h"
 
@@ -29,6 +30,7 @@ TEST(CalendarTest, FormatsDateTimeToTheNearestMinute)
     {2451545.49999, "2000 Jan 02 00:00"},  // 23:59:59 rounds into the next day
     {2299160.5, "1582 Oct 15 00:00"},
     {2469807.5, "2050 Jan 01 00:00"},
+    {13689325.49, "32767 Dec 31 23:4"},  // the last date a 16-bit year holds; the five-digit year pushes the text
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.text, dateText(c.julianDate)) << c.julianDate;
@@ -38,6 +40,12 @@ TEST(CalendarTest, DateTextOfAnInvalidJulianDateIsBlank)
 {
   EXPECT_EQ(std::string(17, ' '), dateText(0.99, 1));
   EXPECT_EQ(std::string(17, ' '), dateText(-5.0, 1));
+  // Neither a value that is not a number nor a date whose year a 16-bit year cannot hold has a text.
+  EXPECT_EQ(std::string(17, ' '), dateText(std::numeric_limits<double>::quiet_NaN(), 1));
+  EXPECT_EQ(std::string(17, ' '), dateText(std::numeric_limits<double>::infinity(), 1));
+  EXPECT_EQ(std::string(17, ' '), dateText(1e300, 1));
+  EXPECT_EQ(std::string(17, ' '), dateText(13689325.5, 1));      // 32768 Jan 01 00:00
+  EXPECT_EQ(std::string(17, ' '), dateText(13689325.49999, 1));  // rounds to 32768 Jan 01 00:00
 }
 
 TEST(CalendarTest, ConvertsBetweenDatesAndDayNumbers)
@@ -48,7 +56,7 @@ TEST(CalendarTest, ConvertsBetweenDatesAndDayNumbers)
     long dayNumber;
   } cases[] = {
     {2000, 1, 1, 2451545}, {1582, 10, 15, 2299161}, {1970, 1, 1, 2440588}, {2000, 2, 29, 2451604},
-    {1900, 3, 1, 2415080}, {1, 1, 1, 1721426},
+    {1900, 3, 1, 2415080}, {1, 1, 1, 1721426}, {32767, 12, 31, 13689325},
   };
   for (const auto& c : cases)
   {
@@ -68,10 +76,15 @@ TEST(CalendarTest, ConvertsBetweenDatesAndDayNumbers)
 TEST(CalendarTest, RejectsDayNumbersAndDatesOutsideTheCalendar)
 {
   short year = 9, month = 9, day = 9;
-  EXPECT_EQ(1, SLAC::caldat(0, year, month, day));
-  EXPECT_EQ(0, year);
-  EXPECT_EQ(0, month);
-  EXPECT_EQ(0, day);
+  // Day number 0, and the day after 32767 Dec 31, which a 16-bit year cannot hold.
+  for (const long dayNumber : {0L, 13689326L})
+  {
+    year = month = day = 9;
+    EXPECT_EQ(1, SLAC::caldat(dayNumber, year, month, day)) << dayNumber;
+    EXPECT_EQ(0, year) << dayNumber;
+    EXPECT_EQ(0, month) << dayNumber;
+    EXPECT_EQ(0, day) << dayNumber;
+  }
 
   const struct
   {
@@ -156,6 +169,15 @@ TEST(CalendarTest, GivesTheFractionalYear)
 
   EXPECT_EQ(1, SLAC::jd2fyr(0.0, year));
   EXPECT_EQ(0.0, year);
+  // The last day a 16-bit year holds has a fractional year; the next day, a value that is no number, none.
+  EXPECT_EQ(0, SLAC::jd2fyr(13689325.25, year));  // 32767 Dec 31 18h
+  EXPECT_DOUBLE_EQ(32767.0 + (364.0 + 0.75) / 365.0, year);
+  for (const double julianDate : {13689325.5, std::numeric_limits<double>::quiet_NaN(), 1e300})
+  {
+    year = -1.0;
+    EXPECT_EQ(1, SLAC::jd2fyr(julianDate, year)) << julianDate;
+    EXPECT_EQ(0.0, year) << julianDate;
+  }
 }
 
 TEST(CalendarTest, RefusesTheFractionalYearOfDayNumberZero)

@@ -200,14 +200,18 @@ TEST(ParseTLETest, WrongChecksumsAreWarnedOfAndTheSetsReadAsTheyAre)
 TEST(ParseTLETest, UnreadableFileFailsWithoutTheHelpText)
 {
   kelTest::ScratchDirectory directory;
-  kelTest::NotifyCapture capture;
-  ParseTLE::TwoLineElementMap sets;
-  testing::internal::CaptureStdout();
-  const std::string path = directory.file("missing.tle");
-  EXPECT_EQ(-2, ParseTLE::parseTLEFile(path, &sets));
-  EXPECT_EQ("", testing::internal::GetCapturedStdout());
-  EXPECT_EQ("Cannot open input TLE file <" + path + ">", capture.text());
-  EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+  // A missing file, and a folder, which opens as a stream but holds no lines.
+  for (const std::string& path : {directory.file("missing.tle"), directory.path()})
+  {
+    kelTest::NotifyCapture capture;
+    ParseTLE::TwoLineElementMap sets;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(-2, ParseTLE::parseTLEFile(path, &sets));
+    EXPECT_EQ("", testing::internal::GetCapturedStdout()) << path;
+    EXPECT_EQ("Cannot open input TLE file <" + path + ">", capture.text());
+    ASSERT_EQ(1u, capture.messages().size()) << path;
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+  }
 }
 
 TEST(ParseTLETest, NullMapFailsSilently)

@@ -190,6 +190,9 @@ TEST(OTHExpandedPositionTest, WritesPositionsToHundredthsOfASecond)
     {{-33.8688 * DEG2RAD, 151.2093 * DEG2RAD, -50.0}, "LL:335207.68S4-1511233.48E8", "", "   50.0M"},
     {{0.0, -0.000001 * DEG2RAD, 0.0}, "LL:000000.00N0-0000000.00W0", "    0.0M", ""},
     {{(10 + 59.9999 / 60) * DEG2RAD, 0.0, 0.0}, "LL:110000.00N2-0000000.00E0", "    0.0M", ""},  // 59.994 s carry
+    // A latitude past the pole is written as it is, but a carry into its degrees stops at 90; a longitude's does not.
+    {{(90 + 59.9999 / 60) * DEG2RAD, (179 + 59.9999 / 60) * DEG2RAD, 0.0}, "LL:900000.00N9-1800000.00E9", "    0.0M",
+      ""},
   };
   for (const auto& c : cases)
   {

@@ -7,11 +7,13 @@ namespace XML
 
 namespace
 {
-/// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does.
+/// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does. The bytes 0xC0, 0xC1
+/// and 0xF5 to 0xFF start no sequence; they are Latin-1 letters (0xF5 to 0xFF are o-tilde to
+/// y-diaeresis).
 size_t utf8Sequence(const std::string& text, size_t pos)
 {
   const unsigned char lead = static_cast<unsigned char>(text[pos]);
-  const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  const size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
   if (length == 0 || pos + length > text.size())
     return 0;
   for (size_t i = 1; i < length; ++i)

@@ -50,6 +50,9 @@ TEST(XmlWriterTest, ElementTextReadsBackAsItWas)
     {"x\r\ny\nz\r", "x&#xD;&#xA;y&#xA;z&#xD;", "x\r\ny\nz\r"},
     {"\n\na&b\tc\r\rd>", "&#xA;&#xA;<![CDATA[a&b\tc]]>&#xD;&#xD;<![CDATA[d>]]>", "\n\na&b\tc\r\rd>"},
     {"\xE9t\xC3\xA9", "", "\xC3\xA9t\xC3\xA9"},
+    {"\xFC\xB0\xB1\xB2 \xF0\x9F\x98\x80", "\xC3\xBC\xC2\xB0\xC2\xB1\xC2\xB2 \xF0\x9F\x98\x80",
+      "\xC3\xBC\xC2\xB0\xC2\xB1\xC2\xB2 \xF0\x9F\x98\x80"},
+    {"\xF6\xA7\xB0 x\xC3", "\xC3\xB6\xC2\xA7\xC2\xB0 x\xC3\x83", "\xC3\xB6\xC2\xA7\xC2\xB0 x\xC3\x83"},
   };
   for (const auto& test : cases)
   {

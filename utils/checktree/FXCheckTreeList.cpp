@@ -891,8 +891,9 @@ void FXCheckTreeList::removeItem(FXCheckTreeItem* item, FX::FXbool notify)
 {
   if (!item)
     return;
-  FXCheckTreeItem* const old = currentItem_;
   removeItems(item->first_, item->last_, notify);
+  // A current item among the children has moved, and been told, already.
+  FXCheckTreeItem* const old = currentItem_;
   notifyTarget_(FX::SEL_DELETED, item, notify);
   FXCheckTreeItem* const neighbour = item->next_ ? item->next_ : item->prev_;
   for (FXCheckTreeItem** held : {&anchorItem_, &extentItem_, &currentItem_})

@@ -7,14 +7,22 @@ namespace XML
 
 namespace
 {
-/// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does.
+/// Length of the well-formed UTF-8 sequence that starts at `pos`, or 0 when none does. Overlong
+/// forms (leads 0xC0 and 0xC1, or 0xE0 and 0xF0 with a low second byte), surrogates (0xED with a
+/// high second byte) and code points past U+10FFFF (0xF4 with a high second byte, leads 0xF5 to
+/// 0xFF) start no sequence: such bytes are Latin-1 letters, and the document stays well-formed.
 size_t utf8Sequence(const std::string& text, size_t pos)
 {
   const unsigned char lead = static_cast<unsigned char>(text[pos]);
-  const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  const size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
   if (length == 0 || pos + length > text.size())
     return 0;
-  for (size_t i = 1; i < length; ++i)
+  const unsigned char second = static_cast<unsigned char>(text[pos + 1]);
+  const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (second < lowest || second > highest)
+    return 0;
+  for (size_t i = 2; i < length; ++i)
     if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80)
       return 0;
   return length;

@@ -79,6 +79,25 @@ TEST(ChatSurferParserTest, BadLinesAreReportedAndTheLastCodeIsKept)
   EXPECT_EQ("Line 7: Insufficient number of chat columns for version 1, expected 6, got: 5", report[5]);
 }
 
+TEST(ChatSurferParserTest, TheResultIsTheCodeOfTheLastProblemWhateverCameBefore)
+{
+  const std::string badTime = "badTtimeZ,dom,lobby,bob,hi\n";
+  const std::string fewFields = "2010-05-06T07:08:09.5Z,dom,bob,hi\n";
+  const std::string good = "2010-05-06T07:08:09.5Z,dom,lobby,bob,hi\n";
+  const struct
+  {
+    std::string log;
+    int result;
+  } cases[] = {{badTime + fewFields + good, -1}, {fewFields + badTime + good, -2}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.log);
+    const ParsedLog parsed = parseLog(c.log);
+    EXPECT_EQ(c.result, parsed.result);
+    EXPECT_EQ(1u, parsed.messages.size());
+  }
+}
+
 TEST(ChatSurferParserTest, AStreamThatIsNotGoodIsNotRead)
 {
   std::fstream in("/nonexistent/chat.csv", std::ios::in);

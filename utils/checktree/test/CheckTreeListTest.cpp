@@ -266,6 +266,20 @@ TEST_F(CheckTreeListTest, TheFirstRootItemBecomesCurrentAndChecksAreToldAsSelect
   EXPECT_EQ(nullptr, fresh.getCurrentItem());
 }
 
+TEST_F(CheckTreeListTest, RemovingTheParentOfTheCurrentItemTellsTheChangeOnce)
+{
+  FXCheckTreeList fresh(window_, &recorder_, 3);
+  FXCheckTreeItem* first = fresh.appendItem(nullptr, "first");
+  FXCheckTreeItem* child = fresh.appendItem(first, "child");
+  FXCheckTreeItem* second = fresh.appendItem(nullptr, "second");
+  fresh.setCurrentItem(child);
+  take();
+  fresh.removeItem(first, true);
+  EXPECT_EQ((Messages{{FX::SEL_DELETED, child}, {FX::SEL_CHANGED, nullptr}, {FX::SEL_DELETED, first}}), take());
+  EXPECT_EQ(nullptr, fresh.getCurrentItem());
+  EXPECT_EQ(second, fresh.getFirstItem());
+}
+
 TEST_F(CheckTreeListTest, NullItemsAreWarningsAndFailures)
 {
   kelTest::NotifyCapture capture;

@@ -100,12 +100,14 @@ void ShowNameOnlyIn3dRule::getAffectedTagStacks(std::vector<std::deque<int>>& ta
 int ShowNameOnlyIn3dRule::setValueFromString(const QString& text)
 {
   const QVariant previous = value_;
+  const bool wasValid = valid_;
   value_ = text;
   initialize_();
   if (valid_)
     return 0;
+  // The kept value is already a flag, which is no rule text.
   value_ = previous;
-  initialize_();
+  valid_ = wasValid;
   return 1;
 }
 

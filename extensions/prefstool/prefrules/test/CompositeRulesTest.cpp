@@ -2,7 +2,9 @@
 // display fields of older files and the overlay file list.
 
 #include <fstream>
+#include "extensions/prefstool/prefrules/CompositeRules.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
+#include "kelData/CategoryFilter.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
@@ -71,6 +73,19 @@ TEST_F(CompositeRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueC
   EXPECT_TRUE(legend.roll());
   EXPECT_EQ("name()", legend.labelcode());
   EXPECT_EQ(PrefRulesManager::NAME_ONLY_IN_3D_OFF, manager->nameOnlyIn3dSetting(boat));
+}
+
+TEST_F(CompositeRulesTest, ARejectedNameOnlyIn3dValueKeepsTheRuleAsItWas)
+{
+  const kelQt::RegExpImpl any{"", kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP};
+  Orvane::PrefRules::ShowNameOnlyIn3dRule rule(*manager, QString("yes"), any, {kelData::PLATFORM},
+    kelData::CategoryFilter(&store));
+  ASSERT_TRUE(rule.isValid());
+  EXPECT_EQ(1, rule.setValueFromString("maybe"));
+  EXPECT_TRUE(rule.isValid());
+  EXPECT_EQ(QVariant(true), rule.value());
+  EXPECT_EQ(0, rule.setValueFromString("No"));
+  EXPECT_EQ(QVariant(false), rule.value());
 }
 
 TEST_F(CompositeRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)

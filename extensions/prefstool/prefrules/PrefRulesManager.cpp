@@ -43,6 +43,21 @@ private:
   bool wasEnabled_;
 };
 
+/// Clears the rules-enabled flag for its life, so that the commits of an application, which the store reports as
+/// name changes when a rule sets an alias, do not start another application of the rules over it.
+class RulesPaused
+{
+public:
+  explicit RulesPaused(bool& enabled) : enabled_(enabled), wasEnabled_(enabled) { enabled_ = false; }
+  ~RulesPaused() { enabled_ = wasEnabled_; }
+  RulesPaused(const RulesPaused&) = delete;
+  RulesPaused& operator=(const RulesPaused&) = delete;
+
+private:
+  bool& enabled_;
+  bool wasEnabled_;
+};
+
 }
 
 /// Applies the rules to an entity whose name or category data changed, and forgets what belongs to removed entities.
@@ -231,6 +246,7 @@ void PrefRulesManager::addRule(PrefRule* rule)
 
 void PrefRulesManager::applyRuleToEntities(PrefRule* rule, bool force)
 {
+  const RulesPaused paused(rulesEnabled_);
   const EnforcementSwitch enforcement(*enforcer_, force);
   kelData::DataStore::IdList ids;
   dataStore_.idList(&ids, kelData::ALL);
@@ -300,18 +316,14 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
     return 1;
   if (first >= model_->size())
     return 0;
-  const bool wasEnabled = rulesEnabled_;
-  rulesEnabled_ = false;
+  const RulesPaused paused(rulesEnabled_);
   kelData::DataStore::Transaction txn;
   kelData::ObjectType type = kelData::NONE;
   std::string name;
   CategoryValues values;
   google::protobuf::Message* prefs = FilteringRule::getEntityPrefInfo(id, dataStore_, txn, type, name, values);
   if (!prefs)
-  {
-    rulesEnabled_ = wasEnabled;
     return 1;
-  }
   bool applied = false;
   for (size_t position = first; position < model_->size(); ++position)
   {
@@ -320,7 +332,6 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
   }
   if (applied)
     txn.commit();
-  rulesEnabled_ = wasEnabled;
   return 0;
 }
 

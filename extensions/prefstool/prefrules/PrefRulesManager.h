@@ -80,7 +80,8 @@ public:
 
   /// Takes the rule: a valid one is applied to every entity with force, then appended; an invalid one is reported and deleted.
   void addRule(PrefRule* rule);
-  /// Applies one rule to every entity, each in a transaction of its own; `force` suspends enforcement meanwhile.
+  /// Applies one rule to every entity, each in a transaction of its own; `force` suspends enforcement meanwhile, and
+  /// the commits start no application of the listed rules.
   void applyRuleToEntities(PrefRule* rule, bool force);
   /// Removes and deletes the rules, then applies the remaining ones to every entity.
   int removeRules(const std::vector<PrefRule*>& rules);

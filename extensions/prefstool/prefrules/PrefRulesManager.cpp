@@ -43,21 +43,6 @@ private:
   bool wasEnabled_;
 };
 
-/// Clears the rules-enabled flag for its life, so that the commits of an application, which the store reports as
-/// name changes when a rule sets an alias, do not start another application of the rules over it.
-class RulesPaused
-{
-public:
-  explicit RulesPaused(bool& enabled) : enabled_(enabled), wasEnabled_(enabled) { enabled_ = false; }
-  ~RulesPaused() { enabled_ = wasEnabled_; }
-  RulesPaused(const RulesPaused&) = delete;
-  RulesPaused& operator=(const RulesPaused&) = delete;
-
-private:
-  bool& enabled_;
-  bool wasEnabled_;
-};
-
 }
 
 /// Applies the rules to an entity whose name or category data changed, and forgets what belongs to removed entities.
@@ -111,6 +96,17 @@ public:
 private:
   PrefRulesManager& manager_;
 };
+
+PrefRulesManager::RulesPause::RulesPause(PrefRulesManager& manager)
+  : manager_(manager), wasEnabled_(manager.rulesEnabled_)
+{
+  manager_.rulesEnabled_ = false;
+}
+
+PrefRulesManager::RulesPause::~RulesPause()
+{
+  manager_.rulesEnabled_ = wasEnabled_;
+}
 
 PrefRulesManager::PrefRulesManager(kelData::DataStore& dataStore)
   : dataStore_(dataStore),
@@ -246,7 +242,7 @@ void PrefRulesManager::addRule(PrefRule* rule)
 
 void PrefRulesManager::applyRuleToEntities(PrefRule* rule, bool force)
 {
-  const RulesPaused paused(rulesEnabled_);
+  const RulesPause paused(*this);
   const EnforcementSwitch enforcement(*enforcer_, force);
   kelData::DataStore::IdList ids;
   dataStore_.idList(&ids, kelData::ALL);
@@ -316,7 +312,7 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
     return 1;
   if (first >= model_->size())
     return 0;
-  const RulesPaused paused(rulesEnabled_);
+  const RulesPause paused(*this);
   kelData::DataStore::Transaction txn;
   kelData::ObjectType type = kelData::NONE;
   std::string name;

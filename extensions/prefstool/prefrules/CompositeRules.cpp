@@ -238,8 +238,10 @@ int FilePrefRule::filteredApply(kelData::ObjectId id, google::protobuf::Message*
 
 bool FilePrefRule::getAdjustedFilename_(const std::string& fileName, std::string& adjusted) const
 {
+  // Only files are overlay files: a folder of the name, or the search folder itself reached through a name that
+  // ends in a slash, is not one.
   const std::string cleaned = kelCore::sanitizeFilename(kelCore::expandEnv(fileName));
-  if (QFileInfo::exists(QString::fromStdString(cleaned)))
+  if (QFileInfo(QString::fromStdString(cleaned)).isFile())
   {
     adjusted = cleaned;
     return true;
@@ -249,7 +251,7 @@ bool FilePrefRule::getAdjustedFilename_(const std::string& fileName, std::string
     const std::string candidate =
       kelCore::sanitizeFilename(QString("%1/%2").arg(directory, QString::fromStdString(fileNamePart(cleaned))).toStdString());
     const QFileInfo info(QString::fromStdString(candidate));
-    if (info.exists())
+    if (info.isFile())
     {
       adjusted = info.absoluteFilePath().toStdString();
       return true;

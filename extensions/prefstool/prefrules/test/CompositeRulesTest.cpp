@@ -149,8 +149,12 @@ TEST_F(CompositeRulesTest, OverlayFilesAreFoundInTheSearchFolderAndRemovedByThei
   ASSERT_EQ(0, read(line("PlatformAddGOG", "zone.gog") + line("PlatformAddGOG", "missing.gog")));
   EXPECT_EQ(std::vector<std::string>{zone}, gogFiles(boat));
 
-  // A name that exists once its variables are expanded is added as expanded; no entry is added twice.
+  // A folder is no overlay file, whether named itself or reached in the search folder through a trailing slash.
   setGogFiles(boat, {});
+  ASSERT_EQ(0, read(line("PlatformAddGOG", data.path() + "/GOG") + line("PlatformAddGOG", "zones/")));
+  EXPECT_EQ(std::vector<std::string>{}, gogFiles(boat));
+
+  // A name that exists once its variables are expanded is added as expanded; no entry is added twice.
   ASSERT_EQ(0, read(line("PlatformAddGOG", "$(ORVANE_DIR_DATA)/GOG/zone.gog")));
   EXPECT_EQ(std::vector<std::string>{zone}, gogFiles(boat));
 

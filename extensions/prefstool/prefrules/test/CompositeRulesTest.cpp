@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include "extensions/prefstool/prefrules/CompositeRules.h"
+#include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
 #include "kelData/CategoryFilter.h"
 #include "testing/EnvironmentGuard.h"
@@ -135,6 +136,33 @@ TEST_F(CompositeRulesTest, SpeedLineRulesSwitchOnlySpeedRingGridsAfterTheOtherRu
   EXPECT_FALSE(common(bare).has_localgrid());
   EXPECT_EQ("LocalGridType", manager->rule(0)->ruleName());
   EXPECT_EQ("LocalGridSpeedRingOnlyDisplayLine", manager->rule(1)->ruleName());
+}
+
+TEST_F(CompositeRulesTest, UndoingAForcedApplicationPutsBackEveryFieldTheRuleWrites)
+{
+  const ObjectId boat = addPlatform("boat");
+  ASSERT_EQ(0, read("Version 3\n" + line("Pitch", "yes") + line("LocalGridSpeedRingOnlyDisplayLine", "yes")));
+  editCommon(boat, [](kelData::CommonPrefs& common) {
+    common.mutable_localgrid()->set_gridtype(kelData::LocalGridPrefs::SPEED_RINGS);
+    kelData::LabelPrefs* label = common.mutable_labelprefs();
+    label->mutable_displayfields()->set_pitch(false);
+    label->mutable_legenddisplayfields()->set_pitch(false);
+    label->mutable_hoverdisplayfields()->set_pitch(false);
+  });
+  for (size_t row = 0; row < 2; ++row)
+  {
+    auto* rule = dynamic_cast<Orvane::PrefRules::FilteringRule*>(manager->rule(row));
+    ASSERT_NE(nullptr, rule);
+    Orvane::PrefRules::ForceApplyRuleCommand command(store, *manager, rule);
+    command.redo();
+    command.undo();
+  }
+  // The display-field rule also writes the legend and hover flags, the speed-line rule the grid's type.
+  const kelData::CommonPrefs after = common(boat);
+  EXPECT_FALSE(after.labelprefs().displayfields().pitch());
+  EXPECT_FALSE(after.labelprefs().legenddisplayfields().pitch());
+  EXPECT_FALSE(after.labelprefs().hoverdisplayfields().pitch());
+  EXPECT_EQ(kelData::LocalGridPrefs::SPEED_RINGS, after.localgrid().gridtype());
 }
 
 TEST_F(CompositeRulesTest, OverlayFilesAreFoundInTheSearchFolderAndRemovedByTheirName)

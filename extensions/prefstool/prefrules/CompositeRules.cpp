@@ -100,12 +100,14 @@ void ShowNameOnlyIn3dRule::getAffectedTagStacks(std::vector<std::deque<int>>& ta
 int ShowNameOnlyIn3dRule::setValueFromString(const QString& text)
 {
   const QVariant previous = value_;
+  const bool wasValid = valid_;
   value_ = text;
   initialize_();
   if (valid_)
     return 0;
+  // The kept value is already a flag, which is no rule text.
   value_ = previous;
-  initialize_();
+  valid_ = wasValid;
   return 1;
 }
 
@@ -180,6 +182,13 @@ int SpeedLinePrefRule::filteredApply(kelData::ObjectId id, google::protobuf::Mes
   return 0;
 }
 
+void SpeedLinePrefRule::getAffectedTagStacks(std::vector<std::deque<int>>& tagStacks) const
+{
+  RuleToSetPref::getAffectedTagStacks(tagStacks);
+  tagStacks.push_back(
+    {TAG_COMMONPREFS, kelData::CommonPrefs::kLocalGridFieldNumber, kelData::LocalGridPrefs::kGridTypeFieldNumber});
+}
+
 DisplayFieldRule::DisplayFieldRule(PrefRulesManager& manager, const Field* field, const QVariant& value,
   const kelQt::RegExpImpl& nameExpression, const std::set<kelData::ObjectType>& entityTypes,
   const kelData::CategoryFilter& categoryFilter)
@@ -199,20 +208,46 @@ int DisplayFieldRule::filteredApply(kelData::ObjectId id, google::protobuf::Mess
     return 1;
   if (manager_.nameOnlyIn3dSetting(id) != PrefRulesManager::NAME_ONLY_IN_3D_ON)
     setPref_(id, prefs, value());
-  int result = setPrefWithReplacedTagId_(id, prefs, TAG_LABELPREFS_LEGENDDISPLAYFIELDS);
-  if (extraSet_)
-    result += setPrefWithReplacedTagId_(id, prefs, TAG_LABELPREFS_HOVERDISPLAYFIELDS);
+  int result = 0;
+  for (const int tag : otherSets_())
+    result += setPrefWithReplacedTagId_(id, prefs, tag);
   return result;
+}
+
+void DisplayFieldRule::getAffectedTagStacks(std::vector<std::deque<int>>& tagStacks) const
+{
+  RuleToSetPref::getAffectedTagStacks(tagStacks);
+  for (const int tag : otherSets_())
+  {
+    std::deque<int> stack;
+    if (replacedTagStack_(tag, stack))
+      tagStacks.push_back(stack);
+  }
 }
 
 int DisplayFieldRule::setPrefWithReplacedTagId_(kelData::ObjectId id, google::protobuf::Message* prefs, int tag) const
 {
-  std::deque<int> stack = fullyQualifiedTagStack_();
+  std::deque<int> stack;
+  if (!replacedTagStack_(tag, stack))
+    return 1;
+  return setPref_(id, prefs, stack, value());
+}
+
+bool DisplayFieldRule::replacedTagStack_(int tag, std::deque<int>& stack) const
+{
+  stack = fullyQualifiedTagStack_();
   if (stack.size() != 4 || stack[0] != TAG_COMMONPREFS || stack[1] != TAG_COMMONPREFS_LABELPREFS ||
       stack[2] != TAG_LABELPREFS_DISPLAYFIELDS)
-    return 1;
+    return false;
   stack[2] = tag;
-  return setPref_(id, prefs, stack, value());
+  return true;
+}
+
+std::vector<int> DisplayFieldRule::otherSets_() const
+{
+  if (extraSet_)
+    return {TAG_LABELPREFS_LEGENDDISPLAYFIELDS, TAG_LABELPREFS_HOVERDISPLAYFIELDS};
+  return {TAG_LABELPREFS_LEGENDDISPLAYFIELDS};
 }
 
 FilePrefRule::FilePrefRule(const QStringList& searchDirectories, const Field* field, const QVariant& value,
@@ -236,8 +271,10 @@ int FilePrefRule::filteredApply(kelData::ObjectId id, google::protobuf::Message*
 
 bool FilePrefRule::getAdjustedFilename_(const std::string& fileName, std::string& adjusted) const
 {
+  // Only files are overlay files: a folder of the name, or the search folder itself reached through a name that
+  // ends in a slash, is not one.
   const std::string cleaned = kelCore::sanitizeFilename(kelCore::expandEnv(fileName));
-  if (QFileInfo::exists(QString::fromStdString(cleaned)))
+  if (QFileInfo(QString::fromStdString(cleaned)).isFile())
   {
     adjusted = cleaned;
     return true;
@@ -247,7 +284,7 @@ bool FilePrefRule::getAdjustedFilename_(const std::string& fileName, std::string
     const std::string candidate =
       kelCore::sanitizeFilename(QString("%1/%2").arg(directory, QString::fromStdString(fileNamePart(cleaned))).toStdString());
     const QFileInfo info(QString::fromStdString(candidate));
-    if (info.exists())
+    if (info.isFile())
     {
       adjusted = info.absoluteFilePath().toStdString();
       return true;

@@ -56,6 +56,8 @@ public:
 
   int weight() const override;
   int filteredApply(kelData::ObjectId id, google::protobuf::Message* prefs) override;
+  /// Its own field and the local grid's type, which is what it switches.
+  void getAffectedTagStacks(std::vector<std::deque<int>>& tagStacks) const override;
 };
 
 /// Sets one label display flag of older files in the label, legend and (for most names) hover display fields.
@@ -68,10 +70,16 @@ public:
   ~DisplayFieldRule() override;
 
   int filteredApply(kelData::ObjectId id, google::protobuf::Message* prefs) override;
+  /// Its own field and the same flag in the legend and, with the extra set, the hover display fields.
+  void getAffectedTagStacks(std::vector<std::deque<int>>& tagStacks) const override;
 
 private:
   /// Writes the value through the qualified stack with the display-field set's tag replaced; 1 for a stack that is no label display field.
   int setPrefWithReplacedTagId_(kelData::ObjectId id, google::protobuf::Message* prefs, int tag) const;
+  /// The qualified stack with the display-field set's tag replaced; false for a stack that is no label display field.
+  bool replacedTagStack_(int tag, std::deque<int>& stack) const;
+  /// The display-field sets besides the label's that the rule writes.
+  std::vector<int> otherSets_() const;
 
   PrefRulesManager& manager_;
   bool extraSet_;

@@ -36,6 +36,8 @@ void ForceApplyRuleCommand::redo()
     rule_ = nullptr;
     return;
   }
+  // Applying the rule must not become an application of the whole list.
+  const PrefRulesManager::RulesPause paused(manager_);
   EnforceEntityPrefValues& enforcer = manager_.enforcer();
   const bool wasEnabled = enforcer.isEnabled();
   enforcer.setEnabled(false);
@@ -61,6 +63,8 @@ void ForceApplyRuleCommand::redo()
 
 void ForceApplyRuleCommand::undo()
 {
+  // The rule is still listed while its values are put back.
+  const PrefRulesManager::RulesPause paused(manager_);
   for (const EntityValues& values : saved_)
     restoreValues_(values);
   saved_.clear();

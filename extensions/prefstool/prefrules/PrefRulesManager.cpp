@@ -97,6 +97,17 @@ private:
   PrefRulesManager& manager_;
 };
 
+PrefRulesManager::RulesPause::RulesPause(PrefRulesManager& manager)
+  : manager_(manager), wasEnabled_(manager.rulesEnabled_)
+{
+  manager_.rulesEnabled_ = false;
+}
+
+PrefRulesManager::RulesPause::~RulesPause()
+{
+  manager_.rulesEnabled_ = wasEnabled_;
+}
+
 PrefRulesManager::PrefRulesManager(kelData::DataStore& dataStore)
   : dataStore_(dataStore),
     enforcer_(std::make_unique<EnforceEntityPrefValues>()),
@@ -231,6 +242,7 @@ void PrefRulesManager::addRule(PrefRule* rule)
 
 void PrefRulesManager::applyRuleToEntities(PrefRule* rule, bool force)
 {
+  const RulesPause paused(*this);
   const EnforcementSwitch enforcement(*enforcer_, force);
   kelData::DataStore::IdList ids;
   dataStore_.idList(&ids, kelData::ALL);
@@ -300,18 +312,14 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
     return 1;
   if (first >= model_->size())
     return 0;
-  const bool wasEnabled = rulesEnabled_;
-  rulesEnabled_ = false;
+  const RulesPause paused(*this);
   kelData::DataStore::Transaction txn;
   kelData::ObjectType type = kelData::NONE;
   std::string name;
   CategoryValues values;
   google::protobuf::Message* prefs = FilteringRule::getEntityPrefInfo(id, dataStore_, txn, type, name, values);
   if (!prefs)
-  {
-    rulesEnabled_ = wasEnabled;
     return 1;
-  }
   bool applied = false;
   for (size_t position = first; position < model_->size(); ++position)
   {
@@ -320,7 +328,6 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
   }
   if (applied)
     txn.commit();
-  rulesEnabled_ = wasEnabled;
   return 0;
 }
 

@@ -51,6 +51,24 @@ public:
     NAME_ONLY_IN_3D_ON = 2     ///< last applied with true: display fields removed
   };
 
+  /**
+   * Pauses the rules for its life and then puts the earlier state back: the
+   * commits of an application, which the store reports as name changes when
+   * a rule sets an alias, start no application of the listed rules over it.
+   */
+  class RulesPause
+  {
+  public:
+    explicit RulesPause(PrefRulesManager& manager);
+    ~RulesPause();
+    RulesPause(const RulesPause&) = delete;
+    RulesPause& operator=(const RulesPause&) = delete;
+
+  private:
+    PrefRulesManager& manager_;
+    bool wasEnabled_;
+  };
+
   /// Older keywords are found as the field dictionary finds keywords: without regard to case.
   using KeywordSet = std::set<std::string, Orvane::Dictionary::FieldDictionary::CaseInsensitiveComparator>;
   using KeywordMap = std::map<std::string, std::string, Orvane::Dictionary::FieldDictionary::CaseInsensitiveComparator>;
@@ -80,7 +98,8 @@ public:
 
   /// Takes the rule: a valid one is applied to every entity with force, then appended; an invalid one is reported and deleted.
   void addRule(PrefRule* rule);
-  /// Applies one rule to every entity, each in a transaction of its own; `force` suspends enforcement meanwhile.
+  /// Applies one rule to every entity, each in a transaction of its own, with the rules paused; `force` suspends
+  /// enforcement meanwhile.
   void applyRuleToEntities(PrefRule* rule, bool force);
   /// Removes and deletes the rules, then applies the remaining ones to every entity.
   int removeRules(const std::vector<PrefRule*>& rules);

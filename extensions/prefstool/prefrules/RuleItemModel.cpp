@@ -231,9 +231,11 @@ bool RuleItemModel::setData(const QModelIndex& index, const QVariant& value, int
   if (rule && index.column() == VALUE_COLUMN)
   {
     auto* filtering = dynamic_cast<FilteringRule*>(rule);
-    if (!filtering || value == rule->value())
-      return true;
+    // A value held converted (a flag, an angle, a choice) equals its rule text only as that text; reading the text
+    // again would record an edit that changes nothing, or round an angle to the digits it is shown with.
     const QString oldValue = fromUtf8(rule->valueToString());
+    if (!filtering || value == rule->value() || value.toString() == oldValue)
+      return true;
     if (filtering->setValueFromString(value.toString()) != 0)
     {
       report(kelNotify::NOTIFY_ERROR, "Failed to update rule value for rule ", rule->ruleName());

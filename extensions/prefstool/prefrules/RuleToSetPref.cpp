@@ -111,12 +111,15 @@ void RuleToSetPref::getAffectedTagStacks(std::vector<std::deque<int>>& tagStacks
 int RuleToSetPref::setValueFromString(const QString& text)
 {
   const QVariant previous = value_;
+  const bool wasValid = valid_;
   value_ = text;
   initialize_();
   if (valid_)
     return 0;
+  // The kept value is already converted: reading it again as rule text would turn an angle, a colour or a unit
+  // into another value, or a flag into an invalid rule.
   value_ = previous;
-  initialize_();
+  valid_ = wasValid;
   return 1;
 }
 

@@ -90,6 +90,10 @@ QVariant QtProtobuf::valueFromMessage(const google::protobuf::Message* message, 
 int QtProtobuf::setMessageValue(google::protobuf::Message* message, const std::deque<int>& tagStack,
   const QVariant& value, FieldDictionary::EditType editType)
 {
+  // The writing walk creates the sub-messages it passes, so a path that leads to no field is found out first and
+  // leaves the message as it was.
+  if (!findField_(message, tagStack))
+    return 1;
   google::protobuf::Message* owner = nullptr;
   const FieldDescriptor* field = nullptr;
   const int result = UTILS::protobuf::MessageVisitor::findField(message, tagStack, &owner, &field);

@@ -2,7 +2,10 @@
 // display fields of older files and the overlay file list.
 
 #include <fstream>
+#include "extensions/prefstool/prefrules/CompositeRules.h"
+#include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
+#include "kelData/CategoryFilter.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
@@ -73,6 +76,19 @@ TEST_F(CompositeRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueC
   EXPECT_EQ(PrefRulesManager::NAME_ONLY_IN_3D_OFF, manager->nameOnlyIn3dSetting(boat));
 }
 
+TEST_F(CompositeRulesTest, ARejectedNameOnlyIn3dValueKeepsTheRuleAsItWas)
+{
+  const kelQt::RegExpImpl any{"", kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP};
+  Orvane::PrefRules::ShowNameOnlyIn3dRule rule(*manager, QString("yes"), any, {kelData::PLATFORM},
+    kelData::CategoryFilter(&store));
+  ASSERT_TRUE(rule.isValid());
+  EXPECT_EQ(1, rule.setValueFromString("maybe"));
+  EXPECT_TRUE(rule.isValid());
+  EXPECT_EQ(QVariant(true), rule.value());
+  EXPECT_EQ(0, rule.setValueFromString("No"));
+  EXPECT_EQ(QVariant(false), rule.value());
+}
+
 TEST_F(CompositeRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
 {
   const ObjectId boat = addPlatform("boat");
@@ -122,6 +138,33 @@ TEST_F(CompositeRulesTest, SpeedLineRulesSwitchOnlySpeedRingGridsAfterTheOtherRu
   EXPECT_EQ("LocalGridSpeedRingOnlyDisplayLine", manager->rule(1)->ruleName());
 }
 
+TEST_F(CompositeRulesTest, UndoingAForcedApplicationPutsBackEveryFieldTheRuleWrites)
+{
+  const ObjectId boat = addPlatform("boat");
+  ASSERT_EQ(0, read("Version 3\n" + line("Pitch", "yes") + line("LocalGridSpeedRingOnlyDisplayLine", "yes")));
+  editCommon(boat, [](kelData::CommonPrefs& common) {
+    common.mutable_localgrid()->set_gridtype(kelData::LocalGridPrefs::SPEED_RINGS);
+    kelData::LabelPrefs* label = common.mutable_labelprefs();
+    label->mutable_displayfields()->set_pitch(false);
+    label->mutable_legenddisplayfields()->set_pitch(false);
+    label->mutable_hoverdisplayfields()->set_pitch(false);
+  });
+  for (size_t row = 0; row < 2; ++row)
+  {
+    auto* rule = dynamic_cast<Orvane::PrefRules::FilteringRule*>(manager->rule(row));
+    ASSERT_NE(nullptr, rule);
+    Orvane::PrefRules::ForceApplyRuleCommand command(store, *manager, rule);
+    command.redo();
+    command.undo();
+  }
+  // The display-field rule also writes the legend and hover flags, the speed-line rule the grid's type.
+  const kelData::CommonPrefs after = common(boat);
+  EXPECT_FALSE(after.labelprefs().displayfields().pitch());
+  EXPECT_FALSE(after.labelprefs().legenddisplayfields().pitch());
+  EXPECT_FALSE(after.labelprefs().hoverdisplayfields().pitch());
+  EXPECT_EQ(kelData::LocalGridPrefs::SPEED_RINGS, after.localgrid().gridtype());
+}
+
 TEST_F(CompositeRulesTest, OverlayFilesAreFoundInTheSearchFolderAndRemovedByTheirName)
 {
   const kelTest::ScratchDirectory data;
@@ -134,8 +177,12 @@ TEST_F(CompositeRulesTest, OverlayFilesAreFoundInTheSearchFolderAndRemovedByThei
   ASSERT_EQ(0, read(line("PlatformAddGOG", "zone.gog") + line("PlatformAddGOG", "missing.gog")));
   EXPECT_EQ(std::vector<std::string>{zone}, gogFiles(boat));
 
-  // A name that exists once its variables are expanded is added as expanded; no entry is added twice.
+  // A folder is no overlay file, whether named itself or reached in the search folder through a trailing slash.
   setGogFiles(boat, {});
+  ASSERT_EQ(0, read(line("PlatformAddGOG", data.path() + "/GOG") + line("PlatformAddGOG", "zones/")));
+  EXPECT_EQ(std::vector<std::string>{}, gogFiles(boat));
+
+  // A name that exists once its variables are expanded is added as expanded; no entry is added twice.
   ASSERT_EQ(0, read(line("PlatformAddGOG", "$(ORVANE_DIR_DATA)/GOG/zone.gog")));
   EXPECT_EQ(std::vector<std::string>{zone}, gogFiles(boat));
 

@@ -73,6 +73,30 @@ TEST_F(InsertRuleCommandsTest, AnInsertedRuleIsForcedCombinedAndUndoneFieldByFie
   EXPECT_TRUE(manager->isEnforcingPrefs());
 }
 
+TEST_F(InsertRuleCommandsTest, RecordingAnAliasLeavesTheHandSetValuesOfOtherFields)
+{
+  // Setting the alias changes the name the store reports; the forced application of the new rule does not become a
+  // forced application of every other rule.
+  const ObjectId boat = addPlatform("boat");
+  ASSERT_EQ(0, read(line("TracksWidth", "3", ".*", "P")));
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(boat, &txn)->mutable_trackprefs()->set_linewidth(9);
+    txn.commit();
+  }
+  manager->enforcePrefValue(boat, {70, 10}, true);
+  ASSERT_EQ(1, record({{field("alias"), QString("beta")}}));
+  EXPECT_EQ("beta", common(boat).alias());
+  EXPECT_EQ(9.0, trackWidth(boat));
+  EXPECT_TRUE(manager->isPrefValueEnforced(boat, {70, 10}));
+  EXPECT_TRUE(manager->rulesEnabled());
+  // Undo puts the alias back before the rule leaves the list, without the rule being applied again.
+  stack.undo();
+  EXPECT_EQ("", common(boat).alias());
+  EXPECT_EQ(9.0, trackWidth(boat));
+  EXPECT_TRUE(manager->rulesEnabled());
+}
+
 TEST_F(InsertRuleCommandsTest, OnlyRulesOfTheSameSelectionCombine)
 {
   ASSERT_EQ(0, read(line("TracksWidth", "3", "boat", "P") + line("TracksWidth", "3", ".*", "P", "Mission:+Patrol") +

@@ -154,6 +154,22 @@ TEST_F(PrefRulesManagerTest, AnAddedRuleIsForcedOverHandSetValues)
   EXPECT_TRUE(manager->isValidRule(static_cast<Orvane::PrefRules::PrefRule*>(added.front())));
 }
 
+TEST_F(PrefRulesManagerTest, AnAddedRuleThatChangesTheShownNameStaysTheLaterRule)
+{
+  // Setting the alias changes the name the store reports; the rules already listed are not applied again over the
+  // added rule before it joins them.
+  const ObjectId boat = addPlatform("boat");
+  ASSERT_EQ(0, read(line("LabelAlias", "alpha", ".*", "P")));
+  ASSERT_EQ("alpha", common(boat).alias());
+  std::vector<kelData::PrefRule*> added;
+  ASSERT_EQ(0, manager->addSerializedRule(&added, line("LabelAlias", "beta", ".*", "P"), 4));
+  EXPECT_EQ("beta", common(boat).alias());
+  EXPECT_TRUE(manager->rulesEnabled());
+  // A name change applies the whole list, in which the added rule is the later one.
+  rename(boat, "ship");
+  EXPECT_EQ("beta", common(boat).alias());
+}
+
 TEST_F(PrefRulesManagerTest, SwitchingEnforcementOffForgetsTheMarks)
 {
   const ObjectId boat = addPlatform("boat");

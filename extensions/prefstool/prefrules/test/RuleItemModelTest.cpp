@@ -82,6 +82,19 @@ TEST_F(RuleItemModelTest, ValueEditsReachTheEntitiesAndUndoPutsTheOldValueBack)
   EXPECT_EQ(1, stack.count());
 }
 
+TEST_F(RuleItemModelTest, AValueEditedBackAsItIsShownChangesNothing)
+{
+  // Rules whose value is held converted: a flag, and an angle that its text shows to six digits.
+  ASSERT_EQ(0, read(line("LabelDraw", "yes") + line("LocalGridOffsetYaw", "12.3456789")));
+  QUndoStack stack;
+  model().setUndoStack(&stack);
+  const QVariant angle = manager->rule(1)->value();
+  for (int row = 0; row < 2; ++row)
+    EXPECT_TRUE(edit(row, 1, cell(row, 1, Qt::EditRole)));
+  EXPECT_EQ(0, stack.count());
+  EXPECT_EQ(angle, manager->rule(1)->value());
+}
+
 TEST_F(RuleItemModelTest, CommentsGetTheirMarkAndUndoRestoresTheOldText)
 {
   ASSERT_EQ(0, read(line("TracksWidth", "3") + "# old\n"));

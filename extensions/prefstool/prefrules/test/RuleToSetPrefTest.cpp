@@ -49,6 +49,32 @@ TEST_F(RuleToSetPrefTest, ARejectedTextKeepsThePreviousValue)
   EXPECT_EQ("yes", draw.valueToString());
 }
 
+TEST_F(RuleToSetPrefTest, ARejectedTextKeepsAConvertedValueAsItWas)
+{
+  // Values that the field's converter turns into another form than their text: an angle held in radians, a unit and
+  // a list choice held as positions, a colour with its bytes reversed, a flag.
+  struct Case
+  {
+    const char* variableName;
+    kelData::ObjectType type;
+    const char* text;
+  };
+  const Case cases[] = {{"localGrid.gridOrientationOffset.yaw", kelData::PLATFORM, "45"},
+    {"labelPrefs.distanceUnits", kelData::PLATFORM, "km"}, {"beamDrawMode", kelData::BEAM, "solid"},
+    {"labelPrefs.color", kelData::PLATFORM, "0x11223344"}, {"labelPrefs.draw", kelData::PLATFORM, "yes"}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.variableName);
+    RuleToSetPref rule(field(c.variableName), QString(c.text), any, {c.type}, filter);
+    ASSERT_TRUE(rule.isValid());
+    const QVariant value = rule.value();
+    EXPECT_EQ(1, rule.setValueFromString("?"));
+    EXPECT_TRUE(rule.isValid());
+    EXPECT_EQ(value, rule.value());
+    EXPECT_EQ(c.text, rule.valueToString());
+  }
+}
+
 TEST_F(RuleToSetPrefTest, ValuesOfRulesOfSeveralFieldsAreCountedOutToTheirComponents)
 {
   struct Case

@@ -104,6 +104,10 @@ TEST(QtProtobufTest, WritesByTagStackCreatingSubMessages)
     EXPECT_EQ(1, QtProtobuf::setMessageValue(&prefs, bad, QVariant(1), FieldDictionary::SET_VALUE));
     EXPECT_EQ(before, prefs.SerializeAsString());
   }
+  // A path that passes sub-messages not yet set and then names no field creates none of them.
+  kelData::PlatformPrefs fresh;
+  EXPECT_EQ(1, QtProtobuf::setMessageValue(&fresh, {1, 6, 999}, QVariant(1), FieldDictionary::SET_VALUE));
+  EXPECT_FALSE(fresh.has_commonprefs());
 }
 
 TEST(QtProtobufTest, WritesEnumerationsByPositionAndRefusesPositionsOutsideThem)

@@ -134,6 +134,20 @@ TEST_F(AsiReaderFiles, AReadOfTimeTaggedPointsLetsTheClockSpanTheData)
   EXPECT_EQ((std::vector<int>{10}), clock); // the clock's automatic begin and end
 }
 
+TEST_F(AsiReaderFiles, AReadOfAStaticPlatformOnlyLeavesTheClockAloneAndLacksATimeTaggedEntity)
+{
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  EXPECT_EQ(-1, reader_.read(write("k.asi", AsiReaderTest::header() + "PlatformID 1\nPlatformName 1 Alpha\n"
+                                                                       "PlatformData 1 -1 10 20 0\n")));
+  EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_DATA_CLOCK).empty());
+  EXPECT_EQ((std::vector<std::string>{"Must define at least one non-static independent entity\n"}),
+            host.notices(ZADezuri::NOTIFY_ERROR));
+}
+
 TEST_F(AsiReaderFiles, TheHostReceivesTheOriginThenThePlatformWithItsFirstPointThenTheNextPoints)
 {
   PITest::RecordingHost host;

@@ -217,6 +217,27 @@ TEST(HeaderTransmission, AnOriginalIdAfterTheCreationReachesTheHostHeader)
             read.calls());
 }
 
+TEST(HeaderTransmission, AnOriginalIdTheHostHeaderHoldsAlreadyIsNotWrittenAgain)
+{
+  // The recording host answers every header with the original id 0.
+  const struct
+  {
+    const char* lines;
+    Calls calls;
+  } cases[] = {
+    {"OriginalID 1 0\n", {CREATE_ALPHA, "getHeader(101, Unknown/UnknownV.png/0)"}},
+    {"CustomRendering 1 6 cone cones\nOriginalID 6 0\n",
+     {CREATE_ALPHA, "createCustomRendering(101, cone/cones)", "getHeader(102, Unknown/)"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioRead read;
+    read.read(withPlatform() + c.lines);
+    EXPECT_TRUE(read.texts().empty()) << c.lines;
+    EXPECT_EQ(c.calls, read.calls()) << c.lines;
+  }
+}
+
 TEST(HeaderTransmission, AnOriginalIdBeforeTheCreationGoesIntoTheCreatingHeader)
 {
   ScenarioRead read;

@@ -275,6 +275,17 @@ TEST(FileReferenceTransmission, AnAppendWithTheScenarioResolverLoadsNoRuleFile)
   EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
 }
 
+TEST(FileReferenceTransmission, AnAppendedFileLoadsItsOverlaysAndItsRulesOverTheLoadedOnesOnly)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.read(withPlatform() + "GOGFile a.gog\nRuleFile r.rul\nViewFile v.xml\nMediaFile m.wav\nITConfigFile t.xml\n"
+                             "ImageFile i.png\n",
+            true, &resolver);
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "loadGOGFile(a.gog, 0)", "loadPrefRuleFile(r.rul, [])"}), read.calls());
+}
+
 TEST(FileReferenceTransmission, OverlaysWaitForTheFlushAndViewFilesForTheEnd)
 {
   ScenarioRead read;

@@ -86,6 +86,20 @@ TEST(LaserTransmission, ALaserBeforeItsPlatformWaitsForThePlatform)
   EXPECT_EQ((Calls{CREATE_ALPHA, "createLaser(101, pointer, 5)", "addLaserOriDataPoint(102, t=3)"}), read.calls());
 }
 
+TEST(LaserTransmission, AMergedLaserTakesNoStaticPoints)
+{
+  ScriptedResolver resolver;
+  resolver.merges = {{5, 800}};
+  ScenarioRead read;
+  read.read(withPlatform() + "Laser 1 5 pointer\nLaserOri 5 1 10 20 30\nLaserOri 5 -1 10 20 30\nLaserWidth 5 -1 3\n"
+                             "LaserWidth 5 0 3\nLaserColor 5 -1 red\nLaserOri 5 2 10 20 30\n",
+            true, &resolver);
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "addLaserOriDataPoint(800, t=1)", "addLaserWidthDataPoint(800, 0, 3)",
+                   "addLaserOriDataPoint(800, t=2)"}),
+            read.calls());
+}
+
 TEST(LaserTransmission, ThePlottingProgramReadsLasersAndSendsNothingOfThem)
 {
   ScenarioRead read(ZADezuri::PI_APPLICATIONHOST_LINTRA);

@@ -36,6 +36,17 @@ TEST(DataTransmission, CategoryAndGenericDataWaitForTheirEntity)
             read.calls());
 }
 
+TEST(DataTransmission, AnAnimatedLineWaitsForTheEntityItNamesAndNamesItByItsHostId)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "PlatformID 12\nPlatformName 12 Twelve\n"
+                             "GenericData 1 ORVANE_AnimatedLine entityid=12,color=red 5\nPlatformData 12 0 10 20 0\n");
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createPlatform(Twelve//12, t=0 system=3)",
+                   "createGenericData(101, t=5 ORVANE_AnimatedLine=entityid=102,color=red)"}),
+            read.calls());
+}
+
 TEST(DataTransmission, CategoryDataOfAnUndefinedEntityIsAMissingHostEntity)
 {
   ScenarioRead read;

@@ -213,6 +213,22 @@ TEST(HeaderTransmission, AnAppendedFileMovesTheTimeOfEveryPointOfEveryKind)
   }
 }
 
+TEST(HeaderTransmission, ATimeBeforeTheHostsYearIsRefusedWhileAStaticTimePasses)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.parser.script = [](RecordingTransfer& transfer) { transfer.referenceYear = 2020; };
+  // 365 days into 2019 is the start of 2020; the start of 2019 lies before it.
+  read.read("Version 24\nReferenceYear 2019\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
+            "PlatformName 1 Alpha\nPlatformData 1 31536000 10 20 0\nPlatformData 1 0 10 20 0\n"
+            "CategoryData 1 -1 Status Ready\n",
+            true, &resolver);
+  EXPECT_EQ((Texts{"Line 9 PlatformData: Time invalid with respect to the current scenario time."}), read.texts());
+  EXPECT_EQ((Calls{"getReferenceYear()", "createPlatform(Alpha//1, t=0 system=3)",
+                   "addCategoryData(101, t=-1 Status=Ready)"}),
+            read.calls());
+}
+
 TEST(HeaderTransmission, AnOldFilesClassificationCodeSendsItsTextAndColour)
 {
   ScenarioRead read;

@@ -113,6 +113,15 @@ TEST(DataTableTransmission, AnAppendedTableOfOtherColumnsBecomesASecondTable)
             read.calls());
 }
 
+TEST(DataTableTransmission, ARevisedTableWithoutItsFirstInTheHostIsCreatedUnderItsFirstName)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "DataTable 1 10 Track_Modified_2 A FLOAT64\nDataTableRow 10 0 1\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "findDataTable(101, Track)", "addDataTable(101, Track, [A], [10])",
+                   "addDataTableRow(102, t=0 cells=1)"}),
+            read.calls());
+}
+
 TEST(DataTableTransmission, ATableWhoseColumnsCannotBeListedIsCreatedUnderItsFullName)
 {
   ScriptedResolver resolver;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
 // The call orders of gates, lasers, lines of bearing, projectors and custom renderings.
@@ -120,6 +121,15 @@ TEST(LobTransmission, DrawStylesBeforeTheFirstPointAreSentRightAfterTheCreation)
             read.calls());
 }
 
+TEST(LobTransmission, APointBeforeThePlatformWaitsForItAndThenCreatesTheGroup)
+{
+  ScenarioRead read;
+  read.read(header() + "PlatformID 1\nPlatformName 1 Alpha\nLOBID 1 4\nLOBDesc 4 bearings\nLOBType 4 Relative\n"
+                       "LOBData 4 6 -90 200 1500\nPlatformData 1 0 10 20 0\n");
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createLob(101, bearings)", "addDataPoint(102, t=6)"}), read.calls());
+}
+
 TEST(LobTransmission, AGroupWithoutTypeIsNeverCreated)
 {
   ScenarioRead read;
@@ -155,6 +165,38 @@ TEST(ProjectorTransmission, AFieldOfViewBeforeTheRasterFileIsRefused)
             read.calls());
 }
 
+TEST(ProjectorTransmission, InAnAppendedFileTheFieldOfViewAsksForAMergedProjectorAndTheStateForAnAppend)
+{
+  const struct
+  {
+    const char* what;
+    std::map<uint64_t, uint64_t> merges;
+    const char* lines;
+    Calls calls;
+    Texts texts;
+  } cases[] = {
+    {"merged into host projector 900: its raster file is the host's",
+     {{5, 900}},
+     "Projector 1 5 lamp\nProjectorRasterFile 5 a.png\nProjectorFOV 5 4 10\nProjectorOn 5 -1 0\n",
+     {CREATE_ALPHA, "addProjectorFOV(900, 4, 10)", "setStatus(900, 0, -1)"},
+     {}},
+    {"a new projector without a raster file",
+     {},
+     "Projector 1 5 lamp\nProjectorFOV 5 4 10\nProjectorOn 5 -1 0\n",
+     {CREATE_ALPHA, "createProjector(101, lamp/0)", "setStatus(102, 0, -1)"},
+     {"Line 9 ProjectorFOV: Must specify raster file via the ProjectorRasterFile command"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScriptedResolver resolver;
+    resolver.merges = c.merges;
+    ScenarioRead read;
+    read.read(withPlatform() + c.lines, true, &resolver);
+    EXPECT_EQ(c.texts, read.texts()) << c.what;
+    EXPECT_EQ(c.calls, read.calls()) << c.what;
+  }
+}
+
 TEST(ProjectorTransmission, TheCreatingHeaderCarriesOnlyAnOriginalIdTheFileGives)
 {
   struct Case
@@ -187,6 +229,17 @@ TEST(CustomRenderingTransmission, ColoursBeforeThePlatformWaitTwiceOverAndArrive
   EXPECT_EQ((Calls{CREATE_ALPHA, "createCustomRendering(101, cone/cones)", "setColor(102, 4278190208, 3)",
                    "setColor(102, 4278190208, 4)"}),
             read.calls());
+}
+
+TEST(CustomRenderingTransmission, AMergedCustomRenderingTakesNoStaticColour)
+{
+  ScriptedResolver resolver;
+  resolver.merges = {{6, 950}};
+  ScenarioRead read;
+  read.read(withPlatform() + "CustomRendering 1 6 cone cones\nCustomRenderingColor 6 -1 red\n"
+                             "CustomRenderingColor 6 4 red\n",
+            true, &resolver);
+  EXPECT_EQ((Calls{CREATE_ALPHA, "setColor(950, 4278190208, 4)"}), read.calls());
 }
 
 TEST(CustomRenderingTransmission, AFreeStandingCustomRenderingIsCreatedAtItsLine)

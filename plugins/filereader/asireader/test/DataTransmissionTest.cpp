@@ -55,6 +55,37 @@ TEST(DataTransmission, CategoryDataOfAnUndefinedEntityIsAMissingHostEntity)
   EXPECT_EQ("Line 8 CategoryData: Missing host entity", read.texts()[0]);
 }
 
+TEST(DataTransmission, FromVersionTwentyThreeCategoryDataReachesAProjectorAlsoAfterWaitingForIt)
+{
+  const std::string start = "Version 23\nCoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\nPlatformName 1 Alpha\n";
+  const struct
+  {
+    const char* what;
+    std::string lines;
+  } cases[] = {
+    {"the projector in the host", "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n"},
+    {"the projector waiting for its platform",
+     "Projector 1 5 lamp\nCategoryData 5 2 Status Ready\nPlatformData 1 0 10 20 0\n"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioRead read;
+    read.read(start + c.lines);
+    EXPECT_TRUE(read.texts().empty()) << c.what;
+    EXPECT_EQ((Calls{CREATE_ALPHA, "createProjector(101, lamp/0)", "addCategoryData(102, t=2 Status=Ready)"}),
+              read.calls())
+      << c.what;
+  }
+}
+
+TEST(DataTransmission, GenericDataWithAWarningOfItsLineSendsNothing)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "GenericData 1 Note hello 3 soon\nGenericData 1 Note hello 4 10\n");
+  EXPECT_EQ((Texts{"Line 8 GenericData: Invalid expire time"}), read.texts());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createGenericData(101, t=4 Note=hello)"}), read.calls());
+}
+
 TEST(DataTransmission, AMergedEntityTakesNoStaticCategoryData)
 {
   ScriptedResolver resolver;

@@ -134,6 +134,25 @@ TEST_F(AsiReaderFiles, AReadOfTimeTaggedPointsLetsTheClockSpanTheData)
   EXPECT_EQ((std::vector<int>{10}), clock); // the clock's automatic begin and end
 }
 
+TEST_F(AsiReaderFiles, ACancelledReadOfTimeTaggedPointsStillLetsTheClockSpanThem)
+{
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  host.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[1] = 1;
+    return &record;
+  });
+  // The platform comes within the first percent of the file; the user cancels at the first report of progress.
+  std::string text = AsiReaderTest::withPlatform();
+  for (int i = 0; i < 5000; ++i)
+    text += "WindSpeed 5\n";
+  EXPECT_EQ(1, reader_.read(write("l.asi", text)));
+  EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_DATA_CLOCK).size());
+}
+
 TEST_F(AsiReaderFiles, AReadOfAStaticPlatformOnlyLeavesTheClockAloneAndLacksATimeTaggedEntity)
 {
   PITest::RecordingHost host;

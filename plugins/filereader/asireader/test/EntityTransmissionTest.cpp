@@ -64,6 +64,16 @@ TEST(GateTransmission, AMergedGateKeepsTheHostOffsets)
   EXPECT_EQ((Calls{"addDataPoint(700, t=5)", "setColor(700, 4278190208, 5)"}), after(read, BEAM_WITH_DATA_CALLS.size()));
 }
 
+TEST(GateTransmission, ARollOffsetReplacesOnlyTheRollOfTheHostsOrientationOffset)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + BEAM_WITH_DATA + "GateID 2 3\nGateType 3 RANGE\nGateData 3 5 red 45 5 2 2 100 500\n"
+                                              "GateRollOffset 3 90\nGateRollOffset 3 180\n");
+  EXPECT_EQ((Calls{"getObjectOrientationOffset(103)", "setObjectOrientationOffset(103, (0.25 0.5 1.5707963267948966))",
+                   "getObjectOrientationOffset(103)", "setObjectOrientationOffset(103, (0.25 0.5 3.1415926535897931))"}),
+            Calls(read.calls().end() - 4, read.calls().end()));
+}
+
 TEST(LaserTransmission, HeldLinesComeBetweenTheCreationAndTheFirstOrientation)
 {
   ScenarioRead read;

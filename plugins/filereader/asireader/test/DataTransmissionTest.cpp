@@ -214,6 +214,15 @@ std::set<double> sentTimes(const Calls& calls)
   return times;
 }
 
+TEST(HeaderTransmission, AnAppendedFileKeepsTheHostsDescriptionAndWindDirection)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.read(withPlatform() + "ScenarioInfo \"a test\"\nWindAngle 90\n", true, &resolver);
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
+}
+
 TEST(HeaderTransmission, AnAppendedFileMovesTheTimeOfEveryPointOfEveryKind)
 {
   // The lines of each kind, after the host platform 1 and a beam 2 under it; {t} stands for the point's time.
@@ -362,6 +371,13 @@ TEST(FileReferenceTransmission, OverlaysWaitForTheFlushAndViewFilesForTheEnd)
                    "loadPrefRuleFile(r.rul, [])", "createPlatform(Alpha//1, t=0 system=3)", "loadViewFile(v.xml)"}),
             read.calls());
   EXPECT_EQ((Texts{"Line 10 SoundFile: SoundFile keyword is no longer supported."}), read.texts());
+}
+
+TEST(FileReferenceTransmission, AMediaFileIsLoadedAfterTheLastLine)
+{
+  ScenarioRead read;
+  read.read(header() + "MediaFile m.wav\nPlatformID 1\nPlatformName 1 Alpha\nPlatformData 1 0 10 20 0\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "loadMediaFile(m.wav)"}), read.calls());
 }
 
 TEST(FileReferenceTransmission, ThePlottingProgramLoadsNoSideFiles)

@@ -80,6 +80,16 @@ TEST_F(AsiReaderFiles, AFileOfBlankLinesHasNoIdentifierToRead)
   EXPECT_EQ("Could not read file \"" + path + "\"\n", notice.strings[0]);
 }
 
+TEST_F(AsiReaderFiles, AMissingFileHasNoIdentifierToRead)
+{
+  PITest::RecordingHost host;
+  std::string identifier = "old";
+  EXPECT_EQ(-1, reader_.getScenarioIdentifier("/nonexistent/m.asi", identifier));
+  EXPECT_EQ("", identifier);
+  EXPECT_EQ((std::vector<std::string>{"Could not open file \"/nonexistent/m.asi\"\n"}),
+            host.notices(ZADezuri::NOTIFY_ERROR));
+}
+
 TEST_F(AsiReaderFiles, ACloneStartsWithoutAppendOrResolver)
 {
   AsiInterface::LliResolver resolver("x");

@@ -111,6 +111,28 @@ TEST(LaserTransmission, AMergedLaserTakesNoStaticPoints)
             read.calls());
 }
 
+TEST(LaserTransmission, TheLineThatMergesALaserAddsItsPointUnlessItIsStatic)
+{
+  const struct
+  {
+    const char* time;
+    Calls calls;
+  } cases[] = {
+    {"-1", {CREATE_ALPHA, "addLaserOriDataPoint(800, t=2)"}},
+    {"1", {CREATE_ALPHA, "addLaserOriDataPoint(800, t=1)", "addLaserOriDataPoint(800, t=2)"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScriptedResolver resolver;
+    resolver.merges = {{5, 800}};
+    ScenarioRead read;
+    read.read(withPlatform() + "Laser 1 5 pointer\nLaserOri 5 " + c.time + " 10 20 30\nLaserOri 5 2 10 20 30\n", true,
+              &resolver);
+    EXPECT_TRUE(read.texts().empty()) << c.time;
+    EXPECT_EQ(c.calls, read.calls()) << c.time;
+  }
+}
+
 TEST(LaserTransmission, ThePlottingProgramReadsLasersAndSendsNothingOfThem)
 {
   ScenarioRead read(ZADezuri::PI_APPLICATIONHOST_LINTRA);

@@ -133,6 +133,17 @@ TEST(LaserTransmission, TheLineThatMergesALaserAddsItsPointUnlessItIsStatic)
   }
 }
 
+TEST(LaserTransmission, ALaserWithoutANameIsNeverCreatedAndReportedIncompleteAtTheEnd)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "Laser 1 5 \"\"\nLaserOri 5 3 10 20 30\nLaserOri 5 4 10 20 30\n");
+  EXPECT_EQ(2, read.result) << "read with errors";
+  EXPECT_EQ((Texts{"Line 9 LaserOri: Laser definition missing description.",
+                   "Line 10 LaserOri: Laser definition missing description.", "Incomplete definition for Laser 5"}),
+            read.texts());
+  EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
+}
+
 TEST(LaserTransmission, ThePlottingProgramReadsLasersAndSendsNothingOfThem)
 {
   ScenarioRead read(ZADezuri::PI_APPLICATIONHOST_LINTRA);

@@ -43,7 +43,10 @@ void LaserOri::transmit()
   if (marked_())
     return;
   AsiInterface::LaserEntity* laser = sendableLaser(*this, *scenario_, laserId_, point_.time);
-  if (!laser || (!laser->doesExist() && !create_(*laser)) || normalize_(point_.time))
+  if (!laser || (!laser->doesExist() && !create_(*laser)))
+    return;
+  // The line that merged the laser into a host laser is a line of a merged laser too: its static point is not added.
+  if ((laser->isMerging() && point_.time == -1.0) || normalize_(point_.time))
     return;
   if (transfer_().addLaserOriDataPoint(laser->uniqueId(), &point_) != 0)
     setMessage(ZADezuri::NOTIFY_WARN,

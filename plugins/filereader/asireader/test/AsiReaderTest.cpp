@@ -16,6 +16,7 @@
 #include "plugins/filereader/asireader/HeaderCommands.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 #include "plugins/filereader/engine/MessageManager.h"
+#include "testing/ScratchDirectory.h"
 
 using AsiReaderTest::ScenarioRead;
 
@@ -79,6 +80,16 @@ TEST_F(AsiReaderFiles, AFileOfBlankLinesHasNoIdentifierToRead)
   EXPECT_EQ("Could not read file \"" + path + "\"\n", notice.strings[0]);
 }
 
+TEST_F(AsiReaderFiles, AMissingFileHasNoIdentifierToRead)
+{
+  PITest::RecordingHost host;
+  std::string identifier = "old";
+  EXPECT_EQ(-1, reader_.getScenarioIdentifier("/nonexistent/m.asi", identifier));
+  EXPECT_EQ("", identifier);
+  EXPECT_EQ((std::vector<std::string>{"Could not open file \"/nonexistent/m.asi\"\n"}),
+            host.notices(ZADezuri::NOTIFY_ERROR));
+}
+
 TEST_F(AsiReaderFiles, ACloneStartsWithoutAppendOrResolver)
 {
   AsiInterface::LliResolver resolver("x");
@@ -131,6 +142,39 @@ TEST_F(AsiReaderFiles, AReadOfTimeTaggedPointsLetsTheClockSpanTheData)
     if (call.code == PI_SERVERFUNC_DATA_CLOCK)
       clock.push_back(call.selector());
   EXPECT_EQ((std::vector<int>{10}), clock); // the clock's automatic begin and end
+}
+
+TEST_F(AsiReaderFiles, ACancelledReadOfTimeTaggedPointsStillLetsTheClockSpanThem)
+{
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  host.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[1] = 1;
+    return &record;
+  });
+  // The platform comes within the first percent of the file; the user cancels at the first report of progress.
+  std::string text = AsiReaderTest::withPlatform();
+  for (int i = 0; i < 5000; ++i)
+    text += "WindSpeed 5\n";
+  EXPECT_EQ(1, reader_.read(write("l.asi", text)));
+  EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_DATA_CLOCK).size());
+}
+
+TEST_F(AsiReaderFiles, AReadOfAStaticPlatformOnlyLeavesTheClockAloneAndLacksATimeTaggedEntity)
+{
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  EXPECT_EQ(-1, reader_.read(write("k.asi", AsiReaderTest::header() + "PlatformID 1\nPlatformName 1 Alpha\n"
+                                                                       "PlatformData 1 -1 10 20 0\n")));
+  EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_DATA_CLOCK).empty());
+  EXPECT_EQ((std::vector<std::string>{"Must define at least one non-static independent entity\n"}),
+            host.notices(ZADezuri::NOTIFY_ERROR));
 }
 
 TEST_F(AsiReaderFiles, TheHostReceivesTheOriginThenThePlatformWithItsFirstPointThenTheNextPoints)
@@ -373,6 +417,73 @@ TEST(AsiParser, AFirstReadCreatesTheHostScenarioAndAnAppendKeepsIt)
   AsiReaderTest::ScriptedResolver resolver;
   appended.read(AsiReaderTest::withPlatform(), true, &resolver);
   EXPECT_FALSE(createdScenario(appended));
+}
+
+TEST(AsiParser, StartsTheHostScenarioAnewUnlessItAppendsToALoadedOne)
+{
+  // What the host is asked, in order: "delete", "create <file>", "name <file>" (the scenario's file name set).
+  const struct
+  {
+    const char* name;
+    bool append;
+    bool loaded;
+    std::vector<std::string> hostCalls;
+    bool appending; ///< whether the read takes the file as appended: its wind line is then not sent
+  } cases[] = {
+    {"first read into an empty host", false, false, {"create {file}"}, false},
+    {"first read into a loaded host", false, true, {"delete", "create {file}"}, false},
+    {"append to a loaded host", true, true, {"name {file}", "name earlier.asi"}, true},
+    {"append to an empty host", true, false, {"create {file}"}, false},
+  };
+  for (const auto& c : cases)
+  {
+    PITest::RecordingHost host;
+    bool loaded = c.loaded;
+    std::vector<std::string> hostCalls;
+    host.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [&](PI_DATA_CATCHALL& record) -> void* {
+      if (record.strings.empty())
+        record.ints[0] = loaded ? 1 : 0;
+      else
+      {
+        hostCalls.push_back("create " + record.strings[0]);
+        loaded = true;
+      }
+      return &record;
+    });
+    host.answer(PI_SERVERFUNC_DATA_DELETESCENARIO, [&](void*) -> void* {
+      hostCalls.push_back("delete");
+      loaded = false;
+      return nullptr;
+    });
+    host.answer(PI_SERVERFUNC_DATA_SCENARIOPROPS, [&](void* request) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(request);
+      if (record.ints[0] == 0)
+        record.strings[0] = "earlier.asi";
+      else
+        hostCalls.push_back("name " + record.strings[0]);
+      return &record;
+    });
+    const kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("new.asi", "Version 24\nWindSpeed 5\n");
+    AsiReaderTest::ScriptedResolver resolver;
+    std::vector<std::string> transferCalls;
+    {
+      AsiReaderTest::RecordingParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+      parser.setAppend(c.append);
+      parser.setResolver(&resolver);
+      FileReaderPlugin::FileReaderEngine engine(parser);
+      FileReaderPlugin::NullFileReaderProgress progress;
+      FileReaderTest::RecordingMessages messages;
+      engine.execute(path, messages, progress);
+      transferCalls = parser.transfer->calls;
+    }
+    std::vector<std::string> expected;
+    for (std::string call : c.hostCalls)
+      expected.push_back(call.find("{file}") == std::string::npos ? call : call.replace(call.find("{file}"), 6, path));
+    EXPECT_EQ(expected, hostCalls) << c.name;
+    EXPECT_EQ(c.appending ? std::vector<std::string>{} : std::vector<std::string>{"setWindSpeed(5)"}, transferCalls)
+      << c.name;
+  }
 }
 
 TEST(AsiParser, HandsOnTheCustomRenderingsAfterTheIdsGivenAlready)

@@ -46,6 +46,18 @@ TEST(BeamTransmission, ABeamWithoutTypeWarnsFromVersionEighteen)
   EXPECT_EQ(6u, read.calls().size());
 }
 
+TEST(BeamTransmission, TheBeamTypeIsAskedForFromVersionEighteenOn)
+{
+  const std::string body = "CoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\nPlatformName 1 Alpha\n"
+                           "PlatformData 1 0 10 20 0\nBeamID 1 2\nHorzBW 2 3\nVertBW 2 2\nBeamData 2 5 green 45 5 1000\n";
+  ScenarioRead older;
+  older.read("Version 17\n" + body);
+  EXPECT_TRUE(older.texts().empty());
+  ScenarioRead newer;
+  newer.read("Version 18\n" + body);
+  EXPECT_EQ((Texts{"Line 11 BeamData: Should specify a beam type via a BeamType command"}), newer.texts());
+}
+
 TEST(BeamTransmission, BeamDataBeforeThePlatformFailsWhileBeamDataRAEWaitsForIt)
 {
   ScenarioRead read;
@@ -67,6 +79,16 @@ TEST(BeamTransmission, ATargetBeamIsCreatedByItsTargetLineWithoutAPoint)
                    "flushEntityData(103, 0)", "setStatus(103, 1, 4)", "setTarget(103, 102, 4)", "setTarget(103, 0, 4.5)"}),
             read.calls());
   EXPECT_TRUE(read.texts().empty());
+}
+
+TEST(BeamTransmission, ATargetLineWaitsForItsTargetPlatform)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + BEAM + "BeamData 2 5 green 45 5 1000\nPlatformID 3\nPlatformName 3 Target\n"
+                                    "BeamTargetIDCmd 2 6 3\nPlatformData 3 0 11 21 0\n");
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{"createPlatform(Target//3, t=0 system=3)", "setTarget(102, 103, 6)"}),
+            Calls(read.calls().end() - 2, read.calls().end()));
 }
 
 TEST(BeamTransmission, ATargetThatIsNotAPlatformIsRefused)
@@ -97,6 +119,19 @@ TEST(BeamTransmission, AMergedBeamAddsItsPointButNoFilesAndIgnoresOffsets)
             &resolver);
   EXPECT_EQ((Calls{"addDataPoint(600, t=5)", "setColor(600, 16711808, 5)"}),
             Calls(read.calls().begin() + 1, read.calls().end()));
+}
+
+TEST(BeamTransmission, ThePlottingProgramIsSentNoAntenna)
+{
+  ScenarioRead read(ZADezuri::PI_APPLICATIONHOST_LINTRA);
+  read.parser.script = [](AsiReaderTest::RecordingTransfer& transfer) {
+    transfer.lintra = true;
+    transfer.refused = {"setAntennaInfo"};
+  };
+  read.read(withPlatform() + BEAM + "AntennaPattern 2 table a.txt\nBeamData 2 5 green 45 5 1000\n");
+  EXPECT_TRUE(read.texts().empty());
+  for (const std::string& call : read.calls())
+    EXPECT_EQ(std::string::npos, call.find("setAntennaInfo")) << call;
 }
 
 TEST(BeamTransmission, AnInvalidAntennaWarnsAndTheFirstLineSendsNoColour)

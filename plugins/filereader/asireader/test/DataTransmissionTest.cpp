@@ -36,12 +36,54 @@ TEST(DataTransmission, CategoryAndGenericDataWaitForTheirEntity)
             read.calls());
 }
 
+TEST(DataTransmission, AnAnimatedLineWaitsForTheEntityItNamesAndNamesItByItsHostId)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "PlatformID 12\nPlatformName 12 Twelve\n"
+                             "GenericData 1 ORVANE_AnimatedLine entityid=12,color=red 5\nPlatformData 12 0 10 20 0\n");
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createPlatform(Twelve//12, t=0 system=3)",
+                   "createGenericData(101, t=5 ORVANE_AnimatedLine=entityid=102,color=red)"}),
+            read.calls());
+}
+
 TEST(DataTransmission, CategoryDataOfAnUndefinedEntityIsAMissingHostEntity)
 {
   ScenarioRead read;
   read.read(withPlatform() + "CategoryData 9 2 Status Ready\n");
   ASSERT_FALSE(read.texts().empty());
   EXPECT_EQ("Line 8 CategoryData: Missing host entity", read.texts()[0]);
+}
+
+TEST(DataTransmission, FromVersionTwentyThreeCategoryDataReachesAProjectorAlsoAfterWaitingForIt)
+{
+  const std::string start = "Version 23\nCoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\nPlatformName 1 Alpha\n";
+  const struct
+  {
+    const char* what;
+    std::string lines;
+  } cases[] = {
+    {"the projector in the host", "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n"},
+    {"the projector waiting for its platform",
+     "Projector 1 5 lamp\nCategoryData 5 2 Status Ready\nPlatformData 1 0 10 20 0\n"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioRead read;
+    read.read(start + c.lines);
+    EXPECT_TRUE(read.texts().empty()) << c.what;
+    EXPECT_EQ((Calls{CREATE_ALPHA, "createProjector(101, lamp/0)", "addCategoryData(102, t=2 Status=Ready)"}),
+              read.calls())
+      << c.what;
+  }
+}
+
+TEST(DataTransmission, GenericDataWithAWarningOfItsLineSendsNothing)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "GenericData 1 Note hello 3 soon\nGenericData 1 Note hello 4 10\n");
+  EXPECT_EQ((Texts{"Line 8 GenericData: Invalid expire time"}), read.texts());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createGenericData(101, t=4 Note=hello)"}), read.calls());
 }
 
 TEST(DataTransmission, AMergedEntityTakesNoStaticCategoryData)
@@ -99,6 +141,15 @@ TEST(DataTableTransmission, AnAppendedTableOfOtherColumnsBecomesASecondTable)
   EXPECT_EQ((Calls{"addDataPoint(500, t=0 system=3)", "findDataTable(500, Track)", "getDataTableColumns(900)",
                    "addDataTable(500, Track, [A|X], [10|10])",
                    "addDataTableRow(101, t=0 cells=2)"}),
+            read.calls());
+}
+
+TEST(DataTableTransmission, ARevisedTableWithoutItsFirstInTheHostIsCreatedUnderItsFirstName)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "DataTable 1 10 Track_Modified_2 A FLOAT64\nDataTableRow 10 0 1\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "findDataTable(101, Track)", "addDataTable(101, Track, [A], [10])",
+                   "addDataTableRow(102, t=0 cells=1)"}),
             read.calls());
 }
 
@@ -163,6 +214,15 @@ std::set<double> sentTimes(const Calls& calls)
   return times;
 }
 
+TEST(HeaderTransmission, AnAppendedFileKeepsTheHostsDescriptionAndWindDirection)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.read(withPlatform() + "ScenarioInfo \"a test\"\nWindAngle 90\n", true, &resolver);
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
+}
+
 TEST(HeaderTransmission, AnAppendedFileMovesTheTimeOfEveryPointOfEveryKind)
 {
   // The lines of each kind, after the host platform 1 and a beam 2 under it; {t} stands for the point's time.
@@ -202,6 +262,22 @@ TEST(HeaderTransmission, AnAppendedFileMovesTheTimeOfEveryPointOfEveryKind)
   }
 }
 
+TEST(HeaderTransmission, ATimeBeforeTheHostsYearIsRefusedWhileAStaticTimePasses)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.parser.script = [](RecordingTransfer& transfer) { transfer.referenceYear = 2020; };
+  // 365 days into 2019 is the start of 2020; the start of 2019 lies before it.
+  read.read("Version 24\nReferenceYear 2019\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
+            "PlatformName 1 Alpha\nPlatformData 1 31536000 10 20 0\nPlatformData 1 0 10 20 0\n"
+            "CategoryData 1 -1 Status Ready\n",
+            true, &resolver);
+  EXPECT_EQ((Texts{"Line 9 PlatformData: Time invalid with respect to the current scenario time."}), read.texts());
+  EXPECT_EQ((Calls{"getReferenceYear()", "createPlatform(Alpha//1, t=0 system=3)",
+                   "addCategoryData(101, t=-1 Status=Ready)"}),
+            read.calls());
+}
+
 TEST(HeaderTransmission, AnOldFilesClassificationCodeSendsItsTextAndColour)
 {
   ScenarioRead read;
@@ -215,6 +291,27 @@ TEST(HeaderTransmission, AnOriginalIdAfterTheCreationReachesTheHostHeader)
   read.read(withPlatform() + "OriginalID 1 77\n");
   EXPECT_EQ((Calls{CREATE_ALPHA, "getHeader(101, Unknown/UnknownV.png/0)", "updateHeader(101, Unknown/UnknownV.png/77)"}),
             read.calls());
+}
+
+TEST(HeaderTransmission, AnOriginalIdTheHostHeaderHoldsAlreadyIsNotWrittenAgain)
+{
+  // The recording host answers every header with the original id 0.
+  const struct
+  {
+    const char* lines;
+    Calls calls;
+  } cases[] = {
+    {"OriginalID 1 0\n", {CREATE_ALPHA, "getHeader(101, Unknown/UnknownV.png/0)"}},
+    {"CustomRendering 1 6 cone cones\nOriginalID 6 0\n",
+     {CREATE_ALPHA, "createCustomRendering(101, cone/cones)", "getHeader(102, Unknown/)"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioRead read;
+    read.read(withPlatform() + c.lines);
+    EXPECT_TRUE(read.texts().empty()) << c.lines;
+    EXPECT_EQ(c.calls, read.calls()) << c.lines;
+  }
 }
 
 TEST(HeaderTransmission, AnOriginalIdBeforeTheCreationGoesIntoTheCreatingHeader)
@@ -254,6 +351,17 @@ TEST(FileReferenceTransmission, AnAppendWithTheScenarioResolverLoadsNoRuleFile)
   EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
 }
 
+TEST(FileReferenceTransmission, AnAppendedFileLoadsItsOverlaysAndItsRulesOverTheLoadedOnesOnly)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.read(withPlatform() + "GOGFile a.gog\nRuleFile r.rul\nViewFile v.xml\nMediaFile m.wav\nITConfigFile t.xml\n"
+                             "ImageFile i.png\n",
+            true, &resolver);
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "loadGOGFile(a.gog, 0)", "loadPrefRuleFile(r.rul, [])"}), read.calls());
+}
+
 TEST(FileReferenceTransmission, OverlaysWaitForTheFlushAndViewFilesForTheEnd)
 {
   ScenarioRead read;
@@ -263,6 +371,13 @@ TEST(FileReferenceTransmission, OverlaysWaitForTheFlushAndViewFilesForTheEnd)
                    "loadPrefRuleFile(r.rul, [])", "createPlatform(Alpha//1, t=0 system=3)", "loadViewFile(v.xml)"}),
             read.calls());
   EXPECT_EQ((Texts{"Line 10 SoundFile: SoundFile keyword is no longer supported."}), read.texts());
+}
+
+TEST(FileReferenceTransmission, AMediaFileIsLoadedAfterTheLastLine)
+{
+  ScenarioRead read;
+  read.read(header() + "MediaFile m.wav\nPlatformID 1\nPlatformName 1 Alpha\nPlatformData 1 0 10 20 0\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "loadMediaFile(m.wav)"}), read.calls());
 }
 
 TEST(FileReferenceTransmission, ThePlottingProgramLoadsNoSideFiles)

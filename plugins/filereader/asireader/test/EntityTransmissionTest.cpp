@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
 // The call orders of gates, lasers, lines of bearing, projectors and custom renderings.
@@ -63,6 +64,16 @@ TEST(GateTransmission, AMergedGateKeepsTheHostOffsets)
   EXPECT_EQ((Calls{"addDataPoint(700, t=5)", "setColor(700, 4278190208, 5)"}), after(read, BEAM_WITH_DATA_CALLS.size()));
 }
 
+TEST(GateTransmission, ARollOffsetReplacesOnlyTheRollOfTheHostsOrientationOffset)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + BEAM_WITH_DATA + "GateID 2 3\nGateType 3 RANGE\nGateData 3 5 red 45 5 2 2 100 500\n"
+                                              "GateRollOffset 3 90\nGateRollOffset 3 180\n");
+  EXPECT_EQ((Calls{"getObjectOrientationOffset(103)", "setObjectOrientationOffset(103, (0.25 0.5 1.5707963267948966))",
+                   "getObjectOrientationOffset(103)", "setObjectOrientationOffset(103, (0.25 0.5 3.1415926535897931))"}),
+            Calls(read.calls().end() - 4, read.calls().end()));
+}
+
 TEST(LaserTransmission, HeldLinesComeBetweenTheCreationAndTheFirstOrientation)
 {
   ScenarioRead read;
@@ -86,6 +97,53 @@ TEST(LaserTransmission, ALaserBeforeItsPlatformWaitsForThePlatform)
   EXPECT_EQ((Calls{CREATE_ALPHA, "createLaser(101, pointer, 5)", "addLaserOriDataPoint(102, t=3)"}), read.calls());
 }
 
+TEST(LaserTransmission, AMergedLaserTakesNoStaticPoints)
+{
+  ScriptedResolver resolver;
+  resolver.merges = {{5, 800}};
+  ScenarioRead read;
+  read.read(withPlatform() + "Laser 1 5 pointer\nLaserOri 5 1 10 20 30\nLaserOri 5 -1 10 20 30\nLaserWidth 5 -1 3\n"
+                             "LaserWidth 5 0 3\nLaserColor 5 -1 red\nLaserOri 5 2 10 20 30\n",
+            true, &resolver);
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "addLaserOriDataPoint(800, t=1)", "addLaserWidthDataPoint(800, 0, 3)",
+                   "addLaserOriDataPoint(800, t=2)"}),
+            read.calls());
+}
+
+TEST(LaserTransmission, TheLineThatMergesALaserAddsItsPointUnlessItIsStatic)
+{
+  const struct
+  {
+    const char* time;
+    Calls calls;
+  } cases[] = {
+    {"-1", {CREATE_ALPHA, "addLaserOriDataPoint(800, t=2)"}},
+    {"1", {CREATE_ALPHA, "addLaserOriDataPoint(800, t=1)", "addLaserOriDataPoint(800, t=2)"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScriptedResolver resolver;
+    resolver.merges = {{5, 800}};
+    ScenarioRead read;
+    read.read(withPlatform() + "Laser 1 5 pointer\nLaserOri 5 " + c.time + " 10 20 30\nLaserOri 5 2 10 20 30\n", true,
+              &resolver);
+    EXPECT_TRUE(read.texts().empty()) << c.time;
+    EXPECT_EQ(c.calls, read.calls()) << c.time;
+  }
+}
+
+TEST(LaserTransmission, ALaserWithoutANameIsNeverCreatedAndReportedIncompleteAtTheEnd)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "Laser 1 5 \"\"\nLaserOri 5 3 10 20 30\nLaserOri 5 4 10 20 30\n");
+  EXPECT_EQ(2, read.result) << "read with errors";
+  EXPECT_EQ((Texts{"Line 9 LaserOri: Laser definition missing description.",
+                   "Line 10 LaserOri: Laser definition missing description.", "Incomplete definition for Laser 5"}),
+            read.texts());
+  EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
+}
+
 TEST(LaserTransmission, ThePlottingProgramReadsLasersAndSendsNothingOfThem)
 {
   ScenarioRead read(ZADezuri::PI_APPLICATIONHOST_LINTRA);
@@ -104,6 +162,15 @@ TEST(LobTransmission, DrawStylesBeforeTheFirstPointAreSentRightAfterTheCreation)
   EXPECT_EQ((Calls{CREATE_ALPHA, "createLob(101, bearings)", "addLobDrawStyle(102, t=8)", "addDataPoint(102, t=6)",
                    "addDataPoint(102, t=7)"}),
             read.calls());
+}
+
+TEST(LobTransmission, APointBeforeThePlatformWaitsForItAndThenCreatesTheGroup)
+{
+  ScenarioRead read;
+  read.read(header() + "PlatformID 1\nPlatformName 1 Alpha\nLOBID 1 4\nLOBDesc 4 bearings\nLOBType 4 Relative\n"
+                       "LOBData 4 6 -90 200 1500\nPlatformData 1 0 10 20 0\n");
+  EXPECT_TRUE(read.texts().empty());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createLob(101, bearings)", "addDataPoint(102, t=6)"}), read.calls());
 }
 
 TEST(LobTransmission, AGroupWithoutTypeIsNeverCreated)
@@ -141,6 +208,38 @@ TEST(ProjectorTransmission, AFieldOfViewBeforeTheRasterFileIsRefused)
             read.calls());
 }
 
+TEST(ProjectorTransmission, InAnAppendedFileTheFieldOfViewAsksForAMergedProjectorAndTheStateForAnAppend)
+{
+  const struct
+  {
+    const char* what;
+    std::map<uint64_t, uint64_t> merges;
+    const char* lines;
+    Calls calls;
+    Texts texts;
+  } cases[] = {
+    {"merged into host projector 900: its raster file is the host's",
+     {{5, 900}},
+     "Projector 1 5 lamp\nProjectorRasterFile 5 a.png\nProjectorFOV 5 4 10\nProjectorOn 5 -1 0\n",
+     {CREATE_ALPHA, "addProjectorFOV(900, 4, 10)", "setStatus(900, 0, -1)"},
+     {}},
+    {"a new projector without a raster file",
+     {},
+     "Projector 1 5 lamp\nProjectorFOV 5 4 10\nProjectorOn 5 -1 0\n",
+     {CREATE_ALPHA, "createProjector(101, lamp/0)", "setStatus(102, 0, -1)"},
+     {"Line 9 ProjectorFOV: Must specify raster file via the ProjectorRasterFile command"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScriptedResolver resolver;
+    resolver.merges = c.merges;
+    ScenarioRead read;
+    read.read(withPlatform() + c.lines, true, &resolver);
+    EXPECT_EQ(c.texts, read.texts()) << c.what;
+    EXPECT_EQ(c.calls, read.calls()) << c.what;
+  }
+}
+
 TEST(ProjectorTransmission, TheCreatingHeaderCarriesOnlyAnOriginalIdTheFileGives)
 {
   struct Case
@@ -173,6 +272,17 @@ TEST(CustomRenderingTransmission, ColoursBeforeThePlatformWaitTwiceOverAndArrive
   EXPECT_EQ((Calls{CREATE_ALPHA, "createCustomRendering(101, cone/cones)", "setColor(102, 4278190208, 3)",
                    "setColor(102, 4278190208, 4)"}),
             read.calls());
+}
+
+TEST(CustomRenderingTransmission, AMergedCustomRenderingTakesNoStaticColour)
+{
+  ScriptedResolver resolver;
+  resolver.merges = {{6, 950}};
+  ScenarioRead read;
+  read.read(withPlatform() + "CustomRendering 1 6 cone cones\nCustomRenderingColor 6 -1 red\n"
+                             "CustomRenderingColor 6 4 red\n",
+            true, &resolver);
+  EXPECT_EQ((Calls{CREATE_ALPHA, "setColor(950, 4278190208, 4)"}), read.calls());
 }
 
 TEST(CustomRenderingTransmission, AFreeStandingCustomRenderingIsCreatedAtItsLine)

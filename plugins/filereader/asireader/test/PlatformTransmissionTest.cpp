@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
+#include <map>
 #include <thread>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
@@ -122,6 +123,34 @@ TEST(PlatformTransmission, PointsParsedWhileTheHostIsBusyKeepTheFrameOfTheirOwnL
   read.read(text);
   EXPECT_EQ(0, read.result);
   EXPECT_EQ(expected, read.calls());
+}
+
+TEST(PlatformTransmission, AnAttachedOverlayWaitsForItsPlatformAlsoOneMergedInto)
+{
+  const std::string lines = "PlatformID 1\nPlatformName 1 Alpha\nPlatformAttachedGOG 1 a.gog\nPlatformData 1 0 10 20 0\n"
+                            "PlatformAttachedGOG 1 b.gog\n";
+  const struct
+  {
+    const char* what;
+    ZADezuri::PIApplicationHost_t host;
+    std::map<uint64_t, uint64_t> merges; ///< appended when not empty
+    Calls calls;
+  } cases[] = {
+    {"created", ZADezuri::PI_APPLICATIONHOST_ORVANE10, {},
+     {"createPlatform(Alpha//1, t=0 system=3)", "loadGOGFile(a.gog, 101)", "loadGOGFile(b.gog, 101)"}},
+    {"merged into host platform 500", ZADezuri::PI_APPLICATIONHOST_ORVANE10, {{1, 500}},
+     {"loadGOGFile(a.gog, 500)", "addDataPoint(500, t=0 system=3)", "loadGOGFile(b.gog, 500)"}},
+    {"in the plotting program", ZADezuri::PI_APPLICATIONHOST_LINTRA, {}, {"createPlatform(Alpha//1, t=0 system=3)"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScriptedResolver resolver;
+    resolver.merges = c.merges;
+    ScenarioRead read(c.host);
+    read.read(header() + lines, !c.merges.empty(), &resolver);
+    EXPECT_TRUE(read.texts().empty()) << c.what;
+    EXPECT_EQ(c.calls, read.calls()) << c.what;
+  }
 }
 
 TEST(PlatformTransmission, AnAppendedPlatformMergesIntoTheHostPlatformAndItsHeldHeaderLinesSendNothing)

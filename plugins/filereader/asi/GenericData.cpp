@@ -2,6 +2,7 @@
 
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 
@@ -10,9 +11,6 @@ namespace AsiInterface
 
 namespace
 {
-/// The tag of animated-line entries.
-const std::string ORVANE_GD_ANIMATEDLINE_TEXT = "ORVANE_AnimatedLine";
-
 /// True when the text begins with the prefix, ignoring case.
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix)
 {
@@ -26,7 +24,7 @@ bool checkDeprecatedTagData(const std::string& tag, const std::string& data, int
     return false;
   if (startsWithIgnoringCase(tag, "AnimatedLine"))
     return true;
-  return version >= 8 && startsWithIgnoringCase(tag, ORVANE_GD_ANIMATEDLINE_TEXT) &&
+  return version >= 8 && startsWithIgnoringCase(tag, Orvane::Plugin::ORVANE_GD_ANIMATEDLINE_TEXT) &&
          data.find("entity=") != std::string::npos;
 }
 }
@@ -79,7 +77,7 @@ void GenericData::getEmbeddedId_(const std::string& data)
 
 std::string GenericData::prepareInputGDDataString_(const std::string& tag, const std::string& data, uint64_t hostId)
 {
-  if (!startsWithIgnoringCase(tag, ORVANE_GD_ANIMATEDLINE_TEXT))
+  if (!startsWithIgnoringCase(tag, Orvane::Plugin::ORVANE_GD_ANIMATEDLINE_TEXT))
     return data;
   std::vector<std::string> fields;
   kelCore::stringTokenizer(fields, data, ",", true, true);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include "core/text/AtomicFileWriter.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
@@ -90,6 +91,10 @@ ErrorCodesUD ScenarioUD::save(std::ostream& stream, UTILS::ECoordSystemType syst
   }
   for (const auto& entry : platforms)
     entry.second->Save(stream, &dataFormat, skipScenarioData);
+  // A custom rendering without a host is written on its own, with host id 0, as the loader reads it.
+  for (const auto& entry : customRenderings)
+    if (entry.second && !entry.second->hostPlatform())
+      entry.second->Save(stream, &dataFormat, skipScenarioData);
   stream << "\n";
 
   if (!skipScenarioData)

@@ -97,6 +97,33 @@ TEST_F(AsiOutputUDTest, WritesThePlatformWithItsBeam)
   EXPECT_EQ(1u, linesStarting(text, "BeamColorCmd").size());
 }
 
+TEST_F(AsiOutputUDTest, WritesTheSwitchesInForceAtTheWindowStartAndThoseUpToItsEnd)
+{
+  // Commands lie before, exactly at both ends of, and after the window of 12 to 20.
+  beam->Load({"BeamData", "2", "10", "red", "45", "0", "1000"}, &scenario, 1);
+  const struct
+  {
+    double time;
+    bool on;
+    uint32_t color;
+  } commands[] = {{5.0, true, 0xff0000ffu}, {12.0, false, 0xffff0000u}, {20.0, true, 0xff00ff00u},
+    {30.0, false, 0xffffffffu}};
+  for (const auto& command : commands)
+  {
+    beam->AddOnOffCmd(command.time, command.on);
+    beam->AddColorCmd(command.time, command.color, true);
+  }
+  format.saveBgn = 12.0;
+  format.saveEnd = 20.0;
+  std::ostringstream out;
+  beam->Save(out, &format, false);
+  EXPECT_EQ((std::vector<std::string>{"BeamOnOffCmd 2 \"12\"  0", "BeamOnOffCmd 2 \"20\"  1"}),
+    linesStarting(out.str(), "BeamOnOffCmd"))
+    << out.str();
+  EXPECT_EQ((std::vector<std::string>{"BeamColorCmd 2 \"12\"  0xffff0000", "BeamColorCmd 2 \"20\"  0xff00ff00"}),
+    linesStarting(out.str(), "BeamColorCmd"));
+}
+
 TEST_F(AsiOutputUDTest, SavingLeavesTheHeadersFormatAsItWas)
 {
   format.referenceYear = 2001;

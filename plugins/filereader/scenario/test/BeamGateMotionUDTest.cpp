@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 #include "core/time/Angle.h"
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
@@ -16,6 +19,76 @@ using kelCore::PI;
 class BeamGateMotionUDTest : public BeamFixture, public ::testing::Test
 {
 };
+
+/// The times of the data lines of a written block, as written.
+std::vector<std::string> writtenTimes(const std::string& text)
+{
+  std::vector<std::string> times;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    const size_t open = line.find('"');
+    if (line.rfind('#', 0) != 0 && open != std::string::npos)
+      times.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+  }
+  return times;
+}
+
+TEST_F(BeamGateMotionUDTest, GatesWriteTheirWindowWithInterpolatedEdgesExceptAtTheStartOfABodyGate)
+{
+  const struct
+  {
+    bool body;
+    double begin;
+    double end;
+    std::vector<std::string> times;
+  } cases[] = {
+    {false, 15.0, 25.0, {"15", "20", "25"}},
+    {false, 20.0, 25.0, {"20", "25"}},
+    {true, 15.0, 25.0, {"20", "25"}},
+    {true, 20.0, 25.0, {"20", "25"}},
+  };
+  for (const auto& c : cases)
+  {
+    GateUD gate(nullptr, nullptr);
+    gate.SetMotion(std::make_unique<LinearGateMotionUD>());
+    auto* motion = static_cast<LinearGateMotionUD*>(gate.motion());
+    for (double time : {10.0, 20.0, 30.0})
+      motion->AddState(std::make_unique<GateStateUD>(time, 100, 200, 150, 0.1, 0.1, 0.0, 0.0));
+    motion->setBodyGate(c.body);
+    DataFormatUD format;
+    format.saveBgn = c.begin;
+    format.saveEnd = c.end;
+    std::ostringstream out;
+    motion->Save(out, &format);
+    EXPECT_EQ(c.times, writtenTimes(out.str())) << (c.body ? "body " : "") << c.begin << "\n" << out.str();
+  }
+}
+
+TEST_F(BeamGateMotionUDTest, BodyBeamsWriteTheStateFoundAtTheWindowStartFirst)
+{
+  beam->SetMotion(std::make_unique<BodyBeamMotionUD>());
+  auto* body = static_cast<BodyBeamMotionUD*>(beam->motion());
+  // The host's states end at 20, which ends the window of its body beam.
+  for (double time : {10.0, 14.0, 20.0, 25.0})
+    body->AddState(std::make_unique<BeamStateUD>(time, 500.0, 0.0, 0.0));
+  DataFormatUD format;
+  format.saveBgn = 12.0;
+  format.saveEnd = 30.0;
+  const struct
+  {
+    bool interpolate;
+    std::vector<std::string> times;
+  } cases[] = {{true, {"12", "14", "20"}}, {false, {"10", "14", "20"}}};
+  for (const auto& c : cases)
+  {
+    beam->setInterpolate(c.interpolate);
+    std::ostringstream out;
+    body->Save(out, &format);
+    EXPECT_EQ(c.times, writtenTimes(out.str())) << out.str();
+  }
+}
 
 TEST_F(BeamGateMotionUDTest, BodyStatesTurnWithTheHost)
 {

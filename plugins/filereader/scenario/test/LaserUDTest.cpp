@@ -134,6 +134,23 @@ TEST_F(LaserUDTest, WritesTheValuesInForceAtTheWindowStartFirst)
   EXPECT_EQ("", save(format, true));
 }
 
+TEST_F(LaserUDTest, RowsAtTheWindowBoundsAreWrittenWithTheirOwnTimes)
+{
+  scenario.makeRefLinks();
+  laser->AddOnOffCmd(5.0, true);
+  laser->AddOnOffCmd(8.0, false);
+  laser->AddOnOffCmd(20.0, true);
+  laser->AddOnOffCmd(21.0, false);
+  laser->update(40.0);
+  DataFormatUD format;
+  format.saveBgn = 8.0;
+  format.saveEnd = 20.0;
+  const std::string text = save(format);
+  EXPECT_EQ((std::vector<std::string>{"LaserOn 12 \"-1\" 1 ", "LaserOn 12 \"8\" 0 ", "LaserOn 12 \"20\" 1 "}),
+    linesStarting(text, "LaserOn"))
+    << text;
+}
+
 TEST_F(LaserUDTest, KeepsTheValuesInForceWhenNoRowLiesInTheWindow)
 {
   scenario.makeRefLinks();

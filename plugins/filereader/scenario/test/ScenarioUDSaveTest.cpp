@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
@@ -88,6 +89,33 @@ TEST_F(ScenarioUDSaveTest, TheSoundFileGoesBackWithTheOtherExternalFiles)
   EXPECT_EQ("/audio/brief.wav", reread.soundFile->fileName);
   EXPECT_EQ(12.5, reread.soundFile->startTime);
   EXPECT_EQ(-1.0, reread.soundFile->endTime);
+}
+
+TEST_F(ScenarioUDSaveTest, ACustomRenderingWithoutHostIsWrittenAndReadBack)
+{
+  const std::string withRenderings = std::string(FILE_TEXT) +
+    "CustomRendering 0 7 \"Range rings\" rings.so\nCustomRenderingColor 7 4 0xff00ff00\n"
+    "CustomRendering 1 8 \"Wake\" wake.so\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("rings.asi", withRenderings), nullptr, true, nullptr))
+    << errors.text();
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  const std::string text = out.str();
+  EXPECT_EQ((std::vector<std::string>{"CustomRendering 1 8 \"Wake\" \"wake.so\"",
+              "CustomRendering 0 7 \"Range rings\" \"rings.so\""}),
+    kelTest::keywordLines(text, "CustomRendering"))
+    << text;
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", text), nullptr, true, nullptr)) << errors.text();
+  const CustomRenderingUD* rings = reread.findCustomRendering(7);
+  ASSERT_NE(nullptr, rings);
+  EXPECT_EQ(nullptr, rings->hostPlatform());
+  uint32_t color = 0;
+  EXPECT_TRUE(rings->ColorAtTime(4.0, &color));
+  EXPECT_EQ(0xff00ff00u, color);
+  ASSERT_NE(nullptr, reread.findCustomRendering(8));
+  EXPECT_EQ(reread.findPlatform(1), reread.findCustomRendering(8)->hostPlatform());
 }
 
 TEST_F(ScenarioUDSaveTest, AnEmptyClassificationAndDescriptionWriteNoLines)

@@ -1,7 +1,8 @@
 #include "plugins/common/almanac/Ephemeris.h"
+#include "plugins/common/almanac/LunarSeriesTerms.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 
 namespace SLAC
 {
@@ -72,143 +73,6 @@ constexpr SolarTerm con[50] = {
   {10.0, -9.0, 2.55, 157208.40},
 };
 
-/// One periodic lunar term: multipliers of the mean elongation D, the Sun's mean anomaly M, the
-/// Moon's mean anomaly M' and its argument of latitude F, and two coefficients.
-struct LunarTerm
-{
-  int d, m, mm, f;
-  double first;   ///< sine coefficient: longitude or latitude, 1e-6 degrees
-  double second;  ///< cosine coefficient: distance, 1e-3 km
-};
-
-/// Longitude (1e-6 degrees) and distance (1e-3 km) terms: multipliers of D, M, M', F.
-constexpr LunarTerm lunarLongitudeDistance[60] = {
-  {0, 0, 1, 0, 6288774, -20905355},
-  {2, 0, -1, 0, 1274027, -3699111},
-  {2, 0, 0, 0, 658314, -2955968},
-  {0, 0, 2, 0, 213618, -569925},
-  {0, 1, 0, 0, -185116, 48888},
-  {0, 0, 0, 2, -114332, -3149},
-  {2, 0, -2, 0, 58793, 246158},
-  {2, -1, -1, 0, 57066, -152138},
-  {2, 0, 1, 0, 53322, -170733},
-  {2, -1, 0, 0, 45758, -204586},
-  {0, 1, -1, 0, -40923, -129620},
-  {1, 0, 0, 0, -34720, 108743},
-  {0, 1, 1, 0, -30383, 104755},
-  {2, 0, 0, -2, 15327, 10321},
-  {0, 0, 1, 2, -12528, 0},
-  {0, 0, 1, -2, 10980, 79661},
-  {4, 0, -1, 0, 10675, -34782},
-  {0, 0, 3, 0, 10034, -23210},
-  {4, 0, -2, 0, 8548, -21636},
-  {2, 1, -1, 0, -7888, 24208},
-  {2, 1, 0, 0, -6766, 30824},
-  {1, 0, -1, 0, -5163, -8379},
-  {1, 1, 0, 0, 4987, -16675},
-  {2, -1, 1, 0, 4036, -12831},
-  {2, 0, 2, 0, 3994, -10445},
-  {4, 0, 0, 0, 3861, -11650},
-  {2, 0, -3, 0, 3665, 14403},
-  {0, 1, -2, 0, -2689, -7003},
-  {2, 0, -1, 2, -2602, 0},
-  {2, -1, -2, 0, 2390, 10056},
-  {1, 0, 1, 0, -2348, 6322},
-  {2, -2, 0, 0, 2236, -9884},
-  {0, 1, 2, 0, -2120, 5751},
-  {0, 2, 0, 0, -2069, 0},
-  {2, -2, -1, 0, 2048, -4950},
-  {2, 0, 1, -2, -1773, 4130},
-  {2, 0, 0, 2, -1595, 0},
-  {4, -1, -1, 0, 1215, -3958},
-  {0, 0, 2, 2, -1110, 0},
-  {3, 0, -1, 0, -892, 3258},
-  {2, 1, 1, 0, -810, 2616},
-  {4, -1, -2, 0, 759, -1897},
-  {0, 2, -1, 0, -713, -2117},
-  {2, 2, -1, 0, -700, 2354},
-  {2, 1, -2, 0, 691, 0},
-  {2, -1, 0, -2, 596, 0},
-  {4, 0, 1, 0, 549, -1423},
-  {0, 0, 4, 0, 537, -1117},
-  {4, -1, 0, 0, 520, -1571},
-  {1, 0, -2, 0, -487, -1739},
-  {2, 1, 0, -2, -399, 0},
-  {0, 0, 2, -2, -381, -4421},
-  {1, 1, 1, 0, 351, 0},
-  {3, 0, -2, 0, -340, 0},
-  {4, 0, -3, 0, 330, 0},
-  {2, -1, 2, 0, 327, 0},
-  {0, 2, 1, 0, -323, 1165},
-  {1, 1, -1, 0, 299, 0},
-  {2, 0, 3, 0, 294, 0},
-  {2, 0, -1, -2, 0, 8752},
-};
-
-/// Latitude terms (1e-6 degrees).
-constexpr LunarTerm lunarLatitude[60] = {
-  {0, 0, 0, 1, 5128122, 0},
-  {0, 0, 1, 1, 280602, 0},
-  {0, 0, 1, -1, 277693, 0},
-  {2, 0, 0, -1, 173237, 0},
-  {2, 0, -1, 1, 55413, 0},
-  {2, 0, -1, -1, 46271, 0},
-  {2, 0, 0, 1, 32573, 0},
-  {0, 0, 2, 1, 17198, 0},
-  {2, 0, 1, -1, 9266, 0},
-  {0, 0, 2, -1, 8822, 0},
-  {2, -1, 0, -1, 8216, 0},
-  {2, 0, -2, -1, 4324, 0},
-  {2, 0, 1, 1, 4200, 0},
-  {2, 1, 0, -1, -3359, 0},
-  {2, -1, -1, 1, 2463, 0},
-  {2, -1, 0, 1, 2211, 0},
-  {2, -1, -1, -1, 2065, 0},
-  {0, 1, -1, -1, -1870, 0},
-  {4, 0, -1, -1, 1828, 0},
-  {0, 1, 0, 1, -1794, 0},
-  {0, 0, 0, 3, -1749, 0},
-  {0, 1, -1, 1, -1565, 0},
-  {1, 0, 0, 1, -1491, 0},
-  {0, 1, 1, 1, -1475, 0},
-  {0, 1, 1, -1, -1410, 0},
-  {0, 1, 0, -1, -1344, 0},
-  {1, 0, 0, -1, -1335, 0},
-  {0, 0, 3, 1, 1107, 0},
-  {4, 0, 0, -1, 1021, 0},
-  {4, 0, -1, 1, 833, 0},
-  {0, 0, 1, -3, 777, 0},
-  {4, 0, -2, 1, 671, 0},
-  {2, 0, 0, -3, 607, 0},
-  {2, 0, 2, -1, 596, 0},
-  {2, -1, 1, -1, 491, 0},
-  {2, 0, -2, 1, -451, 0},
-  {0, 0, 3, -1, 439, 0},
-  {2, 0, 2, 1, 422, 0},
-  {2, 0, -3, -1, 421, 0},
-  {2, 1, -1, 1, -366, 0},
-  {2, 1, 0, 1, -351, 0},
-  {4, 0, 0, 1, 331, 0},
-  {2, -1, 1, 1, 315, 0},
-  {2, -2, 0, -1, 302, 0},
-  {0, 0, 1, 3, -283, 0},
-  {2, 1, 1, -1, -229, 0},
-  {1, 1, 0, -1, 223, 0},
-  {1, 1, 0, 1, 223, 0},
-  {0, 1, -2, -1, -220, 0},
-  {2, 1, -1, -1, -220, 0},
-  {1, 0, 1, 1, -185, 0},
-  {2, -1, -2, -1, 181, 0},
-  {0, 1, 2, 1, -177, 0},
-  {4, 0, -2, -1, 176, 0},
-  {4, -1, -1, -1, 166, 0},
-  {1, 0, 1, -1, -164, 0},
-  {4, 0, 1, -1, 132, 0},
-  {1, 0, -1, -1, -119, 0},
-  {4, -1, 0, -1, 115, 0},
-  {2, -2, 0, 1, 107, 0},
-};
-
 /// A polynomial in T, coefficients from the constant term up.
 template <size_t N>
 double polynomial(const double (&c)[N], double t)
@@ -218,6 +82,58 @@ double polynomial(const double (&c)[N], double t)
     value = value * t + c[k];
   return value;
 }
+
+/// The Delaunay arguments D, l', l and F in radians as polynomials in T (Julian centuries); the
+/// perturbations use their constant and linear terms only.
+constexpr double delaunay[4][5] = {
+  {5.198466741027444, 7771.37714681205, -2.844935162118868e-5, 3.19734622691739e-8, -1.5436467606527627e-10},
+  {6.2400601269714615, 628.3019551680031, -2.680534842854624e-6, 7.126761112310178e-10, 0.0},
+  {2.355555898265799, 8328.69142695536, 1.570277576156109e-4, 2.504111144298865e-7, -1.1863390776750345e-9},
+  {1.6279052333714679, 8433.46615813083, -5.939210000432371e-5, -4.9499476841283615e-9, 2.0216730502267646e-11},
+};
+
+/// The further base arguments of the perturbations, radians, constant and rate per Julian
+/// century: three times the mean longitude of Mercury, those of Venus, the Earth, Mars, Jupiter
+/// and Saturn, and zeta, the Moon's mean longitude W1 with the precession rate added.
+constexpr double planetary[7][2] = {
+  {3.0 * 4.4026088424029615, 3.0 * 2608.79031415741},
+  {3.1761466969075944, 1021.3285546211089},
+  {1.7534703431506578, 628.3075849621554},
+  {6.203480913399945, 334.0612431492296},
+  {0.5995464973886735, 52.969096509472045},
+  {0.8740167565184807, 21.329909543800003},
+  {3.810344430588308, 8399.709113522267},
+};
+
+/// Sum of c sin(argument) (cosine false) or c cos(argument) (cosine true) over main-problem terms.
+template <size_t N>
+double sumMain(const lunar_series::MainTerm (&terms)[N], const double (&arguments)[4], bool cosine)
+{
+  double sum = 0.0;
+  for (const lunar_series::MainTerm& term : terms)
+  {
+    const double a =
+      term.d * arguments[0] + term.lp * arguments[1] + term.l * arguments[2] + term.f * arguments[3];
+    sum += term.c * (cosine ? std::cos(a) : std::sin(a));
+  }
+  return sum;
+}
+
+/// Sum of c cos(argument) + s sin(argument) over perturbation terms.
+template <size_t N>
+double sumPerturbations(const lunar_series::PerturbationTerm (&terms)[N], const double (&arguments)[11])
+{
+  double sum = 0.0;
+  for (const lunar_series::PerturbationTerm& term : terms)
+  {
+    double a = 0.0;
+    for (size_t k = 0; k < 11; ++k)
+      a += term.k[k] * arguments[k];
+    sum += term.c * std::cos(a) + term.s * std::sin(a);
+  }
+  return sum;
+}
+
 
 }
 
@@ -245,49 +161,61 @@ cel_pos sun(double jdTT)
 cel_pos moon(double jdTT)
 {
   const double t = (jdTT - T0) / 36525.0;
-  // Mean longitude referred to the mean equinox of date: the mean longitude W1 on the fixed
-  // ecliptic of J2000 plus the precession in longitude, arcseconds.
-  const double w1 =
-    std::fmod(polynomial({785939.95571, 1732559343.73604, -5.8883, 0.006604, -0.00003169}, t), ASEC360);
+  // Precession in longitude, arcseconds: from the fixed equinox of J2000 to the mean equinox of date.
   const double precession = polynomial({0.0, 5029.0966, 1.112, 0.000077, -0.00002353}, t);
-  const double meanLongitude = (w1 + precession) / 3600.0 * DEG2RAD;
-
-  const double d =
-    polynomial({297.8501921, 445267.1114034, -0.0018819, 1.0 / 545868.0, -1.0 / 113065000.0}, t) * DEG2RAD;
-  const double m = polynomial({357.5291092, 35999.0502909, -0.0001536, 1.0 / 24490000.0}, t) * DEG2RAD;
-  const double mm =
-    polynomial({134.9633964, 477198.8675055, 0.0087414, 1.0 / 69699.0, -1.0 / 14712000.0}, t) * DEG2RAD;
-  const double f =
-    polynomial({93.2720950, 483202.0175233, -0.0036539, -1.0 / 3526000.0, 1.0 / 863310000.0}, t) * DEG2RAD;
-  const double a1 = (119.75 + 131.849 * t) * DEG2RAD;
-  const double a2 = (53.09 + 479264.290 * t) * DEG2RAD;
-  const double a3 = (313.45 + 481266.484 * t) * DEG2RAD;
-  // The terms in M shrink with the decreasing eccentricity of the Earth's orbit.
-  const double e = 1.0 - 0.002516 * t - 0.0000074 * t * t;
-  const double eccentricityFactor[3] = {1.0, e, e * e};
-
-  double sumL = 3958.0 * std::sin(a1) + 1962.0 * std::sin(meanLongitude - f) + 318.0 * std::sin(a2);
-  double sumR = 0.0;
-  double sumB = -2235.0 * std::sin(meanLongitude) + 382.0 * std::sin(a3) + 175.0 * std::sin(a1 - f) +
-    175.0 * std::sin(a1 + f) + 127.0 * std::sin(meanLongitude - mm) - 115.0 * std::sin(meanLongitude + mm);
-  for (const LunarTerm& term : lunarLongitudeDistance)
-  {
-    const double argument = term.d * d + term.m * m + term.mm * mm + term.f * f;
-    const double factor = eccentricityFactor[std::abs(term.m)];
-    sumL += term.first * factor * std::sin(argument);
-    sumR += term.second * factor * std::cos(argument);
-  }
-  for (const LunarTerm& term : lunarLatitude)
-    sumB += term.first * eccentricityFactor[std::abs(term.m)] *
-      std::sin(term.d * d + term.m * m + term.mm * mm + term.f * f);
-
+  double longitude = 0.0;
+  double latitude = 0.0;
+  double distance = 0.0;
+  elp_calu(t, longitude, latitude, distance);
   cel_pos place;
   place.body = BODY_MOON;
   place.jd = jdTT;
-  place.ra = reducePeriod(meanLongitude + sumL * 1e-6 * DEG2RAD - long_corr(BODY_MOON, t), TWOPI);
-  place.dec = sumB * 1e-6 * DEG2RAD;
-  place.dist = 385000.56 + sumR * 1e-3;
+  place.ra = reducePeriod((longitude + precession) / RAD2SEC - long_corr(BODY_MOON, t), TWOPI);
+  place.dec = latitude / RAD2SEC;
+  place.dist = distance;
   return place;
+}
+
+void elp_calu(double t, double& longitude, double& latitude, double& distance)
+{
+  elp_m(t, longitude, latitude, distance);
+  double perturbedLongitude = 0.0;
+  double perturbedLatitude = 0.0;
+  double perturbedDistance = 0.0;
+  elp_p(t, perturbedLongitude, perturbedLatitude, perturbedDistance);
+  longitude += perturbedLongitude;
+  latitude += perturbedLatitude;
+  distance += perturbedDistance;
+}
+
+void elp_m(double t, double& longitude, double& latitude, double& distance)
+{
+  double arguments[4];
+  for (size_t k = 0; k < 4; ++k)
+    arguments[k] = polynomial(delaunay[k], t);
+  const double w1 =
+    std::fmod(polynomial({785939.95571, 1732559343.73604, -5.8883, 0.006604, -0.00003169}, t), ASEC360);
+  longitude = w1 + sumMain(lunar_series::mainLongitude, arguments, false);
+  latitude = sumMain(lunar_series::mainLatitude, arguments, false);
+  distance = sumMain(lunar_series::mainDistance, arguments, true);
+}
+
+void elp_p(double t, double& longitude, double& latitude, double& distance)
+{
+  double arguments[11];
+  for (size_t k = 0; k < 4; ++k)
+    arguments[k] = delaunay[k][0] + delaunay[k][1] * t;
+  for (size_t k = 0; k < 7; ++k)
+    arguments[4 + k] = planetary[k][0] + planetary[k][1] * t;
+  using namespace lunar_series;
+  longitude = sumPerturbations(perturbationLongitudeT0, arguments) +
+    t * (sumPerturbations(perturbationLongitudeT1, arguments) +
+         t * sumPerturbations(perturbationLongitudeT2, arguments));
+  latitude =
+    sumPerturbations(perturbationLatitudeT0, arguments) + t * sumPerturbations(perturbationLatitudeT1, arguments);
+  distance = sumPerturbations(perturbationDistanceT0, arguments) +
+    t * (sumPerturbations(perturbationDistanceT1, arguments) +
+         t * sumPerturbations(perturbationDistanceT2, arguments));
 }
 
 double long_corr(short body, double t)

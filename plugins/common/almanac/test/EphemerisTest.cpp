@@ -67,13 +67,14 @@ TEST(EphemerisTest, ChebyshevSeriesIsEvaluatedOverItsRange)
 TEST(EphemerisTest, MoonMatchesTheReferencePosition)
 {
   // 1992 April 12 0h TT: longitude 133.162655 degrees (light time included), latitude
-  // -3.229126 degrees, 368409.7 km. The geometric longitude is 0.7" larger.
+  // -3.229126 degrees, 368409.7 km. The geometric longitude is 0.7" larger. These published values
+  // come from a 60-term series, 1.9" and 4.2 km away from the complete solution on that date.
   const cel_pos place = moon(2448724.5);
   EXPECT_EQ(BODY_MOON, place.body);
   EXPECT_EQ(2448724.5, place.jd);
-  EXPECT_NEAR(133.162655 + 0.7 / 3600.0, place.ra * RAD2DEG, 0.0003);
+  EXPECT_NEAR(133.162655 + 0.7 / 3600.0, place.ra * RAD2DEG, 0.0006);
   EXPECT_NEAR(-3.229126, place.dec * RAD2DEG, 0.0002);
-  EXPECT_NEAR(368409.7, place.dist, 0.5);
+  EXPECT_NEAR(368409.7, place.dist, 4.5);
 }
 
 TEST(EphemerisTest, MoonStaysWithinItsOrbit)
@@ -87,5 +88,38 @@ TEST(EphemerisTest, MoonStaysWithinItsOrbit)
     ASSERT_LT(std::fabs(p.dec * RAD2DEG), 5.35) << jd;
     ASSERT_GT(p.dist, 356000.0) << jd;
     ASSERT_LT(p.dist, 407000.0) << jd;
+  }
+}
+
+TEST(EphemerisTest, LunarSolutionFollowsTheCompleteSeriesAcrossCenturies)
+{
+  // The complete ELP 2000-82B solution, all terms of its 36 series, computed with libnova 0.16
+  // (ln_get_lunar_geo_posn at precision 0) and turned back from its J2000 frame to the mean
+  // ecliptic of date by the inverse of the solution's precession rotation: longitude from the
+  // fixed equinox of J2000 and latitude in arcseconds, distance in km. Over 1800 to 2200 the
+  // truncated series stays within 0.55", 0.41" and 0.65 km of it (checked every three days).
+  struct Case
+  {
+    double jd;
+    double longitude, latitude, distance;
+  };
+  const Case cases[] = {
+    {2378496.5, 1264538.57097, -13104.13969, 392716.65143},  // 1800 January 1
+    {2415020.0, 960082.32512, 1661.54888, 370492.22903},     // 1899 December 31.5
+    {2433282.5, 223599.11235, 13613.77232, 399601.84237},    // 1950 January 1
+    {2448724.5, 479772.75047, -11625.12917, 368405.56135},   // 1992 April 12
+    {2451545.0, 803948.25626, 18615.12317, 402448.66595},    // 2000 January 1.5
+    {2460310.5, 560337.12456, 12845.26037, 404667.54106},    // 2024 January 1
+    {2469807.5, 64664.65143, 12210.93889, 378667.75102},     // 2050 January 1
+    {2488069.5, 561610.37669, 3933.64007, 371711.15050},     // 2100 January 1
+    {2524593.5, 337320.26214, -15455.48307, 404339.07986},   // 2200 January 1
+  };
+  for (const Case& c : cases)
+  {
+    double longitude = 0.0, latitude = 0.0, distance = 0.0;
+    elp_calu((c.jd - T0) / 36525.0, longitude, latitude, distance);
+    EXPECT_NEAR(0.0, std::remainder(longitude - c.longitude, ASEC360), 0.6) << c.jd;
+    EXPECT_NEAR(c.latitude, latitude, 0.45) << c.jd;
+    EXPECT_NEAR(c.distance, distance, 0.7) << c.jd;
   }
 }

@@ -265,6 +265,34 @@ TEST_F(ManualMergeWidgetTest, TheStartOfADropOutShowsItsTimeOfDay)
   EXPECT_EQ((std::vector<std::string>{"x|0:01:40.00|1:40.00|Foxtrot|6|31"}), detected());
 }
 
+TEST_F(ManualMergeWidgetTest, TheSliceFollowsTheClockWheneverAnotherPlatformBecomesFirst)
+{
+  dialog->entityList()->setSelected(QList<uint64_t>{primary, second});
+  click("addToolButton");
+  auto* start = child<QLabel>("startTimeLabel");
+  EXPECT_EQ("001 1970 00:01:40.000", start->text().toStdString());
+  auto* list = child<QTreeWidget>("orderedTreeWidget");
+  struct Step
+  {
+    const char* what;
+    double clockBegin;
+    int row;
+    const char* button;
+    std::string shown;
+  };
+  for (const Step& step : {Step{"raising the second to the top", 120.0, 1, "upToolButton", "001 1970 00:02:00.000"},
+         Step{"lowering the first", 110.0, 0, "downToolButton", "001 1970 00:01:50.000"},
+         Step{"a new current row with the same first", 130.0, 0, nullptr, "001 1970 00:01:50.000"}})
+  {
+    SCOPED_TRACE(step.what);
+    DOVeri::clockSetBegin(step.clockBegin);
+    list->setCurrentItem(list->topLevelItem(step.row));
+    if (step.button)
+      click(step.button);
+    EXPECT_EQ(step.shown, start->text().toStdString());
+  }
+}
+
 TEST_F(ManualMergeWidgetTest, EscapingDoublesBackslashesAndMarksPatternCharacters)
 {
   struct Case

@@ -194,6 +194,25 @@ TEST_F(DropOutTest, RunsOfOneSourceFoldWhenNoOtherPointLiesBetweenThem)
   EXPECT_EQ(100.0 - M, output[0].endTime);
 }
 
+TEST_F(DropOutTest, ADropOutNoLongerThanTheGapWithinItsMarginsIsReportedUnfilled)
+{
+  // The points lie just beyond the gap apart, so the drop-out between them, its margins taken off, is
+  // shorter than the gap: no source is asked, though B has a point inside it.
+  const double second = 15.0 + 8e-7;
+  const uint64_t a = movingTrack("A", {0.0, second});
+  const uint64_t b = movingTrack("B", {7.0});
+  DOVeri::UniqueID_t fill = 0;
+  ASSERT_TRUE(CommonMerge::FillTrack(&fill, a, 0.0, second, 1, false));
+  std::vector<DropOut> output;
+  CommonMerge::CalculateBackFillTrack(fill, {a, b}, 0.0, second, 15.0, &output, false, {1, 2});
+  ASSERT_EQ(1u, output.size());
+  EXPECT_EQ("N/A", output[0].name);
+  EXPECT_EQ(0u, output[0].sourceId);
+  EXPECT_EQ(M, output[0].startTime);
+  EXPECT_EQ(second - M, output[0].endTime);
+  EXPECT_EQ((std::vector<double>{0.0, second}), pointTimes(fill)) << "nothing was copied into the fill track";
+}
+
 TEST_F(DropOutTest, TheApplyingBackFillFillsBetweenTheDestinationsPointsWithColourMarks)
 {
   const uint64_t destination = movingTrack("A", {10.0, 20.0});

@@ -226,6 +226,73 @@ TEST_F(ManualMergeWidgetTest, AnUnfilledDropOutListedInFullSuppliesNothingToTheM
   EXPECT_TRUE(tables.empty()) << "the scenario's tables stay its own";
 }
 
+TEST_F(ManualMergeWidgetTest, AFillInFromTheSliceStartIsTheFirstSupplierOfTheMerge)
+{
+  // Echo starts 30 s into the slice, so Charlie's run fills the slice from its very start.
+  const uint64_t echo = platform("Echo", {130.0, 200.0}, 5);
+  dialog->entityModel()->forceRefresh();
+  // One at a time: the entity list hands its selection over in its own order.
+  dialog->entityList()->setSelected(echo);
+  click("addToolButton");
+  dialog->entityList()->setSelected(third);
+  click("addToolButton");
+  child<QCheckBox>("includeNoOriginalIdCheckBox")->click();
+  click("detectPushButton");
+  ASSERT_EQ((std::vector<std::string>{"x|0:01:40.00|0:30.00|Charlie|0|30", "x|0:02:10.00|1:10.00|Charlie|0|69"}),
+    detected());
+
+  click("mergePushButton");
+  const uint64_t merged = DOVeri::findPlatform("Echo_Merge");
+  ASSERT_NE(0u, merged);
+  EXPECT_EQ((std::vector<std::string>{"100 Merge_Source=Charlie_No_Source_0", "129 Merge_Source=Echo_No_Source_5",
+              "131 Merge_Source=Charlie_No_Source_0", "199 Merge_Source=Echo_No_Source_5"}),
+    MergeTest::categories(merged))
+    << "the primary supplies nothing before its own first point";
+}
+
+TEST_F(ManualMergeWidgetTest, TheStartOfADropOutShowsItsTimeOfDay)
+{
+  // The same tracks a day later: the start column drops the day.
+  const double day = 86400.0;
+  const uint64_t echo = platform("Echo", {day + 100.0, day + 200.0}, 5);
+  const uint64_t foxtrot = platform("Foxtrot", everySecond(day + 120.0, day + 150.0), 6);
+  DOVeri::clockSetBegin(day + 100.0);
+  DOVeri::clockSetEnd(day + 200.0);
+  dialog->entityModel()->forceRefresh();
+  dialog->entityList()->setSelected(QList<uint64_t>{echo, foxtrot});
+  click("addToolButton");
+  click("detectPushButton");
+  EXPECT_EQ((std::vector<std::string>{"x|0:01:40.00|1:40.00|Foxtrot|6|31"}), detected());
+}
+
+TEST_F(ManualMergeWidgetTest, TheSliceFollowsTheClockWheneverAnotherPlatformBecomesFirst)
+{
+  dialog->entityList()->setSelected(QList<uint64_t>{primary, second});
+  click("addToolButton");
+  auto* start = child<QLabel>("startTimeLabel");
+  EXPECT_EQ("001 1970 00:01:40.000", start->text().toStdString());
+  auto* list = child<QTreeWidget>("orderedTreeWidget");
+  struct Step
+  {
+    const char* what;
+    double clockBegin;
+    int row;
+    const char* button;
+    std::string shown;
+  };
+  for (const Step& step : {Step{"raising the second to the top", 120.0, 1, "upToolButton", "001 1970 00:02:00.000"},
+         Step{"lowering the first", 110.0, 0, "downToolButton", "001 1970 00:01:50.000"},
+         Step{"a new current row with the same first", 130.0, 0, nullptr, "001 1970 00:01:50.000"}})
+  {
+    SCOPED_TRACE(step.what);
+    DOVeri::clockSetBegin(step.clockBegin);
+    list->setCurrentItem(list->topLevelItem(step.row));
+    if (step.button)
+      click(step.button);
+    EXPECT_EQ(step.shown, start->text().toStdString());
+  }
+}
+
 TEST_F(ManualMergeWidgetTest, EscapingDoublesBackslashesAndMarksPatternCharacters)
 {
   struct Case

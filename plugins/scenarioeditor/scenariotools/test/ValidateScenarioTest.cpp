@@ -1,6 +1,7 @@
 // Scenario validation over the host's real scenario data: the issues with their texts and solution buttons,
 // Fix All and each solution's repair as the store shows it.
 
+#include <functional>
 #include <string>
 #include <vector>
 #include <QPushButton>
@@ -124,6 +125,64 @@ TEST_F(ValidateScenarioTest, TrimPointsKeepsOnlyTheDataInsideTheHostsRange)
   ASSERT_EQ(1, DOVeri::findDataTable(plane, "Track", &rebuilt));
   EXPECT_EQ((std::vector<std::string>{"10 Speed=10", "20 Speed=20"}), MergeTest::cells(rebuilt));
   EXPECT_EQ((std::vector<double>{10.0, 400.0}), pointTimes(plane));
+}
+
+TEST(ValidateScenarioRangesTest, EachEntityIsCheckedAgainstTheRangeOfItsKind)
+{
+  struct Case
+  {
+    const char* what;
+    std::function<void()> build;
+    std::vector<std::string> issues;
+  };
+  const auto plane = [] { return track("plane", {10.0, 100.0}); };
+  const std::string noneMoving = "0 Scenario must contain at least one non-static platform.";
+  const std::vector<Case> cases{
+    {"no platform", [] {}, {noneMoving}},
+    {"a platform of one timed point is not looked into",
+      [] {
+        const uint64_t lonely = track("lonely", {5.0});
+        const DOVeri::PICategoryDataPoint late(500.0, "Mode", "B");
+        DOVeri::addCategoryData(lonely, &late);
+        ShellTest::beam(lonely, "idle", 600.0);
+      },
+      {"2 The non-static platform lonely must have at least two TSPI points.", noneMoving}},
+    {"a static platform's data is held to the scenario's span",
+      [&] {
+        plane();
+        const uint64_t tower = track("tower", {-1.0});
+        const DOVeri::PICategoryDataPoint inside(50.0, "Mode", "A");
+        DOVeri::addCategoryData(tower, &inside);
+      },
+      {}},
+    {"a static category value is never outside",
+      [&] {
+        const DOVeri::PICategoryDataPoint always(-1.0, "Kind", "jet");
+        DOVeri::addCategoryData(plane(), &always);
+      },
+      {}},
+    {"table rows before time 0 are not read",
+      [&] {
+        const DataTableId_t table = MergeTest::table(plane(), "Track", {"Speed"});
+        MergeTest::row(table, -5.0, {{"Speed", 1.0}});
+        MergeTest::row(table, 20.0, {{"Speed", 2.0}});
+      },
+      {}},
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.what);
+    ShellTest::EditorHost editor;
+    test.build();
+    QtSep::ValidateScenario validator;
+    ASSERT_EQ(0, validator.validate());
+    std::vector<QtSep::ValidateScenario::Issue*> issues;
+    validator.getIssues(issues);
+    std::vector<std::string> texts;
+    for (const QtSep::ValidateScenario::Issue* issue : issues)
+      texts.push_back(std::to_string(issue->code()) + " " + issue->description());
+    EXPECT_EQ(test.issues, texts);
+  }
 }
 
 TEST_F(ValidateScenarioTest, ChildrenWithoutDataOrOutsideTheirHostAreNamed)

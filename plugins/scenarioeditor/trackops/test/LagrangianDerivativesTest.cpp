@@ -1,8 +1,10 @@
 // The Lagrangian derivatives on tracks with known derivatives, and the attitude of a motion.
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/VectorMath.h"
@@ -109,6 +111,54 @@ TEST(LagrangianDerivativesTest, TheMovingAverageTrailsOverTheWindow)
   sum += raw[10] - raw[0];
   EXPECT_NEAR(sum / 10.0, smoothed[10], 1e-9);
   EXPECT_NEAR(3.0 * 19.0 * 19.0, raw[19], 1e-9) << "the last samples use the last window's cubic";
+}
+
+TEST(LagrangianDerivativesTest, EachSampleTakesTheCubicOfItsCentredWindowAndTheEndsTheOuterOnes)
+{
+  // On a quartic the windows' cubics differ, so the window a sample takes shows. The cubic through four
+  // nodes of t^4 is t^4 - (t - a)(t - b)(t - c)(t - d), whose t^3, t^2 and t coefficients are the
+  // nodes' first, minus second and third elementary symmetric sums; each window trims the five subsets'
+  // coefficients to the mean of their middle three.
+  const Track track = sample(9, 0.5, [](double t) { return kelCore::Vec3(t * t * t * t, 0, 0); });
+  const size_t n = track.t.size();
+  const auto derivative = [&](size_t window, double t) {
+    std::vector<double> a, b, c;
+    for (size_t left = window; left < window + 5; ++left)
+    {
+      std::vector<double> nodes;
+      for (size_t k = window; k < window + 5; ++k)
+        if (k != left)
+          nodes.push_back(track.t[k]);
+      double e1 = 0.0, e2 = 0.0, e3 = 0.0;
+      for (size_t i = 0; i < 4; ++i)
+      {
+        e1 += nodes[i];
+        for (size_t j = i + 1; j < 4; ++j)
+        {
+          e2 += nodes[i] * nodes[j];
+          for (size_t k = j + 1; k < 4; ++k)
+            e3 += nodes[i] * nodes[j] * nodes[k];
+        }
+      }
+      a.push_back(e1);
+      b.push_back(-e2);
+      c.push_back(e3);
+    }
+    const auto trimmed = [](std::vector<double> values) {
+      std::sort(values.begin(), values.end());
+      return (values[1] + values[2] + values[3]) / 3.0;
+    };
+    return 3.0 * trimmed(a) * t * t + 2.0 * trimmed(b) * t + trimmed(c);
+  };
+  std::deque<double> first, second;
+  d2y_by_dt2(track.t, track.x, &first, &second, 1);
+  ASSERT_EQ(n, first.size());
+  for (size_t k = 0; k < n; ++k)
+  {
+    const size_t window = k < 2 ? 0 : (k + 2 >= n ? n - 5 : k - 2);
+    EXPECT_NEAR(derivative(window, track.t[k]), first[k], 1e-9) << "sample " << k;
+  }
+  EXPECT_GT(std::fabs(derivative(0, track.t[2]) - derivative(1, track.t[2])), 1e-3) << "the windows differ";
 }
 
 TEST(LagrangianDerivativesTest, DeriveCprRefusesWhatItCannotDerive)

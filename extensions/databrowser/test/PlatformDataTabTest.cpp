@@ -166,6 +166,74 @@ TEST_F(PlatformDataTabTest, StoredPositionsAreShownInEveryCoordinateSystem)
   EXPECT_NEAR(0.01 * DEG * 6378137.0 * std::cos(LAT0 * DEG), enu[0][0], 30.0);
 }
 
+// The titles name the units of the unit context; the yaw alone carries the magnetic mark, and the
+// tangent planes' third axis is titled by the distance unit, however the altitudes are set.
+TEST_F(PlatformDataTabTest, ColumnTitlesNameTheUnitsOfTheirValues)
+{
+  struct Case
+  {
+    kelCore::CoordinateSystem system;
+    kelCore::MagneticVariance variance;
+    UTILS::UnitType_t angle;
+    kelCore::TimeZone zone;
+    const char* titles[5];  // columns 1, 2, 4, 5 and 6
+  };
+  const Case cases[] = {
+    {kelCore::COORD_SYS_ECEF, kelCore::MAGVAR_WMM, UTILS::CU_DEGREES, kelCore::TIMEZONE_UTC,
+      {"Time", "X ECEF (km)", "Z ECEF (km)", "Psi (deg)", "Theta (deg)"}},
+    {kelCore::COORD_SYS_ENU, kelCore::MAGVAR_WMM, UTILS::CU_DEGREES_MINUTES_SECONDS, kelCore::TIMEZONE_LOCAL,
+      {"Time Local", "East (km)", "Up (km)", "Yaw (M) (deg)", "Pitch (deg)"}},
+    {kelCore::COORD_SYS_NED, kelCore::MAGVAR_USER, UTILS::CU_RADIANS, kelCore::TIMEZONE_UTC,
+      {"Time", "North (km)", "Down (km)", "Yaw (U) (rad)", "Pitch (rad)"}},
+    {kelCore::COORD_SYS_LLA, kelCore::MAGVAR_TRUE, UTILS::CU_DEGREES_MINUTES, kelCore::TIMEZONE_UTC,
+      {"Time", "Latitude (dms)", "Altitude (ft)", "Yaw (deg)", "Pitch (deg)"}},
+  };
+  unitContext_.setDistanceUnits(UTILS::CU_KILOMETERS);
+  unitContext_.setAltitudeUnits(UTILS::CU_FEET);
+  unitContext_.setGeodeticUnits(UTILS::CU_DEGREES_MINUTES_SECONDS);
+  Orvane::DataBrowser::PlatformDataItemModel model(nullptr, formatter_, unitContext_);
+  for (const Case& c : cases)
+  {
+    unitContext_.setCoordinateSystem(c.system);
+    unitContext_.setMagneticVariance(c.variance);
+    unitContext_.setAngleUnits(c.angle);
+    unitContext_.setTimeZone(c.zone);
+    const int columns[] = {1, 2, 4, 5, 6};
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(c.titles[i], model.headerData(columns[i], Qt::Horizontal).toString().toStdString())
+        << c.system << " column " << columns[i];
+    EXPECT_EQ(12, model.columnCount());
+  }
+}
+
+// A velocity counts only with all three components: two of them give no speed.
+TEST_F(PlatformDataTabTest, AnUpdateWithoutAFullVelocityHasNoSpeed)
+{
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_ECEF);
+  Orvane::DataBrowser::PlatformDataItemModel::Rows rows;
+  for (bool full : {true, false})
+  {
+    kelData::PlatformUpdate update;
+    update.set_time(full ? 1.0 : 2.0);
+    update.set_x(6378137.0);
+    update.set_y(0.0);
+    update.set_z(0.0);
+    update.set_vx(3.0f);
+    update.set_vy(4.0f);
+    if (full)
+      update.set_vz(12.0f);
+    rows.addRow(platform_, update);
+  }
+  Orvane::DataBrowser::PlatformDataItemModel model(nullptr, formatter_, unitContext_);
+  model.updateTo(rows, kelData::CoordinateFrame());
+  ASSERT_EQ(2, model.rowCount());
+  const double expected[2][4] = {{13.0, 3.0, 4.0, 12.0}, {0.0, 0.0, 0.0, 0.0}};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 8; column <= 11; ++column)
+      EXPECT_NEAR(expected[row][column - 8], model.index(row, column).data(Qt::UserRole + 2).toDouble(), 1e-6)
+        << "row " << row << " column " << column;
+}
+
 TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveLeavesItsCellEmpty)
 {
   // The core's converter knows no mean sea level.

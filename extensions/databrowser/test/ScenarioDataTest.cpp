@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTreeView>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "core/time/TimeStamp.h"
+#include "extensions/databrowser/EntriesDataTab.h"
 #include "extensions/databrowser/ScenarioData.h"
 #include "plugins/common/prefsdictionary/test/RecordingFormatter.h"
 #include "kelData/DataTable.h"
@@ -142,6 +144,36 @@ TEST_F(ScenarioDataTest, TheWindowShowsTheScenariosPropertiesGenericDataAndTable
   store_.addPlatform(&platformTxn);
   platformTxn.commit();
   EXPECT_EQ("3", propertiesOf(*tabs->widget(0)).at("Number of Platforms"));
+}
+
+// A time picked in a page moves the clock within the reference year; a negative or undefined time,
+// and any time while the clock takes none from the user, leave it where it is.
+TEST_F(ScenarioDataTest, APickedTimeMovesTheClockWhenItTakesTimesFromTheUser)
+{
+  const auto at = [this](double seconds) { return kelCore::TimeStamp(year_, kelCore::Seconds(seconds)); };
+  clock_.setStartTime(at(0.0));
+  clock_.setEndTime(at(1000.0));
+  clock_.setTime(at(50.0));
+  ScenarioHostWindow host(store_, clock_);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  ScenarioData window(services);
+  auto* generic = qobject_cast<Orvane::DataBrowser::GenericDataTab*>(window.findChild<QTabWidget*>()->widget(1));
+  ASSERT_NE(nullptr, generic);
+
+  struct Request
+  {
+    double time;
+    bool controlsDisabled;
+    double shown;
+  };
+  const Request requests[] = {{12.5, false, 12.5}, {-1.0, false, 12.5}, {std::nan(""), false, 12.5},
+    {0.0, false, 0.0}, {30.0, true, 0.0}};
+  for (const Request& request : requests)
+  {
+    clock_.setControlsDisabled(request.controlsDisabled);
+    emit generic->timeRequested(request.time);
+    EXPECT_TRUE(at(request.shown) == clock_.currentTime()) << "after a request of " << request.time;
+  }
 }
 
 }

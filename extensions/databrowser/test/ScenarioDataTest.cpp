@@ -1,6 +1,7 @@
 #include <cmath>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -174,6 +175,36 @@ TEST_F(ScenarioDataTest, APickedTimeMovesTheClockWhenItTakesTimesFromTheUser)
     emit generic->timeRequested(request.time);
     EXPECT_TRUE(at(request.shown) == clock_.currentTime()) << "after a request of " << request.time;
   }
+}
+
+// The update cycle runs only while a data page is current, each step reading the interval afresh.
+// The timer's expiry is raised by hand, so that nothing here waits on the clock.
+TEST_F(ScenarioDataTest, TheUpdateTimerRunsWhileADataPageIsCurrent)
+{
+  ScenarioHostWindow host(store_, clock_);
+  const QString timeout = QStringLiteral("Data Browser/Update Timeout");
+  host.settings_.setValue(timeout, 500);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  ScenarioData window(services);
+  auto* tabs = window.findChild<QTabWidget*>();
+  auto* timer = window.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(nullptr, timer);
+  EXPECT_FALSE(timer->isActive());
+
+  tabs->setCurrentIndex(2);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(500, timer->interval());
+  host.settings_.setValue(timeout, 2000);
+  timer->stop();
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(2000, timer->interval());
+
+  // Back on the properties page the next expiry is the last.
+  tabs->setCurrentIndex(0);
+  timer->stop();
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(timer->isActive());
 }
 
 }

@@ -207,4 +207,35 @@ TEST_F(ScenarioDataTest, TheUpdateTimerRunsWhileADataPageIsCurrent)
   EXPECT_FALSE(timer->isActive());
 }
 
+// New clock bounds refill the data pages, but not in live mode, where the timer keeps them current.
+TEST_F(ScenarioDataTest, NewClockBoundsRefillTheDataPagesOutsideLiveMode)
+{
+  ScenarioHostWindow host(store_, clock_);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  ScenarioData window(services);
+  const QAbstractItemModel& generics =
+    *window.findChild<QTabWidget*>()->widget(1)->findChild<QTreeView*>("dataTree")->model();
+  ASSERT_EQ(0, generics.rowCount());
+  const auto addGenericData = [this](double time, const char* key) {
+    kelData::DataStore::Transaction txn;
+    kelData::GenericData* generic = store_.addGenericData(0, &txn);
+    generic->set_time(time);
+    kelData::GenericData::Entry* entry = generic->add_entry();
+    entry->set_key(key);
+    entry->set_value("1");
+    txn.commit();
+    store_.update(time + 1.0);
+  };
+
+  addGenericData(5.0, "Wetter");
+  EXPECT_EQ(0, generics.rowCount());
+  clock_.setEndTime(kelCore::TimeStamp(year_, kelCore::Seconds(100.0)));
+  EXPECT_EQ(1, generics.rowCount());
+
+  clock_.setMode(kelCore::Clock::MODE_FREEWHEEL);
+  addGenericData(6.0, "Wind");
+  clock_.setEndTime(kelCore::TimeStamp(year_, kelCore::Seconds(200.0)));
+  EXPECT_EQ(1, generics.rowCount());
+}
+
 }

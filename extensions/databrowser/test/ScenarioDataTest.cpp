@@ -101,6 +101,22 @@ TEST_F(ScenarioDataTest, TheTimeRowsFollowTheBoundsTheModeAndTheZone)
   EXPECT_EQ("-----", propertiesOf(page).at("Duration"));
 }
 
+TEST_F(ScenarioDataTest, AKnownEndWithoutAKnownStartHasNoDuration)
+{
+  clock_.setEndTime(kelCore::TimeStamp(year_, kelCore::Seconds(3600.0)));
+  ScenarioPropertiesTab page(&store_, &clock_, formatter_, &unitContext_, nullptr);
+  const std::map<QString, QString> fields = propertiesOf(page);
+  EXPECT_EQ("stamp UTC", fields.at("End Time"));
+  EXPECT_EQ(0u, fields.count("Begin Time"));
+  EXPECT_EQ(0u, fields.count("Duration"));
+  // Leaving live mode disables the refresh again.
+  clock_.setMode(kelCore::Clock::MODE_FREEWHEEL);
+  EXPECT_TRUE(page.findChild<QToolButton*>("refreshButton")->isEnabled());
+  clock_.setMode(kelCore::Clock::MODE_STEP);
+  EXPECT_FALSE(page.findChild<QToolButton*>("refreshButton")->isEnabled());
+  EXPECT_EQ("stamp UTC", propertiesOf(page).at("End Time"));
+}
+
 /// The host window with settings, the clock and the store.
 class ScenarioHostWindow : public extensionTest::HostWindow
 {

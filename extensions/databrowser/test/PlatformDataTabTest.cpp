@@ -166,6 +166,36 @@ TEST_F(PlatformDataTabTest, StoredPositionsAreShownInEveryCoordinateSystem)
   EXPECT_NEAR(0.01 * DEG * 6378137.0 * std::cos(LAT0 * DEG), enu[0][0], 30.0);
 }
 
+// The platform's own frame counts only with a full origin; otherwise its positions are shown
+// around the scenario's origin.
+TEST_F(PlatformDataTabTest, APlatformFrameWithoutAnAltitudeGivesWayToTheScenarios)
+{
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_ENU);
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  const QAbstractItemModel& data = *panel.dataTree()->model();
+  const double* first = POSITIONS[0];
+  kelData::DataStore::Transaction txn;
+  kelData::CoordinateFrame::ReferencePosition* origin =
+    store_.mutable_platformProperties(platform_, &txn)->mutable_coordinateframe()->mutable_referencella();
+  origin->set_lat(first[0] * DEG);
+  origin->set_lon(first[1] * DEG);
+  txn.commit();
+  tab.fillTab(&store_, {platform_});
+  ASSERT_EQ(3, data.rowCount());
+  EXPECT_NEAR(first[2] - ALT0, shownPosition(data, 0)[2], 1e-6);
+
+  kelData::DataStore::Transaction altitudeTxn;
+  store_.mutable_platformProperties(platform_, &altitudeTxn)
+    ->mutable_coordinateframe()
+    ->mutable_referencella()
+    ->set_alt(first[2]);
+  altitudeTxn.commit();
+  tab.fillTab(&store_, {platform_});
+  for (double axis : shownPosition(data, 0))
+    EXPECT_NEAR(0.0, axis, 1e-6);
+}
+
 // The titles name the units of the unit context; the yaw alone carries the magnetic mark, and the
 // tangent planes' third axis is titled by the distance unit, however the altitudes are set.
 TEST_F(PlatformDataTabTest, ColumnTitlesNameTheUnitsOfTheirValues)

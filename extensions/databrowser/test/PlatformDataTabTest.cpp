@@ -196,6 +196,53 @@ TEST_F(PlatformDataTabTest, APlatformFrameWithoutAnAltitudeGivesWayToTheScenario
     EXPECT_NEAR(0.0, axis, 1e-6);
 }
 
+// With several platforms selected, every current row is shown in the frame of the first selected.
+TEST_F(PlatformDataTabTest, CurrentRowsOfSeveralPlatformsAreInTheFirstOnesFrame)
+{
+  // A second platform with a frame around its only position, which it reached at 12 s.
+  const double own[3] = {43.6, 7.1, 900.0};
+  kelData::DataStore::Transaction txn;
+  kelData::PlatformProperties* properties = store_.addPlatform(&txn);
+  const uint64_t second = properties->id();
+  kelData::CoordinateFrame::ReferencePosition* origin = properties->mutable_coordinateframe()->mutable_referencella();
+  origin->set_lat(own[0] * DEG);
+  origin->set_lon(own[1] * DEG);
+  origin->set_alt(own[2]);
+  txn.commit();
+  double x = 0, y = 0, z = 0;
+  GeographicLib::Geocentric::WGS84().Forward(own[0], own[1], own[2], x, y, z);
+  kelData::DataStore::Transaction updateTxn;
+  kelData::PlatformUpdate* update = store_.addPlatformUpdate(second, &updateTxn);
+  update->set_time(12.0);
+  update->set_x(x);
+  update->set_y(y);
+  update->set_z(z);
+  updateTxn.commit();
+  store_.update(35.0);
+
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_ENU);
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  const QAbstractItemModel& current = *panel.currentStateTree()->model();
+  // The up of each platform's current row, by the row's time.
+  const auto upAt = [&current](double time) {
+    for (int row = 0; row < current.rowCount(); ++row)
+      if (current.index(row, 0).data(Qt::UserRole).toDouble() == time)
+        return current.index(row, 4).data(Qt::UserRole + 2).toDouble();
+    ADD_FAILURE() << "no row at " << time;
+    return 0.0;
+  };
+  tab.fillTab(&store_, {platform_, second});
+  ASSERT_EQ(2, current.rowCount());
+  EXPECT_NEAR(POSITIONS[2][2] - ALT0, upAt(30.0), 1e-6);
+  EXPECT_NEAR(own[2] - ALT0, upAt(12.0), 1e-6);
+
+  tab.fillTab(&store_, {second, platform_});
+  ASSERT_EQ(2, current.rowCount());
+  EXPECT_NEAR(0.0, upAt(12.0), 1e-6);
+  EXPECT_GT(std::fabs(upAt(30.0) - (POSITIONS[2][2] - ALT0)), 1.0);
+}
+
 // The titles name the units of the unit context; the yaw alone carries the magnetic mark, and the
 // tangent planes' third axis is titled by the distance unit, however the altitudes are set.
 TEST_F(PlatformDataTabTest, ColumnTitlesNameTheUnitsOfTheirValues)

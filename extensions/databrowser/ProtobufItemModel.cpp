@@ -80,7 +80,7 @@ QVariant ProtobufItemModel::data(const QModelIndex& index, int role) const
     return QVariant(QMetaType::VoidStar, &message);
   }
   case VALUE_ROLE:
-    return columns_[visibleColumns_[index.column()]]->value(0, row.message);
+    return columns_[visibleColumns_[index.column()]]->value(row.id, row.message);
   case ID_ROLE:
     return QVariant(static_cast<quint64>(row.id));
   default:

@@ -166,6 +166,151 @@ TEST_F(PlatformDataTabTest, StoredPositionsAreShownInEveryCoordinateSystem)
   EXPECT_NEAR(0.01 * DEG * 6378137.0 * std::cos(LAT0 * DEG), enu[0][0], 30.0);
 }
 
+// The platform's own frame counts only with a full origin; otherwise its positions are shown
+// around the scenario's origin.
+TEST_F(PlatformDataTabTest, APlatformFrameWithoutAnAltitudeGivesWayToTheScenarios)
+{
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_ENU);
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  const QAbstractItemModel& data = *panel.dataTree()->model();
+  const double* first = POSITIONS[0];
+  kelData::DataStore::Transaction txn;
+  kelData::CoordinateFrame::ReferencePosition* origin =
+    store_.mutable_platformProperties(platform_, &txn)->mutable_coordinateframe()->mutable_referencella();
+  origin->set_lat(first[0] * DEG);
+  origin->set_lon(first[1] * DEG);
+  txn.commit();
+  tab.fillTab(&store_, {platform_});
+  ASSERT_EQ(3, data.rowCount());
+  EXPECT_NEAR(first[2] - ALT0, shownPosition(data, 0)[2], 1e-6);
+
+  kelData::DataStore::Transaction altitudeTxn;
+  store_.mutable_platformProperties(platform_, &altitudeTxn)
+    ->mutable_coordinateframe()
+    ->mutable_referencella()
+    ->set_alt(first[2]);
+  altitudeTxn.commit();
+  tab.fillTab(&store_, {platform_});
+  for (double axis : shownPosition(data, 0))
+    EXPECT_NEAR(0.0, axis, 1e-6);
+}
+
+// With several platforms selected, every current row is shown in the frame of the first selected.
+TEST_F(PlatformDataTabTest, CurrentRowsOfSeveralPlatformsAreInTheFirstOnesFrame)
+{
+  // A second platform with a frame around its only position, which it reached at 12 s.
+  const double own[3] = {43.6, 7.1, 900.0};
+  kelData::DataStore::Transaction txn;
+  kelData::PlatformProperties* properties = store_.addPlatform(&txn);
+  const uint64_t second = properties->id();
+  kelData::CoordinateFrame::ReferencePosition* origin = properties->mutable_coordinateframe()->mutable_referencella();
+  origin->set_lat(own[0] * DEG);
+  origin->set_lon(own[1] * DEG);
+  origin->set_alt(own[2]);
+  txn.commit();
+  double x = 0, y = 0, z = 0;
+  GeographicLib::Geocentric::WGS84().Forward(own[0], own[1], own[2], x, y, z);
+  kelData::DataStore::Transaction updateTxn;
+  kelData::PlatformUpdate* update = store_.addPlatformUpdate(second, &updateTxn);
+  update->set_time(12.0);
+  update->set_x(x);
+  update->set_y(y);
+  update->set_z(z);
+  updateTxn.commit();
+  store_.update(35.0);
+
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_ENU);
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  const QAbstractItemModel& current = *panel.currentStateTree()->model();
+  // The up of each platform's current row, by the row's time.
+  const auto upAt = [&current](double time) {
+    for (int row = 0; row < current.rowCount(); ++row)
+      if (current.index(row, 0).data(Qt::UserRole).toDouble() == time)
+        return current.index(row, 4).data(Qt::UserRole + 2).toDouble();
+    ADD_FAILURE() << "no row at " << time;
+    return 0.0;
+  };
+  tab.fillTab(&store_, {platform_, second});
+  ASSERT_EQ(2, current.rowCount());
+  EXPECT_NEAR(POSITIONS[2][2] - ALT0, upAt(30.0), 1e-6);
+  EXPECT_NEAR(own[2] - ALT0, upAt(12.0), 1e-6);
+
+  tab.fillTab(&store_, {second, platform_});
+  ASSERT_EQ(2, current.rowCount());
+  EXPECT_NEAR(0.0, upAt(12.0), 1e-6);
+  EXPECT_GT(std::fabs(upAt(30.0) - (POSITIONS[2][2] - ALT0)), 1.0);
+}
+
+// The titles name the units of the unit context; the yaw alone carries the magnetic mark, and the
+// tangent planes' third axis is titled by the distance unit, however the altitudes are set.
+TEST_F(PlatformDataTabTest, ColumnTitlesNameTheUnitsOfTheirValues)
+{
+  struct Case
+  {
+    kelCore::CoordinateSystem system;
+    kelCore::MagneticVariance variance;
+    UTILS::UnitType_t angle;
+    kelCore::TimeZone zone;
+    const char* titles[5];  // columns 1, 2, 4, 5 and 6
+  };
+  const Case cases[] = {
+    {kelCore::COORD_SYS_ECEF, kelCore::MAGVAR_WMM, UTILS::CU_DEGREES, kelCore::TIMEZONE_UTC,
+      {"Time", "X ECEF (km)", "Z ECEF (km)", "Psi (deg)", "Theta (deg)"}},
+    {kelCore::COORD_SYS_ENU, kelCore::MAGVAR_WMM, UTILS::CU_DEGREES_MINUTES_SECONDS, kelCore::TIMEZONE_LOCAL,
+      {"Time Local", "East (km)", "Up (km)", "Yaw (M) (deg)", "Pitch (deg)"}},
+    {kelCore::COORD_SYS_NED, kelCore::MAGVAR_USER, UTILS::CU_RADIANS, kelCore::TIMEZONE_UTC,
+      {"Time", "North (km)", "Down (km)", "Yaw (U) (rad)", "Pitch (rad)"}},
+    {kelCore::COORD_SYS_LLA, kelCore::MAGVAR_TRUE, UTILS::CU_DEGREES_MINUTES, kelCore::TIMEZONE_UTC,
+      {"Time", "Latitude (dms)", "Altitude (ft)", "Yaw (deg)", "Pitch (deg)"}},
+  };
+  unitContext_.setDistanceUnits(UTILS::CU_KILOMETERS);
+  unitContext_.setAltitudeUnits(UTILS::CU_FEET);
+  unitContext_.setGeodeticUnits(UTILS::CU_DEGREES_MINUTES_SECONDS);
+  Orvane::DataBrowser::PlatformDataItemModel model(nullptr, formatter_, unitContext_);
+  for (const Case& c : cases)
+  {
+    unitContext_.setCoordinateSystem(c.system);
+    unitContext_.setMagneticVariance(c.variance);
+    unitContext_.setAngleUnits(c.angle);
+    unitContext_.setTimeZone(c.zone);
+    const int columns[] = {1, 2, 4, 5, 6};
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(c.titles[i], model.headerData(columns[i], Qt::Horizontal).toString().toStdString())
+        << c.system << " column " << columns[i];
+    EXPECT_EQ(12, model.columnCount());
+  }
+}
+
+// A velocity counts only with all three components: two of them give no speed.
+TEST_F(PlatformDataTabTest, AnUpdateWithoutAFullVelocityHasNoSpeed)
+{
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_ECEF);
+  Orvane::DataBrowser::PlatformDataItemModel::Rows rows;
+  for (bool full : {true, false})
+  {
+    kelData::PlatformUpdate update;
+    update.set_time(full ? 1.0 : 2.0);
+    update.set_x(6378137.0);
+    update.set_y(0.0);
+    update.set_z(0.0);
+    update.set_vx(3.0f);
+    update.set_vy(4.0f);
+    if (full)
+      update.set_vz(12.0f);
+    rows.addRow(platform_, update);
+  }
+  Orvane::DataBrowser::PlatformDataItemModel model(nullptr, formatter_, unitContext_);
+  model.updateTo(rows, kelData::CoordinateFrame());
+  ASSERT_EQ(2, model.rowCount());
+  const double expected[2][4] = {{13.0, 3.0, 4.0, 12.0}, {0.0, 0.0, 0.0, 0.0}};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 8; column <= 11; ++column)
+      EXPECT_NEAR(expected[row][column - 8], model.index(row, column).data(Qt::UserRole + 2).toDouble(), 1e-6)
+        << "row " << row << " column " << column;
+}
+
 TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveLeavesItsCellEmpty)
 {
   // The core's converter knows no mean sea level.

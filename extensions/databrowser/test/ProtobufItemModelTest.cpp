@@ -204,4 +204,38 @@ TEST_F(ProtobufItemModelTest, TimeColumnsSortByTimeAndTheirHeaderFollowsTheZone)
   EXPECT_EQ("Time", model.headerData(0, Qt::Horizontal).toString().toStdString());
 }
 
+/// A column that shows each row's entity id, as the name and lateness columns look up their entity.
+class EntityIdColumn : public DataListColumnDefinition
+{
+public:
+  QString text(uint64_t id, const google::protobuf::Message*) const override { return QString::number(id); }
+  QVariant value(uint64_t id, const google::protobuf::Message*) const override
+  {
+    return QVariant(static_cast<quint64>(id));
+  }
+  QString title() const override { return QStringLiteral("Id"); }
+};
+
+TEST_F(ProtobufItemModelTest, SortValuesAreThoseOfEachRowsOwnEntity)
+{
+  Orvane::DataBrowser::ColumnList columns;
+  columns.push_back(std::make_unique<EntityIdColumn>());
+  ProtobufItemModel model(nullptr, std::move(columns));
+  ProtobufItemModel::Rows rows;
+  for (uint64_t id : {7u, 3u, 12u})
+    rows.addRow(id, kelData::BeamUpdate());
+  model.updateTo(rows);
+  QSortFilterProxyModel sorted;
+  sorted.setSourceModel(&model);
+  sorted.setSortRole(ProtobufItemModel::VALUE_ROLE);
+  sorted.sort(0);
+  const char* const order[] = {"3", "7", "12"};
+  for (int row = 0; row < 3; ++row)
+  {
+    EXPECT_EQ(order[row], sorted.index(row, 0).data().toString().toStdString()) << row;
+    EXPECT_EQ(QVariant(QString(order[row]).toULongLong()), sorted.index(row, 0).data(ProtobufItemModel::VALUE_ROLE))
+      << row;
+  }
+}
+
 }

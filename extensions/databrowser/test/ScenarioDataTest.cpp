@@ -1,11 +1,14 @@
+#include <cmath>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "core/time/TimeStamp.h"
+#include "extensions/databrowser/EntriesDataTab.h"
 #include "extensions/databrowser/ScenarioData.h"
 #include "plugins/common/prefsdictionary/test/RecordingFormatter.h"
 #include "kelData/DataTable.h"
@@ -98,6 +101,22 @@ TEST_F(ScenarioDataTest, TheTimeRowsFollowTheBoundsTheModeAndTheZone)
   EXPECT_EQ("-----", propertiesOf(page).at("Duration"));
 }
 
+TEST_F(ScenarioDataTest, AKnownEndWithoutAKnownStartHasNoDuration)
+{
+  clock_.setEndTime(kelCore::TimeStamp(year_, kelCore::Seconds(3600.0)));
+  ScenarioPropertiesTab page(&store_, &clock_, formatter_, &unitContext_, nullptr);
+  const std::map<QString, QString> fields = propertiesOf(page);
+  EXPECT_EQ("stamp UTC", fields.at("End Time"));
+  EXPECT_EQ(0u, fields.count("Begin Time"));
+  EXPECT_EQ(0u, fields.count("Duration"));
+  // Leaving live mode disables the refresh again.
+  clock_.setMode(kelCore::Clock::MODE_FREEWHEEL);
+  EXPECT_TRUE(page.findChild<QToolButton*>("refreshButton")->isEnabled());
+  clock_.setMode(kelCore::Clock::MODE_STEP);
+  EXPECT_FALSE(page.findChild<QToolButton*>("refreshButton")->isEnabled());
+  EXPECT_EQ("stamp UTC", propertiesOf(page).at("End Time"));
+}
+
 /// The host window with settings, the clock and the store.
 class ScenarioHostWindow : public extensionTest::HostWindow
 {
@@ -142,6 +161,97 @@ TEST_F(ScenarioDataTest, TheWindowShowsTheScenariosPropertiesGenericDataAndTable
   store_.addPlatform(&platformTxn);
   platformTxn.commit();
   EXPECT_EQ("3", propertiesOf(*tabs->widget(0)).at("Number of Platforms"));
+}
+
+// A time picked in a page moves the clock within the reference year; a negative or undefined time,
+// and any time while the clock takes none from the user, leave it where it is.
+TEST_F(ScenarioDataTest, APickedTimeMovesTheClockWhenItTakesTimesFromTheUser)
+{
+  const auto at = [this](double seconds) { return kelCore::TimeStamp(year_, kelCore::Seconds(seconds)); };
+  clock_.setStartTime(at(0.0));
+  clock_.setEndTime(at(1000.0));
+  clock_.setTime(at(50.0));
+  ScenarioHostWindow host(store_, clock_);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  ScenarioData window(services);
+  auto* generic = qobject_cast<Orvane::DataBrowser::GenericDataTab*>(window.findChild<QTabWidget*>()->widget(1));
+  ASSERT_NE(nullptr, generic);
+
+  struct Request
+  {
+    double time;
+    bool controlsDisabled;
+    double shown;
+  };
+  const Request requests[] = {{12.5, false, 12.5}, {-1.0, false, 12.5}, {std::nan(""), false, 12.5},
+    {0.0, false, 0.0}, {30.0, true, 0.0}};
+  for (const Request& request : requests)
+  {
+    clock_.setControlsDisabled(request.controlsDisabled);
+    emit generic->timeRequested(request.time);
+    EXPECT_TRUE(at(request.shown) == clock_.currentTime()) << "after a request of " << request.time;
+  }
+}
+
+// The update cycle runs only while a data page is current, each step reading the interval afresh.
+// The timer's expiry is raised by hand, so that nothing here waits on the clock.
+TEST_F(ScenarioDataTest, TheUpdateTimerRunsWhileADataPageIsCurrent)
+{
+  ScenarioHostWindow host(store_, clock_);
+  const QString timeout = QStringLiteral("Data Browser/Update Timeout");
+  host.settings_.setValue(timeout, 500);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  ScenarioData window(services);
+  auto* tabs = window.findChild<QTabWidget*>();
+  auto* timer = window.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(nullptr, timer);
+  EXPECT_FALSE(timer->isActive());
+
+  tabs->setCurrentIndex(2);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(500, timer->interval());
+  host.settings_.setValue(timeout, 2000);
+  timer->stop();
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(2000, timer->interval());
+
+  // Back on the properties page the next expiry is the last.
+  tabs->setCurrentIndex(0);
+  timer->stop();
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(timer->isActive());
+}
+
+// New clock bounds refill the data pages, but not in live mode, where the timer keeps them current.
+TEST_F(ScenarioDataTest, NewClockBoundsRefillTheDataPagesOutsideLiveMode)
+{
+  ScenarioHostWindow host(store_, clock_);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  ScenarioData window(services);
+  const QAbstractItemModel& generics =
+    *window.findChild<QTabWidget*>()->widget(1)->findChild<QTreeView*>("dataTree")->model();
+  ASSERT_EQ(0, generics.rowCount());
+  const auto addGenericData = [this](double time, const char* key) {
+    kelData::DataStore::Transaction txn;
+    kelData::GenericData* generic = store_.addGenericData(0, &txn);
+    generic->set_time(time);
+    kelData::GenericData::Entry* entry = generic->add_entry();
+    entry->set_key(key);
+    entry->set_value("1");
+    txn.commit();
+    store_.update(time + 1.0);
+  };
+
+  addGenericData(5.0, "Wetter");
+  EXPECT_EQ(0, generics.rowCount());
+  clock_.setEndTime(kelCore::TimeStamp(year_, kelCore::Seconds(100.0)));
+  EXPECT_EQ(1, generics.rowCount());
+
+  clock_.setMode(kelCore::Clock::MODE_FREEWHEEL);
+  addGenericData(6.0, "Wind");
+  clock_.setEndTime(kelCore::TimeStamp(year_, kelCore::Seconds(200.0)));
+  EXPECT_EQ(1, generics.rowCount());
 }
 
 }

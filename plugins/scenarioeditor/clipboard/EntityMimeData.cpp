@@ -394,9 +394,13 @@ int EntityMimeData::pasteDataSource_(DataSource& source, const std::string& part
       {
         const QVariantList target = value.toList();
         taken = target.size() == 2;
-        // A target travels by name and id; the id holds only in the process that wrote it.
+        // A target travels by name and id; the id holds only in the process that wrote it, except 0,
+        // no target, which holds in every process (its name "None" may name a platform there).
         if (taken)
-          value = target[localData_ ? 1 : 0];
+        {
+          const bool noTarget = target[1].userType() == QMetaType::ULongLong && target[1].toULongLong() == 0;
+          value = target[localData_ || noTarget ? 1 : 0];
+        }
       }
       if (!taken || source.setData(row, column, value) != 0)
         return stop_("row " + std::to_string(row) + ", column " + std::to_string(column) + " of the " + part);

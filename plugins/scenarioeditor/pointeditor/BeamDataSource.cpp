@@ -1,7 +1,6 @@
 #include "plugins/scenarioeditor/pointeditor/BeamDataSource.h"
 
 #include <cfloat>
-#include <QVariantList>
 #include "pluginapi/DOVeriHeaders.h"
 
 namespace QtSep
@@ -80,14 +79,7 @@ QVariant BeamDataSource::cellData_(const Entry& entry, int column, Role role) co
 {
   if (BEAM_POINT_COLUMNS.contains(column))
     return pointData_(BEAM_POINT_COLUMNS, entry, column, role);
-  if (column != BEAM_TARGET || role == DISPLAY)
-    return updateData_(entry.updates, updateColumn(column), role);
-  if (!entry.updates.hasTarget)
-    return QVariantList{QString(EMPTY_CELL), QVariant()};
-  return QVariantList{QString::fromStdString(entry.updates.target == 0
-                                               ? std::string("None")
-                                               : nameFromId_(entry.updates.target, DOVeri::PI_OBJECT_PLATFORM)),
-    QVariant(static_cast<qulonglong>(entry.updates.target))};
+  return updateData_(entry.updates, updateColumn(column), role);
 }
 
 bool BeamDataSource::isValid() const

@@ -1,5 +1,6 @@
 #include "plugins/scenarioeditor/pointeditor/UpdatesSource.h"
 
+#include <QVariantList>
 #include "pluginapi/DOVeriEntities.h"
 
 namespace QtSep
@@ -14,11 +15,26 @@ QVariant UpdatesSource::updateData_(const Updates& updates, UpdateColumn column,
   case STATE_UPDATE:
     return stateData_(updates.hasState, updates.state, role);
   default:
+    return targetData_(updates, role);
+  }
+}
+
+QVariant UpdatesSource::targetData_(const Updates& updates, Role role) const
+{
+  if (role == DISPLAY)
+  {
     if (!updates.hasTarget)
       return {};
     return QString::fromStdString(
       updates.target == 0 ? std::string("None") : nameOrAliasFromId_(updates.target, DOVeri::PI_OBJECT_PLATFORM));
   }
+  // The name finds the target in another process, the id in this one; an alias could name another platform.
+  if (!updates.hasTarget)
+    return QVariantList{QString(EMPTY_CELL), QVariant()};
+  return QVariantList{QString::fromStdString(updates.target == 0
+                                               ? std::string("None")
+                                               : nameFromId_(updates.target, DOVeri::PI_OBJECT_PLATFORM)),
+    QVariant(static_cast<qulonglong>(updates.target))};
 }
 
 bool UpdatesSource::isUpdateDirty_(const Updates& edited, const Updates& loaded, UpdateColumn column) const

@@ -37,8 +37,9 @@ public:
   };
 
 protected:
-  /// The colour as eight hexadecimal digits, the state as "On" or "Off", the target by name ("None"
-  /// for 0); raw: the colour, the state, the target's name. Null without the update.
+  /// The colour as eight hexadecimal digits, the state as "On" or "Off", the target by name or alias
+  /// ("None" for 0); raw: the colour, the state, and the target as the list of its name ("None" for 0)
+  /// and its id. Null without the update, except the raw target: the list of "--" and a null id.
   QVariant updateData_(const Updates& updates, UpdateColumn column, Role role) const;
   bool isUpdateDirty_(const Updates& edited, const Updates& loaded, UpdateColumn column) const;
   /// The user's text or a raw value; "--" or a null value removes the update.
@@ -84,6 +85,9 @@ protected:
     rows.mergeLoaded(
       targets, [](Entry& e, const auto& target) { e.updates.hasTarget = true, e.updates.target = target.second; });
   }
+
+private:
+  QVariant targetData_(const Updates& updates, Role role) const;
 };
 
 }

@@ -3,11 +3,13 @@
 // paste that cannot go on stops with a warning that names where.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include <QCoreApplication>
 #include <QMimeData>
@@ -59,6 +61,14 @@ void appendCells(const DataSource& source, std::vector<std::string>* out)
   for (int row = 0; row < source.rowCount(); ++row)
     for (int column = 0; column < source.columnCount(); ++column)
       out->push_back(describe(source.data(row, column, DataSource::RAW)));
+}
+
+/// The target updates of an entity over the whole time line.
+std::vector<std::pair<double, DOVeri::UniqueID_t>> targets(uint64_t id)
+{
+  std::vector<std::pair<double, DOVeri::UniqueID_t>> held;
+  DOVeri::getTargets(id, -DBL_MAX, DBL_MAX, &held);
+  return held;
 }
 
 /// Ids of every entity of the scenario.
@@ -252,6 +262,36 @@ TEST_F(EntityCopyPasteTest, ABlockOfAnotherProcessFindsBeamTargetsByNameAndStops
   EXPECT_NE(std::string::npos, notices.text().find("The paste stopped at row 0, column 6 of the point data of the "
                                                    "Beam Definition \"radar\"; the entities pasted before it stay."))
     << notices.text();
+}
+
+TEST_F(EntityCopyPasteTest, APastedGateKeepsItsTargetsByIdAndItsUpdateWithoutTarget)
+{
+  // Two platforms of one name: the beam aims at the one that a lookup by that name does not find.
+  const uint64_t twin = ShellTest::platform("ship");
+  const uint64_t aimed = DOVeri::findPlatform("ship") == ship ? twin : ship;
+  DOVeri::setTarget(radar, aimed, 15.0);
+  DOVeri::setTarget(radar, 0, 20.0);
+  const std::vector<std::pair<double, DOVeri::UniqueID_t>> aimedThenNone{{10.0, ship}, {15.0, aimed}, {20.0, 0}};
+  ASSERT_EQ(aimedThenNone, targets(window));
+
+  // A gate's targets are those of its beam: the gate brings them to a beam without any.
+  const uint64_t dish = ShellTest::beam(twin, "dish");
+  ASSERT_TRUE(targets(dish).empty());
+  const std::vector<uint64_t> pasted = paste({dish}, *copy({window}));
+  ASSERT_EQ(1u, pasted.size());
+  EXPECT_EQ(aimedThenNone, targets(pasted.front()));
+}
+
+TEST_F(EntityCopyPasteTest, ABlockOfAnotherProcessKeepsAnUpdateWithoutTargetWithoutOne)
+{
+  // A platform named as a missing target shows, which a lookup by that name would take.
+  ShellTest::platform("None");
+  DOVeri::setTarget(radar, 0, 20.0);
+  const std::vector<std::pair<double, DOVeri::UniqueID_t>> shipThenNone{{10.0, ship}, {20.0, 0}};
+  ASSERT_EQ(shipThenNone, targets(radar));
+  const std::vector<uint64_t> pasted = paste({ship}, *foreign(*copy({radar})));
+  ASSERT_EQ(2u, pasted.size());
+  EXPECT_EQ(shipThenNone, targets(created(pasted, DOVeri::PI_OBJECT_BEAM)));
 }
 
 TEST_F(EntityCopyPasteTest, ARefusedEntityStopsItsRecordBeforeItsBody)

@@ -28,18 +28,20 @@ size_t completeSequencesEnd(const std::string& block)
 }
 
 /// The bytes with every lone Latin-1 degree sign (0xB0 first or after an ASCII byte) written as "&#176;".
+/// The byte before is looked at in the rewritten text, so a run of degree signs is rewritten whole: each
+/// one follows the reference written for the one before it.
 std::string withDegreeReferences(const std::string& part)
 {
   std::string out;
   out.reserve(part.size());
-  for (size_t i = 0; i < part.size(); ++i)
+  for (const char byte : part)
   {
-    const bool lone = static_cast<unsigned char>(part[i]) == 0xB0 &&
-      (i == 0 || static_cast<unsigned char>(part[i - 1]) < 0x80);
+    const bool lone = static_cast<unsigned char>(byte) == 0xB0 &&
+      (out.empty() || static_cast<unsigned char>(out.back()) < 0x80);
     if (lone)
       out += DEGREE_REFERENCE;
     else
-      out += part[i];
+      out += byte;
   }
   return out;
 }

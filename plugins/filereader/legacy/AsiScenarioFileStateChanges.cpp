@@ -58,13 +58,8 @@ void AsiScenarioFile::transmitStatusWindow_(const ObjectUD* record, const kelCor
   {
     if (begin == end)
       return;
-    const double lower = getSecondsSinceRefYear(scenario_.get(), *lowerBound);
-    if (lower < begin->first)
-    {
-      bool on = false;
-      entity->ActiveAtTime(lower, on);
-      DOVeri::setStatus(hostId, statusOf(on), normalizeTime1970_(lower));
-    }
+    if (getSecondsSinceRefYear(scenario_.get(), *lowerBound) < begin->first)
+      transmitStatusAtLowerBound_(*entity, hostId, *lowerBound);
   }
   const auto* beam = withTargets ? dynamic_cast<const BeamUD*>(entity) : nullptr;
   for (auto it = begin; it != end; ++it)

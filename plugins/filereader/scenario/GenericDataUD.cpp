@@ -49,13 +49,6 @@ std::vector<std::string> pieces(const std::string& text, char separator)
   return found;
 }
 
-std::string blanksForLineBreaks(std::string text)
-{
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
-}
-
 ErrorCodesUD unknownKeyword(const std::vector<std::string>& tokens, uint64_t lineNumber)
 {
   std::ostringstream text;
@@ -198,8 +191,8 @@ void GenericDataUD::save(std::ostream& out, const DataFormatUD* format) const
         if (writtenDuration <= 0.0)
           continue;
       }
-      // The line writer keeps the value on one line itself.
-      saveASIGenericData(out, id(), blanksForLineBreaks(getTag(record.item.tagId)), record.item.value, writtenTime,
+      // The line writer keeps the tag and the value on one line itself.
+      saveASIGenericData(out, id(), getTag(record.item.tagId), record.item.value, writtenTime,
         writtenDuration, format->timeFormat, format->referenceYear, format->separator);
     }
   }

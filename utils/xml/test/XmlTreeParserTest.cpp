@@ -115,6 +115,11 @@ TEST(XmlTreeParserTest, LoneLatinDegreeSignsReadAsDegreeSigns)
   ASSERT_EQ(0, parser.parseString("<a>45\xB0 and 46\xC2\xB0<b>\xB0</b></a>"));
   EXPECT_EQ("45\xC2\xB0 and 46\xC2\xB0", parser.root()->text());
   EXPECT_EQ("\xC2\xB0", parser.root()->findChild("b")->text());
+
+  // Each sign of a run follows the reference written for the one before it.
+  XML::XmlTreeParser run(true);
+  ASSERT_EQ(0, run.parseString("<a>\xB0\xB0x\xB0\xB0</a>"));
+  EXPECT_EQ("\xC2\xB0\xC2\xB0x\xC2\xB0\xC2\xB0", run.root()->text());
 }
 
 TEST(XmlTreeParserTest, SequencesAcrossBlockBoundaries)

@@ -90,6 +90,18 @@ TEST_F(AsiScenarioFileBeamsTest, ABeamSwitchedOffIsCreatedHiddenByItsRecordedSta
   EXPECT_EQ("setStatus 102 0 t=15", calls[1]);
 }
 
+TEST_F(AsiScenarioFileBeamsTest, ABeamWithoutOnOffCommandsIsHiddenAtTheLowerBound)
+{
+  addBeam(2, "Radar", UTILS::SP_LINEAR, {10, 20, 30});
+  const kelCore::TimeStamp lower = at(15.0);
+  EXPECT_EQ(0, transmit(std::move(model_), &lower));
+  const std::vector<std::string> calls = beamCalls();
+  ASSERT_LE(4u, calls.size());
+  EXPECT_EQ("addDataPoint 102 t=30 az 0.5 el 0.25 len 100", calls[1]);
+  EXPECT_EQ("setStatus 102 0 t=15", calls[2]);
+  EXPECT_EQ("setPlatformInterpolate 102 1", calls[3]);
+}
+
 TEST_F(AsiScenarioFileBeamsTest, AnUnsupportedBeamTypeLeavesOutThatBeamOnly)
 {
   addBeam(2, "First", UTILS::SP_LINEAR, {10})->AddOnOffCmd(0.0, true);

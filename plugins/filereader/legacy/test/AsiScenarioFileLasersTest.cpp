@@ -74,4 +74,29 @@ TEST_F(AsiScenarioFileLasersTest, ALaserOfAnUnknownHostIsReportedAndSkipped)
   EXPECT_EQ(std::vector<std::string>{"Unable to find laser host.\n"}, host_.host.notices(ZADezuri::NOTIFY_ERROR));
 }
 
+TEST_F(AsiScenarioFileLasersTest, ALaserTheHostRefusesIsReportedAndSendsNothing)
+{
+  addLaser(5, "HOST")->addOriDataPoint(7.0, 0.0, 0.5, 0.0);
+  addLaser(6, "HOST")->addOriDataPoint(7.0, 0.0, 0.5, 0.0);
+  host_.laserRefusals = 1;
+  EXPECT_EQ(0, transmit(std::move(model_)));
+  EXPECT_EQ((std::vector<std::string>{"find 1 HOST", "createLaser 101 Laser5/85 frame 3(0,0,0) body 0", "find 1 HOST",
+              "createLaser 101 Laser6/86 frame 3(0,0,0) body 0", "addLaserOriDataPoint 102 t=7 (0,0.5,0)"}),
+            laserCalls());
+  EXPECT_EQ(std::vector<std::string>{"Unable to create laser.\n"}, host_.host.notices(ZADezuri::NOTIFY_ERROR));
+}
+
+TEST_F(AsiScenarioFileLasersTest, AnAppendedLaserJoinsTheHostLaserSentBefore)
+{
+  addLaser(5, "HOST")->addOriDataPoint(7.0, 0.0, 0.5, 0.0);
+  EXPECT_EQ(0, transmit(std::move(model_)));
+  host_.take();
+  host_.initialized = true;
+  model_ = newModel();
+  addPlatform(*model_, 1, "HOST", 11, {30});
+  addLaser(5, "HOST")->addOriDataPoint(9.0, 0.0, 0.25, 0.0);
+  EXPECT_EQ(0, transmit(std::move(model_), nullptr, nullptr, true));
+  EXPECT_EQ((std::vector<std::string>{"find 1 HOST", "addLaserOriDataPoint 102 t=9 (0,0.25,0)"}), laserCalls());
+}
+
 }

@@ -143,7 +143,9 @@ public:
                       std::to_string(*static_cast<const uint64_t*>(r.pointer2)) + " frame " +
                       std::to_string(f.coordSystem) + triple(f.originLLA.x, f.originLLA.y, f.originLLA.z) +
                       " body " + std::to_string(header.azElBodyFlag));
-        r.id = add(DOVeri::PI_OBJECT_LASER, header.name, *static_cast<const uint64_t*>(r.pointer2));
+        r.id = laserRefusals > 0 ? 0 : add(DOVeri::PI_OBJECT_LASER, header.name, *static_cast<const uint64_t*>(r.pointer2));
+        if (laserRefusals > 0)
+          --laserRefusals;
       }
       else if (r.objectType == DOVeri::PI_OBJECT_PROJECTOR)
       {
@@ -436,6 +438,8 @@ public:
   int referenceYear = 1970;
   /// How many of the next platform creations the host refuses.
   int refusals = 0;
+  /// How many of the next laser creations the host refuses.
+  int laserRefusals = 0;
   std::map<uint64_t, Entity> entities;
   uint64_t nextId = 101;
 

@@ -204,13 +204,15 @@ TEST_F(GenericDataUDTest, SaveWritesTheValuesInsideTheWindow)
   data.addState("C", "straddles", 90.0, 30.0);
   data.addState("D", "later", 250.0, -1.0);
   data.addState("E", "two\nlines", 160.0, -1.0);
+  data.addState("F\r\nG", "tag", 170.0, -1.0);
   EXPECT_TRUE(data.isValid(&format));
   std::ostringstream out;
   data.save(out, &format);
   EXPECT_EQ("GenericData 12 \"A\" \"persists\" \"100\" -1\n"
             "GenericData 12 \"C\" \"straddles\" \"100\" 20\n"
             "GenericData 12 \"B\" \"inside\" \"150\" 50\n"
-            "GenericData 12 \"E\" \"two lines\" \"160\" -1\n",
+            "GenericData 12 \"E\" \"two lines\" \"160\" -1\n"
+            "GenericData 12 \"F  G\" \"tag\" \"170\" -1\n",
     out.str());
 }
 

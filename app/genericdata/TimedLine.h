@@ -27,7 +27,7 @@ public:
   void addDataOn(double time, const Data& record)
   {
     eraseOffRun_(time);
-    entries_[time] = record;
+    store_(time, record);
   }
 
   /// Stores the entry at `start` and an off entry at `end` unless another entry takes over first.
@@ -39,7 +39,7 @@ public:
       return;
     Data off = record;
     off.on = false;
-    entries_[end] = off;
+    store_(end, off);
   }
 
   /// Trims the timeline by the data limits of the host (0: of the scenario).
@@ -81,6 +81,14 @@ public:
   const std::map<double, Data>& entries() const { return entries_; }
 
 private:
+  /// Stores the entry at `time`. An entry that replaces the one pushed last is pushed at the next showing.
+  void store_(double time, const Data& record)
+  {
+    entries_[time] = record;
+    if (applied_ && time == lastTime_)
+      applied_ = false;
+  }
+
   void eraseOffRun_(double time)
   {
     auto it = entries_.upper_bound(time);

@@ -92,12 +92,13 @@ public:
   explicit ModeChangeObserver(GeoFilterRender& render) : render_(render) {}
   void onModeChange(PIServer::BaseScenario::DataMode mode, PIServer::BaseScenario::DataMode oldMode) override
   {
-    if (mode == oldMode)
+    const bool created = oldMode == PIServer::BaseScenario::NO_SCENARIO;
+    if (mode == oldMode || (!created && mode != PIServer::BaseScenario::NO_SCENARIO))
       return;
-    // The drawn-object manager throws its objects away itself on these changes.
-    if (mode == PIServer::BaseScenario::NO_SCENARIO)
-      render_.drawnObjects_.clear();
-    else if (oldMode == PIServer::BaseScenario::NO_SCENARIO)
+    // The drawn-object manager throws its objects away itself on these changes, the drawing made before the first
+    // scenario included, and hands their ids out again.
+    render_.drawnObjects_.clear();
+    if (created)
       render_.drawAllFilters_();
   }
   void onServerStatusChange(PIServer::BaseScenario::ServerStatus, uint32_t) override {}

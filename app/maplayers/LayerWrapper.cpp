@@ -286,8 +286,9 @@ void LayerWrapper::convertToDecalLayer_()
   mergeStateSet(imageOverlay_->getStateSet(), decalLayer_->getOrCreateStateSet());
   mapNode->removeChild(imageOverlay_.get());
   imageOverlay_ = nullptr;
-  mapNode->getMap()->addLayer(decalLayer_.get());
+  // The wrapper holds the decal layer before the map announces it, so that the layer keeps this wrapper's id.
   layer_ = decalLayer_;
+  mapNode->getMap()->addLayer(decalLayer_.get());
 }
 
 void LayerWrapper::reseatImageInDecal_()

@@ -1,5 +1,6 @@
 #include "app/maplayers/TerrainManager.h"
 
+#include <algorithm>
 #include <osgEarth/ImageOverlay>
 #include <osgEarth/MapCallback>
 #include <osgEarth/MapNode>
@@ -171,9 +172,18 @@ LayerWrapper* TerrainManager::wrapTileLayer_(osgEarth::TileLayer* layer)
 
 void TerrainManager::mapLayerAdded_(osgEarth::Layer* layer)
 {
-  if (auto* tileLayer = dynamic_cast<osgEarth::TileLayer*>(layer))
-    if (LayerWrapper* wrapper = wrapTileLayer_(tileLayer))
-      emit layerAdded(wrapper);
+  auto* tileLayer = dynamic_cast<osgEarth::TileLayer*>(layer);
+  // An in-memory image turned into a decal layer arrives on the map already wrapped, under its id.
+  if (!tileLayer || wrapperOf_(tileLayer) != layers_.end())
+    return;
+  if (LayerWrapper* wrapper = wrapTileLayer_(tileLayer))
+    emit layerAdded(wrapper);
+}
+
+std::map<int, osg::ref_ptr<LayerWrapper>>::iterator TerrainManager::wrapperOf_(const osgEarth::TileLayer* layer)
+{
+  return std::find_if(layers_.begin(), layers_.end(),
+    [layer](const auto& entry) { return entry.second->asTileLayer() == layer; });
 }
 
 void TerrainManager::mapLayerRemoved_(osgEarth::Layer* layer)
@@ -181,15 +191,12 @@ void TerrainManager::mapLayerRemoved_(osgEarth::Layer* layer)
   auto* tileLayer = dynamic_cast<osgEarth::TileLayer*>(layer);
   if (!tileLayer)
     return;
-  for (auto entry = layers_.begin(); entry != layers_.end(); ++entry)
-  {
-    if (entry->second->asTileLayer() != tileLayer)
-      continue;
-    const osg::ref_ptr<LayerWrapper> wrapper = entry->second;
-    emit layerAboutToBeRemoved(wrapper.get());
-    layers_.erase(entry);
+  const auto entry = wrapperOf_(tileLayer);
+  if (entry == layers_.end())
     return;
-  }
+  const osg::ref_ptr<LayerWrapper> wrapper = entry->second;
+  emit layerAboutToBeRemoved(wrapper.get());
+  layers_.erase(entry);
 }
 
 void TerrainManager::setMapNode(osgEarth::MapNode* mapNode)

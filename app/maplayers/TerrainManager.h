@@ -80,6 +80,8 @@ private:
   LayerWrapper* wrapTileLayer_(osgEarth::TileLayer* layer);
   void mapLayerAdded_(osgEarth::Layer* layer);
   void mapLayerRemoved_(osgEarth::Layer* layer);
+  /// The entry of the wrapper (the lowest id) that holds the tile layer, or the end.
+  std::map<int, osg::ref_ptr<LayerWrapper>>::iterator wrapperOf_(const osgEarth::TileLayer* layer);
 
   int nextRasterSetId_ = 0;
   std::map<int, osg::ref_ptr<AbstractRasterSet>> rasterSets_;

@@ -20,6 +20,15 @@ namespace
 /// Positions farther than this off the tangent plane (1.5 equatorial radii, m) lie on the far side of the earth.
 constexpr double FAR_SIDE_DISTANCE = 1.5 * kelCore::WGS_A;
 
+/// Twice the signed area of the outline, positive when it runs counter-clockwise.
+double signedArea(const std::vector<Wml::Vector2<double>>& outline)
+{
+  double area = 0.0;
+  for (size_t i = 1; i + 1 < outline.size(); ++i)
+    area += (outline[i] - outline[0]).Kross(outline[i + 1] - outline[0]);
+  return area;
+}
+
 }
 
 GeoFilter2DPolygonImpl::GeoFilter2DPolygonImpl(const std::string& name)
@@ -63,7 +72,8 @@ void GeoFilter2DPolygonImpl::addVertex(double lat, double lon)
   }
   vertices_.emplace_back(lat, lon, 0.0);
   const kelCore::Vec3 xEast = toXEast(converter(), vertices_.back());
-  projected_.emplace_back(xEast.x(), xEast.y());
+  // The last vertex given comes first in the reverse order.
+  projected_.emplace(reversed_ ? projected_.begin() : projected_.end(), xEast.x(), xEast.y());
   valid_ = false;
 }
 
@@ -78,10 +88,17 @@ void GeoFilter2DPolygonImpl::clearVertices()
   projected_.clear();
   valid_ = false;
   clockwise_ = false;
+  reversed_ = false;
 }
 
 int GeoFilter2DPolygonImpl::validatePolygon(float tolerance)
 {
+  // The sense of rotation is that of the vertices as given, also when an earlier validation reversed them.
+  if (reversed_)
+  {
+    std::reverse(projected_.begin(), projected_.end());
+    reversed_ = false;
+  }
   if (projected_.size() < 3)
   {
     valid_ = false;
@@ -94,7 +111,9 @@ int GeoFilter2DPolygonImpl::validatePolygon(float tolerance)
     std::cerr << POLYGON_NOT_CONVEX << std::endl;
     return 2;
   }
-  // The sense of rotation from the first three vertices; collinear ones keep the previous answer.
+  // The sense of rotation from the first three vertices. Three on a line cannot tell it: the signed area of the
+  // whole outline does, as the point test needs the outline counter-clockwise; only an outline without area
+  // keeps the previous answer.
   const Wml::Vector2<double> a = projected_[2] - projected_[1];
   const Wml::Vector2<double> b = projected_[0] - projected_[1];
   const double c = a.Kross(b);
@@ -102,8 +121,13 @@ int GeoFilter2DPolygonImpl::validatePolygon(float tolerance)
     !(c * c - Wml::ConvexHull2<double>::COLLINEAR_EPSILON * a.SquaredLength() * b.SquaredLength() > 0.0);
   if (!collinear)
     clockwise_ = c < 0.0;
+  else if (const double area = signedArea(projected_); area != 0.0)
+    clockwise_ = area < 0.0;
   if (clockwise_)
+  {
     std::reverse(projected_.begin(), projected_.end());
+    reversed_ = true;
+  }
   return 0;
 }
 

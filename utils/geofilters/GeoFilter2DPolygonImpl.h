@@ -34,9 +34,12 @@ public:
 
 private:
   std::vector<kelCore::Vec3> vertices_;
+  /// The X-East vertices, in the order given, or in the reverse order once a validation found them clockwise.
   std::vector<Wml::Vector2<double>> projected_;
   bool valid_ = false;
   bool clockwise_ = false;
+  /// Whether projected_ runs in the reverse of the order given.
+  bool reversed_ = false;
 };
 
 }

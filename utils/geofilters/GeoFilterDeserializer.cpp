@@ -245,25 +245,7 @@ void GeoFilterDeserializer::forgetDisabled_(const std::string& name)
 
 int GeoFilterDeserializer::finishParsing(GeoFilterManager& manager)
 {
-  int result = 0;
-  for (auto& [index, filter] : filters_)
-  {
-    // The manager takes a filter when it answers 0.
-    if (isValid_(filter.get()))
-    {
-      if (manager.addFilter(filter.get()) == 0)
-        filter.release();
-    }
-    else
-    {
-      if (filter)
-        forgetDisabled_(filter->getName());
-      error("Ignoring invalid geo-filter " + std::to_string(index) + ".");
-      result = 1;
-    }
-    filter.reset();
-  }
-  return result;
+  return handOn_([&manager](GeoFilter* filter) { return manager.addFilter(filter); }, true);
 }
 
 int GeoFilterDeserializer::finishParsing_(GeoFilterInterface* iface)
@@ -274,16 +256,24 @@ int GeoFilterDeserializer::finishParsing_(GeoFilterInterface* iface)
     return -1;
   }
   iface->clearFilters();
+  return handOn_([iface](GeoFilter* filter) { return iface->addFilter(filter); }, false);
+}
+
+int GeoFilterDeserializer::handOn_(const std::function<int(GeoFilter*)>& add, bool forgetInvalidNames)
+{
   int result = 0;
   for (auto& [index, filter] : filters_)
   {
-    // The interface takes a filter when it answers 0.
     if (!isValid_(filter.get()))
     {
+      if (filter && forgetInvalidNames)
+        forgetDisabled_(filter->getName());
       error("Ignoring invalid geo-filter " + std::to_string(index) + ".");
       result = 1;
     }
-    else if (iface->addFilter(filter.get()) != 0)
+    // The receiver takes a filter when it answers 0. One that a manager refuses (a second filter of a name, or a
+    // name of nothing but blanks and semicolons) is told, as it is missing from the file written next.
+    else if (add(filter.get()) != 0)
     {
       forgetDisabled_(filter->getName());
       error("Failed to add geo-filter " + std::to_string(index) + ".");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -36,14 +37,14 @@ public:
   GeoFilterDeserializer(const GeoFilterDeserializer&) = delete;
   GeoFilterDeserializer& operator=(const GeoFilterDeserializer&) = delete;
 
-  /// Reads the stream and hands its filters to the manager; 0, or 1 when a filter was invalid.
+  /// Reads the stream and hands its filters to the manager; 0, or 1 when a filter was invalid or refused.
   int readFromStream(std::istream& is, GeoFilterManager& manager);
   /// Reads the stream, clears the interface and hands it the filters; 0, 1 when a filter was invalid or refused,
   /// -1 for a null interface (the stream is not read) or a stream without filters (the interface is untouched).
   int readFromStream(std::istream& is, GeoFilterInterface* iface);
   /// Handles one line's tokens; false when they are empty or not a geo-filter line.
   bool acceptLine(const std::vector<std::string>& tokens);
-  /// Hands the filters read so far to the manager; 0, or 1 when a filter was invalid.
+  /// Hands the filters read so far to the manager; 0, or 1 when a filter was invalid or refused.
   int finishParsing(GeoFilterManager& manager);
   /// The names of the filters marked disabled, in file order.
   std::vector<std::string> getDisabledFilters() const;
@@ -56,6 +57,11 @@ private:
   void parseBounds_(const std::vector<std::string>& tokens, GeoFilter* filter);
   bool isValid_(GeoFilter* filter) const;
   int finishParsing_(GeoFilterInterface* iface);
+  /// Hands every filter read to `add` in ascending index order and empties the entries. An invalid filter is
+  /// reported and deleted, its name leaving the disabled names when `forgetInvalidNames` is set; a filter that
+  /// `add` refuses (any answer but 0) is reported and deleted, its name leaving the disabled names. 0, or 1 when
+  /// a filter was invalid or refused.
+  int handOn_(const std::function<int(GeoFilter*)>& add, bool forgetInvalidNames);
   /// Removes the first occurrence of the name from the disabled names.
   void forgetDisabled_(const std::string& name);
 

@@ -108,6 +108,29 @@ TEST_F(LineCommandsTest, AnimatedLineToItsTargetWithItsLookAndDuration)
   EXPECT_FALSE(shown(line));
 }
 
+TEST_F(LineCommandsTest, AnEntryReplacedAtItsOwnTimeIsDrawnAnew)
+{
+  const uint64_t other = platform("Other", 1.0, 0.0);
+  send(host, "ORVANE_AnimatedLine", "entityId=" + std::to_string(target) + ",color=FF00FF00,width=3", 10.0);
+  at(11.0);
+  kelVis::AnimatedLineNode* line = lineUnder(node(host));
+  ASSERT_TRUE(shown(line));
+  send(host, "ORVANE_AnimatedLine", "entityId=" + std::to_string(other) + ",color=FFFF0000,width=2", 10.0);
+  at(12.0);
+  expectLook(*line, {0x00FF, 0xFF00, {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 71.0f / 255.0f, 1.0f, 1.0f}, 2.0f});
+  osg::Vec3d otherPosition;
+  node(other)->getPosition(&otherPosition);
+  EXPECT_NEAR((line->secondEnd() - otherPosition).length(), 0.0, 1e-3) << "the line runs to the new target";
+
+  send(host, "ORVANE_BearingLine", "COLOR=FF00FF00", 10.0);
+  at(13.0);
+  kelVis::AnimatedLineNode* bearing = lineUnder(node(host), 1);
+  ASSERT_TRUE(shown(bearing));
+  send(host, "ORVANE_BearingLine", "COLOR=FFFF0000", 10.0);
+  at(14.0);
+  expectLook(*bearing, {0x00FF, 0xFF00, {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 71.0f / 255.0f, 1.0f, 1.0f}, 1.0f});
+}
+
 TEST_F(LineCommandsTest, AnimatedLineTokensAndTheirWarnings)
 {
   CommandAnimatedLine lines(*scenario, store);

@@ -318,4 +318,32 @@ TEST_F(GeoFilterRenderTest, FiltersAreDrawnInTheSceneAndAgainForANewScenario)
   render.reset();
 }
 
+TEST_F(GeoFilterRenderTest, AFilterDrawnBeforeTheFirstScenarioRemovesOnlyItsNewDrawing)
+{
+  osg::ref_ptr<kelVis::SceneManager> scene = new kelVis::SceneManager;
+  scene->setMapNode(new osgEarth::MapNode);
+  Orvane::Plugin::DrawnObjectManager objects(scene.get(), &scenario, nullptr);
+  context.setPiOrvane(std::make_shared<SceneDrawer>(objects));
+  GeoFilter* filter = circle("circle");
+  ASSERT_EQ(0, manager.addFilter(filter));
+  start();
+  const auto pluginLine = [&objects] {
+    return objects.addLine(0, 0, 0, 0.1, 0.1, 0, 0xFF, 0xFF, 0, 0, 1, 0, 0, -1, false);
+  };
+  // Before any scenario: the circle is drawn as 1, a plug-in's line is 2, the circle drawn anew is 3.
+  ASSERT_EQ(2, pluginLine());
+  adapter.setVisible(filter, false);
+  adapter.setVisible(filter, true);
+
+  // The scenario clears the scene and hands out ids from 1 again: the circle is 1, the plug-in's lines 2 and 3.
+  scenario.initScenario("scenario", false, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+  ASSERT_EQ(2, pluginLine());
+  ASSERT_EQ(3, pluginLine());
+  kelVis::ScenarioManager* root = scene->getScenarioManager();
+  ASSERT_EQ(3u, root->getNumChildren());
+  adapter.setVisible(filter, false);
+  EXPECT_EQ(2u, root->getNumChildren()) << "the plug-in's lines stay";
+  render.reset();
+}
+
 }

@@ -147,6 +147,24 @@ TEST_F(TerrainManagerTest, RemovingAnOverlayWithoutMapNodeStillForgetsIt)
   EXPECT_EQ(1, manager.removeLayer(layerId, mapNode.get()));
 }
 
+TEST_F(TerrainManagerTest, AnOverlayTurnedIntoADecalLayerKeepsItsOneId)
+{
+  manager.setMapNode(mapNode.get());
+  int layerId = -1;
+  manager.loadRasterSet(false, registered(imageRasterSet().get()), "raised", layerId, errors);
+  ASSERT_EQ(0, manager.layer(layerId)->setAltitude(100.0));
+  ASSERT_EQ(1u, mapNode->getMap()->getNumLayers()) << "the decal layer is on the map";
+  std::vector<int> ids;
+  manager.getLayers(ids);
+  EXPECT_EQ(std::vector<int>{layerId}, ids);
+  EXPECT_EQ(1, added.count());
+  EXPECT_EQ(0, manager.removeLayer(layerId, mapNode.get()));
+  EXPECT_EQ(1, removed.count());
+  ids.clear();
+  manager.getLayers(ids);
+  EXPECT_TRUE(ids.empty()) << "no id is left for the layer that left the map";
+}
+
 TEST_F(TerrainManagerTest, TileLayersLeaveThroughTheMap)
 {
   manager.setMapNode(mapNode.get());

@@ -330,6 +330,21 @@ TEST_F(GeoFilterFileTest, InvalidShapesAreDroppedAtTheEnd)
   EXPECT_THAT(reader.getDisabledFilters(), IsEmpty()) << "a dropped filter leaves the disabled names";
 }
 
+TEST_F(GeoFilterFileTest, FiltersTheManagerRefusesAreReported)
+{
+  EXPECT_EQ(1, read("GeoFilter 0 twin Circle\nGeoFilter 1 twin Circle\nGeoFilterEnabled 1 false\n"
+                    "GeoFilter 2 \" ; \" Circle\nGeoFilter 3 other Circle\n"));
+  EXPECT_THAT(reports(), ElementsAre("Failed to add geo-filter 1.", "Failed to add geo-filter 2."));
+  ASSERT_EQ(2u, manager.getGeoFilters().size());
+  EXPECT_EQ("other", manager.getGeoFilters()[1]->getName());
+  EXPECT_THAT(reader.getDisabledFilters(), IsEmpty()) << "a refused filter leaves the disabled names";
+  capture.clear();
+  GeoFilterManagerLocal fresh;
+  std::istringstream sound("GeoFilter 0 one Circle\nGeoFilter 1 two Circle\n");
+  EXPECT_EQ(0, reader.readFromStream(sound, fresh));
+  EXPECT_THAT(reports(), IsEmpty());
+}
+
 TEST_F(GeoFilterFileTest, KeywordReportsAndSilentLines)
 {
   read("ShowFilters true\nFoo 1 2\nGeoFilter 0 c Circle\nGeoFilterColor 0\nGeoFilterWhatever 0 x\n"

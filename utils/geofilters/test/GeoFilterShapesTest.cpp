@@ -129,6 +129,36 @@ TEST(GeoFilterShapes, SquareGivenEitherWayHoldsTheSamePositions)
   }
 }
 
+TEST(GeoFilterShapes, ThreeVerticesOnALineLeaveTheSenseToTheOutline)
+{
+  // Clockwise outlines around (LAT, LON) with a vertex on the east edge: first, so that the first three lie on
+  // one meridian, or last, so that the first three of the order an earlier validation reversed do. Both keep
+  // their sense however often they are validated or grow.
+  const std::pair<double, double> north{LAT + D, LON + DE}, east{LAT, LON + DE}, south{LAT - D, LON + DE},
+    southWest{LAT - D, LON - DE}, northWest{LAT + D, LON - DE};
+  // Each with the vertex that a third round adds, bulging out between its last vertex and its first.
+  const std::pair<std::vector<std::pair<double, double>>, std::pair<double, double>> outlines[] = {
+    {{north, east, south, southWest, northWest}, {LAT + 1.5 * D, LON}},
+    {{southWest, northWest, north, east, south}, {LAT - 1.5 * D, LON}}};
+  for (const auto& [outline, added] : outlines)
+  {
+    GeoFilter2DPolygonImpl polygon("p");
+    polygon.setOrigin(LAT, LON, 0.0);
+    for (const auto& [lat, lon] : outline)
+      polygon.addVertex(lat, lon);
+    for (int round = 0; round < 3; ++round)
+    {
+      SCOPED_TRACE(testing::Message() << "first vertex at " << outline[0].first << ", round " << round);
+      if (round == 2)
+        polygon.addVertex(added.first, added.second);
+      ASSERT_EQ(0, polygon.validatePolygon(-0.01f));
+      EXPECT_TRUE(polygon.areVerticesClockwise());
+      EXPECT_TRUE(polygon.inRegion(LAT, LON, 0.0));
+      EXPECT_FALSE(polygon.inRegion(LAT, LON + 1.1 * DE, 0.0));
+    }
+  }
+}
+
 TEST(GeoFilterShapes, PolygonThatIsNotConvexIsRefused)
 {
   GeoFilter2DPolygonImpl polygon("p");

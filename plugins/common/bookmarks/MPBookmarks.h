@@ -94,7 +94,9 @@ public:
   /// Removes every entry of the listener.
   void removeListener(std::shared_ptr<Listener> listener);
 
-  /// The text for display: UTF-8 when it holds the UTF-8 degree sign, Latin-1 otherwise.
+  /// The text for display and editing: decoded as UTF-8 when it is valid
+  /// UTF-8; an older text in Latin-1 otherwise, unless it holds the UTF-8
+  /// degree sign.
   static QString translateDegreeSymbol(const std::string& text);
 
   void setExecute(bool execute);

@@ -350,6 +350,28 @@ TEST_F(MPBookmarksTest, ListenersAreCalledInOrderAndAThrowingOneStopsOnlyThatDel
   EXPECT_NE(std::string::npos, capture.text().find("while dispatching bookmark added event"));
 }
 
+TEST(MPBookmarksDisplayTest, TextsAreShownAsUtf8WhenTheyAreUtf8AndAsLatin1Otherwise)
+{
+  struct Case
+  {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+    {"Caf\xc3\xa9", "Caf\xc3\xa9"},
+    {"45\xc2\xb0 N", "45\xc2\xb0 N"},
+    {"40\xb0 N", "40\xc2\xb0 N"},
+    {"Caf\xc3", "Caf\xc3\x83"},
+    {"\xc3\xa9 40\xb0", "\xc3\x83\xc2\xa9 40\xc2\xb0"},
+    {"plain", "plain"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(QString::fromUtf8(c.shown), MPBookmarks::translateDegreeSymbol(c.text));
+  }
+}
+
 TEST_F(MPBookmarksTest, TheListClearsItselfWhenDestroyed)
 {
   Journal journal;

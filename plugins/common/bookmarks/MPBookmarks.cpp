@@ -235,7 +235,11 @@ void MPBookmarks::fileRead_(const std::string& fileName, bool wasModified)
 
 int MPBookmarks::fileReferenceYear_(int referenceYear) const
 {
-  return std::min(referenceYear, entries_.begin()->first.referenceYear());
+  // A time stamp of a year before 1970 is the start of 1970, so under an
+  // earlier reference year the dates would be written a year or more off, or
+  // left out, and would read back as that start.
+  const int earliest = entries_.begin()->first.referenceYear();
+  return std::max(kelCore::MIN_TIME_STAMP.referenceYear(), std::min(referenceYear, earliest));
 }
 
 int MPBookmarks::saveFile_(const std::string& fileName,

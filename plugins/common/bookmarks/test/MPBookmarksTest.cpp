@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
 #include "plugins/common/bookmarks/MPBookmarkEntry.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/common/bookmarks/test/RecordingEvent.h"
@@ -157,10 +158,14 @@ TEST_F(MPBookmarksTest, RemovingTheLastEventClearsTheList)
 {
   BMEvent* a = add("a", at(10));
   BMEvent* b = add("b", at(10));
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("list.toc");
+  ASSERT_EQ(0, list_.saveToTOC(file, 1970));
   notifications_.clear();
   EXPECT_EQ(0, list_.removeEntry(a));
   EXPECT_EQ(Journal{"l removed a"}, notifications_);
   EXPECT_TRUE(list_.isModified());
+  EXPECT_EQ(std::vector<std::string>{file}, list_.fileNames());
   EXPECT_EQ((std::vector<std::string>{"b"}), namesAtTime(at(10)));
 
   RecordingEvent stranger(runs_, "s", at(10));

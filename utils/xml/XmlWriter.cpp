@@ -20,12 +20,20 @@ size_t utf8Sequence(const std::string& text, size_t pos)
   return length;
 }
 
+/// The text as UTF-8 without the control characters that no XML 1.0 document may hold, even as
+/// references (all below a blank but tab, line feed and carriage return): written, one of them would
+/// leave the whole document unreadable.
 std::string toUtf8(const std::string& text)
 {
   std::string out;
   for (size_t pos = 0; pos < text.size();)
   {
     const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+    {
+      ++pos;
+      continue;
+    }
     const size_t length = byte < 0x80 ? 1 : utf8Sequence(text, pos);
     if (length > 0)
     {

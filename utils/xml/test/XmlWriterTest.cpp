@@ -50,6 +50,8 @@ TEST(XmlWriterTest, ElementTextReadsBackAsItWas)
     {"x\r\ny\nz\r", "x&#xD;&#xA;y&#xA;z&#xD;", "x\r\ny\nz\r"},
     {"\n\na&b\tc\r\rd>", "&#xA;&#xA;<![CDATA[a&b\tc]]>&#xD;&#xD;<![CDATA[d>]]>", "\n\na&b\tc\r\rd>"},
     {"\xE9t\xC3\xA9", "", "\xC3\xA9t\xC3\xA9"},
+    {std::string("bell\x07, esc\x1B[0m\x0C, nul\0.", 22), "bell, esc[0m, nul.", "bell, esc[0m, nul."},
+    {std::string("\x01<\x1F\t\x0B\n", 6), "<![CDATA[<\t]]>&#xA;", "<\t\n"},
   };
   for (const auto& test : cases)
   {

@@ -1,22 +1,34 @@
 #include "utils/xml/XmlWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace XML
 {
 
 namespace
 {
-/// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does.
+/// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does. A sequence must be of
+/// a character that XML holds: overlong forms, surrogates, code points beyond U+10FFFF and the
+/// non-characters U+FFFE and U+FFFF do not count, since a reader refuses the whole document for one.
 size_t utf8Sequence(const std::string& text, size_t pos)
 {
   const unsigned char lead = static_cast<unsigned char>(text[pos]);
-  const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  const size_t length =
+    lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
   if (length == 0 || pos + length > text.size())
     return 0;
+  uint32_t code = lead & (0x7F >> length);
   for (size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80)
+  {
+    const unsigned char next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80)
       return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+    return 0;
   return length;
 }
 

@@ -1,39 +1,51 @@
 #include "utils/xml/XmlWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace XML
 {
 
 namespace
 {
-/// Length of the well-formed UTF-8 sequence that starts at `pos`, or 0 when none does. Overlong
-/// forms (leads 0xC0 and 0xC1, or 0xE0 and 0xF0 with a low second byte), surrogates (0xED with a
-/// high second byte) and code points past U+10FFFF (0xF4 with a high second byte, leads 0xF5 to
-/// 0xFF) start no sequence: such bytes are Latin-1 letters, and the document stays well-formed.
+/// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does. A sequence must be of
+/// a character that XML holds: overlong forms, surrogates, code points beyond U+10FFFF and the
+/// non-characters U+FFFE and U+FFFF do not count, since a reader refuses the whole document for one.
 size_t utf8Sequence(const std::string& text, size_t pos)
 {
   const unsigned char lead = static_cast<unsigned char>(text[pos]);
-  const size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  const size_t length =
+    lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
   if (length == 0 || pos + length > text.size())
     return 0;
-  const unsigned char second = static_cast<unsigned char>(text[pos + 1]);
-  const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (second < lowest || second > highest)
-    return 0;
-  for (size_t i = 2; i < length; ++i)
-    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80)
+  uint32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i)
+  {
+    const unsigned char next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80)
       return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+    return 0;
   return length;
 }
 
+/// The text as UTF-8 without the control characters that no XML 1.0 document may hold, even as
+/// references (all below a blank but tab, line feed and carriage return): written, one of them would
+/// leave the whole document unreadable.
 std::string toUtf8(const std::string& text)
 {
   std::string out;
   for (size_t pos = 0; pos < text.size();)
   {
     const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+    {
+      ++pos;
+      continue;
+    }
     const size_t length = byte < 0x80 ? 1 : utf8Sequence(text, pos);
     if (length > 0)
     {

@@ -9,9 +9,11 @@ namespace XML
 {
 
 /// Writes indented XML elements to an open stream: one blank of indentation per open element, text
-/// converted to UTF-8 (bytes that are not UTF-8 already are read as Latin-1). Every carriage return
-/// and line feed of element text is written as its character reference, so that it reads back as it
-/// was, and each line that holds markup characters or tabs is written in a CDATA section. Attribute
+/// converted to UTF-8 (bytes that are not UTF-8 already are read as Latin-1), without the control
+/// characters that XML does not allow (those below a blank but tab, line feed and carriage return).
+/// Every carriage return and line feed of element text is written as its character reference, so
+/// that it reads back as it was, and each line that holds markup characters or tabs is written in a
+/// CDATA section. Attribute
 /// values prepared with prepareAttribute are written with entity references for the markup
 /// characters and the double quote; the raw attribute text of the tag operations is written as given. The comments passed to the tag operations are not written,
 /// only saveComment writes one. Elements still open are closed when the writer is destroyed; the

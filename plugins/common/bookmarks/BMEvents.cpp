@@ -167,7 +167,7 @@ Due dueFromLastSeen(const kelCore::TimeStamp& now, bool isJump, const kelCore::T
 
 std::string quotedTextField(const std::string& name)
 {
-  const std::string once = kelCore::StringUtils::addEscapeSlashes(name, false);
+  const std::string once = kelCore::StringUtils::addEscapeSlashes(name, true);
   return "\\\"" + kelCore::StringUtils::addEscapeSlashes(once, false) + "\\\"";
 }
 

@@ -141,9 +141,9 @@ Due dueFromLastSeen(const kelCore::TimeStamp& now, bool isJump, const kelCore::T
 
 /**
  * A name as a quoted field of a text form: between escaped double quotes,
- * with its own back slashes and double quotes escaped for both readings a
- * bookmark index line gets (the line's, then the event's), so that any name
- * reads back. An ordinary name gives \"name\".
+ * with its own back slashes, double quotes and line breaks escaped for both
+ * readings a bookmark index line gets (the line's, then the event's), so that
+ * any name reads back. An ordinary name gives \"name\".
  */
 std::string quotedTextField(const std::string& name);
 

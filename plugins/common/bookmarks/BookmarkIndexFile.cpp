@@ -57,9 +57,10 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
         try
         {
           const BookmarkTimeText timeText(event->timeStamp(), fileYear);
-          // The tag is escaped like a text form, so that a quote or a back
-          // slash in a category reads back; ordinary tags keep their form.
-          const std::string tag = kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false);
+          // The tag is escaped like a text form, so that a quote, a back
+          // slash or a line break in a category reads back; ordinary tags
+          // keep their form.
+          const std::string tag = kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), true);
           const std::string text = event->serializeText(&formatter);
           file.append("Bookmark \"").append(timeText.text()).append("\" \"").append(tag).append("\" \"").append(text)
             .append("\"\n");

@@ -10,6 +10,20 @@
 namespace Ternelo2 {
 namespace BookmarkEvents {
 
+namespace {
+
+/// The seconds rounded to a whole number; a count beyond the 64-bit integers,
+/// an infinite one (a text form may say "INF") or none as the stream writes it.
+std::string wholeSeconds(double seconds)
+{
+  // The comparison is false for NaN as well.
+  if (std::fabs(seconds) < 9.2e18)
+    return std::to_string(std::llround(seconds));
+  return numberText(seconds);
+}
+
+}
+
 bool HighlightChange::operator==(const BMEvent& other) const
 {
   if (&other == this)
@@ -69,7 +83,7 @@ std::string HighlightChange::userCategoryString() const
 
 std::string HighlightChange::userTextString() const
 {
-  return platformName_ + " " + (alwaysShow_ ? "Always Show" : std::to_string(std::lround(duration_)) + " sec");
+  return platformName_ + " " + (alwaysShow_ ? "Always Show" : wholeSeconds(duration_) + " sec");
 }
 
 bool HighlightChange::isMutuallyExclusiveTo(const BMEvent*) const

@@ -108,7 +108,7 @@ std::string ImageChange::serializeCategory() const
 std::string ImageChange::serializeText(const UTILS::FilenameFormatter* formatter) const
 {
   const auto flag = [](bool value) { return value ? " 1" : " 0"; };
-  return "\\\"" + compress_(formatter, fileName_) + "\\\" " + numberText(x_) + " " + numberText(y_) + flag(percent_)
+  return quotedTextField(compress_(formatter, fileName_)) + " " + numberText(x_) + " " + numberText(y_) + flag(percent_)
     + " " + numberText(width_) + " " + numberText(height_) + " " + std::to_string(duration_) + flag(useWallClock_)
     + flag(alwaysShow_) + " " + horzAlignStr_(horizontal_) + " " + vertAlignStr_(vertical_) + flag(originalSize_);
 }

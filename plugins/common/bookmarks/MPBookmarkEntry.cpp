@@ -1,11 +1,11 @@
 #include <QVariant>
 #include <QWidget>
 #include "core/text/StringUtils.h"
-#include "qttoolkit/widgets/QtConversion.h"
 #include "utils/xml/XmlTree.h"
 #include "utils/xml/XmlWriter.h"
 #include "plugins/common/bookmarks/frames/CommentFrame.h"
 #include "plugins/common/bookmarks/MPBookmarkEntry.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
@@ -130,7 +130,7 @@ void MPBookmarkEntry::constructFrame(QWidget* parent, FrameSignalProvider* provi
 void MPBookmarkEntry::populateFrame(QWidget* parent) const
 {
   CommentFrame* frame = commentFrame(parent);
-  frame->setText(kelQt::translateDegreeSymbol(text_));
+  frame->setText(MPBookmarks::translateDegreeSymbol(text_));
   frame->setCategory(QString::fromStdString(category_));
 }
 

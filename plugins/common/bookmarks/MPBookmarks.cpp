@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <tuple>
+#include <QTextCodec>
 #include "core/text/AtomicFileWriter.h"
 #include "core/time/CaughtExceptionReport.h"
 #include "kelNotify/Notify.h"
@@ -168,6 +169,13 @@ void MPBookmarks::removeListener(std::shared_ptr<Listener> listener)
 
 QString MPBookmarks::translateDegreeSymbol(const std::string& text)
 {
+  // The editors store UTF-8, so a UTF-8 text read as Latin-1 would change at
+  // every edit; only bytes that are no UTF-8 are an older file's Latin-1.
+  QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+  const QString decoded =
+    QTextCodec::codecForName("UTF-8")->toUnicode(text.data(), static_cast<int>(text.size()), &state);
+  if (state.invalidChars == 0 && state.remainingChars == 0)
+    return decoded;
   return kelQt::translateDegreeSymbol(text);
 }
 
@@ -227,7 +235,11 @@ void MPBookmarks::fileRead_(const std::string& fileName, bool wasModified)
 
 int MPBookmarks::fileReferenceYear_(int referenceYear) const
 {
-  return std::min(referenceYear, entries_.begin()->first.referenceYear());
+  // A time stamp of a year before 1970 is the start of 1970, so under an
+  // earlier reference year the dates would be written a year or more off, or
+  // left out, and would read back as that start.
+  const int earliest = entries_.begin()->first.referenceYear();
+  return std::max(kelCore::MIN_TIME_STAMP.referenceYear(), std::min(referenceYear, earliest));
 }
 
 int MPBookmarks::saveFile_(const std::string& fileName,

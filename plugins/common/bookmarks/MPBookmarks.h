@@ -94,7 +94,9 @@ public:
   /// Removes every entry of the listener.
   void removeListener(std::shared_ptr<Listener> listener);
 
-  /// The text for display: UTF-8 when it holds the UTF-8 degree sign, Latin-1 otherwise.
+  /// The text for display and editing: decoded as UTF-8 when it is valid
+  /// UTF-8; an older text in Latin-1 otherwise, unless it holds the UTF-8
+  /// degree sign.
   static QString translateDegreeSymbol(const std::string& text);
 
   void setExecute(bool execute);
@@ -163,7 +165,8 @@ private:
   /// without changes leaves it unmodified.
   void fileRead_(const std::string& fileName, bool wasModified);
   /// The reference year of a saved file: the caller's, or the earliest
-  /// bookmark's when that is earlier, so that every time reads back.
+  /// bookmark's when that is earlier, and never before the first year of
+  /// time stamps, so that every time reads back.
   int fileReferenceYear_(int referenceYear) const;
   /// Replaces the file as a whole with the text that `produce` appends; 0
   /// when written, and the file becomes the list's only file name and the

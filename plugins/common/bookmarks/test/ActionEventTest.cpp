@@ -124,13 +124,13 @@ TEST(ActionEventTest, TheTextFormNamesTheAction)
   EXPECT_EQ("Execute Action", action.xmlEventType());
 }
 
-TEST(ActionEventTest, NamesWithQuotesAndBackSlashesReadBackFromAnIndexFile)
+TEST(ActionEventTest, NamesWithQuotesBackSlashesAndLineBreaksReadBackFromAnIndexFile)
 {
   std::vector<std::string> calls;
   BmeStore registry;
   registry.addMapping("__ORVANE::EXECUTE_ACTION", new TestAction(calls));
   kelTest::ScratchDirectory scratch;
-  for (const std::string name : {"Full Screen", "say \"hi\"", "C:\\temp\\", ""})
+  for (const std::string name : {"Full Screen", "say \"hi\"", "C:\\temp\\", "two\nlines", ""})
   {
     SCOPED_TRACE(name);
     MPBookmarks list;

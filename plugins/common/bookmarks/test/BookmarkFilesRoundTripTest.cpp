@@ -103,6 +103,44 @@ TEST_F(BookmarkFilesRoundTripTest, AListOfEveryKindReadsBackFromAnXmlFileThatXml
   expectEqualLists(read);
 }
 
+TEST(BookmarkFilesReferenceYearTest, ACallersYearBeforeTheFirstYearOfTimesStillWritesEveryDate)
+{
+  kelTest::ScratchDirectory scratch;
+  BmeStore registry;
+  const kelCore::TimeStamp time(2005, kelCore::Seconds(3600.5));
+  struct Case
+  {
+    int callersYear;
+    int fileYear;
+  };
+  const Case cases[] = {{0, 1970}, {1899, 1970}, {1969, 1970}, {1970, 1970}, {1990, 1990}, {2010, 2005}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.callersYear);
+    MPBookmarks list;
+    list.addEntry(time, "a", "Note", "");
+    const std::string toc = scratch.file("year.toc");
+    const std::string bml = scratch.file("year.bml");
+    kelTest::NotifyCapture capture;
+    ASSERT_EQ(0, list.saveToTOC(toc, c.callersYear));
+    ASSERT_EQ(0, list.saveToXml(bml, c.callersYear));
+    EXPECT_TRUE(capture.messages().empty()) << capture.text();
+    const std::string year = std::to_string(c.fileYear);
+    EXPECT_NE(std::string::npos, kelTest::readFile(toc).find("ReferenceYear " + year + "\n"));
+    EXPECT_NE(std::string::npos, kelTest::readFile(bml).find("<ReferenceYear>" + year + "</ReferenceYear>"));
+    MPBookmarks fromToc;
+    MPBookmarks fromXml;
+    ASSERT_EQ(0, fromToc.loadFromTOC(&registry, toc, 1970));
+    ASSERT_EQ(0, fromXml.loadFromXml(registry, bml, 1970));
+    std::vector<BMEvent*> events;
+    fromToc.getEntries(&events);
+    fromXml.getEntries(&events);
+    ASSERT_EQ(2u, events.size());
+    EXPECT_TRUE(events[0]->timeStamp() == time);
+    EXPECT_TRUE(events[1]->timeStamp() == time);
+  }
+}
+
 TEST_F(BookmarkFilesRoundTripTest, ExecutionCallsTheHostHooks)
 {
   journal_.clear();

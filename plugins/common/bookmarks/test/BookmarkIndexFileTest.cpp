@@ -87,6 +87,7 @@ TEST_F(BookmarkIndexFileTest, TextsAndCategoriesWithQuotesBackSlashesAndLineBrea
   list_.addEntry(at(10), "say \"hi\" to C:\\temp\nand \\0xA stays", "Odd \"quoted\" \\ category", "");
   list_.addEntry(at(20), "", "Note", "");
   list_.addEntry(at(30), " lead\ralone # hash\tand back slash \\", "ends in \\", "");
+  list_.addEntry(at(40), "after a category of two lines", "\n Chat\n", "");
   const std::string file = scratch_.file("list.toc");
   ASSERT_EQ(0, list_.saveToTOC(file, 1970));
   MPBookmarks read;

@@ -94,6 +94,17 @@ TEST_F(BookmarkXmlFileTest, AListReadsBackEqualUnderTheEarliestYear)
   EXPECT_EQ(2, read.getNumEntries());
 }
 
+TEST_F(BookmarkXmlFileTest, ATextWithAControlCharacterStillGivesAFileThatReadsBack)
+{
+  list_.addEntry(at(1), "bell\x07 rung", "Chat", "");
+  list_.addEntry(at(2), "second", "Chat", "");
+  const std::string file = save("list.bml");
+  MPBookmarks read;
+  ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
+  EXPECT_EQ((std::vector<std::string>{"Comment|Chat|bell rung|1970+1.000000", "Comment|Chat|second|1970+2.000000"}),
+    typeCategoryTextTimes(read));
+}
+
 TEST_F(BookmarkXmlFileTest, ReadsTheReferenceYearWithBaseDetectionAndSkipsBookmarksWithoutATime)
 {
   struct Case

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
@@ -119,8 +120,20 @@ TEST(HighlightChangeTest, TheTextAndXmlForms)
     EXPECT_EQ(c.settings, highlight.settings());
   }
   EXPECT_EQ("P Always Show", highlight.userTextString());
+  struct Shown
+  {
+    double duration;
+    const char* text;
+  };
+  const Shown shown[] = {{12.4, "P 12 sec"}, {12.5, "P 13 sec"}, {-2.5, "P -3 sec"}, {HUGE_VAL, "P inf sec"},
+    {-HUGE_VAL, "P -inf sec"}, {1e300, "P 1e+300 sec"}, {std::nan(""), "P nan sec"}};
+  for (const Shown& c : shown)
+  {
+    SCOPED_TRACE(c.text);
+    highlight.with(c.duration, false, false);
+    EXPECT_EQ(c.text, highlight.userTextString());
+  }
   highlight.with(12.4, false, false);
-  EXPECT_EQ("P 12 sec", highlight.userTextString());
   highlight.setText("\"a \\\"b\\\"\\nc\"", nullptr);
   EXPECT_EQ("\\\"a \\\"b\\\"\\0xAc\\\" 0x00000000 12.4 0 0", highlight.serializeText(nullptr));
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/text/StringUtils.h"
 #include "testing/FullFileSystem.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
@@ -119,26 +120,42 @@ TEST(ImageChangeTest, TheTextFormSetsTheFieldsItHas)
   EXPECT_EQ("a.png % x:1.00 y:2.00 original size, 6 sec", image.userTextString());
 }
 
-TEST(ImageChangeTest, FileNamesWithBlanksReadBackFromAnIndexFile)
+TEST(ImageChangeTest, FileNamesWithBlanksAndQuotesReadBackFromAnIndexFile)
 {
   Calls calls;
   BmeStore registry;
   registry.addMapping("__ORVANE::IMAGE_CHANGE", new TestImage(calls));
   kelTest::ScratchDirectory scratch;
-  MPBookmarks list;
-  auto* image = new TestImage(calls);
-  image->setText("\"" + scratch.file("images/wind vane.png") + "\" 0 5 1 10 10 10 1 0 C T 0", nullptr);
-  image->setTimeStamp(at(10));
-  list.addEntry(image);
-  const std::string file = scratch.file("list.toc");
-  ASSERT_EQ(0, list.saveToTOC(file, 1970));
-  EXPECT_NE(std::string::npos, kelTest::readFile(file).find("\"\\\"images/wind vane.png\\\" 0 5 1 10 10 10 1 0 C T 0\""));
-  MPBookmarks read;
-  ASSERT_EQ(0, read.loadFromTOC(&registry, file, 1970));
-  std::vector<BMEvent*> events;
-  read.getEntries(&events);
-  ASSERT_EQ(1u, events.size());
-  EXPECT_EQ(image->settings(), static_cast<TestImage*>(events[0])->settings());
+  struct Case
+  {
+    const char* name;
+    const char* field;
+  };
+  const Case cases[] = {
+    {"images/wind vane.png", "\"\\\"images/wind vane.png\\\" 0 5 1 10 10 10 1 0 C T 0\""},
+    {"images/say \"hi\".png", nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    MPBookmarks list;
+    auto* image = new TestImage(calls);
+    const std::string name = kelCore::StringUtils::addEscapeSlashes(scratch.file(c.name), false);
+    image->setText("\"" + name + "\" 0 5 1 10 10 10 1 0 C T 0", nullptr);
+    image->setTimeStamp(at(10));
+    list.addEntry(image);
+    const std::string file = scratch.file("list.toc");
+    ASSERT_EQ(0, list.saveToTOC(file, 1970));
+    if (c.field != nullptr)
+      EXPECT_NE(std::string::npos, kelTest::readFile(file).find(c.field)) << kelTest::readFile(file);
+    MPBookmarks read;
+    ASSERT_EQ(0, read.loadFromTOC(&registry, file, 1970));
+    std::vector<BMEvent*> events;
+    read.getEntries(&events);
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(scratch.file(c.name), static_cast<TestImage*>(events[0])->filename());
+    EXPECT_EQ(image->settings(), static_cast<TestImage*>(events[0])->settings());
+  }
 }
 
 TEST(ImageChangeTest, TheXmlForm)

@@ -139,6 +139,20 @@ TEST(MPBookmarkEntryTest, TheEditorShowsAndChangesTheComment)
   EXPECT_TRUE(comment.timeStamp() == at(1));
 }
 
+TEST(MPBookmarkEntryTest, TheEditorKeepsAUtf8TextThroughShowingAndApplying)
+{
+  FrameSignalProvider provider;
+  QWidget container;
+  MPBookmarkEntry typed(at(1), "Caf\xc3\xa9", "Note", "");
+  typed.constructFrame(&container, &provider);
+  auto* frame = container.property("ui").value<CommentFrame*>();
+  ASSERT_NE(nullptr, frame);
+  typed.populateFrame(&container);
+  EXPECT_EQ(QString::fromUtf8("Caf\xc3\xa9"), frame->text());
+  typed.updateFromFrame(&container);
+  EXPECT_EQ("Caf\xc3\xa9", typed.userTextString());
+}
+
 }
 }
 }

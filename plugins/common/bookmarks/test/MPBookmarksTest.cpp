@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
 #include "plugins/common/bookmarks/MPBookmarkEntry.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/common/bookmarks/test/RecordingEvent.h"
@@ -157,10 +158,14 @@ TEST_F(MPBookmarksTest, RemovingTheLastEventClearsTheList)
 {
   BMEvent* a = add("a", at(10));
   BMEvent* b = add("b", at(10));
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("list.toc");
+  ASSERT_EQ(0, list_.saveToTOC(file, 1970));
   notifications_.clear();
   EXPECT_EQ(0, list_.removeEntry(a));
   EXPECT_EQ(Journal{"l removed a"}, notifications_);
   EXPECT_TRUE(list_.isModified());
+  EXPECT_EQ(std::vector<std::string>{file}, list_.fileNames());
   EXPECT_EQ((std::vector<std::string>{"b"}), namesAtTime(at(10)));
 
   RecordingEvent stranger(runs_, "s", at(10));
@@ -348,6 +353,28 @@ TEST_F(MPBookmarksTest, ListenersAreCalledInOrderAndAThrowingOneStopsOnlyThatDel
   EXPECT_EQ((Journal{"l added c"}), notifications_);
   EXPECT_EQ(3, list_.getNumEntries());
   EXPECT_NE(std::string::npos, capture.text().find("while dispatching bookmark added event"));
+}
+
+TEST(MPBookmarksDisplayTest, TextsAreShownAsUtf8WhenTheyAreUtf8AndAsLatin1Otherwise)
+{
+  struct Case
+  {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+    {"Caf\xc3\xa9", "Caf\xc3\xa9"},
+    {"45\xc2\xb0 N", "45\xc2\xb0 N"},
+    {"40\xb0 N", "40\xc2\xb0 N"},
+    {"Caf\xc3", "Caf\xc3\x83"},
+    {"\xc3\xa9 40\xb0", "\xc3\x83\xc2\xa9 40\xc2\xb0"},
+    {"plain", "plain"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(QString::fromUtf8(c.shown), MPBookmarks::translateDegreeSymbol(c.text));
+  }
 }
 
 TEST_F(MPBookmarksTest, TheListClearsItselfWhenDestroyed)

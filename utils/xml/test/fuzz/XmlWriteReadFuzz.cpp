@@ -49,7 +49,8 @@ bool isXmlText(const std::string& text)
 }
 
 // Element text, an attribute value and a comment (the input's parts between zero bytes) written by
-// the writer give a well-formed document from which the reader gets the same texts back.
+// the writer give a well-formed document, from which the reader gets the same texts back when they
+// hold only characters that XML allows.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   std::vector<std::string> parts(1);
@@ -59,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else
       parts.back() += static_cast<char>(data[i]);
   parts.resize(3);
+  bool exact = true;
   for (const std::string& part : parts)
-    if (!isXmlText(part))
-      return 0;
+    exact = exact && isXmlText(part);
   std::ostringstream out;
   {
     XML::XmlWriter writer(out);
@@ -75,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   XML::XmlTreeParser parser(false);
   if (parser.parse(in, nullptr, nullptr, 0) != 0 || !parser.root())
     std::abort();
+  if (!exact)
+    return 0;
   const auto& attributes = parser.root()->attributes();
   if (attributes.size() != 1 || attributes[0].second != parts[1])
     std::abort();

@@ -2,7 +2,7 @@
 // (.bml) and a SCORE event log into a list that already holds a bookmark,
 // with a prototype of every event type registered. The readers read files,
 // so the input goes through a scratch file. The bookmark held before must
-// survive every read.
+// survive every read, and the list saved in either form must read back.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   list.loadFromXml(registry(), input, 1970);
   list.loadSCOREEventLog(input, 1970);
   if (!list.entryExists(copy.get()))
+    std::abort();
+  // What was read is saved in both forms, and each saved file reads back whole.
+  const std::string toc = scratchFile(".toc");
+  const std::string bml = scratchFile(".bml");
+  MPBookmarks fromToc;
+  MPBookmarks fromXml;
+  if (list.saveToTOC(toc, 1970) != 0 || fromToc.loadFromTOC(&registry(), toc, 1970) != 0
+    || list.saveToXml(bml, 1970) != 0 || fromXml.loadFromXml(registry(), bml, 1970) != 0)
     std::abort();
 
   return 0;

@@ -175,6 +175,10 @@ void CategoryFilterWidget::setShowEntityCount(bool show)
 
 void CategoryFilterWidget::setFilter(const kelData::CategoryFilter& filter)
 {
+  // A filter over another store rebinds the whole panel, so that the stale-count listener and the
+  // counter follow the tree to that store instead of staying with the one left behind.
+  if (filter.getDataStore() != nullptr && filter.getDataStore() != categoryFilter().getDataStore())
+    setDataStore(filter.getDataStore());
   treeModel_->setFilter(filter);
 }
 

@@ -150,6 +150,49 @@ TEST_F(CategoryFilterWidgetTest, ManyNewEntitiesGiveOneRecount)
   EXPECT_EQ(1, counts);
 }
 
+TEST_F(CategoryFilterWidgetTest, AFilterOverAnotherStoreMovesTheCountsToThatStore)
+{
+  kelQtTest::CategoryStore other;
+  other.addPlatform({{"Colour", "Green"}});
+  CategoryFilterWidget panel;
+  panel.setDataStore(&data.store);
+  auto* counter = panel.findChild<kelQt::AsyncCategoryCounter*>();
+  ASSERT_NE(nullptr, counter);
+  const auto finish = [&panel]() {
+    panel.findChild<kelQt::WorkerThreads*>()->waitForDone();
+    QCoreApplication::processEvents();
+  };
+  const auto shown = [&panel](const QString& value) {
+    const QAbstractItemModel* model = panel.findChild<QTreeView*>("CategoryFilterTree")->model();
+    const QModelIndex colour = model->index(0, 0);
+    for (int c = 0; c < model->rowCount(colour); ++c)
+    {
+      const QString text = model->index(c, 0, colour).data().toString();
+      if (text.startsWith(value))
+        return text;
+    }
+    return QString();
+  };
+
+  panel.setFilter(kelData::CategoryFilter(&other.store));
+  ASSERT_TRUE(waitForCounts([&]() { return shown("Green") == "Green (1)"; })) << shown("Green").toStdString();
+  QMetaObject::invokeMethod(&panel, "recountCategories_");  // the tick that the first count left stale
+  finish();
+  int counts = 0;
+  QObject::connect(counter, &kelQt::AsyncCategoryCounter::resultsReady, [&counts]() { ++counts; });
+
+  // The store left behind no longer marks the counts stale ...
+  data.addPlatform({{"Colour", "Red"}});
+  QMetaObject::invokeMethod(&panel, "recountCategories_");
+  finish();
+  EXPECT_EQ(0, counts);
+  // ... the filter's own store does.
+  other.addPlatform({{"Colour", "Green"}});
+  QMetaObject::invokeMethod(&panel, "recountCategories_");
+  ASSERT_TRUE(waitForCounts([&]() { return shown("Green") == "Green (2)"; })) << shown("Green").toStdString();
+  EXPECT_EQ(1, counts);
+}
+
 TEST_F(CategoryFilterWidgetTest, RowsShowTheirStateWhenDrawn)
 {
   QAbstractItemModel* model = view->model();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPluginLoader>
@@ -54,6 +56,42 @@ private:
   }
   QStringList& files_;
   const int result_;
+};
+
+/// A recording delegate whose filter has an options editor.
+class EditedDelegate : public RecordingDelegate
+{
+public:
+  using RecordingDelegate::RecordingDelegate;
+  QWidget* createEditor(QWidget* parent) const override { return new QWidget(parent); }
+};
+
+/// Answers every "File Options" dialog that opens while it lives: ticks "Don't show this again" and
+/// closes it with the button named `button`; counts the dialogs.
+class FileOptionsAnswer
+{
+public:
+  explicit FileOptionsAnswer(const QString& button)
+  {
+    QObject::connect(&timer_, &QTimer::timeout, [this, button] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->windowTitle() != "File Options")
+        return;
+      ++shown;
+      for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->text() == "Don't show this again")
+          box->setChecked(true);
+      for (QAbstractButton* pushed : dialog->findChild<QDialogButtonBox*>()->buttons())
+        if (pushed->text().remove('&') == button)
+          pushed->click();
+    });
+    timer_.start(0);
+  }
+
+  int shown = 0;
+
+private:
+  QTimer timer_;
 };
 
 /// Answers the directory chooser with a set directory and counts the questions.
@@ -357,6 +395,60 @@ TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegates
   EXPECT_EQ(answers.boxes, QStringList{"Problem Loading File: " + empty + " did not load.\nThe file \"" + empty +
                                        "\" is empty.\n\nCheck console for messages about the file load."});
   EXPECT_TRUE(window_.mru_.files().isEmpty());
+}
+
+TEST_F(ExportExtensionTest, SelectedFilesMustShareTheirLastSuffixExactly)
+{
+  const struct
+  {
+    QStringList names;
+    bool opened;
+  } cases[] = {
+    {{"a.asi", "b.ASI"}, false},
+    {{"a.v1.asi", "b.asi"}, true},
+  };
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  for (const auto& round : cases)
+  {
+    opened.clear();
+    QStringList files;
+    for (const QString& name : round.names)
+      files << QString::fromStdString(home_.write(name.toStdString(), "Version 24\n"));
+    kelQtTest::MessageBoxAnswers answers;
+    pickInNextFileDialog(files);
+    action("Open")->trigger();
+    SCOPED_TRACE(round.names.join(' ').toStdString());
+    if (round.opened)
+    {
+      EXPECT_EQ(files, opened);
+      EXPECT_TRUE(answers.boxes.isEmpty());
+    }
+    else
+    {
+      EXPECT_TRUE(opened.isEmpty());
+      EXPECT_EQ(QStringList{"Unable to Open Files: All files must have the same extension."}, answers.boxes);
+    }
+  }
+}
+
+TEST_F(ExportExtensionTest, DontShowAgainHoldsAlsoWhenTheFileOptionsAreCancelled)
+{
+  QStringList opened;
+  server_.fileOpenDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new EditedDelegate(opened, 0)));
+  const QString file = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
+  FileOptionsAnswer options("Cancel");
+
+  pickInNextFileDialog({file});
+  action("Open")->trigger();
+  EXPECT_EQ(1, options.shown);
+  EXPECT_TRUE(opened.isEmpty()) << "cancelled options load nothing";
+
+  pickInNextFileDialog({file});
+  action("Open")->trigger();
+  EXPECT_EQ(1, options.shown) << "the options are not asked for again";
+  EXPECT_EQ(QStringList{file}, opened);
 }
 
 TEST_F(ExportExtensionTest, TheOpenAndAppendDialogsAreTitledAfterTheirActions)

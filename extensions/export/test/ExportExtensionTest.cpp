@@ -17,6 +17,7 @@
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/PluginClientData.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -128,6 +129,14 @@ public:
   mutable kelQt::MruList mru_{10, nullptr};
 };
 
+/// The Qt plug-in server, with the way in for the file handlers that plug-ins register.
+class HandlerServer : public PIServer::PluginServerQt
+{
+public:
+  using PIServer::PluginServerQt::PluginServerQt;
+  using PIServer::PluginServerQt::addFileHandler_;
+};
+
 /// The 3-D host's services with a Qt plug-in server and a scenario, and an extension not yet started.
 class ExportHostTest : public ::testing::Test
 {
@@ -166,7 +175,8 @@ protected:
   kelData::MemoryDataStore store_;
   PIServerTest::FakeScenario scenario_{store_};
   ExportHostWindow window_{scenario_.clock()};
-  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+  PluginClientData reader_{"reader.so"};
+  HandlerServer server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
   std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
   std::shared_ptr<DirectoryAnswer> directories_ = std::make_shared<DirectoryAnswer>();
@@ -449,6 +459,22 @@ TEST_F(ExportExtensionTest, DontShowAgainHoldsAlsoWhenTheFileOptionsAreCancelled
   action("Open")->trigger();
   EXPECT_EQ(1, options.shown) << "the options are not asked for again";
   EXPECT_EQ(QStringList{file}, opened);
+}
+
+TEST_F(ExportExtensionTest, AppendWithOnlyThePluginsFileHandlersHasNoReaders)
+{
+  server_.addFileHandler_(&reader_, "*.asi", "Scenario", 1);
+  emit server_.fileOpenDelegateManager()->filtersChanged();
+  ASSERT_TRUE(action("Open")->isEnabled());
+  ASSERT_TRUE(action("Append")->isEnabled());
+  kelQtTest::MessageBoxAnswers answers;
+  // A file dialog offered instead is cancelled, so that the test ends.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+      QMetaObject::invokeMethod(dialog, "reject");
+  });
+  action("Append")->trigger();
+  EXPECT_EQ(QStringList{"Unable to Open File: No File Readers available."}, answers.boxes);
 }
 
 TEST_F(ExportExtensionTest, TheOpenAndAppendDialogsAreTitledAfterTheirActions)

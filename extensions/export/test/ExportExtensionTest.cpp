@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPluginLoader>
@@ -15,6 +17,7 @@
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/PluginClientData.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -56,6 +59,42 @@ private:
   const int result_;
 };
 
+/// A recording delegate whose filter has an options editor.
+class EditedDelegate : public RecordingDelegate
+{
+public:
+  using RecordingDelegate::RecordingDelegate;
+  QWidget* createEditor(QWidget* parent) const override { return new QWidget(parent); }
+};
+
+/// Answers every "File Options" dialog that opens while it lives: ticks "Don't show this again" and
+/// closes it with the button named `button`; counts the dialogs.
+class FileOptionsAnswer
+{
+public:
+  explicit FileOptionsAnswer(const QString& button)
+  {
+    QObject::connect(&timer_, &QTimer::timeout, [this, button] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->windowTitle() != "File Options")
+        return;
+      ++shown;
+      for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->text() == "Don't show this again")
+          box->setChecked(true);
+      for (QAbstractButton* pushed : dialog->findChild<QDialogButtonBox*>()->buttons())
+        if (pushed->text().remove('&') == button)
+          pushed->click();
+    });
+    timer_.start(0);
+  }
+
+  int shown = 0;
+
+private:
+  QTimer timer_;
+};
+
 /// Answers the directory chooser with a set directory and counts the questions.
 class DirectoryAnswer : public kelQt::FileDialogApi
 {
@@ -88,6 +127,14 @@ public:
   mutable kelQt::ActionRegistry registry_{this};
   mutable kelQt::SettingsModel settings_;
   mutable kelQt::MruList mru_{10, nullptr};
+};
+
+/// The Qt plug-in server, with the way in for the file handlers that plug-ins register.
+class HandlerServer : public PIServer::PluginServerQt
+{
+public:
+  using PIServer::PluginServerQt::PluginServerQt;
+  using PIServer::PluginServerQt::addFileHandler_;
 };
 
 /// The 3-D host's services with a Qt plug-in server and a scenario, and an extension not yet started.
@@ -128,7 +175,8 @@ protected:
   kelData::MemoryDataStore store_;
   PIServerTest::FakeScenario scenario_{store_};
   ExportHostWindow window_{scenario_.clock()};
-  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+  PluginClientData reader_{"reader.so"};
+  HandlerServer server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
   std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
   std::shared_ptr<DirectoryAnswer> directories_ = std::make_shared<DirectoryAnswer>();
@@ -357,6 +405,76 @@ TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegates
   EXPECT_EQ(answers.boxes, QStringList{"Problem Loading File: " + empty + " did not load.\nThe file \"" + empty +
                                        "\" is empty.\n\nCheck console for messages about the file load."});
   EXPECT_TRUE(window_.mru_.files().isEmpty());
+}
+
+TEST_F(ExportExtensionTest, SelectedFilesMustShareTheirLastSuffixExactly)
+{
+  const struct
+  {
+    QStringList names;
+    bool opened;
+  } cases[] = {
+    {{"a.asi", "b.ASI"}, false},
+    {{"a.v1.asi", "b.asi"}, true},
+  };
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  for (const auto& round : cases)
+  {
+    opened.clear();
+    QStringList files;
+    for (const QString& name : round.names)
+      files << QString::fromStdString(home_.write(name.toStdString(), "Version 24\n"));
+    kelQtTest::MessageBoxAnswers answers;
+    pickInNextFileDialog(files);
+    action("Open")->trigger();
+    SCOPED_TRACE(round.names.join(' ').toStdString());
+    if (round.opened)
+    {
+      EXPECT_EQ(files, opened);
+      EXPECT_TRUE(answers.boxes.isEmpty());
+    }
+    else
+    {
+      EXPECT_TRUE(opened.isEmpty());
+      EXPECT_EQ(QStringList{"Unable to Open Files: All files must have the same extension."}, answers.boxes);
+    }
+  }
+}
+
+TEST_F(ExportExtensionTest, DontShowAgainHoldsAlsoWhenTheFileOptionsAreCancelled)
+{
+  QStringList opened;
+  server_.fileOpenDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new EditedDelegate(opened, 0)));
+  const QString file = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
+  FileOptionsAnswer options("Cancel");
+
+  pickInNextFileDialog({file});
+  action("Open")->trigger();
+  EXPECT_EQ(1, options.shown);
+  EXPECT_TRUE(opened.isEmpty()) << "cancelled options load nothing";
+
+  pickInNextFileDialog({file});
+  action("Open")->trigger();
+  EXPECT_EQ(1, options.shown) << "the options are not asked for again";
+  EXPECT_EQ(QStringList{file}, opened);
+}
+
+TEST_F(ExportExtensionTest, AppendWithOnlyThePluginsFileHandlersHasNoReaders)
+{
+  server_.addFileHandler_(&reader_, "*.asi", "Scenario", 1);
+  emit server_.fileOpenDelegateManager()->filtersChanged();
+  ASSERT_TRUE(action("Open")->isEnabled());
+  ASSERT_TRUE(action("Append")->isEnabled());
+  kelQtTest::MessageBoxAnswers answers;
+  // A file dialog offered instead is cancelled, so that the test ends.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+      QMetaObject::invokeMethod(dialog, "reject");
+  });
+  action("Append")->trigger();
+  EXPECT_EQ(QStringList{"Unable to Open File: No File Readers available."}, answers.boxes);
 }
 
 TEST_F(ExportExtensionTest, TheOpenAndAppendDialogsAreTitledAfterTheirActions)

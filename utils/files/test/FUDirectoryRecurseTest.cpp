@@ -72,6 +72,26 @@ TEST_F(FUDirectoryRecurseTest, TheWalkOffersMatchingFilesBeforeSubDirectoriesAnd
   EXPECT_EQ(std::vector<std::string>{root_ + "/a.asi"}, asi.paths);
 }
 
+TEST_F(FUDirectoryRecurseTest, ThePatternChoosesFilesAndEveryDirectoryIsEntered)
+{
+  mkdir((root_ + "/x.dat").c_str(), 0700);
+  mkdir((root_ + "/empty").c_str(), 0700);
+  scratch_.write("run7/x.dat/e.asi", "Version 24\n");
+  scratch_.write("run7/x.dat/f.dat", "z");
+  scratch_.write("run7/z.asi", "Version 24\n");
+  Recorder asi;
+  EXPECT_EQ(0, walker_.recurse(root_, "*.asi", &asi));
+  ASSERT_EQ(3u, asi.paths.size());
+  // The files of the top directory come first, in listing order.
+  std::vector<std::string> top(asi.paths.begin(), asi.paths.begin() + 2);
+  std::sort(top.begin(), top.end());
+  EXPECT_EQ((std::vector<std::string>{root_ + "/a.asi", root_ + "/z.asi"}), top);
+  EXPECT_EQ(root_ + "/x.dat/e.asi", asi.paths[2]);
+  Recorder none;
+  EXPECT_EQ(0, walker_.recurse(root_ + "/empty", "*", &none));
+  EXPECT_TRUE(none.paths.empty());
+}
+
 TEST_F(FUDirectoryRecurseTest, AWalkThatIncludesHiddenNamesOffersEveryFile)
 {
   UTILS::FUDirectoryRecurse everything(UTILS::HiddenEntries::INCLUDED);

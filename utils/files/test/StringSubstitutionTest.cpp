@@ -66,6 +66,17 @@ TEST_F(FilePathSubstitutionTest, InnerDirectoryWinsAndTrailingSlashStaysInTheMat
   EXPECT_EQ("/opt/app", fps.contract("/opt/app"));
 }
 
+TEST_F(FilePathSubstitutionTest, EqualPrefixesAreTriedInTheOrderOfTheVariables)
+{
+  environment.set("ORVANE_USER_DIR", "/opt/app");
+  environment.set("ORVANE_HOME", "/opt/app");
+  environment.set("ORVANE_DIR", "/opt/app");
+  UTILS::FilePathSubstitution fps;
+  EXPECT_EQ("$(ORVANE_DIR)/x", fps.contract("/opt/app/x"));
+  environment.set("ORVANE_TERRAIN", "/opt/app");
+  EXPECT_EQ("$(ORVANE_TERRAIN)/x", UTILS::FilePathSubstitution().contract("/opt/app/x"));
+}
+
 TEST_F(FilePathSubstitutionTest, SetButEmptyVariablePrefixesUnmatchedNames)
 {
   environment.set("ORVANE_TERRAIN", "");

@@ -132,6 +132,31 @@ TEST_F(PythonInterpreterTest, CallbackErrorsAreReportedOncePerChange)
     "Label Script 'Eagle' Error: DataTable: Invalid Table Name 'None'", notes.text());
 }
 
+TEST_F(PythonInterpreterTest, TheClearMarkerReadsEmptyAndAnEntityWithoutDataIsNoted)
+{
+  addGenericData("Gone", "ClearGenData");
+  const auto python = interpreter();
+  kelTest::NotifyCapture notes;
+  EXPECT_EQ("[]", python->interpret(1, platform_, "", "return '[' + genericData('Gone') + ']'"));
+  EXPECT_EQ("", notes.text()) << "the clear marker is no error";
+  const kelData::ObjectId unknown = platform_ + 100;
+  EXPECT_EQ("[]", python->interpret(1, unknown, "", "return '[' + genericData('Gone') + categoryData('Kind') + ']'"));
+  EXPECT_EQ("Label Script '' Error: Invalid Entity ID\nLabel Script '' Error: Invalid Entity ID", notes.text());
+}
+
+TEST_F(PythonInterpreterTest, ResetEmptiesTheCacheThatScriptsKeepBetweenRuns)
+{
+  const auto python = interpreter();
+  python->reset();
+  EXPECT_EQ("Error in eval().", python->interpret(0, platform_, "", "return len(GlobalCache)"))
+    << "a reset before the start does nothing";
+  python->reset();
+  EXPECT_EQ("1", python->interpret(0, platform_, "", "GlobalCache['runs'] = 1\nreturn len(GlobalCache)"));
+  EXPECT_EQ("1", python->interpret(0, platform_, "", "return GlobalCache['runs']"));
+  python->reset();
+  EXPECT_EQ("0", python->interpret(0, platform_, "", "return len(GlobalCache)"));
+}
+
 /// A data store whose generic and category data cannot be read: the one throws something that is no
 /// standard exception, the other a standard one.
 class UnreadableStore : public kelData::MemoryDataStore

@@ -155,6 +155,26 @@ TEST_F(UncertaintyLineTest, RelativeLineStartsAtItsHostAndExpiresWithItsPersiste
   EXPECT_EQ(1, shape(hostless)->update(105));
 }
 
+TEST_F(UncertaintyLineTest, PickingPointsFollowTheLineAfterItsHostMoves)
+{
+  const kelData::ObjectId host = addPlatform("Sensor");
+  const kelCore::Vec3 before(0.4, 0.1, 0);
+  const kelCore::Vec3 after(0.41, 0.1, 0);
+  addPlatformUpdate(host, 100, before);
+  addPlatformUpdate(host, 200, after);
+  const std::map<std::string, kelData::TableValue> row = {{"Azimuth", 0.0}, {"Elevation", 0.0}, {"Range", 10000.0}};
+  const kelData::ObjectId id = addLine("Custom Line", "Custom Line", directionColumns(false), {{100, row}}, -1, host);
+  for (const std::pair<double, kelCore::Vec3>& drawn : {std::make_pair(100.0, before), std::make_pair(200.0, after)})
+  {
+    ASSERT_EQ(0, shape(id)->update(drawn.first)) << drawn.first;
+    std::vector<osg::Vec3d> points;
+    node(id)->getPickingPoints(points);
+    ASSERT_EQ(2u, points.size()) << drawn.first;
+    EXPECT_NEAR(0, (ecefOf(drawn.second) - points[0]).length(), 1e-3) << drawn.first;
+    EXPECT_NEAR(10000, (points[1] - points[0]).length(), 1) << drawn.first;
+  }
+}
+
 TEST_F(UncertaintyLineTest, TargetLinePointsAtThePlatformOfItsNameAndOriginalId)
 {
   const kelData::ObjectId host = addPlatform("Sensor");

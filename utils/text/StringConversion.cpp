@@ -320,7 +320,12 @@ std::string addSpaces(const std::string& text, int width)
 
 std::string removeExtension(const std::string& name)
 {
-  return name.substr(0, name.rfind('.'));
+  // A dot of a folder starts no extension: "/data.d/run" has none.
+  const size_t dot = name.rfind('.');
+  const size_t fileStart = name.find_last_of("/\\");
+  if (dot == std::string::npos || (fileStart != std::string::npos && dot < fileStart))
+    return name;
+  return name.substr(0, dot);
 }
 
 void changeExtension(std::string* output, const std::string& name, const std::string& extension)

@@ -80,9 +80,9 @@ std::string buildFormatStr(const std::string& prefix, double value, unsigned int
 /// Only the spaces that would pad the text to `width` characters ("" when it is already that long).
 std::string addSpaces(const std::string& text, int width);
 
-/// The name up to its last '.' (searched over the whole text, directories included); a name without '.' is unchanged.
+/// The name up to the last '.' of its file part (after its last '/' or '\'); a file part without '.' leaves the name unchanged.
 std::string removeExtension(const std::string& name);
-/// Sets *output to the name cut before its last '.' followed by `extension` (given with its point); an empty name or a null output changes nothing.
+/// Sets *output to removeExtension of the name followed by `extension` (given with its point); an empty name or a null output changes nothing.
 void changeExtension(std::string* output, const std::string& name, const std::string& extension);
 /// changeExtension of directory + "/" + name (the name alone for an empty directory); "" when the extension is empty.
 std::string genFilename(const std::string& directory, const std::string& name, const std::string& extension);

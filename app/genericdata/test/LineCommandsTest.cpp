@@ -106,6 +106,17 @@ TEST_F(LineCommandsTest, AnimatedLineToItsTargetWithItsLookAndDuration)
   EXPECT_TRUE(shown(line));
   at(20.0);
   EXPECT_FALSE(shown(line));
+  // An entry to another platform, following one drawn: the far end moves to that platform.
+  const uint64_t boat = platform("Boat", 1.0, 0.0);
+  send(host, "ORVANE_AnimatedLine", to, 21.0);
+  send(host, "ORVANE_AnimatedLine", "entityId=" + std::to_string(boat), 22.0);
+  at(21.5);
+  EXPECT_TRUE(shown(line));
+  at(22.5);
+  ASSERT_TRUE(shown(line));
+  osg::Vec3d boatPosition;
+  node(boat)->getPosition(&boatPosition);
+  EXPECT_NEAR((line->secondEnd() - boatPosition).length(), 0.0, 1e-3);
 }
 
 TEST_F(LineCommandsTest, AnEntryReplacedAtItsOwnTimeIsDrawnAnew)

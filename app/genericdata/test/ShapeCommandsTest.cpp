@@ -143,6 +143,8 @@ TEST_F(ShapeCommandsTest, CylinderValuesReachTheDrawnShape)
     {"px=1,colorNear=", {0, 0, 0}, 0, M_PI, {1, 1, 1, clear, clear}},
     // The second state, at the same time, keeps the far colour of the first.
     {"px=1,colorFar=ff4020c0:colorNear=ff00ff00", {0, 0, 0}, 0, M_PI, {1, 1, 1, green, ochre}},
+    // The command after one that gave a far colour gives none: its far colour is its near one.
+    {"px=1,colorNear=ff4020c0", {0, 0, 0}, 0, M_PI, {1, 1, 1, ochre, ochre}},
   };
   uint64_t id = 1;
   for (const Case& c : cases)

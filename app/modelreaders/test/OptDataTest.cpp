@@ -239,6 +239,48 @@ TEST(OptRecordLayout, EqualityIsExact)
   EXPECT_EQ(bytesOf(t), bytesOf(u));
 }
 
+TEST(OptRecordLayout, RecordsDifferingInOneFieldAloneAreUnequal)
+{
+  // The model writer keeps one record per distinct material and texture: records that compared
+  // equal while one field differs would be drawn with the other's look.
+  const std::pair<const char*, std::function<void(OPT::Material&)>> materials[] = {
+    {"ambient", [](OPT::Material& m) { m.ambient[3] = 0.5f; }},
+    {"diffuse", [](OPT::Material& m) { m.diffuse[3] = 0.5f; }},
+    {"specular", [](OPT::Material& m) { m.specular[3] = 0.5f; }},
+    {"emission", [](OPT::Material& m) { m.emission[3] = 0.5f; }},
+    {"emission red", [](OPT::Material& m) { m.emission[0] = 0.5f; }},
+    {"shininess", [](OPT::Material& m) { m.shininess = 20.f; }},
+  };
+  for (const auto& change : materials)
+  {
+    OPT::Material changed = whiteMaterial();
+    change.second(changed);
+    EXPECT_FALSE(whiteMaterial() == changed) << change.first;
+    EXPECT_FALSE(changed == whiteMaterial()) << change.first;
+  }
+
+  OPT::Texture texture;
+  texture.file = "a.rgb";
+  const std::pair<const char*, std::function<void(OPT::Texture&)>> textures[] = {
+    {"path", [](OPT::Texture& t) { t.path = "dir/"; }},
+    {"file", [](OPT::Texture& t) { t.file = "b.rgb"; }},
+    {"border width", [](OPT::Texture& t) { t.borderWidth = 1; }},
+    {"mipmap", [](OPT::Texture& t) { t.mipmap = 1; }},
+    {"reserved", [](OPT::Texture& t) { t.reserved = 1; }},
+    {"minifying filter", [](OPT::Texture& t) { t.minFilter = 1.f; }},
+    {"magnifying filter", [](OPT::Texture& t) { t.magFilter = 1.f; }},
+    {"environment mode", [](OPT::Texture& t) { t.envMode = 1.f; }},
+    {"wrap s", [](OPT::Texture& t) { t.wrapS = 1.f; }},
+    {"wrap t", [](OPT::Texture& t) { t.wrapT = 1.f; }},
+  };
+  for (const auto& change : textures)
+  {
+    OPT::Texture changed = texture;
+    change.second(changed);
+    EXPECT_FALSE(texture == changed) << change.first;
+  }
+}
+
 OPT::OPTData sampleModel()
 {
   OPT::OPTData model;

@@ -117,6 +117,29 @@ TEST(RcsLookupTest, CacheServesNearbyFrequencies)
   EXPECT_EQ(11.0f, fresh.RCSsm(1000.2f, 0.0, 0.0, POLARITY_VERTICAL));
 }
 
+TEST(RcsLookupTest, QueriesTakingTurnsGiveWhatAFreshPatternGives)
+{
+  // Two frequencies of three elevations, each table of its own values. The pattern keeps the tables
+  // of its last two elevations at one frequency: queries go back to the one before the last, then
+  // to another frequency and back to an elevation it kept for the first.
+  const std::string text =
+    lut(1, 0, 1.0, {{1000.0, 0.0}, {1000.0, 0.25}, {1000.0, 0.5}, {1200.0, 0.0}, {1200.0, 0.25}, {1200.0, 0.5}});
+  const std::pair<float, double> queries[] = {{1000.0f, 0.0625}, {1000.0f, 0.375}, {1000.0f, 0.0625},
+    {1000.0f, 0.375}, {1200.0f, 0.5}, {1200.0f, 0.0625}, {1200.0f, 0.375}, {1200.0f, 0.0625}};
+  RCSLUT pattern;
+  ASSERT_EQ(0, loadText(pattern, text));
+  int turn = 0;
+  for (const auto& [frequency, elevation] : queries)
+  {
+    RCSLUT fresh;
+    ASSERT_EQ(0, loadText(fresh, text));
+    EXPECT_EQ(fresh.RCSsm(frequency, 0.1, elevation, POLARITY_VERTICAL),
+      pattern.RCSsm(frequency, 0.1, elevation, POLARITY_VERTICAL))
+      << "query " << turn << ": " << frequency << " MHz at " << elevation;
+    ++turn;
+  }
+}
+
 TEST(RcsLookupTest, UnknownPolarityTakesTheFirstAndOthersMustExist)
 {
   RCSLUT pattern;

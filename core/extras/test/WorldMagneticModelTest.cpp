@@ -127,6 +127,39 @@ TEST(WorldMagneticModelTest, RepeatedAndPartlyChangedInputs)
   EXPECT_EQ(declinationDeg(other, a, 100, 2012), first);
 }
 
+TEST(WorldMagneticModelTest, EachInputChangedAloneGivesTheFreshResult)
+{
+  struct Step
+  {
+    const char* changed;
+    Vec3 lla;
+    int day;
+    int year;
+  };
+  // Each step changes one input of the step before it; day 1461 of 2016 is the same instant as day 0 of
+  // 2020 (1461 = 4 * 365.25), evaluated with the 2015 coefficients instead of the 2020 ones.
+  const Step steps[] = {
+    {"start", position(20.0, 30.0, 0.0), 1461, 2016},
+    {"altitude", position(20.0, 30.0, 300.0), 1461, 2016},
+    {"latitude", position(60.0, 30.0, 300.0), 1461, 2016},
+    {"longitude", position(60.0, 80.0, 300.0), 1461, 2016},
+    {"epoch alone", position(60.0, 80.0, 300.0), 0, 2020},
+    {"day", position(60.0, 80.0, 300.0), 200, 2020},
+    {"latitude again", position(-10.0, 80.0, 300.0), 200, 2020},
+  };
+  WorldMagneticModel cached;
+  double previous = 0.0;
+  for (const Step& step : steps)
+  {
+    SCOPED_TRACE(step.changed);
+    WorldMagneticModel fresh;
+    const double expected = declinationDeg(fresh, step.lla, step.day, step.year);
+    EXPECT_NE(previous, expected);
+    EXPECT_EQ(expected, declinationDeg(cached, step.lla, step.day, step.year));
+    previous = expected;
+  }
+}
+
 TEST(WorldMagneticModelTest, PolesHaveAVariance)
 {
   WorldMagneticModel model;

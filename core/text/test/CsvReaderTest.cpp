@@ -71,6 +71,22 @@ TEST(CsvReaderTest, QuotedStretchesKeepCommasAndQuotes)
     EXPECT_EQ(c.expected, firstLine(c.line, c.parseQuotes)) << c.line;
 }
 
+TEST(CsvReaderTest, AFieldLosesOnlyThePairOfDoubleQuotesThatEnclosesIt)
+{
+  const std::pair<const char*, const char*> cases[] = {
+    {"\"x\"", "x"},
+    {"\"\"", ""},
+    {"\"\"\"", "\""},
+    {"\"", "\""},
+    {"\"x", "\"x"},
+    {"x\"", "x\""},
+    {"'x'", "'x'"},
+    {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.second, CsvReader::readField(c.first)) << c.first;
+}
+
 TEST(CsvReaderTest, SkipsCommentAndBlankLinesAndCountsThem)
 {
   std::istringstream in("# comment\n \t\r\n1,2\n #data,x\n");

@@ -66,6 +66,8 @@ TEST(TimeStampTest, NormalisesAndClampsOnConstruction)
     {2004, Seconds(LEAP_YEAR - 1, 999999999), 2004, LEAP_YEAR - 1, 999999999},
     {2001, Seconds(COMMON_YEAR - 1, 999999999), 2001, COMMON_YEAR - 1, 999999999},
     {2000, Seconds(-1, 500000000), 1999, COMMON_YEAR - 1, 500000000},
+    // Two common years back from 2021 and the leap day of 2020 leave exactly the length of 2019.
+    {2021, Seconds(-LEAP_YEAR, 0), 2020, 0, 0},
     {1970, Seconds(230 * COMMON_YEAR, 0), 2199, 31536000 - 56 * SECONDS_PER_DAY, 0},
     {1970, Seconds(232.0 * COMMON_YEAR), 2200, 31535999, 999999},
     {2200, Seconds(-232.0 * COMMON_YEAR), 1970, 0, 0},
@@ -217,6 +219,7 @@ TEST(TimeStampTest, FactorLocatesAPointBetweenTwoStamps)
     double expected;
   } cases[] = {
     {low, low, high, 0.0},
+    {low, low, low, 0.0},
     {low, TimeStamp(2010, Seconds(50.0)), high, 0.0},
     {low, high, high, 1.0},
     {low, TimeStamp(2011, ZERO_SECONDS), high, 1.0},

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -227,6 +228,55 @@ TEST_F(CategoryFilterTest, CopiesAssignmentAndEquality)
   EXPECT_NE(filter, other);
   other = filter;
   EXPECT_EQ(filter, other);
+}
+
+TEST_F(CategoryFilterTest, FiltersThatDifferInOneThingAloneAreUnequal)
+{
+  const int color = name("Color");
+  const int shape = name("Shape");
+  const int type = name("Type");
+  const int red = value("Color", "Red");
+  const int blue = value("Color", "Blue");
+  kelData::MemoryDataStore otherStore;
+  using Setup = std::function<void(CategoryFilter&)>;
+  const auto values = [](int nameInt, int valueInt, bool pass) {
+    return [=](CategoryFilter& filter) { filter.setValue(nameInt, valueInt, pass); };
+  };
+  const auto regExp = [this, type](const char* pattern) {
+    return [=](CategoryFilter& filter) {
+      filter.setValue(type, 0, true);
+      filter.removeValue(type, 0);
+      if (pattern)
+        filter.setCategoryRegExp(type, factory.createRegExpFilter(pattern));
+    };
+  };
+  struct Case
+  {
+    const char* what;
+    DataStore* otherFiltersStore;
+    Setup one;
+    Setup other;
+  };
+  const Case cases[] = {
+    {"store", &otherStore, values(color, red, true), values(color, red, true)},
+    {"name", &store, values(color, red, true), values(shape, red, true)},
+    {"value", &store, values(color, red, true), values(color, blue, true)},
+    {"pass", &store, values(color, red, true), values(color, red, false)},
+    {"expression on one side", &store, regExp("F.*"), regExp(nullptr)},
+    {"pattern", &store, regExp("F.*"), regExp("G.*")},
+  };
+  for (const Case& c : cases)
+  {
+    CategoryFilter one(&store);
+    c.one(one);
+    CategoryFilter same(&store);
+    c.one(same);
+    EXPECT_EQ(one, same) << c.what;
+    CategoryFilter other(c.otherFiltersStore);
+    c.other(other);
+    EXPECT_NE(one, other) << c.what;
+    EXPECT_NE(other, one) << c.what;
+  }
 }
 
 TEST_F(CategoryFilterTest, AutoUpdatingFilterEmptiesWhenTheCodesAreCleared)

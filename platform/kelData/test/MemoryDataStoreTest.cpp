@@ -195,6 +195,31 @@ TEST_F(MemoryDataStoreTest, CommitPublishesEditsAndTellsListeners)
   EXPECT_EQ(1, *scenarioHeard);
 }
 
+TEST_F(MemoryDataStoreTest, AnEditOfOneValueOfTheNameAloneTellsOfANameChange)
+{
+  const ObjectId id = addPlatform("first");
+  auto listener = listen();
+  const struct
+  {
+    const char* what;
+    std::function<void(kelData::CommonPrefs&)> edit;
+    std::vector<std::string> heard;
+  } steps[] = {
+    {"alias", [](kelData::CommonPrefs& prefs) { prefs.set_alias("other"); }, {"prefs 1", "name 1"}},
+    {"alias used", [](kelData::CommonPrefs& prefs) { prefs.set_usealias(true); }, {"prefs 1", "name 1"}},
+    {"name", [](kelData::CommonPrefs& prefs) { prefs.set_name("second"); }, {"prefs 1", "name 1"}},
+    {"not the name", [](kelData::CommonPrefs& prefs) { prefs.set_color(0x11223344); }, {"prefs 1"}},
+  };
+  for (const auto& step : steps)
+  {
+    listener->events.clear();
+    DataStore::Transaction txn;
+    step.edit(*store.mutable_commonPrefs(id, &txn));
+    txn.commit();
+    EXPECT_EQ(step.heard, listener->events) << step.what;
+  }
+}
+
 TEST_F(MemoryDataStoreTest, AssignsIdsAndAnswersTypeTests)
 {
   const ObjectId platform = addPlatform("p");

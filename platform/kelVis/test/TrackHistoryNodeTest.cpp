@@ -1,6 +1,7 @@
 // The track's window of records follows its update slice: played forwards it reads on from where it
 // stopped; records added or removed between updates read it again, and a jump back in time reads
-// it again up to the records it keeps.
+// it again up to the records it keeps. Between records the drawn track follows the platform and its
+// ticks the clock.
 
 #include <functional>
 #include <vector>
@@ -85,6 +86,42 @@ TEST(TrackHistoryNodeTest, TheWindowFollowsRecordsAddedAndRemovedAndJumpsInTime)
     EXPECT_EQ(recordsDrawn(*track), step.records) << step.what;
     EXPECT_EQ(track->getNumPoints(), step.records.size() + 1) << "where the platform is now comes last: " << step.what;
     EXPECT_EQ(track->getEpoch() != epoch, step.readAgain) << step.what;
+  }
+}
+
+TEST(TrackHistoryNodeTest, BetweenItsRecordsTheTrackFollowsThePlatformAndItsTicksTheClock)
+{
+  Slice slice;
+  add(slice, 0.0);
+  add(slice, 10.0);
+  osg::ref_ptr<kelVis::TrackHistoryNode> track = new kelVis::TrackHistoryNode;
+  kelData::TrackPrefs prefs;
+  prefs.set_trackdrawmode(kelData::TrackPrefs::POINT);
+  prefs.set_tracklength(20);
+  prefs.mutable_timeticks()->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::POINT);
+  prefs.mutable_timeticks()->set_interval(1.0);
+  prefs.mutable_timeticks()->set_largeintervalfactor(0);
+  track->setPrefs(prefs, osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+  // No record is read after the first step: each later one changes the platform's place alone or the
+  // clock's tick alone.
+  const struct
+  {
+    const char* what;
+    double time;
+    osg::Vec3d current;
+    size_t ticks;
+  } steps[] = {
+    {"first drawn", 2.5, {2.5, 0.0, 0.0}, 3},
+    {"the platform moved on within the tick", 2.8, {2.8, 0.0, 0.0}, 3},
+    {"the clock passed a tick, the platform where it was", 3.2, {2.8, 0.0, 0.0}, 4},
+  };
+  for (const auto& step : steps)
+  {
+    track->update(slice, step.time, step.current);
+    ASSERT_FALSE(track->getTrack().vertices.empty()) << step.what;
+    EXPECT_EQ(track->getTrack().vertices.back(), step.current) << step.what;
+    ASSERT_EQ(track->getTicks().size(), 2u);
+    EXPECT_EQ(track->getTicks()[0].vertices.size(), step.ticks) << step.what;
   }
 }
 

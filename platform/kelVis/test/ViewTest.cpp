@@ -155,6 +155,45 @@ TEST(ViewTest, InsetExtentsAreRatiosOfTheHost)
   EXPECT_DOUBLE_EQ(inset->getCamera()->getViewport()->height(), 500.0);
 }
 
+TEST(ViewTest, AnInsetTakesExtentsThatDifferFromItsOwnInOneValueAlone)
+{
+  osg::ref_ptr<View> host = namedView("Host");
+  host->getCamera()->setViewport(0, 0, 800, 600);
+  osg::ref_ptr<View> inset = namedView("Inset");
+  host->addInset(inset);
+  osg::ref_ptr<Recorder<View::Callback>> recorder = new Recorder<View::Callback>;
+  inset->addCallback(recorder);
+  struct Step
+  {
+    const char* changed;
+    View::Extents extents;
+    double x, y, width, height;
+  };
+  const Step steps[] = {
+    {"start", View::Extents(0.5, 0.25, 0.5, 0.5, true), 400, 150, 400, 300},
+    {"x", View::Extents(0.25, 0.25, 0.5, 0.5, true), 200, 150, 400, 300},
+    {"y", View::Extents(0.25, 0.5, 0.5, 0.5, true), 200, 300, 400, 300},
+    {"width", View::Extents(0.25, 0.5, 0.25, 0.5, true), 200, 300, 200, 300},
+    {"height", View::Extents(0.25, 0.5, 0.25, 0.25, true), 200, 300, 200, 150},
+    {"in pixels", View::Extents(0.25, 0.5, 0.25, 0.25, false), 0.25, 0.5, 0.25, 0.25},
+  };
+  size_t told = 0;
+  for (const Step& step : steps)
+  {
+    SCOPED_TRACE(step.changed);
+    inset->setExtents(step.extents);
+    double x, y, w, h;
+    inset->getPixelRect(&x, &y, &w, &h);
+    EXPECT_DOUBLE_EQ(x, step.x);
+    EXPECT_DOUBLE_EQ(y, step.y);
+    EXPECT_DOUBLE_EQ(w, step.width);
+    EXPECT_DOUBLE_EQ(h, step.height);
+    EXPECT_EQ(recorder->events.size(), ++told);
+    inset->setExtents(step.extents);
+    EXPECT_EQ(recorder->events.size(), told) << "the same extents again: not told";
+  }
+}
+
 TEST(ViewTest, CallbacksHearRenamesVisibilityExtentsAndInsets)
 {
   osg::ref_ptr<View> view = namedView("Before");

@@ -24,6 +24,33 @@ std::string printedWithEightDecimals(double value, bool keepPoint)
   return removeTrailingZeros(text, keepPoint);
 }
 
+TEST(StringConversionTest, TheExtensionIsThatOfTheFilePartAlone)
+{
+  const struct
+  {
+    const char* name;
+    const char* withoutExtension;
+  } cases[] = {
+    {"run.asi", "run"},
+    {"run.2.asi", "run.2"},
+    {"run", "run"},
+    {"/data/run.asi", "/data/run"},
+    {"/data.d/run", "/data.d/run"},
+    {"/data.d/run.kep", "/data.d/run"},
+    {"C:\\data.d\\run", "C:\\data.d\\run"},
+    {"/data.d/.hidden", "/data.d/"},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_EQ(c.withoutExtension, removeExtension(c.name)) << c.name;
+    std::string changed;
+    changeExtension(&changed, c.name, ".svml");
+    EXPECT_EQ(std::string(c.withoutExtension) + ".svml", changed) << c.name;
+  }
+  EXPECT_EQ("/data.d/run.asi", genFilename("/data.d", "run", ".asi"));
+  EXPECT_EQ("/data.d/run.2.asi", genFilename("/data.d", "run.2.kep", ".asi"));
+}
+
 TEST(StringConversionTest, DoubleFallsBackToTheLeadingNumber)
 {
   const struct

@@ -135,6 +135,37 @@ TEST_F(UncertaintyLineTest, PiecesFollowTheUncertaintiesOfEachRowWhileDrawn)
   }
 }
 
+TEST_F(UncertaintyLineTest, PickingPointsFollowTheLineWhenOneOfItsValuesChanges)
+{
+  std::vector<Column> columns = {{"Latitude", UTILS::CU_RADIANS}, {"Longitude", UTILS::CU_RADIANS}};
+  for (const Column& column : directionColumns(false))
+    columns.push_back(column);
+  const auto row = [](double latitude, double azimuth, double range) {
+    return std::map<std::string, kelData::TableValue>{{"Latitude", latitude}, {"Longitude", 0.2},
+      {"Azimuth", azimuth}, {"Elevation", 0.0}, {"Range", range}};
+  };
+  // Each row changes one value of the row before it: the range, the azimuth, the origin.
+  const std::map<double, std::map<std::string, kelData::TableValue>> rows = {{100, row(0.5, 0.5, 10000)},
+    {200, row(0.5, 0.5, 20000)}, {300, row(0.5, 1.0, 20000)}, {400, row(0.6, 1.0, 20000)}};
+  const kelData::ObjectId id = addLine("Custom Line Absolute", "Custom Line", columns, rows);
+  for (const auto& drawn : rows)
+  {
+    const double time = drawn.first + 50;
+    ASSERT_EQ(0, shape(id)->update(time)) << time;
+    std::vector<osg::Vec3d> points;
+    node(id)->getPickingPoints(points);
+    const kelData::ObjectId alone = addLine("Custom Line Absolute", "Custom Line", columns, {{0, drawn.second}});
+    ASSERT_EQ(0, shape(alone)->update(1)) << time;
+    std::vector<osg::Vec3d> expected;
+    node(alone)->getPickingPoints(expected);
+    ASSERT_EQ(2u, expected.size());
+    ASSERT_EQ(2u, points.size()) << time;
+    for (size_t i = 0; i < points.size(); ++i)
+      EXPECT_LT((expected[i] - points[i]).length(), 1e-6) << time << " point " << i;
+    store_.removeEntity(alone);
+  }
+}
+
 TEST_F(UncertaintyLineTest, RelativeLineStartsAtItsHostAndExpiresWithItsPersistence)
 {
   const kelData::ObjectId host = addPlatform("Sensor");

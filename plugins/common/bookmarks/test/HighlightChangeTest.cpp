@@ -110,6 +110,9 @@ TEST(HighlightChangeTest, TheTextAndXmlForms)
   const Case cases[] = {
     {"\"P\" ff0000ff", "P|0xff0000ff|5|0|0"},
     {"\"P\" 0x1 inf 2 0", "P|0x00000001|inf|1|0"},
+    // Forms that end at the duration and at the wall clock: the settings after them are kept.
+    {"\"P\" 0x2 3", "P|0x00000002|3|1|0"},
+    {"\"P\" 0x2 3 0", "P|0x00000002|3|0|0"},
     {"\"P\" zz 12.4x 0 1", "P|0x00000000|12.4|0|1"},
     {"", "P|0x00000000|12.4|0|1"},
   };

@@ -102,6 +102,10 @@ TEST(ImageChangeTest, TheTextFormSetsTheFieldsItHas)
   const Case cases[] = {
     {"\"a b.png\" 1 2 3", "a b.png|0|0|0|0|0|5|0|0|LB|0"},
     {"a.png 1 2 1 3 4 6 1", "a.png|1|2|1|3|4|6|1|0|LB|0"},
+    // Forms that end at each of the settings after the eighth.
+    {"a.png 1 2 1 3 4 6 1 1", "a.png|1|2|1|3|4|6|1|1|LB|0"},
+    {"a.png 1 2 1 3 4 6 1 1 R", "a.png|1|2|1|3|4|6|1|1|RB|0"},
+    {"a.png 1 2 1 3 4 6 1 1 R T", "a.png|1|2|1|3|4|6|1|1|RT|0"},
     {"a.png 1 2 true 3 4 6 0 1 R T 1 extra", "a.png|1|2|0|3|4|6|0|1|RT|1"},
     {"a.png 1 2 0 3 4 6 0 1 c x", "a.png|1|2|0|3|4|6|0|1|LB|1"},
     {"", "a.png|1|2|0|3|4|6|0|1|LB|1"},

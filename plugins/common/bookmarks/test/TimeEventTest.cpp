@@ -113,6 +113,9 @@ TEST(TimeEventTest, EachKindActsOnTheClockAsItsRuleSays)
       {false, false, false, false}},
     {TIME_STEP, {{at(1), true}, {at(11), false}, {at(30), true}}, {"step 0.250000", "step 0.250000"},
       {false, false, false}},
+    // A jump onto the event's own time acts; the jump back before it does not.
+    {TIME_REAL_TIME, {{at(1), true}, {at(10), true}, {at(1), true}}, {"real time"}, {false, false, false}},
+    {TIME_STEP, {{at(1), true}, {at(10), true}, {at(1), true}}, {"step 0.250000"}, {false, false, false}},
     {TimeBookmarkType(9), {{at(1), true}, {at(11), false}, {at(10), true}}, {}, {false, false, false}},
   };
   for (const Case& c : cases)

@@ -219,6 +219,19 @@ TEST_F(BeamGateMotionUDTest, TargetBeamTimesAreThoseOfTheTargetCommands)
   EXPECT_EQ(0u, motion->Size());
 }
 
+TEST_F(BeamGateMotionUDTest, ALaterTargetCommandAtTheSameTimeReplacesTheEarlierOne)
+{
+  beam->SetMotion(std::make_unique<TargetBeamMotionUD>());
+  beam->AddTargetCmd(10.0, uint64_t{3});
+  beam->AddTargetCmd(10.0, uint64_t{4});
+  ASSERT_NE(nullptr, beam->TargetAtTime(10.0));
+  EXPECT_EQ(4u, beam->TargetAtTime(10.0)->getId());
+  beam->AddTargetCmd(10.0, std::string("Bandit"));
+  beam->AddTargetCmd(10.0, std::string("Raider"));
+  EXPECT_EQ("Raider", beam->TargetAtTime(10.0)->getCallsign());
+  EXPECT_EQ(0u, beam->TargetAtTime(10.0)->getId());
+}
+
 TEST_F(BeamGateMotionUDTest, TargetBeamStatesUseTheHostsFrame)
 {
   PlatformUD* bandit = addPlatform(3, "Bandit", 0.0, 0.1001);

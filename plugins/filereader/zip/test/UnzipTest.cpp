@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
 #include <cstdio>
@@ -186,6 +187,30 @@ TEST_F(UnzipTest, ARecordIsReusedOnlyWhileTheArchiveAndItsFilesAreUnchanged)
   ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
   std::remove(paths[1].c_str());
   EXPECT_FALSE(unzip.hasCurrentExtraction(archive_));
+
+  // Rewritten to another size under the time of the extracted one; then touched within its second
+  // (where the file system keeps nanoseconds), and a second later.
+  const auto setModified = [this](time_t seconds, long nanoseconds) {
+    const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(0, utimensat(AT_FDCWD, archive_.c_str(), times, 0));
+  };
+  setModified(1000000000, 500);
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  ASSERT_TRUE(unzip.hasCurrentExtraction(archive_));
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {"b.asi", "Version 24\n# a longer file\n"}});
+  setModified(1000000000, 500);
+  EXPECT_FALSE(unzip.hasCurrentExtraction(archive_)) << "another size";
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  ASSERT_TRUE(unzip.hasCurrentExtraction(archive_));
+  setModified(1000000000, 600);
+  struct stat status;
+  ASSERT_EQ(0, stat(archive_.c_str(), &status));
+  if (status.st_mtim.tv_nsec == 600)
+    EXPECT_FALSE(unzip.hasCurrentExtraction(archive_)) << "another nanosecond of the same second";
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  ASSERT_TRUE(unzip.hasCurrentExtraction(archive_));
+  setModified(1000000001, 600);
+  EXPECT_FALSE(unzip.hasCurrentExtraction(archive_)) << "another second";
 }
 
 TEST_F(UnzipTest, ClearForgetsTheRecordButKeepsTheFiles)

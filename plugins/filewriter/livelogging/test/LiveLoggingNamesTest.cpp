@@ -1,8 +1,10 @@
-// The names of live-logging files: the time stamp in the file part and the date directories.
+// The names of live-logging files: the recording suffix, the time stamp in the file part and the date
+// directories.
 
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "plugins/filewriter/livelogging/LiveLoggingData.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 
 namespace
@@ -10,6 +12,31 @@ namespace
 
 /// 13:05:09 on day 45 (14 February) of 2020.
 constexpr double TIME = 44 * 86400.0 + 13 * 3600.0 + 5 * 60.0 + 9.0;
+
+TEST(LiveLoggingNamesTest, ANameGetsTheRecordingSuffixUnlessItEndsInAKnownOne)
+{
+  const struct
+  {
+    const char* given;
+    const char* kept;
+    bool corrected;
+  } cases[] = {
+    {"run", "run.asi", true},
+    {"run.asi", "run.asi", false},
+    {"run.2.asi", "run.2.asi", false},
+    {"run.asi.zip", "run.asi.zip", false},
+    {"run.2.hdf5", "run.2.hdf5", false},
+    {"run.2", "run.2.asi", true},
+    {"/data.asi/run", "/data.asi/run.asi", true},
+    {"", "", false},
+  };
+  for (const auto& c : cases)
+  {
+    FileWriterLib::LiveLoggingData data;
+    EXPECT_EQ(c.corrected, data.setCorrectedFilename(c.given)) << c.given;
+    EXPECT_EQ(c.kept, data.filename) << c.given;
+  }
+}
 
 TEST(LiveLoggingNamesTest, TheTimeStampGoesBeforeTheFilePartsLastDotOrAtItsEnd)
 {

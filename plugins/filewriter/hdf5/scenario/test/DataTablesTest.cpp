@@ -162,6 +162,36 @@ TEST_F(DataTables, HostTablesOfOneLayoutShareADataTable)
   EXPECT_FALSE(read.exists("Tables/Table 2 Valid Flags"));
 }
 
+TEST_F(DataTables, HostTablesDifferingInOneColumnNameTypeOrUnitGetTablesOfTheirOwn)
+{
+  const std::vector<std::string> names = {"Mode", "Range"};
+  const std::vector<UTILS::VariableType_t> types = {UTILS::VT_INT32, UTILS::VT_FLOAT64};
+  const DataTableId_t base = hostTable(owner, "Base", names, types);
+  const DataTableId_t renamed = hostTable(owner, "Renamed", {"Mode", "Distance"}, types);
+  const DataTableId_t retyped = hostTable(owner, "Retyped", names, {UTILS::VT_INT32, UTILS::VT_FLOAT32});
+  const DataTableId_t inFeet = hostTable(owner, "In feet", names, types);
+  const std::vector<UTILS::UnitType_t> feet = {UTILS::UnitType_t(0), UTILS::CU_FEET};
+  ASSERT_EQ(DOVeri::setDataTableColumnUnits(inFeet, &feet), 1);
+  const DataTableId_t same = hostTable(other, "Same", names, types);
+  {
+    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    auto* group = new HDF5Group(&file, "Tables", HDF5_COMPRESSION_FROM_PARENT);
+    PUHDF5::StringTable strings(group);
+    PUHDF5::DataTableManager manager(group, &strings);
+    uint64_t key = 20;
+    for (const DataTableId_t table : {base, renamed, retyped, inFeet, same})
+    {
+      std::vector<uint64_t> ids;
+      manager.writeDataTableHeader(owner, static_cast<uint64_t>(table), key++, "Table", ids);
+    }
+  }
+  const hdf5test::ReadFile read(path);
+  EXPECT_EQ(Stored(read, "Table 0 Header").rows, 2u) << "the base table and the one of the same layout";
+  for (const char* table : {"Table 1 Header", "Table 2 Header", "Table 3 Header"})
+    EXPECT_EQ(Stored(read, table).rows, 1u) << table;
+  EXPECT_FALSE(read.exists("Tables/Table 4 Header"));
+}
+
 // The host's data API keeps blob columns as numbers, so the blob wrapper is driven directly.
 TEST(CellWrapperCompoundBlob, BlobArrayRowsStayWithTheirDataRows)
 {

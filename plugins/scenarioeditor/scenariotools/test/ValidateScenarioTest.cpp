@@ -38,6 +38,18 @@ std::vector<std::string> rows(QtSep::ValidateScenarioWidget& widget)
   return out;
 }
 
+/// Validates the host's scenario with the validator and gives each issue found as its code and description.
+std::vector<std::string> validatedIssues(QtSep::ValidateScenario& validator)
+{
+  EXPECT_EQ(0, validator.validate());
+  std::vector<QtSep::ValidateScenario::Issue*> issues;
+  validator.getIssues(issues);
+  std::vector<std::string> texts;
+  for (const QtSep::ValidateScenario::Issue* issue : issues)
+    texts.push_back(std::to_string(issue->code()) + " " + issue->description());
+  return texts;
+}
+
 QPushButton* button(QtSep::ValidateScenarioWidget& widget, const char* name)
 {
   return widget.findChild<QPushButton*>(name);
@@ -175,13 +187,7 @@ TEST(ValidateScenarioRangesTest, EachEntityIsCheckedAgainstTheRangeOfItsKind)
     ShellTest::EditorHost editor;
     test.build();
     QtSep::ValidateScenario validator;
-    ASSERT_EQ(0, validator.validate());
-    std::vector<QtSep::ValidateScenario::Issue*> issues;
-    validator.getIssues(issues);
-    std::vector<std::string> texts;
-    for (const QtSep::ValidateScenario::Issue* issue : issues)
-      texts.push_back(std::to_string(issue->code()) + " " + issue->description());
-    EXPECT_EQ(test.issues, texts);
+    EXPECT_EQ(test.issues, validatedIssues(validator));
   }
 }
 
@@ -199,12 +205,7 @@ TEST_F(ValidateScenarioTest, ChildrenWithoutDataOrOutsideTheirHostAreNamed)
   const DOVeri::PIBeamPoint none(10.0, 0.0, 0.0, 0.0);
   DOVeri::createBeam(plane, &targetHeader, &none);
   QtSep::ValidateScenario validator;
-  ASSERT_EQ(0, validator.validate());
-  std::vector<QtSep::ValidateScenario::Issue*> issues;
-  validator.getIssues(issues);
-  std::vector<std::string> texts;
-  for (const QtSep::ValidateScenario::Issue* issue : issues)
-    texts.push_back(std::to_string(issue->code()) + " " + issue->description());
+  const std::vector<std::string> texts = validatedIssues(validator);
   const std::vector<std::string> expected{"4 Data for entity radar outside the time range of the host entity plane.",
     "6 Color values outside the time range of the entity radar.", "1 Entity bearings must contain points."};
   for (const std::string& text : expected)

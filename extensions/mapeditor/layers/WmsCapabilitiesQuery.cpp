@@ -121,8 +121,11 @@ QStringList WmsCapabilitiesQuery::formats(int layerType) const
 WmsCapabilitiesQuery::SharedChoices WmsCapabilitiesQuery::sharedChoices(const QStringList& layerNames) const
 {
   SharedChoices choices;
-  const osgEarth::WMS::Layer* first =
-    capabilities_ && !layerNames.isEmpty() ? capabilities_->getLayerByName(layerNames.front().toStdString()) : nullptr;
+  // A listed layer without a name is none the server knows, though the server has nameless layers too.
+  const auto known = [this](const QString& name) -> const osgEarth::WMS::Layer* {
+    return capabilities_ && !name.isEmpty() ? capabilities_->getLayerByName(name.toStdString()) : nullptr;
+  };
+  const osgEarth::WMS::Layer* first = layerNames.isEmpty() ? nullptr : known(layerNames.front());
   if (!first)
     return choices;
   std::vector<std::string> styles;
@@ -131,7 +134,7 @@ WmsCapabilitiesQuery::SharedChoices WmsCapabilitiesQuery::sharedChoices(const QS
   std::vector<std::string> srs = first->getSpatialReferences();
   for (const QString& name : layerNames)
   {
-    if (const osgEarth::WMS::Layer* layer = capabilities_->getLayerByName(name.toStdString()))
+    if (const osgEarth::WMS::Layer* layer = known(name))
     {
       removeMissingStyles(styles, *layer);
       removeMissingSrs(srs, *layer);

@@ -13,7 +13,7 @@ using Orvane::MapEditor::WmsCapabilitiesQuery;
 const char* const CAPABILITIES = R"(<WMT_MS_Capabilities version="1.1.1"><Capability>
   <Request><GetMap><Format>image/gif</Format><Format>jpeg</Format><Format>image/png</Format><Format>png</Format>
     <Format>tiff</Format><Format>image/bil</Format></GetMap></Request>
-  <Layer><Title>All</Title>
+  <Layer><Title>All</Title><SRS>EPSG:4326</SRS><Style><Name>a</Name></Style>
     <Layer><Name>roads</Name><SRS>EPSG:4326</SRS><SRS>CRS:84</SRS><SRS>epsg:3857</SRS>
       <Style><Name>a</Name></Style><Style><Name>b</Name></Style><Style><Name>c</Name></Style></Layer>
     <Layer><Name>rivers</Name><Abstract>Water</Abstract><SRS>epsg:3857</SRS><SRS>EPSG:4326</SRS>
@@ -59,6 +59,10 @@ TEST(WmsCapabilitiesQueryTest, TheAnswerOffersTheLayersFormatsAndSharedChoices)
   const WmsCapabilitiesQuery::SharedChoices unknownSecond = query.sharedChoices({"rivers", "nowhere"});
   EXPECT_EQ(QStringList({"c", "a"}), unknownSecond.styles) << "a layer the server lacks changes nothing";
   EXPECT_TRUE(query.sharedChoices({"nowhere", "roads"}).styles.isEmpty());
+  const WmsCapabilitiesQuery::SharedChoices namelessSecond = query.sharedChoices({"roads", ""});
+  EXPECT_EQ(QStringList({"a", "b", "c"}), namelessSecond.styles) << "a listed layer without a name changes nothing";
+  EXPECT_EQ(QStringList({"EPSG:4326", "epsg:3857"}), namelessSecond.srsNames);
+  EXPECT_TRUE(query.sharedChoices({"", "roads"}).styles.isEmpty()) << "nothing offered after a nameless first layer";
   EXPECT_TRUE(query.sharedChoices({}).srsNames.isEmpty());
 }
 

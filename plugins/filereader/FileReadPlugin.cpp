@@ -240,8 +240,7 @@ FileReaderEngine::Result FileReadPlugin::readFiltered_(const std::string& fileNa
 
 void FileReadPlugin::chooseResolver_(const std::string& identifier, bool append)
 {
-  const std::string always = kelCore::lowerCase(PIGUI::PIRegistry::getValue(ALWAYS_APPEND_BY_NAME));
-  if (always == "1" || always == "true" || always == "yes" || always == "on")
+  if (kelCore::stringIsTrueToken(PIGUI::PIRegistry::getValue(ALWAYS_APPEND_BY_NAME)))
   {
     if (!append || !dynamic_cast<AsiInterface::MetadataResolver*>(resolver_.get()))
       resolver_ = std::make_unique<AsiInterface::MetadataResolver>();

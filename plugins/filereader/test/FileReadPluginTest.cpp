@@ -188,6 +188,48 @@ TEST_F(FileReadPluginTest, TheAlwaysByNameSettingMatchesEveryFileByNameAndOrigin
   EXPECT_EQ(first, script_.resolver);
 }
 
+TEST_F(FileReadPluginTest, ASecondReadKeepsTheResolverOnlyWhenItAppendsToAScenarioTheResolverStillMatches)
+{
+  std::string setting;
+  host_.answerRecord<PI_DATA_POINTER_AND_STRING>(PI_SERVERFUNC_GUI_GETREGISTRYVALUE,
+                                                 [&setting](PI_DATA_POINTER_AND_STRING& r) {
+                                                   r.text = setting;
+                                                   return &r;
+                                                 });
+  plugin_->StartUp();
+  const struct
+  {
+    const char* setting;
+    const char* identifier;
+    bool firstAppends;
+    bool secondAppends;
+    bool kept;
+  } cases[] = {
+    {"False", "abc", false, true, true},
+    {"False", "abc", false, false, false},
+    {"False", "abc", true, true, true},
+    {"False", "", true, true, false},
+    {"False", "", false, false, false},
+    {"TRUE", "abc", true, true, true},
+    {"yes", "", false, true, true},
+    {"1", "abc", true, false, false},
+    {"On", "", false, false, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.setting) + " '" + c.identifier + "' " + (c.firstAppends ? "append" : "import") +
+                 " then " + (c.secondAppends ? "append" : "import"));
+    setting = c.setting;
+    script_.identifier = c.identifier;
+    plugin_->openFile_(scratch_.path() + "/a.asi", c.firstAppends);
+    AsiInterface::Resolver* first = script_.resolver;
+    ASSERT_NE(nullptr, first);
+    plugin_->openFile_(scratch_.path() + "/b.asi", c.secondAppends);
+    EXPECT_EQ(c.kept, first == script_.resolver);
+    EXPECT_EQ(plugin_->resolver(), script_.resolver);
+  }
+}
+
 TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndTheResolverAndMayComeTwice)
 {
   plugin_->StartUp();

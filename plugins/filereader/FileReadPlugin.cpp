@@ -8,6 +8,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIRegistry.h"
+#include "pluginapi/PUOptionsProcessor.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/SignalInterface.h"
 #include "pluginapi/ZADezuriActions.h"
@@ -311,8 +312,7 @@ int FileReadPlugin::AsiExportDelegate::fillOptions(const QWidget*, Options&) con
 
 int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string& fullPath, const Options& options) const
 {
-  const auto found = options.find(ZADezuri::FileImportExportDelegate::APPEND);
-  const bool append = found != options.end() && kelCore::stringIsTrueToken(found->second);
+  const bool append = PUOptionsProcessor(options).getBoolean(ZADezuri::FileImportExportDelegate::APPEND, false);
   const FileReaderEngine::Result result = plugin_.openFile_(fullPath, append);
   const ResultMessage message = resultMessage(result);
   if (!message.consoleText.empty())

@@ -18,10 +18,12 @@ using FileReaderPlugin::FileReadPlugin;
 namespace
 {
 
-/// What the scripted readers share with the test: the identifier their files declare, the resolver last given.
+/// What the scripted readers share with the test: the identifier their files declare and the answer of its
+/// query, the resolver last given.
 struct ReaderScript
 {
   std::string identifier;
+  int identifierResult = 0;
   AsiInterface::Resolver* resolver = nullptr;
 };
 
@@ -49,7 +51,7 @@ public:
                                                                    std::string& identifier) const override
   {
     identifier = script_->identifier;
-    return FileReaderPlugin::FileReaderEngine::READ;
+    return FileReaderPlugin::FileReaderEngine::Result(script_->identifierResult);
   }
   void setAppend(bool append, AsiInterface::Resolver* resolver) override
   {
@@ -248,6 +250,34 @@ TEST_F(FileReadPluginTest, AFileNoReaderTakesFailsAndTheErrorHandlerIsPutBack)
   EXPECT_EQ(-1, plugin_->openFile_(scratch_.file("a.unknown"), false));
   EXPECT_EQ(before, kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR));
   EXPECT_TRUE(reads_.empty());
+}
+
+TEST_F(FileReadPluginTest, AFileRefusedBeforeItsReadKeepsTheResolverAndLeavesTheClockAlone)
+{
+  plugin_->StartUp();
+  plugin_->openFile_(scratch_.path() + "/a.asi", false);
+  AsiInterface::Resolver* const kept = plugin_->resolver();
+  ASSERT_NE(nullptr, kept);
+  host_.clearRequests();
+  reads_.clear();
+  const auto before = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
+  const struct
+  {
+    const char* file;
+    int identifierResult;
+    int result;
+  } cases[] = {{"b.unknown", 0, -1}, {"b.asi", 6, 6}, {"b.asi", -1, -1}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.identifierResult));
+    script_.identifierResult = c.identifierResult;
+    EXPECT_EQ(c.result, plugin_->openFile_(scratch_.path() + "/" + c.file, true));
+    EXPECT_EQ(kept, plugin_->resolver());
+    EXPECT_EQ(before, kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR));
+  }
+  EXPECT_TRUE(reads_.empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_DATA_CLOCK, 4).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).empty());
 }
 
 TEST_F(FileReadPluginTest, AReadMovesTheClockToItsBeginOrInThePlottingProgramToItsEnd)

@@ -13,6 +13,7 @@
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FileModes.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 
 using FileReaderPlugin::LegacyReader;
@@ -139,6 +140,36 @@ TEST_F(LegacyReaderTest, ACancelledImportEndsTheReadWithoutMessagesOrClock)
   });
   EXPECT_EQ(1, reader_.read(scratch_.write("range.csv", "HEADER\n")));
   EXPECT_EQ((std::vector<std::string>{"begin wait", "debugPrint", "end wait"}), calls());
+}
+
+
+TEST_F(LegacyReaderTest, AnArchiveIsReadInTheOrderOfItsFilesAsOneScenarioNamedAfterIt)
+{
+  const std::string elements = "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+  const std::string archive = scratch_.file("sats.zip");
+  ZipTest::writeZip(archive, {{"b.tle", elements}, {"a.tle", elements}});
+  // The element sets are converted into scenario files next to where the reader runs.
+  kelTest::ScopedWorkingDirectory inScratch(scratch_.path());
+  for (const bool append : {false, true})
+  {
+    SCOPED_TRACE(append ? "append" : "import");
+    host_.clearRequests();
+    reader_.setAppend(append, nullptr);
+    EXPECT_EQ(0, reader_.read(archive));
+    const std::string folder = unzip_.lastFilenames().at(0).substr(0, unzip_.lastFilenames()[0].rfind('/') + 1);
+    EXPECT_EQ((std::vector<std::string>{"begin wait", "notify Reading TLE file: " + folder + "a.tle\n",
+                                        "notify Loading Scenario Data...\n",
+                                        "notify Reading TLE file: " + folder + "b.tle\n",
+                                        "notify Loading Scenario Data...\n", "clock span", "end wait"}),
+              calls());
+    // Only an import names the scenario: after its first file, then after the archive.
+    std::vector<std::string> names;
+    for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_DATA_SCENARIOPROPS, 1))
+      names.push_back(call.strings.at(0));
+    EXPECT_EQ(append ? std::vector<std::string>{} : (std::vector<std::string>{folder + "a.tle", archive}), names);
+  }
 }
 
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -170,6 +171,28 @@ TEST_F(LegacyReaderTest, AnArchiveIsReadInTheOrderOfItsFilesAsOneScenarioNamedAf
       names.push_back(call.strings.at(0));
     EXPECT_EQ(append ? std::vector<std::string>{} : (std::vector<std::string>{folder + "a.tle", archive}), names);
   }
+}
+
+
+TEST_F(LegacyReaderTest, TheFirstFileOfAnArchiveThatFailsEndsTheReadAndTheClockIsStillSetUp)
+{
+  const std::string elements = "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+  const std::string archive = scratch_.file("sats.zip");
+  ZipTest::writeZip(archive, {{"c.tle", elements}, {"b.tle", "no element sets here\n"}, {"a.tle", elements}});
+  kelTest::ScopedWorkingDirectory inScratch(scratch_.path());
+  EXPECT_EQ(-1, reader_.read(archive));
+  const std::vector<std::string> done = calls();
+  const auto mentions = [&done](const std::string& file) {
+    return std::any_of(done.begin(), done.end(),
+                       [&file](const std::string& call) { return call.find("/" + file) != std::string::npos; });
+  };
+  EXPECT_TRUE(mentions("a.tle"));
+  EXPECT_TRUE(mentions("b.tle"));
+  EXPECT_FALSE(mentions("c.tle"));
+  ASSERT_LE(2u, done.size());
+  EXPECT_EQ((std::vector<std::string>{"clock span", "end wait"}), std::vector<std::string>(done.end() - 2, done.end()));
 }
 
 }

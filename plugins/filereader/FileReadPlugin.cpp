@@ -7,6 +7,7 @@
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PIRegistry.h"
 #include "pluginapi/PUOptionsProcessor.h"
 #include "pluginapi/ServiceNames.h"
@@ -72,12 +73,6 @@ ResultMessage resultMessage(FileReaderEngine::Result result)
             "Stopped after encountering too many errors.  " + check + "\n"};
   }
   return {"File Import Error", check, ""};
-}
-
-bool runningInLintra()
-{
-  const ZADezuri::PIApplicationHost_t host = ZADezuri::getApplicationId();
-  return host == ZADezuri::PI_APPLICATIONHOST_LINTRA || host == ZADezuri::PI_APPLICATIONHOST_LINTRA10;
 }
 
 /// Tells the listeners of the host's signal service that data were appended; nothing when no one provides it.
@@ -235,7 +230,8 @@ FileReaderEngine::Result FileReadPlugin::readFiltered_(const std::string& fileNa
   chooseResolver_(identifier, append);
   reader->setAppend(append, resolver_.get());
   const FileReaderEngine::Result result = reader->read(fileName);
-  DOVeri::clockSetTime(runningInLintra() ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
+  const bool plotting = PILintra::runningInLintra() || PILintra::runningInLintra10();
+  DOVeri::clockSetTime(plotting ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
   return result;
 }
 

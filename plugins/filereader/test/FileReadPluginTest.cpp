@@ -293,16 +293,25 @@ TEST_F(FileReadPluginTest, AReadMovesTheClockToItsBeginOrInThePlottingProgramToI
   });
   result_ = 7;
   EXPECT_EQ(7, plugin_->openFile_("run.asi", false));
-  host_.answerRecord<int32_t>(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [](int32_t& id) {
-    id = ZADezuri::PI_APPLICATIONHOST_LINTRA10;
+  int32_t application = 0;
+  host_.answerRecord<int32_t>(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [&application](int32_t& id) {
+    id = application;
     return &id;
   });
-  plugin_->openFile_("run.asi", true);
+  result_ = 0;
+  for (const ZADezuri::PIApplicationHost_t host : {ZADezuri::PI_APPLICATIONHOST_LINTRA10, ZADezuri::PI_APPLICATIONHOST_LINTRA,
+                                                   ZADezuri::PI_APPLICATIONHOST_ORVANE10})
+  {
+    application = host;
+    plugin_->openFile_("run.asi", true);
+  }
   const auto moves = host_.callsOf(PI_SERVERFUNC_DATA_CLOCK, 4);
-  ASSERT_EQ(2u, moves.size());
+  ASSERT_EQ(4u, moves.size());
   EXPECT_EQ((std::vector<double>{10.0, 0.0}), moves[0].doubles);
   EXPECT_EQ((std::vector<double>{90.0, 0.0}), moves[1].doubles);
-  EXPECT_EQ((std::vector<std::string>{"import run.asi", "append run.asi"}), reads_);
+  EXPECT_EQ((std::vector<double>{90.0, 0.0}), moves[2].doubles);
+  EXPECT_EQ((std::vector<double>{10.0, 0.0}), moves[3].doubles);
+  EXPECT_EQ((std::vector<std::string>{"import run.asi", "append run.asi", "append run.asi", "append run.asi"}), reads_);
 }
 
 TEST_F(FileReadPluginTest, OnlyASuccessfulAppendIsAnnouncedToTheSignalService)

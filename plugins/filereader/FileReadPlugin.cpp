@@ -7,7 +7,9 @@
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PIRegistry.h"
+#include "pluginapi/PUOptionsProcessor.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/SignalInterface.h"
 #include "pluginapi/ZADezuriActions.h"
@@ -71,12 +73,6 @@ ResultMessage resultMessage(FileReaderEngine::Result result)
             "Stopped after encountering too many errors.  " + check + "\n"};
   }
   return {"File Import Error", check, ""};
-}
-
-bool runningInLintra()
-{
-  const ZADezuri::PIApplicationHost_t host = ZADezuri::getApplicationId();
-  return host == ZADezuri::PI_APPLICATIONHOST_LINTRA || host == ZADezuri::PI_APPLICATIONHOST_LINTRA10;
 }
 
 /// Tells the listeners of the host's signal service that data were appended; nothing when no one provides it.
@@ -234,14 +230,14 @@ FileReaderEngine::Result FileReadPlugin::readFiltered_(const std::string& fileNa
   chooseResolver_(identifier, append);
   reader->setAppend(append, resolver_.get());
   const FileReaderEngine::Result result = reader->read(fileName);
-  DOVeri::clockSetTime(runningInLintra() ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
+  const bool plotting = PILintra::runningInLintra() || PILintra::runningInLintra10();
+  DOVeri::clockSetTime(plotting ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
   return result;
 }
 
 void FileReadPlugin::chooseResolver_(const std::string& identifier, bool append)
 {
-  const std::string always = kelCore::lowerCase(PIGUI::PIRegistry::getValue(ALWAYS_APPEND_BY_NAME));
-  if (always == "1" || always == "true" || always == "yes" || always == "on")
+  if (kelCore::stringIsTrueToken(PIGUI::PIRegistry::getValue(ALWAYS_APPEND_BY_NAME)))
   {
     if (!append || !dynamic_cast<AsiInterface::MetadataResolver*>(resolver_.get()))
       resolver_ = std::make_unique<AsiInterface::MetadataResolver>();
@@ -312,8 +308,7 @@ int FileReadPlugin::AsiExportDelegate::fillOptions(const QWidget*, Options&) con
 
 int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string& fullPath, const Options& options) const
 {
-  const auto found = options.find(ZADezuri::FileImportExportDelegate::APPEND);
-  const bool append = found != options.end() && kelCore::stringIsTrueToken(found->second);
+  const bool append = PUOptionsProcessor(options).getBoolean(ZADezuri::FileImportExportDelegate::APPEND, false);
   const FileReaderEngine::Result result = plugin_.openFile_(fullPath, append);
   const ResultMessage message = resultMessage(result);
   if (!message.consoleText.empty())

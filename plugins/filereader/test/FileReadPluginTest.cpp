@@ -18,10 +18,12 @@ using FileReaderPlugin::FileReadPlugin;
 namespace
 {
 
-/// What the scripted readers share with the test: the identifier their files declare, the resolver last given.
+/// What the scripted readers share with the test: the identifier their files declare and the answer of its
+/// query, the resolver last given.
 struct ReaderScript
 {
   std::string identifier;
+  int identifierResult = 0;
   AsiInterface::Resolver* resolver = nullptr;
 };
 
@@ -49,7 +51,7 @@ public:
                                                                    std::string& identifier) const override
   {
     identifier = script_->identifier;
-    return FileReaderPlugin::FileReaderEngine::READ;
+    return FileReaderPlugin::FileReaderEngine::Result(script_->identifierResult);
   }
   void setAppend(bool append, AsiInterface::Resolver* resolver) override
   {
@@ -188,6 +190,48 @@ TEST_F(FileReadPluginTest, TheAlwaysByNameSettingMatchesEveryFileByNameAndOrigin
   EXPECT_EQ(first, script_.resolver);
 }
 
+TEST_F(FileReadPluginTest, ASecondReadKeepsTheResolverOnlyWhenItAppendsToAScenarioTheResolverStillMatches)
+{
+  std::string setting;
+  host_.answerRecord<PI_DATA_POINTER_AND_STRING>(PI_SERVERFUNC_GUI_GETREGISTRYVALUE,
+                                                 [&setting](PI_DATA_POINTER_AND_STRING& r) {
+                                                   r.text = setting;
+                                                   return &r;
+                                                 });
+  plugin_->StartUp();
+  const struct
+  {
+    const char* setting;
+    const char* identifier;
+    bool firstAppends;
+    bool secondAppends;
+    bool kept;
+  } cases[] = {
+    {"False", "abc", false, true, true},
+    {"False", "abc", false, false, false},
+    {"False", "abc", true, true, true},
+    {"False", "", true, true, false},
+    {"False", "", false, false, false},
+    {"TRUE", "abc", true, true, true},
+    {"yes", "", false, true, true},
+    {"1", "abc", true, false, false},
+    {"On", "", false, false, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.setting) + " '" + c.identifier + "' " + (c.firstAppends ? "append" : "import") +
+                 " then " + (c.secondAppends ? "append" : "import"));
+    setting = c.setting;
+    script_.identifier = c.identifier;
+    plugin_->openFile_(scratch_.path() + "/a.asi", c.firstAppends);
+    AsiInterface::Resolver* first = script_.resolver;
+    ASSERT_NE(nullptr, first);
+    plugin_->openFile_(scratch_.path() + "/b.asi", c.secondAppends);
+    EXPECT_EQ(c.kept, first == script_.resolver);
+    EXPECT_EQ(plugin_->resolver(), script_.resolver);
+  }
+}
+
 TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndTheResolverAndMayComeTwice)
 {
   plugin_->StartUp();
@@ -208,6 +252,34 @@ TEST_F(FileReadPluginTest, AFileNoReaderTakesFailsAndTheErrorHandlerIsPutBack)
   EXPECT_TRUE(reads_.empty());
 }
 
+TEST_F(FileReadPluginTest, AFileRefusedBeforeItsReadKeepsTheResolverAndLeavesTheClockAlone)
+{
+  plugin_->StartUp();
+  plugin_->openFile_(scratch_.path() + "/a.asi", false);
+  AsiInterface::Resolver* const kept = plugin_->resolver();
+  ASSERT_NE(nullptr, kept);
+  host_.clearRequests();
+  reads_.clear();
+  const auto before = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
+  const struct
+  {
+    const char* file;
+    int identifierResult;
+    int result;
+  } cases[] = {{"b.unknown", 0, -1}, {"b.asi", 6, 6}, {"b.asi", -1, -1}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.identifierResult));
+    script_.identifierResult = c.identifierResult;
+    EXPECT_EQ(c.result, plugin_->openFile_(scratch_.path() + "/" + c.file, true));
+    EXPECT_EQ(kept, plugin_->resolver());
+    EXPECT_EQ(before, kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR));
+  }
+  EXPECT_TRUE(reads_.empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_DATA_CLOCK, 4).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).empty());
+}
+
 TEST_F(FileReadPluginTest, AReadMovesTheClockToItsBeginOrInThePlottingProgramToItsEnd)
 {
   plugin_->StartUp();
@@ -221,16 +293,25 @@ TEST_F(FileReadPluginTest, AReadMovesTheClockToItsBeginOrInThePlottingProgramToI
   });
   result_ = 7;
   EXPECT_EQ(7, plugin_->openFile_("run.asi", false));
-  host_.answerRecord<int32_t>(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [](int32_t& id) {
-    id = ZADezuri::PI_APPLICATIONHOST_LINTRA10;
+  int32_t application = 0;
+  host_.answerRecord<int32_t>(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [&application](int32_t& id) {
+    id = application;
     return &id;
   });
-  plugin_->openFile_("run.asi", true);
+  result_ = 0;
+  for (const ZADezuri::PIApplicationHost_t host : {ZADezuri::PI_APPLICATIONHOST_LINTRA10, ZADezuri::PI_APPLICATIONHOST_LINTRA,
+                                                   ZADezuri::PI_APPLICATIONHOST_ORVANE10})
+  {
+    application = host;
+    plugin_->openFile_("run.asi", true);
+  }
   const auto moves = host_.callsOf(PI_SERVERFUNC_DATA_CLOCK, 4);
-  ASSERT_EQ(2u, moves.size());
+  ASSERT_EQ(4u, moves.size());
   EXPECT_EQ((std::vector<double>{10.0, 0.0}), moves[0].doubles);
   EXPECT_EQ((std::vector<double>{90.0, 0.0}), moves[1].doubles);
-  EXPECT_EQ((std::vector<std::string>{"import run.asi", "append run.asi"}), reads_);
+  EXPECT_EQ((std::vector<double>{90.0, 0.0}), moves[2].doubles);
+  EXPECT_EQ((std::vector<double>{10.0, 0.0}), moves[3].doubles);
+  EXPECT_EQ((std::vector<std::string>{"import run.asi", "append run.asi", "append run.asi", "append run.asi"}), reads_);
 }
 
 TEST_F(FileReadPluginTest, OnlyASuccessfulAppendIsAnnouncedToTheSignalService)

@@ -15,6 +15,7 @@ namespace ReaderTest
 struct ReadLog
 {
   std::vector<std::string> reads; ///< "append|import path" per read
+  std::vector<const AsiInterface::Resolver*> resolvers; ///< the resolver each read was given
   int clones = 0;
   int failAt = -1;                ///< the read (from 0) that fails with 7
 };
@@ -34,6 +35,7 @@ public:
   FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override
   {
     log_->reads.push_back(std::string(append_ ? "append " : "import ") + path);
+    log_->resolvers.push_back(resolver_);
     // A failure of the reader's own, a value of none of the engine's results.
     return static_cast<int>(log_->reads.size()) - 1 == log_->failAt ? FileReaderPlugin::FileReaderEngine::Result(7)
                                                                    : FileReaderPlugin::FileReaderEngine::READ;
@@ -53,7 +55,11 @@ public:
     std::getline(in, identifier);
     return FileReaderPlugin::FileReaderEngine::READ;
   }
-  void setAppend(bool append, AsiInterface::Resolver*) override { append_ = append; }
+  void setAppend(bool append, AsiInterface::Resolver* resolver) override
+  {
+    append_ = append;
+    resolver_ = resolver;
+  }
   FileReader* clone() const override
   {
     ++log_->clones;
@@ -69,6 +75,7 @@ private:
   std::shared_ptr<ReadLog> log_;
   int fixedAnswer_;
   bool append_ = false;
+  const AsiInterface::Resolver* resolver_ = nullptr;
 };
 
 }

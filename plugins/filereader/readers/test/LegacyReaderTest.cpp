@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FileModes.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 
 using FileReaderPlugin::LegacyReader;
@@ -139,6 +141,58 @@ TEST_F(LegacyReaderTest, ACancelledImportEndsTheReadWithoutMessagesOrClock)
   });
   EXPECT_EQ(1, reader_.read(scratch_.write("range.csv", "HEADER\n")));
   EXPECT_EQ((std::vector<std::string>{"begin wait", "debugPrint", "end wait"}), calls());
+}
+
+
+TEST_F(LegacyReaderTest, AnArchiveIsReadInTheOrderOfItsFilesAsOneScenarioNamedAfterIt)
+{
+  const std::string elements = "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+  const std::string archive = scratch_.file("sats.zip");
+  ZipTest::writeZip(archive, {{"b.tle", elements}, {"a.tle", elements}});
+  // The element sets are converted into scenario files next to where the reader runs.
+  kelTest::ScopedWorkingDirectory inScratch(scratch_.path());
+  for (const bool append : {false, true})
+  {
+    SCOPED_TRACE(append ? "append" : "import");
+    host_.clearRequests();
+    reader_.setAppend(append, nullptr);
+    EXPECT_EQ(0, reader_.read(archive));
+    const std::string folder = unzip_.lastFilenames().at(0).substr(0, unzip_.lastFilenames()[0].rfind('/') + 1);
+    EXPECT_EQ((std::vector<std::string>{"begin wait", "notify Reading TLE file: " + folder + "a.tle\n",
+                                        "notify Loading Scenario Data...\n",
+                                        "notify Reading TLE file: " + folder + "b.tle\n",
+                                        "notify Loading Scenario Data...\n", "clock span", "end wait"}),
+              calls());
+    // Only an import names the scenario: after its first file, then after the archive.
+    std::vector<std::string> names;
+    for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_DATA_SCENARIOPROPS, 1))
+      names.push_back(call.strings.at(0));
+    EXPECT_EQ(append ? std::vector<std::string>{} : (std::vector<std::string>{folder + "a.tle", archive}), names);
+  }
+}
+
+
+TEST_F(LegacyReaderTest, TheFirstFileOfAnArchiveThatFailsEndsTheReadAndTheClockIsStillSetUp)
+{
+  const std::string elements = "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+  const std::string archive = scratch_.file("sats.zip");
+  ZipTest::writeZip(archive, {{"c.tle", elements}, {"b.tle", "no element sets here\n"}, {"a.tle", elements}});
+  kelTest::ScopedWorkingDirectory inScratch(scratch_.path());
+  EXPECT_EQ(-1, reader_.read(archive));
+  const std::vector<std::string> done = calls();
+  const auto mentions = [&done](const std::string& file) {
+    return std::any_of(done.begin(), done.end(),
+                       [&file](const std::string& call) { return call.find("/" + file) != std::string::npos; });
+  };
+  EXPECT_TRUE(mentions("a.tle"));
+  EXPECT_TRUE(mentions("b.tle"));
+  EXPECT_FALSE(mentions("c.tle"));
+  ASSERT_LE(2u, done.size());
+  EXPECT_EQ((std::vector<std::string>{"clock span", "end wait"}), std::vector<std::string>(done.end() - 2, done.end()));
 }
 
 }

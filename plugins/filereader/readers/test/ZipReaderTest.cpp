@@ -78,8 +78,12 @@ TEST_F(ZipReaderTest, ReadsTheFirstMemberInTheModeAskedAndAppendsTheOthersInArch
   std::string identifier;
   EXPECT_EQ(0, reader_->getScenarioIdentifier(archive_, identifier));
   EXPECT_EQ("id", identifier);
+  // Stands for the plug-in's resolver: the readers only hand it on.
+  auto* const resolver = reinterpret_cast<AsiInterface::Resolver*>(&identifier);
+  reader_->setAppend(false, resolver);
   EXPECT_EQ(0, reader_->read(archive_));
   EXPECT_EQ((std::vector<std::string>{"import b.asi", "append a.asi", "append c.asi"}), reads());
+  EXPECT_EQ((std::vector<const AsiInterface::Resolver*>{resolver, resolver, resolver}), log_->resolvers);
   EXPECT_EQ(1u, dialogs());
   EXPECT_EQ(std::vector<std::string>{archive_}, scenarioNames());
 }

@@ -136,7 +136,8 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
   }
   int counter = 0;
   bool canceled = false;
-  while (thread.isRunning())
+  // The dialog is looked at once at least, so that a cancel is kept however soon the worker ends.
+  do
   {
     OpenThreads::Thread::microSleep(POLL_MICROSECONDS);
     counter = (counter + 1) % 100;
@@ -147,7 +148,7 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
       canceled = true;
       break;
     }
-  }
+  } while (thread.isRunning());
   thread.join();
   if (canceled || thread.result() == UTILS::Unzipper::CANCELED)
     return 1;

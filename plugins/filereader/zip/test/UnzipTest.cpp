@@ -240,8 +240,8 @@ TEST_F(UnzipTest, TheExtractedFilesGoWithTheExtractor)
 
 TEST_F(UnzipTest, CancellingTheDialogStopsTheExtraction)
 {
-  // A member large enough that its extraction outlasts the first look at the dialog.
-  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {"big.bin", std::string(192u << 20, '\0')}});
+  // The dialog is looked at once at least, however soon the extraction ends.
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {"b.bin", "x"}});
   host_.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) {
     record.ints[1] = 1;
     return &record;

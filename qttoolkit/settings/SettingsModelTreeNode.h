@@ -24,6 +24,10 @@ public:
   static TreeNode* createKey(const QIcon& icon, const QString& name, const QVariant& value, TreeNode* parent,
     bool isPrivate);
 
+  /// Takes a value read from a settings file, as a new key node does: not marked for saving, with
+  /// DEFAULT_METADATA that stored or declared metadata may still replace.
+  void setStoredValue(const QVariant& value);
+
   /// The node's own name; empty for the root.
   QString path() const;
   /// The names from the top-level group down to this node, joined by "/"; empty for the root.

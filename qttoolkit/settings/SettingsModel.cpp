@@ -473,7 +473,8 @@ QStringList SettingsModel::allNames() const
 {
   QStringList names;
   std::function<void(const TreeNode*)> collect = [&](const TreeNode* node) {
-    if (node->parent() && node->childCount() == 0)
+    // A key that holds keys below it comes before them.
+    if (node->parent() && (node->childCount() == 0 || node->value().isValid()))
       names.append(node->fullPath());
     for (int row = 0; row < node->childCount(); ++row)
       collect(node->child(row));

@@ -72,6 +72,14 @@ TEST_F(SettingsModelTest, KeysBuildGroupsAndListDepthFirst)
   model.setValue("Display/New/Key", 1);
 }
 
+TEST_F(SettingsModelTest, AKeyThatHoldsKeysBelowItIsNamedBeforeThem)
+{
+  model.setValue("A/x/below", 2);
+  model.setValue("A/x", 1);
+  model.value("A/empty", nullptr);
+  EXPECT_EQ((QStringList{"A/x", "A/x/below", "A/empty"}), model.allNames());
+}
+
 TEST_F(SettingsModelTest, RowsAreAnnouncedForEveryNewNode)
 {
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);

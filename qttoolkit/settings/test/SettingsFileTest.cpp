@@ -196,6 +196,23 @@ TEST_F(SettingsFileTest, StoredMetaDataReplacesPlaceholdersButNotDeclarations)
   EXPECT_FALSE(model.contains("_MetaData/Loaded"));
 }
 
+TEST_F(SettingsFileTest, DeclaringALoadedKeyReturnsTheLoadedValueAndNotifiesNobody)
+{
+  const QString file = writeIni("settings.ini", {{"Display/Frame Rate", 25}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  auto global = RecordingObserver::create();
+  model.addObserver(global);
+  auto key = RecordingObserver::create();
+
+  EXPECT_EQ(QVariant(25), model.value("Display/Frame Rate", RATE, key));
+  EXPECT_TRUE(global->changes.empty());
+  EXPECT_TRUE(key->changes.empty());
+  MetaData metaData;
+  model.metaData("Display/Frame Rate", metaData);
+  EXPECT_EQ(RATE, metaData);
+}
+
 TEST_F(SettingsFileTest, LoadingOnlyMetaDataChangesNoValue)
 {
   SettingsModel model;

@@ -474,7 +474,7 @@ QStringList SettingsModel::allNames() const
   QStringList names;
   std::function<void(const TreeNode*)> collect = [&](const TreeNode* node) {
     // A key that holds keys below it comes before them.
-    if (node->parent() && (node->childCount() == 0 || node->value().isValid()))
+    if (node->isKey())
       names.append(node->fullPath());
     for (int row = 0; row < node->childCount(); ++row)
       collect(node->child(row));
@@ -662,20 +662,16 @@ void SettingsModel::fireObservers_(const QString& name, const QVariant& value, c
 
 void SettingsModel::resetDefaults_(TreeNode* node)
 {
-  if (node->childCount() > 0)
-  {
-    for (int row = 0; row < node->childCount(); ++row)
-      resetDefaults_(node->child(row));
-    return;
-  }
-  if (!node->parent())
-    return;
   const QVariant defaultValue = node->metaData().defaultValue();
-  if (node->value() == defaultValue)
-    return;
-  node->setDataValue(defaultValue);
-  fireObservers_(node->fullPath(), defaultValue, nullptr);
-  node->fireSettingChange(nullptr);
+  if (node->isKey() && node->value() != defaultValue)
+  {
+    node->setDataValue(defaultValue);
+    fireObservers_(node->fullPath(), defaultValue, nullptr);
+    node->fireSettingChange(nullptr);
+  }
+  // A key may hold keys below it.
+  for (int row = 0; row < node->childCount(); ++row)
+    resetDefaults_(node->child(row));
 }
 
 // ---------------------------------------------------------------------------

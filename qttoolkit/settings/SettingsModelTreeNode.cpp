@@ -58,6 +58,11 @@ QString SettingsModel::TreeNode::fullPath() const
   return parentPath.isEmpty() ? path() : parentPath + '/' + path();
 }
 
+bool SettingsModel::TreeNode::isKey() const
+{
+  return parent_ && (children_.isEmpty() || itemData_[1].isValid());
+}
+
 SettingsModel::TreeNode* SettingsModel::TreeNode::parent() const
 {
   return parent_;

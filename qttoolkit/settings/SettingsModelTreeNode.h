@@ -33,6 +33,8 @@ public:
   /// The names from the top-level group down to this node, joined by "/"; empty for the root.
   QString fullPath() const;
 
+  /// Whether the node is a key: below the root, without children or holding a value beside them.
+  bool isKey() const;
   /// Null only for the root.
   TreeNode* parent() const;
   /// Position among the parent's children; 0 for the root.

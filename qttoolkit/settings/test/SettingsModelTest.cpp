@@ -429,6 +429,18 @@ TEST_F(SettingsModelTest, ResetDefaultsStoresDefaultsAndNotifiesWithFullPath)
   EXPECT_EQ(3u, global->changes.size());
 }
 
+TEST_F(SettingsModelTest, ResetDefaultsResetsAKeyAndTheKeysBelowIt)
+{
+  model.setValue("A/x", 5, MetaData::makeInteger(1, QString(), Settings::STANDARD, QVariant(), QVariant()), nullptr);
+  model.setValue("A/x/below", 6, MetaData::makeInteger(2, QString(), Settings::STANDARD, QVariant(), QVariant()), nullptr);
+  global->changes.clear();
+
+  model.resetDefaults();
+  EXPECT_EQ(QVariant(1), model.value("A/x"));
+  EXPECT_EQ(QVariant(2), model.value("A/x/below"));
+  EXPECT_EQ((Changes{{"A/x", 1}, {"A/x/below", 2}}), global->changes);
+}
+
 TEST_F(SettingsModelTest, ResetDefaultsOfUnknownNameReportsError)
 {
   kelTest::NotifyCapture capture;

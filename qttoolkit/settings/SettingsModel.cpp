@@ -83,7 +83,13 @@ void SettingsModel::initModelData_(QSettings& settings, TreeNode* node, bool isP
     node->appendChild(child);
   }
   for (const QString& key : settings.childKeys())
-    node->appendChild(TreeNode::createKey(noIcon_, key, settings.value(key), node, isPrivate));
+  {
+    // A key that also holds keys below it ("A" beside "A/b") is one node, so that lookups reach its value.
+    if (TreeNode* group = node->findChild(key))
+      group->setStoredValue(settings.value(key));
+    else
+      node->appendChild(TreeNode::createKey(noIcon_, key, settings.value(key), node, isPrivate));
+  }
   settings.endGroup();
 }
 
@@ -185,24 +191,17 @@ int SettingsModel::saveSettingsFileAs(const QString& path, bool onlyDeltas)
 
 void SettingsModel::storeNodes_(QSettings& settings, const TreeNode* node, bool force) const
 {
-  if (node->parent() && node->value().isValid())
-  {
-    if (force || node->valueChanged())
-      settings.setValue(node->fullPath(), node->value());
-    return;
-  }
+  // A key may hold keys below it: they are written too.
+  if (node->parent() && node->value().isValid() && (force || node->valueChanged()))
+    settings.setValue(node->fullPath(), node->value());
   for (int row = 0; row < node->childCount(); ++row)
     storeNodes_(settings, node->child(row), force);
 }
 
 void SettingsModel::storeNodesDeltas_(QSettings& settings, const TreeNode* node) const
 {
-  if (node->parent() && node->value().isValid())
-  {
-    if (node->value() != node->metaData().defaultValue())
-      settings.setValue(node->fullPath(), node->value());
-    return;
-  }
+  if (node->parent() && node->value().isValid() && node->value() != node->metaData().defaultValue())
+    settings.setValue(node->fullPath(), node->value());
   for (int row = 0; row < node->childCount(); ++row)
     storeNodesDeltas_(settings, node->child(row));
 }
@@ -216,12 +215,8 @@ void SettingsModel::storeMetaData_(QSettings& settings) const
 
 void SettingsModel::storeMetaData_(QSettings& settings, const TreeNode* node) const
 {
-  if (node->parent() && node->childCount() == 0)
-  {
-    if (node->value().isValid() && node->metaDataChanged())
-      settings.setValue(node->fullPath(), QVariant::fromValue(node->metaData()));
-    return;
-  }
+  if (node->parent() && node->value().isValid() && node->metaDataChanged())
+    settings.setValue(node->fullPath(), QVariant::fromValue(node->metaData()));
   for (int row = 0; row < node->childCount(); ++row)
     storeMetaData_(settings, node->child(row));
 }
@@ -478,7 +473,8 @@ QStringList SettingsModel::allNames() const
 {
   QStringList names;
   std::function<void(const TreeNode*)> collect = [&](const TreeNode* node) {
-    if (node->parent() && node->childCount() == 0)
+    // A key that holds keys below it comes before them.
+    if (node->isKey())
       names.append(node->fullPath());
     for (int row = 0; row < node->childCount(); ++row)
       collect(node->child(row));
@@ -666,20 +662,16 @@ void SettingsModel::fireObservers_(const QString& name, const QVariant& value, c
 
 void SettingsModel::resetDefaults_(TreeNode* node)
 {
-  if (node->childCount() > 0)
-  {
-    for (int row = 0; row < node->childCount(); ++row)
-      resetDefaults_(node->child(row));
-    return;
-  }
-  if (!node->parent())
-    return;
   const QVariant defaultValue = node->metaData().defaultValue();
-  if (node->value() == defaultValue)
-    return;
-  node->setDataValue(defaultValue);
-  fireObservers_(node->fullPath(), defaultValue, nullptr);
-  node->fireSettingChange(nullptr);
+  if (node->isKey() && node->value() != defaultValue)
+  {
+    node->setDataValue(defaultValue);
+    fireObservers_(node->fullPath(), defaultValue, nullptr);
+    node->fireSettingChange(nullptr);
+  }
+  // A key may hold keys below it.
+  for (int row = 0; row < node->childCount(); ++row)
+    resetDefaults_(node->child(row));
 }
 
 // ---------------------------------------------------------------------------
@@ -744,10 +736,7 @@ SettingsModel::MementoImpl::MementoImpl(const SettingsModel& model)
 void SettingsModel::MementoImpl::saveNode_(const TreeNode* node)
 {
   if (node->parent() && node->value().isValid())
-  {
     values_[node->fullPath()] = ValueAndMetaData{node->value(), QVariant::fromValue(node->metaData())};
-    return;
-  }
   for (int row = 0; row < node->childCount(); ++row)
     saveNode_(node->child(row));
 }

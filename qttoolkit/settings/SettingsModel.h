@@ -19,6 +19,8 @@ namespace kelQt {
  *
  * Key names are split at "/" and empty segments are dropped, the way the
  * settings file stores them, so "/A/b", "A/b" and "A//b" name the same key.
+ * A key may hold keys below it ("A" and "A/b"): it is then one node with a
+ * value and children, and both its value and theirs are saved.
  *
  * Values edited through the item model (setData) are recorded and can be
  * undone and redone. A model built over a QSettings writes its changed
@@ -57,7 +59,7 @@ public:
   private:
     friend class SettingsModel;
     explicit MementoImpl(const SettingsModel& model);
-    /// Records the node's key when it holds a valid value, else visits its children.
+    /// Records the node's key when it holds a valid value, and the keys below it.
     void saveNode_(const TreeNode* node);
 
     std::map<QString, ValueAndMetaData> values_;

@@ -29,13 +29,19 @@ SettingsModel::TreeNode::~TreeNode()
 SettingsModel::TreeNode* SettingsModel::TreeNode::createKey(const QIcon& icon, const QString& name,
   const QVariant& value, TreeNode* parent, bool isPrivate)
 {
-  TreeNode* node = new TreeNode(icon, name, value, parent, isPrivate);
+  TreeNode* node = new TreeNode(icon, name, QVariant(), parent, isPrivate);
+  node->setStoredValue(value);
+  return node;
+}
+
+void SettingsModel::TreeNode::setStoredValue(const QVariant& value)
+{
+  itemData_[1] = value;
   // Undeclared keys report DEFAULT_METADATA, yet count as having none, so
   // that metadata stored in a settings file or declared later replaces it.
-  node->setMetaData(DEFAULT_METADATA, true);
-  node->metaDataSet_ = false;
-  node->metaDataChanged_ = false;
-  return node;
+  setMetaData(DEFAULT_METADATA, true);
+  metaDataSet_ = false;
+  metaDataChanged_ = false;
 }
 
 QString SettingsModel::TreeNode::path() const
@@ -50,6 +56,11 @@ QString SettingsModel::TreeNode::fullPath() const
     return QString();
   const QString parentPath = parent_->fullPath();
   return parentPath.isEmpty() ? path() : parentPath + '/' + path();
+}
+
+bool SettingsModel::TreeNode::isKey() const
+{
+  return parent_ && (children_.isEmpty() || itemData_[1].isValid());
 }
 
 SettingsModel::TreeNode* SettingsModel::TreeNode::parent() const

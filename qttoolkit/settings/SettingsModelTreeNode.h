@@ -24,11 +24,17 @@ public:
   static TreeNode* createKey(const QIcon& icon, const QString& name, const QVariant& value, TreeNode* parent,
     bool isPrivate);
 
+  /// Takes a value read from a settings file, as a new key node does: not marked for saving, with
+  /// DEFAULT_METADATA that stored or declared metadata may still replace.
+  void setStoredValue(const QVariant& value);
+
   /// The node's own name; empty for the root.
   QString path() const;
   /// The names from the top-level group down to this node, joined by "/"; empty for the root.
   QString fullPath() const;
 
+  /// Whether the node is a key: below the root, without children or holding a value beside them.
+  bool isKey() const;
   /// Null only for the root.
   TreeNode* parent() const;
   /// Position among the parent's children; 0 for the root.

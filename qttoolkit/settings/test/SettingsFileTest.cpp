@@ -196,6 +196,23 @@ TEST_F(SettingsFileTest, StoredMetaDataReplacesPlaceholdersButNotDeclarations)
   EXPECT_FALSE(model.contains("_MetaData/Loaded"));
 }
 
+TEST_F(SettingsFileTest, DeclaringALoadedKeyReturnsTheLoadedValueAndNotifiesNobody)
+{
+  const QString file = writeIni("settings.ini", {{"Display/Frame Rate", 25}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  auto global = RecordingObserver::create();
+  model.addObserver(global);
+  auto key = RecordingObserver::create();
+
+  EXPECT_EQ(QVariant(25), model.value("Display/Frame Rate", RATE, key));
+  EXPECT_TRUE(global->changes.empty());
+  EXPECT_TRUE(key->changes.empty());
+  MetaData metaData;
+  model.metaData("Display/Frame Rate", metaData);
+  EXPECT_EQ(RATE, metaData);
+}
+
 TEST_F(SettingsFileTest, LoadingOnlyMetaDataChangesNoValue)
 {
   SettingsModel model;
@@ -304,6 +321,49 @@ TEST_F(SettingsFileTest, PrivateGroupOfAnyCaseInFileReportsPrivateLevel)
   SettingsModel model(nullptr, settings);
   EXPECT_EQ(QVariant(int(Settings::PRIVATE)), findIndex(model, "PRIVATE/Inner/Key").data(SettingsModel::LEVEL_ROLE));
   EXPECT_EQ(QVariant(int(Settings::ADVANCED)), findIndex(model, "Public/Key").data(SettingsModel::LEVEL_ROLE));
+}
+
+TEST_F(SettingsFileTest, AKeyAndTheKeysBelowItAreAllSavedAndReadBack)
+{
+  // Distinct values for the key, the key below it and a key below that one; both orders of writing.
+  const QVariantMap values{{"Window/Layout", 1}, {"Window/Layout/Splitter", 2}, {"Window/Layout/Splitter/Left", 3}};
+  const QStringList orders[] = {
+    {"Window/Layout", "Window/Layout/Splitter", "Window/Layout/Splitter/Left"},
+    {"Window/Layout/Splitter/Left", "Window/Layout/Splitter", "Window/Layout"}};
+  for (const QStringList& order : orders)
+  {
+    SCOPED_TRACE(order.first().toStdString());
+    const QString file = path(order.first().section('/', -1) + ".ini");
+    {
+      QSettings settings(file, QSettings::IniFormat);
+      SettingsModel model(nullptr, settings);
+      for (const QString& key : order)
+        model.setValue(key, values.value(key));
+      model.setMetaData("Window/Layout", RATE);
+      ASSERT_EQ(0, model.save());
+
+      const QString all = path("all.ini");
+      const QString deltas = path("deltas.ini");
+      ASSERT_EQ(0, model.saveSettingsFileAs(all));
+      ASSERT_EQ(0, model.saveSettingsFileAs(deltas, true));
+      EXPECT_EQ(values, readIni(all));
+      EXPECT_EQ(values, readIni(deltas));
+    }
+    const QVariantMap stored = readIni(file);
+    EXPECT_EQ(RATE, stored.value("_MetaData/Window/Layout").value<MetaData>());
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+      EXPECT_EQ(it.value(), stored.value(it.key())) << it.key().toStdString();
+
+    QSettings settings(file, QSettings::IniFormat);
+    SettingsModel reloaded(nullptr, settings);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+      EXPECT_EQ(it.value(), reloaded.value(it.key())) << it.key().toStdString();
+    MetaData metaData;
+    reloaded.metaData("Window/Layout", metaData);
+    EXPECT_EQ(RATE, metaData);
+    // One row per name: the key that holds keys below it is their group.
+    EXPECT_EQ(1, reloaded.rowCount(findIndex(reloaded, "Window")));
+  }
 }
 
 TEST_F(SettingsFileTest, SaveAsWritesEveryValueWithoutMetaDataAndReplacesTheFile)

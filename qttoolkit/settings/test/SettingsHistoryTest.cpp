@@ -187,6 +187,18 @@ TEST_F(SettingsHistoryTest, MementoRestoresRecordedValuesAndMetaData)
   EXPECT_FALSE(model.canUndo());
 }
 
+TEST_F(SettingsHistoryTest, MementoRestoresAKeyAndTheKeysBelowIt)
+{
+  model.setValue("A/x/below", 2);
+  std::unique_ptr<Settings::Memento> memento(model.createMemento());
+  model.setValue("A/x", 5);
+  model.setValue("A/x/below", 6);
+
+  EXPECT_EQ(0, memento->restore(model));
+  EXPECT_EQ(QVariant(1), model.value("A/x"));
+  EXPECT_EQ(QVariant(2), model.value("A/x/below"));
+}
+
 TEST_F(SettingsHistoryTest, MementoIsIndependentOfItsModel)
 {
   std::unique_ptr<Settings::Memento> memento;

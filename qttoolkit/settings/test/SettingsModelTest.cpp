@@ -72,6 +72,14 @@ TEST_F(SettingsModelTest, KeysBuildGroupsAndListDepthFirst)
   model.setValue("Display/New/Key", 1);
 }
 
+TEST_F(SettingsModelTest, AKeyThatHoldsKeysBelowItIsNamedBeforeThem)
+{
+  model.setValue("A/x/below", 2);
+  model.setValue("A/x", 1);
+  model.value("A/empty", nullptr);
+  EXPECT_EQ((QStringList{"A/x", "A/x/below", "A/empty"}), model.allNames());
+}
+
 TEST_F(SettingsModelTest, RowsAreAnnouncedForEveryNewNode)
 {
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -419,6 +427,18 @@ TEST_F(SettingsModelTest, ResetDefaultsStoresDefaultsAndNotifiesWithFullPath)
   model.resetDefaults();
   EXPECT_EQ(QVariant(2), model.value("H/Other"));
   EXPECT_EQ(3u, global->changes.size());
+}
+
+TEST_F(SettingsModelTest, ResetDefaultsResetsAKeyAndTheKeysBelowIt)
+{
+  model.setValue("A/x", 5, MetaData::makeInteger(1, QString(), Settings::STANDARD, QVariant(), QVariant()), nullptr);
+  model.setValue("A/x/below", 6, MetaData::makeInteger(2, QString(), Settings::STANDARD, QVariant(), QVariant()), nullptr);
+  global->changes.clear();
+
+  model.resetDefaults();
+  EXPECT_EQ(QVariant(1), model.value("A/x"));
+  EXPECT_EQ(QVariant(2), model.value("A/x/below"));
+  EXPECT_EQ((Changes{{"A/x", 1}, {"A/x/below", 2}}), global->changes);
 }
 
 TEST_F(SettingsModelTest, ResetDefaultsOfUnknownNameReportsError)

@@ -178,6 +178,24 @@ TEST_F(IconLabelPictureTest, WithDynamicScaleTheLabelStandsClearOfTheIconAsDrawn
   expectTheLabelWholeBelowTheIcon(2 * kLabelledIconSize);
 }
 
+// The camera comes close and nothing changes but the icon's drawn size, with dynamic scale: texel
+// for pixel where a pixel spans two metres at the platform, twice that where it spans half a metre.
+// The label, its text and colours as they were, moves out to stand clear of the icon as now drawn.
+TEST_F(IconLabelPictureTest, WithDynamicScaleTheLabelFollowsTheIconsDrawnSizeAsTheCameraComesClose)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_dynamicscale(true);
+    txn.commit();
+  }
+  ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform(0.0, kIconAltitude + 2.0 * metrePixelDistance()));
+  expectTheLabelWholeBelowTheIcon(kLabelledIconSize);
+
+  ASSERT_NO_FATAL_FAILURE(lookDownOnPlatform(0.0, kIconAltitude + 0.5 * metrePixelDistance()));
+  kelTest::saveArtifact(*grabber->image, "icon-label-dynamic-scale-closer.png");
+  expectTheLabelWholeBelowTheIcon(2 * kLabelledIconSize);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rotations, IconRotationPictureTest,
   ::testing::Values(Case{PlatformPrefs::BILLBOARD_UP, 0.0, Screen::UP}, Case{PlatformPrefs::BILLBOARD_UP, 90.0, Screen::UP},
     Case{PlatformPrefs::BILLBOARD_YAW, 0.0, Screen::RIGHT}, Case{PlatformPrefs::BILLBOARD_YAW, 90.0, Screen::UP},

@@ -24,9 +24,9 @@ const QString HOT_KEY_GROUP = "KeyBindings";
 
 }
 
-WindowCommands::WindowCommands(kelMainWindow& window)
+WindowCommands::WindowCommands(kelMainWindow& window, QWidget& mainViewFrame)
   : window_(window),
-    registry_(std::make_unique<kelQt::ActionRegistry>(&window))
+    registry_(std::make_unique<kelQt::ActionRegistry>(&mainViewFrame))
 {
   const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
   if (QFileInfo(home + HOT_KEY_FILE).exists())

@@ -21,17 +21,19 @@ class kelMainWindow;
  * scaling commands "Scale All Up" (*) and "Scale All Down" (/). The hot keys are read from the
  * hot-key file of the home data, or from the older file when it is missing, before any command is
  * registered, since the registry keeps the bindings of names registered later. The commands are
- * children of the window. GUI thread only.
+ * children of the window; the registry adds them to the main view frame, so that the view's keys (those
+ * with the widget-with-children context) act only while the focus is in the 3-D view or its time slider.
+ * GUI thread only.
  */
 class WindowCommands
 {
   Q_DECLARE_TR_FUNCTIONS(Orvane::Gui::WindowCommands)
 
 public:
-  /// Makes the registry over the window (not owned, outlives this object) with the hot keys of the
-  /// home data, forgetting the bindings of retired commands, and makes Live Data Flush, disabled
-  /// until there is live data.
-  explicit WindowCommands(kelMainWindow& window);
+  /// Makes the registry over the window's main view frame (neither owned, both outlive this object)
+  /// with the hot keys of the home data, forgetting the bindings of retired commands, and makes Live
+  /// Data Flush, disabled until there is live data.
+  WindowCommands(kelMainWindow& window, QWidget& mainViewFrame);
   ~WindowCommands();
 
   kelQt::ActionRegistry& registry() const;

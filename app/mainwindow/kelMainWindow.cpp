@@ -164,7 +164,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initMainViewContainer_();
   auto* console = new ConsoleDock(consoleDataModel_, settings_.get(), *this);
   mainForm_->menuView->addAction(console->toggleViewAction());
-  commands_ = std::make_unique<WindowCommands>(*this);
+  commands_ = std::make_unique<WindowCommands>(*this, *mainViewFrame_);
   commands_->addFormCommands(*mainForm_, *toggles_);
   cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(commands_->registry());
   connect(mainForm_->actionCycle_Tracks, &QAction::triggered, this, &kelMainWindow::cycleTracks);

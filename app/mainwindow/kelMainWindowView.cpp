@@ -212,6 +212,8 @@ void kelMainWindow::createGraphicsContext()
   viewWidget_ = createViewWidget(viewer_->getMainView(), *settings_, arguments_.get());
   // In its frame from the start, so that the context belongs to the window's widgets.
   mainViewFrame_->layout()->addWidget(viewWidget_);
+  // The focus given to the window's centre goes to the view, where the view's keys act.
+  centralWidget()->setFocusProxy(viewWidget_);
   // The context exists from here on, so that it can be checked before the first frame.
   viewer_->getViewer()->realize();
 }

@@ -205,9 +205,24 @@ TEST_F(MapSerializationTest, MapThatCannotBeWrittenLeavesTimeControlAlone)
   int changes = 0;
   QObject::connect(&timed, &kelQt::TimestampedLayerManager::currentTimedLayerChanged, [&changes] { ++changes; });
 
-  std::ostringstream out;
-  EXPECT_EQ(1, serialization_.saveMap(nullptr, out, {}));
-  EXPECT_EQ("Map Serialization: Invalid map.", capture_.text());
+  {
+    std::ostringstream out;
+    EXPECT_EQ(1, serialization_.saveMap(nullptr, out, {}));
+    EXPECT_EQ("Map Serialization: Invalid map.", capture_.text());
+  }
+  {
+    // Without the earth writer in the registry.
+    osgDB::Registry& registry = *osgDB::Registry::instance();
+    const osg::ref_ptr<osgDB::ReaderWriter> earth = registry.getReaderWriterForExtension("earth");
+    ASSERT_TRUE(earth);
+    registry.removeReaderWriter(earth.get());
+    capture_.clear();
+    std::ostringstream out;
+    const int result = serialization_.saveMap(mapNode_.get(), out, {});
+    registry.addReaderWriter(earth.get());
+    EXPECT_EQ(1, result);
+    EXPECT_EQ("Map Serialization: No earth file writer found; unable to save map.", capture_.text());
+  }
   EXPECT_EQ(0, changes);
   EXPECT_TRUE(timed.timingActive());
 

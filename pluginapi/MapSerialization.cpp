@@ -32,14 +32,16 @@ void MapSerialization::setTimedLayerManager(kelQt::TimestampedLayerManager* mana
 
 int MapSerialization::saveMap(osgEarth::MapNode* mapNode, std::ostream& out, const Options& options) const
 {
-  const QPointer<kelQt::TimestampedLayerManager> timed = timedLayerManager_;
-  const bool timingWasActive = timed && timed->timingActive();
-  if (timed)
-    timed->setTimingActive(false);
-  const int result = kelQt::EarthFileText::write(mapNode, out, options);
-  if (timed)
-    timed->setTimingActive(timingWasActive);
-  return result;
+  // Time control is suspended only around a map that can be written: a refused map leaves it alone.
+  return kelQt::EarthFileText::write(mapNode, out, options, [this](const std::function<void()>& writing) {
+    const QPointer<kelQt::TimestampedLayerManager> timed = timedLayerManager_;
+    const bool timingWasActive = timed && timed->timingActive();
+    if (timed)
+      timed->setTimingActive(false);
+    writing();
+    if (timed)
+      timed->setTimingActive(timingWasActive);
+  });
 }
 
 int MapSerialization::saveMap(std::ostream& out, const Options& options) const

@@ -82,7 +82,8 @@ private:
 
 }
 
-int EarthFileText::write(osgEarth::MapNode* mapNode, std::ostream& out, const Options& options)
+int EarthFileText::write(osgEarth::MapNode* mapNode, std::ostream& out, const Options& options,
+  const AroundWriting& around)
 {
   const osg::ref_ptr<osgEarth::Map> map = mapNode ? mapNode->getMap() : nullptr;
   if (!map)
@@ -98,39 +99,46 @@ int EarthFileText::write(osgEarth::MapNode* mapNode, std::ostream& out, const Op
   }
 
   int result = 1;
-  std::optional<TemporaryLayers> temporary;
-  try
+  const auto writing = [&]
   {
-    const osg::ref_ptr<osgDB::Options> writerOptions = new osgDB::Options;
-    const auto relativeTo = options.find(OPT_RELATIVETO);
-    if (relativeTo != options.end())
+    std::optional<TemporaryLayers> temporary;
+    try
     {
-      writerOptions->setDatabasePath(relativeTo->second);
-      writerOptions->setPluginStringData("osgEarth::URIContext::referrer", relativeTo->second);
-    }
-    if (options.count(OPT_REWRITE_ABSOLUTE_PATHS))
-    {
-      writerOptions->setOptionString(OPT_REWRITE_ABSOLUTE_PATHS);
-      writerOptions->parsePluginStringData(writerOptions->getOptionString(), ' ', '=');
-    }
-    if (!options.count(OPT_SAVE_TEMPORARY_LAYERS))
-      temporary.emplace(*map);
+      const osg::ref_ptr<osgDB::Options> writerOptions = new osgDB::Options;
+      const auto relativeTo = options.find(OPT_RELATIVETO);
+      if (relativeTo != options.end())
+      {
+        writerOptions->setDatabasePath(relativeTo->second);
+        writerOptions->setPluginStringData("osgEarth::URIContext::referrer", relativeTo->second);
+      }
+      if (options.count(OPT_REWRITE_ABSOLUTE_PATHS))
+      {
+        writerOptions->setOptionString(OPT_REWRITE_ABSOLUTE_PATHS);
+        writerOptions->parsePluginStringData(writerOptions->getOptionString(), ' ', '=');
+      }
+      if (!options.count(OPT_SAVE_TEMPORARY_LAYERS))
+        temporary.emplace(*map);
 
-    const osgDB::ReaderWriter::WriteResult written = writer->writeNode(*mapNode, out, writerOptions.get());
-    // Only a written map is a success: a writer that did not handle the map has failed too.
-    if (written.success())
-      result = 0;
-    else
-      reportError(written.message().empty() ? std::string("The earth file writer did not write the map.")
-                                            : written.message());
-  }
-  catch (...)
-  {
-    kelCore::reportCaughtException("saving Earth file");
-    result = 1;
-  }
-  if (temporary)
-    temporary->restore();
+      const osgDB::ReaderWriter::WriteResult written = writer->writeNode(*mapNode, out, writerOptions.get());
+      // Only a written map is a success: a writer that did not handle the map has failed too.
+      if (written.success())
+        result = 0;
+      else
+        reportError(written.message().empty() ? std::string("The earth file writer did not write the map.")
+                                              : written.message());
+    }
+    catch (...)
+    {
+      kelCore::reportCaughtException("saving Earth file");
+      result = 1;
+    }
+    if (temporary)
+      temporary->restore();
+  };
+  if (around)
+    around(writing);
+  else
+    writing();
   return result;
 }
 

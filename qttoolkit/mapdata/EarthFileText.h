@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -33,8 +34,14 @@ public:
   /// Option keys (OPT_ constants) and their values.
   using Options = std::map<std::string, std::string>;
 
-  /// Writes the node's map to the stream as an earth file.
-  static int write(osgEarth::MapNode* mapNode, std::ostream& out, const Options& options);
+  /// Runs the writing of a map that can be written, with what the caller changes around it.
+  using AroundWriting = std::function<void(const std::function<void()>& writing)>;
+
+  /// Writes the node's map to the stream as an earth file. A map that cannot be written (no map,
+  /// no earth writer) fails before anything is touched; otherwise the writing runs inside around,
+  /// when given.
+  static int write(osgEarth::MapNode* mapNode, std::ostream& out, const Options& options,
+    const AroundWriting& around = AroundWriting());
 
   /// An earth file whose map holds only the layer, shown visible; empty of layers for a temporary layer.
   static std::string serializeLayer(osgEarth::VisibleLayer& layer);

@@ -192,6 +192,45 @@ TEST_F(MapSerializationTest, MissingMapOrSceneManagerIsReported)
   EXPECT_THAT(out.str(), HasSubstr("\"a\""));
 }
 
+TEST_F(MapSerializationTest, MapThatCannotBeWrittenLeavesTimeControlAlone)
+{
+  map_->clear();
+  map_->addLayer(imageLayer("morning", true, "2020-01-01T08:00:00Z"));
+  kelCore::ClockImpl clock;
+  clock.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(13 * 3600, 0)));
+  osg::ref_ptr<osg::Group> attachGroup = new osg::Group;
+  kelQt::TimestampedLayerManager timed(clock, attachGroup.get());
+  timed.setMapNode(mapNode_.get());
+  serialization_.setTimedLayerManager(&timed);
+  int changes = 0;
+  QObject::connect(&timed, &kelQt::TimestampedLayerManager::currentTimedLayerChanged, [&changes] { ++changes; });
+
+  {
+    std::ostringstream out;
+    EXPECT_EQ(1, serialization_.saveMap(nullptr, out, {}));
+    EXPECT_EQ("Map Serialization: Invalid map.", capture_.text());
+  }
+  {
+    // Without the earth writer in the registry.
+    osgDB::Registry& registry = *osgDB::Registry::instance();
+    const osg::ref_ptr<osgDB::ReaderWriter> earth = registry.getReaderWriterForExtension("earth");
+    ASSERT_TRUE(earth);
+    registry.removeReaderWriter(earth.get());
+    capture_.clear();
+    std::ostringstream out;
+    const int result = serialization_.saveMap(mapNode_.get(), out, {});
+    registry.addReaderWriter(earth.get());
+    EXPECT_EQ(1, result);
+    EXPECT_EQ("Map Serialization: No earth file writer found; unable to save map.", capture_.text());
+  }
+  EXPECT_EQ(0, changes);
+  EXPECT_TRUE(timed.timingActive());
+
+  // A map that is written passes through time control off and back on.
+  save();
+  EXPECT_EQ(1, changes);
+}
+
 TEST_F(MapSerializationTest, WriterThatDoesNotWriteTheMapFails)
 {
   ScriptedWriter& writer = script();

@@ -193,8 +193,9 @@ void KvsTreePropertyBrowserPrivate::refreshRow(QtBrowserItem* item)
   row->setFirstColumnSpanned(!property->hasValue());
   row->setToolTip(0, property->propertyName());
   row->setText(0, property->propertyName());
+  // A property has no status tip of its own: its tool tip serves.
   row->setStatusTip(0, property->toolTip());
-  row->setWhatsThis(0, property->toolTip());
+  row->setWhatsThis(0, property->whatsThis());
 
   const bool shouldBeEnabled = property->isEnabled() && (!row->parent() || row->parent()->flags().testFlag(Qt::ItemIsEnabled));
   if (shouldBeEnabled != row->flags().testFlag(Qt::ItemIsEnabled))

@@ -139,6 +139,9 @@ QString GogChangeFrame::attachedPlatformCallsign() const
 void GogChangeFrame::setSelection(const QString& filename, uint64_t platformId)
 {
   QTreeWidget* list = form_->gogTreeWidget;
+  // The row of the bookmark shown before goes in every case: left selected, it would be what
+  // the editor gives the bookmark shown now.
+  list->clearSelection();
   QTreeWidgetItem* item = findGogInTree_(filename, platformId);
   if (!item || item->parent())
     return;

@@ -45,7 +45,7 @@ public:
   uint64_t attachedPlatformId() const;
   /// The current name of the first selected row's platform; empty without one.
   QString attachedPlatformCallsign() const;
-  /// Selects the row of exactly that file name and platform; none: the selection stays.
+  /// Selects the row of exactly that file name and platform alone; none: no row is selected.
   void setSelection(const QString& filename, uint64_t platformId);
 
 signals:

@@ -393,6 +393,16 @@ TEST_F(TreeFixture, ValueCellsShowTheDisplayTextAndTooltip)
   EXPECT_EQ("Size", row(size)->toolTip(0));
 }
 
+TEST_F(TreeFixture, LabelCellsCarryThePropertysOwnWhatsThisHelp)
+{
+  size->setToolTip("How big");
+  size->setWhatsThis("The width in pixels");
+  EXPECT_EQ("The width in pixels", row(size)->whatsThis(0));
+  size->setWhatsThis("The height in pixels");
+  EXPECT_EQ("The height in pixels", row(size)->whatsThis(0));
+  EXPECT_EQ("How big", row(size)->toolTip(1));
+}
+
 TEST_F(TreeFixture, ValueCellUnderAnOpenEditorIsPaintedWithoutItsText)
 {
   text->setValue("WWWWWWWW");

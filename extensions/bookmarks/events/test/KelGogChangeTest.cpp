@@ -230,6 +230,36 @@ TEST_F(KelGogChangeTest, TheEditorListsTheLoadedOverlaysAndEditsTheEvent)
   EXPECT_FALSE(edited->isGuiValid(&page));
 }
 
+TEST_F(KelGogChangeTest, TheEditorShowsOnlyTheOverlayOfTheBookmarkLastShown)
+{
+  const std::shared_ptr<kelUtil::GogObject> ring = load(a_, "ring.gog");
+  const std::shared_ptr<kelUtil::GogObject> zed = load(a_, "zed.gog");
+  const std::unique_ptr<KelGogChange> first = event("\"" + ring->fileName() + "\" \"\" 1");
+  const std::unique_ptr<KelGogChange> second = event("\"" + zed->fileName() + "\" \"\" 0");
+  const std::unique_ptr<KelGogChange> unloaded = event("\"/elsewhere/ring.gog\" \"\" 1");
+  Ternelo2::BookmarkEvents::FrameSignalProvider frameSignals;
+  QWidget page;
+  first->constructFrame(&page, &frameSignals);
+  auto* frame = Orvane::BookmarkEvents::frameOf<GogChangeFrame>(&page);
+  ASSERT_NE(nullptr, frame);
+  auto* list = page.findChild<QTreeWidget*>("gogTreeWidget");
+
+  // Each bookmark shown replaces the row of the one shown before it, also when its own row sorts later.
+  first->populateFrame(&page);
+  EXPECT_EQ(QString::fromStdString(ring->fileName()), frame->filename());
+  second->populateFrame(&page);
+  EXPECT_EQ(1, list->selectedItems().size());
+  EXPECT_EQ(QString::fromStdString(zed->fileName()), frame->filename());
+  std::unique_ptr<KelGogChange> edited = event("\"other.gog\" \"\" 1");
+  edited->updateFromFrame(&page);
+  EXPECT_EQ("Hide: zed.gog", edited->userTextString());
+
+  // A bookmark whose overlay is not listed leaves no row of another bookmark selected.
+  unloaded->populateFrame(&page);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_FALSE(unloaded->isGuiValid(&page));
+}
+
 TEST_F(KelGogChangeTest, TheEditorsListFollowsTheManager)
 {
   const std::unique_ptr<KelGogChange> shown = event("\"ring.gog\" \"\" 1");

@@ -118,10 +118,7 @@ DateTime::DateTime(const tm* broken)
 {
   if (broken == nullptr)
     throw InvalidDateTimeDMY("<Utils/Time/DateTime>", "DateTime::DateTime, Invalid struct tm", 117);
-  setDate_(broken->tm_year + 1900, static_cast<unsigned int>(broken->tm_mon + 1),
-    static_cast<unsigned int>(broken->tm_mday));
-  _setSeconds(static_cast<double>(int64_t{broken->tm_hour} * 3600 + int64_t{broken->tm_min} * 60 + broken->tm_sec));
-  daylightSaving_ = broken->tm_isdst != 0;
+  setBrokenDown_(*broken);
 }
 
 void DateTime::setSystemTimeStamp()
@@ -130,8 +127,8 @@ void DateTime::setSystemTimeStamp()
   tm broken{};
   if (gmtime_r(&now, &broken) == nullptr)
     return;
-  *this = DateTime(&broken);
-  timeStamp_ = kelCore::Seconds();
+  // The extra elapsed time stamp is the caller's and stays as it was.
+  setBrokenDown_(broken);
   timeOffsetHours_ = 0.0;
   daylightSaving_ = false;
 }
@@ -312,6 +309,13 @@ void DateTime::setDate_(int year, unsigned int month, unsigned int day)
   month_ = month;
   day_ = day;
   julianDayNumber_ = static_cast<uint32_t>(kelCore::julianDate(year, static_cast<int>(month), static_cast<int>(day)));
+}
+
+void DateTime::setBrokenDown_(const tm& broken)
+{
+  setDate_(broken.tm_year + 1900, static_cast<unsigned int>(broken.tm_mon + 1), static_cast<unsigned int>(broken.tm_mday));
+  _setSeconds(static_cast<double>(int64_t{broken.tm_hour} * 3600 + int64_t{broken.tm_min} * 60 + broken.tm_sec));
+  daylightSaving_ = broken.tm_isdst != 0;
 }
 
 void DateTime::setDateFromDayNumber_()

@@ -163,6 +163,20 @@ TEST_F(DateTimeTest, BrokenDownTimeAndTheClock)
   EXPECT_FALSE(DateTime().isEqual(date));
 }
 
+TEST_F(DateTimeTest, ReadingTheClockKeepsTheTimeStampAndClearsTheOffsetAndFlag)
+{
+  kelCore::setSystemTimeSource([] { return 1583413445.75; });
+  DateTime date(2019, 7, 1, 100.0, 2.0, true);
+  date.setTimeStamp(90000.0);
+  date.setSystemTimeStamp();
+  DateTime expected(2020, 3, 5, 47045.0, 0.0, false);
+  expected.setTimeStamp(90000.0);
+  EXPECT_TRUE(date.isEqual(expected));
+  EXPECT_EQ(90000.0, date.getTime(DateTime::EPOCH_TIMESTAMP, false));
+  EXPECT_EQ(0.0, date.timeOffsetHours());
+  EXPECT_FALSE(date.daylightSaving());
+}
+
 TEST_F(DateTimeTest, NullBrokenDownTimeThrowsTheNamedException)
 {
   try

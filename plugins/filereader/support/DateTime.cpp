@@ -7,6 +7,7 @@
 #include "core/time/MonthDayTimeFormatter.h"
 #include "core/time/TimeStamp.h"
 #include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "utils/text/CLocale.h"
 
 namespace
 {
@@ -218,6 +219,8 @@ double DateTime::getTime(EEpochTime epoch, bool applyOffset) const
 
 std::string DateTime::asString(ETimeFormat format, EEpochTime epoch, bool applyOffset, int precision) const
 {
+  // The seconds always show a full stop, whatever the program's locale.
+  const UTILS::CLocaleScope inCLocale;
   switch (format)
   {
   case FORMAT_MINUTES:

@@ -5,6 +5,7 @@
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
 #include "plugins/filereader/support/DateTime.h"
+#include "testing/ScopedLocale.h"
 
 namespace
 {
@@ -109,6 +110,18 @@ TEST_F(DateTimeTest, WritesEveryLayout)
 
   const DateTime longMinutes(2020, 3, 5, 6000.5, 0.0, false);
   EXPECT_EQ("100:00.5", longMinutes.asString(DateTime::FORMAT_MINUTES, DateTime::EPOCH_DAY, false, 1));
+}
+
+TEST_F(DateTimeTest, WritesAFullStopInACommaDecimalLocale)
+{
+  const kelTest::ScopedLocale german("de_DE.UTF-8");
+  if (!german.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  const DateTime date(2020, 3, 5, 13, 4, 5.25, 0.0, false);
+  EXPECT_EQ("13:04:05.25", date.asString(DateTime::FORMAT_HOURS, DateTime::EPOCH_DAY, false, 2));
+  EXPECT_EQ("Thu Mar 05 13:04:05.25 2020",
+    date.asString(DateTime::FORMAT_MONTHDAYYEAR, DateTime::EPOCH_DAY, false, 2));
+  EXPECT_EQ("47045.25", date.asString(DateTime::FORMAT_SECONDS, DateTime::EPOCH_DAY, false, 2));
 }
 
 TEST_F(DateTimeTest, NamesAndBrokenDownTime)

@@ -9,4 +9,14 @@ locale_t cLocale()
   return locale;
 }
 
+CLocaleScope::CLocaleScope()
+  : previous_(uselocale(cLocale()))
+{
+}
+
+CLocaleScope::~CLocaleScope()
+{
+  uselocale(previous_);
+}
+
 }

@@ -6,6 +6,7 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
 #include "core/time/Seconds.h"
+#include "utils/text/CLocale.h"
 #include "utils/text/StringConversion.h"
 
 namespace UTILS
@@ -57,6 +58,8 @@ std::string getScoreTimeString(double seconds, bool withDay, int precision)
   const int width = precision > 0 ? precision + 3 : 2;
   char format[TEXT_SIZE];
   char text[TEXT_SIZE];
+  // The seconds always show a full stop, as the reader of these times expects, whatever the program's locale.
+  const CLocaleScope inCLocale;
   if (withDay)
   {
     std::snprintf(format, sizeof format, "%%03d %%02d%%02d:%%0%d.%df", width, decimals);

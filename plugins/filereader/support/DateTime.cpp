@@ -7,6 +7,7 @@
 #include "core/time/MonthDayTimeFormatter.h"
 #include "core/time/TimeStamp.h"
 #include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "utils/text/CLocale.h"
 
 namespace
 {
@@ -118,10 +119,7 @@ DateTime::DateTime(const tm* broken)
 {
   if (broken == nullptr)
     throw InvalidDateTimeDMY("<Utils/Time/DateTime>", "DateTime::DateTime, Invalid struct tm", 117);
-  setDate_(broken->tm_year + 1900, static_cast<unsigned int>(broken->tm_mon + 1),
-    static_cast<unsigned int>(broken->tm_mday));
-  _setSeconds(static_cast<double>(int64_t{broken->tm_hour} * 3600 + int64_t{broken->tm_min} * 60 + broken->tm_sec));
-  daylightSaving_ = broken->tm_isdst != 0;
+  setBrokenDown_(*broken);
 }
 
 void DateTime::setSystemTimeStamp()
@@ -130,8 +128,8 @@ void DateTime::setSystemTimeStamp()
   tm broken{};
   if (gmtime_r(&now, &broken) == nullptr)
     return;
-  *this = DateTime(&broken);
-  timeStamp_ = kelCore::Seconds();
+  // The extra elapsed time stamp is the caller's and stays as it was.
+  setBrokenDown_(broken);
   timeOffsetHours_ = 0.0;
   daylightSaving_ = false;
 }
@@ -221,6 +219,8 @@ double DateTime::getTime(EEpochTime epoch, bool applyOffset) const
 
 std::string DateTime::asString(ETimeFormat format, EEpochTime epoch, bool applyOffset, int precision) const
 {
+  // The seconds always show a full stop, whatever the program's locale.
+  const UTILS::CLocaleScope inCLocale;
   switch (format)
   {
   case FORMAT_MINUTES:
@@ -312,6 +312,13 @@ void DateTime::setDate_(int year, unsigned int month, unsigned int day)
   month_ = month;
   day_ = day;
   julianDayNumber_ = static_cast<uint32_t>(kelCore::julianDate(year, static_cast<int>(month), static_cast<int>(day)));
+}
+
+void DateTime::setBrokenDown_(const tm& broken)
+{
+  setDate_(broken.tm_year + 1900, static_cast<unsigned int>(broken.tm_mon + 1), static_cast<unsigned int>(broken.tm_mday));
+  _setSeconds(static_cast<double>(int64_t{broken.tm_hour} * 3600 + int64_t{broken.tm_min} * 60 + broken.tm_sec));
+  daylightSaving_ = broken.tm_isdst != 0;
 }
 
 void DateTime::setDateFromDayNumber_()

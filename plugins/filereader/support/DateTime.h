@@ -111,6 +111,8 @@ public:
 private:
   /// Validates and stores the date and its day number.
   void setDate_(int year, unsigned int month, unsigned int day);
+  /// Validates and stores the date and time of day of a breakdown, with its daylight-saving flag.
+  void setBrokenDown_(const tm& broken);
   /// Recomputes the date from the day number (validated).
   void setDateFromDayNumber_();
   /// This date with the time stamp added to the time of day, carried into the date.

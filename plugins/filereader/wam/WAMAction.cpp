@@ -29,7 +29,7 @@ public:
     for (std::string& member : members)
       text(member);
   }
-  void real(double& member) { member = std::strtod(fields_[next_++].c_str(), nullptr); }
+  void real(double& member) { member = readReal(fields_[next_++]); }
   template <size_t N>
   void reals(std::array<double, N>& members)
   {

@@ -7,6 +7,7 @@
 #include <limits>
 #include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
+#include "utils/text/CLocale.h"
 
 namespace
 {
@@ -45,6 +46,11 @@ bool parseField(std::vector<std::string>::const_iterator& field, const std::vect
   return false;
 }
 
+double readReal(const std::string& text)
+{
+  return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
+}
+
 }
 
 double parseTime(int year, const std::string& date, const std::string& hhmmss, const std::string& milliseconds)
@@ -70,7 +76,7 @@ double parseTime(int year, const std::string& date, const std::string& hhmmss, c
   seconds += 3600.0 * readLong(hhmmss.substr(0, 2)) + 60.0 * readLong(hhmmss.substr(2, 2)) +
     static_cast<double>(readLong(hhmmss.substr(4, 2)));
   if (!milliseconds.empty())
-    seconds += 0.001 * std::strtod(milliseconds.c_str(), nullptr);
+    seconds += 0.001 * WAMLib::readReal(milliseconds);
   return seconds;
 }
 
@@ -78,7 +84,7 @@ double parseLatLon(const std::string& value, const std::string& hemisphere)
 {
   if (value.empty() || hemisphere.empty())
     return 0.0;
-  const double v = std::strtod(value.c_str(), nullptr);
+  const double v = WAMLib::readReal(value);
   const int32_t whole = truncateToInt32(v);
   const int32_t minutes = whole - (whole / 100) * 100;
   const double degrees = static_cast<double>(truncateToInt32(v - minutes) / 100);

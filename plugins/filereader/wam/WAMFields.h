@@ -1,8 +1,9 @@
 #pragma once
 
 // The field parsers every WAM record uses. Numbers are read with the C library (strtod, strtol in
-// base 10): leading white space is skipped, reading stops at the first character that cannot
-// continue the number, and a text without a number reads as 0.
+// base 10) in the "C" locale, whatever locale the program runs in: leading white space is skipped,
+// reading stops at the first character that cannot continue the number, and a text without a
+// number reads as 0.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace WAMLib
 /// blanks, line feeds, carriage returns and tabs trimmed from both ends.
 bool parseField(std::vector<std::string>::const_iterator& field, const std::vector<std::string>& fields,
   std::string& text);
+
+/// The leading real number of a field text, with a full stop as its decimal point; 0 for none.
+double readReal(const std::string& text);
 
 }
 

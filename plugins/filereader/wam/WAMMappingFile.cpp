@@ -6,7 +6,7 @@
 #include <vector>
 #include "utils/text/RegexLineHelpers.h"
 #include "core/text/StringUtils.h"
-#include "utils/text/CLocale.h"
+#include "plugins/filereader/wam/WAMFields.h"
 #include "utils/files/FileHelpers.h"
 #include "utils/text/RegularExpression.h"
 #include "utils/text/StringConversion.h"
@@ -47,7 +47,7 @@ void applyMappingLine(const std::vector<std::string>& words, double callerMaximu
   if (keyword == "Maximum_Speed_Filter")
   {
     if (callerMaximumSpeed < 0.0)
-      prefs.maximumSpeed = strtod_l(value.c_str(), nullptr, UTILS::cLocale());
+      prefs.maximumSpeed = WAMLib::readReal(value);
   }
   else if (keyword == "Reject_Local_Track_Quality")
     prefs.rejectZeroQuality = UTILS::stringIsTrueToken(value);

@@ -23,11 +23,6 @@ E lookUp(const std::pair<const char*, E> (&table)[N], const std::string& text, E
   return other;
 }
 
-double readReal(const std::string& text)
-{
-  return std::strtod(text.c_str(), nullptr);
-}
-
 }
 
 int WAMPoint::getDataType() const

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include "core/time/Calendar.h"
+#include "testing/ScopedLocale.h"
 #include "utils/time/ScoreTime.h"
 
 namespace
@@ -32,6 +34,21 @@ TEST(ScoreTimeTest, NegativePrecisionLeavesTheSecondsUnrounded)
 {
   // 59.7 seconds unrounded print as "60" without carrying.
   EXPECT_EQ("1545:60", UTILS::getScoreTimeString(15 * 3600.0 + 45 * 60.0 + 59.7, false, -1));
+}
+
+TEST(ScoreTimeTest, WritesAFullStopInACommaDecimalLocaleAndReadsItBack)
+{
+  const kelTest::ScopedLocale german("de_DE.UTF-8");
+  if (!german.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  const std::string written = UTILS::getScoreTimeString(3 * 86400.0 + 15 * 3600.0 + 45 * 60.0 + 30.25, true, 2);
+  EXPECT_EQ("003 1545:30.25", written);
+  EXPECT_EQ(2 * 86400.0 + 15 * 3600.0 + 45 * 60.0 + 30.25,
+    UTILS::getSecondsSinceYearFromScoreTimeString(written.c_str()));
+  // The program's own locale is back after the call.
+  char comma[8];
+  std::snprintf(comma, sizeof comma, "%.1f", 0.5);
+  EXPECT_STREQ("0,5", comma);
 }
 
 TEST(ScoreTimeTest, ReadsTimesOfYear)

@@ -5,6 +5,7 @@
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
 #include "plugins/filereader/support/DateTime.h"
+#include "testing/ScopedLocale.h"
 
 namespace
 {
@@ -111,6 +112,18 @@ TEST_F(DateTimeTest, WritesEveryLayout)
   EXPECT_EQ("100:00.5", longMinutes.asString(DateTime::FORMAT_MINUTES, DateTime::EPOCH_DAY, false, 1));
 }
 
+TEST_F(DateTimeTest, WritesAFullStopInACommaDecimalLocale)
+{
+  const kelTest::ScopedLocale german("de_DE.UTF-8");
+  if (!german.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  const DateTime date(2020, 3, 5, 13, 4, 5.25, 0.0, false);
+  EXPECT_EQ("13:04:05.25", date.asString(DateTime::FORMAT_HOURS, DateTime::EPOCH_DAY, false, 2));
+  EXPECT_EQ("Thu Mar 05 13:04:05.25 2020",
+    date.asString(DateTime::FORMAT_MONTHDAYYEAR, DateTime::EPOCH_DAY, false, 2));
+  EXPECT_EQ("47045.25", date.asString(DateTime::FORMAT_SECONDS, DateTime::EPOCH_DAY, false, 2));
+}
+
 TEST_F(DateTimeTest, NamesAndBrokenDownTime)
 {
   const DateTime saturday(2000, 1, 1, 0.0, 0.0, false);
@@ -161,6 +174,20 @@ TEST_F(DateTimeTest, BrokenDownTimeAndTheClock)
   EXPECT_TRUE(date.isEqual(DateTime(2020, 3, 5, 47045.0, 0.0, true)));
   EXPECT_TRUE(DateTime().isEqual(DateTime(2020, 3, 5, 47045.0, 0.0, false)));
   EXPECT_FALSE(DateTime().isEqual(date));
+}
+
+TEST_F(DateTimeTest, ReadingTheClockKeepsTheTimeStampAndClearsTheOffsetAndFlag)
+{
+  kelCore::setSystemTimeSource([] { return 1583413445.75; });
+  DateTime date(2019, 7, 1, 100.0, 2.0, true);
+  date.setTimeStamp(90000.0);
+  date.setSystemTimeStamp();
+  DateTime expected(2020, 3, 5, 47045.0, 0.0, false);
+  expected.setTimeStamp(90000.0);
+  EXPECT_TRUE(date.isEqual(expected));
+  EXPECT_EQ(90000.0, date.getTime(DateTime::EPOCH_TIMESTAMP, false));
+  EXPECT_EQ(0.0, date.timeOffsetHours());
+  EXPECT_FALSE(date.daylightSaving());
 }
 
 TEST_F(DateTimeTest, NullBrokenDownTimeThrowsTheNamedException)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include "plugins/filereader/support/FileFinderSupport.h"
 #include "plugins/filereader/support/FileSearch.h"
 #include "plugins/filereader/support/test/FileTreeFixture.h"
@@ -54,6 +55,19 @@ TEST_F(FileSearchTest, FindsFilesDepthFirstUnderTheRootAsGiven)
   EXPECT_EQ(deep, search.findFile("b.wav", {}, nullptr));
   EXPECT_EQ("", search.findFile("c.wav", {}, nullptr));
   EXPECT_EQ("", search.findFile("sub", {}, nullptr));
+}
+
+// A named pipe or a device is no file to hand to a scenario: opening one may wait for ever. The walk
+// takes regular files only, as the finder's other steps do.
+TEST_F(FileSearchTest, ANamedPipeIsNotFoundAndARegularFileOfTheNameInALaterRootIs)
+{
+  directory("pipes");
+  ASSERT_EQ(0, mkfifo((root_ + "/pipes/x.wav").c_str(), 0644));
+  const std::string regular = file("files/x.wav");
+  FileSearch search;
+  search.addNode(root_ + "/pipes", "", false, 5);
+  search.addNode(root_ + "/files", "", false, 5);
+  EXPECT_EQ(regular, search.findFile("x.wav", {}, nullptr));
 }
 
 TEST_F(FileSearchTest, ExcludedExtensionsHiddenDirectoriesAndCase)

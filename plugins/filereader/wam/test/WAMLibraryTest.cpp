@@ -2,6 +2,7 @@
 #include "plugins/filereader/wam/WAMLibrary.h"
 #include "plugins/filereader/wam/test/WamTestSupport.h"
 #include "testing/StreamCapture.h"
+#include "testing/ScopedLocale.h"
 #include "testing/ScratchDirectory.h"
 #include "core/time/Exception.h"
 
@@ -150,4 +151,35 @@ TEST_F(WAMLibraryTest, DateThatIsNoCalendarDateStopsTheRead)
   }
   ASSERT_EQ(1u, library.platforms.size());
   EXPECT_EQ(1u, library.platforms[0]->points.size());
+}
+
+TEST_F(WAMLibraryTest, NumbersReadTheSameInACommaDecimalLocale)
+{
+  const std::string track = bareTrack("LTS", "1");
+  const std::string point = text(line("POINT", 41, {{1, "20200101"}, {2, "000001"}, {3, "250.5"}, {4, "3530.5"},
+                                                      {5, "N"}, {6, "12000.25"}, {7, "W"}, {8, "1000.5"}, {9, "45.5"},
+                                                      {10, "300.5"}, {38, "2.5"}, {39, "50.5"}, {40, "-1.5"}})) +
+    "\n";
+  const std::string actionLine = text(line("ACTION", 148, {{1, "20200101"}, {2, "000000"}, {5, "LTS"}, {6, "1"},
+                                                             {18, "12.5"}, {67, "20200101"}, {68, "000000"},
+                                                             {96, "20200101"}, {97, "000000"}})) +
+    "\n";
+  const kelTest::ScopedLocale german("de_DE.UTF-8");
+  if (!german.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  ASSERT_EQ(0, read(track + point + actionLine));
+  ASSERT_EQ(1u, library.platforms.size());
+  ASSERT_EQ(1u, library.platforms[0]->points.size());
+  const WAMLib::WAMPoint& first = *library.platforms[0]->points[0];
+  EXPECT_DOUBLE_EQ(1.2505, first.time);
+  EXPECT_DOUBLE_EQ(35.0 + 30.5 / 60.0, first.latitude);
+  EXPECT_DOUBLE_EQ(-(120.0 + 0.25 / 60.0), first.longitude);
+  EXPECT_EQ(1000.5, first.altitude);
+  EXPECT_EQ(45.5, first.course);
+  EXPECT_EQ(300.5, first.speed);
+  EXPECT_EQ(2.5, first.pitch);
+  EXPECT_EQ(50.5, first.heading);
+  EXPECT_EQ(-1.5, first.roll);
+  ASSERT_EQ(1u, library.actions.count("LTS_1"));
+  EXPECT_EQ(12.5, library.actions.at("LTS_1")->field18);
 }

@@ -103,9 +103,11 @@ ValidationReport FileValidation::validate()
   return ValidationReport(missing, extra, modified, canceled_());
 }
 
-bool FileValidation::canceled_() const
+bool FileValidation::canceled_()
 {
-  return progress_ && progress_->wasCanceled();
+  if (progress_ && progress_->wasCanceled())
+    cancelSeen_ = true;
+  return cancelSeen_;
 }
 
 QString FileValidation::relativePath_(const QString& absolutePath) const

@@ -54,12 +54,14 @@ private:
   QStringList detectExtraFiles_();
   void validateShaFiles_(QStringList& modified, QStringList& missing);
   void incrementProgress_(const QString& label);
-  bool canceled_() const;
+  bool canceled_();
   QString relativePath_(const QString& absolutePath) const;
 
   QString installDir_;
   FileList manifest_;
   QProgressDialog* progress_;
+  /// A press of Cancel, kept once seen: a dialog brought to its end resets itself and forgets it.
+  bool cancelSeen_ = false;
 };
 
 /// The lower-case hexadecimal SHA-512 digest of the file's content; of empty content when it cannot be read.

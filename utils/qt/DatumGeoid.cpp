@@ -60,7 +60,6 @@ int DatumGeoid::loadGeoidModel(GeoidModels_t model, const std::string& name)
   if (model < GEOID_NONE || model > GEOID_USER)
   {
     unloadModel_();
-    loadFailed_ = true;
     return 1;
   }
   const int result = loadModel_(model == GEOID_USER ? name : s_DefaultGeoidModels[model - 1]);
@@ -95,17 +94,17 @@ int DatumGeoid::loadModel_(const std::string& libraryName)
     if (height_)
     {
       std::cout << "Loaded Geoid Model Library: " << libraryName << std::endl;
-      loadFailed_ = false;
+      warned_ = false;
       return 0;
     }
   }
-  else if (!loadFailed_)
+  else if (!warned_)
   {
     std::cerr << "WARNING - Could not open Geoid Model Library: " << libraryName << std::endl
               << "\nSystem Reported Errors:\n  " << error << "\n";
+    warned_ = true;
   }
   unloadModel_();
-  loadFailed_ = true;
   return 1;
 }
 

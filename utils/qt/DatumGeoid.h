@@ -56,7 +56,8 @@ private:
 
   GeoidModels_t model_ = GEOID_NONE;
   std::string name_;
-  bool loadFailed_ = false;
+  /// The warning of a library that could not be opened was written, and no load has succeeded since.
+  bool warned_ = false;
   void* library_ = nullptr;
   HeightFunction height_ = nullptr;
 };

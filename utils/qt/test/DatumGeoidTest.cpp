@@ -72,6 +72,29 @@ TEST(DatumGeoidTest, ALibraryWithoutTheFunctionFailsSilently)
   EXPECT_EQ(0.0, geoid.getGeoidHeight(0.25, -1.5));
 }
 
+/// Only the warning itself is given once: failures that wrote none leave the first warning to come, and a load
+/// that succeeds lets the next missing library warn again.
+TEST(DatumGeoidTest, SilentFailuresDoNotSilenceTheWarning)
+{
+  UTILS::DatumGeoid geoid;
+  const std::string warning = "WARNING - Could not open Geoid Model Library: geoidTestAbsent\n";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, geoid.loadGeoidModel(UTILS::GEOID_USER, "geoidTestNoFunction"));
+  EXPECT_EQ(1, geoid.loadGeoidModel(static_cast<UTILS::GeoidModels_t>(7), ""));
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, geoid.loadGeoidModel(UTILS::GEOID_USER, "geoidTestAbsent"));
+  EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find(warning));
+
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, geoid.loadGeoidModel(UTILS::GEOID_USER, "geoidTestPlane"));
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, geoid.loadGeoidModel(UTILS::GEOID_USER, "geoidTestAbsent"));
+  EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find(warning));
+}
+
 TEST(DatumGeoidTest, BuiltInModelsOpenTheirLibraries)
 {
   UTILS::DatumGeoid geoid;

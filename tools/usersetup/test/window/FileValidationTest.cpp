@@ -221,4 +221,18 @@ TEST_F(FileValidationTest, ProgressRunsToItsEndOrStopsAtCancel)
   EXPECT_FALSE(report.hasChanges());
 }
 
+/// With nothing listed, the step after the walk brings the dialog to its end, where it resets itself and
+/// forgets the press of Cancel: the report still says that the walk was cut short.
+TEST_F(FileValidationTest, ACancelStaysReportedWhenTheDialogReachesItsEnd)
+{
+  write(MANIFEST_FILENAME, QByteArray());
+  QProgressDialog progress;
+  ASSERT_TRUE(progress.autoReset());
+  progress.cancel();
+  const ValidationReport report = validate(&progress);
+  EXPECT_TRUE(report.isValid());
+  EXPECT_TRUE(report.wasCanceled());
+  EXPECT_EQ(QStringList(), report.extraFiles());
+}
+
 }

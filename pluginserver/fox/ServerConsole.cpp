@@ -7,32 +7,40 @@
 namespace PIServer
 {
 
+namespace
+{
+
+/// Hands the text over as data: a formatted entry is dropped whole when it is too long for the console's
+/// buffer, and a plug-in's own text may be long.
+void consoleEntry(const MinimalPluginServer& server, kelNotify::NotifySeverity severity, const std::string& text)
+{
+  if (UTILS::AbstractConsole* console = server.getConsole())
+    console->addText(severity, text, std::string());
+}
+
+}
+
 void consoleDebug(const MinimalPluginServer& server, const std::string& text)
 {
   // Debug entries follow the notification level, as the notification streams' debug lines do; an
   // empty channel names the plug-in whose call is being served, as a plain-text entry does.
-  if (!kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_INFO))
-    return;
-  if (UTILS::AbstractConsole* console = server.getConsole())
-    console->addText(kelNotify::NOTIFY_DEBUG_INFO, text, std::string());
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_INFO))
+    consoleEntry(server, kelNotify::NOTIFY_DEBUG_INFO, text);
 }
 
 void consoleText(const MinimalPluginServer& server, const std::string& text)
 {
-  if (UTILS::AbstractConsole* console = server.getConsole())
-    console->addText("%s", text.c_str());
+  consoleEntry(server, kelNotify::NOTIFY_INFO, text);
 }
 
 void consoleWarning(const MinimalPluginServer& server, const std::string& text)
 {
-  if (UTILS::AbstractConsole* console = server.getConsole())
-    console->addWarning("%s", text.c_str());
+  consoleEntry(server, kelNotify::NOTIFY_WARN, text);
 }
 
 void consoleError(const MinimalPluginServer& server, const std::string& text)
 {
-  if (UTILS::AbstractConsole* console = server.getConsole())
-    console->addError("%s", text.c_str());
+  consoleEntry(server, kelNotify::NOTIFY_ERROR, text);
 }
 
 }

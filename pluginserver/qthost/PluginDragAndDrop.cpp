@@ -1,5 +1,6 @@
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 
+#include <fstream>
 #include <map>
 #include <QDropEvent>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QXmlStreamReader>
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
@@ -16,6 +16,7 @@
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
+#include "utils/xml/XmlTreeParser.h"
 
 namespace PIServer
 {
@@ -303,13 +304,12 @@ protected:
       return false;
     if (suffixOf(url) == "rtt")
       return true;
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a whole document that parses counts, not one that merely starts with the right element.
+    std::ifstream in(QFile::encodeName(url.toLocalFile()).toStdString(), std::ios::binary);
+    XML::XmlTreeParser xml(true);
+    if (!in || xml.parse(in, nullptr, nullptr, 0) != 0 || !xml.root())
       return false;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement())
-      return false;
-    const QString root = xml.name().toString();
+    const std::string& root = xml.root()->name();
     return root == "RangeToolConfigurationFile" || root == "RangeToolTemplateFile";
   }
   int open_(PluginApi& api, const QUrl& url, Qt::KeyboardModifiers modifiers) override

@@ -13,7 +13,13 @@ namespace MapLayersTest
 class WarningConsole : public UTILS::AbstractConsole
 {
 public:
-  void addText(kelNotify::NotifySeverity, const std::string&, const std::string&) override {}
+  void addText(kelNotify::NotifySeverity severity, const std::string& text, const std::string&) override
+  {
+    if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
+      errors.push_back(text);
+    else if (severity == kelNotify::NOTIFY_WARN)
+      warnings.push_back(text);
+  }
   void addText(const char*, ...) override {}
   void addWarning(const char* format, ...) override
   {

@@ -143,6 +143,21 @@ TEST_F(DragAndDropTest, RangeToolFilesAreRecognisedByTheirRootAndSize)
   EXPECT_EQ(calls(), Calls{"loadRangeConfiguration \"<RangeToolConfigurationFile><a/></RangeToolConfigurationFile>\""});
 }
 
+TEST_F(DragAndDropTest, AnXmlFileThatDoesNotParseIsNoRangeToolFileWhateverItsRoot)
+{
+  const std::string broken = file("broken.xml", "<RangeToolConfigurationFile><a></RangeToolConfigurationFile>");
+  const std::string unclosed = file("unclosed.xml", "<RangeToolTemplateFile><a/>");
+  for (const std::string& path : {broken, unclosed})
+  {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(q(path))});
+    const QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(drops.canAccept(event)) << path;
+    EXPECT_EQ(drop({q(path)}), 1) << path;
+  }
+  EXPECT_EQ(calls(), Calls{});
+}
+
 TEST_F(DragAndDropTest, DirectoriesAndNonLocalUrlsAreRefusedWhole)
 {
   QMimeData data;

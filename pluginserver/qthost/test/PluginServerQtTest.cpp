@@ -321,6 +321,15 @@ TEST_F(PluginServerQtTest, CallsGoToTheDispatcherFirstAndANestedCallNamesItsOwnP
   EXPECT_EQ(host.server.handlePluginFunction(&outer, static_cast<PIServerFunctions_t>(9999), nullptr), nullptr);
 }
 
+TEST_F(PluginServerQtTest, ADebugTextLongerThanAFormattedConsolePieceIsShownWhole)
+{
+  PluginClientData plugin("long.so");
+  plugin.metaData().name = "Long";
+  const std::string text = std::string(600, 't') + " 100%s done";
+  host.server.handlePluginFunction(&plugin, PI_SERVERFUNC_COMMON_DEBUGPRINT, const_cast<char*>((text + "\n").c_str()));
+  EXPECT_EQ(host.lines, (std::vector<ConsoleLine>{{kelNotify::NOTIFY_INFO, "Long", text}}));
+}
+
 TEST_F(PluginServerQtTest, SenderNameIsTheOverrideThenTheCallingPluginThenEmpty)
 {
   EXPECT_EQ(host.server.senderPluginName(), "");

@@ -92,6 +92,19 @@ TEST_F(SettingsValuesTest, SavingOverTheModelsOwnFileIsRefusedWithAnError)
   EXPECT_EQ(other.value("MyTool/Count").toInt(), 3);
 }
 
+TEST_F(SettingsValuesTest, AnErrorLongerThanAFormattedConsolePieceReachesTheConsoleWhole)
+{
+  // Far beyond what one formatted console piece holds: the message is handed over as data, whole.
+  const std::string blocker = host.home.file("plain.txt");
+  std::ofstream(blocker) << "a file, so nothing can be saved below it\n";
+  std::string name = blocker;
+  for (int level = 0; level < 10; ++level)
+    name += "/" + std::string(60, 'n');
+  name += ".ini";
+  host.common->savePrefsFile(name);
+  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "savePrefsFile() could not save preference file: " + name}}));
+}
+
 TEST_F(SettingsValuesTest, TheNotifyLevelLivesUnderConsoleSeverity)
 {
   host.common->setNotifyLevel(ZADezuri::NOTIFY_ERROR);

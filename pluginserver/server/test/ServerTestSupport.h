@@ -51,7 +51,7 @@ public:
 
   void addText(kelNotify::NotifySeverity severity, const std::string& text, const std::string&) override
   {
-    entries_->push_back({severity >= kelNotify::NOTIFY_DEBUG_INFO ? "debug" : "text", text});
+    entries_->push_back({kindOf(severity), text});
   }
   void addText(const char* format, ...) override
   {
@@ -76,6 +76,15 @@ public:
   }
 
 private:
+  /// The kind of entry that a severity stands for, as the formatted entry points give them.
+  static const char* kindOf(kelNotify::NotifySeverity severity)
+  {
+    if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
+      return "error";
+    if (severity == kelNotify::NOTIFY_WARN)
+      return "warning";
+    return severity >= kelNotify::NOTIFY_DEBUG_INFO ? "debug" : "text";
+  }
   void add_(const char* kind, const char* format, va_list arguments)
   {
     char text[4096];

@@ -355,6 +355,20 @@ TEST_F(PlatformPointsTest, ReadsFindByMethodAndAppendIntervals)
   EXPECT_EQ(1, api.getDataPoint(id, 1.0, nullptr, DOVeri::PI_RETRIEVE_FIRST, frame));
 }
 
+TEST_F(PlatformPointsTest, AnIntervalReadPassesOverARecordAtTheLargestTime)
+{
+  // The largest double is the store's marker of no time; a record that carries it is no point of a track.
+  for (double time : {1.0, DBL_MAX})
+  {
+    const DOVeri::PIPlatformPoint point = lla(time, PIPoint(LAT, LON, ALT));
+    ASSERT_EQ(0, api.addDataPoint(id, &point)) << time;
+  }
+  std::vector<DOVeri::PIPlatformPoint> points;
+  EXPECT_EQ(0, api.getDataPoints(id, 0.0, DBL_MAX, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(1.0, points[0].time);
+}
+
 TEST_F(PlatformPointsTest, APointBetweenTwoIsInterpolatedWithTheStoresInterpolator)
 {
   kelData::LinearInterpolator linear;

@@ -16,11 +16,13 @@ DataStoreListener::DataStoreListener(PluginEventAnnouncer* server, CategoryDataC
 
 void DataStoreListener::onRemoveEntity(kelData::DataStore*, kelData::ObjectId removedId, kelData::ObjectType)
 {
-  if (!server_)
-    return;
   uint64_t id = removedId;
-  server_->listenToEvents(nullptr, PI_APPEVENT_REMOVEOBJECT, &id);
-  server_->listenToEvents(nullptr, PI_APPEVENT_PRE_REMOVEOBJECT, &id);
+  if (server_)
+  {
+    server_->listenToEvents(nullptr, PI_APPEVENT_REMOVEOBJECT, &id);
+    server_->listenToEvents(nullptr, PI_APPEVENT_PRE_REMOVEOBJECT, &id);
+  }
+  // Without a server only the announcements are left out: a removed entity is never announced later.
   announcer_.removeEntity(removedId);
   cleanup_(removedId);
 }

@@ -1,5 +1,6 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
+#include <filesystem>
 #include <fstream>
 #include <osg/Node>
 #include "core/text/FileUtils.h"
@@ -246,7 +247,9 @@ int DoVeriImpl::loadDataFile(std::string const& filename)
     return 1;
   }
   const std::string expanded = kelCore::expandEnv(filename);
-  if (!std::ifstream(expanded).is_open())
+  // A folder opens as a stream, yet holds no text; a path that cannot be examined fails the opening instead.
+  std::error_code unexamined;
+  if (std::filesystem::is_directory(expanded, unexamined) || !std::ifstream(expanded).is_open())
   {
     errorMsg_("loadDataFile(): cannot read file");
     return 1;

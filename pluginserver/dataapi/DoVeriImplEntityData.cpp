@@ -89,8 +89,16 @@ int DoVeriImpl::addCategoryData(unsigned long id, DOVeri::PICategoryDataPoint co
     reportCaughtException("during addCategoryData execution: addCategoryData");
     return 1;
   }
-  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
-    logging->addCategoryData(clockGetTime(), id, point);
+  // The value is stored: a log that fails to take it is reported and the call still succeeds.
+  try
+  {
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->addCategoryData(clockGetTime(), id, point);
+  }
+  catch (...)
+  {
+    reportCaughtException("during addCategoryData execution: Live Logging");
+  }
   return 0;
 }
 

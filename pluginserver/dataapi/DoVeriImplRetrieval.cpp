@@ -113,7 +113,9 @@ int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end
   {
     if (record->time() > end)
       break;
-    if (record->time() < start || record->x() == DBL_MAX || record->y() == DBL_MAX || record->z() == DBL_MAX)
+    // The largest double marks a time or position the record does not hold.
+    if (record->time() < start || record->time() == DBL_MAX || record->x() == DBL_MAX || record->y() == DBL_MAX ||
+        record->z() == DBL_MAX)
       continue;
     DOVeri::PIPlatformPoint point;
     pointConverter_->transformPlatformUpdate(referenceYear, *record, point);

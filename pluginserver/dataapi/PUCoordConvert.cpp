@@ -44,11 +44,14 @@ kelCore::CoordinateConverter PUCoordConvert::makeCoordConvert(const DOVeri::PICo
     system == DOVeri::PI_COORDSYS_LLA || system == DOVeri::PI_COORDSYS_ECEF || system == DOVeri::PI_COORDSYS_ECI;
   if (existing)
   {
-    // The core converter does not tell its tangent plane: a generic tangent plane always gets a new one.
     const bool sameOrigin = existing->hasReferenceOrigin() && existing->referenceLat() == frame.originLLA.x &&
                             existing->referenceLon() == frame.originLLA.y &&
                             existing->referenceAlt() == frame.originLLA.z;
-    if (needsNoOrigin || entirelyUnset(frame.originLLA) || (sameOrigin && system != DOVeri::PI_COORDSYS_GTP))
+    const bool samePlane = existing->tangentPlaneXOffset() == frame.tpXOffset &&
+                           existing->tangentPlaneYOffset() == frame.tpYOffset &&
+                           existing->tangentPlaneRotation() == frame.tpAngle;
+    if (needsNoOrigin || entirelyUnset(frame.originLLA) ||
+        (sameOrigin && (system != DOVeri::PI_COORDSYS_GTP || samePlane)))
       return *existing;
   }
   kelCore::CoordinateConverter converter;
@@ -78,15 +81,13 @@ void PUCoordConvert::convertToRefFrame(double time, const kelCore::Coordinate& c
     point.referenceFrame = frame;
     return;
   }
+  // The point was converted about the converter's origin and on its plane.
   point.referenceFrame.coordSystem = frame.coordSystem;
   if (converter.hasReferenceOrigin())
     point.referenceFrame.originLLA = PIServer::point(converter.referenceOrigin());
-  if (tangentPlaneSet(frame))
-  {
-    point.referenceFrame.tpXOffset = frame.tpXOffset;
-    point.referenceFrame.tpYOffset = frame.tpYOffset;
-    point.referenceFrame.tpAngle = frame.tpAngle;
-  }
+  point.referenceFrame.tpXOffset = converter.tangentPlaneXOffset();
+  point.referenceFrame.tpYOffset = converter.tangentPlaneYOffset();
+  point.referenceFrame.tpAngle = converter.tangentPlaneRotation();
 }
 
 }

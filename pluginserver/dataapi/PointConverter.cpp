@@ -114,17 +114,19 @@ void PointConverter::initialize(const DOVeri::PICoordReferenceFrame& frame)
   }
   else
   {
-    const DOVeri::PICoordReferenceFrame previous = frame_;
     frame_ = frame;
     if (!isLocal(frame.coordSystem))
       return;
+    // The tangent plane is compared with the converter's own: an LLA, ECEF or ECI frame in between becomes the
+    // current frame without moving the converter.
     if (converter_->referenceLat() != frame.originLLA.x || converter_->referenceLon() != frame.originLLA.y ||
         converter_->referenceAlt() != frame.originLLA.z)
       setOrigin_(frame.originLLA);
     else if (frame.coordSystem != DOVeri::PI_COORDSYS_GTP)
       return;
-    else if (previous.tpXOffset == frame.tpXOffset && previous.tpYOffset == frame.tpYOffset &&
-             previous.tpAngle == frame.tpAngle)
+    else if (converter_->tangentPlaneXOffset() == frame.tpXOffset &&
+             converter_->tangentPlaneYOffset() == frame.tpYOffset &&
+             converter_->tangentPlaneRotation() == frame.tpAngle)
       return;
     else
       setOrigin_(frame.originLLA);

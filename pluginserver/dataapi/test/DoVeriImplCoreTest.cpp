@@ -1,6 +1,7 @@
 // The scenario data's core: how it follows the store and the scenario's data mode, how it reports, what it
 // finds and lists, and how it leaves the scene.
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include "kelVis/ScenarioManager.h"
@@ -218,6 +219,18 @@ TEST_F(DoVeriImplCoreTest, AFileGoesToThePluginThatReadsItsSuffix)
   EXPECT_EQ((std::vector<std::string>{"loadDataFile(): cannot read file", "\n", "loadDataFile(): unsupported file type",
                                       "\n", "loadDataFile(): cannot load file while in Live mode", "\n"}),
             server.texts("error"));
+}
+
+TEST_F(DoVeriImplCoreTest, AFolderNamedLikeADataFileIsNotHandedToTheReader)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string folder = directory.file("flight.asi");
+  std::filesystem::create_directory(folder);
+  PluginClientData reader("reader.so");
+  server.reader = &reader;
+  EXPECT_EQ(1, api.loadDataFile(folder));
+  EXPECT_TRUE(server.opened.empty());
+  EXPECT_EQ((std::vector<std::string>{"loadDataFile(): cannot read file", "\n"}), server.texts("error"));
 }
 
 TEST_F(DoVeriImplCoreTest, InitialisingTwiceIsRefusedAndDeletingEmptiesTheScenario)

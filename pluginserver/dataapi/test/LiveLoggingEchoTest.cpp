@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "kelData/DataTableManager.h"
 #include "pluginapi/LiveLoggingInterface.h"
@@ -11,6 +12,7 @@
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/test/NullLiveLogging.h"
+#include "testing/NotifyCapture.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
 
@@ -106,6 +108,8 @@ public:
   }
   void addCategoryData(double t, unsigned long id, const DOVeri::PICategoryDataPoint* p) override
   {
+    if (categoryFails)
+      throw std::runtime_error("log unavailable");
     echoes.push_back(line("addCategoryData", t, id, p->time, "[" + p->category + "]"));
   }
   void createGenericData(double t, unsigned long id, const DOVeri::PIGenericDataPoint* p) override
@@ -176,6 +180,8 @@ public:
   std::string getName() const override { return PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME; }
 
   Echoes echoes;
+  /// Whether category values fail to reach the log.
+  bool categoryFails = false;
 };
 
 /// The data API with a bound live-logging service and the clock running live at 100 s.
@@ -307,6 +313,19 @@ TEST_F(LiveLoggingEchoTest, StatesColoursTargetsAndCategoryAndGenericDataAreEcho
                         line("addCategoryData", 100, host, 123, "[ Side ]"),
                         line("createGenericData", 100, host, -1, "Note")};
   EXPECT_EQ(expected, logging.echoes);
+}
+
+TEST_F(LiveLoggingEchoTest, ACategoryValueTheLogRefusesIsReportedAndStaysStored)
+{
+  logging.categoryFails = true;
+  kelTest::NotifyCapture capture;
+  const DOVeri::PICategoryDataPoint category(123.0, "Side", "Blue");
+  EXPECT_EQ(0, api.addCategoryData(host, &category));
+  EXPECT_NE(std::string::npos, capture.text().find("The following std exception was raised during addCategoryData "
+                                                   "execution: Live Logging:"));
+  EXPECT_NE(std::string::npos, capture.text().find("\t log unavailable"));
+  std::vector<DOVeri::PICategoryDataPoint> stored;
+  EXPECT_EQ(1, api.retrieveAllCategoryData(host, &stored));
 }
 
 TEST_F(LiveLoggingEchoTest, DataTablesColumnsRowsAndDrawStylesAreEchoed)

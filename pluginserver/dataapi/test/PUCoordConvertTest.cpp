@@ -103,4 +103,28 @@ TEST(PUCoordConvertTest, ACoordinateBecomesAPointOfTheFrame)
   EXPECT_EQ(DOVeri::PI_VERTDATA_MSL, geodetic.referenceFrame.verticalDatum) << "the other fields stay";
 }
 
+TEST(PUCoordConvertTest, AFrameWithoutAnOriginTakesTheConvertersTangentPlane)
+{
+  kelCore::CoordinateConverter converter;
+  converter.setReferenceOrigin(POINT_LAT, POINT_LON, 0.0);
+  converter.setTangentPlaneOffsets(400.0, 500.0, 0.1);
+  const kelCore::Coordinate lla(kelCore::COORD_SYS_LLA, kelCore::Vec3(POINT_LAT, POINT_LON, 100.0));
+  // The point was converted on the converter's plane, whatever plane the frame named or left unset.
+  PICoordReferenceFrame named(DOVeri::PI_COORDSYS_GTP);
+  named.tpXOffset = 1.0;
+  named.tpYOffset = 2.0;
+  named.tpAngle = 0.3;
+  PICoordReferenceFrame unset(DOVeri::PI_COORDSYS_GTP);
+  unset.tpXOffset = unset.tpYOffset = unset.tpAngle = DOVeri::PI_INVALID_DOUBLE;
+  for (const PICoordReferenceFrame& frame : {named, unset})
+  {
+    DOVeri::PIPlatformPoint point;
+    PUCoordConvert::convertToRefFrame(1.0, lla, frame, point, converter);
+    EXPECT_DOUBLE_EQ(400.0, point.referenceFrame.tpXOffset) << frame.tpXOffset;
+    EXPECT_DOUBLE_EQ(500.0, point.referenceFrame.tpYOffset) << frame.tpXOffset;
+    EXPECT_DOUBLE_EQ(0.1, point.referenceFrame.tpAngle) << frame.tpXOffset;
+    EXPECT_DOUBLE_EQ(POINT_LAT, point.referenceFrame.originLLA.x) << frame.tpXOffset;
+  }
+}
+
 }

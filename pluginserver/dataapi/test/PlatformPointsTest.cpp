@@ -128,6 +128,33 @@ TEST_F(PlatformPointsTest, EveryCoordinateSystemLandsAtTheSameEarthFixedPosition
   EXPECT_TRUE(server.messages().empty());
 }
 
+TEST_F(PlatformPointsTest, ATangentPlanePointTakesItsOwnOffsetsAfterAPointInAGeodeticFrame)
+{
+  // The geodetic point leaves the converter as it was, while its frame carries the next point's offsets.
+  const auto frame = [](DOVeri::PICoordSystem_t system, double x, double y, double angle) {
+    return DOVeri::PICoordReferenceFrame(system, PIPoint(LAT, LON, ALT), DOVeri::PI_VERTDATA_WGS84, 0.0,
+                                         DOVeri::PI_MAGVAR_TRUE, 0.0, x, y, angle, 0.0);
+  };
+  const PIPoint local(10.0, 20.0, 30.0);
+  const DOVeri::PIPlatformPoint points[] = {
+    {1.0, local, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
+     frame(DOVeri::PI_COORDSYS_GTP, 1000.0, 2000.0, 0.5)},
+    {2.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
+     frame(DOVeri::PI_COORDSYS_LLA, 0.0, 0.0, 0.0)},
+    {3.0, local, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT, frame(DOVeri::PI_COORDSYS_GTP, 0.0, 0.0, 0.0)},
+  };
+  for (const DOVeri::PIPlatformPoint& point : points)
+    ASSERT_EQ(0, api.addDataPoint(id, &point)) << point.time;
+  kelCore::CoordinateConverter converter;
+  converter.setReferenceOrigin(LAT, LON, ALT);
+  kelCore::Coordinate ecef;
+  converter.convert(kelCore::Coordinate(kelCore::COORD_SYS_GTP, kelCore::Vec3(local.x, local.y, local.z)), ecef,
+                    kelCore::COORD_SYS_ECEF);
+  EXPECT_NEAR(ecef.position()[0], update(2).x(), 1e-6);
+  EXPECT_NEAR(ecef.position()[1], update(2).y(), 1e-6);
+  EXPECT_NEAR(ecef.position()[2], update(2).z(), 1e-6);
+}
+
 TEST_F(PlatformPointsTest, AltitudesOverAnotherDatumGoThroughTheDatumConverterButEarthFixedPointsDoNot)
 {
   auto shared = std::make_shared<ShiftingDatumConvert>();
@@ -353,6 +380,20 @@ TEST_F(PlatformPointsTest, ReadsFindByMethodAndAppendIntervals)
   EXPECT_EQ(2.0, points[1].time);
   EXPECT_EQ(3.0, points[2].time);
   EXPECT_EQ(1, api.getDataPoint(id, 1.0, nullptr, DOVeri::PI_RETRIEVE_FIRST, frame));
+}
+
+TEST_F(PlatformPointsTest, AnIntervalReadPassesOverARecordAtTheLargestTime)
+{
+  // The largest double is the store's marker of no time; a record that carries it is no point of a track.
+  for (double time : {1.0, DBL_MAX})
+  {
+    const DOVeri::PIPlatformPoint point = lla(time, PIPoint(LAT, LON, ALT));
+    ASSERT_EQ(0, api.addDataPoint(id, &point)) << time;
+  }
+  std::vector<DOVeri::PIPlatformPoint> points;
+  EXPECT_EQ(0, api.getDataPoints(id, 0.0, DBL_MAX, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(1.0, points[0].time);
 }
 
 TEST_F(PlatformPointsTest, APointBetweenTwoIsInterpolatedWithTheStoresInterpolator)

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 #include "pluginserver/dataapi/AnnouncePrefsOnUpdate.h"
+#include "pluginserver/dataapi/CategoryDataCallbackManager.h"
+#include "pluginserver/dataapi/DataStoreListener.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/dataapi/PrefsUpdateAnnouncer.h"
 
@@ -76,6 +78,25 @@ TEST(PrefsAnnouncementTest, IdsWaitForAServer)
   announcer.fireEntityPrefsChange();
   ASSERT_EQ(1u, server.announced.size());
   EXPECT_EQ((std::set<uint64_t>{5}), server.announced[0]);
+}
+
+TEST(PrefsAnnouncementTest, AnEntityRemovedWhileNoServerListensLeavesTheQueueAndIsForgotten)
+{
+  PIServer::PrefsUpdateAnnouncer announcer;
+  PIServer::CategoryDataCallbackManager categories;
+  std::vector<uint64_t> forgotten;
+  PIServer::DataStoreListener listener(nullptr, categories, announcer,
+                                       [&forgotten](uint64_t id) { forgotten.push_back(id); });
+  listener.onPrefsChange(nullptr, 4);
+  listener.onPrefsChange(nullptr, 5);
+  listener.onRemoveEntity(nullptr, 5, kelData::PLATFORM);
+  EXPECT_EQ(std::vector<uint64_t>{5}, forgotten);
+
+  RecordingAnnouncer server;
+  announcer.setPluginServer(&server);
+  announcer.fireEntityPrefsChange();
+  ASSERT_EQ(1u, server.announced.size());
+  EXPECT_EQ(std::set<uint64_t>{4}, server.announced[0]);
 }
 
 TEST(PrefsAnnouncementTest, HookFiresOnEachUpdateAndRunsTheRestOfTheChain)

@@ -105,7 +105,7 @@ void EntityTreeWidget::setModel(AbstractEntityTreeModel* model)
     const bool useTree = settings_->value(EntityTreeWidgetViewSetting, settingsObserver_).toBool();
     if (useTree != treeView_)
       toggleTreeView(useTree);
-    else
+    else if (model_)
     {
       // The presentation was chosen before the model came: the model still shows its own.
       model_->toggleTreeView(useTree);

@@ -240,6 +240,9 @@ bool EntityTreeWidget::isTreeView() const
 
 void EntityTreeWidget::setSettings(std::shared_ptr<Settings> settings)
 {
+  // The earlier settings would otherwise keep calling back into this widget, also once it is gone.
+  if (settings_ && settingsObserver_)
+    settings_->removeObserver(EntityTreeWidgetViewSetting, settingsObserver_);
   settings_ = std::move(settings);
   if (!settings_)
     return;

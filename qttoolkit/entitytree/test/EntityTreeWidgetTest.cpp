@@ -284,6 +284,24 @@ TEST_F(EntityTreeWidgetTest, ChangesOfTheSettingElsewhereSwitchThePresentation)
   EXPECT_THAT(model.toggleCalls, ElementsAre(false, true, false));
 }
 
+TEST_F(EntityTreeWidgetTest, BindingOtherSettingsStopsFollowingTheEarlierOnes)
+{
+  auto earlier = std::make_shared<SettingsModel>();
+  auto later = std::make_shared<SettingsModel>();
+  EntityTreeWidget::initializeSettings(earlier);
+  EntityTreeWidget::initializeSettings(later);
+  bindModel();
+  widget->setSettings(earlier);
+  widget->setSettings(later);
+
+  earlier->setValue(VIEW_KEY, true);
+  EXPECT_FALSE(widget->isTreeView());
+  EXPECT_EQ(QVariant(false), later->value(VIEW_KEY));
+
+  later->setValue(VIEW_KEY, true);
+  EXPECT_TRUE(widget->isTreeView());
+}
+
 TEST_F(EntityTreeWidgetTest, DeclaresThePresentationSetting)
 {
   auto settings = std::make_shared<SettingsModel>();

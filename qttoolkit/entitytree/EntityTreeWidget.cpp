@@ -105,7 +105,7 @@ void EntityTreeWidget::setModel(AbstractEntityTreeModel* model)
     const bool useTree = settings_->value(EntityTreeWidgetViewSetting, settingsObserver_).toBool();
     if (useTree != treeView_)
       toggleTreeView(useTree);
-    else
+    else if (model_)
     {
       // The presentation was chosen before the model came: the model still shows its own.
       model_->toggleTreeView(useTree);
@@ -240,6 +240,9 @@ bool EntityTreeWidget::isTreeView() const
 
 void EntityTreeWidget::setSettings(std::shared_ptr<Settings> settings)
 {
+  // The earlier settings would otherwise keep calling back into this widget, also once it is gone.
+  if (settings_ && settingsObserver_)
+    settings_->removeObserver(EntityTreeWidgetViewSetting, settingsObserver_);
   settings_ = std::move(settings);
   if (!settings_)
     return;

@@ -149,8 +149,14 @@ int ActionRegistry::addHotKey(const QString& description, const QKeySequence& ho
     return setHotKeys(action, action->hotkeys() << hotkey);
 
   Action* holder = findAction(hotkey);
-  if (holder != nullptr)
+  if (holder != nullptr && holder->action() != nullptr)
     removeHotKey(holder, static_cast<unsigned int>(holder->hotkeys().indexOf(hotkey)));
+  else if (holder != nullptr)
+  {
+    // A command whose QAction is gone has no key list to take the key from; it lets go of the key
+    // quietly, so that the saved binding is the key's one holder.
+    actionsByKey_.erase(hotkey);
+  }
   addUnknownKey_(description, hotkey);
   return 0;
 }

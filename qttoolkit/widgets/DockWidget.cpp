@@ -686,7 +686,9 @@ void DockWidget::saveSettings_()
     return;
   }
   settingsGroup_->saveWidget(widget());
-  settingsGroup_->setValue(path_() + DOCKABLE_SETTING, dockableAction_->isChecked(), DOCKABLE_METADATA, nullptr);
+  // The window's own wish: the toggle shows false while all docking is disabled, and storing that would
+  // leave the window undockable once docking is allowed again.
+  settingsGroup_->setValue(path_() + DOCKABLE_SETTING, dockable_, DOCKABLE_METADATA, nullptr);
   settingsGroup_->setValue(geometryKey, saveGeometry(), geometryMetaData(), nullptr);
 }
 

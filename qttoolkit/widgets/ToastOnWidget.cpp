@@ -66,13 +66,13 @@ ToastOnWidget::ToastOnWidget(QWidget* widget)
 
 ToastOnWidget::~ToastOnWidget()
 {
-  // The label is a child of the widget it shows on, and goes with the toast.
-  delete label_;
+  // The label is a child of the widget it shows on, and goes with the toast unless the widget took it along.
+  delete label_.data();
 }
 
 void ToastOnWidget::showText(const QString& text, Duration duration)
 {
-  if (!widget_)
+  if (!widget_ || !label_)
     return;
   showAnimation_->stop();
   timer_->stop();
@@ -92,7 +92,7 @@ void ToastOnWidget::showText(const QString& text, Duration duration)
   hideAnimation_->setEndValue(start);
 
   // A soft close of an earlier toast may have left the slide-away waiting for the mouse.
-  disconnect(label_, &ClickableLabel::mouseLeft, hideAnimation_, nullptr);
+  disconnect(label_.data(), &ClickableLabel::mouseLeft, hideAnimation_, nullptr);
   label_->show();
   label_->raise();
   showAnimation_->start();
@@ -100,8 +100,10 @@ void ToastOnWidget::showText(const QString& text, Duration duration)
 
 void ToastOnWidget::softCloseToast_()
 {
+  if (!label_)
+    return;
   if (label_->isMouseInside())
-    connect(label_, &ClickableLabel::mouseLeft, hideAnimation_, [this] { hideAnimation_->start(); });
+    connect(label_.data(), &ClickableLabel::mouseLeft, hideAnimation_, [this] { hideAnimation_->start(); });
   else
     hideAnimation_->start();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include "qttoolkit/widgets/ClickableLabel.h"
 #include "qttoolkit/widgets/Toast.h"
 
 class QPropertyAnimation;
 class QTimer;
-class QWidget;
 
 namespace kelQt {
-
-class ClickableLabel;
 
 /**
  * A toast that slides up from the bottom edge of a widget in 300 ms, stays 2000 ms (short) or
@@ -22,7 +22,7 @@ class ToastOnWidget : public QObject, public Toast
   Q_OBJECT
 
 public:
-  /// A toast over the widget (not owned; may be null).
+  /// A toast over the widget (not owned; may be null). Once the widget is destroyed the toast shows nothing.
   explicit ToastOnWidget(QWidget* widget);
   ~ToastOnWidget() override;
 
@@ -34,8 +34,9 @@ private slots:
   void softCloseToast_();
 
 private:
-  QWidget* widget_;
-  ClickableLabel* label_;
+  /// Guarded: the widget, and with it the label (its child), may go before the toast does.
+  QPointer<QWidget> widget_;
+  QPointer<ClickableLabel> label_;
   QTimer* timer_;
   QPropertyAnimation* showAnimation_;
   QPropertyAnimation* hideAnimation_;

@@ -244,6 +244,22 @@ TEST_F(EntityTreeWidgetTest, StoredPresentationIsTakenFromTheSettings)
   EXPECT_THAT(model.toggleCalls, ElementsAre(true));
 }
 
+TEST_F(EntityTreeWidgetTest, UnbindingTheModelWithSettingsBoundLeavesAWidgetWithoutModel)
+{
+  auto settings = std::make_shared<SettingsModel>();
+  EntityTreeWidget::initializeSettings(settings);
+  widget->setSettings(settings);
+  bindModel();
+  ASSERT_EQ(5, view.model()->rowCount());
+
+  // The stored list choice equals the widget's: there is no model left to bring in line with it.
+  widget->setModel(nullptr);
+  EXPECT_EQ(0, view.model()->rowCount());
+  EXPECT_EQ(1, widget->setSelected(1));
+  EXPECT_FALSE(widget->isTreeView());
+  EXPECT_THAT(model.toggleCalls, ElementsAre(false));
+}
+
 TEST_F(EntityTreeWidgetTest, ChangesOfTheSettingElsewhereSwitchThePresentation)
 {
   auto settings = std::make_shared<SettingsModel>();
@@ -266,6 +282,24 @@ TEST_F(EntityTreeWidgetTest, ChangesOfTheSettingElsewhereSwitchThePresentation)
   EXPECT_FALSE(widget->isTreeView());
   EXPECT_FALSE(other->isTreeView());
   EXPECT_THAT(model.toggleCalls, ElementsAre(false, true, false));
+}
+
+TEST_F(EntityTreeWidgetTest, BindingOtherSettingsStopsFollowingTheEarlierOnes)
+{
+  auto earlier = std::make_shared<SettingsModel>();
+  auto later = std::make_shared<SettingsModel>();
+  EntityTreeWidget::initializeSettings(earlier);
+  EntityTreeWidget::initializeSettings(later);
+  bindModel();
+  widget->setSettings(earlier);
+  widget->setSettings(later);
+
+  earlier->setValue(VIEW_KEY, true);
+  EXPECT_FALSE(widget->isTreeView());
+  EXPECT_EQ(QVariant(false), later->value(VIEW_KEY));
+
+  later->setValue(VIEW_KEY, true);
+  EXPECT_TRUE(widget->isTreeView());
 }
 
 TEST_F(EntityTreeWidgetTest, DeclaresThePresentationSetting)

@@ -306,6 +306,23 @@ TEST_F(ActionRegistryTest, CommandWhoseQActionWasDestroyedStaysRegisteredAndIner
   EXPECT_EQ(0, registry.removeAction("Gone"));
 }
 
+TEST_F(ActionRegistryTest, AddHotKeyToUnregisteredDescriptionTakesKeyOfCommandWhoseQActionWasDestroyed)
+{
+  add("Gone", keys({"Ctrl+K"}));
+  qActions.front().reset();
+  log.lines.clear();
+
+  EXPECT_EQ(0, registry.addHotKey("Later", QKeySequence("Ctrl+K")));
+
+  // One holder per key: the saved binding holds it, and the command registered later gets it.
+  EXPECT_THAT(log.lines, IsEmpty());
+  EXPECT_EQ("2 Later", assignment("Ctrl+K"));
+  EXPECT_EQ(nullptr, registry.findAction(QKeySequence("Ctrl+K")));
+  Action* later = add("Later");
+  EXPECT_EQ(keys({"Ctrl+K"}), later->hotkeys());
+  EXPECT_EQ(later, registry.findAction(QKeySequence("Ctrl+K")));
+}
+
 TEST_F(ActionRegistryTest, RemoveUnknownActionFreesItsKeys)
 {
   registry.addHotKey("Saved", QKeySequence("Ctrl+S"));

@@ -232,6 +232,25 @@ TEST_F(DockWidgetTest, DisablingAllDockingOverridesTheWindowsWish)
   EXPECT_FALSE(dockableChanges[0][0].toBool());
 }
 
+TEST_F(DockWidgetTest, DisabledDockingIsNotStoredAsTheWindowsWish)
+{
+  TestDockWidget* dock = dockedWindow("Tool");
+  settings.setValue(DockWidget::DISABLE_DOCKING_SETTING, true);
+  ASSERT_FALSE(dock->isDockableAction()->isChecked());
+  dock->saveSettings_();
+  EXPECT_EQ(QVariant(true), settings.value("Tool/WindowsSettings/Tool/DockWidgetDockable"));
+
+  // Once docking is allowed again, a window of that name opened later may be docked.
+  settings.setValue(DockWidget::DISABLE_DOCKING_SETTING, false);
+  TestDockWidget again("Tool", &settings, &mainWindow);
+  again.setWidget(newContent());
+  EXPECT_TRUE(again.isDockable());
+
+  dock->setDockable(false);
+  dock->saveSettings_();
+  EXPECT_EQ(QVariant(false), settings.value("Tool/WindowsSettings/Tool/DockWidgetDockable"));
+}
+
 TEST_F(DockWidgetTest, WindowThatIsNotDockableFloatsAgainWhenDropped)
 {
   TestDockWidget* dock = dockedWindow("Tool");

@@ -155,6 +155,23 @@ TEST_F(ToastOnWidgetTest, ClickHidesTheToastAtOnce)
   }
 }
 
+TEST(ToastOnWidgetLifetimeTest, ToastThatOutlivesItsWidgetShowsNothingMoreAndEndsCleanly)
+{
+  // Holders of the toast may keep it after the widget it shows on, and the label, its child, is gone.
+  auto widget = std::make_unique<QWidget>();
+  widget->resize(400, 300);
+  auto toast = std::make_unique<kelQt::ToastOnWidget>(widget.get());
+  toast->showText("Saved", Toast::DURATION_SHORT);
+  QTimer* timer = toast->findChild<QTimer*>("toastTimer");
+  ASSERT_NE(nullptr, timer);
+  widget.reset();
+
+  toast->showText("Saved again", Toast::DURATION_LONG);
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(timer->isActive());
+  toast.reset();
+}
+
 TEST(ClickableLabelTest, ReportsPressClickEnterAndLeave)
 {
   kelQt::ClickableLabel label(nullptr);

@@ -760,6 +760,9 @@ void* PiGuiImpl::createProgressDialog(PluginClientData* plugin, void* parent, co
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setAutoClose(true);
   dialog->setAutoReset(false);
+  // A new progress dialog shows itself once its minimum duration has passed; the reset stops that, so that
+  // the dialog stays hidden until the plug-in shows it.
+  dialog->reset();
   watch_(dialog);
   return dialog;
 }

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTreeWidget>
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
@@ -275,6 +276,24 @@ TEST_F(PiGuiImplTest, AHiddenProgressDialogKeepsItsValue)
   gui.progressShow(progress);
   gui.progressSetValue(progress, 4);
   EXPECT_EQ(gui.progressValue(progress), 4);
+  gui.deletePiObject(&plugin, progress);
+}
+
+TEST_F(PiGuiImplTest, AProgressDialogStaysHiddenUntilShown)
+{
+  QMainWindow window;
+  host.server.setQtMainWindow(&window);
+  void* progress = gui.createProgressDialog(&plugin, nullptr, "Working", "Step", true, 10);
+  auto* dialog = static_cast<QProgressDialog*>(progress);
+  // Whatever the dialog has set to run later runs now: none of it may show the dialog.
+  for (QTimer* timer : dialog->findChildren<QTimer*>())
+  {
+    if (timer->isActive())
+      QMetaObject::invokeMethod(timer, "timeout");
+  }
+  EXPECT_FALSE(dialog->isVisible());
+  gui.progressShow(progress);
+  EXPECT_TRUE(dialog->isVisible());
   gui.deletePiObject(&plugin, progress);
 }
 

@@ -615,6 +615,8 @@ int PiGuiImpl::appendOptionMenuItem(void* handle, const std::string& text)
   if (!menu)
     return -1;
   const QString entry = QString::fromStdString(text).section('\t', 0, 0);
+  // The first entry of an emptied menu becomes its current one: that is no choice of the user's.
+  const QSignalBlocker blocker(menu);
   if (menu->count() == 1 && menu->itemData(0).toInt() == 1)
   {
     menu->setItemText(0, entry);

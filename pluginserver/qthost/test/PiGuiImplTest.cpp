@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QTreeWidget>
@@ -262,6 +263,22 @@ TEST_F(PiGuiImplTest, OptionMenusStartWithAPlaceholderThatTheFirstEntryTakes)
   EXPECT_EQ(gui.appendOptionMenuItem(menu, "Second"), 1);
   EXPECT_EQ(gui.removeOptionMenuItem(menu, 2), 1);
   delete static_cast<QComboBox*>(menu);
+}
+
+TEST_F(PiGuiImplTest, FillingAnEmptiedOptionMenuRunsNoCallBack)
+{
+  void* menu = gui.addOptionMenu(&plugin, nullptr, nullptr, nullptr);
+  auto* combo = static_cast<QComboBox*>(menu);
+  // The change signal is what runs the plug-in's call-back.
+  QSignalSpy changes(combo, qOverload<int>(&QComboBox::currentIndexChanged));
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "First"), 0);
+  EXPECT_EQ(gui.removeOptionMenuItem(menu, 0), 0);
+  // The entry that an empty menu takes becomes its current one, by the plug-in's doing, not the user's.
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "Again"), 0);
+  EXPECT_EQ(gui.piObjectValueInt(menu), 0);
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "Second"), 1);
+  EXPECT_EQ(changes.count(), 0);
+  delete combo;
 }
 
 TEST_F(PiGuiImplTest, AHiddenProgressDialogKeepsItsValue)

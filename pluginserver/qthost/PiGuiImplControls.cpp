@@ -457,6 +457,9 @@ void PiGuiImpl::selectListItem(void* handle, int row, bool on)
     return;
   const QSignalBlocker blocker(list);
   const QSignalBlocker modelBlocker(list->selectionModel());
+  // A list of single selection holds one row at most: the one selected last.
+  if (on && list->selectionMode() == QAbstractItemView::SingleSelection)
+    list->selectionModel()->clear();
   item->setSelected(on);
 }
 

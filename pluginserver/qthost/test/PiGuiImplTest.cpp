@@ -228,6 +228,24 @@ TEST_F(PiGuiImplTest, RemovingAHeaderTakesItsCellsAlong)
   delete tree;
 }
 
+TEST_F(PiGuiImplTest, AListOfSingleSelectionHoldsOnlyTheRowSelectedLast)
+{
+  void* list = gui.addList(nullptr, "Name", 80, nullptr);
+  for (int row = 0; row < 7; ++row)
+    gui.appendListItem(list, std::to_string(row), nullptr);
+  gui.setListSelectionMode(list, PIGUI::PIList::SELECT_SINGLE);
+  gui.selectListItem(list, 5, true);
+  gui.selectListItem(list, 2, true);
+  EXPECT_EQ(gui.selectedListItem(list, 0), 2);
+  EXPECT_EQ(gui.selectedListItem(list, 3), -1);
+  // Rows of the other modes add up.
+  gui.setListSelectionMode(list, PIGUI::PIList::SELECT_TOGGLE);
+  gui.selectListItem(list, 5, true);
+  EXPECT_EQ(gui.selectedListItem(list, 3), 5);
+  EXPECT_EQ(gui.selectedListItem(list, 0), 2);
+  delete static_cast<QTreeWidget*>(list);
+}
+
 TEST_F(PiGuiImplTest, ListsSelectAndReportTheirRows)
 {
   void* list = gui.addList(nullptr, "Name\tValue", 80, nullptr);

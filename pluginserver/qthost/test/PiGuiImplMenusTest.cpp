@@ -145,6 +145,27 @@ TEST_F(PiGuiImplMenusTest, WithoutAPluginServerNoMenuToolBarButtonOrDialogIsMade
   EXPECT_TRUE(plugin.qtObjects().empty());
 }
 
+TEST_F(PiGuiImplMenusTest, AControlHiddenInAShownDialogIsNotShown)
+{
+  auto* content = static_cast<QWidget*>(gui.createDialog(&plugin, "Dialog", nullptr, nullptr));
+  void* frame = gui.addVerticalLayout(&plugin, content, nullptr);
+  void* label = gui.addLabel(frame, "Inside", nullptr);
+  gui.showDialog(content);
+  EXPECT_TRUE(gui.isShown(frame));
+  EXPECT_TRUE(gui.isShown(label));
+  gui.hidePiObject(label, true);
+  EXPECT_FALSE(gui.isShown(label));
+  EXPECT_TRUE(gui.isShown(frame));
+  gui.hidePiObject(frame, true);
+  EXPECT_FALSE(gui.isShown(frame));
+  gui.hidePiObject(label, false);
+  EXPECT_FALSE(gui.isShown(label)) << "its frame is hidden";
+  gui.hidePiObject(frame, false);
+  EXPECT_TRUE(gui.isShown(frame));
+  EXPECT_TRUE(gui.isShown(label));
+  gui.deletePiObject(&plugin, content);
+}
+
 TEST_F(PiGuiImplMenusTest, ADialogOpensAtItsSizeOnlyWhenShownAndGoesWithItsHandle)
 {
   const PI_VISUAL_OPTIONS sized{400, 300, 2, 2, 2, 2, 2, 2, 0};

@@ -244,7 +244,10 @@ void PiGuiImpl::setPiObjectValue(void* handle, int value)
     return;
   const QSignalBlocker blocker(object);
   if (auto* action = as<QAction>(handle))
+  {
+    action->setCheckable(true);
     action->setChecked(value != 0);
+  }
   else if (auto* label = as<QLabel>(handle))
     label->setText(QString::number(value));
   else if (auto* edit = as<QLineEdit>(handle))

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QToolBar>
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginapi/ZADezuriCursors.h"
@@ -81,6 +82,20 @@ TEST_F(PiGuiImplMenusTest, MenuEntriesShowTheirFirstFieldAndTheThirdAsTips)
   EXPECT_TRUE(own->isEnabled());
   EXPECT_EQ(gui.getOpaqueMenuPane(&plugin), &pluginMenu);
   delete menu;
+}
+
+TEST_F(PiGuiImplMenusTest, AnIntegerValueChecksAMenuEntryWithoutRunningItsCallBack)
+{
+  auto* entry = static_cast<QAction*>(gui.addMenuItem(&plugin, nullptr, "Grid", nullptr));
+  QSignalSpy triggered(entry, &QAction::triggered);
+  QSignalSpy toggled(entry, &QAction::toggled);
+  gui.setPiObjectValue(entry, 1);
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(gui.piObjectValueInt(entry), 1);
+  gui.setPiObjectValue(entry, 0);
+  EXPECT_FALSE(entry->isChecked());
+  EXPECT_EQ(gui.piObjectValueInt(entry), 0);
+  EXPECT_EQ(triggered.count() + toggled.count(), 0);
 }
 
 TEST_F(PiGuiImplMenusTest, ThePluginMenuListsThePluginsEntriesByTextWhateverOrderThePluginsStartIn)

@@ -477,9 +477,10 @@ int DoVeriImpl::findObjectsByOriginalID(unsigned long originalID, std::vector<un
     errorMsg_("findObjectsByOriginalID(): cannot access unique ID vector.\n");
     return 0;
   }
-  ids->clear();
+  // The finds are appended to the caller's list; the answer counts them alone.
+  const size_t held = ids->size();
   store_.idListByOriginalId(ids, originalID, kelData::ALL);
-  return static_cast<int>(ids->size());
+  return static_cast<int>(ids->size() - held);
 }
 
 // Call-back registries

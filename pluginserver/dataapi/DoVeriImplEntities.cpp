@@ -36,7 +36,7 @@ double wrapAzimuth(double value)
 /// An elevation offset in (-pi, pi].
 double wrapElevation(double value)
 {
-  if (std::fabs(value) <= M_PI)
+  if (value > -M_PI && value <= M_PI)
     return value;
   if (value < 0.0 || value >= TWO_PI)
   {

@@ -184,7 +184,7 @@ int DoVeriImpl::retrieveCurrentCategoryData(unsigned long id, std::map<std::stri
     while (it.hasNext())
     {
       const kelData::CategoryDataSlice::NameValuePtr pair = it.next();
-      values->emplace(pair->name(), pair->value());
+      (*values)[pair->name()] = pair->value();
     }
   }
   return static_cast<int>(values->size());

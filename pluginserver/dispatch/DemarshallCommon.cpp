@@ -203,8 +203,15 @@ void* Demarshall::commonServerStatus(PluginClientData*, void* record)
                                       "commonServerStatus.setServerStatusColor",
                                       "commonServerStatus.getServerStatusColor"};
   const uint32_t selector = selector_(r);
-  if (selector > 3)
+  if (selector > 4)
     throw InvalidParameters("commonServerStatus");
+  if (selector == 4)
+  {
+    // This host always reaches the network: the flag it answers is set.
+    require_(r, 2, 0, 0, 0, "commonServerStatus.isNetworkEnabled");
+    r.ints[1] = 1;
+    return nullptr;
+  }
   require_(r, 1, 0, 1, 0, names[selector]);
   uint32_t& value = at_<uint32_t>(r.pointers[0], names[selector]);
   switch (selector)

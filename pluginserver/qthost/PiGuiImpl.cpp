@@ -362,7 +362,13 @@ bool PiGuiImpl::isShown(void* handle)
 {
   auto* object = static_cast<QObject*>(handle);
   if (QWidget* widget = widgetOf(handle))
-    return widget->parentWidget() && widget->parentWidget()->isVisible();
+  {
+    // A widget hidden on its own is not shown; any other is shown with its parent, which shows it too (a
+    // widget added to a shown parent appears once the event loop runs). A dialog's content area goes with its
+    // window.
+    const bool hiddenItself = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    return !hiddenItself && widget->parentWidget() && widget->parentWidget()->isVisible();
+  }
   if (auto* action = qobject_cast<QAction*>(object))
     return action->isVisible();
   return qobject_cast<QLayout*>(object) != nullptr;

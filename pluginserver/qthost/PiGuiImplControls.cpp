@@ -244,7 +244,10 @@ void PiGuiImpl::setPiObjectValue(void* handle, int value)
     return;
   const QSignalBlocker blocker(object);
   if (auto* action = as<QAction>(handle))
+  {
+    action->setCheckable(true);
     action->setChecked(value != 0);
+  }
   else if (auto* label = as<QLabel>(handle))
     label->setText(QString::number(value));
   else if (auto* edit = as<QLineEdit>(handle))
@@ -457,6 +460,9 @@ void PiGuiImpl::selectListItem(void* handle, int row, bool on)
     return;
   const QSignalBlocker blocker(list);
   const QSignalBlocker modelBlocker(list->selectionModel());
+  // A list of single selection holds one row at most: the one selected last.
+  if (on && list->selectionMode() == QAbstractItemView::SingleSelection)
+    list->selectionModel()->clear();
   item->setSelected(on);
 }
 
@@ -615,6 +621,8 @@ int PiGuiImpl::appendOptionMenuItem(void* handle, const std::string& text)
   if (!menu)
     return -1;
   const QString entry = QString::fromStdString(text).section('\t', 0, 0);
+  // The first entry of an emptied menu becomes its current one: that is no choice of the user's.
+  const QSignalBlocker blocker(menu);
   if (menu->count() == 1 && menu->itemData(0).toInt() == 1)
   {
     menu->setItemText(0, entry);
@@ -760,6 +768,9 @@ void* PiGuiImpl::createProgressDialog(PluginClientData* plugin, void* parent, co
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setAutoClose(true);
   dialog->setAutoReset(false);
+  // A new progress dialog shows itself once its minimum duration has passed; the reset stops that, so that
+  // the dialog stays hidden until the plug-in shows it.
+  dialog->reset();
   watch_(dialog);
   return dialog;
 }

@@ -111,7 +111,8 @@ std::string ZaDezuriImpl::showDirectorySelectDialog(const std::string& caption, 
 {
   if (!server_)
     return std::string();
-  const QString key = dialogKey(QString::fromLatin1(keyPrefix.c_str()), QString::fromLatin1(registryKey.c_str()));
+  // The key parts are read as every other dialog and setStoredDirectory read them, so that they name one memory.
+  const QString key = dialogKey(QString::fromStdString(keyPrefix), QString::fromStdString(registryKey));
   presetDirectory(key, initialDirectory);
   return kelQt::FileDialog::findDirectory(server_->qtMainWindow(), QString::fromStdString(caption), key)
     .toStdString();

@@ -101,8 +101,12 @@ int ServiceManager::unregisterService(ZADezuri::Service* service)
   const auto found = services_.find(service->getName());
   if (found == services_.end())
     return 1;
-  if (found->second->provider)
-    disconnect_(*found->second);
+  NamedService& named = *found->second;
+  // A service that was refused as the provider of its name does not take the provider's place away.
+  if (named.provider && named.provider != service)
+    return 1;
+  if (named.provider)
+    disconnect_(named);
   return 0;
 }
 

@@ -160,6 +160,12 @@ TEST_F(DoVeriImplCoreTest, ListsCountWhatTheStoreHoldsAndChildListsFollowTheHost
   EXPECT_EQ(std::vector<unsigned long>{lobId}, ids);
   std::vector<unsigned long> byOriginal;
   EXPECT_EQ(3, api.findObjectsByOriginalID(0, &byOriginal));
+  // The finds are appended to what the caller's list holds, and only they are counted.
+  std::vector<unsigned long> held{991, 992};
+  EXPECT_EQ(3, api.findObjectsByOriginalID(0, &held));
+  ASSERT_EQ(5u, held.size());
+  EXPECT_EQ((std::vector<unsigned long>{991, 992}), std::vector<unsigned long>(held.begin(), held.begin() + 2));
+  EXPECT_EQ(byOriginal, std::vector<unsigned long>(held.begin() + 2, held.end()));
 }
 
 TEST_F(DoVeriImplCoreTest, PluginStopDropsThatPluginsCallbacksOnly)

@@ -74,6 +74,8 @@ TEST_F(EntityCreationTest, BeamWidthsAndOffsetsAreKeptInTheirRanges)
      0.0, 0.17453292519943295, 0.17453292519943295, false},
     {-M_PI / 2, 3 * M_PI / 2, 0.0, 4.0, 3 * M_PI / 2, -M_PI / 2, 2 * M_PI, M_PI, true},
     {0.25, -0.5, 1.0, 0.5, 0.25, -0.5, 1.0, 0.5, true},
+    // The open ends of the ranges: a full turn of azimuth is none, an elevation of -pi is pi.
+    {2 * M_PI, -M_PI, 7.0, M_PI, 0.0, M_PI, 2 * M_PI, M_PI, true},
   };
   for (const auto& c : cases)
   {

@@ -63,9 +63,11 @@ TEST_F(EntityDataTest, AllCategoryValuesAppendInRecordOrderAndCurrentOnesComeFro
   EXPECT_EQ(5.0, points[2].time);
 
   store.update(2.0);
-  std::map<std::string, std::string> values{{"Affiliation", "kept"}};
-  EXPECT_EQ(1, api.retrieveCurrentCategoryData(id, &values, true));
-  EXPECT_EQ("kept", values["Affiliation"]);
+  // The caller's map gets the current value of each category in place of what it held; its other keys stay.
+  std::map<std::string, std::string> values{{"Affiliation", "stale"}, {"Other", "kept"}};
+  EXPECT_EQ(2, api.retrieveCurrentCategoryData(id, &values, true));
+  EXPECT_EQ("Friendly", values["Affiliation"]);
+  EXPECT_EQ("kept", values["Other"]);
   values.clear();
   EXPECT_EQ(1, api.retrieveCurrentCategoryData(id, &values, false));
   EXPECT_EQ("Friendly", values["Affiliation"]);

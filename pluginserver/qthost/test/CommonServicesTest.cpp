@@ -163,6 +163,20 @@ TEST_F(CommonServicesTest, ADialogWithoutAStartOfItsOwnStartsInTheUsersHome)
     EXPECT_EQ(request.dir, "/home/tester") << request.kind.toStdString();
 }
 
+TEST_F(CommonServicesTest, EveryDialogFindsTheDirectoryStoredUnderItsKey)
+{
+  // Key parts beyond ASCII name the same remembered directory for every dialog.
+  const std::string name = "R\xc3\xa9pertoire";
+  const std::string prefix = "Pr\xc3\xa9""fix";
+  host.common->setStoredDirectory(name, "/data/stored", prefix);
+  dialogs.dialogs->answer = QStringList{"/data/x"};
+  host.common->showDirectorySelectDialog("Pick", name, prefix, nullptr, "/start");
+  host.common->showLoadDialog("Open", name, "ASI (*.asi)", prefix, false, nullptr, "/start");
+  ASSERT_EQ(dialogs.dialogs->requests.size(), 2u);
+  EXPECT_EQ(dialogs.dialogs->requests[0].dir, "/data/stored");
+  EXPECT_EQ(dialogs.dialogs->requests[1].dir, "/data/x") << "the directory dialog's choice is remembered for the next";
+}
+
 TEST_F(CommonServicesTest, ADialogWithoutAKeyRemembersNothing)
 {
   dialogs.dialogs->answer = QStringList{"/data/x"};

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QToolBar>
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginapi/ZADezuriCursors.h"
@@ -83,6 +84,20 @@ TEST_F(PiGuiImplMenusTest, MenuEntriesShowTheirFirstFieldAndTheThirdAsTips)
   delete menu;
 }
 
+TEST_F(PiGuiImplMenusTest, AnIntegerValueChecksAMenuEntryWithoutRunningItsCallBack)
+{
+  auto* entry = static_cast<QAction*>(gui.addMenuItem(&plugin, nullptr, "Grid", nullptr));
+  QSignalSpy triggered(entry, &QAction::triggered);
+  QSignalSpy toggled(entry, &QAction::toggled);
+  gui.setPiObjectValue(entry, 1);
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(gui.piObjectValueInt(entry), 1);
+  gui.setPiObjectValue(entry, 0);
+  EXPECT_FALSE(entry->isChecked());
+  EXPECT_EQ(gui.piObjectValueInt(entry), 0);
+  EXPECT_EQ(triggered.count() + toggled.count(), 0);
+}
+
 TEST_F(PiGuiImplMenusTest, ThePluginMenuListsThePluginsEntriesByTextWhateverOrderThePluginsStartIn)
 {
   const QStringList byText{"kelVideo Recorder...", "Live Logging...", "Quorra...", "Scenario Editor...",
@@ -143,6 +158,27 @@ TEST_F(PiGuiImplMenusTest, WithoutAPluginServerNoMenuToolBarButtonOrDialogIsMade
   EXPECT_EQ(unwired.addToolbarButton(&plugin, "Tool", nullptr, nullptr), nullptr);
   EXPECT_EQ(unwired.createDialog(&plugin, "Dialog", nullptr, nullptr), nullptr);
   EXPECT_TRUE(plugin.qtObjects().empty());
+}
+
+TEST_F(PiGuiImplMenusTest, AControlHiddenInAShownDialogIsNotShown)
+{
+  auto* content = static_cast<QWidget*>(gui.createDialog(&plugin, "Dialog", nullptr, nullptr));
+  void* frame = gui.addVerticalLayout(&plugin, content, nullptr);
+  void* label = gui.addLabel(frame, "Inside", nullptr);
+  gui.showDialog(content);
+  EXPECT_TRUE(gui.isShown(frame));
+  EXPECT_TRUE(gui.isShown(label));
+  gui.hidePiObject(label, true);
+  EXPECT_FALSE(gui.isShown(label));
+  EXPECT_TRUE(gui.isShown(frame));
+  gui.hidePiObject(frame, true);
+  EXPECT_FALSE(gui.isShown(frame));
+  gui.hidePiObject(label, false);
+  EXPECT_FALSE(gui.isShown(label)) << "its frame is hidden";
+  gui.hidePiObject(frame, false);
+  EXPECT_TRUE(gui.isShown(frame));
+  EXPECT_TRUE(gui.isShown(label));
+  gui.deletePiObject(&plugin, content);
 }
 
 TEST_F(PiGuiImplMenusTest, ADialogOpensAtItsSizeOnlyWhenShownAndGoesWithItsHandle)

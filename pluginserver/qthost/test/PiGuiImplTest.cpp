@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTreeWidget>
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
@@ -226,6 +228,24 @@ TEST_F(PiGuiImplTest, RemovingAHeaderTakesItsCellsAlong)
   delete tree;
 }
 
+TEST_F(PiGuiImplTest, AListOfSingleSelectionHoldsOnlyTheRowSelectedLast)
+{
+  void* list = gui.addList(nullptr, "Name", 80, nullptr);
+  for (int row = 0; row < 7; ++row)
+    gui.appendListItem(list, std::to_string(row), nullptr);
+  gui.setListSelectionMode(list, PIGUI::PIList::SELECT_SINGLE);
+  gui.selectListItem(list, 5, true);
+  gui.selectListItem(list, 2, true);
+  EXPECT_EQ(gui.selectedListItem(list, 0), 2);
+  EXPECT_EQ(gui.selectedListItem(list, 3), -1);
+  // Rows of the other modes add up.
+  gui.setListSelectionMode(list, PIGUI::PIList::SELECT_TOGGLE);
+  gui.selectListItem(list, 5, true);
+  EXPECT_EQ(gui.selectedListItem(list, 3), 5);
+  EXPECT_EQ(gui.selectedListItem(list, 0), 2);
+  delete static_cast<QTreeWidget*>(list);
+}
+
 TEST_F(PiGuiImplTest, ListsSelectAndReportTheirRows)
 {
   void* list = gui.addList(nullptr, "Name\tValue", 80, nullptr);
@@ -263,6 +283,22 @@ TEST_F(PiGuiImplTest, OptionMenusStartWithAPlaceholderThatTheFirstEntryTakes)
   delete static_cast<QComboBox*>(menu);
 }
 
+TEST_F(PiGuiImplTest, FillingAnEmptiedOptionMenuRunsNoCallBack)
+{
+  void* menu = gui.addOptionMenu(&plugin, nullptr, nullptr, nullptr);
+  auto* combo = static_cast<QComboBox*>(menu);
+  // The change signal is what runs the plug-in's call-back.
+  QSignalSpy changes(combo, qOverload<int>(&QComboBox::currentIndexChanged));
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "First"), 0);
+  EXPECT_EQ(gui.removeOptionMenuItem(menu, 0), 0);
+  // The entry that an empty menu takes becomes its current one, by the plug-in's doing, not the user's.
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "Again"), 0);
+  EXPECT_EQ(gui.piObjectValueInt(menu), 0);
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "Second"), 1);
+  EXPECT_EQ(changes.count(), 0);
+  delete combo;
+}
+
 TEST_F(PiGuiImplTest, AHiddenProgressDialogKeepsItsValue)
 {
   QMainWindow window;
@@ -275,6 +311,24 @@ TEST_F(PiGuiImplTest, AHiddenProgressDialogKeepsItsValue)
   gui.progressShow(progress);
   gui.progressSetValue(progress, 4);
   EXPECT_EQ(gui.progressValue(progress), 4);
+  gui.deletePiObject(&plugin, progress);
+}
+
+TEST_F(PiGuiImplTest, AProgressDialogStaysHiddenUntilShown)
+{
+  QMainWindow window;
+  host.server.setQtMainWindow(&window);
+  void* progress = gui.createProgressDialog(&plugin, nullptr, "Working", "Step", true, 10);
+  auto* dialog = static_cast<QProgressDialog*>(progress);
+  // Whatever the dialog has set to run later runs now: none of it may show the dialog.
+  for (QTimer* timer : dialog->findChildren<QTimer*>())
+  {
+    if (timer->isActive())
+      QMetaObject::invokeMethod(timer, "timeout");
+  }
+  EXPECT_FALSE(dialog->isVisible());
+  gui.progressShow(progress);
+  EXPECT_TRUE(dialog->isVisible());
   gui.deletePiObject(&plugin, progress);
 }
 

@@ -82,6 +82,29 @@ TEST(ServiceManagerTest, ASecondProviderIsRefusedAndTheFirstStays)
   EXPECT_EQ(registry.registerService(nullptr), 1);
 }
 
+TEST(ServiceManagerTest, OnlyTheProviderUnregistersAName)
+{
+  Events events;
+  TestClient client("client", events);
+  TestService first(NAME);
+  TestService second(NAME);
+  // Declared last: the registry goes first, as it does in the host.
+  PIServer::ServiceManager registry;
+  registry.registerService(&first);
+  registry.bindToService(nullptr, NAME, &client);
+  EXPECT_EQ(registry.registerService(&second), 1);
+  // The refused service, going away, takes nothing from the provider.
+  EXPECT_EQ(registry.unregisterService(&second), 1);
+  EXPECT_EQ(events, Events{"client connected"});
+  EXPECT_EQ(registry.registerService(&second), 1);
+  EXPECT_EQ(registry.unregisterService(&first), 0);
+  EXPECT_EQ(events, (Events{"client connected", "client disconnected"}));
+  // A name without a provider is left as it is by whoever unregisters it.
+  EXPECT_EQ(registry.unregisterService(&second), 0);
+  EXPECT_EQ(registry.registerService(&second), 0);
+  EXPECT_EQ(events, (Events{"client connected", "client disconnected", "client connected"}));
+}
+
 TEST(ServiceManagerTest, UnregisteringAndRegisteringAgainDisconnectsAndConnectsTheClients)
 {
   Events events;

@@ -89,7 +89,6 @@ LoadLayerDialog::LoadLayerDialog(osgEarth::Map* map, QWidget* parent)
 
   for (const auto& [name, value] : INTERPOLATIONS)
     ui_->gdalInterpolationComboBox->addItem(tr(name), static_cast<int>(value));
-  ui_->gdalInterpolationComboBox->setCurrentIndex(2);
   const std::pair<QString, QString> lineStyles[] = {{tr("Solid"), tr("Lines will be rendered as solid.")},
     {tr("Dashed"), tr("Lines will be rendered as dashed.")}, {tr("Dotted"), tr("Lines will be rendered as dotted.")}};
   for (const auto& [name, tip] : lineStyles)

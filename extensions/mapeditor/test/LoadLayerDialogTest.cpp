@@ -232,6 +232,18 @@ TEST_F(LoadLayerDialogTest, InterpolationListGivesTheLayerItsValueAndTheEarthFil
   }
 }
 
+TEST_F(LoadLayerDialogTest, AGdalLayerLoadedWithTheFirstInterpolationShownAverages)
+{
+  const std::string world = directory_.file("world.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(world));
+  auto made = dialog(0, "GDAL");
+  EXPECT_EQ("Average", made->findChild<QComboBox*>("gdalInterpolationComboBox")->currentText());
+  load(*made, world);
+  auto* layer = onlyLayer<osgEarth::GDALImageLayer>();
+  ASSERT_NE(nullptr, layer);
+  EXPECT_EQ(osgEarth::GDAL::INTERP_AVERAGE, layer->getInterpolation());
+}
+
 TEST_F(LoadLayerDialogTest, TheMBTilesFormatFieldGoesWithTheLayer)
 {
   const std::string tiles = directory_.file("tiles.mbtiles");

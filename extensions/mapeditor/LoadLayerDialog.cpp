@@ -190,9 +190,9 @@ void LoadLayerDialog::setMap(osgEarth::Map* map)
 void LoadLayerDialog::setLayerType(int layerType)
 {
   layerType_ = layerType;
+  // The rebuilt list's driver change has enabled the alpha filter for the kind and the driver chosen.
   changeLayerDrivers_(layerType);
   ui_->alphaColorFilterCheckBox->setChecked(false);
-  ui_->alphaColorFilterCheckBox->setEnabled(layerType == IMAGE);
   setWindowTitle(tr("Load %1 Layer").arg(LayerMaker::layerTypeName(layerType)));
 }
 

@@ -235,7 +235,9 @@ void ImageLayerSettings::updateVisibleEnabled_(const osgEarth::ImageLayer* curre
   if (timed)
     body += QObject::tr(VISIBLE_TOOL_IMAGE_TIMED_BODY);
   ui_->visibleCheck->setToolTip(kelQt::formatTooltip(QObject::tr(VISIBLE_TOOL_TITLE), body));
-  ui_->visibleCheck->setEnabled((layer && current == layer) || !timed);
+  // Every time group tells of its changes: whether the layer is shown is its own group's answer.
+  ui_->visibleCheck->setEnabled(!timed || current == layer
+    || timedLayers_.getCurrentTimedLayer(timedLayers_.getLayerTimeGroup(layer)) == layer);
 }
 
 int ImageLayerSettings::indexOfLayer_(const osgEarth::ImageLayer* layer) const

@@ -89,7 +89,6 @@ LoadLayerDialog::LoadLayerDialog(osgEarth::Map* map, QWidget* parent)
 
   for (const auto& [name, value] : INTERPOLATIONS)
     ui_->gdalInterpolationComboBox->addItem(tr(name), static_cast<int>(value));
-  ui_->gdalInterpolationComboBox->setCurrentIndex(2);
   const std::pair<QString, QString> lineStyles[] = {{tr("Solid"), tr("Lines will be rendered as solid.")},
     {tr("Dashed"), tr("Lines will be rendered as dashed.")}, {tr("Dotted"), tr("Lines will be rendered as dotted.")}};
   for (const auto& [name, tip] : lineStyles)
@@ -191,9 +190,9 @@ void LoadLayerDialog::setMap(osgEarth::Map* map)
 void LoadLayerDialog::setLayerType(int layerType)
 {
   layerType_ = layerType;
+  // The rebuilt list's driver change has enabled the alpha filter for the kind and the driver chosen.
   changeLayerDrivers_(layerType);
   ui_->alphaColorFilterCheckBox->setChecked(false);
-  ui_->alphaColorFilterCheckBox->setEnabled(layerType == IMAGE);
   setWindowTitle(tr("Load %1 Layer").arg(LayerMaker::layerTypeName(layerType)));
 }
 

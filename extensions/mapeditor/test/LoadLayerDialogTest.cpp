@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <osgEarth/ElevationLayer>
@@ -230,6 +231,38 @@ TEST_F(LoadLayerDialogTest, InterpolationListGivesTheLayerItsValueAndTheEarthFil
     EXPECT_EQ(value, static_cast<int>(layer->getInterpolation()));
     EXPECT_EQ(saved[value], layer->getConfig().value("interpolation"));
   }
+}
+
+TEST_F(LoadLayerDialogTest, TheRememberedDriverDecidesWhetherAnImageDialogOffersTheAlphaFilter)
+{
+  const struct
+  {
+    const char* driver;
+    bool offered;
+  } cases[] = {{"ArcGIS", false}, {"ReadyMap", false}, {"Tile Package", false}, {"GDAL", true}, {"XYZ", true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.driver);
+    QSettings().setValue("Private/Load Layer Dialog/Last Driver Name", QString(c.driver));
+    LoadLayerDialog made(map_.get(), nullptr);
+    made.setLayerType(0);
+    ASSERT_EQ(c.driver, made.findChild<QComboBox*>("layerDriverComboBox")->currentText());
+    const auto* alpha = made.findChild<QCheckBox*>("alphaColorFilterCheckBox");
+    EXPECT_EQ(c.offered, alpha->isEnabled());
+    EXPECT_FALSE(alpha->isChecked());
+  }
+}
+
+TEST_F(LoadLayerDialogTest, AGdalLayerLoadedWithTheFirstInterpolationShownAverages)
+{
+  const std::string world = directory_.file("world.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(world));
+  auto made = dialog(0, "GDAL");
+  EXPECT_EQ("Average", made->findChild<QComboBox*>("gdalInterpolationComboBox")->currentText());
+  load(*made, world);
+  auto* layer = onlyLayer<osgEarth::GDALImageLayer>();
+  ASSERT_NE(nullptr, layer);
+  EXPECT_EQ(osgEarth::GDAL::INTERP_AVERAGE, layer->getInterpolation());
 }
 
 TEST_F(LoadLayerDialogTest, TheMBTilesFormatFieldGoesWithTheLayer)

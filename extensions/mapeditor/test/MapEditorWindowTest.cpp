@@ -822,6 +822,32 @@ TEST_F(MapEditorWindowTest, TheSeveralLayerPanelSumsUpAndSetsTheirVisibility)
   EXPECT_TRUE(visible->isEnabled());
 }
 
+TEST_F(MapEditorWindowTest, AnotherTimeGroupChangingItsLayerLeavesTheShownLayersVisibilityUsable)
+{
+  timed_->setMapNode(mapNode_.get());
+  window_.clock_.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(11.0 * 3600.0)));
+  // Image rows in map order: "a at 10", the only layer of group a, then "b at 10" and "b at 12" of group b.
+  for (const auto& [group, hour] : {std::pair{"a", "10"}, {"b", "10"}, {"b", "12"}})
+  {
+    osgEarth::Config config("image");
+    config.add("name", std::string(group) + " at " + hour);
+    config.add("time", std::string("2020-01-01T") + hour + ":00:00Z");
+    config.add("time_group", std::string(group));
+    map().addLayer(new osgEarth::ImageLayer(osgEarth::ImageLayer::Options(config)));
+  }
+  auto window = open();
+  ASSERT_EQ("Image: a at 10, b at 10, b at 12", shownRows().front().toStdString());
+  auto* visible = window->findChild<QWidget*>("ImageLayerSettings")->findChild<QCheckBox*>("visibleCheck");
+  select({{0, 0}});
+  ASSERT_TRUE(visible->isEnabled());
+  // Group b now shows its later layer; group a still shows its only one.
+  window_.clock_.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(12.5 * 3600.0)));
+  EXPECT_TRUE(visible->isEnabled());
+  EXPECT_TRUE(visible->toolTip().contains("timed"));
+  select({{0, 1}});
+  EXPECT_FALSE(visible->isEnabled()) << "group b shows its later layer";
+}
+
 TEST_F(MapEditorWindowTest, TheDebugLayerComesAndGoesWithItsMenuEntryAndAConfigurationLoad)
 {
   auto window = open();

@@ -1,6 +1,7 @@
 // The host's geo-filters: the service, the file read at start-up and the save at the end.
 #include "pluginserver/server/PluginServer.h"
 
+#include <filesystem>
 #include <fstream>
 #include "utils/geofilters/GeoFilterDeserializer.h"
 #include "utils/geofilters/GeoFilterManagerLocal.h"
@@ -47,7 +48,11 @@ int PluginServer::initializeGeoFilters(const std::string& filename)
   std::ifstream in;
   if (!filename.empty())
   {
-    in.open(filename);
+    // A folder opens as a stream, yet holds no filters: it counts as a file that cannot be opened, so that the
+    // default file is read and its filters are not left out of the file saved at the end.
+    std::error_code unexamined;
+    if (!std::filesystem::is_directory(filename, unexamined))
+      in.open(filename);
     if (!in.is_open())
       status = -1;
   }

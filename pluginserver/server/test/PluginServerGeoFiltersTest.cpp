@@ -105,12 +105,23 @@ TEST_F(PluginServerGeoFiltersTest, WithoutAnyFileTheServiceIsEmptyAndNothingIsWr
   EXPECT_TRUE(console->empty());
 }
 
-TEST_F(PluginServerGeoFiltersTest, AMissingNamedFileGivesMinusOneAndTheDefaultFileIsRead)
+TEST_F(PluginServerGeoFiltersTest, ANamedFileThatCannotBeReadGivesMinusOneAndTheDefaultFileIsRead)
 {
-  writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
-  EXPECT_EQ(server->initializeGeoFilters(home.file("missing.prefs")), -1);
-  EXPECT_EQ(names(), std::vector<std::string>{"harbour"});
-  server.reset();
+  // A folder opens as a stream but holds no filters: were it read, the default file's filters would be missing
+  // from the session and from the file saved at its end.
+  const std::string folder = home.file("folder.prefs");
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  for (const std::string& named : {home.file("missing.prefs"), folder})
+  {
+    writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
+    TestPluginServer other;
+    EXPECT_EQ(other.initializeGeoFilters(named), -1) << named;
+    ASSERT_NE(other.geoFilterManager_, nullptr);
+    std::vector<std::string> read;
+    for (const GeoFilter* filter : other.geoFilterManager_->getGeoFilters())
+      read.push_back(filter->getName());
+    EXPECT_EQ(read, std::vector<std::string>{"harbour"}) << named;
+  }
   EXPECT_EQ(readFile(defaultFile), "GeoFilter 0 harbour Circle\n") << "filters only read are no change";
 }
 

@@ -43,7 +43,7 @@ const Sample ODD_NAMES[] = {
   {"__ORVANE::EXECUTE_ACTION", "\"say \\\"hi\\\" C:\\\\x\\ny\""},
   {"__ORVANE::GOG_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny.gog\" \"plat \\\"A\\\" \\\\ 1\\n2\" 1"},
   {"__ORVANE::IMAGE_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny.png\" 1 2 0 3 4 5 0 1 R C 0"},
-  {"__ORVANE::SCREEN_TEXT_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" \"odd.ttf\" 9"},
+  {"__ORVANE::SCREEN_TEXT_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" \"C:\\\\fonts\\\\\\\"odd\\\"\\n.ttf\" 9"},
   {"__ORVANE::INSET_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" 0"},
   {"__ORVANE::HIGHLIGHT_CHANGE", "\"Site \\\"A\\\" C:\\\\x\\ny\" 0x01020304 3 0 1"},
   {"__ORVANE::VIEW_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" 4 \"port \\\"B\\\" \\\\\""},

@@ -1,5 +1,5 @@
+#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string_view>
 #include <QString>
@@ -188,7 +188,15 @@ std::string colorText(uint32_t color)
 
 uint32_t colorFromText(const std::string& text)
 {
-  return static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 16) & 0xffffffffu);
+  // Digits shifted into 32 bits keep the low 32 bits of any longer number.
+  const bool prefixed = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  uint32_t color = 0;
+  for (size_t i = prefixed ? 2 : 0; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i)
+  {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    color = color << 4 | static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+  }
+  return color;
 }
 
 bool BMEventPriorityLessThan(const BMEvent* a, const BMEvent* b)

@@ -153,8 +153,8 @@ std::string numberText(double value, int digits = 6);
 
 /// A colour of the text forms, 0xAABBGGRR: "0x" and eight lower-case digits.
 std::string colorText(uint32_t color);
-/// The colour of a hexadecimal text, "0x" optional, kept to its low 32 bits;
-/// 0 for a text without digits.
+/// The colour of the hexadecimal digits a text begins with, after an optional
+/// "0x", kept to their low 32 bits; 0 for a text that begins with no digit.
 uint32_t colorFromText(const std::string& text);
 
 /// The run order of the events of one time: by priority, false when either is null.

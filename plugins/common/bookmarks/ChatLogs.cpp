@@ -19,7 +19,11 @@ int MPBookmarks::loadNetMeetingLog(const std::string& fileName)
   const int result = ChatParserLib::NetMeetingParser().parseData(in, messages, warnings);
   if (result > 0)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << warnings.str();
+    // The parser gives no reason for a file it cannot read at all; the error
+    // still needs its own ended line, or it would wait for the next one.
+    const std::string reason = warnings.str();
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": "
+      << (reason.empty() ? "Unable to open Net Meeting log file.\n" : reason);
     return 1;
   }
   return addChatMessages_(messages, warnings.str(), result, "Chat", fileName, "Net Meeting");

@@ -46,7 +46,9 @@ std::string GogChange::userCategoryString() const
 
 std::string GogChange::userTextString() const
 {
-  std::string text = (show_ ? "Draw: " : "Hide: ") + QFileInfo(QString::fromLatin1(gogName_.c_str())).fileName().toStdString();
+  // The name is UTF-8 like every bookmark text, so that its file name is shown as it was written.
+  std::string text =
+    (show_ ? "Draw: " : "Hide: ") + QFileInfo(QString::fromStdString(gogName_)).fileName().toStdString();
   if (!hostPlatform_.empty())
     text += " : " + hostPlatform_;
   return text;

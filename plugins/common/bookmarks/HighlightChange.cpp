@@ -108,8 +108,11 @@ std::string HighlightChange::serializeCategory() const
 
 std::string HighlightChange::serializeText(const UTILS::FilenameFormatter*) const
 {
-  const std::string line = "\"" + platformName_ + "\" " + colorText(color_) + " " + numberText(duration_) + " "
-    + (useWallClock_ ? "1" : "0") + " " + (alwaysShow_ ? "1" : "0");
+  // The name is escaped inside its quotes as well, so that a quote or a back
+  // slash in it reads back once the index file's own layer is removed.
+  const std::string line = "\"" + kelCore::StringUtils::addEscapeSlashes(platformName_, true) + "\" "
+    + colorText(color_) + " " + numberText(duration_) + " " + (useWallClock_ ? "1" : "0") + " "
+    + (alwaysShow_ ? "1" : "0");
   return kelCore::StringUtils::addEscapeSlashes(line, true);
 }
 

@@ -82,7 +82,10 @@ std::string ScreenTextChange::serializeCategory() const
 
 std::string ScreenTextChange::serializeText(const UTILS::FilenameFormatter*) const
 {
-  const std::string line = "\"" + kelCore::StringUtils::addEscapeSlashes(text_, true) + "\" \"" + fontName_ + "\" "
+  // The font name is escaped inside its quotes as the text is, so that a
+  // back slash of a font path or a quote in it reads back.
+  const std::string line = "\"" + kelCore::StringUtils::addEscapeSlashes(text_, true) + "\" \""
+    + kelCore::StringUtils::addEscapeSlashes(fontName_, true) + "\" "
     + std::to_string(fontSize_) + " " + colorText(color_) + " " + numberText(x_) + " " + numberText(y_) + " "
     + numberText(duration_) + " " + (useWallClock_ ? "1" : "0") + " " + horzAlignStr_(horizontal_) + " "
     + vertAlignStr_(vertical_);

@@ -534,8 +534,12 @@ bool TimeEvent::isMutuallyExcludable_() const
 std::string TimeEvent::jumpToText_() const
 {
   const int year = time_.referenceYear();
-  return UTILS::printTimeString(jumpToTime_.secondsSinceRefYear(year).toDouble(), year, kelCore::TIMEFORMAT_ORDINAL, 5,
-    false, false, UTILS::NumericBase_t(0));
+  const double seconds = jumpToTime_.secondsSinceRefYear(year).toDouble();
+  // A time before the event time's year has no ordinal text under that year;
+  // its seconds, to the same five decimals, read back through both forms.
+  if (seconds < 0)
+    return UTILS::stringConvertToString(seconds, 5, false);
+  return UTILS::printTimeString(seconds, year, kelCore::TIMEFORMAT_ORDINAL, 5, false, false, UTILS::NumericBase_t(0));
 }
 
 kelCore::TimeStamp TimeEvent::parsedTime_(const std::string& text) const

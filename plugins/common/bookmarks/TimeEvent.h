@@ -88,8 +88,9 @@ private:
   std::string timeTypeToFileString_(TimeBookmarkType type) const;
   TimeBookmarkType stringToTimeType_(const std::string& text) const;
   bool isMutuallyExcludable_() const;
-  /// The jump-to time as the ordinal text under the event time's year; throws
-  /// the time library's exception.
+  /// The jump-to time as the ordinal text under the event time's year, or as
+  /// its seconds since that year when it lies before it; throws the time
+  /// library's exception.
   std::string jumpToText_() const;
   /// The time the text names under the event time's year; throws the time
   /// library's exception.

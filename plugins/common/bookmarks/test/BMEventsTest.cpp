@@ -52,6 +52,34 @@ TEST(BMEventsTest, ALineBreakWrittenByTheEscapesIsReadBack)
   EXPECT_EQ(Tokens{"\"" + text + "\""}, tokenizeText(written));
 }
 
+TEST(BMEventsTest, AColourIsReadFromItsLeadingHexadecimalDigitsToTheirLow32Bits)
+{
+  struct Case
+  {
+    const char* text;
+    uint32_t color;
+  };
+  const Case cases[] = {
+    {"0xff00ffff", 0xff00ffff},
+    {"ff00ffff", 0xff00ffff},
+    {"0X1a2B3c4D", 0x1a2b3c4d},
+    {"0x11223344zz", 0x11223344},
+    {"0x123456789abcdef0123", 0xcdef0123},
+    {"0x1ffffffff", 0xffffffff},
+    {"", 0},
+    {"0x", 0},
+    {"zz", 0},
+    {"-1", 0},
+    {"+ff", 0},
+    {" ff", 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.color, colorFromText(c.text));
+  }
+}
+
 TEST(BMEventsTest, AlignmentsConvertWithCentreAsFallback)
 {
   std::vector<std::string> journal;

@@ -26,6 +26,9 @@ const Sample SAMPLES[] = {
   {"__ORVANE::TIME", "Jump To: 002 2001 00:00:05"},
   {"__ORVANE::TIME", "Real Time: True"},
   {"__ORVANE::TIME", "Step: 2.5"},
+  {"__ORVANE::TIME", "Pause: 7"},
+  {"__ORVANE::TIME", "Stop"},
+  {"__ORVANE::TIME", "Play"},
   {"__ORVANE::IMAGE_CHANGE", "\"images/compass.png\" 90 5 1 10 10 5 1 0 C T 1"},
   {"__ORVANE::SCREEN_TEXT_CHANGE", "\"two\\nlines\" \"impact.ttf\" 28 0x11223344 50 8 2.5 1 L C"},
   {"__ORVANE::INSET_CHANGE", "\"target\" 1"},
@@ -35,40 +38,61 @@ const Sample SAMPLES[] = {
   {"__ORVANE::PREF_FILE_CHANGE", "\"cfg/demo.ini\""},
 };
 
+/// Names holding a quote, a back slash and a line break, in every field of the text forms that holds one.
+const Sample ODD_NAMES[] = {
+  {"__ORVANE::EXECUTE_ACTION", "\"say \\\"hi\\\" C:\\\\x\\ny\""},
+  {"__ORVANE::GOG_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny.gog\" \"plat \\\"A\\\" \\\\ 1\\n2\" 1"},
+  {"__ORVANE::IMAGE_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny.png\" 1 2 0 3 4 5 0 1 R C 0"},
+  {"__ORVANE::SCREEN_TEXT_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" \"C:\\\\fonts\\\\\\\"odd\\\"\\n.ttf\" 9"},
+  {"__ORVANE::INSET_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" 0"},
+  {"__ORVANE::HIGHLIGHT_CHANGE", "\"Site \\\"A\\\" C:\\\\x\\ny\" 0x01020304 3 0 1"},
+  {"__ORVANE::VIEW_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny\" 4 \"port \\\"B\\\" \\\\\""},
+  {"__ORVANE::PREF_RULE_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny.rul\" Load"},
+  {"__ORVANE::PREF_FILE_CHANGE", "\"say \\\"hi\\\" C:\\\\x\\ny.ini\""},
+};
+
 class BookmarkFilesRoundTripTest : public ::testing::Test
 {
 protected:
   BookmarkFilesRoundTripTest()
   {
     test::registerHostedEvents(registry_, journal_);
-    // File names are held expanded, as the readers leave them.
-    UTILS::FilenameFormatter formatter;
-    formatter.setBasePath(QString::fromStdString(scratch_.file("all")));
-    int second = 0;
-    for (const Sample& sample : SAMPLES)
-    {
-      BMEvent* event = registry_.cloneByCategory(sample.tag);
-      event->setTimeStamp(kelCore::TimeStamp(2001, kelCore::Seconds(60.0 * ++second + 0.25)));
-      event->setText(sample.text, &formatter);
-      list_.addEntry(event);
-    }
+    addSamples(list_, SAMPLES);
     list_.addEntry(kelCore::TimeStamp(2001, kelCore::Seconds(1)), "say \"hi\" to C:\\temp", "Notes", "");
     list_.addEntry(kelCore::TimeStamp(2001, kelCore::Seconds(1)), "second\nline", "Chat", "");
   }
 
-  /// Whether every event of `read` equals the one at its place in the list.
-  void expectEqualLists(const MPBookmarks& read) const
+  /// Adds one event for each sample, a minute apart.
+  template <size_t N>
+  void addSamples(MPBookmarks& list, const Sample (&samples)[N]) const
   {
-    std::vector<BMEvent*> saved, loaded;
-    list_.getEntries(&saved);
-    read.getEntries(&loaded);
-    ASSERT_EQ(saved.size(), loaded.size());
-    for (size_t i = 0; i < saved.size(); ++i)
+    // File names are held expanded, as the readers leave them.
+    UTILS::FilenameFormatter formatter;
+    formatter.setBasePath(QString::fromStdString(scratch_.file("all")));
+    int second = 0;
+    for (const Sample& sample : samples)
     {
-      SCOPED_TRACE(saved[i]->serializeCategory() + " " + saved[i]->userTextString());
-      EXPECT_EQ(saved[i]->xmlEventType(), loaded[i]->xmlEventType());
-      EXPECT_EQ(saved[i]->userTextString(), loaded[i]->userTextString());
-      EXPECT_TRUE(*saved[i] == *loaded[i]);
+      BMEvent* event = registry_.cloneByCategory(sample.tag);
+      event->setTimeStamp(kelCore::TimeStamp(2001, kelCore::Seconds(60.0 * ++second + 0.25)));
+      event->setText(sample.text, &formatter);
+      list.addEntry(event);
+    }
+  }
+
+  /// Whether every event of `read` equals the one at its place in `saved`, with the same text form.
+  static void expectEqualLists(const MPBookmarks& saved, const MPBookmarks& read)
+  {
+    std::vector<BMEvent*> written, loaded;
+    saved.getEntries(&written);
+    read.getEntries(&loaded);
+    ASSERT_EQ(written.size(), loaded.size());
+    for (size_t i = 0; i < written.size(); ++i)
+    {
+      SCOPED_TRACE(written[i]->serializeCategory() + " " + written[i]->userTextString());
+      EXPECT_EQ(written[i]->xmlEventType(), loaded[i]->xmlEventType());
+      EXPECT_EQ(written[i]->userTextString(), loaded[i]->userTextString());
+      EXPECT_EQ(written[i]->serializeText(nullptr), loaded[i]->serializeText(nullptr));
+      EXPECT_TRUE(*written[i] == *loaded[i]);
     }
   }
 
@@ -80,14 +104,14 @@ protected:
 
 TEST_F(BookmarkFilesRoundTripTest, AListOfEveryKindReadsBackFromAnIndexFile)
 {
-  ASSERT_EQ(14, list_.getNumEntries());
+  ASSERT_EQ(17, list_.getNumEntries());
   const std::string file = scratch_.file("all.toc");
   kelTest::NotifyCapture capture;
   ASSERT_EQ(0, list_.saveToTOC(file, 2005));
   MPBookmarks read;
   ASSERT_EQ(0, read.loadFromTOC(&registry_, file, 1970));
   EXPECT_TRUE(capture.messages().empty()) << capture.text();
-  expectEqualLists(read);
+  expectEqualLists(list_, read);
   EXPECT_EQ("__ORVANE::IMAGE_CHANGE load " + scratch_.file("images/compass.png"), journal_.back());
 }
 
@@ -100,7 +124,33 @@ TEST_F(BookmarkFilesRoundTripTest, AListOfEveryKindReadsBackFromAnXmlFileThatXml
   MPBookmarks read;
   ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
   EXPECT_TRUE(capture.messages().empty()) << capture.text();
-  expectEqualLists(read);
+  expectEqualLists(list_, read);
+}
+
+TEST_F(BookmarkFilesRoundTripTest, NamesWithQuotesBackSlashesAndLineBreaksReadBackFromBothFiles)
+{
+  MPBookmarks odd;
+  addSamples(odd, ODD_NAMES);
+  ASSERT_EQ(9, odd.getNumEntries());
+  for (const char* name : {"odd.toc", "odd.bml"})
+  {
+    SCOPED_TRACE(name);
+    const std::string file = scratch_.file(name);
+    kelTest::NotifyCapture capture;
+    MPBookmarks read;
+    if (file.back() == 'c')
+    {
+      ASSERT_EQ(0, odd.saveToTOC(file, 2001));
+      ASSERT_EQ(0, read.loadFromTOC(&registry_, file, 1970));
+    }
+    else
+    {
+      ASSERT_EQ(0, odd.saveToXml(file, 2001));
+      ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
+    }
+    EXPECT_TRUE(capture.messages().empty()) << capture.text();
+    expectEqualLists(odd, read);
+  }
 }
 
 TEST(BookmarkFilesReferenceYearTest, ACallersYearBeforeTheFirstYearOfTimesStillWritesEveryDate)

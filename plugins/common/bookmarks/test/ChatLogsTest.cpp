@@ -97,6 +97,22 @@ TEST_F(ChatLogsTest, NetMeetingMessagesBecomeChatComments)
   EXPECT_EQ(1, list_.getNumEntries());
 }
 
+TEST_F(ChatLogsTest, ANetMeetingLogThatCannotBeReadIsToldAtOnceOnItsOwnLine)
+{
+  const std::string missing = scratch_.file("missing.htm");
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, list_.loadNetMeetingLog(missing));
+  ASSERT_EQ((Lines{missing + ": Unable to open Net Meeting log file."}), texts(capture));
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+  // The next report stands on its own.
+  EXPECT_EQ(1, list_.loadNetMeetingLog(scratch_.write("bare.htm", "no body\n")));
+  EXPECT_EQ((Lines{missing + ": Unable to open Net Meeting log file.",
+              scratch_.file("bare.htm") + ": Did not find opening <BODY> tag."}),
+    texts(capture));
+  EXPECT_EQ(0, list_.getNumEntries());
+  EXPECT_TRUE(list_.fileNames().empty());
+}
+
 }
 }
 }

@@ -125,6 +125,28 @@ TEST(GogChangeTest, TheXmlFormWritesThePlatformOnlyWhenThereIsOne)
   EXPECT_EQ("", gog.hostPlatform());
 }
 
+TEST(GogChangeTest, TheDisplayTextKeepsAUtf8NameAsItIs)
+{
+  std::vector<std::string> calls;
+  struct Case
+  {
+    const char* name;
+    const char* platform;
+    bool show;
+    const char* display;
+  };
+  const Case cases[] = {
+    {"dir/\xc3\x9c" "berflug.gog", "", true, "Draw: \xc3\x9c" "berflug.gog"},
+    {"/data/gogs/K\xc3\xbcste.gog", "Schiff \xc3\xa4", false, "Hide: K\xc3\xbcste.gog : Schiff \xc3\xa4"},
+    {"overlays/plain.gog", "", false, "Hide: plain.gog"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.display);
+    EXPECT_EQ(c.display, TestGog(calls).with(c.name, c.platform, c.show).userTextString());
+  }
+}
+
 TEST(GogChangeTest, EqualityDisplayAndDocumentation)
 {
   std::vector<std::string> calls;

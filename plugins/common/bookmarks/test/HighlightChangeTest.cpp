@@ -138,7 +138,8 @@ TEST(HighlightChangeTest, TheTextAndXmlForms)
   }
   highlight.with(12.4, false, false);
   highlight.setText("\"a \\\"b\\\"\\nc\"", nullptr);
-  EXPECT_EQ("\\\"a \\\"b\\\"\\0xAc\\\" 0x00000000 12.4 0 0", highlight.serializeText(nullptr));
+  // The name's quote and line break are escaped once for the name and once for the index line.
+  EXPECT_EQ("\\\"a \\\\\\\"b\\\\\\\"\\\\0xAc\\\" 0x00000000 12.4 0 0", highlight.serializeText(nullptr));
 
   EXPECT_EQ("<Bookmark>\n <Platform>P</Platform>\n <Color>0xff0000ff</Color>\n <Duration>2.5</Duration>\n"
             " <WallClock>1</WallClock>\n <AlwaysShow>0</AlwaysShow>\n</Bookmark>\n",

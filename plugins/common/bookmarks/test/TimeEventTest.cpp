@@ -321,6 +321,41 @@ TEST(TimeEventTest, TextAndXmlFormsReadBack)
   }
 }
 
+TEST(TimeEventTest, AJumpToBeforeItsOwnYearIsWrittenAsSecondsThatReadBack)
+{
+  TestClock clock;
+  const kelCore::TimeStamp eventTime(2005, kelCore::Seconds(10));
+  struct Case
+  {
+    kelCore::TimeStamp jumpTo;
+    const char* written;
+  };
+  const Case cases[] = {
+    {kelCore::TimeStamp(2004, kelCore::Seconds(365 * 86400.0 + 23 * 3600 + 0.25)), "-3599.75000"},
+    {kelCore::TimeStamp(1970, kelCore::Seconds(0)), "-1104537600.00000"},
+    {kelCore::TimeStamp(2005, kelCore::Seconds(3600.5)), "001 2005 01:00:00.50000"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.written);
+    TestTime time(clock);
+    time.with(TIME_JUMP_TO, eventTime);
+    time.setJumpToTime(c.jumpTo);
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(std::string("Jump To: ") + c.written, time.serializeText(nullptr));
+    EXPECT_EQ(std::string("Jump To: ") + c.written, time.userTextString());
+    EXPECT_EQ(std::string("<Bookmark>\n <JumpTo>") + c.written + "</JumpTo>\n</Bookmark>\n", test::writtenXml(time));
+    TestTime fromText(clock), fromXml(clock);
+    fromText.setTimeStamp(eventTime);
+    fromXml.setTimeStamp(eventTime);
+    fromText.setText(time.serializeText(nullptr), nullptr);
+    test::readXml(fromXml, test::writtenXml(time));
+    EXPECT_TRUE(fromText == time);
+    EXPECT_TRUE(fromXml == time);
+    EXPECT_TRUE(capture.messages().empty()) << capture.text();
+  }
+}
+
 TEST(TimeEventTest, TheXmlFormPicksTheFirstKindPresent)
 {
   TestClock clock;

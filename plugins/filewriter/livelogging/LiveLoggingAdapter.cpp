@@ -400,7 +400,8 @@ void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long*, co
   ++tableCounter_;
   const std::string name = table->originalTableName() + "_Modified_" + std::to_string(table->revisionNumber());
   table->increaseRevisionNumber();
-  table->newColumn(time, tableCounter_, name);
+  // While a transition is pending the old file ends at the boundary: the rows after it go into the next file.
+  table->newColumn(transitionPending_ ? transitionTime_ : time, tableCounter_, name);
 }
 
 void LiveLoggingAdapter::addDataTableRow(double time, long tableId, const DataTableRowT* row)

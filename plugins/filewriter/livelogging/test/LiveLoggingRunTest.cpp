@@ -27,6 +27,7 @@
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/FullFileSystem.h"
+#include "testing/LineDiff.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/PluginDataHost.h"
@@ -237,6 +238,52 @@ TEST(LiveLoggingRunTest, APlatformRemovedWhileATransitionIsPendingEndsAtTheBound
   EXPECT_EQ(0u, next.count("ship"));
   EXPECT_EQ(1u, next.count("other"));
   EXPECT_EQ(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
+}
+
+TEST(LiveLoggingRunTest, AColumnAddedWhileATransitionIsPendingEndsTheTableAtTheBoundary)
+{
+  // The row after the boundary at 1600 waits for the next file; the column added then ends the table's
+  // first revision in the old file at the boundary, and the row goes into the next file under the revision.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    const std::vector<std::string> columns{"level"};
+    const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};
+    DataTableId_t fuel = 0;
+    ASSERT_EQ(1, DOVeri::addDataTable(ship, "fuel", &columns, &types, &fuel));
+    DataColumnId_t level = 0;
+    ASSERT_EQ(1, DOVeri::findDataTableColumn(fuel, "level", &level));
+    for (const double time : {1500.0, 1605.0})
+    {
+      live.scenario.setTime(time);
+      DataTableRowT row;
+      row.time = time;
+      row.addCell(static_cast<unsigned long>(level), new DataTableCellTyped<double>(time / 100.0));
+      EXPECT_EQ(1, DOVeri::addDataTableRow(fuel, &row));
+    }
+    live.scenario.setTime(1610.0);
+    live.adapter.addDataTableColumn(1610.0, static_cast<long>(fuel), nullptr, "added", UTILS::VT_FLOAT64,
+      UTILS::CU_UNKNOWN);
+    live.sendPoint(ship, 1620.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  const std::string first = kelTest::readFile(files[0]);
+  const std::string second = kelTest::readFile(files[1]);
+  EXPECT_EQ((std::vector<std::string>{"DataTable 1 1 \"fuel\" \"level\" FLOAT64 "}),
+    kelTest::keywordLines(first, "DataTable"));
+  EXPECT_EQ((std::vector<std::string>{"DataTableRow 1 \"1500\"  15.0000000 "}),
+    kelTest::keywordLines(first, "DataTableRow"));
+  EXPECT_EQ((std::vector<std::string>{"DataTable 1 2 \"fuel_Modified_1\" \"level\" FLOAT64 "}),
+    kelTest::keywordLines(second, "DataTable"));
+  EXPECT_EQ((std::vector<std::string>{"DataTableRow 2 \"1605\"  16.0500000 "}),
+    kelTest::keywordLines(second, "DataTableRow"));
 }
 
 TEST(LiveLoggingRunTest, TheStartSnapshotAndALaterPlatformMakeOneFileWithBoth)

@@ -302,7 +302,14 @@ Kind* LiveLoggingAdapter::find_(double time, unsigned long mapIndex)
 void LiveLoggingAdapter::addChild_(Entity& host, ChildEntity* child)
 {
   entities_[child->mapIndex()].reset(child);
+  joinTransition_(*child);
   host.addChild(child);
+}
+
+void LiveLoggingAdapter::joinTransition_(Entity& entity) const
+{
+  if (transitionPending_)
+    entity.startTransition(transitionTime_);
 }
 
 template <typename Feed>
@@ -322,6 +329,7 @@ void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOV
   if (entities_.count(id) != 0)
     return;
   auto platform = std::make_unique<Platform>(*format_, id, loggingStart_);
+  joinTransition_(*platform);
   platform->addData(*point, time);
   entities_[id] = std::move(platform);
 }

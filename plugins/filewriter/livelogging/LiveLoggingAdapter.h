@@ -121,6 +121,9 @@ private:
   Kind* find_(double time, unsigned long mapIndex);
   /// Stores a new child under its map index and adds it to its host.
   void addChild_(Entity& host, ChildEntity* child);
+  /// A new object made while a transition is pending takes part in it, so that what it gets after the
+  /// boundary goes into the next file as the older objects' does.
+  void joinTransition_(Entity& entity) const;
   /// Feeds an object between the transition checks.
   template <typename Feed>
   void feed_(Feed feed);

@@ -240,6 +240,45 @@ TEST(LiveLoggingRunTest, APlatformRemovedWhileATransitionIsPendingEndsAtTheBound
   EXPECT_EQ(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
 }
 
+TEST(LiveLoggingRunTest, EntitiesCreatedWhileATransitionIsPendingBeginInTheNextFile)
+{
+  // Created after the boundary at 1600, while the old file stays open: a platform and a beam on a platform of
+  // the old file hold what they get after the boundary for the next file.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    live.sendPoint(ship, 1500.0);
+    live.sendPoint(ship, 1605.0);
+    const uint64_t late = live.createPlatform("late", 1606.0);
+    live.scenario.setTime(1607.0);
+    const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint beamPoint(1607.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &radar, &beamPoint);
+    live.sendPoint(late, 1610.0);
+    live.scenario.setTime(1612.0);
+    const DOVeri::PIBeamPoint sweep(1612.0, 0.2, 0.0, 1000.0);
+    EXPECT_EQ(0, DOVeri::addDataPoint(beam, &sweep));
+    live.sendPoint(ship, 1620.0);
+    live.sendPoint(late, 1625.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  const auto first = pointTimesIn(files[0]);
+  EXPECT_EQ(0u, first.count("late"));
+  EXPECT_EQ((std::vector<double>{1005.0, 1500.0, 1600.0}), first.at("ship"));
+  EXPECT_EQ(std::string::npos, kelTest::readFile(files[0]).find("BeamID")) << files[0];
+  const auto second = pointTimesIn(files[1]);
+  ASSERT_EQ(1u, second.count("late"));
+  EXPECT_EQ((std::vector<double>{1606.0, 1610.0, 1625.0}), second.at("late"));
+  EXPECT_NE(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
+}
+
 TEST(LiveLoggingRunTest, AColumnAddedWhileATransitionIsPendingEndsTheTableAtTheBoundary)
 {
   // The row after the boundary at 1600 waits for the next file; the column added then ends the table's

@@ -289,12 +289,20 @@ void LiveLoggingAdapter::ifNeededEndTransition_()
     transitionFiles_();
 }
 
+bool LiveLoggingAdapter::passGate_(double time)
+{
+  if (!writeAtTime_(time))
+    return false;
+  format_->setScenarioTime(time);
+  ifNeededStartTransition_();
+  return true;
+}
+
 template <typename Kind>
 Kind* LiveLoggingAdapter::find_(double time, unsigned long mapIndex)
 {
-  if (!writeAtTime_(time))
+  if (!passGate_(time))
     return nullptr;
-  format_->setScenarioTime(time);
   const auto found = entities_.find(mapIndex);
   return found == entities_.end() ? nullptr : dynamic_cast<Kind*>(found->second.get());
 }
@@ -315,7 +323,6 @@ void LiveLoggingAdapter::joinTransition_(Entity& entity) const
 template <typename Feed>
 void LiveLoggingAdapter::feed_(Feed feed)
 {
-  ifNeededStartTransition_();
   feed();
   ifNeededEndTransition_();
 }
@@ -323,10 +330,7 @@ void LiveLoggingAdapter::feed_(Feed feed)
 void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader*,
   const DOVeri::PIPlatformPoint* point)
 {
-  if (!writeAtTime_(time))
-    return;
-  format_->setScenarioTime(time);
-  if (entities_.count(id) != 0)
+  if (!passGate_(time) || entities_.count(id) != 0)
     return;
   auto platform = std::make_unique<Platform>(*format_, id, loggingStart_);
   joinTransition_(*platform);

@@ -279,6 +279,42 @@ TEST(LiveLoggingRunTest, EntitiesCreatedWhileATransitionIsPendingBeginInTheNextF
   EXPECT_NE(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
 }
 
+TEST(LiveLoggingRunTest, AChangeAfterTheBoundaryBeforeAnyPointGoesIntoTheNextFileAtItsTime)
+{
+  // The first call after the boundary at 1600 is a colour change at 1605: it belongs to the next file, at 1605.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint beamPoint(1005.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &radar, &beamPoint);
+    for (const double time : {1500.0, 1605.0, 1620.0})
+    {
+      live.scenario.setTime(time);
+      if (time == 1605.0)
+        DOVeri::setColor(beam, 0xff0000ff, time);
+      else
+      {
+        const DOVeri::PIBeamPoint sweep(time, 0.2, 0.0, 1000.0);
+        EXPECT_EQ(0, DOVeri::addDataPoint(beam, &sweep));
+        live.sendPoint(ship, time);
+      }
+    }
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  EXPECT_EQ(std::vector<std::string>(), kelTest::keywordLines(kelTest::readFile(files[0]), "BeamColorCmd"));
+  const std::vector<std::string> next = kelTest::keywordLines(kelTest::readFile(files[1]), "BeamColorCmd");
+  ASSERT_EQ(1u, next.size());
+  EXPECT_NE(std::string::npos, next[0].find("\"1605\"")) << next[0];
+}
+
 TEST(LiveLoggingRunTest, AColumnAddedWhileATransitionIsPendingEndsTheTableAtTheBoundary)
 {
   // The row after the boundary at 1600 waits for the next file; the column added then ends the table's

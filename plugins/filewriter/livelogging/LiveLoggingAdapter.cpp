@@ -26,6 +26,8 @@ namespace
 {
 /// The map index of the scenario object.
 constexpr uint64_t SCENARIO_INDEX = 0;
+/// The shortest interval of interval files, in seconds: the step of their time stamps.
+constexpr double SHORTEST_INTERVAL = 1.0;
 }
 
 LiveLoggingAdapter::LiveLoggingAdapter()
@@ -80,10 +82,11 @@ int LiveLoggingAdapter::startLogging(double currentTime)
   if (active_)
     return ZADezuri::PI_RECORDING_ALREADY_ACTIVE;
   transitionPending_ = false;
-  // An interval of no length would start a new file at every point: it means no interval files.
-  intervalRun_ = useInterval_ && interval_ > 0.0;
+  // Interval files are told apart by their time stamps, which count whole seconds: a shorter interval would
+  // give two files one name, and the second would replace the first or end the run.
+  intervalRun_ = useInterval_ && interval_ >= SHORTEST_INTERVAL;
   if (useInterval_ && !intervalRun_)
-    ZADezuri::notify("Live Logging: an interval of 0 seconds or less writes one file without intervals.",
+    ZADezuri::notify("Live Logging: an interval shorter than one second writes one file without intervals.",
       ZADezuri::NOTIFY_WARN);
   return startLogging_(intervalRun_ ? expandedFilename_(currentTime) : filename(), currentTime);
 }

@@ -154,7 +154,7 @@ private:
   bool forceOverwrite_ = false;
   bool useInterval_ = false;
   double interval_ = 600.0;
-  /// Whether the run writes interval files: interval logging with a positive interval.
+  /// Whether the run writes interval files: interval logging with an interval of a second or more.
   bool intervalRun_ = false;
   std::string currentFilename_;
   bool transitionPending_ = false;

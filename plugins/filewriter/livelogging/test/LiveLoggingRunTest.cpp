@@ -799,9 +799,11 @@ TEST(LiveLoggingRunTest, Hdf5ChunksInFlightAtAHaltAndInTheResumedRecordingKeepEv
   }
 }
 
-TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
+// Interval files are told apart by their time stamps of whole seconds: a shorter interval would give two
+// files one name, and the second would replace the first or end the run.
+TEST(LiveLoggingRunTest, AnIntervalShorterThanASecondWritesOneFileWithAWarning)
 {
-  for (const double seconds : {0.0, -60.0})
+  for (const double seconds : {0.0, -60.0, 0.25, 0.999})
   {
     kelTest::ScratchDirectory scratch;
     {
@@ -809,9 +811,10 @@ TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
       const uint64_t ship = live.createPlatform("ship", 100.0);
       live.adapter.setFilename(scratch.file("single.asi"));
       live.adapter.setInterval(true, seconds);
+      live.adapter.setForceOverwrite(true);
       ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
       EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN,
-                  "Live Logging: an interval of 0 seconds or less writes one file without intervals."}}),
+                  "Live Logging: an interval shorter than one second writes one file without intervals."}}),
         live.takeNotices());
       for (double t = 110.0; t <= 200.0; t += 30.0)
         live.sendPoint(ship, t);

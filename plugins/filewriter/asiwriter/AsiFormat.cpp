@@ -33,6 +33,7 @@ const int VIEW_FILE = 4;
 const int MEDIA_FILE = 6;
 const int IT_CONFIG_FILE = 7;
 const int RULE_FILE = 8;
+const int GENERAL_FILE = 9;
 
 }
 
@@ -283,7 +284,8 @@ void AsiFormat::saveRangeTool_()
   }
   if (fileName.empty())
     return;
-  out_() << "File" << SEP << formatFilename_(fileName) << "\n";
+  // Quoted as the other file lines, so that the reader takes a name with a blank or a "#" whole.
+  saveASIExternalFiles(out_(), formatFilename_(fileName), GENERAL_FILE, SEP);
   otherFiles_.push_back(fileName);
 }
 

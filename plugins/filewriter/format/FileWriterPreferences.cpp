@@ -1,5 +1,7 @@
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <limits>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
@@ -28,10 +30,17 @@ const std::string KEY_SELECTFILTERS = "Geo-Filters";
 namespace
 {
 
-/// The number as the text form writes it: fixed point with six decimals.
+/// The number as the text form writes it: fixed point with six decimals, or with as many more as give the
+/// value back whole, so that a span read back from the text still holds the points at both of its ends.
 std::string numberText(double value)
 {
-  return UTILS::stringConvertToString(value, 16, false);
+  const std::string sixDecimals = UTILS::stringConvertToString(value, 16, false);
+  if (std::strtod(sixDecimals.c_str(), nullptr) == value)
+    return sixDecimals;
+  // Room for the longest fixed-point text of a double, the smallest one's 324 decimals.
+  char text[400];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, written.ptr);
 }
 
 std::string flagText(bool value)

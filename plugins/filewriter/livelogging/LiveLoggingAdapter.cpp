@@ -26,6 +26,8 @@ namespace
 {
 /// The map index of the scenario object.
 constexpr uint64_t SCENARIO_INDEX = 0;
+/// The shortest interval of interval files, in seconds: the step of their time stamps.
+constexpr double SHORTEST_INTERVAL = 1.0;
 }
 
 LiveLoggingAdapter::LiveLoggingAdapter()
@@ -80,10 +82,11 @@ int LiveLoggingAdapter::startLogging(double currentTime)
   if (active_)
     return ZADezuri::PI_RECORDING_ALREADY_ACTIVE;
   transitionPending_ = false;
-  // An interval of no length would start a new file at every point: it means no interval files.
-  intervalRun_ = useInterval_ && interval_ > 0.0;
+  // Interval files are told apart by their time stamps, which count whole seconds: a shorter interval would
+  // give two files one name, and the second would replace the first or end the run.
+  intervalRun_ = useInterval_ && interval_ >= SHORTEST_INTERVAL;
   if (useInterval_ && !intervalRun_)
-    ZADezuri::notify("Live Logging: an interval of 0 seconds or less writes one file without intervals.",
+    ZADezuri::notify("Live Logging: an interval shorter than one second writes one file without intervals.",
       ZADezuri::NOTIFY_WARN);
   return startLogging_(intervalRun_ ? expandedFilename_(currentTime) : filename(), currentTime);
 }
@@ -289,12 +292,20 @@ void LiveLoggingAdapter::ifNeededEndTransition_()
     transitionFiles_();
 }
 
+bool LiveLoggingAdapter::passGate_(double time)
+{
+  if (!writeAtTime_(time))
+    return false;
+  format_->setScenarioTime(time);
+  ifNeededStartTransition_();
+  return true;
+}
+
 template <typename Kind>
 Kind* LiveLoggingAdapter::find_(double time, unsigned long mapIndex)
 {
-  if (!writeAtTime_(time))
+  if (!passGate_(time))
     return nullptr;
-  format_->setScenarioTime(time);
   const auto found = entities_.find(mapIndex);
   return found == entities_.end() ? nullptr : dynamic_cast<Kind*>(found->second.get());
 }
@@ -302,13 +313,19 @@ Kind* LiveLoggingAdapter::find_(double time, unsigned long mapIndex)
 void LiveLoggingAdapter::addChild_(Entity& host, ChildEntity* child)
 {
   entities_[child->mapIndex()].reset(child);
+  joinTransition_(*child);
   host.addChild(child);
+}
+
+void LiveLoggingAdapter::joinTransition_(Entity& entity) const
+{
+  if (transitionPending_)
+    entity.startTransition(transitionTime_);
 }
 
 template <typename Feed>
 void LiveLoggingAdapter::feed_(Feed feed)
 {
-  ifNeededStartTransition_();
   feed();
   ifNeededEndTransition_();
 }
@@ -316,12 +333,10 @@ void LiveLoggingAdapter::feed_(Feed feed)
 void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader*,
   const DOVeri::PIPlatformPoint* point)
 {
-  if (!writeAtTime_(time))
-    return;
-  format_->setScenarioTime(time);
-  if (entities_.count(id) != 0)
+  if (!passGate_(time) || entities_.count(id) != 0)
     return;
   auto platform = std::make_unique<Platform>(*format_, id, loggingStart_);
+  joinTransition_(*platform);
   platform->addData(*point, time);
   entities_[id] = std::move(platform);
 }
@@ -400,7 +415,8 @@ void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long*, co
   ++tableCounter_;
   const std::string name = table->originalTableName() + "_Modified_" + std::to_string(table->revisionNumber());
   table->increaseRevisionNumber();
-  table->newColumn(time, tableCounter_, name);
+  // While a transition is pending the old file ends at the boundary: the rows after it go into the next file.
+  table->newColumn(transitionPending_ ? transitionTime_ : time, tableCounter_, name);
 }
 
 void LiveLoggingAdapter::addDataTableRow(double time, long tableId, const DataTableRowT* row)

@@ -116,12 +116,19 @@ private:
   static std::unique_ptr<PluginUtils::Geometry> makeBoxGeometry_();
   void updateBoxGeometry_(int viewWidth);
   void writeStartComment_(double time);
-  /// Passes the gate, sets the format's time and finds the object of the kind; null when the call ends here.
+  /// The preamble of every data operation: the gate, the format's time, and the start of a transition when
+  /// the time has reached the next boundary, whatever the operation, so that nothing after the boundary goes
+  /// into the old file. Whether a run is in progress.
+  bool passGate_(double time);
+  /// Passes the gate and finds the object of the kind; null when the call ends here.
   template <typename Kind>
   Kind* find_(double time, unsigned long mapIndex);
   /// Stores a new child under its map index and adds it to its host.
   void addChild_(Entity& host, ChildEntity* child);
-  /// Feeds an object between the transition checks.
+  /// A new object made while a transition is pending takes part in it, so that what it gets after the
+  /// boundary goes into the next file as the older objects' does.
+  void joinTransition_(Entity& entity) const;
+  /// Feeds an object, then switches files when the pending transition is due.
   template <typename Feed>
   void feed_(Feed feed);
   void removeObject_(double time, unsigned long mapIndex);
@@ -147,7 +154,7 @@ private:
   bool forceOverwrite_ = false;
   bool useInterval_ = false;
   double interval_ = 600.0;
-  /// Whether the run writes interval files: interval logging with a positive interval.
+  /// Whether the run writes interval files: interval logging with an interval of a second or more.
   bool intervalRun_ = false;
   std::string currentFilename_;
   bool transitionPending_ = false;

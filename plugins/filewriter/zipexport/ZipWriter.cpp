@@ -5,10 +5,12 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include "core/text/FileUtils.h"
 #include "pluginapi/ServiceNames.h"
+#include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/filewriter/zipexport/ArchiveCopier.h"
 #include "utils/files/FUDirectoryRecurse.h"
@@ -25,6 +27,13 @@ namespace
 /// How many numbered names are tried for a new directory or a temporary archive before giving up.
 constexpr int NAME_ATTEMPTS = 1000;
 
+/// A failure of the archive export, on the console as an error with the system's cause when there is one.
+void report(const std::string& what, const std::string& path, int cause)
+{
+  const std::string why = cause == 0 ? std::string() : std::string(": ") + std::strerror(cause);
+  ZADezuri::notify("Archive export: " + what + " " + path + why, ZADezuri::NOTIFY_ERROR);
+}
+
 /// The directory the scenario is written into, with whether this export made it.
 class WorkingDirectory
 {
@@ -40,17 +49,17 @@ public:
       if (errno != EEXIST)
         break;
     }
-    return WorkingDirectory("", false);
+    return failed_(path);
   }
 
   /// The directory at the path, made when it is not one.
   static WorkingDirectory at(const std::string& path)
   {
-    if (!path.empty() && UTILS::fileIsDirectory(path))
+    if (UTILS::fileIsDirectory(path))
       return WorkingDirectory(path, false);
-    if (!path.empty() && mkdir(path.c_str(), 0777) == 0)
+    if (mkdir(path.c_str(), 0777) == 0)
       return WorkingDirectory(path, true);
-    return WorkingDirectory("", false);
+    return failed_(path);
   }
 
   bool exists() const { return !path_.empty(); }
@@ -67,12 +76,20 @@ public:
 private:
   WorkingDirectory(const std::string& path, bool made) : path_(path), made_(made) {}
 
+  /// No directory: the one at the path could not be made, which is reported with the system's cause.
+  static WorkingDirectory failed_(const std::string& path)
+  {
+    report("unable to make the directory", path, errno);
+    return WorkingDirectory("", false);
+  }
+
   std::string path_;
   bool made_;
 };
 
 /// Packs the directory into an archive beside the target and puts it in the target's place once it is
-/// complete, so that a failure leaves neither a partial archive nor a lost earlier one. 0 on success.
+/// complete, so that a failure leaves neither a partial archive nor a lost earlier one. 0 on success; a
+/// failure is reported with its cause (the archive's own writer names each file it could not add).
 int packArchive(const std::string& target, const std::string& directory)
 {
   std::string temporary;
@@ -89,11 +106,17 @@ int packArchive(const std::string& target, const std::string& directory)
       break;
   }
   if (temporary.empty())
+  {
+    report("unable to write the archive", target, errno);
     return 1;
+  }
   // Every file copied into the directory belongs in the archive, also one whose name begins with a dot.
   UTILS::FUDirectoryRecurse walker(UTILS::HiddenEntries::INCLUDED);
-  if (UTILS::writeDirectoryToZip(&walker, temporary, directory, "*") == 0 &&
-      std::rename(temporary.c_str(), target.c_str()) == 0)
+  if (UTILS::writeDirectoryToZip(&walker, temporary, directory, "*") != 0)
+    report("unable to write the archive", target, 0);
+  else if (std::rename(temporary.c_str(), target.c_str()) != 0)
+    report("unable to write the archive", target, errno);
+  else
     return 0;
   std::remove(temporary.c_str());
   return 1;

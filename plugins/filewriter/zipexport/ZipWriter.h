@@ -28,7 +28,8 @@ public:
   ZipWriter& operator=(const ZipWriter&) = delete;
 
   /// 0 on success; −1 when the working directory cannot be made; the scenario writer's non-zero result;
-  /// 1 when the archive cannot be written.
+  /// 1 when the archive cannot be written. A directory or archive that cannot be written is reported as an
+  /// error naming it, with the system's cause.
   int write(const FileWriterPreferences& options) override;
 
 protected:

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/text/LineTokenizer.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -410,6 +412,25 @@ TEST_F(AsiFormatTest, TheRuleFileLineNamesAFileThatHoldsEveryRuleOfTheHost)
   }
 }
 
+// The reader takes the File line's one path whole, also one with a blank or a "#" in it.
+TEST_F(AsiFormatTest, TheRangeToolFileLineReadsBackAsItsPath)
+{
+  const auto files = std::make_shared<RangeToolFilesHost>();
+  context.setPiOrvane(files);
+  std::filesystem::create_directory(scratch_.file("range tools"));
+  for (const std::string& name : {"ranges.xml", "range tools/ranges.xml", "range tools/#2.xml"})
+  {
+    SCOPED_TRACE(name);
+    const std::string rangeFile = scratch_.file(name);
+    files->fileMetadata[PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG] = {0, {{"Count", "1"}, {"Filename", rangeFile}}};
+    const std::vector<std::string> lines = withKeyword(linesOf([](AsiFormat&) {}), "File");
+    ASSERT_EQ(1u, lines.size());
+    std::vector<std::string> tokens;
+    kelCore::tokenizeLine(lines[0], tokens);
+    EXPECT_EQ((std::vector<std::string>{"File", rangeFile}), tokens);
+  }
+}
+
 TEST_F(AsiFormatTest, TheRangeToolFileIsNamedOnlyOnceItIsWrittenWhole)
 {
   const auto files = std::make_shared<RangeToolFilesHost>();
@@ -425,7 +446,7 @@ TEST_F(AsiFormatTest, TheRangeToolFileIsNamedOnlyOnceItIsWrittenWhole)
   };
 
   files->rangeConfiguration = "<Ranges count=\"2\"/>";
-  EXPECT_EQ(std::vector<std::string>{"File " + rangeFile}, withKeyword(linesOf([](AsiFormat&) {}), "File"));
+  EXPECT_EQ(std::vector<std::string>{"File \"" + rangeFile + "\""}, withKeyword(linesOf([](AsiFormat&) {}), "File"));
   EXPECT_EQ(files->rangeConfiguration, rangeFileText());
   EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take());
 

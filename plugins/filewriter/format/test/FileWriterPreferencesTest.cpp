@@ -205,6 +205,29 @@ TEST_F(FileWriterPreferencesTest, TheTextFormReadsBackEveryOption)
   EXPECT_EQ((std::vector<std::string>{"bay", "coast line"}), filters);
 }
 
+// The host's export dialog hands the span through the text form: a scenario whose first and last points lie
+// between two microseconds is exported with both of them.
+TEST_F(FileWriterPreferencesTest, TheTextFormKeepsTheSpanToItsLastDigit)
+{
+  const struct
+  {
+    double start;
+    double end;
+  } spans[] = {{0.3333336, 100.3333333333}, {1e-7, 86400.12345678912}, {2.0000004, 2.0000006}};
+  for (const auto& span : spans)
+  {
+    SCOPED_TRACE(span.end);
+    FileWriterPreferences record;
+    record.setStartTime(span.start);
+    record.setEndTime(span.end);
+    Options options;
+    record.fillStringMap(options);
+    const FileWriterPreferences copy = readFrom(options);
+    EXPECT_EQ(span.start, copy.startTime()) << options["StartTime"];
+    EXPECT_EQ(span.end, copy.endTime()) << options["EndTime"];
+  }
+}
+
 TEST_F(FileWriterPreferencesTest, EmptyListsLeaveTheMapsValuesAndOtherKeysStay)
 {
   Options options = {{"PlatformsIds", "9"}, {"Geo-Filters", "old"}, {"Title", "kept"}, {"CullEnabled", "maybe"}};

@@ -27,6 +27,7 @@
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/FullFileSystem.h"
+#include "testing/LineDiff.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/PluginDataHost.h"
@@ -237,6 +238,127 @@ TEST(LiveLoggingRunTest, APlatformRemovedWhileATransitionIsPendingEndsAtTheBound
   EXPECT_EQ(0u, next.count("ship"));
   EXPECT_EQ(1u, next.count("other"));
   EXPECT_EQ(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
+}
+
+TEST(LiveLoggingRunTest, EntitiesCreatedWhileATransitionIsPendingBeginInTheNextFile)
+{
+  // Created after the boundary at 1600, while the old file stays open: a platform and a beam on a platform of
+  // the old file hold what they get after the boundary for the next file.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    live.sendPoint(ship, 1500.0);
+    live.sendPoint(ship, 1605.0);
+    const uint64_t late = live.createPlatform("late", 1606.0);
+    live.scenario.setTime(1607.0);
+    const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint beamPoint(1607.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &radar, &beamPoint);
+    live.sendPoint(late, 1610.0);
+    live.scenario.setTime(1612.0);
+    const DOVeri::PIBeamPoint sweep(1612.0, 0.2, 0.0, 1000.0);
+    EXPECT_EQ(0, DOVeri::addDataPoint(beam, &sweep));
+    live.sendPoint(ship, 1620.0);
+    live.sendPoint(late, 1625.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  const auto first = pointTimesIn(files[0]);
+  EXPECT_EQ(0u, first.count("late"));
+  EXPECT_EQ((std::vector<double>{1005.0, 1500.0, 1600.0}), first.at("ship"));
+  EXPECT_EQ(std::string::npos, kelTest::readFile(files[0]).find("BeamID")) << files[0];
+  const auto second = pointTimesIn(files[1]);
+  ASSERT_EQ(1u, second.count("late"));
+  EXPECT_EQ((std::vector<double>{1606.0, 1610.0, 1625.0}), second.at("late"));
+  EXPECT_NE(std::string::npos, kelTest::readFile(files[1]).find("BeamID")) << files[1];
+}
+
+TEST(LiveLoggingRunTest, AChangeAfterTheBoundaryBeforeAnyPointGoesIntoTheNextFileAtItsTime)
+{
+  // The first call after the boundary at 1600 is a colour change at 1605: it belongs to the next file, at 1605.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint beamPoint(1005.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &radar, &beamPoint);
+    for (const double time : {1500.0, 1605.0, 1620.0})
+    {
+      live.scenario.setTime(time);
+      if (time == 1605.0)
+        DOVeri::setColor(beam, 0xff0000ff, time);
+      else
+      {
+        const DOVeri::PIBeamPoint sweep(time, 0.2, 0.0, 1000.0);
+        EXPECT_EQ(0, DOVeri::addDataPoint(beam, &sweep));
+        live.sendPoint(ship, time);
+      }
+    }
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  EXPECT_EQ(std::vector<std::string>(), kelTest::keywordLines(kelTest::readFile(files[0]), "BeamColorCmd"));
+  const std::vector<std::string> next = kelTest::keywordLines(kelTest::readFile(files[1]), "BeamColorCmd");
+  ASSERT_EQ(1u, next.size());
+  EXPECT_NE(std::string::npos, next[0].find("\"1605\"")) << next[0];
+}
+
+TEST(LiveLoggingRunTest, AColumnAddedWhileATransitionIsPendingEndsTheTableAtTheBoundary)
+{
+  // The row after the boundary at 1600 waits for the next file; the column added then ends the table's
+  // first revision in the old file at the boundary, and the row goes into the next file under the revision.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    const std::vector<std::string> columns{"level"};
+    const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};
+    DataTableId_t fuel = 0;
+    ASSERT_EQ(1, DOVeri::addDataTable(ship, "fuel", &columns, &types, &fuel));
+    DataColumnId_t level = 0;
+    ASSERT_EQ(1, DOVeri::findDataTableColumn(fuel, "level", &level));
+    for (const double time : {1500.0, 1605.0})
+    {
+      live.scenario.setTime(time);
+      DataTableRowT row;
+      row.time = time;
+      row.addCell(static_cast<unsigned long>(level), new DataTableCellTyped<double>(time / 100.0));
+      EXPECT_EQ(1, DOVeri::addDataTableRow(fuel, &row));
+    }
+    live.scenario.setTime(1610.0);
+    live.adapter.addDataTableColumn(1610.0, static_cast<long>(fuel), nullptr, "added", UTILS::VT_FLOAT64,
+      UTILS::CU_UNKNOWN);
+    live.sendPoint(ship, 1620.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  const std::string first = kelTest::readFile(files[0]);
+  const std::string second = kelTest::readFile(files[1]);
+  EXPECT_EQ((std::vector<std::string>{"DataTable 1 1 \"fuel\" \"level\" FLOAT64 "}),
+    kelTest::keywordLines(first, "DataTable"));
+  EXPECT_EQ((std::vector<std::string>{"DataTableRow 1 \"1500\"  15.0000000 "}),
+    kelTest::keywordLines(first, "DataTableRow"));
+  EXPECT_EQ((std::vector<std::string>{"DataTable 1 2 \"fuel_Modified_1\" \"level\" FLOAT64 "}),
+    kelTest::keywordLines(second, "DataTable"));
+  EXPECT_EQ((std::vector<std::string>{"DataTableRow 2 \"1605\"  16.0500000 "}),
+    kelTest::keywordLines(second, "DataTableRow"));
 }
 
 TEST(LiveLoggingRunTest, TheStartSnapshotAndALaterPlatformMakeOneFileWithBoth)
@@ -677,9 +799,11 @@ TEST(LiveLoggingRunTest, Hdf5ChunksInFlightAtAHaltAndInTheResumedRecordingKeepEv
   }
 }
 
-TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
+// Interval files are told apart by their time stamps of whole seconds: a shorter interval would give two
+// files one name, and the second would replace the first or end the run.
+TEST(LiveLoggingRunTest, AnIntervalShorterThanASecondWritesOneFileWithAWarning)
 {
-  for (const double seconds : {0.0, -60.0})
+  for (const double seconds : {0.0, -60.0, 0.25, 0.999})
   {
     kelTest::ScratchDirectory scratch;
     {
@@ -687,9 +811,10 @@ TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
       const uint64_t ship = live.createPlatform("ship", 100.0);
       live.adapter.setFilename(scratch.file("single.asi"));
       live.adapter.setInterval(true, seconds);
+      live.adapter.setForceOverwrite(true);
       ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
       EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN,
-                  "Live Logging: an interval of 0 seconds or less writes one file without intervals."}}),
+                  "Live Logging: an interval shorter than one second writes one file without intervals."}}),
         live.takeNotices());
       for (double t = 110.0; t <= 200.0; t += 30.0)
         live.sendPoint(ship, t);

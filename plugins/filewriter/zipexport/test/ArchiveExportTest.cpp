@@ -180,11 +180,15 @@ protected:
   }
 
   /// The warnings of the console, in order.
-  std::vector<std::string> warnings() const
+  std::vector<std::string> warnings() const { return linesOf(kelNotify::NOTIFY_WARN); }
+  /// The errors of the console, in order.
+  std::vector<std::string> errors() const { return linesOf(kelNotify::NOTIFY_ERROR); }
+
+  std::vector<std::string> linesOf(kelNotify::NotifySeverity severity) const
   {
     std::vector<std::string> texts;
     for (const auto& line : host_.host.lines)
-      if (line.severity == kelNotify::NOTIFY_WARN)
+      if (line.severity == severity)
         texts.push_back(line.text);
     return texts;
   }
@@ -443,6 +447,11 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
   EXPECT_EQ(-1, exportTo(scratch_.file("missing/trip.zip")));
   EXPECT_EQ(-1, exportTo(scratch_.file("missing/trip")));
   EXPECT_FALSE(fs::exists(scratch_.file("missing")));
+  const std::string noDirectory = ": No such file or directory";
+  EXPECT_EQ((std::vector<std::string>{
+              "Archive export: unable to make the directory " + scratch_.file("missing/" + TOP) + noDirectory,
+              "Archive export: unable to make the directory " + scratch_.file("missing/trip") + noDirectory}),
+    errors());
 
   // An archive that cannot take the target's place: the staging directory and the partial archive go.
   fs::create_directory(scratch_.file("out/taken.zip"));
@@ -451,6 +460,9 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
   testing::internal::GetCapturedStdout();
   EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
   EXPECT_TRUE(fs::is_directory(scratch_.file("out/taken.zip")));
+  ASSERT_EQ(3u, errors().size());
+  EXPECT_EQ("Archive export: unable to write the archive " + scratch_.file("out/taken.zip") + ": Is a directory",
+    errors().back());
 
   // The export itself goes into a staging directory of its own next to the user's.
   testing::internal::CaptureStdout();
@@ -459,6 +471,7 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
   EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive));
   EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
   EXPECT_TRUE(fs::exists(users));
+  EXPECT_EQ(3u, errors().size());
 }
 
 /// A bookmark event of each kind with the text it is given.

@@ -606,13 +606,21 @@ osgDB::ReaderWriter::WriteResult ReaderWriter3DB::writeNode(
   // The model is made whole first and then replaces the file, so that a failed save leaves the old file.
   std::ostringstream out;
   const WriteResult result = writeNode(node, out, options);
+  if (!result.success())
+    return result;
+  // The output has failed before anything was appended only when the file could not be opened.
+  bool opened = true;
   std::string error;
-  if (result.success() && !kelCore::AtomicFileWriter().write(fileName, out.str(), error))
-  {
-    OSG_FATAL << "3db: " << error << std::endl;
-    return WriteResult::ERROR_IN_WRITING_FILE;
-  }
-  return result;
+  const bool written = kelCore::AtomicFileWriter().write(fileName,
+    [&](kelCore::AtomicFileWriter::Output& file) {
+      opened = !file.failed();
+      file.append(out.str());
+    },
+    error);
+  if (written)
+    return result;
+  OSG_FATAL << (opened ? "3db: " + error : std::string("3db: Failed to open output stream.")) << std::endl;
+  return WriteResult::ERROR_IN_WRITING_FILE;
 }
 
 }

@@ -542,6 +542,14 @@ std::string externalReference(const std::string& file, char flags)
 
 }
 
+TEST(ReaderWriter3db, AnOutputFileThatCannotBeOpenedIsReportedAtFatal)
+{
+  const WarningCapture messages;
+  const WriteResult result = Builder3db::ReaderWriter3DB().writeNode(*makeScene(), std::string("/none/a.3db"), nullptr);
+  EXPECT_EQ(WriteResult::ERROR_IN_WRITING_FILE, result.status());
+  EXPECT_NE(std::string::npos, messages.text().find("3db: Failed to open output stream.\n")) << messages.text();
+}
+
 TEST(ReaderWriter3db, AReferencedModelIsCheckedWithoutColoursWhereTheReferringModelHandsNoneDown)
 {
   // An OpenFlight model referring to a 3DB model whose face takes its colour from the referring

@@ -440,7 +440,7 @@ ReaderWriter3DB::ReaderWriter3DB()
     "Export option: Specifies the directory to use for creation of temporary files. If not specified, the "
     "directory is taken from the file name. If the file doesn't contain a path, the current working directory is "
     "used. Applications should set this to the name of their app-specific temp directory. If the path contains "
-    "spaces, use double quotes to ensure correct parsing. Examples: \"tempDir=/tmp\", \"tempDir=\"C:\\\\My Temp "
+    "spaces, use double quotes to ensure correct parsing. Examples: \"tempDir=/tmp\", \"tempDir=\"C:\\My Temp "
     "Dir\".");
   supportsOption("lighting=<ON|OFF>",
     "Export option: Specifies a default enable/disable state for lighting, for Nodes in the exported scene graph "

@@ -442,9 +442,9 @@ void LODList::write(std::ostream& out) const
 
 bool OPTData::read(std::istream& in)
 {
-  // An empty file is an empty model.
+  // An empty file is an empty model; a stream that had failed before it was read is none.
   if (in.peek() == std::istream::traits_type::eof())
-    return !in.bad();
+    return !in.fail();
   fileHeader.read(in);
   boundingBox.read(in);
   modelHeader.read(in);

@@ -440,7 +440,7 @@ ReaderWriter3DB::ReaderWriter3DB()
     "Export option: Specifies the directory to use for creation of temporary files. If not specified, the "
     "directory is taken from the file name. If the file doesn't contain a path, the current working directory is "
     "used. Applications should set this to the name of their app-specific temp directory. If the path contains "
-    "spaces, use double quotes to ensure correct parsing. Examples: \"tempDir=/tmp\", \"tempDir=\"C:\\\\My Temp "
+    "spaces, use double quotes to ensure correct parsing. Examples: \"tempDir=/tmp\", \"tempDir=\"C:\\My Temp "
     "Dir\".");
   supportsOption("lighting=<ON|OFF>",
     "Export option: Specifies a default enable/disable state for lighting, for Nodes in the exported scene graph "
@@ -606,13 +606,21 @@ osgDB::ReaderWriter::WriteResult ReaderWriter3DB::writeNode(
   // The model is made whole first and then replaces the file, so that a failed save leaves the old file.
   std::ostringstream out;
   const WriteResult result = writeNode(node, out, options);
+  if (!result.success())
+    return result;
+  // The output has failed before anything was appended only when the file could not be opened.
+  bool opened = true;
   std::string error;
-  if (result.success() && !kelCore::AtomicFileWriter().write(fileName, out.str(), error))
-  {
-    OSG_FATAL << "3db: " << error << std::endl;
-    return WriteResult::ERROR_IN_WRITING_FILE;
-  }
-  return result;
+  const bool written = kelCore::AtomicFileWriter().write(fileName,
+    [&](kelCore::AtomicFileWriter::Output& file) {
+      opened = !file.failed();
+      file.append(out.str());
+    },
+    error);
+  if (written)
+    return result;
+  OSG_FATAL << (opened ? "3db: " + error : std::string("3db: Failed to open output stream.")) << std::endl;
+  return WriteResult::ERROR_IN_WRITING_FILE;
 }
 
 }

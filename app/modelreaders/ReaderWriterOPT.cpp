@@ -113,8 +113,21 @@ osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeFile_(
   // The model is made whole first and then replaces the file, so that a failed save leaves the old file.
   std::ostringstream out;
   WriteResult result = writeNode(node, out, options);
+  if (!result.success())
+    return result;
+  // A file that cannot be opened is told apart from one whose writing fails: the output has
+  // failed before anything was appended only when the file could not be opened.
+  bool opened = true;
   std::string error;
-  if (result.success() && !kelCore::AtomicFileWriter().write(fileName, out.str(), error))
+  const bool written = kelCore::AtomicFileWriter().write(fileName,
+    [&](kelCore::AtomicFileWriter::Output& file) {
+      opened = !file.failed();
+      file.append(out.str());
+    },
+    error);
+  if (!opened)
+    return WriteResult("Unable to open file for output");
+  if (!written)
     return WriteResult("Unable to write the OPT model: " + error);
   return result;
 }

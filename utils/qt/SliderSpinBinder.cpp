@@ -58,6 +58,9 @@ SliderSpinBinder::SliderSpinBinder(SliderSpinBox* widget, kelQt::BoundDoubleSett
       widget->setToolTip(metaData.toolTip());
     if (populateLimits)
     {
+      // The decimals come first: the widget compares and rounds limits to its decimals, so a limit
+      // finer than the widget's former decimals would otherwise be passed over.
+      widget->setDecimals(metaData.numDecimals());
       // A missing limit leaves the widget's own and counts as unbounded for the step.
       const double lowest = std::numeric_limits<double>::lowest();
       const double highest = std::numeric_limits<double>::max();
@@ -73,7 +76,6 @@ SliderSpinBinder::SliderSpinBinder(SliderSpinBox* widget, kelQt::BoundDoubleSett
         maximum = metaData.maxValue().toDouble();
         widget->setMaximum(maximum);
       }
-      widget->setDecimals(metaData.numDecimals());
       if (minimum != lowest && maximum != highest && minimum != maximum)
         widget->setSingleStep(kelQt::BoundDoubleSetting::singleStep(minimum, maximum, metaData.numDecimals()));
     }

@@ -331,6 +331,10 @@ TEST(OptFileLayout, AnEmptyStreamIsAnEmptyModel)
   EXPECT_TRUE(model.read(in));
   EXPECT_TRUE(model.fileHeader.name.empty());
   EXPECT_TRUE(model.lineStyles.empty() && model.materials.empty() && model.textures.empty() && model.lodLists.empty());
+
+  std::istringstream failed;
+  failed.setstate(std::ios::failbit);
+  EXPECT_FALSE(OPT::OPTData().read(failed)) << "a stream that failed before the read";
 }
 
 TEST(OptFileLayout, NegativeCountsAreEmptyLists)

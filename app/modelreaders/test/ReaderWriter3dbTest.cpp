@@ -75,6 +75,60 @@ std::string fltBytes(const osg::Node& node)
   return out.str();
 }
 
+TEST(ReaderWriter3db, AdvertisesItsExtensionAndTheOpenFlightOptions)
+{
+  const Builder3db::ReaderWriter3DB readerWriter;
+  EXPECT_STREQ("3DB Reader/Writer", readerWriter.className());
+  EXPECT_EQ((osgDB::ReaderWriter::FormatDescriptionMap{{"3db", "Builder 3DB format"}}),
+    readerWriter.supportedExtensions());
+  const osgDB::ReaderWriter::FormatDescriptionMap options = {
+    {"clampToEdge", "Import option"},
+    {"keepExternalReferences", "Import option"},
+    {"preserveFace", "Import option"},
+    {"preserveObject", "Import option"},
+    {"replaceDoubleSidedPolys", "Import option"},
+    {"dofAnimation", "Import option"},
+    {"billboardCenter", "Import option"},
+    {"noTextureAlphaForTransparancyBinning", "Import option"},
+    {"readObjectRecordData", "Import option"},
+    {"preserveNonOsgAttrsAsUserData",
+      "Import option: If present in the Options string, following 3DB specific attributes will be stored "
+      "as UserValue: surface: <UA:SMC>, feature: <UA:FID>, IRColor: <UA:IRC>"},
+    {"noUnitsConversion", "Import option"},
+    {"convertToFeet", "Import option"},
+    {"convertToInches", "Import option"},
+    {"convertToMeters", "Import option"},
+    {"convertToKilometers", "Import option"},
+    {"convertToNauticalMiles", "Import option"},
+    {"version=<ver>",
+      "Export option: Specifies the version of the output 3DB file. Supported values include 15.7, 15.8, "
+      "and 16.1. Default is 16.1. Example: \"version=15.8\"."},
+    {"units=<units>",
+      "Export option: Specifies the contents of the Units field of the 3DB header record. Valid values "
+      "include INCHES, FEET, METERS, KILOMETERS, and NAUTICAL_MILES. Default is METERS. Example: "
+      "\"units=METERS\"."},
+    {"validate",
+      "Export option: If present in the Options string, the plugin does not write an 3DB file. Instead, it "
+      "returns an indication of the scene graph's suitability for 3DB export."},
+    {"tempDir=<dir>",
+      "Export option: Specifies the directory to use for creation of temporary files. If not specified, "
+      "the directory is taken from the file name. If the file doesn't contain a path, the current working "
+      "directory is used. Applications should set this to the name of their app-specific temp directory. "
+      "If the path contains spaces, use double quotes to ensure correct parsing. Examples: "
+      "\"tempDir=/tmp\", \"tempDir=\"C:\\My Temp Dir\"."},
+    {"stripTextureFilePath",
+      "Export option: If present in the Options string, the exporter strips the path from texture file "
+      "names, and writes only the texture file name to the FLT Texture Palette. By default, the exporter "
+      "doesn't strip the path, and the name written to the Texture Palette is taken directly from the "
+      "osg::Image object referenced by the osg::Texture2D StateAttribute."},
+    {"lighting=<ON|OFF>",
+      "Export option: Specifies a default enable/disable state for lighting, for Nodes in the exported "
+      "scene graph that don't set it explicitly. By default, the exporter assumes lighting is enabled "
+      "(GL_LIGHTING ON). Set this to either ON or OFF. Example: \"lighting=OFF\"."},
+  };
+  EXPECT_EQ(options, readerWriter.supportedOptions());
+}
+
 TEST(ReaderWriter3db, TheByteTransformIsItsOwnInverse)
 {
   struct Case
@@ -540,6 +594,14 @@ std::string externalReference(const std::string& file, char flags)
   return reference;
 }
 
+}
+
+TEST(ReaderWriter3db, AnOutputFileThatCannotBeOpenedIsReportedAtFatal)
+{
+  const WarningCapture messages;
+  const WriteResult result = Builder3db::ReaderWriter3DB().writeNode(*makeScene(), std::string("/none/a.3db"), nullptr);
+  EXPECT_EQ(WriteResult::ERROR_IN_WRITING_FILE, result.status());
+  EXPECT_NE(std::string::npos, messages.text().find("3db: Failed to open output stream.\n")) << messages.text();
 }
 
 TEST(ReaderWriter3db, AReferencedModelIsCheckedWithoutColoursWhereTheReferringModelHandsNoneDown)

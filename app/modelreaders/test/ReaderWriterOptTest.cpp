@@ -214,8 +214,7 @@ TEST(ReaderWriterOpt, FailedWritesAreReported)
   OPT::ReaderWriterOPT readerWriter;
   const osgDB::ReaderWriter::WriteResult noFolder = readerWriter.writeNode(*scene, "/none/plane.opt", nullptr);
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, noFolder.status());
-  EXPECT_EQ("Unable to write the OPT model: Could not write /none/plane.opt: No such file or directory",
-    noFolder.message());
+  EXPECT_EQ("Unable to open file for output", noFolder.message());
   std::ostringstream failed;
   failed.setstate(std::ios::badbit);
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, readerWriter.writeNode(*scene, failed, nullptr).status());
@@ -290,6 +289,7 @@ TEST(ReaderWriterOpt, MultiSwitchesWriteOneFilePerSwitchSet)
 
   const osgDB::ReaderWriter::WriteResult noFolder = OPT::ReaderWriterOPT().writeNode(*root, "/none/plane.opt", nullptr);
   EXPECT_EQ(osgDB::ReaderWriter::WriteResult::ERROR_IN_WRITING_FILE, noFolder.status());
+  EXPECT_EQ("Unable to open file for output", noFolder.message());
   EXPECT_EQ("", console.take()) << "a file that could not be opened is not listed";
 }
 

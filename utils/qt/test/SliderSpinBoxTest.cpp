@@ -265,6 +265,28 @@ TEST_F(SliderSpinBinderTest, DoubleFormComputesStep)
   }
 }
 
+TEST_F(SliderSpinBinderTest, DoubleFormTakesLimitsFinerThanTheWidgetsFormerDecimals)
+{
+  const struct
+  {
+    double minimum;
+    double maximum;
+    int decimals;
+  } cases[] = {{0.25, 0.75, 2}, {0.5, 2.5, 1}, {-0.125, 99.875, 3}};
+  int row = 0;
+  for (const auto& test : cases)
+  {
+    SCOPED_TRACE(row);
+    kelQt::BoundDoubleSetting setting(nullptr, settings, QString("Panel/Fine%1").arg(row++),
+      Settings::MetaData::makeDouble(test.minimum, "Fine", Settings::STANDARD, test.minimum, test.maximum, test.decimals));
+    SliderSpinBox box;
+    UTILS::SliderSpinBinder binder(&box, &setting, nullptr);
+    EXPECT_DOUBLE_EQ(test.minimum, box.minimum());
+    EXPECT_DOUBLE_EQ(test.maximum, box.maximum());
+    EXPECT_DOUBLE_EQ(test.minimum, box.value());
+  }
+}
+
 TEST_F(SliderSpinBinderTest, DoubleFormFollowsBothWays)
 {
   kelQt::BoundDoubleSetting setting(nullptr, settings, "Panel/Opacity",

@@ -503,13 +503,15 @@ TEST_F(SelectorsTest, EveryOtherSelectorIsRefused)
   // The close observers, the dialog properties, the wait cursor and the range configuration ignore an unknown
   // selector without a notice, as plug-ins have always seen them do.
   const std::set<int> silent = {160, 161, 318, 442};
+  // The network query of the server status is answered by the dispatch itself: this host always reaches the network.
+  const std::set<std::pair<int, int32_t>> answeredByTheDispatch = {{309, 4}};
   size_t refused = 0;
   for (const auto& [code, selectors] : selectorsByCode())
   {
     // The selectors below the last one that the tables give no operation, and the one after it.
     for (int32_t selector = 0; selector <= selectors.rbegin()->first + 1; ++selector)
     {
-      if (selectors.count(selector))
+      if (selectors.count(selector) || answeredByTheDispatch.count({code, selector}))
         continue;
       SCOPED_TRACE(std::to_string(code) + " selector " + std::to_string(selector));
       const Outcome outcome = send(code, selector);

@@ -357,4 +357,16 @@ TEST_F(DataCallsEndToEndTest, DataTableOutputsThatThePluginPassesAsNullAreSkippe
             server.texts("error"));
 }
 
+TEST_F(DataCallsEndToEndTest, BulkPointsWithoutAContainerAreAnsweredByTheStore)
+{
+  const uint64_t platform = clientPlatform("Ship 1");
+  EXPECT_EQ(-1, DOVeri::addDataPoints(platform, static_cast<const std::vector<DOVeri::PIPlatformPoint>*>(nullptr)));
+  EXPECT_EQ(1, DOVeri::addDataPoints(static_cast<const std::vector<DOVeri::PIPlatformPointAndID_t>*>(nullptr)));
+  EXPECT_EQ(1, DOVeri::addDataPoints(static_cast<const DOVeri::PIPlatformIDPointMap_t*>(nullptr)));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoints(): data points are NULL or empty.\n",
+                                      "addDataPoints(): data points are NULL or empty.\n",
+                                      "addDataPoints(): data map is NULL or empty.\n"}),
+            server.texts("error"));
+}
+
 }

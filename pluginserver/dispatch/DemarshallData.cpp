@@ -666,17 +666,20 @@ void* Demarshall::dataAddDataPoints(PluginClientData*, void* record)
   auto& r = catchAll_(record, name);
   require_(r, 2, 0, 1, 0, name);
   auto& p = r.pointers;
+  // The containers go on as they came: the operations answer a null or empty one themselves.
   switch (selector_(r))
   {
   case 0:
     require_(r, 2, 0, 2, 0, name);
-    r.ints[1] = api_->addDataPoints(at_<uint64_t>(p[0], name), &at_<std::vector<DOVeri::PIPlatformPoint>>(p[1], name));
+    r.ints[1] =
+      api_->addDataPoints(at_<uint64_t>(p[0], name), static_cast<const std::vector<DOVeri::PIPlatformPoint>*>(p[1]));
     break;
   case 1:
-    r.ints[1] = api_->addDataPoints(&at_<std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>>>(p[0], name));
+    r.ints[1] =
+      api_->addDataPoints(static_cast<const std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>>*>(p[0]));
     break;
   case 2:
-    r.ints[1] = api_->addDataPoints(&at_<std::multimap<unsigned long, DOVeri::PIPlatformPoint>>(p[0], name));
+    r.ints[1] = api_->addDataPoints(static_cast<const std::multimap<unsigned long, DOVeri::PIPlatformPoint>*>(p[0]));
     break;
   default:
     throw InvalidParameters(name);

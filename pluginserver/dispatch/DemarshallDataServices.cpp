@@ -327,7 +327,9 @@ void* Demarshall::dataTable(PluginClientData* caller, void* record)
   const FailureName name("dataTable", checks[selector].operation);
   auto& p = r.pointers;
   auto& result = r.ints[1];
-  // The owner entity (selectors 1, 2 and 35), the iterator (38) and the host iterator (51) are not tables.
+  // Only the identifiers are read here. The caller's own objects (names, types, units, rows, arrays, the row
+  // functor, iterators and outputs) go on as they came, null included: the operations refuse a missing input with
+  // their own message and skip an output the caller did not ask for.
   const auto table = [&]() { return at_<int64_t>(p[0], name); };
   const auto column = [&]() { return at_<int64_t>(p[1], name); };
   if (selector >= 8 && selector <= 17)
@@ -337,7 +339,7 @@ void* Demarshall::dataTable(PluginClientData* caller, void* record)
     visitElement(selector - 8, [&](auto element) {
       using T = typename decltype(element)::Type;
       if constexpr (!std::is_same_v<T, std::string>) // rows of strings have no array form
-        result = api_->addDataTableRowArrayToNullLessTable(id, time, &at_<const T>(p[1], name));
+        result = api_->addDataTableRowArrayToNullLessTable(id, time, static_cast<const T*>(p[1]));
     });
     return nullptr;
   }
@@ -345,10 +347,9 @@ void* Demarshall::dataTable(PluginClientData* caller, void* record)
   {
     const int64_t id = table();
     const int64_t columnId = column();
-    const Iterator& iterator = at_<const Iterator>(p[2], name);
     visitElement(selector - 40, [&](auto element) {
       using T = typename decltype(element)::Type;
-      result = api_->getDataTableCellValue(id, columnId, &iterator, &at_<T>(p[3], name));
+      result = api_->getDataTableCellValue(id, columnId, static_cast<const Iterator*>(p[2]), static_cast<T*>(p[3]));
     });
     return nullptr;
   }
@@ -357,14 +358,15 @@ void* Demarshall::dataTable(PluginClientData* caller, void* record)
   case 1:
   {
     const uint64_t owner = at_<uint64_t>(p[0], name);
-    result = api_->addDataTable(owner, r.strings[0], &at_<const std::vector<std::string>>(p[1], name),
-                                &at_<const std::vector<UTILS::VariableType_t>>(p[2], name), &at_<long>(p[3], name));
+    result = api_->addDataTable(owner, r.strings[0], static_cast<const std::vector<std::string>*>(p[1]),
+                                static_cast<const std::vector<UTILS::VariableType_t>*>(p[2]),
+                                static_cast<long*>(p[3]));
     break;
   }
   case 2:
   {
     const uint64_t owner = at_<uint64_t>(p[0], name);
-    result = api_->findDataTable(owner, r.strings[0], &at_<long>(p[1], name));
+    result = api_->findDataTable(owner, r.strings[0], static_cast<long*>(p[1]));
     break;
   }
   case 3:
@@ -373,65 +375,66 @@ void* Demarshall::dataTable(PluginClientData* caller, void* record)
   case 4:
   {
     const int64_t id = table();
-    result = api_->setDataTableColumnUnits(id, &at_<const std::vector<UTILS::UnitType_t>>(p[1], name));
+    result = api_->setDataTableColumnUnits(id, static_cast<const std::vector<UTILS::UnitType_t>*>(p[1]));
     break;
   }
   case 5:
   {
     const int64_t id = table();
-    result = api_->findDataTableColumn(id, r.strings[0], &at_<long>(p[1], name));
+    result = api_->findDataTableColumn(id, r.strings[0], static_cast<long*>(p[1]));
     break;
   }
   case 6:
   {
     const int64_t id = table();
-    result = api_->addDataTableRow(id, &at_<const DataTableRowT>(p[1], name));
+    result = api_->addDataTableRow(id, static_cast<const DataTableRowT*>(p[1]));
     break;
   }
   case 7:
   {
     const int64_t id = table();
-    result = api_->forEachDataTableRow(caller, id, r.doubles[0], r.doubles[1], &at_<PerDataTableRowFunctor>(p[1], name));
+    result = api_->forEachDataTableRow(caller, id, r.doubles[0], r.doubles[1],
+                                       static_cast<PerDataTableRowFunctor*>(p[1]));
     break;
   }
   case 18:
   {
     const int64_t id = table();
     const int64_t columnId = column();
-    result = api_->getDataTableColumnName(id, columnId, &at_<std::string>(p[2], name));
+    result = api_->getDataTableColumnName(id, columnId, static_cast<std::string*>(p[2]));
     break;
   }
   case 19:
   {
     const int64_t id = table();
     const int64_t columnId = column();
-    result = api_->getDataTableColumnUnits(id, columnId, &at_<UTILS::UnitType_t>(p[2], name));
+    result = api_->getDataTableColumnUnits(id, columnId, static_cast<UTILS::UnitType_t*>(p[2]));
     break;
   }
   case 20:
   {
     const int64_t id = table();
     const int64_t columnId = column();
-    result = api_->getDataTableColumnStorageType(id, columnId, &at_<UTILS::VariableType_t>(p[2], name));
+    result = api_->getDataTableColumnStorageType(id, columnId, static_cast<UTILS::VariableType_t*>(p[2]));
     break;
   }
   case 21:
   {
     const int64_t id = table();
-    result = api_->getDataTableNumColumns(id, &at_<long>(p[1], name));
+    result = api_->getDataTableNumColumns(id, static_cast<long*>(p[1]));
     break;
   }
   case 34:
   {
     const int64_t id = table();
-    result = api_->addDataTableColumn(id, &at_<long>(p[1], name), r.strings[0], UTILS::VariableType_t(r.ints[2]),
+    result = api_->addDataTableColumn(id, static_cast<long*>(p[1]), r.strings[0], UTILS::VariableType_t(r.ints[2]),
                                       UTILS::UnitType_t(r.ints[3]));
     break;
   }
   case 35:
   {
     const uint64_t owner = at_<uint64_t>(p[0], name);
-    result = api_->getAllDataTableIDs(owner, &at_<std::vector<long>>(p[1], name));
+    result = api_->getAllDataTableIDs(owner, static_cast<std::vector<long>*>(p[1]));
     break;
   }
   case 36:
@@ -445,20 +448,17 @@ void* Demarshall::dataTable(PluginClientData* caller, void* record)
   case 37:
   {
     const int64_t id = table();
-    result = api_->getDataTableColumns(id, &at_<std::vector<long>>(p[1], name));
+    result = api_->getDataTableColumns(id, static_cast<std::vector<long>*>(p[1]));
     break;
   }
   case 38:
-  {
-    const Iterator& iterator = at_<const Iterator>(p[0], name);
-    result = api_->getDataTableCellTime(&iterator, &at_<double>(p[1], name));
+    result = api_->getDataTableCellTime(static_cast<const Iterator*>(p[0]), static_cast<double*>(p[1]));
     break;
-  }
   case 39:
   {
     const int64_t id = table();
     const int64_t columnId = column();
-    result = api_->getDataTableColumnValueIterator(id, columnId, r.doubles[0], &at_<Iterator>(p[2], name));
+    result = api_->getDataTableColumnValueIterator(id, columnId, r.doubles[0], static_cast<Iterator*>(p[2]));
     break;
   }
   default:

@@ -339,4 +339,34 @@ TEST_F(DataCallsEndToEndTest, DataTablesTakeRowsThatAreWalkedAndIterated)
   EXPECT_EQ(nullptr, store.dataTableManager().getTable(table));
 }
 
+TEST_F(DataCallsEndToEndTest, DataTableOutputsThatThePluginPassesAsNullAreSkipped)
+{
+  const uint64_t platform = clientPlatform("Ship 1");
+  const std::vector<std::string> names{"Speed"};
+  const std::vector<UTILS::VariableType_t> types{UTILS::VariableType_t(10)};
+  DataTableId_t table = -1;
+  ASSERT_EQ(1, DOVeri::addDataTable(platform, "Status", &names, &types, &table));
+  EXPECT_EQ(1, DOVeri::findDataTable(platform, "Status", nullptr));
+  EXPECT_EQ(0, DOVeri::addDataTableColumn(table, nullptr, "Heading", UTILS::VariableType_t(10)));
+  EXPECT_EQ(2u, store.dataTableManager().getTable(table)->columnCount());
+  EXPECT_EQ(1, DOVeri::findDataTableColumn(table, "Heading", nullptr));
+  EXPECT_EQ(1, DOVeri::getDataTableNumColumns(table, nullptr));
+  EXPECT_TRUE(server.texts("error").empty());
+  EXPECT_EQ(0, DOVeri::forEachDataTableRow(table, -1.0, -1.0, nullptr));
+  EXPECT_EQ((std::vector<std::string>{"forEachDataTableRow(): per data table row functor is NULL.\n"}),
+            server.texts("error"));
+}
+
+TEST_F(DataCallsEndToEndTest, BulkPointsWithoutAContainerAreAnsweredByTheStore)
+{
+  const uint64_t platform = clientPlatform("Ship 1");
+  EXPECT_EQ(-1, DOVeri::addDataPoints(platform, static_cast<const std::vector<DOVeri::PIPlatformPoint>*>(nullptr)));
+  EXPECT_EQ(1, DOVeri::addDataPoints(static_cast<const std::vector<DOVeri::PIPlatformPointAndID_t>*>(nullptr)));
+  EXPECT_EQ(1, DOVeri::addDataPoints(static_cast<const DOVeri::PIPlatformIDPointMap_t*>(nullptr)));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoints(): data points are NULL or empty.\n",
+                                      "addDataPoints(): data points are NULL or empty.\n",
+                                      "addDataPoints(): data map is NULL or empty.\n"}),
+            server.texts("error"));
+}
+
 }

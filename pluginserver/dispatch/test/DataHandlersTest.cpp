@@ -274,6 +274,33 @@ TEST_F(DataHandlersTest, CatchAllCallsCheckTheirCountsAndSelectors)
   expectFailure(278, &original, "originalId.getoriginalId");
 }
 
+TEST_F(DataHandlersTest, BulkPointsReachTheirOperationAlsoWithoutAContainer)
+{
+  uint64_t id = 21;
+  struct Case
+  {
+    int32_t selector;
+    std::vector<void*> pointers;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+    {0, {&id, nullptr}, {"21", "null"}},
+    {1, {nullptr}, {"null"}},
+    {2, {nullptr}, {"null"}},
+  };
+  api.log.answer<int>("addDataPoints", -1);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.selector);
+    PI_DATA_CATCHALL points;
+    points.ints = {c.selector, 1};
+    points.pointers = c.pointers;
+    execute(269, &points);
+    EXPECT_EQ((std::vector<RecordedOperation>{{"addDataPoints", c.arguments}}), operations());
+    EXPECT_EQ(-1, points.ints[1]);
+  }
+}
+
 TEST_F(DataHandlersTest, ScenarioInitialisationIsAskedWithoutStrings)
 {
   PI_DATA_CATCHALL record;

@@ -176,6 +176,55 @@ TEST_F(DataServiceHandlersTest, DataTableSelectorsNameTheirTypeOnFailure)
             operations());
 }
 
+TEST_F(DataServiceHandlersTest, DataTableObjectsOfTheCallerReachTheOperationAlsoWhenNull)
+{
+  uint64_t owner = 12;
+  int64_t table = 3;
+  int64_t column = 9;
+  const std::string plugin = address(&this->plugin);
+  struct Case
+  {
+    std::vector<int32_t> ints;
+    std::vector<double> doubles;
+    std::vector<std::string> strings;
+    std::vector<void*> pointers;
+    RecordedOperation reached;
+  };
+  const Case cases[] = {
+    {{1, 0}, {}, {"Fuel"}, {&owner, nullptr, nullptr, nullptr},
+     {"addDataTable", {"12", "\"Fuel\"", "null", "null", "null"}}},
+    {{2, 0}, {}, {"Fuel"}, {&owner, nullptr}, {"findDataTable", {"12", "\"Fuel\"", "null"}}},
+    {{4, 0}, {}, {}, {&table, nullptr}, {"setDataTableColumnUnits", {"3", "null"}}},
+    {{5, 0}, {}, {"Mass"}, {&table, nullptr}, {"findDataTableColumn", {"3", "\"Mass\"", "null"}}},
+    {{6, 0}, {}, {}, {&table, nullptr}, {"addDataTableRow", {"3", "null"}}},
+    {{7, 0}, {-1.0, 20.5}, {}, {&table, nullptr}, {"forEachDataTableRow", {plugin, "3", "-1", "20.5", "null"}}},
+    {{13, 0}, {4.5}, {}, {&table, nullptr}, {"addDataTableRowArrayToNullLessTable", {"3", "4.5", "null"}}},
+    {{18, 0}, {}, {}, {&table, &column, nullptr}, {"getDataTableColumnName", {"3", "9", "null"}}},
+    {{19, 0}, {}, {}, {&table, &column, nullptr}, {"getDataTableColumnUnits", {"3", "9", "null"}}},
+    {{20, 0}, {}, {}, {&table, &column, nullptr}, {"getDataTableColumnStorageType", {"3", "9", "null"}}},
+    {{21, 0}, {}, {}, {&table, nullptr}, {"getDataTableNumColumns", {"3", "null"}}},
+    {{34, 1, 10, 4}, {}, {"Mass"}, {&table, nullptr}, {"addDataTableColumn", {"3", "null", "\"Mass\"", "10", "4"}}},
+    {{35, 1}, {}, {}, {&owner, nullptr}, {"getAllDataTableIDs", {"12", "null"}}},
+    {{37, 1}, {}, {}, {&table, nullptr}, {"getDataTableColumns", {"3", "null"}}},
+    {{38, 0}, {}, {}, {nullptr, nullptr}, {"getDataTableCellTime", {"null", "null"}}},
+    {{39, 0}, {7.0}, {}, {&table, &column, nullptr}, {"getDataTableColumnValueIterator", {"3", "9", "7", "null"}}},
+    {{44, 0}, {}, {}, {&table, &column, nullptr, nullptr}, {"getDataTableCellValue", {"3", "9", "null", "null"}}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.reached.name);
+    api.log.answer<int>(c.reached.name, 5);
+    PI_DATA_CATCHALL record;
+    record.ints = c.ints;
+    record.doubles = c.doubles;
+    record.strings = c.strings;
+    record.pointers = c.pointers;
+    execute(261, record);
+    EXPECT_EQ(std::vector<RecordedOperation>{c.reached}, operations());
+    EXPECT_EQ(5, record.ints[1]);
+  }
+}
+
 TEST_F(DataServiceHandlersTest, TableNameFillsTheCallersStringAndLeavesTheInts)
 {
   int64_t table = 3;

@@ -166,6 +166,32 @@ TEST_F(RuleFileTest, KeywordsNoLongerSupportedAndRenamedKeywords)
   EXPECT_EQ(1u, manager->numberOfRules());
 }
 
+TEST_F(RuleFileTest, GateTypeNumbersReadAsTheDrawModeTheyCount)
+{
+  // The old numbering skips 3; the largest number counts no draw mode and leaves the rule without a value.
+  struct Row
+  {
+    const char* value;
+    const char* drawMode;
+  };
+  const Row rows[] = {{"2", "guard"}, {"3", "angle"}, {"+3", "angle"}, {"9", "coverage"}, {"2147483647", nullptr}};
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.value);
+    manager->removeAllRules();
+    const int failed = read("Version 4\n" + line("GateTypePref", row.value, ".*", "G"));
+    if (!row.drawMode)
+    {
+      EXPECT_EQ(1, failed);
+      EXPECT_EQ(0u, manager->numberOfRules());
+      continue;
+    }
+    EXPECT_EQ(0, failed);
+    ASSERT_EQ(1u, manager->numberOfRules());
+    EXPECT_EQ(row.drawMode, manager->rule(0)->valueToString());
+  }
+}
+
 TEST_F(RuleFileTest, OlderKeywordsInAnotherCaseReadAsTheirOwnCase)
 {
   struct Row

@@ -172,6 +172,8 @@ void InsertRuleCommand::redo()
     return;
   if (model_.isValidRule(held_.get()))
   {
+    // The list owns the rule: the command neither deletes it nor inserts it twice.
+    held_.release();
     rule_ = nullptr;
     return;
   }

@@ -2,6 +2,7 @@
 // rewritten to the current ones before the rules are built.
 
 #include <algorithm>
+#include <limits>
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
@@ -140,7 +141,8 @@ void PrefRulesManager::parseLegacyRules_(int version, std::vector<std::string>& 
     int32_t number = 0;
     if (kelCore::isValidNumber(valueText, number, true))
     {
-      if (number > 2)
+      // The old numbering skips 3. The largest number has no successor, and names no draw mode either way.
+      if (number > 2 && number < std::numeric_limits<int32_t>::max())
         ++number;
       valueText = Orvane::Dictionary::GateDrawModeEnumDictionary().getRuleString(number);
     }

@@ -238,6 +238,10 @@ bool RuleItemModel::setData(const QModelIndex& index, const QVariant& value, int
       return true;
     if (filtering->setValueFromString(value.toString()) != 0)
     {
+      // A rule of several fields keeps the values its components took before the refusal: its old text puts them
+      // back. A rule that kept its value is not read again, which would round a converted value.
+      if (fromUtf8(rule->valueToString()) != oldValue)
+        filtering->setValueFromString(oldValue);
       report(kelNotify::NOTIFY_ERROR, "Failed to update rule value for rule ", rule->ruleName());
       return true;
     }

@@ -158,9 +158,18 @@ void reportError(const Parts&... parts)
 
 RuleTextReader::RuleTextReader(std::istream& in) : in_(in) {}
 
+bool RuleTextReader::readLine_(std::string& text)
+{
+  if (pending_.empty())
+    return kelCore::getStrippedLine(in_, text);
+  text = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
 bool RuleTextReader::next(RuleTextLine& line)
 {
-  if (!kelCore::getStrippedLine(in_, line.text))
+  if (!readLine_(line.text))
     return false;
   line.lineNumber = ++lineNumber_;
   if (isBlankLine(line.text))
@@ -174,12 +183,34 @@ bool RuleTextReader::next(RuleTextLine& line)
     line.kind = RuleTextLine::RULE;
     if (line.text.back() == '\\')
     {
+      const std::string first = line.text;
+      const auto namesCategory = [](const std::string& text) {
+        return text.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) != std::string::npos;
+      };
+      std::vector<std::string> following;
       std::string next;
-      while (!holdsCategoryToken(line.text, version_) && kelCore::getStrippedLine(in_, next))
+      // Only a line that holds the word can bring the token: the tokens before it stay as they were.
+      bool ended = holdsCategoryToken(line.text, version_);
+      while (!ended && readLine_(next))
       {
-        ++lineNumber_;
+        following.push_back(next);
         line.text += "\n" + next;
+        ended = namesCategory(next) && holdsCategoryToken(line.text, version_);
       }
+      if (!ended)
+      {
+        // A quote left open would swallow every later rule: the line ends where the word first stands instead.
+        const auto end = std::find_if(following.begin(), following.end(), namesCategory);
+        if (end != following.end())
+        {
+          pending_.insert(pending_.begin(), end + 1, following.end());
+          following.erase(end + 1, following.end());
+          line.text = first;
+          for (const std::string& text : following)
+            line.text += "\n" + text;
+        }
+      }
+      lineNumber_ += static_cast<int>(following.size());
     }
   }
   line.version = version_;

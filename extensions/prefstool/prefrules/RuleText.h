@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -39,8 +40,10 @@ struct RuleTextLine
  * Walks rule-file text entry by entry. A rule line ending in a backslash goes
  * on over the following lines until the joined text holds a token that
  * starts with "categoryFilters" (the word inside a quoted value does not
- * count), or the text ends. The version starts at 1 and changes at every
- * version line that names a number.
+ * count). When the text ends without such a token (a quote left open), the
+ * rule line ends at the first following line that holds the word, and the
+ * lines after that one are read as entries of their own. The version starts
+ * at 1 and changes at every version line that names a number.
  */
 class RuleTextReader
 {
@@ -51,7 +54,12 @@ public:
   bool next(RuleTextLine& line);
 
 private:
+  /// The next physical line, a line given back first; false at the end of the text.
+  bool readLine_(std::string& text);
+
   std::istream& in_;
+  /// Lines read ahead for a continued rule line and given back, in text order.
+  std::deque<std::string> pending_;
   int version_ = 1;
   int lineNumber_ = 0;
 };

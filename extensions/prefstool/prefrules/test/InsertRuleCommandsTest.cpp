@@ -4,6 +4,7 @@
 
 #include <QUndoStack>
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
+#include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
 #include "kelData/CategoryFilter.h"
@@ -134,6 +135,20 @@ TEST_F(InsertRuleCommandsTest, UndoAfterTheRuleWasRemovedPutsBackOnlyTheEntityVa
   EXPECT_EQ(0u, manager->numberOfRules());
   stack.redo();
   EXPECT_EQ(0u, manager->numberOfRules());
+}
+
+TEST_F(InsertRuleCommandsTest, ARuleTheListAlreadyHoldsIsLeftToTheList)
+{
+  ASSERT_EQ(0, read(line("TracksWidth", "3", ".*", "P")));
+  kelData::PrefRule* listed = manager->model().getRule(0);
+  {
+    Orvane::PrefRules::InsertRuleCommand command(store, *manager, manager->model(), 0, listed);
+    command.redo();
+    command.undo();
+  }
+  ASSERT_EQ(1u, manager->numberOfRules());
+  EXPECT_EQ(listed, manager->model().getRule(0));
+  EXPECT_EQ("TracksWidth", manager->rule(0)->ruleName());
 }
 
 TEST_F(InsertRuleCommandsTest, ADisabledEnforcerStaysDisabled)

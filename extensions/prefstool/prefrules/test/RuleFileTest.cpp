@@ -81,6 +81,22 @@ TEST_F(RuleFileTest, RulesCarryTheLineTheyStartOnAndValuesOfSeveralLinesRoundTri
   }
 }
 
+TEST_F(RuleFileTest, AQuoteLeftOpenOnAContinuedLineLosesOnlyThatLine)
+{
+  // The value's closing quote is missing, so no category filter token ever stands outside a quote: the line ends at
+  // the first line that holds the word, and the rules after it are read as usual.
+  kelTest::NotifyCapture capture;
+  const std::string text = "Version 4\nruleName=TracksWidth ruleValue=\"abc\\\n" + line("TracksWidth", "1", ".*", "P") +
+                           line("TracksWidth", "2", "boat", "P") + line("TracksWidth", "3", "ship", "P");
+  EXPECT_EQ(1, read(text));
+  ASSERT_EQ(2u, manager->numberOfRules());
+  EXPECT_EQ("boat", manager->rule(0)->nameFilter().pattern());
+  EXPECT_EQ(4, manager->rule(0)->lineNumber());
+  EXPECT_EQ("ship", manager->rule(1)->nameFilter().pattern());
+  EXPECT_EQ(5, manager->rule(1)->lineNumber());
+  EXPECT_EQ("Preference Rule error found on line: 2", errors(capture).back());
+}
+
 TEST_F(RuleFileTest, NamePatternsOfSeveralLinesRoundTrip)
 {
   // A line feed in the pattern is continued like one in the value, so the
@@ -148,6 +164,32 @@ TEST_F(RuleFileTest, KeywordsNoLongerSupportedAndRenamedKeywords)
   EXPECT_EQ(0, read(line("BeamsBeamDrawMode", "wire", ".*", "B")));
   EXPECT_EQ("BeamsDrawMode", manager->rule(0)->ruleName());
   EXPECT_EQ(1u, manager->numberOfRules());
+}
+
+TEST_F(RuleFileTest, GateTypeNumbersReadAsTheDrawModeTheyCount)
+{
+  // The old numbering skips 3; the largest number counts no draw mode and leaves the rule without a value.
+  struct Row
+  {
+    const char* value;
+    const char* drawMode;
+  };
+  const Row rows[] = {{"2", "guard"}, {"3", "angle"}, {"+3", "angle"}, {"9", "coverage"}, {"2147483647", nullptr}};
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.value);
+    manager->removeAllRules();
+    const int failed = read("Version 4\n" + line("GateTypePref", row.value, ".*", "G"));
+    if (!row.drawMode)
+    {
+      EXPECT_EQ(1, failed);
+      EXPECT_EQ(0u, manager->numberOfRules());
+      continue;
+    }
+    EXPECT_EQ(0, failed);
+    ASSERT_EQ(1u, manager->numberOfRules());
+    EXPECT_EQ(row.drawMode, manager->rule(0)->valueToString());
+  }
 }
 
 TEST_F(RuleFileTest, OlderKeywordsInAnotherCaseReadAsTheirOwnCase)

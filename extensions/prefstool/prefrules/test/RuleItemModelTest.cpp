@@ -95,6 +95,22 @@ TEST_F(RuleItemModelTest, AValueEditedBackAsItIsShownChangesNothing)
   EXPECT_EQ(angle, manager->rule(1)->value());
 }
 
+TEST_F(RuleItemModelTest, ARefusedValueLeavesARuleOfSeveralFieldsAsItWas)
+{
+  // The edit names one of the two fields: the rule refuses it after taking that field's value.
+  const ObjectId boat = addPlatform("boat");
+  ASSERT_EQ(0, read(line("DataLimitPointsSecondsPref", "dataLimitPoints:100 dataLimitTime:60", ".*", "P")));
+  QUndoStack stack;
+  model().setUndoStack(&stack);
+  const std::string shown = cell(0, 1).toStdString();
+  EXPECT_TRUE(edit(0, 1, "dataLimitPoints:5"));
+  EXPECT_EQ(shown, cell(0, 1).toStdString());
+  EXPECT_EQ(0, stack.count());
+  manager->applyRules(false);
+  kelData::DataStore::Transaction txn;
+  EXPECT_EQ(100u, store.commonPrefs(boat, &txn)->datalimitpoints());
+}
+
 TEST_F(RuleItemModelTest, CommentsGetTheirMarkAndUndoRestoresTheOldText)
 {
   ASSERT_EQ(0, read(line("TracksWidth", "3") + "# old\n"));

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/MotionStateUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
@@ -126,6 +129,29 @@ TEST_F(ScenarioUDSaveTest, AnEmptyClassificationAndDescriptionWriteNoLines)
   const std::string text = saved();
   EXPECT_TRUE(kelTest::keywordLines(text, "Classification").empty()) << text;
   EXPECT_TRUE(kelTest::keywordLines(text, "ScenarioInfo").empty()) << text;
+}
+
+TEST_F(ScenarioUDSaveTest, APlatformWithItsOwnOriginStaysInPlaceInEitherFrame)
+{
+  // Platform 2 is given east/north/up of its own origin, which lies away from the scenario's.
+  const std::string withOwnFrame = std::string(FILE_TEXT) +
+    "PlatformID 2\nPlatformName 2 Bravo\nPlatformIcon 2 bravo.png\nPlatformRefLLA 2 11 21 5\n"
+    "PlatformCoordSystem 2 ENU\nPlatformData 2 0 100 200 300 5 1 2\nPlatformData 2 10 150 250 320 6 1 2\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("own.asi", withOwnFrame), nullptr, true, nullptr)) << errors.text();
+  const MotionStateUD* before = static_cast<const LinearPlatMotionUD*>(source.findPlatform(2)->motion())->EndPoint();
+  for (const bool frame : {false, true})
+  {
+    std::ostringstream out;
+    source.save(out, UTILS::CS_ENU, frame, false);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    const MotionStateUD* after = static_cast<const LinearPlatMotionUD*>(reread.findPlatform(2)->motion())->EndPoint();
+    ASSERT_NE(nullptr, after) << out.str();
+    EXPECT_NEAR(before->lla()[0], after->lla()[0], 1e-10) << frame << "\n" << out.str();
+    EXPECT_NEAR(before->lla()[1], after->lla()[1], 1e-10) << frame;
+    EXPECT_NEAR(before->lla()[2], after->lla()[2], 1e-4) << frame;
+  }
 }
 
 TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsWrittenInTheScenariosVerticalDatum)

@@ -154,19 +154,22 @@ TEST_F(ScenarioUDSaveTest, APlatformWithItsOwnOriginStaysInPlaceInEitherFrame)
   }
 }
 
-TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsWrittenInTheScenariosVerticalDatum)
+TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsReadBackAsItWasInAnyVerticalDatum)
 {
-  EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, kelTest::keywordLines(saved(), "RefLLA"));
-  scenario.setVerticalDatum(kelCore::VERTDATUM_USER, 10.0);
-  const double converted = scenario.convertVerticalDatum(scenario.refOrigin.referenceLat(),
-    scenario.refOrigin.referenceLon(), 30.0, scenario.dataFormat.saveBgn, 2024, UTILS::CS_LLA,
-    kelCore::VERTDATUM_WGS84, kelCore::VERTDATUM_USER, 10.0);
-  ASSERT_NE(30.0, converted);
-  std::ostringstream expected;
-  expected << "RefLLA 10. 20. " << converted;
-  const std::vector<std::string> lines = kelTest::keywordLines(saved(), "RefLLA");
-  ASSERT_EQ(1u, lines.size());
-  EXPECT_EQ(std::stod(expected.str().substr(15)), std::stod(lines[0].substr(15))) << lines[0];
+  for (const char* datum : {"WGS84", "12.5"})
+  {
+    ScenarioUD source;
+    const std::string text = std::string(FILE_TEXT) + "VerticalDatum " + datum + "\n";
+    ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("datum.asi", text), nullptr, true, nullptr)) << errors.text();
+    std::ostringstream out;
+    source.save(out, UTILS::CS_LLA, false, false);
+    EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, kelTest::keywordLines(out.str(), "RefLLA")) << datum;
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    EXPECT_EQ(30.0, reread.refOrigin.referenceAlt()) << datum;
+    EXPECT_EQ(source.dataFormat.verticalDatum, reread.dataFormat.verticalDatum) << datum;
+    EXPECT_EQ(source.dataFormat.verticalDatumValue, reread.dataFormat.verticalDatumValue) << datum;
+  }
 }
 
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -170,6 +171,25 @@ TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsReadBackAsItWasInAnyVerticalDat
     EXPECT_EQ(source.dataFormat.verticalDatum, reread.dataFormat.verticalDatum) << datum;
     EXPECT_EQ(source.dataFormat.verticalDatumValue, reread.dataFormat.verticalDatumValue) << datum;
   }
+}
+
+TEST_F(ScenarioUDSaveTest, ALasersReferencePositionIsWrittenAndReadBack)
+{
+  const std::string withLaser = std::string(FILE_TEXT) +
+    "Laser 1 8 Zap\nLaserCoordSystem 8 ENU\nLaserRefLLA 8 11.5 -22.25 33\nLaserOn 8 1 1\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("laser.asi", withLaser), nullptr, true, nullptr)) << errors.text();
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  EXPECT_EQ(std::vector<std::string>{"LaserRefLLA 8 11.5 -22.25 33."}, kelTest::keywordLines(out.str(), "LaserRefLLA"))
+    << out.str();
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+  const LaserUD* laser = reread.findLaser(8);
+  ASSERT_NE(nullptr, laser);
+  const double* expected = source.findLaser(8)->getRefLLA();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(expected[i], laser->getRefLLA()[i], 1e-12) << i;
 }
 
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)

@@ -77,9 +77,8 @@ bool SaveAsiProjectorFunctor::operator()(const Projector* projector) const
   const ObjectUD* host = scenario_->findObject(projector->getSelectableName());
   if (!host || projector->getProjectorName().empty() || projector->getRasterFileName().empty())
     return true;
-  // The saved file always asks for the field of view to be interpolated.
   saveASIProjector(*out_, projector->getProjectorID(), host->UniqueID(), projector->getProjectorName(),
-    projector->getRasterFileName(), true, format_->separator);
+    projector->getRasterFileName(), projector->getInterpolate(), format_->separator);
   const struct
   {
     const DataTable* table;

@@ -146,7 +146,7 @@ TEST(SaveAsiProjectorFunctorTest, WritesProjectorsWhoseCarrierExists)
   SaveAsiProjectorFunctor save(&scenario, &out, &scenario.dataFormat);
   EXPECT_TRUE(save(projector));
   std::ostringstream expected;
-  saveASIProjector(expected, 1, 4, "cam", "/img/a.png", true, " ");
+  saveASIProjector(expected, 1, 4, "cam", "/img/a.png", false, " ");
   expected << "ProjectorFOV 1 \"1\"   0.5000000 \n"
            << "ProjectorOn 1 \"2\" 1 \n\n";
   EXPECT_EQ(expected.str(), out.str());

@@ -10,6 +10,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/Projector.h"
+#include "plugins/filereader/scenario/ProjectorManager.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 #include "testing/FullFileSystem.h"
@@ -190,6 +191,23 @@ TEST_F(ScenarioUDSaveTest, ALasersReferencePositionIsWrittenAndReadBack)
   const double* expected = source.findLaser(8)->getRefLLA();
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(expected[i], laser->getRefLLA()[i], 1e-12) << i;
+}
+
+TEST_F(ScenarioUDSaveTest, AProjectorIsReadBackWithoutComplaintAndKeepsItsInterpolation)
+{
+  addTableAndProjector();
+  Projector* projector = scenario.GetProjectorManager()->projectorsById().begin()->second.get();
+  for (const bool interpolate : {false, true})
+  {
+    projector->setInterpolate(interpolate);
+    const std::string text = saved();
+    ScenarioUD reread;
+    EXPECT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", text), nullptr, true, nullptr)) << text;
+    EXPECT_EQ("", errors.take()) << interpolate;
+    ASSERT_NE(nullptr, reread.GetProjectorManager());
+    ASSERT_EQ(1u, reread.GetProjectorManager()->projectorsById().size());
+    EXPECT_EQ(interpolate, reread.GetProjectorManager()->projectorsById().begin()->second->getInterpolate());
+  }
 }
 
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)

@@ -508,6 +508,11 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
   for (const auto& entry : laserStore_->lasers())
     if (auto* laser = dynamic_cast<LaserUD*>(entry.second.get()))
       laser->setHostPlatform(findPlatform(laser->getHostName()));
+  // Call signs need not be unique: a laser that a platform lists keeps that platform, the host its
+  // "Laser" line named, and the name decides only for a laser that no platform lists.
+  for (const auto& entry : platforms)
+    for (LaserUD* laser : entry.second->lasers())
+      laser->setHostPlatform(entry.second.get());
   setStartEndTimes();
   return result;
 }

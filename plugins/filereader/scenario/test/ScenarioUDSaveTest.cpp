@@ -210,6 +210,24 @@ TEST_F(ScenarioUDSaveTest, AProjectorIsReadBackWithoutComplaintAndKeepsItsInterp
   }
 }
 
+TEST_F(ScenarioUDSaveTest, ALaserKeepsItsHostAmongPlatformsOfTheSameCallSign)
+{
+  const std::string twins = std::string(FILE_TEXT) +
+    "PlatformID 2\nPlatformName 2 Alpha\nPlatformIcon 2 twin.png\nPlatformData 2 0 11 21 100\n"
+    "PlatformData 2 10 11.1 21 100\nLaser 2 8 Zap\nLaserOn 8 1 1\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("twins.asi", twins), nullptr, true, nullptr)) << errors.text();
+  ASSERT_NE(nullptr, source.findLaser(8));
+  EXPECT_EQ(source.findPlatform(2), source.findLaser(8)->hostPlatform());
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  EXPECT_EQ(std::vector<std::string>{"Laser 2 8 \"Zap\""}, kelTest::keywordLines(out.str(), "Laser")) << out.str();
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+  ASSERT_NE(nullptr, reread.findLaser(8));
+  EXPECT_EQ(reread.findPlatform(2), reread.findLaser(8)->hostPlatform());
+}
+
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)
 {
   addTableAndProjector();

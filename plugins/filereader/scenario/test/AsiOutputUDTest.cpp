@@ -177,7 +177,7 @@ TEST_F(AsiOutputUDTest, ATargetBeamWritesItsTargetCommands)
   EXPECT_EQ("", skipped.str());
 }
 
-TEST_F(AsiOutputUDTest, AStateWithoutVelocityWritesAZeroVelocityInOtherSystems)
+TEST_F(AsiOutputUDTest, AStateWithoutVelocityIsWrittenWithoutOneInEverySystem)
 {
   format.coordSystem = UTILS::CS_ENU;
   format.refOrigin.setReferenceOrigin(0.0, 0.0, 0.0);
@@ -185,7 +185,7 @@ TEST_F(AsiOutputUDTest, AStateWithoutVelocityWritesAZeroVelocityInOtherSystems)
   state.setVelocity(-1.0, -1.0, -1.0);
   std::ostringstream enu;
   state.Save(enu, &format, nullptr, 7, 0.0, 0);
-  EXPECT_EQ("PlatformData 7 \"1\" 0. 0. 0. 0. 0. 0. 0. 0. 0. \n", enu.str());
+  EXPECT_EQ("PlatformData 7 \"1\" 0. 0. 0. 0. 0. 0. \n", enu.str()) << "a velocity of -1 is not written";
   format.coordSystem = UTILS::CS_LLA;
   std::ostringstream lla;
   state.Save(lla, &format, nullptr, 7, 0.0, 0);

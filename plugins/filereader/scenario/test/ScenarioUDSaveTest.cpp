@@ -228,6 +228,20 @@ TEST_F(ScenarioUDSaveTest, ALaserKeepsItsHostAmongPlatformsOfTheSameCallSign)
   EXPECT_EQ(reread.findPlatform(2), reread.findLaser(8)->hostPlatform());
 }
 
+TEST_F(ScenarioUDSaveTest, APlatformReadWithoutVelocitiesIsReadBackWithoutThem)
+{
+  ASSERT_FALSE(scenario.findPlatform(1)->velocityGiven());
+  ASSERT_TRUE(scenario.findPlatform(1)->orientationGiven());
+  for (const UTILS::ECoordSystemType system : {UTILS::CS_LLA, UTILS::CS_ENU})
+  {
+    const std::string text = saved(system, true);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", text), nullptr, true, nullptr)) << errors.text();
+    EXPECT_FALSE(reread.findPlatform(1)->velocityGiven()) << system << "\n" << text;
+    EXPECT_TRUE(reread.findPlatform(1)->orientationGiven()) << system;
+  }
+}
+
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)
 {
   addTableAndProjector();

@@ -242,6 +242,31 @@ TEST_F(ScenarioUDSaveTest, APlatformReadWithoutVelocitiesIsReadBackWithoutThem)
   }
 }
 
+TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
+{
+  // Alpha's states end at 10; the rendering's last colour and the table's last row come later.
+  const std::string later = std::string(FILE_TEXT) +
+    "CustomRendering 0 7 \"Rings\" rings.so\nCustomRenderingColor 7 4 0xff00ff00\n"
+    "CustomRenderingColor 7 50 0xffff0000\nDataTable 1 3 Fuel level FLOAT64\nDataTableRow 3 5 0.9\n"
+    "DataTableRow 3 60 0.4\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("later.asi", later), nullptr, true, nullptr)) << errors.text();
+  EXPECT_EQ(60.0, source.endTime);
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+  uint32_t color = 0;
+  ASSERT_NE(nullptr, reread.findCustomRendering(7));
+  EXPECT_TRUE(reread.findCustomRendering(7)->ColorAtTime(55.0, &color));
+  EXPECT_EQ(0xffff0000u, color) << out.str();
+  DataTable* table = nullptr;
+  ASSERT_EQ(0, reread.dataTableManager.getTable(1ul, "Fuel", &table)) << out.str();
+  double greatest = 0.0;
+  ASSERT_EQ(0, table->getGreatestTime(greatest));
+  EXPECT_EQ(60.0, greatest) << out.str();
+}
+
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)
 {
   addTableAndProjector();

@@ -112,12 +112,14 @@ void LinearPlatMotionUD::Save(std::ostream& stream, const DataFormatUD* format, 
   double lastWritten = 0.0;
   auto entry = states_.lower_bound(windowStart);
   MotionStateUD edge(0.0, nullptr, nullptr);
+  // The state in force at the window start comes first: the one stored there, else the lookup's,
+  // interpolated or, with interpolation off, the earlier state held with its own time.
   if (entry != states_.end() && entry->second->time == windowStart)
   {
     write(*entry->second);
     lastWritten = windowStart;
   }
-  else if (interpolate && GetState(windowStart, &edge))
+  else if (GetState(windowStart, &edge))
   {
     write(edge);
     lastWritten = edge.time;

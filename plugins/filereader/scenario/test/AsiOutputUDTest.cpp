@@ -66,19 +66,31 @@ TEST_F(AsiOutputUDTest, AStaticPlatformWritesOneStateAtMinusOne)
   EXPECT_EQ(-1.0, tower->motion()->StartTime()) << "the stored time stays";
 }
 
-TEST_F(AsiOutputUDTest, AWindowInsideTheTrackGetsInterpolatedEdges)
+TEST_F(AsiOutputUDTest, AWindowInsideTheTrackStartsWithTheStateInForce)
 {
+  // The host's states lie at 10, 15 and 20.
   format.saveBgn = 12.0;
   format.saveEnd = 18.0;
   const double lla[] = {0.0, 0.0, 100.0};
   host->AddState(15.0, lla, nullptr, nullptr, nullptr);
-  std::ostringstream out;
-  static_cast<const LinearPlatMotionUD*>(host->motion())->Save(out, &format, 1, false);
-  const std::vector<std::string> lines = linesStarting(out.str(), "PlatformData");
-  ASSERT_EQ(3u, lines.size()) << out.str();
-  EXPECT_EQ(0u, lines[0].find("PlatformData 1 \"12")) << lines[0];
-  EXPECT_EQ("PlatformData 1 \"15\" 0. 0. 100. ", lines[1]);
-  EXPECT_EQ(0u, lines[2].find("PlatformData 1 \"18")) << lines[2];
+  const struct
+  {
+    bool interpolate;
+    std::vector<std::string> starts;
+  } cases[] = {
+    {true, {"PlatformData 1 \"12", "PlatformData 1 \"15\" 0. 0. 100. ", "PlatformData 1 \"18"}},
+    {false, {"PlatformData 1 \"10", "PlatformData 1 \"15\" 0. 0. 100. "}},
+  };
+  for (const auto& c : cases)
+  {
+    host->setInterpolate(c.interpolate);
+    std::ostringstream out;
+    static_cast<const LinearPlatMotionUD*>(host->motion())->Save(out, &format, 1, false);
+    const std::vector<std::string> lines = linesStarting(out.str(), "PlatformData");
+    ASSERT_EQ(c.starts.size(), lines.size()) << out.str();
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(0u, lines[i].find(c.starts[i])) << c.interpolate << " " << lines[i];
+  }
 }
 
 TEST_F(AsiOutputUDTest, WritesThePlatformWithItsBeam)

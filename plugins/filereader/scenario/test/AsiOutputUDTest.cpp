@@ -177,12 +177,23 @@ TEST_F(AsiOutputUDTest, ATargetBeamWritesItsTargetCommands)
   beamHeader->beamType = UTILS::SP_STEADY;
   beam->Load({"BeamTargetIDCmd", "2", "5", "3"}, &scenario, 1);
   beam->AddTargetCmd(30.0, bandit);
+  // Before the first command no target is in force, and none is written for the window start.
+  const struct
+  {
+    double begin;
+    std::vector<std::string> lines;
+  } cases[] = {
+    {0.0, {"BeamTargetIDCmd 2 \"5\"  3", "BeamTargetIDCmd 2 \"30\"  3"}},
+    {10.0, {"BeamTargetIDCmd 2 \"10\"  3", "BeamTargetIDCmd 2 \"30\"  3"}},
+  };
   std::ostringstream out;
-  beam->Save(out, &format, false);
-  EXPECT_EQ((std::vector<std::string>{"BeamTargetIDCmd 2 \"0\"  0", "BeamTargetIDCmd 2 \"5\"  3",
-              "BeamTargetIDCmd 2 \"30\"  3"}),
-    linesStarting(out.str(), "BeamTargetIDCmd"))
-    << out.str();
+  for (const auto& c : cases)
+  {
+    format.saveBgn = c.begin;
+    out.str("");
+    beam->Save(out, &format, false);
+    EXPECT_EQ(c.lines, linesStarting(out.str(), "BeamTargetIDCmd")) << c.begin << "\n" << out.str();
+  }
   EXPECT_TRUE(linesStarting(out.str(), "BeamDataRAE").empty());
   std::ostringstream skipped;
   beam->Save(skipped, &format, true);

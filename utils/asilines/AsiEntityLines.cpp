@@ -81,6 +81,14 @@ void saveASILaser(std::ostream& out, uint64_t laserId, uint64_t hostId, const st
   out << "LaserAzElBody" << sep << laserId << sep << flag(azElRelativeToBody) << "\n";
 }
 
+void saveASILaserRefLLA(std::ostream& out, uint64_t id, const double* lla, const std::string& sep)
+{
+  if (lla[0] == 0.0 && lla[1] == 0.0 && lla[2] == 0.0)
+    return;
+  out << "LaserRefLLA" << sep << id << sep << degreesWrappedPi(lla[0]) << sep << degreesWrappedPi(lla[1]) << sep
+      << shortNumber(lla[2]) << "\n";
+}
+
 void saveASILaserOriginalID(std::ostream& out, uint64_t id, uint64_t originalId, const std::string& sep)
 {
   out << "OriginalID" << sep << id << sep << originalId << "\n";

@@ -38,6 +38,9 @@ void saveASICustomRenderingColor(std::ostream& out, uint64_t id, double time, ui
 /// nothing when the name or the separator is empty.
 void saveASILaser(std::ostream& out, uint64_t laserId, uint64_t hostId, const std::string& name,
   kelCore::CoordinateSystem system, bool azElRelativeToBody, const std::string& sep);
+/// The "LaserRefLLA" line: latitude and longitude (radians) written in degrees, altitude in metres;
+/// nothing when all three are 0, the position a laser starts with.
+void saveASILaserRefLLA(std::ostream& out, uint64_t id, const double* lla, const std::string& sep);
 /// The "OriginalID" line of a laser.
 void saveASILaserOriginalID(std::ostream& out, uint64_t id, uint64_t originalId, const std::string& sep);
 /// A "LaserOri" row: azimuth, elevation, roll (degrees when `radians` is set).

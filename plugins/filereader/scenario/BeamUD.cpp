@@ -400,8 +400,10 @@ void BeamUD::Save(std::ostream& stream, const DataFormatUD* format, bool skip) c
   saveSwitchCommands(stream, *format, "BeamID", saveASIBeamOnOffCmd, saveASIBeamColorCmd);
   if (!targetCmds_.empty())
   {
-    const TargetCmdUD* first = TargetAtTime(begin);
-    saveASIBeamTargetIdCmd(stream, id, begin, first ? first->getId() : 0, timeFormat, year, sep);
+    // The target in force at the window start, when there is one: a line for none would be read
+    // back as a command of its own, aimed at id 0.
+    if (const TargetCmdUD* first = TargetAtTime(begin))
+      saveASIBeamTargetIdCmd(stream, id, begin, first->getId(), timeFormat, year, sep);
     for (const auto& entry : targetCmds_)
       if (entry.first > begin && entry.first <= end)
         saveASIBeamTargetIdCmd(stream, id, entry.first, entry.second.getId(), timeFormat, year, sep);

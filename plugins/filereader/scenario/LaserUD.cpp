@@ -235,6 +235,8 @@ void LaserUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStat
   const std::string& sep = format->separator;
   saveASILaser(stream, getLaserID(), hostPlatform_->UniqueID(), getLaserName(),
     sdkAdapter::toCoordinateSystem(getCoordSystem()), getAzElBodyFlag(), sep);
+  // The reference position that a "LaserRefLLA" line gave goes back with the laser's frame.
+  saveASILaserRefLLA(stream, getLaserID(), getRefLLA(), sep);
   saveASILaserOriginalID(stream, getLaserID(), getOriginalID(), sep);
   if (const DataTable* table = dataTable())
   {

@@ -51,10 +51,13 @@ void LinearBeamMotionUD::Save(std::ostream& stream, const DataFormatUD* format) 
   const double windowStart = std::max(format->saveBgn, StartTime());
   const double windowEnd = std::min(format->saveEnd, EndTime());
   BeamStateUD edge(0.0, 0.0, 0.0, 0.0);
+  // The state in force at the window start comes first: the one stored there, else the lookup's,
+  // interpolated or, with interpolation off, the earlier state held with its own time, so that the
+  // states before the window still give the beam its value at the start.
   auto exact = states_.find(windowStart);
   if (exact != states_.end())
     write(*exact->second);
-  else if (windowStart >= StartTime() && interpolate && GetState(windowStart, &edge))
+  else if (windowStart >= StartTime() && GetState(windowStart, &edge))
     write(edge);
   writeWindowUD(states_, windowStart, windowEnd, false, write);
   if (format->saveEnd != lastWritten && EndTime() >= format->saveEnd && interpolate)

@@ -22,8 +22,9 @@ public:
   double EndTime() const override;
   /// True when there are states and the first lies no later than the format's save end.
   bool Valid(const DataFormatUD* format) const override;
-  /// Writes the states inside the save window as "BeamDataRAE" lines under a comment line, with
-  /// interpolated lines at the window's edges; an empty line ends the block.
+  /// Writes the states inside the save window as "BeamDataRAE" lines under a comment line, first
+  /// the state in force at the window start and, with interpolation on, an interpolated line at its
+  /// end; an empty line ends the block.
   void Save(std::ostream& stream, const DataFormatUD* format) const override;
 
   /// The last state (not a copy), or null.

@@ -59,8 +59,10 @@ void LinearGateMotionUD::Save(std::ostream& stream, const DataFormatUD* format) 
   const double windowStart = std::max(format->saveBgn, StartTime());
   const double windowEnd = std::min(format->saveEnd, EndTime());
   GateStateUD edge(0.0, 0, 0, 0, 0, 0, 0, 0);
-  if (!bodyGate_ && !states_.count(windowStart) && windowStart >= StartTime() && interpolate &&
-    GetState(windowStart, &edge))
+  // The state in force at the window start comes first when none is stored there: the lookup's,
+  // interpolated or, with interpolation off, the earlier state held with its own time, so that the
+  // states before the window still give the gate its value at the start.
+  if (!states_.count(windowStart) && windowStart >= StartTime() && GetState(windowStart, &edge))
     write(edge);
   writeWindowUD(states_, windowStart, windowEnd, true, write);
   if (format->saveEnd != lastWritten && EndTime() >= format->saveEnd && interpolate)

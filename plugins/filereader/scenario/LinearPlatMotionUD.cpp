@@ -89,8 +89,14 @@ void LinearPlatMotionUD::Save(std::ostream& stream, const DataFormatUD* format, 
   ScenarioUD* scenario = platform ? platform->scenario() : nullptr;
   const uint64_t id = platform ? platform->UniqueID() : 0;
   const double eciTime = platform ? platform->GetReferenceTimeECI() : 0.0;
+  // The states of a platform read without velocities go without them, marked as the model marks a
+  // state without velocity, so that the reader derives them again instead of taking zeros.
+  const bool withoutVelocity = platform && !platform->velocityGiven();
   const auto write = [&](const MotionStateUD& state) {
-    state.Save(stream, format, scenario, id, eciTime, positionOnly);
+    MotionStateUD written = state;
+    if (withoutVelocity)
+      written.setVelocity(-1.0, -1.0, -1.0);
+    written.Save(stream, format, scenario, id, eciTime, positionOnly);
   };
   if ((platform && platform->isStatic()) || isStatic)
   {
@@ -106,12 +112,14 @@ void LinearPlatMotionUD::Save(std::ostream& stream, const DataFormatUD* format, 
   double lastWritten = 0.0;
   auto entry = states_.lower_bound(windowStart);
   MotionStateUD edge(0.0, nullptr, nullptr);
+  // The state in force at the window start comes first: the one stored there, else the lookup's,
+  // interpolated or, with interpolation off, the earlier state held with its own time.
   if (entry != states_.end() && entry->second->time == windowStart)
   {
     write(*entry->second);
     lastWritten = windowStart;
   }
-  else if (interpolate && GetState(windowStart, &edge))
+  else if (GetState(windowStart, &edge))
   {
     write(edge);
     lastWritten = edge.time;

@@ -108,8 +108,11 @@ void MotionStateUD::Save(std::ostream& stream, const DataFormatUD* format, Scena
   const double outVelocity[] = {converted.velocity()[0], converted.velocity()[1], converted.velocity()[2]};
   const double outAcceleration[] = {
     converted.acceleration()[0], converted.acceleration()[1], converted.acceleration()[2]};
-  saveASIPlatformData(stream, entityId, time, outPosition, outOrientation, outVelocity, outAcceleration,
-    format->degreeAngles, false, format->timeFormat, format->referenceYear, format->separator, positionOnly);
+  // A state without velocity is converted with a zero one but written without one, as in LLA, so
+  // that it is not read back as a given velocity.
+  saveASIPlatformData(stream, entityId, time, outPosition, outOrientation, noVelocity ? velocity_.data() : outVelocity,
+    outAcceleration, format->degreeAngles, false, format->timeFormat, format->referenceYear, format->separator,
+    positionOnly);
 }
 
 void MotionStateUD::SetLLA(double latitude, double longitude, double altitude)

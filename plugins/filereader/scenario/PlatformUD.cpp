@@ -562,7 +562,9 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   const uint64_t id = UniqueID();
   const std::string& sep = merged.separator;
   saveASIPlatformRequired(stream, id, header_->callSign(), header_->iconName(), sep);
-  const kelCore::CoordinateConverter& frame = header_->converter();
+  // The frame line names the origin the states below are written against: the platform's own, or
+  // the scenario's when the platform takes the scenario's frame; the reader converts them back with it.
+  const kelCore::CoordinateConverter& frame = merged.refOrigin;
   if (frame.hasReferenceOrigin())
     saveASIPlatformCoordFrame(stream, id, frame.referenceLat(), frame.referenceLon(), frame.referenceAlt(),
       sdkAdapter::toCoordinateSystem(merged.coordSystem), GetReferenceTimeECI(), frame.tangentPlaneXOffset(),

@@ -1,5 +1,6 @@
 #include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -11,6 +12,12 @@
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiEntityLines.h"
 #include "utils/category/CategoryManager.h"
+
+namespace
+{
+/// The time of a row that holds for all time.
+constexpr double STATIC_TIME = -1.0;
+}
 
 void saveASICategoryData(std::ostream& out, uint64_t entityId, const CategoryDataMap* data,
   const CategoryManager* manager, kelCore::TimeFormat format, int referenceYear, const std::string& separator,
@@ -39,7 +46,11 @@ void saveASICategoryData(std::ostream& out, uint64_t entityId, const CategoryDat
 
 bool SaveAsiDataTableFunctor::operator()(const DataTableList* list, const DataTable* table) const
 {
-  if (!list || !out_ || !table || !format_ || !table->hasRowWithinTimeBounds(format_->saveBgn, format_->saveEnd))
+  if (!list || !out_ || !table || !format_)
+    return true;
+  // Rows at time -1 hold for all time: they go with every window, ahead of the rows inside it.
+  const bool timeless = table->hasRowWithinTimeBounds(-std::numeric_limits<double>::max(), STATIC_TIME);
+  if (!timeless && !table->hasRowWithinTimeBounds(format_->saveBgn, format_->saveEnd))
     return true;
   std::vector<std::string> names;
   std::vector<UTILS::VariableType_t> types;
@@ -50,11 +61,13 @@ bool SaveAsiDataTableFunctor::operator()(const DataTableList* list, const DataTa
   saveASIDataTableHeader(*out_, table->ownerId(), table->tableId(), table->name(), names, types, units,
     format_->separator);
   SaveAsiDataTableRowFunctor rows(table, "DataTableRow", out_, format_);
-  // The window includes its end, as for every other record; the walk stops before its upper
-  // bound, so it is given the next time above the end.
+  // The walk stops before its upper bound: up to 0 it takes the rows at -1; for the window, which
+  // includes its end as for every other record, it is given the next time above the end.
+  if (timeless)
+    table->forEachRow(STATIC_TIME, 0.0, &rows);
   const double end = format_->saveEnd < 0.0 ? format_->saveEnd :
     std::nextafter(format_->saveEnd, std::numeric_limits<double>::infinity());
-  table->forEachRow(format_->saveBgn, end, &rows);
+  table->forEachRow(std::max(format_->saveBgn, 0.0), end, &rows);
   *out_ << "\n";
   return true;
 }
@@ -77,9 +90,8 @@ bool SaveAsiProjectorFunctor::operator()(const Projector* projector) const
   const ObjectUD* host = scenario_->findObject(projector->getSelectableName());
   if (!host || projector->getProjectorName().empty() || projector->getRasterFileName().empty())
     return true;
-  // The saved file always asks for the field of view to be interpolated.
   saveASIProjector(*out_, projector->getProjectorID(), host->UniqueID(), projector->getProjectorName(),
-    projector->getRasterFileName(), true, format_->separator);
+    projector->getRasterFileName(), projector->getInterpolate(), format_->separator);
   const struct
   {
     const DataTable* table;

@@ -25,7 +25,8 @@ void saveASICategoryData(std::ostream& out, uint64_t entityId, const CategoryDat
   bool timeless);
 
 /// Writes one data table of an entity or the scenario: its header lines, one "DataTableRow" line per
-/// row of the format's save window and an empty line; nothing when no row lies inside the window.
+/// row at time -1 (a row for all time) and per row of the format's save window, and an empty line;
+/// nothing when there is neither such a row nor a row inside the window.
 class SaveAsiDataTableFunctor
 {
 public:

@@ -21,6 +21,8 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "utils/asilines/AsiTextChecks.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableList.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
 #include "utils/files/FileHelpers.h"
@@ -508,6 +510,11 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
   for (const auto& entry : laserStore_->lasers())
     if (auto* laser = dynamic_cast<LaserUD*>(entry.second.get()))
       laser->setHostPlatform(findPlatform(laser->getHostName()));
+  // Call signs need not be unique: a laser that a platform lists keeps that platform, the host its
+  // "Laser" line named, and the name decides only for a laser that no platform lists.
+  for (const auto& entry : platforms)
+    for (LaserUD* laser : entry.second->lasers())
+      laser->setHostPlatform(entry.second.get());
   setStartEndTimes();
   return result;
 }
@@ -533,15 +540,27 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : gates)
     if (entry.second)
       widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
-  for (const auto& entry : laserStore_->lasers())
-  {
-    const DataTable* table = entry.second ? entry.second->dataTable() : nullptr;
+  const auto widenByTable = [this](const DataTable* table) {
     double least = -1.0;
     double greatest = -1.0;
     if (table && table->getLeastTime(least) == 0)
       widen(startTime, endTime, least, -1.0);
     if (table && table->getGreatestTime(greatest) == 0)
       widen(startTime, endTime, -1.0, greatest);
+  };
+  for (const auto& entry : laserStore_->lasers())
+    widenByTable(entry.second ? entry.second->dataTable() : nullptr);
+  // The save writes the data tables of the entities and the scenario and the colour commands of the
+  // custom renderings within the span, so they widen it too: none of their times falls outside.
+  for (const auto& list : dataTableManager.tableLists())
+    if (list.second)
+      for (const auto& table : list.second->tables())
+        widenByTable(table.second);
+  for (const auto& entry : customRenderings)
+  {
+    const std::map<double, ColorCmd>* colors = entry.second ? &entry.second->colorCmds() : nullptr;
+    if (colors && !colors->empty())
+      widen(startTime, endTime, colors->begin()->first, colors->rbegin()->first);
   }
   for (const auto& entry : lobGroups)
     if (entry.second)

@@ -217,12 +217,14 @@ ErrorCodesUD ScenarioUD::asiProjector_(const std::vector<std::string>& tokens, u
   const bool fov = keyword == "ProjectorFOV";
   const bool on = keyword == "ProjectorOn";
   const bool raster = keyword == "ProjectorRasterFile";
-  if (!define && !fov && !on && !raster)
+  // The scenario save writes this line for every projector, so that the flag is read back with it.
+  const bool interpolate = keyword == "ProjectorInterpolateFOV";
+  if (!define && !fov && !on && !raster && !interpolate)
   {
     writeLineMessageUD(UNRECOGNIZED_KEYWORD, lineNumber);
     return UD_PROJECTOR_ERROR;
   }
-  const size_t count = raster ? 3 : 4;
+  const size_t count = raster || interpolate ? 3 : 4;
   if (udCheckNumTokens(filename, tokens.size(), count, count, lineNumber))
     return UD_PROJECTOR_ERROR;
 
@@ -278,6 +280,17 @@ ErrorCodesUD ScenarioUD::asiProjector_(const std::vector<std::string>& tokens, u
     if (fileFinder)
       name = UTILS::getAbsoluteFilename(filePath, name);
     projector->setRasterFileName(name);
+    return UD_NO_ERROR;
+  }
+  if (interpolate)
+  {
+    int32_t flag = 0;
+    if (!kelCore::isValidNumber(tokens[2], flag, true))
+    {
+      writeIdLineMessageUD("Invalid interpolate value for projector with id = ", id, lineNumber);
+      return UD_PROJECTOR_ERROR;
+    }
+    projector->setInterpolate(flag != 0);
     return UD_NO_ERROR;
   }
   double time = 0.0;

@@ -53,10 +53,10 @@ ErrorCodesUD ScenarioUD::save(std::ostream& stream, UTILS::ECoordSystemType syst
   setVersion(SAVED_VERSION);
   const std::string& sep = dataFormat.separator;
 
-  const double altitude = convertVerticalDatum(refOrigin.referenceLat(), refOrigin.referenceLon(),
-    refOrigin.referenceAlt(), dataFormat.saveBgn, referenceDate.tm_year + 1900, system, kelCore::VERTDATUM_WGS84,
-    dataFormat.verticalDatum, dataFormat.verticalDatumValue);
-  saveASIScenarioRequired(stream, refOrigin.referenceLat(), refOrigin.referenceLon(), altitude,
+  // The reference altitude goes back as held: the loader keeps the "RefLLA" altitude as written,
+  // so converting it into the vertical datum here would move the origin by the datum's offset on
+  // every save.
+  saveASIScenarioRequired(stream, refOrigin.referenceLat(), refOrigin.referenceLon(), refOrigin.referenceAlt(),
     sdkAdapter::toCoordinateSystem(dataFormat.coordSystem), dataFormat.referenceYear, dataFormat.eciRefTime,
     refOrigin.tangentPlaneXOffset(), refOrigin.tangentPlaneYOffset(), refOrigin.tangentPlaneRotation(), sep,
     SAVED_VERSION);

@@ -49,6 +49,10 @@ TEST(AsiEntityLinesTest, LaserLines)
   saveASILaser(out, 9, 1, "", kelCore::COORD_SYS_LLA, true, " ");
   saveASILaser(out, 9, 1, "Laser 1", kelCore::COORD_SYS_LLA, true, "");
   saveASILaser(out, 9, 1, "Laser 1", kelCore::COORD_SYS_ECEF, true, " ");
+  const double noOrigin[] = {0.0, 0.0, 0.0};
+  const double origin[] = {30.0 * DEG2RAD, -45.5 * DEG2RAD, 12.0};
+  saveASILaserRefLLA(out, 9, noOrigin, " ");
+  saveASILaserRefLLA(out, 9, origin, " ");
   saveASILaserOriginalID(out, 9, 0, " ");
   saveASILaserOrientation(out, 9, 1.0, 90.0 * DEG2RAD, 10.0 * DEG2RAD, 0.0, true, SECS, 2024, " ");
   saveASILaserWidth(out, 9, 1.0, 3, SECS, 2024, " ");
@@ -57,6 +61,7 @@ TEST(AsiEntityLinesTest, LaserLines)
   saveASILaserColor(out, 9, 1.0, 0xff00u, SECS, 2024, " ");
   saveASILaserOffsetXYZ(out, 9, 1.0, 1.5, -2.0, 0.125, SECS, 2024, " ");
   EXPECT_EQ("Laser 1 9 \"Laser 1\"\nLaserCoordSystem 9 ECEF\nLaserAzElBody 9 1\n"
+            "LaserRefLLA 9 30. -45.5 12.\n"
             "OriginalID 9 0\n"
             "LaserOri 9 \"1\" 90. 10. 0. \n"
             "LaserWidth 9 \"1\" 3 \n"

@@ -66,19 +66,31 @@ TEST_F(AsiOutputUDTest, AStaticPlatformWritesOneStateAtMinusOne)
   EXPECT_EQ(-1.0, tower->motion()->StartTime()) << "the stored time stays";
 }
 
-TEST_F(AsiOutputUDTest, AWindowInsideTheTrackGetsInterpolatedEdges)
+TEST_F(AsiOutputUDTest, AWindowInsideTheTrackStartsWithTheStateInForce)
 {
+  // The host's states lie at 10, 15 and 20.
   format.saveBgn = 12.0;
   format.saveEnd = 18.0;
   const double lla[] = {0.0, 0.0, 100.0};
   host->AddState(15.0, lla, nullptr, nullptr, nullptr);
-  std::ostringstream out;
-  static_cast<const LinearPlatMotionUD*>(host->motion())->Save(out, &format, 1, false);
-  const std::vector<std::string> lines = linesStarting(out.str(), "PlatformData");
-  ASSERT_EQ(3u, lines.size()) << out.str();
-  EXPECT_EQ(0u, lines[0].find("PlatformData 1 \"12")) << lines[0];
-  EXPECT_EQ("PlatformData 1 \"15\" 0. 0. 100. ", lines[1]);
-  EXPECT_EQ(0u, lines[2].find("PlatformData 1 \"18")) << lines[2];
+  const struct
+  {
+    bool interpolate;
+    std::vector<std::string> starts;
+  } cases[] = {
+    {true, {"PlatformData 1 \"12", "PlatformData 1 \"15\" 0. 0. 100. ", "PlatformData 1 \"18"}},
+    {false, {"PlatformData 1 \"10", "PlatformData 1 \"15\" 0. 0. 100. "}},
+  };
+  for (const auto& c : cases)
+  {
+    host->setInterpolate(c.interpolate);
+    std::ostringstream out;
+    static_cast<const LinearPlatMotionUD*>(host->motion())->Save(out, &format, 1, false);
+    const std::vector<std::string> lines = linesStarting(out.str(), "PlatformData");
+    ASSERT_EQ(c.starts.size(), lines.size()) << out.str();
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(0u, lines[i].find(c.starts[i])) << c.interpolate << " " << lines[i];
+  }
 }
 
 TEST_F(AsiOutputUDTest, WritesThePlatformWithItsBeam)
@@ -165,19 +177,30 @@ TEST_F(AsiOutputUDTest, ATargetBeamWritesItsTargetCommands)
   beamHeader->beamType = UTILS::SP_STEADY;
   beam->Load({"BeamTargetIDCmd", "2", "5", "3"}, &scenario, 1);
   beam->AddTargetCmd(30.0, bandit);
+  // Before the first command no target is in force, and none is written for the window start.
+  const struct
+  {
+    double begin;
+    std::vector<std::string> lines;
+  } cases[] = {
+    {0.0, {"BeamTargetIDCmd 2 \"5\"  3", "BeamTargetIDCmd 2 \"30\"  3"}},
+    {10.0, {"BeamTargetIDCmd 2 \"10\"  3", "BeamTargetIDCmd 2 \"30\"  3"}},
+  };
   std::ostringstream out;
-  beam->Save(out, &format, false);
-  EXPECT_EQ((std::vector<std::string>{"BeamTargetIDCmd 2 \"0\"  0", "BeamTargetIDCmd 2 \"5\"  3",
-              "BeamTargetIDCmd 2 \"30\"  3"}),
-    linesStarting(out.str(), "BeamTargetIDCmd"))
-    << out.str();
+  for (const auto& c : cases)
+  {
+    format.saveBgn = c.begin;
+    out.str("");
+    beam->Save(out, &format, false);
+    EXPECT_EQ(c.lines, linesStarting(out.str(), "BeamTargetIDCmd")) << c.begin << "\n" << out.str();
+  }
   EXPECT_TRUE(linesStarting(out.str(), "BeamDataRAE").empty());
   std::ostringstream skipped;
   beam->Save(skipped, &format, true);
   EXPECT_EQ("", skipped.str());
 }
 
-TEST_F(AsiOutputUDTest, AStateWithoutVelocityWritesAZeroVelocityInOtherSystems)
+TEST_F(AsiOutputUDTest, AStateWithoutVelocityIsWrittenWithoutOneInEverySystem)
 {
   format.coordSystem = UTILS::CS_ENU;
   format.refOrigin.setReferenceOrigin(0.0, 0.0, 0.0);
@@ -185,7 +208,7 @@ TEST_F(AsiOutputUDTest, AStateWithoutVelocityWritesAZeroVelocityInOtherSystems)
   state.setVelocity(-1.0, -1.0, -1.0);
   std::ostringstream enu;
   state.Save(enu, &format, nullptr, 7, 0.0, 0);
-  EXPECT_EQ("PlatformData 7 \"1\" 0. 0. 0. 0. 0. 0. 0. 0. 0. \n", enu.str());
+  EXPECT_EQ("PlatformData 7 \"1\" 0. 0. 0. 0. 0. 0. \n", enu.str()) << "a velocity of -1 is not written";
   format.coordSystem = UTILS::CS_LLA;
   std::ostringstream lla;
   state.Save(lla, &format, nullptr, 7, 0.0, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 #include "core/time/Angle.h"
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
+#include "plugins/filereader/scenario/LinearBeamMotionUD.h"
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
@@ -35,24 +36,28 @@ std::vector<std::string> writtenTimes(const std::string& text)
   return times;
 }
 
-TEST_F(BeamGateMotionUDTest, GatesWriteTheirWindowWithInterpolatedEdgesExceptAtTheStartOfABodyGate)
+TEST_F(BeamGateMotionUDTest, GatesWriteTheStateInForceAtTheWindowStartFirst)
 {
   const struct
   {
     bool body;
+    bool interpolate;
     double begin;
     double end;
     std::vector<std::string> times;
   } cases[] = {
-    {false, 15.0, 25.0, {"15", "20", "25"}},
-    {false, 20.0, 25.0, {"20", "25"}},
-    {true, 15.0, 25.0, {"20", "25"}},
-    {true, 20.0, 25.0, {"20", "25"}},
+    {false, true, 15.0, 25.0, {"15", "20", "25"}},
+    {false, true, 20.0, 25.0, {"20", "25"}},
+    {false, false, 15.0, 25.0, {"10", "20"}},
+    {true, true, 15.0, 25.0, {"15", "20", "25"}},
+    {true, true, 20.0, 25.0, {"20", "25"}},
+    {true, false, 15.0, 25.0, {"10", "20"}},
   };
   for (const auto& c : cases)
   {
     GateUD gate(nullptr, nullptr);
     gate.SetMotion(std::make_unique<LinearGateMotionUD>());
+    gate.setInterpolate(c.interpolate);
     auto* motion = static_cast<LinearGateMotionUD*>(gate.motion());
     for (double time : {10.0, 20.0, 30.0})
       motion->AddState(std::make_unique<GateStateUD>(time, 100, 200, 150, 0.1, 0.1, 0.0, 0.0));
@@ -62,7 +67,33 @@ TEST_F(BeamGateMotionUDTest, GatesWriteTheirWindowWithInterpolatedEdgesExceptAtT
     format.saveEnd = c.end;
     std::ostringstream out;
     motion->Save(out, &format);
-    EXPECT_EQ(c.times, writtenTimes(out.str())) << (c.body ? "body " : "") << c.begin << "\n" << out.str();
+    EXPECT_EQ(c.times, writtenTimes(out.str()))
+      << (c.body ? "body " : "") << (c.interpolate ? "interpolated " : "held ") << c.begin << "\n" << out.str();
+  }
+}
+
+TEST_F(BeamGateMotionUDTest, LinearBeamsWriteTheStateInForceAtTheWindowStartFirst)
+{
+  beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
+  auto* linear = static_cast<LinearBeamMotionUD*>(beam->motion());
+  for (double time : {10.0, 20.0, 30.0})
+    linear->AddState(std::make_unique<BeamStateUD>(time, 500.0, 0.0, 0.0));
+  const struct
+  {
+    bool interpolate;
+    double begin;
+    std::vector<std::string> times;
+  } cases[] = {{true, 15.0, {"15", "20", "25"}}, {true, 20.0, {"20", "25"}}, {false, 15.0, {"10", "20"}}};
+  for (const auto& c : cases)
+  {
+    beam->setInterpolate(c.interpolate);
+    DataFormatUD format;
+    format.saveBgn = c.begin;
+    format.saveEnd = 25.0;
+    std::ostringstream out;
+    linear->Save(out, &format);
+    EXPECT_EQ(c.times, writtenTimes(out.str())) << (c.interpolate ? "interpolated " : "held ") << c.begin << "\n"
+                                                << out.str();
   }
 }
 

@@ -113,6 +113,34 @@ TEST_F(SaveAsiDataTableTest, TheWindowHoldsTheRowsAtItsBeginAndItsEnd)
     rows);
 }
 
+TEST_F(SaveAsiDataTableTest, RowsForAllTimeGoWithEveryWindow)
+{
+  addRow(-1.0, 0.5, nullptr);
+  scenario.dataFormat.saveBgn = 20.0;
+  scenario.dataFormat.saveEnd = 30.0;
+  const std::string id = std::to_string(table->tableId());
+  const std::string timeless = "DataTableRow " + id + " \"-1\"   0.5000000 NULL NULL \n";
+  const struct
+  {
+    std::vector<double> times;
+    std::string rows;
+  } cases[] = {
+    {{}, timeless + "\n"},
+    {{10.0, 20.0, 40.0}, timeless + "DataTableRow " + id + " \"20\"   2.0000000 NULL NULL \n\n"},
+  };
+  for (const auto& c : cases)
+  {
+    for (double time : c.times)
+      addRow(time, time / 10.0, nullptr);
+    std::ostringstream out;
+    SaveAsiDataTableFunctor save(&out, &scenario.dataFormat);
+    EXPECT_TRUE(save(scenario.scenarioTables, table));
+    const std::string text = out.str();
+    ASSERT_NE(std::string::npos, text.find("DataTableRow")) << text;
+    EXPECT_EQ(c.rows, text.substr(text.find("DataTableRow"))) << c.times.size();
+  }
+}
+
 TEST_F(SaveAsiDataTableTest, ATableWithoutRowsInTheWindowWritesNothing)
 {
   addRow(10.0, 1.5, "x");
@@ -146,7 +174,7 @@ TEST(SaveAsiProjectorFunctorTest, WritesProjectorsWhoseCarrierExists)
   SaveAsiProjectorFunctor save(&scenario, &out, &scenario.dataFormat);
   EXPECT_TRUE(save(projector));
   std::ostringstream expected;
-  saveASIProjector(expected, 1, 4, "cam", "/img/a.png", true, " ");
+  saveASIProjector(expected, 1, 4, "cam", "/img/a.png", false, " ");
   expected << "ProjectorFOV 1 \"1\"   0.5000000 \n"
            << "ProjectorOn 1 \"2\" 1 \n\n";
   EXPECT_EQ(expected.str(), out.str());

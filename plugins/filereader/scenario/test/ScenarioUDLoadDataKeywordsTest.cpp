@@ -135,7 +135,9 @@ TEST_F(ScenarioUDLoadDataKeywordsTest, RefusedProjectorLinesSayWhy)
     {{"ProjectorFOV", "4", "1", "wide"}, UD_PROJECTOR_ERROR, "Invalid FOV value for projector with id = 4, line #8\n"},
     {{"ProjectorOn", "4", "1", "yes"}, UD_PROJECTOR_ERROR,
       "Invalid on/off value for projector with id = 4, line #8\n"},
-    {{"ProjectorInterpolateFOV", "4", "1"}, UD_PROJECTOR_ERROR, "Unrecognized keyword, line #8\n"},
+    {{"ProjectorInterpolateFOV", "4", "x"}, UD_PROJECTOR_ERROR,
+      "Invalid interpolate value for projector with id = 4, line #8\n"},
+    {{"ProjectorLength", "4", "1"}, UD_PROJECTOR_ERROR, "Unrecognized keyword, line #8\n"},
   };
   for (const Case& c : cases)
   {

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/MotionStateUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/Projector.h"
+#include "plugins/filereader/scenario/ProjectorManager.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 #include "testing/FullFileSystem.h"
@@ -128,19 +133,138 @@ TEST_F(ScenarioUDSaveTest, AnEmptyClassificationAndDescriptionWriteNoLines)
   EXPECT_TRUE(kelTest::keywordLines(text, "ScenarioInfo").empty()) << text;
 }
 
-TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsWrittenInTheScenariosVerticalDatum)
+TEST_F(ScenarioUDSaveTest, APlatformWithItsOwnOriginStaysInPlaceInEitherFrame)
 {
-  EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, kelTest::keywordLines(saved(), "RefLLA"));
-  scenario.setVerticalDatum(kelCore::VERTDATUM_USER, 10.0);
-  const double converted = scenario.convertVerticalDatum(scenario.refOrigin.referenceLat(),
-    scenario.refOrigin.referenceLon(), 30.0, scenario.dataFormat.saveBgn, 2024, UTILS::CS_LLA,
-    kelCore::VERTDATUM_WGS84, kelCore::VERTDATUM_USER, 10.0);
-  ASSERT_NE(30.0, converted);
-  std::ostringstream expected;
-  expected << "RefLLA 10. 20. " << converted;
-  const std::vector<std::string> lines = kelTest::keywordLines(saved(), "RefLLA");
-  ASSERT_EQ(1u, lines.size());
-  EXPECT_EQ(std::stod(expected.str().substr(15)), std::stod(lines[0].substr(15))) << lines[0];
+  // Platform 2 is given east/north/up of its own origin, which lies away from the scenario's.
+  const std::string withOwnFrame = std::string(FILE_TEXT) +
+    "PlatformID 2\nPlatformName 2 Bravo\nPlatformIcon 2 bravo.png\nPlatformRefLLA 2 11 21 5\n"
+    "PlatformCoordSystem 2 ENU\nPlatformData 2 0 100 200 300 5 1 2\nPlatformData 2 10 150 250 320 6 1 2\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("own.asi", withOwnFrame), nullptr, true, nullptr)) << errors.text();
+  const MotionStateUD* before = static_cast<const LinearPlatMotionUD*>(source.findPlatform(2)->motion())->EndPoint();
+  for (const bool frame : {false, true})
+  {
+    std::ostringstream out;
+    source.save(out, UTILS::CS_ENU, frame, false);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    const MotionStateUD* after = static_cast<const LinearPlatMotionUD*>(reread.findPlatform(2)->motion())->EndPoint();
+    ASSERT_NE(nullptr, after) << out.str();
+    EXPECT_NEAR(before->lla()[0], after->lla()[0], 1e-10) << frame << "\n" << out.str();
+    EXPECT_NEAR(before->lla()[1], after->lla()[1], 1e-10) << frame;
+    EXPECT_NEAR(before->lla()[2], after->lla()[2], 1e-4) << frame;
+  }
+}
+
+TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsReadBackAsItWasInAnyVerticalDatum)
+{
+  for (const char* datum : {"WGS84", "12.5"})
+  {
+    ScenarioUD source;
+    const std::string text = std::string(FILE_TEXT) + "VerticalDatum " + datum + "\n";
+    ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("datum.asi", text), nullptr, true, nullptr)) << errors.text();
+    std::ostringstream out;
+    source.save(out, UTILS::CS_LLA, false, false);
+    EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, kelTest::keywordLines(out.str(), "RefLLA")) << datum;
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    EXPECT_EQ(30.0, reread.refOrigin.referenceAlt()) << datum;
+    EXPECT_EQ(source.dataFormat.verticalDatum, reread.dataFormat.verticalDatum) << datum;
+    EXPECT_EQ(source.dataFormat.verticalDatumValue, reread.dataFormat.verticalDatumValue) << datum;
+  }
+}
+
+TEST_F(ScenarioUDSaveTest, ALasersReferencePositionIsWrittenAndReadBack)
+{
+  const std::string withLaser = std::string(FILE_TEXT) +
+    "Laser 1 8 Zap\nLaserCoordSystem 8 ENU\nLaserRefLLA 8 11.5 -22.25 33\nLaserOn 8 1 1\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("laser.asi", withLaser), nullptr, true, nullptr)) << errors.text();
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  EXPECT_EQ(std::vector<std::string>{"LaserRefLLA 8 11.5 -22.25 33."}, kelTest::keywordLines(out.str(), "LaserRefLLA"))
+    << out.str();
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+  const LaserUD* laser = reread.findLaser(8);
+  ASSERT_NE(nullptr, laser);
+  const double* expected = source.findLaser(8)->getRefLLA();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(expected[i], laser->getRefLLA()[i], 1e-12) << i;
+}
+
+TEST_F(ScenarioUDSaveTest, AProjectorIsReadBackWithoutComplaintAndKeepsItsInterpolation)
+{
+  addTableAndProjector();
+  Projector* projector = scenario.GetProjectorManager()->projectorsById().begin()->second.get();
+  for (const bool interpolate : {false, true})
+  {
+    projector->setInterpolate(interpolate);
+    const std::string text = saved();
+    ScenarioUD reread;
+    EXPECT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", text), nullptr, true, nullptr)) << text;
+    EXPECT_EQ("", errors.take()) << interpolate;
+    ASSERT_NE(nullptr, reread.GetProjectorManager());
+    ASSERT_EQ(1u, reread.GetProjectorManager()->projectorsById().size());
+    EXPECT_EQ(interpolate, reread.GetProjectorManager()->projectorsById().begin()->second->getInterpolate());
+  }
+}
+
+TEST_F(ScenarioUDSaveTest, ALaserKeepsItsHostAmongPlatformsOfTheSameCallSign)
+{
+  const std::string twins = std::string(FILE_TEXT) +
+    "PlatformID 2\nPlatformName 2 Alpha\nPlatformIcon 2 twin.png\nPlatformData 2 0 11 21 100\n"
+    "PlatformData 2 10 11.1 21 100\nLaser 2 8 Zap\nLaserOn 8 1 1\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("twins.asi", twins), nullptr, true, nullptr)) << errors.text();
+  ASSERT_NE(nullptr, source.findLaser(8));
+  EXPECT_EQ(source.findPlatform(2), source.findLaser(8)->hostPlatform());
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  EXPECT_EQ(std::vector<std::string>{"Laser 2 8 \"Zap\""}, kelTest::keywordLines(out.str(), "Laser")) << out.str();
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+  ASSERT_NE(nullptr, reread.findLaser(8));
+  EXPECT_EQ(reread.findPlatform(2), reread.findLaser(8)->hostPlatform());
+}
+
+TEST_F(ScenarioUDSaveTest, APlatformReadWithoutVelocitiesIsReadBackWithoutThem)
+{
+  ASSERT_FALSE(scenario.findPlatform(1)->velocityGiven());
+  ASSERT_TRUE(scenario.findPlatform(1)->orientationGiven());
+  for (const UTILS::ECoordSystemType system : {UTILS::CS_LLA, UTILS::CS_ENU})
+  {
+    const std::string text = saved(system, true);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", text), nullptr, true, nullptr)) << errors.text();
+    EXPECT_FALSE(reread.findPlatform(1)->velocityGiven()) << system << "\n" << text;
+    EXPECT_TRUE(reread.findPlatform(1)->orientationGiven()) << system;
+  }
+}
+
+TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
+{
+  // Alpha's states end at 10; the rendering's last colour and the table's last row come later.
+  const std::string later = std::string(FILE_TEXT) +
+    "CustomRendering 0 7 \"Rings\" rings.so\nCustomRenderingColor 7 4 0xff00ff00\n"
+    "CustomRenderingColor 7 50 0xffff0000\nDataTable 1 3 Fuel level FLOAT64\nDataTableRow 3 5 0.9\n"
+    "DataTableRow 3 60 0.4\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("later.asi", later), nullptr, true, nullptr)) << errors.text();
+  EXPECT_EQ(60.0, source.endTime);
+  std::ostringstream out;
+  source.save(out, UTILS::CS_LLA, false, false);
+  ScenarioUD reread;
+  ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+  uint32_t color = 0;
+  ASSERT_NE(nullptr, reread.findCustomRendering(7));
+  EXPECT_TRUE(reread.findCustomRendering(7)->ColorAtTime(55.0, &color));
+  EXPECT_EQ(0xffff0000u, color) << out.str();
+  DataTable* table = nullptr;
+  ASSERT_EQ(0, reread.dataTableManager.getTable(1ul, "Fuel", &table)) << out.str();
+  double greatest = 0.0;
+  ASSERT_EQ(0, table->getGreatestTime(greatest));
+  EXPECT_EQ(60.0, greatest) << out.str();
 }
 
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)

@@ -2,6 +2,7 @@
 
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/PIORVANEAntenna.h"
@@ -87,9 +88,10 @@ void AsiFormat::writePlatformHeader(uint64_t platformId, const DOVeri::PICoordRe
   saveASIPlatformOriginalID(out, platformId, header.originalID, SEP);
   const DOVeri::PIPoint offset = DOVeri::getObjectOffset(platformId);
   saveASIPlatformOffset(out, platformId, offset.x, offset.y, offset.z, SEP);
+  // The host holds the orientation offset in radians; the line carries degrees, which the reader converts back.
   const DOVeri::PIPoint orientation = DOVeri::getPlatformOrientationOffset(platformId);
-  saveASIPlatformOriOffset(out, platformId, static_cast<float>(orientation.x), static_cast<float>(orientation.y),
-    static_cast<float>(orientation.z), SEP);
+  saveASIPlatformOriOffset(out, platformId, static_cast<float>(orientation.x * kelCore::RAD2DEG),
+    static_cast<float>(orientation.y * kelCore::RAD2DEG), static_cast<float>(orientation.z * kelCore::RAD2DEG), SEP);
   saveASIPlatformCoordFrame(out, platformId, frame.originLLA.x, frame.originLLA.y, frame.originLLA.z,
     coreCoordinateSystem(options_.coordinateSystem()), frame.referenceTimeECI, frame.tpXOffset, frame.tpYOffset,
     frame.tpAngle, SEP);

@@ -469,6 +469,47 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameReadsBackUnderItsIdAndAProjectorW
   EXPECT_NEAR(30.0, fov[0].fov * kelCore::RAD2DEG, 1e-9);
 }
 
+// A platform's orientation offset, held in radians, is written in degrees and read back as it was; each angle
+// differs, so that no component stands for another.
+TEST(AsiOrientationOffsetTest, APlatformsOrientationOffsetReadsBackAsItWas)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("offset.asi");
+  const DOVeri::PIPoint offset(0.5, -0.25, 1.0);
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("offset.asi");
+    const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+    const DOVeri::PIPlatformHeader mast("mast", 0, "mast.ive");
+    const DOVeri::PIPlatformPoint point(10.0, DOVeri::PIPoint(0.5, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&mast, &point);
+    DOVeri::setPlatformOrientationOffset(platform, offset);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiFormat format(options, FileWriterLib::AsiOutputFile::Writing::SAVE);
+    ASSERT_EQ(0, format.openFile(target, 10.0));
+    format.writeScenarioHeader(24);
+    format.writePlatformHeader(platform, lla);
+    format.writePlatformPoint(platform, point);
+    ASSERT_EQ(0, format.closeFile(10.0));
+  }
+
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices{host.context};
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << "the reader took every line";
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(1u, platforms.size());
+  const DOVeri::PIPoint back = DOVeri::getPlatformOrientationOffset(platforms[0]);
+  // The line writer takes single-precision degrees.
+  EXPECT_NEAR(offset.x, back.x, 1e-6);
+  EXPECT_NEAR(offset.y, back.y, 1e-6);
+  EXPECT_NEAR(offset.z, back.z, 1e-6);
+}
+
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track
 // given without orientation is stored, written and read back without one, in every export system.
 TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsTheyWere)

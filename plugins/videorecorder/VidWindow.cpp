@@ -499,16 +499,16 @@ bool VidWindow::stop_()
 
 bool VidWindow::checkWritable_(const std::string& path)
 {
-  const FX::FXString directory = FX::FXPath::directory(path.c_str());
-  const int refused = access(directory.text(), W_OK) == 0 ? 0 : errno;
-  if (refused != 0 || !FX::FXStat::isDirectory(directory))
+  const std::string directory = FX::FXPath::directory(path.c_str()).text();
+  const int refused = access(directory.c_str(), W_OK) == 0 ? 0 : errno;
+  if (refused != 0 || !FX::FXStat::isDirectory(directory.c_str()))
   {
-    const char* cause = std::strerror(refused != 0 ? refused : ENOTDIR);
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to directory: " << directory.text() << ": " << cause
-                                               << "\n";
-    FX::FXMessageBox::error(this, FX::MBOX_OK, "File Write Error", "Unable to write to directory: %s\n\n%s",
-      directory.text(), cause);
-    return false;
+    // The system's cause follows, as a read-only disk and missing rights read alike.
+    const int cause = refused != 0 ? refused : ENOTDIR;
+    const bool missing = cause == ENOENT || cause == ENOTDIR;
+    return refuseVideoFile_((missing ? "Directory does not exist: "
+                                     : "Unable to write to directory due to insufficient access privileges: ") +
+                            directory + "\n\n" + std::strerror(cause));
   }
   if (!FX::FXStat::exists(path.c_str()))
     return true;

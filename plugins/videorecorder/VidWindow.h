@@ -134,7 +134,7 @@ private:
   bool executeBrowseDirDialog_();
   /// Whether the video file may be written there, asking before an existing file is replaced.
   bool checkWritable_(const std::string& path);
-  /// Tells on the console and in a "File Write Error" box why the video file may not be written; false.
+  /// Tells on the console and in a "File Write Error" box why the video file may not be written there; false.
   bool refuseVideoFile_(const std::string& reason);
   /// The save directory with '/' separators and one '/' at the end.
   static FX::FXString normalizedDirectory_(const FX::FXString& directory);

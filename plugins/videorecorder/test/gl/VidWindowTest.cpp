@@ -276,18 +276,47 @@ TEST_F(VidWindowTest, ARecordingDisablesItsSettingsAndIsSavedAsTheLastVideo)
 }
 
 // Cancelling the choice of another directory, after the file was refused, abandons the start and
-// unchecks "Record Video" again.
+// unchecks "Record Video" again; the refusal says what is wrong with the directory and the system's cause.
 TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
 {
-  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", (videos_.path() + "/missing").c_str());
-  ModalCanceller canceller(&application());
-  window().toggleRecording();
-  EXPECT_FALSE(context_->isRecording());
-  EXPECT_EQ(2, canceller.cancelled) << "the refusal and the directory dialog";
-  const std::string refusal = "Unable to write to directory: " + videos_.path() + "/missing\n\nNo such file or directory";
-  EXPECT_NE(canceller.texts.end(), std::find(canceller.texts.begin(), canceller.texts.end(), refusal));
-  EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
-  EXPECT_TRUE(window().lastVideoFile().empty());
+  const struct
+  {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool needsFileModes;
+    const char* shown;
+    const char* cause;
+  } cases[] = {
+    {"a missing folder", [](const std::string&) {}, false, "Directory does not exist: ", "No such file or directory"},
+    {"a file in the folder's place", [](const std::string& path) { std::ofstream(path) << "old"; }, false,
+      "Directory does not exist: ", "Not a directory"},
+    {"a read-only folder",
+      [](const std::string& path) {
+        std::filesystem::create_directory(path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      },
+      true, "Unable to write to directory due to insufficient access privileges: ", "Permission denied"},
+  };
+  const std::string folder = videos_.path() + "/clips";
+  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", folder.c_str());
+  for (const auto& row : cases)
+  {
+    if (row.needsFileModes && kelTest::overridesFileModes())
+      continue;
+    host_.clearRequests();
+    row.make(folder);
+    ModalCanceller canceller(&application());
+    window().toggleRecording();
+    EXPECT_FALSE(context_->isRecording()) << row.name;
+    EXPECT_EQ(2, canceller.cancelled) << row.name << ": the refusal and the directory dialog";
+    ASSERT_FALSE(canceller.texts.empty()) << row.name;
+    EXPECT_EQ(row.shown + folder + "\n\n" + row.cause, canceller.texts.front()) << row.name;
+    EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks()) << row.name;
+    EXPECT_TRUE(window().lastVideoFile().empty()) << row.name;
+    if (std::filesystem::exists(folder))
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+  }
 }
 
 // A video file of that name that is no regular file, or that may not be written, is refused with its

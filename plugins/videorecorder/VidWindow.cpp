@@ -4,6 +4,7 @@
 #include <iostream>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 #include <FXPNGIcon.h>
@@ -449,8 +450,8 @@ void VidWindow::record_(bool skipCheck)
   if (intervalSave_ && !fileNamePattern_.contains("%TIME%"))
     fileNamePattern_ += "%TIME%";
   const PUReplaceables::PUTextReplacer replacer(timeSourceList_->getCurrentItem() == 1);
-  auto path = [&] { return saveDirectory_.text() + replacer.format(fileNamePattern_.text()) + extension_.text(); };
-  std::string fileName = path();
+  auto stem = [&] { return saveDirectory_.text() + replacer.format(fileNamePattern_.text()); };
+  std::string fileName = stem() + extension_.text();
   while (!skipCheck && !checkWritable_(fileName))
   {
     if (!executeBrowseDirDialog_())
@@ -458,8 +459,10 @@ void VidWindow::record_(bool skipCheck)
       setRecordActionChecked_(false);
       return;
     }
-    fileName = path();
+    fileName = stem() + extension_.text();
   }
+  if (skipCheck)
+    fileName = unusedPath_(stem(), extension_.text());
   startedHere_ = true;
   const int result = context_->record(fileName);
   if (result != VideoPlugin::VidMovie::NO_ERROR)
@@ -519,6 +522,18 @@ bool VidWindow::checkWritable_(const std::string& path)
     return refuseVideoFile_("Unable to overwrite file due to insufficient access privileges: " + path);
   return FX::FXMessageBox::question(this, FX::MBOX_YES_NO, DIALOG_TITLE, "Overwrite existing file: %s\nAre you sure?",
            path.c_str()) == FX::MBOX_CLICKED_YES;
+}
+
+std::string VidWindow::unusedPath_(const std::string& stem, const std::string& extension)
+{
+  const std::string path = stem + extension;
+  std::string unused = path;
+  for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(unused)); ++copy)
+    unused = stem + "-" + std::to_string(copy) + extension;
+  if (unused != path)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Video file " << path << " exists: recording into " << unused
+                                              << "\n";
+  return unused;
 }
 
 bool VidWindow::refuseVideoFile_(const std::string& reason)

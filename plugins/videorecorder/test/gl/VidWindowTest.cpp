@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ extern "C" {
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/videorecorder/FUTimeControlsDialog.h"
 #include "plugins/videorecorder/FUTimeFrame.h"
+#include "plugins/common/filenamevariables/PUTextReplacer.h"
 #include "plugins/videorecorder/VideoContext.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FileModes.h"
@@ -357,6 +359,42 @@ TEST_F(VidWindowTest, AnExistingVideoFileIsReplacedOnlyWhenItMayBe)
     EXPECT_EQ(row.shown, canceller.texts.front()) << row.name;
     EXPECT_TRUE(std::filesystem::is_directory(video) || std::filesystem::file_size(video) == 3) << row.name;
     std::filesystem::permissions(video, std::filesystem::perms::owner_all);
+  }
+}
+
+// The starts that ask nobody, the automatic one and the next interval's, never replace what already
+// has the video's name: they record under the first free name with a number before the extension.
+TEST_F(VidWindowTest, AStartThatAsksNobodyKeepsAnExistingVideo)
+{
+  kelTest::ScopedSystemTime clock;
+  const std::string pattern = "clip%TIME%";
+  registry().writeStringEntry(VidWindow::SECTION, "SaveFileName", pattern.c_str());
+  registry().writeBoolEntry(VidWindow::SECTION, "isIntervalSave", true);
+  registry().writeIntEntry(VidWindow::SECTION, "intervalTime", 1);
+  const struct
+  {
+    const char* name;
+    double wait;
+    std::function<void()> start;
+  } cases[] = {
+    {"automatic start", 0.0,
+      [this] {
+        timeControls().setStart(kelCore::systemTimeToSecsBgnYr() - 1);
+        autoRecordUpdate();
+      }},
+    {"next interval", 60.0, [this] { send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER); }},
+  };
+  for (const auto& row : cases)
+  {
+    clock.advance(row.wait);
+    const std::string stem = videos_.path() + "/" + PUReplaceables::PUTextReplacer(false).format(pattern);
+    std::ofstream(stem + ".mp4") << "old";
+    std::filesystem::create_directory(stem + "-2.mp4");
+    row.start();
+    EXPECT_TRUE(context_->isRecording()) << row.name;
+    EXPECT_EQ(stem + "-3.mp4", window().lastVideoFile().text()) << row.name;
+    EXPECT_EQ(3u, std::filesystem::file_size(stem + ".mp4")) << row.name;
+    EXPECT_TRUE(std::filesystem::is_directory(stem + "-2.mp4")) << row.name;
   }
 }
 

@@ -473,8 +473,9 @@ void VidWindow::record_(bool skipCheck)
     std::string why = VideoPlugin::VideoContext::errorText(result);
     if (!context_->recordFailure().empty())
       why += "\n" + context_->recordFailure();
-    FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video",
-      "Unable to record video.  Error while opening file:\n%s\n\n%s", fileName.c_str(), why.c_str());
+    const std::string message = "Unable to record video.  Error while opening file:\n" + fileName + "\n\n" + why;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << "\n";
+    FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video", "%s", message.c_str());
     return;
   }
   lastVideoFile_ = fileName.c_str();

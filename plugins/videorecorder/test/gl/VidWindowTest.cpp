@@ -31,6 +31,7 @@ extern "C" {
 #include "testing/EnvironmentGuard.h"
 #include "testing/FileModes.h"
 #include "testing/FoxTestApplication.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 
@@ -456,6 +457,7 @@ TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
   clock.advance(60.0);
   std::filesystem::remove_all(folder);
   ModalCanceller canceller(&application());
+  kelTest::NotifyCapture console;
   send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
   EXPECT_FALSE(context_->isRecording());
   EXPECT_EQ(1, canceller.cancelled) << "the message that the file could not be opened";
@@ -468,6 +470,12 @@ TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
                                               "/video-"))
     << message;
   EXPECT_NE(std::string::npos, message.find("': No such file or directory")) << message;
+  // The console gets the same text as an error.
+  std::string logged;
+  for (const auto& line : console.messages())
+    if (line.severity == kelNotify::NOTIFY_ERROR)
+      logged += line.text + "\n";
+  EXPECT_EQ(message + "\n", logged);
   EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), recordVideoChecks());
   EXPECT_EQ(first, window().lastVideoFile().text());
   EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));

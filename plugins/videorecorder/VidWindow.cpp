@@ -4,6 +4,7 @@
 #include <iostream>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 #include <FXPNGIcon.h>
@@ -449,8 +450,8 @@ void VidWindow::record_(bool skipCheck)
   if (intervalSave_ && !fileNamePattern_.contains("%TIME%"))
     fileNamePattern_ += "%TIME%";
   const PUReplaceables::PUTextReplacer replacer(timeSourceList_->getCurrentItem() == 1);
-  auto path = [&] { return saveDirectory_.text() + replacer.format(fileNamePattern_.text()) + extension_.text(); };
-  std::string fileName = path();
+  auto stem = [&] { return saveDirectory_.text() + replacer.format(fileNamePattern_.text()); };
+  std::string fileName = stem() + extension_.text();
   while (!skipCheck && !checkWritable_(fileName))
   {
     if (!executeBrowseDirDialog_())
@@ -458,8 +459,10 @@ void VidWindow::record_(bool skipCheck)
       setRecordActionChecked_(false);
       return;
     }
-    fileName = path();
+    fileName = stem() + extension_.text();
   }
+  if (skipCheck)
+    fileName = unusedPath_(stem(), extension_.text());
   startedHere_ = true;
   const int result = context_->record(fileName);
   if (result != VideoPlugin::VidMovie::NO_ERROR)
@@ -470,8 +473,9 @@ void VidWindow::record_(bool skipCheck)
     std::string why = VideoPlugin::VideoContext::errorText(result);
     if (!context_->recordFailure().empty())
       why += "\n" + context_->recordFailure();
-    FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video",
-      "Unable to record video.  Error while opening file:\n%s\n\n%s", fileName.c_str(), why.c_str());
+    const std::string message = "Unable to record video.  Error while opening file:\n" + fileName + "\n\n" + why;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << "\n";
+    FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video", "%s", message.c_str());
     return;
   }
   lastVideoFile_ = fileName.c_str();
@@ -499,16 +503,16 @@ bool VidWindow::stop_()
 
 bool VidWindow::checkWritable_(const std::string& path)
 {
-  const FX::FXString directory = FX::FXPath::directory(path.c_str());
-  const int refused = access(directory.text(), W_OK) == 0 ? 0 : errno;
-  if (refused != 0 || !FX::FXStat::isDirectory(directory))
+  const std::string directory = FX::FXPath::directory(path.c_str()).text();
+  const int refused = access(directory.c_str(), W_OK) == 0 ? 0 : errno;
+  if (refused != 0 || !FX::FXStat::isDirectory(directory.c_str()))
   {
-    const char* cause = std::strerror(refused != 0 ? refused : ENOTDIR);
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to write to directory: " << directory.text() << ": " << cause
-                                               << "\n";
-    FX::FXMessageBox::error(this, FX::MBOX_OK, "File Write Error", "Unable to write to directory: %s\n\n%s",
-      directory.text(), cause);
-    return false;
+    // The system's cause follows, as a read-only disk and missing rights read alike.
+    const int cause = refused != 0 ? refused : ENOTDIR;
+    const bool missing = cause == ENOENT || cause == ENOTDIR;
+    return refuseVideoFile_((missing ? "Directory does not exist: "
+                                     : "Unable to write to directory due to insufficient access privileges: ") +
+                            directory + "\n\n" + std::strerror(cause));
   }
   if (!FX::FXStat::exists(path.c_str()))
     return true;
@@ -519,6 +523,18 @@ bool VidWindow::checkWritable_(const std::string& path)
     return refuseVideoFile_("Unable to overwrite file due to insufficient access privileges: " + path);
   return FX::FXMessageBox::question(this, FX::MBOX_YES_NO, DIALOG_TITLE, "Overwrite existing file: %s\nAre you sure?",
            path.c_str()) == FX::MBOX_CLICKED_YES;
+}
+
+std::string VidWindow::unusedPath_(const std::string& stem, const std::string& extension)
+{
+  const std::string path = stem + extension;
+  std::string unused = path;
+  for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(unused)); ++copy)
+    unused = stem + "-" + std::to_string(copy) + extension;
+  if (unused != path)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Video file " << path << " exists: recording into " << unused
+                                              << "\n";
+  return unused;
 }
 
 bool VidWindow::refuseVideoFile_(const std::string& reason)

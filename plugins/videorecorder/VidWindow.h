@@ -126,7 +126,8 @@ private:
   void writeRegistry_();
   /// Writes the last video's path and the time of this moment.
   void writeLastSavedMovie_();
-  /// Starts a recording; unless `skipCheck` the user may pick another directory first.
+  /// Starts a recording; unless `skipCheck` the user may pick another directory first, with it an
+  /// existing item's name is passed over.
   void record_(bool skipCheck);
   /// Stops the running recording; false when none runs.
   bool stop_();
@@ -134,7 +135,10 @@ private:
   bool executeBrowseDirDialog_();
   /// Whether the video file may be written there, asking before an existing file is replaced.
   bool checkWritable_(const std::string& path);
-  /// Tells on the console and in a "File Write Error" box why the video file may not be written; false.
+  /// The stem and extension when no file or folder has that name, else the first free name with "-2", "-3", …
+  /// before the extension, told on the console: a start that asks nobody never replaces an item.
+  static std::string unusedPath_(const std::string& stem, const std::string& extension);
+  /// Tells on the console and in a "File Write Error" box why the video file may not be written there; false.
   bool refuseVideoFile_(const std::string& reason);
   /// The save directory with '/' separators and one '/' at the end.
   static FX::FXString normalizedDirectory_(const FX::FXString& directory);

@@ -238,7 +238,12 @@ double QuorraDating::fraction_(const Tokens& tokens, size_t index)
 {
   if (index >= tokens.size() || containsAlphaChars(tokens[index]))
     return 0.0;
-  return wholeInt(tokens[index]) / std::pow(10.0, static_cast<double>(tokens[index].size()));
+  // Read as a real number, the digits are not cut to an int's range; a token without a letter
+  // holds no exponent and no point, so they read as strtol reads them. Past the range of a double
+  // both parts are infinite, and such a token gives no fraction.
+  const double fraction =
+    std::strtod(tokens[index].c_str(), nullptr) / std::pow(10.0, static_cast<double>(tokens[index].size()));
+  return std::isfinite(fraction) ? fraction : 0.0;
 }
 
 double QuorraDating::unreadable_(const std::string& path, const std::string& detail, int& year) const

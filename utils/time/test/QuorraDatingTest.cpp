@@ -18,6 +18,9 @@ struct NameCase
   double seconds;
 };
 
+/// A name whose fraction token, 400 nines, lies beyond the range of a double.
+const std::string HUGE_FRACTION = "2019_03_04_05_06_07_" + std::string(400, '9') + ".mp4";
+
 // 4 March is day 62 of 2019, counted from 0: 62 * 86400 + 5 h 6 min 7 s = 5375167 s.
 const NameCase READABLE[] = {
   {"2019_03_04_05_06_07_250.mp4", 2019, 5375167.25},
@@ -27,6 +30,10 @@ const NameCase READABLE[] = {
   {"03-04-19_050607.jpg", 2019, 5375167.0},
   {"03-04-85_050607.jpg", 1985, 5375167.0},
   {"03-04-84_050607_05.jpg", 2084, 63 * 86400.0 + 18367.05}, // 2084 is a leap year
+  // A fraction of more digits than an int holds is still its digits after the point; one beyond
+  // the range of a double gives none.
+  {"2019_03_04_05_06_07_2500000000.mp4", 2019, 5375167.25},
+  {HUGE_FRACTION.c_str(), 2019, 5375167.0},
   {"/data/run 1/cam.2/2019 03 04 05 06 07.png", 2019, 5375167.0},
   {"C:\\media\\2020,01,01,00,00,00.png", 2020, 0.0},
   // "(1)" holds no letter: it is the start token, and year 0 is refused.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <memory>
 #include <string>
@@ -25,10 +26,12 @@ extern "C" {
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/videorecorder/FUTimeControlsDialog.h"
 #include "plugins/videorecorder/FUTimeFrame.h"
+#include "plugins/common/filenamevariables/PUTextReplacer.h"
 #include "plugins/videorecorder/VideoContext.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FileModes.h"
 #include "testing/FoxTestApplication.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 
@@ -276,18 +279,47 @@ TEST_F(VidWindowTest, ARecordingDisablesItsSettingsAndIsSavedAsTheLastVideo)
 }
 
 // Cancelling the choice of another directory, after the file was refused, abandons the start and
-// unchecks "Record Video" again.
+// unchecks "Record Video" again; the refusal says what is wrong with the directory and the system's cause.
 TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
 {
-  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", (videos_.path() + "/missing").c_str());
-  ModalCanceller canceller(&application());
-  window().toggleRecording();
-  EXPECT_FALSE(context_->isRecording());
-  EXPECT_EQ(2, canceller.cancelled) << "the refusal and the directory dialog";
-  const std::string refusal = "Unable to write to directory: " + videos_.path() + "/missing\n\nNo such file or directory";
-  EXPECT_NE(canceller.texts.end(), std::find(canceller.texts.begin(), canceller.texts.end(), refusal));
-  EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
-  EXPECT_TRUE(window().lastVideoFile().empty());
+  const struct
+  {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool needsFileModes;
+    const char* shown;
+    const char* cause;
+  } cases[] = {
+    {"a missing folder", [](const std::string&) {}, false, "Directory does not exist: ", "No such file or directory"},
+    {"a file in the folder's place", [](const std::string& path) { std::ofstream(path) << "old"; }, false,
+      "Directory does not exist: ", "Not a directory"},
+    {"a read-only folder",
+      [](const std::string& path) {
+        std::filesystem::create_directory(path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      },
+      true, "Unable to write to directory due to insufficient access privileges: ", "Permission denied"},
+  };
+  const std::string folder = videos_.path() + "/clips";
+  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", folder.c_str());
+  for (const auto& row : cases)
+  {
+    if (row.needsFileModes && kelTest::overridesFileModes())
+      continue;
+    host_.clearRequests();
+    row.make(folder);
+    ModalCanceller canceller(&application());
+    window().toggleRecording();
+    EXPECT_FALSE(context_->isRecording()) << row.name;
+    EXPECT_EQ(2, canceller.cancelled) << row.name << ": the refusal and the directory dialog";
+    ASSERT_FALSE(canceller.texts.empty()) << row.name;
+    EXPECT_EQ(row.shown + folder + "\n\n" + row.cause, canceller.texts.front()) << row.name;
+    EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks()) << row.name;
+    EXPECT_TRUE(window().lastVideoFile().empty()) << row.name;
+    if (std::filesystem::exists(folder))
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+  }
 }
 
 // A video file of that name that is no regular file, or that may not be written, is refused with its
@@ -328,6 +360,42 @@ TEST_F(VidWindowTest, AnExistingVideoFileIsReplacedOnlyWhenItMayBe)
     EXPECT_EQ(row.shown, canceller.texts.front()) << row.name;
     EXPECT_TRUE(std::filesystem::is_directory(video) || std::filesystem::file_size(video) == 3) << row.name;
     std::filesystem::permissions(video, std::filesystem::perms::owner_all);
+  }
+}
+
+// The starts that ask nobody, the automatic one and the next interval's, never replace what already
+// has the video's name: they record under the first free name with a number before the extension.
+TEST_F(VidWindowTest, AStartThatAsksNobodyKeepsAnExistingVideo)
+{
+  kelTest::ScopedSystemTime clock;
+  const std::string pattern = "clip%TIME%";
+  registry().writeStringEntry(VidWindow::SECTION, "SaveFileName", pattern.c_str());
+  registry().writeBoolEntry(VidWindow::SECTION, "isIntervalSave", true);
+  registry().writeIntEntry(VidWindow::SECTION, "intervalTime", 1);
+  const struct
+  {
+    const char* name;
+    double wait;
+    std::function<void()> start;
+  } cases[] = {
+    {"automatic start", 0.0,
+      [this] {
+        timeControls().setStart(kelCore::systemTimeToSecsBgnYr() - 1);
+        autoRecordUpdate();
+      }},
+    {"next interval", 60.0, [this] { send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER); }},
+  };
+  for (const auto& row : cases)
+  {
+    clock.advance(row.wait);
+    const std::string stem = videos_.path() + "/" + PUReplaceables::PUTextReplacer(false).format(pattern);
+    std::ofstream(stem + ".mp4") << "old";
+    std::filesystem::create_directory(stem + "-2.mp4");
+    row.start();
+    EXPECT_TRUE(context_->isRecording()) << row.name;
+    EXPECT_EQ(stem + "-3.mp4", window().lastVideoFile().text()) << row.name;
+    EXPECT_EQ(3u, std::filesystem::file_size(stem + ".mp4")) << row.name;
+    EXPECT_TRUE(std::filesystem::is_directory(stem + "-2.mp4")) << row.name;
   }
 }
 
@@ -389,6 +457,7 @@ TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
   clock.advance(60.0);
   std::filesystem::remove_all(folder);
   ModalCanceller canceller(&application());
+  kelTest::NotifyCapture console;
   send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
   EXPECT_FALSE(context_->isRecording());
   EXPECT_EQ(1, canceller.cancelled) << "the message that the file could not be opened";
@@ -401,6 +470,12 @@ TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
                                               "/video-"))
     << message;
   EXPECT_NE(std::string::npos, message.find("': No such file or directory")) << message;
+  // The console gets the same text as an error.
+  std::string logged;
+  for (const auto& line : console.messages())
+    if (line.severity == kelNotify::NOTIFY_ERROR)
+      logged += line.text + "\n";
+  EXPECT_EQ(message + "\n", logged);
   EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), recordVideoChecks());
   EXPECT_EQ(first, window().lastVideoFile().text());
   EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));

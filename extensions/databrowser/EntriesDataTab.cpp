@@ -228,9 +228,11 @@ void EntriesDataTab::fillTab(kelData::DataStore* dataStore, const QList<uint64_t
   if (ids.size() == 1)
   {
     model_->setEntries(storedEntries_(*dataStore, ids.front()));
-    // Newest first until the user sorts otherwise.
-    sortModel_->sort(TIME_COLUMN, Qt::DescendingOrder);
-    dataTree_->header()->setSortIndicator(TIME_COLUMN, Qt::DescendingOrder);
+    if (newestFirstOnFill_)
+    {
+      sortModel_->sort(TIME_COLUMN, Qt::DescendingOrder);
+      dataTree_->header()->setSortIndicator(TIME_COLUMN, Qt::DescendingOrder);
+    }
     storedBox_->setSuffix(tr("%1 Stored Data Points").arg(model_->rowCount()));
     dataTree_->resizeColumnToContents(TIME_COLUMN);
   }
@@ -298,6 +300,8 @@ void EntriesDataTab::setAlternatingRowColors_(bool alternate)
   dataTree_->setAlternatingRowColors(alternate);
 }
 
+void EntriesDataTab::setNewestFirstOnFill_(bool newestFirst) { newestFirstOnFill_ = newestFirst; }
+
 bool EntriesDataTab::hasProperties() const { return false; }
 void EntriesDataTab::showProperties(bool) {}
 bool EntriesDataTab::hasPreferences() const { return false; }
@@ -355,6 +359,7 @@ GenericDataTab::GenericDataTab(kelData::DataStore*, kelCore::Clock* clock, const
       Qt::UserRole + 1, parent)
 {
   setObjectName(QStringLiteral("GenericDataTab"));
+  setNewestFirstOnFill_(true);
   storedGroup_()->setButtonToolTip(kelQt::formatTooltip(
     tr("Refresh"), tr("Refreshes the stored generic data list, only available during live mode.")));
 }

@@ -62,8 +62,9 @@ private:
 /**
  * A tab of name-value entries of the selected entities: above, the entries in force now, one row
  * per entity and name, rebuilt on every tick of the window's timer and keeping the selected row;
- * below, every stored entry of a single selected entity, newest first, rebuilt on fills only. A
- * click on a stored entry asks for its time. In live mode the stored list refreshes on demand.
+ * below, every stored entry of a single selected entity, newest first until the user sorts it
+ * otherwise, rebuilt on fills only. A click on a stored entry asks for its time. In live mode the
+ * stored list refreshes on demand.
  */
 class EntriesDataTab : public QWidget, public DataBrowserTab
 {
@@ -116,6 +117,8 @@ protected:
   UTILS::RefreshGroupBox* storedGroup_() const;
   /// Shades every other row of both lists.
   void setAlternatingRowColors_(bool alternate);
+  /// Makes every fill order the stored list newest first again; otherwise it keeps the user's sort.
+  void setNewestFirstOnFill_(bool newestFirst);
 
 private slots:
   void tableItemSelected_(const QModelIndex& index);
@@ -133,6 +136,7 @@ private:
   QTreeView* dataTree_;
   TimedEntryModel* model_;
   std::unique_ptr<QSortFilterProxyModel> sortModel_;
+  bool newestFirstOnFill_ = false;
   std::shared_ptr<kelCore::Clock::ModeChangeObserver> observer_;
 };
 

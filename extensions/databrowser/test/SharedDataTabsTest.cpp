@@ -22,6 +22,7 @@ namespace
 
 using Orvane::DataBrowser::CategoryDataTab;
 using Orvane::DataBrowser::DataTableTab;
+using Orvane::DataBrowser::EntriesDataTab;
 using Orvane::DataBrowser::GenericDataTab;
 
 /// The texts of one column of a view, in the order shown.
@@ -115,6 +116,33 @@ TEST_F(SharedDataTabsTest, CategoryDataShowsTheValuesInForceAndEveryStoredRecord
   EXPECT_EQ("Zwei", current->topLevelItem(0)->text(0));
   EXPECT_EQ(QString::fromUtf8("Möwe, \"eins\""), current->topLevelItem(1)->text(0));
   EXPECT_TRUE(tab.findChild<QWidget*>("dataPointGroupBox")->isHidden());
+}
+
+TEST_F(SharedDataTabsTest, ARefillKeepsTheUsersSortOfStoredCategoriesButListsGenericDataNewestFirst)
+{
+  for (const auto& [time, value] : {std::pair{1.0, "B"}, std::pair{2.0, "C"}, std::pair{3.0, "A"}})
+  {
+    addCategory(first_, time, {{"Mode", value}});
+    addGeneric(first_, time, {{"Mode", value}});
+  }
+  store_.update(4.0);
+  CategoryDataTab category(&store_, nullptr, formatter_, unitContext_, nullptr);
+  GenericDataTab generic(&store_, nullptr, formatter_, unitContext_, nullptr);
+  const struct
+  {
+    EntriesDataTab* tab;
+    QStringList valuesAfterRefill;
+  } cases[] = {{&category, {"A", "B", "C"}}, {&generic, {"A", "C", "B"}}};
+  for (const auto& [tab, valuesAfterRefill] : cases)
+  {
+    SCOPED_TRACE(tab->objectName().toStdString());
+    auto* stored = tab->findChild<QTreeView*>("dataTree");
+    tab->fillTab(&store_, {first_});
+    EXPECT_EQ(QStringList({"A", "C", "B"}), columnTexts(*stored->model(), 2));
+    stored->sortByColumn(2, Qt::AscendingOrder);
+    tab->fillTab(&store_, {first_});
+    EXPECT_EQ(valuesAfterRefill, columnTexts(*stored->model(), 2));
+  }
 }
 
 TEST_F(SharedDataTabsTest, TheSelectedCurrentRowIsKeptWhileItsNameIsInForce)

@@ -6,7 +6,7 @@ namespace QtSep
 {
 
 CategoryDataSource::CategoryDataSource(const kelCore::UnitContextFormatter& formatter)
-  : TaggedTextSource(formatter, "Category", "Value", "Category", true)
+  : TaggedTextSource(formatter, "Category", "Value", "Category", true, false)
 {
 }
 

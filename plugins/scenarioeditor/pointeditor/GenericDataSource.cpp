@@ -8,7 +8,8 @@ namespace QtSep
 {
 
 GenericDataSource::GenericDataSource(const kelCore::UnitContextFormatter& formatter)
-  : TaggedTextSource(formatter, "Tag", "Data", "Generic", false)
+  // The host keeps a tag without data, which a paste hands back as an empty text.
+  : TaggedTextSource(formatter, "Tag", "Data", "Generic", false, true)
 {
 }
 

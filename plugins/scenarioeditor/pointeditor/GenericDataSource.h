@@ -5,8 +5,8 @@
 namespace QtSep
 {
 
-/// The generic data of an entity, or of the scenario under id 0: rows of time, tag and data. A commit
-/// deletes every tag that the host holds and creates one item per row.
+/// The generic data of an entity, or of the scenario under id 0: rows of time, tag and data, where the
+/// data may be empty. A commit deletes every tag that the host holds and creates one item per row.
 class GenericDataSource : public TaggedTextSource
 {
   Q_OBJECT

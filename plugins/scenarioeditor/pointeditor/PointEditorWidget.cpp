@@ -203,13 +203,19 @@ void PointEditorWidget::setEntity_(QList<uint64_t> ids)
     if (model_->isValid())
     {
       if (ask_(tr("Save Changes"), tr("Save changes before switching?")))
+      {
         applyModel_();
+        // Edits that the host refused stay in the table to be mended: the switch would drop them.
+        if (model_->isDirty())
+        {
+          keepEntityShown_();
+          return;
+        }
+      }
     }
     else if (!ask_(tr("Abandon Changes"), tr("Current changes are invalid. Switch without saving?")))
     {
-      disconnect(&entityList_, &kelQt::EntityTreeComposite::itemsSelected, this, &PointEditorWidget::setEntity_);
-      entityList_.setSelected(model_->uniqueId());
-      connect(&entityList_, &kelQt::EntityTreeComposite::itemsSelected, this, &PointEditorWidget::setEntity_);
+      keepEntityShown_();
       return;
     }
   }
@@ -220,6 +226,13 @@ void PointEditorWidget::setEntity_(QList<uint64_t> ids)
     ui_->treeView->setColumnWidth(column, ui_->treeView->columnWidth(column) + 10);
   }
   updateEnables_();
+}
+
+void PointEditorWidget::keepEntityShown_()
+{
+  disconnect(&entityList_, &kelQt::EntityTreeComposite::itemsSelected, this, &PointEditorWidget::setEntity_);
+  entityList_.setSelected(model_->uniqueId());
+  connect(&entityList_, &kelQt::EntityTreeComposite::itemsSelected, this, &PointEditorWidget::setEntity_);
 }
 
 void PointEditorWidget::findAtCurrentTime_()

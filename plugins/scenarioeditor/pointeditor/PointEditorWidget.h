@@ -92,6 +92,8 @@ private:
   /// The model rows of the selected rows, ascending.
   std::vector<int> selectedRows_() const;
   void selectModelRow_(int row);
+  /// Puts the entity list's selection back on the entity shown, without a switch.
+  void keepEntityShown_();
 
   kelQt::EntityTreeComposite& entityList_;
   std::unique_ptr<Ui_PointEditorWidget> ui_;

@@ -19,11 +19,12 @@ constexpr int VALUE_COLUMN = 2;
 }
 
 TaggedTextSource::TaggedTextSource(const kelCore::UnitContextFormatter& formatter, const std::string& keyHeader,
-  const std::string& valueHeader, const std::string& defaultKey, bool allowStatic)
+  const std::string& valueHeader, const std::string& defaultKey, bool allowStatic, bool allowEmptyValue)
   : formatter_(formatter),
     columnNames_{"Time", keyHeader, valueHeader},
     defaultKey_(defaultKey),
     allowStatic_(allowStatic),
+    allowEmptyValue_(allowEmptyValue),
     filterWidget_(std::make_unique<FilterWidget>())
 {
   connect(filterWidget_.get(), &FilterWidget::currentKeyChanged, this, &TaggedTextSource::currentKeyChanged);
@@ -137,7 +138,7 @@ int TaggedTextSource::setData(int row, int column, const QVariant& value)
     return setTime_(text, allowStatic_, point.time, dirty_);
 
   const std::string trimmed = kelCore::StringUtils::trim(text, kelCore::STR_WHITE_SPACE_CHARS);
-  if (trimmed.empty())
+  if (trimmed.empty() && (column == KEY_COLUMN || !allowEmptyValue_))
     return 1;
   if (column == KEY_COLUMN)
   {

@@ -70,9 +70,10 @@ protected:
   };
 
   /// The formatter prints times; the key header names column 1, and a new row of an empty table carries
-  /// the default key. With allowStatic, the time text "static" or -1 makes a row static.
+  /// the default key. With allowStatic, the time text "static" or -1 makes a row static. With
+  /// allowEmptyValue, a value of blanks only is taken as an empty value instead of being refused.
   TaggedTextSource(const kelCore::UnitContextFormatter& formatter, const std::string& keyHeader,
-    const std::string& valueHeader, const std::string& defaultKey, bool allowStatic);
+    const std::string& valueHeader, const std::string& defaultKey, bool allowStatic, bool allowEmptyValue);
 
   /// Whether the entity's points are read from the host on a load.
   virtual bool readsEntity_(uint64_t id) const = 0;
@@ -96,6 +97,7 @@ private:
   const std::vector<std::string> columnNames_;
   const std::string defaultKey_;
   const bool allowStatic_;
+  const bool allowEmptyValue_;
   std::deque<Entry> entries_;
   /// The number of rows of the last load.
   size_t loadedRows_ = 0;

@@ -294,6 +294,22 @@ TEST_F(EntityCopyPasteTest, ABlockOfAnotherProcessKeepsAnUpdateWithoutTargetWith
   EXPECT_EQ(shipThenNone, targets(created(pasted, DOVeri::PI_OBJECT_BEAM)));
 }
 
+TEST_F(EntityCopyPasteTest, AGenericItemWithoutDataIsPastedWithEverythingAfterIt)
+{
+  // The host keeps a tag without data; the rows after it and the platform's table follow it in the block.
+  const DOVeri::PIGenericDataPoint flag(5.0, -1.0, "Alert", "   ");
+  ASSERT_EQ(0, DOVeri::createGenericData(ship, &flag));
+  const DOVeri::PIGenericDataPoint after(15.0, -1.0, "Fuel", "low");
+  ASSERT_EQ(0, DOVeri::createGenericData(ship, &after));
+  addTable(ship, "Track", 2.0);
+
+  kelTest::NotifyCapture notices;
+  const std::vector<uint64_t> pasted = paste({}, *copy({ship}));
+  ASSERT_EQ(1u, pasted.size());
+  EXPECT_EQ(contents(ship), contents(pasted.front()));
+  EXPECT_EQ(std::string::npos, notices.text().find("The paste stopped")) << notices.text();
+}
+
 TEST_F(EntityCopyPasteTest, ARefusedEntityStopsItsRecordBeforeItsBody)
 {
   // A gate record under the kind of a beam fits a platform, which cannot host the gate.

@@ -242,6 +242,29 @@ TEST_F(PointEditorWidgetTest, SwitchesWithUnappliedEditsAsk)
   EXPECT_EQ(1u, colors.size());
 }
 
+TEST_F(PointEditorWidgetTest, ASaveThatTheHostRefusesKeepsTheEntityShownWithItsEdits)
+{
+  const DOVeri::PILaserHeader header("spare", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
+  const uint64_t spare = DOVeri::createLaser(plane, &header);
+  dialog->entityModel()->forceRefresh();
+  show(pointer);
+  // The host takes no offset that holds its "no value" number.
+  ASSERT_TRUE(table().setData(cell(20.0, 6), QString("-999999999")));
+  ASSERT_TRUE(table().setData(cell(30.0, 4), QString("0xff0000ff")));
+  answer = true;
+  dialog->entityList()->setSelected(spare);
+
+  ASSERT_EQ(1u, questions.size());
+  EXPECT_EQ("Save Changes|Save changes before switching?", questions[0]);
+  EXPECT_EQ(pointer, tab->uniqueId());
+  EXPECT_EQ(QList<uint64_t>{pointer}, dialog->entityList()->selectedItems());
+  EXPECT_TRUE(tab->dirty());
+  EXPECT_EQ(QString("0xff0000ff"), table().data(cell(30.0, 4)).toString().toLower());
+  std::vector<std::pair<double, PIColor_t>> colors;
+  DOVeri::getColors(pointer, -1.0, 1e9, &colors);
+  EXPECT_TRUE(colors.empty());
+}
+
 TEST_F(PointEditorWidgetTest, EditsGoWithoutAQuestionWhenTheEntityGoesOrAnotherToolChangesIt)
 {
   show(pointer);

@@ -144,7 +144,6 @@ TEST_F(TaggedTextSourceTest, RefusedEditsLeaveTheRowAndTheDirtyFlagAlone)
     {0, 3, QString("x")},
     {0, -1, QString("x")},
     {0, 1, QString(" \t ")},
-    {0, 2, QString("")},
     {0, 2, QVariant(5)},
     {0, 1, QVariant(5.0)},
     {0, 0, QString("not a time")},
@@ -161,6 +160,28 @@ TEST_F(TaggedTextSourceTest, RefusedEditsLeaveTheRowAndTheDirtyFlagAlone)
   // The generic source has no static time: the word goes to the time parser, which refuses it.
   EXPECT_EQ(1, generic.setData(0, 0, QString("static")));
   EXPECT_FALSE(generic.isDirty());
+  // A category needs a value; generic data may be empty, as the host keeps it.
+  const auto before = rowState(categories, 0);
+  EXPECT_EQ(1, categories.setData(0, 2, QString(" \t ")));
+  EXPECT_EQ(before, rowState(categories, 0));
+}
+
+TEST_F(TaggedTextSourceTest, GenericDataOfBlanksOnlyIsKeptEmpty)
+{
+  addGeneric(plane, 10.0, "tag", "data");
+  addGeneric(plane, 20.0, "flag", "");
+  QtSep::GenericDataSource generic(formatter);
+  generic.setUniqueId(plane, true);
+  ASSERT_EQ(2, generic.rowCount());
+  EXPECT_EQ(QString(""), generic.data(1, 2, QtSep::DataSource::RAW));
+
+  EXPECT_EQ(0, generic.setData(0, 2, QString(" \t ")));
+  EXPECT_EQ(QString(""), generic.data(0, 2, QtSep::DataSource::RAW));
+  EXPECT_TRUE(generic.isDirty(0, 2));
+  EXPECT_EQ(0, generic.setData(1, 2, QString("")));
+  EXPECT_FALSE(generic.isDirty(1, 2));
+  generic.commitChanges(true);
+  EXPECT_EQ((std::vector<Generic>{{10.0, -1.0, "tag", ""}, {20.0, -1.0, "flag", ""}}), heldGeneric(plane));
 }
 
 TEST_F(TaggedTextSourceTest, StaticTimesShowAsStatic)

@@ -58,6 +58,14 @@ public:
   /// The notifications the service sent since the last call.
   std::vector<Notice> takeNotices() { return notices.take(); }
 
+  /// Starts logging into the file at 1000 s in intervals of 600 s, whose first boundary is at 1600 s.
+  int startInIntervals(const std::string& file)
+  {
+    scenario.setTime(1000.0);
+    adapter.setFilename(file);
+    adapter.setInterval(true, 600.0);
+    return adapter.startLogging(1000.0);
+  }
   /// Creates a platform at the time with its first point there.
   uint64_t createPlatform(const std::string& name, double time)
   {
@@ -210,10 +218,7 @@ TEST(LiveLoggingRunTest, APlatformRemovedWhileATransitionIsPendingEndsAtTheBound
   kelTest::ScratchDirectory scratch;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(scratch.file("run.asi"));
-    live.adapter.setInterval(true, 600.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.asi")));
     const uint64_t ship = live.createPlatform("ship", 1005.0);
     const uint64_t other = live.createPlatform("other", 1005.0);
     const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
@@ -247,10 +252,7 @@ TEST(LiveLoggingRunTest, EntitiesCreatedWhileATransitionIsPendingBeginInTheNextF
   kelTest::ScratchDirectory scratch;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(scratch.file("run.asi"));
-    live.adapter.setInterval(true, 600.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.asi")));
     const uint64_t ship = live.createPlatform("ship", 1005.0);
     live.sendPoint(ship, 1500.0);
     live.sendPoint(ship, 1605.0);
@@ -285,10 +287,7 @@ TEST(LiveLoggingRunTest, AChangeAfterTheBoundaryBeforeAnyPointGoesIntoTheNextFil
   kelTest::ScratchDirectory scratch;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(scratch.file("run.asi"));
-    live.adapter.setInterval(true, 600.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.asi")));
     const uint64_t ship = live.createPlatform("ship", 1005.0);
     const DOVeri::PIBeamHeader radar("radar", 0, 0.0, 0.0, 0.1, 0.1);
     const DOVeri::PIBeamPoint beamPoint(1005.0, 0.1, 0.0, 1000.0);
@@ -322,10 +321,7 @@ TEST(LiveLoggingRunTest, AColumnAddedWhileATransitionIsPendingEndsTheTableAtTheB
   kelTest::ScratchDirectory scratch;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(scratch.file("run.asi"));
-    live.adapter.setInterval(true, 600.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.asi")));
     const uint64_t ship = live.createPlatform("ship", 1005.0);
     const std::vector<std::string> columns{"level"};
     const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};

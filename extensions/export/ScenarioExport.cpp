@@ -82,12 +82,19 @@ void ExportExtension::showExportDialog_()
     dialog.setSelectedFile(proposedExportFile(scenario));
   if (dialog.exec() != QDialog::Accepted)
     return;
+  const QString file = QString::fromStdString(kelCore::sanitizeFilename(dialog.selectedFile().toStdString()));
+  // The dialog asks before it replaces the file as chosen; a name that sanitizing changed names another file,
+  // which is not replaced unasked either.
+  if (file != dialog.selectedFile() && QFileInfo::exists(file) &&
+    QMessageBox::warning(provider_->mainWindow(), tr("Export"),
+      tr("%1 already exists.\nDo you want to replace it?").arg(file), QMessageBox::Yes | QMessageBox::No,
+      QMessageBox::No) != QMessageBox::Yes)
+    return;
 
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   QApplication::processEvents();
   settings.setValue(STATE_SETTINGS_KEY, dialog.saveState());
 
-  const QString file = QString::fromStdString(kelCore::sanitizeFilename(dialog.selectedFile().toStdString()));
   const QString extension = QString::fromStdString(kelCore::getExtension(file.toStdString(), true));
   int byExtension = -1;
   for (int index = 0; index < delegates->numFilters() && byExtension < 0; ++index)

@@ -1,7 +1,7 @@
 #include "utils/files/FUDirectoryRecurse.h"
 
 #include <dirent.h>
-#include <fnmatch.h>
+#include <fox-1.6/fx.h>
 #include <set>
 #include <sys/stat.h>
 #include <vector>
@@ -46,7 +46,9 @@ int walk(const std::string& directory, const std::string& pattern, DirectoryRecu
   listDirectory(directory, hidden, files, directories);
   for (const std::string& name : files)
   {
-    if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0)
+    // The toolkit's matching, as its directory listing does it: alternatives apart by ',' or '|', and a
+    // back-slash is an ordinary character.
+    if (!FX::FXPath::match(pattern.c_str(), name.c_str()))
       continue;
     if (const int result = callback->processFile(directory + "/" + name))
       return result;

@@ -15,8 +15,9 @@ enum class HiddenEntries
 
 /**
  * Walks a directory depth first: first every file of the directory whose name
- * matches the wildcard pattern (as directory + "/" + name, in the order of the
- * directory listing), then each sub-directory, completely, one after another.
+ * matches the wildcard pattern as the toolkit's directory listing matches it
+ * ("*.asi,*.dat" or "*.asi|*.dat" for either; a back-slash escapes nothing),
+ * each as directory + "/" + name, in the order of the directory listing; then each sub-directory, completely, one after another.
  * Files and sub-directories whose names begin with a dot are passed over
  * unless `hidden` includes them. Links to directories are followed, but each
  * real directory is walked once only, so links back up the tree neither

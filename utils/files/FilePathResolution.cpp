@@ -112,7 +112,12 @@ int copyFileRelative(const std::string& source, const std::string& referenceFile
   if (referenceFile.empty() || destinationRoot.empty())
     return 1;
   const std::string sourceText = slashed(source);
-  const std::string relative = text(FX::FXPath::relative(FX::FXPath::directory(referenceFile.c_str()), sourceText.c_str()));
+  const FX::FXString referenceDirectory = FX::FXPath::directory(referenceFile.c_str());
+  const std::string relative = text(FX::FXPath::relative(referenceDirectory, sourceText.c_str()));
+  // A source that shares no more than the root with the reference file's directory comes back as it
+  // is, absolute: it lies outside that directory too, and is not copied into the tree by its full path.
+  if (FX::FXPath::isAbsolute(relative.c_str()) && !FX::FXPath::isTopDirectory(referenceDirectory))
+    return 1;
   std::vector<std::string> parts;
   for (size_t start = 0; start <= relative.size();)
   {

@@ -524,6 +524,35 @@ TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
     << "an accepted export keeps the dialog's state";
 }
 
+TEST_F(ExportExtensionTest, AnExistingFileThatTheSanitizedNameNamesIsReplacedOnlyWhenTheUserSaysSo)
+{
+  QStringList asi;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, asi);
+  const QString existing = QString::fromStdString(home_.write("run1.asi", "Version 24\n"));
+  const QString question = "Export: " + existing + " already exists.\nDo you want to replace it?";
+  const struct
+  {
+    QString typed;
+    QString click;
+    QStringList boxes;
+    QStringList exported;
+  } cases[] = {
+    {"run:1.asi", "&No", {question}, {}},
+    {"run:1.asi", "&Yes", {question}, {existing}},
+    {"new:1.asi", "&Yes", {}, {QString::fromStdString(home_.file("new1.asi"))}},
+  };
+  for (const auto& row : cases)
+  {
+    asi.clear();
+    kelQtTest::MessageBoxAnswers answers;
+    answers.clicks = QStringList{row.click};
+    pickInNextFileDialog({QString::fromStdString(home_.file(row.typed.toStdString()))});
+    action("Export")->trigger();
+    EXPECT_EQ(row.boxes, answers.boxes) << row.click.toStdString();
+    EXPECT_EQ(row.exported, asi) << row.click.toStdString();
+  }
+}
+
 TEST_F(ExportExtensionTest, AFailedExportNamesTheFileOrDirectoryAndTheWritersReasonsInItsBox)
 {
   /// Fails every export with an error line on the plug-in console, as the scenario writers report a file they

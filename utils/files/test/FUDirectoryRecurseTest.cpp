@@ -92,6 +92,28 @@ TEST_F(FUDirectoryRecurseTest, ThePatternChoosesFilesAndEveryDirectoryIsEntered)
   EXPECT_TRUE(none.paths.empty());
 }
 
+TEST_F(FUDirectoryRecurseTest, APatternTakesAlternativesAndPlainBackSlashes)
+{
+  scratch_.write("run7/media/c\\d.txt", "t");
+  struct Case
+  {
+    std::string pattern;
+    std::vector<std::string> paths;
+  };
+  const std::vector<Case> cases = {
+    {"*.asi,*.wav", {root_ + "/a.asi", root_ + "/media/b.wav"}},
+    {"*.wav|*.txt", {root_ + "/media/b.wav", root_ + "/media/c\\d.txt"}},
+    {"c\\d.txt", {root_ + "/media/c\\d.txt"}},
+  };
+  for (const Case& c : cases)
+  {
+    Recorder matching;
+    EXPECT_EQ(0, walker_.recurse(root_, c.pattern, &matching));
+    std::sort(matching.paths.begin(), matching.paths.end());
+    EXPECT_EQ(c.paths, matching.paths) << c.pattern;
+  }
+}
+
 TEST_F(FUDirectoryRecurseTest, AWalkThatIncludesHiddenNamesOffersEveryFile)
 {
   UTILS::FUDirectoryRecurse everything(UTILS::HiddenEntries::INCLUDED);

@@ -165,6 +165,14 @@ TEST(FilePathResolutionTest, CopyFileRelativeKeepsThePlaceBelowTheReference)
   fs::create_directories(stage);
   EXPECT_EQ(1, UTILS::copyFileRelative(outside, list, stage));
   EXPECT_TRUE(fs::is_empty(stage));
+  // A reference directory that shares only the root with the source: the source is outside it as well.
+  EXPECT_EQ(1, UTILS::copyFileRelative(outside, "/orvane-no-such-folder/list.lst", stage));
+  EXPECT_TRUE(fs::is_empty(stage));
+  // Below a reference file in the root, every absolute source keeps its whole path.
+  EXPECT_EQ(0, UTILS::copyFileRelative(outside, "/list.lst", stage));
+  EXPECT_EQ("outside", contents(stage + outside));
+  fs::remove_all(stage);
+  fs::create_directories(stage);
   EXPECT_EQ(-1, UTILS::copyFileRelative("", list, stage));
   EXPECT_EQ(1, UTILS::copyFileRelative(nested, "", stage));
   EXPECT_EQ(1, UTILS::copyFileRelative(nested, list, ""));

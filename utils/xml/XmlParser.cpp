@@ -12,17 +12,24 @@ namespace
 constexpr size_t BLOCK_SIZE = 8192;
 constexpr char DEGREE_REFERENCE[] = "&#176;";
 
+/// Continuation bytes that one UTF-8 sequence holds at most.
+constexpr size_t LONGEST_CONTINUATION = 3;
+
 /// Where a full block is cut so that no UTF-8 sequence is split: the number of bytes to parse now, or 0
-/// when the whole block has to wait for the next one. Index 0 is never looked at.
+/// when the whole block has to wait for the next one. Index 0 is never looked at. A block that ends in more
+/// continuation bytes than a sequence holds cuts no sequence and is parsed whole, so that bytes that are no
+/// UTF-8 reach expat, which refuses them, instead of being carried on from block to block without end.
 size_t completeSequencesEnd(const std::string& block)
 {
-  for (size_t i = block.size() - 1; i > 0; --i)
+  for (size_t i = block.size() - 1, stepped = 0; i > 0; --i, ++stepped)
   {
     const unsigned char byte = static_cast<unsigned char>(block[i]);
     if (byte < 0x80)
       return i + 1;
     if ((byte & 0xC0) == 0xC0)
       return i == 1 ? 0 : i;
+    if (stepped == LONGEST_CONTINUATION)
+      return block.size();
   }
   return 0;
 }

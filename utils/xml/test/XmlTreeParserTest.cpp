@@ -140,6 +140,42 @@ TEST(XmlTreeParserTest, SequencesAcrossBlockBoundaries)
   EXPECT_EQ(0, parseText(exact, document));
 }
 
+TEST(XmlTreeParserTest, BlocksEndingInMoreContinuationBytesThanASequenceHoldsGoToExpat)
+{
+  // The progress call-back runs before each read, so on its second call expat has seen what the first block
+  // gave it: all of it once the trailing bytes can be no cut sequence.
+  const struct
+  {
+    const char* tail;
+    XML_Error error;
+  } cases[] = {
+    {"\xF0\x9F\x98", XML_ERROR_NONE},  // the start of a four-byte sequence waits for its last byte
+    {"\x80\x80\x80\x80", XML_ERROR_INVALID_TOKEN},
+  };
+  for (const auto& testCase : cases)
+  {
+    const std::string tail = testCase.tail;
+    const std::string document = "<r>" + std::string(8192 - 3 - tail.size(), 'a') + tail + "\x80</r>";
+    struct Watch
+    {
+      XML::XmlTreeParser parser{true};
+      XML_Error errorAfterFirstBlock = XML_ERROR_NONE;
+      int calls = 0;
+
+      static int call(void* self, double)
+      {
+        auto* watch = static_cast<Watch*>(self);
+        if (++watch->calls == 2)
+          watch->errorAfterFirstBlock = XML_GetErrorCode(watch->parser.parser());
+        return 0;
+      }
+    } watch;
+    std::istringstream in(document);
+    watch.parser.parse(in, &Watch::call, &watch, 0);
+    EXPECT_EQ(testCase.error, watch.errorAfterFirstBlock) << tail.size();
+  }
+}
+
 TEST(XmlTreeParserTest, EntitiesOfTheDocumentAndOutside)
 {
   XML::XmlTreeParser internal(false);

@@ -133,6 +133,9 @@ bool BriskPythonSyntaxHighlighter::matchMultiline(const QString& text, const QRe
     }
     setFormat(start, length, format);
     start = pattern.indexIn(text, start + length);
+    // A string opened further on starts at its own delimiter, which the search for its end passes
+    // over, also in a block that began inside a string; else that delimiter would close it at once.
+    skip = pattern.matchedLength();
   }
   return currentBlockState() == state;
 }

@@ -36,10 +36,12 @@ QStandardItem* templateItem(const QString& name, const QString& code)
   return item;
 }
 
-void reportFileError(const char* what, const QString& path)
+/// Reports the file that could not be read or written, followed by the cause the system gave.
+void reportFileError(const char* what, const QString& path, const std::string& cause)
 {
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << what << " \"" << path.toUtf8().toStdString() << "\".\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << what << " \"" << path.toUtf8().toStdString() << "\". " << cause
+                                               << "\n";
 }
 
 }
@@ -210,7 +212,7 @@ void CodeEditorWidget::showSaveDialog_()
   const std::string script = toPlainText().toUtf8().toStdString();
   std::string error;
   if (!kelCore::AtomicFileWriter().write(QFile::encodeName(path).toStdString(), script, error))
-    reportFileError("Unable to write script file", path);
+    reportFileError("Unable to write script file", path, error);
 }
 
 void CodeEditorWidget::loadFile_(const QString& path)
@@ -218,7 +220,7 @@ void CodeEditorWidget::loadFile_(const QString& path)
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
   {
-    reportFileError("Unable to open script file", path);
+    reportFileError("Unable to open script file", path, file.errorString().toUtf8().toStdString());
     return;
   }
   // Every byte is decoded, also past a NUL byte; invalid sequences become replacement characters.

@@ -128,6 +128,28 @@ TEST_F(BriskPythonSyntaxHighlighterTest, TripleQuotedStringsAcrossBlocks)
   EXPECT_EQ(0, state(6));
 }
 
+// A line that closes a triple-quoted string and opens another one carries the new string on.
+TEST_F(BriskPythonSyntaxHighlighterTest, AStringOpenedOnTheLineThatClosesOneRunsOn)
+{
+  const struct
+  {
+    const char* quotes;
+    int state;
+  } cases[] = {{"'''", 1}, {"\"\"\"", 2}};
+  for (const auto& test : cases)
+  {
+    const QString q = QString::fromLatin1(test.quotes);
+    setText("a = " + q + "one\n" + "two" + q + " + " + q + "three\n" + "four" + q + " if");
+    EXPECT_EQ(test.state, state(0)) << test.quotes;
+    EXPECT_NE(DARK_MAGENTA, look(1, "+").color) << test.quotes;
+    EXPECT_EQ(DARK_MAGENTA, look(1, "three").color) << test.quotes;
+    EXPECT_EQ(test.state, state(1)) << test.quotes;
+    EXPECT_EQ(DARK_MAGENTA, look(2, "four").color) << test.quotes;
+    EXPECT_EQ(BLUE, look(2, "if").color) << test.quotes;
+    EXPECT_EQ(0, state(2)) << test.quotes;
+  }
+}
+
 TEST_F(BriskPythonSyntaxHighlighterTest, CustomKeywords)
 {
   setText("Format.time FormatXtime if label");

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include "core/text/AtomicFileWriter.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -112,7 +115,8 @@ TEST_F(CodeEditorWidgetTest, LoadsAnyBytesAsUtf8AndMarksTheTextModified)
   EXPECT_EQ(text, editor_.toPlainText());
   ASSERT_EQ(1u, notes.messages().size());
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, notes.messages()[0].severity);
-  EXPECT_EQ("Unable to open script file \"" + scratch_.file("gone.txt") + "\".", notes.messages()[0].text);
+  EXPECT_EQ("Unable to open script file \"" + scratch_.file("gone.txt") + "\". " + std::strerror(ENOENT),
+    notes.messages()[0].text);
 }
 
 TEST_F(CodeEditorWidgetTest, LoadAndSaveThroughTheDialogsInUtf8)
@@ -162,7 +166,8 @@ TEST_F(CodeEditorWidgetTest, ASaveThatFailsPartWayKeepsTheOldScript)
   EXPECT_EQ(QByteArray("label = 'old'\n"), kept.readAll());
   ASSERT_EQ(1u, notes.messages().size());
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, notes.messages()[0].severity);
-  EXPECT_EQ("Unable to write script file \"" + path + "\".", notes.messages()[0].text);
+  EXPECT_EQ("Unable to write script file \"" + path + "\". " + kelCore::AtomicFileWriter::failure(path, EFBIG),
+    notes.messages()[0].text);
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch_.path()), std::filesystem::directory_iterator()));
 }
 

@@ -17,6 +17,7 @@
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "utils/color/ColorHelpers.h"
 #include "utils/qt/QtUtils.h"
+#include "utils/text/StringConversion.h"
 
 namespace QtSep
 {
@@ -64,11 +65,11 @@ std::string colorWord(uint32_t current, const QColor& defaultColor)
   return text;
 }
 
+/// Six decimals after a '.', whatever locale the application switched the C library to: the overlay
+/// reader takes no other decimal mark.
 std::string fixed(double value)
 {
-  char text[64];
-  std::snprintf(text, sizeof(text), "%.6f", value);
-  return text;
+  return UTILS::stringConvertToString(value, 6, false);
 }
 
 /// The colour in force at the time: the only entry's, the entry at or latest before the time, or the

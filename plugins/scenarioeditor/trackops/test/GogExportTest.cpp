@@ -21,6 +21,7 @@
 #include "testing/FileModes.h"
 #include "testing/QtTestApplication.h"
 #include "testing/FailedSaves.h"
+#include "testing/ScopedLocale.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -189,6 +190,21 @@ TEST_F(GogExportTest, ChartsAndOffsets)
     EXPECT_EQ("linestyle dot", lines[4]);
     EXPECT_EQ(c.firstPoint, lines[6]);
   }
+}
+
+TEST_F(GogExportTest, PointsCarryADecimalPointUnderACommaLocale)
+{
+  const uint64_t plane = platform("plane", {5.5, 8}, {1000, 100});
+  const kelTest::ScopedLocale german("de_DE.UTF-8");
+  if (!german.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  const Lines lines = exported({plane}, [](GogExportDialog& dialog) {
+    dialog.setExportType(GogExportDialog::LLA_TRAJECTORY);
+    dialog.setXOffset(0.5);
+  });
+  ASSERT_EQ(10u, lines.size());
+  EXPECT_EQ("lla 38.500000 -76.500000 3280.840000", lines[6]);
+  EXPECT_EQ("lla 38.500000 -76.500000 328.084000", lines[7]);
 }
 
 TEST_F(GogExportTest, ATrackColourChangeStartsABlockThatRepeatsThePreviousPoint)

@@ -39,8 +39,8 @@ void ProjectorDataSource::read_(uint64_t id)
   rows_.mergeLoaded(
     points, [](Entry& e, const DOVeri::PIProjectorPoint& point) { e.hasFov = true, e.fov = point.fov; });
   std::vector<std::pair<double, bool>> states;
-  const auto [begin, end] = shownSpan_();
-  DOVeri::getStates(id, begin, end, &states);
+  readSpan_ = shownSpan_();
+  DOVeri::getStates(id, readSpan_->first, readSpan_->second, &states);
   rows_.mergeLoaded(states, [](Entry& e, const auto& state) { e.hasState = true, e.state = state.second; });
 }
 
@@ -78,7 +78,9 @@ void ProjectorDataSource::beforeFlush_()
   std::vector<std::pair<double, bool>> states;
   DOVeri::getStates(uniqueId_, -DBL_MAX, DBL_MAX, &states);
   outside_.clear();
-  const auto [begin, end] = shownSpan_();
+  // The states that the rows were read from: the clock may have moved since, and a state it now
+  // shows, but the rows never held, would be lost.
+  const auto [begin, end] = readSpan_ ? *readSpan_ : shownSpan_();
   for (const auto& state : states)
     if (state.first < begin || state.first > end)
       outside_.push_back(state);

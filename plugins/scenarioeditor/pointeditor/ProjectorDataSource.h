@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "plugins/scenarioeditor/pointeditor/TimeKeyedSource.h"
@@ -61,6 +62,8 @@ private:
   std::pair<double, double> shownSpan_() const;
 
   const States states_;
+  /// The span of the states that the last load read into the rows; none before a load.
+  std::optional<std::pair<double, double>> readSpan_;
   /// The states outside the shown span that the commit under way writes back.
   std::vector<std::pair<double, bool>> outside_;
 };

@@ -82,6 +82,22 @@ TEST_F(ProjectorDataSourceTest, StatesOutsideTheClocksSpanAreHiddenAndSurviveThe
   EXPECT_FALSE(source.isDirty());
 }
 
+TEST_F(ProjectorDataSourceTest, AStateTheRowsNeverHeldSurvivesACommitAfterTheClockWidened)
+{
+  setClock(5.0, 20.0);
+  source.setUniqueId(lamp, true);
+  EXPECT_EQ((std::vector<double>{0.0, 10.0, 15.0, 20.0}), times());
+  EXPECT_TRUE(source.data(0, 2, DataSource::RAW).isNull()) << "the state at 0 s lies before the clock";
+
+  setClock(0.0, 20.0);
+  EXPECT_EQ(0, source.setData(1, 1, QString("45")));
+  source.commitChanges(false);
+
+  std::vector<std::pair<double, bool>> states;
+  DOVeri::getStates(lamp, -DBL_MAX, DBL_MAX, &states);
+  EXPECT_EQ((std::vector<std::pair<double, bool>>{{0.0, true}, {15.0, false}}), states);
+}
+
 TEST_F(ProjectorDataSourceTest, EditsValidityAndCopies)
 {
   source.setUniqueId(lamp, true);

@@ -170,7 +170,8 @@ int DataSource::setTime_(const QVariant& value, bool allowStatic, double& time, 
   if (value.userType() != QMetaType::Double)
     return 1;
   const double seconds = value.toDouble();
-  if (seconds < 0.0 && !allowStatic)
+  // A time that is not a number is no time: it would sort nowhere and reach the host as such.
+  if (std::isnan(seconds) || (seconds < 0.0 && !allowStatic))
     return 1;
   time = seconds < 0.0 ? STATIC_TIME : seconds;
   dirty = true;

@@ -104,6 +104,8 @@ TEST_F(ProjectorDataSourceTest, EditsValidityAndCopies)
   EXPECT_EQ("FOV (" + units.angleUnits().abbreviation() + ")", source.columnName(1));
   EXPECT_EQ(1, source.setData(0, 1, QString("wide")));
   EXPECT_EQ(1, source.setData(0, 0, QVariant(-1.0)));
+  EXPECT_EQ(1, source.setData(0, 0, QVariant(std::nan(""))));
+  EXPECT_EQ(0.0, source.time(0));
   EXPECT_FALSE(source.isDirty());
   for (int row = 0; row < source.rowCount(); ++row)
     source.setData(row, 1, QString(QtSep::EMPTY_CELL));

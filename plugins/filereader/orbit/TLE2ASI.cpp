@@ -62,6 +62,9 @@ int32_t pointCount(const TleSettings& settings)
   return static_cast<int32_t>(count);
 }
 
+/// The last day, with its fraction, of a leap year.
+constexpr double MAX_EPOCH_DAY = 367.0;
+
 /// The earliest year in which an element set can lie.
 constexpr int32_t FIRST_ELEMENT_YEAR = 1957;
 
@@ -217,6 +220,16 @@ bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t refe
   const uint64_t id = static_cast<uint64_t>(static_cast<int64_t>(propagator->idNumber()));
   const int32_t epochYear = propagator->epochYear();
   const double epochTime = propagator->epochTime();
+
+  // The epoch field holds a day of the year. A damaged one far beyond that (such as 9.999999e+99 or
+  // inf) would have the resonance integration of a deep-space orbit step from the epoch for ever.
+  if (!(std::fabs(propagator->epochDay()) <= MAX_EPOCH_DAY))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR)
+      << "Satellite " << propagator->idNumber() << " \"" << propagator->name() << "\" not converted: its epoch day "
+      << propagator->epochDay() << " is no day of a year" << std::endl;
+    return false;
+  }
 
   // Propagation offsets count from the element epoch, point times from the start of the reference year.
   // Year starts are whole days apart, so their differences are exact and an epoch-mode track starts

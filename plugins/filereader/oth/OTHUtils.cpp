@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <ctype.h>
 #include <iostream>
 #include <locale.h>
 #include "core/time/Angle.h"
@@ -120,7 +121,41 @@ std::vector<std::string> tokens(const std::string& text, const char* separators)
 
 double readNumber(const std::string& text)
 {
-  return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
+  // Only the decimal form is a number of a field: strtod alone would also take a hexadecimal
+  // number, an infinity or a NaN, so that a damaged field such as ALT0X10 or ALTINF would give a
+  // height far off or none at all.
+  const char* const start = text.c_str();
+  const char* end = start;
+  while (isspace_l(static_cast<unsigned char>(*end), UTILS::cLocale()))
+    ++end;
+  if (*end == '+' || *end == '-')
+    ++end;
+  const char* const mantissa = end;
+  while (isDigit(*end))
+    ++end;
+  size_t digits = static_cast<size_t>(end - mantissa);
+  if (*end == '.')
+  {
+    const char* const fraction = ++end;
+    while (isDigit(*end))
+      ++end;
+    digits += static_cast<size_t>(end - fraction);
+  }
+  if (digits == 0)
+    return 0.0;
+  if (*end == 'e' || *end == 'E')
+  {
+    const char* exponent = end + 1;
+    if (*exponent == '+' || *exponent == '-')
+      ++exponent;
+    if (isDigit(*exponent))
+    {
+      end = exponent;
+      while (isDigit(*end))
+        ++end;
+    }
+  }
+  return strtod_l(std::string(start, end).c_str(), nullptr, UTILS::cLocale());
 }
 
 int readInteger(const std::string& text)

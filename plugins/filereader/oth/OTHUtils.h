@@ -17,7 +17,7 @@ class DateTime;
 //
 // Text helpers: text is cut by position (counted from 1 here) or at a character (the text
 // before a missing character is the whole text, the text after it is empty); numbers are read
-// like strtod and integers like base-10 strtol, in the "C" locale whatever the process locale,
+// in the decimal form of strtod and integers like base-10 strtol, in the "C" locale whatever the process locale,
 // and text that holds no number reads 0.
 //
 // Everything is stateless and may run on any thread; only getTime writes, to the standard
@@ -62,7 +62,8 @@ std::string textRight(const std::string& text, size_t count);
 size_t characterCount(const std::string& text);
 /// The maximal runs of characters that are not in `separators`, in order.
 std::vector<std::string> tokens(const std::string& text, const char* separators);
-/// The leading decimal number of the text, as strtod reads it in the "C" locale; 0 when there is none.
+/// The leading decimal number of the text (white space, sign, digits, point, exponent) in the "C" locale;
+/// 0 when there is none. A hexadecimal number, an infinity or a NaN is not read: 0X10 reads 0.
 double readNumber(const std::string& text);
 /// The leading decimal integer of the text, as base-10 strtol reads it, clamped to int; 0 when there is none.
 int readInteger(const std::string& text);

@@ -420,6 +420,41 @@ TEST_F(TLE2ASITest, PointTimesCountFromTheEarliestEpochYear)
   }
 }
 
+// A damaged epoch day far beyond any day of a year is refused by name, in every start mode, instead of
+// having the resonant orbit's model integrate towards it for ever; the other sets are converted.
+TEST_F(TLE2ASITest, ASetWhoseEpochDayIsNoDayOfAYearIsRefusedByName)
+{
+  const struct
+  {
+    const char* line1;
+    const char* shown;
+  } cases[] = {
+    {"1 26038U 00001A   089.999999e+99  .00000100  00000-0  10000-3 0  9994", "1e+100"},
+    {"1 26038U 00001A   08inf           .00000100  00000-0  10000-3 0  9993", "inf"},
+    {"1 26038U 00001A   08-1e+11        .00000100  00000-0  10000-3 0  9997", "-1e+11"},
+    {"1 26038U 00001A   0800367.5       .00000100  00000-0  10000-3 0  9994", "367.5"},
+  };
+  for (const auto& c : cases)
+    for (const bool now : {true, false})
+    {
+      SCOPED_TRACE(std::string(c.line1) + (now ? " current time" : " epoch"));
+      writeElements(std::string("DAMAGED GEO\n") + c.line1 + "\n" + GEO_2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+      settings_.duration = 0.1;
+      settings_.useCurrentTime = now;
+      kelTest::NotifyCapture capture;
+      ASSERT_EQ(0, convert());
+      ASSERT_EQ(1u, capture.messages().size());
+      EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+      EXPECT_EQ(std::string("Satellite 26038 \"DAMAGED GEO\" not converted: its epoch day ") + c.shown +
+          " is no day of a year",
+        capture.messages()[0].text);
+      const std::vector<std::string> platforms = linesOf(asiLines(), "PlatformData");
+      ASSERT_FALSE(platforms.empty());
+      for (const std::string& line : platforms)
+        EXPECT_EQ("25544", fields(line)[1]) << line;
+    }
+}
+
 // The one set whose epoch day lies before its year would have times before the reference year: it is left
 // out, named, and the others are converted.
 TEST_F(TLE2ASITest, ASetWhosePointsWouldPrecedeTheReferenceYearIsRefusedByName)

@@ -36,6 +36,23 @@ TEST(OTHUtilsTest, CutsAndCountsText)
   EXPECT_EQ(2147483647, readInteger("99999999999"));
 }
 
+TEST(OTHUtilsTest, ReadsOnlyTheDecimalFormOfANumber)
+{
+  const struct
+  {
+    const char* text;
+    double value;
+  } cases[] = {{"0X10", 0.0}, {" -0x1p4", -0.0}, {"INF", 0.0}, {"-infinity", 0.0}, {"NAN", 0.0}, {".5E1FT", 5.0},
+    {"7.", 7.0}, {"3E", 3.0}, {"2e+x", 2.0}, {"+.", 0.0}, {"12e-1NM", 1.2}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(c.value, readNumber(c.text)) << c.text;
+  double lla[3] = {0.0, 0.0, 0.0};
+  ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALTINF"));
+  EXPECT_EQ(0.0, lla[2]);
+  ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALT0X10"));
+  EXPECT_EQ(0.0, lla[2]);
+}
+
 TEST(OTHUtilsTest, CountsTokensWithoutEmptyFields)
 {
   const struct

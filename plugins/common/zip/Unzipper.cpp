@@ -97,17 +97,19 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
       if (name.empty() || name.back() != '/')
       {
         ZipCopyResult copied = ZipCopyResult::FAILED;
-        {
-          std::ofstream out(path, std::ios::binary | std::ios::trunc);
-          if (out.is_open())
-            copied = copyMemberFromZip(archive, name, out, cancel);
-          out.close();
-          if (copied == ZipCopyResult::COPIED && !out)
-            copied = ZipCopyResult::FAILED;
-        }
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        const bool opened = out.is_open();
+        if (opened)
+          copied = copyMemberFromZip(archive, name, out, cancel);
+        out.close();
+        if (copied == ZipCopyResult::COPIED && !out)
+          copied = ZipCopyResult::FAILED;
         if (copied == ZipCopyResult::FAILED || copied == ZipCopyResult::CANCELED)
         {
-          std::remove(path.c_str());
+          // Only a file this run opened is a partial one; what stands at a path
+          // that did not open (a folder, say) is not the extraction's to delete.
+          if (opened)
+            std::remove(path.c_str());
           if (copied == ZipCopyResult::CANCELED)
             return CANCELED;
           setError(error, "Could not extract \"" + name + "\" of zip file \"" + archive + "\" into \"" + path + "\"");

@@ -124,6 +124,26 @@ TEST_F(UnzipperTest, AMemberWhoseFolderIsAFileFails)
   EXPECT_TRUE(written.empty());
 }
 
+TEST_F(UnzipperTest, AMemberThatCannotBeOpenedLeavesWhatStandsAtItsPath)
+{
+  // An empty name stands for the output directory itself, "keep" for a folder already there.
+  const struct
+  {
+    std::string member;
+    std::string folder;
+  } cases[] = {{"keep", "out/deeper/keep"}, {"", "out/deeper"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE("member \"" + c.member + "\"");
+    ZipTest::writeZip(archive_, {{c.member, "content"}});
+    ASSERT_EQ(0, UTILS::makePath(scratch_.file(c.folder)));
+    Unzipper unzipper(output_);
+    std::vector<std::string> written;
+    EXPECT_EQ(-1, unzipper.unzipAll(archive_, written));
+    EXPECT_TRUE(UTILS::fileIsDirectory(scratch_.file(c.folder)));
+  }
+}
+
 TEST_F(UnzipperTest, NotAnArchiveCreatesNothing)
 {
   Unzipper unzipper(output_);

@@ -109,6 +109,21 @@ TEST_F(UnzipTest, AWantedMemberWithAParentDirectoryComponentIsLeftOut)
   EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("up.asi")));
 }
 
+TEST_F(UnzipTest, TellsHowManyWantedMembersWereLeftOut)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {"../up.asi", "Version 24\n"}, {"x\ny.asi", "Version 24\n"},
+                               {"../notes.txt", "x"}});
+  Unzip unzip;
+  std::vector<std::string> paths;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  ASSERT_EQ(1u, paths.size());
+  EXPECT_EQ("/a.asi", paths[0].substr(paths[0].size() - 6));
+  EXPECT_EQ(std::vector<std::string>{"Zip file \"" + archive_ +
+                                     "\" has supported members that were left out, as their names lead outside the "
+                                     "extraction folder or hold a control character: 2\n"},
+            host_.notices(ZADezuri::NOTIFY_WARN));
+}
+
 TEST_F(UnzipTest, AMemberNamedWithALineFeedIsLeftOutAndTheCleanDeletesOnlyWhatTheExtractionWrote)
 {
   // The members of an archive found by fuzzing: one whose name holds line feeds and "=" so that, written

@@ -314,7 +314,8 @@ void ManualMergeWidget::preview_()
 
 void ManualMergeWidget::escapeForRegex(std::string& text)
 {
-  static const std::string ESCAPE_THESE_TOKENS = "\\+?|{[()^$.#";
+  // The star too: left bare it repeats the character before it, so the preview's own name would not match.
+  static const std::string ESCAPE_THESE_TOKENS = "\\+?|{[()^$.#*";
   for (const char token : ESCAPE_THESE_TOKENS)
   {
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 2))

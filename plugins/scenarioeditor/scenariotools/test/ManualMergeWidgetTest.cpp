@@ -300,7 +300,8 @@ TEST_F(ManualMergeWidgetTest, EscapingDoublesBackslashesAndMarksPatternCharacter
     std::string name;
     std::string escaped;
   };
-  for (const Case& test : {Case{"a.b(c)", "a\\.b\\(c\\)"}, Case{"x\\y", "x\\\\y"}, Case{"s*t]-}", "s*t]-}"},
+  for (const Case& test : {Case{"a.b(c)", "a\\.b\\(c\\)"}, Case{"x\\y", "x\\\\y"}, Case{"s*t]-}", "s\\*t]-}"},
+         Case{"*Jet**", "\\*Jet\\*\\*"},
          Case{"^$+?|{[#", "\\^\\$\\+\\?\\|\\{\\[\\#"}})
   {
     std::string text = test.name;

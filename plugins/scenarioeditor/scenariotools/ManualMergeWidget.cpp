@@ -314,12 +314,18 @@ void ManualMergeWidget::preview_()
 
 void ManualMergeWidget::escapeForRegex(std::string& text)
 {
-  static const std::string ESCAPE_THESE_TOKENS = "\\+?|{[()^$.#";
+  // The star too: left bare it repeats the character before it, so the preview's own name would not match.
+  static const std::string ESCAPE_THESE_TOKENS = "\\+?|{[()^$.#*";
   for (const char token : ESCAPE_THESE_TOKENS)
   {
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 2))
       text.insert(at, 1, '\\');
   }
+  // A quote in the name would end the rule's quoted pattern and let the rest of the name pass for rule
+  // fields: it is written by its code, grouped so that no character after it reads as a further digit.
+  static const std::string QUOTE_BY_CODE = "(?:\\x22)";
+  for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + QUOTE_BY_CODE.size()))
+    text.replace(at, 1, QUOTE_BY_CODE);
 }
 
 void ManualMergeWidget::addRules_(uint64_t previewId)

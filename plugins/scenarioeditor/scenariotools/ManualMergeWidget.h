@@ -40,7 +40,8 @@ public:
   /// Whether the detected list has a row.
   bool dirty() const override;
 
-  /// The text with a backslash before every character that a name expression would read as a pattern.
+  /// The text with a backslash before every character that a name expression would read as a pattern, and
+  /// every double quote written by its code, so that it matches exactly that name inside a quoted rule field.
   static void escapeForRegex(std::string& text);
 
 public slots:

@@ -1,5 +1,6 @@
 #include "plugins/scenarioeditor/scenariotools/TimeSliceDialog.h"
 
+#include <algorithm>
 #include <QPushButton>
 #include "core/time/TimeFormatterRegistry.h"
 #include "core/time/TimeStamp.h"
@@ -21,7 +22,9 @@ int TimeSliceDialog::position(double time, double low, double high)
 {
   if (low >= high)
     return 0;
-  return static_cast<int>(0.5 + (time - low) / (high - low) * SLIDER_MAXIMUM);
+  // A typed time far outside a short span would overflow an int: it stands at the slider's nearer end.
+  const double share = 0.5 + (time - low) / (high - low) * SLIDER_MAXIMUM;
+  return static_cast<int>(std::clamp(share, 0.0, static_cast<double>(SLIDER_MAXIMUM)));
 }
 
 double TimeSliceDialog::time(int position, double low, double high)

@@ -38,7 +38,7 @@ public:
   void setTimeFormat(kelCore::TimeFormat format, int precision);
   void setDurationFormat(kelCore::TimeFormat format, int precision);
 
-  /// The slider position of a time within [low, high]: 0 for an empty span.
+  /// The slider position of a time within [low, high], held to the slider's range: 0 for an empty span.
   static int position(double time, double low, double high);
   /// The time of a slider position within [low, high]: low for an empty span.
   static double time(int position, double low, double high);

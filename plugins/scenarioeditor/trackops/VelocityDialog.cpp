@@ -1,5 +1,6 @@
 #include "plugins/scenarioeditor/trackops/VelocityDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -19,8 +20,13 @@ namespace
 
 void setSpeed(QSpinBox& spin, const kelQt::UnitsSelectorComboBox& combo, double speed)
 {
-  if (combo.units().isValid())
-    spin.setValue(static_cast<int>(std::trunc(kelCore::Units::METERS_PER_SECOND.convertTo(combo.units(), speed))));
+  if (!combo.units().isValid())
+    return;
+  // A stored bound beyond what an int holds would overflow: it stands at the spin box's nearer end.
+  const double shown = std::trunc(kelCore::Units::METERS_PER_SECOND.convertTo(combo.units(), speed));
+  const double lowest = spin.minimum();
+  const double highest = spin.maximum();
+  spin.setValue(static_cast<int>(std::clamp(shown, lowest, highest)));
 }
 
 double speedOf(const QSpinBox& spin, const kelQt::UnitsSelectorComboBox& combo)

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
@@ -300,12 +301,27 @@ TEST_F(ManualMergeWidgetTest, EscapingDoublesBackslashesAndMarksPatternCharacter
     std::string name;
     std::string escaped;
   };
-  for (const Case& test : {Case{"a.b(c)", "a\\.b\\(c\\)"}, Case{"x\\y", "x\\\\y"}, Case{"s*t]-}", "s*t]-}"},
+  for (const Case& test : {Case{"a.b(c)", "a\\.b\\(c\\)"}, Case{"x\\y", "x\\\\y"}, Case{"s*t]-}", "s\\*t]-}"},
+         Case{"*Jet**", "\\*Jet\\*\\*"},
          Case{"^$+?|{[#", "\\^\\$\\+\\?\\|\\{\\[\\#"}})
   {
     std::string text = test.name;
     QtSep::ManualMergeWidget::escapeForRegex(text);
     EXPECT_EQ(test.escaped, text) << test.name;
+  }
+}
+
+TEST_F(ManualMergeWidgetTest, AnEscapedNameHoldsNoQuoteAndMatchesExactlyThatName)
+{
+  for (const std::string name : {"Jet*", "a\"b", "\"Lead\" 2", "x.y", "(1)", "a\\b", "*Lead"})
+  {
+    std::string escaped = name;
+    QtSep::ManualMergeWidget::escapeForRegex(escaped);
+    EXPECT_EQ(std::string::npos, escaped.find('"')) << "a quote would end the rule's quoted pattern: " << name;
+    const QRegularExpression pattern(QString::fromStdString("^" + escaped + "$"));
+    ASSERT_TRUE(pattern.isValid()) << escaped;
+    EXPECT_TRUE(pattern.match(QString::fromStdString(name)).hasMatch()) << escaped;
+    EXPECT_FALSE(pattern.match(QString::fromStdString(name + "x")).hasMatch()) << escaped;
   }
 }
 

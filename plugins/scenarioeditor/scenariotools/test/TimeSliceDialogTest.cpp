@@ -55,7 +55,7 @@ TEST_F(TimeSliceDialogTest, SlidersStandAtTheSlicesShareOfTheScenario)
   EXPECT_FALSE(okEnabled()) << "the end is not after the start";
 }
 
-TEST(TimeSliceDialogPositionTest, ATimeAtEitherLimitStandsAtThatEndAndAnEmptySpanAtZero)
+TEST(TimeSliceDialogPositionTest, ATimeAtOrPastEitherLimitStandsAtThatEndAndAnEmptySpanAtZero)
 {
   const struct
   {
@@ -71,6 +71,10 @@ TEST(TimeSliceDialogPositionTest, ATimeAtEitherLimitStandsAtThatEndAndAnEmptySpa
     {100.0, 100.0, 100.0, 0},
     {150.0, 100.0, 100.0, 0},
     {150.0, 200.0, 100.0, 0},
+    {3.0e7, 0.0, 1.0, 10000},
+    {-3.0e7, 0.0, 1.0, 0},
+    {1.5, 0.0, 1.0, 10000},
+    {-0.5, 0.0, 1.0, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.position, QtSep::TimeSliceDialog::position(c.time, c.low, c.high))

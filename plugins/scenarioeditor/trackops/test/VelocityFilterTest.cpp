@@ -119,6 +119,21 @@ TEST(VelocityFilterTest, TheDialogConvertsAndTruncatesInTheSelectedUnits)
   EXPECT_TRUE(dialog.usePlatformPosition());
 }
 
+TEST(VelocityFilterTest, ABoundBeyondTheSpinBoxRangeStandsAtItsNearerEnd)
+{
+  QtSep::VelocityDialog dialog(nullptr);
+  const struct
+  {
+    double speed;
+    int shown;
+  } cases[] = {{1.0e12, 10000}, {3.0e9, 10000}, {12345.0, 10000}, {-1.0e12, 1}, {-5.0, 1}};
+  for (const auto& c : cases)
+  {
+    dialog.setMaxVelocityMs(c.speed);
+    EXPECT_EQ(c.shown, dialog.findChild<QSpinBox*>("maxSpeedSpinBox")->value()) << c.speed;
+  }
+}
+
 class VelocityActionTest : public ::testing::Test
 {
 protected:

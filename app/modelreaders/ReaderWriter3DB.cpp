@@ -21,7 +21,7 @@
 #include <osgDB/FileUtils>
 #include <osgDB/fstream>
 #include <osgDB/Registry>
-#include "core/text/AtomicFileWriter.h"
+#include "app/modelreaders/ModelFileWrite.h"
 
 namespace Builder3db
 {
@@ -608,18 +608,13 @@ osgDB::ReaderWriter::WriteResult ReaderWriter3DB::writeNode(
   const WriteResult result = writeNode(node, out, options);
   if (!result.success())
     return result;
-  // The output has failed before anything was appended only when the file could not be opened.
-  bool opened = true;
   std::string error;
-  const bool written = kelCore::AtomicFileWriter().write(fileName,
-    [&](kelCore::AtomicFileWriter::Output& file) {
-      opened = !file.failed();
-      file.append(out.str());
-    },
-    error);
-  if (written)
+  const ModelReaders::ModelFileWrite written = ModelReaders::writeModelFile(fileName, out.str(), error);
+  if (written == ModelReaders::ModelFileWrite::WRITTEN)
     return result;
-  OSG_FATAL << (opened ? "3db: " + error : std::string("3db: Failed to open output stream.")) << std::endl;
+  OSG_FATAL << (written == ModelReaders::ModelFileWrite::NOT_OPENED ? std::string("3db: Failed to open output stream.")
+                                                                    : "3db: " + error)
+            << std::endl;
   return WriteResult::ERROR_IN_WRITING_FILE;
 }
 

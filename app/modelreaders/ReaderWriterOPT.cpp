@@ -6,10 +6,10 @@
 #include <osgDB/FileNameUtils>
 #include <osgDB/Registry>
 #include <osgSim/MultiSwitch>
+#include "app/modelreaders/ModelFileWrite.h"
 #include "app/modelreaders/OptBuilder.h"
 #include "app/modelreaders/OptData.h"
 #include "app/modelreaders/OsgBuilder.h"
-#include "core/text/AtomicFileWriter.h"
 
 namespace OPT
 {
@@ -115,21 +115,18 @@ osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeFile_(
   WriteResult result = writeNode(node, out, options);
   if (!result.success())
     return result;
-  // A file that cannot be opened is told apart from one whose writing fails: the output has
-  // failed before anything was appended only when the file could not be opened.
-  bool opened = true;
+  // A file that cannot be opened is told apart from one whose writing fails.
   std::string error;
-  const bool written = kelCore::AtomicFileWriter().write(fileName,
-    [&](kelCore::AtomicFileWriter::Output& file) {
-      opened = !file.failed();
-      file.append(out.str());
-    },
-    error);
-  if (!opened)
+  switch (ModelReaders::writeModelFile(fileName, out.str(), error))
+  {
+  case ModelReaders::ModelFileWrite::WRITTEN:
+    return result;
+  case ModelReaders::ModelFileWrite::NOT_OPENED:
     return WriteResult("Unable to open file for output");
-  if (!written)
-    return WriteResult("Unable to write the OPT model: " + error);
-  return result;
+  case ModelReaders::ModelFileWrite::FAILED:
+    break;
+  }
+  return WriteResult("Unable to write the OPT model: " + error);
 }
 
 FindMultiSwitchVisitor::FindMultiSwitchVisitor() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}

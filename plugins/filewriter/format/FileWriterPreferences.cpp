@@ -1,7 +1,6 @@
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
@@ -35,7 +34,10 @@ namespace
 std::string numberText(double value)
 {
   const std::string sixDecimals = UTILS::stringConvertToString(value, 16, false);
-  if (std::strtod(sixDecimals.c_str(), nullptr) == value)
+  // Read back as the text form's reader reads it, whatever the program's locale.
+  double readBack = 0.0;
+  std::from_chars(sixDecimals.data(), sixDecimals.data() + sixDecimals.size(), readBack);
+  if (readBack == value)
     return sixDecimals;
   // Room for the longest fixed-point text of a double, the smallest one's 324 decimals.
   char text[400];

@@ -37,7 +37,8 @@ constexpr unsigned int HEADER = 1, FACE = 5, PUSH_LEVEL = 10, POP_LEVEL = 11, PU
                        CONTINUATION = 23, COLOUR_PALETTE = 32, VERTEX_PALETTE = 67,
                        VERTEX_WITH_COLOUR = 68, VERTEX_WITH_COLOUR_AND_UV = 71, VERTEX_LIST = 72, MESH = 84,
                        LOCAL_VERTEX_POOL = 85, MESH_PRIMITIVE = 86, MORPH_VERTEX_LIST = 89, SWITCH = 96,
-                       INDEXED_STRING = 132, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+                       LIGHT_POINT_ANIMATION_PALETTE = 129, INDEXED_STRING = 132, SHADER_PALETTE = 133,
+                       LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
 
 /// The records the OpenFlight reader adds as children to the record of the level above them: groups,
 /// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights, roads
@@ -140,6 +141,43 @@ std::string countBeyondRecord(const std::string& records, size_t at, unsigned in
 }
 
 /**
+ * What a light point animation palette or a shader palette of the model's format (its header's
+ * revision, such as 1610 for 16.1) states it holds beyond its record; empty when it holds what it
+ * states. The OpenFlight reader reads a palette's count of flashing pulses (12 bytes each), and in
+ * formats from 16.1 a GLSL shader's counts of vertex and fragment program files (a 1024-byte name
+ * each), and reads that many whatever the record holds, taking what lies beyond it for zeros: a
+ * damaged count would have it allocate gigabytes of pulses, or look a file up billions of times.
+ * A negative count reads none.
+ */
+std::string countBeyondPalette(const std::string& records, size_t at, unsigned int opcode, size_t length, size_t format)
+{
+  constexpr size_t PULSES_AT = 1336, PULSE_SIZE = 12, GLSL = 2, FILE_COUNTS_AT = 1036, NAME_SIZE = 1024;
+  constexpr size_t FORMAT_16_1 = 1610;
+  if (opcode != LIGHT_POINT_ANIMATION_PALETTE && opcode != SHADER_PALETTE)
+    return {};
+  // The record as that reader holds it: zeros beyond the end of the file.
+  std::string record = records.substr(at, length);
+  record.resize(length, '\0');
+  const auto count = [&record](size_t offset) -> size_t {
+    if (offset + 4 > record.size())
+      return 0;
+    const size_t value = bigEndian32(record, offset);
+    return value >= 0x80000000u ? 0 : value;
+  };
+  const auto room = [&record](size_t from, size_t each) { return record.size() > from ? (record.size() - from) / each : 0; };
+  if (opcode == LIGHT_POINT_ANIMATION_PALETTE)
+  {
+    if (count(PULSES_AT) > room(PULSES_AT + 4, PULSE_SIZE))
+      return "a light point animation palette of more pulses than its record holds";
+    return {};
+  }
+  if (format >= FORMAT_16_1 && record.size() >= 12 && bigEndian32(record, 8) == GLSL &&
+      count(FILE_COUNTS_AT) + count(FILE_COUNTS_AT + 4) > room(FILE_COUNTS_AT + 8, NAME_SIZE))
+    return "a shader palette of more program files than its record holds";
+  return {};
+}
+
+/**
  * What keeps a vertex palette from holding only the vertex records the OpenFlight reader reads
  * from it; empty when nothing does. That reader reads the record at every offset a vertex list
  * names as whatever record stands there, so a face in the palette would be read as a face, out of
@@ -227,11 +265,12 @@ std::pair<ChildBounds, std::string> switchBounds(const std::string& records, siz
  * holds, is no longer than the bytes from its record on and holds only vertex records, every
  * vertex list names vertex records of the palette, and no record looks up a colour before a
  * colour palette record has given the colours, unless the model referring to this one has handed
- * its colours down, and no local vertex pool, mesh primitive or Switch counts more than its
- * record holds, no Switch has more children than its masks, and no indexed string is shorter than
- * its index or names a mask its Switch does not hold. That reader takes the palettes from the header, follows a pop without its push into
- * memory it does not own, allocates what a vertex palette, a local vertex pool, a mesh primitive
- * or a Switch says it holds, reads the records a vertex list names wherever they stand, looks
+ * its colours down, and no local vertex pool, mesh primitive, light point animation palette,
+ * shader palette or Switch counts more than its record holds, no Switch has more children than its
+ * masks, and no indexed string is shorter than its index or names a mask its Switch does not hold.
+ * That reader takes the palettes from the header, follows a pop without its push into memory it
+ * does not own, allocates or reads what a vertex palette, a local vertex pool, a mesh primitive, a
+ * palette or a Switch says it holds, reads the records a vertex list names wherever they stand, looks
  * colours up in a palette that is not there and children up in masks that do not hold them, and
  * reads an indexed string of its record's length less 8 and makes room for the mask it names, so a
  * damaged file would crash it.
@@ -250,6 +289,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   };
   std::vector<Parent> parents{{{}, 0}};
   std::vector<size_t> levels;
+  // The header's format revision, which that reader takes for zero where the header is too short.
+  const size_t format = bigEndian16(records, 2) >= 16 && records.size() >= 16 ? bigEndian32(records, 12) : 0;
   size_t last = 0;
   int extensions = 0;
   bool colours = coloursHandedDown;
@@ -258,8 +299,10 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   size_t at = 0;
   while (at + 4 <= records.size())
   {
+    // A pop written little-endian is read as a pop, but the OpenFlight reader passes over the bytes
+    // its size field counts, read big-endian as of any record, before it reads the next record.
     unsigned int opcode = bigEndian16(records, at);
-    const unsigned int length = opcode == LITTLE_ENDIAN_POP_LEVEL ? 4 : bigEndian16(records, at + 2);
+    const unsigned int length = bigEndian16(records, at + 2);
     if (opcode == LITTLE_ENDIAN_POP_LEVEL)
       opcode = POP_LEVEL;
     if (length < 4)
@@ -269,6 +312,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
     else if (!colours && looksUpAColour(records, at, opcode, length))
       return "a colour index before the colour palette";
     if (std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
+      return beyond;
+    if (std::string beyond = countBeyondPalette(records, at, opcode, length, format); !beyond.empty())
       return beyond;
     ChildBounds bounds;
     if (opcode == SWITCH)

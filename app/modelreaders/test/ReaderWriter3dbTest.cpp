@@ -339,6 +339,27 @@ std::string times(const std::string& records, size_t count)
 
 const std::string GROUP = record(2, 44);
 
+/// A light point animation palette holding two flashing pulses, whose count of pulses is the one given.
+std::string animationPalette(char pulses)
+{
+  return record(129, 1340 + 2 * 12, {{1339, pulses}});
+}
+
+/// A GLSL shader palette holding two program file names, whose counts of vertex and fragment
+/// program files are the ones given.
+std::string shaderPalette(char vertexFiles, char fragmentFiles)
+{
+  return record(133, 1044 + 2 * 1024, {{11, 2}, {1039, vertexFiles}, {1043, fragmentFiles}});
+}
+
+/// A comment record of a face of indexed colour, after 8 bytes of the comment's own.
+std::string faceInAComment()
+{
+  std::string comment = record(31, 8 + 80);
+  comment.replace(8, 80, FACE);
+  return comment;
+}
+
 /// A model of a mesh of packed colour whose vertices are the one of POOL, of the primitives given.
 std::string meshOf(const std::string& primitives)
 {
@@ -360,6 +381,8 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a pop of a level never pushed", {0, 1, 0, 4, 0, 11, 0, 4}},
     {"a pop of a level never pushed, written little-endian", {0, 1, 0, 4, 0x0B, 0x00, 0, 4}},
     {"a pop of an extension never pushed", {0, 1, 0, 4, 0, 10, 0, 4, 0, 22, 0, 4}},
+    {"a face of indexed colour after a little-endian pop, at the end of the bytes its size field counts",
+      OPEN + PUSH + std::string{0x0B, 0x00, 0, 12} + faceInAComment() + POP},
     {"a record shorter than its head", {0, 1, 0, 4, 0, 10, 0, 4, 0, 2, 0, 0}},
     {"a vertex palette longer than the file", {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 17, 0, 10, 0, 4}},
     {"a pop of a level never pushed after a vertex palette holding a push",
@@ -405,6 +428,8 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       OPEN + switchOf(2, 0, 0) + record(132, 12) + POP},
     {"an indexed string naming a mask of the Switch whose level it opens",
       OPEN + switchOf(1, 1, 1) + PUSH + record(132, 12, {{7, 1}}) + GROUP + POP + POP},
+    {"a light point animation palette of a pulse more than it holds", OPEN + animationPalette(3) + POP},
+    {"a shader palette of a program file more than it holds", OPEN + shaderPalette(1, 2) + POP},
   };
   for (const auto& c : cases)
   {
@@ -450,6 +475,12 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"an indexed string naming the last of the Switch's masks", OPEN + switchOf(2, 1, 2) + record(132, 12, {{7, 1}}) + POP},
     {"an indexed string of any index after a record other than a Switch",
       OPEN + GROUP + record(132, 12, {{4, '\xFF'}, {5, '\xFF'}, {6, '\xFF'}, {7, '\xFF'}}) + POP},
+    {"a light point animation palette of the pulses it holds", OPEN + animationPalette(2) + POP},
+    {"a light point animation palette of a negative count of pulses",
+      OPEN + record(129, 1340, {{1336, '\xFF'}, {1337, '\xFF'}, {1338, '\xFF'}, {1339, '\xFF'}}) + POP},
+    {"a shader palette of the program files it holds", OPEN + shaderPalette(1, 1) + POP},
+    {"a shader palette of format 16.0, which holds one file of each program and no counts",
+      record(1, 324, {{14, 0x06}, {15, 0x40}}) + PUSH + shaderPalette(1, 2) + POP},
   };
   for (const auto& c : readable)
   {
@@ -550,6 +581,9 @@ TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightRea
     {"3db-negative-string-length.3db", "3db: damaged model: an indexed string of negative length"},
     {"3db-indexed-string-naming-a-mask-beyond-the-switch.3db",
       "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
+    {"3db-face-after-the-bytes-of-a-little-endian-pop.3db", "3db: damaged model: a colour index before the colour palette"},
+    {"3db-light-point-animation-pulse-count.3db",
+      "3db: damaged model: a light point animation palette of more pulses than its record holds"},
   };
   for (const auto& c : cases)
   {

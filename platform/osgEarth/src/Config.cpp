@@ -15,13 +15,35 @@ namespace {
 // Deeper documents are refused: every operation on a Config is recursive.
 constexpr std::size_t maxDepth = 256;
 
+/// The character data of an element being read, and the part of it that CDATA sections keep: from
+/// the start of the first section to the end of the last.
+struct ElementText
+{
+  std::string text;
+  std::size_t keptBegin = std::string::npos;
+  std::size_t keptEnd = 0;
+
+  /// The text of an element with children: what lies outside the kept part is layout, trimmed of
+  /// blanks, and the kept part stays as written.
+  std::string trimmed() const
+  {
+    if (keptBegin == std::string::npos)
+      return Util::trim(text);
+    const char* blanks = " \t\r\n";
+    const std::size_t first = std::min(keptBegin, text.find_first_not_of(blanks));
+    const std::size_t last = text.find_last_not_of(blanks);
+    const std::size_t end = std::max(keptEnd, last == std::string::npos ? 0 : last + 1);
+    return text.substr(first, end - first);
+  }
+};
+
 struct Reader
 {
   XML_Parser parser;
   Config root;
-  std::vector<Config*> open;     // the elements being read, innermost last
-  std::vector<std::string> text; // their character data so far
-  std::string error;             // a failure of ours (the parser's own come from expat)
+  std::vector<Config*> open;       // the elements being read, innermost last
+  std::vector<ElementText> text;   // their character data so far
+  std::string error;               // a failure of ours (the parser's own come from expat)
 };
 
 void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char** attributes)
@@ -53,8 +75,9 @@ void XMLCALL endElement(void* data, const XML_Char*)
 {
   Reader& r = *static_cast<Reader*>(data);
   Config& element = *r.open.back();
-  // Text around sub-elements and attributes is layout; a leaf keeps its text as written.
-  element.setValue(element.isLeaf() ? r.text.back() : Util::trim(r.text.back()));
+  // Text around sub-elements and attributes is layout, but for what CDATA sections keep; a leaf keeps
+  // its text as written.
+  element.setValue(element.isLeaf() ? r.text.back().text : r.text.back().trimmed());
   r.open.pop_back();
   r.text.pop_back();
 }
@@ -63,7 +86,21 @@ void XMLCALL characterData(void* data, const XML_Char* s, int length)
 {
   Reader& r = *static_cast<Reader*>(data);
   if (!r.text.empty())
-    r.text.back().append(s, static_cast<std::size_t>(length));
+    r.text.back().text.append(s, static_cast<std::size_t>(length));
+}
+
+void XMLCALL startCdata(void* data)
+{
+  Reader& r = *static_cast<Reader*>(data);
+  if (!r.text.empty())
+    r.text.back().keptBegin = std::min(r.text.back().keptBegin, r.text.back().text.size());
+}
+
+void XMLCALL endCdata(void* data)
+{
+  Reader& r = *static_cast<Reader*>(data);
+  if (!r.text.empty())
+    r.text.back().keptEnd = r.text.back().text.size();
 }
 
 std::string escape(const std::string& text, bool attribute)
@@ -111,7 +148,11 @@ void writeElement(const Config& conf, std::ostream& out, unsigned indent)
     out << "/>\n";
     return;
   }
-  out << '>' << escape(conf.value(), false);
+  // The text of an element with children is trimmed when read: a value with blanks at either end is
+  // kept whole between two empty CDATA sections.
+  const bool keepWhole = !conf.isLeaf() && conf.value() != Util::trim(conf.value());
+  const char* keep = keepWhole ? "<![CDATA[]]>" : "";
+  out << '>' << keep << escape(conf.value(), false) << keep;
   if (hasElements)
   {
     out << '\n';
@@ -254,6 +295,7 @@ bool Config::fromXML(const std::string& text, Config& out, XMLError* error)
   XML_SetUserData(reader.parser, &reader);
   XML_SetElementHandler(reader.parser, startElement, endElement);
   XML_SetCharacterDataHandler(reader.parser, characterData);
+  XML_SetCdataSectionHandler(reader.parser, startCdata, endCdata);
   // Fed in chunks: the parser counts lengths in int.
   constexpr std::size_t chunk = 1 << 20;
   const char* next = text.data();

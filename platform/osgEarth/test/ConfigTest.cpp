@@ -79,6 +79,30 @@ TEST(ConfigTest, TextAroundSubElementsIsTrimmedButLeafTextIsKept)
   EXPECT_EQ(conf, back);
 }
 
+TEST(ConfigTest, TheTextOfAnElementWithChildrenKeepsWhatCdataSectionsHold)
+{
+  // Blanks at either end of an element's text are layout where the element has children, but for
+  // those inside and between CDATA sections.
+  const Config conf = parse("<a b=\"1\">\n  <![CDATA[ x]]> y <![CDATA[]]>\n</a>");
+  EXPECT_EQ(" x y ", conf.value());
+  EXPECT_EQ("x", parse("<a b=\"1\">\n  x\n</a>").value());
+
+  // Such a value is written so that it reads back whole, with the elements and attributes beside it.
+  for (const std::string value : {"ftyles>  ", "  ", "\r\n lead", " both\t"})
+  {
+    Config withAttribute("features", value);
+    withAttribute.add("driver", "ogr");
+    Config withElement("features", value);
+    withElement.add(Config("styles", "x"));
+    for (const Config& written : {withAttribute, withElement})
+    {
+      Config back;
+      ASSERT_TRUE(Config::fromXML(written.toXML(), back)) << written.toXML();
+      EXPECT_EQ(written, back) << written.toXML();
+    }
+  }
+}
+
 TEST(ConfigTest, ReportsTheLineAndColumnOfTheFirstError)
 {
   struct Case

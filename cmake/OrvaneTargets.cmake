@@ -55,7 +55,8 @@ function(orvane_add_tests)
       target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment)
     endif()
     if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
-      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp
+        ${PROJECT_SOURCE_DIR}/testing/ThreadsEndBeforeLeakCheck.cpp)
     endif()
     if(NOT ORVANE_TSAN)
       # Every test but the threads tests of all the program's calls, which

@@ -2,7 +2,8 @@
 // version check, reader thread and token rules, with a parser whose commands
 // report their tokens: messages, never a crash or a hang. The token rules
 // must also agree with their plain statement over the core library's
-// quote helpers, also in a list that held another line's tokens, and the
+// quote helpers (and the halving of a run of backslashes that ends a text in
+// double quotes), also in a list that held another line's tokens, and the
 // reader's lines and their tokens with std::getline's lines split one by one.
 #include <unistd.h>
 #include <cstddef>
@@ -92,7 +93,20 @@ std::vector<std::string> plainTokens(const std::string& line)
     tokens.resize(comment == 0 ? i : i + 1);
     break;
   }
+  const std::vector<std::string> quoted = tokens;
   kelCore::removeQuotes(tokens);
+  // A text in one pair of double quotes that ends in an even run of backslashes keeps half of the run.
+  for (size_t i = 0; i < tokens.size(); ++i)
+  {
+    const std::string& raw = quoted[i];
+    if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"' || tokens[i].size() != raw.size() - 2)
+      continue;
+    size_t run = 0;
+    while (run < tokens[i].size() && tokens[i][tokens[i].size() - 1 - run] == '\\')
+      ++run;
+    if (run % 2 == 0)
+      tokens[i].resize(tokens[i].size() - run / 2);
+  }
   return tokens;
 }
 

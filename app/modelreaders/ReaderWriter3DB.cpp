@@ -140,9 +140,25 @@ std::string countBeyondRecord(const std::string& records, size_t at, unsigned in
                                      : "a mesh primitive of more indices than its record holds";
 }
 
+/// The bytes of the record at the offset as the OpenFlight reader holds them: zeros beyond the end of the file.
+std::string heldRecord(const std::string& records, size_t at, size_t length)
+{
+  std::string record = records.substr(at, length);
+  record.resize(length, '\0');
+  return record;
+}
+
+/// The format revision of the header record at the offset (such as 1610 for 16.1); zero where the record is
+/// too short to hold it.
+size_t headerFormat(const std::string& records, size_t at, size_t length)
+{
+  const std::string record = heldRecord(records, at, length);
+  return record.size() >= 16 ? bigEndian32(record, 12) : 0;
+}
+
 /**
  * What a light point animation palette or a shader palette of the model's format (its header's
- * revision, such as 1610 for 16.1) states it holds beyond its record; empty when it holds what it
+ * revision) states it holds beyond its record; empty when it holds what it
  * states. The OpenFlight reader reads a palette's count of flashing pulses (12 bytes each), and in
  * formats from 16.1 a GLSL shader's counts of vertex and fragment program files (a 1024-byte name
  * each), and reads that many whatever the record holds, taking what lies beyond it for zeros: a
@@ -155,9 +171,7 @@ std::string countBeyondPalette(const std::string& records, size_t at, unsigned i
   constexpr size_t FORMAT_16_1 = 1610;
   if (opcode != LIGHT_POINT_ANIMATION_PALETTE && opcode != SHADER_PALETTE)
     return {};
-  // The record as that reader holds it: zeros beyond the end of the file.
-  std::string record = records.substr(at, length);
-  record.resize(length, '\0');
+  const std::string record = heldRecord(records, at, length);
   const auto count = [&record](size_t offset) -> size_t {
     if (offset + 4 > record.size())
       return 0;
@@ -289,8 +303,9 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   };
   std::vector<Parent> parents{{{}, 0}};
   std::vector<size_t> levels;
-  // The header's format revision, which that reader takes for zero where the header is too short.
-  const size_t format = bigEndian16(records, 2) >= 16 && records.size() >= 16 ? bigEndian32(records, 12) : 0;
+  // The format revision of the header record read last: that reader takes each header record it
+  // meets for the model's, zeros beyond the end of the file.
+  size_t format = 0;
   size_t last = 0;
   int extensions = 0;
   bool colours = coloursHandedDown;
@@ -307,6 +322,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       opcode = POP_LEVEL;
     if (length < 4)
       return "a record shorter than its head";
+    if (opcode == HEADER)
+      format = headerFormat(records, at, length);
     if (opcode == COLOUR_PALETTE)
       colours = true;
     else if (!colours && looksUpAColour(records, at, opcode, length))

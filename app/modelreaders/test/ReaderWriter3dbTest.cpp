@@ -430,6 +430,8 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       OPEN + switchOf(1, 1, 1) + PUSH + record(132, 12, {{7, 1}}) + GROUP + POP + POP},
     {"a light point animation palette of a pulse more than it holds", OPEN + animationPalette(3) + POP},
     {"a shader palette of a program file more than it holds", OPEN + shaderPalette(1, 2) + POP},
+    {"a shader palette of a program file more than it holds, after a header of format 16.0 and one of 16.1",
+      record(1, 324, {{14, 0x06}, {15, 0x40}}) + OPEN + shaderPalette(1, 2) + POP},
   };
   for (const auto& c : cases)
   {
@@ -584,6 +586,8 @@ TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightRea
     {"3db-face-after-the-bytes-of-a-little-endian-pop.3db", "3db: damaged model: a colour index before the colour palette"},
     {"3db-light-point-animation-pulse-count.3db",
       "3db: damaged model: a light point animation palette of more pulses than its record holds"},
+    {"3db-shader-file-counts-after-a-second-header.3db",
+      "3db: damaged model: a shader palette of more program files than its record holds"},
   };
   for (const auto& c : cases)
   {

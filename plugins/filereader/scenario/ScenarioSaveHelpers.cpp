@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include "utils/datatables/CountRowsFunctor.h"
 #include "utils/datatables/DataTable.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
@@ -50,7 +51,17 @@ bool SaveAsiDataTableFunctor::operator()(const DataTableList* list, const DataTa
     return true;
   // Rows at time -1 hold for all time: they go with every window, ahead of the rows inside it.
   const bool timeless = table->hasRowWithinTimeBounds(-std::numeric_limits<double>::max(), STATIC_TIME);
-  if (!timeless && !table->hasRowWithinTimeBounds(format_->saveBgn, format_->saveEnd))
+  // The walk stops before its upper bound: up to 0 it takes the rows at -1; for the window, which
+  // includes its end as for every other record, it is given the next time above the end.
+  const double begin = std::max(format_->saveBgn, 0.0);
+  const double end = format_->saveEnd < 0.0 ? format_->saveEnd :
+    std::nextafter(format_->saveEnd, std::numeric_limits<double>::infinity());
+  // The span of the rows may reach over the window while no row falls inside it: such a table is
+  // not written either.
+  CountRowsFunctor inWindow(table);
+  if (table->hasRowWithinTimeBounds(format_->saveBgn, format_->saveEnd))
+    table->forEachRow(begin, end, &inWindow);
+  if (!timeless && inWindow.rowCount() == 0)
     return true;
   std::vector<std::string> names;
   std::vector<UTILS::VariableType_t> types;
@@ -61,13 +72,9 @@ bool SaveAsiDataTableFunctor::operator()(const DataTableList* list, const DataTa
   saveASIDataTableHeader(*out_, table->ownerId(), table->tableId(), table->name(), names, types, units,
     format_->separator);
   SaveAsiDataTableRowFunctor rows(table, "DataTableRow", out_, format_);
-  // The walk stops before its upper bound: up to 0 it takes the rows at -1; for the window, which
-  // includes its end as for every other record, it is given the next time above the end.
   if (timeless)
     table->forEachRow(STATIC_TIME, 0.0, &rows);
-  const double end = format_->saveEnd < 0.0 ? format_->saveEnd :
-    std::nextafter(format_->saveEnd, std::numeric_limits<double>::infinity());
-  table->forEachRow(std::max(format_->saveBgn, 0.0), end, &rows);
+  table->forEachRow(begin, end, &rows);
   *out_ << "\n";
   return true;
 }

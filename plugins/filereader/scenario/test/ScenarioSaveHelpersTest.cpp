@@ -152,6 +152,9 @@ TEST_F(SaveAsiDataTableTest, ATableWithoutRowsInTheWindowWritesNothing)
   scenario.dataFormat.saveEnd = 60.0;
   EXPECT_TRUE(save(scenario.scenarioTables, table));
   EXPECT_TRUE(save(nullptr, table));
+  // Rows on either side of the window, none inside it.
+  addRow(70.0, 7.5, "y");
+  EXPECT_TRUE(save(scenario.scenarioTables, table));
   EXPECT_EQ("", out.str());
   SaveAsiDataTableRowFunctor rows(table, "DataTableRow", nullptr, &scenario.dataFormat);
   EXPECT_FALSE(rows(DataTableRowT()));

@@ -422,9 +422,10 @@ void MapEditorWindow::dropEvent(QDropEvent* event)
     }
     QMessageBox question(QMessageBox::Question, tr("Choose layer type"),
       tr("Is \"%1\" an Image Layer or an Elevation Layer?").arg(url.fileName()), QMessageBox::NoButton, this);
-    QPushButton* image = question.addButton(tr("Image Layer"), QMessageBox::AcceptRole);
-    QPushButton* elevation = question.addButton(tr("Elevation Layer"), QMessageBox::AcceptRole);
-    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    // Three plain answers in this order and none on Escape: every file is answered with a button.
+    QPushButton* image = question.addButton(tr("Image Layer"), QMessageBox::ActionRole);
+    QPushButton* elevation = question.addButton(tr("Elevation Layer"), QMessageBox::ActionRole);
+    question.addButton(tr("Cancel"), QMessageBox::ActionRole);
     question.setDefaultButton(image);
     question.exec();
     if (question.clickedButton() == image)

@@ -146,7 +146,7 @@ std::string SnapShot::getSnapShotName_(const std::string& tab) const
   return kelCore::toNativeSeparators(replacer.format(namePattern_));
 }
 
-bool SnapShot::tabsToTake_(std::set<std::string>& tabs, std::string& current) const
+bool SnapShot::tabsToTake_(std::vector<std::string>& tabs, std::string& current) const
 {
   std::vector<std::string> names;
   if (PILintra::getTabNames(&names) == 0)
@@ -154,25 +154,21 @@ bool SnapShot::tabsToTake_(std::set<std::string>& tabs, std::string& current) co
   current = PILintra::getCurrentTab();
   for (const std::string& name : names)
     if (activeTabs_.count(name) || (name == current && saveCurrentPlotTab_))
-      tabs.insert(name);
+      tabs.push_back(name);
   return true;
 }
 
 void SnapShot::prepareSnapShot_(const std::string& pattern)
 {
   namePattern_ = pattern;
+  std::vector<std::string> tabs;
+  std::string current;
   if (PILintra::runningInLintra())
   {
-    std::vector<std::string> names;
-    if (PILintra::getTabNames(&names) != 0)
+    if (tabsToTake_(tabs, current))
     {
-      std::set<std::string> tabs;
-      std::string current;
-      tabsToTake_(tabs, current);
-      for (const std::string& name : names)
+      for (const std::string& name : tabs)
       {
-        if (!tabs.count(name))
-          continue;
         PILintra::setCurrentTab(name);
         ZADezuri::forceOpenGLRedraw();
         const std::string fileName = getSnapShotName_();
@@ -184,9 +180,8 @@ void SnapShot::prepareSnapShot_(const std::string& pattern)
   }
   else if (PILintra::runningInLintra10())
   {
-    pendingTabs_.clear();
-    std::string current;
-    tabsToTake_(pendingTabs_, current);
+    tabsToTake_(tabs, current);
+    pendingTabs_ = std::set<std::string>(tabs.begin(), tabs.end());
   }
   else
   {

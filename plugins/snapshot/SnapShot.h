@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class FunctorTwoParams__;
 class PIObject;
@@ -77,9 +78,9 @@ private:
   /// current tab when `tab` is empty.
   std::string getSnapShotName_(const std::string& tab = std::string()) const;
   void prepareSnapShot_(const std::string& pattern);
-  /// The tabs a request takes in the plotting programs: the selected ones, and the current one when
-  /// it is to be saved too; false when the host has no tabs to tell.
-  bool tabsToTake_(std::set<std::string>& tabs, std::string& current) const;
+  /// The tabs a request takes in the plotting programs, in the host's order, from one listing: the
+  /// selected ones, and the current one when it is to be saved too; false when the host has no tabs to tell.
+  bool tabsToTake_(std::vector<std::string>& tabs, std::string& current) const;
   /// Reads the view and starts a saving thread; false when the picture could not be taken.
   bool saveSnapShot_(const std::string& fileName);
   /// The name a picture is saved under, so that no picture replaces another: the name itself, or,

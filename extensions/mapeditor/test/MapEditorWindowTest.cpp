@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QCheckBox>
@@ -154,6 +156,22 @@ protected:
     for (const auto& layer : layers)
       names.push_back(layer->getName());
     return names;
+  }
+
+  /// Drops the local files on the window; whether the window accepted the drop.
+  static bool dropFiles(MapEditorWindow& window, const std::vector<std::string>& files, Qt::KeyboardModifiers modifiers)
+  {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+      urls << QUrl::fromLocalFile(QString::fromStdString(file));
+    data.setUrls(urls);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+    event.setDropAction(Qt::CopyAction);
+    event.ignore();
+    // Straight to the window's event handler, as the application's notify passes drops only during a drag.
+    static_cast<QObject*>(&window)->event(&event);
+    return event.isAccepted();
   }
 
   /// Up, Down and Delete: "UDX" with "-" for each disabled one.
@@ -403,17 +421,7 @@ TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
   Orvane::MapEditor::AddLayerManager manager(services_);
   window->setAddLayerManager(&manager);
   const auto drop = [&window](const std::vector<std::string>& files, Qt::KeyboardModifiers modifiers) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const std::string& file : files)
-      urls << QUrl::fromLocalFile(QString::fromStdString(file));
-    data.setUrls(urls);
-    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
-    event.setDropAction(Qt::CopyAction);
-    event.ignore();
-    // Straight to the window's event handler, as the application's notify passes drops only during a drag.
-    static_cast<QObject*>(window.get())->event(&event);
-    return event.isAccepted();
+    return dropFiles(*window, files, modifiers);
   };
   const std::string first = directory_.file("first.tif");
   const std::string second = directory_.file("second.tif");
@@ -450,6 +458,38 @@ TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
   }
   EXPECT_TRUE(drop({earth}, Qt::ControlModifier));
   EXPECT_EQ("appended", mapLayers().back());
+}
+
+// The question about a dropped raster waits for one of its three buttons: Escape answers nothing.
+TEST_F(MapEditorWindowTest, EscapeDoesNotAnswerTheLayerTypeQuestion)
+{
+  auto window = open();
+  Orvane::MapEditor::AddLayerManager manager(services_);
+  window->setAddLayerManager(&manager);
+  const std::string raster = directory_.file("first.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(raster));
+
+  // Escape first, then "Image Layer" on whatever box is still open.
+  QStringList shown;
+  QTimer answers;
+  QObject::connect(&answers, &QTimer::timeout, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    if (shown.isEmpty())
+    {
+      shown << box->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+      return;
+    }
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == "Image Layer")
+        button->click();
+  });
+  answers.start(0);
+  EXPECT_TRUE(dropFiles(*window, {raster}, Qt::NoModifier));
+  EXPECT_EQ(QStringList{"Is \"first.tif\" an Image Layer or an Elevation Layer?"}, shown);
+  EXPECT_EQ(QStringList{"Image: first.tif"}, shownRows()) << "the box stayed open after Escape";
 }
 
 TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)

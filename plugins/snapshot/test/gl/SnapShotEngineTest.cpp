@@ -321,4 +321,45 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
   }
 }
 
+// The older plotting program takes the selected tabs within the request, in its own order, from one listing
+// of its tabs, and makes the tab of the start current again.
+TEST_F(SnapShotEngineTest, TheOlderPlottingProgramTakesTheSelectedTabsFromOneListing)
+{
+  playHost(ZADezuri::PI_APPLICATIONHOST_LINTRA);
+  std::string current = "B";
+  std::vector<std::string> switches;
+  host_.answer(PI_SERVERFUNC_LINTRA_TABS, 0, [](PI_DATA_CATCHALL& record) -> void* {
+    *static_cast<std::vector<std::string>*>(record.pointers[0]) = {"C", "B", "A"};
+    record.ints[1] = 1;
+    return nullptr;
+  });
+  host_.answer(PI_SERVERFUNC_LINTRA_TABS, 1, [&](PI_DATA_CATCHALL& record) -> void* {
+    switches.push_back(record.strings[0]);
+    current = record.strings[0];
+    return nullptr;
+  });
+  host_.answer(PI_SERVERFUNC_LINTRA_TABS, 2, [&](PI_DATA_CATCHALL& record) -> void* {
+    record.strings[0] = current;
+    return nullptr;
+  });
+  SnapShot engine;
+  for (const char* tab : {"A", "C"})
+    engine.setPlotTabActive(tab, true);
+  engine.setSaveCurrentPlotTab(false);
+  engine.setSaveDir(directory_.path());
+  engine.setFilename("%COMP%");
+  engine.setFileExtension("png");
+  // The draw hook has told the engine the size of the view.
+  engine.updateToTime(0.0, SNAP_WIDTH, SNAP_HEIGHT);
+  host_.clearRequests();
+  engine.takeSnapShot();
+  pictures_ = 2;
+  drawAndReport(engine, 0);
+  EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_LINTRA_TABS, 0).size());
+  EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), switches);
+  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + directory_.path() + "/C.png\n",
+              "Saved snapshot to: " + directory_.path() + "/A.png\n"}),
+    host_.notices(ZADezuri::NOTIFY_INFO));
+}
+
 }

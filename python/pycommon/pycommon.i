@@ -43,7 +43,7 @@ typedef uint64_t UniqueID_t;
 #include "python/pycommon/WrapFileImportExportDelegate.h"
 %}
 %template(StringMap) std::map<std::string, std::string>;
-%rename(WrappedFileImportExportDelegateV2) ZADezuri::FileImportExportDelegateV2;
+%rename(WrappedFileImportExportDelegate) ZADezuri::FileImportExportDelegateV2;
 %rename(FileImportExportDelegateV2) WrapFileImportExportDelegate;
 %ignore WrapFileImportExportDelegate::createEditor;
 %ignore WrapFileImportExportDelegate::fillOptions;

@@ -327,7 +327,7 @@ class BoundTest(unittest.TestCase):
 
     def test_a_file_delegate_runs_under_the_context_that_made_it(self):
         delegate = OptionsDelegate()  # made while the host has A pushed
-        native = ZADezuri.WrappedFileImportExportDelegateV2  # the operations as the host calls them
+        native = ZADezuri.WrappedFileImportExportDelegate  # the operations as the host calls them
         with pushed(CONTEXT_B):
             self.assertIsNone(native.createEditor(delegate, None))
             # processFileWithWidget fills fresh options, ignores that answer, and processes the file.

@@ -90,6 +90,20 @@ PY_OUTPUT_SCALAR(PIColor_t, color, PyLong_FromUnsignedLong)
 %include <typemaps.i>
 %apply int& OUTPUT { int& major, int& minor, int& revision };
 %ignore ZADezuri::getApplicationPluginVersion();
+// The older toolkit's application, window, menu and tool-bar accessors and its version checks are
+// the widget module's. A service is the host's to hand out: a Python-made one could be freed while
+// the host still serves it. The notification stream is for C++ callers; Python has notify.
+%ignore ZADezuri::getApplication;
+%ignore ZADezuri::getMainWindow;
+%ignore ZADezuri::getMainWindowHandle;
+%ignore ZADezuri::getPluginMenuPane;
+%ignore ZADezuri::getPluginToolbar;
+%ignore ZADezuri::registerFoxVersion;
+%ignore ZADezuri::verifyFoxVersion;
+%ignore ZADezuri::verifyFoxVersionDirectAccess;
+%ignore ZADezuri::Service;
+%ignore ZADezuri::BasicService;
+%ignore ZADezuri::Notify;
 
 %include "pluginapi/ZADezuriActions.h"
 %include "pluginapi/ZADezuriApplication.h"

@@ -155,6 +155,49 @@ class UnboundTest(unittest.TestCase):
         """)
         self.assertEqual((status, out, err), (0, "() [1, ()] [1, 0] () 1 1 [1, 0, 0, 0]\n", ""))
 
+    def test_the_common_module_offers_its_own_calls_and_classes_only(self):
+        status, out, err = run("""
+            import inspect, ZADezuri
+            print(sorted(name for name, value in vars(ZADezuri).items() if not name.startswith("_")
+                         and (isinstance(value, type) or inspect.isfunction(value) or inspect.isbuiltin(value))))
+        """)
+        self.assertEqual((status, err), (0, ""))
+        calls = [
+            "PIALPHAVAL", "PIBLUEVAL", "PIGREENVAL", "PIREDVAL", "PIRGB", "PIRGBA",
+            "parseAccelerator", "unparseAccelerator", "createAction", "executeAction", "doesActionExist",
+            "getActionNames", "getHotKey", "setHotKey", "getActionForHotKey", "initializeHotKey", "isActionEnabled",
+            "isActionChecked", "isActionShown", "setActionEnabled", "setActionChecked", "setActionVisible",
+            "loadHotKeyFile", "saveHotKeyFile",
+            "registerFileHandler", "registerNetworkHandler", "registerFileExportHandler",
+            "registerFileOpenAdvancedGui", "unloadSelf",
+            "debugMsgBox", "debugPrint", "setNotifyLevel", "getNotifyLevel", "notify", "showToastNotification",
+            "getApplicationName", "getApplicationId", "getApplicationVersion", "getApplicationPluginVersionBuildNumber",
+            "getApplicationPluginVersion",
+            "showFileLoadDialog", "showFileSaveDialog", "setStoredDirectory", "showDirectorySelectDialog",
+            "createOverlayText", "updateOverlayText", "removeOverlayText", "getOverlayText",
+            "setOverlayTextBackgroundColor", "getOverlayTextBackgroundColor",
+            "setServerStatus", "getServerStatus", "setServerStatusColor", "getServerStatusColor", "isNetworkEnabled",
+            "setViewport", "getViewport", "getNumViewports", "nextViewport", "deleteViewport", "deleteAllViewports",
+            "toggleViewport", "createViewport", "forceOpenGLRedraw", "registerDrawOnRefreshPriority",
+            "createTimeout", "removeTimeout", "rangeCalculateValue", "checkEarthEclipse",
+            "beginCursorOverride", "endCursorOverride", "beginWaitCursor", "endWaitCursor",
+            "loadPrefsFile", "savePrefsFile", "startRecording", "stopRecording",
+            "registerServiceType", "getServiceNamesByServiceType",
+            "setSettingsValueStr", "setSettingsValueInt", "setSettingsValueDouble", "setSettingsValueBool",
+            "setSettingsValueColor", "setSettingsValueStringVec", "getSettingsValueStr", "getSettingsValueInt",
+            "getSettingsValueDouble", "getSettingsValueBool", "getSettingsValueColor", "getSettingsValueStringVec",
+            "doesSettingExist",
+        ]
+        classes = [
+            "BindableInterface", "WrappedServiceClient", "ServiceClient", "FileImportExportDelegate",
+            "WrappedFileImportExportDelegate", "FileImportExportDelegateV2", "FileExportDelegate",
+            "FileExportDelegateV2", "FileExportDelegateAdapter", "FunctorTwoParams__", "FunctorTwoParams",
+            "PIOverlayText", "PI_VISUAL_OPTIONS", "StringMap", "StringVector", "PIClientFuncAndData_t",
+            "PIFunctionParams_t", "PITerrainRasterNodeRequest", "PITerrainRasterSetParseToken",
+            "PITerrainRasterSetRequestInfo", "SwigPyIterator",
+        ]
+        self.assertEqual(out, "%s\n" % sorted(calls + classes))
+
     def test_ids_are_taken_as_ints(self):
         status, out, err = run("""
             import PILintra, ZADezuri

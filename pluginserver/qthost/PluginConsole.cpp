@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include "pluginserver/qthost/PluginServerQt.h"
 
 namespace PIServer
@@ -42,11 +43,16 @@ void PluginConsole::addError(const char* format, ...)
 
 void PluginConsole::appendFormatted_(kelNotify::NotifySeverity severity, const char* format, va_list arguments)
 {
-  char buffer[FORMAT_BUFFER_SIZE];
-  const int length = std::vsnprintf(buffer, sizeof(buffer), format, arguments);
-  if (length <= 0 || length >= FORMAT_BUFFER_SIZE)
+  // The text is formatted whole, however long: a long load error or list of plug-ins is still shown.
+  va_list measured;
+  va_copy(measured, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measured);
+  va_end(measured);
+  if (length <= 0)
     return;
-  append_(severity, QString::fromUtf8(buffer, length), QString());
+  std::string text(static_cast<size_t>(length), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  append_(severity, QString::fromStdString(text), QString());
 }
 
 void PluginConsole::append_(kelNotify::NotifySeverity severity, const QString& text, const QString& channel)

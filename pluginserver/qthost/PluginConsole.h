@@ -25,9 +25,6 @@ class PluginConsole : public QObject, public UTILS::AbstractConsole
   Q_INTERFACES(UTILS::AbstractConsole)
 
 public:
-  /// The longest formatted piece, plus one: longer pieces are dropped whole.
-  static constexpr int FORMAT_BUFFER_SIZE = 512;
-
   explicit PluginConsole(QObject* parent = nullptr);
 
   /// The server whose calling plug-in names the lines; may be null.
@@ -43,7 +40,7 @@ signals:
   void textAdded(kelNotify::NotifySeverity severity, const QString& category, const QString& text);
 
 private:
-  /// Adds the formatted piece at the severity; nothing when it is empty, fails or is too long.
+  /// Adds the formatted piece at the severity; nothing when it is empty or cannot be formatted.
   void appendFormatted_(kelNotify::NotifySeverity severity, const char* format, va_list arguments);
   /// Adds the piece and hands the line on when it ends with a line feed.
   void append_(kelNotify::NotifySeverity severity, const QString& text, const QString& channel);

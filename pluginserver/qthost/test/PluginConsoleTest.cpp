@@ -42,19 +42,14 @@ TEST_F(PluginConsoleTest, EachEntryPointHasItsSeverityAndALineMayHoldLineFeeds)
                           {kelNotify::NOTIFY_DEBUG_INFO, "Plug-ins", "one\ntwo"}}));
 }
 
-TEST_F(PluginConsoleTest, APieceOf512CharactersOrAnEmptyOneIsDroppedWhole)
+TEST_F(PluginConsoleTest, AFormattedPieceOfAnyLengthIsPassedOnWhole)
 {
-  const std::string fits(510, 'x');
-  console.addText("%s\n", fits.c_str());
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, fits);
-  const std::string tooLong(511, 'y');
-  console.addText("pending");
-  console.addText("%s\n", tooLong.c_str());
-  console.addWarning("%s", "");
-  console.addText("\n");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1].text, "pending");
+  const std::string path = "/plugins/" + std::string(600, 'p') + ".so";
+  console.addText("pending ");
+  console.addError("Could not load %s: %s\n", path.c_str(), "undefined symbol");
+  console.addText("next\n");
+  const std::string whole = "pending Could not load " + path + ": undefined symbol";
+  EXPECT_EQ(lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", whole}, {kelNotify::NOTIFY_INFO, "Plug-ins", "next"}}));
 }
 
 TEST_F(PluginConsoleTest, TheChannelIsTheGivenOneElseTheSenderElsePlugins)

@@ -13,6 +13,7 @@
 #include "plugins/filewriter/hdf5/StringTable.h"
 #include <fuzzer/FuzzedDataProvider.h>
 #include <hdf5.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -193,7 +194,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
       break;
     case 5:
     {
-      attributes.push_back(std::make_unique<HDF5ParameterAttribute>(data.ConsumeRandomLengthString(40),
+      // A parameter's name reaches the writer as a C string: it holds no NUL.
+      std::string parameter = data.ConsumeRandomLengthString(40);
+      std::replace(parameter.begin(), parameter.end(), '\0', '_');
+      attributes.push_back(std::make_unique<HDF5ParameterAttribute>(parameter,
         data.ConsumeRandomLengthString(40), data.ConsumeRandomLengthString(200), data.ConsumeRandomLengthString(40),
         data.ConsumeRandomLengthString(40)));
       const std::string vectorName = name(data, "V", objects++);

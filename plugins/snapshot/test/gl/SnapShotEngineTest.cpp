@@ -76,6 +76,33 @@ protected:
     }
   }
 
+  /// The plotting program's tabs as the host keeps them: the current one and every switch asked for.
+  struct PlotTabs
+  {
+    std::string current;
+    std::vector<std::string> switches;
+  };
+
+  /// Has the host list the tabs given and switch to any tab asked for but the refused one.
+  void answerPlotTabs(std::vector<std::string> listing, PlotTabs& tabs, const std::string& refused = {})
+  {
+    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 0, [listing](PI_DATA_CATCHALL& record) -> void* {
+      *static_cast<std::vector<std::string>*>(record.pointers[0]) = listing;
+      record.ints[1] = 1;
+      return nullptr;
+    });
+    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 1, [&tabs, refused](PI_DATA_CATCHALL& record) -> void* {
+      tabs.switches.push_back(record.strings[0]);
+      if (record.strings[0] != refused)
+        tabs.current = record.strings[0];
+      return nullptr;
+    });
+    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 2, [&tabs](PI_DATA_CATCHALL& record) -> void* {
+      record.strings[0] = tabs.current;
+      return nullptr;
+    });
+  }
+
   size_t reported() const
   {
     return host_.notices(ZADezuri::NOTIFY_INFO).size() + host_.notices(ZADezuri::NOTIFY_ERROR).size();
@@ -279,23 +306,8 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
   {
     SCOPED_TRACE(row.refusedTab);
     kelTest::ScratchDirectory directory;
-    std::string current = "B";
-    std::vector<std::string> switches;
-    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 0, [](PI_DATA_CATCHALL& record) -> void* {
-      *static_cast<std::vector<std::string>*>(record.pointers[0]) = {"B", "A", "C"};
-      record.ints[1] = 1;
-      return nullptr;
-    });
-    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 1, [&](PI_DATA_CATCHALL& record) -> void* {
-      switches.push_back(record.strings[0]);
-      if (record.strings[0] != row.refusedTab)
-        current = record.strings[0];
-      return nullptr;
-    });
-    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 2, [&](PI_DATA_CATCHALL& record) -> void* {
-      record.strings[0] = current;
-      return nullptr;
-    });
+    PlotTabs tabs{"B", {}};
+    answerPlotTabs({"B", "A", "C"}, tabs, row.refusedTab);
     host_.clearRequests();
     SnapShot engine;
     for (const char* tab : {"A", "B", "C"})
@@ -306,8 +318,8 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
     engine.takeSnapShot();
     pictures_ = 3;
     drawAndReport(engine, 6);
-    EXPECT_EQ(row.switches, switches);
-    EXPECT_EQ("B", current);
+    EXPECT_EQ(row.switches, tabs.switches);
+    EXPECT_EQ("B", tabs.current);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
       files.push_back(entry.path().filename().string());
@@ -326,22 +338,8 @@ TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
 TEST_F(SnapShotEngineTest, TheOlderPlottingProgramTakesTheSelectedTabsFromOneListing)
 {
   playHost(ZADezuri::PI_APPLICATIONHOST_LINTRA);
-  std::string current = "B";
-  std::vector<std::string> switches;
-  host_.answer(PI_SERVERFUNC_LINTRA_TABS, 0, [](PI_DATA_CATCHALL& record) -> void* {
-    *static_cast<std::vector<std::string>*>(record.pointers[0]) = {"C", "B", "A"};
-    record.ints[1] = 1;
-    return nullptr;
-  });
-  host_.answer(PI_SERVERFUNC_LINTRA_TABS, 1, [&](PI_DATA_CATCHALL& record) -> void* {
-    switches.push_back(record.strings[0]);
-    current = record.strings[0];
-    return nullptr;
-  });
-  host_.answer(PI_SERVERFUNC_LINTRA_TABS, 2, [&](PI_DATA_CATCHALL& record) -> void* {
-    record.strings[0] = current;
-    return nullptr;
-  });
+  PlotTabs tabs{"B", {}};
+  answerPlotTabs({"C", "B", "A"}, tabs);
   SnapShot engine;
   for (const char* tab : {"A", "C"})
     engine.setPlotTabActive(tab, true);
@@ -356,7 +354,7 @@ TEST_F(SnapShotEngineTest, TheOlderPlottingProgramTakesTheSelectedTabsFromOneLis
   pictures_ = 2;
   drawAndReport(engine, 0);
   EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_LINTRA_TABS, 0).size());
-  EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), switches);
+  EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), tabs.switches);
   EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + directory_.path() + "/C.png\n",
               "Saved snapshot to: " + directory_.path() + "/A.png\n"}),
     host_.notices(ZADezuri::NOTIFY_INFO));

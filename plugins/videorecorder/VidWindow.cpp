@@ -138,6 +138,28 @@ void enableSender(FX::FXObject* sender, bool enabled)
   sender->handle(nullptr, FXSEL(FX::SEL_COMMAND, enabled ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE), nullptr);
 }
 
+/// The highest number a start that asks nobody puts after a taken name.
+constexpr int LAST_COPY = 999;
+
+/// A box's text as one line of the console, which starts a line at each line break: a run of breaks
+/// becomes ": ", or a blank after a colon or a full stop.
+std::string consoleLine(const std::string& text)
+{
+  std::string line;
+  for (size_t at = 0; at < text.size();)
+  {
+    const size_t breakAt = text.find('\n', at);
+    line += text.substr(at, breakAt - at);
+    if (breakAt == std::string::npos)
+      break;
+    at = text.find_first_not_of('\n', breakAt);
+    if (at == std::string::npos)
+      break;
+    line += !line.empty() && (line.back() == ':' || line.back() == '.') ? " " : ": ";
+  }
+  return line;
+}
+
 }
 
 /// Keeps the health of the recordings: idle, recording without loss, frames dropped.
@@ -462,20 +484,25 @@ void VidWindow::record_(bool skipCheck)
     fileName = stem() + extension_.text();
   }
   if (skipCheck)
-    fileName = unusedPath_(stem(), extension_.text());
+  {
+    std::string why;
+    fileName = unusedPath_(stem(), extension_.text(), why);
+    if (!why.empty())
+    {
+      failStart_(fileName, why);
+      return;
+    }
+  }
   startedHere_ = true;
   const int result = context_->record(fileName);
   if (result != VideoPlugin::VidMovie::NO_ERROR)
   {
     startedHere_ = false;
-    setRecordActionChecked_(false);
     // The code's text says what failed; the writer's reason, when it gave one, says why.
     std::string why = VideoPlugin::VideoContext::errorText(result);
     if (!context_->recordFailure().empty())
       why += "\n" + context_->recordFailure();
-    const std::string message = "Unable to record video.  Error while opening file:\n" + fileName + "\n\n" + why;
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << "\n";
-    FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video", "%s", message.c_str());
+    failStart_(fileName, why);
     return;
   }
   lastVideoFile_ = fileName.c_str();
@@ -525,21 +552,46 @@ bool VidWindow::checkWritable_(const std::string& path)
            path.c_str()) == FX::MBOX_CLICKED_YES;
 }
 
-std::string VidWindow::unusedPath_(const std::string& stem, const std::string& extension)
+std::string VidWindow::unusedPath_(const std::string& stem, const std::string& extension, std::string& why)
 {
   const std::string path = stem + extension;
   std::string unused = path;
-  for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(unused)); ++copy)
+  for (int copy = 2;; ++copy)
+  {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(unused, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+      break;
+    // A folder that may not be searched, a name too long for the system, a loop of links: no name can be told free.
+    if (error)
+    {
+      why = error.message();
+      return unused;
+    }
+    if (copy > LAST_COPY)
+    {
+      why = "This name and those up to \"-" + std::to_string(LAST_COPY) + "\" are all taken.";
+      return path;
+    }
     unused = stem + "-" + std::to_string(copy) + extension;
+  }
   if (unused != path)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Video file " << path << " exists: recording into " << unused
                                               << "\n";
   return unused;
 }
 
+void VidWindow::failStart_(const std::string& fileName, const std::string& why)
+{
+  setRecordActionChecked_(false);
+  const std::string message = "Unable to record video.  Error while opening file:\n" + fileName + "\n\n" + why;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << consoleLine(message) << "\n";
+  FX::FXMessageBox::error(this, FX::MBOX_OK, "Unable to record video", "%s", message.c_str());
+}
+
 bool VidWindow::refuseVideoFile_(const std::string& reason)
 {
-  kelNotify::notify(kelNotify::NOTIFY_ERROR) << reason << "\n";
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << consoleLine(reason) << "\n";
   FX::FXMessageBox::error(this, FX::MBOX_OK, "File Write Error", "%s", reason.c_str());
   return false;
 }
@@ -633,7 +685,11 @@ long VidWindow::onUpdAutoRecord(FX::FXObject*, FX::FXSelector, void*)
   else if (delta < 0)
     startArmed_ = true;
   else if (startArmed_ && (!haltSet || timeControls_->getEndTime() > now))
+  {
+    // Once: a start that failed is not tried again at every update, each with its box.
+    startArmed_ = false;
     record_(true);
+  }
   autoRecordText_ = ((delta < 0 ? "T- " : "T+ ") + kelCore::getTimeComponents(std::fabs(delta), nullptr, nullptr,
                                                      nullptr, nullptr, nullptr, false)).c_str();
   autoHalt_(now);

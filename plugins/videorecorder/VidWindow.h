@@ -136,8 +136,12 @@ private:
   /// Whether the video file may be written there, asking before an existing file is replaced.
   bool checkWritable_(const std::string& path);
   /// The stem and extension when no file or folder has that name, else the first free name with "-2", "-3", …
-  /// before the extension, told on the console: a start that asks nobody never replaces an item.
-  static std::string unusedPath_(const std::string& stem, const std::string& extension);
+  /// up to "-999" before the extension, told on the console: a start that asks nobody never replaces an item.
+  /// When no name can be told free, `why` says why and the name returned is the one it stopped at.
+  static std::string unusedPath_(const std::string& stem, const std::string& extension, std::string& why);
+  /// Ends a start that could not open its file: unchecks "Record Video" and tells on the console and in an
+  /// "Unable to record video" box the file and why.
+  void failStart_(const std::string& fileName, const std::string& why);
   /// Tells on the console and in a "File Write Error" box why the video file may not be written there; false.
   bool refuseVideoFile_(const std::string& reason);
   /// The save directory with '/' separators and one '/' at the end.

@@ -146,6 +146,16 @@ protected:
     return checks;
   }
 
+  /// The console's lines of the severity, in order.
+  static std::vector<std::string> lines(const kelTest::NotifyCapture& console, kelNotify::NotifySeverity severity)
+  {
+    std::vector<std::string> kept;
+    for (const auto& line : console.messages())
+      if (line.severity == severity)
+        kept.push_back(line.text);
+    return kept;
+  }
+
   /// Opens the "Auto Record/Halt Settings" as its button does.
   FUTimeControlsDialog& timeControls()
   {
@@ -309,11 +319,15 @@ TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
     host_.clearRequests();
     row.make(folder);
     ModalCanceller canceller(&application());
+    kelTest::NotifyCapture console;
     window().toggleRecording();
     EXPECT_FALSE(context_->isRecording()) << row.name;
     EXPECT_EQ(2, canceller.cancelled) << row.name << ": the refusal and the directory dialog";
     ASSERT_FALSE(canceller.texts.empty()) << row.name;
     EXPECT_EQ(row.shown + folder + "\n\n" + row.cause, canceller.texts.front()) << row.name;
+    // The console, which starts a line at each line break, has the refusal on one line.
+    EXPECT_EQ(std::vector<std::string>{row.shown + folder + ": " + row.cause}, lines(console, kelNotify::NOTIFY_ERROR))
+      << row.name;
     EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks()) << row.name;
     EXPECT_TRUE(window().lastVideoFile().empty()) << row.name;
     if (std::filesystem::exists(folder))
@@ -364,7 +378,8 @@ TEST_F(VidWindowTest, AnExistingVideoFileIsReplacedOnlyWhenItMayBe)
 }
 
 // The starts that ask nobody, the automatic one and the next interval's, never replace what already
-// has the video's name: they record under the first free name with a number before the extension.
+// has the video's name: they record under the first free name with a number before the extension,
+// and say so in a warning.
 TEST_F(VidWindowTest, AStartThatAsksNobodyKeepsAnExistingVideo)
 {
   kelTest::ScopedSystemTime clock;
@@ -391,11 +406,123 @@ TEST_F(VidWindowTest, AStartThatAsksNobodyKeepsAnExistingVideo)
     const std::string stem = videos_.path() + "/" + PUReplaceables::PUTextReplacer(false).format(pattern);
     std::ofstream(stem + ".mp4") << "old";
     std::filesystem::create_directory(stem + "-2.mp4");
+    kelTest::NotifyCapture console;
     row.start();
     EXPECT_TRUE(context_->isRecording()) << row.name;
     EXPECT_EQ(stem + "-3.mp4", window().lastVideoFile().text()) << row.name;
+    EXPECT_EQ(std::vector<std::string>{"Video file " + stem + ".mp4 exists: recording into " + stem + "-3.mp4"},
+      lines(console, kelNotify::NOTIFY_WARN))
+      << row.name;
     EXPECT_EQ(3u, std::filesystem::file_size(stem + ".mp4")) << row.name;
     EXPECT_TRUE(std::filesystem::is_directory(stem + "-2.mp4")) << row.name;
+  }
+}
+
+// A start that asks nobody, automatic or at the next interval, stops where no name can be told free:
+// in a folder it may not search, or at a name longer than the system allows. It records nothing and
+// tells the file and the system's reason in its box and on one line of the console; an automatic
+// start is not tried again at the next update, and cutting into intervals ends.
+TEST_F(VidWindowTest, AStartThatAsksNobodyStopsWhereNoNameCanBeToldFree)
+{
+  kelTest::ScopedSystemTime clock;
+  const std::string folder = videos_.path() + "/clips";
+  std::filesystem::create_directory(folder);
+  const std::string pattern = "clip%TIME%";
+  const size_t stampLength = PUReplaceables::PUTextReplacer(false).format("%TIME%").size();
+  // The file's name, the extension with it, is 256 bytes long.
+  const std::string longPattern = std::string(256 - stampLength - 4, 'v') + "%TIME%";
+  const struct
+  {
+    const char* name;
+    bool automatic;
+    bool unsearchable;
+    const char* cause;
+  } cases[] = {
+    {"automatic start, a folder it may not search", true, true, "Permission denied"},
+    {"automatic start, a name too long", true, false, "File name too long"},
+    {"next interval, a folder it may not search", false, true, "Permission denied"},
+    {"next interval, a name too long", false, false, "File name too long"},
+  };
+  for (const auto& row : cases)
+  {
+    if (row.unsearchable && kelTest::overridesFileModes())
+      continue;
+    window_.reset();
+    registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", folder.c_str());
+    registry().writeStringEntry(VidWindow::SECTION, "SaveFileName", pattern.c_str());
+    registry().writeBoolEntry(VidWindow::SECTION, "isIntervalSave", true);
+    registry().writeIntEntry(VidWindow::SECTION, "intervalTime", 1);
+    if (!row.automatic)
+    {
+      window().toggleRecording();
+      ASSERT_TRUE(context_->isRecording()) << row.name;
+      clock.advance(60.0);
+    }
+    if (row.unsearchable)
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    else
+    {
+      FX::FXTextField field(&scratch_, 8);
+      field.setText(longPattern.c_str());
+      send(&field, FX::SEL_COMMAND, VidWindow::ID_FILE_NAME);
+    }
+    const std::string file = folder + "/" +
+                             PUReplaceables::PUTextReplacer(false).format(row.unsearchable ? pattern : longPattern) +
+                             ".mp4";
+    ModalCanceller canceller(&application());
+    kelTest::NotifyCapture console;
+    if (row.automatic)
+    {
+      timeControls().setStart(kelCore::systemTimeToSecsBgnYr() - 1);
+      autoRecordUpdate();
+      autoRecordUpdate();
+    }
+    else
+      send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_FALSE(context_->isRecording()) << row.name;
+    EXPECT_EQ(1, canceller.cancelled) << row.name << ": one box, also after a second update";
+    ASSERT_FALSE(canceller.texts.empty()) << row.name;
+    EXPECT_EQ("Unable to record video.  Error while opening file:\n" + file + "\n\n" + row.cause,
+      canceller.texts.front())
+      << row.name;
+    EXPECT_EQ(std::vector<std::string>{"Unable to record video.  Error while opening file: " + file + ": " + row.cause},
+      lines(console, kelNotify::NOTIFY_ERROR))
+      << row.name;
+    EXPECT_EQ(0, recordVideoChecks().back()) << row.name;
+    EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER)) << row.name;
+    host_.clearRequests();
+  }
+}
+
+// The numbers go up to 999: with every name to "-998" taken a start that asks nobody records into
+// "-999"; with that one taken too it stops and says so.
+TEST_F(VidWindowTest, AStartThatAsksNobodyNumbersTheNameUpTo999)
+{
+  kelTest::ScopedSystemTime clock;
+  registry().writeStringEntry(VidWindow::SECTION, "SaveFileName", "clip");
+  const std::string stem = videos_.path() + "/clip";
+  std::ofstream(stem + ".mp4") << "old";
+  for (int copy = 2; copy <= 998; ++copy)
+    std::ofstream(stem + "-" + std::to_string(copy) + ".mp4") << "old";
+  for (const bool lastTaken : {false, true})
+  {
+    ModalCanceller canceller(&application());
+    // A new start time arms the automatic start again.
+    timeControls().setStart(kelCore::systemTimeToSecsBgnYr() - (lastTaken ? 2 : 1));
+    autoRecordUpdate();
+    EXPECT_EQ(!lastTaken, context_->isRecording()) << lastTaken;
+    if (!lastTaken)
+    {
+      EXPECT_EQ(stem + "-999.mp4", window().lastVideoFile().text());
+      EXPECT_EQ(0, canceller.cancelled);
+      window().toggleRecording();
+      continue;
+    }
+    ASSERT_EQ(1, canceller.cancelled);
+    EXPECT_EQ("Unable to record video.  Error while opening file:\n" + stem +
+                ".mp4\n\nThis name and those up to \"-999\" are all taken.",
+      canceller.texts.front());
   }
 }
 
@@ -470,12 +597,12 @@ TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
                                               "/video-"))
     << message;
   EXPECT_NE(std::string::npos, message.find("': No such file or directory")) << message;
-  // The console gets the same text as an error.
-  std::string logged;
-  for (const auto& line : console.messages())
-    if (line.severity == kelNotify::NOTIFY_ERROR)
-      logged += line.text + "\n";
-  EXPECT_EQ(message + "\n", logged);
+  // The console gets the same text as an error, on one line.
+  const std::string file = message.substr(message.find('\n') + 1, message.find("\n\n") - message.find('\n') - 1);
+  EXPECT_EQ(std::vector<std::string>{"Unable to record video.  Error while opening file: " + file +
+                                     ": Cannot open output file for writing. Could not open '" + file +
+                                     "': No such file or directory"},
+    lines(console, kelNotify::NOTIFY_ERROR));
   EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), recordVideoChecks());
   EXPECT_EQ(first, window().lastVideoFile().text());
   EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));

@@ -3,19 +3,36 @@
 #include <fx.h>
 
 /**
- * The FOX application of a program whose event loop is Qt's: fetching an
- * event never waits, so that a FOX pass started from a Qt timer handles what
- * is pending and returns.
+ * The FOX application of a program whose event loop is Qt's. Qt's loop runs FOX's pending events in
+ * passes that never wait. A loop that FOX runs of its own, a modal dialog's, runs inside a Qt handler
+ * and holds Qt's loop until it ends: it waits for its own events as FOX does, and it ends at once,
+ * as if cancelled, while a request that Qt's loop is to handle waits to be read (endLoopsWhileReadable).
  */
 class FXAppQtMessageReceiver : public FX::FXApp
 {
+  FXDECLARE(FXAppQtMessageReceiver)
+
 public:
+  enum
+  {
+    ID_END_LOOPS = FX::FXApp::ID_LAST,
+    ID_LAST
+  };
+
   /// The FOX application with its name and vendor, which also name its registry.
   FXAppQtMessageReceiver(const FX::FXString& name, const FX::FXString& vendor);
 
+  /// While the descriptor has data to read, every event loop of FOX ends at once; -1 watches none. The
+  /// descriptor stays open while it is watched.
+  void endLoopsWhileReadable(int descriptor);
+
+  long onEndLoops(FX::FXObject*, FX::FXSelector, void*);
+
 protected:
-  /// Fetches the next pending event without blocking, whatever the caller asked.
-  bool getNextEvent(FX::FXRawEvent& event, bool blocking) override;
+  FXAppQtMessageReceiver() = default;
   /// Dispatches the event as FOX does.
   bool dispatchEvent(FX::FXRawEvent& event) override;
+
+private:
+  int watched_ = -1;
 };

@@ -66,6 +66,11 @@ void QtFOXApps::setMainWindow(QWidget* mainWindow)
   mainWindow_ = mainWindow;
 }
 
+void QtFOXApps::endFoxLoopsWhileReadable(int descriptor)
+{
+  foxApp_->endLoopsWhileReadable(descriptor);
+}
+
 void QtFOXApps::setExitStatus(int status)
 {
   exitStatus_ = status;

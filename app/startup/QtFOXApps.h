@@ -16,9 +16,10 @@ class FoxToolWindows;
 
 /**
  * Holds the program's Qt application and its FOX application in one process
- * and lets Qt's event loop drive FOX, which never runs a loop of its own: a
- * timer every 33 ms handles the FOX events already pending, a second one
- * every 200 ms lays out and repaints the FOX windows. Before each FOX pass the
+ * and lets Qt's event loop drive FOX: a timer every 33 ms handles the FOX
+ * events already pending, a second one every 200 ms lays out and repaints the
+ * FOX windows. A FOX modal dialog runs a loop of its own, which holds Qt's
+ * until it ends (FXAppQtMessageReceiver). Before each FOX pass the
  * FOX dialogs of the application are kept above the main window, once it is
  * named (FoxToolWindows). Built early by main and
  * destroyed last: the destructor deletes both applications, flushes standard
@@ -42,6 +43,9 @@ public:
 
   /// The window the FOX dialogs of the application stay above, as its tool windows.
   void setMainWindow(QWidget* mainWindow);
+  /// While the descriptor has data to read, a request that Qt's loop is to handle (a signal to end the
+  /// program), every loop of FOX ends at once, as if its dialog were cancelled; -1 watches none.
+  void endFoxLoopsWhileReadable(int descriptor);
 
   /// The status the process ends with when this object is destroyed (0 until set).
   void setExitStatus(int status);

@@ -37,6 +37,9 @@ public:
   /// Installs the handler of the signal again, after the signal was announced without ending the program;
   /// nothing for a signal not handled.
   void rearm(int signalNumber);
+  /// A descriptor that has data to read from a signal's arrival until it is announced; -1 when the signals
+  /// are not watched.
+  int waitingDescriptor() const { return socket_[1]; }
 
 signals:
   /// One of the signals arrived; its number.

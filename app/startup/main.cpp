@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QWidget>
 #include <cpl_conv.h>
@@ -237,6 +238,9 @@ int StartupSequence::run(QtFOXApps& apps)
   // main window stands and is handled then. One of another kind during the close or the shutdown is absorbed;
   // a second one of the same kind ends the program at once.
   Orvane::TerminationSignals termination;
+  // A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there.
+  apps.endFoxLoopsWhileReadable(termination.waitingDescriptor());
+  const auto unwatch = qScopeGuard([&apps] { apps.endFoxLoopsWhileReadable(-1); });
   Orvane::TerminationRequests requests([&termination](int signalNumber) { termination.rearm(signalNumber); });
   QObject::connect(&termination, &Orvane::TerminationSignals::received,
     [&requests](int signalNumber) { requests.handle(signalNumber); });

@@ -6,12 +6,15 @@
 #include "app/startup/FXAppQtMessageReceiver.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <QApplication>
 #include <QTimer>
 #include "app/startup/QtFOXApps.h"
 #include "app/startup/SafeAppFactory.h"
+#include "app/startup/TerminationSignals.h"
 #include "utils/qt/SafeApplication.h"
 #include "app/startup/test/StartupTestSupport.h"
 #include "testing/ScratchDirectory.h"
@@ -40,6 +43,106 @@ FXDEFMAP(FoxTimeoutCounter) FoxTimeoutCounterMap[] = {
   FXMAPFUNC(FX::SEL_TIMEOUT, FoxTimeoutCounter::ID_TIMEOUT, FoxTimeoutCounter::onTimeout),
 };
 FXIMPLEMENT(FoxTimeoutCounter, FX::FXObject, FoxTimeoutCounterMap, ARRAYNUMBER(FoxTimeoutCounterMap))
+
+/// At its first FOX time-out starts counting the FOX application's fetches of events, at its second
+/// stops counting and then raises a termination signal or ends the innermost modal loop.
+class ModalLoopSteps : public FX::FXObject
+{
+  FXDECLARE(ModalLoopSteps)
+public:
+  enum { ID_COUNT = 1, ID_END };
+  long onCount(FX::FXObject*, FX::FXSelector, void*)
+  {
+    counting = true;
+    return 1;
+  }
+  long onEnd(FX::FXObject* sender, FX::FXSelector, void*)
+  {
+    counting = false;
+    if (raiseSignal)
+      std::raise(SIGTERM);
+    else
+      static_cast<FX::FXApp*>(sender)->stopModal(2);
+    return 1;
+  }
+  bool raiseSignal = false;
+  bool counting = false;
+};
+
+FXDEFMAP(ModalLoopSteps) ModalLoopStepsMap[] = {
+  FXMAPFUNC(FX::SEL_TIMEOUT, ModalLoopSteps::ID_COUNT, ModalLoopSteps::onCount),
+  FXMAPFUNC(FX::SEL_TIMEOUT, ModalLoopSteps::ID_END, ModalLoopSteps::onEnd),
+};
+FXIMPLEMENT(ModalLoopSteps, FX::FXObject, ModalLoopStepsMap, ARRAYNUMBER(ModalLoopStepsMap))
+
+/// The program's FOX application, counting the fetches of events while its steps count.
+class CountingFoxApplication : public FXAppQtMessageReceiver
+{
+public:
+  CountingFoxApplication() : FXAppQtMessageReceiver("QtFOXAppsTest", "Tarnwick") {}
+  ModalLoopSteps steps;
+  int fetches = 0;
+
+protected:
+  bool getNextEvent(FX::FXRawEvent& event, bool blocking) override
+  {
+    fetches += steps.counting ? 1 : 0;
+    return FXAppQtMessageReceiver::getNextEvent(event, blocking);
+  }
+};
+
+/// Opens a FOX message box as the recorder opens its "File Write Error" box; its answer.
+FX::FXuint fileWriteErrorBox(FX::FXApp* application)
+{
+  return FX::FXMessageBox::error(application, FX::MBOX_OK, "File Write Error", "%s",
+    "Unable to write to directory due to insufficient access privileges: /videos\n\nPermission denied");
+}
+
+/// In a child process with standard output in the file: a FOX message box that is open for 300 ms, over
+/// the FOX application alone, then ended; reports what it answered and how often its loop fetched events.
+void waitInABox(const std::string& outputFile)
+{
+  if (!std::freopen(outputFile.c_str(), "w", stdout))
+    std::abort();
+  auto* application = new CountingFoxApplication;
+  application->init(argc, argv, true);
+  application->create();
+  application->addTimeout(&application->steps, ModalLoopSteps::ID_COUNT, 100);
+  application->addTimeout(&application->steps, ModalLoopSteps::ID_END, 400);
+  const FX::FXuint answer = fileWriteErrorBox(application);
+  std::printf("box answered %u after %s", answer, application->fetches < 100 ? "a few fetches" : "many fetches");
+  std::fflush(stdout);
+  _exit(0);
+}
+
+/// In a child process with standard output in the file: a FOX message box opened in a Qt handler, as the
+/// plug-ins open theirs, and a termination signal that arrives while it is open; reports what the box
+/// answered and the signal that Qt's loop announced, after which it ends the loop. A box that the
+/// signal did not end ends the child after a minute.
+void signalWhileABoxIsOpen(const std::string& outputFile)
+{
+  if (!std::freopen(outputFile.c_str(), "w", stdout))
+    std::abort();
+  alarm(60);
+  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
+  apps->getFOXApp()->create();
+  Orvane::TerminationSignals termination;
+  apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
+  int announced = 0;
+  QObject::connect(&termination, &Orvane::TerminationSignals::received, [&announced](int signalNumber) {
+    announced = signalNumber;
+    QApplication::quit();
+  });
+  ModalLoopSteps steps;
+  steps.raiseSignal = true;
+  apps->getFOXApp()->addTimeout(&steps, ModalLoopSteps::ID_END, 300);
+  FX::FXuint answer = 9;
+  QTimer::singleShot(0, apps->getQtApp(), [&] { answer = fileWriteErrorBox(apps->getFOXApp()); });
+  QApplication::exec();
+  std::printf("box answered %u, Qt's loop announced signal %d", answer, announced);
+  apps->endFoxLoopsWhileReadable(-1);
+  delete apps;
+}
 
 void announceExitHandlers()
 {
@@ -98,6 +201,22 @@ TEST_F(QtFOXAppsTest, TheProgramsFactoryMakesTheSafeApplication)
   SafeAppFactory factory;
   EXPECT_EXIT(runAndDestroy(&factory, 0, output_), testing::ExitedWithCode(0), "");
   EXPECT_EQ("FOX time-outs 1, safe application", startupTest::readFile(output_));
+}
+
+// A FOX dialog's loop waits for its events as FOX does, where a loop that fetched without waiting
+// would keep a processor busy while the dialog is open.
+TEST_F(QtFOXAppsTest, AFoxDialogsLoopWaitsForItsEvents)
+{
+  EXPECT_EXIT(waitInABox(output_), testing::ExitedWithCode(0), "");
+  EXPECT_EQ("box answered 2 after a few fetches", startupTest::readFile(output_));
+}
+
+// A FOX dialog's loop holds Qt's loop, which announces termination signals: a signal that arrives while a FOX
+// message box is open ends the box, answered as cancelled, and reaches Qt's loop.
+TEST_F(QtFOXAppsTest, ASignalWhileAFoxBoxIsOpenEndsTheBoxAndReachesQtsLoop)
+{
+  EXPECT_EXIT(signalWhileABoxIsOpen(output_), testing::ExitedWithCode(0), "");
+  EXPECT_EQ("box answered 0, Qt's loop announced signal 15", startupTest::readFile(output_));
 }
 
 }

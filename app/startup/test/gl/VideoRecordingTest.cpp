@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -44,16 +45,16 @@ std::string framesWritten(const std::string& output, const std::string& video)
 }
 
 /// The program started on a display of its own with the recorder's format chosen and the view
-/// steps given, its videos going into its home folder.
+/// steps given, its videos going into its home folder unless the recorder's settings name another.
 struct RecordingRun
 {
-  RecordingRun(const std::string& extension, const std::vector<std::string>& walk)
+  RecordingRun(const std::string& extension, const std::vector<std::string>& walk, const std::string& settings = {})
     : extension(extension),
       steps(program.home().path() + "/steps.txt", walk)
   {
     std::filesystem::create_directories(program.home().path() + "/.foxrc/Tarnwick");
     std::ofstream(program.home().path() + "/.foxrc/Tarnwick/ORVANE")
-      << "[kelVideoPlugin]\nFileFormatStr=" << extension << "\n";
+      << "[kelVideoPlugin]\nFileFormatStr=" << extension << "\n" << settings;
     program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
     if (program.ready())
       program.start({"--plugin", VIEW_STEPS_PLUGIN});
@@ -201,4 +202,25 @@ TEST(VideoRecordingTest, TheRecorderWindowStaysAboveTheMainWindow)
   ASSERT_NE(None, recorder) << "the recorder window did not show";
   EXPECT_EQ(mainWindow, run.program.x().transientFor(recorder));
   ASSERT_TRUE(run.program.close());
+}
+
+// A signal to end the program that comes while the recorder's "File Write Error" box, a box of the
+// older toolkit, is open ends the box, and the folder dialog the recorder opens next, as cancelled, and
+// the program ends as the signal asks.
+TEST(VideoRecordingTest, ASignalWhileTheRecordersBoxIsOpenEndsTheProgram)
+{
+  RecordingRun run(".avi", {"picture", "action Record Video"}, "SaveDirectory=/nonexistent/videos/\n");
+  ASSERT_TRUE(run.program.ready());
+  auto& process = run.program.process();
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+  ASSERT_TRUE(run.steps.waitFor(process, 1, deadline)) << "the view was not drawn; standard error:\n"
+                                                      << process.standardError();
+  run.steps.next(1);
+  while (std::chrono::steady_clock::now() < deadline && process.running() &&
+         run.program.x().findNamedWindow("File Write Error") == None)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NE(None, run.program.x().findNamedWindow("File Write Error")) << process.standardError();
+  ASSERT_EQ(0, kill(process.pid(), SIGTERM));
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+  EXPECT_EQ(128 + SIGTERM, process.exitStatus()) << process.standardError();
 }

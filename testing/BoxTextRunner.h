@@ -18,6 +18,7 @@ public:
     const auto& box = static_cast<const QMessageBox&>(dialog);
     texts.append(box.windowTitle() + ": " + box.text());
     owners.push_back(box.parentWidget());
+    icons.push_back(box.icon());
     return false;
   }
 
@@ -25,6 +26,8 @@ public:
   QStringList texts;
   /// The window each box stood over.
   std::vector<QWidget*> owners;
+  /// The icon of each box.
+  std::vector<QMessageBox::Icon> icons;
 };
 
 }

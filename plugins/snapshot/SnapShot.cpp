@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include "core/text/FileUtils.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PILintraCallFrame.h"
@@ -17,6 +20,7 @@
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/snapshot/SaveImageThread.h"
 #include "utils/files/FileHelpers.h"
+#include "utils/qt/DialogRunnerImpl.h"
 #include "utils/snapshot/ScreenPixels.h"
 
 namespace SnapShotPlugin {
@@ -46,7 +50,8 @@ bool inPlottingProgram()
 SnapShot::SnapShot()
   : filename_("%COMP%-%TIME%"),
     fileExtension_(EXT_JPG),
-    timeoutFunctor_(CustomCallbackFunctor<SnapShot>::create(this, &SnapShot::onTimeout_))
+    timeoutFunctor_(CustomCallbackFunctor<SnapShot>::create(this, &SnapShot::onTimeout_)),
+    dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>())
 {
   const char* home = std::getenv("ORVANE_HOME");
   if (home && *home)
@@ -295,7 +300,16 @@ void SnapShot::reportFailure_(const std::string& fileName, bool toast, const std
   ZADezuri::notify(FAILED + fileName + (cause.empty() ? "" : ": " + cause) + "\n", ZADezuri::NOTIFY_ERROR);
   // A picture the user asked for is told in a box too; those of the timer are not, one box a picture.
   if (userStarted && !cause.empty())
-    ZADezuri::debugMsgBox("Snapshot Not Saved", fileName + " was not saved:\n\n" + cause);
+  {
+    QMessageBox box(QMessageBox::Critical, "Snapshot Not Saved",
+      QString::fromStdString(fileName + " was not saved:\n\n" + cause), QMessageBox::Ok, QApplication::activeWindow());
+    dialogRunner_->run(box);
+  }
+}
+
+void SnapShot::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner)
+{
+  dialogRunner_ = std::move(runner);
 }
 
 void SnapShot::idle()

@@ -9,6 +9,7 @@
 class FunctorTwoParams__;
 class PIObject;
 class SaveImageThread;
+namespace UTILS { class DialogRunnerApi; }
 
 namespace SnapShotPlugin {
 
@@ -66,6 +67,9 @@ public:
   void startTimer();
   void stopTimer();
 
+  /// Runs the box of a picture the user asked for that was not saved; tests answer it in place of the user.
+  void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> runner);
+
   /// Reports and deletes the saving threads that have finished.
   void idle();
   /// The draw hook, with the view's size: takes the pending pictures.
@@ -91,7 +95,7 @@ private:
   long onTimeout_(PIObject*, void*);
   void armTimeout_();
   /// Tells of a picture that was not saved, with the cause when one is known: on the console, and, for a picture
-  /// the user asked for (`toast`), in a toast and a box.
+  /// the user asked for (`toast`), in a toast and a critical box over the active window.
   void reportFailure_(const std::string& fileName, bool toast, const std::string& cause = std::string()) const;
 
   std::string filename_;
@@ -115,6 +119,7 @@ private:
   /// Newest first; deleting a saving thread waits for it, so no job is freed under a running thread.
   std::deque<std::unique_ptr<SaveImageThread>> saveThreads_;
   std::set<std::string> activeTabs_;
+  std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
 };
 
 }

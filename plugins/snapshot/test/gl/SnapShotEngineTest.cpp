@@ -5,6 +5,10 @@
 
 #include "plugins/snapshot/SnapShot.h"
 
+// Qt's headers come before the X11 headers of the drawing context, whose macros would change them.
+#include "testing/BoxTextRunner.h"
+#include "testing/QtTestApplication.h"
+
 #include <algorithm>
 #include <sys/stat.h>
 #include <chrono>
@@ -166,7 +170,7 @@ TEST_F(SnapShotEngineTest, ARequestIsTakenAtTheNextDrawHook)
 }
 
 // A picture the user asked for that cannot be written into its folder is told with the file and the cause on
-// the console and in a box.
+// the console and in a critical box.
 TEST_F(SnapShotEngineTest, APictureThatCannotBeWrittenIsToldWithItsCauseInABox)
 {
   if (kelTest::overridesFileModes())
@@ -177,6 +181,8 @@ TEST_F(SnapShotEngineTest, APictureThatCannotBeWrittenIsToldWithItsCauseInABox)
   engine.setSaveDir(closed);
   engine.setFilename("blocked");
   engine.setFileExtension(".png");
+  auto boxes = std::make_shared<kelTest::BoxTextRunner>();
+  engine.setDialogRunner(boxes);
   engine.takeSnapShot();
   pictures_ = 1;
   drawAndReport(engine);
@@ -185,10 +191,9 @@ TEST_F(SnapShotEngineTest, APictureThatCannotBeWrittenIsToldWithItsCauseInABox)
   const std::string cause = "Could not write " + file + ": Permission denied";
   EXPECT_EQ(std::vector<std::string>{"Failed to save snapshot to: " + file + ": " + cause + "\n"},
     host_.notices(ZADezuri::NOTIFY_ERROR));
-  const auto boxes = host_.callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX);
-  ASSERT_EQ(1u, boxes.size());
-  EXPECT_EQ("Snapshot Not Saved", boxes[0].text);
-  EXPECT_EQ(file + " was not saved:\n\n" + cause, boxes[0].text2);
+  EXPECT_EQ(QStringList{QString::fromStdString("Snapshot Not Saved: " + file + " was not saved:\n\n" + cause)},
+    boxes->texts);
+  EXPECT_EQ(std::vector<QMessageBox::Icon>{QMessageBox::Critical}, boxes->icons) << "a failure's box";
 }
 
 // Pictures whose names come out the same, as at one scenario time, are all kept: a name that a

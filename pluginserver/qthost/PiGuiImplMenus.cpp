@@ -4,8 +4,6 @@
 #include "pluginserver/qthost/PiGuiHandles.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
 
-#include <fstream>
-#include <iterator>
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
@@ -17,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include "core/text/RegularFile.h"
 #include "pluginapi/PngContentsLength.h"
 #include "pluginserver/qthost/ActionManager.h"
 #include "pluginserver/qthost/CloseWidget.h"
@@ -43,15 +42,16 @@ QAction* followingEntry(const QMenu& menu, const QString& text)
 }
 
 /// The picture of the file whose name is exactly the bytes given, read now; an empty icon when the file is
-/// missing or holds no picture. The name goes to the system as it is: a name that is no text in the
-/// locale's encoding (Latin-1 bytes on a UTF-8 system) still names its file.
+/// missing, is no regular file, holds more bytes than icon contents handed in memory may, or holds no picture.
+/// The name goes to the system as it is: a name that is no text in the locale's encoding (Latin-1 bytes on a
+/// UTF-8 system) still names its file.
 QIcon iconOfFile(const std::string& filename)
 {
-  std::ifstream in(filename, std::ios::binary);
-  const QByteArray contents = QByteArray::fromStdString(
-    std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  std::string contents;
+  std::string error;
   QPixmap pixmap;
-  if (contents.isEmpty() || !pixmap.loadFromData(contents))
+  if (!kelCore::readRegularFile(filename, PIGUI::PNG_CONTENTS_LIMIT, contents, error) || contents.empty() ||
+      !pixmap.loadFromData(reinterpret_cast<const uchar*>(contents.data()), static_cast<uint>(contents.size())))
     return QIcon();
   return QIcon(pixmap);
 }

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include "core/text/RegularFile.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
@@ -44,6 +45,22 @@ QString suffixOf(const QUrl& url)
 bool controlHeld(Qt::KeyboardModifiers modifiers)
 {
   return modifiers.testFlag(Qt::ControlModifier);
+}
+
+/// The name of the XML file's root element, read no further than the block that holds the root's start
+/// tag; "" when the file cannot be read or its start is not that of an XML document.
+std::string rootElementName(const QString& path)
+{
+  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+  XML::XmlTreeParser xml(true);
+  // Asked after each block is read and before it is parsed: the parse stops once the root's start tag
+  // has been read, or an error found before it.
+  const auto rootOrErrorRead = [](void* parser, double) {
+    const auto* document = static_cast<const XML::XmlTreeParser*>(parser);
+    return document->root() || XML_GetErrorCode(document->parser()) != XML_ERROR_NONE ? 1 : 0;
+  };
+  xml.parse(in, rootOrErrorRead, &xml, 0);
+  return xml.root() ? xml.root()->name() : std::string();
 }
 
 /// Whether the clock runs in a mode in which no scenario file is opened.
@@ -304,21 +321,26 @@ protected:
       return false;
     if (suffixOf(url) == "rtt")
       return true;
-    // Only a whole document that parses counts, not one that merely starts with the right element.
-    std::ifstream in(QFile::encodeName(url.toLocalFile()).toStdString(), std::ios::binary);
-    XML::XmlTreeParser xml(true);
-    if (!in || xml.parse(in, nullptr, nullptr, 0) != 0 || !xml.root())
+    // Every dragged XML file comes here: the root element decides, read from the file's start, and a file
+    // too large to be opened is not read at all. Whether the whole document is well formed is asked when
+    // it is read whole to be opened.
+    if (QFileInfo(url.toLocalFile()).size() > MAX_RANGE_CONFIGURATION_SIZE)
       return false;
-    const std::string& root = xml.root()->name();
+    const std::string root = rootElementName(url.toLocalFile());
     return root == "RangeToolConfigurationFile" || root == "RangeToolTemplateFile";
   }
   int open_(PluginApi& api, const QUrl& url, Qt::KeyboardModifiers modifiers) override
   {
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_RANGE_CONFIGURATION_SIZE)
+    std::string content;
+    std::string error;
+    if (!kelCore::readRegularFile(QFile::encodeName(url.toLocalFile()).toStdString(), MAX_RANGE_CONFIGURATION_SIZE,
+          content, error))
       return 1;
-    const QByteArray content = file.readAll();
-    return api.loadRangeConfiguration(content.toStdString(), controlHeld(modifiers), pathOf(url));
+    // An XML file that starts as a configuration is taken only when the whole document is well formed.
+    XML::XmlTreeParser xml(true);
+    if (suffixOf(url) != "rtt" && xml.parseString(content) != 0)
+      return 1;
+    return api.loadRangeConfiguration(content, controlHeld(modifiers), pathOf(url));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/settings/SettingsModelTreeNode.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -135,16 +136,20 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
     return refuse(tr("the file does not exist"));
   if (info.isDir())
     return refuse(tr("it is a folder"));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return refuse(file.errorString());
   // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
-  // are written escaped, so only tabs, line and page ends stand in them as they are.
-  const QByteArray content = file.readAll();
-  if (std::any_of(content.begin(), content.end(), [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return code < 0x20 && (code < '\t' || code > '\r');
-      }))
+  // are written escaped, so only tabs, line and page ends stand in them as they are. The file is scanned block by
+  // block up to the first other one.
+  bool text = true;
+  std::string error;
+  if (!kelCore::readRegularFile(QFile::encodeName(path).toStdString(), [&text](const char* bytes, size_t count) {
+        text = std::none_of(bytes, bytes + count, [](char byte) {
+          const auto code = static_cast<unsigned char>(byte);
+          return code < 0x20 && (code < '\t' || code > '\r');
+        });
+        return text;
+      }, error))
+    return refuse(QString::fromStdString(error));
+  if (!text)
     return refuse(tr("it is not a settings file: it holds bytes that are not text"));
   QSettings settings(path, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError)

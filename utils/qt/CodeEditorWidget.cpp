@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "ui_CodeEditorWidget.h"
@@ -26,6 +27,9 @@ namespace
 
 const QString DEFAULT_REGISTRY_KEY = "/Private/CodeEditor_Key";
 const QString DEFAULT_FILE_PATTERN = "Text File (*.txt)\nAll files (*)";
+/// The largest script file loaded: far more than the short scripts the editor is for, and a bound on
+/// what a file named to it can make it hold.
+constexpr size_t MAX_SCRIPT_FILE_SIZE = 16 * 1024 * 1024;
 const QString TEMPLATE_HEADER = QObject::tr("Template (double click to insert)");
 
 QStandardItem* templateItem(const QString& name, const QString& code)
@@ -217,17 +221,16 @@ void CodeEditorWidget::showSaveDialog_()
 
 void CodeEditorWidget::loadFile_(const QString& path)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  std::string bytes;
+  std::string error;
+  if (!kelCore::readRegularFile(QFile::encodeName(path).toStdString(), MAX_SCRIPT_FILE_SIZE, bytes, error))
   {
-    reportFileError("Unable to open script file", path, file.errorString().toUtf8().toStdString());
+    reportFileError("Unable to open script file", path, error);
     return;
   }
   // Every byte is decoded, also past a NUL byte; invalid sequences become replacement characters.
   // A script is plain text even where it looks like markup.
-  const QByteArray bytes = file.readAll();
-  ui_->textEdit->setPlainText(QString::fromUtf8(bytes.constData(), bytes.size()));
-  file.close();
+  ui_->textEdit->setPlainText(QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size())));
   setModified(true);
 }
 

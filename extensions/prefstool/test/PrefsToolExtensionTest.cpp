@@ -230,15 +230,20 @@ TEST_F(PrefsToolExtensionTest, StartUpLoadsTheHomeAndCommandLineRuleFilesInOrder
 TEST_F(PrefsToolExtensionTest, CommandLineRuleFilesThatAreNotReadAreToldInABoxWithWhy)
 {
   const std::string bad = writeRules("bad.rul", "\x7f\x01ELF garbage\n");
+  // A file of bytes that are not text, whose first word the reader quotes.
+  const std::string binary = writeRules("binary.rul", "\x7f" "ELF\x02\x01 \x03 \x04 \x05\n");
   const std::string missing = scratch_.path() + "/nosuch.rul";
-  services_.setCommandLineArguments(
-    std::make_shared<RuleArguments>(QStringList{QString::fromStdString(bad), QString::fromStdString(missing)}));
+  services_.setCommandLineArguments(std::make_shared<RuleArguments>(QStringList{
+    QString::fromStdString(bad), QString::fromStdString(binary), QString::fromStdString(missing)}));
   const kelTest::NotifyCapture capture;
   kelQtTest::MessageBoxAnswers answers;
   extension_->StartUp(&services_);
   EXPECT_EQ(answers.boxes,
     QStringList{QString::fromStdString("Problem Loading Rule File: " + bad + " did not load.\n"
                                        "Error parsing pref rule, found wrong number of tokens in rule\n"
+                                       "Preference Rule error found on line: 1\n\n" +
+                                       binary + " did not load.\n"
+                                       "The file holds bytes that are not text.\n"
                                        "Preference Rule error found on line: 1\n\n" +
                                        missing + " did not load.\nNo such file or directory")});
   extension_->Close();

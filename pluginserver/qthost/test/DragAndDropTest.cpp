@@ -56,6 +56,15 @@ protected:
     return drops.processDrop(event, recent);
   }
 
+  /// Whether the file dragged over the window would be taken.
+  bool canAccept(const std::string& path) const
+  {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(q(path))});
+    const QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    return drops.canAccept(event);
+  }
+
   static QString q(const std::string& path) { return QString::fromStdString(path); }
 
   PIServerTest::QtHost host;
@@ -143,18 +152,25 @@ TEST_F(DragAndDropTest, RangeToolFilesAreRecognisedByTheirRootAndSize)
   EXPECT_EQ(calls(), Calls{"loadRangeConfiguration \"<RangeToolConfigurationFile><a/></RangeToolConfigurationFile>\""});
 }
 
-TEST_F(DragAndDropTest, AnXmlFileThatDoesNotParseIsNoRangeToolFileWhateverItsRoot)
+TEST_F(DragAndDropTest, AnXmlFileIsTakenByItsRootAndOpenedOnlyWhenItParsesWhole)
 {
   const std::string broken = file("broken.xml", "<RangeToolConfigurationFile><a></RangeToolConfigurationFile>");
   const std::string unclosed = file("unclosed.xml", "<RangeToolTemplateFile><a/>");
   for (const std::string& path : {broken, unclosed})
   {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(q(path))});
-    const QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    EXPECT_FALSE(drops.canAccept(event)) << path;
+    EXPECT_TRUE(canAccept(path)) << path;
     EXPECT_EQ(drop({q(path)}), 1) << path;
   }
+  EXPECT_EQ(calls(), Calls{});
+}
+
+TEST_F(DragAndDropTest, AnXmlFileOverTheBoundIsRefusedUnread)
+{
+  // Well formed, with the root of a configuration: only its size refuses it.
+  const std::string huge = file("huge.xml", "<RangeToolConfigurationFile>" + std::string(20 * 1024 * 1024, ' ') +
+                                              "</RangeToolConfigurationFile>");
+  EXPECT_FALSE(canAccept(huge));
+  EXPECT_EQ(drop({q(huge)}), 1);
   EXPECT_EQ(calls(), Calls{});
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFrame>
@@ -14,9 +15,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include "pluginapi/PIVisualOptions.h"
+#include "pluginapi/PngContentsLength.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -186,6 +189,25 @@ TEST_F(PiGuiImplTest, AnIconFileIsOpenedByTheBytesOfItsName)
   EXPECT_EQ(static_cast<QIcon*>(gui.createIcon(&plugin, utf8))->availableSizes(), QList<QSize>{QSize(2, 2)});
   EXPECT_TRUE(static_cast<QIcon*>(gui.createIcon(&plugin, scratch.file("caf\xe8.png")))->isNull());
   EXPECT_EQ(plugin.icons().size(), 3u);
+}
+
+TEST_F(PiGuiImplTest, AnIconFileThatIsNoRegularFileOrOverTheBoundGivesAnEmptyIconAtOnce)
+{
+  QImage image(1, 1, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  const kelTest::ScratchDirectory scratch;
+  const std::string huge = scratch.file("huge.png");
+  ASSERT_TRUE(image.save(QString::fromStdString(huge), "PNG"));
+  // The picture stands whole at the file's start; only the bytes after it pass the bound.
+  ASSERT_EQ(0, ::truncate(huge.c_str(), static_cast<off_t>(PIGUI::PNG_CONTENTS_LIMIT) + 1));
+  {
+    const kelTest::HeldFifo fifo(scratch.file("fifo.png"));
+    for (const std::string& path : {scratch.file("fifo.png"), std::string("/dev/zero"), huge})
+      EXPECT_TRUE(static_cast<QIcon*>(gui.createIcon(&plugin, path))->isNull()) << path;
+    EXPECT_FALSE(fifo.deadlinePassed());
+  }
+  ASSERT_EQ(0, ::truncate(huge.c_str(), static_cast<off_t>(PIGUI::PNG_CONTENTS_LIMIT)));
+  EXPECT_FALSE(static_cast<QIcon*>(gui.createIcon(&plugin, huge))->isNull()) << "a picture within the bound";
 }
 
 TEST_F(PiGuiImplTest, PngArraysAreMeasuredWithinBounds)

@@ -8,6 +8,7 @@
 #include "testing/QtTestApplication.h"
 #include "qttoolkit/settings/test/SettingsTestSupport.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 
 using kelQt::Settings;
@@ -247,6 +248,7 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     out.write(bytes, sizeof bytes - 1);
   }
   QDir(dir.path()).mkdir("folder.ini");
+  const kelTest::HeldFifo fifo(QFile::encodeName(path("fifo.ini")).toStdString());
   const struct
   {
     const char* what;
@@ -259,6 +261,8 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     {"malformed file", malformed, "it is not a settings file: its lines are not in the INI format"},
     {"bytes of no text", garbage, "it is not a settings file: it holds bytes that are not text"},
     {"directory", path("folder.ini"), "it is a folder"},
+    {"FIFO", path("fifo.ini"), "Not a regular file"},
+    {"device", "/dev/zero", "Not a regular file"},
   };
   for (const auto& c : cases)
   {
@@ -273,6 +277,7 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     EXPECT_EQ(0, inserted.count());
     EXPECT_TRUE(observer->changes.empty());
   }
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 TEST_F(SettingsFileTest, LoadedValuesNotifyAndAreSavedIntoOwnFile)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include "core/text/AtomicFileWriter.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedFileSizeLimit.h"
@@ -117,6 +119,29 @@ TEST_F(CodeEditorWidgetTest, LoadsAnyBytesAsUtf8AndMarksTheTextModified)
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, notes.messages()[0].severity);
   EXPECT_EQ("Unable to open script file \"" + scratch_.file("gone.txt") + "\". " + std::strerror(ENOENT),
     notes.messages()[0].text);
+}
+
+TEST_F(CodeEditorWidgetTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnceAndReported)
+{
+  const std::string fifoPath = scratch_.file("fifo.txt");
+  const kelTest::HeldFifo fifo(fifoPath);
+  const std::string huge = scratch_.write("huge.txt", "");
+  ASSERT_EQ(0, ::truncate(huge.c_str(), 16 * 1024 * 1024 + 1));
+  const struct
+  {
+    std::string path;
+    std::string reason;
+  } files[] = {{fifoPath, "Not a regular file"}, {"/dev/zero", "Not a regular file"},
+    {huge, "Larger than 16777216 bytes"}};
+  for (const auto& file : files)
+  {
+    kelTest::NotifyCapture notes;
+    EXPECT_EQ(std::make_pair(true, true), dragAndDrop({QUrl::fromLocalFile(QString::fromStdString(file.path))}));
+    EXPECT_EQ("", editor_.toPlainText()) << file.path;
+    ASSERT_EQ(1u, notes.messages().size()) << file.path;
+    EXPECT_EQ("Unable to open script file \"" + file.path + "\". " + file.reason, notes.messages()[0].text);
+  }
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 TEST_F(CodeEditorWidgetTest, LoadAndSaveThroughTheDialogsInUtf8)

@@ -1,0 +1,105 @@
+#include "core/text/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelCore
+{
+
+namespace
+{
+
+/// The reason given for a file that holds more than a reader takes.
+std::string tooLarge(std::size_t maxBytes)
+{
+  return "Larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+/// The descriptor of the named file opened for reading, with the file's size, when it is a regular file;
+/// -1 with the reason in error otherwise. The open does not wait, so a FIFO without a writer is refused
+/// as promptly as a device; reads of the regular file then wait for the disk as usual.
+int openRegularFile(const std::string& path, off_t& size, std::string& error)
+{
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+  {
+    error = std::strerror(errno);
+    return -1;
+  }
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+  {
+    error = "Not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  size = status.st_size;
+  return fd;
+}
+
+/// Hands the descriptor's bytes to take as readRegularFile does, and closes it.
+bool readBlocks(int fd, const std::function<bool(const char*, std::size_t)>& take, std::string& error)
+{
+  char block[65536];
+  ssize_t count = 0;
+  while ((count = ::read(fd, block, sizeof block)) != 0)
+  {
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count < 0)
+    {
+      error = std::strerror(errno);
+      break;
+    }
+    if (!take(block, static_cast<std::size_t>(count)))
+    {
+      count = 0;
+      break;
+    }
+  }
+  ::close(fd);
+  return count == 0;
+}
+
+}
+
+bool readRegularFile(const std::string& path, const std::function<bool(const char*, std::size_t)>& take,
+  std::string& error)
+{
+  off_t size = 0;
+  const int fd = openRegularFile(path, size, error);
+  return fd >= 0 && readBlocks(fd, take, error);
+}
+
+bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error)
+{
+  bytes.clear();
+  off_t size = 0;
+  const int fd = openRegularFile(path, size, error);
+  if (fd < 0)
+    return false;
+  if (static_cast<std::size_t>(size) > maxBytes)
+  {
+    ::close(fd);
+    error = tooLarge(maxBytes);
+    return false;
+  }
+  // A file that grows while it is read is read no further than one block past the bound.
+  bool grew = false;
+  const bool read = readBlocks(fd, [&](const char* block, std::size_t count) {
+    bytes.append(block, count);
+    grew = bytes.size() > maxBytes;
+    return !grew;
+  }, error);
+  if (grew)
+    error = tooLarge(maxBytes);
+  if (!read || grew)
+    bytes.clear();
+  return read && !grew;
+}
+
+}

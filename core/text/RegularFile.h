@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace kelCore
+{
+
+// Reading a file that a user or a plug-in names. Only a regular file is read: a FIFO, a device or a
+// folder is refused as soon as it is opened, and the open never waits for a FIFO's writer, so a named
+// pipe cannot hold the reader and a device such as /dev/zero cannot fill its memory. Paths are byte
+// strings, handed to the system as they are.
+
+/// Hands the named regular file's bytes to `take` block by block, until the file ends or `take` returns
+/// false. False with the reason in `error` when the file cannot be opened or read, or is no regular file.
+bool readRegularFile(const std::string& path, const std::function<bool(const char* bytes, std::size_t count)>& take,
+  std::string& error);
+
+/// The named regular file's bytes, when it holds at most `maxBytes`: a larger file is refused before any
+/// of it is read. False with the reason in `error` (and `bytes` empty) otherwise.
+bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error);
+
+}

@@ -1,0 +1,77 @@
+#include "core/text/RegularFile.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "testing/HeldFifo.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+using kelCore::readRegularFile;
+
+TEST(RegularFileTest, ReadsARegularFileWholeUpToItsBound)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("icon.png", "12345");
+  std::string bytes;
+  std::string error;
+  EXPECT_TRUE(readRegularFile(path, 5, bytes, error)) << error;
+  EXPECT_EQ("12345", bytes);
+  EXPECT_FALSE(readRegularFile(path, 4, bytes, error));
+  EXPECT_EQ("", bytes);
+  EXPECT_EQ("Larger than 4 bytes", error);
+}
+
+TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+  kelTest::ScratchDirectory scratch;
+  const kelTest::HeldFifo fifo(scratch.file("fifo.png"));
+  const struct
+  {
+    std::string path;
+    std::string error;
+  } cases[] = {
+    {scratch.file("fifo.png"), "Not a regular file"},
+    {"/dev/zero", "Not a regular file"},
+    {scratch.path(), "Not a regular file"},
+    {scratch.file("missing.png"), "No such file or directory"},
+  };
+  for (const auto& c : cases)
+  {
+    std::string bytes = "before";
+    std::string error;
+    EXPECT_FALSE(readRegularFile(c.path, 1 << 20, bytes, error)) << c.path;
+    EXPECT_EQ(c.error, error) << c.path;
+    EXPECT_EQ("", bytes) << c.path;
+    int blocks = 0;
+    EXPECT_FALSE(readRegularFile(c.path, [&](const char*, std::size_t) { return ++blocks < 16; }, error)) << c.path;
+    EXPECT_EQ(0, blocks) << c.path;
+  }
+  EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST(RegularFileTest, BlocksAreHandedOnUntilTheTakerStops)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("settings.ini", std::string(200000, 'a'));
+  std::size_t read = 0;
+  int blocks = 0;
+  std::string error;
+  EXPECT_TRUE(readRegularFile(path, [&](const char*, std::size_t count) {
+    read += count;
+    return ++blocks < 2;
+  }, error)) << error;
+  EXPECT_EQ(2, blocks);
+  EXPECT_LT(read, 200000u);
+  blocks = 0;
+  read = 0;
+  EXPECT_TRUE(readRegularFile(path, [&](const char*, std::size_t count) {
+    read += count;
+    return ++blocks != 0;
+  }, error)) << error;
+  EXPECT_EQ(200000u, read);
+}
+
+}

@@ -107,8 +107,9 @@ public:
   bool connected() const { return display_ != nullptr; }
 
   /// The largest viewable top-level window of the process whose title starts with the text and that is
-  /// not a splash screen; None while there is none, or while the process still shows a splash screen over it.
-  Window findWindow(pid_t pid, const std::string& title) const
+  /// not a splash screen; None while there is none, or, unless `overSplash` is set (a box that the start
+  /// opens shows over the splash screen), while the process still shows a splash screen over it.
+  Window findWindow(pid_t pid, const std::string& title, bool overSplash = false) const
   {
     Window found = None;
     long largest = 0;
@@ -122,19 +123,20 @@ public:
         largest = area;
       }
     });
-    return splash ? None : found;
+    return splash && !overSplash ? None : found;
   }
 
   /// The window `findWindow` finds, waited for until it shows or the time is up: a window can be mapped
   /// or its splash screen taken down a little after the program has reported what a test waits for.
-  Window waitForWindow(pid_t pid, const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(60)) const
+  Window waitForWindow(pid_t pid, const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(60),
+    bool overSplash = false) const
   {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    Window window = findWindow(pid, title);
+    Window window = findWindow(pid, title, overSplash);
     while (window == None && std::chrono::steady_clock::now() < deadline)
     {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      window = findWindow(pid, title);
+      window = findWindow(pid, title, overSplash);
     }
     return window;
   }
@@ -162,16 +164,21 @@ public:
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes))
       return QImage();
-    XImage* image = XGetImage(display_, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
-      AllPlanes, ZPixmap);
-    if (!image)
+    return grab_(window, 0, 0, attributes.width, attributes.height);
+  }
+
+  /// What the screen shows where the window lies: the window's rectangle read from the root window,
+  /// with whatever covers it; null when it cannot be read.
+  QImage grabScreenOf(Window window) const
+  {
+    XWindowAttributes attributes;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(display_, window, &attributes) ||
+        !XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child))
       return QImage();
-    QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y)
-      for (int x = 0; x < attributes.width; ++x)
-        picture.setPixel(x, y, QRgb(0xff000000 | XGetPixel(image, x, y)));
-    XDestroyImage(image);
-    return picture;
+    return grab_(attributes.root, x, y, attributes.width, attributes.height);
   }
 
   /// Asks the window to close, as a window manager does when the user closes it.
@@ -185,6 +192,13 @@ public:
     event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+  /// Puts the window above its siblings, as a window manager keeps a box above the window it belongs to.
+  void raise(Window window) const
+  {
+    XRaiseWindow(display_, window);
     XFlush(display_);
   }
 
@@ -230,6 +244,20 @@ public:
   }
 
 private:
+  /// The rectangle of the drawable, in its own coordinates; null when it cannot be read.
+  QImage grab_(Drawable drawable, int left, int top, int width, int height) const
+  {
+    XImage* image = XGetImage(display_, drawable, left, top, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image)
+      return QImage();
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        picture.setPixel(x, y, QRgb(0xff000000 | XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return picture;
+  }
+
   /// Adds each viewable window under `parent` that holds no viewable window, with its area.
   void addViewableLeaves_(Window parent, std::vector<std::pair<Window, long>>& leaves) const
   {

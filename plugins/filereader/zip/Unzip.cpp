@@ -98,9 +98,7 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
 
   const std::string shownPath = kelCore::toNativeSeparators(path);
   std::vector<std::string> members;
-  UTILS::FUTempFileManager* manager = tempFileManager_.get();
-  unzipper_.reset(new UTILS::Unzipper(
-    "", [manager](const std::string& written) { manager->registerTempName(written, EXTRACTED_FILE_MINUTES); }));
+  unzipper_.reset(new UTILS::Unzipper(""));
   if (unzipper_->getFilenames(path, members) != 0)
   {
     reportError("Zip file \"" + shownPath + "\" not valid\n");
@@ -117,7 +115,9 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
     reportError("Zip file \"" + shownPath + "\" not valid\n");
     return -1;
   }
-  // The folder is the manager's own, so that its clean-up deletes it and what it holds, and nothing else.
+  // The folder is the manager's own, so that its clean-up deletes it and what it holds, and nothing else. Its one
+  // registry entry stands for every member written into it: a registration per member would rewrite the whole
+  // registry as many times.
   const std::string outputDirectory = tempFileManager_->getTempDirectoryName("", EXTRACTED_FILE_MINUTES);
   if (outputDirectory.empty())
   {

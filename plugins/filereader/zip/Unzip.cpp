@@ -160,13 +160,14 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
   }
 
   // Members with a ".." component or a control character were written nowhere. The user hears how many wanted
-  // ones that leaves out, without their names, which may hold line feeds.
+  // ones that leaves out, without their names, which may hold line feeds: as an error when none is left, as that
+  // is why the archive does not load.
   std::vector<std::string> extracted;
   for (const std::string& member : paths)
     if (unzipper_->writes(member))
       extracted.push_back(outputDirectory + "/" + member);
   if (const size_t leftOut = paths.size() - extracted.size())
-    ZADezuri::Notify(ZADezuri::NOTIFY_WARN)
+    ZADezuri::Notify(extracted.empty() ? ZADezuri::NOTIFY_ERROR : ZADezuri::NOTIFY_WARN)
       << "Zip file \"" << shownPath
       << "\" has supported members that were left out, as their names lead outside the extraction folder or hold a "
          "control character: "

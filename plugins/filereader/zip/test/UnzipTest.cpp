@@ -107,6 +107,11 @@ TEST_F(UnzipTest, AWantedMemberWithAParentDirectoryComponentIsLeftOut)
   EXPECT_TRUE(paths.empty());
   EXPECT_EQ("", unzip.lastZipFilename());
   EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("up.asi")));
+  // With no wanted member left, that is why the archive does not load: an error, which a box may quote.
+  EXPECT_EQ(std::vector<std::string>{"Zip file \"" + archive_ +
+                                     "\" has supported members that were left out, as their names lead outside the "
+                                     "extraction folder or hold a control character: 1\n"},
+            notices());
 }
 
 TEST_F(UnzipTest, TellsHowManyWantedMembersWereLeftOut)
@@ -122,6 +127,7 @@ TEST_F(UnzipTest, TellsHowManyWantedMembersWereLeftOut)
                                      "\" has supported members that were left out, as their names lead outside the "
                                      "extraction folder or hold a control character: 2\n"},
             host_.notices(ZADezuri::NOTIFY_WARN));
+  EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(UnzipTest, AMemberNamedWithALineFeedIsLeftOutAndTheCleanDeletesOnlyWhatTheExtractionWrote)

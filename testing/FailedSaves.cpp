@@ -143,6 +143,9 @@ void expectSavedFilePermissions(const std::string& name, const Save& save)
     {002, 0640, 0640},
     {002, 0604, 0604},
     {0, 0600, 0600},
+    // A special bit, which a writer that keeps only the permission bits (0777) drops. Set-group-ID without
+    // group execute is one an owner may set on a file of its own group, and writes do not clear.
+    {022, 02640, 02640},
   };
   for (const auto& c : cases)
   {
@@ -152,7 +155,10 @@ void expectSavedFilePermissions(const std::string& name, const Save& save)
     if (c.existing != 0)
     {
       scratch.write(name, OLD_CONTENTS);
+      // The process's own group, which a folder's set-group-ID bit could have replaced.
+      ASSERT_EQ(0, ::chown(path.c_str(), static_cast<uid_t>(-1), ::getegid()));
       ASSERT_EQ(0, ::chmod(path.c_str(), c.existing));
+      ASSERT_EQ(c.existing, permissionsOf(path)) << "the old file did not take its mode";
     }
     {
       const ScopedFileCreationMask mask(c.mask);

@@ -26,8 +26,8 @@ void expectSaveIntoAClosedFolderKeepsTheOldFile(const std::string& name, const S
 
 /// The permissions of saved files: a new file gets exactly those the file-creation mask leaves of 0666
 /// (0644 under 022, 0664 under 002, 0666 under 0, never the temporary file's own), a replaced file keeps
-/// its own whatever the mask (0604 and 0640 under 002 among them); the save learns the mask without
-/// changing it.
+/// its own whatever the mask (0604 and 0640 under 002 among them), its set-group-ID bit too (02640); the
+/// save learns the mask without changing it.
 void expectSavedFilePermissions(const std::string& name, const Save& save);
 
 /// Saves over a file of mode 0600 a few thousand times under the mask 022 while another thread looks at

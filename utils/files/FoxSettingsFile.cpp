@@ -1,5 +1,6 @@
 #include "utils/files/FoxSettingsFile.h"
 
+#include <cerrno>
 #include <fx.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -38,20 +39,22 @@ bool isSettingsKey(const std::string& key)
   return !key.empty();
 }
 
-void readSettingsFile(FX::FXSettings& settings, const std::string& filename)
+bool readSettingsFile(FX::FXSettings& settings, const std::string& filename)
 {
   struct stat status;
-  if (stat(filename.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return;
+  if (stat(filename.c_str(), &status) != 0)
+    return errno == ENOENT;
+  if (!S_ISREG(status.st_mode))
+    return false;
   if (static_cast<uintmax_t>(status.st_size) > MAX_SETTINGS_FILE_SIZE)
   {
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR)
         << "Settings file too large to read (" << status.st_size << " bytes, at most " << MAX_SETTINGS_FILE_SIZE
         << "): " << filename << std::endl;
-    return;
+    return false;
   }
-  settings.parseFile(FX::FXString(filename.c_str()), true);
+  return settings.parseFile(FX::FXString(filename.c_str()), true);
 }
 
 bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename)

@@ -20,7 +20,9 @@ inline constexpr uintmax_t MAX_SETTINGS_FILE_SIZE = 4 * 1024 * 1024;
 /// Whether the text can be a key of an entry: the settings class refuses the empty key, and ends the process on it.
 bool isSettingsKey(const std::string& key);
 /// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file adds nothing.
-void readSettingsFile(FX::FXSettings& settings, const std::string& filename);
+/// False when the file is there but was left unread (no regular file, too large, or it could not be looked at or
+/// opened), so that a caller does not write it over as if it were empty.
+bool readSettingsFile(FX::FXSettings& settings, const std::string& filename);
 /// Replaces the file with the marked entries, whole or not at all; false when it could not be written (the file unchanged).
 bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename);
 

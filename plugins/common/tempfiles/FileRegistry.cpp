@@ -150,9 +150,9 @@ FileRegistry::FileRegistry()
   path_ += "/.tempfileregistry";
 }
 
-void FileRegistry::parseFile_(FX::FXSettings& settings) const
+bool FileRegistry::parseFile_(FX::FXSettings& settings) const
 {
-  UTILS::readSettingsFile(settings, path_.text());
+  return UTILS::readSettingsFile(settings, path_.text());
 }
 
 void FileRegistry::write_(FX::FXSettings& settings) const
@@ -166,7 +166,13 @@ void FileRegistry::update_(Change change)
 {
   const RegistryLock lock(path_, LOCK_EX);
   FX::FXSettings settings;
-  parseFile_(settings);
+  if (!parseFile_(settings))
+  {
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+      kelNotify::notify(kelNotify::NOTIFY_ERROR)
+        << "Temporary-file registry left unchanged, as it could not be read: " << path_.text() << std::endl;
+    return;
+  }
   change(settings);
   write_(settings);
 }

@@ -15,9 +15,12 @@
 /// count as registered), and an entry of it that is renewed or removed moves or goes.
 /// Every call reads the whole file; a change is written to a new file that replaces the registry
 /// atomically, under an exclusive lock on "/.tempfileregistry.lock", so that the processes of one
-/// user sharing the file lose no update. A missing or unreadable file reads as empty; a write that
-/// fails keeps the registry written before and is reported as an error naming the file. Operations
-/// given an empty name do nothing.
+/// user sharing the file lose no update. A missing file reads as empty. One that exists but cannot be
+/// read (no regular file, larger than the settings reader takes, or closed to the process) reads as
+/// empty too but is never written: a change to it is dropped and reported as an error naming the file,
+/// so that the entries it holds, other processes' among them, are not lost. A write that fails keeps
+/// the registry written before and is reported as an error naming the file. Operations given an empty
+/// name do nothing.
 class FileRegistry
 {
 public:
@@ -28,8 +31,9 @@ public:
   /// Builds the registry path, creating the ORVANE_HOME directory when missing.
   FileRegistry();
 
-  /// Loads the registry file into `settings`, every entry marked for writing back.
-  void parseFile_(FX::FXSettings& settings) const;
+  /// Loads the registry file into `settings`, every entry marked for writing back; false when the file
+  /// exists but could not be read.
+  bool parseFile_(FX::FXSettings& settings) const;
   /// Adds the caller's entry, or replaces the entry of that name where it stands (a name of white space
   /// only, or one too long to store, is ignored).
   void addFile(const FX::FXString& name, unsigned int deleteTime);
@@ -47,7 +51,8 @@ public:
   std::set<FX::FXString> getMade() const;
 
 private:
-  /// Loads, applies `change` and writes the registry back, under the lock.
+  /// Loads, applies `change` and writes the registry back, under the lock; a registry that could not be
+  /// read is left as it is, with an error.
   template <typename Change>
   void update_(Change change);
   /// Replaces the registry with the settings, whole or not at all; a failure is reported.

@@ -7,7 +7,6 @@
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANEView.h"
-#include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/legacy/Kepler2Asi.h"
@@ -253,7 +252,8 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
   }
   if (loaded)
     return 0;
-  ZADezuri::debugPrint(failure);
+  // An error, so that the box of the failed open can quote why the file did not load.
+  ZADezuri::notify(failure, ZADezuri::NOTIFY_ERROR);
   dropModel_();
   return 1;
 }

@@ -98,9 +98,7 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
 
   const std::string shownPath = kelCore::toNativeSeparators(path);
   std::vector<std::string> members;
-  UTILS::FUTempFileManager* manager = tempFileManager_.get();
-  unzipper_.reset(new UTILS::Unzipper(
-    "", [manager](const std::string& written) { manager->registerTempName(written, EXTRACTED_FILE_MINUTES); }));
+  unzipper_.reset(new UTILS::Unzipper(""));
   if (unzipper_->getFilenames(path, members) != 0)
   {
     reportError("Zip file \"" + shownPath + "\" not valid\n");
@@ -117,7 +115,9 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
     reportError("Zip file \"" + shownPath + "\" not valid\n");
     return -1;
   }
-  // The folder is the manager's own, so that its clean-up deletes it and what it holds, and nothing else.
+  // The folder is the manager's own, so that its clean-up deletes it and what it holds, and nothing else. Its one
+  // registry entry stands for every member written into it: a registration per member would rewrite the whole
+  // registry as many times.
   const std::string outputDirectory = tempFileManager_->getTempDirectoryName("", EXTRACTED_FILE_MINUTES);
   if (outputDirectory.empty())
   {
@@ -160,13 +160,14 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
   }
 
   // Members with a ".." component or a control character were written nowhere. The user hears how many wanted
-  // ones that leaves out, without their names, which may hold line feeds.
+  // ones that leaves out, without their names, which may hold line feeds: as an error when none is left, as that
+  // is why the archive does not load.
   std::vector<std::string> extracted;
   for (const std::string& member : paths)
     if (unzipper_->writes(member))
       extracted.push_back(outputDirectory + "/" + member);
   if (const size_t leftOut = paths.size() - extracted.size())
-    ZADezuri::Notify(ZADezuri::NOTIFY_WARN)
+    ZADezuri::Notify(extracted.empty() ? ZADezuri::NOTIFY_ERROR : ZADezuri::NOTIFY_WARN)
       << "Zip file \"" << shownPath
       << "\" has supported members that were left out, as their names lead outside the extraction folder or hold a "
          "control character: "

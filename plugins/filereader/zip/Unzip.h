@@ -20,13 +20,14 @@ namespace PUUnzip
  * zip archive, extracts a whole archive into a new private folder in the
  * temporary directory on a worker thread under a progress dialog the user
  * can cancel, and remembers the last complete extraction so that a reader
- * asked twice about one archive extracts it once. The extracted files are
- * temporary files of 120 minutes, deleted at the latest with the extractor.
+ * asked twice about one archive extracts it once. Each extraction's folder is
+ * a temporary folder of 120 minutes, registered once, whatever the number of
+ * members; it goes with what it holds at the latest with the extractor.
  */
 class Unzip
 {
 public:
-  /// Lifetime of the extracted files, in minutes.
+  /// Lifetime of an extraction's folder and the files in it, in minutes.
   static constexpr int EXTRACTED_FILE_MINUTES = 120;
 
   /// Its temporary-file manager cleans the registry's expired files as it is made.

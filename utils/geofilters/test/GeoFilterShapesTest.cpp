@@ -132,15 +132,22 @@ TEST(GeoFilterShapes, SquareGivenEitherWayHoldsTheSamePositions)
 TEST(GeoFilterShapes, ThreeVerticesOnALineLeaveTheSenseToTheOutline)
 {
   // Clockwise outlines around (LAT, LON) with a vertex on the east edge: first, so that the first three lie on
-  // one meridian, or last, so that the first three of the order an earlier validation reversed do. Both keep
-  // their sense however often they are validated or grow.
+  // one meridian, or last, so that the first three of the order an earlier validation reversed do; and a
+  // counter-clockwise one whose first three lie on that meridian. Each keeps its sense however often it is
+  // validated or grows.
   const std::pair<double, double> north{LAT + D, LON + DE}, east{LAT, LON + DE}, south{LAT - D, LON + DE},
     southWest{LAT - D, LON - DE}, northWest{LAT + D, LON - DE};
   // Each with the vertex that a third round adds, bulging out between its last vertex and its first.
-  const std::pair<std::vector<std::pair<double, double>>, std::pair<double, double>> outlines[] = {
-    {{north, east, south, southWest, northWest}, {LAT + 1.5 * D, LON}},
-    {{southWest, northWest, north, east, south}, {LAT - 1.5 * D, LON}}};
-  for (const auto& [outline, added] : outlines)
+  const struct
+  {
+    std::vector<std::pair<double, double>> outline;
+    std::pair<double, double> added;
+    bool clockwise;
+  } outlines[] = {
+    {{north, east, south, southWest, northWest}, {LAT + 1.5 * D, LON}, true},
+    {{southWest, northWest, north, east, south}, {LAT - 1.5 * D, LON}, true},
+    {{south, east, north, northWest, southWest}, {LAT - 1.5 * D, LON}, false}};
+  for (const auto& [outline, added, clockwise] : outlines)
   {
     GeoFilter2DPolygonImpl polygon("p");
     polygon.setOrigin(LAT, LON, 0.0);
@@ -148,11 +155,12 @@ TEST(GeoFilterShapes, ThreeVerticesOnALineLeaveTheSenseToTheOutline)
       polygon.addVertex(lat, lon);
     for (int round = 0; round < 3; ++round)
     {
-      SCOPED_TRACE(testing::Message() << "first vertex at " << outline[0].first << ", round " << round);
+      SCOPED_TRACE(testing::Message() << "first vertex at " << outline[0].first << ", " << outline[0].second
+                                      << ", round " << round);
       if (round == 2)
         polygon.addVertex(added.first, added.second);
       ASSERT_EQ(0, polygon.validatePolygon(-0.01f));
-      EXPECT_TRUE(polygon.areVerticesClockwise());
+      EXPECT_EQ(clockwise, polygon.areVerticesClockwise());
       EXPECT_TRUE(polygon.inRegion(LAT, LON, 0.0));
       EXPECT_FALSE(polygon.inRegion(LAT, LON + 1.1 * DE, 0.0));
     }

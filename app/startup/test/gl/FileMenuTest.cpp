@@ -95,6 +95,11 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
      "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR
      "/beacon.opt. No suitable file loaders found\n"},
     {"an empty scenario", "", ""},
+    // The reader sets the clock up after a failed read as well, which the host refuses without data.
+    {"an archive whose one member is a CSV file of no known format", STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip",
+     "box Problem Loading File: " STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip did not load. | Unknown CSV file "
+     "format detected | clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed. | Failed to load file due "
+     "to errors. |  | Check console for messages about the file load.\n"},
   };
   for (const auto& row : cases)
   {

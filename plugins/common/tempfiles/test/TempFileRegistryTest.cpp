@@ -16,6 +16,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/files/FoxSettingsFile.h"
 
 namespace
 {
@@ -134,6 +135,24 @@ TEST_F(TempFileRegistryTest, AFullDiskKeepsTheRegistryWrittenBeforeAndSaysSo)
   EXPECT_EQ(before, kelTest::readFile(file));
   EXPECT_EQ("Failed to write file: " + file, notify.text());
   EXPECT_EQ((std::set<FX::FXString>{longName('a'), longName('b')}), registry.getFiles());
+}
+
+TEST_F(TempFileRegistryTest, ARegistryTooLargeToReadIsLeftAsItWasWithAnError)
+{
+  const std::string file = home_ + "/.tempfileregistry";
+  FileRegistry registry;
+  registry.addFile("/a", 100);
+  ASSERT_EQ(0, truncate(file.c_str(), static_cast<off_t>(UTILS::MAX_SETTINGS_FILE_SIZE + 1)));
+  const std::string before = kelTest::readFile(file);
+
+  kelTest::NotifyCapture notify;
+  registry.addFile("/b", 200);
+  registry.addMade("/c", 200);
+  registry.removeFile("/a");
+  EXPECT_EQ(before, kelTest::readFile(file));
+  const std::string refusal = "Settings file too large to read (4194305 bytes, at most 4194304): " + file +
+    "\nTemporary-file registry left unchanged, as it could not be read: " + file;
+  EXPECT_EQ(refusal + "\n" + refusal + "\n" + refusal, notify.text());
 }
 
 TEST_F(TempFileRegistryTest, EveryPathReadsBackWhole)

@@ -53,7 +53,7 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, AFatalAsiLoadFailsAndShowsTheLoadersLines
 {
   const std::string path = scratch_.write("old.asi", "Version 1\nRefLLA 1 2\n");
   EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
-  EXPECT_EQ(std::vector<std::string>{"debugPrint Fatal error when loading ASI file\n"}, host_.take());
+  EXPECT_EQ(std::vector<std::string>{"Fatal error when loading ASI file\n"}, errorNotices());
   const std::vector<std::string> issues = warnings();
   ASSERT_EQ(2u, issues.size());
   EXPECT_EQ("Issues detected during ASI load:\n", issues[0]);
@@ -103,8 +103,9 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, ConversionsThatWriteNothingFailWithTheirF
     kelTest::StreamCapture output(std::cout);
     EXPECT_EQ(1, file_.transmitScenario(scratch_.write(c.name, c.content), nullptr, nullptr, nullptr, false,
                                         &messages_));
-    const std::vector<std::string> calls = host_.take();
-    EXPECT_EQ(std::vector<std::string>{"debugPrint " + c.fatal}, calls);
+    EXPECT_EQ(std::vector<std::string>{c.fatal}, errorNotices());
+    EXPECT_TRUE(host_.take().empty());
+    host_.host.clearRequests();
   }
 }
 

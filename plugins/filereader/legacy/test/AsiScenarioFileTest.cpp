@@ -42,11 +42,14 @@ TEST_F(AsiScenarioFileTest, FilesOfUnknownFormatFailWithoutReadingNoticeOrHostCh
   {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(1, file_.transmitScenario(write(c.name, c.content), nullptr, nullptr, nullptr, false, &messages_));
-    EXPECT_EQ(std::vector<std::string>{"debugPrint " + c.fatal}, host_.take());
+    EXPECT_EQ(std::vector<std::string>{c.fatal}, errorNotices());
+    EXPECT_TRUE(host_.take().empty());
     EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+    host_.host.clearRequests();
   }
   EXPECT_EQ(1, file_.transmitScenario("/nonexistent/missing.csv", nullptr, nullptr, nullptr, false, &messages_));
-  EXPECT_EQ(std::vector<std::string>{"debugPrint Unknown CSV file format detected\n"}, host_.take());
+  EXPECT_EQ(std::vector<std::string>{"Unknown CSV file format detected\n"}, errorNotices());
+  EXPECT_TRUE(host_.take().empty());
   EXPECT_TRUE(infoNotices().empty());
   EXPECT_TRUE(messages_.empty());
 }
@@ -100,14 +103,14 @@ TEST_F(AsiScenarioFileTest, ARangeCsvFileWithoutUsableRecordsFailsWithTheCsvFata
   const std::string path = write("range.csv", "SRC,nothing usable\n");
   EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
   EXPECT_EQ(std::vector<std::string>{"Reading SCORE/PMRF CSV file: " + path + "\n"}, infoNotices());
-  EXPECT_EQ(std::vector<std::string>{"debugPrint Fatal error when loading CSV file\n"}, host_.take());
+  EXPECT_EQ(std::vector<std::string>{"Fatal error when loading CSV file\n"}, errorNotices());
 }
 
 TEST_F(AsiScenarioFileTest, AWamFileThatDoesNotLoadFailsWithItsFatalMessage)
 {
   const std::string path = write("broken.wam", "not a track file\n");
   EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
-  EXPECT_EQ(std::vector<std::string>{"debugPrint Fatal error when loading WAM file\n"}, host_.take());
+  EXPECT_EQ(std::vector<std::string>{"Fatal error when loading WAM file\n"}, errorNotices());
   EXPECT_EQ(std::vector<std::string>{"Reading WAM file: " + path + "\n"}, infoNotices());
   EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
 }

@@ -122,6 +122,7 @@ protected:
     return AsiScenarioFileTestAccess::transmitLoaded(file_, std::move(model), lower, upper, append, messages_);
   }
   std::vector<std::string> infoNotices() const { return host_.host.notices(ZADezuri::NOTIFY_INFO); }
+  std::vector<std::string> errorNotices() const { return host_.host.notices(ZADezuri::NOTIFY_ERROR); }
 
   ImportHost host_;
   AsiScenarioFile file_;

@@ -31,7 +31,7 @@ protected:
     environment_.set("ORVANE_HOME", scratch_.path());
   }
 
-  /// The busy cursor's begins and ends, debug output, messages and the clock's automatic span, in order
+  /// The busy cursor's begins and ends, messages and the clock's automatic span, in order
   /// (the dialogs' widget traffic and the extraction's own requests left out).
   std::vector<std::string> calls() const
   {
@@ -40,8 +40,6 @@ protected:
     {
       if (call.code == PI_SERVERFUNC_COMMON_WAITCURSOR)
         names.push_back(call.selector() == 0 ? "begin wait" : "end wait");
-      else if (call.code == PI_SERVERFUNC_COMMON_DEBUGPRINT)
-        names.push_back("debugPrint");
       else if (call.code == PI_SERVERFUNC_DATA_CLOCK && call.selector() == 10)
         names.push_back("clock span");
       else if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && !call.strings.empty())
@@ -121,7 +119,9 @@ TEST_F(LegacyReaderTest, AFailedImportStillSetsTheClockUpUnderTheBusyCursor)
 {
   const std::string file = scratch_.write("range.csv", "HEADER\n");
   EXPECT_EQ(-1, reader_.read(file));
-  EXPECT_EQ((std::vector<std::string>{"begin wait", "debugPrint", "clock span", "end wait"}), calls());
+  EXPECT_EQ((std::vector<std::string>{"begin wait", "notify Unknown CSV file format detected\n", "clock span",
+              "end wait"}),
+            calls());
 }
 
 TEST_F(LegacyReaderTest, AnArchiveWithoutMembersOfItsFormatsReadsNothing)
@@ -140,7 +140,7 @@ TEST_F(LegacyReaderTest, ACancelledImportEndsTheReadWithoutMessagesOrClock)
     return &record;
   });
   EXPECT_EQ(1, reader_.read(scratch_.write("range.csv", "HEADER\n")));
-  EXPECT_EQ((std::vector<std::string>{"begin wait", "debugPrint", "end wait"}), calls());
+  EXPECT_EQ((std::vector<std::string>{"begin wait", "notify Unknown CSV file format detected\n", "end wait"}), calls());
 }
 
 

@@ -107,6 +107,11 @@ TEST_F(UnzipTest, AWantedMemberWithAParentDirectoryComponentIsLeftOut)
   EXPECT_TRUE(paths.empty());
   EXPECT_EQ("", unzip.lastZipFilename());
   EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("up.asi")));
+  // With no wanted member left, that is why the archive does not load: an error, which a box may quote.
+  EXPECT_EQ(std::vector<std::string>{"Zip file \"" + archive_ +
+                                     "\" has supported members that were left out, as their names lead outside the "
+                                     "extraction folder or hold a control character: 1\n"},
+            notices());
 }
 
 TEST_F(UnzipTest, TellsHowManyWantedMembersWereLeftOut)
@@ -122,6 +127,7 @@ TEST_F(UnzipTest, TellsHowManyWantedMembersWereLeftOut)
                                      "\" has supported members that were left out, as their names lead outside the "
                                      "extraction folder or hold a control character: 2\n"},
             host_.notices(ZADezuri::NOTIFY_WARN));
+  EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(UnzipTest, AMemberNamedWithALineFeedIsLeftOutAndTheCleanDeletesOnlyWhatTheExtractionWrote)
@@ -154,12 +160,28 @@ TEST_F(UnzipTest, AMemberNamedWithALineFeedIsLeftOutAndTheCleanDeletesOnlyWhatTh
   EXPECT_EQ(folder + "/a=b.csv", paths[0]);
   EXPECT_TRUE(UTILS::fileIsFile(paths[0]));
   EXPECT_FALSE(UTILS::fileIsDirectory(folder + "/x\n" + scratch_.path()));
-  EXPECT_EQ((std::set<FX::FXString>{folder.c_str(), paths[0].c_str()}), FileRegistry().getFiles());
+  EXPECT_EQ(std::set<FX::FXString>{folder.c_str()}, FileRegistry().getFiles());
 
   UTILS::FUTempFileManager::clean(false);
   EXPECT_TRUE(UTILS::fileIsFile(notes));
   EXPECT_FALSE(UTILS::fileIsDirectory(folder));
   EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+TEST_F(UnzipTest, AnArchiveOfManyMembersLeavesOneRegistryEntryForItsFolder)
+{
+  ZipTest::Members members;
+  for (int i = 0; i < 3000; ++i)
+    members.emplace_back("m" + std::to_string(i) + ".asi", "Version 24\n");
+  ZipTest::writeZip(archive_, members);
+  Unzip unzip;
+  std::vector<std::string> paths;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  ASSERT_EQ(members.size(), paths.size());
+  const std::string folder = paths[0].substr(0, paths[0].size() - std::string("/m0.asi").size());
+  EXPECT_EQ(std::set<FX::FXString>{folder.c_str()}, FileRegistry().getFiles());
+  UTILS::FUTempFileManager::clean(false);
+  EXPECT_FALSE(UTILS::fileIsDirectory(folder));
 }
 
 TEST_F(UnzipTest, AMemberThatCannotBeExtractedFailsTheExtraction)

@@ -267,6 +267,52 @@ TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
   EXPECT_EQ(60.0, greatest) << out.str();
 }
 
+TEST_F(ScenarioUDSaveTest, TableRowsBeforeTheFirstStateAreKeptBesideARowForAllTime)
+{
+  // Bravo's states begin at 10; a data table's and a laser's rows begin at 5, some after a row at -1.
+  const std::string bravo = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 10 20 30\nDegreeAngles 1\n"
+                            "PlatformID 2\nPlatformName 2 Bravo\nPlatformIcon 2 bravo.png\n"
+                            "PlatformData 2 10 10 20 100 0 0 0\nPlatformData 2 20 10.1 20 100 0 0 0\n";
+  const auto fuel = [](ScenarioUD& scenario) {
+    DataTable* table = nullptr;
+    scenario.dataTableManager.getTable(2ul, "Fuel", &table);
+    return static_cast<const DataTable*>(table);
+  };
+  const auto laser = [](ScenarioUD& scenario) {
+    const LaserUD* zap = scenario.findLaser(8);
+    return zap ? zap->dataTable() : nullptr;
+  };
+  const struct
+  {
+    const char* name;
+    const char* lines;
+    const DataTable* (*table)(ScenarioUD&);
+  } cases[] = {
+    {"data table", "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel},
+    {"data table with a row for all time",
+      "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 -1 1\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel},
+    {"laser", "Laser 2 8 Zap\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n", laser},
+    {"laser with a row for all time", "Laser 2 8 Zap\nLaserWidth 8 -1 2\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n",
+      laser},
+  };
+  for (const auto& entry : cases)
+  {
+    SCOPED_TRACE(entry.name);
+    ScenarioUD source;
+    ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("early.asi", bravo + entry.lines), nullptr, true, nullptr))
+      << errors.text();
+    EXPECT_EQ(5.0, source.startTime);
+    std::ostringstream out;
+    source.save(out, UTILS::CS_LLA, false, false);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    const DataTable* table = entry.table(reread);
+    ASSERT_NE(nullptr, table) << out.str();
+    DataTableRowT row;
+    EXPECT_EQ(0, table->getRow(5.0, row)) << out.str();
+  }
+}
+
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)
 {
   addTableAndProjector();

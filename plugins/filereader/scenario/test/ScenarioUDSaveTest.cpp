@@ -242,6 +242,32 @@ TEST_F(ScenarioUDSaveTest, APlatformReadWithoutVelocitiesIsReadBackWithoutThem)
   }
 }
 
+TEST_F(ScenarioUDSaveTest, ALineReadWithoutVelocityAmongLinesWithIsReadBackWithout)
+{
+  // Charlie's velocities are given at 0 s and 20 s, not at 10 s.
+  const std::string charlie = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 10 20 30\nDegreeAngles 1\n"
+                              "PlatformID 3\nPlatformName 3 Charlie\nPlatformIcon 3 charlie.png\n"
+                              "PlatformData 3 0 10 20 100 90 0 0 50 0 0\nPlatformData 3 10 10 20.005 100 90 0 0\n"
+                              "PlatformData 3 20 10 20.01 100 90 0 0 50 0 0\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("charlie.asi", charlie), nullptr, true, nullptr)) << errors.text();
+  for (const UTILS::ECoordSystemType system : {UTILS::CS_LLA, UTILS::CS_ENU})
+  {
+    std::ostringstream out;
+    source.save(out, system, true, false);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    ASSERT_NE(nullptr, reread.findPlatform(3));
+    const auto* motion = static_cast<const LinearPlatMotionUD*>(reread.findPlatform(3)->motion());
+    for (const auto& [time, given] : {std::pair{0.0, true}, {10.0, false}, {20.0, true}})
+    {
+      MotionStateUD state(0.0, nullptr, nullptr);
+      ASSERT_TRUE(motion->GetState(time, &state)) << time;
+      EXPECT_EQ(given, state.velocityGiven()) << system << " at " << time << "\n" << out.str();
+    }
+  }
+}
+
 TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
 {
   // Alpha's states end at 10; the rendering's last colour and the table's last row come later.

@@ -170,7 +170,8 @@ public:
   /// The same as objectType().
   ObjectType objectTypeOf(ObjectId id) const { return objectType(id); }
   /// First and last data time of an entity, or of the whole scenario for id 0;
-  /// (DBL_MAX, -DBL_MAX) when there are no data.
+  /// (DBL_MAX, -DBL_MAX) when there are no data. The scenario's first time leaves out
+  /// the data before 0, which hold for all time, unless it has no other data.
   virtual std::pair<double, double> timeBounds(ObjectId id) const = 0;
   /// Fills `ids` with the ids of the kinds in `mask`, in ascending id order.
   virtual void idList(IdList* ids, int mask = ALL) const = 0;

@@ -82,13 +82,14 @@ struct DisplayName
   bool useAlias;
 };
 
-/// Widens [first, last] to take in the slice's times.
+/// Widens [first, last] to take in the slice's times, the first time from `from` on.
 template <class Slice>
-void widenBounds(const Slice& slice, double* first, double* last)
+void widenBounds(const Slice& slice, double* first, double* last, double from)
 {
   if (slice.numItems() == 0)
     return;
-  *first = std::min(*first, slice.firstTime());
+  if (const auto* record = slice.lower_bound(from).peekNext())
+    *first = std::min(*first, record->time());
   *last = std::max(*last, slice.lastTime());
 }
 
@@ -152,8 +153,8 @@ public:
   }
   /// Applies the entity's own point and time limits to its updates.
   virtual void limitUpdates() {}
-  /// Widens [first, last] to take in the entity's update and command times.
-  virtual void widenTimeBounds(double*, double*) const {}
+  /// Widens [first, last] to take in the entity's update and command times, the first time from `from` on.
+  virtual void widenTimeBounds(double*, double*, double) const {}
   /// Applies an edit made under a transaction to the own and to the effective preferences.
   void editPrefs(const Message& before, const Message& after)
   {
@@ -257,11 +258,11 @@ public:
     }
   }
 
-  void widenTimeBounds(double* first, double* last) const override
+  void widenTimeBounds(double* first, double* last, double from) const override
   {
     if constexpr (K::hasUpdates)
-      widenBounds(updates_, first, last);
-    widenBounds(commands_, first, last);
+      widenBounds(updates_, first, last, from);
+    widenBounds(commands_, first, last, from);
   }
 
   /// Runs `modifier` over every command; those it reports empty are dropped.
@@ -575,10 +576,17 @@ std::pair<double, double> MemoryDataStore::timeBounds(ObjectId id) const
   double last = -DBL_MAX;
   if (id == 0)
   {
-    forEachEntity_([&](const Entity& entity) { entity.widenTimeBounds(&first, &last); });
+    // The scenario starts at its first timed record: a record before 0, such as a static platform's
+    // point at -1, holds for all time and starts the scenario only when no record has a time.
+    const auto widen = [&](double from) {
+      forEachEntity_([&](const Entity& entity) { entity.widenTimeBounds(&first, &last, from); });
+    };
+    widen(0.0);
+    if (first == DBL_MAX)
+      widen(-DBL_MAX);
   }
   else if (const Entity* entity = entity_(id))
-    entity->widenTimeBounds(&first, &last);
+    entity->widenTimeBounds(&first, &last, -DBL_MAX);
   return { first, last };
 }
 

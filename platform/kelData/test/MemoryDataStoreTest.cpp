@@ -367,6 +367,18 @@ TEST_F(MemoryDataStoreTest, OutOfOrderUpdatesLandInTimeOrder)
   EXPECT_EQ(30.0, store.platformUpdateSlice(id)->current()->x());
 }
 
+TEST_F(MemoryDataStoreTest, TheScenarioStartsAtItsFirstTimedRecordPastAStaticPoint)
+{
+  const ObjectId site = addPlatform();
+  addPlatformUpdate(site, -1.0, 1.0);
+  EXPECT_EQ(std::make_pair(-1.0, -1.0), store.timeBounds(0));
+  const ObjectId ship = addPlatform();
+  addPlatformUpdate(ship, 5.0, 2.0);
+  addPlatformUpdate(ship, 9.0, 3.0);
+  EXPECT_EQ(std::make_pair(5.0, 9.0), store.timeBounds(0));
+  EXPECT_EQ(std::make_pair(-1.0, -1.0), store.timeBounds(site));
+}
+
 TEST_F(MemoryDataStoreTest, InterpolatesWhenEnabledAndThePrefsAllow)
 {
   const ObjectId id = addPlatform();

@@ -89,12 +89,13 @@ void LinearPlatMotionUD::Save(std::ostream& stream, const DataFormatUD* format, 
   ScenarioUD* scenario = platform ? platform->scenario() : nullptr;
   const uint64_t id = platform ? platform->UniqueID() : 0;
   const double eciTime = platform ? platform->GetReferenceTimeECI() : 0.0;
-  // The states of a platform read without velocities go without them, marked as the model marks a
-  // state without velocity, so that the reader derives them again instead of taking zeros.
+  // The states of a platform read without velocities, and a state read without one among states
+  // with, go without them, marked as the model marks a state without velocity, so that the reader
+  // derives them again instead of taking zeros.
   const bool withoutVelocity = platform && !platform->velocityGiven();
   const auto write = [&](const MotionStateUD& state) {
     MotionStateUD written = state;
-    if (withoutVelocity)
+    if (withoutVelocity || !state.velocityGiven())
       written.setVelocity(-1.0, -1.0, -1.0);
     written.Save(stream, format, scenario, id, eciTime, positionOnly);
   };

@@ -69,6 +69,7 @@ MotionStateUD& MotionStateUD::operator=(const MotionStateUD& other)
   lla_ = other.lla_;
   orientation_ = other.orientation_;
   velocity_ = other.velocity_;
+  velocityGiven_ = other.velocityGiven_;
   setAcceleration(other.acceleration());
   return *this;
 }
@@ -155,11 +156,13 @@ void MotionStateUD::SetSpeed(double speed)
   const double pitch = orientation_[1];
   velocity_ = {speed * std::sin(yaw) * std::cos(pitch), speed * std::cos(yaw) * std::cos(pitch),
     speed * std::sin(pitch)};
+  velocityGiven_ = true;
 }
 
 void MotionStateUD::setVelocity(double east, double north, double up)
 {
   velocity_ = {east, north, up};
+  velocityGiven_ = true;
 }
 
 void MotionStateUD::setAcceleration(const double* acceleration)
@@ -282,6 +285,7 @@ void InterpolateMotionStateUD(const MotionStateUD* first, const MotionStateUD* s
   const double* va = first->velocity();
   const double* vb = second->velocity();
   result.setVelocity(linear(f, va[0], vb[0]), linear(f, va[1], vb[1]), linear(f, va[2], vb[2]));
+  result.setVelocityGiven(first->velocityGiven() && second->velocityGiven());
 
   const double* aa = first->acceleration();
   const double* ab = second->acceleration();

@@ -55,6 +55,10 @@ public:
   /// The velocity of that speed along the current yaw and pitch; a negative speed is ignored.
   void SetSpeed(double speed);
   void setVelocity(double east, double north, double up);
+  /// Whether the state has a velocity of its own, given or derived: set by SetSpeed and setVelocity. A
+  /// state of a position and an orientation only has none (its velocity reads zero).
+  bool velocityGiven() const { return velocityGiven_; }
+  void setVelocityGiven(bool given) { velocityGiven_ = given; }
   /// Gives the state an acceleration (null removes it).
   void setAcceleration(const double* acceleration);
 
@@ -68,6 +72,7 @@ private:
   std::array<double, 3> lla_{};
   std::array<double, 3> orientation_{};
   std::array<double, 3> velocity_{};
+  bool velocityGiven_ = false;
   std::unique_ptr<std::array<double, 3>> acceleration_;
 };
 
@@ -149,7 +154,7 @@ private:
 double checkZeroCrossing(double f, double to, double from);
 /// The platform state at t between two states: the position along the straight earth-centred
 /// line (altitude linear on its own), angles the short way round, velocity and (when both states
-/// have one) acceleration linear.
+/// have one) acceleration linear; the velocity counts as given when both states have one.
 void InterpolateMotionStateUD(const MotionStateUD* first, const MotionStateUD* second, double t,
   MotionStateUD& result);
 /// The beam state at t between two states: angles the short way round, range linear.

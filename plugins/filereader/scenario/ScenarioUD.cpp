@@ -23,6 +23,7 @@
 #include "utils/asilines/AsiTextChecks.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableList.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 #include "core/time/Calendar.h"
 #include "core/time/TimeStamp.h"
 #include "utils/files/FileHelpers.h"
@@ -84,6 +85,25 @@ void widen(double& start, double& end, double spanStart, double spanEnd)
     start = spanStart;
   if (spanEnd >= 0.0 && spanEnd > end)
     end = spanEnd;
+}
+
+/// The time of the table's first row at 0 or later, past the rows at -1 that hold for all time; -1
+/// when it has none.
+double firstTimedRow(const DataTable& table)
+{
+  class FirstRow : public PerDataTableRowFunctor
+  {
+  public:
+    bool operator()(const DataTableRowT& row) override
+    {
+      time = row.time;
+      return false;
+    }
+    double time = -1.0;
+  };
+  FirstRow first;
+  table.forEachRow(0.0, -1.0, &first);
+  return first.time;
 }
 
 /// The registered check and header stage of a deletion: true when the entity is registered under
@@ -540,11 +560,11 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : gates)
     if (entry.second)
       widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
+  // A table's rows at -1 hold for all time and go with every window: its timed rows widen the span.
   const auto widenByTable = [this](const DataTable* table) {
-    double least = -1.0;
     double greatest = -1.0;
-    if (table && table->getLeastTime(least) == 0)
-      widen(startTime, endTime, least, -1.0);
+    if (table)
+      widen(startTime, endTime, firstTimedRow(*table), -1.0);
     if (table && table->getGreatestTime(greatest) == 0)
       widen(startTime, endTime, -1.0, greatest);
   };

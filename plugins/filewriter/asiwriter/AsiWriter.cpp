@@ -447,9 +447,14 @@ void AsiWriter::writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
 void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
 {
   std::vector<std::pair<double, bool>> states;
-  if (PUGetDataPoints::states(kind, id, start_(), end_(), states) == 0)
-    for (const auto& state : states)
-      format_->writeState(kind, id, state.first, state.second);
+  if (PUGetDataPoints::states(kind, id, start_(), end_(), states) != 0)
+    return;
+  // Of the states at one time only the last is in force. The reader makes a new beam or gate drawn from its
+  // first point, and the store keeps that beside the file's own state at that time; writing the state in force
+  // alone writes each time once, so that an export read back exports the same states.
+  for (size_t i = 0; i < states.size(); ++i)
+    if (i + 1 == states.size() || states[i + 1].first != states[i].first)
+      format_->writeState(kind, id, states[i].first, states[i].second);
 }
 
 void AsiWriter::writeOwnedData_(uint64_t ownerId)

@@ -103,6 +103,8 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   api.clockAutoConfigureBeginEnd();
   EXPECT_EQ((std::vector<std::string>{"clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed.\n"}),
             server.texts("error"));
+  // A static site's point holds for all time: the scenario begins with alpha's.
+  platform("site", -1.0);
   platform("alpha", 10.0);
   const uint64_t other = platform("beta", 70.0);
   (void)other;
@@ -110,6 +112,7 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   api.clockAutoConfigureBeginEnd();
   EXPECT_EQ(10.0, api.clockGetBegin());
   EXPECT_EQ(70.0, api.clockGetEnd());
+  EXPECT_EQ(10.0, api.getEarliestTime(0));
   api.clockSetEnd(80.0);
   EXPECT_EQ((std::vector<Announcement>{{PI_APPEVENT_LOADFILE, 0}}), server.announcements);
 }

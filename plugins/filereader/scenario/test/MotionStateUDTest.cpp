@@ -140,6 +140,21 @@ TEST(MotionStateUDTest, AccelerationIsInterpolatedOnlyWhenBothStatesHaveOne)
   EXPECT_EQ(6.0, result.acceleration()[2]);
 }
 
+TEST(MotionStateUDTest, AnInterpolatedVelocityIsGivenOnlyWhenBothStatesHaveOne)
+{
+  const double lla[] = {0.0, 0.0, 0.0};
+  MotionStateUD a(0.0, lla, nullptr);
+  MotionStateUD b(2.0, lla, nullptr);
+  MotionStateUD result(0.0, nullptr, nullptr);
+  a.setVelocity(4.0, 0.0, 0.0);
+  InterpolateMotionStateUD(&a, &b, 1.0, result);
+  EXPECT_FALSE(result.velocityGiven());
+  EXPECT_EQ(2.0, result.velocity()[0]);
+  b.SetSpeed(0.0);
+  InterpolateMotionStateUD(&a, &b, 1.0, result);
+  EXPECT_TRUE(result.velocityGiven());
+}
+
 TEST(MotionStateUDTest, AMissingGateWidthOrHeightStaysMissing)
 {
   GateStateUD a(0.0, 10, 20, 15, -1, 2, 0, 0);

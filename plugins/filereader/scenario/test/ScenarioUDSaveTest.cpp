@@ -242,6 +242,32 @@ TEST_F(ScenarioUDSaveTest, APlatformReadWithoutVelocitiesIsReadBackWithoutThem)
   }
 }
 
+TEST_F(ScenarioUDSaveTest, ALineReadWithoutVelocityAmongLinesWithIsReadBackWithout)
+{
+  // Charlie's velocities are given at 0 s and 20 s, not at 10 s.
+  const std::string charlie = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 10 20 30\nDegreeAngles 1\n"
+                              "PlatformID 3\nPlatformName 3 Charlie\nPlatformIcon 3 charlie.png\n"
+                              "PlatformData 3 0 10 20 100 90 0 0 50 0 0\nPlatformData 3 10 10 20.005 100 90 0 0\n"
+                              "PlatformData 3 20 10 20.01 100 90 0 0 50 0 0\n";
+  ScenarioUD source;
+  ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("charlie.asi", charlie), nullptr, true, nullptr)) << errors.text();
+  for (const UTILS::ECoordSystemType system : {UTILS::CS_LLA, UTILS::CS_ENU})
+  {
+    std::ostringstream out;
+    source.save(out, system, true, false);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    ASSERT_NE(nullptr, reread.findPlatform(3));
+    const auto* motion = static_cast<const LinearPlatMotionUD*>(reread.findPlatform(3)->motion());
+    for (const auto& [time, given] : {std::pair{0.0, true}, {10.0, false}, {20.0, true}})
+    {
+      MotionStateUD state(0.0, nullptr, nullptr);
+      ASSERT_TRUE(motion->GetState(time, &state)) << time;
+      EXPECT_EQ(given, state.velocityGiven()) << system << " at " << time << "\n" << out.str();
+    }
+  }
+}
+
 TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
 {
   // Alpha's states end at 10; the rendering's last colour and the table's last row come later.
@@ -265,6 +291,52 @@ TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
   double greatest = 0.0;
   ASSERT_EQ(0, table->getGreatestTime(greatest));
   EXPECT_EQ(60.0, greatest) << out.str();
+}
+
+TEST_F(ScenarioUDSaveTest, TableRowsBeforeTheFirstStateAreKeptBesideARowForAllTime)
+{
+  // Bravo's states begin at 10; a data table's and a laser's rows begin at 5, some after a row at -1.
+  const std::string bravo = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 10 20 30\nDegreeAngles 1\n"
+                            "PlatformID 2\nPlatformName 2 Bravo\nPlatformIcon 2 bravo.png\n"
+                            "PlatformData 2 10 10 20 100 0 0 0\nPlatformData 2 20 10.1 20 100 0 0 0\n";
+  const auto fuel = [](ScenarioUD& scenario) {
+    DataTable* table = nullptr;
+    scenario.dataTableManager.getTable(2ul, "Fuel", &table);
+    return static_cast<const DataTable*>(table);
+  };
+  const auto laser = [](ScenarioUD& scenario) {
+    const LaserUD* zap = scenario.findLaser(8);
+    return zap ? zap->dataTable() : nullptr;
+  };
+  const struct
+  {
+    const char* name;
+    const char* lines;
+    const DataTable* (*table)(ScenarioUD&);
+  } cases[] = {
+    {"data table", "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel},
+    {"data table with a row for all time",
+      "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 -1 1\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel},
+    {"laser", "Laser 2 8 Zap\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n", laser},
+    {"laser with a row for all time", "Laser 2 8 Zap\nLaserWidth 8 -1 2\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n",
+      laser},
+  };
+  for (const auto& entry : cases)
+  {
+    SCOPED_TRACE(entry.name);
+    ScenarioUD source;
+    ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("early.asi", bravo + entry.lines), nullptr, true, nullptr))
+      << errors.text();
+    EXPECT_EQ(5.0, source.startTime);
+    std::ostringstream out;
+    source.save(out, UTILS::CS_LLA, false, false);
+    ScenarioUD reread;
+    ASSERT_EQ(UD_NO_ERROR, reread.load(scratch.write("out.asi", out.str()), nullptr, true, nullptr)) << errors.text();
+    const DataTable* table = entry.table(reread);
+    ASSERT_NE(nullptr, table) << out.str();
+    DataTableRowT row;
+    EXPECT_EQ(0, table->getRow(5.0, row)) << out.str();
+  }
 }
 
 TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)

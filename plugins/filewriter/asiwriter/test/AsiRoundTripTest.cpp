@@ -28,6 +28,8 @@
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
+#include "testing/FullFileSystem.h"
+#include "testing/LineDiff.h"
 #include "testing/PluginDataHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/ScratchDirectory.h"
@@ -317,25 +319,29 @@ TEST_P(AsiRoundTripTest, TheExportReadsBackAsTheSameScenario)
   }
 }
 
+/// Reads the scenario file into a fresh store and exports every platform of it into the target.
+void exportScenario(const std::string& source, const Export& how, const std::string& target)
+{
+  kelTest::PluginDataHost host;
+  EXPECT_TRUE(kelTest::readAsiScenario(source)) << source;
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  FileWriterLib::FileWriterPreferences options;
+  options.setFileName(target);
+  options.setSelectedPlatforms(platforms);
+  options.setCoordinateSystem(how.system);
+  options.setTimeFormat(how.timeFormat);
+  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  FileWriterLib::AsiWriter writer;
+  EXPECT_EQ(0, writer.write(options));
+}
+
 /// Reads the scenario file into a fresh store, exports every platform of it into the target and returns its
 /// time-tagged data lines (keywords with "Data") without their id field: ids are the store's own and differ
 /// between stores.
 std::vector<std::string> exportedData(const std::string& source, const Export& how, const std::string& target)
 {
-  {
-    kelTest::PluginDataHost host;
-    EXPECT_TRUE(kelTest::readAsiScenario(source)) << source;
-    std::vector<uint64_t> platforms;
-    DOVeri::getPlatformList(&platforms);
-    FileWriterLib::FileWriterPreferences options;
-    options.setFileName(target);
-    options.setSelectedPlatforms(platforms);
-    options.setCoordinateSystem(how.system);
-    options.setTimeFormat(how.timeFormat);
-    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
-    FileWriterLib::AsiWriter writer;
-    EXPECT_EQ(0, writer.write(options));
-  }
+  exportScenario(source, how, target);
   std::vector<std::string> lines;
   std::ifstream in(target);
   for (std::string line; std::getline(in, line);)
@@ -367,6 +373,28 @@ TEST_P(AsiRoundTripTest, AnExportReadBackExportsTheSameNumbers)
     for (size_t i = 0; i < first.size(); ++i)
       EXPECT_EQ(first[i], second[i]);
   }
+}
+
+// The first export numbers the entities in the order the sample's read made them, the read of an export in the
+// order the export lists them: the first two exports differ in their ids only, and from then on an export read
+// back and exported over itself is the same file. No state, colour or other line is added or lost.
+TEST_P(AsiRoundTripTest, AnExportReadBackExportsTheSameFile)
+{
+  const Export how{DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_ORDINAL};
+  const auto keywords = [](const std::string& path) {
+    std::vector<std::string> found;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      found.push_back(line.substr(0, line.find(' ')));
+    return found;
+  };
+  const std::string first = scratch_.file("first.asi");
+  const std::string second = scratch_.file("second.asi");
+  exportScenario(GetParam(), how, first);
+  exportScenario(first, how, second);
+  EXPECT_EQ("", kelTest::lineDiff(keywords(first), keywords(second)));
+  const std::string once = kelTest::readFile(second);
+  exportScenario(second, how, second);
+  EXPECT_EQ("", kelTest::lineDiff(kelTest::splitLines(once), kelTest::splitLines(kelTest::readFile(second))));
 }
 
 // The radar site of the coastal sample, read as "43.1050 5.9300 120 0 0 0", is exported as it was read,

@@ -159,3 +159,23 @@ function(orvane_draw_images)
     DEPENDS ${script} ${PROJECT_SOURCE_DIR}/data/models/icons.py ${D_DEPENDS}
     COMMENT "${D_COMMENT}")
 endfunction()
+
+# orvane_compile_resource(<variable> <file.qrc>)
+# Compiles the Qt resource file <file.qrc>, which an image drawing writes with the images it lists,
+# into the source qrc_<name>.cpp of the calling folder's build tree, and sets <variable> to that
+# source for a target to compile. <name> is the file's name without its extension, which names the
+# resource's initialisation function for Q_INIT_RESOURCE. The compiling reruns when the drawing
+# does, and rcc's first format, which records no file times, gives the same images the same source.
+# The source is compiled on its own: every resource source defines the same static names. The
+# calling folder finds Qt 5's Core first.
+function(orvane_compile_resource variable qrc)
+  get_filename_component(name ${qrc} NAME_WE)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  add_custom_command(OUTPUT ${source}
+    COMMAND Qt5::rcc --format-version 1 --name ${name} --output ${source} ${qrc}
+    DEPENDS ${qrc}
+    COMMENT "Compiling the resource ${name}"
+    VERBATIM)
+  set_source_files_properties(${source} PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
+  set(${variable} ${source} PARENT_SCOPE)
+endfunction()

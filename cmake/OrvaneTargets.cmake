@@ -131,8 +131,10 @@ endfunction()
 # given.
 function(orvane_add_extension)
   cmake_parse_arguments(E "" "NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  set(staged OFF)
   if(NOT E_OUTPUT_DIRECTORY)
     set(E_OUTPUT_DIRECTORY ${ORVANE_INSTALL_TREE}/lib/amd64-linux/extensions)
+    set(staged ON)
   endif()
   add_library(${E_NAME} MODULE ${E_SOURCES})
   target_include_directories(${E_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -143,19 +145,29 @@ function(orvane_add_extension)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${E_OUTPUT_DIRECTORY})
+  if(staged)
+    orvane_stage_target(${E_NAME})
+  endif()
 endfunction()
 
-# orvane_draw_images(SCRIPT <script> INTO <dir> OUTPUT <files...> [DEPENDS <files...>] COMMENT <text>)
+# orvane_draw_images(SCRIPT <script> INTO <dir> OUTPUT <files...> [DEPENDS <files...>] COMMENT <text>
+#                    [STAGED])
 # Runs the image script <script> (relative to the calling folder) with the
 # folder <dir> as its one argument; the script writes <files...> there. The
 # drawing reruns when the script, the shared shapes and PNG writer of
-# data/models/icons.py or one of the further DEPENDS changes. The calling
-# folder finds Python 3's interpreter first.
+# data/models/icons.py or one of the further DEPENDS changes. STAGED: <files...>
+# are files of the install tree, whose manifest the drawing brings up to date.
+# The calling folder finds Python 3's interpreter first.
 function(orvane_draw_images)
-  cmake_parse_arguments(D "" "SCRIPT;INTO;COMMENT" "OUTPUT;DEPENDS" ${ARGN})
+  cmake_parse_arguments(D "STAGED" "SCRIPT;INTO;COMMENT" "OUTPUT;DEPENDS" ${ARGN})
   get_filename_component(script ${D_SCRIPT} ABSOLUTE)
+  set(update "")
+  if(D_STAGED)
+    orvane_manifest_update(update ${D_OUTPUT})
+  endif()
   add_custom_command(OUTPUT ${D_OUTPUT}
     COMMAND Python3::Interpreter ${script} ${D_INTO}
+    ${update}
     DEPENDS ${script} ${PROJECT_SOURCE_DIR}/data/models/icons.py ${D_DEPENDS}
     COMMENT "${D_COMMENT}")
 endfunction()

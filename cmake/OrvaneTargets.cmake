@@ -131,8 +131,10 @@ endfunction()
 # given.
 function(orvane_add_extension)
   cmake_parse_arguments(E "" "NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  set(staged OFF)
   if(NOT E_OUTPUT_DIRECTORY)
     set(E_OUTPUT_DIRECTORY ${ORVANE_INSTALL_TREE}/lib/amd64-linux/extensions)
+    set(staged ON)
   endif()
   add_library(${E_NAME} MODULE ${E_SOURCES})
   target_include_directories(${E_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -143,19 +145,49 @@ function(orvane_add_extension)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${E_OUTPUT_DIRECTORY})
+  if(staged)
+    orvane_stage_target(${E_NAME})
+  endif()
 endfunction()
 
-# orvane_draw_images(SCRIPT <script> INTO <dir> OUTPUT <files...> [DEPENDS <files...>] COMMENT <text>)
+# orvane_draw_images(SCRIPT <script> INTO <dir> OUTPUT <files...> [DEPENDS <files...>] COMMENT <text>
+#                    [STAGED])
 # Runs the image script <script> (relative to the calling folder) with the
 # folder <dir> as its one argument; the script writes <files...> there. The
 # drawing reruns when the script, the shared shapes and PNG writer of
-# data/models/icons.py or one of the further DEPENDS changes. The calling
-# folder finds Python 3's interpreter first.
+# data/models/icons.py or one of the further DEPENDS changes. STAGED: <files...>
+# are files of the install tree, whose manifest the drawing brings up to date.
+# The calling folder finds Python 3's interpreter first.
 function(orvane_draw_images)
-  cmake_parse_arguments(D "" "SCRIPT;INTO;COMMENT" "OUTPUT;DEPENDS" ${ARGN})
+  cmake_parse_arguments(D "STAGED" "SCRIPT;INTO;COMMENT" "OUTPUT;DEPENDS" ${ARGN})
   get_filename_component(script ${D_SCRIPT} ABSOLUTE)
+  set(update "")
+  if(D_STAGED)
+    orvane_manifest_update(update ${D_OUTPUT})
+  endif()
   add_custom_command(OUTPUT ${D_OUTPUT}
     COMMAND Python3::Interpreter ${script} ${D_INTO}
+    ${update}
     DEPENDS ${script} ${PROJECT_SOURCE_DIR}/data/models/icons.py ${D_DEPENDS}
     COMMENT "${D_COMMENT}")
+endfunction()
+
+# orvane_compile_resource(<variable> <file.qrc>)
+# Compiles the Qt resource file <file.qrc>, which an image drawing writes with the images it lists,
+# into the source qrc_<name>.cpp of the calling folder's build tree, and sets <variable> to that
+# source for a target to compile. <name> is the file's name without its extension, which names the
+# resource's initialisation function for Q_INIT_RESOURCE. The compiling reruns when the drawing
+# does, and rcc's first format, which records no file times, gives the same images the same source.
+# The source is compiled on its own: every resource source defines the same static names. The
+# calling folder finds Qt 5's Core first.
+function(orvane_compile_resource variable qrc)
+  get_filename_component(name ${qrc} NAME_WE)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  add_custom_command(OUTPUT ${source}
+    COMMAND Qt5::rcc --format-version 1 --name ${name} --output ${source} ${qrc}
+    DEPENDS ${qrc}
+    COMMENT "Compiling the resource ${name}"
+    VERBATIM)
+  set_source_files_properties(${source} PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
+  set(${variable} ${source} PARENT_SCOPE)
 endfunction()

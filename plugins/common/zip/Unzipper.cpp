@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 #include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/common/zip/izipfile.h"
 #include "utils/files/FileHelpers.h"
 
 namespace UTILS
@@ -59,7 +60,10 @@ int Unzipper::getFilenames(const std::string& archive, std::vector<std::string>&
 int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& written, const std::atomic<bool>* cancel,
                        std::string* error) const
 {
-  if (!isZipFile(archive))
+  // The archive is opened once and walked: opening it and looking each member up by name would cost the whole
+  // archive's directory for every member.
+  zip::izipfile file(archive);
+  if (!file.isOk())
   {
     setError(error, "Zip file \"" + archive + "\" not valid");
     return FAILED;
@@ -69,15 +73,12 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
     setError(error, "Could not create the folder \"" + outputDirectory_ + "\"");
     return FAILED;
   }
-  std::vector<std::string> names;
-  if (getFilenames(archive, names) != 0)
-  {
-    setError(error, "Zip file \"" + archive + "\" not valid");
-    return FAILED;
-  }
+  const std::vector<std::string> names = listFilesInZip(file);
   const int total = static_cast<int>(names.size());
   int done = 0;
   std::vector<std::string> paths;
+  // A second walk of the handle stands on each listed member in turn; once a step fails, no later member is copied.
+  bool walking = unzGoToFirstFile(file.handle()) == UNZ_OK;
   for (const std::string& name : names)
   {
     if (cancel && *cancel)
@@ -99,8 +100,10 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
         ZipCopyResult copied = ZipCopyResult::FAILED;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         const bool opened = out.is_open();
-        if (opened)
-          copied = copyMemberFromZip(archive, name, out, cancel);
+        if (opened && walking && file.openCurrentInZip())
+          copied = copyOpenMember(file, out, cancel);
+        // The member is ended before the walk moves on.
+        file.closeInZip();
         out.close();
         if (copied == ZipCopyResult::COPIED && !out)
           copied = ZipCopyResult::FAILED;
@@ -121,6 +124,7 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
         written_(path);
     }
     fireExtractionUpdate_(++done, total);
+    walking = walking && unzGoToNextFile(file.handle()) == UNZ_OK;
   }
   written = paths;
   fireExtractionFinished_();

@@ -57,9 +57,11 @@ public:
   int getFilenames(const std::string& archive, std::vector<std::string>& names) const;
   /**
    * Extracts every member in archive order and replaces the list with the
-   * paths written (output directory, "/", member name). A member that cannot
-   * be written whole fails the extraction: its partial file is deleted and
-   * the error (when asked for) names it; an empty member is an empty file.
+   * paths written (output directory, "/", member name). The archive is opened
+   * once, so every member comes from the archive as it was when the
+   * extraction began. A member that cannot be written whole fails the
+   * extraction: its partial file is deleted and the error (when asked for)
+   * names it; an empty member is an empty file.
    * The cancel flag (when given) is tested between members and pieces. The
    * list changes only on success.
    */

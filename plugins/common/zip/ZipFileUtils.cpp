@@ -56,8 +56,14 @@ ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& m
                                 const std::atomic<bool>* cancel)
 {
   zip::izipfile file(archive);
+  return file.openInZip(member) ? copyOpenMember(file, out, cancel) : ZipCopyResult::FAILED;
+}
+
+ZipCopyResult copyOpenMember(zip::izipfile& archive, std::ostream& out, const std::atomic<bool>* cancel)
+{
   unz_file_info info;
-  if (!file.openInZip(member) || unzGetCurrentFileInfo(file.handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+  if (!archive.fileInZipIsOpen() ||
+      unzGetCurrentFileInfo(archive.handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     return ZipCopyResult::FAILED;
   uint64_t remaining = info.uncompressed_size;
   if (remaining == 0)
@@ -68,7 +74,7 @@ ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& m
     if (cancel && *cancel)
       return ZipCopyResult::CANCELED;
     const unsigned int wanted = remaining < MEMBER_PIECE_BYTES ? static_cast<unsigned int>(remaining) : MEMBER_PIECE_BYTES;
-    const int got = file.read(buffer, wanted);
+    const int got = archive.read(buffer, wanted);
     if (got <= 0)
       return ZipCopyResult::FAILED;
     out.write(buffer, got);
@@ -141,9 +147,14 @@ int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, co
 
 std::vector<std::string> listFilesInZip(const std::string& archive)
 {
-  std::vector<std::string> names;
   zip::izipfile file(archive);
-  if (!file.isOk() || unzGoToFirstFile(file.handle()) != UNZ_OK)
+  return listFilesInZip(file);
+}
+
+std::vector<std::string> listFilesInZip(zip::izipfile& archive)
+{
+  std::vector<std::string> names;
+  if (!archive.isOk() || unzGoToFirstFile(archive.handle()) != UNZ_OK)
     return names;
   // One byte more than the library may fill, so that a cut name still ends.
   char name[NAME_BUFFER_BYTES + 1];
@@ -151,10 +162,10 @@ std::vector<std::string> listFilesInZip(const std::string& archive)
   {
     unz_file_info info;
     name[NAME_BUFFER_BYTES] = '\0';
-    if (unzGetCurrentFileInfo(file.handle(), &info, name, NAME_BUFFER_BYTES, nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo(archive.handle(), &info, name, NAME_BUFFER_BYTES, nullptr, 0, nullptr, 0) != UNZ_OK)
       break;
     names.emplace_back(name);
-  } while (unzGoToNextFile(file.handle()) == UNZ_OK);
+  } while (unzGoToNextFile(archive.handle()) == UNZ_OK);
   return names;
 }
 

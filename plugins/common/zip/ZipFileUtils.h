@@ -8,13 +8,16 @@
 
 namespace zip
 {
+class izipfile;
 class ozipfile;
 }
 
 /**
  * Zip-archive chores over the archive classes: testing, listing and reading
- * archives and adding files to one being written. Every call opens its own
- * archive handle, so calls may run on several threads at once.
+ * archives and adding files to one being written. Every call given an
+ * archive's name opens its own archive handle, so calls may run on several
+ * threads at once; the calls given an open archive serve a caller that reads
+ * many members through one handle.
  */
 namespace UTILS
 {
@@ -39,6 +42,8 @@ uint64_t zipGetFileSize(const std::string& archive, const std::string& member);
 /// Copies the member's bytes into the stream in pieces of 4096 bytes, testing the cancel flag (when given) before each.
 ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& member, std::ostream& out,
                                 const std::atomic<bool>* cancel = nullptr);
+/// copyMemberFromZip for the archive's open member (FAILED when none is open); the member stays open.
+ZipCopyResult copyOpenMember(zip::izipfile& archive, std::ostream& out, const std::atomic<bool>* cancel = nullptr);
 /// copyMemberFromZip without a cancel flag: 0 when the whole member was copied, 1 otherwise (an empty member too).
 int saveFileFromZip(const std::string& archive, const std::string& member, std::ostream& out);
 /// Adds the file baseDirectory + "/" + relativeName as a member named relativeName: 0 added, 1 not (also when
@@ -57,6 +62,8 @@ int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, co
                         const std::string& pattern);
 /// The names of all members in archive order, directory members with their trailing "/"; empty when it does not open.
 std::vector<std::string> listFilesInZip(const std::string& archive);
+/// listFilesInZip for an open archive, walking its handle from the first member; empty when it is not open.
+std::vector<std::string> listFilesInZip(zip::izipfile& archive);
 /// Whether the member name has a component of exactly two dots ("\" separates as well as "/").
 bool hasParentDirectoryComponent(const std::string& name);
 /// Whether the member name holds a control character (a byte below 32, or 127): a line feed, say, which

@@ -47,7 +47,12 @@ bool izipfile::openInZip(const std::string& name)
   if (!file_ || memberOpen_)
     return false;
   // Case-sensitive look-up (1); the library refuses names of 256 characters or more.
-  if (unzLocateFile(file_, name.c_str(), 1) != UNZ_OK || unzOpenCurrentFile(file_) != UNZ_OK)
+  return unzLocateFile(file_, name.c_str(), 1) == UNZ_OK && openCurrentInZip();
+}
+
+bool izipfile::openCurrentInZip()
+{
+  if (!file_ || memberOpen_ || unzOpenCurrentFile(file_) != UNZ_OK)
     return false;
   memberOpen_ = true;
   return true;

@@ -6,7 +6,7 @@
 namespace zip
 {
 
-/// Reads one zip archive: members are located by exact name and read decompressed.
+/// Reads one zip archive: members are located by exact name, or reached by a walk of the handle, and read decompressed.
 class izipfile
 {
 public:
@@ -25,6 +25,8 @@ public:
   bool fileInZipIsOpen() const;
   /// Locates the member by its exact name (case included) and opens it; false when the archive is not open, a member is open already, or the member is missing.
   bool openInZip(const std::string& name);
+  /// Opens the member a walk of the handle stands on; false when the archive is not open, a member is open already, or the walk stands on none.
+  bool openCurrentInZip();
   /// Reads up to count decompressed bytes of the open member: the count read, 0 at its end, negative on an error (-1 with no member open).
   int read(void* buffer, unsigned int count);
   /// Ends the open member; false when none is open or the library failed, as for a member read to its end

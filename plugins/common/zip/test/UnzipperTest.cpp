@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include "plugins/common/zip/Unzipper.h"
@@ -165,6 +166,19 @@ TEST_F(UnzipperTest, TellsItsListenerOfEveryPathAsItIsWritten)
   std::vector<std::string> written;
   ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
   EXPECT_EQ((std::vector<std::string>{output_ + "/a.asi=1", output_ + "/b/", output_ + "/b/c.asi=2"}), heard);
+}
+
+TEST_F(UnzipperTest, ReadsTheArchiveThroughTheOneHandleItOpenedFirst)
+{
+  // The archive is gone once the first member is written; every member still comes from the archive as it was opened.
+  ZipTest::writeZip(archive_, {{"a.asi", "1"}, {"b.asi", "2"}, {"c.asi", "3"}});
+  Unzipper unzipper(output_, [this](const std::string&) { std::remove(archive_.c_str()); });
+  std::vector<std::string> written;
+  ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
+  EXPECT_FALSE(UTILS::fileIsFile(archive_));
+  EXPECT_EQ((std::vector<std::string>{output_ + "/a.asi", output_ + "/b.asi", output_ + "/c.asi"}), written);
+  EXPECT_EQ("2", contentOf(output_ + "/b.asi"));
+  EXPECT_EQ("3", contentOf(output_ + "/c.asi"));
 }
 
 TEST_F(UnzipperTest, NamesWithAControlCharacterAreNeverWritten)

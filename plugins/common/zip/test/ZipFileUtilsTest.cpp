@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/common/zip/izipfile.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchDirectory.h"
 
@@ -63,6 +64,9 @@ TEST_F(ZipFileUtilsTest, SavesAWholeMemberOnly)
   EXPECT_EQ(1, saveFileFromZip(scratch_.file("missing.zip"), "b.csv", empty));
   const std::atomic<bool> cancel{true};
   EXPECT_EQ(ZipCopyResult::CANCELED, copyMemberFromZip(archive_, "b.csv", empty, &cancel));
+  // The archive's first member, "dir/", is empty, but it is not open.
+  zip::izipfile opened(archive_);
+  EXPECT_EQ(ZipCopyResult::FAILED, copyOpenMember(opened, empty));
 }
 
 TEST_F(ZipFileUtilsTest, AddsFilesToAnArchiveUnderTheirRelativeName)

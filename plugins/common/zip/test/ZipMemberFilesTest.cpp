@@ -147,11 +147,18 @@ TEST(ArchiveReaderTest, RefusesReadsWithoutAnOpenMemberAndASecondOpen)
   EXPECT_EQ(-1, file.read(buffer, sizeof buffer));
   EXPECT_TRUE(file.openInZip("a"));
   EXPECT_FALSE(file.openInZip("b"));
+  EXPECT_FALSE(file.openCurrentInZip());
   EXPECT_EQ(1, file.read(buffer, sizeof buffer));
   EXPECT_EQ(0, file.read(buffer, sizeof buffer));
+  // The member after "a" in a walk of the handle.
+  EXPECT_TRUE(file.closeInZip());
+  ASSERT_EQ(UNZ_OK, unzGoToNextFile(file.handle()));
+  ASSERT_TRUE(file.openCurrentInZip());
+  EXPECT_EQ("2", readMember(file));
   zip::izipfile missing(scratch.file("none.zip"));
   EXPECT_FALSE(missing.isOk());
   EXPECT_FALSE(missing.openInZip("a"));
+  EXPECT_FALSE(missing.openCurrentInZip());
 }
 
 }

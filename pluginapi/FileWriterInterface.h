@@ -19,11 +19,11 @@ namespace PluginClient::Interfaces
 class FileWriterInterface : public ZADezuri::BindableInterface
 {
 public:
-  /// What write produces.
-  enum Format : int
+  /// What write produces. Held in an int, so that a caller may hand write any other value, which it refuses.
+  enum FileFormat : int
   {
-    FORMAT_ASI = 0,  ///< ASI text
-    FORMAT_ZIP = 1   ///< zip archive
+    ASI = 0,  ///< ASI text
+    ZIP = 1   ///< zip archive
   };
 
   virtual std::string fileName() const = 0;
@@ -53,8 +53,8 @@ public:
   /// Whether the host's view, rule and bookmark files are saved beside the scenario.
   virtual bool getSaveExternalFiles() const = 0;
   virtual void setSaveExternalFiles(bool save) = 0;
-  /// Writes the file in a Format; 0 on success. Any other format is refused with "Received invalid file type".
-  virtual int write(int format) = 0;
+  /// Writes the file in the format; 0 on success. Any other value is refused with "Received invalid file type".
+  virtual int write(FileFormat format) = 0;
 };
 
 }

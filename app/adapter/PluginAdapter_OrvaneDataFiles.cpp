@@ -288,7 +288,7 @@ int PluginAdapter_Orvane::exportAsi(const std::string& file, double start, doubl
   files->setCullAngle(cullAngle);
   files->setIncludeModels(includeModels);
   files->setCoordinateSystem(coordinates);
-  const int result = files->write(zip ? FileWriterInterface::FORMAT_ZIP : FileWriterInterface::FORMAT_ASI);
+  const int result = files->write(zip ? FileWriterInterface::ZIP : FileWriterInterface::ASI);
   services->unbindClient(service, &writer);
   return result;
 }

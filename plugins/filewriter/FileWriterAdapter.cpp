@@ -124,7 +124,7 @@ void FileWriterAdapter::setSaveExternalFiles(bool save)
   options_.setSaveExternalFiles(save);
 }
 
-int FileWriterAdapter::write(int format)
+int FileWriterAdapter::write(FileFormat format)
 {
   if (!DOVeri::isScenarioInitialized())
   {
@@ -134,9 +134,9 @@ int FileWriterAdapter::write(int format)
   if (showGui_)
     ZADezuri::beginWaitCursor();
   std::unique_ptr<FileWriter> writer;
-  if (format == FORMAT_ASI)
+  if (format == ASI)
     writer = std::make_unique<AsiWriter>();
-  else if (format == FORMAT_ZIP)
+  else if (format == ZIP)
     writer = std::make_unique<AsiZipWriter>();
   else
     message_("File Writer", "Received invalid file type");

@@ -39,7 +39,7 @@ public:
   bool getSaveExternalFiles() const override;
   void setSaveExternalFiles(bool save) override;
   /// 1 without a loaded scenario or for a format other than ASI and ZIP; else the writer's result.
-  int write(int format) override;
+  int write(FileFormat format) override;
 
 private:
   void message_(const std::string& title, const std::string& text) const;

@@ -346,8 +346,8 @@ void* PluginServer::registerFileHandler(PluginClientData* plugin, PIServerFuncti
       PIServer::consoleWarning(*this, "Priority error registering " + request->filePatterns + " extension(s) to " +
                                         PIServer::pluginName(plugin) + "\n");
     else
-      PIServer::consoleDebug(*this, "Successfully registered \"" + request->filePatterns + "\" extension(s) to " +
-                                      PIServer::pluginName(plugin) + "\n");
+      PIServer::consoleText(*this, "Successfully registered \"" + request->filePatterns + "\" extension(s) to " +
+                                     PIServer::pluginName(plugin) + "\n");
   }
   catch (...)
   {
@@ -370,8 +370,8 @@ void* PluginServer::registerNetworkHandler(PluginClientData* plugin, PIServerFun
       PIServer::consoleWarning(*this, "Duplication error registering " + request->description + " protocol to " +
                                         PIServer::pluginName(plugin) + "\n");
     else
-      PIServer::consoleDebug(*this, "Successfully registered \"" + request->description + "\" protocol to " +
-                                      PIServer::pluginName(plugin) + "\n");
+      PIServer::consoleText(*this, "Successfully registered \"" + request->description + "\" protocol to " +
+                                     PIServer::pluginName(plugin) + "\n");
   }
   catch (...)
   {

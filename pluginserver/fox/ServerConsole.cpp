@@ -20,14 +20,6 @@ void consoleEntry(const MinimalPluginServer& server, kelNotify::NotifySeverity s
 
 }
 
-void consoleDebug(const MinimalPluginServer& server, const std::string& text)
-{
-  // Debug entries follow the notification level, as the notification streams' debug lines do; an
-  // empty channel names the plug-in whose call is being served, as a plain-text entry does.
-  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_DEBUG_INFO))
-    consoleEntry(server, kelNotify::NOTIFY_DEBUG_INFO, text);
-}
-
 void consoleText(const MinimalPluginServer& server, const std::string& text)
 {
   consoleEntry(server, kelNotify::NOTIFY_INFO, text);

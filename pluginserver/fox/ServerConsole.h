@@ -10,9 +10,6 @@ class MinimalPluginServer;
 // The kinds of entry of the server's console, each written verbatim
 // (never used as a format); nothing happens while the server has no console.
 
-/// Adds an entry at the debug level, while the notification level shows debug lines: what only
-/// someone following the server's work needs.
-void consoleDebug(const MinimalPluginServer& server, const std::string& text);
 /// Adds a plain-text entry.
 void consoleText(const MinimalPluginServer& server, const std::string& text);
 /// Adds a warning entry.

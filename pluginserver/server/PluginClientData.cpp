@@ -133,7 +133,17 @@ uint64_t PluginClientData::initialize(const PIApp::CommandLineArguments& argumen
   std::vector<std::string> compatibilityParams = arguments.compatibilityParams();
   params.ptrMap[PI_PARAMNAME_ARGS] = &compatibilityParams;
   params.ptrMap[PI_PARAMNAME_ARGSQUERY] = const_cast<PIApp::CommandLineArguments*>(&arguments);
-  dispatch(PI_CLIENTFUNC_INITIALIZE, &params);
+  try
+  {
+    dispatch(PI_CLIENTFUNC_INITIALIZE, &params);
+  }
+  catch (...)
+  {
+    // A start-up that throws has begun all the same: started, the record is stopped as after a start-up
+    // that fails, which takes back the widgets, handlers and time-outs the plug-in made before it threw.
+    started_ = true;
+    throw;
+  }
   started_ = true;
   const auto answer = params.intMap.find(PI_PARAMNAME_RETURNVALUE);
   return answer == params.intMap.end() ? 0 : answer->second;

@@ -132,7 +132,8 @@ public:
 
   /// The plug-in's answer to the code through its dispatch entry point; 0, sending nothing, without a handle.
   int dispatch(PIClientFunctions_t code, PIFunctionParams_t* params) const;
-  /// Starts the plug-in with its command-line arguments; marks the record started and returns the plug-in's answer, 0 when it gave none.
+  /// Starts the plug-in with its command-line arguments; marks the record started, also when the plug-in throws, and
+  /// returns the plug-in's answer, 0 when it gave none.
   uint64_t initialize(const PIApp::CommandLineArguments& arguments);
 
   // Host objects made for the plug-in, taken back when it stops.

@@ -53,8 +53,6 @@
 
 // The enumerators carry their class's name in Python: FileLocatorInterface_MODEL, FileWriterInterface_ASI.
 %rename("%(strip:[FileLocatorInterface_])s", %$isenumitem) "";
-%rename(ASI) PluginClient::Interfaces::FileWriterInterface::FORMAT_ASI;
-%rename(ZIP) PluginClient::Interfaces::FileWriterInterface::FORMAT_ZIP;
 
 %include "pluginapi/ZADezuriServices.h"
 %include "pluginapi/ServiceNames.h"

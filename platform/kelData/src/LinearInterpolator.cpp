@@ -187,14 +187,17 @@ struct PlatformPair : public InterpolationState
 };
 
 /// Whether the mean of the two updates' velocities lies within VELOCITY_AGREEMENT of their
-/// displacement over the span, measured against that displacement's rate.
+/// displacement over the span, and the two within VELOCITY_SPREAD of each other, measured against
+/// that displacement's rate.
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
   if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
     return false;
   const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
+  const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 mean = (velocityOf(prev) + velocityOf(next)) * 0.5;
-  return kelCore::v3Length(mean - rate) <= LinearInterpolator::VELOCITY_AGREEMENT * kelCore::v3Length(rate);
+  return kelCore::v3Length(mean - rate) <= LinearInterpolator::VELOCITY_AGREEMENT * speed &&
+         kelCore::v3Length(velocityOf(prev) - velocityOf(next)) <= LinearInterpolator::VELOCITY_SPREAD * speed;
 }
 
 PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)

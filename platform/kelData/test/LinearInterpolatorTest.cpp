@@ -192,6 +192,7 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   const kelCore::Vec3 zero(0.0, 0.0, 0.0);
   const kelCore::Vec3 doubled = rate * 2.0;
   const kelCore::Vec3 reversed = rate * -1.0;
+  const kelCore::Vec3 tripled = rate * 3.0;
   const struct
   {
     const char* name;
@@ -204,6 +205,7 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "velocities twice the displacement", &doubled, &doubled },
     { "velocities against the displacement", &reversed, &reversed },
     { "velocities from the previous points", &lagging, &rate },
+    { "velocities that agree with the displacement only on average", &tripled, &reversed },
   };
   LinearInterpolator interpolator;
   for (const auto& c : cases)

@@ -246,6 +246,24 @@ TEST(MemoryDataSliceTest, SearchFromThePreviousPositionFollowsRecordsChangedBetw
   }
 }
 
+// Records added between two updates at the time of the record in force go after it, at the position the
+// first update found, so that the records either side of that position and at it share the time: the
+// second update finds the last of them.
+TEST(MemoryDataSliceTest, SearchFromThePreviousPositionPassesRecordsAddedAtItsTime)
+{
+  for (int added = 1; added <= 3; ++added)
+  {
+    Slice slice;
+    for (int i = 0; i < 10; ++i)
+      add(slice, i, i);
+    slice.update(5.0);
+    for (int i = 0; i < added; ++i)
+      add(slice, 5.0, 10 + i);
+    slice.update(5.0);
+    EXPECT_EQ(9 + added, tagOf(slice.current())) << added << " added";
+  }
+}
+
 TEST(MemoryDataSliceTest, DeltaTimeIsTheAgeOfTheRecordInForceAndStaticRecordsAlwaysHold)
 {
   Slice slice;

@@ -1,19 +1,22 @@
 #include "kelNotify/ErrorLineRecorder.h"
 
+#include <limits>
 #include "kelNotify/Notify.h"
 #include "kelNotify/NotifyHandler.h"
 
 namespace kelNotify {
 
-/// Passes every piece on to the handler it replaced and keeps the recording thread's complete lines.
+/// Passes every piece on to the handler it replaced and keeps the recording thread's first `limit`
+/// complete lines.
 class ErrorLineRecorder::Handler : public NotifyHandler
 {
 public:
-  Handler(NotifySeverity severity, std::vector<std::string>& lines)
+  Handler(NotifySeverity severity, std::vector<std::string>& lines, size_t limit)
     : severity_(severity),
       previous_(notifyHandler(severity)),
       owner_(std::this_thread::get_id()),
-      lines_(lines)
+      lines_(lines),
+      limit_(limit)
   {
   }
 
@@ -27,10 +30,10 @@ public:
   {
     if (previous_)
       previous_->notify(message);
-    if (std::this_thread::get_id() != owner_)
+    if (std::this_thread::get_id() != owner_ || lines_.size() >= limit_)
       return;
     pending_ += message;
-    for (size_t end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n'))
+    for (size_t end = pending_.find('\n'); end != std::string::npos && lines_.size() < limit_; end = pending_.find('\n'))
     {
       lines_.push_back(pending_.substr(0, end));
       pending_.erase(0, end + 1);
@@ -45,14 +48,15 @@ private:
   const std::shared_ptr<NotifyHandler> previous_;
   const std::thread::id owner_;
   std::vector<std::string>& lines_;
+  const size_t limit_;
   /// The recording thread's unfinished line.
   std::string pending_;
 };
 
 ErrorLineRecorder::ErrorLineRecorder()
-  : errorHandler_(std::make_shared<Handler>(NOTIFY_ERROR, lines_)),
-    fatalHandler_(std::make_shared<Handler>(NOTIFY_FATAL, lines_)),
-    warningHandler_(std::make_shared<Handler>(NOTIFY_WARN, warnings_))
+  : errorHandler_(std::make_shared<Handler>(NOTIFY_ERROR, lines_, std::numeric_limits<size_t>::max())),
+    fatalHandler_(std::make_shared<Handler>(NOTIFY_FATAL, lines_, std::numeric_limits<size_t>::max())),
+    warningHandler_(std::make_shared<Handler>(NOTIFY_WARN, warnings_, MAXIMUM_WARNINGS))
 {
   setNotifyHandler(NOTIFY_ERROR, errorHandler_);
   setNotifyHandler(NOTIFY_FATAL, fatalHandler_);

@@ -2,6 +2,7 @@
 // reaches the handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -54,6 +55,19 @@ TEST_F(ErrorLineRecorderTest, KeepsTheErrorAndFatalLinesOfItsThreadAndPassesEver
   EXPECT_EQ(handler->text, "ERROR:  before\nERROR:  Unable to load media file a.pst: 3 playlists missing\n"
                            "WARN:  a warning\nFATAL:  out of memory\nERROR:  another thread\n"
                            "ERROR:  unfinished line\nERROR:  after\n");
+}
+
+// A load may warn once for every line of a large file: the recorder keeps the first warnings only, and
+// every one still reaches the handlers.
+TEST_F(ErrorLineRecorderTest, KeepsOnlyTheFirstWarningLines)
+{
+  const ErrorLineRecorder recorder;
+  for (int line = 0; line < 100000; ++line)
+    notify(NOTIFY_WARN) << "bad line " << line << "\n";
+  notify(NOTIFY_WARN) << "two lines\nin one piece\n";
+  EXPECT_EQ(recorder.warnings(),
+            (std::vector<std::string>{"bad line 0", "bad line 1", "bad line 2", "bad line 3", "bad line 4"}));
+  EXPECT_EQ(std::count(handler->text.begin(), handler->text.end(), '\n'), 100002);
 }
 
 TEST_F(ErrorLineRecorderTest, NestedRecordersBothKeepTheLinesAndRestoreInTurn)

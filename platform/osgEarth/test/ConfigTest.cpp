@@ -83,9 +83,18 @@ TEST(ConfigTest, TheTextOfAnElementWithChildrenKeepsWhatCdataSectionsHold)
 {
   // Blanks at either end of an element's text are layout where the element has children, but for
   // those inside and between CDATA sections.
-  const Config conf = parse("<a b=\"1\">\n  <![CDATA[ x]]> y <![CDATA[]]>\n</a>");
-  EXPECT_EQ(" x y ", conf.value());
-  EXPECT_EQ("x", parse("<a b=\"1\">\n  x\n</a>").value());
+  const struct
+  {
+    const char* xml;
+    const char* value;
+  } cases[] = {
+    {"<a b=\"1\">\n  <![CDATA[ x]]> y <![CDATA[]]>\n</a>", " x y "},
+    {"<a b=\"1\">\n  x\n</a>", "x"},
+    // Text before the first section and after the last is kept, trimmed at its outer ends only.
+    {"<a b=\"1\">\n  head <![CDATA[ x ]]> mid <![CDATA[ y ]]> tail\n</a>", "head  x  mid  y  tail"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.value, parse(c.xml).value()) << c.xml;
 
   // Such a value is written so that it reads back whole, with the elements and attributes beside it.
   for (const std::string value : {"ftyles>  ", "  ", "\r\n lead", " both\t"})

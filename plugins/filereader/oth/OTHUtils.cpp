@@ -123,7 +123,8 @@ double readNumber(const std::string& text)
 {
   // Only the decimal form is a number of a field: strtod alone would also take a hexadecimal
   // number, an infinity or a NaN, so that a damaged field such as ALT0X10 or ALTINF would give a
-  // height far off or none at all.
+  // height far off or none at all. A decimal past the range of a double, such as 1E999, is refused
+  // as an infinity is.
   const char* const start = text.c_str();
   const char* end = start;
   while (isspace_l(static_cast<unsigned char>(*end), UTILS::cLocale()))
@@ -155,7 +156,8 @@ double readNumber(const std::string& text)
         ++end;
     }
   }
-  return strtod_l(std::string(start, end).c_str(), nullptr, UTILS::cLocale());
+  const double value = strtod_l(std::string(start, end).c_str(), nullptr, UTILS::cLocale());
+  return std::isfinite(value) ? value : 0.0;
 }
 
 int readInteger(const std::string& text)

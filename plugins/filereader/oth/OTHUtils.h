@@ -63,7 +63,8 @@ size_t characterCount(const std::string& text);
 /// The maximal runs of characters that are not in `separators`, in order.
 std::vector<std::string> tokens(const std::string& text, const char* separators);
 /// The leading decimal number of the text (white space, sign, digits, point, exponent) in the "C" locale;
-/// 0 when there is none. A hexadecimal number, an infinity or a NaN is not read: 0X10 reads 0.
+/// 0 when there is none. A hexadecimal number, an infinity, a NaN or a decimal past the range of a double is
+/// not read: 0X10 and 1E999 read 0.
 double readNumber(const std::string& text);
 /// The leading decimal integer of the text, as base-10 strtol reads it, clamped to int; 0 when there is none.
 int readInteger(const std::string& text);

@@ -179,12 +179,12 @@ TEST_F(FileWriterPluginTest, WithoutAScenarioOrForAnUnknownFormatNothingIsWritte
   ASSERT_NE(nullptr, writer);
   writer->setFileName(scratch_.file("out.zip"));
   host_.scenario.mode = 0;
-  EXPECT_EQ(1, writer->write(FileWriterInterface::FORMAT_ZIP));
+  EXPECT_EQ(1, writer->write(FileWriterInterface::ZIP));
   EXPECT_EQ(std::vector<std::string>{"File Writer Setup Error: A scenario must be loaded before exporting"},
     takeLines());
 
   host_.scenario.mode = 1;
-  EXPECT_EQ(1, writer->write(2));
+  EXPECT_EQ(1, writer->write(static_cast<FileWriterInterface::FileFormat>(2)));
   EXPECT_EQ(std::vector<std::string>{"File Writer: Received invalid file typeFile Writer: Failed to write to file. "
                                      "Check console for messages."},
     takeLines());
@@ -203,7 +203,7 @@ TEST_F(FileWriterPluginTest, TheServiceExportsTheLoadedSampleWithAllItsPlatforms
   writer->setEndTime(DOVeri::getLatestTime(0));
 
   writer->setFileName(scratch_.file("coastal.asi"));
-  ASSERT_EQ(0, writer->write(FileWriterInterface::FORMAT_ASI));
+  ASSERT_EQ(0, writer->write(FileWriterInterface::ASI));
   EXPECT_EQ(std::vector<std::string>{"File Writer: Successfully wrote file."}, takeLines());
   std::ifstream in(scratch_.file("coastal.asi"));
   EXPECT_EQ(platforms.size(), platformLines(std::string(std::istreambuf_iterator<char>(in), {})));
@@ -212,7 +212,7 @@ TEST_F(FileWriterPluginTest, TheServiceExportsTheLoadedSampleWithAllItsPlatforms
   const kelTest::ScopedSystemTime clock(1798450200.0);
   writer->setFileName(scratch_.file("coastal.zip"));
   testing::internal::CaptureStdout();
-  ASSERT_EQ(0, writer->write(FileWriterInterface::FORMAT_ZIP));
+  ASSERT_EQ(0, writer->write(FileWriterInterface::ZIP));
   testing::internal::GetCapturedStdout();
   const std::vector<std::string> members = UTILS::listFilesInZip(scratch_.file("coastal.zip"));
   ASSERT_NE(members.end(), std::find(members.begin(), members.end(), "coastal_20261228-093000/coastal.asi"));

@@ -328,29 +328,23 @@ std::unique_ptr<PI_REGISTER_HANDLER_DATA> handlerRecord(const std::string& patte
   return record;
 }
 
-TEST_F(EngineHandlers, ASuccessfulRegistrationIsSaidOnlyWhileDebugLinesAreShown)
+// At the program's default level, which shows no debug lines, a plug-in's author sees each registration.
+TEST_F(EngineHandlers, ASuccessfulRegistrationIsShownAtTheDefaultLevel)
 {
+  const EngineHandlersNotifyLevel defaultLevel(kelNotify::NOTIFY_INFO);
   auto asi = handlerRecord("*.asi", "ASI files", 3);
   auto udp = handlerRecord("", "UDP", 0);
-  {
-    const EngineHandlersNotifyLevel defaultLevel(kelNotify::NOTIFY_INFO);
-    call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, asi.get(), plugins[0]);
-    call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[0]);
-    EXPECT_TRUE(entries->empty()) << last();
-  }
-  const EngineHandlersNotifyLevel debugLevel(kelNotify::NOTIFY_DEBUG_INFO);
-  auto csv = handlerRecord("*.csv", "CSV files", 3);
-  call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, csv.get(), plugins[1]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"*.csv\" extension(s) to B\n");
-  EXPECT_EQ(entries->size(), 1u);
+  call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, asi.get(), plugins[0]);
+  call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[1]);
+  EXPECT_EQ(*entries, (std::vector<ConsoleEntry>{{"text", "Successfully registered \"*.asi\" extension(s) to A\n"},
+                                                 {"text", "Successfully registered \"UDP\" protocol to B\n"}}));
 }
 
 TEST_F(EngineHandlers, FileHandlersNeedAPriorityBelowTheEarlierOnesOfTheSamePatterns)
 {
-  const EngineHandlersNotifyLevel debugLevel(kelNotify::NOTIFY_DEBUG_INFO);
   auto first = handlerRecord("*.ASI", "ASI files", 3);
   EXPECT_EQ(call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, first.get(), plugins[0]), nullptr);
-  EXPECT_EQ(last(), "debug: Successfully registered \"*.ASI\" extension(s) to A\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"*.ASI\" extension(s) to A\n");
   EXPECT_EQ(server.fileHandlers().back()->extensions, "*.asi");
 
   auto same = handlerRecord("*.asi", "ASI files", 3);
@@ -361,7 +355,7 @@ TEST_F(EngineHandlers, FileHandlersNeedAPriorityBelowTheEarlierOnesOfTheSamePatt
 
   auto stronger = handlerRecord("*.asi", "ASI files", 2);
   call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, stronger.get(), plugins[2]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"*.asi\" extension(s) to C\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"*.asi\" extension(s) to C\n");
   EXPECT_EQ(server.getFileLoader("/data/run.asi")->plugin, plugins[2]);
 
   auto hundred = handlerRecord("*.csv", "CSV files", 100);
@@ -372,11 +366,11 @@ TEST_F(EngineHandlers, FileHandlersNeedAPriorityBelowTheEarlierOnesOfTheSamePatt
   // Without a description nothing is compared with the earlier entries.
   auto undescribed = handlerRecord("*.asi", "", 50);
   call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, undescribed.get(), plugins[1]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"*.asi\" extension(s) to B\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"*.asi\" extension(s) to B\n");
 
   auto format = handlerRecord("*.%s%n", "odd", 1);
   call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, format.get(), plugins[1]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"*.%s%n\" extension(s) to B\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"*.%s%n\" extension(s) to B\n");
 
   call(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER, nullptr);
   EXPECT_EQ(last(), "error: registerFileHandler(): Bad pointer.\n");
@@ -384,10 +378,9 @@ TEST_F(EngineHandlers, FileHandlersNeedAPriorityBelowTheEarlierOnesOfTheSamePatt
 
 TEST_F(EngineHandlers, NetworkProtocolsAreRegisteredOnceCaseSensitively)
 {
-  const EngineHandlersNotifyLevel debugLevel(kelNotify::NOTIFY_DEBUG_INFO);
   auto udp = handlerRecord("", "UDP", 0);
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[0]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"UDP\" protocol to A\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"UDP\" protocol to A\n");
   const size_t before = entries->size();
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[1]);
   ASSERT_EQ(entries->size(), before + 2);
@@ -396,7 +389,7 @@ TEST_F(EngineHandlers, NetworkProtocolsAreRegisteredOnceCaseSensitively)
   EXPECT_EQ(server.getHandlerDescription("x", plugins[1]), "");
   auto lower = handlerRecord("", "udp", 0);
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, lower.get(), plugins[1]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"udp\" protocol to B\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"udp\" protocol to B\n");
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, nullptr);
   EXPECT_EQ(last(), "error: registerNetworkHandler(): Bad pointer.\n");
 }
@@ -414,14 +407,13 @@ public:
 
 TEST_F(EngineHandlers, AProtocolIsRegisteredAgainOnceThePluginHoldingItHasStopped)
 {
-  const EngineHandlersNotifyLevel debugLevel(kelNotify::NOTIFY_DEBUG_INFO);
   ASSERT_EQ(plugins[0]->initialize(NoArguments()), 0u);
   auto udp = handlerRecord("", "UDP", 0);
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[0]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"UDP\" protocol to A\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"UDP\" protocol to A\n");
   server.stopPlugin(plugins[0]);
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[1]);
-  EXPECT_EQ(last(), "debug: Successfully registered \"UDP\" protocol to B\n");
+  EXPECT_EQ(last(), "text: Successfully registered \"UDP\" protocol to B\n");
   call(PI_SERVERFUNC_ENGINE_REGISTERNETWORKHANDLER, udp.get(), plugins[2]);
   EXPECT_EQ(last(), "warning: Duplication error registering UDP protocol to C\n");
 }

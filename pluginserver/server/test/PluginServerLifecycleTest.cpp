@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include "pluginapi/PIObject.h"
 #include "pluginapi/XPIOpenFlags.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
@@ -286,19 +287,33 @@ namespace
 using PIServerTest::ScriptedFactory;
 using PIServerTest::ScriptedHandle;
 
-/// A scripted handle that can throw while the function map is installed, and that can be changed at run time.
+/// A scripted handle whose installing of the function map runs a script of the plug-in's, as the library builds
+/// its application object there, and that can be changed at run time.
 class LifecycleHandle : public ScriptedHandle
 {
 public:
   void XPI_InitializeFunctionMap(Functor__* map, void* context) override
   {
-    if (functionMapThrows)
-      throw std::runtime_error("no map");
     ScriptedHandle::XPI_InitializeFunctionMap(map, context);
+    if (installing)
+      installing(*static_cast<PluginClientData*>(context));
   }
   bool editableAtRuntime() const override { return editable; }
-  bool functionMapThrows = false;
+  std::function<void(PluginClientData&)> installing;
   bool editable = false;
+};
+
+/// An object of kind Base that notes, when it is deleted, how many clean-ups of the library had run by then.
+template <class Base>
+class NotedObject : public Base
+{
+public:
+  NotedObject(const ScriptedHandle& handle, int& cleanUpsAtDeletion) : handle_(handle), cleanUpsAtDeletion_(cleanUpsAtDeletion) {}
+  ~NotedObject() override { cleanUpsAtDeletion_ = handle_.cleanUps; }
+
+private:
+  const ScriptedHandle& handle_;
+  int& cleanUpsAtDeletion_;
 };
 
 class PluginServerStartTest : public ::testing::Test
@@ -345,10 +360,16 @@ TEST_F(PluginServerStartTest, MissingEntryPointsAreRefused)
 
 TEST_F(PluginServerStartTest, AFunctionMapThatThrowsRefusesThePlugin)
 {
-  handle.functionMapThrows = true;
+  // The application object the library builds may hand the host objects to delete before the map fails.
+  int objectDeleted = -1;
+  handle.installing = [&](PluginClientData& plugin) {
+    plugin.addObjectToServerGarbage(new NotedObject<PIObject>(handle, objectDeleted));
+    throw std::runtime_error("no map");
+  };
   EXPECT_EQ(load(), nullptr);
   EXPECT_EQ(console->back(),
             (ConsoleEntry{"error", "\n< PISERVER UNKNOWN EXC > An unexpected exception was raised during plug-in init function.\n"}));
+  EXPECT_EQ(objectDeleted, 0);
   EXPECT_EQ(handle.cleanUps, 1);
 }
 
@@ -440,17 +461,35 @@ TEST_F(PluginServerStartTest, UnloadingAStoppedPluginLeavesItsLibraryToThePlugin
   EXPECT_EQ(factory->closes, 1);
 }
 
-TEST_F(PluginServerStartTest, AFailedStartUpCleansTheLibraryUpBeforeTheRecordGoes)
+// What the plug-in made while it started, an API object handed to the host to delete and a widget the host
+// made for it, is deleted when the start fails, before the library is cleaned up, whether the start-up
+// answers a bad value or throws.
+TEST_F(PluginServerStartTest, AFailedStartUpDeletesWhatThePluginMadeAndCleansTheLibraryUpBeforeTheRecordGoes)
 {
-  handle.dispatch = [](PIClientFunctions_t code, PIFunctionParams_t& params) {
-    if (code == PI_CLIENTFUNC_INITIALIZE)
+  for (const bool throws : {false, true})
+  {
+    handle.cleanUps = 0;
+    factory->closes = 0;
+    int objectDeleted = -1;
+    int widgetDeleted = -1;
+    handle.dispatch = [&](PIClientFunctions_t code, PIFunctionParams_t& params) {
+      if (code != PI_CLIENTFUNC_INITIALIZE)
+        return;
+      auto* plugin = static_cast<PluginClientData*>(handle.functionMapContext);
+      plugin->addObjectToServerGarbage(new NotedObject<PIObject>(handle, objectDeleted));
+      plugin->foxObjects().push_back(new NotedObject<FX::FXObject>(handle, widgetDeleted));
+      if (throws)
+        throw std::runtime_error("start-up failed");
       params.intMap[PI_PARAMNAME_RETURNVALUE] = 1;
-  };
-  EXPECT_EQ(load(), nullptr);
-  EXPECT_TRUE(server.getPluginVector().empty());
-  EXPECT_EQ(handle.codes.back(), PI_CLIENTFUNC_QUIT);
-  EXPECT_EQ(handle.cleanUps, 1);
-  EXPECT_EQ(factory->closes, 1);
+    };
+    EXPECT_EQ(load(false), nullptr);
+    EXPECT_TRUE(server.getPluginVector().empty());
+    EXPECT_EQ(handle.codes.back(), PI_CLIENTFUNC_QUIT) << "throws " << throws;
+    EXPECT_EQ(objectDeleted, 0) << "throws " << throws;
+    EXPECT_EQ(widgetDeleted, 0) << "throws " << throws;
+    EXPECT_EQ(handle.cleanUps, 1) << "throws " << throws;
+    EXPECT_EQ(factory->closes, 1) << "throws " << throws;
+  }
 }
 
 }

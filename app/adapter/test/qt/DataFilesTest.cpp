@@ -67,7 +67,7 @@ public:
   DOVeri::PICoordSystem_t coordinateSystem() const override { return DOVeri::PI_COORDSYS_LLA; }
   bool getSaveExternalFiles() const override { return false; }
   void setSaveExternalFiles(bool save) override { calls.push_back("external " + number(save)); }
-  int write(int format) override
+  int write(FileFormat format) override
   {
     calls.push_back("write " + number(format));
     return answer;

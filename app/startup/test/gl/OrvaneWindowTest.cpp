@@ -164,10 +164,11 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   EXPECT_NE(std::string::npos, logs.find("\tUnable to load layout file " + layout + ": the file does not exist\n"))
     << logs;
   // Debug output is off while the settings do not turn it on, also while the plug-ins are stopped at the end;
-  // the plug-ins' registrations of their file types are debug output.
+  // the plug-ins' registrations of their file types are told.
   EXPECT_EQ(std::string::npos, logs.find("\t[DEBUG_INFO]\t")) << logs;
   EXPECT_EQ(std::string::npos, logs.find("\t[DEBUG_FP]\t")) << logs;
-  EXPECT_EQ(std::string::npos, logs.find("Successfully registered")) << logs;
+  EXPECT_NE(std::string::npos, logs.find("\t[INFO]\t[File_Reader_Plugin]\tSuccessfully registered \"*.asi\" extension(s) "
+                                        "to File_Reader_Plugin\n")) << logs;
   // The installation holds every folder that a start looks in, so a start warns of nothing.
   EXPECT_EQ(std::string::npos, logs.find("\t[WARN]\t")) << logs;
 }

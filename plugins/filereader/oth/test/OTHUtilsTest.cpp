@@ -43,13 +43,16 @@ TEST(OTHUtilsTest, ReadsOnlyTheDecimalFormOfANumber)
     const char* text;
     double value;
   } cases[] = {{"0X10", 0.0}, {" -0x1p4", -0.0}, {"INF", 0.0}, {"-infinity", 0.0}, {"NAN", 0.0}, {".5E1FT", 5.0},
-    {"7.", 7.0}, {"3E", 3.0}, {"2e+x", 2.0}, {"+.", 0.0}, {"12e-1NM", 1.2}};
+    {"7.", 7.0}, {"3E", 3.0}, {"2e+x", 2.0}, {"+.", 0.0}, {"12e-1NM", 1.2}, {"1E999", 0.0}, {"-1e999FT", 0.0},
+    {"1E308", 1e308}};
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(c.value, readNumber(c.text)) << c.text;
   double lla[3] = {0.0, 0.0, 0.0};
   ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALTINF"));
   EXPECT_EQ(0.0, lla[2]);
   ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALT0X10"));
+  EXPECT_EQ(0.0, lla[2]);
+  ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALT1E999"));
   EXPECT_EQ(0.0, lla[2]);
 }
 

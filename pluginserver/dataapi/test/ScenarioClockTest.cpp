@@ -109,6 +109,10 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   const uint64_t other = platform("beta", 70.0);
   (void)other;
   server.clear();
+  // An end at the begin makes no span yet: the loading is announced once the end lies after it.
+  api.clockSetBegin(10.0);
+  api.clockSetEnd(10.0);
+  EXPECT_TRUE(server.announcements.empty());
   api.clockAutoConfigureBeginEnd();
   EXPECT_EQ(10.0, api.clockGetBegin());
   EXPECT_EQ(70.0, api.clockGetEnd());

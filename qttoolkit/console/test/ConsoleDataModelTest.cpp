@@ -225,16 +225,18 @@ TEST(ConsoleDataModel, LoweringTheBarRemovesEachRunOfHiddenLinesAtOnceAndRaising
     Ranges removedRows;
     QStringList remaining;
   } cases[] = {
-    {false, {{1, 2}, {2, 2}}, {"s2a", "s2b", "s1"}},
-    {true, {{3, 4}, {1, 1}}, {"s1", "s2b", "s2a"}},
+    {false, {{0, 0}, {1, 2}, {2, 2}, {3, 4}}, {"s2a", "s2b", "s1"}},
+    {true, {{8, 8}, {5, 6}, {3, 3}, {0, 1}}, {"s1", "s2b", "s2a"}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.newestOnTop ? "newest on top" : "oldest on top");
     ConsoleDataModel model;
     model.setNewestOnTop(c.newestOnTop);
-    const std::pair<NotifySeverity, const char*> shown[] = {{NOTIFY_ERROR, "s2a"}, {NOTIFY_WARN, "s3"},
-      {NOTIFY_NOTICE, "s4"}, {NOTIFY_ERROR, "s2b"}, {NOTIFY_INFO, "s5"}, {NOTIFY_FATAL, "s1"}};
+    // Runs of hidden lines at the start, between kept lines and at the end.
+    const std::pair<NotifySeverity, const char*> shown[] = {{NOTIFY_INFO, "s5a"}, {NOTIFY_ERROR, "s2a"},
+      {NOTIFY_WARN, "s3"}, {NOTIFY_NOTICE, "s4"}, {NOTIFY_ERROR, "s2b"}, {NOTIFY_INFO, "s5"}, {NOTIFY_FATAL, "s1"},
+      {NOTIFY_WARN, "s3b"}, {NOTIFY_NOTICE, "s4b"}};
     for (const auto& [severity, text] : shown)
       model.addEntry(severity, "Chan", text);
     flushPendingLines(model);

@@ -7,6 +7,7 @@
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
 #include "kelData/CategoryFilter.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -74,6 +75,12 @@ TEST_F(CompositeRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueC
   EXPECT_TRUE(legend.roll());
   EXPECT_EQ("name()", legend.labelcode());
   EXPECT_EQ(PrefRulesManager::NAME_ONLY_IN_3D_OFF, manager->nameOnlyIn3dSetting(boat));
+
+  // Files of version 4 on know no such rule.
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, read("Version 4\n" + line("LabelShowNameOnlyIn3D", "yes", ".*", "P")));
+  EXPECT_EQ(PrefRulesManager::NAME_ONLY_IN_3D_OFF, manager->nameOnlyIn3dSetting(boat));
+  EXPECT_NE(std::string::npos, capture.text().find("Found unknown pref rule keyword \"LabelShowNameOnlyIn3D\""));
 }
 
 TEST_F(CompositeRulesTest, ARejectedNameOnlyIn3dValueKeepsTheRuleAsItWas)
@@ -103,6 +110,12 @@ TEST_F(CompositeRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
   EXPECT_FALSE(label.hoverdisplayfields().has_yaw());
   EXPECT_FALSE(label.has_angleunits());
   EXPECT_FALSE(label.has_hookdisplayfields());
+
+  // From version 4 on the keyword sets its own field alone.
+  const ObjectId ship = addPlatform("ship");
+  ASSERT_EQ(0, read("Version 4\n" + line("Yaw", "yes", "ship")));
+  EXPECT_TRUE(common(ship).labelprefs().displayfields().yaw());
+  EXPECT_FALSE(common(ship).labelprefs().has_legenddisplayfields());
 
   // While only the name shows in 3-D, the label flag stays but the legend's is written.
   manager->setNameOnlyIn3dSetting(boat, PrefRulesManager::NAME_ONLY_IN_3D_ON);

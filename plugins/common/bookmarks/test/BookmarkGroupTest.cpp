@@ -9,20 +9,7 @@ namespace Ternelo2 {
 namespace BookmarkEvents {
 namespace {
 
-/// A recording event that notes its own deletion in the journal.
-class GroupMember : public test::RecordingEvent
-{
-public:
-  GroupMember(std::vector<std::string>& journal, const std::string& name)
-    : RecordingEvent(journal, name, test::at(1)), deletions_(journal), name_(name)
-  {
-  }
-  ~GroupMember() override { deletions_.push_back(name_ + " deleted"); }
-
-private:
-  std::vector<std::string>& deletions_;
-  std::string name_;
-};
+using GroupMember = test::DeletionRecordingEvent;
 
 std::vector<BMEvent*> groupContents(const BookmarkGroup& group)
 {

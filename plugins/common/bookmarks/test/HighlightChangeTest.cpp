@@ -129,7 +129,8 @@ TEST(HighlightChangeTest, TheTextAndXmlForms)
     const char* text;
   };
   const Shown shown[] = {{12.4, "P 12 sec"}, {12.5, "P 13 sec"}, {-2.5, "P -3 sec"}, {HUGE_VAL, "P inf sec"},
-    {-HUGE_VAL, "P -inf sec"}, {1e300, "P 1e+300 sec"}, {std::nan(""), "P nan sec"}};
+    {-HUGE_VAL, "P -inf sec"}, {1e300, "P 1e+300 sec"}, {std::nan(""), "P nan sec"},
+    {-9.1e18, "P -9100000000000000000 sec"}, {9.2e18, "P 9.2e+18 sec"}};
   for (const Shown& c : shown)
   {
     SCOPED_TRACE(c.text);

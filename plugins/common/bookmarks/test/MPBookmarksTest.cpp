@@ -83,6 +83,9 @@ TEST_F(MPBookmarksTest, AnEqualEventIsNotAddedTwice)
 
   EXPECT_EQ(first, list_.addEntry(first));
   EXPECT_EQ(first, add("a", at(10)));
+  Journal deletions;
+  EXPECT_EQ(first, list_.addEntry(new test::DeletionRecordingEvent(deletions, "a", at(10))));
+  EXPECT_EQ(Journal{"a deleted"}, deletions) << "the list deletes the equal event it was handed";
   EXPECT_EQ(1, list_.getNumEntries());
   EXPECT_TRUE(notifications_.empty());
   EXPECT_TRUE(list_.entryExists(first));
@@ -156,14 +159,16 @@ TEST_F(MPBookmarksTest, TimesWithinANanosecondShareATimeStampWithoutBreakingTheO
 
 TEST_F(MPBookmarksTest, RemovingTheLastEventClearsTheList)
 {
-  BMEvent* a = add("a", at(10));
-  BMEvent* b = add("b", at(10));
+  Journal deletions;
+  BMEvent* a = list_.addEntry(new test::DeletionRecordingEvent(deletions, "a", at(10)));
+  BMEvent* b = list_.addEntry(new test::DeletionRecordingEvent(deletions, "b", at(10)));
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("list.toc");
   ASSERT_EQ(0, list_.saveToTOC(file, 1970));
   notifications_.clear();
   EXPECT_EQ(0, list_.removeEntry(a));
   EXPECT_EQ(Journal{"l removed a"}, notifications_);
+  EXPECT_EQ(Journal{"a deleted"}, deletions) << "a removed event is the list's to delete";
   EXPECT_TRUE(list_.isModified());
   EXPECT_EQ(std::vector<std::string>{file}, list_.fileNames());
   EXPECT_EQ((std::vector<std::string>{"b"}), namesAtTime(at(10)));
@@ -174,6 +179,7 @@ TEST_F(MPBookmarksTest, RemovingTheLastEventClearsTheList)
   notifications_.clear();
   EXPECT_EQ(0, list_.removeEntry(b));
   EXPECT_EQ(Journal{"l cleared"}, notifications_);
+  EXPECT_EQ((Journal{"a deleted", "b deleted"}), deletions);
   EXPECT_FALSE(list_.isModified());
   EXPECT_TRUE(list_.fileNames().empty());
 }

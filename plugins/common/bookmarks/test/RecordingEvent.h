@@ -94,6 +94,22 @@ inline kelCore::TimeStamp at(int64_t seconds, int32_t nanoseconds = 0)
   return kelCore::TimeStamp(1970, kelCore::Seconds(seconds, nanoseconds));
 }
 
+/// A recording event that also notes its own deletion in the journal, as "<name> deleted".
+class DeletionRecordingEvent : public RecordingEvent
+{
+public:
+  DeletionRecordingEvent(std::vector<std::string>& journal, const std::string& name,
+    const kelCore::TimeStamp& time = at(1))
+    : RecordingEvent(journal, name, time), deletions_(journal), name_(name)
+  {
+  }
+  ~DeletionRecordingEvent() override { deletions_.push_back(name_ + " deleted"); }
+
+private:
+  std::vector<std::string>& deletions_;
+  std::string name_;
+};
+
 }
 }
 }

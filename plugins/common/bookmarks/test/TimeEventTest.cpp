@@ -334,6 +334,7 @@ TEST(TimeEventTest, AJumpToBeforeItsOwnYearIsWrittenAsSecondsThatReadBack)
     {kelCore::TimeStamp(2004, kelCore::Seconds(365 * 86400.0 + 23 * 3600 + 0.25)), "-3599.75000"},
     {kelCore::TimeStamp(1970, kelCore::Seconds(0)), "-1104537600.00000"},
     {kelCore::TimeStamp(2005, kelCore::Seconds(3600.5)), "001 2005 01:00:00.50000"},
+    {kelCore::TimeStamp(2005, kelCore::Seconds(0)), "001 2005 00:00:00.00000"},
   };
   for (const Case& c : cases)
   {

@@ -118,7 +118,9 @@ TEST(ScenarioHeaderKeywords, InertialReferenceTime)
 TEST(ScenarioHeaderKeywords, ReferenceYearAndDegrees)
 {
   KeywordHarness h;
-  h.expectMessages<ReferenceYear>({{"ReferenceYear +2020", ""},
+  h.expectMessages<ReferenceYear>({{"ReferenceYear 1970", ""},
+                                   {"ReferenceYear 2147483647", ""},
+                                   {"ReferenceYear +2020", ""},
                                    {"ReferenceYear 1969", "Year must be 1970 or larger"},
                                    {"ReferenceYear -5", "Expecting positive number for year"},
                                    {"ReferenceYear 2147483648", "Expecting positive number for year"},

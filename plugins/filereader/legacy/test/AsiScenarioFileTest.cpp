@@ -431,6 +431,8 @@ TEST_F(AsiScenarioFileTest, CategoryValuesAreLedByTheValueInForceAtTheLowerBound
     {20.0, {"addCategoryData 101 t=20 Mode=A", "addCategoryData 101 t=30 Mode=B"}},
     {5.0, {"addCategoryData 101 t=10 Mode=A", "addCategoryData 101 t=30 Mode=B"}},
     {35.0, {}},
+    // At the time of a value, that value alone: the one before it is no longer in force there.
+    {30.0, {"addCategoryData 101 t=30 Mode=B"}},
   };
   for (const Case& c : cases)
   {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -421,18 +422,20 @@ TEST_F(TLE2ASITest, PointTimesCountFromTheEarliestEpochYear)
 }
 
 // A damaged epoch day far beyond any day of a year is refused by name, in every start mode, instead of
-// having the resonant orbit's model integrate towards it for ever; the other sets are converted.
+// having the resonant orbit's model integrate towards it for ever; the other sets are converted. The last
+// day of a leap year is a day of a year.
 TEST_F(TLE2ASITest, ASetWhoseEpochDayIsNoDayOfAYearIsRefusedByName)
 {
   const struct
   {
     const char* line1;
-    const char* shown;
+    const char* shown; ///< nullptr: converted
   } cases[] = {
     {"1 26038U 00001A   089.999999e+99  .00000100  00000-0  10000-3 0  9994", "1e+100"},
     {"1 26038U 00001A   08inf           .00000100  00000-0  10000-3 0  9993", "inf"},
     {"1 26038U 00001A   08-1e+11        .00000100  00000-0  10000-3 0  9997", "-1e+11"},
     {"1 26038U 00001A   0800367.5       .00000100  00000-0  10000-3 0  9994", "367.5"},
+    {"1 26038U 00001A   08366.50000000  .00000100  00000-0  10000-3 0  9993", nullptr},
   };
   for (const auto& c : cases)
     for (const bool now : {true, false})
@@ -443,6 +446,14 @@ TEST_F(TLE2ASITest, ASetWhoseEpochDayIsNoDayOfAYearIsRefusedByName)
       settings_.useCurrentTime = now;
       kelTest::NotifyCapture capture;
       ASSERT_EQ(0, convert());
+      if (!c.shown)
+      {
+        EXPECT_TRUE(capture.messages().empty()) << capture.text();
+        const std::vector<std::string> platforms = linesOf(asiLines(), "PlatformData");
+        EXPECT_TRUE(std::any_of(platforms.begin(), platforms.end(),
+          [](const std::string& line) { return fields(line)[1] == "26038"; }));
+        continue;
+      }
       ASSERT_EQ(1u, capture.messages().size());
       EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
       EXPECT_EQ(std::string("Satellite 26038 \"DAMAGED GEO\" not converted: its epoch day ") + c.shown +

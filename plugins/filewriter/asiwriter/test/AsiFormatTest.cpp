@@ -254,6 +254,9 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
     // One unset orientation component: no orientation, and then no velocity either.
     {DOVeri::PI_COORDSYS_LLA,
       {0.0, {0.0, 0.0, 0.0}, {0.1, DOVeri::PI_INVALID_DOUBLE, 0.0}, {5.0, 0.0, 0.0}, none, lla}, {"0.", "0.", "0."}},
+    // Angles that round to a whole turn either way are none, and a half turn back is a half turn.
+    {DOVeri::PI_COORDSYS_LLA, {0.0, {0.0, 0.0, 0.0}, {1e-9 - 2 * M_PI, 2 * M_PI - 1e-9, -M_PI}, none, none, lla},
+      {"0.", "0.", "0.", "0.", "0.", "180."}},
   };
   for (const Case& c : cases)
   {

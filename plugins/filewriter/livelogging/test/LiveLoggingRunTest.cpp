@@ -820,6 +820,21 @@ TEST(LiveLoggingRunTest, AnIntervalShorterThanASecondWritesOneFileWithAWarning)
     EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}),
       pointTimesIn(scratch.file("single.asi"))["ship"]);
   }
+
+  // One second, the shortest interval, still switches files at each boundary, without a warning.
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 1.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    live.sendPoint(ship, 100.5);
+    live.sendPoint(ship, 101.5);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ(2u, filesIn(scratch.path()).size());
 }
 
 TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)

@@ -226,6 +226,18 @@ TEST_F(PlatformTest, PointsHeldWhilePendingBeforeTheFileStartAreNotWrittenIntoTh
   command(closing, "Active");
   closing.close(0.0, 20.0);
   EXPECT_EQ(made(id, {10.0, 20.0}), format.take());
+
+  // A point held at the data start itself lies in the next file: it is written there, where the host has
+  // no position to stand in for it.
+  Platform atStart(format, UNSTORED, 0.0);
+  command(atStart, "Pending");
+  atStart.addData(pointAt(10.0), 10.0);
+  atStart.close(0.0, 10.0);
+  atStart.configure(10.0, false);
+  command(atStart, "Active");
+  EXPECT_TRUE(format.take().empty());
+  atStart.addData(pointAt(12.0), 12.0);
+  EXPECT_EQ(made(UNSTORED, {10.0, 12.0}), format.take());
 }
 
 TEST_F(PlatformTest, TheCloseAddsTheHostsPositionOnlyWhenTheLastPointLiesAMicrosecondOrMoreBeforeIt)

@@ -138,17 +138,11 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return refuse(file.errorString());
-  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
-  // are written escaped, so only tabs, line and page ends stand in them as they are.
-  const QByteArray content = file.readAll();
-  if (std::any_of(content.begin(), content.end(), [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return code < 0x20 && (code < '\t' || code > '\r');
-      }))
-    return refuse(tr("it is not a settings file: it holds bytes that are not text"));
+  file.close();
+  const QString damaged = damage(path);
+  if (!damaged.isEmpty())
+    return refuse(tr("it is not a settings file: %1").arg(damaged));
   QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError)
-    return refuse(tr("it is not a settings file: its lines are not in the INI format"));
   const QStringList keys = settings.allKeys();
   if (keys.isEmpty())
     return refuse(tr("it holds no settings"));
@@ -167,6 +161,24 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
   if (loadedLayout)
     emit layoutLoaded();
   return 0;
+}
+
+QString SettingsModel::damage(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return QString();
+  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
+  // are written escaped, so only tabs, line and page ends stand in them as they are.
+  const QByteArray content = file.readAll();
+  if (std::any_of(content.begin(), content.end(), [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 && (code < '\t' || code > '\r');
+      }))
+    return tr("it holds bytes that are not text");
+  if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
+    return tr("its lines are not in the INI format");
+  return QString();
 }
 
 int SettingsModel::saveSettingsFileAs(const QString& path, bool onlyDeltas)

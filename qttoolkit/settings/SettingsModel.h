@@ -127,6 +127,10 @@ public:
   /// Whether there is an edit to redo.
   bool canRedo() const;
 
+  /// Why the file, read whole, is not a settings file: "it holds bytes that are not text" or "its lines are not in the
+  /// INI format"; empty when it is one, and for a file that cannot be opened.
+  static QString damage(const QString& path);
+
 public slots:
   /// Sets the last recorded edit's old value back and moves it to the redo list.
   void undo();

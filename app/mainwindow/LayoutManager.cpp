@@ -72,7 +72,7 @@ LayoutManager::LayoutManager(kelMainWindow& mainWindow)
   : QObject(),
     mainWindow_(mainWindow)
 {
-  QSettings file(QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + LAYOUT_FILE, QSettings::IniFormat);
+  QSettings file(homeLayoutFile(), QSettings::IniFormat);
   layoutStore_ = new kelQt::SettingsModel(this, file);
 
   const struct
@@ -111,6 +111,11 @@ LayoutManager::~LayoutManager()
   // The store, a child of the manager, would write itself when deleted: only save and "Save Layout
   // As..." write layouts.
   layoutStore_->setReadOnly(true);
+}
+
+QString LayoutManager::homeLayoutFile()
+{
+  return QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + LAYOUT_FILE;
 }
 
 void LayoutManager::initializeLayout(bool clear, const QString& layoutFile)

@@ -30,6 +30,9 @@ public:
   /// Keeps the layout store from writing itself when it goes with the manager.
   ~LayoutManager() override;
 
+  /// The layout file in the home data: $ORVANE_HOME/ORVANELayout.ini.
+  static QString homeLayoutFile();
+
   /// The start-up restore: with clear the stored layout is forgotten first; a non-empty layout
   /// file is loaded over it. Files loaded into the store later are restored on the next event-loop turn.
   void initializeLayout(bool clear, const QString& layoutFile);

@@ -29,8 +29,8 @@ WindowCommands::WindowCommands(kelMainWindow& window, QWidget& mainViewFrame)
     registry_(std::make_unique<kelQt::ActionRegistry>(&mainViewFrame))
 {
   const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
-  if (QFileInfo(home + HOT_KEY_FILE).exists())
-    registry_->deserialize(home + HOT_KEY_FILE, HOT_KEY_GROUP);
+  if (QFileInfo(homeHotKeyFile()).exists())
+    registry_->deserialize(homeHotKeyFile(), HOT_KEY_GROUP);
   else if (QFileInfo(home + OLD_HOT_KEY_FILE).exists())
     registry_->deserialize(home + OLD_HOT_KEY_FILE, HOT_KEY_GROUP);
   for (const char* retired : {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog", "Show TCS"})
@@ -40,6 +40,11 @@ WindowCommands::WindowCommands(kelMainWindow& window, QWidget& mainViewFrame)
 }
 
 WindowCommands::~WindowCommands() = default;
+
+QString WindowCommands::homeHotKeyFile()
+{
+  return QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE;
+}
 
 kelQt::ActionRegistry& WindowCommands::registry() const
 {
@@ -160,7 +165,7 @@ void WindowCommands::addScaleCommands(Orvane::Scenario::Scenario& scenario)
 
 void WindowCommands::saveHotKeys() const
 {
-  const QString file = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE;
+  const QString file = homeHotKeyFile();
   if (registry_->serialize(file, HOT_KEY_GROUP) != 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write hot key file " << file.toStdString() << std::endl;
 }

@@ -36,6 +36,9 @@ public:
   WindowCommands(kelMainWindow& window, QWidget& mainViewFrame);
   ~WindowCommands();
 
+  /// The hot-key file in the home data, which saveHotKeys writes: $ORVANE_HOME/orvane10.qhotkey.
+  static QString homeHotKeyFile();
+
   kelQt::ActionRegistry& registry() const;
   /// Registers the form's commands with their tool tips and shortcut contexts, and the entity toggles
   /// that the display toggles make among them; Quit closes the window once its event returns.

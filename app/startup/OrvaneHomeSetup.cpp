@@ -65,13 +65,18 @@ OrvaneHomeSetup::OrvaneHomeSetup() = default;
 void OrvaneHomeSetup::initialize(bool thorough)
 {
   initializeRandom_();
-  installConfigDirectory_ = kelCore::getEnvVar("ORVANE_DIR") + "/config/ORVANE";
+  installConfigDirectory_ = installConfigDirectory();
   std::string home;
   bool copyDefaults = true;
   getRealOrvaneHome_(thorough, home, copyDefaults);
   if (copyDefaults)
     copyHomeFiles_(installConfigDirectory_, home);
   setenv("ORVANE_HOME", home.c_str(), 1);
+}
+
+std::string OrvaneHomeSetup::installConfigDirectory()
+{
+  return kelCore::getEnvVar("ORVANE_DIR") + "/config/ORVANE";
 }
 
 std::string OrvaneHomeSetup::expectedOrvaneHome_(bool) const

@@ -23,6 +23,8 @@ public:
 
   /// Chooses the home, copies the missing defaults when it is writable and sets ORVANE_HOME; thorough repeats a failed writability test.
   void initialize(bool thorough);
+  /// The installation's configuration directory, which holds the defaults: $ORVANE_DIR/config/ORVANE.
+  static std::string installConfigDirectory();
 
 private:
   using FilePair = std::pair<std::string, std::string>;

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "qttoolkit/settings/SettingsModel.h"
 
 namespace Orvane { namespace Startup {
 
@@ -65,6 +67,33 @@ bool backUpAndClearSettings(QSettings& settings)
   }
   settings.clear();
   return true;
+}
+
+QString keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
+{
+  const QString damage = kelQt::SettingsModel::damage(file);
+  if (damage.isEmpty())
+    return QString();
+  const QString copy = file + ".damaged";
+  QString line = QStringLiteral("The settings file %1 is damaged: %2.").arg(QDir::toNativeSeparators(file), damage);
+  const kelCore::AtomicFileWriter writer;
+  std::string error;
+  QFile damaged(file);
+  if (!damaged.open(QIODevice::ReadOnly) ||
+      !writer.write(QFile::encodeName(copy).toStdString(), damaged.readAll().toStdString(), error))
+    line += QStringLiteral(" No copy of it could be kept (%1); it is written afresh all the same.")
+      .arg(error.empty() ? damaged.errorString() : QString::fromStdString(error));
+  else
+  {
+    line += QStringLiteral(" A copy of it is kept as %1.").arg(QDir::toNativeSeparators(copy));
+    QFile defaults(defaultFile);
+    if (!defaultFile.isEmpty() && defaults.open(QIODevice::ReadOnly) &&
+        writer.write(QFile::encodeName(file).toStdString(), defaults.readAll().toStdString(), error))
+      line += QStringLiteral(" The installation's default %1 takes its place.")
+        .arg(QDir::toNativeSeparators(defaultFile));
+  }
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << line.toStdString() << "\n";
+  return line;
 }
 
 void removeObsoleteSettings(QSettings& settings)

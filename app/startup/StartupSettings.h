@@ -25,6 +25,17 @@ QString shutdownLockFileName(const QSettings& settings);
  */
 bool backUpAndClearSettings(QSettings& settings);
 
+/**
+ * Checks a settings file of the home before the program reads it, and writes it afresh when it
+ * ends: a file that is not a settings file (kelQt::SettingsModel::damage) is copied whole to
+ * "<file>.damaged", replacing an older copy, so that what it held survives the next write; then,
+ * when a default file is given and can be read, the damaged file is replaced by the default. The
+ * line that names the file, the damage and the copy (or why no copy could be kept, in which case
+ * the file stays as it is) is reported at error severity and returned; empty for a file that is
+ * sound or missing.
+ */
+QString keepDamagedSettingsFile(const QString& file, const QString& defaultFile = QString());
+
 /// Removes the keys that earlier versions wrote and nothing reads any more; absent keys are left alone.
 void removeObsoleteSettings(QSettings& settings);
 

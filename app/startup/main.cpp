@@ -36,6 +36,9 @@
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/adapter/KelPluginServer.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
+#include "app/mainwindow/LayoutManager.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/WindowCommands.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/startup/CommandLineArgumentsAdapter.h"
 #include "app/startup/CommandLineFileExpansion.h"
@@ -43,6 +46,7 @@
 #include "app/startup/ErrorCatchingOsgHandler.h"
 #include "app/startup/FailsafeExit.h"
 #include "app/startup/InitializeVariables.h"
+#include "app/startup/OrvaneHomeSetup.h"
 #include "app/startup/OsgToKelNotifyHandler.h"
 #include "app/startup/PluginArgumentHandler.h"
 #include "app/startup/QtFOXApps.h"
@@ -183,6 +187,9 @@ public:
 private:
   void setUpConsole_();
   void reportFileErrors_();
+  /// Checks a settings file of the home before anything reads it (Startup::keepDamagedSettingsFile), keeping the
+  /// line of a damaged one for the box that the start-up shows once the main window stands.
+  void checkHomeFile_(const QString& file, const QString& defaultFile = QString());
   int start_();
   void shutdown_();
   void startPlugins_();
@@ -193,6 +200,7 @@ private:
   std::shared_ptr<Orvane::Utils::CommandLineArgumentsAdapter> adapter_;
   std::vector<std::string> arguments_;
   std::vector<std::string> fileErrors_;
+  QStringList damagedHomeFiles_;
   bool commandLineProcessed_ = false;
   kelQt::ConsoleDataModel console_;
   Orvane::Utils::OrvaneExtensionFunctions extensionFunctions_;
@@ -278,10 +286,23 @@ void StartupSequence::reportFileErrors_()
   fileErrors_.clear();
 }
 
+void StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile)
+{
+  const QString line = Orvane::Startup::keepDamagedSettingsFile(file, defaultFile);
+  if (!line.isEmpty())
+    damagedHomeFiles_.append(line);
+}
+
 std::optional<int> StartupSequence::processCommandLine()
 {
   commandLineProcessed_ = true;
   reportFileErrors_();
+  // The server that collects the plug-ins' options reads the plug-in list and writes it back at once. A damaged
+  // list gives way to the installation's, so that the plug-ins it loads are loaded, not offered as new ones.
+  const QFileInfo pluginList(QString::fromStdString(
+    PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
+  checkHomeFile_(pluginList.filePath(),
+    QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName());
   if (processor_.shouldInitializeExtensions(arguments_))
   {
     extensionLoader_.loadExtensions();
@@ -305,6 +326,10 @@ int StartupSequence::start_()
   QCoreApplication::setApplicationName("ORVANE");
   QCoreApplication::setOrganizationName("Tarnwick");
   QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
+  // The settings, the layout and the hot keys are written afresh when the program ends.
+  checkHomeFile_(QSettings().fileName());
+  checkHomeFile_(Orvane::Gui::LayoutManager::homeLayoutFile());
+  checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile());
   kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
   if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
   {
@@ -430,6 +455,9 @@ int StartupSequence::start_()
   extensionLoader_.supplyDependency(UTILS::MAINWINDOW_RESTORED_DEPENDENCY);
   mainWindow_->show();
   mainWindow_->redrawOpenGL(false);
+  if (!damagedHomeFiles_.isEmpty())
+    mainWindow_->messageBoxes().warning(mainWindow_.get(), QObject::tr("Damaged Settings Files"),
+      damagedHomeFiles_.join("\n\n"));
   for (const std::string& file : processor_.inputFiles())
   {
     const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();

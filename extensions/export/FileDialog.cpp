@@ -214,13 +214,18 @@ bool FileDialog::restoreState(const QByteArray& bytes)
     dialog_->selectNameFilter(state.selectedNameFilter);
     setOptionsForFilter_(state.selectedNameFilter);
   }
-  if (!state.selectedFiles.isEmpty())
-    dialog_->selectFile(state.selectedFiles.first());
   const QString directory = dialog_->directory().absolutePath();
   dialog_->setDirectory(QString());
   const bool restored = dialog_->restoreState(state.dialogState);
   if (!restored)
     dialog_->setDirectory(directory);
+  // The dialog starts in the folder of the file chosen last: Qt's state keeps the folder the dialog showed, which a
+  // name typed as a full path leaves behind. A folder that is gone leaves the name alone in the folder restored.
+  if (!state.selectedFiles.isEmpty())
+  {
+    const QFileInfo last(state.selectedFiles.first());
+    dialog_->selectFile(last.isAbsolute() && !last.dir().exists() ? last.fileName() : last.filePath());
+  }
   return restored;
 }
 

@@ -342,11 +342,12 @@ void MapEditorWindow::loadConfiguration_(const QString& path)
   }
   if (result == 0)
     return;
-  // The box names the file and quotes why it did not load whole.
+  // The box names the file, unless the reasons it quotes for what did not load name it already.
   const QString reasons = errors.reasons();
+  const QString file = QDir::toNativeSeparators(path);
   QMessageBox::warning(this, tr("Problem Loading Configuration"),
     tr("There was a problem loading parts of the configuration file.  Please check the console for more details.") +
-      "\n\n" + QDir::toNativeSeparators(path) + (reasons.isEmpty() ? QString() : ":\n" + reasons));
+      "\n\n" + (reasons.isEmpty() ? file : reasons.contains(file) ? reasons : file + ":\n" + reasons));
 }
 
 void MapEditorWindow::reloadDefaultConfiguration_()

@@ -79,6 +79,20 @@ void PSNewPluginsDialog::constructUserInterface_()
   new FX::FXLabel(top, "New plug-ins have been found!  Please choose start-up actions.");
   new FX::FXHorizontalSeparator(top);
 
+  // The window lays its children out in order, and a child that fills the height takes all that is left: the buttons
+  // and their separator are placed at the bottom before the list fills the rest, so that they keep their room.
+  auto* bottom = new FX::FXHorizontalFrame(this, FX::LAYOUT_SIDE_BOTTOM | FX::LAYOUT_RIGHT | FX::PACK_UNIFORM_WIDTH |
+                                                   FX::PACK_UNIFORM_HEIGHT);
+  if (server_ && !server_->isRegistryWritable())
+    boldFont_ = PIServer::addReadOnlyLabel(bottom);
+  new FX::FXButton(bottom,
+                   "Cancel\tPlug-ins are ignored for this session only.\tPlug-ins are ignored for this session only.",
+                   nullptr, this, ID_CANCEL, FX::BUTTON_NORMAL, 0, 0, 0, 0, 20, 20);
+  new FX::FXButton(bottom, "Continue", arrowIcon_.get(), this, ID_ACCEPT,
+                   FX::BUTTON_NORMAL | FX::BUTTON_DEFAULT | FX::BUTTON_INITIAL | FX::ICON_AFTER_TEXT, 0, 0, 0, 0, 20,
+                   20);
+  new FX::FXHorizontalSeparator(this, FX::LAYOUT_SIDE_BOTTOM | FX::SEPARATOR_GROOVE | FX::LAYOUT_FILL_X);
+
   auto* middle = new FX::FXHorizontalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
   auto* left = new FX::FXVerticalFrame(middle, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
   auto* sunken = new FX::FXVerticalFrame(left, FX::FRAME_SUNKEN | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0,
@@ -122,16 +136,6 @@ void PSNewPluginsDialog::constructUserInterface_()
   field("URL:\tPlug-in URL\tPlug-in URL", 50, ID_URL);
   field("Contact Info:\tPlug-in contact info\tPlug-in contact info", 40, ID_CONTACT_INFO);
 
-  new FX::FXHorizontalSeparator(this);
-  auto* bottom = new FX::FXHorizontalFrame(this, FX::LAYOUT_RIGHT | FX::PACK_UNIFORM_WIDTH | FX::PACK_UNIFORM_HEIGHT);
-  if (server_ && !server_->isRegistryWritable())
-    boldFont_ = PIServer::addReadOnlyLabel(bottom);
-  new FX::FXButton(bottom,
-                   "Cancel\tPlug-ins are ignored for this session only.\tPlug-ins are ignored for this session only.",
-                   nullptr, this, ID_CANCEL, FX::BUTTON_NORMAL, 0, 0, 0, 0, 20, 20);
-  new FX::FXButton(bottom, "Continue", arrowIcon_.get(), this, ID_ACCEPT,
-                   FX::BUTTON_NORMAL | FX::BUTTON_DEFAULT | FX::BUTTON_INITIAL | FX::ICON_AFTER_TEXT, 0, 0, 0, 0, 20,
-                   20);
 }
 
 void PSNewPluginsDialog::initialize(const std::vector<std::string>& files)

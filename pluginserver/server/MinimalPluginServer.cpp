@@ -58,6 +58,13 @@ const HostEntry* hostEntry(ZADezuri::PIApplicationHost_t host)
   return nullptr;
 }
 
+/// The file-name segment of the host's ini files; "unknown" for an unknown host.
+std::string filenameSegment(ZADezuri::PIApplicationHost_t host)
+{
+  const HostEntry* entry = hostEntry(host);
+  return entry ? entry->segment : "unknown";
+}
+
 /// The arguments of a program's argv, without the program name.
 std::vector<std::string> argumentVector(int argc, char** argv)
 {
@@ -126,13 +133,17 @@ std::string MinimalPluginServer::getPluginIniDirectory()
 
 std::string MinimalPluginServer::makeAppFilenameSegment_() const
 {
-  const HostEntry* entry = hostEntry(host_);
-  return entry ? entry->segment : "unknown";
+  return filenameSegment(host_);
 }
 
 std::string MinimalPluginServer::makeDefaultRegistryFilename_() const
 {
-  return getPluginIniDirectory() + "/plugins." + makeAppFilenameSegment_() + ".ini";
+  return defaultRegistryFilename(host_);
+}
+
+std::string MinimalPluginServer::defaultRegistryFilename(ZADezuri::PIApplicationHost_t host)
+{
+  return getPluginIniDirectory() + "/plugins." + filenameSegment(host) + ".ini";
 }
 
 void MinimalPluginServer::initializeRegistry_()

@@ -69,6 +69,8 @@ public:
   static std::string getPluginDirectory();
   /// $ORVANE_HOME, empty when unset; no separator is added.
   static std::string getPluginIniDirectory();
+  /// The host's default registry file: the ini directory + "/plugins." + the host's segment ("orvane10") + ".ini".
+  static std::string defaultRegistryFilename(ZADezuri::PIApplicationHost_t host);
   /// Switches the registry to the file (environment variables expanded); an empty result or the current file keeps the current settings.
   void setPluginsIniFile(const std::string& path);
   /// Stores the default action for new plug-ins in the registry.
@@ -143,7 +145,7 @@ protected:
 
   /// The file-name segment of the host's ini files ("orvane10"; "unknown" for an unknown host).
   std::string makeAppFilenameSegment_() const;
-  /// The default registry file: the ini directory + "/plugins." + segment + ".ini".
+  /// The default registry file: defaultRegistryFilename of the host.
   std::string makeDefaultRegistryFilename_() const;
   /// The record that holds the handle; null when none.
   PluginClientData* getPluginByHandle_(const PluginHandle* handle) const;

@@ -136,24 +136,13 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
     return refuse(tr("the file does not exist"));
   if (info.isDir())
     return refuse(tr("it is a folder"));
-  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
-  // are written escaped, so only tabs, line and page ends stand in them as they are. The file is scanned block by
-  // block up to the first other one.
-  bool text = true;
-  std::string error;
-  if (!kelCore::readRegularFile(QFile::encodeName(path).toStdString(), [&text](const char* bytes, size_t count) {
-        text = std::none_of(bytes, bytes + count, [](char byte) {
-          const auto code = static_cast<unsigned char>(byte);
-          return code < 0x20 && (code < '\t' || code > '\r');
-        });
-        return text;
-      }, error))
-    return refuse(QString::fromStdString(error));
-  if (!text)
-    return refuse(tr("it is not a settings file: it holds bytes that are not text"));
+  QString unread;
+  const QString damaged = damage(path, &unread);
+  if (!unread.isEmpty())
+    return refuse(unread);
+  if (!damaged.isEmpty())
+    return refuse(tr("it is not a settings file: %1").arg(damaged));
   QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError)
-    return refuse(tr("it is not a settings file: its lines are not in the INI format"));
   const QStringList keys = settings.allKeys();
   if (keys.isEmpty())
     return refuse(tr("it holds no settings"));
@@ -172,6 +161,32 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
   if (loadedLayout)
     emit layoutLoaded();
   return 0;
+}
+
+QString SettingsModel::damage(const QString& path, QString* unread)
+{
+  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
+  // are written escaped, so only tabs, line and page ends stand in them as they are. The file is scanned block by
+  // block up to the first other one.
+  bool text = true;
+  std::string error;
+  if (!kelCore::readRegularFile(QFile::encodeName(path).toStdString(), [&text](const char* bytes, size_t count) {
+        text = std::none_of(bytes, bytes + count, [](char byte) {
+          const auto code = static_cast<unsigned char>(byte);
+          return code < 0x20 && (code < '\t' || code > '\r');
+        });
+        return text;
+      }, error))
+  {
+    if (unread)
+      *unread = QString::fromStdString(error);
+    return QString();
+  }
+  if (!text)
+    return tr("it holds bytes that are not text");
+  if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
+    return tr("its lines are not in the INI format");
+  return QString();
 }
 
 int SettingsModel::saveSettingsFileAs(const QString& path, bool onlyDeltas)

@@ -127,6 +127,11 @@ public:
   /// Whether there is an edit to redo.
   bool canRedo() const;
 
+  /// Why the file is not a settings file: "it holds bytes that are not text" or "its lines are not in the INI
+  /// format"; empty when it is one. A file that cannot be read, or is no regular file, has no damage: the
+  /// reason it was not read goes to `unread`, when given.
+  static QString damage(const QString& path, QString* unread = nullptr);
+
 public slots:
   /// Sets the last recorded edit's old value back and moves it to the redo list.
   void undo();

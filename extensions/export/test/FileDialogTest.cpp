@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -149,6 +150,47 @@ TEST_F(FileDialogTest, TheSavedStateRoundTrips)
   EXPECT_FALSE(restored.restoreState(foreign));
   EXPECT_FALSE(restored.restoreState(state.left(state.size() - 1)));
   EXPECT_EQ(QString::fromStdString(scratch_.path()), qtDialog(parent_)->directory().absolutePath());
+}
+
+TEST_F(FileDialogTest, TheRestoredDialogStartsInTheFolderOfTheFileChosenLast)
+{
+  const std::string shown = scratch_.file("shown");
+  const std::string chosen = scratch_.file("chosen");
+  std::filesystem::create_directory(shown);
+  std::filesystem::create_directory(chosen);
+  const struct
+  {
+    const char* what;
+    std::string typed;  ///< the name typed in the file-name field, as a full path
+    bool removeFolder;  ///< the folder of the typed name is gone before the restore
+    std::string folder;
+    QString name;
+  } cases[] = {
+    {"a file of another folder", chosen + "/run.asi", false, chosen, "run.asi"},
+    {"a file of the folder shown", shown + "/run.asi", false, shown, "run.asi"},
+    {"a file of a folder that is gone", scratch_.file("gone/run.asi"), true, shown, "run.asi"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::filesystem::create_directory(scratch_.file("gone"));
+    QByteArray state;
+    {
+      FileDialog dialog(&parent_, Qt::WindowFlags(), false, false);
+      dialog.addFilter("Scenario (*.asi)", nullptr);
+      dialog.setDirectory(QString::fromStdString(shown));
+      qtDialog(parent_)->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(c.typed));
+      ASSERT_EQ(QString::fromStdString(c.typed), dialog.selectedFile());
+      state = dialog.saveState();
+    }
+    if (c.removeFolder)
+      std::filesystem::remove(scratch_.file("gone"));
+    FileDialog restored(&parent_, Qt::WindowFlags(), false, false);
+    restored.addFilter("Scenario (*.asi)", nullptr);
+    EXPECT_TRUE(restored.restoreState(state));
+    EXPECT_EQ(QString::fromStdString(c.folder), qtDialog(parent_)->directory().absolutePath());
+    EXPECT_EQ(c.name, qtDialog(parent_)->findChild<QLineEdit*>("fileNameEdit")->text());
+  }
 }
 
 TEST_F(FileDialogTest, TheSidebarGainsTheInstallationDirectories)

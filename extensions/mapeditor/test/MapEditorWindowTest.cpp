@@ -950,6 +950,35 @@ TEST_F(MapEditorWindowTest, AConfigurationThatLoadsInPartsIsReportedOnce)
   services_.setPluginApi(nullptr);
 }
 
+TEST_F(MapEditorWindowTest, AConfigurationWhoseReasonNamesItIsNamedOnceInTheBox)
+{
+  // The host's map loading refuses a damaged earth file with a reason that names it.
+  struct DamagedEarthFile : PIServerTest::RecordingPiOrvane
+  {
+    using RecordingPiOrvane::RecordingPiOrvane;
+    int loadTerrainConfiguration(const std::string& path, bool) override
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to read earth file: " << path
+                                                 << ": line 1, column 1: not well-formed (invalid token)\n";
+      return 1;
+    }
+  };
+  auto api = std::make_shared<PIServerTest::RecordingApiContext>();
+  api->setPiOrvane(std::make_shared<DamagedEarthFile>(api->log));
+  services_.setPluginApi(api);
+  auto window = open();
+  mapEditorTest::ScopedPickedFiles picked;
+  const std::string earth = directory_.file("damaged.earth");
+  picked->files = QStringList{QString::fromStdString(earth)};
+  mapEditorTest::MessageBoxAnswers answers;
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "loadConfiguration_"));
+  EXPECT_EQ(QStringList{"Problem Loading Configuration: There was a problem loading parts of the configuration file."
+                        "  Please check the console for more details.\n\nUnable to read earth file: " +
+                        QString::fromStdString(earth) + ": line 1, column 1: not well-formed (invalid token)"},
+    answers.boxes);
+  services_.setPluginApi(nullptr);
+}
+
 TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVerticalDatum)
 {
   fillMap();

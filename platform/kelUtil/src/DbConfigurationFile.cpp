@@ -156,9 +156,11 @@ osg::ref_ptr<osg::Node> DbConfigurationFile::readEarthFile(std::istream& in, con
   osgDB::ReaderWriter::ReadResult result = reader->readNode(in, options.get());
   if (!result.success() || !result.getNode())
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR)
-      << "Unable to read earth file" << (relativeTo.empty() ? std::string() : " " + relativeTo) << ": "
-      << (result.message().empty() ? std::string("no map was read") : result.message()) << "\n";
+    // The reader's message begins with the name of what it read.
+    const std::string why = !result.message().empty() ? result.message()
+      : relativeTo.empty()                          ? std::string("no map was read")
+                                                    : relativeTo + ": no map was read";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to read earth file: " << why << "\n";
     return nullptr;
   }
   return result.getNode();

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
@@ -162,12 +163,14 @@ TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
     const char* what;
     const char* name;
     std::string content;
+    bool commandLine;  ///< the file is given on the command line too, and announced before File > Open is used
   } cases[] = {
     {"cut in its last line", "last-line.asi",
      "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
      "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
-     "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\nPlatformName 101 \"Con"},
-    {"cut inside a keyword", "keyword.asi", cutInKeyword},
+     "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\nPlatformName 101 \"Con", false},
+    {"cut inside a keyword", "keyword.asi", cutInKeyword, false},
+    {"cut inside a keyword, on the command line", "keyword.asi", cutInKeyword, true},
   };
   for (const auto& row : cases)
   {
@@ -177,13 +180,21 @@ TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
     const std::string file = program.home().write(row.name, row.content);
     program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
     program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
-    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+    std::vector<std::string> arguments{"--plugin", FILE_MENU_DRIVER_PLUGIN};
+    if (row.commandLine)
+    {
+      arguments.push_back(file);
+      program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+    }
+    auto& process = program.start(arguments);
     const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
     ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
                                                      << process.standardError();
-    EXPECT_NE(std::string::npos,
-      text.find("toast Opened files with warnings: " + file + " | The warnings are in the console: View > Console.\n"))
-      << row.what << "\n" << text;
+    const size_t announced =
+      text.find("toast Opened files with warnings: " + file + " | The warnings are in the console: View > Console.\n");
+    EXPECT_NE(std::string::npos, announced) << row.what << "\n" << text;
+    if (row.commandLine)
+      EXPECT_LT(announced, text.find("menu Open...")) << row.what << "\n" << text;
     EXPECT_EQ(std::string::npos, text.find("Successfully")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
   }

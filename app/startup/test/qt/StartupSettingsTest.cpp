@@ -72,6 +72,68 @@ TEST_F(StartupSettingsTest, AFailedBackupKeepsTheSettingsAndThePreviousCopy)
     notices.messages()[0].text);
 }
 
+TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
+{
+  // Settings cut short and followed by bytes of no text, among which the INI reader would find keys and values.
+  static const char damagedBytes[] = "[General]\nkey=1\n\x7f" "ELF\x02\x01\x00\x00key=\x01\x00\n";
+  const std::string damaged(damagedBytes, sizeof damagedBytes - 1);
+  const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
+  const std::string copy = file_ + ".damaged";
+  const std::string named = "The settings file " + file_ + " is damaged: ";
+  const struct
+  {
+    const char* what;
+    std::string content;  ///< empty: no file
+    std::string defaultFile;
+    bool blockCopy;  ///< a folder stands where the copy goes
+    std::string line;
+    std::string contentAfter;
+  } cases[] = {
+    {"sound", "[General]\nkey=1\n", defaults, false, "", "[General]\nkey=1\n"},
+    {"missing", "", defaults, false, "", ""},
+    {"bytes of no text", damaged, "", false,
+     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ".", damaged},
+    {"lines not in the INI format", "[General\nkey=1\n", "", false,
+     named + "its lines are not in the INI format. A copy of it is kept as " + copy + ".", "[General\nkey=1\n"},
+    {"with a default", damaged, defaults, false,
+     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
+       defaults + " takes its place.",
+     "[SETTINGS]\nDefaultPluginAction=1\n"},
+    {"with a default that is missing", damaged, scratch_.file("none.ini"), false,
+     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ".", damaged},
+    {"where no copy can be kept", damaged, defaults, true, "", damaged},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(copy);
+    std::filesystem::remove(file_);
+    if (!c.content.empty())
+      startupTest::writeFile(file_, c.content);
+    if (c.blockCopy)
+      std::filesystem::create_directory(copy);
+    kelTest::NotifyCapture notices;
+    const std::string line = Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_),
+      QString::fromStdString(c.defaultFile)).toStdString();
+    if (c.blockCopy)
+      EXPECT_EQ(0u, line.rfind(named + "it holds bytes that are not text. No copy of it could be kept (Could not write " +
+        copy + ": ", 0)) << line;
+    else
+      EXPECT_EQ(c.line, line);
+    EXPECT_EQ(c.line.empty() && !c.blockCopy ? 0u : 1u, notices.messages().size());
+    if (!notices.messages().empty())
+    {
+      EXPECT_EQ(kelNotify::NOTIFY_ERROR, notices.messages()[0].severity);
+      EXPECT_EQ(line, notices.messages()[0].text);
+    }
+    EXPECT_EQ(c.contentAfter, c.content.empty() ? "" : startupTest::readFile(file_));
+    if (!c.line.empty())
+      EXPECT_EQ(c.content, startupTest::readFile(copy)) << "the copy holds the damaged file whole";
+    else if (!c.blockCopy)
+      EXPECT_FALSE(std::filesystem::exists(copy));
+  }
+}
+
 TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)
 {
   const char* obsolete[] = {"Lat Lon Grid", "Imagery/Terrain Engine", "Ocean Model/Simple/Low Feather Offset",

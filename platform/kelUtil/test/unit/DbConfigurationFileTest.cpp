@@ -97,13 +97,14 @@ TEST(DbConfigurationFile, RefusesFilesItCannotRead)
   {
     const char* name;
     const char* contents;
+    const char* before;  ///< the text before the file's name, which the message gives once
     const char* message;
   };
   const Case cases[] = {
-    {"planet.txt", "version 1\nplanet\n", ", line 2: not a map configuration: it does not begin with \"sphere\""},
-    {"empty.txt", "# nothing\n", ": not a map configuration: it has no \"sphere\" line"},
-    {"broken.earth", "<map><image>", ""},
-    {"other.earth", "<layers/>", ""},
+    {"planet.txt", "version 1\nplanet\n", "", ", line 2: not a map configuration: it does not begin with \"sphere\""},
+    {"empty.txt", "# nothing\n", "", ": not a map configuration: it has no \"sphere\" line"},
+    {"broken.earth", "<map><image>", "Unable to read earth file: ", ": line 1, column 13: no element found"},
+    {"other.earth", "<layers/>", "Unable to read earth file: ", ": the root element is <layers>, not <map>"},
   };
   for (const Case& c : cases)
   {
@@ -115,11 +116,7 @@ TEST(DbConfigurationFile, RefusesFilesItCannotRead)
     EXPECT_EQ(mapNode, nullptr);
     ASSERT_FALSE(capture.messages().empty());
     EXPECT_EQ(capture.messages().back().severity, kelNotify::NOTIFY_ERROR);
-    if (*c.message)
-      EXPECT_EQ(capture.messages().back().text, file + c.message);
-    else
-      EXPECT_EQ(capture.messages().back().text.rfind("Unable to read earth file " + file + ": ", 0), 0u)
-        << capture.messages().back().text;
+    EXPECT_EQ(capture.messages().back().text, c.before + file + c.message);
   }
   kelTest::NotifyCapture capture;
   osg::ref_ptr<osgEarth::MapNode> mapNode;

@@ -73,6 +73,31 @@ TEST_F(PSNewPluginsDialogTest, ListsEveryPluginByNameIgnoredAtFirstWithTheFirstG
   EXPECT_EQ(action.getCurrentItem(), 0);
 }
 
+TEST_F(PSNewPluginsDialogTest, TheButtonsShowBelowTheListAtTheDefaultSizeAndWhenTaller)
+{
+  // The place of a window in the dialog: its position summed over its parents.
+  const auto top = [this](FX::FXWindow* window) {
+    FX::FXint y = 0;
+    for (; window != dialog.get(); window = window->getParent())
+      y += window->getY();
+    return y;
+  };
+  FX::FXWindow* list = dialog->pluginList();
+  for (const FX::FXint height : {dialog->getDefaultHeight(), dialog->getDefaultHeight() + 300})
+  {
+    dialog->resize(dialog->getDefaultWidth(), height);
+    dialog->layout();
+    for (const char* text : {"Cancel", "Continue"})
+    {
+      FX::FXLabel* button = findLabel(dialog.get(), text);
+      ASSERT_NE(button, nullptr) << text;
+      EXPECT_GT(button->getHeight(), 0) << text << " at height " << height;
+      EXPECT_GE(top(button), top(list) + list->getHeight()) << text << " at height " << height;
+      EXPECT_LE(top(button) + button->getHeight(), dialog->getHeight()) << text << " at height " << height;
+    }
+  }
+}
+
 TEST(PSNewPluginsDialogReadOnlyTest, AnUnwritableRegistryIsNamedInRed)
 {
   PIServerTest::ScratchHome home;

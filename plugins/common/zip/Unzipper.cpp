@@ -102,8 +102,6 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
         const bool opened = out.is_open();
         if (opened && walking && file.openCurrentInZip())
           copied = copyOpenMember(file, out, cancel);
-        // The member is ended before the walk moves on.
-        file.closeInZip();
         out.close();
         if (copied == ZipCopyResult::COPIED && !out)
           copied = ZipCopyResult::FAILED;

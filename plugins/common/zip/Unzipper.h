@@ -59,9 +59,10 @@ public:
    * Extracts every member in archive order and replaces the list with the
    * paths written (output directory, "/", member name). The archive is opened
    * once, so every member comes from the archive as it was when the
-   * extraction began. A member that cannot be written whole fails the
-   * extraction: its partial file is deleted and the error (when asked for)
-   * names it; an empty member is an empty file.
+   * extraction began. A member that cannot be written whole, or whose bytes
+   * do not match its checksum, fails the extraction: its partial file is
+   * deleted and the error (when asked for) names it; an empty member is an
+   * empty file.
    * The cancel flag (when given) is tested between members and pieces. The
    * list changes only on success.
    */

@@ -59,7 +59,11 @@ ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& m
   return file.openInZip(member) ? copyOpenMember(file, out, cancel) : ZipCopyResult::FAILED;
 }
 
-ZipCopyResult copyOpenMember(zip::izipfile& archive, std::ostream& out, const std::atomic<bool>* cancel)
+namespace
+{
+
+/// copyOpenMember's copy, before the member is ended.
+ZipCopyResult copyMemberBytes(zip::izipfile& archive, std::ostream& out, const std::atomic<bool>* cancel)
 {
   unz_file_info info;
   if (!archive.fileInZipIsOpen() ||
@@ -81,6 +85,15 @@ ZipCopyResult copyOpenMember(zip::izipfile& archive, std::ostream& out, const st
     remaining -= static_cast<uint64_t>(got);
   }
   return ZipCopyResult::COPIED;
+}
+
+}
+
+ZipCopyResult copyOpenMember(zip::izipfile& archive, std::ostream& out, const std::atomic<bool>* cancel)
+{
+  const ZipCopyResult copied = copyMemberBytes(archive, out, cancel);
+  // Ending a member read to its end checks its bytes against its stored checksum.
+  return archive.closeInZip() ? copied : ZipCopyResult::FAILED;
 }
 
 int saveFileFromZip(const std::string& archive, const std::string& member, std::ostream& out)

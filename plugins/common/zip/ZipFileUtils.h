@@ -29,7 +29,7 @@ enum class ZipCopyResult
 {
   COPIED,
   EMPTY,    ///< the member holds no bytes: nothing to copy
-  FAILED,   ///< the archive or member would not open, or a read failed or ended early
+  FAILED,   ///< the archive or member would not open, a read failed or ended early, or the bytes read do not match the member's checksum
   CANCELED  ///< the cancel flag was seen set between two pieces
 };
 
@@ -42,7 +42,7 @@ uint64_t zipGetFileSize(const std::string& archive, const std::string& member);
 /// Copies the member's bytes into the stream in pieces of 4096 bytes, testing the cancel flag (when given) before each.
 ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& member, std::ostream& out,
                                 const std::atomic<bool>* cancel = nullptr);
-/// copyMemberFromZip for the archive's open member (FAILED when none is open); the member stays open.
+/// copyMemberFromZip for the archive's open member (FAILED when none is open); the member is ended.
 ZipCopyResult copyOpenMember(zip::izipfile& archive, std::ostream& out, const std::atomic<bool>* cancel = nullptr);
 /// copyMemberFromZip without a cancel flag: 0 when the whole member was copied, 1 otherwise (an empty member too).
 int saveFileFromZip(const std::string& archive, const std::string& member, std::ostream& out);

@@ -116,6 +116,25 @@ TEST_F(UnzipperTest, AMemberThatCannotBeWrittenWholeFailsTheExtractionAndLeavesN
   EXPECT_EQ(0, callback->finished);
 }
 
+TEST_F(UnzipperTest, AMemberWhoseBytesDoNotMatchItsChecksumFailsTheExtractionAndLeavesNoFile)
+{
+  ZipTest::writeZip(archive_, {{"first.txt", "1"}, {"damaged.txt", "content"}, {"after.txt", "2"}});
+  std::vector<std::string> heard;
+  Unzipper unzipper(output_, [&heard](const std::string& path) { heard.push_back(path); });
+  std::vector<std::string> written;
+  ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
+  EXPECT_EQ("content", contentOf(output_ + "/damaged.txt"));
+  ASSERT_EQ(2, ZipTest::alterChecksum(archive_, "damaged.txt"));
+  written = {"kept"};
+  heard.clear();
+  std::string error;
+  EXPECT_EQ(-1, unzipper.unzipAll(archive_, written, nullptr, &error));
+  EXPECT_EQ("Could not extract \"damaged.txt\" of zip file \"" + archive_ + "\" into \"" + output_ + "/damaged.txt\"", error);
+  EXPECT_EQ(std::vector<std::string>{"kept"}, written);
+  EXPECT_EQ(std::vector<std::string>{output_ + "/first.txt"}, heard);
+  EXPECT_FALSE(UTILS::fileIsFile(output_ + "/damaged.txt"));
+}
+
 TEST_F(UnzipperTest, AMemberWhoseFolderIsAFileFails)
 {
   ZipTest::writeZip(archive_, {{"a", "1"}, {"a/b", "2"}});

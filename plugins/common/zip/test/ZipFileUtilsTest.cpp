@@ -69,6 +69,14 @@ TEST_F(ZipFileUtilsTest, SavesAWholeMemberOnly)
   EXPECT_EQ(ZipCopyResult::FAILED, copyOpenMember(opened, empty));
 }
 
+TEST_F(ZipFileUtilsTest, AMemberWhoseBytesDoNotMatchItsChecksumIsNotSaved)
+{
+  ASSERT_EQ(2, ZipTest::alterChecksum(archive_, "b.csv"));
+  std::ostringstream out;
+  EXPECT_EQ(ZipCopyResult::FAILED, copyMemberFromZip(archive_, "b.csv", out));
+  EXPECT_EQ(0, saveFileFromZip(archive_, "dir/one.asi", out));
+}
+
 TEST_F(ZipFileUtilsTest, AddsFilesToAnArchiveUnderTheirRelativeName)
 {
   scratch_.write("empty.txt", "");

@@ -1,8 +1,6 @@
 // The archive writer and reader: their results when no member is open, one member at a time, the byte-exact
 // round trip, the checksum check on closing a member read to its end, and the transfer of an open archive.
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <gtest/gtest.h>
@@ -24,12 +22,6 @@ std::string readMember(zip::izipfile& archive)
     content.append(buffer, static_cast<size_t>(count));
   EXPECT_EQ(0, count);
   return content;
-}
-
-std::string fileBytes(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(ZipMemberFilesTest, WriterRefusesWithoutAnOpenMemberAndOpensOneAtATime)
@@ -87,15 +79,7 @@ TEST(ZipMemberFilesTest, ClosingAMemberWhoseChecksumDiffersFails)
   kelTest::ScratchDirectory scratch;
   const std::string path = scratch.file("bad.zip");
   ZipTest::writeZip(path, {{"a.txt", "checked content"}});
-  // Change the checksum that the member's local header and the central directory record alike.
-  std::string bytes = fileBytes(path);
-  const size_t local = bytes.find("PK\x03\x04");
-  const size_t central = bytes.find("PK\x01\x02");
-  ASSERT_NE(std::string::npos, local);
-  ASSERT_NE(std::string::npos, central);
-  bytes[local + 14] = static_cast<char>(bytes[local + 14] ^ 0x5a);
-  bytes[central + 16] = static_cast<char>(bytes[central + 16] ^ 0x5a);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  ASSERT_EQ(2, ZipTest::alterChecksum(path, "a.txt"));
 
   zip::izipfile archive(path);
   ASSERT_TRUE(archive.openInZip("a.txt"));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <utility>
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/izipfile.h"
 #include "utils/files/FileHelpers.h"
@@ -22,8 +21,8 @@ void setError(std::string* error, const std::string& text)
 
 }
 
-Unzipper::Unzipper(const std::string& outputDirectory, WrittenListener written)
-  : outputDirectory_(outputDirectory), written_(std::move(written))
+Unzipper::Unzipper(const std::string& outputDirectory)
+  : outputDirectory_(outputDirectory)
 {
 }
 
@@ -118,8 +117,6 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
         }
       }
       paths.push_back(path);
-      if (written_)
-        written_(path);
     }
     fireExtractionUpdate_(++done, total);
     walking = walking && unzGoToNextFile(file.handle()) == UNZ_OK;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +12,7 @@ namespace UTILS
  * Extracts every member of a zip archive below an output directory. A member
  * whose name has a ".." component or a control character (a line feed, say)
  * is never written; every other name lands inside the directory (a leading
- * "/" included), unless rooted names are refused as well. When a listener is given, it hears of every path written,
- * as it is written (a caller registers them as temporary files, say).
+ * "/" included), unless rooted names are refused as well.
  */
 class Unzipper
 {
@@ -36,10 +34,7 @@ public:
     FAILED = -1
   };
 
-  /// Hears of each path written below the output directory.
-  using WrittenListener = std::function<void(const std::string& path)>;
-
-  explicit Unzipper(const std::string& outputDirectory, WrittenListener written = {});
+  explicit Unzipper(const std::string& outputDirectory);
   virtual ~Unzipper();
 
   void setOutputDirectory(const std::string& directory);
@@ -80,7 +75,6 @@ private:
   void fireExtractionFinished_() const;
 
   std::string outputDirectory_;
-  WrittenListener written_;
   bool refuseRootedNames_ = false;
   std::vector<std::shared_ptr<UnzipProgressCallback>> callbacks_;
   bool allowCallbacks_ = true;

@@ -119,19 +119,20 @@ TEST_F(UnzipperTest, AMemberThatCannotBeWrittenWholeFailsTheExtractionAndLeavesN
 TEST_F(UnzipperTest, AMemberWhoseBytesDoNotMatchItsChecksumFailsTheExtractionAndLeavesNoFile)
 {
   ZipTest::writeZip(archive_, {{"first.txt", "1"}, {"damaged.txt", "content"}, {"after.txt", "2"}});
-  std::vector<std::string> heard;
-  Unzipper unzipper(output_, [&heard](const std::string& path) { heard.push_back(path); });
+  Unzipper unzipper(output_);
+  auto callback = std::make_shared<RecordingCallback>();
+  unzipper.registerProgressCallback(callback);
   std::vector<std::string> written;
   ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
   EXPECT_EQ("content", contentOf(output_ + "/damaged.txt"));
   ASSERT_EQ(2, ZipTest::alterChecksum(archive_, "damaged.txt"));
   written = {"kept"};
-  heard.clear();
+  callback->updates.clear();
   std::string error;
   EXPECT_EQ(-1, unzipper.unzipAll(archive_, written, nullptr, &error));
   EXPECT_EQ("Could not extract \"damaged.txt\" of zip file \"" + archive_ + "\" into \"" + output_ + "/damaged.txt\"", error);
   EXPECT_EQ(std::vector<std::string>{"kept"}, written);
-  EXPECT_EQ(std::vector<std::string>{output_ + "/first.txt"}, heard);
+  EXPECT_EQ(std::vector<std::string>{"1/3"}, callback->updates);
   EXPECT_FALSE(UTILS::fileIsFile(output_ + "/damaged.txt"));
 }
 
@@ -174,24 +175,22 @@ TEST_F(UnzipperTest, NotAnArchiveCreatesNothing)
   EXPECT_EQ("Zip file \"" + scratch_.file("text.zip") + "\" not valid", error);
 }
 
-TEST_F(UnzipperTest, TellsItsListenerOfEveryPathAsItIsWritten)
-{
-  ZipTest::writeZip(archive_, {{"a.asi", "1"}, {"b/", ""}, {"b/c.asi", "2"}, {"../d.asi", "3"}});
-  std::vector<std::string> heard;
-  Unzipper unzipper(output_, [&heard](const std::string& path) {
-    // Each file is whole by the time its path is told.
-    heard.push_back(path + (UTILS::fileIsFile(path) ? "=" + contentOf(path) : ""));
-  });
-  std::vector<std::string> written;
-  ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
-  EXPECT_EQ((std::vector<std::string>{output_ + "/a.asi=1", output_ + "/b/", output_ + "/b/c.asi=2"}), heard);
-}
-
 TEST_F(UnzipperTest, ReadsTheArchiveThroughTheOneHandleItOpenedFirst)
 {
   // The archive is gone once the first member is written; every member still comes from the archive as it was opened.
+  class DeletingCallback : public Unzipper::UnzipProgressCallback
+  {
+  public:
+    explicit DeletingCallback(const std::string& archive) : archive_(archive) {}
+    void extractionUpdate(int, int) override { std::remove(archive_.c_str()); }
+    void extractionFinished() override {}
+
+  private:
+    std::string archive_;
+  };
   ZipTest::writeZip(archive_, {{"a.asi", "1"}, {"b.asi", "2"}, {"c.asi", "3"}});
-  Unzipper unzipper(output_, [this](const std::string&) { std::remove(archive_.c_str()); });
+  Unzipper unzipper(output_);
+  unzipper.registerProgressCallback(std::make_shared<DeletingCallback>(archive_));
   std::vector<std::string> written;
   ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
   EXPECT_FALSE(UTILS::fileIsFile(archive_));
@@ -221,14 +220,12 @@ TEST_F(UnzipperTest, NamesWithAControlCharacterAreNeverWritten)
       expected.push_back(output_ + "/" + c.name);
   }
   ZipTest::writeZip(archive_, members);
-  std::vector<std::string> heard;
-  Unzipper unzipper(output_, [&heard](const std::string& path) { heard.push_back(path); });
+  Unzipper unzipper(output_);
   for (const auto& c : cases)
     EXPECT_EQ(c.written, unzipper.writes(c.name)) << c.name;
   std::vector<std::string> written;
   ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
   EXPECT_EQ(expected, written);
-  EXPECT_EQ(expected, heard);
   EXPECT_FALSE(UTILS::fileIsFile(output_ + "/line\nfeed.csv"));
 }
 

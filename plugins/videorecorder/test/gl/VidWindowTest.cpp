@@ -429,19 +429,24 @@ TEST_F(VidWindowTest, AStartThatAsksNobodyStopsWhereNoNameCanBeToldFree)
   std::filesystem::create_directory(folder);
   const std::string pattern = "clip%TIME%";
   const size_t stampLength = PUReplaceables::PUTextReplacer(false).format("%TIME%").size();
-  // The file's name, the extension with it, is 256 bytes long.
-  const std::string longPattern = std::string(256 - stampLength - 4, 'v') + "%TIME%";
+  // A file name of that many bytes, the extension with it; the system takes 255 at most.
+  auto longPattern = [&](size_t length) { return std::string(length - stampLength - 4, 'v') + "%TIME%"; };
   const struct
   {
     const char* name;
     bool automatic;
     bool unsearchable;
-    const char* cause;
+    size_t length;  ///< of the file's name, in a folder it may search
+    bool exists;
+    const char* cause;  ///< null when it records
   } cases[] = {
-    {"automatic start, a folder it may not search", true, true, "Permission denied"},
-    {"automatic start, a name too long", true, false, "File name too long"},
-    {"next interval, a folder it may not search", false, true, "Permission denied"},
-    {"next interval, a name too long", false, false, "File name too long"},
+    {"automatic start, a folder it may not search", true, true, 0, false, "Permission denied"},
+    {"automatic start, a name too long", true, false, 256, false, "File name too long"},
+    // Its "-2" copy is 256 bytes long.
+    {"automatic start, a taken name one copy too long", true, false, 254, true, "File name too long"},
+    {"automatic start, the longest name, free", true, false, 255, false, nullptr},
+    {"next interval, a folder it may not search", false, true, 0, false, "Permission denied"},
+    {"next interval, a name too long", false, false, 256, false, "File name too long"},
   };
   for (const auto& row : cases)
   {
@@ -458,17 +463,19 @@ TEST_F(VidWindowTest, AStartThatAsksNobodyStopsWhereNoNameCanBeToldFree)
       ASSERT_TRUE(context_->isRecording()) << row.name;
       clock.advance(60.0);
     }
+    const std::string rowPattern = row.unsearchable ? pattern : longPattern(row.length);
     if (row.unsearchable)
       std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     else
     {
       FX::FXTextField field(&scratch_, 8);
-      field.setText(longPattern.c_str());
+      field.setText(rowPattern.c_str());
       send(&field, FX::SEL_COMMAND, VidWindow::ID_FILE_NAME);
     }
-    const std::string file = folder + "/" +
-                             PUReplaceables::PUTextReplacer(false).format(row.unsearchable ? pattern : longPattern) +
-                             ".mp4";
+    const std::string stem = folder + "/" + PUReplaceables::PUTextReplacer(false).format(rowPattern);
+    if (row.exists)
+      std::ofstream(stem + ".mp4") << "old";
+    const std::string file = stem + (row.exists ? "-2" : "") + ".mp4";
     ModalCanceller canceller(&application());
     kelTest::NotifyCapture console;
     if (row.automatic)
@@ -480,6 +487,16 @@ TEST_F(VidWindowTest, AStartThatAsksNobodyStopsWhereNoNameCanBeToldFree)
     else
       send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (!row.cause)
+    {
+      EXPECT_TRUE(context_->isRecording()) << row.name;
+      EXPECT_EQ(file, window().lastVideoFile().text()) << row.name;
+      EXPECT_EQ(0, canceller.cancelled) << row.name;
+      EXPECT_TRUE(lines(console, kelNotify::NOTIFY_ERROR).empty()) << row.name;
+      window().toggleRecording();
+      host_.clearRequests();
+      continue;
+    }
     EXPECT_FALSE(context_->isRecording()) << row.name;
     EXPECT_EQ(1, canceller.cancelled) << row.name << ": one box, also after a second update";
     ASSERT_FALSE(canceller.texts.empty()) << row.name;

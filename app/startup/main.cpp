@@ -246,7 +246,10 @@ int StartupSequence::run(QtFOXApps& apps)
   // main window stands and is handled then. One of another kind during the close or the shutdown is absorbed;
   // a second one of the same kind ends the program at once.
   Orvane::TerminationSignals termination;
-  // A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there.
+  // A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there, also
+  // while the program starts, since a signal kept then closes the main window once it stands. From the
+  // shutdown on, Qt's loop no longer reads the signals, so FOX's loops are no longer ended by one: the
+  // shutdown's questions are the user's to answer.
   apps.endFoxLoopsWhileReadable(termination.waitingDescriptor());
   const auto unwatch = qScopeGuard([&apps] { apps.endFoxLoopsWhileReadable(-1); });
   Orvane::TerminationRequests requests([&termination](int signalNumber) { termination.rearm(signalNumber); });
@@ -258,6 +261,7 @@ int StartupSequence::run(QtFOXApps& apps)
   requests.windowStarted([this] { return mainWindow_->closeWithoutAsking(); });
   const int loopStatus = requests.endingSignal() ? 0 : QApplication::exec();
   requests.shutdownBegun();
+  apps.endFoxLoopsWhileReadable(-1);
   shutdown_();
   const std::optional<int> endingSignal = requests.endingSignal();
   return endingSignal ? 128 + *endingSignal : loopStatus;

@@ -116,10 +116,11 @@ void waitInABox(const std::string& outputFile)
 }
 
 /// In a child process with standard output in the file: a FOX message box opened in a Qt handler, as the
-/// plug-ins open theirs, and a termination signal that arrives while it is open; reports what the box
-/// answered and the signal that Qt's loop announced, after which it ends the loop. A box that the
-/// signal did not end ends the child after a minute.
-void signalWhileABoxIsOpen(const std::string& outputFile)
+/// plug-ins open theirs, and a termination signal that arrives while it is open, with the signals' descriptor
+/// watched or watched and then no longer; reports what the box answered and the signal that Qt's loop
+/// announced, after which it ends the loop. A box that the signal did not end is ended 100 ms later when the
+/// watch was stopped, else it ends the child after a minute.
+void signalWhileABoxIsOpen(const std::string& outputFile, bool watchStopped)
 {
   if (!std::freopen(outputFile.c_str(), "w", stdout))
     std::abort();
@@ -128,6 +129,11 @@ void signalWhileABoxIsOpen(const std::string& outputFile)
   apps->getFOXApp()->create();
   Orvane::TerminationSignals termination;
   apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
+  if (watchStopped)
+    apps->endFoxLoopsWhileReadable(-1);
+  ModalLoopSteps ender;
+  if (watchStopped)
+    apps->getFOXApp()->addTimeout(&ender, ModalLoopSteps::ID_END, 400);
   int announced = 0;
   QObject::connect(&termination, &Orvane::TerminationSignals::received, [&announced](int signalNumber) {
     announced = signalNumber;
@@ -212,11 +218,14 @@ TEST_F(QtFOXAppsTest, AFoxDialogsLoopWaitsForItsEvents)
 }
 
 // A FOX dialog's loop holds Qt's loop, which announces termination signals: a signal that arrives while a FOX
-// message box is open ends the box, answered as cancelled, and reaches Qt's loop.
+// message box is open ends the box, answered as cancelled, and reaches Qt's loop. Once the watch is stopped
+// (as the shutdown begins), the box stays open for its own answer, and Qt's loop still hears of the signal.
 TEST_F(QtFOXAppsTest, ASignalWhileAFoxBoxIsOpenEndsTheBoxAndReachesQtsLoop)
 {
-  EXPECT_EXIT(signalWhileABoxIsOpen(output_), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(signalWhileABoxIsOpen(output_, false), testing::ExitedWithCode(0), "");
   EXPECT_EQ("box answered 0, Qt's loop announced signal 15", startupTest::readFile(output_));
+  EXPECT_EXIT(signalWhileABoxIsOpen(output_, true), testing::ExitedWithCode(0), "");
+  EXPECT_EQ("box answered 2, Qt's loop announced signal 15", startupTest::readFile(output_));
 }
 
 }

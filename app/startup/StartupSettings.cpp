@@ -1,11 +1,12 @@
 #include "app/startup/StartupSettings.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -27,20 +28,39 @@ const char* const OBSOLETE_KEYS[] = {
   "Mini Map/Position Anchor",
 };
 
-/// Copies the file to backup through a temporary file beside it; true when backup holds the complete copy.
-bool writeBackup(const QString& file, const QString& backup)
+/// Copies the file to backup through a temporary file beside it; empty when backup holds the complete copy,
+/// else why it does not.
+QString writeBackup(const QString& file, const QString& backup)
 {
   const QString temporary = backup + ".tmp";
   QFile::remove(temporary);
-  if (!QFile::copy(file, temporary))
-    return false;
+  QFile source(file);
+  if (!source.copy(temporary))
+    return source.errorString();
   // rename replaces the previous copy in one step.
   if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(backup).constData()) != 0)
   {
+    const QString error = QString::fromLocal8Bit(std::strerror(errno));
     QFile::remove(temporary);
-    return false;
+    return error;
   }
-  return true;
+  return QString();
+}
+
+/// Puts the default file in the damaged file's place; the sentence that says what became of the damaged file.
+QString replaceByDefault(const QString& file, const QString& defaultFile)
+{
+  const QString nativeDefault = QDir::toNativeSeparators(defaultFile);
+  const QString error = writeBackup(defaultFile, file);
+  if (error.isEmpty())
+    return QStringLiteral(" The installation's default %1 takes its place.").arg(nativeDefault);
+  // What the damaged file still seems to hold is not read: the program goes on without it, as in a new home.
+  QFile damaged(file);
+  if (damaged.remove())
+    return QStringLiteral(" The installation's default %1 could not take its place (%2); the file is removed.")
+      .arg(nativeDefault, error);
+  return QStringLiteral(" The installation's default %1 could not take its place (%2), nor could the file be removed "
+    "(%3).").arg(nativeDefault, error, damaged.errorString());
 }
 
 }
@@ -57,7 +77,7 @@ bool backUpAndClearSettings(QSettings& settings)
   if (!file.isEmpty() && QFileInfo(file).isFile())
   {
     const QString backup = file + ".bak";
-    if (!writeBackup(file, backup))
+    if (!writeBackup(file, backup).isEmpty())
     {
       kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to back up the settings file "
         << QDir::toNativeSeparators(file).toStdString() << " to " << QDir::toNativeSeparators(backup).toStdString()
@@ -76,21 +96,14 @@ QString keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
     return QString();
   const QString copy = file + ".damaged";
   QString line = QStringLiteral("The settings file %1 is damaged: %2.").arg(QDir::toNativeSeparators(file), damage);
-  const kelCore::AtomicFileWriter writer;
-  std::string error;
-  QFile damaged(file);
-  if (!damaged.open(QIODevice::ReadOnly) ||
-      !writer.write(QFile::encodeName(copy).toStdString(), damaged.readAll().toStdString(), error))
-    line += QStringLiteral(" No copy of it could be kept (%1); it is written afresh all the same.")
-      .arg(error.empty() ? damaged.errorString() : QString::fromStdString(error));
+  const QString copyError = writeBackup(file, copy);
+  if (!copyError.isEmpty())
+    line += QStringLiteral(" No copy of it could be kept (%1); it is written afresh all the same.").arg(copyError);
   else
   {
     line += QStringLiteral(" A copy of it is kept as %1.").arg(QDir::toNativeSeparators(copy));
-    QFile defaults(defaultFile);
-    if (!defaultFile.isEmpty() && defaults.open(QIODevice::ReadOnly) &&
-        writer.write(QFile::encodeName(file).toStdString(), defaults.readAll().toStdString(), error))
-      line += QStringLiteral(" The installation's default %1 takes its place.")
-        .arg(QDir::toNativeSeparators(defaultFile));
+    if (!defaultFile.isEmpty())
+      line += replaceByDefault(file, defaultFile);
   }
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << line.toStdString() << "\n";
   return line;

@@ -29,10 +29,13 @@ bool backUpAndClearSettings(QSettings& settings);
  * Checks a settings file of the home before the program reads it, and writes it afresh when it
  * ends: a file that is not a settings file (kelQt::SettingsModel::damage) is copied whole to
  * "<file>.damaged", replacing an older copy, so that what it held survives the next write; then,
- * when a default file is given and can be read, the damaged file is replaced by the default. The
- * line that names the file, the damage and the copy (or why no copy could be kept, in which case
- * the file stays as it is) is reported at error severity and returned; empty for a file that is
- * sound or missing.
+ * when a default file is given, the damaged file is replaced by the default, or removed when the
+ * default cannot take its place, so that what the damaged file seems to hold is not read. Both go
+ * through a temporary file renamed into place, as backUpAndClearSettings's copy does. The line that
+ * names the file, the damage and the copy (or why no copy could be kept, in which case the file
+ * stays as it is), and what became of the file when a default was given (with the reason when the
+ * default could not take its place), is reported at error severity and returned; empty for a file
+ * that is sound or missing.
  */
 QString keepDamagedSettingsFile(const QString& file, const QString& defaultFile = QString());
 

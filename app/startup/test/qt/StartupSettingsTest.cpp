@@ -79,6 +79,9 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
   const std::string damaged(damagedBytes, sizeof damagedBytes - 1);
   const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
   const std::string copy = file_ + ".damaged";
+  const std::string missingDefault = scratch_.file("none.ini");
+  const std::string folderDefault = scratch_.file("folder.ini");
+  std::filesystem::create_directory(folderDefault);
   const std::string named = "The settings file " + file_ + " is damaged: ";
   const struct
   {
@@ -87,7 +90,7 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
     std::string defaultFile;
     bool blockCopy;  ///< a folder stands where the copy goes
     std::string line;
-    std::string contentAfter;
+    std::string contentAfter;  ///< empty: no file
   } cases[] = {
     {"sound", "[General]\nkey=1\n", defaults, false, "", "[General]\nkey=1\n"},
     {"missing", "", defaults, false, "", ""},
@@ -99,8 +102,14 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
      named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
        defaults + " takes its place.",
      "[SETTINGS]\nDefaultPluginAction=1\n"},
-    {"with a default that is missing", damaged, scratch_.file("none.ini"), false,
-     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ".", damaged},
+    {"with a default that is missing", damaged, missingDefault, false,
+     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
+       missingDefault + " could not take its place (Cannot open " + missingDefault + " for input); the file is removed.",
+     ""},
+    {"with a folder as its default", damaged, folderDefault, false,
+     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
+       folderDefault + " could not take its place (Cannot open " + folderDefault + " for input); the file is removed.",
+     ""},
     {"where no copy can be kept", damaged, defaults, true, "", damaged},
   };
   for (const auto& c : cases)
@@ -116,8 +125,8 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
     const std::string line = Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_),
       QString::fromStdString(c.defaultFile)).toStdString();
     if (c.blockCopy)
-      EXPECT_EQ(0u, line.rfind(named + "it holds bytes that are not text. No copy of it could be kept (Could not write " +
-        copy + ": ", 0)) << line;
+      EXPECT_EQ(named + "it holds bytes that are not text. No copy of it could be kept (Is a directory); it is "
+        "written afresh all the same.", line);
     else
       EXPECT_EQ(c.line, line);
     EXPECT_EQ(c.line.empty() && !c.blockCopy ? 0u : 1u, notices.messages().size());
@@ -126,7 +135,7 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
       EXPECT_EQ(kelNotify::NOTIFY_ERROR, notices.messages()[0].severity);
       EXPECT_EQ(line, notices.messages()[0].text);
     }
-    EXPECT_EQ(c.contentAfter, c.content.empty() ? "" : startupTest::readFile(file_));
+    EXPECT_EQ(c.contentAfter, std::filesystem::exists(file_) ? startupTest::readFile(file_) : "");
     if (!c.line.empty())
       EXPECT_EQ(c.content, startupTest::readFile(copy)) << "the copy holds the damaged file whole";
     else if (!c.blockCopy)

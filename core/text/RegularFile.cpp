@@ -9,36 +9,54 @@
 namespace kelCore
 {
 
-namespace
-{
-
-/// The reason given for a file that holds more than a reader takes.
-std::string tooLarge(std::size_t maxBytes)
+std::string largerThan(std::size_t maxBytes)
 {
   return "Larger than " + std::to_string(maxBytes) + " bytes";
 }
 
+namespace
+{
+
+/// The reason given for a file that is no regular file.
+const char* const NOT_A_REGULAR_FILE = "Not a regular file";
+
 /// The descriptor of the named file opened for reading, with the file's size, when it is a regular file;
-/// -1 with the reason in error otherwise. The open does not wait, so a FIFO without a writer is refused
-/// as promptly as a device; reads of the regular file then wait for the disk as usual.
+/// -1 with the reason in error otherwise. The path is looked at first, so that what is no regular file is
+/// never opened (opening a device can act on it); the open file is looked at again, for a file put in the
+/// path's place in between. The open does not wait, so a FIFO put there without a writer is refused as
+/// promptly; reads of the regular file then wait for the disk as usual.
 int openRegularFile(const std::string& path, off_t& size, std::string& error)
 {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0)
+  {
+    error = std::strerror(errno);
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode))
+  {
+    error = NOT_A_REGULAR_FILE;
+    return -1;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
   {
     error = std::strerror(errno);
     return -1;
   }
-  struct stat status;
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+  if (::fstat(fd, &status) != 0)
+    error = std::strerror(errno);
+  else if (!S_ISREG(status.st_mode))
+    error = NOT_A_REGULAR_FILE;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = std::strerror(errno);
+  else
   {
-    error = "Not a regular file";
-    ::close(fd);
-    return -1;
+    size = status.st_size;
+    return fd;
   }
-  size = status.st_size;
-  return fd;
+  ::close(fd);
+  return -1;
 }
 
 /// Hands the descriptor's bytes to take as readRegularFile does, and closes it.
@@ -85,7 +103,7 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
   if (static_cast<std::size_t>(size) > maxBytes)
   {
     ::close(fd);
-    error = tooLarge(maxBytes);
+    error = largerThan(maxBytes);
     return false;
   }
   // A file that grows while it is read is read no further than one block past the bound.
@@ -96,7 +114,7 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
     return !grew;
   }, error);
   if (grew)
-    error = tooLarge(maxBytes);
+    error = largerThan(maxBytes);
   if (!read || grew)
     bytes.clear();
   return read && !grew;

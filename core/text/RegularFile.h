@@ -8,9 +8,12 @@ namespace kelCore
 {
 
 // Reading a file that a user or a plug-in names. Only a regular file is read: a FIFO, a device or a
-// folder is refused as soon as it is opened, and the open never waits for a FIFO's writer, so a named
-// pipe cannot hold the reader and a device such as /dev/zero cannot fill its memory. Paths are byte
-// strings, handed to the system as they are.
+// folder is refused before it is opened (and once it is open, if one took the file's place in between),
+// and the open never waits for a FIFO's writer, so a named pipe cannot hold the reader and a device such
+// as /dev/zero cannot fill its memory. Paths are byte strings, handed to the system as they are.
+
+/// The reason given for a file that holds more than its reader takes: "Larger than N bytes".
+std::string largerThan(std::size_t maxBytes);
 
 /// Hands the named regular file's bytes to `take` block by block, until the file ends or `take` returns
 /// false. False with the reason in `error` when the file cannot be opened or read, or is no regular file.

@@ -1,6 +1,5 @@
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 
-#include <fstream>
 #include <map>
 #include <QDropEvent>
 #include <QFile>
@@ -48,18 +47,14 @@ bool controlHeld(Qt::KeyboardModifiers modifiers)
 }
 
 /// The name of the XML file's root element, read no further than the block that holds the root's start
-/// tag; "" when the file cannot be read or its start is not that of an XML document.
+/// tag; "" when the file cannot be read, is no regular file or its start is not that of an XML document.
 std::string rootElementName(const QString& path)
 {
-  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
   XML::XmlTreeParser xml(true);
-  // Asked after each block is read and before it is parsed: the parse stops once the root's start tag
-  // has been read, or an error found before it.
-  const auto rootOrErrorRead = [](void* parser, double) {
-    const auto* document = static_cast<const XML::XmlTreeParser*>(parser);
-    return document->root() || XML_GetErrorCode(document->parser()) != XML_ERROR_NONE ? 1 : 0;
-  };
-  xml.parse(in, rootOrErrorRead, &xml, 0);
+  std::string error;
+  kelCore::readRegularFile(QFile::encodeName(path).toStdString(), [&xml](const char* bytes, std::size_t count) {
+    return xml.parseBlock(bytes, count, false) == 0 && !xml.root();
+  }, error);
   return xml.root() ? xml.root()->name() : std::string();
 }
 

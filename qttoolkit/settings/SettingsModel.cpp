@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <QApplication>
 #include <QFile>
 #include <QFileIconProvider>
@@ -21,6 +22,51 @@ const Settings::MetaData UNKNOWN_KEY_METADATA(Settings::STRING, QVariant(), QStr
 QStringList keySegments(const QString& key)
 {
   return key.split('/', Qt::SkipEmptyParts);
+}
+
+/// The largest settings or layout file read, as large as the largest settings file of the FOX windows: far
+/// more than any settings file grows to.
+constexpr size_t MAX_SETTINGS_FILE_BYTES = 4 * 1024 * 1024;
+
+/// The INI file parsed, when it is a settings file; null otherwise, with why it is not one in `damage`, or
+/// why it was not read (it cannot be, is no regular file or is larger than the bound) in `unread`.
+std::unique_ptr<QSettings> readSettingsFile(const QString& path, QString& damage, QString& unread)
+{
+  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
+  // are written escaped, so only tabs, line and page ends stand in them as they are. The file is scanned block by
+  // block up to the first other one, or to the bound.
+  bool text = true;
+  size_t size = 0;
+  std::string error;
+  const auto take = [&](const char* bytes, size_t count) {
+    size += count;
+    if (size > MAX_SETTINGS_FILE_BYTES)
+      error = kelCore::largerThan(MAX_SETTINGS_FILE_BYTES);
+    else
+      text = std::none_of(bytes, bytes + count, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 && (code < '\t' || code > '\r');
+      });
+    return text && error.empty();
+  };
+  const bool read = kelCore::readRegularFile(QFile::encodeName(path).toStdString(), take, error);
+  if (!read || !error.empty())
+  {
+    unread = QString::fromStdString(error);
+    return nullptr;
+  }
+  if (!text)
+  {
+    damage = SettingsModel::tr("it holds bytes that are not text");
+    return nullptr;
+  }
+  auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  if (settings->status() != QSettings::NoError)
+  {
+    damage = SettingsModel::tr("its lines are not in the INI format");
+    return nullptr;
+  }
+  return settings;
 }
 
 }
@@ -136,13 +182,14 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
     return refuse(tr("the file does not exist"));
   if (info.isDir())
     return refuse(tr("it is a folder"));
+  QString damaged;
   QString unread;
-  const QString damaged = damage(path, &unread);
+  const std::unique_ptr<QSettings> parsed = readSettingsFile(path, damaged, unread);
   if (!unread.isEmpty())
     return refuse(unread);
-  if (!damaged.isEmpty())
+  if (!parsed)
     return refuse(tr("it is not a settings file: %1").arg(damaged));
-  QSettings settings(path, QSettings::IniFormat);
+  QSettings& settings = *parsed;
   const QStringList keys = settings.allKeys();
   if (keys.isEmpty())
     return refuse(tr("it holds no settings"));
@@ -165,28 +212,12 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
 
 QString SettingsModel::damage(const QString& path, QString* unread)
 {
-  // The INI reader takes nearly any bytes as settings. The files it writes are text: control characters in values
-  // are written escaped, so only tabs, line and page ends stand in them as they are. The file is scanned block by
-  // block up to the first other one.
-  bool text = true;
-  std::string error;
-  if (!kelCore::readRegularFile(QFile::encodeName(path).toStdString(), [&text](const char* bytes, size_t count) {
-        text = std::none_of(bytes, bytes + count, [](char byte) {
-          const auto code = static_cast<unsigned char>(byte);
-          return code < 0x20 && (code < '\t' || code > '\r');
-        });
-        return text;
-      }, error))
-  {
-    if (unread)
-      *unread = QString::fromStdString(error);
-    return QString();
-  }
-  if (!text)
-    return tr("it holds bytes that are not text");
-  if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
-    return tr("its lines are not in the INI format");
-  return QString();
+  QString damaged;
+  QString notRead;
+  readSettingsFile(path, damaged, notRead);
+  if (unread)
+    *unread = notRead;
+  return damaged;
 }
 
 int SettingsModel::saveSettingsFileAs(const QString& path, bool onlyDeltas)

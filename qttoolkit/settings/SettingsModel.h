@@ -128,8 +128,8 @@ public:
   bool canRedo() const;
 
   /// Why the file is not a settings file: "it holds bytes that are not text" or "its lines are not in the INI
-  /// format"; empty when it is one. A file that cannot be read, or is no regular file, has no damage: the
-  /// reason it was not read goes to `unread`, when given.
+  /// format"; empty when it is one. A file that cannot be read, is no regular file or is larger than 4 MiB has no
+  /// damage: the reason it was not read goes to `unread`, when given.
   static QString damage(const QString& path, QString* unread = nullptr);
 
 public slots:

@@ -99,7 +99,6 @@ int XmlParser::parse(std::istream& in, ProgressCallback progress, void* userData
   const double scale = size != 0 ? 1.0 / static_cast<double>(size) : 0.0;
 
   int result = 0;
-  std::string carry;
   uint64_t bytesRead = 0;
   std::vector<char> buffer(BLOCK_SIZE);
   size_t count = 0;
@@ -113,23 +112,28 @@ int XmlParser::parse(std::istream& in, ProgressCallback progress, void* userData
       if (progress(userData, static_cast<double>(bytesRead) * scale) != 0)
         return 1;
     }
-    std::string block = std::move(carry);
-    carry.clear();
-    block.append(buffer.data(), count);
-    const bool last = count < BLOCK_SIZE;
-    if (!last)
-    {
-      const size_t end = completeSequencesEnd(block);
-      carry = block.substr(end);
-      block.resize(end);
-      if (end == 0)
-        continue;
-    }
-    const std::string part = withDegreeReferences(block);
-    if (XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
+    if (parseBlock(buffer.data(), count, count < BLOCK_SIZE) != 0)
       result = 1;
   } while (count == BLOCK_SIZE);
   return result;
+}
+
+int XmlParser::parseBlock(const char* bytes, size_t count, bool last)
+{
+  std::string block = std::move(carry_);
+  carry_.clear();
+  block.append(bytes, count);
+  if (!last && !block.empty())
+  {
+    const size_t end = completeSequencesEnd(block);
+    carry_ = block.substr(end);
+    block.resize(end);
+    if (end == 0)
+      return 0;
+  }
+  const std::string part = withDegreeReferences(block);
+  return XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK
+    ? 0 : 1;
 }
 
 int XmlParser::parseString(const std::string& text)

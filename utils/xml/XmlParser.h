@@ -56,6 +56,10 @@ public:
   virtual int parse(std::istream& in, ProgressCallback progress, void* userData, uint64_t size);
   /// Parses the text as a stream, without progress.
   virtual int parseString(const std::string& text);
+  /// Hands the next block of the document to expat as `parse` hands each block it reads, for a reader that
+  /// reads the document itself: a UTF-8 sequence cut at the block's end waits for the next block, and `last`
+  /// ends the document. 0 when expat accepted the block, 1 when it reported an error.
+  int parseBlock(const char* bytes, size_t count, bool last);
 
   /// The expat parser, for its error code, message and position.
   XML_Parser parser() const { return parser_; }
@@ -81,6 +85,8 @@ private:
   static int XMLCALL staticUnknownEncodingHandler_(void* self, const XML_Char* name, XML_Encoding* info);
 
   XML_Parser parser_;
+  /// The bytes of a UTF-8 sequence cut at the end of the last block, parsed with the next one.
+  std::string carry_;
 };
 
 }

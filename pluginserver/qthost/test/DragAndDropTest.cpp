@@ -7,6 +7,7 @@
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "testing/HeldFifo.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -164,13 +165,20 @@ TEST_F(DragAndDropTest, AnXmlFileIsTakenByItsRootAndOpenedOnlyWhenItParsesWhole)
   EXPECT_EQ(calls(), Calls{});
 }
 
-TEST_F(DragAndDropTest, AnXmlFileOverTheBoundIsRefusedUnread)
+TEST_F(DragAndDropTest, AnXmlFileOverTheBoundOrNoRegularFileIsRefusedUnread)
 {
   // Well formed, with the root of a configuration: only its size refuses it.
   const std::string huge = file("huge.xml", "<RangeToolConfigurationFile>" + std::string(20 * 1024 * 1024, ' ') +
                                               "</RangeToolConfigurationFile>");
   EXPECT_FALSE(canAccept(huge));
   EXPECT_EQ(drop({q(huge)}), 1);
+  // A FIFO's size is 0: it is refused as no regular file, at once, with its writer open, dragged or
+  // handed over by name.
+  const std::string fifoPath = host.home.file("fifo.xml");
+  const kelTest::HeldFifo fifo(fifoPath);
+  EXPECT_FALSE(canAccept(fifoPath));
+  EXPECT_EQ(drops.processFiles({q(fifoPath)}, recent), 1);
+  EXPECT_FALSE(fifo.deadlinePassed());
   EXPECT_EQ(calls(), Calls{});
 }
 

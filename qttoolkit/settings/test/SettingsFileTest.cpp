@@ -247,6 +247,14 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     static const char bytes[] = "\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00key=\x01\x00\n";
     out.write(bytes, sizeof bytes - 1);
   }
+  // Text one byte past the bound of 4 MiB; cut to the bound, it loads.
+  const int bound = 4 * 1024 * 1024;
+  const QString large = path("large.ini");
+  {
+    QFile out(large);
+    out.open(QIODevice::WriteOnly);
+    out.write("key=1\n" + QByteArray(bound + 1 - 6, '\n'));
+  }
   QDir(dir.path()).mkdir("folder.ini");
   const kelTest::HeldFifo fifo(QFile::encodeName(path("fifo.ini")).toStdString());
   const struct
@@ -263,6 +271,7 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     {"directory", path("folder.ini"), "it is a folder"},
     {"FIFO", path("fifo.ini"), "Not a regular file"},
     {"device", "/dev/zero", "Not a regular file"},
+    {"file past the bound", large, "Larger than 4194304 bytes"},
   };
   for (const auto& c : cases)
   {
@@ -278,6 +287,8 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     EXPECT_TRUE(observer->changes.empty());
   }
   EXPECT_FALSE(fifo.deadlinePassed());
+  ASSERT_TRUE(QFile::resize(large, bound));
+  EXPECT_EQ(0, SettingsModel().loadSettingsFile(large));
 }
 
 TEST_F(SettingsFileTest, LoadedValuesNotifyAndAreSavedIntoOwnFile)

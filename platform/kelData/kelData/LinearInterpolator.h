@@ -11,21 +11,22 @@ namespace kelData {
 /// A platform's earth-centred position takes one of three paths between two
 /// updates. Where both carry velocities that agree with their displacement
 /// (the mean of the two lies within VELOCITY_AGREEMENT, 0.2 %, of the rate
-/// (b - a) / dt, and the two lie within VELOCITY_SPREAD, once that rate, of
-/// each other, both measured against that rate), it follows the cubic Hermite
-/// over both positions and earth-fixed velocities, and the result's velocity
-/// is the cubic's derivative. True velocities of a track that turns by an
-/// angle t between two points miss the rate by about t^2 / 12 on average
-/// (3.7e-4 for an orbit at 60 s) and lie about t apart (0.065). Velocities in
-/// other units or another frame miss it by far more, and those derived from
+/// (b - a) / dt, and the two lie within VELOCITY_SPREAD, 0.16 of that rate, of
+/// each other), it follows the cubic Hermite over both positions and
+/// earth-fixed velocities, and the result's velocity is the cubic's
+/// derivative. True velocities of a track that turns by an angle t between two
+/// points miss the rate by about t^2 / 12 on average (3.7e-4 for an orbit at
+/// 60 s) and lie t apart (0.065): the mean admits turns up to about
+/// sqrt(12 * 0.002) = 0.155, and the spread refuses none of those. Velocities
+/// in other units or another frame miss it by far more, and those derived from
 /// the previous point lag by t / 2, so that they pass only for points less
 /// than about 25 km apart on the ground, where their cubic swings by under
 /// 5 m. With a mean that agrees, the cubic swings off the chord by
-/// dt |va - vb| / 8 at most, so the spread keeps it within an eighth of the
-/// chord's length of it and moving forward along it: velocities that agree
-/// only on average, such as three times the rate at one point and its reverse
-/// at the other, would run it 12.5 % of the chord past the second point and
-/// back.
+/// dt |va - vb| / 8 at most, so the spread keeps it within 2 % of the chord's
+/// length of it, as far as the arc of the largest turn the mean admits sags:
+/// velocities that agree only on average, such as the rate plus and minus 0.45
+/// of it across the chord, would swing it 11 % of the chord to the side (52 km
+/// on an orbit's 60 s step, whose arc sags 3.7 km).
 /// Otherwise the position turns along the great circle of the two ellipsoid
 /// normals with the height above the ellipsoid linear, and the velocity is
 /// blended linearly. Only where a position is unset or has no one geodetic
@@ -68,7 +69,7 @@ public:
   static constexpr double VELOCITY_AGREEMENT = 0.002;
   /// How far two updates' velocities may lie from each other, as a fraction of the rate of their
   /// displacement, for the position to follow the cubic over the velocities.
-  static constexpr double VELOCITY_SPREAD = 1.0;
+  static constexpr double VELOCITY_SPREAD = 0.16;
 
   bool interpolate(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result) override;
   bool interpolateKeeping(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result,

@@ -179,7 +179,9 @@ kelCore::Vec3 positionOf(const PlatformUpdate& update)
 
 // Points 100 km apart an hour apart: the straight line between them passes 196 m under the sea.
 // Without velocities, and with velocities that contradict the displacement, the ship is blended along
-// the surface and keeps its height of 0 m.
+// the surface and keeps its height of 0 m. Velocities whose mean is the rate and which lie within
+// VELOCITY_SPREAD of each other are followed by the cubic, which swings off the chord by
+// dt (va - vb) f (1 - f) / 2.
 TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart)
 {
   const double spacing = 100000.0 / kelCore::WGS_A * kelCore::RAD2DEG;  // degrees of longitude
@@ -193,11 +195,19 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   const kelCore::Vec3 doubled = rate * 2.0;
   const kelCore::Vec3 reversed = rate * -1.0;
   const kelCore::Vec3 tripled = rate * 3.0;
+  // The rate plus and minus a part of it across the chord, which lies in the equatorial plane: spreads
+  // of 0.15 and 0.18 of the rate, either side of the bound.
+  const kelCore::Vec3 across(0.0, 0.0, kelCore::v3Length(rate));
+  const kelCore::Vec3 leftInside = rate + across * 0.075;
+  const kelCore::Vec3 rightInside = rate - across * 0.075;
+  const kelCore::Vec3 leftOutside = rate + across * 0.09;
+  const kelCore::Vec3 rightOutside = rate - across * 0.09;
   const struct
   {
     const char* name;
     const kelCore::Vec3* fromVelocity;
     const kelCore::Vec3* toVelocity;
+    bool followsCubic = false;
   } cases[] = {
     { "no velocities", nullptr, nullptr },
     { "one velocity", &rate, nullptr },
@@ -206,6 +216,8 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "velocities against the displacement", &reversed, &reversed },
     { "velocities from the previous points", &lagging, &rate },
     { "velocities that agree with the displacement only on average", &tripled, &reversed },
+    { "velocities apart by just more than the spread", &leftOutside, &rightOutside },
+    { "velocities apart by just less than the spread", &leftInside, &rightInside, true },
   };
   LinearInterpolator interpolator;
   for (const auto& c : cases)
@@ -217,6 +229,14 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     {
       PlatformUpdate result;
       ASSERT_TRUE(interpolator.interpolate(3600.0 + second, prev, next, &result)) << c.name;
+      if (c.followsCubic)
+      {
+        const double f = second / 3600.0;
+        const kelCore::Vec3 swing = (*c.fromVelocity - *c.toVelocity) * (1800.0 * f * (1.0 - f));
+        const kelCore::Vec3 onCubic = positionOf(prev) + (positionOf(next) - positionOf(prev)) * f + swing;
+        EXPECT_LT(kelCore::v3Length(positionOf(result) - onCubic), 0.01) << c.name << " at " << second;
+        continue;
+      }
       kelCore::Vec3 lla;
       ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(positionOf(result), lla)) << c.name;
       highest = std::max(highest, std::fabs(lla[2]));

@@ -37,13 +37,17 @@ constexpr unsigned int HEADER = 1, FACE = 5, PUSH_LEVEL = 10, POP_LEVEL = 11, PU
                        CONTINUATION = 23, COLOUR_PALETTE = 32, VERTEX_PALETTE = 67,
                        VERTEX_WITH_COLOUR = 68, VERTEX_WITH_COLOUR_AND_UV = 71, VERTEX_LIST = 72, MESH = 84,
                        LOCAL_VERTEX_POOL = 85, MESH_PRIMITIVE = 86, MORPH_VERTEX_LIST = 89, SWITCH = 96,
-                       LIGHT_POINT_ANIMATION_PALETTE = 129, INDEXED_STRING = 132, SHADER_PALETTE = 133,
-                       LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+                       EXTENSION = 100, NAME_TABLE = 114, LIGHT_POINT_ANIMATION_PALETTE = 129, INDEXED_STRING = 132,
+                       SHADER_PALETTE = 133, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+
+/// The records of variable length, which the OpenFlight reader holds back with the continuation
+/// records that follow them and reads only later.
+constexpr unsigned int HELD_RECORDS[] = {EXTENSION, NAME_TABLE, LOCAL_VERTEX_POOL, MESH_PRIMITIVE};
 
 /// The records the OpenFlight reader adds as children to the record of the level above them: groups,
-/// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights, roads
-/// and extensions.
-constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 100, 101, 111, 127, 130, 131};
+/// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights and
+/// roads where they stand, and extensions when it reads them (they are held back).
+constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 101, 111, 127, 130, 131};
 
 /// The big-endian 16-bit number at the offset.
 unsigned int bigEndian16(const std::string& bytes, size_t at)
@@ -61,9 +65,9 @@ size_t bigEndian32(const std::string& bytes, size_t at)
 /**
  * Whether the OpenFlight reader looks the record's colour up in the colour palette: a face or a
  * mesh unless its flags mark its colour as packed into the record (its no-colour flag does not
- * spare the look-up), and a local vertex pool, whole in the file, of vertices that carry colour
- * indices. That reader takes what a face's or mesh's record holds of its flags, within the record
- * and the file, and zero for the rest.
+ * spare the look-up), and a local vertex pool, as that reader holds it, of vertices that carry
+ * colour indices. That reader takes what a face's or mesh's record holds of its flags, within the
+ * record and the file, and zero for the rest.
  */
 bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, size_t length)
 {
@@ -74,8 +78,8 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
     return flags >= at + length || flags >= records.size() ||
            (static_cast<unsigned char>(records[flags]) & PACKED_COLOUR) == 0;
   }
-  return opcode == LOCAL_VERTEX_POOL && length >= 12 && at + length <= records.size() &&
-         bigEndian32(records, at + 4) != 0 && (static_cast<unsigned char>(records[at + 8]) & COLOUR_INDICES) != 0;
+  return opcode == LOCAL_VERTEX_POOL && length >= 12 && bigEndian32(records, at + 4) != 0 &&
+         (static_cast<unsigned char>(records[at + 8]) & COLOUR_INDICES) != 0;
 }
 
 /**
@@ -113,20 +117,19 @@ size_t poolVertexSize(size_t mask)
 }
 
 /**
- * What a local vertex pool or a mesh primitive states it holds beyond its record, continuations and
- * all; empty when it holds what it states. The OpenFlight reader takes a pool's count of vertices
- * and attribute mask and a primitive's index size and count of indices from the record's first 12
- * bytes, and allocates memory for every vertex and index they count, whatever their fields and
- * size, before or while it reads them, so a damaged count would exhaust the memory. Each vertex or
- * index is taken to fill at least a byte, so that vertices of no fields and indices of no size are
- * bounded too.
+ * What a local vertex pool or a mesh primitive, as the OpenFlight reader holds it, states it holds
+ * beyond that record; empty when it holds what it states. That reader takes a pool's count of
+ * vertices and attribute mask and a primitive's index size and count of indices from the record's
+ * first 12 bytes, and allocates memory for every vertex and index they count, whatever their fields
+ * and size, before or while it reads them, so a damaged count would exhaust the memory. Each vertex
+ * or index is taken to fill at least a byte, so that vertices of no fields and indices of no size
+ * are bounded too.
  */
-std::string countBeyondRecord(const std::string& records, size_t at, unsigned int opcode, size_t length)
+std::string countBeyondRecord(const std::string& record, unsigned int opcode)
 {
   constexpr size_t FIELDS_END = 12;
   if (opcode != LOCAL_VERTEX_POOL && opcode != MESH_PRIMITIVE)
     return {};
-  const std::string record = continuedRecord(records, at, length);
   const size_t countAt = opcode == LOCAL_VERTEX_POOL ? 4 : 8;
   if (record.size() < countAt + 4)
     return {};
@@ -282,6 +285,8 @@ std::pair<ChildBounds, std::string> switchBounds(const std::string& records, siz
  * its colours down, and no local vertex pool, mesh primitive, light point animation palette,
  * shader palette or Switch counts more than its record holds, no Switch has more children than its
  * masks, and no indexed string is shorter than its index or names a mask its Switch does not hold.
+ * A record of variable length is checked where that reader reads it, with the continuations it
+ * has gathered by then, and with the colours and levels of that place.
  * That reader takes the palettes from the header, follows a pop without its push into memory it
  * does not own, allocates or reads what a vertex palette, a local vertex pool, a mesh primitive, a
  * palette or a Switch says it holds, reads the records a vertex list names wherever they stand, looks
@@ -311,6 +316,35 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   bool colours = coloursHandedDown;
   bool vertexPalette = false;
   std::set<size_t> vertices;
+  // The record of variable length the OpenFlight reader holds back, of a head of zeros and the
+  // payloads it has gathered. That reader gathers the payload of every continuation record into
+  // the record of variable length it met last, whatever records stand between, and reads it at the
+  // head of the next record other than a continuation, where it has gathered a payload; a record
+  // it has read gathers no more. It reads nothing of a record the end of the file cuts off.
+  unsigned int heldOpcode = 0;
+  std::string held(4, '\0');
+  // Adds a record of children of the bounds given to the level open: what keeps the level from taking it.
+  const auto addChild = [&](const ChildBounds& bounds) -> std::string {
+    if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
+      return "a Switch of more children than its masks hold";
+    parents.push_back({bounds, 0});
+    last = parents.size() - 1;
+    return {};
+  };
+  // Reads the record held back, where it has gathered a payload: what keeps it from being read.
+  const auto readHeld = [&]() -> std::string {
+    if (held.size() <= 4)
+      return {};
+    const unsigned int opcode = std::exchange(heldOpcode, 0);
+    const std::string record = std::exchange(held, std::string(4, '\0'));
+    if (opcode == EXTENSION)
+      return addChild({});
+    if (std::string beyond = countBeyondRecord(record, opcode); !beyond.empty())
+      return beyond;
+    if (!colours && looksUpAColour(record, 0, opcode, record.size()))
+      return "a colour index before the colour palette";
+    return {};
+  };
   size_t at = 0;
   while (at + 4 <= records.size())
   {
@@ -322,14 +356,31 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       opcode = POP_LEVEL;
     if (length < 4)
       return "a record shorter than its head";
+    const bool whole = at + length <= records.size();
+    if (opcode == CONTINUATION)
+    {
+      if (whole)
+        held.append(records, at + 4, length - 4);
+      at += length;
+      continue;
+    }
+    if (std::string damage = readHeld(); !damage.empty())
+      return damage;
+    if (std::find(std::begin(HELD_RECORDS), std::end(HELD_RECORDS), opcode) != std::end(HELD_RECORDS))
+    {
+      heldOpcode = opcode;
+      held.assign(4, '\0');
+      if (whole)
+        held.append(records, at + 4, length - 4);
+      at += length;
+      continue;
+    }
     if (opcode == HEADER)
       format = headerFormat(records, at, length);
     if (opcode == COLOUR_PALETTE)
       colours = true;
     else if (!colours && looksUpAColour(records, at, opcode, length))
       return "a colour index before the colour palette";
-    if (std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
-      return beyond;
     if (std::string beyond = countBeyondPalette(records, at, opcode, length, format); !beyond.empty())
       return beyond;
     ChildBounds bounds;
@@ -342,10 +393,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
     }
     if (std::find(std::begin(CHILD_RECORDS), std::end(CHILD_RECORDS), opcode) != std::end(CHILD_RECORDS))
     {
-      if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
-        return "a Switch of more children than its masks hold";
-      parents.push_back({bounds, 0});
-      last = parents.size() - 1;
+      if (std::string damage = addChild(bounds); !damage.empty())
+        return damage;
     }
     if (opcode == INDEXED_STRING)
     {
@@ -390,7 +439,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
     }
     at += length;
   }
-  return {};
+  // A record still held at the end of the records is checked as though read: the model was cut short there.
+  return readHeld();
 }
 
 /// Finds the colour of the first geometry of a scene that has one.

@@ -366,6 +366,11 @@ std::string meshOf(const std::string& primitives)
   return OPEN + PACKED_MESH + PUSH + POOL + primitives + POP + POP;
 }
 
+// A level of detail, and a continuation record holding a local vertex pool's count and mask of one
+// vertex of a colour index, and the index.
+const std::string LEVEL_OF_DETAIL = record(73, 80);
+const std::string COLOUR_INDEXED_VERTEX = record(23, 16, {{7, 1}, {8, 0x40}});
+
 
 }
 
@@ -402,6 +407,12 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a local vertex pool of one vertex of no fields in its 12 bytes", OPEN + record(85, 12, {{7, 1}}) + POP},
     {"a local vertex pool whose continuation is not the next record",
       OPEN + record(85, 24, {{7, 1}, {8, '\x80'}}) + PUSH + continuation(12) + POP + POP},
+    {"a local vertex pool of no payload, of colour indices in a continuation after a level of detail",
+      OPEN + record(85, 4) + LEVEL_OF_DETAIL + COLOUR_INDEXED_VERTEX + POP},
+    {"an extension of no payload before a Switch of 32 children, read as its 33rd at the continuation after them",
+      OPEN + record(100, 4) + switchOf(1, 1, 1) + PUSH + times(GROUP, 32) + continuation(20) + POP + POP},
+    {"an extension of no payload, which is never read, between a Switch and the level of its 33 children",
+      OPEN + switchOf(1, 1, 1) + record(100, 4) + PUSH + times(GROUP, 33) + POP + POP},
     {"a mesh primitive a byte shorter than its indices", meshOf(record(86, 17, {{5, 2}, {7, 2}, {11, 3}}))},
     {"a mesh primitive of indices of a size it cannot read, more than its bytes",
       meshOf(record(86, 16, {{5, 2}, {7, 3}, {11, 2}}))},
@@ -458,6 +469,10 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       OPEN + PALETTE + COLOUR_INDEXED_POOL + POP},
     {"a face of indexed colour after the pop that closes the outermost level", OPEN + POP + FACE},
     {"a local vertex pool of vertices of every field filling its record", HEADER + PALETTE + PUSH + FULL_POOL + POP},
+    {"a local vertex pool of no payload, of colour indices in a continuation after the colour palette",
+      OPEN + record(85, 4) + PALETTE + COLOUR_INDEXED_VERTEX + POP},
+    {"an extension read at the push after it, whose level takes 33 children under a Switch",
+      OPEN + switchOf(1, 1, 1) + record(100, 24) + PUSH + times(GROUP, 33) + POP + POP},
     {"a mesh primitive whose indices fill its record", meshOf(PRIMITIVE)},
     {"a local vertex pool and a mesh primitive whose continuations hold the rest of their fields",
       OPEN + PACKED_MESH + PUSH + record(85, 24, {{7, 1}, {8, '\x80'}}) + continuation(0) + continuation(12) +
@@ -561,6 +576,12 @@ TEST(ReaderWriter3dbDeathTest, ACountOfGigabytesIsRefusedBeforeTheOpenFlightRead
       "3db: damaged model: a Switch record of more mask words than it holds"},
     {"an indexed string naming a Switch's mask", OPEN + switchOf(1, 1, 1) + record(132, 12, {{4, '\x7F'}}) + POP,
       "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
+    {"a local vertex pool of no payload counted by a continuation after a level of detail",
+      OPEN + record(85, 4) + LEVEL_OF_DETAIL + record(23, 12, {{4, '\xFF'}, {5, '\xFF'}, {6, '\xFF'}, {7, '\xFF'}, {8, '\x80'}}) + POP,
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"a mesh primitive of no payload counted by a continuation after a group",
+      meshOf(record(86, 4) + GROUP + record(23, 12, {{7, 2}, {8, '\xFF'}, {9, '\xFF'}, {10, '\xFF'}, {11, '\xFF'}})),
+      "3db: damaged model: a mesh primitive of more indices than its record holds"},
   };
   for (const auto& c : cases)
   {
@@ -588,6 +609,14 @@ TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightRea
       "3db: damaged model: a light point animation palette of more pulses than its record holds"},
     {"3db-shader-file-counts-after-a-second-header.3db",
       "3db: damaged model: a shader palette of more program files than its record holds"},
+    {"3db-continuation-read-as-pool-count.3db",
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"3db-local-vertex-pool-counted-by-a-later-continuation.3db",
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"3db-continuation-colour-mask-without-palette.3db",
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"3db-local-vertex-pool-mask-in-the-continuation-after-it.3db",
+      "3db: damaged model: a colour index before the colour palette"},
   };
   for (const auto& c : cases)
   {

@@ -603,8 +603,7 @@ int ReaderWriter3DB::twosComplement(std::istream& in, std::ostream& out)
 
 bool ReaderWriter3DB::findFltReader_() const
 {
-  if (!fltReader_)
-    fltReader_ = osgDB::Registry::instance()->getReaderWriterForExtension("flt");
+  std::call_once(fltReaderFound_, [this] { fltReader_ = osgDB::Registry::instance()->getReaderWriterForExtension("flt"); });
   return fltReader_.valid();
 }
 

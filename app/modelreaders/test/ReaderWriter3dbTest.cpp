@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -747,4 +749,28 @@ TEST(ReaderWriter3db, CountsAndContinuationsAreCheckedUpToTheLastByteOfTheirReco
     else
       EXPECT_NE(nullptr, result.getNode()) << c.what << ": " << warnings.text();
   }
+}
+
+TEST(ReaderWriter3dbThreads, TwoThreadsFirstReadsAtOnceBothReadTheModel)
+{
+  // A reader-writer of its own, whose OpenFlight reader no read has looked up yet: two threads start
+  // their first reads at one signal, as the database pager's threads may.
+  const Builder3db::ReaderWriter3DB readerWriter;
+  const std::string model = encode(OPEN + PACKED_FACE + POP);
+  std::promise<void> go;
+  const std::shared_future<void> started = go.get_future().share();
+  osg::ref_ptr<osg::Node> read[2];
+  std::vector<std::thread> threads;
+  for (osg::ref_ptr<osg::Node>& node : read)
+  {
+    threads.emplace_back([&readerWriter, &model, &node, started] {
+      started.wait();
+      std::istringstream in(model, std::ios::binary);
+      node = readerWriter.readNode(in, nullptr).getNode();
+    });
+  }
+  go.set_value();
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_TRUE(read[0] && read[1]);
 }

@@ -143,16 +143,21 @@ std::string countBeyondRecord(const std::string& record, unsigned int opcode)
                                      : "a mesh primitive of more indices than its record holds";
 }
 
-/// The bytes of the record at the offset as the OpenFlight reader holds them: zeros beyond the end of the file.
+/**
+ * The bytes of the record at the offset as the OpenFlight reader reads them: zeros beyond the end
+ * of the file, and 4 bytes of zeros after the record. That reader holds a record's bytes after its
+ * head in a buffer of the record's length, so it reads a field that ends up to 4 bytes past the
+ * record, and takes zeros for the bytes past it.
+ */
 std::string heldRecord(const std::string& records, size_t at, size_t length)
 {
   std::string record = records.substr(at, length);
-  record.resize(length, '\0');
+  record.resize(length + 4, '\0');
   return record;
 }
 
 /// The format revision of the header record at the offset (such as 1610 for 16.1); zero where the record is
-/// too short to hold it.
+/// too short for the OpenFlight reader to read it.
 size_t headerFormat(const std::string& records, size_t at, size_t length)
 {
   const std::string record = heldRecord(records, at, length);
@@ -181,7 +186,7 @@ std::string countBeyondPalette(const std::string& records, size_t at, unsigned i
     const size_t value = bigEndian32(record, offset);
     return value >= 0x80000000u ? 0 : value;
   };
-  const auto room = [&record](size_t from, size_t each) { return record.size() > from ? (record.size() - from) / each : 0; };
+  const auto room = [length](size_t from, size_t each) { return length > from ? (length - from) / each : 0; };
   if (opcode == LIGHT_POINT_ANIMATION_PALETTE)
   {
     if (count(PULSES_AT) > room(PULSES_AT + 4, PULSE_SIZE))

@@ -449,6 +449,11 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a shader palette of a program file more than it holds", OPEN + shaderPalette(1, 2) + POP},
     {"a shader palette of a program file more than it holds, after a header of format 16.0 and one of 16.1",
       record(1, 324, {{14, 0x06}, {15, 0x40}}) + OPEN + shaderPalette(1, 2) + POP},
+    // The OpenFlight reader reads a field ending up to 4 bytes past its record, taking zeros for those bytes.
+    {"a shader palette of a program file more than it holds, after a header whose format ends 2 bytes past it",
+      record(1, 14, {{13, 1}}) + PUSH + shaderPalette(1, 2) + POP},
+    {"a shader palette whose count of fragment program files ends a byte past it", OPEN + record(133, 1043, {{11, 2}, {1042, 1}}) + POP},
+    {"a light point animation palette whose count of pulses ends 2 bytes past it", OPEN + record(129, 1338, {{1337, 1}}) + POP},
   };
   for (const auto& c : cases)
   {
@@ -631,6 +636,8 @@ TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightRea
       "3db: damaged model: a local vertex pool of more vertices than its record holds"},
     {"3db-local-vertex-pool-mask-in-the-continuation-after-it.3db",
       "3db: damaged model: a colour index before the colour palette"},
+    {"3db-shader-file-count-ending-past-its-record.3db",
+      "3db: damaged model: a shader palette of more program files than its record holds"},
   };
   for (const auto& c : cases)
   {

@@ -49,6 +49,12 @@ constexpr unsigned int HELD_RECORDS[] = {EXTENSION, NAME_TABLE, LOCAL_VERTEX_POO
 /// roads where they stand, and extensions when it reads them (they are held back).
 constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 101, 111, 127, 130, 131};
 
+/// The records the OpenFlight reader makes its current record, the one a push of a level opens a
+/// level on: the header and the records that take children, instance definitions, vertex lists, morph
+/// vertex lists and mesh primitives.
+constexpr unsigned int PRIMARY_RECORDS[] = {HEADER, 2, 3, 4, FACE, 14, 61, 62, 63, VERTEX_LIST, 73, MESH, MESH_PRIMITIVE, 87,
+  MORPH_VERTEX_LIST, 92, SWITCH, EXTENSION, 101, 111, 127, 130, 131};
+
 /// The big-endian 16-bit number at the offset.
 unsigned int bigEndian16(const std::string& bytes, size_t at)
 {
@@ -289,7 +295,11 @@ std::pair<ChildBounds, std::string> switchBounds(const std::string& records, siz
  * colour palette record has given the colours, unless the model referring to this one has handed
  * its colours down, and no local vertex pool, mesh primitive, light point animation palette,
  * shader palette or Switch counts more than its record holds, no Switch has more children than its
- * masks, and no indexed string is shorter than its index or names a mask its Switch does not hold.
+ * masks, no indexed string is shorter than its index or names a mask its Switch does not hold,
+ * and no level is pushed on a record whose level is open (right after a push or a pop of a level,
+ * that reader's current record is the one whose level is open: it would dispose of that record
+ * again at the second pop, adding it or its children to its parent once more each time, so that
+ * a few such levels nested would make a scene of more paths than can be walked).
  * A record of variable length is checked where that reader reads it, with the continuations it
  * has gathered by then, and with the colours and levels of that place.
  * That reader takes the palettes from the header, follows a pop without its push into memory it
@@ -304,8 +314,7 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
     return "no header record first";
   // The records that take children, the header first: how many children each takes and has. A
-  // level adds its children to the record it was pushed after, as does a level pushed again after
-  // that record's level has closed.
+  // level adds its children to the record it was pushed after.
   struct Parent
   {
     ChildBounds bounds;
@@ -328,6 +337,12 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   // it has read gathers no more. It reads nothing of a record the end of the file cuts off.
   unsigned int heldOpcode = 0;
   std::string held(4, '\0');
+  // Whether the OpenFlight reader's current record is one whose level is open, until it reads a
+  // record it makes its current one.
+  bool levelOpen = false;
+  const auto readPrimary = [&levelOpen](unsigned int opcode) {
+    levelOpen = levelOpen && std::find(std::begin(PRIMARY_RECORDS), std::end(PRIMARY_RECORDS), opcode) == std::end(PRIMARY_RECORDS);
+  };
   // Adds a record of children of the bounds given to the level open: what keeps the level from taking it.
   const auto addChild = [&](const ChildBounds& bounds) -> std::string {
     if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
@@ -342,6 +357,7 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       return {};
     const unsigned int opcode = std::exchange(heldOpcode, 0);
     const std::string record = std::exchange(held, std::string(4, '\0'));
+    readPrimary(opcode);
     if (opcode == EXTENSION)
       return addChild({});
     if (std::string beyond = countBeyondRecord(record, opcode); !beyond.empty())
@@ -380,6 +396,7 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       at += length;
       continue;
     }
+    readPrimary(opcode);
     if (opcode == HEADER)
       format = headerFormat(records, at, length);
     if (opcode == COLOUR_PALETTE)
@@ -416,7 +433,12 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
         return damage;
     }
     if (opcode == PUSH_LEVEL)
+    {
+      if (levelOpen)
+        return "a level pushed on a record whose level is open";
       levels.push_back(last);
+      levelOpen = true;
+    }
     else if (opcode == PUSH_EXTENSION)
       ++extensions;
     else if (opcode == POP_EXTENSION && extensions-- == 0)
@@ -439,6 +461,7 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
         return "a pop of a level never pushed";
       last = levels.back();
       levels.pop_back();
+      levelOpen = true;
       if (levels.empty())
         return {};
     }

@@ -37,13 +37,23 @@ constexpr unsigned int HEADER = 1, FACE = 5, PUSH_LEVEL = 10, POP_LEVEL = 11, PU
                        CONTINUATION = 23, COLOUR_PALETTE = 32, VERTEX_PALETTE = 67,
                        VERTEX_WITH_COLOUR = 68, VERTEX_WITH_COLOUR_AND_UV = 71, VERTEX_LIST = 72, MESH = 84,
                        LOCAL_VERTEX_POOL = 85, MESH_PRIMITIVE = 86, MORPH_VERTEX_LIST = 89, SWITCH = 96,
-                       LIGHT_POINT_ANIMATION_PALETTE = 129, INDEXED_STRING = 132, SHADER_PALETTE = 133,
-                       LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+                       EXTENSION = 100, NAME_TABLE = 114, LIGHT_POINT_ANIMATION_PALETTE = 129, INDEXED_STRING = 132,
+                       SHADER_PALETTE = 133, LITTLE_ENDIAN_POP_LEVEL = 0x0B00;
+
+/// The records of variable length, which the OpenFlight reader holds back with the continuation
+/// records that follow them and reads only later.
+constexpr unsigned int HELD_RECORDS[] = {EXTENSION, NAME_TABLE, LOCAL_VERTEX_POOL, MESH_PRIMITIVE};
 
 /// The records the OpenFlight reader adds as children to the record of the level above them: groups,
-/// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights, roads
-/// and extensions.
-constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 100, 101, 111, 127, 130, 131};
+/// objects, faces, meshes, levels of detail, degrees of freedom, switches, references, lights and
+/// roads where they stand, and extensions when it reads them (they are held back).
+constexpr unsigned int CHILD_RECORDS[] = {2, 3, 4, 5, 14, 61, 63, 73, 84, 87, 92, 96, 101, 111, 127, 130, 131};
+
+/// The records the OpenFlight reader makes its current record, the one a push of a level opens a
+/// level on: the header and the records that take children, instance definitions, vertex lists, morph
+/// vertex lists and mesh primitives.
+constexpr unsigned int PRIMARY_RECORDS[] = {HEADER, 2, 3, 4, FACE, 14, 61, 62, 63, VERTEX_LIST, 73, MESH, MESH_PRIMITIVE, 87,
+  MORPH_VERTEX_LIST, 92, SWITCH, EXTENSION, 101, 111, 127, 130, 131};
 
 /// The big-endian 16-bit number at the offset.
 unsigned int bigEndian16(const std::string& bytes, size_t at)
@@ -61,9 +71,9 @@ size_t bigEndian32(const std::string& bytes, size_t at)
 /**
  * Whether the OpenFlight reader looks the record's colour up in the colour palette: a face or a
  * mesh unless its flags mark its colour as packed into the record (its no-colour flag does not
- * spare the look-up), and a local vertex pool, whole in the file, of vertices that carry colour
- * indices. That reader takes what a face's or mesh's record holds of its flags, within the record
- * and the file, and zero for the rest.
+ * spare the look-up), and a local vertex pool, as that reader holds it, of vertices that carry
+ * colour indices. That reader takes what a face's or mesh's record holds of its flags, within the
+ * record and the file, and zero for the rest.
  */
 bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, size_t length)
 {
@@ -74,8 +84,8 @@ bool looksUpAColour(const std::string& records, size_t at, unsigned int opcode, 
     return flags >= at + length || flags >= records.size() ||
            (static_cast<unsigned char>(records[flags]) & PACKED_COLOUR) == 0;
   }
-  return opcode == LOCAL_VERTEX_POOL && length >= 12 && at + length <= records.size() &&
-         bigEndian32(records, at + 4) != 0 && (static_cast<unsigned char>(records[at + 8]) & COLOUR_INDICES) != 0;
+  return opcode == LOCAL_VERTEX_POOL && length >= 12 && bigEndian32(records, at + 4) != 0 &&
+         (static_cast<unsigned char>(records[at + 8]) & COLOUR_INDICES) != 0;
 }
 
 /**
@@ -113,20 +123,19 @@ size_t poolVertexSize(size_t mask)
 }
 
 /**
- * What a local vertex pool or a mesh primitive states it holds beyond its record, continuations and
- * all; empty when it holds what it states. The OpenFlight reader takes a pool's count of vertices
- * and attribute mask and a primitive's index size and count of indices from the record's first 12
- * bytes, and allocates memory for every vertex and index they count, whatever their fields and
- * size, before or while it reads them, so a damaged count would exhaust the memory. Each vertex or
- * index is taken to fill at least a byte, so that vertices of no fields and indices of no size are
- * bounded too.
+ * What a local vertex pool or a mesh primitive, as the OpenFlight reader holds it, states it holds
+ * beyond that record; empty when it holds what it states. That reader takes a pool's count of
+ * vertices and attribute mask and a primitive's index size and count of indices from the record's
+ * first 12 bytes, and allocates memory for every vertex and index they count, whatever their fields
+ * and size, before or while it reads them, so a damaged count would exhaust the memory. Each vertex
+ * or index is taken to fill at least a byte, so that vertices of no fields and indices of no size
+ * are bounded too.
  */
-std::string countBeyondRecord(const std::string& records, size_t at, unsigned int opcode, size_t length)
+std::string countBeyondRecord(const std::string& record, unsigned int opcode)
 {
   constexpr size_t FIELDS_END = 12;
   if (opcode != LOCAL_VERTEX_POOL && opcode != MESH_PRIMITIVE)
     return {};
-  const std::string record = continuedRecord(records, at, length);
   const size_t countAt = opcode == LOCAL_VERTEX_POOL ? 4 : 8;
   if (record.size() < countAt + 4)
     return {};
@@ -140,16 +149,21 @@ std::string countBeyondRecord(const std::string& records, size_t at, unsigned in
                                      : "a mesh primitive of more indices than its record holds";
 }
 
-/// The bytes of the record at the offset as the OpenFlight reader holds them: zeros beyond the end of the file.
+/**
+ * The bytes of the record at the offset as the OpenFlight reader reads them: zeros beyond the end
+ * of the file, and 4 bytes of zeros after the record. That reader holds a record's bytes after its
+ * head in a buffer of the record's length, so it reads a field that ends up to 4 bytes past the
+ * record, and takes zeros for the bytes past it.
+ */
 std::string heldRecord(const std::string& records, size_t at, size_t length)
 {
   std::string record = records.substr(at, length);
-  record.resize(length, '\0');
+  record.resize(length + 4, '\0');
   return record;
 }
 
 /// The format revision of the header record at the offset (such as 1610 for 16.1); zero where the record is
-/// too short to hold it.
+/// too short for the OpenFlight reader to read it.
 size_t headerFormat(const std::string& records, size_t at, size_t length)
 {
   const std::string record = heldRecord(records, at, length);
@@ -178,7 +192,7 @@ std::string countBeyondPalette(const std::string& records, size_t at, unsigned i
     const size_t value = bigEndian32(record, offset);
     return value >= 0x80000000u ? 0 : value;
   };
-  const auto room = [&record](size_t from, size_t each) { return record.size() > from ? (record.size() - from) / each : 0; };
+  const auto room = [length](size_t from, size_t each) { return length > from ? (length - from) / each : 0; };
   if (opcode == LIGHT_POINT_ANIMATION_PALETTE)
   {
     if (count(PULSES_AT) > room(PULSES_AT + 4, PULSE_SIZE))
@@ -281,7 +295,13 @@ std::pair<ChildBounds, std::string> switchBounds(const std::string& records, siz
  * colour palette record has given the colours, unless the model referring to this one has handed
  * its colours down, and no local vertex pool, mesh primitive, light point animation palette,
  * shader palette or Switch counts more than its record holds, no Switch has more children than its
- * masks, and no indexed string is shorter than its index or names a mask its Switch does not hold.
+ * masks, no indexed string is shorter than its index or names a mask its Switch does not hold,
+ * and no level is pushed on a record whose level is open (right after a push or a pop of a level,
+ * that reader's current record is the one whose level is open: it would dispose of that record
+ * again at the second pop, adding it or its children to its parent once more each time, so that
+ * a few such levels nested would make a scene of more paths than can be walked).
+ * A record of variable length is checked where that reader reads it, with the continuations it
+ * has gathered by then, and with the colours and levels of that place.
  * That reader takes the palettes from the header, follows a pop without its push into memory it
  * does not own, allocates or reads what a vertex palette, a local vertex pool, a mesh primitive, a
  * palette or a Switch says it holds, reads the records a vertex list names wherever they stand, looks
@@ -294,8 +314,7 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   if (records.size() < 4 || bigEndian16(records, 0) != HEADER)
     return "no header record first";
   // The records that take children, the header first: how many children each takes and has. A
-  // level adds its children to the record it was pushed after, as does a level pushed again after
-  // that record's level has closed.
+  // level adds its children to the record it was pushed after.
   struct Parent
   {
     ChildBounds bounds;
@@ -311,6 +330,42 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
   bool colours = coloursHandedDown;
   bool vertexPalette = false;
   std::set<size_t> vertices;
+  // The record of variable length the OpenFlight reader holds back, of a head of zeros and the
+  // payloads it has gathered. That reader gathers the payload of every continuation record into
+  // the record of variable length it met last, whatever records stand between, and reads it at the
+  // head of the next record other than a continuation, where it has gathered a payload; a record
+  // it has read gathers no more. It reads nothing of a record the end of the file cuts off.
+  unsigned int heldOpcode = 0;
+  std::string held(4, '\0');
+  // Whether the OpenFlight reader's current record is one whose level is open, until it reads a
+  // record it makes its current one.
+  bool levelOpen = false;
+  const auto readPrimary = [&levelOpen](unsigned int opcode) {
+    levelOpen = levelOpen && std::find(std::begin(PRIMARY_RECORDS), std::end(PRIMARY_RECORDS), opcode) == std::end(PRIMARY_RECORDS);
+  };
+  // Adds a record of children of the bounds given to the level open: what keeps the level from taking it.
+  const auto addChild = [&](const ChildBounds& bounds) -> std::string {
+    if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
+      return "a Switch of more children than its masks hold";
+    parents.push_back({bounds, 0});
+    last = parents.size() - 1;
+    return {};
+  };
+  // Reads the record held back, where it has gathered a payload: what keeps it from being read.
+  const auto readHeld = [&]() -> std::string {
+    if (held.size() <= 4)
+      return {};
+    const unsigned int opcode = std::exchange(heldOpcode, 0);
+    const std::string record = std::exchange(held, std::string(4, '\0'));
+    readPrimary(opcode);
+    if (opcode == EXTENSION)
+      return addChild({});
+    if (std::string beyond = countBeyondRecord(record, opcode); !beyond.empty())
+      return beyond;
+    if (!colours && looksUpAColour(record, 0, opcode, record.size()))
+      return "a colour index before the colour palette";
+    return {};
+  };
   size_t at = 0;
   while (at + 4 <= records.size())
   {
@@ -322,14 +377,32 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
       opcode = POP_LEVEL;
     if (length < 4)
       return "a record shorter than its head";
+    const bool whole = at + length <= records.size();
+    if (opcode == CONTINUATION)
+    {
+      if (whole)
+        held.append(records, at + 4, length - 4);
+      at += length;
+      continue;
+    }
+    if (std::string damage = readHeld(); !damage.empty())
+      return damage;
+    if (std::find(std::begin(HELD_RECORDS), std::end(HELD_RECORDS), opcode) != std::end(HELD_RECORDS))
+    {
+      heldOpcode = opcode;
+      held.assign(4, '\0');
+      if (whole)
+        held.append(records, at + 4, length - 4);
+      at += length;
+      continue;
+    }
+    readPrimary(opcode);
     if (opcode == HEADER)
       format = headerFormat(records, at, length);
     if (opcode == COLOUR_PALETTE)
       colours = true;
     else if (!colours && looksUpAColour(records, at, opcode, length))
       return "a colour index before the colour palette";
-    if (std::string beyond = countBeyondRecord(records, at, opcode, length); !beyond.empty())
-      return beyond;
     if (std::string beyond = countBeyondPalette(records, at, opcode, length, format); !beyond.empty())
       return beyond;
     ChildBounds bounds;
@@ -342,10 +415,8 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
     }
     if (std::find(std::begin(CHILD_RECORDS), std::end(CHILD_RECORDS), opcode) != std::end(CHILD_RECORDS))
     {
-      if (!levels.empty() && ++parents[levels.back()].children > parents[levels.back()].bounds.children)
-        return "a Switch of more children than its masks hold";
-      parents.push_back({bounds, 0});
-      last = parents.size() - 1;
+      if (std::string damage = addChild(bounds); !damage.empty())
+        return damage;
     }
     if (opcode == INDEXED_STRING)
     {
@@ -362,7 +433,12 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
         return damage;
     }
     if (opcode == PUSH_LEVEL)
+    {
+      if (levelOpen)
+        return "a level pushed on a record whose level is open";
       levels.push_back(last);
+      levelOpen = true;
+    }
     else if (opcode == PUSH_EXTENSION)
       ++extensions;
     else if (opcode == POP_EXTENSION && extensions-- == 0)
@@ -385,12 +461,14 @@ std::string damageInRecords(const std::string& records, bool coloursHandedDown)
         return "a pop of a level never pushed";
       last = levels.back();
       levels.pop_back();
+      levelOpen = true;
       if (levels.empty())
         return {};
     }
     at += length;
   }
-  return {};
+  // A record still held at the end of the records is checked as though read: the model was cut short there.
+  return readHeld();
 }
 
 /// Finds the colour of the first geometry of a scene that has one.
@@ -553,8 +631,7 @@ int ReaderWriter3DB::twosComplement(std::istream& in, std::ostream& out)
 
 bool ReaderWriter3DB::findFltReader_() const
 {
-  if (!fltReader_)
-    fltReader_ = osgDB::Registry::instance()->getReaderWriterForExtension("flt");
+  std::call_once(fltReaderFound_, [this] { fltReader_ = osgDB::Registry::instance()->getReaderWriterForExtension("flt"); });
   return fltReader_.valid();
 }
 

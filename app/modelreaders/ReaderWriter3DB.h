@@ -2,6 +2,7 @@
 #define APP_MODELREADERS_READERWRITER3DB_H
 
 #include <iosfwd>
+#include <mutex>
 #include <osg/ref_ptr>
 #include <osgDB/ReaderWriter>
 
@@ -39,6 +40,8 @@ private:
   /// by the model referring to it, found by reading a small model of its own colour through it.
   bool coloursHandedDown_(const osgDB::Options* options) const;
 
+  /// The registry's OpenFlight reader-writer, looked up once by the first read or write, whichever thread makes it.
+  mutable std::once_flag fltReaderFound_;
   mutable osg::ref_ptr<osgDB::ReaderWriter> fltReader_;
 };
 

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -366,6 +368,11 @@ std::string meshOf(const std::string& primitives)
   return OPEN + PACKED_MESH + PUSH + POOL + primitives + POP + POP;
 }
 
+// A level of detail, and a continuation record holding a local vertex pool's count and mask of one
+// vertex of a colour index, and the index.
+const std::string LEVEL_OF_DETAIL = record(73, 80);
+const std::string COLOUR_INDEXED_VERTEX = record(23, 16, {{7, 1}, {8, 0x40}});
+
 
 }
 
@@ -382,7 +389,7 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a pop of a level never pushed, written little-endian", {0, 1, 0, 4, 0x0B, 0x00, 0, 4}},
     {"a pop of an extension never pushed", {0, 1, 0, 4, 0, 10, 0, 4, 0, 22, 0, 4}},
     {"a face of indexed colour after a little-endian pop, at the end of the bytes its size field counts",
-      OPEN + PUSH + std::string{0x0B, 0x00, 0, 12} + faceInAComment() + POP},
+      OPEN + GROUP + PUSH + std::string{0x0B, 0x00, 0, 12} + faceInAComment() + POP},
     {"a record shorter than its head", {0, 1, 0, 4, 0, 10, 0, 4, 0, 2, 0, 0}},
     {"a vertex palette longer than the file", {0, 1, 0, 4, 0, 67, 0, 8, 0, 0, 0, 17, 0, 10, 0, 4}},
     {"a pop of a level never pushed after a vertex palette holding a push",
@@ -402,12 +409,22 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a local vertex pool of one vertex of no fields in its 12 bytes", OPEN + record(85, 12, {{7, 1}}) + POP},
     {"a local vertex pool whose continuation is not the next record",
       OPEN + record(85, 24, {{7, 1}, {8, '\x80'}}) + PUSH + continuation(12) + POP + POP},
+    {"a local vertex pool of no payload, of colour indices in a continuation after a level of detail",
+      OPEN + record(85, 4) + LEVEL_OF_DETAIL + COLOUR_INDEXED_VERTEX + POP},
+    {"an extension of no payload before a Switch of 32 children, read as its 33rd at the continuation after them",
+      OPEN + record(100, 4) + switchOf(1, 1, 1) + PUSH + times(GROUP, 32) + continuation(20) + POP + POP},
+    {"an extension of no payload, which is never read, between a Switch and the level of its 33 children",
+      OPEN + switchOf(1, 1, 1) + record(100, 4) + PUSH + times(GROUP, 33) + POP + POP},
     {"a mesh primitive a byte shorter than its indices", meshOf(record(86, 17, {{5, 2}, {7, 2}, {11, 3}}))},
     {"a mesh primitive of indices of a size it cannot read, more than its bytes",
       meshOf(record(86, 16, {{5, 2}, {7, 3}, {11, 2}}))},
     {"a face inside the vertex palette, named by a vertex list",
       faceOf(vertexPalette(VERTEX + FACE + VERTEX), vertexList({8, 48, 128}))},
     {"a record of another kind after the vertices of the vertex palette", faceOf(vertexPalette(VERTICES + GROUP), vertexList({8}))},
+    {"a vertex palette holding a record of the kind before the first vertex kind",
+      faceOf(vertexPalette(VERTEX + record(67, 8)), vertexList({8}))},
+    {"a vertex palette holding a record of the kind after the last vertex kind",
+      faceOf(vertexPalette(VERTEX + record(72, 8)), vertexList({8}))},
     {"a vertex palette ending inside its last vertex", faceOf(vertexPalette(VERTICES.substr(0, 119)), vertexList({8}))},
     {"a vertex list naming a place inside a vertex record", faceOf(vertexPalette(VERTICES), vertexList({8, 52, 88}))},
     {"a vertex list naming a place beyond the vertex palette", faceOf(vertexPalette(VERTICES), vertexList({8, 48, 128}))},
@@ -417,8 +434,12 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a vertex list cut off by the end of the file", HEADER + vertexPalette(VERTICES) + PUSH + PACKED_FACE + PUSH + vertexList({8, 48}).substr(0, 10)},
     {"a Switch of one mask of no words and a child", OPEN + switchOf(1, 0, 0) + PUSH + PACKED_FACE + POP + POP},
     {"a Switch of 33 children for the 32 its mask holds", switchOver(times(GROUP, 33))},
-    {"a Switch of 32 children and a 33rd in a level pushed again after the first closed",
+    {"a level pushed again after a Switch's level closed, on the record of the level around the Switch",
       OPEN + switchOf(1, 1, 1) + PUSH + times(GROUP, 32) + POP + PUSH + GROUP + POP + POP},
+    {"a level pushed right after a push, on the record whose level that push opened",
+      OPEN + GROUP + PUSH + PUSH + GROUP + POP + POP + POP},
+    {"a level pushed right after a pop, on the group whose level is still open",
+      OPEN + GROUP + PUSH + GROUP + POP + PUSH + GROUP + POP + POP},
     {"a Switch of two masks of a word holding one mask word", OPEN + switchOf(2, 1, 1) + POP},
     {"a Switch too short for its counts", OPEN + record(96, 27) + POP},
     {"a Switch cut off by the end of the file", OPEN + switchOf(1, 1, 1).substr(0, 30)},
@@ -432,6 +453,11 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a shader palette of a program file more than it holds", OPEN + shaderPalette(1, 2) + POP},
     {"a shader palette of a program file more than it holds, after a header of format 16.0 and one of 16.1",
       record(1, 324, {{14, 0x06}, {15, 0x40}}) + OPEN + shaderPalette(1, 2) + POP},
+    // The OpenFlight reader reads a field ending up to 4 bytes past its record, taking zeros for those bytes.
+    {"a shader palette of a program file more than it holds, after a header whose format ends 2 bytes past it",
+      record(1, 14, {{13, 1}}) + PUSH + shaderPalette(1, 2) + POP},
+    {"a shader palette whose count of fragment program files ends a byte past it", OPEN + record(133, 1043, {{11, 2}, {1042, 1}}) + POP},
+    {"a light point animation palette whose count of pulses ends 2 bytes past it", OPEN + record(129, 1338, {{1337, 1}}) + POP},
   };
   for (const auto& c : cases)
   {
@@ -458,6 +484,12 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       OPEN + PALETTE + COLOUR_INDEXED_POOL + POP},
     {"a face of indexed colour after the pop that closes the outermost level", OPEN + POP + FACE},
     {"a local vertex pool of vertices of every field filling its record", HEADER + PALETTE + PUSH + FULL_POOL + POP},
+    {"a local vertex pool whose mask has the bits after the last texture layer, which take no bytes",
+      OPEN + record(85, 12 + 24, {{7, 1}, {8, '\x80'}, {9, 0x0F}, {10, '\xFF'}, {11, '\xFF'}}) + POP},
+    {"a local vertex pool of no payload, of colour indices in a continuation after the colour palette",
+      OPEN + record(85, 4) + PALETTE + COLOUR_INDEXED_VERTEX + POP},
+    {"an extension read at the push after it, whose level takes 33 children under a Switch",
+      OPEN + switchOf(1, 1, 1) + record(100, 24) + PUSH + times(GROUP, 33) + POP + POP},
     {"a mesh primitive whose indices fill its record", meshOf(PRIMITIVE)},
     {"a local vertex pool and a mesh primitive whose continuations hold the rest of their fields",
       OPEN + PACKED_MESH + PUSH + record(85, 24, {{7, 1}, {8, '\x80'}}) + continuation(0) + continuation(12) +
@@ -466,12 +498,15 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       meshOf(record(86, 18, {{5, 2}, {7, 3}, {11, 2}}))},
     {"a vertex list naming the vertex records of the vertex palette, whose vertices have colour indices",
       faceOf(vertexPalette(VERTICES), vertexList({8, 48, 88}))},
+    {"a vertex palette of vertices of the first and the last vertex kinds",
+      faceOf(vertexPalette(VERTEX + record(71, 48) + VERTEX), vertexList({8, 48, 96}))},
     {"a morph vertex list naming vertex records of the vertex palette", faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 48}}))},
     {"a vertex list before any vertex palette, which is not read", OPEN + PACKED_FACE + PUSH + vertexList({12}) + POP + POP},
     {"a Switch of 32 children for the 32 its mask holds", switchOver(times(GROUP, 32))},
     {"a Switch whose children have children and records that are no children",
       switchOver(times(GROUP + PUSH + times(GROUP, 40) + POP + record(31, 8) + record(33, 8), 32))},
-    {"a Switch of 32 children in two levels", OPEN + switchOf(1, 1, 1) + PUSH + times(GROUP, 16) + POP + PUSH + times(GROUP, 16) + POP + POP},
+    {"a level pushed on a record after the pop of a level", OPEN + GROUP + PUSH + GROUP + POP + GROUP + PUSH + GROUP + POP + POP},
+    {"a level pushed after a record that is not made the current one", OPEN + GROUP + record(31, 8) + PUSH + GROUP + POP + POP},
     {"a Switch of no masks and 33 children", OPEN + switchOf(0, 1, 0) + PUSH + times(GROUP, 33) + POP + POP},
     {"an indexed string of no characters", OPEN + GROUP + record(132, 8) + POP},
     {"an indexed string naming the last of the Switch's masks", OPEN + switchOf(2, 1, 2) + record(132, 12, {{7, 1}}) + POP},
@@ -480,6 +515,7 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a light point animation palette of the pulses it holds", OPEN + animationPalette(2) + POP},
     {"a light point animation palette of a negative count of pulses",
       OPEN + record(129, 1340, {{1336, '\xFF'}, {1337, '\xFF'}, {1338, '\xFF'}, {1339, '\xFF'}}) + POP},
+    {"a light point animation palette of the most negative count of pulses", OPEN + record(129, 1340, {{1336, '\x80'}}) + POP},
     {"a shader palette of the program files it holds", OPEN + shaderPalette(1, 1) + POP},
     {"a shader palette of format 16.0, which holds one file of each program and no counts",
       record(1, 324, {{14, 0x06}, {15, 0x40}}) + PUSH + shaderPalette(1, 2) + POP},
@@ -561,6 +597,15 @@ TEST(ReaderWriter3dbDeathTest, ACountOfGigabytesIsRefusedBeforeTheOpenFlightRead
       "3db: damaged model: a Switch record of more mask words than it holds"},
     {"an indexed string naming a Switch's mask", OPEN + switchOf(1, 1, 1) + record(132, 12, {{4, '\x7F'}}) + POP,
       "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
+    {"a local vertex pool of no payload counted by a continuation after a level of detail",
+      OPEN + record(85, 4) + LEVEL_OF_DETAIL + record(23, 12, {{4, '\xFF'}, {5, '\xFF'}, {6, '\xFF'}, {7, '\xFF'}, {8, '\x80'}}) + POP,
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"a mesh primitive of no payload counted by a continuation after a group",
+      meshOf(record(86, 4) + GROUP + record(23, 12, {{7, 2}, {8, '\xFF'}, {9, '\xFF'}, {10, '\xFF'}, {11, '\xFF'}})),
+      "3db: damaged model: a mesh primitive of more indices than its record holds"},
+    {"a light point animation palette of the largest count of pulses",
+      OPEN + record(129, 1340, {{1336, 0x7F}, {1337, '\xFF'}, {1338, '\xFF'}, {1339, '\xFF'}}) + POP,
+      "3db: damaged model: a light point animation palette of more pulses than its record holds"},
   };
   for (const auto& c : cases)
   {
@@ -583,11 +628,23 @@ TEST(ReaderWriter3dbDeathTest, TheFuzzRunsModelsAreRefusedBeforeTheOpenFlightRea
     {"3db-negative-string-length.3db", "3db: damaged model: an indexed string of negative length"},
     {"3db-indexed-string-naming-a-mask-beyond-the-switch.3db",
       "3db: damaged model: an indexed string naming a mask the Switch does not hold"},
-    {"3db-face-after-the-bytes-of-a-little-endian-pop.3db", "3db: damaged model: a colour index before the colour palette"},
+    {"3db-face-after-the-bytes-of-a-little-endian-pop.3db", "3db: damaged model: a level pushed on a record whose level is open"},
     {"3db-light-point-animation-pulse-count.3db",
       "3db: damaged model: a light point animation palette of more pulses than its record holds"},
     {"3db-shader-file-counts-after-a-second-header.3db",
       "3db: damaged model: a shader palette of more program files than its record holds"},
+    {"3db-continuation-read-as-pool-count.3db",
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"3db-local-vertex-pool-counted-by-a-later-continuation.3db",
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"3db-continuation-colour-mask-without-palette.3db",
+      "3db: damaged model: a local vertex pool of more vertices than its record holds"},
+    {"3db-local-vertex-pool-mask-in-the-continuation-after-it.3db",
+      "3db: damaged model: a colour index before the colour palette"},
+    {"3db-shader-file-count-ending-past-its-record.3db",
+      "3db: damaged model: a shader palette of more program files than its record holds"},
+    {"3db-levels-pushed-again-on-records-whose-levels-are-open.3db",
+      "3db: damaged model: a level pushed on a record whose level is open"},
   };
   for (const auto& c : cases)
   {
@@ -718,4 +775,28 @@ TEST(ReaderWriter3db, CountsAndContinuationsAreCheckedUpToTheLastByteOfTheirReco
     else
       EXPECT_NE(nullptr, result.getNode()) << c.what << ": " << warnings.text();
   }
+}
+
+TEST(ReaderWriter3dbThreads, TwoThreadsFirstReadsAtOnceBothReadTheModel)
+{
+  // A reader-writer of its own, whose OpenFlight reader no read has looked up yet: two threads start
+  // their first reads at one signal, as the database pager's threads may.
+  const Builder3db::ReaderWriter3DB readerWriter;
+  const std::string model = encode(OPEN + PACKED_FACE + POP);
+  std::promise<void> go;
+  const std::shared_future<void> started = go.get_future().share();
+  osg::ref_ptr<osg::Node> read[2];
+  std::vector<std::thread> threads;
+  for (osg::ref_ptr<osg::Node>& node : read)
+  {
+    threads.emplace_back([&readerWriter, &model, &node, started] {
+      started.wait();
+      std::istringstream in(model, std::ios::binary);
+      node = readerWriter.readNode(in, nullptr).getNode();
+    });
+  }
+  go.set_value();
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_TRUE(read[0] && read[1]);
 }

@@ -213,6 +213,19 @@ struct Export
   kelCore::TimeFormat timeFormat;
 };
 
+/// Exports the platforms of the store into the target.
+void writeExport(const std::vector<uint64_t>& platforms, const Export& how, const std::string& target)
+{
+  FileWriterLib::FileWriterPreferences options;
+  options.setFileName(target);
+  options.setSelectedPlatforms(platforms);
+  options.setCoordinateSystem(how.system);
+  options.setTimeFormat(how.timeFormat);
+  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  FileWriterLib::AsiWriter writer;
+  EXPECT_EQ(0, writer.write(options));
+}
+
 class AsiRoundTripTest : public ::testing::TestWithParam<std::string>
 {
 protected:
@@ -233,14 +246,7 @@ protected:
     std::vector<uint64_t> platforms;
     DOVeri::getPlatformList(&platforms);
     addNamelessLaser_(platforms);
-    FileWriterLib::FileWriterPreferences options;
-    options.setFileName(target);
-    options.setSelectedPlatforms(platforms);
-    options.setCoordinateSystem(how.system);
-    options.setTimeFormat(how.timeFormat);
-    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
-    FileWriterLib::AsiWriter writer;
-    EXPECT_EQ(0, writer.write(options));
+    writeExport(platforms, how, target);
     return ScenarioContent();
   }
 
@@ -326,14 +332,7 @@ void exportScenario(const std::string& source, const Export& how, const std::str
   EXPECT_TRUE(kelTest::readAsiScenario(source)) << source;
   std::vector<uint64_t> platforms;
   DOVeri::getPlatformList(&platforms);
-  FileWriterLib::FileWriterPreferences options;
-  options.setFileName(target);
-  options.setSelectedPlatforms(platforms);
-  options.setCoordinateSystem(how.system);
-  options.setTimeFormat(how.timeFormat);
-  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
-  FileWriterLib::AsiWriter writer;
-  EXPECT_EQ(0, writer.write(options));
+  writeExport(platforms, how, target);
 }
 
 /// Reads the scenario file into a fresh store, exports every platform of it into the target and returns its

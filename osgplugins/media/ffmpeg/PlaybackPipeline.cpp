@@ -265,6 +265,9 @@ int PlaybackPipeline::play_()
   if (playbackRate_ == 0.0 || mediaStatus_ == NoMedia || mediaStatus_ == InvalidMedia ||
       (time <= 0.0 && playbackRate_ < 0.0) || (pastEnd_(time) && playbackRate_ > 0.0))
     return 1;
+  // Play goes on from the time kept within the file: the tick that stopped at the start or the end
+  // may have come late, with the clock already past it.
+  clock_->synchronizeToTime(time);
   setMediaStatus_(LoadedMedia);
   readAheadTimer_.start();
   videoTimer_.start();

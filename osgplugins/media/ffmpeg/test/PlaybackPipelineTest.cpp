@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "osgplugins/media/ffmpeg/Frame.h"
 #include "osgplugins/media/ffmpeg/PlaybackPipeline.h"
@@ -213,6 +214,9 @@ TEST_P(PlaybackPipelineTest, PauseHoldsTheTimeAndANegativeRatePlaysBackwardsToTh
   ASSERT_TRUE(waitFor([this] { return !shown_.empty(); }));
   shown_.clear();
   ASSERT_EQ(0, pipeline_.play());
+  // The tick that stops at the start comes late, as on a loaded machine: the clock has run well past it.
+  ASSERT_TRUE(waitFor([this] { return pipeline_.mediaTime() < 0.1; }));
+  QThread::msleep(100);
   ASSERT_TRUE(waitFor([this] { return pipeline_.playbackState() == PlaybackPipeline::StoppedState; }));
   EXPECT_EQ(0.0, pipeline_.mediaTime());
   ASSERT_FALSE(shown_.empty());

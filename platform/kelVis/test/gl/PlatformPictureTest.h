@@ -33,8 +33,13 @@ protected:
 
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
-  /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
+  /// Draws until the terrain is in, then once more. Until then the near plane may lie beyond a figure
+  /// just under a low eye: the coarse tiles' far plane pushes it out. A minute at most, so that
+  /// loading that never ends fails the test rather than hanging it.
+  void draw()
+  {
+    ASSERT_TRUE(kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::minutes(1))) << "terrain still loading after a minute";
+  }
 
   /// Updates the bound store to time 0, looks straight down on 0, 0 from `range` metres (3000 km)
   /// with the camera heading so (degrees), draws and keeps the platform's place on the screen in `at`.
@@ -43,7 +48,7 @@ protected:
     store.update(0.0);
     kelVis::View* view = viewer->getMainView();
     view->lookAt(0.0, 0.0, 0.0, heading, -90.0, range);
-    draw();
+    ASSERT_NO_FATAL_FAILURE(draw());
     osg::Vec3d world;
     ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
     at = kelTest::windowPosition(*view->getCamera(), world);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,32 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
   if (!read || grew)
     bytes.clear();
   return read && !grew;
+}
+
+RegularFileStream::RegularFileStream(const std::string& path) : std::istream(nullptr)
+{
+  off_t size = 0;
+  const int fd = openRegularFile(path, size, error_);
+  if (fd >= 0)
+  {
+    // The buffer owns the descriptor from here and closes it.
+    buffer_ = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in);
+    rdbuf(buffer_.get());
+  }
+  else
+    setstate(std::ios::failbit);
+}
+
+RegularFileStream::~RegularFileStream() = default;
+
+bool RegularFileStream::is_open() const
+{
+  return buffer_ != nullptr;
+}
+
+const std::string& RegularFileStream::error() const
+{
+  return error_;
 }
 
 }

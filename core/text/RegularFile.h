@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <istream>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 namespace kelCore
@@ -23,5 +26,27 @@ bool readRegularFile(const std::string& path, const std::function<bool(const cha
 /// The named regular file's bytes, when it holds at most `maxBytes`: a larger file is refused before any
 /// of it is read. False with the reason in `error` (and `bytes` empty) otherwise.
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error);
+
+/// An input stream over a regular file that a user or a plug-in names, opened as `readRegularFile` opens
+/// it, for readers that take the file line by line or in records. It reads as a `std::ifstream` does;
+/// where the file cannot be opened or is no regular file, the stream starts failed, `is_open()` is false
+/// and `error()` gives the reason ("Not a regular file", or the system's).
+class RegularFileStream : public std::istream
+{
+public:
+  explicit RegularFileStream(const std::string& path);
+  ~RegularFileStream() override;
+  RegularFileStream(const RegularFileStream&) = delete;
+  RegularFileStream& operator=(const RegularFileStream&) = delete;
+
+  /// Whether the file was opened.
+  bool is_open() const;
+  /// Why the file was not opened; empty when it was.
+  const std::string& error() const;
+
+private:
+  std::unique_ptr<std::streambuf> buffer_;
+  std::string error_;
+};
 
 }

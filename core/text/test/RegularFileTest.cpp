@@ -48,8 +48,26 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
     int blocks = 0;
     EXPECT_FALSE(readRegularFile(c.path, [&](const char*, std::size_t) { return ++blocks < 16; }, error)) << c.path;
     EXPECT_EQ(0, blocks) << c.path;
+    const kelCore::RegularFileStream stream(c.path);
+    EXPECT_FALSE(stream.is_open()) << c.path;
+    EXPECT_TRUE(stream.fail()) << c.path;
+    EXPECT_EQ(c.error, stream.error()) << c.path;
   }
   EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST(RegularFileTest, AStreamReadsARegularFileLineByLine)
+{
+  kelTest::ScratchDirectory scratch;
+  kelCore::RegularFileStream stream(scratch.write("scenario.asi", "Version 1\nPlatformID 7\n"));
+  ASSERT_TRUE(stream.is_open()) << stream.error();
+  EXPECT_EQ("", stream.error());
+  std::string first, second, third;
+  EXPECT_TRUE(std::getline(stream, first) && std::getline(stream, second));
+  EXPECT_EQ("Version 1", first);
+  EXPECT_EQ("PlatformID 7", second);
+  EXPECT_FALSE(std::getline(stream, third));
+  EXPECT_TRUE(stream.eof());
 }
 
 TEST(RegularFileTest, BlocksAreHandedOnUntilTheTakerStops)

@@ -109,10 +109,12 @@ bool backUpAndClearSettings(QSettings& settings)
 
 HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
 {
+  HomeFileCheck check;
+  if (!QFileInfo::exists(file))
+    return check;
   const QString nativeFile = QDir::toNativeSeparators(file);
   QString unread;
   const QString damage = kelQt::SettingsModel::damage(file, &unread);
-  HomeFileCheck check;
   if (!unread.isEmpty())
     check.line = QStringLiteral("The settings file %1 could not be read (%2).").arg(nativeFile, unread);
   if (damage.isEmpty())

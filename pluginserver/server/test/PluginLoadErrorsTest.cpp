@@ -213,7 +213,9 @@ TEST_F(PluginLoadErrorsTest, ARecordThatCannotBeReadIsLeftAsItWasAndNamed)
     else
       home_.directory.write("faultyPlugins.orvane10.ini", record);
     if (c.size > 0)
+    {
       ASSERT_EQ(0, truncate(file.c_str(), c.size));
+    }
     const std::string before = c.size < 0 ? "" : readFile(file);
     chmod(file.c_str(), c.mode);
     kelTest::NotifyCapture notifications;

@@ -22,15 +22,22 @@ std::string messageName(const QString& lockFileName)
   return kelCore::toNativeSeparators(lockFileName.toUtf8().toStdString());
 }
 
+/// The folder that holds the lock file; empty for a bare name, which lies in the working folder.
+std::string folderOf(const QString& lockFileName)
+{
+  return std::filesystem::path(QFile::encodeName(lockFileName).toStdString()).parent_path().string();
+}
+
 /// Makes the lock file's folder when it is missing, as the settings file's writer would; empty when the folder
 /// stands, else why it cannot be made, with the system's reason.
 std::string makeFolder(const QString& lockFileName)
 {
-  const std::filesystem::path folder = std::filesystem::path(QFile::encodeName(lockFileName).toStdString()).parent_path();
+  const std::string folder = folderOf(lockFileName);
   std::error_code error;
-  if (folder.empty() || std::filesystem::is_directory(folder, error) || std::filesystem::create_directories(folder, error))
+  if (folder.empty() || std::filesystem::is_directory(folder, error) ||
+    std::filesystem::create_directories(folder, error))
     return std::string();
-  return "its folder " + kelCore::toNativeSeparators(folder.string()) + " cannot be made: " + error.message();
+  return "its folder " + kelCore::toNativeSeparators(folder) + " cannot be made: " + error.message();
 }
 
 /// Why the lock file could not be taken: another process holds it, or the system's reason it cannot be made.
@@ -38,7 +45,7 @@ std::string whyNotTaken(const QLockFile& lock, const QString& lockFileName)
 {
   if (lock.error() == QLockFile::LockFailedError)
     return "another process holds it";
-  const std::string folder = std::filesystem::path(QFile::encodeName(lockFileName).toStdString()).parent_path().string();
+  const std::string folder = folderOf(lockFileName);
   if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
     return "its folder " + kelCore::toNativeSeparators(folder) + " may not be written: " + std::strerror(errno);
   return "it cannot be made";

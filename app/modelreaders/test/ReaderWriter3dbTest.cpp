@@ -460,6 +460,10 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       record(1, 14, {{13, 1}}) + PUSH + shaderPalette(1, 2) + POP},
     {"a shader palette whose count of fragment program files ends a byte past it", OPEN + record(133, 1043, {{11, 2}, {1042, 1}}) + POP},
     {"a light point animation palette whose count of pulses ends 2 bytes past it", OPEN + record(129, 1338, {{1337, 1}}) + POP},
+    {"a shader palette whose count of fragment program files ends 3 bytes past it, its first byte in the record",
+      OPEN + record(133, 1041, {{11, 2}, {1040, 1}}) + POP},
+    {"a light point animation palette whose count of pulses ends 3 bytes past it, its first byte in the record",
+      OPEN + record(129, 1337, {{1336, 1}}) + POP},
   };
   for (const auto& c : cases)
   {

@@ -31,6 +31,26 @@ TEST(RegularFileTest, ReadsARegularFileWholeUpToItsBound)
   EXPECT_EQ("Larger than 4 bytes", error);
 }
 
+TEST(RegularFileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadNoFurtherThanTheBound)
+{
+  // The system's files of a process are regular files of size 0 that hold bytes all the same, as a file
+  // that grows while it is read: only the bytes read can be held against the bound.
+  const std::string path = "/proc/self/cmdline";
+  std::string whole;
+  std::string error;
+  ASSERT_TRUE(readRegularFile(path, [&](const char* bytes, std::size_t count) {
+    whole.append(bytes, count);
+    return true;
+  }, error)) << error;
+  ASSERT_FALSE(whole.empty());
+  std::string bytes;
+  EXPECT_TRUE(readRegularFile(path, whole.size(), bytes, error)) << error;
+  EXPECT_EQ(whole, bytes);
+  EXPECT_FALSE(readRegularFile(path, whole.size() - 1, bytes, error));
+  EXPECT_EQ("", bytes);
+  EXPECT_EQ("Larger than " + std::to_string(whole.size() - 1) + " bytes", error);
+}
+
 TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
 {
   kelTest::ScratchDirectory scratch;

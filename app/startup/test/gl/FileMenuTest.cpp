@@ -194,7 +194,9 @@ TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
       text.find("toast Opened files with warnings: " + file + " | The warnings are in the console: View > Console.\n");
     EXPECT_NE(std::string::npos, announced) << row.what << "\n" << text;
     if (row.commandLine)
+    {
       EXPECT_LT(announced, text.find("menu Open...")) << row.what << "\n" << text;
+    }
     EXPECT_EQ(std::string::npos, text.find("Successfully")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
   }

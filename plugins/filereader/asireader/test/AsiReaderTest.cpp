@@ -86,7 +86,7 @@ TEST_F(AsiReaderFiles, AMissingFileHasNoIdentifierToRead)
   std::string identifier = "old";
   EXPECT_EQ(-1, reader_.getScenarioIdentifier("/nonexistent/m.asi", identifier));
   EXPECT_EQ("", identifier);
-  EXPECT_EQ((std::vector<std::string>{"Could not open file \"/nonexistent/m.asi\"\n"}),
+  EXPECT_EQ((std::vector<std::string>{"Could not open file \"/nonexistent/m.asi\": No such file or directory\n"}),
             host.notices(ZADezuri::NOTIFY_ERROR));
 }
 

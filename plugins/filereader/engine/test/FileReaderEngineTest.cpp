@@ -124,7 +124,7 @@ TEST_F(FileReaderEngineTest, AMissingFileFailsWithoutAThread)
   FileReaderPlugin::NullFileReaderProgress progress;
   FileReaderEngine engine(parser_);
   EXPECT_EQ(-1, engine.execute(directory_ + "/missing.asi", messages_, progress));
-  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, "Could not open " + directory_ + "/missing.asi", 0}}),
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, "Could not open " + directory_ + "/missing.asi: No such file or directory", 0}}),
             messages_.written);
   EXPECT_EQ(-1, parser_.version);
 }

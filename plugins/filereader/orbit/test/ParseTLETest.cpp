@@ -2,6 +2,7 @@
 #include <sstream>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/HeldFifo.h"
@@ -217,6 +218,22 @@ TEST(ParseTLETest, UnreadableFileFailsWithoutTheHelpText)
     EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
   }
   EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST(ParseTLETest, ALineLongerThanTheBoundAfterAGoodSetFailsTheFile)
+{
+  // A read that stopped at a line too long read no file to its end, though the sets before it were good.
+  kelTest::ScratchDirectory directory;
+  const std::string path =
+    directory.write("long.tle", "ISS\n" + ISS_1 + "\n" + ISS_2 + "\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'x'));
+  kelTest::NotifyCapture capture;
+  ParseTLE::TwoLineElementMap sets;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(-2, ParseTLE::parseTLEFile(path, &sets));
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(2u, capture.messages().size());
+  EXPECT_EQ(path + ": Line 4 is longer than 1048576 bytes", capture.messages()[0].text);
+  EXPECT_EQ("Error processing satellite name", capture.messages()[1].text);
 }
 
 TEST(ParseTLETest, NullMapFailsSilently)

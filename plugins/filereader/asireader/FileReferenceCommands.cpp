@@ -3,6 +3,7 @@
 #include <cstddef>
 #include "core/text/FileUtils.h"
 #include "core/text/RegularFile.h"
+#include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/ServiceNames.h"
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/FileLocatorService.h"
@@ -12,10 +13,6 @@ namespace AsiReader
 
 namespace
 {
-
-/// The most bytes of a range configuration that a File command names: as many as the host takes of one dropped on
-/// its window.
-constexpr std::size_t MAX_RANGE_CONFIGURATION_BYTES = 10 << 20;
 
 /// The warning of each retired keyword.
 template <typename Base>
@@ -68,7 +65,7 @@ void File::transmit()
   }
   std::string text;
   std::string error;
-  if (!kelCore::readRegularFile(found, MAX_RANGE_CONFIGURATION_BYTES, text, error))
+  if (!kelCore::readRegularFile(found, PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES, text, error))
   {
     setMessage(ZADezuri::NOTIFY_WARN, "Failed to open file: " + path_ + ": " + error);
     return;

@@ -128,6 +128,7 @@ void signalWhileABoxIsOpen(const std::string& outputFile, bool watchStopped)
   auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
   apps->getFOXApp()->create();
   Orvane::TerminationSignals termination;
+  termination.watch();
   apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
   if (watchStopped)
     apps->endFoxLoopsWhileReadable(-1);

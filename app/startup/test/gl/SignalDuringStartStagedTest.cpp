@@ -1,5 +1,5 @@
 // The staged program ended by a signal while a box of its start is open: the box ends, the start goes no
-// further and the program ends within seconds with the status a shell gives a process ended by the signal,
+// further (the next command-line file is not opened) and the program ends within seconds with the status a shell gives a process ended by the signal,
 // as after the start. A box of the older toolkit ended so is not the user's answer: the new plug-ins it
 // asked about are not recorded as ignored.
 
@@ -23,6 +23,8 @@ namespace {
 /// The home's data folder and its plug-in list.
 const char* const HOME_DATA = ".config/Tarnwick/home";
 const std::string PLUGIN_LIST = std::string(HOME_DATA) + "/plugins.orvane10.ini";
+/// The program's settings, which keep the files opened last.
+const char* const SETTINGS = ".config/Tarnwick/ORVANE.ini";
 
 TEST(SignalDuringStartStagedTest, ASignalWhileABoxOfTheStartIsOpenEndsTheProgram)
 {
@@ -48,8 +50,16 @@ TEST(SignalDuringStartStagedTest, ASignalWhileABoxOfTheStartIsOpenEndsTheProgram
         EXPECT_EQ(std::string::npos, list.find(".so=")) << "no plug-in is recorded:\n" << list;
       }},
     {"Problem Loading File", false,
-      [](StagedProgram& program) { return std::vector<std::string>{program.home().write("empty.asi", "")}; },
-      [](StagedProgram&) {}},
+      [](StagedProgram& program) {
+        return std::vector<std::string>{program.home().write("empty.asi", ""), SAMPLES_DIR "/coastal-watch.asi"};
+      },
+      [](StagedProgram& program) {
+        const std::string settings = startupTest::fileContents(program.home().path() + "/" + SETTINGS);
+        EXPECT_NE(std::string::npos, settings.find("Most%20Recently%20Used=" + program.home().path() + "/empty.asi"))
+          << "the settings keep the file opened:\n" << settings;
+        EXPECT_EQ(std::string::npos, settings.find("coastal-watch.asi")) << "the next file is not opened:\n"
+                                                                         << settings;
+      }},
   };
   for (const auto& row : rows)
   {

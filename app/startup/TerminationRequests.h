@@ -10,12 +10,13 @@ namespace Orvane
 /**
  * What a signal that asks the program to end does at each stage of the program's run. While the program
  * starts, the first signal is kept: it ends what the start has open, the start goes no further, and the
- * signal is handled once the main window stands (or ends the program where no window is to stand). Then it closes the main window
- * as a request, without the questions that a user's close asks; where the close is refused (an extension
- * keeps the window open), the console says so and the handler of every kind of signal received since the
- * close began (since the start, for a kept signal) is armed again, so that the next signal of any kind is
- * handled the same way. Signals of other kinds that come while the close runs are absorbed. From the first
- * accepted close on, and during the shutdown, further signals are absorbed: the window is closed once.
+ * signal is handled once the main window stands (or ends the program where no window is to stand). Then it
+ * closes the main window as a request, without the questions that a user's close asks; where the close is
+ * refused (an extension keeps the window open), the console says so and the handler of every kind of signal
+ * received since the close began (since the start, for a kept signal) is armed again, so that the next
+ * signal of any kind is handled the same way. Signals of other kinds that come while the close runs are
+ * absorbed. From the first accepted close on, and during the shutdown, further signals are absorbed: the
+ * window is closed once.
  */
 class TerminationRequests
 {

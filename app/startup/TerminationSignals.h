@@ -15,12 +15,11 @@ namespace Orvane
  * program can end through its normal shutdown, which writes the console log to its end, instead of being
  * killed where it stands. The handler only writes the signal's number to a socket, which is safe in a signal
  * handler. The object needs no application: made first, it keeps every signal from then on. A signal is
- * announced when `announceArrived` is called, and, once `watch` was called, through the event loop of the
- * thread that called it. Each handler is installed to run
- * once: a second signal of the kind, while the shutdown has not ended the process, ends it at once, unless
- * the handler is armed again. A signal that is ignored when the object is made (as under a program that
- * detaches from its terminal) is left ignored. One object at a time; the previous handlers come back when it
- * is destroyed.
+ * announced when `announceArrived` is called and, once `watch` was called, through the event loop of the
+ * thread that called it. Each handler is installed to run once: a second signal of the kind, while the
+ * shutdown has not ended the process, ends it at once, unless the handler is armed again. A signal that is
+ * ignored when the object is made (as under a program that detaches from its terminal) is left ignored. One
+ * object at a time; the previous handlers come back when it is destroyed.
  */
 class TerminationSignals : public QObject
 {

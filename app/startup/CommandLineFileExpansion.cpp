@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <sys/stat.h>
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 
 namespace Orvane
@@ -75,8 +75,8 @@ bool isDirectory(const std::string& path)
 bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
 {
   std::string line;
-  LineRead read;
-  while ((read = readLine(in, line)) == LineRead::LINE)
+  kelCore::LineRead read;
+  while ((read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE)
   {
     // Trailing blanks, carriage returns and tabs (a DOS text file's line ends) are dropped.
     line.erase(line.find_last_not_of(" \r\t") + 1);
@@ -85,7 +85,7 @@ bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
     for (const std::string& token : lineTokens)
       tokens.push_back(kelCore::removeQuotes(token));
   }
-  return read != LineRead::TOO_LONG;
+  return read != kelCore::LineRead::TOO_LONG;
 }
 
 void expandCommandLineFiles(int argc, const char* const* argv, std::vector<std::string>& arguments,

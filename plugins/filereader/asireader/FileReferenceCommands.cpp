@@ -1,7 +1,8 @@
 #include "plugins/filereader/asireader/FileReferenceCommands.h"
 
-#include <fstream>
+#include <cstddef>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/ServiceNames.h"
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/FileLocatorService.h"
@@ -11,6 +12,10 @@ namespace AsiReader
 
 namespace
 {
+
+/// The most bytes of a range configuration that a File command names: as many as the host takes of one dropped on
+/// its window.
+constexpr std::size_t MAX_RANGE_CONFIGURATION_BYTES = 10 << 20;
 
 /// The warning of each retired keyword.
 template <typename Base>
@@ -61,15 +66,16 @@ void File::transmit()
     setMessage(ZADezuri::NOTIFY_WARN, "Failed to find file: " + path_);
     return;
   }
-  std::ifstream stream(found);
-  if (!stream.is_open())
+  std::string text;
+  std::string error;
+  if (!kelCore::readRegularFile(found, MAX_RANGE_CONFIGURATION_BYTES, text, error))
   {
-    setMessage(ZADezuri::NOTIFY_WARN, "Failed to open file: " + path_);
+    setMessage(ZADezuri::NOTIFY_WARN, "Failed to open file: " + path_ + ": " + error);
     return;
   }
-  std::string text;
-  for (std::string line; std::getline(stream, line);)
-    text += line + "\n";
+  // Sent as its lines, each ended by a line feed.
+  if (!text.empty() && text.back() != '\n')
+    text += '\n';
   if (transfer_().loadRangeConfiguration(text, false, found) != 0)
     setMessage(ZADezuri::NOTIFY_WARN, "Failed to load file: " + path_);
 }

@@ -439,9 +439,14 @@ void AsiWriter::writeCustomRendering_(uint64_t hostId, uint64_t customRenderingI
 void AsiWriter::writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
 {
   std::vector<std::pair<double, PIColor_t>> colors;
-  if (PUGetDataPoints::colors(kind, id, start_(), end_(), colors) == 0)
-    for (const auto& color : colors)
-      format_->writeColor(kind, id, color.first, color.second);
+  if (PUGetDataPoints::colors(kind, id, start_(), end_(), colors) != 0)
+    return;
+  // A colour that repeats the one before it changes nothing: a file that gives a point after a later one sets the
+  // colour in force again. The host keeps a colour read where it changes only, so writing the changes alone makes
+  // an export read back export the same colours.
+  for (size_t i = 0; i < colors.size(); ++i)
+    if (i == 0 || colors[i].second != colors[i - 1].second)
+      format_->writeColor(kind, id, colors[i].first, colors[i].second);
 }
 
 void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)

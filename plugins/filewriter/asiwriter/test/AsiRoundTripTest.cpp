@@ -397,6 +397,36 @@ TEST_P(AsiRoundTripTest, AnExportReadBackExportsTheSameFile)
   EXPECT_EQ("", kelTest::lineDiff(kelTest::splitLines(once), kelTest::splitLines(kelTest::readFile(second))));
 }
 
+// Each of a beam's data lines sets its colour. A file that gives a point after a later one sets the colour in
+// force again at its time; the export writes the colour where it changes, so that the export read back exports
+// the same colours. The radar beside a moving boat gives its beam green at 0, 120 and then 60, and red at 180.
+TEST(AsiRepeatedColourTest, AColourSetAgainAsItWasIsExportedOnce)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.write("repeated.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
+    "PlatformID 1\nPlatformName 1 \"Radar\"\nPlatformIcon 1 radar.png\nPlatformData 1 -1 43.105 5.93 120 0 0 0\n"
+    "PlatformID 2\nPlatformName 2 \"Boat\"\nPlatformIcon 2 ship.png\nPlatformData 2 0 43.0 5.9 0 90 0 0\n"
+    "PlatformData 2 180 43.0 5.91 0 90 0 0\n"
+    "BeamID 1 10\nBeamDesc 10 \"Search\"\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\n"
+    "BeamData 10 0 green 0 2 40000\nBeamData 10 120 green 24 2 40000\nBeamData 10 60 green 12 2 40000\n"
+    "BeamData 10 180 red 36 2 40000\n");
+  const auto colours = [](const std::string& path) {
+    std::vector<std::string> found;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      if (line.rfind("BeamColorCmd ", 0) == 0)
+        found.push_back(line.substr(line.find(' ', 13)));
+    return found;
+  };
+  const Export how{DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS};
+  const std::string first = scratch.file("first.asi");
+  const std::string second = scratch.file("second.asi");
+  exportScenario(source, how, first);
+  exportScenario(first, how, second);
+  EXPECT_EQ(2u, colours(first).size()) << kelTest::readFile(first);
+  EXPECT_EQ("", kelTest::lineDiff(colours(first), colours(second)));
+}
+
 // The radar site of the coastal sample, read as "43.1050 5.9300 120 0 0 0", is exported as it was read,
 // without the noise of its single-precision orientation: no angle of 360 or -0.
 TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)

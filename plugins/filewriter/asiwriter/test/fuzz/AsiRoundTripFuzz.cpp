@@ -142,7 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   std::remove(input.c_str());
   if (!first.written)
+  {
+    std::remove(output.c_str());
     return 0;
+  }
   Export second;
   {
     kelTest::PluginDataFuzzHost scenario;
@@ -150,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       __builtin_trap();
     second = exportScenario(output);
   }
+  std::remove(output.c_str());
   if (!second.written || second.lines.size() != first.lines.size() ||
       !std::equal(first.lines.begin(), first.lines.end(), second.lines.begin(), sameLine))
     __builtin_trap();

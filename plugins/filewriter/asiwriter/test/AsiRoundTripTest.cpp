@@ -398,8 +398,10 @@ TEST_P(AsiRoundTripTest, AnExportReadBackExportsTheSameFile)
 }
 
 // Each of a beam's data lines sets its colour. A file that gives a point after a later one sets the colour in
-// force again at its time; the export writes the colour where it changes, so that the export read back exports
-// the same colours. The radar beside a moving boat gives its beam green at 0, 120 and then 60, and red at 180.
+// force again at its time, and one that gives two points at one time sets two colours there, of which the last is
+// in force; the export writes the colour where it changes, so that the export read back exports the same
+// colours. The radar beside a moving boat gives its beam green at 0, 120 and then 60, red at 180, green at 240
+// and 300, and then red at 240, where the host then holds green and red, red in force.
 TEST(AsiRepeatedColourTest, AColourSetAgainAsItWasIsExportedOnce)
 {
   kelTest::ScratchDirectory scratch;
@@ -410,7 +412,8 @@ TEST(AsiRepeatedColourTest, AColourSetAgainAsItWasIsExportedOnce)
     "PlatformData 2 180 43.0 5.91 0 90 0 0\n"
     "BeamID 1 10\nBeamDesc 10 \"Search\"\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\n"
     "BeamData 10 0 green 0 2 40000\nBeamData 10 120 green 24 2 40000\nBeamData 10 60 green 12 2 40000\n"
-    "BeamData 10 180 red 36 2 40000\n");
+    "BeamData 10 180 red 36 2 40000\nBeamData 10 240 green 48 2 40000\nBeamData 10 300 green 60 2 40000\n"
+    "BeamData 10 240 red 48 2 40000\n");
   const auto colours = [](const std::string& path) {
     std::vector<std::string> found;
     for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))

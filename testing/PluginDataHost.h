@@ -7,7 +7,9 @@
 
 #include <memory>
 #include "kelData/LinearInterpolator.h"
+#include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dispatch/NullZaDezuri.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
@@ -42,5 +44,13 @@ public:
 };
 
 using PluginDataHost = PluginDataHostOver<PIServerTest::DispatchingPluginServer>;
+
+/// Common services that answer only which program hosts the plug-in: the main program, in which plug-ins
+/// handle projectors and custom renderings (`context.setZaDezuri` of a host).
+class MainProgramIdentity : public PIServer::NullZaDezuri
+{
+public:
+  int getApplicationID() override { return ZADezuri::PI_APPLICATIONHOST_ORVANE10; }
+};
 
 }

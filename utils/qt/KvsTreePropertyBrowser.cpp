@@ -47,7 +47,7 @@ public:
 
   void setPrivate(KvsTreePropertyBrowserPrivate* d) { d_ = d; }
   /// Scrolls to the row's label cell.
-  void scrollTo(QTreeWidgetItem* row, ScrollHint hint) { QTreeWidget::scrollTo(indexFromItem(row, 0), hint); }
+  void scrollToRow(QTreeWidgetItem* row, ScrollHint hint) { QTreeWidget::scrollTo(indexFromItem(row, 0), hint); }
   QTreeWidgetItem* rowOf(const QModelIndex& index) const { return itemFromIndex(index); }
   QModelIndex indexOf(QTreeWidgetItem* row, int column) const { return indexFromItem(row, column); }
 
@@ -728,7 +728,7 @@ void KvsTreePropertyBrowser::editItem(QtBrowserItem* item)
 void KvsTreePropertyBrowser::scrollTo(QtBrowserItem* item, QAbstractItemView::ScrollHint hint)
 {
   if (QTreeWidgetItem* row = d_->itemToRow.value(item))
-    d_->view->scrollTo(row, hint);
+    d_->view->scrollToRow(row, hint);
 }
 
 bool KvsTreePropertyBrowser::isPropertyVisible(QtProperty* property) const

@@ -54,6 +54,9 @@ private:
   void placeLine_();
   static osg::Geometry* line_(const osg::Vec4f& color, osg::LineStipple* stipple);
 
+  // The patterns come first: the stipples are made from them.
+  uint16_t pattern1_ = 0xFF00;
+  uint16_t pattern2_ = 0x00FF;
   osg::ref_ptr<osg::Geometry> line1_;
   osg::ref_ptr<osg::Geometry> line2_;
   osg::ref_ptr<osg::LineStipple> stipple1_;
@@ -63,8 +66,6 @@ private:
   osg::ref_ptr<Locator> secondLocator_;
   osg::Vec3d first_;
   osg::Vec3d second_;
-  uint16_t pattern1_ = 0xFF00;
-  uint16_t pattern2_ = 0x00FF;
   double shiftsPerSecond_ = 10.0;
 };
 

@@ -56,7 +56,7 @@ public:
   NavigationMode getNavigationMode() const { return navigationMode_; }
 
   /// Makes the main view's window when it has none, drawn by a draw thread, then realizes the viewer.
-  void realize();
+  void realize() override;
 
 protected:
   ~Viewer() override;

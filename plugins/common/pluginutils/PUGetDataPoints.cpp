@@ -143,6 +143,8 @@ DOVeri::PILaserPoint interpolate(const DOVeri::PILaserPoint& a, const DOVeri::PI
 /// The series fetched whole and cut here: projectors and lasers. After the last point, that point is
 /// dated at start; edge points are interpolated when `interpolates`. The whole series includes a point
 /// dated -1, which holds from before all others: a laser with a fixed orientation has only that one.
+/// Without interpolation nothing carries a point before start into the window, so the point dated -1 is
+/// kept as it is while it is the one in force at start.
 template <typename Point, typename AfterTheEnd>
 int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool interpolates,
                      AfterTheEnd afterTheEnd)
@@ -156,6 +158,8 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
         0 ||
       all.empty())
     return 1;
+  if (!interpolates && all.front().time == -1.0 && start > -1.0 && (all.size() == 1 || all[1].time > start))
+    points.push_back(all.front());
   if (start > span.latest)
   {
     afterTheEnd(all.back(), points);

@@ -38,7 +38,8 @@ public:
   static int gate(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIGatePoint>& points);
   /// The projector's fields of view in the window, with interpolated edge points when the projector
   /// interpolates; after the last point, that point dated at start when it interpolates. A point dated
-  /// -1 counts as the first. Empties the output first.
+  /// -1 counts as the first; one that does not interpolate keeps it, dated -1, while it is in force at
+  /// start. Empties the output first.
   static int projector(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points);
   /// The laser's orientations in the window with interpolated edge points, azimuth and roll along the
   /// shorter arc; after the last point, that point dated at start. A fixed orientation (dated -1) counts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
@@ -439,9 +440,22 @@ void AsiWriter::writeCustomRendering_(uint64_t hostId, uint64_t customRenderingI
 void AsiWriter::writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
 {
   std::vector<std::pair<double, PIColor_t>> colors;
-  if (PUGetDataPoints::colors(kind, id, start_(), end_(), colors) == 0)
-    for (const auto& color : colors)
-      format_->writeColor(kind, id, color.first, color.second);
+  if (PUGetDataPoints::colors(kind, id, start_(), end_(), colors) != 0)
+    return;
+  // Of the colours at one time only the last is in force, and a colour that repeats the one in force before it
+  // changes nothing: a file that gives a point after a later one sets the colour in force again. The host keeps
+  // a colour read where it changes only, so writing the changes alone makes an export read back export the same
+  // colours.
+  std::optional<PIColor_t> inForce;
+  for (size_t i = 0; i < colors.size(); ++i)
+  {
+    const bool lastAtItsTime = i + 1 == colors.size() || colors[i + 1].first != colors[i].first;
+    if (lastAtItsTime && inForce != colors[i].second)
+    {
+      format_->writeColor(kind, id, colors[i].first, colors[i].second);
+      inForce = colors[i].second;
+    }
+  }
 }
 
 void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -396,6 +397,39 @@ TEST_P(AsiRoundTripTest, AnExportReadBackExportsTheSameFile)
   EXPECT_EQ("", kelTest::lineDiff(kelTest::splitLines(once), kelTest::splitLines(kelTest::readFile(second))));
 }
 
+// Each of a beam's data lines sets its colour. A file that gives a point after a later one sets the colour in
+// force again at its time, and one that gives two points at one time sets two colours there, of which the last is
+// in force; the export writes the colour where it changes, so that the export read back exports the same
+// colours. The radar beside a moving boat gives its beam green at 0, 120 and then 60, red at 180, green at 240
+// and 300, and then red at 240, where the host then holds green and red, red in force.
+TEST(AsiRepeatedColourTest, AColourSetAgainAsItWasIsExportedOnce)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.write("repeated.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
+    "PlatformID 1\nPlatformName 1 \"Radar\"\nPlatformIcon 1 radar.png\nPlatformData 1 -1 43.105 5.93 120 0 0 0\n"
+    "PlatformID 2\nPlatformName 2 \"Boat\"\nPlatformIcon 2 ship.png\nPlatformData 2 0 43.0 5.9 0 90 0 0\n"
+    "PlatformData 2 180 43.0 5.91 0 90 0 0\n"
+    "BeamID 1 10\nBeamDesc 10 \"Search\"\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\n"
+    "BeamData 10 0 green 0 2 40000\nBeamData 10 120 green 24 2 40000\nBeamData 10 60 green 12 2 40000\n"
+    "BeamData 10 180 red 36 2 40000\nBeamData 10 240 green 48 2 40000\nBeamData 10 300 green 60 2 40000\n"
+    "BeamData 10 240 red 48 2 40000\n");
+  const auto colours = [](const std::string& path) {
+    std::vector<std::string> found;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      if (line.rfind("BeamColorCmd ", 0) == 0)
+        found.push_back(line.substr(line.find(' ', 13)));
+    return found;
+  };
+  const Export how{DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS};
+  const std::string first = scratch.file("first.asi");
+  const std::string second = scratch.file("second.asi");
+  exportScenario(source, how, first);
+  exportScenario(first, how, second);
+  EXPECT_EQ(2u, colours(first).size()) << kelTest::readFile(first);
+  EXPECT_EQ("", kelTest::lineDiff(colours(first), colours(second)));
+}
+
 // The radar site of the coastal sample, read as "43.1050 5.9300 120 0 0 0", is exported as it was read,
 // without the noise of its single-precision orientation: no angle of 360 or -0.
 TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
@@ -773,6 +807,73 @@ TEST(AsiCoordinateDigitsTest, GeodeticPositionsAreWrittenWithTheDigitsTheyWereRe
     ++row;
   }
   EXPECT_EQ(std::size(positions), row);
+}
+
+// The window the export page and the option map give by default starts at the scenario's first timed record,
+// after its static records (dated -1). A static record holds from before all others, so the export keeps it: a
+// projector whose field of view is static and not interpolated, alone or before a later one, reads back with
+// its static field of view. The track starts at 10, so that a start at the first timed record lies past -1; a
+// field of view at exactly 10 is the one in force at the start, and the static one before it is not.
+TEST(AsiDefaultWindowTest, AnExportWithTheDefaultWindowKeepsAStaticFieldOfView)
+{
+  using FieldsOfView = std::vector<std::pair<double, double>>;  ///< time and degrees
+  const struct
+  {
+    const char* name;
+    FieldsOfView given;
+    FieldsOfView written;
+  } projectors[] = {
+    {"static alone", {{-1.0, 30.0}}, {{-1.0, 30.0}}},
+    {"static before a later one", {{-1.0, 30.0}, {20.0, 45.0}}, {{-1.0, 30.0}, {20.0, 45.0}}},
+    {"static before one at the start", {{-1.0, 30.0}, {10.0, 45.0}}, {{10.0, 45.0}}},
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const auto& projector : projectors)
+  {
+    SCOPED_TRACE(projector.name);
+    const std::string target = scratch.file("window.asi");
+    {
+      kelTest::PluginDataHost host;
+      host.context.setZaDezuri(std::make_shared<kelTest::MainProgramIdentity>());
+      DOVeri::initializeScenario("window.asi");
+      const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+      const DOVeri::PIPlatformHeader mast("mast", 0, "mast.ive");
+      const DOVeri::PIPlatformPoint first(10.0, DOVeri::PIPoint(0.5, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+      const uint64_t platform = DOVeri::createPlatform(&mast, &first);
+      const DOVeri::PIPlatformPoint last(30.0, DOVeri::PIPoint(0.5001, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+      ASSERT_EQ(0, DOVeri::addDataPoint(platform, &last));
+      const DOVeri::PIProjectorHeader header("lamp");
+      const uint64_t lamp = DOVeri::createProjector(platform, &header);
+      ASSERT_NE(0u, lamp);
+      ASSERT_EQ(1, DOVeri::setProjectorRasterFileName(lamp, "lamp.png"));
+      DOVeri::setProjectorInterpolateFov(lamp, false);
+      for (const auto& [time, degrees] : projector.given)
+        ASSERT_EQ(1, DOVeri::addProjectorFOV(lamp, time, degrees));
+      ASSERT_EQ(10.0, DOVeri::getEarliestTime(0)) << "the scenario starts at its first timed record";
+      FileWriterLib::FileWriterPreferences options;
+      options.fromStringMap({});
+      options.setFileName(target);
+      options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+      FileWriterLib::AsiWriter writer;
+      ASSERT_EQ(0, writer.write(options));
+    }
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    std::vector<uint64_t> lamps;
+    DOVeri::getProjectorList(&lamps);
+    ASSERT_EQ(1u, lamps.size()) << kelTest::readFile(target);
+    EXPECT_FALSE(DOVeri::getProjectorInterpolateFov(lamps[0]));
+    std::vector<DOVeri::PIProjectorPoint> back;
+    DOVeri::getDataPoints(lamps[0], std::numeric_limits<double>::lowest(), WHOLE_SPAN_END, &back);
+    ASSERT_EQ(projector.written.size(), back.size()) << kelTest::readFile(target);
+    for (size_t i = 0; i < back.size(); ++i)
+    {
+      EXPECT_EQ(projector.written[i].first, back[i].time);
+      EXPECT_NEAR(projector.written[i].second, back[i].fov * kelCore::RAD2DEG, 1e-9);
+    }
+  }
 }
 
 std::vector<std::string> samples()

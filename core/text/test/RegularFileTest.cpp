@@ -32,11 +32,13 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
   {
     std::string path;
     std::string error;
+    std::string refusal;
   } cases[] = {
-    {scratch.file("fifo.png"), "Not a regular file"},
-    {"/dev/zero", "Not a regular file"},
-    {scratch.path(), "Not a regular file"},
-    {scratch.file("missing.png"), "No such file or directory"},
+    {scratch.file("fifo.png"), "Not a regular file", scratch.file("fifo.png") + " is not a regular file."},
+    {"/dev/zero", "Not a regular file", "/dev/zero is not a regular file."},
+    {scratch.path(), "Not a regular file", scratch.path() + " is not a regular file."},
+    {scratch.file("missing.png"), "No such file or directory",
+      "Cannot read file " + scratch.file("missing.png") + ": No such file or directory."},
   };
   for (const auto& c : cases)
   {
@@ -52,6 +54,7 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
     EXPECT_FALSE(stream.is_open()) << c.path;
     EXPECT_TRUE(stream.fail()) << c.path;
     EXPECT_EQ(c.error, stream.error()) << c.path;
+    EXPECT_EQ(c.refusal, kelCore::cannotRead(c.path, stream.error())) << c.path;
   }
   EXPECT_FALSE(fifo.deadlinePassed());
 }

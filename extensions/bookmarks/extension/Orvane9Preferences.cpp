@@ -1,10 +1,10 @@
 #include "extensions/bookmarks/extension/Orvane9Preferences.h"
 
-#include <fstream>
 #include <map>
 #include <utility>
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
 #include "kelNotify/Notify.h"
@@ -276,9 +276,12 @@ Orvane9Preferences::~Orvane9Preferences() = default;
 
 int Orvane9Preferences::loadFile(const std::string& fileName)
 {
-  std::ifstream in(fileName);
-  if (!in)
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(fileName, in.error()) << "\n";
     return 1;
+  }
   unsigned int lineNumber = 0;
   std::string line;
   std::vector<std::string> tokens;

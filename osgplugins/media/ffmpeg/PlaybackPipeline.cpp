@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 #include "osgplugins/media/ffmpeg/AudioDecodeFilter.h"
 #include "osgplugins/media/ffmpeg/AudioPlaybackSink.h"
 #include "osgplugins/media/ffmpeg/AudioResampleFilter.h"
@@ -109,6 +112,13 @@ PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename)
 PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, bool videoOnly)
 {
   close();
+  // The media library opens the file itself: what is no regular file (a FIFO would hold it) is refused here.
+  const kelCore::RegularFileStream file(QFile::encodeName(filename).toStdString());
+  if (!file.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(filename.toStdString(), file.error()) << "\n";
+    return lastLoadError_ = OpenFileError;
+  }
   if (formatContext_->open(filename.toUtf8().toStdString()) != 0)
     return lastLoadError_ = OpenFileError;
 

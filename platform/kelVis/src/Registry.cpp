@@ -8,6 +8,7 @@
 #include <osgDB/ReadFile>
 #include <osgEarth/VirtualProgram>
 #include "core/text/FileSearch.h"
+#include "core/text/RegularFile.h"
 
 namespace kelVis {
 
@@ -118,7 +119,12 @@ osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, 
   }
   CachedModel model;
   const std::string path = findModelFile(name);
-  if (!path.empty())
+  // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
+  // something wrote to it) is refused here, and the entity is drawn without its model.
+  const kelCore::RegularFileStream file(path);
+  if (!path.empty() && !file.is_open())
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << kelCore::cannotRead(path, file.error()) << "\n";
+  else if (!path.empty())
   {
     osg::ref_ptr<osg::Image> image = isImageFile(path) ? osgDB::readRefImageFile(path) : nullptr;
     if (image && image->s() > 0 && image->t() > 0)

@@ -1,7 +1,10 @@
 #include "utils/qt/media/ImageFile.h"
 
+#include <QFile>
 #include <QImageReader>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 
 namespace Ternelo2
 {
@@ -27,7 +30,12 @@ bool ImageFile::supportsFile(const QString& filename)
 void ImageFile::setMedia(const QUrl& url)
 {
   status_ = 2;
-  pixmap_ = std::make_unique<QPixmap>(url.toLocalFile());
+  // The picture reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here.
+  const std::string path = QFile::encodeName(url.toLocalFile()).toStdString();
+  const kelCore::RegularFileStream file(path);
+  if (!file.is_open())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(path, file.error()) << "\n";
+  pixmap_ = file.is_open() ? std::make_unique<QPixmap>(url.toLocalFile()) : std::make_unique<QPixmap>();
   if (pixmap_->isNull())
   {
     filename_.clear();

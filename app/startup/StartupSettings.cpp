@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include "core/text/AtomicFileWriter.h"
+#include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -45,6 +48,21 @@ QString writeBackup(const QString& file, const QString& backup)
     return error;
   }
   return QString();
+}
+
+/// Copies the damaged file, when it holds at most the settings files' bound, to the first free name of
+/// "<file>.damaged", "<file>.damaged-2", …, through a temporary file renamed into place; the copy's name, or
+/// why no copy was made in `error`.
+QString keepCopy(const QString& file, QString& error)
+{
+  std::string why;
+  const std::string copy = kelCore::unusedPath(QFile::encodeName(file + ".damaged").toStdString(), "", why);
+  std::string bytes;
+  if (why.empty() && kelCore::readRegularFile(QFile::encodeName(file).toStdString(),
+    kelQt::SettingsModel::MAX_FILE_BYTES, bytes, why))
+    kelCore::AtomicFileWriter().write(copy, bytes, why);
+  error = QString::fromLocal8Bit(why.c_str());
+  return QFile::decodeName(copy.c_str());
 }
 
 /// Puts the default file in the damaged file's place; the sentence that says what became of the damaged file.
@@ -89,24 +107,32 @@ bool backUpAndClearSettings(QSettings& settings)
   return true;
 }
 
-QString keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
+HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
 {
-  const QString damage = kelQt::SettingsModel::damage(file);
+  HomeFileCheck check;
+  if (!QFileInfo::exists(file))
+    return check;
+  const QString nativeFile = QDir::toNativeSeparators(file);
+  QString unread;
+  const QString damage = kelQt::SettingsModel::damage(file, &unread);
+  if (!unread.isEmpty())
+    check.line = QStringLiteral("The settings file %1 could not be read (%2).").arg(nativeFile, unread);
   if (damage.isEmpty())
-    return QString();
-  const QString copy = file + ".damaged";
-  QString line = QStringLiteral("The settings file %1 is damaged: %2.").arg(QDir::toNativeSeparators(file), damage);
-  const QString copyError = writeBackup(file, copy);
+    return check;
+  check.line = QStringLiteral("The settings file %1 is damaged: %2.").arg(nativeFile, damage);
+  QString copyError;
+  const QString copy = keepCopy(file, copyError);
   if (!copyError.isEmpty())
-    line += QStringLiteral(" No copy of it could be kept (%1); it is written afresh all the same.").arg(copyError);
-  else
   {
-    line += QStringLiteral(" A copy of it is kept as %1.").arg(QDir::toNativeSeparators(copy));
-    if (!defaultFile.isEmpty())
-      line += replaceByDefault(file, defaultFile);
+    check.line += QStringLiteral(" No copy of it could be kept (%1), so the program ends and leaves it as it is: "
+      "move it away and start again.").arg(copyError);
+    check.endsStart = true;
+    return check;
   }
-  kelNotify::notify(kelNotify::NOTIFY_ERROR) << line.toStdString() << "\n";
-  return line;
+  check.line += QStringLiteral(" A copy of it is kept as %1.").arg(QDir::toNativeSeparators(copy));
+  if (!defaultFile.isEmpty())
+    check.line += replaceByDefault(file, defaultFile);
+  return check;
 }
 
 void removeObsoleteSettings(QSettings& settings)

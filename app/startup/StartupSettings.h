@@ -25,19 +25,30 @@ QString shutdownLockFileName(const QSettings& settings);
  */
 bool backUpAndClearSettings(QSettings& settings);
 
+/// What the start-up found in a settings file of the home, and did with it.
+struct HomeFileCheck
+{
+  /// The line that names the file, what is wrong with it and what became of it; empty for a file that is sound
+  /// or missing.
+  QString line;
+  /// Whether the file is damaged and no copy of it could be kept: it is left as it is and the start ends, so that
+  /// what it seems to hold is neither read as the user's choices nor written over.
+  bool endsStart = false;
+};
+
 /**
  * Checks a settings file of the home before the program reads it, and writes it afresh when it
- * ends: a file that is not a settings file (kelQt::SettingsModel::damage) is copied whole to
- * "<file>.damaged", replacing an older copy, so that what it held survives the next write; then,
- * when a default file is given, the damaged file is replaced by the default, or removed when the
- * default cannot take its place, so that what the damaged file seems to hold is not read. Both go
- * through a temporary file renamed into place, as backUpAndClearSettings's copy does. The line that
- * names the file, the damage and the copy (or why no copy could be kept, in which case the file
- * stays as it is), and what became of the file when a default was given (with the reason when the
- * default could not take its place), is reported at error severity and returned; empty for a file
- * that is sound or missing.
+ * ends: a file that is not a settings file (kelQt::SettingsModel::damage) is copied, when it holds
+ * at most kelQt::SettingsModel::MAX_FILE_BYTES, to the first free name of "<file>.damaged",
+ * "<file>.damaged-2", … "<file>.damaged-999", so that no earlier copy is replaced and what it held
+ * survives the next write; then, when a default file is given, the damaged file is replaced by the
+ * default, or removed when the default cannot take its place, so that what the damaged file seems
+ * to hold is not read. Both go through a temporary file renamed into place. When no copy can be
+ * kept, the file stays as it is and the check ends the start. A file that is there but cannot be
+ * read (no regular file, too large, closed to the process) is named with the reason. The line is
+ * returned; the caller reports it.
  */
-QString keepDamagedSettingsFile(const QString& file, const QString& defaultFile = QString());
+HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile = QString());
 
 /// Removes the keys that earlier versions wrote and nothing reads any more; absent keys are left alone.
 void removeObsoleteSettings(QSettings& settings);

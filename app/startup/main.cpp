@@ -154,11 +154,13 @@ void prependSceneGraphLibraryPath()
   osgDB::Registry::instance()->setLibraryFilePathList(paths);
 }
 
-/// Lets the plug-ins register their command-line options through a temporary server.
+/// Lets the plug-ins register their command-line options through a temporary server, which writes the home's
+/// plug-in files or leaves them as they are.
 void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Utils::CommandLineProcessor& processor,
-  const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor, UTILS::ExtensionLoader& extensions)
+  const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor, UTILS::ExtensionLoader& extensions,
+  PIServer::MinimalPluginServer::HomeFiles homeFiles)
 {
-  PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments);
+  PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments, homeFiles);
   functor->setTarget(&server);
   server.setEngineFunctor(functor);
   extensions.configurePluginServer(server);
@@ -188,8 +190,10 @@ private:
   void setUpConsole_();
   void reportFileErrors_();
   /// Checks a settings file of the home before anything reads it (Startup::keepDamagedSettingsFile), keeping the
-  /// line of a damaged one for the box that the start-up shows once the main window stands.
-  void checkHomeFile_(const QString& file, const QString& defaultFile = QString());
+  /// line of a damaged or unread one for the console, the log and the box that the start-up gives once the main
+  /// window stands. False when the start ends, as no copy of a damaged file could be kept: the line is then given
+  /// on standard error, the notifications and in a box at once.
+  bool checkHomeFile_(const QString& file, const QString& defaultFile = QString());
   int start_();
   void shutdown_();
   void startPlugins_();
@@ -290,11 +294,19 @@ void StartupSequence::reportFileErrors_()
   fileErrors_.clear();
 }
 
-void StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile)
+bool StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile)
 {
-  const QString line = Orvane::Startup::keepDamagedSettingsFile(file, defaultFile);
-  if (!line.isEmpty())
-    damagedHomeFiles_.append(line);
+  const Orvane::Startup::HomeFileCheck check = Orvane::Startup::keepDamagedSettingsFile(file, defaultFile);
+  if (check.endsStart)
+  {
+    std::cerr << check.line.toStdString() << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << check.line.toStdString() << "\n";
+    showFatalError(check.line);
+    return false;
+  }
+  if (!check.line.isEmpty())
+    damagedHomeFiles_.append(check.line);
+  return true;
 }
 
 std::optional<int> StartupSequence::processCommandLine()
@@ -302,17 +314,21 @@ std::optional<int> StartupSequence::processCommandLine()
   commandLineProcessed_ = true;
   reportFileErrors_();
   // The server that collects the plug-ins' options reads the plug-in list and writes it back at once. A damaged
-  // list gives way to the installation's, so that the plug-ins it loads are loaded, not offered as new ones.
+  // list gives way to the installation's, so that the plug-ins it loads are loaded, not offered as new ones. A
+  // command line that asks for help or the version changes nothing in the home: the list is only read.
+  const bool answersOnly = answersWithoutDisplay();
   const QFileInfo pluginList(QString::fromStdString(
     PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
-  checkHomeFile_(pluginList.filePath(),
-    QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName());
+  if (!answersOnly && !checkHomeFile_(pluginList.filePath(),
+    QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName()))
+    return 1;
   if (processor_.shouldInitializeExtensions(arguments_))
   {
     extensionLoader_.loadExtensions();
     extensionLoader_.configureCommandLine(*adapter_);
   }
-  collectPluginOptions(arguments_, processor_, functor_, extensionLoader_);
+  collectPluginOptions(arguments_, processor_, functor_, extensionLoader_, answersOnly ?
+    PIServer::MinimalPluginServer::HomeFiles::LEFT_AS_THEY_ARE : PIServer::MinimalPluginServer::HomeFiles::WRITTEN);
   switch (processor_.processCommandLine(arguments_))
   {
   case 1:
@@ -331,9 +347,9 @@ int StartupSequence::start_()
   QCoreApplication::setOrganizationName("Tarnwick");
   QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
   // The settings, the layout and the hot keys are written afresh when the program ends.
-  checkHomeFile_(QSettings().fileName());
-  checkHomeFile_(Orvane::Gui::LayoutManager::homeLayoutFile());
-  checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile());
+  if (!checkHomeFile_(QSettings().fileName()) || !checkHomeFile_(Orvane::Gui::LayoutManager::homeLayoutFile()) ||
+    !checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile()))
+    return 1;
   kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
   if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
   {
@@ -343,11 +359,12 @@ int StartupSequence::start_()
   }
   {
     const QString lockFile = Orvane::Startup::shutdownLockFileName(QSettings());
-    if (UTILS::FileLock::removeLock(lockFile, SHUTDOWN_LOCK_TIMEOUT_MS) != 0)
+    std::string why;
+    if (UTILS::FileLock::removeLock(lockFile, SHUTDOWN_LOCK_TIMEOUT_MS, &why) != 0)
     {
       const QString text = tr("Unable to successfully acquire settings file lock.  Unable to continue.") +
-        "\n\nFile: " + QDir::toNativeSeparators(lockFile);
-      std::cerr << text.toStdString();
+        "\n\nFile: " + QDir::toNativeSeparators(lockFile) + "\nReason: " + QString::fromStdString(why);
+      std::cerr << text.toStdString() << "\n";
       showFatalError(text);
       return 1;
     }
@@ -430,6 +447,8 @@ int StartupSequence::start_()
     safeApplication->setErrorChannel(console_.registerChannel("ORVANE"));
   if (stdStreams_)
     stdStreams_->bindTo(console_);
+  for (const QString& line : damagedHomeFiles_)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << line.toStdString() << "\n";
 
   QString startupError;
   osg::ref_ptr<ErrorCatchingOsgHandler> catcher = new ErrorCatchingOsgHandler;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/text/StringUtils.h"
 
@@ -121,6 +122,31 @@ std::string realPath(const std::string& path)
   if (realpath(path.c_str(), buffer) == nullptr)
     return std::string();
   return toNativeSeparators(buffer);
+}
+
+std::string unusedPath(const std::string& stem, const std::string& extension, std::string& why)
+{
+  const std::string path = stem + extension;
+  std::string unused = path;
+  for (int copy = 2;; ++copy)
+  {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(unused, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+      return unused;
+    // A folder that may not be searched, a name too long for the system, a loop of links: no name can be told free.
+    if (error)
+    {
+      why = error.message();
+      return unused;
+    }
+    if (copy > LAST_NUMBERED_COPY)
+    {
+      why = "This name and those up to \"-" + std::to_string(LAST_NUMBERED_COPY) + "\" are all taken.";
+      return path;
+    }
+    unused = stem + "-" + std::to_string(copy) + extension;
+  }
 }
 
 }

@@ -33,4 +33,12 @@ bool hasExtension(const std::string& fileName, std::string extension);
 /// (it names nothing, or a directory on the way cannot be searched).
 std::string realPath(const std::string& path);
 
+/// The highest number that unusedPath puts after a taken name.
+inline constexpr int LAST_NUMBERED_COPY = 999;
+
+/// `stem + extension` when no file, folder or link has that name, else the first free one of `stem + "-2" +
+/// extension`, "-3", … up to "-999". When no name can be told free, `why` says why and the name returned is the
+/// one it stopped at (the first name when all are taken).
+std::string unusedPath(const std::string& stem, const std::string& extension, std::string& why);
+
 }

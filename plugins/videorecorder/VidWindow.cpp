@@ -4,11 +4,11 @@
 #include <iostream>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <unistd.h>
 
 #include <FXPNGIcon.h>
 
+#include "core/text/FileUtils.h"
 #include "core/time/Calendar.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
@@ -137,9 +137,6 @@ void enableSender(FX::FXObject* sender, bool enabled)
 {
   sender->handle(nullptr, FXSEL(FX::SEL_COMMAND, enabled ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE), nullptr);
 }
-
-/// The highest number a start that asks nobody puts after a taken name.
-constexpr int LAST_COPY = 999;
 
 /// A box's text as one line of the console, which starts a line at each line break: a run of breaks
 /// becomes ": ", or a blank after a colon or a full stop.
@@ -555,27 +552,8 @@ bool VidWindow::checkWritable_(const std::string& path)
 std::string VidWindow::unusedPath_(const std::string& stem, const std::string& extension, std::string& why)
 {
   const std::string path = stem + extension;
-  std::string unused = path;
-  for (int copy = 2;; ++copy)
-  {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(unused, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-      break;
-    // A folder that may not be searched, a name too long for the system, a loop of links: no name can be told free.
-    if (error)
-    {
-      why = error.message();
-      return unused;
-    }
-    if (copy > LAST_COPY)
-    {
-      why = "This name and those up to \"-" + std::to_string(LAST_COPY) + "\" are all taken.";
-      return path;
-    }
-    unused = stem + "-" + std::to_string(copy) + extension;
-  }
-  if (unused != path)
+  const std::string unused = kelCore::unusedPath(stem, extension, why);
+  if (why.empty() && unused != path)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Video file " << path << " exists: recording into " << unused
                                               << "\n";
   return unused;

@@ -14,6 +14,7 @@
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/dataapi/PluginUtils.h"
+#include "pluginserver/dispatch/TimeBoundsHelper.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -406,7 +407,7 @@ void DoVeriImpl::clockAutoConfigureBeginEnd()
     timeBoundsHelper_->adjustEnd(0, bounds.second);
   }
   if (bounds.first == DBL_MAX || bounds.second == -DBL_MAX)
-    return errorMsg_("clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed.\n");
+    return errorMsg_(std::string(CLOCK_BOUNDS_NOT_FOUND) + "\n");
   clockSetBegin(bounds.first);
   clockSetEnd(bounds.second);
 }

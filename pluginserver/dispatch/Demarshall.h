@@ -28,7 +28,10 @@ class PluginApi;
  * text results replace a strings element. A missing or short record, an
  * unknown selector or a null pointer that a handler reads through raises
  * InvalidParameters with the handler's failure name, which execute reports
- * at error severity before it returns null.
+ * at error severity before it returns null. A pointer that the operation
+ * checks itself and answers for (a category point, the id list of a rule or
+ * screen-text file) is passed on as it is, null or not, so that the plug-in
+ * gets the operation's answer rather than the preset.
  *
  * The handler map is filled once in the constructor and never changes, so
  * the dispatcher takes no lock; execute runs on the GUI thread only and may

@@ -146,13 +146,13 @@ void* Demarshall::dataCategory(PluginClientData* caller, void* record)
   case 0:
   {
     const uint64_t id = at_<uint64_t>(p[0], name);
-    result = api_->addCategoryData(id, &at_<DOVeri::PICategoryDataPoint>(p[1], name));
+    result = api_->addCategoryData(id, static_cast<const DOVeri::PICategoryDataPoint*>(p[1]));
     break;
   }
   case 1:
   {
     const uint64_t id = at_<uint64_t>(p[0], name);
-    result = api_->removeCategoryData(id, &at_<DOVeri::PICategoryDataPoint>(p[1], name));
+    result = api_->removeCategoryData(id, static_cast<const DOVeri::PICategoryDataPoint*>(p[1]));
     break;
   }
   case 2:

@@ -206,7 +206,7 @@ void* Demarshall::orvaneLoadPrefFile(PluginClientData*, void* record)
   {
     const char* name = "orvaneLoadPrefFile.loadPrefRuleFile";
     require_(r, 1, 0, 1, 1, name);
-    i[0] = api_->loadPrefRuleFile(r.strings[0], &at_<std::vector<unsigned int>>(r.pointers[0], name));
+    i[0] = api_->loadPrefRuleFile(r.strings[0], static_cast<std::vector<unsigned int>*>(r.pointers[0]));
     break;
   }
   case 1:
@@ -247,7 +247,7 @@ void* Demarshall::orvaneLoadScreenText(PluginClientData*, void* record)
   {
     const char* name = "orvaneLoadScreenText.loadScreenTextFile";
     require_(r, 1, 0, 1, 1, name);
-    i[0] = api_->loadScreenTextFile(r.strings[0], &at_<std::vector<unsigned int>>(r.pointers[0], name));
+    i[0] = api_->loadScreenTextFile(r.strings[0], static_cast<std::vector<unsigned int>*>(r.pointers[0]));
     break;
   }
   case 1:

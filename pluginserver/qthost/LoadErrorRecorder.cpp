@@ -1,6 +1,7 @@
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 
 #include <QCoreApplication>
+#include "pluginserver/dispatch/TimeBoundsHelper.h"
 #include "pluginserver/qthost/PluginConsole.h"
 
 namespace PIServer
@@ -40,7 +41,11 @@ LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
   connection_ = QObject::connect(pluginConsole, &PluginConsole::textAdded,
     [this](kelNotify::NotifySeverity severity, const QString&, const QString& text) {
       if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
-        lines_.append(text.trimmed());
+      {
+        const QString line = text.trimmed();
+        if (line != QLatin1String(CLOCK_BOUNDS_NOT_FOUND))
+          lines_.append(line);
+      }
       else if (severity == kelNotify::NOTIFY_WARN)
         consoleWarned_ = true;
     });

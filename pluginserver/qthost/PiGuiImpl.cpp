@@ -286,7 +286,8 @@ void* PiGuiImpl::addVerticalMatrix(PluginClientData*, void* parent, int rows, co
 
 void* PiGuiImpl::addGroupBox(void* parent, const std::string& title, const PI_VISUAL_OPTIONS* options)
 {
-  auto* box = new QGroupBox(QString::fromStdString(title));
+  // Plug-ins give container titles as Latin-1 text; the other widget texts travel as UTF-8.
+  auto* box = new QGroupBox(QString::fromLatin1(title.data(), static_cast<int>(title.size())));
   auto* layout = new QVBoxLayout(box);
   if (options)
   {

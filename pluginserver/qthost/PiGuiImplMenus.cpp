@@ -161,7 +161,8 @@ void* PiGuiImpl::createDialog(PluginClientData* plugin, const std::string& title
 {
   if (!pluginServer_)
     return nullptr;
-  const QString qTitle = QString::fromStdString(title);
+  // Plug-ins give dialog titles as Latin-1 text, as they give group box titles.
+  const QString qTitle = QString::fromLatin1(title.data(), static_cast<int>(title.size()));
   auto* window = new CloseWidget(qTitle, settings_, pluginServer_->qtMainWindow());
   window->hide();
   auto* content = new QWidget(window);

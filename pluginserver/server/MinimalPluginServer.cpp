@@ -83,8 +83,10 @@ std::string reportTime()
 
 }
 
-MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments)
+MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments,
+  HomeFiles homeFiles)
   : host_(host),
+    homeFiles_(homeFiles),
     argumentsManager_(std::make_unique<ArgumentsManager>(arguments)),
     handleFactory_(std::make_unique<DllPluginHandleFactory>())
 {
@@ -154,7 +156,7 @@ void MinimalPluginServer::initializeRegistry_()
 void MinimalPluginServer::replaceSettings_(const std::string& filename)
 {
   registrySettings_.reset();
-  registrySettings_ = std::make_unique<ServerSettings>(filename, console_.get());
+  registrySettings_ = std::make_unique<ServerSettings>(filename, console_.get(), homeFiles_ == HomeFiles::WRITTEN);
 }
 
 void MinimalPluginServer::setPluginsIniFile(const std::string& path)

@@ -53,8 +53,16 @@ class MinimalPluginServer
 public:
   class PluginLoadErrors;
 
+  /// What the server does with the files of the home that it reads: the registry and the crash record.
+  enum class HomeFiles
+  {
+    WRITTEN,         ///< written as the plug-ins' states change
+    LEFT_AS_THEY_ARE ///< read only, for a run that answers the command line and changes nothing
+  };
+
   /// A server for the host over the arguments (without the program name).
-  MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments);
+  MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments,
+    HomeFiles homeFiles = HomeFiles::WRITTEN);
   /// A server for the host over argv[1] to argv[argc - 1]; the texts are copied.
   MinimalPluginServer(ZADezuri::PIApplicationHost_t host, int argc, char** argv);
   virtual ~MinimalPluginServer();
@@ -198,6 +206,8 @@ private:
   PluginHandle* refuseHandle_(PluginHandle* handle) const;
 
   ZADezuri::PIApplicationHost_t host_;
+  /// What the server does with the registry and the crash record.
+  const HomeFiles homeFiles_;
   bool pluginsDisabled_ = false;
   std::unique_ptr<ServerSettings> registrySettings_;
   std::unique_ptr<UTILS::AbstractConsole> console_;

@@ -85,12 +85,23 @@ bool MinimalPluginServer::PluginLoadErrors::isEmpty_() const
 
 void MinimalPluginServer::PluginLoadErrors::read_()
 {
-  UTILS::readSettingsFile(*settings_, filename_());
+  const std::string filename = filename_();
+  leftAsItIs_ = server_.homeFiles_ == HomeFiles::LEFT_AS_THEY_ARE;
+  if (!UTILS::readSettingsFile(*settings_, filename))
+  {
+    leftAsItIs_ = true;
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Plug-in crash record left unchanged, as it could not be read: "
+                                                 << filename << std::endl;
+  }
   lastFaultyPlugin_ = settings_->readStringEntry(LOAD_ERRORS_GROUP, LAST_LOAD_FILENAME, "");
 }
 
 void MinimalPluginServer::PluginLoadErrors::write_()
 {
+  // A record left unread may name plug-ins that crashed: it is neither written over nor removed.
+  if (leftAsItIs_)
+    return;
   const std::string filename = filename_();
   UTILS::AbstractConsole* console = server_.getConsole();
   if (isEmpty_())

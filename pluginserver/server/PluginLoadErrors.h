@@ -23,7 +23,10 @@ inline constexpr char LAST_LOAD_FILENAME[] = "LastLoadFilename";
  * into the file with the stage, and removed again when the step returned; a
  * path left behind by a crash makes the next run refuse that library. While
  * no entry is left the file does not exist. The registry's
- * "IgnoreCrashSafety" switch makes every library safe.
+ * "IgnoreCrashSafety" switch makes every library safe. A file that is there
+ * but cannot be read (no regular file, too large, closed to the process) is
+ * said and left as it is: it is neither written nor removed; so is every
+ * file of a server that leaves the home's files as they are.
  */
 class MinimalPluginServer::PluginLoadErrors
 {
@@ -59,11 +62,15 @@ private:
   bool isEmpty_() const;
   /// Whether the registry switches crash safety off.
   bool ignoresCrashSafety_() const;
+  /// Reads the file; one that is there but could not be read is said, and marked never to be written.
   void read_();
-  /// Writes the content, or removes the file when there is none; failures go to the server's console.
+  /// Writes the content, or removes the file when there is none, unless it is left as it is; failures go to
+  /// the server's console.
   void write_();
 
   std::unique_ptr<FX::FXSettings> settings_;
+  /// Whether the file is never written: it is there but could not be read, or the server leaves it as it is.
+  bool leftAsItIs_ = false;
   std::string lastFaultyPlugin_;
   const MinimalPluginServer& server_;
 };

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <memory>
 #include <FXJPGIcon.h>
+#include <FXMemoryStream.h>
 #include <FXPNGIcon.h>
 #include <FXTIFIcon.h>
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PITerrainRasterSet.h"
+#include "pluginapi/PngContentsLength.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/NetworkTypeHandler.h"
 #include "pluginserver/server/ServiceManager.h"
@@ -411,9 +414,15 @@ FX::FXIcon* PluginServer::createIcon(FX::FXApp* application, const char* filenam
   FX::FXuint options = FX::IMAGE_KEEP | FX::IMAGE_SHMI | FX::IMAGE_SHMP;
   if (guessAlpha)
     options |= FX::IMAGE_ALPHAGUESS;
+  // Only a regular file is read, and no further than icon contents handed in memory may reach: a FIFO, a
+  // device or a larger file gives no icon, at once.
+  std::string contents;
+  std::string error;
+  if (!kelCore::readRegularFile(filename, PIGUI::PNG_CONTENTS_LIMIT, contents, error))
+    return nullptr;
   std::unique_ptr<FX::FXIcon> icon(iconClass->second(application, options));
-  FX::FXFileStream stream;
-  if (!stream.open(filename, FX::FXStreamLoad, 8192))
+  FX::FXMemoryStream stream;
+  if (!stream.open(FX::FXStreamLoad, contents.size(), reinterpret_cast<FX::FXuchar*>(contents.data())))
     return nullptr;
   icon->loadPixels(stream);
   stream.close();

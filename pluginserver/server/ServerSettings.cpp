@@ -16,8 +16,9 @@ const char IGNORE_CRASH_SAFETY_KEY[] = "IgnoreCrashSafety";
 const char PLUGINS_GROUP[] = "Reg_Plugins";
 }
 
-ServerSettings::ServerSettings(const std::string& filename, UTILS::AbstractConsole* console)
+ServerSettings::ServerSettings(const std::string& filename, UTILS::AbstractConsole* console, bool writes)
   : filename_(filename),
+    leftAsItIs_(!writes),
     console_(console),
     settings_(std::make_unique<FX::FXSettings>())
 {
@@ -84,7 +85,12 @@ void ServerSettings::setConsole(UTILS::AbstractConsole* console)
 
 void ServerSettings::read_()
 {
-  UTILS::readSettingsFile(*settings_, filename_);
+  if (!UTILS::readSettingsFile(*settings_, filename_))
+  {
+    leftAsItIs_ = true;
+    writable_ = false;
+    report_("Plug-in list left unchanged, as it could not be read: " + filename_ + "\n");
+  }
   defaultAction_ =
     static_cast<PluginDefaultAction_t>(settings_->readIntEntry(SETTINGS_GROUP, DEFAULT_ACTION_KEY, defaultAction_));
   ignoreCrashSafety_ = settings_->readBoolEntry(SETTINGS_GROUP, IGNORE_CRASH_SAFETY_KEY, ignoreCrashSafety_);
@@ -98,17 +104,23 @@ void ServerSettings::read_()
 
 void ServerSettings::write_()
 {
+  // A file left unread is the user's to mend: what it holds is not known, so nothing is written over it.
+  if (leftAsItIs_)
+    return;
   if (UTILS::writeSettingsFile(*settings_, filename_))
   {
     writable_ = true;
     return;
   }
-  const std::string message = "Failed to write file " + filename_ + "\n";
   if (console_)
-  {
     writable_ = false;
+  report_("Failed to write file " + filename_ + "\n");
+}
+
+void ServerSettings::report_(const std::string& message) const
+{
+  if (console_)
     console_->addError("%s", message.c_str());
-  }
   else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << std::flush;
 }

@@ -25,13 +25,16 @@ namespace PIServer
  * reads the file once and rewrites it at once, so that the file exists
  * after start-up; later changes by other processes are overwritten by the
  * next write. Entries read from the file are written back, also those the
- * program never writes ("IgnoreCrashSafety").
+ * program never writes ("IgnoreCrashSafety"). A file that is there but
+ * cannot be read (no regular file, too large, closed to the process) is
+ * never written: the object says so and keeps the defaults in memory only.
  */
 class ServerSettings
 {
 public:
-  /// Reads the file and writes it back; failures go to the console (not owned; may be null).
-  ServerSettings(const std::string& filename, UTILS::AbstractConsole* console);
+  /// Reads the file and, when it `writes`, writes it back, unless it could not be read; failures go to the console
+  /// (not owned; may be null). One that does not write keeps its changes in memory.
+  ServerSettings(const std::string& filename, UTILS::AbstractConsole* console, bool writes = true);
   virtual ~ServerSettings();
   ServerSettings(const ServerSettings&) = delete;
   ServerSettings& operator=(const ServerSettings&) = delete;
@@ -42,7 +45,7 @@ public:
   PluginDefaultAction_t defaultAction() const;
   /// Whether crash safety is switched off.
   bool ignoreCrashSafety() const;
-  /// False after a failed write while a console was set.
+  /// False while the file could not be read, and after a failed write while a console was set.
   bool isWritable() const;
 
   /// Stores and writes a default action that differs from the current one.
@@ -57,11 +60,17 @@ public:
   void setConsole(UTILS::AbstractConsole* console);
 
 private:
+  /// Reads the file; one that is there but could not be read is said, and marked never to be written.
   void read_();
+  /// Writes the file, unless it is left as it is.
   void write_();
+  /// Gives the error line to the console, or to the notifications without one.
+  void report_(const std::string& message) const;
 
   std::string filename_;
   bool writable_ = true;
+  /// Whether the file is never written: it is there but could not be read, or the object does not write.
+  bool leftAsItIs_;
   UTILS::AbstractConsole* console_;
   PluginDefaultAction_t defaultAction_ = PLUGIN_ACTION_ASK;
   std::map<std::string, PluginRegistrationStatus_t> registeredPlugins_;

@@ -24,10 +24,6 @@ QStringList keySegments(const QString& key)
   return key.split('/', Qt::SkipEmptyParts);
 }
 
-/// The largest settings or layout file read, as large as the largest settings file of the FOX windows: far
-/// more than any settings file grows to.
-constexpr size_t MAX_SETTINGS_FILE_BYTES = 4 * 1024 * 1024;
-
 /// The INI file parsed, when it is a settings file; null otherwise, with why it is not one in `damage`, or
 /// why it was not read (it cannot be, is no regular file or is larger than the bound) in `unread`.
 std::unique_ptr<QSettings> readSettingsFile(const QString& path, QString& damage, QString& unread)
@@ -40,8 +36,8 @@ std::unique_ptr<QSettings> readSettingsFile(const QString& path, QString& damage
   std::string error;
   const auto take = [&](const char* bytes, size_t count) {
     size += count;
-    if (size > MAX_SETTINGS_FILE_BYTES)
-      error = kelCore::largerThan(MAX_SETTINGS_FILE_BYTES);
+    if (size > SettingsModel::MAX_FILE_BYTES)
+      error = kelCore::largerThan(SettingsModel::MAX_FILE_BYTES);
     else
       text = std::none_of(bytes, bytes + count, [](char byte) {
         const auto code = static_cast<unsigned char>(byte);

@@ -65,6 +65,10 @@ public:
     std::map<QString, ValueAndMetaData> values_;
   };
 
+  /// The largest settings or layout file read, as large as the largest settings file of the FOX windows: far
+  /// more than any settings file grows to.
+  static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+
   /// A model without a file: only the root, read-only, never saved.
   explicit SettingsModel(QObject* parent = nullptr);
   /// A model over the settings file: builds the tree and merges its stored metadata; writable.

@@ -1,11 +1,13 @@
 #include "utils/files/FoxSettingsFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fx.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 
 namespace UTILS
@@ -42,19 +44,23 @@ bool isSettingsKey(const std::string& key)
 bool readSettingsFile(FX::FXSettings& settings, const std::string& filename)
 {
   struct stat status;
-  if (stat(filename.c_str(), &status) != 0)
-    return errno == ENOENT;
-  if (!S_ISREG(status.st_mode))
-    return false;
-  if (static_cast<uintmax_t>(status.st_size) > MAX_SETTINGS_FILE_SIZE)
+  if (::stat(filename.c_str(), &status) != 0 && errno == ENOENT)
+    return true;
+  // The settings class says nothing of a file it cannot open, and reads any size: the file is read first with the
+  // bound, as a regular file, to learn why it cannot be read; the class then reads it by its name, so that its
+  // complaints name the file and the line.
+  std::string bytes;
+  std::string error;
+  if (kelCore::readRegularFile(filename, MAX_SETTINGS_FILE_SIZE, bytes, error))
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR)
-        << "Settings file too large to read (" << status.st_size << " bytes, at most " << MAX_SETTINGS_FILE_SIZE
-        << "): " << filename << std::endl;
-    return false;
+    if (settings.parseFile(FX::FXString(filename.c_str()), true))
+      return true;
+    error = std::strerror(errno);
   }
-  return settings.parseFile(FX::FXString(filename.c_str()), true);
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Settings file could not be read (" << error << "): " << filename
+                                               << std::endl;
+  return false;
 }
 
 bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename)

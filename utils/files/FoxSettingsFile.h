@@ -21,7 +21,8 @@ inline constexpr uintmax_t MAX_SETTINGS_FILE_SIZE = 4 * 1024 * 1024;
 bool isSettingsKey(const std::string& key);
 /// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file adds nothing.
 /// False when the file is there but was left unread (no regular file, too large, or it could not be looked at or
-/// opened), so that a caller does not write it over as if it were empty.
+/// opened), with an error that names the file and the reason, so that a caller does not write it over as if it
+/// were empty.
 bool readSettingsFile(FX::FXSettings& settings, const std::string& filename);
 /// Replaces the file with the marked entries, whole or not at all; false when it could not be written (the file unchanged).
 bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename);

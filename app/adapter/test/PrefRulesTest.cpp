@@ -63,7 +63,7 @@ TEST_F(PrefRulesTest, RuleFilesGiveEachRuleItsOwnId)
   const std::string file = scratch.write("colors.rul", "red\nblue\n");
   std::vector<unsigned int> ids{99};
   EXPECT_EQ(PIORVANE::loadPrefRuleFile(file, &ids), 0);
-  EXPECT_EQ(adapter->loadPrefRuleFile(file, nullptr), 0) << "filed without an id list too (the client refuses one)";
+  EXPECT_EQ(PIORVANE::loadPrefRuleFile(file, nullptr), 0) << "filed without an id list too";
   EXPECT_EQ(PIORVANE::loadPrefRuleFile(file, &ids), 0);
   EXPECT_EQ(ids, (std::vector<unsigned int>{99, 1, 2, 5, 6}));
   EXPECT_EQ(rules.texts().size(), 6u) << "earlier loads stay";

@@ -439,6 +439,8 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a vertex list naming the vertex palette's own record", faceOf(vertexPalette(VERTICES), vertexList({0, 48, 88}))},
     {"a morph vertex list naming a place inside a vertex record",
       faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 52}}))},
+    {"a vertex list naming a place inside a vertex record in its second continuation",
+      faceOf(vertexPalette(VERTICES), vertexList({8}) + record(23, 8, {{7, 48}}) + record(23, 8, {{7, 52}}))},
     {"a vertex list cut off by the end of the file", HEADER + vertexPalette(VERTICES) + PUSH + PACKED_FACE + PUSH + vertexList({8, 48}).substr(0, 10)},
     {"a Switch of one mask of no words and a child", OPEN + switchOf(1, 0, 0) + PUSH + PACKED_FACE + POP + POP},
     {"a Switch of 33 children for the 32 its mask holds", switchOver(times(GROUP, 33))},
@@ -466,6 +468,10 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       record(1, 14, {{13, 1}}) + PUSH + shaderPalette(1, 2) + POP},
     {"a shader palette whose count of fragment program files ends a byte past it", OPEN + record(133, 1043, {{11, 2}, {1042, 1}}) + POP},
     {"a light point animation palette whose count of pulses ends 2 bytes past it", OPEN + record(129, 1338, {{1337, 1}}) + POP},
+    {"a shader palette whose count of fragment program files ends 3 bytes past it, its first byte in the record",
+      OPEN + record(133, 1041, {{11, 2}, {1040, 1}}) + POP},
+    {"a light point animation palette whose count of pulses ends 3 bytes past it, its first byte in the record",
+      OPEN + record(129, 1337, {{1336, 1}}) + POP},
   };
   for (const auto& c : cases)
   {
@@ -511,6 +517,10 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a morph vertex list naming vertex records of the vertex palette", faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 48}}))},
     {"a vertex list before any vertex palette, which is not read", OPEN + PACKED_FACE + PUSH + vertexList({12}) + POP + POP},
     {"a Switch of 32 children for the 32 its mask holds", switchOver(times(GROUP, 32))},
+    {"a Switch whose mask word stands in its second continuation",
+      OPEN + switchOf(1, 1, 0) + continuation(0) + continuation(4) + PUSH + times(GROUP, 32) + POP + POP},
+    {"a vertex list naming vertex records in its continuations",
+      faceOf(vertexPalette(VERTICES), vertexList({8}) + record(23, 8, {{7, 48}}) + record(23, 8, {{7, 88}}))},
     {"a Switch whose children have children and records that are no children",
       switchOver(times(GROUP + PUSH + times(GROUP, 40) + POP + record(31, 8) + record(33, 8), 32))},
     {"a level pushed on a record after the pop of a level", OPEN + GROUP + PUSH + GROUP + POP + GROUP + PUSH + GROUP + POP + POP},

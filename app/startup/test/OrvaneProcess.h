@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "testing/StagedInstallation.h"
+
 namespace startupTest
 {
 
@@ -18,6 +22,8 @@ namespace startupTest
  * The staged main program, run as a child process with its own HOME (so that
  * its settings and home data stay in the test's directory), its standard
  * output and error collected. The executable comes from ORVANE_EXECUTABLE.
+ * When the run is over, the running test fails if the staged installation no
+ * longer is as the build left it.
  */
 class OrvaneProcess
 {
@@ -66,6 +72,7 @@ public:
       close(stdout_);
     if (stderr_ >= 0)
       close(stderr_);
+    EXPECT_TRUE(kelTest::stagedInstallationAsBuilt());
   }
 
   OrvaneProcess(const OrvaneProcess&) = delete;

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/text/FileUtils.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
 
 namespace kelCore
 {
@@ -11,6 +13,38 @@ namespace
 {
 
 using kelTest::EnvironmentGuard;
+
+TEST(FileUtilsTest, UnusedPathNumbersATakenNameUpToTheLastCopy)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string stem = scratch.file("copy");
+  const auto numbered = [&stem](int copy) { return stem + "-" + std::to_string(copy) + ".ini"; };
+  const struct
+  {
+    const char* what;
+    int taken;  ///< names taken: the name itself, then "-2", "-3", …
+    std::string unused;
+    std::string why;
+  } cases[] = {
+    {"free", 0, stem + ".ini", ""},
+    {"taken", 1, numbered(2), ""},
+    {"taken with its first number", 2, numbered(3), ""},
+    {"taken to the last number but one", LAST_NUMBERED_COPY - 1, numbered(LAST_NUMBERED_COPY), ""},
+    {"taken to the last number", LAST_NUMBERED_COPY, stem + ".ini",
+     "This name and those up to \"-999\" are all taken."},
+  };
+  int made = 0;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    // A folder takes a name as a file does.
+    for (; made < c.taken; ++made)
+      std::filesystem::create_directory(made == 0 ? stem + ".ini" : numbered(made + 1));
+    std::string why;
+    EXPECT_EQ(c.unused, unusedPath(stem, ".ini", why));
+    EXPECT_EQ(c.why, why);
+  }
+}
 
 TEST(FileUtilsTest, ExpandEnvReplacesReferences)
 {

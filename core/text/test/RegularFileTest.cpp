@@ -1,6 +1,8 @@
 #include "core/text/RegularFile.h"
 
+#include <algorithm>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +21,46 @@ TEST(RegularFileTest, ReadsARegularFileWholeUpToItsBound)
   std::string error;
   EXPECT_TRUE(readRegularFile(path, 5, bytes, error)) << error;
   EXPECT_EQ("12345", bytes);
+  // A link is followed: the file it names is read.
+  const std::string link = scratch.file("link.png");
+  ASSERT_EQ(0, ::symlink(path.c_str(), link.c_str()));
+  EXPECT_TRUE(readRegularFile(link, 5, bytes, error)) << error;
+  EXPECT_EQ("12345", bytes);
   EXPECT_FALSE(readRegularFile(path, 4, bytes, error));
   EXPECT_EQ("", bytes);
   EXPECT_EQ("Larger than 4 bytes", error);
+}
+
+TEST(RegularFileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadNoFurtherThanTheBound)
+{
+  // The system's files of a process are regular files of size 0 that hold bytes all the same, as a file
+  // that grows while it is read: only the bytes read can be held against the bound.
+  const std::string path = "/proc/self/cmdline";
+  std::string whole;
+  std::string error;
+  ASSERT_TRUE(readRegularFile(path, [&](const char* bytes, std::size_t count) {
+    whole.append(bytes, count);
+    return true;
+  }, error)) << error;
+  ASSERT_FALSE(whole.empty());
+  std::string bytes;
+  EXPECT_TRUE(readRegularFile(path, whole.size(), bytes, error)) << error;
+  EXPECT_EQ(whole, bytes);
+  EXPECT_FALSE(readRegularFile(path, whole.size() - 1, bytes, error));
+  EXPECT_EQ("", bytes);
+  EXPECT_EQ("Larger than " + std::to_string(whole.size() - 1) + " bytes", error);
 }
 
 TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
 {
   kelTest::ScratchDirectory scratch;
   const kelTest::HeldFifo fifo(scratch.file("fifo.png"));
+  // A link to what is no regular file is refused as what it names is.
+  const auto link = [&](const std::string& name, const std::string& target) {
+    const std::string path = scratch.file(name);
+    EXPECT_EQ(0, ::symlink(target.c_str(), path.c_str())) << path;
+    return path;
+  };
   const struct
   {
     std::string path;
@@ -39,6 +72,12 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
     {scratch.path(), "Not a regular file", scratch.path() + " is not a regular file."},
     {scratch.file("missing.png"), "No such file or directory",
       "Cannot read file " + scratch.file("missing.png") + ": No such file or directory."},
+    {link("fifo-link.png", scratch.file("fifo.png")), "Not a regular file",
+      scratch.file("fifo-link.png") + " is not a regular file."},
+    {link("device-link.png", "/dev/zero"), "Not a regular file",
+      scratch.file("device-link.png") + " is not a regular file."},
+    {link("folder-link.png", scratch.path()), "Not a regular file",
+      scratch.file("folder-link.png") + " is not a regular file."},
   };
   for (const auto& c : cases)
   {
@@ -76,23 +115,38 @@ TEST(RegularFileTest, AStreamReadsARegularFileLineByLine)
 TEST(RegularFileTest, BlocksAreHandedOnUntilTheTakerStops)
 {
   kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.write("settings.ini", std::string(200000, 'a'));
+  // Blocks of 65536 bytes, each of its own letter, and a shorter last one.
+  std::string content;
+  for (const char letter : {'a', 'b', 'c'})
+    content += std::string(65536, letter);
+  content += std::string(200000 - content.size(), 'd');
+  const std::string path = scratch.write("settings.ini", content);
   std::size_t read = 0;
   int blocks = 0;
+  std::string letters;
   std::string error;
-  EXPECT_TRUE(readRegularFile(path, [&](const char*, std::size_t count) {
+  const auto takeLetters = [&](const char* bytes, std::size_t count) {
+    EXPECT_EQ(count, static_cast<std::size_t>(std::count(bytes, bytes + count, bytes[0]))) << "block " << blocks;
+    letters += bytes[0];
     read += count;
+  };
+  EXPECT_TRUE(readRegularFile(path, [&](const char* bytes, std::size_t count) {
+    takeLetters(bytes, count);
     return ++blocks < 2;
   }, error)) << error;
   EXPECT_EQ(2, blocks);
   EXPECT_LT(read, 200000u);
+  EXPECT_EQ(131072u, read);
+  EXPECT_EQ("ab", letters);
   blocks = 0;
   read = 0;
-  EXPECT_TRUE(readRegularFile(path, [&](const char*, std::size_t count) {
-    read += count;
+  letters.clear();
+  EXPECT_TRUE(readRegularFile(path, [&](const char* bytes, std::size_t count) {
+    takeLetters(bytes, count);
     return ++blocks != 0;
   }, error)) << error;
   EXPECT_EQ(200000u, read);
+  EXPECT_EQ("abcd", letters);
 }
 
 }

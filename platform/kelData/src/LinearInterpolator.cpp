@@ -186,18 +186,25 @@ struct PlatformPair : public InterpolationState
   kelCore::Vec3 nextLevel;
 };
 
-/// Whether the mean of the two updates' velocities lies within VELOCITY_AGREEMENT of their
-/// displacement over the span, and the two within VELOCITY_SPREAD of each other, measured against
-/// that displacement's rate.
+/// Whether the two updates' velocities agree with their displacement b - a over the span: their mean
+/// lies within VELOCITY_AGREEMENT of the rate (b - a) / span, neither goes against the displacement, and
+/// the parts of the two across it lie within VELOCITY_SPREAD of each other, both measured against that
+/// rate. Their difference along the displacement is a change of speed, which the cubic follows exactly.
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
   if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
     return false;
-  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
+  const kelCore::Vec3 displacement = positionOf(next) - positionOf(prev);
+  const kelCore::Vec3 rate = displacement / span;
   const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 mean = (velocityOf(prev) + velocityOf(next)) * 0.5;
+  // Without a displacement every part of the spread is across it.
+  const kelCore::Vec3 spread = velocityOf(prev) - velocityOf(next);
+  const kelCore::Vec3 direction = kelCore::v3Unit(displacement);
+  const kelCore::Vec3 across = spread - direction * kelCore::v3Dot(spread, direction);
   return kelCore::v3Length(mean - rate) <= LinearInterpolator::VELOCITY_AGREEMENT * speed &&
-         kelCore::v3Length(velocityOf(prev) - velocityOf(next)) <= LinearInterpolator::VELOCITY_SPREAD * speed;
+         kelCore::v3Dot(velocityOf(prev), displacement) >= 0.0 && kelCore::v3Dot(velocityOf(next), displacement) >= 0.0 &&
+         kelCore::v3Length(across) <= LinearInterpolator::VELOCITY_SPREAD * speed;
 }
 
 PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)

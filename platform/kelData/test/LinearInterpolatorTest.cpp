@@ -179,9 +179,9 @@ kelCore::Vec3 positionOf(const PlatformUpdate& update)
 
 // Points 100 km apart an hour apart: the straight line between them passes 196 m under the sea.
 // Without velocities, and with velocities that contradict the displacement, the ship is blended along
-// the surface and keeps its height of 0 m. Velocities whose mean is the rate and which lie within
-// VELOCITY_SPREAD of each other are followed by the cubic, which swings off the chord by
-// dt (va - vb) f (1 - f) / 2.
+// the surface and keeps its height of 0 m, as does a velocity against the displacement. Velocities whose
+// mean is the rate and whose parts across the chord lie within VELOCITY_SPREAD of each other are followed
+// by the cubic, which swings off the chord by dt (va - vb) f (1 - f) / 2.
 TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart)
 {
   const double spacing = 100000.0 / kelCore::WGS_A * kelCore::RAD2DEG;  // degrees of longitude
@@ -202,6 +202,9 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   const kelCore::Vec3 rightInside = rate - across * 0.075;
   const kelCore::Vec3 leftOutside = rate + across * 0.09;
   const kelCore::Vec3 rightOutside = rate - across * 0.09;
+  // Velocities whose mean is the rate, one of them just against the displacement.
+  const kelCore::Vec3 backing = rate * -0.01;
+  const kelCore::Vec3 catchingUp = rate * 2.01;
   const struct
   {
     const char* name;
@@ -218,6 +221,7 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "velocities that agree with the displacement only on average", &tripled, &reversed },
     { "velocities apart by just more than the spread", &leftOutside, &rightOutside },
     { "velocities apart by just less than the spread", &leftInside, &rightInside, true },
+    { "a velocity just against the displacement", &backing, &catchingUp },
   };
   LinearInterpolator interpolator;
   for (const auto& c : cases)
@@ -299,6 +303,69 @@ TEST(LinearInterpolatorTest, AgreeingVelocitiesAreFollowedByTheCubic)
   }
   EXPECT_LT(largestError, 1.0);
   EXPECT_LT(largestSpeedError, 0.1);
+}
+
+// A platform that speeds up or slows down along a straight line at a constant rate follows the cubic
+// over its velocities, which is then its path exactly: at every second it lies within a centimetre of
+// a + u (v0 t + (v1 - v0) t^2 / (2 dt)) and moves at v0 + (v1 - v0) t / dt. A velocity of 0 at one end
+// goes along the line as much as against it, and the cubic takes it.
+TEST(LinearInterpolatorTest, AccelerationAlongALineIsFollowedExactly)
+{
+  const struct
+  {
+    const char* name;
+    double fromSpeed;  ///< m/s
+    double toSpeed;    ///< m/s
+    double span;       ///< s
+    double climb;      ///< degrees above the local level
+  } cases[] = {
+    { "a take-off roll from rest", 0.0, 80.0, 30.0, 0.0 },
+    { "a launch", 10.0, 290.0, 10.0, 60.0 },
+    { "a ship stopping", 10.0, 0.0, 60.0, 0.0 },
+    { "an aircraft speeding up", 100.0, 130.0, 10.0, 2.0 },
+  };
+  LinearInterpolator interpolator;
+  const PlatformUpdate start = levelAt(0.0, 43.6, 1.37, 90.0);
+  const double longitude = 1.37 * kelCore::DEG2RAD;
+  const double latitude = 43.6 * kelCore::DEG2RAD;
+  const kelCore::Vec3 east(-std::sin(longitude), std::cos(longitude), 0.0);
+  const kelCore::Vec3 up(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                         std::sin(latitude));
+  for (const auto& c : cases)
+  {
+    const double climb = c.climb * kelCore::DEG2RAD;
+    const kelCore::Vec3 direction = east * std::cos(climb) + up * std::sin(climb);
+    const double acceleration = (c.toSpeed - c.fromSpeed) / c.span;
+    const auto positionAt = [&](double t) {
+      return positionOf(start) + direction * (c.fromSpeed * t + 0.5 * acceleration * t * t);
+    };
+    const auto velocityAt = [&](double t) { return direction * (c.fromSpeed + acceleration * t); };
+    const auto updateAt = [&](double t) {
+      PlatformUpdate update = start;
+      update.set_time(t);
+      update.set_x(positionAt(t)[0]);
+      update.set_y(positionAt(t)[1]);
+      update.set_z(positionAt(t)[2]);
+      update.set_vx(static_cast<float>(velocityAt(t)[0]));
+      update.set_vy(static_cast<float>(velocityAt(t)[1]));
+      update.set_vz(static_cast<float>(velocityAt(t)[2]));
+      return update;
+    };
+    const PlatformUpdate prev = updateAt(0.0);
+    const PlatformUpdate next = updateAt(c.span);
+    double largestError = 0.0;
+    double largestSpeedError = 0.0;
+    for (double t = 1.0; t < c.span; t += 1.0)
+    {
+      PlatformUpdate result;
+      ASSERT_TRUE(interpolator.interpolate(t, prev, next, &result)) << c.name;
+      largestError = std::max(largestError, kelCore::v3Length(positionOf(result) - positionAt(t)));
+      largestSpeedError = std::max(largestSpeedError,
+        kelCore::v3Length(kelCore::Vec3(result.vx(), result.vy(), result.vz()) - velocityAt(t)));
+    }
+    EXPECT_LT(largestError, 0.01) << c.name;
+    EXPECT_LT(largestSpeedError, 0.001) << c.name;
+  }
 }
 
 // A slice keeps what the interpolator works out for its current pair only while the pair's records

@@ -377,6 +377,10 @@ TEST_F(MemoryDataStoreTest, TheScenarioStartsAtItsFirstTimedRecordPastAStaticPoi
   addPlatformUpdate(ship, 9.0, 3.0);
   EXPECT_EQ(std::make_pair(5.0, 9.0), store.timeBounds(0));
   EXPECT_EQ(std::make_pair(-1.0, -1.0), store.timeBounds(site));
+  // A record at 0 is timed: it starts the scenario, as the first moment of its clock.
+  const ObjectId boat = addPlatform();
+  addPlatformUpdate(boat, 0.0, 4.0);
+  EXPECT_EQ(std::make_pair(0.0, 9.0), store.timeBounds(0));
 }
 
 TEST_F(MemoryDataStoreTest, InterpolatesWhenEnabledAndThePrefsAllow)

@@ -68,6 +68,13 @@ TEST_F(ErrorLineRecorderTest, KeepsOnlyTheFirstWarningLines)
   EXPECT_EQ(recorder.warnings(),
             (std::vector<std::string>{"bad line 0", "bad line 1", "bad line 2", "bad line 3", "bad line 4"}));
   EXPECT_EQ(std::count(handler->text.begin(), handler->text.end(), '\n'), 100002);
+  // A piece of two lines that comes with room for one more: its first line is the last kept.
+  const ErrorLineRecorder later;
+  for (int line = 0; line < 4; ++line)
+    notify(NOTIFY_WARN) << "bad line " << line << "\n";
+  notify(NOTIFY_WARN) << "two lines\nin one piece\n";
+  EXPECT_EQ(later.warnings(),
+            (std::vector<std::string>{"bad line 0", "bad line 1", "bad line 2", "bad line 3", "two lines"}));
 }
 
 TEST_F(ErrorLineRecorderTest, NestedRecordersBothKeepTheLinesAndRestoreInTurn)

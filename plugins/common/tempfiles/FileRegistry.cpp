@@ -170,7 +170,8 @@ void FileRegistry::update_(Change change)
   {
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR)
-        << "Temporary-file registry left unchanged, as it could not be read: " << path_.text() << std::endl;
+        << "Temporary-file registry left unchanged, as it could not be read: " << path_.text() << "; remove "
+        << path_.text() << " so that temporary files are registered and cleaned again" << std::endl;
     return;
   }
   change(settings);

@@ -110,16 +110,14 @@ double heightOf(const std::string& field)
     const char* text;
     bool numberAfter;  // the number follows the letter `at` rather than preceding it
     char at;
-    double scale;
-    double factor;
+    double factor;  // metres of the unit
   };
-  static const Unit units[] = {{"ALT", true, 'T', 100.0, FEET_TO_METRES}, {"KM", false, 'K', 1.0, 1000.0},
-    {"M", false, 'M', 1.0, 1.0}, {"FT", false, 'F', 1.0, FEET_TO_METRES}, {"FH", false, 'F', 1.0, FATHOMS_TO_METRES}};
+  static const Unit units[] = {{"ALT", true, 'T', HUNDREDS_OF_FEET_TO_METRES}, {"KM", false, 'K', 1000.0},
+    {"M", false, 'M', 1.0}, {"FT", false, 'F', FEET_TO_METRES}, {"FH", false, 'F', FATHOMS_TO_METRES}};
   const std::string text = trimmed(field);
   for (const Unit& unit : units)
     if (text.find(unit.text) != std::string::npos)
-      return readNumber(unit.numberAfter ? textAfter(text, unit.at) : textBefore(text, unit.at)) * unit.scale *
-        unit.factor;
+      return readScaledNumber(unit.numberAfter ? textAfter(text, unit.at) : textBefore(text, unit.at), unit.factor);
   return 0.0;
 }
 
@@ -308,7 +306,7 @@ double OTHExpandedPosition::getSpeed() const
   const bool knots = speed.find("KTS") != std::string::npos;
   const char* separators = knots ? "KTS" : (speed.find("KPH") != std::string::npos ? "KPH" : "K");
   const std::vector<std::string> parts = tokens(speed, separators);
-  return parts.empty() ? 0.0 : readNumber(parts.front()) * (knots ? KNOTS_TO_MPS : KPH_TO_MPS);
+  return parts.empty() ? 0.0 : readScaledNumber(parts.front(), knots ? KNOTS_TO_MPS : KPH_TO_MPS);
 }
 
 int OTHExpandedPosition::getUncertaintyEllipse(double& majorAxisValue, double& minorAxisValue, double& bearing) const

@@ -137,7 +137,7 @@ double OTHPosition::getSpeed() const
   if (speed.find('K') == std::string::npos)
     return 0.0;
   const std::vector<std::string> parts = tokens(speed, "K");
-  return parts.empty() ? 0.0 : readNumber(parts.front()) * KNOTS_TO_MPS;
+  return parts.empty() ? 0.0 : readScaledNumber(parts.front(), KNOTS_TO_MPS);
 }
 
 int OTHPosition::getUncertaintyEllipse(double& majorAxisValue, double& minorAxisValue, double& bearing) const

@@ -160,6 +160,12 @@ double readNumber(const std::string& text)
   return std::isfinite(value) ? value : 0.0;
 }
 
+double readScaledNumber(const std::string& text, double factor)
+{
+  const double value = readNumber(text) * factor;
+  return std::isfinite(value) ? value : 0.0;
+}
+
 int readInteger(const std::string& text)
 {
   const long value = std::strtol(text.c_str(), nullptr, 10);
@@ -208,7 +214,7 @@ std::string courseText(double course)
 double courseOf(const std::string& field)
 {
   const std::vector<std::string> parts = tokens(field, "T");
-  return parts.empty() ? 0.0 : readNumber(parts.front()) * kelCore::DEG2RAD;
+  return parts.empty() ? 0.0 : readScaledNumber(parts.front(), kelCore::DEG2RAD);
 }
 
 void setSpeedText(double speed, const char* unit, std::string& field)
@@ -350,9 +356,9 @@ int getPositionLLA(double* lla, const std::string& latitude, const std::string& 
   if (altitude.empty())
     lla[2] = 0.0;
   else if (contains(altitude, "ALT"))
-    lla[2] = readNumber(textAfter(trimmed(altitude), 'T')) * 100.0 * FEET_TO_METRES;
+    lla[2] = readScaledNumber(textAfter(trimmed(altitude), 'T'), HUNDREDS_OF_FEET_TO_METRES);
   else
-    lla[2] = -(readNumber(textBefore(trimmed(altitude), 'F')) * FEET_TO_METRES);
+    lla[2] = -readScaledNumber(textBefore(trimmed(altitude), 'F'), FEET_TO_METRES);
   return 0;
 }
 
@@ -375,7 +381,7 @@ double getAxisM(const std::string& axis, bool nauticalMilesOnly)
   for (const Unit& unit : units)
   {
     if (contains(axis, unit.text))
-      return readNumber(textBefore(trimmed(axis), unit.numberEnd)) * unit.factor;
+      return readScaledNumber(textBefore(trimmed(axis), unit.numberEnd), unit.factor);
     if (nauticalMilesOnly)
       return -3.0;
   }
@@ -388,7 +394,7 @@ double getMajorAxisBearing(const std::string& bearing)
     return -1.0;
   if (!contains(bearing, "T"))
     return -2.0;
-  return readNumber(textBefore(trimmed(bearing), 'T')) * kelCore::DEG2RAD;
+  return readScaledNumber(textBefore(trimmed(bearing), 'T'), kelCore::DEG2RAD);
 }
 
 std::string formatMessageForNetwork(const std::string& text)

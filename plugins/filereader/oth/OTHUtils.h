@@ -31,6 +31,8 @@ extern const char* const MONTHS[12];
 
 /// Feet to metres, as the format converts them.
 inline constexpr double FEET_TO_METRES = 0.30479999;
+/// Hundreds of feet, the unit of an ALT height, to metres.
+inline constexpr double HUNDREDS_OF_FEET_TO_METRES = 100.0 * FEET_TO_METRES;
 /// Metres to feet, as altitudes are written.
 inline constexpr double METRES_TO_FEET = 3.28084;
 /// Metres per second to knots.
@@ -66,6 +68,10 @@ std::vector<std::string> tokens(const std::string& text, const char* separators)
 /// 0 when there is none. A hexadecimal number, an infinity, a NaN or a decimal past the range of a double is
 /// not read: 0X10 and 1E999 read 0.
 double readNumber(const std::string& text);
+/// readNumber of the text times `factor`, the size of the text's unit in the units handed out; 0 where the
+/// product is past the range of a double, as a decimal past it reads 0: ALT1E307 gives no height. Every
+/// field read in a unit goes through here.
+double readScaledNumber(const std::string& text, double factor);
 /// The leading decimal integer of the text, as base-10 strtol reads it, clamped to int; 0 when there is none.
 int readInteger(const std::string& text);
 /// printf-style formatting in the "C" locale into a buffer of `bufferSize` bytes (terminator included);

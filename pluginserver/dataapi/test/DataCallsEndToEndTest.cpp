@@ -22,6 +22,7 @@
 #include "pluginserver/dispatch/PluginApiContext.h"
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
+#include "testing/NotifyCapture.h"
 
 using DOVeri::UniqueID_t;
 using DOVeri::PI_INVALID_POINT;
@@ -273,6 +274,22 @@ TEST_F(DataCallsEndToEndTest, CategoryAndGenericDataAreStoredAndTheCallbacksHear
   EXPECT_EQ("Patrol", generics[0].data);
   EXPECT_EQ(0, DOVeri::deleteGenericData(platform, "Mission"));
   EXPECT_EQ(0u, store.genericDataSlice(platform)->numItems());
+}
+
+// A null point reaches the host, which refuses it with its own answer and line: the plug-in is not told that
+// a value was stored or removed.
+TEST_F(DataCallsEndToEndTest, ANullCategoryPointIsRefusedByTheHost)
+{
+  const uint64_t platform = clientPlatform("Ship 1");
+  server.clear();
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, DOVeri::addCategoryData(platform, nullptr));
+  EXPECT_EQ(1, DOVeri::removeCategoryData(platform, nullptr));
+  EXPECT_EQ((std::vector<std::string>{"addCategoryData(): Must provide a data point.\n",
+                                      "removeCategoryData(): data point is NULL.\n"}),
+            server.texts("error"));
+  EXPECT_EQ("", capture.text());
+  EXPECT_EQ(0u, store.categoryDataSlice(platform)->numItems());
 }
 
 TEST_F(DataCallsEndToEndTest, RemovalAndFlushesAreAnnouncedToThePlugins)

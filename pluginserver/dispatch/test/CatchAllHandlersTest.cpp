@@ -210,6 +210,13 @@ TEST_F(CatchAllHandlersTest, ApplicationCalls)
      answering("removePrefRule", 0), [](const PI_DATA_CATCHALL& r) { EXPECT_EQ(0, r.ints[0]); }},
     {"rules applied keep the selector", 431, {2}, {}, {}, {}, "", {{"forceApplyAllPrefRules", {}}},
      nullptr, [](const PI_DATA_CATCHALL& r) { EXPECT_EQ(2, r.ints[0]); }},
+    // The host loads a rule file without an id list and refuses a screen-text file without one itself.
+    {"rules loaded without an id list", 431, {0}, {}, {nullptr}, {"r.rul"}, "",
+     {{"loadPrefRuleFile", {"\"r.rul\"", "null"}}}, answering("loadPrefRuleFile", 0),
+     [](const PI_DATA_CATCHALL& r) { EXPECT_EQ(0, r.ints[0]); }},
+    {"screen texts loaded without an id list", 432, {0}, {}, {nullptr}, {"t.sst"}, "",
+     {{"loadScreenTextFile", {"\"t.sst\"", "null"}}}, answering("loadScreenTextFile", 1),
+     [](const PI_DATA_CATCHALL& r) { EXPECT_EQ(1, r.ints[0]); }},
     {"DISCN selector 1", 434, {1}, {}, {}, {}, "orvaneLoadDiscn", {}},
     {"file information selector 13", 439, {13}, {}, {}, {}, "orvaneFileInfo", {}},
     {"opacity takes the layer from ints[3]", 430, {14, 1, 9, 3}, {0.5}, {}, {}, "",

@@ -89,6 +89,25 @@ TEST_F(DataServiceHandlersTest, CurrentCategoryDataFlagIsTrueUnlessAThirdIntSays
   expectFailure(247, record, "dataCategory.addCategoryData");
 }
 
+// The host checks the point itself and answers for it: a null point is passed on, not refused here with the
+// preset 0 left standing, which would tell the plug-in that a value was stored or removed.
+TEST_F(DataServiceHandlersTest, ANullCategoryPointIsPassedOnToTheHost)
+{
+  uint64_t id = 6;
+  for (const auto& [selector, operation] : {std::make_pair(0, "addCategoryData"), std::make_pair(1, "removeCategoryData")})
+  {
+    api.log.answer<int>(operation, 1);
+    PI_DATA_CATCHALL record;
+    record.ints = {selector, 0};
+    record.pointers = {&id, nullptr};
+    kelTest::NotifyCapture capture;
+    execute(247, record);
+    EXPECT_EQ((std::vector<RecordedOperation>{{operation, {"6", "null"}}}), operations());
+    EXPECT_EQ(1, record.ints[1]) << operation;
+    EXPECT_EQ("", capture.text()) << operation;
+  }
+}
+
 TEST_F(DataServiceHandlersTest, CurrentGenericDataServesOnlySelectorZero)
 {
   uint64_t id = 6;

@@ -179,6 +179,42 @@ TEST_F(DragAndDropTest, AnXmlFileIsTakenByItsRootAndOpenedOnlyWhenItParsesWhole)
   EXPECT_EQ(calls(), Calls{});
 }
 
+TEST_F(DragAndDropTest, AnXmlFilesRootIsReadPastTheFirstBlock)
+{
+  // The root is read in blocks of 65536 bytes. A comment fills the first block: the root's start tag lies
+  // past it, and a degree sign in UTF-8 stands across the two blocks, its first byte the first block's last.
+  const std::string comment = "<!--" + std::string(65536 - 5, 'c') + "\xC2\xB0-->";
+  const std::string config =
+    file("late.xml", comment + "<RangeToolConfigurationFile><a/></RangeToolConfigurationFile>");
+  const std::string other = file("other.xml", comment + "<Something/>");
+  EXPECT_TRUE(canAccept(config));
+  EXPECT_FALSE(canAccept(other));
+  EXPECT_EQ(drop({q(config)}), 0);
+  EXPECT_EQ(drop({q(other)}), 1);
+  EXPECT_EQ(calls().size(), 1u);
+}
+
+TEST_F(DragAndDropTest, ARangeToolFileOfTheBoundsSizeIsOpenedAndOneBytePastItIsRefused)
+{
+  const std::size_t bound = 10 * 1024 * 1024;
+  const std::string start = "<RangeToolConfigurationFile>";
+  const std::string end = "</RangeToolConfigurationFile>";
+  const auto configuration = [&](const std::string& name, std::size_t size) {
+    return file(name, start + std::string(size - start.size() - end.size(), ' ') + end);
+  };
+  for (const std::string suffix : {".xml", ".rtt"})
+  {
+    SCOPED_TRACE(suffix);
+    const std::string atBound = configuration("at" + suffix, bound);
+    const std::string past = configuration("past" + suffix, bound + 1);
+    EXPECT_TRUE(canAccept(atBound));
+    EXPECT_EQ(drop({q(atBound)}), 0);
+    EXPECT_EQ(suffix == ".rtt", canAccept(past)) << "a range tool file is taken by its name alone";
+    EXPECT_EQ(drop({q(past)}), 1);
+  }
+  EXPECT_EQ(calls().size(), 2u);
+}
+
 TEST_F(DragAndDropTest, AnXmlFileOverTheBoundOrNoRegularFileIsRefusedUnread)
 {
   // Well formed, with the root of a configuration: only its size refuses it.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include "kelNotify/Notify.h"
 #include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginserver/dispatch/TimeBoundsHelper.h"
 #include "pluginserver/qthost/PluginConsole.h"
+#include "utils/system/ConsoleLine.h"
 #include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
 
 namespace
 {
@@ -28,6 +31,21 @@ TEST(LoadErrorRecorderTest, GivesTheErrorLinesOfThePluginConsoleWhileItLives)
   console.addError("after\n");
   const PIServer::LoadErrorRecorder none(nullptr);
   EXPECT_EQ(none.reasons(), "");
+}
+
+TEST(LoadErrorRecorderTest, LeavesTheHostsRefusalToSetTheClockFromNoDataToTheConsole)
+{
+  PIServer::PluginConsole console;
+  QStringList consoleLines;
+  QObject::connect(&console, &PIServer::PluginConsole::textAdded,
+    [&](kelNotify::NotifySeverity, const QString&, const QString& text) { consoleLines.append(text); });
+  const PIServer::LoadErrorRecorder errors(&console);
+  console.addText(kelNotify::NOTIFY_ERROR, "Unknown CSV file format detected\n", "File Reader");
+  UTILS::writeErrorLine(&console, PIServer::CLOCK_BOUNDS_NOT_FOUND);
+  console.addText(kelNotify::NOTIFY_ERROR, "Failed to load file due to errors.\n", "File Reader");
+  EXPECT_EQ(errors.reasons(), "Unknown CSV file format detected\nFailed to load file due to errors.");
+  EXPECT_EQ(consoleLines, QStringList({"Unknown CSV file format detected", PIServer::CLOCK_BOUNDS_NOT_FOUND,
+                                       "Failed to load file due to errors."}));
 }
 
 TEST(LoadErrorRecorderTest, GivesTheFirstFiveLinesAndThenDots)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <QAction>
 #include <QBuffer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
 
 namespace
 {
@@ -211,6 +213,23 @@ TEST_F(PiGuiImplMenusTest, ADialogOpensAtItsSizeOnlyWhenShownAndGoesWithItsHandl
   EXPECT_EQ(wide->parentWidget()->size(), natural->parentWidget()->size());
   gui.deletePiObject(&plugin, natural);
   gui.deletePiObject(&plugin, wide);
+}
+
+TEST_F(PiGuiImplMenusTest, GroupBoxAndDialogTitlesAreLatin1AndTheirLaterValuesUtf8)
+{
+  // "Caf\xE9" is one Latin-1 e with an acute accent; as UTF-8 it is no character at all.
+  const std::string latin1 = "Caf\xE9 \xB0N";
+  const QString shown = QString::fromUtf8("Caf\u00E9 \u00B0N");
+  auto* box = static_cast<QGroupBox*>(gui.addGroupBox(nullptr, latin1, nullptr));
+  EXPECT_EQ(box->title(), shown);
+  auto* content = static_cast<QWidget*>(gui.createDialog(&plugin, latin1, nullptr, nullptr));
+  EXPECT_EQ(content->windowTitle(), shown);
+  EXPECT_EQ(content->parentWidget()->windowTitle(), shown);
+  // A title set as a value is text like any other widget's.
+  gui.setPiObjectValue(box, "Caf\u00E9");
+  EXPECT_EQ(box->title(), QString::fromUtf8("Caf\u00E9"));
+  gui.deletePiObject(&plugin, content);
+  delete box;
 }
 
 TEST_F(PiGuiImplMenusTest, ACloseObserverRegisteredTwiceIsTakenOutOnceAtATime)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "pluginserver/server/PluginLoadErrors.h"
@@ -180,15 +181,62 @@ TEST_F(PluginLoadErrorsTest, EmptyPathIsNeverRecorded)
   EXPECT_EQ(nullptr, server->createHandle_("", true));
 }
 
-TEST_F(PluginLoadErrorsTest, HugeFileIsLeftUnreadWithAnError)
+TEST_F(PluginLoadErrorsTest, ARecordThatCannotBeReadIsLeftAsItWasAndNamed)
 {
   const std::string file = recordFile();
-  home_.directory.write("faultyPlugins.orvane10.ini", "[PluginLoadErrors]\n/p/a.so=1\n");
-  ASSERT_EQ(0, truncate(file.c_str(), static_cast<off_t>(UTILS::MAX_SETTINGS_FILE_SIZE + 1)));
-  kelTest::NotifyCapture notifications;
-  auto server = nextRun();
-  EXPECT_TRUE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
-  EXPECT_EQ("Settings file too large to read (4194305 bytes, at most 4194304): " + file, notifications.text());
+  const std::string record = "[PluginLoadErrors]\n/p/a.so=1\n";
+  const struct
+  {
+    const char* what;
+    off_t size;  ///< 0: the record as it is; -1: a folder stands at its name
+    mode_t mode;
+    std::string reason;
+  } cases[] = {
+    {"one byte over the bound", static_cast<off_t>(UTILS::MAX_SETTINGS_FILE_SIZE + 1), 0600,
+     "Larger than 4194304 bytes"},
+    {"closed to every reader", 0, 0000, "Permission denied"},
+    {"open only for writing", 0, 0200, "Permission denied"},
+    {"no regular file", -1, 0700, "Not a regular file"},
+  };
+  std::string skipped;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    if (c.mode != 0600 && c.mode != 0700 && kelTest::overridesFileModes())
+    {
+      skipped += std::string(" \"") + c.what + "\"";
+      continue;
+    }
+    std::filesystem::remove_all(file);
+    if (c.size < 0)
+      std::filesystem::create_directory(file);
+    else
+      home_.directory.write("faultyPlugins.orvane10.ini", record);
+    if (c.size > 0)
+    {
+      ASSERT_EQ(0, truncate(file.c_str(), c.size));
+    }
+    const std::string before = c.size < 0 ? "" : readFile(file);
+    chmod(file.c_str(), c.mode);
+    kelTest::NotifyCapture notifications;
+    {
+      auto server = nextRun();
+      EXPECT_TRUE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
+      server->pluginLoadErrors_()->markSafe("/p/b.so");
+      server->pluginLoadErrors_()->prepareForCriticalError("/p/c.so", LoadErrors::LOADING);
+    }
+    chmod(file.c_str(), 0700);
+    EXPECT_EQ("Settings file could not be read (" + c.reason + "): " + file +
+      "\nPlug-in crash record left unchanged, as it could not be read: " + file, notifications.text());
+    if (c.size < 0)
+      EXPECT_TRUE(std::filesystem::is_directory(file));
+    else
+      EXPECT_TRUE(readFile(file) == before) << "the record is left byte for byte as it was";
+  }
+  std::filesystem::remove_all(file);
+  if (!skipped.empty())
+    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
+      "their modes say";
 }
 
 }

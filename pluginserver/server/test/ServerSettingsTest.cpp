@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <map>
+#include <sys/stat.h>
 #include "pluginserver/server/ServerSettings.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
+#include "utils/files/FoxSettingsFile.h"
 
 namespace
 {
@@ -118,6 +122,92 @@ TEST_F(ServerSettingsTest, FileNameIsNeverReadAsAFormat)
   RecordingConsole console(entries);
   const ServerSettings settings(file, &console);
   EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + "\n"}}), *entries);
+}
+
+TEST_F(ServerSettingsTest, AnObjectThatDoesNotWriteLeavesTheFileAsItWas)
+{
+  // No blank line after the section, as the settings class writes one: any write would show.
+  const std::string list = "[Reg_Plugins]\na.so=1\n";
+  for (const bool exists : {true, false})
+  {
+    SCOPED_TRACE(exists ? "a list" : "no list");
+    std::filesystem::remove(file_);
+    if (exists)
+      directory_.write("plugins.orvane10.ini", list);
+    ServerSettings settings(file_, nullptr, false);
+    settings.setDefaultAction(PLUGIN_ACTION_FORBID_DISCOVERY);
+    settings.setPluginLoadStatus("b.so", PLUGIN_STATUS_LOAD);
+    settings.removePlugin("a.so");
+    Registered registered;
+    settings.getRegisteredPlugins(registered);
+    EXPECT_EQ(exists ? 1u : 0u, registered.count("a.so")) << "what was read is kept";
+    EXPECT_EQ(PLUGIN_ACTION_FORBID_DISCOVERY, settings.defaultAction());
+    EXPECT_EQ(exists, PIServerTest::fileExists(file_));
+    EXPECT_EQ(exists ? list : "", exists ? readFile(file_) : "");
+  }
+}
+
+TEST_F(ServerSettingsTest, AListThatCannotBeReadIsLeftAsItWasAndNamed)
+{
+  const std::string list = "[Reg_Plugins]\na.so=1\n\n";
+  const auto padded = [&list](size_t size) { return list + std::string(size - list.size(), '\n'); };
+  const struct
+  {
+    const char* what;
+    std::string content;  ///< empty: a folder stands at the list's name
+    mode_t mode;
+    std::string reason;  ///< empty: the list is read
+  } cases[] = {
+    {"of exactly the bound", padded(UTILS::MAX_SETTINGS_FILE_SIZE), 0600, ""},
+    {"one byte over the bound", padded(UTILS::MAX_SETTINGS_FILE_SIZE + 1), 0600, "Larger than 4194304 bytes"},
+    {"closed to every reader", list, 0000, "Permission denied"},
+    {"open only for writing", list, 0200, "Permission denied"},
+    {"no regular file", "", 0700, "Not a regular file"},
+  };
+  std::string skipped;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    if (c.mode != 0600 && c.mode != 0700 && kelTest::overridesFileModes())
+    {
+      skipped += std::string(" \"") + c.what + "\"";
+      continue;
+    }
+    std::filesystem::remove_all(file_);
+    if (c.content.empty())
+      std::filesystem::create_directory(file_);
+    else
+      directory_.write("plugins.orvane10.ini", c.content);
+    ::chmod(file_.c_str(), c.mode);
+    kelTest::NotifyCapture notifications;
+    {
+      ServerSettings settings(file_, nullptr);
+      settings.setPluginLoadStatus("b.so", PLUGIN_STATUS_LOAD);
+      Registered registered;
+      settings.getRegisteredPlugins(registered);
+      EXPECT_EQ(c.reason.empty() ? 1u : 0u, registered.count("a.so"));
+      EXPECT_EQ(c.reason.empty(), settings.isWritable());
+    }
+    ::chmod(file_.c_str(), 0700);
+    if (c.reason.empty())
+    {
+      EXPECT_EQ("", notifications.text());
+      Registered written;
+      ServerSettings(file_, nullptr).getRegisteredPlugins(written);
+      EXPECT_EQ((Registered{{"a.so", PLUGIN_STATUS_LOAD}, {"b.so", PLUGIN_STATUS_LOAD}}), written);
+      continue;
+    }
+    EXPECT_EQ("Settings file could not be read (" + c.reason + "): " + file_ +
+      "\nPlug-in list left unchanged, as it could not be read: " + file_, notifications.text());
+    if (c.content.empty())
+      EXPECT_TRUE(std::filesystem::is_directory(file_));
+    else
+      EXPECT_TRUE(readFile(file_) == c.content) << "the list is left byte for byte as it was";
+  }
+  std::filesystem::remove_all(file_);
+  if (!skipped.empty())
+    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
+      "their modes say";
 }
 
 }

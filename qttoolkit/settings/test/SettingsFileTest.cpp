@@ -247,6 +247,21 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     static const char bytes[] = "\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00key=\x01\x00\n";
     out.write(bytes, sizeof bytes - 1);
   }
+  // The file is scanned in blocks of 65536 bytes: a byte of no text in a later block, and one in the first
+  // block before blocks of text, each make the file damaged.
+  const int block = 65536;
+  const QString lateGarbage = path("late-garbage.ini");
+  {
+    QFile out(lateGarbage);
+    out.open(QIODevice::WriteOnly);
+    out.write("key=1\n" + QByteArray(block, '\n') + "other=\x01\n");
+  }
+  const QString earlyGarbage = path("early-garbage.ini");
+  {
+    QFile out(earlyGarbage);
+    out.open(QIODevice::WriteOnly);
+    out.write("key=\x01\n" + QByteArray(2 * block, '\n') + "other=1\n");
+  }
   // Text one byte past the bound of 4 MiB; cut to the bound, it loads.
   const int bound = 4 * 1024 * 1024;
   const QString large = path("large.ini");
@@ -268,6 +283,10 @@ TEST_F(SettingsFileTest, FailedLoadsReturnOneSayWhyAndChangeNothing)
     {"empty file", empty, "it holds no settings"},
     {"malformed file", malformed, "it is not a settings file: its lines are not in the INI format"},
     {"bytes of no text", garbage, "it is not a settings file: it holds bytes that are not text"},
+    {"a byte of no text past the first block", lateGarbage,
+      "it is not a settings file: it holds bytes that are not text"},
+    {"a byte of no text before blocks of text", earlyGarbage,
+      "it is not a settings file: it holds bytes that are not text"},
     {"directory", path("folder.ini"), "it is a folder"},
     {"FIFO", path("fifo.ini"), "Not a regular file"},
     {"device", "/dev/zero", "Not a regular file"},

@@ -142,6 +142,14 @@ TEST_F(CodeEditorWidgetTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnceAn
     EXPECT_EQ("Unable to open script file \"" + file.path + "\". " + file.reason, notes.messages()[0].text);
   }
   EXPECT_FALSE(fifo.deadlinePassed());
+  // A script of exactly the bound is loaded whole: lines of 63 letters.
+  std::string script;
+  for (std::size_t line = 0; line < 16 * 1024 * 1024 / 64; ++line)
+    script += std::string(63, 'a') + '\n';
+  kelTest::NotifyCapture notes;
+  EXPECT_EQ(std::make_pair(true, true), dragAndDrop({file("bound.txt", script)}));
+  EXPECT_EQ(static_cast<int>(script.size()), editor_.toPlainText().size());
+  EXPECT_TRUE(notes.messages().empty());
 }
 
 TEST_F(CodeEditorWidgetTest, LoadAndSaveThroughTheDialogsInUtf8)

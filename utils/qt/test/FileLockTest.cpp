@@ -2,12 +2,15 @@
 #include <iostream>
 #include <string>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include "testing/FileModes.h"
 #include "testing/QtTestApplication.h"
 #include "testing/NotifyCapture.h"
 #include "utils/qt/FileLock.h"
@@ -167,7 +170,7 @@ TEST_F(FileLockTest, ALiveOwnerKeepsItsLockPastTheTimeOut)
   EXPECT_EQ(capture.messages()[0].severity, kelNotify::NOTIFY_WARN);
   EXPECT_EQ(capture.messages()[0].text, "Waiting on locking file " + name + " ...");
   EXPECT_EQ(capture.messages()[1].severity, kelNotify::NOTIFY_ERROR);
-  EXPECT_EQ(capture.messages()[1].text, "Unable to acquire file lock.");
+  EXPECT_EQ(capture.messages()[1].text, "Unable to acquire file lock " + name + ": another process holds it.");
   EXPECT_EQ(lock.unlock(), 1);
   // The owner's lock file is left alone.
   EXPECT_TRUE(QFile::exists(path("settings.ini.lock")));
@@ -232,7 +235,67 @@ TEST_F(FileLockTest, RemoveLockWaitsForALiveOwnerAndLeavesItsLock)
   const std::string name = path("settings.ini.lock").toStdString();
   kelTest::NotifyCapture capture;
   EXPECT_EQ(standardError([this] { EXPECT_EQ(FileLock::removeLock(path("settings.ini.lock"), 200), 1); }),
-    "Waiting on lock file " + name + " ...\nUnable to acquire settings file lock.\n");
+    "Waiting on lock file " + name + " ...\nUnable to acquire settings file lock " + name +
+    ": another process holds it.\n");
   EXPECT_TRUE(capture.messages().empty());
   EXPECT_TRUE(QFile::exists(path("settings.ini.lock")));
+}
+
+TEST_F(FileLockTest, ALockFileThatCannotBeMadeIsNamedWithTheReasonAtOnce)
+{
+  // The lock files lie in "settings" below a folder of the given mode; the folder "settings" is there or missing.
+  const std::string closed = path("closed").toStdString();
+  const std::string folder = closed + "/settings";
+  const std::string name = folder + "/settings.ini.lock";
+  const struct
+  {
+    const char* what;
+    bool folderExists;
+    mode_t mode;  ///< the mode of the folder that holds "settings", or of "settings" itself when it exists
+    std::string reason;  ///< empty: the lock is taken
+  } cases[] = {
+    {"a missing folder that can be made", false, 0700, ""},
+    {"a folder that cannot be made", false, 0500, "its folder " + folder + " cannot be made: Permission denied"},
+    {"a folder that may not be written", true, 0500, "its folder " + folder + " may not be written: Permission denied"},
+  };
+  std::string skipped;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    if (c.mode != 0700 && kelTest::overridesFileModes())
+    {
+      skipped += std::string(" \"") + c.what + "\"";
+      continue;
+    }
+    QDir(QString::fromStdString(closed)).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(c.folderExists ? folder : closed)));
+    ::chmod(c.folderExists ? folder.c_str() : closed.c_str(), c.mode);
+    kelTest::NotifyCapture capture;
+    std::string why;
+    FileLock lock(".lock");
+    // A wait would show as a "Waiting" line.
+    const int taken = lock.lock(QString::fromStdString(folder + "/settings.ini"), 1000);
+    lock.unlock();
+    const std::string standardErrorText = standardError([&] {
+      EXPECT_EQ(c.reason.empty() ? 0 : 1, FileLock::removeLock(QString::fromStdString(name), 1000, &why));
+    });
+    ::chmod(c.folderExists ? folder.c_str() : closed.c_str(), 0700);
+    EXPECT_EQ(c.reason.empty() ? 0 : 1, taken);
+    EXPECT_EQ(c.reason, why);
+    if (c.reason.empty())
+    {
+      EXPECT_TRUE(capture.messages().empty());
+      EXPECT_EQ("", standardErrorText);
+      EXPECT_TRUE(QDir(QString::fromStdString(folder)).exists());
+      continue;
+    }
+    ASSERT_EQ(1u, capture.messages().size());
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+    EXPECT_EQ("Unable to acquire file lock " + name + ": " + c.reason + ".", capture.messages()[0].text);
+    EXPECT_EQ("Unable to acquire settings file lock " + name + ": " + c.reason + ".\n", standardErrorText);
+  }
+  QDir(QString::fromStdString(closed)).removeRecursively();
+  if (!skipped.empty())
+    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which writes files whatever "
+      "their modes say";
 }

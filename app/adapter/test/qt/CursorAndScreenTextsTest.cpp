@@ -214,7 +214,7 @@ TEST_F(CursorAndScreenTextsTest, ScreenTextFilesNeedANameIdsAndAFile)
   std::vector<unsigned int> ids;
   EXPECT_EQ(PIORVANE::loadScreenTextFile("", &ids), 1);
   EXPECT_EQ(takeLines(), error("loadScreenTextFile(): ScreenText filename is empty."));
-  EXPECT_EQ(adapter->loadScreenTextFile("a.sst", nullptr), 1);
+  EXPECT_EQ(PIORVANE::loadScreenTextFile("a.sst", nullptr), 1) << "a plug-in is answered by the host";
   EXPECT_EQ(takeLines(), error("loadScreenTextFile(): need to specify newIDs."));
   EXPECT_EQ(PIORVANE::loadScreenTextFile(scratch.file("missing.sst"), &ids), 1);
   EXPECT_EQ(takeLines(), warning("loadScreenTextFile(): cannot find screen text file: " + scratch.file("missing.sst")));

@@ -1,7 +1,8 @@
 // The staged program started over a home whose settings files are damaged: the plug-in list, the
 // layout, the hot keys and the settings. The start names each in one box with the copy it keeps,
 // the plug-in list gives way to the installation's, so that the file reader is loaded and File >
-// Open reads a sample, and after the program ends each copy still holds the damaged file whole.
+// Open reads a sample, and after the program ends each copy still holds the damaged file whole and the
+// console's log names each.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndSurviveAsCopie
   EXPECT_NE(std::string::npos, text.find("opened platforms 5 ")) << text;
   EXPECT_TRUE(program.close());
 
+  // The console's log holds the lines too.
+  std::string log;
+  for (const auto& entry : std::filesystem::directory_iterator(config + "/logs"))
+    if (entry.path().filename().string().rfind("orvane", 0) == 0)
+      log += startupTest::fileContents(entry.path().string());
+  for (const auto& row : damaged)
+    EXPECT_NE(std::string::npos, log.find("The settings file " + row.file + " is damaged: it holds bytes that are not "
+      "text. A copy of it is kept as " + row.file + ".damaged.")) << row.file << "\n" << log;
   for (const auto& row : damaged)
   {
     EXPECT_EQ(row.content, startupTest::fileContents(row.file + ".damaged")) << row.file;

@@ -93,16 +93,19 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     const char* what;
     std::string file;
     std::string box;
+    /// A line that the console keeps and the box leaves out; none when empty.
+    std::string consoleOnly;
   } cases[] = {
     {"a model file, which no loader takes", SAMPLES_DIR "/beacon.opt",
      "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR
-     "/beacon.opt. No suitable file loaders found\n"},
-    {"an empty scenario", "", ""},
-    // The reader sets the clock up after a failed read as well, which the host refuses without data.
+     "/beacon.opt. No suitable file loaders found\n", ""},
+    {"an empty scenario", "", "", ""},
+    // The reader sets the clock up after a failed read as well, which the host refuses without data: the
+    // refusal, which names the host call, stays on the console.
     {"an archive whose one member is a CSV file of no known format", STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip",
      "box Problem Loading File: " STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip did not load. | Unknown CSV file "
-     "format detected | clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed. | Failed to load file due "
-     "to errors. |  | Check console for messages about the file load.\n"},
+     "format detected | Failed to load file due to errors. |  | Check console for messages about the file load.\n",
+     "clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed.\n"},
   };
   for (const auto& row : cases)
   {
@@ -125,6 +128,12 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     EXPECT_EQ(std::string::npos, text.find("Check console for messages.")) << row.what << "\n" << text;
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
+    if (!row.consoleOnly.empty())
+    {
+      EXPECT_EQ(std::string::npos, text.find(row.consoleOnly.substr(0, row.consoleOnly.find('('))))
+        << row.what << "\n" << text;
+      EXPECT_NE(std::string::npos, startupTest::consoleLogs(program.home().path()).find(row.consoleOnly)) << row.what;
+    }
   }
 }
 
@@ -217,7 +226,9 @@ TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
       text.find("toast Opened files with warnings: " + file + " | The warnings are in the console: View > Console.\n");
     EXPECT_NE(std::string::npos, announced) << row.what << "\n" << text;
     if (row.commandLine)
+    {
       EXPECT_LT(announced, text.find("menu Open...")) << row.what << "\n" << text;
+    }
     EXPECT_EQ(std::string::npos, text.find("Successfully")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
   }

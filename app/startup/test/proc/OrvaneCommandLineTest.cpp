@@ -3,10 +3,11 @@
 // windowing applications exist, so they are run without a display; the program builds those applications
 // before it reports a command line it cannot parse, so those runs need an X display (Xvfb in CI). The user
 // manual's table of options holds exactly the options that the help lists, and the version text names the
-// version that the project is built as.
+// version that the project is built as. Help and version change nothing in the home's plug-in list.
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -111,6 +112,28 @@ TEST_F(OrvaneInformationTest, HelpPrintsUsageAndEndsWithZero)
     EXPECT_NE(std::string::npos, process.standardOutput().find(flag)) << flag;
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nReport bugs to <"));
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nORVANE home page: <"));
+}
+
+TEST_F(OrvaneInformationTest, HelpAndVersionLeaveThePluginListAsItWas)
+{
+  // A damaged list would be replaced by the installation's, and any write would change its bytes.
+  const std::string folder = home_.path() + "/.config/Tarnwick/home";
+  const std::string list = folder + "/plugins.orvane10.ini";
+  static const char garbage[] = "\x7f" "ELF\x02\x01\x01\x00key=\x01\x00\n[Reg_Plugins]\nreaderplug.so=2\n";
+  const std::string damaged(garbage, sizeof garbage - 1);
+  std::filesystem::create_directories(folder);
+  for (const char* option : {"--help", "--version"})
+  {
+    SCOPED_TRACE(option);
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << damaged;
+    OrvaneProcess& process = run({option});
+    EXPECT_EQ(0, process.exitStatus());
+    std::ifstream in(list, std::ios::binary);
+    std::ostringstream after;
+    after << in.rdbuf();
+    EXPECT_TRUE(damaged == after.str()) << "the list is left byte for byte as it was";
+    EXPECT_FALSE(std::filesystem::exists(list + ".damaged"));
+  }
 }
 
 TEST_F(OrvaneInformationTest, TheManualNamesEveryOptionThatHelpListsAndNoOther)

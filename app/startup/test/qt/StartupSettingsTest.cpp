@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <vector>
 #include <QCoreApplication>
 #include <QSettings>
 #include "app/startup/StartupSettings.h"
 #include "app/startup/test/StartupTestSupport.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -77,70 +82,152 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
   // Settings cut short and followed by bytes of no text, among which the INI reader would find keys and values.
   static const char damagedBytes[] = "[General]\nkey=1\n\x7f" "ELF\x02\x01\x00\x00key=\x01\x00\n";
   const std::string damaged(damagedBytes, sizeof damagedBytes - 1);
+  const auto damagedOf = [&damaged](size_t size) { return damaged + std::string(size - damaged.size(), 'x'); };
+  const size_t bound = kelQt::SettingsModel::MAX_FILE_BYTES;
   const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
   const std::string copy = file_ + ".damaged";
   const std::string missingDefault = scratch_.file("none.ini");
   const std::string folderDefault = scratch_.file("folder.ini");
   std::filesystem::create_directory(folderDefault);
   const std::string named = "The settings file " + file_ + " is damaged: ";
+  const std::string noText = named + "it holds bytes that are not text.";
+  const std::string ends = ", so the program ends and leaves it as it is: move it away and start again.";
   const struct
   {
     const char* what;
     std::string content;  ///< empty: no file
     std::string defaultFile;
-    bool blockCopy;  ///< a folder stands where the copy goes
+    std::vector<std::string> taken;  ///< names beside the file taken before: earlier copies, or a folder ("/" at the end)
+    mode_t folderMode;  ///< the mode of the file's folder during the check
     std::string line;
     std::string contentAfter;  ///< empty: no file
+    std::string kept;  ///< the copy's name; empty: none is made
+    bool endsStart;
   } cases[] = {
-    {"sound", "[General]\nkey=1\n", defaults, false, "", "[General]\nkey=1\n"},
-    {"missing", "", defaults, false, "", ""},
-    {"bytes of no text", damaged, "", false,
-     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ".", damaged},
-    {"lines not in the INI format", "[General\nkey=1\n", "", false,
-     named + "its lines are not in the INI format. A copy of it is kept as " + copy + ".", "[General\nkey=1\n"},
-    {"with a default", damaged, defaults, false,
-     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
-       defaults + " takes its place.",
-     "[SETTINGS]\nDefaultPluginAction=1\n"},
-    {"with a default that is missing", damaged, missingDefault, false,
-     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
-       missingDefault + " could not take its place (Cannot open " + missingDefault + " for input); the file is removed.",
-     ""},
-    {"with a folder as its default", damaged, folderDefault, false,
-     named + "it holds bytes that are not text. A copy of it is kept as " + copy + ". The installation's default " +
-       folderDefault + " could not take its place (Cannot open " + folderDefault + " for input); the file is removed.",
-     ""},
-    {"where no copy can be kept", damaged, defaults, true, "", damaged},
+    {"sound", "[General]\nkey=1\n", defaults, {}, 0700, "", "[General]\nkey=1\n", "", false},
+    {"missing", "", defaults, {}, 0700, "", "", "", false},
+    {"bytes of no text", damaged, "", {}, 0700, noText + " A copy of it is kept as " + copy + ".", damaged, copy, false},
+    {"lines not in the INI format", "[General\nkey=1\n", "", {}, 0700,
+     named + "its lines are not in the INI format. A copy of it is kept as " + copy + ".", "[General\nkey=1\n", copy,
+     false},
+    {"with a default", damaged, defaults, {}, 0700,
+     noText + " A copy of it is kept as " + copy + ". The installation's default " + defaults + " takes its place.",
+     "[SETTINGS]\nDefaultPluginAction=1\n", copy, false},
+    {"with a default that is missing", damaged, missingDefault, {}, 0700,
+     noText + " A copy of it is kept as " + copy + ". The installation's default " + missingDefault +
+       " could not take its place (Cannot open " + missingDefault + " for input); the file is removed.",
+     "", copy, false},
+    {"with a folder as its default", damaged, folderDefault, {}, 0700,
+     noText + " A copy of it is kept as " + copy + ". The installation's default " + folderDefault +
+       " could not take its place (Cannot open " + folderDefault + " for input); the file is removed.",
+     "", copy, false},
+    {"beside an earlier copy", damaged, "", {copy}, 0700,
+     noText + " A copy of it is kept as " + copy + "-2.", damaged, copy + "-2", false},
+    {"beside two earlier copies", damaged, defaults, {copy, copy + "-2"}, 0700,
+     noText + " A copy of it is kept as " + copy + "-3. The installation's default " + defaults + " takes its place.",
+     "[SETTINGS]\nDefaultPluginAction=1\n", copy + "-3", false},
+    {"where a folder stands at the copy's name", damaged, "", {copy + "/"}, 0700,
+     noText + " A copy of it is kept as " + copy + "-2.", damaged, copy + "-2", false},
+    {"of exactly the bound", damagedOf(bound), "", {}, 0700, noText + " A copy of it is kept as " + copy + ".",
+     damagedOf(bound), copy, false},
+    {"one byte over the bound", damagedOf(bound + 1), defaults, {}, 0700,
+     noText + " No copy of it could be kept (Larger than 4194304 bytes)" + ends, damagedOf(bound + 1), "", true},
+    {"in a folder that may not be written", damaged, defaults, {}, 0500,
+     noText + " No copy of it could be kept (Could not write " + copy + ": Permission denied)" + ends, damaged, "",
+     true},
   };
+  std::string skipped;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(copy);
+    if (c.folderMode != 0700 && kelTest::overridesFileModes())
+    {
+      skipped += std::string(" \"") + c.what + "\"";
+      continue;
+    }
+    for (const std::string& name : {copy, copy + "-2", copy + "-3"})
+      std::filesystem::remove_all(name);
     std::filesystem::remove(file_);
     if (!c.content.empty())
       startupTest::writeFile(file_, c.content);
-    if (c.blockCopy)
-      std::filesystem::create_directory(copy);
-    kelTest::NotifyCapture notices;
-    const std::string line = Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_),
-      QString::fromStdString(c.defaultFile)).toStdString();
-    if (c.blockCopy)
-      EXPECT_EQ(named + "it holds bytes that are not text. No copy of it could be kept (Is a directory); it is "
-        "written afresh all the same.", line);
-    else
-      EXPECT_EQ(c.line, line);
-    EXPECT_EQ(c.line.empty() && !c.blockCopy ? 0u : 1u, notices.messages().size());
-    if (!notices.messages().empty())
+    for (const std::string& name : c.taken)
     {
-      EXPECT_EQ(kelNotify::NOTIFY_ERROR, notices.messages()[0].severity);
-      EXPECT_EQ(line, notices.messages()[0].text);
+      if (name.back() == '/')
+        std::filesystem::create_directory(name);
+      else
+        startupTest::writeFile(name, "an earlier copy of " + name);
     }
-    EXPECT_EQ(c.contentAfter, std::filesystem::exists(file_) ? startupTest::readFile(file_) : "");
-    if (!c.line.empty())
-      EXPECT_EQ(c.content, startupTest::readFile(copy)) << "the copy holds the damaged file whole";
-    else if (!c.blockCopy)
-      EXPECT_FALSE(std::filesystem::exists(copy));
+    ::chmod(scratch_.path().c_str(), c.folderMode);
+    kelTest::NotifyCapture notices;
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(c.defaultFile));
+    ::chmod(scratch_.path().c_str(), 0700);
+    EXPECT_EQ(c.line, check.line.toStdString());
+    EXPECT_EQ(c.endsStart, check.endsStart);
+    EXPECT_TRUE(notices.messages().empty()) << "the caller reports the line";
+    EXPECT_TRUE(c.contentAfter == (std::filesystem::exists(file_) ? startupTest::readFile(file_) : ""));
+    if (!c.kept.empty())
+    {
+      EXPECT_TRUE(c.content == startupTest::readFile(c.kept)) << "the copy holds the damaged file whole";
+    }
+    for (const std::string& name : c.taken)
+    {
+      if (name.back() == '/')
+        EXPECT_TRUE(std::filesystem::is_directory(name));
+      else
+        EXPECT_EQ("an earlier copy of " + name, startupTest::readFile(name)) << "an earlier copy stays as it was";
+    }
+    for (const std::string& name : {copy, copy + "-2", copy + "-3"})
+    {
+      const bool made = name == c.kept || std::find(c.taken.begin(), c.taken.end(), name) != c.taken.end() ||
+        std::find(c.taken.begin(), c.taken.end(), name + "/") != c.taken.end();
+      EXPECT_EQ(made, std::filesystem::exists(name)) << name;
+    }
   }
+  if (!skipped.empty())
+    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which writes files whatever "
+      "their modes say";
+}
+
+TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
+{
+  const struct
+  {
+    const char* what;
+    bool folder;  ///< a folder stands at the file's name
+    mode_t mode;
+    std::string reason;
+  } cases[] = {
+    {"no regular file", true, 0700, "Not a regular file"},
+    {"closed to the process", false, 0000, "Permission denied"},
+  };
+  std::string skipped;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    if (c.mode == 0000 && kelTest::overridesFileModes())
+    {
+      skipped += std::string(" \"") + c.what + "\"";
+      continue;
+    }
+    std::filesystem::remove_all(file_);
+    if (c.folder)
+      std::filesystem::create_directory(file_);
+    else
+      startupTest::writeFile(file_, "[General]\nkey=1\n");
+    ::chmod(file_.c_str(), c.mode);
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString());
+    ::chmod(file_.c_str(), 0700);
+    EXPECT_EQ("The settings file " + file_ + " could not be read (" + c.reason + ").", check.line.toStdString());
+    EXPECT_FALSE(check.endsStart);
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
+    EXPECT_EQ(c.folder ? "" : "[General]\nkey=1\n", c.folder ? "" : startupTest::readFile(file_));
+  }
+  std::filesystem::remove_all(file_);
+  if (!skipped.empty())
+    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
+      "their modes say";
 }
 
 TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)

@@ -264,7 +264,9 @@ TEST(OTHExpandedPositionTest, ReadsHeightsInTheirUnits)
     const char* depth;
     double metres;
   } cases[] = {{"ALT350", "", 10667.99965}, {"2KM", "", 2000.0}, {"100FT", "", 30.479999}, {"", "10FH", -18.2879994},
-    {"", " 50.0M", -50.0}, {"12", "", 0.0}, {"", "", 0.0}, {"5M", "7M", 5.0}};
+    {"", " 50.0M", -50.0}, {"12", "", 0.0}, {"", "", 0.0}, {"5M", "7M", 5.0},
+    // Metres past the range of a double read 0, as a decimal past it does.
+    {"ALT1E307", "", 0.0}, {"1E306KM", "", 0.0}, {"", "1E308FH", 0.0}};
   for (const auto& c : cases)
   {
     OTHExpandedPosition position;
@@ -300,7 +302,8 @@ TEST(OTHExpandedPositionTest, WritesAndReadsCoursesAndSpeeds)
   {
     const char* text;
     double speed;
-  } speeds[] = {{"10.0KTS", 5.1444444}, {"36.0KPH", 10.00000008}, {"36", 10.00000008}, {"", 0.0}, {"KTS", 0.0}};
+  } speeds[] = {{"10.0KTS", 5.1444444}, {"36.0KPH", 10.00000008}, {"36", 10.00000008}, {"", 0.0}, {"KTS", 0.0},
+    {"1E308KTS", 1e308 * 0.51444444}, {"1E308KPH", 1e308 * 0.27777778}};
   for (const auto& c : speeds)
   {
     position.speed = c.text;

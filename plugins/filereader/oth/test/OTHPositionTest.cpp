@@ -198,6 +198,8 @@ TEST(OTHPositionTest, WritesAndReadsSpeedsInKnots)
   EXPECT_EQ("19.4K", position.speed);
   position.setSpeed(6000.0);
   EXPECT_EQ("19.4K", position.speed);
+  position.setSpeed(1e308);
+  EXPECT_EQ("19.4K", position.speed);
   position.setSpeed(-10.0);
   EXPECT_EQ("-19.4K", position.speed);
 
@@ -205,7 +207,7 @@ TEST(OTHPositionTest, WritesAndReadsSpeedsInKnots)
   {
     const char* text;
     double speed;
-  } read[] = {{"19.4K", 19.4 * 0.51444444}, {"19.4", 0.0}, {"K", 0.0}, {"", 0.0}};
+  } read[] = {{"19.4K", 19.4 * 0.51444444}, {"19.4", 0.0}, {"K", 0.0}, {"", 0.0}, {"1E308K", 1e308 * 0.51444444}};
   for (const auto& c : read)
   {
     position.speed = c.text;

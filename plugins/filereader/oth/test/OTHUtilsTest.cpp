@@ -47,13 +47,20 @@ TEST(OTHUtilsTest, ReadsOnlyTheDecimalFormOfANumber)
     {"1E308", 1e308}};
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(c.value, readNumber(c.text)) << c.text;
-  double lla[3] = {0.0, 0.0, 0.0};
-  ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALTINF"));
-  EXPECT_EQ(0.0, lla[2]);
-  ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALT0X10"));
-  EXPECT_EQ(0.0, lla[2]);
-  ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", "ALT1E999"));
-  EXPECT_EQ(0.0, lla[2]);
+  // A height whose metres are past the range of a double is no height, as a decimal past it is: hundreds
+  // of feet from about 5.9E306 up.
+  const struct
+  {
+    const char* altitude;
+    double metres;
+  } heights[] = {{"ALTINF", 0.0}, {"ALT0X10", 0.0}, {"ALT1E999", 0.0}, {"ALT1E307", 0.0},
+    {"ALT5.89E306", 5.89e306 * 30.479999}, {"ALT5.9E306", 0.0}};
+  for (const auto& c : heights)
+  {
+    double lla[3] = {0.0, 0.0, 9.0};
+    ASSERT_EQ(0, getPositionLLA(lla, "4012N7", "07000W7", c.altitude));
+    EXPECT_DOUBLE_EQ(c.metres, lla[2]) << c.altitude;
+  }
 }
 
 TEST(OTHUtilsTest, CountsTokensWithoutEmptyFields)
@@ -243,6 +250,8 @@ TEST(OTHUtilsTest, ReadsAxisLengthsInTheirUnits)
     {"5KY", false, 4571.99999305}, {"5YD", false, 5 * 0.91439997}, {"5XX", false, -4.0},
     {"12", true, -2.0}, {"12", false, -2.0}, {"11", true, -3.0}, {"11", false, -4.0},
     {"5", false, -1.0}, {"123456NM1", false, 123456 * 1852.0}, {"12345678NM", false, -1.0},
+    // Metres past the range of a double read 0, as a decimal past it does.
+    {"9.7E304NM", true, 9.7e304 * 1852.0}, {"9.8E304NM", true, 0.0}, {"1E306NM", false, 0.0}, {"1E306KY", false, 0.0},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(c.metres, getAxisM(c.axis, c.nauticalMilesOnly)) << c.axis << " " << c.nauticalMilesOnly;

@@ -295,7 +295,7 @@ TEST_F(ScenarioUDSaveTest, ColoursAndTableRowsAfterTheLastStateAreKept)
 
 TEST_F(ScenarioUDSaveTest, TableRowsBeforeTheFirstStateAreKeptBesideARowForAllTime)
 {
-  // Bravo's states begin at 10; a data table's and a laser's rows begin at 5, some after a row at -1.
+  // Bravo's states begin at 10; a data table's and a laser's rows begin at 5 or at 0, some after a row at -1.
   const std::string bravo = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 10 20 30\nDegreeAngles 1\n"
                             "PlatformID 2\nPlatformName 2 Bravo\nPlatformIcon 2 bravo.png\n"
                             "PlatformData 2 10 10 20 100 0 0 0\nPlatformData 2 20 10.1 20 100 0 0 0\n";
@@ -313,13 +313,20 @@ TEST_F(ScenarioUDSaveTest, TableRowsBeforeTheFirstStateAreKeptBesideARowForAllTi
     const char* name;
     const char* lines;
     const DataTable* (*table)(ScenarioUD&);
+    double first; ///< the first timed row, where the scenario starts
   } cases[] = {
-    {"data table", "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel},
+    {"data table", "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel, 5.0},
     {"data table with a row for all time",
-      "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 -1 1\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel},
-    {"laser", "Laser 2 8 Zap\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n", laser},
+      "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 -1 1\nDataTableRow 3 5 0.9\nDataTableRow 3 15 0.4\n", fuel,
+      5.0},
+    {"data table with a row at 0 beside one for all time",
+      "DataTable 2 3 Fuel level FLOAT64\nDataTableRow 3 -1 1\nDataTableRow 3 0 0.9\nDataTableRow 3 15 0.4\n", fuel,
+      0.0},
+    {"laser", "Laser 2 8 Zap\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n", laser, 5.0},
     {"laser with a row for all time", "Laser 2 8 Zap\nLaserWidth 8 -1 2\nLaserOri 8 5 10 0 0\nLaserOri 8 15 20 0 0\n",
-      laser},
+      laser, 5.0},
+    {"laser with a row at 0 beside one for all time",
+      "Laser 2 8 Zap\nLaserWidth 8 -1 2\nLaserOri 8 0 10 0 0\nLaserOri 8 15 20 0 0\n", laser, 0.0},
   };
   for (const auto& entry : cases)
   {
@@ -327,7 +334,7 @@ TEST_F(ScenarioUDSaveTest, TableRowsBeforeTheFirstStateAreKeptBesideARowForAllTi
     ScenarioUD source;
     ASSERT_EQ(UD_NO_ERROR, source.load(scratch.write("early.asi", bravo + entry.lines), nullptr, true, nullptr))
       << errors.text();
-    EXPECT_EQ(5.0, source.startTime);
+    EXPECT_EQ(entry.first, source.startTime);
     std::ostringstream out;
     source.save(out, UTILS::CS_LLA, false, false);
     ScenarioUD reread;
@@ -335,7 +342,7 @@ TEST_F(ScenarioUDSaveTest, TableRowsBeforeTheFirstStateAreKeptBesideARowForAllTi
     const DataTable* table = entry.table(reread);
     ASSERT_NE(nullptr, table) << out.str();
     DataTableRowT row;
-    EXPECT_EQ(0, table->getRow(5.0, row)) << out.str();
+    EXPECT_EQ(0, table->getRow(entry.first, row)) << out.str();
   }
 }
 

@@ -421,7 +421,7 @@ TEST_F(AsiFormatTest, TheRangeToolFileLineReadsBackAsItsPath)
   const auto files = std::make_shared<RangeToolFilesHost>();
   context.setPiOrvane(files);
   std::filesystem::create_directory(scratch_.file("range tools"));
-  for (const std::string& name : {"ranges.xml", "range tools/ranges.xml", "range tools/#2.xml"})
+  for (const char* name : {"ranges.xml", "range tools/ranges.xml", "range tools/#2.xml"})
   {
     SCOPED_TRACE(name);
     const std::string rangeFile = scratch_.file(name);

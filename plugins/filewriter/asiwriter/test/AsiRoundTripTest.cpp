@@ -410,6 +410,35 @@ TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
   EXPECT_EQ("PlatformData \"-1\" 43.105 5.93 120. 0. 0. 0. ", *site);
 }
 
+// The reader draws a new beam or gate from its first point on, and the store keeps that state beside the file's
+// own state at that time. A file that switches a beam and its gate off at their first point has them exported
+// off there, in one line each: the state in force at a time is the last one given for it.
+TEST(AsiStateTest, ABeamAndAGateSwitchedOffAtTheirFirstPointAreExportedOffThere)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.write("off.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
+    "PlatformID 5\nPlatformName 5 Radar\nPlatformIcon 5 radar.png\n"
+    "BeamID 5 10\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\nGateID 10 20\nGateType 20 RANGE\n"
+    "PlatformData 5 0 43.105 5.93 120 0 0 0\nBeamData 10 0 green 0 2 40000\n"
+    "GateData 20 0 yellow 0 2 2.5 8 15000 25000\nBeamOnOffCmd 10 0 0\nGateOnOffCmd 20 0 0\n"
+    "PlatformData 5 60 43.105 5.93 120 0 0 0\nBeamData 10 60 green 12 2 40000\n"
+    "GateData 20 60 yellow 12 2 2.5 8 15000 25000\nBeamOnOffCmd 10 60 1\nGateOnOffCmd 20 60 1\n");
+  const std::string target = scratch.file("exported.asi");
+  exportScenario(source, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  // Keyword, time and state, without the id.
+  std::vector<std::string> states;
+  for (const std::string& line : kelTest::splitLines(kelTest::readFile(target)))
+  {
+    std::istringstream fields(line);
+    std::string keyword, id, time, on;
+    if (fields >> keyword >> id >> time >> on && keyword.find("OnOffCmd") != std::string::npos)
+      states.push_back(keyword + " " + time + " " + on);
+  }
+  EXPECT_EQ("", kelTest::lineDiff({"BeamOnOffCmd \"0\" 0", "BeamOnOffCmd \"60\" 1", "GateOnOffCmd \"0\" 0",
+    "GateOnOffCmd \"60\" 1"}, states));
+}
+
 // A laser's header line needs a name to be read: a laser without one is saved under "Laser " and its id, and
 // reads back under that name with all its data. A projector's header takes an empty name and raster file, so a
 // projector without them is introduced with empty fields. Written through the ASI format as the batch writer and

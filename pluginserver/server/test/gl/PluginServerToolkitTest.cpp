@@ -4,12 +4,15 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 #include "pluginserver/server/test/RuntimeTestSupport.h"
 #include <FXJPGImage.h>
 #include <FXJPGIcon.h>
 #include <FXPNGImage.h>
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
+#include "pluginapi/PngContentsLength.h"
+#include "testing/HeldFifo.h"
 
 namespace
 {
@@ -173,6 +176,26 @@ TEST_F(PluginServerToolkitTest, IconsAreMadeByTheClassOfTheirExtension)
   EXPECT_EQ(server->createIcon(nullptr, png.c_str(), false), nullptr);
   EXPECT_EQ(server->createIcon(&application, nullptr, false), nullptr);
   EXPECT_FALSE(PluginServer::isSubClassOf(nullptr, "FXIcon"));
+}
+
+TEST_F(PluginServerToolkitTest, AnIconFileThatIsNoRegularFileOrOverTheBoundGivesNoIconAtOnce)
+{
+  // The picture stands whole at the file's start; only the bytes after it pass the bound.
+  const std::string huge = home.file("huge.png");
+  writeImage<FX::FXPNGImage>(application, huge);
+  ASSERT_EQ(0, ::truncate(huge.c_str(), static_cast<off_t>(PIGUI::PNG_CONTENTS_LIMIT) + 1));
+  const std::string device = home.file("zero.png");
+  ASSERT_EQ(0, ::symlink("/dev/zero", device.c_str()));
+  {
+    const kelTest::HeldFifo fifo(home.file("fifo.png"));
+    for (const std::string& path : {home.file("fifo.png"), device, huge})
+      EXPECT_EQ(server->createIcon(&application, path.c_str(), false), nullptr) << path;
+    EXPECT_FALSE(fifo.deadlinePassed());
+  }
+  ASSERT_EQ(0, ::truncate(huge.c_str(), static_cast<off_t>(PIGUI::PNG_CONTENTS_LIMIT)));
+  std::unique_ptr<FX::FXIcon> icon(server->createIcon(&application, huge.c_str(), false));
+  ASSERT_NE(icon, nullptr) << "a picture within the bound";
+  EXPECT_EQ(1, icon->getWidth());
 }
 
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "testing/QtTestPrinters.h"
+#include "testing/StagedInstallation.h"
 #include "tools/usersetup/Configuration.h"
 #include "tools/usersetup/ConfigurationXml.h"
 #include "tools/usersetup/FileValidation.h"
@@ -79,6 +80,7 @@ protected:
     process.start(executable(), arguments);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(kelTest::stagedInstallationAsBuilt());
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
       QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
   }

@@ -276,12 +276,11 @@ Orvane9Preferences::~Orvane9Preferences() = default;
 
 int Orvane9Preferences::loadFile(const std::string& fileName)
 {
+  // What is no regular file (a FIFO would hold the window) is refused as a file that does not open; the
+  // caller tells of it.
   kelCore::RegularFileStream in(fileName);
   if (!in.is_open())
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(fileName, in.error()) << "\n";
     return 1;
-  }
   unsigned int lineNumber = 0;
   std::string line;
   std::vector<std::string> tokens;

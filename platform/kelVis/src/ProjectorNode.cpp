@@ -239,13 +239,9 @@ void ProjectorNode::loadRasterFile_()
     return;
   std::string path = Registry::instance()->findOtherFile(rasterFile_);
   // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
-  // something wrote to it) is refused here.
-  const kelCore::RegularFileStream file(path);
-  if (!path.empty() && !file.is_open())
-  {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << kelCore::cannotRead(path, file.error()) << "\n";
+  // something wrote to it) is not read, and told as an image that could not be loaded.
+  if (!path.empty() && !kelCore::RegularFileStream(path).is_open())
     path.clear();
-  }
   osg::ref_ptr<osg::Image> image = path.empty() || !readsAsPicture(path) ? nullptr : osgDB::readRefImageFile(path);
   if (image)
   {

@@ -120,11 +120,8 @@ osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, 
   CachedModel model;
   const std::string path = findModelFile(name);
   // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
-  // something wrote to it) is refused here, and the entity is drawn without its model.
-  const kelCore::RegularFileStream file(path);
-  if (!path.empty() && !file.is_open())
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << kelCore::cannotRead(path, file.error()) << "\n";
-  else if (!path.empty())
+  // something wrote to it) is not read, and the entity's node tells of the model it goes without.
+  if (!path.empty() && kelCore::RegularFileStream(path).is_open())
   {
     osg::ref_ptr<osg::Image> image = isImageFile(path) ? osgDB::readRefImageFile(path) : nullptr;
     if (image && image->s() > 0 && image->t() > 0)

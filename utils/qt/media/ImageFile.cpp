@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include "core/text/FileUtils.h"
 #include "core/text/RegularFile.h"
-#include "kelNotify/Notify.h"
 
 namespace Ternelo2
 {
@@ -30,12 +29,10 @@ bool ImageFile::supportsFile(const QString& filename)
 void ImageFile::setMedia(const QUrl& url)
 {
   status_ = 2;
-  // The picture reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here.
-  const std::string path = QFile::encodeName(url.toLocalFile()).toStdString();
-  const kelCore::RegularFileStream file(path);
-  if (!file.is_open())
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(path, file.error()) << "\n";
-  pixmap_ = file.is_open() ? std::make_unique<QPixmap>(url.toLocalFile()) : std::make_unique<QPixmap>();
+  // The picture reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here,
+  // as a picture that does not load.
+  const bool regular = kelCore::RegularFileStream(QFile::encodeName(url.toLocalFile()).toStdString()).is_open();
+  pixmap_ = regular ? std::make_unique<QPixmap>(url.toLocalFile()) : std::make_unique<QPixmap>();
   if (pixmap_->isNull())
   {
     filename_.clear();

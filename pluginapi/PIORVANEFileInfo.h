@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -26,6 +27,10 @@ enum FileFormat : int32_t
   FILE_FORMAT_EARTH = 2,
   FILE_FORMAT_RANGE_TOOL_CONFIG = 3
 };
+
+/// The most bytes of a range-tool configuration file that the host or a reader takes, whether it is dropped on
+/// the window or named by a scenario.
+constexpr std::size_t MAX_RANGE_TOOL_CONFIG_BYTES = 10 << 20;
 
 /// Option key of the reading calls: a true value adds what is read to what is loaded.
 inline const std::string OPT_APPEND = "Append";

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDesktopWidget>
-#include <QDialog>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include "app/extensions/ExtensionServices.h"
@@ -66,6 +65,7 @@
 #include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
+#include "utils/qt/QtUtils.h"
 #include "utils/qt/UnitRegistry.h"
 
 namespace Orvane { namespace Gui {
@@ -510,21 +510,8 @@ bool kelMainWindow::closeWithoutAsking()
   // The request came through an event loop that the close under way runs, mostly that of a question: the
   // window's own close would return true at once, without closing. The close goes through instead.
   closeMustEnd_ = true;
-  rejectCloseQuestions_();
+  UTILS::QtUtils::rejectModalDialogs(modalBeforeClose_);
   return true;
-}
-
-void kelMainWindow::rejectCloseQuestions_()
-{
-  // A dialog that hides leaves the stack of modal windows, and the one under it comes in front; one that
-  // refuses to go stops the walk.
-  QDialog* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  while (question && question != modalBeforeClose_)
-  {
-    question->reject();
-    QDialog* next = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    question = next == question ? nullptr : next;
-  }
 }
 
 bool kelMainWindow::confirmExit_()

@@ -273,8 +273,6 @@ private:
   /// Whether the window may close: outside live mode or in a close without questions always, in live mode
   /// when the user confirms or a request to end the program comes while the question is open.
   bool confirmExit_();
-  /// Rejects the dialogs that the close under way shows, the last shown first.
-  void rejectCloseQuestions_();
   void reapplySettings_();
   /// Sets up the viewer with its pickers, HUD, mouse handling and extensions, over the map when one is given.
   void initViewer_(osgEarth::MapNode* mapNode);

@@ -1,6 +1,6 @@
 #include "app/startup/CommandLineFileExpansion.h"
 
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 
@@ -68,8 +68,8 @@ bool namesCommandLineFile(const std::string& argument)
 bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
 {
   std::string line;
-  LineRead read;
-  while ((read = readLine(in, line)) == LineRead::LINE)
+  kelCore::LineRead read;
+  while ((read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE)
   {
     // Trailing blanks, carriage returns and tabs (a DOS text file's line ends) are dropped.
     line.erase(line.find_last_not_of(" \r\t") + 1);
@@ -78,7 +78,7 @@ bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
     for (const std::string& token : lineTokens)
       tokens.push_back(kelCore::removeQuotes(token));
   }
-  return read != LineRead::TOO_LONG;
+  return read != kelCore::LineRead::TOO_LONG;
 }
 
 void expandCommandLineFiles(int argc, const char* const* argv, std::vector<std::string>& arguments,

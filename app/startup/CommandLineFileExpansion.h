@@ -15,7 +15,7 @@ namespace Orvane
 // strings ('...', "...", """...""") staying whole without their quotes, and
 // comments from "#" or "//" outside quotes to the end of the line. Errors are
 // collected as texts ending in a newline, to be reported once the console exists;
-// a file with a line longer than MAX_LINE_LENGTH (app/LineReader.h) is reported like one that cannot
+// a file with a line longer than MAX_LINE_LENGTH (core/text/LineReader.h) is reported like one that cannot
 // be opened, and only the lines before it count.
 
 /// Expands the process arguments argv[1] to argv[argc-1] into `arguments`, appending error texts to `errors`.

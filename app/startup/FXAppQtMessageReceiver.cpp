@@ -20,6 +20,13 @@ void FXAppQtMessageReceiver::endLoopsWhileReadable(int descriptor)
     addInput(watched_, FX::INPUT_READ, this, ID_END_LOOPS);
 }
 
+void FXAppQtMessageReceiver::endEveryLoop(bool ending)
+{
+  endingEveryLoop_ = ending;
+  if (ending)
+    stop();
+}
+
 long FXAppQtMessageReceiver::onEndLoops(FX::FXObject*, FX::FXSelector, void*)
 {
   // The data is left for Qt's loop: until it reads it, each loop that starts meanwhile ends too.
@@ -30,4 +37,12 @@ long FXAppQtMessageReceiver::onEndLoops(FX::FXObject*, FX::FXSelector, void*)
 bool FXAppQtMessageReceiver::dispatchEvent(FX::FXRawEvent& event)
 {
   return FX::FXApp::dispatchEvent(event);
+}
+
+bool FXAppQtMessageReceiver::getNextEvent(FX::FXRawEvent& event, bool blocking)
+{
+  if (!endingEveryLoop_)
+    return FX::FXApp::getNextEvent(event, blocking);
+  stop();
+  return false;
 }

@@ -6,7 +6,8 @@
  * The FOX application of a program whose event loop is Qt's. Qt's loop runs FOX's pending events in
  * passes that never wait. A loop that FOX runs of its own, a modal dialog's, runs inside a Qt handler
  * and holds Qt's loop until it ends: it waits for its own events as FOX does, and it ends at once,
- * as if cancelled, while a request that Qt's loop is to handle waits to be read (endLoopsWhileReadable).
+ * as if cancelled, while a request that Qt's loop is to handle waits to be read (endLoopsWhileReadable),
+ * or while every loop is to end (endEveryLoop).
  */
 class FXAppQtMessageReceiver : public FX::FXApp
 {
@@ -25,6 +26,8 @@ public:
   /// While the descriptor has data to read, every event loop of FOX ends at once; -1 watches none. The
   /// descriptor stays open while it is watched.
   void endLoopsWhileReadable(int descriptor);
+  /// While set, every event loop of FOX ends at once, also one that starts later.
+  void endEveryLoop(bool ending);
 
   long onEndLoops(FX::FXObject*, FX::FXSelector, void*);
 
@@ -32,7 +35,10 @@ protected:
   FXAppQtMessageReceiver() = default;
   /// Dispatches the event as FOX does.
   bool dispatchEvent(FX::FXRawEvent& event) override;
+  /// Fetches the next event as FOX does; while every loop is to end, ends them instead and fetches none.
+  bool getNextEvent(FX::FXRawEvent& event, bool blocking) override;
 
 private:
   int watched_ = -1;
+  bool endingEveryLoop_ = false;
 };

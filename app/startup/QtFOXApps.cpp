@@ -7,8 +7,11 @@
 #include <iostream>
 #include <unistd.h>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QWidget>
 #include "app/startup/QApplicationFactory.h"
+#include "utils/qt/QtUtils.h"
 
 namespace {
 
@@ -69,6 +72,26 @@ void QtFOXApps::setMainWindow(QWidget* mainWindow)
 void QtFOXApps::endFoxLoopsWhileReadable(int descriptor)
 {
   foxApp_->endLoopsWhileReadable(descriptor);
+}
+
+void QtFOXApps::endModalLoops(bool ending)
+{
+  foxApp_->endEveryLoop(ending);
+  qtApp_->removeEventFilter(this);
+  if (!ending)
+    return;
+  qtApp_->installEventFilter(this);
+  UTILS::QtUtils::rejectModalDialogs();
+}
+
+bool QtFOXApps::eventFilter(QObject* watched, QEvent* event)
+{
+  auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+  // Rejected from within its own loop: rejected while it shows, before its loop starts, it would leave that
+  // loop waiting with no dialog to end it.
+  if (dialog && dialog->isModal())
+    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+  return QObject::eventFilter(watched, event);
 }
 
 void QtFOXApps::setExitStatus(int status)

@@ -46,6 +46,9 @@ public:
   /// While the descriptor has data to read, a request that Qt's loop is to handle (a signal to end the
   /// program), every loop of FOX ends at once, as if its dialog were cancelled; -1 watches none.
   void endFoxLoopsWhileReadable(int descriptor);
+  /// While set, every modal loop of both applications ends at once, as if cancelled: the Qt dialogs open when
+  /// it is set and those shown later are rejected, and every loop of FOX ends, also one that starts later.
+  void endModalLoops(bool ending);
 
   /// The status the process ends with when this object is destroyed (0 until set).
   void setExitStatus(int status);
@@ -54,6 +57,10 @@ public:
   /// Flushes standard output and error and ends the process at once with the status: no static
   /// destructor or exit handler runs. Also the end of a run that needed no applications.
   [[noreturn]] static void endProcess(int status);
+
+protected:
+  /// Rejects a modal Qt dialog that shows while every modal loop is to end, once its loop runs.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
   /// Handles every FOX event that is already pending, then returns.

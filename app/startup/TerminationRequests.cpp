@@ -7,8 +7,8 @@
 namespace Orvane
 {
 
-TerminationRequests::TerminationRequests(Rearm rearm)
-  : rearm_(std::move(rearm))
+TerminationRequests::TerminationRequests(Rearm rearm, EndStart endStart)
+  : rearm_(std::move(rearm)), endStart_(std::move(endStart))
 {
 }
 
@@ -18,9 +18,12 @@ void TerminationRequests::handle(int signalNumber)
   {
   case Stage::STARTING:
     // The first signal is the request; the handlers of the others are armed again with its own.
-    if (!keptSignal_)
-      keptSignal_ = signalNumber;
     spent_.insert(signalNumber);
+    if (!keptSignal_)
+    {
+      keptSignal_ = signalNumber;
+      endStart_();
+    }
     return;
   case Stage::RUNNING:
     break;
@@ -60,6 +63,11 @@ void TerminationRequests::windowStarted(CloseWindow closeWindow)
 void TerminationRequests::shutdownBegun()
 {
   stage_ = Stage::ENDING;
+}
+
+std::optional<int> TerminationRequests::keptSignal() const
+{
+  return keptSignal_;
 }
 
 std::optional<int> TerminationRequests::endingSignal() const

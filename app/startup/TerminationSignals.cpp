@@ -40,8 +40,6 @@ TerminationSignals::TerminationSignals(QObject* parent)
   // The handler never waits for the reader.
   ::fcntl(socket_[0], F_SETFL, ::fcntl(socket_[0], F_GETFL) | O_NONBLOCK);
   ::fcntl(socket_[1], F_SETFL, ::fcntl(socket_[1], F_GETFL) | O_NONBLOCK);
-  notifier_ = std::make_unique<QSocketNotifier>(socket_[1], QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::readSignals_);
   writeEnd = socket_[0];
   for (size_t i = 0; i < SIGNALS.size(); ++i)
   {
@@ -78,6 +76,14 @@ void TerminationSignals::rearm(int signalNumber)
   }
 }
 
+void TerminationSignals::watch()
+{
+  if (socket_[0] < 0 || notifier_)
+    return;
+  notifier_ = std::make_unique<QSocketNotifier>(socket_[1], QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::announceArrived);
+}
+
 void TerminationSignals::arm_(int signalNumber)
 {
   struct sigaction action{};
@@ -87,8 +93,10 @@ void TerminationSignals::arm_(int signalNumber)
   sigaction(signalNumber, &action, nullptr);
 }
 
-void TerminationSignals::readSignals_()
+void TerminationSignals::announceArrived()
 {
+  if (socket_[1] < 0)
+    return;
   unsigned char number = 0;
   while (::read(socket_[1], &number, 1) == 1)
     emit received(number);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
@@ -107,7 +107,7 @@ int UserEnvironmentFile::load_()
     return 1;
   // Reading stops at a line too long to be a setting.
   std::string line;
-  while (Orvane::readLine(file, line) == Orvane::LineRead::LINE)
+  while (kelCore::readLine(file, line) == kelCore::LineRead::LINE)
   {
     const size_t equals = line.find('=');
     if (equals == std::string::npos)

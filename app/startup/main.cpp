@@ -10,6 +10,9 @@
 #include "pluginserver/server/PluginServerEngineFunc.h"
 #include "pluginserver/server/SettingsFile.h"
 
+#include <poll.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -121,12 +124,18 @@ void initializeGeoFilters(PluginServer& server, const std::string& file)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Geo-Filter file contained errors. Check console for error messages.\n";
 }
 
-/// After help, version or a capabilities report: a program started outside a shell waits for Enter.
-void waitForEnterOutsideShell()
+/// After help, version or a capabilities report: a program started outside a shell waits for Enter, or for a
+/// signal to end the program, which waits on the descriptor.
+void waitForEnterOutsideShell(int signalDescriptor)
 {
   if (UTILS::ShellWindow::wasRunFromShell())
     return;
   std::cout << "Press [Enter] to close this window." << std::endl;
+  pollfd waited[] = {{STDIN_FILENO, POLLIN, 0}, {signalDescriptor, POLLIN, 0}};
+  while (::poll(waited, 2, -1) < 0 && errno == EINTR)
+    continue;
+  if (waited[0].revents == 0)
+    return;
   std::string line;
   std::getline(std::cin, line);
 }
@@ -170,11 +179,17 @@ void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Uti
   functor->setTarget(nullptr);
 }
 
-/// What the program builds around the command line, torn down in reverse order.
+/// What the program builds around the command line, torn down in reverse order. A signal that asks the program
+/// to end and that comes while it starts (TerminationRequests) ends the boxes of the start as cancelled, and the
+/// start goes no further than the step it is in: before the map is up the program ends at once, after it the
+/// main window stands and closes as after the start, through the shutdown. Either way the program ends with the
+/// status a shell gives a process ended by the signal.
 class StartupSequence
 {
 public:
-  StartupSequence(char* programName, std::vector<std::string> arguments, std::vector<std::string> fileErrors);
+  /// The sequence, which announces the signals of `termination` from now on.
+  StartupSequence(Orvane::TerminationSignals& termination, char* programName, std::vector<std::string> arguments,
+    std::vector<std::string> fileErrors);
 
   /// Whether the command line asks for the help or the version text, which are answered before the windowing
   /// applications exist, so that they need no display.
@@ -185,6 +200,8 @@ public:
   /// Runs the start-up over the applications (parsing the command line first unless that was done), the
   /// event loop and the shutdown; main's status.
   int run(QtFOXApps& apps);
+  /// The status the program ends with because a signal came while it starts, if one came: 128 and its number.
+  std::optional<int> interruptedStatus();
 
 private:
   void setUpConsole_();
@@ -194,10 +211,17 @@ private:
   /// window stands. False when the start ends, as no copy of a damaged file could be kept: the line is then given
   /// on standard error, the notifications and in a box at once.
   bool checkHomeFile_(const QString& file, const QString& defaultFile = QString());
+  /// Whether a signal came while the program starts, announcing the signals that arrived while the event loop
+  /// did not run (a long read, a step without boxes).
+  bool interrupted_();
   int start_();
   void shutdown_();
   void startPlugins_();
 
+  Orvane::TerminationSignals& termination_;
+  Orvane::TerminationRequests requests_;
+  /// Whether the map is up, so that the main window closes through the shutdown after a signal.
+  bool sdkStarted_ = false;
   QtFOXApps* apps_ = nullptr;
   char* programName_;
   Orvane::Utils::CommandLineProcessor processor_;
@@ -220,14 +244,22 @@ private:
   bool settingsCleared_ = false;
 };
 
-StartupSequence::StartupSequence(char* programName, std::vector<std::string> arguments,
-  std::vector<std::string> fileErrors)
-  : programName_(programName),
+StartupSequence::StartupSequence(Orvane::TerminationSignals& termination, char* programName,
+  std::vector<std::string> arguments, std::vector<std::string> fileErrors)
+  : termination_(termination),
+    requests_([&termination](int signalNumber) { termination.rearm(signalNumber); },
+      [this] {
+        if (apps_)
+          apps_->endModalLoops(true);
+      }),
+    programName_(programName),
     adapter_(std::make_shared<Orvane::Utils::CommandLineArgumentsAdapter>(processor_)),
     arguments_(std::move(arguments)),
     fileErrors_(std::move(fileErrors))
 {
   adapter_->registerParameter("scl", "ORVANE Command Line File", "Miscellaneous");
+  QObject::connect(&termination_, &Orvane::TerminationSignals::received,
+    [this](int signalNumber) { requests_.handle(signalNumber); });
 }
 
 bool StartupSequence::answersWithoutDisplay() const
@@ -238,37 +270,51 @@ bool StartupSequence::answersWithoutDisplay() const
 int StartupSequence::run(QtFOXApps& apps)
 {
   apps_ = &apps;
+  // A signal that asks the program to end closes the main window without its questions, so that the shutdown
+  // below runs; the program then ends with the status a shell gives a process ended by the signal. One of
+  // another kind during the close or the shutdown is absorbed; a second one of the same kind ends the program
+  // at once. A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there.
+  // From the shutdown on, Qt's loop no longer reads the signals, so FOX's loops are no longer ended by one:
+  // the shutdown's questions are the user's to answer.
+  termination_.watch();
+  apps.endFoxLoopsWhileReadable(termination_.waitingDescriptor());
+  const auto unwatch = qScopeGuard([&apps] {
+    apps.endModalLoops(false);
+    apps.endFoxLoopsWhileReadable(-1);
+  });
   setUpConsole_();
   if (!commandLineProcessed_)
   {
     if (const std::optional<int> status = processCommandLine())
       return *status;
   }
-  // A signal that asks the program to end closes the main window without its questions, so that the shutdown
-  // below runs; the program then ends with the status a shell gives a process ended by the signal. The
-  // signals are watched from before the start, so one that comes while the program starts is kept until the
-  // main window stands and is handled then. One of another kind during the close or the shutdown is absorbed;
-  // a second one of the same kind ends the program at once.
-  Orvane::TerminationSignals termination;
-  // A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there, also
-  // while the program starts, since a signal kept then closes the main window once it stands. From the
-  // shutdown on, Qt's loop no longer reads the signals, so FOX's loops are no longer ended by one: the
-  // shutdown's questions are the user's to answer.
-  apps.endFoxLoopsWhileReadable(termination.waitingDescriptor());
-  const auto unwatch = qScopeGuard([&apps] { apps.endFoxLoopsWhileReadable(-1); });
-  Orvane::TerminationRequests requests([&termination](int signalNumber) { termination.rearm(signalNumber); });
-  QObject::connect(&termination, &Orvane::TerminationSignals::received,
-    [&requests](int signalNumber) { requests.handle(signalNumber); });
   const int status = start_();
+  // The boxes of the close and the shutdown are not those of the start.
+  apps.endModalLoops(false);
+  if (const std::optional<int> interrupted = interruptedStatus(); interrupted && (!sdkStarted_ || status != 0))
+    return *interrupted;
   if (status != 0 || !mainWindow_)
     return status;
-  requests.windowStarted([this] { return mainWindow_->closeWithoutAsking(); });
-  const int loopStatus = requests.endingSignal() ? 0 : QApplication::exec();
-  requests.shutdownBegun();
+  requests_.windowStarted([this] { return mainWindow_->closeWithoutAsking(); });
+  const int loopStatus = requests_.endingSignal() ? 0 : QApplication::exec();
+  requests_.shutdownBegun();
   apps.endFoxLoopsWhileReadable(-1);
   shutdown_();
-  const std::optional<int> endingSignal = requests.endingSignal();
+  const std::optional<int> endingSignal = requests_.endingSignal();
   return endingSignal ? 128 + *endingSignal : loopStatus;
+}
+
+std::optional<int> StartupSequence::interruptedStatus()
+{
+  if (!interrupted_())
+    return std::nullopt;
+  return 128 + *requests_.keptSignal();
+}
+
+bool StartupSequence::interrupted_()
+{
+  termination_.announceArrived();
+  return requests_.keptSignal().has_value();
 }
 
 void StartupSequence::setUpConsole_()
@@ -313,6 +359,8 @@ std::optional<int> StartupSequence::processCommandLine()
 {
   commandLineProcessed_ = true;
   reportFileErrors_();
+  if (const std::optional<int> interrupted = interruptedStatus())
+    return interrupted;
   // The server that collects the plug-ins' options reads the plug-in list and writes it back at once. A damaged
   // list gives way to the installation's, so that the plug-ins it loads are loaded, not offered as new ones. A
   // command line that asks for help or the version changes nothing in the home: the list is only read.
@@ -327,17 +375,19 @@ std::optional<int> StartupSequence::processCommandLine()
     extensionLoader_.loadExtensions();
     extensionLoader_.configureCommandLine(*adapter_);
   }
+  if (const std::optional<int> interrupted = interruptedStatus())
+    return interrupted;
   collectPluginOptions(arguments_, processor_, functor_, extensionLoader_, answersOnly ?
     PIServer::MinimalPluginServer::HomeFiles::LEFT_AS_THEY_ARE : PIServer::MinimalPluginServer::HomeFiles::WRITTEN);
   switch (processor_.processCommandLine(arguments_))
   {
   case 1:
-    return 1;
+    return interruptedStatus().value_or(1);
   case 2:
-    waitForEnterOutsideShell();
-    return 0;
+    waitForEnterOutsideShell(termination_.waitingDescriptor());
+    return interruptedStatus().value_or(0);
   default:
-    return std::nullopt;
+    return interruptedStatus();
   }
 }
 
@@ -351,6 +401,8 @@ int StartupSequence::start_()
     !checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile()))
     return 1;
   kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
+  if (interrupted_())
+    return 0;
   if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
   {
     showFatalError(tr("System time is %1 or later; must upgrade the software.")
@@ -402,6 +454,8 @@ int StartupSequence::start_()
     Orvane::Startup::removeObsoleteSettings(settings);
   }
 
+  if (interrupted_())
+    return 0;
   foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_->getFOXApp());
   foxProxyWindow_->create();
   mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
@@ -425,13 +479,15 @@ int StartupSequence::start_()
   osg::GraphicsContext* const context = mainWindow_->graphicsContext();
   if (!context)
     return 1;
+  if (interrupted_())
+    return 0;
   if (processor_.capsRequested())
   {
     kelUtil::Capabilities capabilities(*context);
     std::cout << "Detected hardware capabilities:" << std::endl;
     capabilities.print(std::cout, "  ");
     std::cout.flush();
-    waitForEnterOutsideShell();
+    waitForEnterOutsideShell(termination_.waitingDescriptor());
     return 0;
   }
   UTILS::GlRequirementsTest requirements;
@@ -439,6 +495,8 @@ int StartupSequence::start_()
   requirements.setOptions(UTILS::GlRequirementsTest::Options(7));
   if (!requirements.execute(*context))
     return 1;
+  if (interrupted_())
+    return 0;
 
   auto* logger = new kelQt::ConsoleLogger("orvane", mainWindow_.get());
   UTILS::QtUtils::cleanLoggerWithSettings(*logger, *mainWindow_->settings());
@@ -457,7 +515,8 @@ int StartupSequence::start_()
     [] { osg::setNotifyHandler(new OsgToKelNotifyHandler); }, Qt::DirectConnection);
   if (mainWindow_->startSdk(mapFile, &startupError) != 0)
     return 1;
-  if (catcher->errorSeen())
+  sdkStarted_ = true;
+  if (catcher->errorSeen() && !interrupted_())
     QMessageBox::critical(mainWindow_.get(), QObject::tr("Start-Up Error"),
       "Shader compilation failed (likely due to graphics driver problem).  Check the\n"
       "details in console and consider updating graphics driver if appropriate.", QMessageBox::Ok);
@@ -465,7 +524,7 @@ int StartupSequence::start_()
     osg::setNotifyHandler(new OsgToKelNotifyHandler);
   catcher = nullptr;
 
-  if (!processor_.disablePlugins())
+  if (!processor_.disablePlugins() && !interrupted_())
     startPlugins_();
   if (!processor_.disableLayout())
     mainWindow_->initializeLayout(processor_.clearSettings(), QString::fromStdString(processor_.layoutFile()));
@@ -478,11 +537,15 @@ int StartupSequence::start_()
   extensionLoader_.supplyDependency(UTILS::MAINWINDOW_RESTORED_DEPENDENCY);
   mainWindow_->show();
   mainWindow_->redrawOpenGL(false);
+  if (interrupted_())
+    return 0;
   if (!damagedHomeFiles_.isEmpty())
     mainWindow_->messageBoxes().warning(mainWindow_.get(), QObject::tr("Damaged Settings Files"),
       damagedHomeFiles_.join("\n\n"));
   for (const std::string& file : processor_.inputFiles())
   {
+    if (interrupted_())
+      return 0;
     const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
     if (splash_)
       splash_->showMessage(QObject::tr("Loading file %1").arg(path));
@@ -542,7 +605,11 @@ void StartupSequence::startPlugins_()
     splash_->showMessage(QObject::tr("Starting Plug-in API Framework"));
   pluginServer_->startUp();
   for (const std::string& file : processor_.pluginFiles())
+  {
+    if (interrupted_())
+      break;
     pluginServer_->loadPlugin(file, false);
+  }
   mainWindow_->doPluginCallbacks();
 }
 
@@ -573,6 +640,9 @@ void StartupSequence::shutdown_()
 
 int main(int argc, char** argv)
 {
+  // First, so that a signal that asks the program to end is kept from here on and ends the start
+  // (StartupSequence). Never destroyed: the process ends first.
+  auto* termination = new Orvane::TerminationSignals;
   UTILS::QtUtils::installTopLevelScreenMessageFilter();
   ORVANE::initializeVariables(argc, argv, nullptr);
   if (const char* driverPath = std::getenv("GDAL_DRIVER_PATH"))
@@ -591,12 +661,14 @@ int main(int argc, char** argv)
 
   // Neither the sequence nor the factory is ever destroyed: the process ends first, in the destructor of the
   // applications or, when help or version was answered without them, in their end of the process.
-  auto* program = new StartupSequence(argv[0], std::move(arguments), std::move(fileErrors));
+  auto* program = new StartupSequence(*termination, argv[0], std::move(arguments), std::move(fileErrors));
   if (program->answersWithoutDisplay())
   {
     if (const std::optional<int> status = program->processCommandLine())
       QtFOXApps::endProcess(*status);
   }
+  if (const std::optional<int> interrupted = program->interruptedStatus())
+    QtFOXApps::endProcess(*interrupted);
   SafeAppFactory* factory = new SafeAppFactory;
   QtFOXApps apps(factory, argc, argv, "ORVANE", "Tarnwick");
   apps.getFOXApp()->create();

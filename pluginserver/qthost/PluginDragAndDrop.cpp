@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
+#include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
@@ -26,8 +27,6 @@ namespace
 
 /// The name under which the API's messages during a drop are filed.
 const char* const DROP_NAME = "Drag and Drop";
-/// The largest range tool configuration read.
-constexpr qint64 MAX_RANGE_CONFIGURATION_SIZE = 10485760;
 /// The lines a plain-text terrain configuration may start with before its first word decides.
 constexpr int MAX_TERRAIN_HEADER_LINES = 299;
 
@@ -315,7 +314,7 @@ protected:
     // Every dragged XML file comes here: the root element decides, read from the file's start, and a file
     // too large to be opened is not read at all. Whether the whole document is well formed is asked when
     // it is read whole to be opened.
-    if (QFileInfo(url.toLocalFile()).size() > MAX_RANGE_CONFIGURATION_SIZE)
+    if (QFileInfo(url.toLocalFile()).size() > static_cast<qint64>(PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES))
       return false;
     const std::string root = rootElementName(url.toLocalFile());
     return root == "RangeToolConfigurationFile" || root == "RangeToolTemplateFile";
@@ -324,7 +323,7 @@ protected:
   {
     std::string content;
     std::string error;
-    if (!kelCore::readRegularFile(QFile::encodeName(url.toLocalFile()).toStdString(), MAX_RANGE_CONFIGURATION_SIZE,
+    if (!kelCore::readRegularFile(QFile::encodeName(url.toLocalFile()).toStdString(), PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES,
           content, error))
     {
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(pathOf(url), error) << "\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fstream>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +25,11 @@ class ChatParser
 public:
   /// Whether the stream, from its position, holds a log of this format; the
   /// stream is not rewound.
-  virtual bool isReadableFormat(std::fstream& in) = 0;
+  virtual bool isReadableFormat(std::istream& in) = 0;
   /// Appends one message per chat line of the log and one report line per
   /// problem. Positive when the log cannot be read; 0 when nothing was
   /// skipped; otherwise the negative code of the last problem.
-  virtual int parseData(std::fstream& in, std::vector<ChatMessage>& messages, std::stringstream& report) = 0;
+  virtual int parseData(std::istream& in, std::vector<ChatMessage>& messages, std::stringstream& report) = 0;
   /// Accepted and ignored: every message carries the year of its own line.
   virtual void setReferenceYear(int year) = 0;
   /// The name of the format.

@@ -32,7 +32,7 @@ bool isHeader(const std::vector<std::string>& fields, const std::vector<std::str
 
 }
 
-bool ChatSurferParser::isReadableFormat(std::fstream& in)
+bool ChatSurferParser::isReadableFormat(std::istream& in)
 {
   std::string line;
   while (kelCore::getStrippedLine(in, line))
@@ -47,7 +47,7 @@ bool ChatSurferParser::isReadableFormat(std::fstream& in)
   return false;
 }
 
-int ChatSurferParser::parseData(std::fstream& in, std::vector<ChatMessage>& messages, std::stringstream& report)
+int ChatSurferParser::parseData(std::istream& in, std::vector<ChatMessage>& messages, std::stringstream& report)
 {
   if (!in.good())
     return 1;

@@ -86,7 +86,7 @@ bool messageTime(const std::string& date, const std::string& timeOfDay, std::str
 
 }
 
-bool NetMeetingParser::isReadableFormat(std::fstream& in)
+bool NetMeetingParser::isReadableFormat(std::istream& in)
 {
   bool body = false;
   bool table = false;
@@ -107,7 +107,7 @@ bool NetMeetingParser::isReadableFormat(std::fstream& in)
   return false;
 }
 
-int NetMeetingParser::parseData(std::fstream& in, std::vector<ChatMessage>& messages, std::stringstream& report)
+int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& messages, std::stringstream& report)
 {
   if (!in.good())
     return 1;

@@ -12,8 +12,8 @@ namespace ChatParserLib {
 class NetMeetingParser : public ChatParser
 {
 public:
-  bool isReadableFormat(std::fstream& in) override;
-  int parseData(std::fstream& in, std::vector<ChatMessage>& messages, std::stringstream& report) override;
+  bool isReadableFormat(std::istream& in) override;
+  int parseData(std::istream& in, std::vector<ChatMessage>& messages, std::stringstream& report) override;
   void setReferenceYear(int year) override;
   std::string description() const override;
 };

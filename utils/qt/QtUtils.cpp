@@ -1,6 +1,8 @@
 #include "utils/qt/QtUtils.h"
 
 #include <algorithm>
+#include <QApplication>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -137,6 +139,18 @@ bool QtUtils::dragAndDropCanAccept(const QDropEvent* event, const QStringList& s
       return false;
   }
   return true;
+}
+
+void QtUtils::rejectModalDialogs(const QWidget* below)
+{
+  // A dialog that hides leaves the stack of modal windows, and the one under it comes in front.
+  QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  while (dialog && dialog != below)
+  {
+    dialog->reject();
+    QDialog* next = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    dialog = next == dialog ? nullptr : next;
+  }
 }
 
 void QtUtils::cleanLoggerWithSettings(kelQt::ConsoleLogger& logger, kelQt::Settings& settings)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QDropEvent;
+class QWidget;
 
 namespace kelQt
 {
@@ -35,6 +36,10 @@ public:
   /// compared with the case sensitivity given, and a drop of URLs is a copy. A drop without URLs is accepted.
   static bool dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes,
     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+
+  /// Rejects the open modal dialogs, from the one in front down to the one given, which stays (none: down to
+  /// the last); a dialog that does not go stops the walk.
+  static void rejectModalDialogs(const QWidget* below = nullptr);
 
   /// Deletes old console log files by the age, total size and count limits of the "Console/..." settings.
   static void cleanLoggerWithSettings(kelQt::ConsoleLogger& logger, kelQt::Settings& settings);

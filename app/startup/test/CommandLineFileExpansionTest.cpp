@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 #include "app/startup/CommandLineFileExpansion.h"
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 #include "app/startup/test/StartupTestSupport.h"
 #include "testing/FileModes.h"
 #include "testing/HeldFifo.h"
@@ -168,7 +168,7 @@ TEST(CommandLineFileExpansionTest, FileWithAnOverlongLineIsReportedAndKeepsTheLi
 {
   kelTest::ScratchDirectory directory;
   const std::string name = directory.path() + "/long.txt";
-  startupTest::writeFile(name, "--map a.earth\n" + std::string(Orvane::MAX_LINE_LENGTH + 1, 'x') + "\n--nosplash\n");
+  startupTest::writeFile(name, "--map a.earth\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\n--nosplash\n");
   const Expansion result = expand({"--scl", name, "after"});
   EXPECT_EQ((Args{"--map", "a.earth", "after"}), result.arguments);
   EXPECT_EQ((Args{"--scl failed to load file: " + name + "\n"}), result.errors);

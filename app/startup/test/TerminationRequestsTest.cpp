@@ -22,7 +22,8 @@ protected:
   int closes = 0;
   std::vector<int> rearmed;
   std::function<void()> duringClose;
-  TerminationRequests requests{[this](int signalNumber) { rearmed.push_back(signalNumber); }};
+  int startsEnded = 0;
+  TerminationRequests requests{[this](int signalNumber) { rearmed.push_back(signalNumber); }, [this] { ++startsEnded; }};
 
 private:
   bool close_()
@@ -37,14 +38,31 @@ private:
   }
 };
 
-TEST_F(TerminationRequestsTest, ASignalWhileStartingIsKeptUntilTheWindowStands)
+TEST_F(TerminationRequestsTest, ASignalWhileStartingEndsTheStartAndIsKeptUntilTheWindowStands)
 {
+  EXPECT_EQ(std::nullopt, requests.keptSignal());
   requests.handle(SIGTERM);
   EXPECT_EQ(0, closes);
+  EXPECT_EQ(1, startsEnded) << "the start's boxes end";
+  EXPECT_EQ(std::optional<int>(SIGTERM), requests.keptSignal());
   EXPECT_EQ(std::nullopt, requests.endingSignal());
+  requests.handle(SIGHUP);
+  EXPECT_EQ(1, startsEnded) << "once";
+  EXPECT_EQ(std::optional<int>(SIGTERM), requests.keptSignal());
   start();
   EXPECT_EQ(1, closes);
+  EXPECT_EQ(std::nullopt, requests.keptSignal());
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
+}
+
+TEST_F(TerminationRequestsTest, ASignalAfterTheStartDoesNotEndAStart)
+{
+  start();
+  answers = {false};
+  const kelTest::NotifyCapture capture;
+  requests.handle(SIGTERM);
+  EXPECT_EQ(0, startsEnded);
+  EXPECT_EQ(std::nullopt, requests.keptSignal());
 }
 
 TEST_F(TerminationRequestsTest, ARefusedCloseIsReportedAndTheHandlerIsArmedAgain)

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 #include "app/startup/UserEnvironmentFile.h"
 #include "app/startup/test/StartupTestSupport.h"
 #include "testing/ScratchDirectory.h"
@@ -150,7 +150,7 @@ TEST_F(UserEnvironmentFileTest, FailedWriteIsReported)
 
 TEST_F(UserEnvironmentFileTest, ReadingStopsAtAnOverlongLine)
 {
-  writeEnvironmentFile("ORVANE_USER_DIR=/u\nORVANE_TERRAIN=" + std::string(Orvane::MAX_LINE_LENGTH, 'x') +
+  writeEnvironmentFile("ORVANE_USER_DIR=/u\nORVANE_TERRAIN=" + std::string(kelCore::MAX_LINE_LENGTH, 'x') +
     "\nORVANE_TERRAIN=/after\n");
   const UserEnvironmentFile file;
   EXPECT_EQ("/u", file.value(UserEnvironmentFile::USER_DIR));

@@ -1,6 +1,7 @@
 #include <cstdlib>
-#include <fstream>
 #include <QString>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
@@ -76,10 +77,10 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
 
 int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileName, int referenceYear)
 {
-  std::ifstream in(fileName);
+  kelCore::RegularFileStream in(fileName);
   if (!in)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open file.\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open file: " << in.error() << "\n";
     return 1;
   }
   UTILS::FilenameFormatter formatter;
@@ -89,9 +90,15 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
 
   std::string line;
   int lineNumber = 0;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
   {
     ++lineNumber;
+    if (read == kelCore::LineRead::TOO_LONG)
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << kelCore::lineTooLong(lineNumber) << "\n";
+      return 1;
+    }
     line = kelCore::StringUtils::trim(line, kelCore::STR_WHITE_SPACE_CHARS);
     if (line.empty() || line[0] == '#')
       continue;

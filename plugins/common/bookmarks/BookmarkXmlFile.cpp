@@ -1,8 +1,8 @@
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <expat.h>
 #include <QString>
+#include "core/text/RegularFile.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
 #include "utils/qt/FilenameFormatter.h"
@@ -78,10 +78,10 @@ int MPBookmarks::saveToXml(const std::string& fileName, int referenceYear)
 
 int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileName, int)
 {
-  std::ifstream in(fileName);
+  kelCore::RegularFileStream in(fileName);
   if (!in)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load XML Configuration File " << fileName << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load XML Configuration File " << fileName << ": " << in.error() << "\n";
     return 1;
   }
   XML::XmlTreeParser parser(false);

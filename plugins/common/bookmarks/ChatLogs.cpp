@@ -1,5 +1,5 @@
-#include <fstream>
 #include <sstream>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "utils/chatlogs/ChatSurferParser.h"
 #include "utils/chatlogs/NetMeetingParser.h"
@@ -13,7 +13,12 @@ namespace BookmarkEvents {
 
 int MPBookmarks::loadNetMeetingLog(const std::string& fileName)
 {
-  std::fstream in(fileName, std::ios::in);
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open Net Meeting log file: " << in.error() << "\n";
+    return 1;
+  }
   std::vector<ChatParserLib::ChatMessage> messages;
   std::stringstream warnings;
   const int result = ChatParserLib::NetMeetingParser().parseData(in, messages, warnings);
@@ -31,7 +36,12 @@ int MPBookmarks::loadNetMeetingLog(const std::string& fileName)
 
 int MPBookmarks::loadChatSurferLog(const std::string& fileName, int)
 {
-  std::fstream in(fileName, std::ios::in);
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open Chat Surfer log file: " << in.error() << "\n";
+    return 1;
+  }
   std::vector<ChatParserLib::ChatMessage> messages;
   std::stringstream warnings;
   const int result = ChatParserLib::ChatSurferParser().parseData(in, messages, warnings);

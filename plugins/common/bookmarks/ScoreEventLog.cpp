@@ -1,4 +1,5 @@
-#include <fstream>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
@@ -61,19 +62,27 @@ bool eventTime(const std::string& date, const std::string& timeOfDay, const std:
 
 int MPBookmarks::loadSCOREEventLog(const std::string& fileName, int referenceYear)
 {
-  std::ifstream in(fileName);
+  kelCore::RegularFileStream in(fileName);
   if (!in)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open SCORE log file.\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open SCORE log file: " << in.error() << "\n";
     return 1;
   }
   const ScoreEventTokenizer tokenizer;
   const bool wasModified = modified_;
   int lineNumber = 0;
+  uint64_t fileLine = 0;
   std::string line;
   std::vector<std::string> columns;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
   {
+    ++fileLine;
+    if (read == kelCore::LineRead::TOO_LONG)
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << kelCore::lineTooLong(fileLine) << "\n";
+      return 1;
+    }
     if (line.empty())
       continue;
     if (line.find('-') == std::string::npos)

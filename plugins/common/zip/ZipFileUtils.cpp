@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "plugins/common/zip/GetAllFiles.h"
 #include "plugins/common/zip/izipfile.h"
@@ -105,7 +105,7 @@ int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, con
 {
   if (!archive.isOk() || relativeName.empty())
     return 1;
-  std::ifstream in(baseDirectory + "/" + relativeName, std::ios::binary);
+  kelCore::RegularFileStream in(baseDirectory + "/" + relativeName);
   if (!in.is_open())
     return 1;
   if (!archive.openInZip(relativeName))

@@ -1,12 +1,88 @@
 #include "plugins/common/zip/izipfile.h"
 
+#include <ioapi.h>
+#include <memory>
 #include <utility>
+#include "core/text/RegularFile.h"
 
 namespace zip
 {
 
+namespace
+{
+
+// The archive is read through a regular-file stream, so that a FIFO, a device or a folder named as an archive is
+// refused at once: the library's own open would wait for a FIFO's writer.
+
+kelCore::RegularFileStream& archiveStream(voidpf stream)
+{
+  return *static_cast<kelCore::RegularFileStream*>(stream);
+}
+
+voidpf ZCALLBACK openArchive(voidpf, const void* path, int mode)
+{
+  if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ)
+    return nullptr;
+  auto stream = std::make_unique<kelCore::RegularFileStream>(static_cast<const char*>(path));
+  return stream->is_open() ? stream.release() : nullptr;
+}
+
+uLong ZCALLBACK readArchive(voidpf, voidpf stream, void* buffer, uLong count)
+{
+  kelCore::RegularFileStream& in = archiveStream(stream);
+  in.read(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
+  return static_cast<uLong>(in.gcount());
+}
+
+uLong ZCALLBACK writeArchive(voidpf, voidpf, const void*, uLong)
+{
+  return 0;
+}
+
+ZPOS64_T ZCALLBACK tellArchive(voidpf, voidpf stream)
+{
+  kelCore::RegularFileStream& in = archiveStream(stream);
+  // A read that reached the end leaves the stream failed; its place is still known.
+  in.clear(in.rdstate() & std::ios::badbit);
+  const std::streamoff place = in.tellg();
+  return place < 0 ? static_cast<ZPOS64_T>(-1) : static_cast<ZPOS64_T>(place);
+}
+
+long ZCALLBACK seekArchive(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+  kelCore::RegularFileStream& in = archiveStream(stream);
+  std::ios::seekdir direction = std::ios::beg;
+  if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+    direction = std::ios::cur;
+  else if (origin == ZLIB_FILEFUNC_SEEK_END)
+    direction = std::ios::end;
+  in.clear(in.rdstate() & std::ios::badbit);
+  in.seekg(static_cast<std::streamoff>(offset), direction);
+  return in.fail() ? -1 : 0;
+}
+
+int ZCALLBACK closeArchive(voidpf, voidpf stream)
+{
+  delete &archiveStream(stream);
+  return 0;
+}
+
+int ZCALLBACK archiveError(voidpf, voidpf stream)
+{
+  return archiveStream(stream).bad() ? 1 : 0;
+}
+
+unzFile openRegularArchive(const std::string& path)
+{
+  zlib_filefunc64_def functions{openArchive, readArchive, writeArchive, tellArchive, seekArchive, closeArchive,
+                                archiveError, nullptr};
+  return unzOpen2_64(path.c_str(), &functions);
+}
+
+}
+
 izipfile::izipfile(const std::string& path)
-  : file_(unzOpen(path.c_str()))
+  : file_(openRegularArchive(path))
 {
 }
 

@@ -10,7 +10,7 @@ namespace zip
 class izipfile
 {
 public:
-  /// Opens the archive at once; never throws. isOk tells whether it opened.
+  /// Opens the archive at once; never throws. isOk tells whether it opened: what is no regular file does not.
   explicit izipfile(const std::string& path);
   /// Closes an open member and the archive.
   virtual ~izipfile();

@@ -1,8 +1,9 @@
 #include "plugins/filereader/asireader/AsiReader.h"
 
-#include <fstream>
 #include <memory>
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/ModifiedEntities.h"
@@ -100,17 +101,21 @@ int AsiReader::canReadFile(const std::string& path) const
 FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
 {
   identifier.clear();
-  std::ifstream stream(path, std::ios::in | std::ios::binary);
+  kelCore::RegularFileStream stream(path);
   if (!stream.is_open())
   {
-    ZADezuri::notify("Could not open file \"" + kelCore::toNativeSeparators(path) + "\"\n", ZADezuri::NOTIFY_ERROR);
+    ZADezuri::notify("Could not open file \"" + kelCore::toNativeSeparators(path) + "\": " + stream.error() + "\n",
+                     ZADezuri::NOTIFY_ERROR);
     return FileReaderEngine::FAILED;
   }
   const size_t prefixLength = sizeof(IDENTIFIER_PREFIX) - 1;
   std::vector<std::string> tokens;
-  for (std::string line; std::getline(stream, line);)
+  uint64_t lineNumber = 0;
+  std::string line;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(stream, line)) == kelCore::LineRead::LINE)
   {
-    line.erase(line.find_last_not_of(" \t\r") + 1);
+    ++lineNumber;
     FileReaderPlugin::tokenizeLine(line, tokens);
     if (!tokens.empty())
       return FileReaderEngine::READ;
@@ -120,7 +125,9 @@ FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& pat
       return FileReaderEngine::READ;
     }
   }
-  ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(path) + "\"\n", ZADezuri::NOTIFY_ERROR);
+  const std::string reason = read == kelCore::LineRead::TOO_LONG ? ": " + kelCore::lineTooLong(lineNumber + 1) : "";
+  ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(path) + "\"" + reason + "\n",
+                   ZADezuri::NOTIFY_ERROR);
   return FileReaderEngine::FAILED;
 }
 

@@ -1,7 +1,9 @@
 #include "plugins/filereader/asireader/FileReferenceCommands.h"
 
-#include <fstream>
+#include <cstddef>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
+#include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/ServiceNames.h"
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/FileLocatorService.h"
@@ -61,15 +63,16 @@ void File::transmit()
     setMessage(ZADezuri::NOTIFY_WARN, "Failed to find file: " + path_);
     return;
   }
-  std::ifstream stream(found);
-  if (!stream.is_open())
+  std::string text;
+  std::string error;
+  if (!kelCore::readRegularFile(found, PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES, text, error))
   {
-    setMessage(ZADezuri::NOTIFY_WARN, "Failed to open file: " + path_);
+    setMessage(ZADezuri::NOTIFY_WARN, "Failed to open file: " + path_ + ": " + error);
     return;
   }
-  std::string text;
-  for (std::string line; std::getline(stream, line);)
-    text += line + "\n";
+  // Sent as its lines, each ended by a line feed.
+  if (!text.empty() && text.back() != '\n')
+    text += '\n';
   if (transfer_().loadRangeConfiguration(text, false, found) != 0)
     setMessage(ZADezuri::NOTIFY_WARN, "Failed to load file: " + path_);
 }

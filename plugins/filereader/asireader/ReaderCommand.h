@@ -29,7 +29,8 @@ public:
   std::unique_ptr<FileReaderPlugin::CommandParser> cloneOver(
     std::unique_ptr<FileReaderPlugin::CommandParser> earlier) override
   {
-    if (earlier == nullptr || typeid(*earlier) != typeid(Derived))
+    const FileReaderPlugin::CommandParser* parser = earlier.get();
+    if (parser == nullptr || typeid(*parser) != typeid(Derived))
       return Base::cloneOver(std::move(earlier));
     *static_cast<Derived*>(earlier.get()) = static_cast<const Derived&>(*this);
     return earlier;

@@ -1,9 +1,10 @@
 #include "plugins/filereader/csv/CSVFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <unistd.h>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
 #include "core/time/Exception.h"
@@ -80,19 +81,31 @@ void CSVFile::csvTokenize_(std::vector<std::string>* tokens, const std::string& 
 }
 
 template <typename Handler>
-void CSVFile::forEachLine_(const char* path, Handler&& handle)
+bool CSVFile::forEachLine_(const char* path, Handler&& handle)
 {
-  std::ifstream in(path);
+  kelCore::RegularFileStream in(path);
+  if (!in.is_open())
+  {
+    std::cerr << "Error: cannot open " << path_ << ": " << in.error() << std::endl;
+    return false;
+  }
   std::string line;
   Tokens tokens;
   lineNumber_ = 0;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
   {
     ++lineNumber_;
     csvTokenize_(&tokens, line);
     if (!handle(tokens))
-      break;
+      return true;
   }
+  if (read == kelCore::LineRead::TOO_LONG)
+  {
+    std::cerr << "Error: " << path_ << ": " << kelCore::lineTooLong(lineNumber_ + 1) << std::endl;
+    return false;
+  }
+  return true;
 }
 
 std::string CSVFile::linePlace() const
@@ -180,7 +193,7 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
   GenericDataUD* scenarioData = scenario_->createGenericData(0);
 
   // Pass 1: the data format from the first PKL line that names one.
-  forEachLine_(path_.c_str(), [this](const Tokens& tokens) {
+  const bool formatRead = forEachLine_(path_.c_str(), [this](const Tokens& tokens) {
     if (tokens.size() < 9 || tokens[0] != "PKL")
       return true;
     if (kelCore::caseCompare(tokens[7], "Source") == 0 && kelCore::caseCompare(tokens[8], "TID") == 0)
@@ -199,9 +212,11 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
     }
     return true;
   });
+  if (!formatRead)
+    return 1;
 
   // Pass 2: header lines and legends.
-  forEachLine_(path_.c_str(), [this, scenarioData](const Tokens& tokens) {
+  const bool headersRead = forEachLine_(path_.c_str(), [this, scenarioData](const Tokens& tokens) {
     try
     {
       readHeaderLine_(tokens, scenarioData);
@@ -212,6 +227,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
     }
     return true;
   });
+  if (!headersRead)
+    return 1;
 
   switch (DataFormat())
   {
@@ -232,7 +249,7 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
 
   // Pass 3: positions and events.
   const int dataFormat = DataFormat();
-  forEachLine_(path_.c_str(), [this, dataFormat](const Tokens& tokens) {
+  const bool recordsRead = forEachLine_(path_.c_str(), [this, dataFormat](const Tokens& tokens) {
     try
     {
       if (tokens[0] == "POS")
@@ -252,6 +269,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
     }
     return true;
   });
+  if (!recordsRead)
+    return 1;
 
   if (csvEvt_)
     csvEvt_->CreateEvents(scenario_, this, csvPos_.get(), scenarioData);

@@ -33,7 +33,7 @@ public:
   ~CSVFile();
 
   /// Reads the file into the scenario: 0 when it was read, 1 (after a message) when its data
-  /// format is unknown. `reserved` is not read; a non-zero `tangentPlane` takes SCORE positions
+  /// format is unknown, it cannot be opened or a line is longer than kelCore::MAX_LINE_LENGTH. `reserved` is not read; a non-zero `tangentPlane` takes SCORE positions
   /// from the tangent-plane fields at the file's origin.
   int ParseCSVFile(const char* path, ScenarioUD* scenario, int reserved, int tangentPlane);
   /// The data format: 1 SCORE, 2 PMRF, from the PKL line or else from the whole degrees of the
@@ -64,9 +64,11 @@ private:
 
   /// Cuts the line at every comma into the vector (n commas give n + 1 tokens; nothing trimmed).
   void csvTokenize_(std::vector<std::string>* tokens, const std::string& line);
-  /// Calls `handle` with the tokens of every line of the file, counting lines.
+  /// Calls `handle` with the tokens of every line of the file, counting lines, until it returns false. False
+  /// (after a message naming the file, and the line) when the file cannot be opened or a line is longer than
+  /// kelCore::MAX_LINE_LENGTH.
   template <typename Handler>
-  void forEachLine_(const char* path, Handler&& handle);
+  bool forEachLine_(const char* path, Handler&& handle);
   /// Sets the scenario's and the converter's reference origin from the stored one.
   void setOrigin_();
   /// The handling of one header or legend line of the second pass.

@@ -1,9 +1,9 @@
 #include "plugins/filereader/engine/FileReader.h"
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 #include "core/text/NumberUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
 
@@ -17,13 +17,17 @@ FileReaderEngine::Result FileReader::extractionFailure(int extraction)
 
 int FileReader::canReadAsiFile(const std::string& path)
 {
-  std::ifstream stream(path);
+  kelCore::RegularFileStream stream(path);
   if (!stream.is_open() || stream.fail())
     return CANNOT_OPEN;
   std::vector<std::string> tokens;
   uint64_t lineCount = 0;
-  if (!readCommandLine(stream, tokens, lineCount))
-    return NO_COMMAND;
+  switch (readCommandLine(stream, tokens, lineCount))
+  {
+  case kelCore::LineRead::END: return NO_COMMAND;
+  case kelCore::LineRead::TOO_LONG: return LINE_TOO_LONG;
+  case kelCore::LineRead::LINE: break;
+  }
   int32_t version = 0;
   if (kelCore::caseCompare(tokens[0], "Version") == 0 && tokens.size() == 2 &&
       kelCore::isValidNumber(tokens[1], version, true))

@@ -29,7 +29,8 @@ public:
     NO_COMMAND = 2,
     NOT_VERSION_COMMAND = 3,
     OTHER_FORMAT = 4,
-    SEVERAL_TYPES = 5
+    SEVERAL_TYPES = 5,
+    LINE_TOO_LONG = 6
   };
 
   virtual ~FileReader() = default;
@@ -48,8 +49,11 @@ public:
 
   /**
    * Whether the file's first command is "Version" (any case) with one signed
-   * 32-bit integer argument: CAN_READ; CANNOT_OPEN when it does not open,
-   * NO_COMMAND when it ends before a command, NOT_VERSION_COMMAND otherwise.
+   * 32-bit integer argument: CAN_READ; CANNOT_OPEN when it does not open or
+   * is no regular file, NO_COMMAND when it ends before a command,
+   * LINE_TOO_LONG when a line up to the first command is longer than
+   * kelCore::MAX_LINE_LENGTH, NOT_VERSION_COMMAND otherwise. Only the lines up
+   * to the first command are read, each no further than the bound.
    */
   static int canReadAsiFile(const std::string& path);
 

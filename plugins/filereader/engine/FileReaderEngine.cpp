@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstddef>
 #include <exception>
-#include <fstream>
 #include <string_view>
 #include <vector>
 #include "core/text/NumberUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/DelayedCommands.h"
@@ -109,14 +109,14 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
 {
   lastLine_ = 0;
   bool lastLineFaulted = false;
-  std::ifstream stream(path, std::ios::in | std::ios::binary);
+  kelCore::RegularFileStream stream(path);
   if (!stream.is_open())
   {
-    messages.addMessage(NOTIFY_ERROR, "Could not open " + path, 0);
+    messages.addMessage(NOTIFY_ERROR, "Could not open " + path + ": " + stream.error(), 0);
     return FAILED;
   }
   uint64_t lineCount = 0;
-  const int version = getVersion_(stream, lineCount, messages);
+  const int version = getVersion_(path, stream, lineCount, messages);
   if (version < 0)
     return FAILED;
   parser_.populateCommands(version);
@@ -239,13 +239,20 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
   return messages.numberOfErrors() > 0 ? READ_WITH_ERRORS : READ;
 }
 
-int FileReaderEngine::getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const
+int FileReaderEngine::getVersion_(const std::string& path, std::istream& stream, uint64_t& lineCount,
+                                  MessageManager& messages) const
 {
   std::vector<std::string> tokens;
-  if (!readCommandLine(stream, tokens, lineCount))
+  switch (readCommandLine(stream, tokens, lineCount))
   {
+  case kelCore::LineRead::END:
     messages.addMessage(NOTIFY_ERROR, "Did not find required Version command", lineCount);
     return -1;
+  case kelCore::LineRead::TOO_LONG:
+    messages.addMessage(NOTIFY_ERROR, path + ": " + kelCore::lineTooLong(lineCount), lineCount);
+    return -1;
+  case kelCore::LineRead::LINE:
+    break;
   }
   if (kelCore::caseCompare(kelCore::lowerCase(tokens[0]), "version") != 0 || tokens.size() != 2)
   {

@@ -55,7 +55,7 @@ public:
 
 private:
   /// The file's version, or -1 after reporting why; the stream then stands after the Version line.
-  int getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
+  int getVersion_(const std::string& path, std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
 
   FileReaderParser& parser_;
   uint64_t lastLine_ = 0;

@@ -1,22 +1,23 @@
 #include "plugins/filereader/engine/LineTokenizer.h"
 
-#include "core/text/StringUtils.h"
-
 namespace FileReaderPlugin
 {
 
-bool readCommandLine(std::istream& in, std::vector<std::string>& tokens, uint64_t& lineCount)
+kelCore::LineRead readCommandLine(std::istream& in, std::vector<std::string>& tokens, uint64_t& lineCount)
 {
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
   {
     ++lineCount;
+    if (read == kelCore::LineRead::TOO_LONG)
+      break;
     tokenizeLine(line, tokens);
     if (!tokens.empty())
-      return true;
+      return read;
   }
   tokens.clear();
-  return false;
+  return read;
 }
 
 }

@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 #include <vector>
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 
 namespace FileReaderPlugin
@@ -15,8 +16,10 @@ using kelCore::tokenizeLine;
 /**
  * Reads lines (trailing blanks, carriage returns and tabs removed) until one
  * holds tokens, and leaves them in the list; lineCount grows by one per line
- * read. False when the input ends (or fails) before such a line.
+ * read. LINE for such a line; END when the input ends (or fails) before one;
+ * TOO_LONG when a line up to it is longer than kelCore::MAX_LINE_LENGTH,
+ * which lineCount then counts.
  */
-bool readCommandLine(std::istream& in, std::vector<std::string>& tokens, uint64_t& lineCount);
+kelCore::LineRead readCommandLine(std::istream& in, std::vector<std::string>& tokens, uint64_t& lineCount);
 
 }

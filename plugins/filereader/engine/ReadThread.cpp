@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include "core/text/LineReader.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
@@ -103,6 +104,11 @@ void ReadThread::produce_()
       return releaseHeld_();
     if (!gotLine)
     {
+      if (lines.lineTooLong())
+      {
+        ++linesRead_;
+        return fail_(kelCore::lineTooLong(linesRead_));
+      }
       queueEndOfFile_(percentPerByte * static_cast<double>(position));
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/StringUtils.h"
 
@@ -70,13 +71,15 @@ bool StreamLines::nextAcrossWindows_(WindowMasks window, std::string_view& line,
   {
     if (window.stops != 0)
     {
-      if (text[offset + lowestBit(window.stops)] != '\n')
+      if (text[offset + lowestBit(window.stops)] != '\n' || offset > kelCore::MAX_LINE_LENGTH - WINDOW)
         return nextByTokenizer_(start_ + offset, line, tokens);
       endLine_(splitter, window, offset, line);
       return true;
     }
     splitter.split(text + offset, window.white);
     offset += WINDOW;
+    if (offset > kelCore::MAX_LINE_LENGTH)
+      return nextByTokenizer_(start_ + offset, line, tokens);
     if (start_ + offset >= end_)
       return nextByTokenizer_(end_, line, tokens);
     window = windowMasks_(start_ + offset);
@@ -107,6 +110,8 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
   while ((feed = findFeed_(searched)) == NO_FEED)
   {
     const size_t unread = end_ - start_;
+    if (unread > kelCore::MAX_LINE_LENGTH)
+      break;
     if (ended_ || !refill_())
     {
       if (unread == 0)
@@ -117,6 +122,11 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
       break;
     }
     searched = unread;
+  }
+  if (feed == NO_FEED || feed - start_ > kelCore::MAX_LINE_LENGTH)
+  {
+    lineTooLong_ = true;
+    return false;
   }
   line = std::string_view(block_.data() + start_, feed - start_);
   start_ = std::min(feed + 1, end_);

@@ -19,7 +19,9 @@ namespace FileReaderPlugin
  * Each line is sorted 64 bytes a window from its start (kelCore::ChunkMasks):
  * the same pass finds its line feed and cuts its tokens at its white space
  * (kelCore::PlainTokenSplitter). A line that holds a quote, '#' or '/', or
- * that runs past the bytes read, is split by tokenizeLine.
+ * that runs past the bytes read, is split by tokenizeLine. A line longer than
+ * kelCore::MAX_LINE_LENGTH ends the lines: it is not read past the bound, so
+ * that a file without line feeds cannot fill the memory.
  */
 class StreamLines
 {
@@ -31,8 +33,10 @@ public:
   explicit StreamLines(std::istream& stream);
 
   /// The next line in `line` and its tokens in place of what `tokens` held; false at the end of the stream (or when
-  /// it fails).
+  /// it fails) and at a line longer than the bound.
   bool next(std::string_view& line, std::vector<std::string_view>& tokens);
+  /// True when next stopped at a line longer than kelCore::MAX_LINE_LENGTH.
+  bool lineTooLong() const { return lineTooLong_; }
   /// True when the line next gave last is the stream's last and no line feed ends it.
   bool lastLineUnended() const { return lastLineUnended_; }
   /// True when next can answer without waiting for the stream: the next line is in the bytes read, the stream holds
@@ -85,6 +89,7 @@ private:
   size_t end_ = 0;
   bool ended_ = false;
   bool lastLineUnended_ = false;
+  bool lineTooLong_ = false;
 };
 
 }

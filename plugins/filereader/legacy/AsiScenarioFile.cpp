@@ -1,7 +1,8 @@
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 
-#include <fstream>
 #include <sstream>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PIORVANEGOG.h"
 #include "pluginapi/PIORVANEPreferences.h"
@@ -127,16 +128,25 @@ const LoadRoad* roadOfExtension(const std::string& extension)
   return nullptr;
 }
 
-/// The first line of the file that is not empty once its trailing blanks are cut; empty when there
-/// is none or the file cannot be opened.
-std::string firstNonEmptyLine(const std::string& path)
+/// The first line of the file that is not empty once its trailing blanks are cut, in `line`; empty when
+/// there is none or the file cannot be opened. False, with the reason in `refusal`, when a line up to
+/// it is longer than kelCore::MAX_LINE_LENGTH.
+bool firstNonEmptyLine(const std::string& path, std::string& line, std::string& refusal)
 {
-  std::ifstream in(path);
-  std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::RegularFileStream in(path);
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  {
+    ++lineNumber;
     if (!line.empty())
-      return line;
-  return std::string();
+      return true;
+  }
+  line.clear();
+  if (read != kelCore::LineRead::TOO_LONG)
+    return true;
+  refusal = path + ": " + kelCore::lineTooLong(lineNumber + 1) + "\n";
+  return false;
 }
 
 /// Points the model's error stream at a buffer of its own for as long as it lives, or until restore.
@@ -216,15 +226,18 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
   scenario_ = std::make_unique<ScenarioUD>();
 
   const LoadRoad* road = nullptr;
-  const char* failure = "Unknown file format\n";
+  std::string failure = "Unknown file format\n";
   if (kelCore::hasExtension(path, ".csv"))
   {
-    const std::string firstLine = firstNonEmptyLine(path);
-    if (firstLine.find("PET CSV") != std::string::npos)
-      road = roadOfExtension(".pet");
-    else if (firstLine.find("COM,") != std::string::npos || firstLine.find("SRC,") != std::string::npos)
-      road = roadOfExtension(".csv");
+    std::string firstLine;
     failure = "Unknown CSV file format detected\n";
+    if (firstNonEmptyLine(path, firstLine, failure))
+    {
+      if (firstLine.find("PET CSV") != std::string::npos)
+        road = roadOfExtension(".pet");
+      else if (firstLine.find("COM,") != std::string::npos || firstLine.find("SRC,") != std::string::npos)
+        road = roadOfExtension(".csv");
+    }
   }
   else
   {

@@ -1,10 +1,10 @@
 #include "plugins/filereader/legacy/Kepler2Asi.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/text/AtomicFileWriter.h"
 
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/legacy/KeplerInput.h"
 #include "plugins/filereader/legacy/KeplerTrack.h"
@@ -84,15 +84,14 @@ std::string convert(const std::string& path, double timeOffset)
 {
   if (path.empty())
     return fail("No Kepler file specified");
-  std::ifstream in(path);
-  // A folder opens as a stream too, but has no lines to read.
-  if (!in || std::filesystem::is_directory(path))
-    return fail("Could not open (" + path + ")\n");
-
   KeplerInput input;
-  if (!readKeplerInput(in, path, input))
-    return std::string();
-  in.close();
+  {
+    kelCore::RegularFileStream in(path);
+    if (!in)
+      return fail("Could not open (" + path + "): " + in.error() + "\n");
+    if (!readKeplerInput(in, path, input))
+      return std::string();
+  }
   // Writing over the Kepler file would lose it.
   if (sameFile(path, input.outputFile))
     return fail("Output file (" + input.outputFile + ") is the Kepler file itself: " + path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
 #include "utils/text/RegexLineHelpers.h"
@@ -197,9 +198,12 @@ bool readKeplerInput(std::istream& in, const std::string& path, KeplerInput& inp
 
   unsigned long lineNumber = 0;
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
   {
     ++lineNumber;
+    if (read == kelCore::LineRead::TOO_LONG)
+      return reportError(path + ": " + kelCore::lineTooLong(lineNumber));
     const std::vector<std::string> words = lineWords(line, word, comment);
     if (words.empty())
       continue;

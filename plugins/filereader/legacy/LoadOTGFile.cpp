@@ -1,10 +1,11 @@
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <vector>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
@@ -50,15 +51,23 @@ std::vector<std::string> words(const std::string& line)
 void readModelMap(const std::string& path, ModelMap& modelMap)
 {
   std::cout << "Loading WAM mapping file: \"" << path << "\"" << std::endl;
-  std::ifstream file(path);
+  kelCore::RegularFileStream file(path);
+  if (!file.is_open())
+    std::cerr << "Cannot open " << path << ": " << file.error() << std::endl;
   std::string line;
-  while (kelCore::getStrippedLine(file, line))
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(file, line)) == kelCore::LineRead::LINE)
   {
+    ++lineNumber;
     const std::vector<std::string> lineWords = words(line);
     if (lineWords.size() < 2 || lineWords[0].find('#') != std::string::npos)
       continue;
     modelMap[lineWords[0]] = lineWords[1];
   }
+  if (read == kelCore::LineRead::TOO_LONG)
+    std::cerr << path << ": " << kelCore::lineTooLong(lineNumber + 1) << "; the lines after it are not read"
+              << std::endl;
 }
 
 /// The icon of a contact type: its entry in the model map, else "O".

@@ -1,9 +1,9 @@
 #include "plugins/filereader/legacy/ParseGPXFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
 #include "core/time/Calendar.h"
@@ -188,10 +188,10 @@ private:
 int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append)
 {
   std::cout.precision(12);
-  std::ifstream file(path, std::ios::binary);
+  kelCore::RegularFileStream file(path);
   if (!file)
   {
-    std::cout << "\nERROR: Cannot open input file " << path << std::endl;
+    std::cout << "\nERROR: Cannot open input file " << path << ": " << file.error() << std::endl;
     return -2;
   }
   XML::XmlTreeParser parser(false);

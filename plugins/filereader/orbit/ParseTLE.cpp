@@ -1,12 +1,12 @@
 #include "plugins/filereader/orbit/ParseTLE.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <vector>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "utils/files/FileSearchTree.h"
 
 namespace ParseTLE
 {
@@ -154,20 +154,23 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
     return -2;
   std::cout.precision(12);
 
-  // A folder opens as a stream but holds no lines: it is no file to read.
-  std::ifstream in(path);
-  if (!in || UTILS::isDirectory(path))
+  kelCore::RegularFileStream in(path);
+  if (!in)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot open input TLE file <" << path << ">" << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot open input TLE file <" << path << ">: " << in.error() << std::endl;
     return -2;
   }
 
   size_t stored = 0;
   size_t lineNumber = 0;
-  const auto readLine = [&in, &lineNumber](std::string& text) {
-    const bool found = kelCore::getStrippedLine(in, text);
-    lineNumber += found;
-    return found;
+  bool tooLong = false;
+  const auto readLine = [&in, &path, &lineNumber, &tooLong](std::string& text) {
+    const kelCore::LineRead read = kelCore::readStrippedLine(in, text);
+    lineNumber += read != kelCore::LineRead::END;
+    tooLong = read == kelCore::LineRead::TOO_LONG;
+    if (tooLong)
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << kelCore::lineTooLong(lineNumber) << std::endl;
+    return read == kelCore::LineRead::LINE;
   };
   std::string line;
   for (;;)
@@ -177,7 +180,7 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
     {
     }
     if (!found)
-      return stored > 0 ? 0 : malformed("Error processing satellite name");
+      return stored > 0 && !tooLong ? 0 : malformed("Error processing satellite name");
 
     TwoLineElement set;
     const std::vector<std::string> fields = splitFields(line);

@@ -1,10 +1,11 @@
 #include "plugins/filereader/oth/ParseOTHFile.h"
 
-#include <fstream>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string_view>
-#include <sys/stat.h>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/oth/OTHMessage.h"
 
@@ -44,29 +45,33 @@ LineKind kindOf(const std::string& line)
   return line[0] == '/' ? LineKind::Continuation : LineKind::Other;
 }
 
-bool isDirectory(const std::string& fileName)
-{
-  struct stat status;
-  return stat(fileName.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }
 
 bool ParseOTHFile(const std::string& fileName, std::vector<std::unique_ptr<OTHMessage>>* messages, bool verbose)
 {
   if (messages == nullptr)
     return true;
-  // A directory opens as a stream but holds no lines: it is no file to read.
-  std::ifstream in(fileName);
-  if (!in.is_open() || isDirectory(fileName))
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
+  {
+    std::cerr << "Cannot open " << fileName << ": " << in.error() << std::endl;
     return true;
+  }
 
   std::string text;
   bool started = false;
   bool previousTaken = false;
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
   {
+    ++lineNumber;
+    if (read == kelCore::LineRead::TOO_LONG)
+    {
+      std::cerr << fileName << ": " << kelCore::lineTooLong(lineNumber) << std::endl;
+      return true;
+    }
     const LineKind kind = kindOf(line);
     switch (kind)
     {

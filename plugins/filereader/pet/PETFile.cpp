@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/Vec3.h"
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
@@ -68,9 +69,12 @@ PETFile::~PETFile() = default;
 bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, double timeOffset, bool keepOrigin,
   bool loadExtraColumns)
 {
-  std::ifstream file(fileName);
+  kelCore::RegularFileStream file(fileName);
   if (!file)
+  {
+    printMessage("Error: cannot open " + fileName + ": " + file.error());
     return false;
+  }
   setOriginFromFirstPoint = !keepOrigin;
   hasVelocity = false;
   warnUnsupportedGeometry = true;
@@ -83,9 +87,15 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
   int counter = 1;
   bool result = true;
   std::string line;
-  while (result && kelCore::getStrippedLine(file, line))
+  kelCore::LineRead read;
+  while (result && (read = kelCore::readStrippedLine(file, line)) != kelCore::LineRead::END)
   {
     ++lineNumber_;
+    if (read == kelCore::LineRead::TOO_LONG)
+    {
+      printMessage("Error: " + sourcePath + ": " + kelCore::lineTooLong(lineNumber_));
+      return false;
+    }
     if (!line.empty() && line[0] == '#')
       continue;
     std::vector<std::string> fields;

@@ -1,10 +1,10 @@
 #include "plugins/filereader/readers/LegacyReader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <vector>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriCursors.h"
@@ -55,7 +55,7 @@ int LegacyReader::canReadFile(const std::string& path) const
   }
   if (!isSupportedFormat_(extension))
     return OTHER_FORMAT;
-  return std::ifstream(path).is_open() ? CAN_READ : CANNOT_OPEN;
+  return kelCore::RegularFileStream(path).is_open() ? CAN_READ : CANNOT_OPEN;
 }
 
 FileReaderEngine::Result LegacyReader::read(const std::string& path)

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "plugins/common/zip/ZipFileUtils.h"
@@ -18,6 +19,18 @@ namespace
 void reportError(const std::string& text)
 {
   ZADezuri::Notify(ZADezuri::NOTIFY_ERROR) << text;
+}
+
+/// Why the path, which names something, cannot be read as a file: a FIFO, a device or a folder is no regular file,
+/// and is refused before any reader opens it (a FIFO's open could wait for good). Empty when it is readable or
+/// names nothing, which the readers report in their own terms.
+std::string unreadableReason(const std::string& path)
+{
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+    return {};
+  const kelCore::RegularFileStream file(path);
+  return file.error();
 }
 
 /// Whether the path names an existing regular file that holds no bytes.
@@ -50,6 +63,12 @@ void ReaderFactory::getSupportedFileExtensions(std::map<std::string, std::string
 std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
 {
   const std::string shownPath = kelCore::toNativeSeparators(path);
+  const std::string unreadable = unreadableReason(path);
+  if (!unreadable.empty())
+  {
+    reportError("File \"" + shownPath + "\" cannot be read: " + unreadable + "\n");
+    return nullptr;
+  }
   // An empty file holds no format at all: saying so tells the user more than any reader's refusal.
   if (isEmptyFile(path))
   {
@@ -77,6 +96,10 @@ std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
     case FileReader::CANNOT_OPEN:
       reportError("File \"" + shownPath + "\" not found or not readable.\n");
       return nullptr;
+    case FileReader::LINE_TOO_LONG:
+      reportError("Unsupported format for the file \"" + shownPath + "\": a line before its first command is longer than " +
+                  std::to_string(kelCore::MAX_LINE_LENGTH) + " bytes\n");
+      return nullptr;
     default:
       break;
     }
@@ -101,7 +124,7 @@ bool ReaderFactory::isDamagedZip_(const std::string& path)
   if (kelCore::getExtension(path, true) != ".zip")
     return false;
   char start[sizeof(MEMBER_SIGNATURE) - 1] = {};
-  std::ifstream in(path, std::ios::binary);
+  kelCore::RegularFileStream in(path);
   return in.read(start, sizeof(start)) && std::equal(start, start + sizeof(start), MEMBER_SIGNATURE) &&
          !UTILS::isZipFile(path);
 }

@@ -1,9 +1,9 @@
 #include "plugins/filereader/readers/ZipReader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/zip/Unzip.h"
@@ -22,7 +22,7 @@ int ZipReader::canReadFile(const std::string& path) const
 {
   if (kelCore::getExtension(path, true) != ".zip")
     return OTHER_FORMAT;
-  if (!std::ifstream(path).is_open())
+  if (!kelCore::RegularFileStream(path).is_open())
     return CANNOT_OPEN;
   std::vector<std::string> members;
   return unzip_.getSupportedFile(path, supportedExtensions_, members) < 0 ? OTHER_FORMAT : CAN_READ;

@@ -257,7 +257,7 @@ public:
   ErrorCodesUD load(const std::string& path, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
   /// Reads from the stream's position to its end and closes its file: 0 when every line
   /// succeeded, else the first line's code; a fatal code or a cancel (95) stops the load.
-  ErrorCodesUD load(std::ifstream& stream, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
+  ErrorCodesUD load(std::istream& stream, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
 
   ErrorCodesUD asiVersion_(const std::vector<std::string>& tokens, uint64_t lineNumber);
   ErrorCodesUD asiRefLLA_(const std::vector<std::string>& tokens, uint64_t lineNumber);

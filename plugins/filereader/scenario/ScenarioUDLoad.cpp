@@ -7,7 +7,9 @@
 #include <deque>
 #include <map>
 #include <sstream>
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
@@ -168,7 +170,7 @@ bool takeResult(ASIPipelineData& record, ErrorCodesUD& result)
 }
 
 /// Reports the line's progress when the whole percentage grows; true when the callback cancels.
-bool reportProgress(AsiLoaderThread& shared, std::ifstream& stream, size_t lineLength)
+bool reportProgress(AsiLoaderThread& shared, std::istream& stream, size_t lineLength)
 {
   shared.bytesCounted += static_cast<double>(lineLength);
   double percent = static_cast<double>(static_cast<int>(shared.bytesCounted * shared.progressScale));
@@ -195,10 +197,10 @@ ErrorCodesUD ScenarioUD::load(
 {
   if (path.empty())
     return UD_LOAD_OPEN_FAILED;
-  std::ifstream stream(path);
+  kelCore::RegularFileStream stream(path);
   if (!stream.is_open())
   {
-    writeErrorStreamUD("\n\nERROR!  Could not open (" + path + ")\n\n");
+    writeErrorStreamUD("\n\nERROR!  Could not open (" + path + "): " + stream.error() + "\n\n");
     return UD_LOAD_OPEN_FAILED;
   }
   setFilename(path);
@@ -206,7 +208,7 @@ ErrorCodesUD ScenarioUD::load(
 }
 
 ErrorCodesUD ScenarioUD::load(
-  std::ifstream& stream, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress)
+  std::istream& stream, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress)
 {
   fileFinder = finder;
   dataFormat.degreeAngles = false;
@@ -231,9 +233,17 @@ ErrorCodesUD ScenarioUD::load(
   ErrorCodesUD result = UD_NO_ERROR;
   bool stop = false;
   std::string line;
-  while (!stop && kelCore::getStrippedLine(stream, line))
+  kelCore::LineRead read = kelCore::LineRead::LINE;
+  while (!stop && (read = kelCore::readStrippedLine(stream, line)) != kelCore::LineRead::END)
   {
     ++shared.linesRead;
+    if (read == kelCore::LineRead::TOO_LONG)
+    {
+      writeErrorStreamUD("\n\nERROR!  " + filename + ": " + kelCore::lineTooLong(shared.linesRead) + "\n\n");
+      result = UD_FATAL_ERROR;
+      stop = true;
+      continue;
+    }
     if (progress && reportProgress(shared, stream, line.size()))
       result = UD_LOAD_CANCELLED;
     ASIPipelineData* record = shared.waitForPoolFront(5000);
@@ -270,7 +280,6 @@ ErrorCodesUD ScenarioUD::load(
         break;
   }
 
-  stream.close();  // sets the fail state when closing fails
   if (progress)
     progress->updateProgress(100);
   if (!udIsFatalError(result))

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <optional>
+#include "core/text/LineReader.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
@@ -11,6 +17,7 @@
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asi/MetadataResolver.h"
 #include "plugins/filereader/engine/FileReader.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchHome.h"
 
 using FileReaderPlugin::FileReadPlugin;
@@ -457,6 +464,8 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
   FileReadPlugin::AsiExportDelegate delegate(plugin);
   const std::string loaded = "File was loaded but errors were detected.  Check console for messages.\n";
   const std::string failed = "Failed to load file due to errors.  Check console for messages.\n";
+  const std::string platform = "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
+                               "PlatformName 1 Alpha\nPlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\n";
   const struct
   {
     const char* what;
@@ -465,18 +474,34 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
     int answer;
     std::vector<std::string> reasons;
     std::string lastWords;
+    bool fifo = false;  ///< a FIFO of the name, its writer held, instead of a file of the content
   } cases[] = {
-    {"all but a bad line loaded", "partial.asi",
-     "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\nPlatformName 1 Alpha\n"
-     "PlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\nPlatformData 1 hello 10 20 0\n",
-     0, {"Line 9 PlatformData: Time format not recognized.\n"}, loaded},
+    {"all but a bad line loaded", "partial.asi", platform + "PlatformData 1 hello 10 20 0\n", 0,
+     {"Line 9 PlatformData: Time format not recognized.\n"}, loaded},
     {"an empty file", "empty.asi", "", -1, {"The file \"%\" is empty.\n"}, failed},
     {"a garbage file", "garbage.asi", "\x7f\x01ELF garbage\n", -1, {"Unsupported format for the file \"%\"\n"},
+     failed},
+    {"a FIFO", "fifo.asi", "", -1, {"File \"%\" cannot be read: Not a regular file\n"}, failed, true},
+    {"a first line at the bound", "bound.asi", std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\nVersion 24\n", -1,
+     {"Unsupported format for the file \"%\"\n"}, failed},
+    {"a first line a byte past the bound", "long.asi", std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\nVersion 24\n",
+     -1, {"Unsupported format for the file \"%\": a line before its first command is longer than 1048576 bytes\n"},
+     failed},
+    {"a later line at the bound", "later.asi",
+     platform + "# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x') + "\nPlatformData 1 hello 10 20 0\n", 0,
+     {"Line 10 PlatformData: Time format not recognized.\n"}, loaded},
+    {"a later line a byte past the bound", "cut.asi",
+     platform + "# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\nPlatformData 1 hello 10 20 0\n", -1,
+     {"Reading stopped at line 9: Line 9 is longer than 1048576 bytes\n",
+      "Reading of % stopped after line 8; the data read up to there stay loaded\n"},
      failed},
   };
   for (const auto& row : cases)
   {
-    const std::string path = scratch.write(row.name, row.content);
+    std::optional<kelTest::HeldFifo> fifo;
+    if (row.fifo)
+      fifo.emplace(scratch.file(row.name));
+    const std::string path = row.fifo ? scratch.file(row.name) : scratch.write(row.name, row.content);
     host.clearRequests();
     EXPECT_EQ(row.answer, delegate.processFileWithOptions(path, {})) << row.what;
     std::vector<std::string> expected;
@@ -491,8 +516,61 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
     for (const PITest::RecordedRequest& call : host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2))
       notices.push_back(call.strings.at(0));
     EXPECT_EQ(expected, notices) << row.what;
+    EXPECT_FALSE(fifo && fifo->deadlinePassed()) << row.what;
   }
   close(plugin);
+}
+
+/// Opens the file with the file reader in a process of little more address space than it holds already, and exits
+/// 0 when the open fails with the reason; the reasons given go to the standard error stream.
+[[noreturn]] void openInLittleAddressSpace(const std::string& path, const std::string& reason)
+{
+  PITest::RecordingHost host;
+  FileReadPlugin plugin;
+  plugin.StartUp();
+  FileReadPlugin::AsiExportDelegate delegate(plugin);
+  // The address space held already (the program, its libraries and its threads' stacks), and 256 MiB more.
+  std::ifstream statm("/proc/self/statm");
+  unsigned long pages = 0;
+  statm >> pages;
+  const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+  const rlimit addressSpace{limit, limit};
+  setrlimit(RLIMIT_AS, &addressSpace);
+  const int answer = delegate.processFileWithOptions(path, {});
+  bool reasonGiven = false;
+  for (const PITest::RecordedRequest& call : host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2))
+  {
+    std::cerr << call.strings.at(0);
+    reasonGiven = reasonGiven || call.strings.at(0) == reason;
+  }
+  std::exit(answer == -1 && reasonGiven ? 0 : 1);
+}
+
+TEST(FileReadPluginReadersDeathTest, AGibibyteOfZerosIsRefusedWithoutBeingTakenIntoMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so a child's cannot be limited";
+#endif
+  kelTest::ScratchHome scratch;
+  // Sparse files: a gibibyte of zeros, alone or after the Version line, is one line without a line feed.
+  const struct
+  {
+    const char* name;
+    std::string start;
+    std::string reason;
+  } cases[] = {
+    {"zeros.asi", "", "Unsupported format for the file \"%\": a line before its first command is longer than 1048576 bytes\n"},
+    {"versioned.asi", "Version 24\n", "Reading stopped at line 2: Line 2 is longer than 1048576 bytes\n"},
+  };
+  for (const auto& row : cases)
+  {
+    const std::string path = scratch.write(row.name, row.start);
+    ASSERT_EQ(0, truncate(path.c_str(), off_t(1) << 30)) << row.name;
+    std::string reason = row.reason;
+    if (const size_t at = reason.find('%'); at != std::string::npos)
+      reason.replace(at, 1, path);
+    EXPECT_EXIT(openInLittleAddressSpace(path, reason), testing::ExitedWithCode(0), "") << row.name;
+  }
 }
 
 }

@@ -1,7 +1,8 @@
 #include "plugins/filereader/wam/WAMLibrary.h"
 
-#include <fstream>
 #include <iostream>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 
 namespace WAMLib
@@ -26,12 +27,25 @@ void WAMLibrary::reset()
 
 int WAMLibrary::parseFile(const std::string& path, bool rejectZeroQuality)
 {
-  std::ifstream in(path);
+  kelCore::RegularFileStream in(path);
   if (!in.is_open())
+  {
+    std::cerr << "Cannot open " << path << ": " << in.error() << std::endl;
     return 1;
+  }
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  {
+    ++lineNumber;
     parseLine_(line, rejectZeroQuality);
+  }
+  if (read == kelCore::LineRead::TOO_LONG)
+  {
+    std::cerr << path << ": " << kelCore::lineTooLong(lineNumber + 1) << std::endl;
+    return 1;
+  }
   return platforms.empty() ? 2 : 0;
 }
 

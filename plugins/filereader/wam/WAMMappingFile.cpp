@@ -1,9 +1,10 @@
 #include "plugins/filereader/wam/WAMMappingFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <vector>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "utils/text/RegexLineHelpers.h"
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/wam/WAMFields.h"
@@ -69,11 +70,16 @@ void readWAMMappingFile(const std::string& path, double callerMaximumSpeed, WAMP
 {
   const UTILS::RegexObject wordPattern("(((\")+)[^\"]*\\2)|([^\\s]+)");
   const UTILS::RegexObject commentPattern("(#)|(//)");
-  std::ifstream file(path);
+  kelCore::RegularFileStream file(path);
   std::cout << "Loading WAM mapping file: \"" << path << "\"" << std::endl;
+  if (!file.is_open())
+    std::cerr << "Cannot open " << path << ": " << file.error() << std::endl;
   std::string line;
-  while (kelCore::getStrippedLine(file, line))
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(file, line)) == kelCore::LineRead::LINE)
   {
+    ++lineNumber;
     std::vector<std::string> words;
     for (const UTILS::MatchObject& match : wordPattern.scan(line, false))
       words.push_back(line.substr(static_cast<size_t>(match.start), static_cast<size_t>(match.end - match.start)));
@@ -81,4 +87,7 @@ void readWAMMappingFile(const std::string& path, double callerMaximumSpeed, WAMP
     UTILS::remove_quotes(&words);
     applyMappingLine(words, callerMaximumSpeed, prefs, modelMap);
   }
+  if (read == kelCore::LineRead::TOO_LONG)
+    std::cerr << path << ": " << kelCore::lineTooLong(lineNumber + 1) << "; the lines after it are not read"
+              << std::endl;
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include "app/startup/QtFOXApps.h"
 #include "app/startup/SafeAppFactory.h"
@@ -128,6 +129,7 @@ void signalWhileABoxIsOpen(const std::string& outputFile, bool watchStopped)
   auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
   apps->getFOXApp()->create();
   Orvane::TerminationSignals termination;
+  termination.watch();
   apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
   if (watchStopped)
     apps->endFoxLoopsWhileReadable(-1);
@@ -147,6 +149,44 @@ void signalWhileABoxIsOpen(const std::string& outputFile, bool watchStopped)
   QApplication::exec();
   std::printf("box answered %u, Qt's loop announced signal %d", answer, announced);
   apps->endFoxLoopsWhileReadable(-1);
+  delete apps;
+}
+
+/// Opens a Qt message box as the start opens its "Problem Loading File" box; whether it was answered rather
+/// than rejected.
+bool problemLoadingFileBox()
+{
+  QMessageBox box(QMessageBox::Warning, "Problem Loading File", "Check console for messages about the file load.",
+    QMessageBox::Ok);
+  box.exec();
+  return box.clickedButton() != nullptr;
+}
+
+/// In a child process with standard output in the file: a Qt box that is open when every modal loop is set to
+/// end (as a signal ends the start), a FOX box and a Qt box opened while they end, and a FOX box opened once
+/// they no longer do, which a time-out answers; reports each answer. A box that does not end ends the child
+/// after a minute.
+void boxesWhileModalLoopsEnd(const std::string& outputFile)
+{
+  if (!std::freopen(outputFile.c_str(), "w", stdout))
+    std::abort();
+  alarm(60);
+  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
+  apps->getFOXApp()->create();
+  ModalLoopSteps ender;
+  QTimer::singleShot(0, apps->getQtApp(), [&] {
+    QTimer::singleShot(100, apps->getQtApp(), [&] { apps->endModalLoops(true); });
+    const bool open = problemLoadingFileBox();
+    const FX::FXuint fox = fileWriteErrorBox(apps->getFOXApp());
+    const bool later = problemLoadingFileBox();
+    apps->endModalLoops(false);
+    apps->getFOXApp()->addTimeout(&ender, ModalLoopSteps::ID_END, 100);
+    const FX::FXuint after = fileWriteErrorBox(apps->getFOXApp());
+    std::printf("open Qt box answered %d, FOX box %u, later Qt box answered %d, FOX box after %u", open, fox, later,
+      after);
+    QApplication::quit();
+  });
+  QApplication::exec();
   delete apps;
 }
 
@@ -226,6 +266,15 @@ TEST_F(QtFOXAppsTest, ASignalWhileAFoxBoxIsOpenEndsTheBoxAndReachesQtsLoop)
   EXPECT_EQ("box answered 0, Qt's loop announced signal 15", startupTest::readFile(output_));
   EXPECT_EXIT(signalWhileABoxIsOpen(output_, true), testing::ExitedWithCode(0), "");
   EXPECT_EQ("box answered 2, Qt's loop announced signal 15", startupTest::readFile(output_));
+}
+
+// While a signal ends the start, every modal loop of both toolkits ends as cancelled: the Qt box open then, and
+// the FOX and Qt boxes opened later, which the signal that was read already would not end. Afterwards a FOX
+// box waits for its own answer.
+TEST_F(QtFOXAppsTest, WhileModalLoopsEndTheBoxesOfBothToolkitsEndAsCancelled)
+{
+  EXPECT_EXIT(boxesWhileModalLoopsEnd(output_), testing::ExitedWithCode(0), "");
+  EXPECT_EQ("open Qt box answered 0, FOX box 0, later Qt box answered 0, FOX box after 2", startupTest::readFile(output_));
 }
 
 }

@@ -19,8 +19,9 @@ void (*handlerOf(int signalNumber))(int)
 }
 
 /// The numbers the object announces once the event loop has looked at its socket.
-std::vector<int> announced(const TerminationSignals& handled, int signalNumber)
+std::vector<int> announced(TerminationSignals& handled, int signalNumber)
 {
+  handled.watch();
   std::vector<int> numbers;
   const QMetaObject::Connection connection =
     QObject::connect(&handled, &TerminationSignals::received, [&](int number) { numbers.push_back(number); });
@@ -57,7 +58,7 @@ TEST_F(TerminationSignalsTest, EachSignalReachesTheEventLoopOnceAndThePreviousHa
     SCOPED_TRACE(signalNumber);
     void (*const before)(int) = std::signal(signalNumber, earlierHandler);
     {
-      const TerminationSignals handled;
+      TerminationSignals handled;
       EXPECT_EQ(std::vector<int>{signalNumber}, announced(handled, signalNumber));
       EXPECT_EQ(SIG_DFL, handlerOf(signalNumber)) << "a second signal of the kind ends the program at once";
       for (const int other : TerminationSignals::SIGNALS)
@@ -110,6 +111,27 @@ TEST_F(TerminationSignalsTest, ASignalArmedAgainIsAnnouncedAgain)
   }
   EXPECT_EQ(earlierHandler, handlerOf(SIGTERM));
   std::signal(SIGTERM, before);
+}
+
+TEST_F(TerminationSignalsTest, SignalsThatCameWhileTheEventLoopDidNotWatchAreAnnouncedInOrderWhenAsked)
+{
+  void (*const beforeTerm)(int) = std::signal(SIGTERM, earlierHandler);
+  void (*const beforeHup)(int) = std::signal(SIGHUP, earlierHandler);
+  {
+    TerminationSignals handled;
+    std::vector<int> numbers;
+    QObject::connect(&handled, &TerminationSignals::received, [&](int number) { numbers.push_back(number); });
+    std::raise(SIGTERM);
+    std::raise(SIGHUP);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(numbers.empty()) << "the event loop does not watch yet";
+    handled.announceArrived();
+    EXPECT_EQ((std::vector<int>{SIGTERM, SIGHUP}), numbers);
+    handled.announceArrived();
+    EXPECT_EQ(2u, numbers.size()) << "each is announced once";
+  }
+  std::signal(SIGHUP, beforeHup);
+  std::signal(SIGTERM, beforeTerm);
 }
 
 TEST_F(TerminationSignalsTest, ASecondSignalWhileTheFirstIsHandledEndsTheProcess)

@@ -1,7 +1,9 @@
 #include <fstream>
 #include <sstream>
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -169,7 +171,7 @@ TEST_F(BookmarkIndexFileTest, ABadHeaderLineStopsTheReadingAndKeepsWhatWasRead)
 {
   struct Case
   {
-    const char* line;
+    std::string line;
     const char* message;
   };
   const Case cases[] = {
@@ -177,10 +179,11 @@ TEST_F(BookmarkIndexFileTest, ABadHeaderLineStopsTheReadingAndKeepsWhatWasRead)
     {"Version two", ":2: Version must be a positive number."},
     {"Version", ":2: Expected 1 argument to keyword Version."},
     {"ReferenceYear", ":2: Expected 1 argument to keyword ReferenceYear."},
+    {"# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x'), ": Line 2 is longer than 1048576 bytes"},
   };
   for (const Case& c : cases)
   {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.line.substr(0, 20));
     MPBookmarks list;
     kelTest::NotifyCapture capture;
     const std::string file = scratch_.write("bad.toc", std::string("Bookmark \"1\" \"Note\" \"kept\"\n") + c.line
@@ -196,7 +199,13 @@ TEST_F(BookmarkIndexFileTest, ABadHeaderLineStopsTheReadingAndKeepsWhatWasRead)
   kelTest::NotifyCapture capture;
   MPBookmarks list;
   EXPECT_EQ(1, list.loadFromTOC(&registry_, scratch_.file("missing.toc"), 1970));
-  EXPECT_EQ(scratch_.file("missing.toc") + ": Unable to open file.", capture.text());
+  EXPECT_EQ(scratch_.file("missing.toc") + ": Unable to open file: No such file or directory", capture.text());
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  const kelTest::HeldFifo fifo(scratch_.file("fifo.toc"));
+  kelTest::NotifyCapture fifoCapture;
+  EXPECT_EQ(1, list.loadFromTOC(&registry_, scratch_.file("fifo.toc"), 1970));
+  EXPECT_EQ(scratch_.file("fifo.toc") + ": Unable to open file: Not a regular file", fifoCapture.text());
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 TEST_F(BookmarkIndexFileTest, RegisteredTagsBecomeTheirEventsAndUnknownOnesComments)

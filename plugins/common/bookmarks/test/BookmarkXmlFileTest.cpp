@@ -159,7 +159,8 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
   }
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, list_.loadFromXml(registry_, scratch_.file("missing.bml"), 1970));
-  EXPECT_EQ("Unable to load XML Configuration File " + scratch_.file("missing.bml"), capture.text());
+  EXPECT_EQ("Unable to load XML Configuration File " + scratch_.file("missing.bml") + ": No such file or directory",
+    capture.text());
 }
 
 TEST_F(BookmarkXmlFileTest, ATimeTheParserRefusesIsReadAsItsLeadingNumber)

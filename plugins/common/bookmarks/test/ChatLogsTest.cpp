@@ -68,7 +68,8 @@ TEST_F(ChatLogsTest, ChatSurferProblemsAreReported)
 
   capture.clear();
   EXPECT_EQ(1, list.loadChatSurferLog(scratch_.file("missing.csv"), 1970));
-  EXPECT_EQ((Lines{scratch_.file("missing.csv") + ": Unable to open Chat Surfer log file."}), texts(capture));
+  EXPECT_EQ((Lines{scratch_.file("missing.csv") + ": Unable to open Chat Surfer log file: No such file or directory"}),
+    texts(capture));
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
 }
 
@@ -102,11 +103,11 @@ TEST_F(ChatLogsTest, ANetMeetingLogThatCannotBeReadIsToldAtOnceOnItsOwnLine)
   const std::string missing = scratch_.file("missing.htm");
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, list_.loadNetMeetingLog(missing));
-  ASSERT_EQ((Lines{missing + ": Unable to open Net Meeting log file."}), texts(capture));
+  ASSERT_EQ((Lines{missing + ": Unable to open Net Meeting log file: No such file or directory"}), texts(capture));
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
   // The next report stands on its own.
   EXPECT_EQ(1, list_.loadNetMeetingLog(scratch_.write("bare.htm", "no body\n")));
-  EXPECT_EQ((Lines{missing + ": Unable to open Net Meeting log file.",
+  EXPECT_EQ((Lines{missing + ": Unable to open Net Meeting log file: No such file or directory",
               scratch_.file("bare.htm") + ": Did not find opening <BODY> tag."}),
     texts(capture));
   EXPECT_EQ(0, list_.getNumEntries());

@@ -151,7 +151,9 @@ TEST(ImageChangeTest, FileNamesWithBlanksAndQuotesReadBackFromAnIndexFile)
     const std::string file = scratch.file("list.toc");
     ASSERT_EQ(0, list.saveToTOC(file, 1970));
     if (c.field != nullptr)
+    {
       EXPECT_NE(std::string::npos, kelTest::readFile(file).find(c.field)) << kelTest::readFile(file);
+    }
     MPBookmarks read;
     ASSERT_EQ(0, read.loadFromTOC(&registry, file, 1970));
     std::vector<BMEvent*> events;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -102,14 +104,15 @@ TEST_F(ScoreEventLogTest, ALineThatIsNoEventStopsTheReading)
   const std::string file = scratch_.file("events.log");
   struct Case
   {
-    const char* second;
+    std::string second;
     const char* message;
   };
   const Case cases[] = {{"A title line", ": Not a valid SCORE log file."},
-    {"2005-001\ta\tb", ": Not a valid SCORE log file, minimum number of tokens is 4."}};
+    {"2005-001\ta\tb", ": Not a valid SCORE log file, minimum number of tokens is 4."},
+    {"\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, '-'), ": Line 3 is longer than 1048576 bytes"}};
   for (const Case& c : cases)
   {
-    SCOPED_TRACE(c.second);
+    SCOPED_TRACE(c.second.substr(0, 20));
     MPBookmarks list;
     kelTest::NotifyCapture capture;
     scratch_.write("events.log", std::string("2005-001\tkept\t0000:01\tEVENT\n") + c.second + "\n2005-001\tlost\t0000:02\tEVENT\n");
@@ -121,7 +124,13 @@ TEST_F(ScoreEventLogTest, ALineThatIsNoEventStopsTheReading)
   }
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, list_.loadSCOREEventLog(scratch_.file("missing.log"), 1970));
-  EXPECT_EQ(scratch_.file("missing.log") + ": Unable to open SCORE log file.", capture.text());
+  EXPECT_EQ(scratch_.file("missing.log") + ": Unable to open SCORE log file: No such file or directory", capture.text());
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  const kelTest::HeldFifo fifo(scratch_.file("fifo.log"));
+  kelTest::NotifyCapture fifoCapture;
+  EXPECT_EQ(1, list_.loadSCOREEventLog(scratch_.file("fifo.log"), 1970));
+  EXPECT_EQ(scratch_.file("fifo.log") + ": Unable to open SCORE log file: Not a regular file", fifoCapture.text());
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <sstream>
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace UTILS;
@@ -27,6 +31,22 @@ TEST_F(ZipFileUtilsTest, TellsArchivesFromOtherFiles)
   EXPECT_TRUE(isZipFile(archive_));
   EXPECT_FALSE(isZipFile(scratch_.write("text.zip", "Version 24\n")));
   EXPECT_FALSE(isZipFile(scratch_.file("missing.zip")));
+  EXPECT_FALSE(isZipFile(scratch_.path()));
+}
+
+using ZipFileUtilsDeathTest = ZipFileUtilsTest;
+
+TEST_F(ZipFileUtilsDeathTest, AFifoWithoutAWriterIsNoArchiveAndIsNotWaitedOn)
+{
+  // Opening a FIFO that no process writes waits for a writer: the look runs in a child that an alarm ends.
+  const std::string fifo = scratch_.file("fifo.zip");
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  EXPECT_EXIT(
+    {
+      alarm(5);
+      std::exit(!isZipFile(fifo) && listFilesInZip(fifo).empty() ? 0 : 1);
+    },
+    testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZipFileUtilsTest, ListsEveryMemberInArchiveOrder)
@@ -86,6 +106,10 @@ TEST_F(ZipFileUtilsTest, AddsFilesToAnArchiveUnderTheirRelativeName)
     zip::ozipfile out(written);
     EXPECT_EQ(1, writeFileToZip(out, scratch_.path(), ""));
     EXPECT_EQ(1, writeFileToZip(out, scratch_.path(), "missing.txt"));
+    // A FIFO is no file to add, though a writer holds it: refused at once, not read until it ends.
+    const kelTest::HeldFifo fifo(scratch_.file("fifo.txt"));
+    EXPECT_EQ(1, writeFileToZip(out, scratch_.path(), "fifo.txt"));
+    EXPECT_FALSE(fifo.deadlinePassed());
     EXPECT_EQ(0, writeFileToZip(out, scratch_.path(), "empty.txt"));
     EXPECT_EQ(0, writeFileToZip(out, scratch_.path(), "full.txt"));
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include "core/text/LineReader.h"
 #include "pluginapi/ModifiedEntities.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ServiceNames.h"
@@ -16,6 +17,7 @@
 #include "plugins/filereader/asireader/HeaderCommands.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 #include "plugins/filereader/engine/MessageManager.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using AsiReaderTest::ScenarioRead;
@@ -86,7 +88,25 @@ TEST_F(AsiReaderFiles, AMissingFileHasNoIdentifierToRead)
   std::string identifier = "old";
   EXPECT_EQ(-1, reader_.getScenarioIdentifier("/nonexistent/m.asi", identifier));
   EXPECT_EQ("", identifier);
-  EXPECT_EQ((std::vector<std::string>{"Could not open file \"/nonexistent/m.asi\"\n"}),
+  EXPECT_EQ((std::vector<std::string>{"Could not open file \"/nonexistent/m.asi\": No such file or directory\n"}),
+            host.notices(ZADezuri::NOTIFY_ERROR));
+}
+
+TEST_F(AsiReaderFiles, AFifoOrALineLongerThanTheBoundHasNoIdentifierToRead)
+{
+  PITest::RecordingHost host;
+  const kelTest::ScratchDirectory scratch;
+  const std::string fifoPath = scratch.file("fifo.asi");
+  const kelTest::HeldFifo fifo(fifoPath);
+  std::string identifier;
+  EXPECT_EQ(-1, reader_.getScenarioIdentifier(fifoPath, identifier));
+  EXPECT_FALSE(fifo.deadlinePassed());
+  const std::string atBound = write("bound.asi", "\n# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x') + "\nVersion 3\n");
+  EXPECT_EQ(0, reader_.getScenarioIdentifier(atBound, identifier));
+  const std::string past = write("past.asi", "\n# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\nVersion 3\n");
+  EXPECT_EQ(-1, reader_.getScenarioIdentifier(past, identifier));
+  EXPECT_EQ((std::vector<std::string>{"Could not open file \"" + fifoPath + "\": Not a regular file\n",
+              "Could not read file \"" + past + "\": Line 2 is longer than 1048576 bytes\n"}),
             host.notices(ZADezuri::NOTIFY_ERROR));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include "plugins/filereader/asi/LliResolver.h"
@@ -7,6 +8,7 @@
 #include "pluginapi/FileLocatorInterface.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriServices.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 // Category and generic data, data tables, the scenario header and file references.
@@ -475,24 +477,37 @@ TEST(FileReferenceTransmission, ARangeConfigurationThatCannotBeLoadedIsNamedAsWr
     bool serve;
     const char* foundAs;  ///< the path the locator answers; null: not found
     bool refused;
-    const char* text;
+    const char* text;     ///< null: none
+    std::string content = "<a/>\n";
+    bool fifo = false;    ///< the path found is a FIFO, its writer held
   } cases[] = {
     {"no service", false, "", false, "Line 8 File: No service to find file: conf/range.xml"},
     {"not found", true, nullptr, false, "Line 8 File: Failed to find file: conf/range.xml"},
-    {"not opened", true, "missing.xml", false, "Line 8 File: Failed to open file: conf/range.xml"},
+    {"not opened", true, "missing.xml", false,
+     "Line 8 File: Failed to open file: conf/range.xml: No such file or directory"},
     {"not loaded", true, "range.xml", true, "Line 8 File: Failed to load file: conf/range.xml"},
+    {"a FIFO", true, "range.xml", false, "Line 8 File: Failed to open file: conf/range.xml: Not a regular file", "",
+     true},
+    {"at the bound", true, "range.xml", false, nullptr, std::string(10 << 20, ' ')},
+    {"past the bound", true, "range.xml", false,
+     "Line 8 File: Failed to open file: conf/range.xml: Larger than 10485760 bytes", std::string((10 << 20) + 1, ' ')},
   };
   for (const auto& c : cases)
   {
     RangeConfigurationRead range;
     range.serve = c.serve;
-    range.scratch.write("range.xml", "<a/>\n");
+    std::optional<kelTest::HeldFifo> fifo;
+    if (c.fifo)
+      fifo.emplace(range.scratch.file("range.xml"));
+    else
+      range.scratch.write("range.xml", c.content);
     if (c.foundAs)
       range.locator.files["conf/range.xml"] = range.scratch.file(c.foundAs);
     if (c.refused)
       range.read.parser.script = [](RecordingTransfer& transfer) { transfer.refused = {"loadRangeConfiguration"}; };
     range.read.read(withPlatform() + "File conf/range.xml\n");
-    EXPECT_EQ((Texts{c.text}), range.read.texts()) << c.name;
+    EXPECT_EQ(c.text ? Texts{c.text} : Texts{}, range.read.texts()) << c.name;
+    EXPECT_FALSE(fifo && fifo->deadlinePassed()) << c.name;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
@@ -8,6 +9,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -194,8 +196,30 @@ TEST(CSVFileTest, AFileOfUnknownFormatIsRefused)
   kelTest::StreamCapture out(std::cout);
   kelTest::StreamCapture err(std::cerr);
   EXPECT_EQ(1, reader.ParseCSVFile("/nonexistent/range.csv", &scenario, -1, 0));
-  EXPECT_EQ(UNSUPPORTED, err.text());
+  EXPECT_EQ("Error: cannot open /nonexistent/range.csv: No such file or directory\n", err.text());
   EXPECT_EQ("\nParsing File : /nonexistent/range.csv\n", out.text());
+}
+
+TEST(CSVFileTest, AFifoOrALineLongerThanTheBoundIsRefusedWithItsReason)
+{
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  kelTest::ScratchDirectory scratch;
+  const kelTest::HeldFifo fifo(scratch.file("fifo.csv"));
+  ScenarioUD scenario;
+  CSVFile reader;
+  kelTest::StreamCapture err(std::cerr);
+  EXPECT_EQ(1, reader.ParseCSVFile(scratch.file("fifo.csv").c_str(), &scenario, -1, 0));
+  EXPECT_EQ("Error: cannot open " + scratch.file("fifo.csv") + ": Not a regular file\n", err.text());
+  EXPECT_FALSE(fifo.deadlinePassed());
+  // A line at the bound is read (and skipped, as no record); one a byte longer stops the read.
+  for (const size_t length : {kelCore::MAX_LINE_LENGTH, kelCore::MAX_LINE_LENGTH + 1})
+  {
+    ScenarioUD longScenario;
+    Read read({PKL_PMRF, std::string(length, 'x'), "CLA,SECRET"}, longScenario);
+    EXPECT_EQ(length > kelCore::MAX_LINE_LENGTH ? "Error: " + read.path + ": Line 2 is longer than 1048576 bytes\n" : "",
+      read.err) << length;
+    EXPECT_EQ(length > kelCore::MAX_LINE_LENGTH ? 1 : 0, read.result) << length;
+  }
 }
 
 TEST(CSVFileTest, ReadsClassificationAndDescription)

@@ -3,8 +3,11 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <fstream>
+#include "core/text/LineReader.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "testing/FileModes.h"
+#include "testing/HeldFifo.h"
+#include "testing/ScratchDirectory.h"
 
 using FileReaderPlugin::FileReader;
 
@@ -13,7 +16,7 @@ namespace
 
 struct RecognitionCase
 {
-  const char* content;
+  std::string content;
   int result;
 };
 
@@ -33,7 +36,7 @@ TEST_P(CanReadAsiFileTest, JudgesTheFirstCommand)
 {
   const std::string file = path();
   std::ofstream(file, std::ios::binary) << GetParam().content;
-  EXPECT_EQ(GetParam().result, FileReader::canReadAsiFile(file)) << GetParam().content;
+  EXPECT_EQ(GetParam().result, FileReader::canReadAsiFile(file)) << GetParam().content.substr(0, 40);
   std::remove(file.c_str());
 }
 
@@ -60,11 +63,23 @@ INSTANTIATE_TEST_SUITE_P(FirstLines, CanReadAsiFileTest,
     RecognitionCase{"Version '#'\n", 3},
     RecognitionCase{"PlatformID 1\nVersion 21\n", 3},
     RecognitionCase{"Version 21\r\t\n", 0},
-    RecognitionCase{"# header\n  // note\n\nVersion 24\n", 0}));
+    RecognitionCase{"# header\n  // note\n\nVersion 24\n", 0},
+    // A line at the bound is read; one a byte longer is not, whatever follows it.
+    RecognitionCase{"\n# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x') + "\nVersion 24\n", 0},
+    RecognitionCase{"\n# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\nVersion 24\n", 6},
+    RecognitionCase{std::string(kelCore::MAX_LINE_LENGTH + 1, '\0'), 6}));
 
 TEST(CanReadAsiFileMissingTest, AMissingOrUnreadableFileCannotBeOpened)
 {
   EXPECT_EQ(1, FileReader::canReadAsiFile("/tmp/no/such/file.asi"));
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  const kelTest::ScratchDirectory scratch;
+  {
+    const kelTest::HeldFifo fifo(scratch.file("fifo.asi"));
+    EXPECT_EQ(1, FileReader::canReadAsiFile(scratch.file("fifo.asi")));
+    EXPECT_FALSE(fifo.deadlinePassed());
+  }
+  EXPECT_EQ(1, FileReader::canReadAsiFile(scratch.path()));
   if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root reads every file, so an unreadable file cannot be made";
   char name[] = "/tmp/unreadableXXXXXX";

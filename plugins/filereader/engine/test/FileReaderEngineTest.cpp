@@ -4,11 +4,13 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "core/text/LineReader.h"
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
 #include "plugins/filereader/engine/test/RecordingMessages.h"
 #include "plugins/filereader/engine/test/TestParser.h"
+#include "testing/HeldFifo.h"
 
 using namespace ZADezuri;
 using FileReaderPlugin::FileReaderEngine;
@@ -124,7 +126,25 @@ TEST_F(FileReaderEngineTest, AMissingFileFailsWithoutAThread)
   FileReaderPlugin::NullFileReaderProgress progress;
   FileReaderEngine engine(parser_);
   EXPECT_EQ(-1, engine.execute(directory_ + "/missing.asi", messages_, progress));
-  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, "Could not open " + directory_ + "/missing.asi", 0}}),
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, "Could not open " + directory_ + "/missing.asi: No such file or directory", 0}}),
+            messages_.written);
+  EXPECT_EQ(-1, parser_.version);
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  const kelTest::HeldFifo fifo(directory_ + "/fifo.asi");
+  messages_.written.clear();
+  EXPECT_EQ(-1, engine.execute(directory_ + "/fifo.asi", messages_, progress));
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, "Could not open " + directory_ + "/fifo.asi: Not a regular file", 0}}),
+            messages_.written);
+  EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST_F(FileReaderEngineTest, ALineBeforeTheVersionLongerThanTheBoundIsNamedWithTheFile)
+{
+  const std::string path = write("\n# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\nVersion 24\n");
+  FileReaderPlugin::NullFileReaderProgress progress;
+  FileReaderEngine engine(parser_);
+  EXPECT_EQ(-1, engine.execute(path, messages_, progress));
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, path + ": Line 2 is longer than 1048576 bytes", 2}}),
             messages_.written);
   EXPECT_EQ(-1, parser_.version);
 }

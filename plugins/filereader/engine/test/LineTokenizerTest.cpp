@@ -150,7 +150,7 @@ TEST(ReadCommandLineTest, SkipsBlankAndCommentLinesAndCountsEveryLine)
   std::istringstream in("\n  # note\r\n// more\t\nVersion 24 \r\nnext\n");
   std::vector<std::string> tokens;
   uint64_t lines = 0;
-  ASSERT_TRUE(FileReaderPlugin::readCommandLine(in, tokens, lines));
+  ASSERT_EQ(kelCore::LineRead::LINE, FileReaderPlugin::readCommandLine(in, tokens, lines));
   EXPECT_EQ((std::vector<std::string>{"Version", "24"}), tokens);
   EXPECT_EQ(4u, lines);
 }
@@ -160,9 +160,24 @@ TEST(ReadCommandLineTest, FailsAtTheEndWithoutACommand)
   std::istringstream in("\n# only\n");
   std::vector<std::string> tokens{"x"};
   uint64_t lines = 0;
-  EXPECT_FALSE(FileReaderPlugin::readCommandLine(in, tokens, lines));
+  EXPECT_EQ(kelCore::LineRead::END, FileReaderPlugin::readCommandLine(in, tokens, lines));
   EXPECT_TRUE(tokens.empty());
   EXPECT_EQ(2u, lines);
+}
+
+TEST(ReadCommandLineTest, ALineAtTheBoundIsReadAndOneByteLongerIsRefusedWithItsNumber)
+{
+  const std::string atBound = "Version " + std::string(kelCore::MAX_LINE_LENGTH - 8, '7');
+  for (const auto& [blank, expected] : {std::pair<std::string, kelCore::LineRead>{"", kelCore::LineRead::LINE},
+         std::pair<std::string, kelCore::LineRead>{" ", kelCore::LineRead::TOO_LONG}})
+  {
+    std::istringstream in("# note\n" + atBound + blank + "\nnext\n");
+    std::vector<std::string> tokens;
+    uint64_t lines = 0;
+    EXPECT_EQ(expected, FileReaderPlugin::readCommandLine(in, tokens, lines)) << blank.size();
+    EXPECT_EQ(2u, lines);
+    EXPECT_EQ(expected == kelCore::LineRead::LINE ? 2u : 0u, tokens.size());
+  }
 }
 
 }

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/LineReader.h"
 #include "core/time/Calendar.h"
 #include "plugins/filereader/legacy/Kepler2Asi.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -122,10 +124,15 @@ TEST(Kepler2AsiTest, FailureWritesNoFile)
     std::string messages;
   };
   const std::string missing = dir.file("missing.kp");
+  const std::string fifoPath = dir.file("fifo.kp");
+  const kelTest::HeldFifo fifo(fifoPath);
   const Case cases[] = {
     {"", "No Kepler file specified"},
-    {missing, "Could not open (" + missing + ")\n"},
-    {dir.path(), "Could not open (" + dir.path() + ")\n"},
+    {missing, "Could not open (" + missing + "): No such file or directory\n"},
+    {dir.path(), "Could not open (" + dir.path() + "): Not a regular file\n"},
+    {fifoPath, "Could not open (" + fifoPath + "): Not a regular file\n"},
+    {dir.write("long.kp", ARC_KP + "\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, ' ') + "\n"),
+      dir.file("long.kp") + ": Line 7 is longer than 1048576 bytes"},
     {dir.write("quote.kp", ARC_KP + "\n\"\"\n"), "Illegal empty string or empty quote detected.  Line#: 7"},
     {dir.write("mode.kp", "ind 7\n" + ARC_KP), "Invalid propagation mode detected.  Line#: 1"},
     {dir.write("tend.kp", ARC_KP + "tend 0\n"), "Invalid end time detected, value <= 0.  Line#: 6"},

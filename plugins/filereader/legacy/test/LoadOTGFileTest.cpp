@@ -8,6 +8,7 @@
 
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
+#include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 #include "plugins/filereader/oth/OTHContact.h"
@@ -20,6 +21,7 @@
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScopedSystemTime.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -144,7 +146,24 @@ TEST(LoadOTGFileTest, FilesWithoutMessagesAreRefused)
     kelTest::StreamCapture err(std::cerr);
     EXPECT_EQ(1, LoadOTGFile(missing, &scenario));
     EXPECT_EQ("\nParsing File : " + missing + "\n", out.text());
-    EXPECT_EQ("File encountered errors while loading.\n\n", err.text());
+    EXPECT_EQ("Cannot open " + missing + ": No such file or directory\nFile encountered errors while loading.\n\n",
+      err.text());
+  }
+  {
+    // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+    const std::string fifoPath = directory.file("fifo.otg");
+    const kelTest::HeldFifo fifo(fifoPath);
+    ScenarioUD scenario;
+    kelTest::StreamCapture err(std::cerr);
+    EXPECT_EQ(1, LoadOTGFile(fifoPath, &scenario));
+    EXPECT_EQ("Cannot open " + fifoPath + ": Not a regular file\nFile encountered errors while loading.\n\n", err.text());
+    EXPECT_FALSE(fifo.deadlinePassed());
+  }
+  {
+    ScenarioUD scenario;
+    const Read read = readOtg(scenario, "MSGID/OTG\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, '/') + "\n");
+    EXPECT_EQ(1, read.result);
+    EXPECT_EQ(read.path + ": Line 2 is longer than 1048576 bytes\nFile encountered errors while loading.\n\n", read.err);
   }
   ScenarioUD scenario;
   const Read read = readOtg(scenario, "no messages here\n");

@@ -11,6 +11,7 @@
 #include "plugins/filereader/legacy/test/ReadCapture.h"
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/ScopedSystemTime.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -85,8 +86,18 @@ TEST(ParseGPXFileTest, RefusedFilesLeaveTheScenarioUntouched)
     ScenarioUD scenario;
     kelTest::StreamCapture out(std::cout);
     EXPECT_EQ(-2, ParseGPXFile(missing.c_str(), &scenario, false));
-    EXPECT_EQ("\nERROR: Cannot open input file " + missing + "\n", out.text());
+    EXPECT_EQ("\nERROR: Cannot open input file " + missing + ": No such file or directory\n", out.text());
     EXPECT_TRUE(scenario.platforms.empty());
+  }
+  {
+    // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+    const std::string fifoPath = directory.file("fifo.gpx");
+    const kelTest::HeldFifo fifo(fifoPath);
+    ScenarioUD scenario;
+    kelTest::StreamCapture out(std::cout);
+    EXPECT_EQ(-2, ParseGPXFile(fifoPath.c_str(), &scenario, false));
+    EXPECT_EQ("\nERROR: Cannot open input file " + fifoPath + ": Not a regular file\n", out.text());
+    EXPECT_FALSE(fifo.deadlinePassed());
   }
   const struct
   {

@@ -2,8 +2,10 @@
 #include <sstream>
 #include <string>
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
 #include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -200,18 +202,38 @@ TEST(ParseTLETest, WrongChecksumsAreWarnedOfAndTheSetsReadAsTheyAre)
 TEST(ParseTLETest, UnreadableFileFailsWithoutTheHelpText)
 {
   kelTest::ScratchDirectory directory;
-  // A missing file, and a folder, which opens as a stream but holds no lines.
-  for (const std::string& path : {directory.file("missing.tle"), directory.path()})
+  // A missing file; a folder and a FIFO (a writer holds it), which are no files to read.
+  const kelTest::HeldFifo fifo(directory.file("fifo.tle"));
+  const std::pair<std::string, std::string> cases[] = {{directory.file("missing.tle"), "No such file or directory"},
+    {directory.path(), "Not a regular file"}, {directory.file("fifo.tle"), "Not a regular file"}};
+  for (const auto& [path, reason] : cases)
   {
     kelTest::NotifyCapture capture;
     ParseTLE::TwoLineElementMap sets;
     testing::internal::CaptureStdout();
     EXPECT_EQ(-2, ParseTLE::parseTLEFile(path, &sets));
     EXPECT_EQ("", testing::internal::GetCapturedStdout()) << path;
-    EXPECT_EQ("Cannot open input TLE file <" + path + ">", capture.text());
+    EXPECT_EQ("Cannot open input TLE file <" + path + ">: " + reason, capture.text());
     ASSERT_EQ(1u, capture.messages().size()) << path;
     EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
   }
+  EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST(ParseTLETest, ALineLongerThanTheBoundAfterAGoodSetFailsTheFile)
+{
+  // A read that stopped at a line too long read no file to its end, though the sets before it were good.
+  kelTest::ScratchDirectory directory;
+  const std::string path =
+    directory.write("long.tle", "ISS\n" + ISS_1 + "\n" + ISS_2 + "\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'x'));
+  kelTest::NotifyCapture capture;
+  ParseTLE::TwoLineElementMap sets;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(-2, ParseTLE::parseTLEFile(path, &sets));
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(2u, capture.messages().size());
+  EXPECT_EQ(path + ": Line 4 is longer than 1048576 bytes", capture.messages()[0].text);
+  EXPECT_EQ("Error processing satellite name", capture.messages()[1].text);
 }
 
 TEST(ParseTLETest, NullMapFailsSilently)

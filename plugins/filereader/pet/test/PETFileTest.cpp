@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
 #include "plugins/filereader/pet/PETColumn.h"
@@ -10,6 +11,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -49,10 +51,26 @@ protected:
 
 TEST_F(PETFileTest, FileThatCannotBeOpened)
 {
+  // A missing file, a folder and a FIFO (a writer holds it), the last two no files to read.
+  const kelTest::HeldFifo fifo(scratch.file("fifo.pet"));
+  const std::pair<std::string, std::string> cases[] = {{scratch.file("missing.pet"), "No such file or directory"},
+    {scratch.path(), "Not a regular file"}, {scratch.file("fifo.pet"), "Not a regular file"}};
+  for (const auto& [path, reason] : cases)
+  {
+    kelTest::StreamCapture capture(std::cout);
+    EXPECT_FALSE(reader.ParsePETFile(path, &scenario, 0.0, false, true));
+    EXPECT_EQ("Error: cannot open " + path + ": " + reason + "\n", capture.text());
+    EXPECT_EQ("", reader.sourcePath);
+  }
+  EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST_F(PETFileTest, ALineLongerThanTheBoundStopsTheRead)
+{
+  const std::string path = scratch.write("long.pet", "# PET CSV\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, ',') + "\n");
   kelTest::StreamCapture capture(std::cout);
-  EXPECT_FALSE(reader.ParsePETFile(scratch.file("missing.pet"), &scenario, 0.0, false, true));
-  EXPECT_EQ("", capture.text());
-  EXPECT_EQ("", reader.sourcePath);
+  EXPECT_FALSE(reader.ParsePETFile(path, &scenario, 0.0, false, true));
+  EXPECT_EQ("Error: " + path + ": Line 2 is longer than 1048576 bytes\n", capture.text());
 }
 
 TEST_F(PETFileTest, VersionLine)

@@ -7,6 +7,7 @@
 #include "plugins/filereader/readers/test/FakeReader.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using FileReaderPlugin::FileReader;
@@ -73,7 +74,14 @@ TEST_F(ReaderFactoryTest, RefusesWithOneMessage)
     std::string message;
   };
   const std::string several = "File \"" + path + "\" contains multiple supported file types.  Please remove unnecessary extra files.\n";
+  // No reader is asked about a FIFO, which one that opens it could wait on, nor about a folder.
+  const std::string fifoPath = scratch_.file("fifo.asi");
+  const kelTest::HeldFifo fifo(fifoPath);
   const std::vector<Case> cases{
+    {{{".asi", 0}}, fifoPath, "File \"" + fifoPath + "\" cannot be read: Not a regular file\n"},
+    {{{".asi", 0}}, scratch_.path(), "File \"" + scratch_.path() + "\" cannot be read: Not a regular file\n"},
+    {{{".asi", 6}}, path,
+     "Unsupported format for the file \"" + path + "\": a line before its first command is longer than 1048576 bytes\n"},
     {{{".asi", -1}, {".asi", -1}}, path, several},
     {{{".asi", 5}, {".asi", -1}}, path, several},
     {{{".asi", -1}, {".asi", 5}}, path, several},
@@ -87,6 +95,7 @@ TEST_F(ReaderFactoryTest, RefusesWithOneMessage)
     EXPECT_EQ(nullptr, factory(refusal.readers)->createReader(refusal.file));
     EXPECT_EQ(std::vector<std::string>{refusal.message}, errors()) << refusal.message;
   }
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 TEST_F(ReaderFactoryTest, AnEmptyFileIsNamedAsEmptyBeforeAnyReaderIsAsked)

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "core/text/LineReader.h"
 #include "core/time/Calendar.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
@@ -11,6 +12,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -53,7 +55,21 @@ TEST_F(ScenarioUDLoadTest, AnEmptyPathFailsSilentlyAndAMissingFileWithItsName)
   EXPECT_EQ("", errors.take());
   const std::string missing = scratch.file("missing.asi");
   EXPECT_EQ(UD_LOAD_OPEN_FAILED, scenario.load(missing, nullptr, true, nullptr));
-  EXPECT_EQ("\n\nERROR!  Could not open (" + missing + ")\n\n", errors.take());
+  EXPECT_EQ("\n\nERROR!  Could not open (" + missing + "): No such file or directory\n\n", errors.take());
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  const std::string fifoPath = scratch.file("fifo.asi");
+  const kelTest::HeldFifo fifo(fifoPath);
+  EXPECT_EQ(UD_LOAD_OPEN_FAILED, scenario.load(fifoPath, nullptr, true, nullptr));
+  EXPECT_EQ("\n\nERROR!  Could not open (" + fifoPath + "): Not a regular file\n\n", errors.take());
+  EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST_F(ScenarioUDLoadTest, ALineAtTheBoundIsReadAndOneByteLongerStopsTheLoadNamingTheFileAndTheLine)
+{
+  EXPECT_EQ(UD_NO_ERROR, load("\n# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x') + "\n"));
+  EXPECT_EQ("", errors.take());
+  EXPECT_EQ(UD_FATAL_ERROR, load("\n# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\n"));
+  EXPECT_EQ("\n\nERROR!  " + scratch.file("run.asi") + ": Line 2 is longer than 1048576 bytes\n\n", errors.take());
 }
 
 TEST_F(ScenarioUDLoadTest, AnEmptyFileSucceedsIsValidAndReportsOnlyTheEnd)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <iostream>
+#include "core/text/LineReader.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -9,6 +10,7 @@
 #include "plugins/filereader/wam/WAMMappingFile.h"
 #include "plugins/filereader/wam/test/WamTestSupport.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
@@ -198,6 +200,8 @@ TEST_F(WAMLoadingTest, Failures)
     {unitTrack("LTS", "1") + datedPoint("20200101", "000000", "0", {{6, "0"}}),
       "\nFile processing errors occurred while loading: %\n\n"},
     {unitTrack("A", "1") + datedPoint("20201301", "000000"), "File encountered errors while loading: %\n\n"},
+    {unitTrack("A", "1") + std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\n",
+      "%: Line 2 is longer than 1048576 bytes\nFile encountered errors while loading: %\n\n"},
   };
   kelTest::NotifyCapture notifications;
   for (const auto& c : cases)
@@ -205,7 +209,8 @@ TEST_F(WAMLoadingTest, Failures)
     scenario = ScenarioUD();
     EXPECT_EQ(1, load(c.contents));
     std::string expected = c.error;
-    expected.replace(expected.find('%'), 1, wamPath);
+    for (size_t at; (at = expected.find('%')) != std::string::npos;)
+      expected.replace(at, 1, wamPath);
     EXPECT_EQ(expected, standardError) << c.contents;
   }
   // The date that is no calendar date is reported on the notification stream.
@@ -214,5 +219,13 @@ TEST_F(WAMLoadingTest, Failures)
   kelTest::StreamCapture err;
   kelTest::StreamCapture out(std::cout);
   EXPECT_EQ(1, ParseWAMFile(scratch.file("missing.wam"), &scenario, nullptr, false, -1.0));
-  EXPECT_EQ("File encountered errors while loading: " + scratch.file("missing.wam") + "\n\n", err.text());
+  EXPECT_EQ("Cannot open " + scratch.file("missing.wam") + ": No such file or directory\n"
+    "File encountered errors while loading: " + scratch.file("missing.wam") + "\n\n", err.text());
+  // A FIFO is no file to read, though a writer holds it: refused at once, not read until it ends.
+  const kelTest::HeldFifo fifo(scratch.file("fifo.wam"));
+  kelTest::StreamCapture fifoErr;
+  EXPECT_EQ(1, ParseWAMFile(scratch.file("fifo.wam"), &scenario, nullptr, false, -1.0));
+  EXPECT_EQ("Cannot open " + scratch.file("fifo.wam") + ": Not a regular file\n"
+    "File encountered errors while loading: " + scratch.file("fifo.wam") + "\n\n", fifoErr.text());
+  EXPECT_FALSE(fifo.deadlinePassed());
 }

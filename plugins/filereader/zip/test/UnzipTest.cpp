@@ -243,7 +243,9 @@ TEST_F(UnzipTest, ARecordIsReusedOnlyWhileTheArchiveAndItsFilesAreUnchanged)
   struct stat status;
   ASSERT_EQ(0, stat(archive_.c_str(), &status));
   if (status.st_mtim.tv_nsec == 600)
+  {
     EXPECT_FALSE(unzip.hasCurrentExtraction(archive_)) << "another nanosecond of the same second";
+  }
   ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
   ASSERT_TRUE(unzip.hasCurrentExtraction(archive_));
   setModified(1000000001, 600);

@@ -1,8 +1,8 @@
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 
 #include <streambuf>
 
-namespace Orvane
+namespace kelCore
 {
 
 LineRead readLine(std::istream& in, std::string& line, size_t maxLength)
@@ -40,6 +40,18 @@ LineRead readLine(std::istream& in, std::string& line, size_t maxLength)
     }
     line.push_back(character);
   }
+}
+
+LineRead readStrippedLine(std::istream& in, std::string& line, size_t maxLength)
+{
+  const LineRead read = readLine(in, line, maxLength);
+  line.erase(line.find_last_not_of(" \r\t") + 1);
+  return read;
+}
+
+std::string lineTooLong(uint64_t lineNumber, size_t maxLength)
+{
+  return "Line " + std::to_string(lineNumber) + " is longer than " + std::to_string(maxLength) + " bytes";
 }
 
 }

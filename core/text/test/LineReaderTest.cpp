@@ -1,9 +1,9 @@
 #include <fstream>
 #include <sstream>
 #include <gtest/gtest.h>
-#include "app/startup/LineReader.h"
+#include "core/text/LineReader.h"
 
-using Orvane::LineRead;
+using kelCore::LineRead;
 
 namespace
 {
@@ -17,7 +17,7 @@ std::vector<std::pair<LineRead, std::string>> readAll(const std::string& text, s
   LineRead read;
   do
   {
-    read = Orvane::readLine(in, line, maxLength);
+    read = kelCore::readLine(in, line, maxLength);
     results.emplace_back(read, line);
   } while (read == LineRead::LINE);
   return results;
@@ -48,19 +48,32 @@ TEST(LineReaderTest, LineLongerThanTheBoundStopsTheReading)
 
   std::istringstream in("123456");
   std::string line;
-  EXPECT_EQ(LineRead::TOO_LONG, Orvane::readLine(in, line, 5));
+  EXPECT_EQ(LineRead::TOO_LONG, kelCore::readLine(in, line, 5));
   EXPECT_TRUE(in.fail());
-  EXPECT_EQ(LineRead::END, Orvane::readLine(in, line, 5));
+  EXPECT_EQ(LineRead::END, kelCore::readLine(in, line, 5));
 }
 
 TEST(LineReaderTest, DefaultBoundIsOneMebibyte)
 {
-  EXPECT_EQ(1048576u, Orvane::MAX_LINE_LENGTH);
-  std::istringstream in(std::string(Orvane::MAX_LINE_LENGTH, 'x') + "\n" + std::string(Orvane::MAX_LINE_LENGTH + 1, 'y'));
+  EXPECT_EQ(1048576u, kelCore::MAX_LINE_LENGTH);
+  std::istringstream in(std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'y'));
   std::string line;
-  EXPECT_EQ(LineRead::LINE, Orvane::readLine(in, line));
-  EXPECT_EQ(Orvane::MAX_LINE_LENGTH, line.size());
-  EXPECT_EQ(LineRead::TOO_LONG, Orvane::readLine(in, line));
+  EXPECT_EQ(LineRead::LINE, kelCore::readLine(in, line));
+  EXPECT_EQ(kelCore::MAX_LINE_LENGTH, line.size());
+  EXPECT_EQ(LineRead::TOO_LONG, kelCore::readLine(in, line));
+}
+
+TEST(LineReaderTest, StrippedLinesLoseTheirTrailingBlanksAndARefusedLineIsNamed)
+{
+  std::istringstream in("one \t\r\n  two\n" + std::string(8, ' ') + "\n");
+  std::string line;
+  EXPECT_EQ(kelCore::LineRead::LINE, kelCore::readStrippedLine(in, line, 7));
+  EXPECT_EQ("one", line);
+  EXPECT_EQ(kelCore::LineRead::LINE, kelCore::readStrippedLine(in, line, 7));
+  EXPECT_EQ("  two", line);
+  // The bound holds for the line as it stands in the file, before its blanks are cut.
+  EXPECT_EQ(kelCore::LineRead::TOO_LONG, kelCore::readStrippedLine(in, line, 7));
+  EXPECT_EQ("Line 3 is longer than 1048576 bytes", kelCore::lineTooLong(3));
 }
 
 TEST(LineReaderTest, ReadFailureEndsTheReading)
@@ -68,6 +81,6 @@ TEST(LineReaderTest, ReadFailureEndsTheReading)
   std::ifstream directory("/");
   ASSERT_TRUE(directory.is_open());
   std::string line;
-  EXPECT_EQ(LineRead::END, Orvane::readLine(directory, line));
+  EXPECT_EQ(LineRead::END, kelCore::readLine(directory, line));
   EXPECT_TRUE(directory.bad());
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+
+namespace kelCore
+{
+
+// Reading the lines of text files that a user or a plug-in names (scenarios and the other formats the file reader
+// takes, command-line files, the user environment file) with a bound on their length, so that a file without line
+// breaks (a large file of zeros, a binary file) is refused after one bound's bytes and cannot take all memory.
+
+/// Longest line the readers accept, in bytes, its line break not counted. The formats' lines hold a command and a
+/// few dozen fields, a few hundred bytes at most; a mebibyte is thousands of times that and little memory.
+inline constexpr size_t MAX_LINE_LENGTH = 1 << 20;
+
+/// What readLine found.
+enum class LineRead
+{
+  LINE,     ///< a line, possibly empty
+  END,      ///< the end of the stream or a read failure: no line
+  TOO_LONG  ///< more than the allowed number of bytes before the next line break
+};
+
+/// Reads the next line up to a line break (consumed, not stored) of at most `maxLength` bytes; leaves the stream failed unless a line was read.
+LineRead readLine(std::istream& in, std::string& line, size_t maxLength = MAX_LINE_LENGTH);
+
+/// As readLine, with the line's trailing blanks, carriage returns and tabs removed (as getStrippedLine does).
+LineRead readStrippedLine(std::istream& in, std::string& line, size_t maxLength = MAX_LINE_LENGTH);
+
+/// The reason given for a line that readLine refused: "Line N is longer than M bytes".
+std::string lineTooLong(uint64_t lineNumber, size_t maxLength = MAX_LINE_LENGTH);
+
+}

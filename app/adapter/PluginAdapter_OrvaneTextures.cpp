@@ -16,6 +16,8 @@
 #include "app/adapter/ShaderManager.h"
 #include "app/maplayers/ImageLoadRunnable.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -86,9 +88,16 @@ osg::ref_ptr<osg::Geometry> imageGeometry(const osg::Image& image, osg::Texture2
   return geometry;
 }
 
-/// The image file read as the reader registry's defaults read it; null when it cannot be read.
+/// The image file read as the reader registry's defaults read it; null when it cannot be read or is no
+/// regular file (a FIFO would hold the image reader), which a line then names.
 osg::ref_ptr<osg::Image> readImage(const std::string& fileName)
 {
+  const kelCore::RegularFileStream file(fileName);
+  if (!file.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << kelCore::cannotRead(fileName, file.error()) << "\n";
+    return nullptr;
+  }
   return osgDB::readRefImageFile(fileName, osgDB::Registry::instance()->getOptions());
 }
 

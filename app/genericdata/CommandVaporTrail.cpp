@@ -3,6 +3,7 @@
 #include <osgDB/Registry>
 #include "pluginapi/GenericDataKeys.h"
 #include "app/genericdata/GenericDataValues.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/Registry.h"
 #include "kelVis/VaporTrailStorage.h"
@@ -38,6 +39,13 @@ void readTextures(const std::string& value, std::vector<osg::ref_ptr<osg::Textur
     {
       warn() << ORVANE_GD_VAPORTRAIL_TEXT << ": vaporTextureNames failed to find specified texture '" << value
         << "'.\n";
+      continue;
+    }
+    // The image reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here.
+    const kelCore::RegularFileStream file(path);
+    if (!file.is_open())
+    {
+      warn() << ORVANE_GD_VAPORTRAIL_TEXT << ": " << kelCore::cannotRead(path, file.error()) << "\n";
       continue;
     }
     osg::ref_ptr<osg::Texture2D> texture = new osg::Texture2D;

@@ -11,6 +11,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/WindowCommands.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
@@ -57,15 +58,15 @@ void kelMainWindow::openFile(const QString& filename)
     refuseFile_(true, tr("ERROR: Unrecognized file type for %1").arg(filename));
     return;
   }
-  // The plug-in reads the file itself: opening it here only shows that it can be read.
-  QFile file(filename);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  // The plug-in reads the file itself: opening it here only shows that it can be read, and refuses at once
+  // what is no regular file (a FIFO would hold the window until something wrote to it).
+  const kelCore::RegularFileStream file(QFile::encodeName(filename).toStdString());
+  if (!file.is_open())
   {
     mru_->removeFile(filename);
-    refuseFile_(false, tr("Cannot read file %1: %2.").arg(filename, file.errorString()));
+    refuseFile_(false, QString::fromStdString(kelCore::cannotRead(filename.toStdString(), file.error())));
     return;
   }
-  file.close();
   mru_->addFile(filename);
   pluginServer_->openFile(plugin, filename);
 }

@@ -16,6 +16,7 @@
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
 #include <osgUtil/Optimizer>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 
 namespace OPT
@@ -364,6 +365,13 @@ osg::ref_ptr<osg::Texture2D> OSGBuilder::getTextureFromTexture_(const Texture& t
   {
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
       kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to find texture: " << texture.file << std::endl;
+    return result;
+  }
+  // The image reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here.
+  const kelCore::RegularFileStream readable(found);
+  if (!readable.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << kelCore::cannotRead(found, readable.error()) << std::endl;
     return result;
   }
   osg::ref_ptr<osg::Image> image = osgDB::readImageFile(found, osgDB::Registry::instance()->getOptions());

@@ -19,9 +19,9 @@
 #include <osg/Notify>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
-#include <osgDB/fstream>
 #include <osgDB/Registry>
 #include "app/modelreaders/ModelFileWrite.h"
+#include "core/text/RegularFile.h"
 
 namespace Builder3db
 {
@@ -730,9 +730,10 @@ osgDB::ReaderWriter::ReadResult ReaderWriter3DB::readNode(const std::string& fil
   osg::ref_ptr<osgDB::Options> local =
     options ? static_cast<osgDB::Options*>(options->clone(osg::CopyOp::SHALLOW_COPY)) : new osgDB::Options;
   local->getDatabasePathList().push_front(osgDB::getFilePath(found));
-  osgDB::ifstream in(found.c_str(), std::ios::in | std::ios::binary);
-  if (!in)
-    return ReadResult::FILE_NOT_HANDLED;
+  // A model that a scenario or the user names: what is no regular file is refused without waiting on it.
+  kelCore::RegularFileStream in(found);
+  if (!in.is_open())
+    return ReadResult(kelCore::cannotRead(found, in.error()));
   in.imbue(std::locale::classic());
   return readNode(in, local.get());
 }

@@ -1,6 +1,5 @@
 #include "app/modelreaders/ReaderWriterOPT.h"
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <osgDB/FileNameUtils>
@@ -10,6 +9,7 @@
 #include "app/modelreaders/OptBuilder.h"
 #include "app/modelreaders/OptData.h"
 #include "app/modelreaders/OsgBuilder.h"
+#include "core/text/RegularFile.h"
 
 namespace OPT
 {
@@ -36,9 +36,10 @@ osgDB::ReaderWriter::ReadResult ReaderWriterOPT::readNode(const std::string& fil
 {
   if (!acceptsExtension(osgDB::getLowerCaseFileExtension(fileName)))
     return ReadResult::FILE_NOT_HANDLED;
-  std::ifstream in(fileName.c_str(), std::ios::in | std::ios::binary);
-  if (!in)
-    return ReadResult("Unable to open file for input");
+  // A model that a scenario or the user names: what is no regular file is refused without waiting on it.
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
+    return ReadResult(kelCore::cannotRead(fileName, in.error()));
   // Texture images named in the model are found beside the model file first.
   osg::ref_ptr<osgDB::Options> local =
     options ? static_cast<osgDB::Options*>(options->clone(osg::CopyOp::SHALLOW_COPY)) : new osgDB::Options;

@@ -1,8 +1,7 @@
 #include "app/startup/CommandLineFileExpansion.h"
 
-#include <fstream>
-#include <sys/stat.h>
 #include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 
 namespace Orvane
@@ -64,12 +63,6 @@ bool namesCommandLineFile(const std::string& argument)
   return lower == "-scl" || lower == "--scl";
 }
 
-bool isDirectory(const std::string& path)
-{
-  struct stat status{};
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }
 
 bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
@@ -114,11 +107,11 @@ void expandCommandLineFiles(const std::vector<std::string>& processArguments, st
       return;
     }
     const std::string& fileName = processArguments[++i];
-    // A directory opens like a file but yields nothing: it is refused like an unreadable file.
-    std::ifstream file;
-    if (!isDirectory(fileName))
-      file.open(fileName, std::ios::in | std::ios::binary);
-    if (!file.is_open() || !readCommandLineFile(file, arguments))
+    // What is no regular file (a folder, a FIFO that would hold the start, a device) is refused unopened.
+    kelCore::RegularFileStream file(fileName);
+    if (!file.is_open())
+      errors.push_back(kelCore::cannotRead(fileName, file.error()) + "\n");
+    else if (!readCommandLineFile(file, arguments))
       errors.push_back("--scl failed to load file: " + fileName + "\n");
   }
 }

@@ -1,8 +1,8 @@
 // Loading a radar cross-section pattern from a file or stream, by the format its first token shows.
-#include <fstream>
 #include "core/extras/RCSLUT.h"
 #include "core/extras/RcsLineReader.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 
@@ -16,8 +16,8 @@ int RCSLUT::loadRCSFile(const std::string& path)
     reportRcsError("Invalid filename");
     return 1;
   }
-  std::ifstream in(path);
-  if (!in)
+  kelCore::RegularFileStream in(path);
+  if (!in.is_open())
   {
     reportRcsError("Could not open RCS file: " + toNativeSeparators(path));
     return 1;

@@ -1,20 +1,14 @@
 #include "core/text/FileSearch.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
+#include "core/text/RegularFile.h"
 
 namespace kelCore
 {
 
 std::string NoSearchFileSearch::findFile(const std::string& filename, SearchFileType)
 {
-  // A directory opens for reading here like a file, but it holds nothing a caller can read as one.
-  struct stat status;
-  if (stat(filename.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-    return "";
-  std::ifstream file(filename);
-  return file.is_open() ? filename : "";
+  // Only a regular file is found: a directory holds nothing a caller can read as one, and a FIFO would hold it.
+  return RegularFileStream(filename).is_open() ? filename : "";
 }
 
 }

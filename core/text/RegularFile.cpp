@@ -21,6 +21,18 @@ namespace
 /// The reason given for a file that is no regular file.
 const char* const NOT_A_REGULAR_FILE = "Not a regular file";
 
+}
+
+std::string cannotRead(const std::string& path, const std::string& error)
+{
+  if (error == NOT_A_REGULAR_FILE)
+    return path + " is not a regular file.";
+  return "Cannot read file " + path + ": " + error + ".";
+}
+
+namespace
+{
+
 /// The descriptor of the named file opened for reading, with the file's size, when it is a regular file;
 /// -1 with the reason in error otherwise. The path is looked at first, so that what is no regular file is
 /// never opened (opening a device can act on it); the open file is looked at again, for a file put in the

@@ -18,6 +18,10 @@ namespace kelCore
 /// The reason given for a file that holds more than its reader takes: "Larger than N bytes".
 std::string largerThan(std::size_t maxBytes);
 
+/// The sentence that refuses a named file which could not be opened or read, for a box or a console line:
+/// "<path> is not a regular file." for what is no regular file, "Cannot read file <path>: <reason>." otherwise.
+std::string cannotRead(const std::string& path, const std::string& error);
+
 /// Hands the named regular file's bytes to `take` block by block, until the file ends or `take` returns
 /// false. False with the reason in `error` when the file cannot be opened or read, or is no regular file.
 bool readRegularFile(const std::string& path, const std::function<bool(const char* bytes, std::size_t count)>& take,

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include "pluginapi/BaseProvider.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Clock.h"
 #include "extensions/export/ExportExtension.h"
 #include "extensions/export/FileDialog.h"
@@ -90,6 +92,20 @@ void ExportExtension::loadFile_(bool showOptions, bool append)
       QMessageBox::critical(provider_->mainWindow(), tr("Unable to Open Files"), tr("All files must have the same extension."));
       return;
     }
+
+  // The readers open the files themselves; what is no regular file (a FIFO would hold the window until
+  // something wrote to it) is refused here, before any reader is asked.
+  for (const QString& file : files)
+  {
+    const kelCore::RegularFileStream stream(QFile::encodeName(file).toStdString());
+    if (!stream.is_open())
+    {
+      const std::string refusal = kelCore::cannotRead(file.toStdString(), stream.error());
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << refusal << std::endl;
+      QMessageBox::critical(provider_->mainWindow(), tr("Unable to Open File"), QString::fromStdString(refusal));
+      return;
+    }
+  }
 
   const auto delegate = delegateOfFilter.find(dialog.selectedOptionsWidgetIndex());
   if (delegate != delegateOfFilter.end() && delegate->second >= 0)

@@ -1,7 +1,6 @@
 #include "extensions/mapeditor/MapEditorWindow.h"
 
 #include <exception>
-#include <fstream>
 #include <sstream>
 #include <vector>
 #include <QAction>
@@ -29,6 +28,7 @@
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/TileLayer>
+#include "core/text/RegularFile.h"
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/ElevationLayerSettings.h"
 #include "extensions/mapeditor/EmptyGroupFilter.h"
@@ -366,10 +366,10 @@ void MapEditorWindow::appendEarthFile_(const QString& path)
     return;
   }
   const std::string file = path.toStdString();
-  std::ifstream in(file);
-  if (!in)
+  kelCore::RegularFileStream in(file);
+  if (!in.is_open())
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open file: " << file << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(file, in.error()) << "\n";
     return;
   }
   if (kelUtil::DbConfigurationFile::appendEarthFile(in, file, map) != 0)

@@ -1,9 +1,8 @@
 #include "extensions/mapeditor/WebMaps.h"
 
-#include <fstream>
-#include <sys/stat.h>
 #include "core/text/FileUtils.h"
 #include "core/text/LineTokenizer.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 
@@ -40,12 +39,6 @@ void warn(const Parts&... parts)
   (out << ... << parts);
 }
 
-bool isFile(const std::string& path)
-{
-  struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 // The built-in list's servers.
 const std::string ARCGIS_SERVER = "http://services.webmaps.example";
 const std::string WEATHER_SERVER = "http://weather.webmaps.example";
@@ -64,9 +57,7 @@ int WebMaps::loadFile(const std::string& fileName)
 {
   const std::string path = kelCore::expandEnv(fileName);
   const std::string shown = kelCore::toNativeSeparators(path);
-  std::ifstream in;
-  if (isFile(path))
-    in.open(path, std::ios::binary);
+  kelCore::RegularFileStream in(path);
   // A file that cannot be opened is as good as missing: the built-in list keeps the dialogs usable.
   if (!in.is_open())
   {

@@ -1,9 +1,8 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
-#include <filesystem>
-#include <fstream>
 #include <osg/Node>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Clock.h"
 #include "kelVis/EyePositionManager.h"
 #include "kelVis/ScenarioManager.h"
@@ -247,11 +246,11 @@ int DoVeriImpl::loadDataFile(std::string const& filename)
     return 1;
   }
   const std::string expanded = kelCore::expandEnv(filename);
-  // A folder opens as a stream, yet holds no text; a path that cannot be examined fails the opening instead.
-  std::error_code unexamined;
-  if (std::filesystem::is_directory(expanded, unexamined) || !std::ifstream(expanded).is_open())
+  // What is no regular file (a folder, a FIFO that would hold the reader) or cannot be read is refused here.
+  const kelCore::RegularFileStream file(expanded);
+  if (!file.is_open())
   {
-    errorMsg_("loadDataFile(): cannot read file");
+    errorMsg_("loadDataFile(): " + kelCore::cannotRead(expanded, file.error()));
     return 1;
   }
   server_->openLocation(reader, expanded);

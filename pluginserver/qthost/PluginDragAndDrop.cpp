@@ -7,8 +7,8 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
@@ -187,10 +187,6 @@ protected:
     PluginClientData* reader = FileExtensionQuery(server_).dataForExtension(suffixOf(url).toStdString());
     if (!reader)
       return 1;
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-      return 1;
-    file.close();
     server_->openLocation(reader, pathOf(url), 0, static_cast<DOVeri::PINetworkProtocol_t>(0));
     return 0;
   }
@@ -329,11 +325,19 @@ protected:
     std::string error;
     if (!kelCore::readRegularFile(QFile::encodeName(url.toLocalFile()).toStdString(), PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES,
           content, error))
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(pathOf(url), error) << "\n";
       return 1;
+    }
     // An XML file that starts as a configuration is taken only when the whole document is well formed.
     XML::XmlTreeParser xml(true);
     if (suffixOf(url) != "rtt" && xml.parseString(content) != 0)
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Range tool configuration " << pathOf(url)
+        << " is not well-formed XML: " << XML_ErrorString(XML_GetErrorCode(xml.parser())) << " at line "
+        << XML_GetCurrentLineNumber(xml.parser()) << "\n";
       return 1;
+    }
     return api.loadRangeConfiguration(content, controlHeld(modifiers), pathOf(url));
   }
 };
@@ -352,13 +356,11 @@ protected:
   {
     if (!ApiDropHandler::canAccept_(url))
       return false;
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-      return false;
-    QTextStream stream(&file);
-    QString line;
-    for (int lines = 0; lines < MAX_TERRAIN_HEADER_LINES && stream.readLineInto(&line); ++lines)
+    kelCore::RegularFileStream stream(QFile::encodeName(url.toLocalFile()).toStdString());
+    std::string text;
+    for (int lines = 0; lines < MAX_TERRAIN_HEADER_LINES && std::getline(stream, text); ++lines)
     {
+      QString line = QString::fromStdString(text);
       while (!line.isEmpty() && line.back().isSpace())
         line.chop(1);
       const QString firstWord = line.section(' ', 0, 0);
@@ -511,6 +513,17 @@ int PluginDragAndDrop::processFiles(const QStringList& paths, QStringList& recen
 
 int PluginDragAndDrop::processUrls_(QList<QUrl> urls, QStringList& recentFiles, Qt::KeyboardModifiers modifiers)
 {
+  // The handlers and what they call open the files themselves: what is no regular file (a FIFO would hold
+  // the window until something wrote to it) or cannot be read is refused before any is asked.
+  for (const QUrl& url : urls)
+  {
+    const kelCore::RegularFileStream file(QFile::encodeName(url.toLocalFile()).toStdString());
+    if (!file.is_open())
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(pathOf(url), file.error()) << "\n";
+      return 1;
+    }
+  }
   int result = 1;
   for (const auto& handler : handlers_)
   {

@@ -9,9 +9,9 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ScopedStatsTimer.h"
 #include "kelVis/StatsTimer.h"
@@ -131,14 +131,11 @@ const std::string& PluginServerQt::senderPluginName() const
 
 bool PluginServerQt::fileHasRegisterPlugin(const QString& path)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    return false;
-  QTextStream stream(&file);
-  QString line;
-  while (stream.readLineInto(&line))
+  // What is no regular file (a FIFO would hold the window until something wrote to it) registers nothing.
+  kelCore::RegularFileStream stream(QFile::encodeName(path).toStdString());
+  for (std::string line; std::getline(stream, line);)
   {
-    if (line.contains("registerPlugin", Qt::CaseSensitive))
+    if (line.find("registerPlugin") != std::string::npos)
       return true;
   }
   return false;

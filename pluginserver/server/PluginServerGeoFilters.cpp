@@ -1,8 +1,8 @@
 // The host's geo-filters: the service, the file read at start-up and the save at the end.
 #include "pluginserver/server/PluginServer.h"
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include "core/text/RegularFile.h"
 #include "utils/geofilters/GeoFilterDeserializer.h"
 #include "utils/geofilters/GeoFilterManagerLocal.h"
 #include "utils/geofilters/GeoFilterSerializer.h"
@@ -45,22 +45,21 @@ int PluginServer::initializeGeoFilters(const std::string& filename)
   registerService(geoFilterService_.get());
 
   int status = 0;
-  std::ifstream in;
+  // A named file that is no regular file (a folder, which holds no filters, or a FIFO, which would hold the
+  // start) counts as one that cannot be read, so that the default file is read and its filters are not left out
+  // of the file saved at the end.
+  std::unique_ptr<kelCore::RegularFileStream> in;
   if (!filename.empty())
   {
-    // A folder opens as a stream, yet holds no filters: it counts as a file that cannot be opened, so that the
-    // default file is read and its filters are not left out of the file saved at the end.
-    std::error_code unexamined;
-    if (!std::filesystem::is_directory(filename, unexamined))
-      in.open(filename);
-    if (!in.is_open())
+    in = std::make_unique<kelCore::RegularFileStream>(filename);
+    if (!in->is_open())
       status = -1;
   }
-  if (!in.is_open())
-    in.open(geoFilterFilename_);
-  if (in.is_open())
+  if (!in || !in->is_open())
+    in = std::make_unique<kelCore::RegularFileStream>(geoFilterFilename_);
+  if (in->is_open())
   {
-    const int result = UTILS::GeoFilterDeserializer(reader).readFromStream(in, *geoFilterManager_);
+    const int result = UTILS::GeoFilterDeserializer(reader).readFromStream(*in, *geoFilterManager_);
     if (result < 0)
       status = -2;
     else if (result > 0)

@@ -1,6 +1,5 @@
 #include "tools/usersetup/InstallWidget.h"
 
-#include <fstream>
 #include <string>
 
 #include <QFile>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "tools/usersetup/Configuration.h"
@@ -147,8 +147,14 @@ void InstallWidget::open_()
   if (path.isEmpty())
     return;
   Configuration loaded;
-  std::ifstream in(path.toUtf8().constData());
-  if (!in || ConfigurationXml().fromXml(loaded, in) != 0)
+  kelCore::RegularFileStream in(QFile::encodeName(path).toStdString());
+  if (!in.is_open())
+  {
+    QMessageBox::critical(this, tr("Unable to Open File"),
+      QString::fromStdString(kelCore::cannotRead(path.toStdString(), in.error())), QMessageBox::Ok);
+    return;
+  }
+  if (ConfigurationXml().fromXml(loaded, in) != 0)
   {
     QMessageBox::critical(this, tr("Unable to Open File"), tr("Unable to open file %1.").arg(path), QMessageBox::Ok);
     return;

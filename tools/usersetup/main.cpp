@@ -1,6 +1,5 @@
 // The per-user installation tool: the window by default, or without a window the operations of a
 // configuration file (install mode) or the removal of the user's settings and shortcuts.
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 #include <QApplication>
 
 #include "app/startup/InitializeVariables.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelNotify/NotifyHandler.h"
 #include "tools/usersetup/CommandLineProcessor.h"
@@ -90,8 +90,13 @@ int main(int argc, char** argv)
   const std::string file = commandLine.loadFile();
   if (!file.empty())
   {
-    std::ifstream in(file);
-    if (!in || UserSetup::ConfigurationXml().fromXml(configuration, in) != 0)
+    kelCore::RegularFileStream in(file);
+    if (!in.is_open())
+    {
+      std::cerr << kelCore::cannotRead(file, in.error()) << "\n";
+      return 1;
+    }
+    if (UserSetup::ConfigurationXml().fromXml(configuration, in) != 0)
     {
       std::cerr << "Unable to load file.\n";
       return 1;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "utils/text/StringConversion.h"
 
@@ -166,7 +167,7 @@ std::string fileGetLine(const std::string& path, int lineNumber)
 {
   if (path.empty() || lineNumber < 1)
     return "";
-  std::ifstream in(path);
+  kelCore::RegularFileStream in(path);
   std::string line;
   for (int number = 1; kelCore::getStrippedLine(in, line); ++number)
   {
@@ -180,7 +181,7 @@ std::string fileGetLastNonEmptyLine(const std::string& path, int blockSize)
 {
   if (path.empty() || blockSize <= 0)
     return "";
-  std::ifstream in(path, std::ios::binary);
+  kelCore::RegularFileStream in(path);
   if (!in)
     return "";
   in.seekg(0, std::ios::end);
@@ -212,12 +213,17 @@ bool readFileIntoBuffer(const std::string& path, size_t size, void* buffer)
 {
   if (path.empty() || size == 0 || buffer == nullptr)
     return false;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr)
-    return false;
-  std::fread(buffer, 1, size, file);
-  std::fclose(file);
-  return true;
+  // The file's first bytes, up to the buffer's size; a shorter file leaves the rest of the buffer as it was.
+  char* next = static_cast<char*>(buffer);
+  size_t left = size;
+  std::string error;
+  return kelCore::readRegularFile(path, [&](const char* bytes, std::size_t count) {
+    const size_t taken = std::min(count, left);
+    std::memcpy(next, bytes, taken);
+    next += taken;
+    left -= taken;
+    return left > 0;
+  }, error);
 }
 
 bool writeBufferToFile(const std::string& path, size_t size, const void* buffer)
@@ -230,7 +236,7 @@ bool writeBufferToFile(const std::string& path, size_t size, const void* buffer)
 
 bool hasWindowsLineEndings(const std::string& path)
 {
-  std::ifstream in(path);
+  kelCore::RegularFileStream in(path);
   if (!in)
     return false;
   std::string firstLine;

@@ -22,6 +22,7 @@
 #include "app/modelreaders/ReaderWriter3DB.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -234,6 +235,13 @@ TEST(ReaderWriter3db, RefusesWhatItCannotHandle)
   Builder3db::ReaderWriter3DB readerWriter;
   EXPECT_EQ(Result::FILE_NOT_HANDLED, readerWriter.readNode(std::string("model.flt"), nullptr).status());
   EXPECT_EQ(Result::FILE_NOT_FOUND, readerWriter.readNode(std::string("/none/model.3db"), nullptr).status());
+  // A FIFO named as a model is refused at once, its writer held so that a reader that opened it would not wait.
+  kelTest::ScratchDirectory scratch;
+  const kelTest::HeldFifo fifo(scratch.file("pipe.3db"));
+  const Result piped = readerWriter.readNode(scratch.file("pipe.3db"), nullptr);
+  EXPECT_EQ(Result::ERROR_IN_READING_FILE, piped.status());
+  EXPECT_EQ(scratch.file("pipe.3db") + " is not a regular file.", piped.message());
+  EXPECT_FALSE(fifo.deadlinePassed());
   osg::ref_ptr<osg::Image> image = new osg::Image;
   std::ostringstream out;
   EXPECT_EQ(WriteResult::FILE_NOT_HANDLED, readerWriter.writeObject(*image, out, nullptr).status());

@@ -22,6 +22,8 @@
 #include "app/modelreaders/ReaderWriterOPT.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/HeldFifo.h"
+#include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
 namespace
@@ -126,8 +128,14 @@ TEST(ReaderWriterOpt, AcceptsItsExtensionInAnyCase)
   for (const char* name : {"model.opt.gz", "model.obj"})
     EXPECT_EQ(osgDB::ReaderWriter::ReadResult::FILE_NOT_HANDLED, readerWriter.readNode(std::string(name), nullptr).status()) << name;
   osgDB::ReaderWriter::ReadResult missing = readerWriter.readNode(std::string("/none/model.opt"), nullptr);
-  EXPECT_EQ("Unable to open file for input", missing.message());
+  EXPECT_EQ("Cannot read file /none/model.opt: No such file or directory.", missing.message());
   EXPECT_FALSE(missing.getNode());
+  // A FIFO named as a model is refused at once, its writer held so that a reader that opened it would not wait.
+  kelTest::ScratchDirectory scratch;
+  const kelTest::HeldFifo fifo(scratch.file("pipe.opt"));
+  osgDB::ReaderWriter::ReadResult piped = readerWriter.readNode(scratch.file("pipe.opt"), nullptr);
+  EXPECT_EQ(scratch.file("pipe.opt") + " is not a regular file.", piped.message());
+  EXPECT_FALSE(fifo.deadlinePassed());
   // The registry hands .opt files to it.
   EXPECT_TRUE(dynamic_cast<OPT::ReaderWriterOPT*>(osgDB::Registry::instance()->getReaderWriterForExtension("opt")));
 }

@@ -5,6 +5,7 @@
 #include "core/text/LineReader.h"
 #include "app/startup/test/StartupTestSupport.h"
 #include "testing/FileModes.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using Args = std::vector<std::string>;
@@ -113,11 +114,17 @@ TEST(CommandLineFileExpansionTest, MissingOrUnreadableFilesAreReportedAndStartUp
 {
   kelTest::ScratchDirectory directory;
   const std::string missing = directory.path() + "/missing.txt";
-  const Expansion result = expand({"a", "--scl", missing, "b", "--scl", directory.path(), "c", "--scl"});
-  EXPECT_EQ((Args{"a", "b", "c"}), result.arguments);
-  EXPECT_EQ((Args{"--scl failed to load file: " + missing + "\n",
-              "--scl failed to load file: " + directory.path() + "\n", "--scl missing filename argument\n"}),
+  // The test holds the FIFO's writer, so that a reader that opened it would read on instead of hanging.
+  const std::string fifo = directory.path() + "/arguments.fifo";
+  const kelTest::HeldFifo held(fifo);
+  const Expansion result =
+    expand({"a", "--scl", missing, "b", "--scl", directory.path(), "c", "--scl", fifo, "d", "--scl"});
+  EXPECT_EQ((Args{"a", "b", "c", "d"}), result.arguments);
+  EXPECT_EQ((Args{"Cannot read file " + missing + ": No such file or directory.\n",
+              directory.path() + " is not a regular file.\n", fifo + " is not a regular file.\n",
+              "--scl missing filename argument\n"}),
     result.errors);
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST(CommandLineFileExpansionTest, FileWithoutReadPermissionIsReported)
@@ -130,7 +137,7 @@ TEST(CommandLineFileExpansionTest, FileWithoutReadPermissionIsReported)
   chmod(locked.c_str(), 0);
   const Expansion result = expand({"--scl", locked});
   EXPECT_TRUE(result.arguments.empty());
-  EXPECT_EQ((Args{"--scl failed to load file: " + locked + "\n"}), result.errors);
+  EXPECT_EQ((Args{"Cannot read file " + locked + ": Permission denied.\n"}), result.errors);
 }
 
 TEST(CommandLineFileExpansionTest, ArgumentVectorFormLeavesOutTheProgramName)
@@ -166,8 +173,8 @@ TEST(CommandLineFileExpansionTest, FileWithAnOverlongLineIsReportedAndKeepsTheLi
   EXPECT_EQ((Args{"--map", "a.earth", "after"}), result.arguments);
   EXPECT_EQ((Args{"--scl failed to load file: " + name + "\n"}), result.errors);
 
-  // A device that never ends a line is no command-line file either.
+  // A device, which would never end a line, is no command-line file either.
   const Expansion endless = expand({"--scl", "/dev/zero"});
   EXPECT_TRUE(endless.arguments.empty());
-  EXPECT_EQ((Args{"--scl failed to load file: /dev/zero\n"}), endless.errors);
+  EXPECT_EQ((Args{"/dev/zero is not a regular file.\n"}), endless.errors);
 }

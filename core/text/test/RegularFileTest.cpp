@@ -65,14 +65,19 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
   {
     std::string path;
     std::string error;
+    std::string refusal;
   } cases[] = {
-    {scratch.file("fifo.png"), "Not a regular file"},
-    {"/dev/zero", "Not a regular file"},
-    {scratch.path(), "Not a regular file"},
-    {scratch.file("missing.png"), "No such file or directory"},
-    {link("fifo-link.png", scratch.file("fifo.png")), "Not a regular file"},
-    {link("device-link.png", "/dev/zero"), "Not a regular file"},
-    {link("folder-link.png", scratch.path()), "Not a regular file"},
+    {scratch.file("fifo.png"), "Not a regular file", scratch.file("fifo.png") + " is not a regular file."},
+    {"/dev/zero", "Not a regular file", "/dev/zero is not a regular file."},
+    {scratch.path(), "Not a regular file", scratch.path() + " is not a regular file."},
+    {scratch.file("missing.png"), "No such file or directory",
+      "Cannot read file " + scratch.file("missing.png") + ": No such file or directory."},
+    {link("fifo-link.png", scratch.file("fifo.png")), "Not a regular file",
+      scratch.file("fifo-link.png") + " is not a regular file."},
+    {link("device-link.png", "/dev/zero"), "Not a regular file",
+      scratch.file("device-link.png") + " is not a regular file."},
+    {link("folder-link.png", scratch.path()), "Not a regular file",
+      scratch.file("folder-link.png") + " is not a regular file."},
   };
   for (const auto& c : cases)
   {
@@ -88,6 +93,7 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
     EXPECT_FALSE(stream.is_open()) << c.path;
     EXPECT_TRUE(stream.fail()) << c.path;
     EXPECT_EQ(c.error, stream.error()) << c.path;
+    EXPECT_EQ(c.refusal, kelCore::cannotRead(c.path, stream.error())) << c.path;
   }
   EXPECT_FALSE(fifo.deadlinePassed());
 }

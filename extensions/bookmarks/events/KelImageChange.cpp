@@ -6,6 +6,7 @@
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
+#include "core/text/RegularFile.h"
 #include "extensions/bookmarks/events/FrameLookup.h"
 #include "extensions/bookmarks/events/HudPlacement.h"
 #include "extensions/bookmarks/events/ImageChangeFrame.h"
@@ -151,6 +152,13 @@ void KelImageChange::imageFileChanged_(const std::string& fileName)
   if (found.empty())
   {
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "[Image Bookmarks] Unable to find image file: " << fileName << "\n";
+    return;
+  }
+  // The image reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here.
+  const kelCore::RegularFileStream file(found);
+  if (!file.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "[Image Bookmarks] " << kelCore::cannotRead(found, file.error()) << "\n";
     return;
   }
   picture_ = osgDB::readImageFile(found, osgDB::Registry::instance()->getOptions());

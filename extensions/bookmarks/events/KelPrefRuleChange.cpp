@@ -1,7 +1,7 @@
 #include "extensions/bookmarks/events/KelPrefRuleChange.h"
 
-#include <fstream>
 #include <QFileInfo>
+#include "core/text/RegularFile.h"
 #include "extensions/bookmarks/events/DataFiles.h"
 #include "extensions/bookmarks/events/FrameLookup.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
@@ -90,11 +90,11 @@ void KelPrefRuleChange::clearPrefRule()
 void KelPrefRuleChange::appendPrefRule(const std::string& fileName)
 {
   LoadStatus status = LOADED;
-  std::ifstream in(foundDataFile(fileName));
-  if (!in)
+  kelCore::RegularFileStream in(foundDataFile(fileName));
+  if (!in.is_open())
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "[PrefRule Bookmarks] Unable to find or load preference rule file: "
-                                               << fileName << "\n";
+                                               << fileName << ": " << in.error() << "\n";
     status = FILE_NOT_FOUND;
   }
   else if (rules_.deserializeRules(in) != 0)

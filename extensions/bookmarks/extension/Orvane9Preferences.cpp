@@ -1,10 +1,10 @@
 #include "extensions/bookmarks/extension/Orvane9Preferences.h"
 
-#include <fstream>
 #include <map>
 #include <utility>
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "extensions/bookmarks/extension/BookmarkEventsExtension.h"
 #include "kelNotify/Notify.h"
@@ -276,8 +276,10 @@ Orvane9Preferences::~Orvane9Preferences() = default;
 
 int Orvane9Preferences::loadFile(const std::string& fileName)
 {
-  std::ifstream in(fileName);
-  if (!in)
+  // What is no regular file (a FIFO would hold the window) is refused as a file that does not open; the
+  // caller tells of it.
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
     return 1;
   unsigned int lineNumber = 0;
   std::string line;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include "core/text/RegularFile.h"
 #include "core/time/Calendar.h"
 #include "core/time/CaughtExceptionReport.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
+#include "kelNotify/Notify.h"
 #include "utils/time/TimeString.h"
 
 namespace Ternelo2 {
@@ -21,7 +23,7 @@ constexpr int COLUMN_COUNT = 3;
 const kelCore::Seconds CHAIN_SPAN(0, 3);
 
 /// How much of a file without a suffix is looked at to tell its format.
-constexpr qint64 CONTENTS_LOOKED_AT = 4096;
+constexpr int CONTENTS_LOOKED_AT = 4096;
 
 bool exactlyEqual(const kelCore::TimeStamp& a, const kelCore::TimeStamp& b)
 {
@@ -226,6 +228,14 @@ int BookmarkItemModel::loadFromFile(BmeStore* store, const QString& fileName, in
     ~ReadRows() { model.insertReadRows_(); }
   } readRows(*this);
   const std::string name = fileName.toStdString();
+  // The readers open the file themselves: what is no regular file (a FIFO would hold the window until
+  // something wrote to it) or cannot be read is refused here, with a line that names it.
+  const kelCore::RegularFileStream file(QFile::encodeName(fileName).toStdString());
+  if (!file.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(name, file.error()) << "\n";
+    return 1;
+  }
   int result = 0;
   switch (formatOf_(fileName))
   {
@@ -270,10 +280,12 @@ BookmarkItemModel::FileFormat BookmarkItemModel::formatOfContents_(const QString
 {
   // Both files the window writes begin with their own marks: the XML root element within the first
   // lines, the index text with its version line.
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return FileFormat::NET_MEETING_LOG;
-  const QByteArray start = file.read(CONTENTS_LOOKED_AT);
+  QByteArray start;
+  std::string error;
+  kelCore::readRegularFile(QFile::encodeName(fileName).toStdString(), [&start](const char* bytes, std::size_t count) {
+    start.append(bytes, static_cast<int>(std::min<std::size_t>(count, CONTENTS_LOOKED_AT - start.size())));
+    return start.size() < CONTENTS_LOOKED_AT;
+  }, error);
   if (start.contains(QByteArray("<") + BML_BOOKMARKS))
     return FileFormat::XML;
   if (start.trimmed().startsWith("Version "))

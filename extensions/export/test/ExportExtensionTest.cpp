@@ -26,7 +26,9 @@
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ExtensionHost.h"
+#include "testing/HeldFifo.h"
 #include "testing/MessageBoxAnswers.h"
+#include "testing/NotifyCapture.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -348,6 +350,27 @@ TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopThe
   action("Append")->trigger();
   EXPECT_EQ((QStringList{QString::fromStdString(first), QString::fromStdString(second)}), opened);
   EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
+}
+
+TEST_F(ExportExtensionTest, OpenAndAppendRefuseAFileThatIsNoRegularFileAtOnce)
+{
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  // The test holds the FIFO's writer, so that a reader that opened it would not wait, and would be seen.
+  const QString fifo = QString::fromStdString(home_.file("pipe.asi"));
+  const kelTest::HeldFifo held(fifo.toStdString());
+  kelTest::NotifyCapture notices;
+  for (const char* name : {"Open", "Append"})
+  {
+    kelQtTest::MessageBoxAnswers answers;
+    pickInNextFileDialog({fifo});
+    action(name)->trigger();
+    EXPECT_EQ(QStringList{"Unable to Open File: " + fifo + " is not a regular file."}, answers.boxes) << name;
+  }
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_FALSE(held.deadlinePassed());
+  EXPECT_NE(std::string::npos, notices.text().find(fifo.toStdString() + " is not a regular file.")) << notices.text();
+  EXPECT_TRUE(window_.mru_.files().isEmpty());
 }
 
 TEST_F(ExportExtensionTest, ActionsTriggeredAfterCloseDoNothing)

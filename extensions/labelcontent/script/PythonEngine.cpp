@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include "core/text/RegularFile.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
 #include "kelNotify/Notify.h"
@@ -79,11 +80,15 @@ std::string textOf(PyObject* object)
   return result;
 }
 
-/// An open file, closed when it goes.
+/// An open script file, closed when it goes. Only a regular file is opened: a FIFO would hold the engine
+/// until something wrote to it.
 class OpenFile
 {
 public:
-  explicit OpenFile(const std::string& path) : file_(std::fopen(path.c_str(), "rt")) {}
+  explicit OpenFile(const std::string& path)
+    : file_(kelCore::RegularFileStream(path).is_open() ? std::fopen(path.c_str(), "rt") : nullptr)
+  {
+  }
   ~OpenFile()
   {
     if (file_ != nullptr)

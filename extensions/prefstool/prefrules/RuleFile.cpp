@@ -3,12 +3,10 @@
 // loading of rule files by name.
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <istream>
 #include <memory>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsdictionary/PrefRuleFile.h"
@@ -185,11 +183,10 @@ int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& r
 int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::string& verb)
 {
   const std::string displayName = kelCore::toNativeSeparators(ruleFile);
-  errno = 0;
-  std::ifstream in(ruleFile);
-  if (!in)
+  kelCore::RegularFileStream in(ruleFile);
+  if (!in.is_open())
   {
-    const std::string reason = std::strerror(errno != 0 ? errno : ENOENT);
+    const std::string reason = in.error();
     reportError("Could not open pref rule file ", displayName, ": ", reason);
     refusedFiles_.push_back({displayName, reason});
     return 1;

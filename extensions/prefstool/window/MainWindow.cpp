@@ -5,14 +5,12 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 #include <QIcon>
 #include <QKeySequence>
@@ -25,6 +23,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/RegularFile.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/PrefRulesManager.h"
@@ -729,10 +728,9 @@ void MainWindow::save_()
 int MainWindow::loadPrefsFile_(const QString& path)
 {
   const UTILS::FileFailureBox failure;
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  if (!in)
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Could not read " << path.toStdString() << ": "
-                                               << std::strerror(errno) << "\n";
+  kelCore::RegularFileStream in(QFile::encodeName(path).toStdString());
+  if (!in.is_open())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(path.toStdString(), in.error()) << "\n";
   else if (PrefsSerialization().loadPrefs(*provider_.dataStore(), in) != 0)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << path.toStdString() << ": not a preference file\n";
   else

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include "core/text/RegularFile.h"
 #include "osgplugins/media/ffmpeg/AudioDecodeFilter.h"
 #include "osgplugins/media/ffmpeg/AudioPlaybackSink.h"
 #include "osgplugins/media/ffmpeg/AudioResampleFilter.h"
@@ -109,7 +111,10 @@ PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename)
 PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, bool videoOnly)
 {
   close();
-  if (formatContext_->open(filename.toUtf8().toStdString()) != 0)
+  // The media library opens the file itself: what is no regular file (a FIFO would hold it) is refused here,
+  // as a file that does not open.
+  if (!kelCore::RegularFileStream(QFile::encodeName(filename).toStdString()).is_open() ||
+      formatContext_->open(filename.toUtf8().toStdString()) != 0)
     return lastLoadError_ = OpenFileError;
 
   const int audioStream = formatContext_->findBestStream(AVMEDIA_TYPE_AUDIO);

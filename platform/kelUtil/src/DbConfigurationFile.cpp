@@ -1,10 +1,10 @@
 #include "kelUtil/DbConfigurationFile.h"
 
-#include <fstream>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
 #include <osgDB/Registry>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 
@@ -18,7 +18,7 @@ const char* const referrerKey = "osgEarth::URIContext::referrer";
 
 bool opens(const std::string& path)
 {
-  return !path.empty() && osgDB::fileType(path) == osgDB::REGULAR_FILE && std::ifstream(path).good();
+  return !path.empty() && kelCore::RegularFileStream(path).is_open();
 }
 
 /// The first word of a line: the text up to the first blank.
@@ -32,10 +32,10 @@ std::string firstWord(const std::string& line)
 /// begin with "sphere"; later lines describe nothing this form still reads and are reported.
 osg::ref_ptr<osgEarth::Map> readSphereFile(const std::string& fileName)
 {
-  std::ifstream in(fileName);
-  if (!in)
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open map configuration file: " << fileName << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(fileName, in.error()) << "\n";
     return nullptr;
   }
   bool sphere = false;
@@ -73,10 +73,10 @@ osg::ref_ptr<osgEarth::Map> readSphereFile(const std::string& fileName)
 /// The map of an earth file.
 osg::ref_ptr<osgEarth::Map> readEarthMap(const std::string& fileName)
 {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in)
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open map configuration file: " << fileName << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(fileName, in.error()) << "\n";
     return nullptr;
   }
   const osg::ref_ptr<osg::Node> node = DbConfigurationFile::readEarthFile(in, fileName);

@@ -1,8 +1,8 @@
 #include "kelUtil/GogManagerImpl.h"
 
 #include <algorithm>
-#include <fstream>
 #include <osg/NodeCallback>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/GogObject.h"
 #include "kelUtil/GogReader.h"
@@ -135,10 +135,10 @@ std::shared_ptr<GogObject> GogManagerImpl::loadGog(std::istream& in, uint64_t ho
 
 std::shared_ptr<GogObject> GogManagerImpl::loadFile_(const std::string& fileName, uint64_t hostId, bool finalized)
 {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in)
+  kelCore::RegularFileStream in(fileName);
+  if (!in.is_open())
   {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to open GOG file: " << fileName << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << kelCore::cannotRead(fileName, in.error()) << "\n";
     return nullptr;
   }
   return add_(in, fileName, fileName, hostId, finalized);

@@ -10,6 +10,7 @@
 #include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/GogObject.h"
 #include "test/OffscreenView.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -143,11 +144,15 @@ TEST(GogManager, ReportsFilesThatGiveNoOverlay)
   GogManagerImpl manager(nullptr);
   auto observer = std::make_shared<RecordingObserver>();
   manager.addGogObserver(observer);
+  // The test holds the FIFO's writer, so that a reader that opened it would read on instead of hanging.
+  const kelTest::HeldFifo fifo(dir.file("pipe.gog"));
   kelTest::NotifyCapture capture;
   EXPECT_EQ(manager.loadGog(dir.file("missing.gog"), true), nullptr);
   EXPECT_EQ(manager.loadGog(empty, true), nullptr);
-  EXPECT_EQ(capture.text(), "Unable to open GOG file: " + dir.file("missing.gog") + "\n" + empty +
-                              ": no GOG shape was read");
+  EXPECT_EQ(manager.loadGog(dir.file("pipe.gog"), true), nullptr);
+  EXPECT_EQ(capture.text(), "Cannot read file " + dir.file("missing.gog") + ": No such file or directory.\n" + empty +
+                              ": no GOG shape was read\n" + dir.file("pipe.gog") + " is not a regular file.");
+  EXPECT_FALSE(fifo.deadlinePassed());
   EXPECT_TRUE(observer->log.empty());
 }
 

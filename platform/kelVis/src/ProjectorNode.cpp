@@ -9,6 +9,7 @@
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
 #include <osgEarth/VirtualProgram>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ClockOptions.h"
 #include "kelVis/EntityGeometry.h"
@@ -236,7 +237,11 @@ void ProjectorNode::loadRasterFile_()
   setImage(nullptr);
   if (rasterFile_.empty())
     return;
-  const std::string path = Registry::instance()->findOtherFile(rasterFile_);
+  std::string path = Registry::instance()->findOtherFile(rasterFile_);
+  // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
+  // something wrote to it) is not read, and told as an image that could not be loaded.
+  if (!path.empty() && !kelCore::RegularFileStream(path).is_open())
+    path.clear();
   osg::ref_ptr<osg::Image> image = path.empty() || !readsAsPicture(path) ? nullptr : osgDB::readRefImageFile(path);
   if (image)
   {

@@ -8,6 +8,7 @@
 #include <osgDB/ReadFile>
 #include <osgEarth/VirtualProgram>
 #include "core/text/FileSearch.h"
+#include "core/text/RegularFile.h"
 
 namespace kelVis {
 
@@ -118,7 +119,9 @@ osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, 
   }
   CachedModel model;
   const std::string path = findModelFile(name);
-  if (!path.empty())
+  // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
+  // something wrote to it) is not read, and the entity's node tells of the model it goes without.
+  if (!path.empty() && kelCore::RegularFileStream(path).is_open())
   {
     osg::ref_ptr<osg::Image> image = isImageFile(path) ? osgDB::readRefImageFile(path) : nullptr;
     if (image && image->s() > 0 && image->t() > 0)

@@ -1,8 +1,8 @@
 #include "kelVis/ViewEyePositionManager.h"
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/FocusManager.h"
@@ -81,8 +81,8 @@ int ViewEyePositionManager::applyEyePosition(const std::string& name, View* view
 
 int ViewEyePositionManager::loadFile(const std::string& fileName)
 {
-  std::ifstream input(fileName);
-  if (!input)
+  kelCore::RegularFileStream input(fileName);
+  if (!input.is_open())
   {
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Cannot open the eye position file " << fileName << "\n";
     return 1;

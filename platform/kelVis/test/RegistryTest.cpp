@@ -8,6 +8,7 @@
 #include <osgDB/WriteFile>
 #include "core/text/FileSearch.h"
 #include "kelVis/Registry.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using kelVis::Registry;
@@ -89,4 +90,17 @@ TEST_F(RegistryTest, ModelsAndIconsAreFoundCachedAndClearedThroughTheFileSearch)
 
   Registry::instance()->clearModelCache();
   EXPECT_NE(Registry::instance()->getOrCreateIconModel("icon.png"), icon) << "read again after clearing";
+}
+
+TEST_F(RegistryTest, AModelThatIsNoRegularFileIsRefusedBeforeItsReaderOpensIt)
+{
+  kelTest::ScratchDirectory scratch;
+  Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
+  // The test holds the FIFO's writer, so that a reader that opened it would wait on its end, until the deadline.
+  const std::string fifo = scratch.path() + "/pipe.osg";
+  const kelTest::HeldFifo held(fifo);
+  bool isImage = true;
+  EXPECT_EQ(Registry::instance()->getOrCreateIconModel("pipe.osg", &isImage), nullptr);
+  EXPECT_FALSE(isImage);
+  EXPECT_FALSE(held.deadlinePassed());
 }

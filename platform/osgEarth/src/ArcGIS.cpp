@@ -3,10 +3,10 @@
 
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <cpl_json.h>
 #include <expat.h>
 #include "RemoteTiles.h"
+#include "core/text/RegularFile.h"
 
 namespace osgEarth {
 
@@ -224,12 +224,13 @@ bool ArcGISTilePackageImageLayer::readTile(const std::string& folder, unsigned l
   std::snprintf(name, sizeof(name), "/_alllayers/L%02u/R%04xC%04x", lod, row0, col0);
   const std::string base = folder + name;
   // The index: a 16-byte header, then a 5-byte offset per tile, column by column.
-  std::ifstream index(base + ".bundlx", std::ios::binary);
+  // The cache's files are read only when they are regular files: a FIFO would hold the map's loading.
+  kelCore::RegularFileStream index(base + ".bundlx");
   const std::streamoff entry = 16 + 5 * std::streamoff((x - col0) * BUNDLE + (y - row0));
   unsigned char offset[5];
   if (!index.seekg(entry) || !index.read(reinterpret_cast<char*>(offset), 5))
     return false;
-  std::ifstream bundle(base + ".bundle", std::ios::binary);
+  kelCore::RegularFileStream bundle(base + ".bundle");
   unsigned char length[4];
   if (!bundle.seekg(static_cast<std::streamoff>(littleEndian(offset, 5))) ||
       !bundle.read(reinterpret_cast<char*>(length), 4))

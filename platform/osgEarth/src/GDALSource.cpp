@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_string.h>
@@ -10,6 +11,7 @@
 #include <gdalwarper.h>
 #include <ogr_srs_api.h>
 #include <osgEarth/Notify>
+#include "core/text/RegularFile.h"
 
 namespace osgEarth {
 
@@ -35,6 +37,18 @@ struct QuietErrors
   QuietErrors(const QuietErrors&) = delete;
   QuietErrors& operator=(const QuietErrors&) = delete;
 };
+
+/// Why a dataset on the disk cannot be read, when it is neither a regular file nor a folder (a FIFO would hold
+/// the reader until something wrote to it); "" for what may be opened, virtual file systems' names among them.
+std::string unreadableDataset(const std::string& path)
+{
+  std::error_code unexamined;
+  const std::filesystem::file_type type = std::filesystem::status(path, unexamined).type();
+  if (unexamined || type == std::filesystem::file_type::directory)
+    return std::string();
+  const kelCore::RegularFileStream file(path);
+  return file.is_open() ? std::string() : kelCore::cannotRead(path, file.error());
+}
 
 std::string lastError(const std::string& fallback)
 {
@@ -122,6 +136,12 @@ std::unique_ptr<Source> Source::open(const SourceOptions& options, bool wholeEar
   if (isNetworkSource(path))
   {
     status = Status(Status::ServiceUnavailable, "network sources are not available: " + path);
+    return nullptr;
+  }
+  const std::string unreadable = unreadableDataset(path);
+  if (!unreadable.empty())
+  {
+    status = Status(Status::ResourceUnavailable, unreadable);
     return nullptr;
   }
   registerDrivers();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <gdal.h>
 #include <cpl_vsi.h>
 #include <osgEarth/HTTPClient>
 #include <osgEarth/URI>
+#include "core/text/RegularFile.h"
 
 namespace osgEarth {
 
@@ -26,24 +26,11 @@ bool fetchLocation(const std::string& location, std::size_t maxBytes, std::strin
     return true;
   }
   const std::string path = location.compare(0, 7, "file://") == 0 ? location.substr(7) : location;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-  {
-    error = "cannot open " + path;
-    return false;
-  }
-  bytes.clear();
-  char buffer[65536];
-  while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
-  {
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > maxBytes)
-    {
-      error = path + " is too large";
-      return false;
-    }
-  }
-  return true;
+  // A local file is read only when it is a regular file within the bound: a FIFO would hold the map's loading.
+  if (kelCore::readRegularFile(path, maxBytes, bytes, error))
+    return true;
+  error = path + ": " + error;
+  return false;
 }
 
 DecodedTile decodeTile(const std::string& bytes)

@@ -1,14 +1,12 @@
 #include <string>
-#include <cstring>
-#include <cerrno>
 #include <osgEarth/WMS>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 #include <expat.h>
 #include <osgEarth/HTTPClient>
+#include "core/text/RegularFile.h"
 
 namespace osgEarth { namespace WMS {
 
@@ -331,12 +329,11 @@ Capabilities* CapabilitiesReader::read(const URI& location, const osgDB::Options
   }
   else
   {
-    errno = 0;
-    std::ifstream in(location.full(), std::ios::binary);
-    if (in)
+    kelCore::RegularFileStream in(location.full());
+    if (in.is_open())
       capabilities = read(in);
     else
-      reason = std::strerror(errno != 0 ? errno : ENOENT);
+      reason = in.error();
   }
   if (!capabilities && reason.empty())
     reason = "the answer is not a WMS capabilities document";

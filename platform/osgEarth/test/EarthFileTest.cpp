@@ -14,6 +14,7 @@
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;
@@ -212,6 +213,13 @@ TEST_F(EarthFileTest, BadFilesGiveAnErrorNamingTheFileAndTheProblem)
   }
   const std::string missing = scratch.file("missing.earth");
   EXPECT_EQ(missing + ": file not found", rw->readNode(missing, nullptr).message());
+  // The test holds the FIFO's writer, so that a reader that opened it would wait on its end, until the deadline.
+  const std::string fifo = scratch.file("pipe.earth");
+  {
+    const kelTest::HeldFifo held(fifo);
+    EXPECT_EQ(fifo + " is not a regular file.", rw->readNode(fifo, nullptr).message());
+    EXPECT_FALSE(held.deadlinePassed());
+  }
   EXPECT_EQ(osgDB::ReaderWriter::ReadResult::FILE_NOT_HANDLED, rw->readNode(scratch.file("x.tif"), nullptr).status());
   std::istringstream stream("<map>");
   EXPECT_EQ("earth file stream: line 1, column 6: no element found", rw->readNode(stream, nullptr).message());

@@ -9,6 +9,7 @@
 #include <osgEarth/Map>
 #include "test/MessageRecorder.h"
 #include "test/TestRasters.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;
@@ -176,6 +177,9 @@ TEST_F(GDALImageLayerTest, UnreadableAndNetworkSourcesGiveErrorsAndTheMapKeepsWo
   ASSERT_TRUE(colouredWorld().write(good));
   const std::string missing = scratch.file("missing.tif");
   const std::string junk = scratch.write("junk.tif", "not a raster");
+  // The test holds the FIFO's writer, so that a reader that opened it would wait on its end, until the deadline.
+  const std::string fifo = scratch.file("pipe.tif");
+  const kelTest::HeldFifo held(fifo);
   struct Case
   {
     std::string url;
@@ -184,6 +188,7 @@ TEST_F(GDALImageLayerTest, UnreadableAndNetworkSourcesGiveErrorsAndTheMapKeepsWo
   } cases[] = {
     {missing, Status::ResourceUnavailable, missing + ": No such file or directory"},
     {junk, Status::ResourceUnavailable, "`" + junk + "' not recognized as a supported file format."},
+    {fifo, Status::ResourceUnavailable, fifo + " is not a regular file."},
     {"http://tiles.example/world.tif", Status::ServiceUnavailable,
      "network sources are not available: http://tiles.example/world.tif"},
     {"/vsicurl/https://tiles.example/world.tif", Status::ServiceUnavailable,
@@ -204,9 +209,10 @@ TEST_F(GDALImageLayerTest, UnreadableAndNetworkSourcesGiveErrorsAndTheMapKeepsWo
   }
   osg::ref_ptr<GDALImageLayer> working = openedLayer(good, GDAL::INTERP_NEAREST);
   map->addLayer(working.get());
-  EXPECT_EQ(6u, map->getNumLayers());
+  EXPECT_EQ(7u, map->getNumLayers());
   EXPECT_TRUE(working->createImage(TileKey(0, 0, 0, profile)).valid());
-  EXPECT_EQ(5u, messages.messages().size());
+  EXPECT_EQ(6u, messages.messages().size());
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST_F(GDALImageLayerTest, TilesAreMadeSafelyFromSeveralThreads)

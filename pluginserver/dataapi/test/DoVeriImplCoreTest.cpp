@@ -7,6 +7,7 @@
 #include "kelVis/ScenarioManager.h"
 #include <osgUtil/UpdateVisitor>
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "testing/HeldFifo.h"
 
 using PIServerTest::Announcement;
 using PIServerTest::ConsoleEntry;
@@ -222,7 +223,8 @@ TEST_F(DoVeriImplCoreTest, AFileGoesToThePluginThatReadsItsSuffix)
   scenario.mode = 2;
   EXPECT_EQ(1, api.loadDataFile(file));
   EXPECT_EQ((std::vector<std::pair<PluginClientData*, std::string>>{{&reader, file}}), server.opened);
-  EXPECT_EQ((std::vector<std::string>{"loadDataFile(): cannot read file", "\n", "loadDataFile(): unsupported file type",
+  EXPECT_EQ((std::vector<std::string>{"loadDataFile(): Cannot read file " + directory.file("missing.asi") +
+                                        ": No such file or directory.", "\n", "loadDataFile(): unsupported file type",
                                       "\n", "loadDataFile(): cannot load file while in Live mode", "\n"}),
             server.texts("error"));
 }
@@ -235,8 +237,15 @@ TEST_F(DoVeriImplCoreTest, AFolderNamedLikeADataFileIsNotHandedToTheReader)
   PluginClientData reader("reader.so");
   server.reader = &reader;
   EXPECT_EQ(1, api.loadDataFile(folder));
+  // The test holds the FIFO's writer, so that a reader that opened it would read on instead of hanging.
+  const std::string fifo = directory.file("pipe.asi");
+  const kelTest::HeldFifo held(fifo);
+  EXPECT_EQ(1, api.loadDataFile(fifo));
+  EXPECT_FALSE(held.deadlinePassed());
   EXPECT_TRUE(server.opened.empty());
-  EXPECT_EQ((std::vector<std::string>{"loadDataFile(): cannot read file", "\n"}), server.texts("error"));
+  EXPECT_EQ((std::vector<std::string>{"loadDataFile(): " + folder + " is not a regular file.", "\n",
+                                      "loadDataFile(): " + fifo + " is not a regular file.", "\n"}),
+            server.texts("error"));
 }
 
 TEST_F(DoVeriImplCoreTest, InitialisingTwiceIsRefusedAndDeletingEmptiesTheScenario)

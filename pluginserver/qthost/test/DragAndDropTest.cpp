@@ -8,6 +8,7 @@
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/HeldFifo.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -156,11 +157,24 @@ TEST_F(DragAndDropTest, RangeToolFilesAreRecognisedByTheirRootAndSize)
 TEST_F(DragAndDropTest, AnXmlFileIsTakenByItsRootAndOpenedOnlyWhenItParsesWhole)
 {
   const std::string broken = file("broken.xml", "<RangeToolConfigurationFile><a></RangeToolConfigurationFile>");
-  const std::string unclosed = file("unclosed.xml", "<RangeToolTemplateFile><a/>");
-  for (const std::string& path : {broken, unclosed})
+  const std::string unclosed = file("unclosed.xml", "<RangeToolTemplateFile>\n<a/>");
+  // The window asks the user to read the console: one error line there names the file and why.
+  const struct
   {
-    EXPECT_TRUE(canAccept(path)) << path;
-    EXPECT_EQ(drop({q(path)}), 1) << path;
+    std::string path;
+    std::string line;
+  } cases[] = {
+    {broken, "Range tool configuration " + broken + " is not well-formed XML: mismatched tag at line 1"},
+    {unclosed, "Range tool configuration " + unclosed + " is not well-formed XML: no element found at line 2"},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_TRUE(canAccept(c.path)) << c.path;
+    kelTest::NotifyCapture notices;
+    EXPECT_EQ(drop({q(c.path)}), 1) << c.path;
+    ASSERT_EQ(notices.messages().size(), 1u) << notices.text();
+    EXPECT_EQ(notices.messages()[0].severity, kelNotify::NOTIFY_ERROR);
+    EXPECT_EQ(notices.messages()[0].text, c.line);
   }
   EXPECT_EQ(calls(), Calls{});
 }
@@ -213,9 +227,27 @@ TEST_F(DragAndDropTest, AnXmlFileOverTheBoundOrNoRegularFileIsRefusedUnread)
   const std::string fifoPath = host.home.file("fifo.xml");
   const kelTest::HeldFifo fifo(fifoPath);
   EXPECT_FALSE(canAccept(fifoPath));
+  kelTest::NotifyCapture notices;
   EXPECT_EQ(drops.processFiles({q(fifoPath)}, recent), 1);
+  EXPECT_EQ(notices.text(), fifoPath + " is not a regular file.");
   EXPECT_FALSE(fifo.deadlinePassed());
   EXPECT_EQ(calls(), Calls{});
+}
+
+TEST_F(DragAndDropTest, AFileOfAnyKindThatIsNoRegularFileIsRefusedBeforeItsHandlerOpensIt)
+{
+  // One FIFO per kind of handler: scenario, overlay, rules, terrain text, plug-in, image, open delegate.
+  for (const char* name : {"pipe.asi", "pipe.gog", "pipe.rul", "pipe.txt", "pipe.dll", "pipe.tif", "pipe.lst"})
+  {
+    const std::string path = host.home.file(name);
+    const kelTest::HeldFifo fifo(path);
+    kelTest::NotifyCapture notices;
+    EXPECT_EQ(drops.processFiles({q(path)}, recent), 1) << name;
+    EXPECT_EQ(notices.text(), path + " is not a regular file.") << name;
+    EXPECT_FALSE(fifo.deadlinePassed()) << name;
+  }
+  EXPECT_EQ(calls(), Calls{});
+  EXPECT_TRUE(recent.empty());
 }
 
 TEST_F(DragAndDropTest, DirectoriesAndNonLocalUrlsAreRefusedWhole)

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "pluginserver/server/test/RuntimeTestSupport.h"
+#include "testing/HeldFifo.h"
 #include "utils/geofilters/GeoFilterFactory.h"
 #include "utils/geofilters/GeoFilterManager.h"
 #include "utils/geofilters/GeoFilterServerListener.h"
@@ -111,7 +112,10 @@ TEST_F(PluginServerGeoFiltersTest, ANamedFileThatCannotBeReadGivesMinusOneAndThe
   // from the session and from the file saved at its end.
   const std::string folder = home.file("folder.prefs");
   ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-  for (const std::string& named : {home.file("missing.prefs"), folder})
+  // The test holds the FIFO's writer, so that a reader that opened it would wait on its end, until the deadline.
+  const std::string fifo = home.file("pipe.prefs");
+  const kelTest::HeldFifo held(fifo);
+  for (const std::string& named : {home.file("missing.prefs"), folder, fifo})
   {
     writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
     TestPluginServer other;
@@ -123,6 +127,7 @@ TEST_F(PluginServerGeoFiltersTest, ANamedFileThatCannotBeReadGivesMinusOneAndThe
     EXPECT_EQ(read, std::vector<std::string>{"harbour"}) << named;
   }
   EXPECT_EQ(readFile(defaultFile), "GeoFilter 0 harbour Circle\n") << "filters only read are no change";
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST_F(PluginServerGeoFiltersTest, ASecondStartUpSavesTheFirstsChangesAndReadsThemBack)

@@ -14,6 +14,7 @@
 #include "testing/EnvironmentGuard.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/files/test/TextCase.h"
 
@@ -251,6 +252,21 @@ TEST(FileHelpersTest, ReadFileIntoBufferFillsWhatTheFileHolds)
   EXPECT_FALSE(UTILS::readFileIntoBuffer(file, 4, nullptr));
   EXPECT_FALSE(UTILS::readFileIntoBuffer("", 4, buffer));
   EXPECT_FALSE(UTILS::readFileIntoBuffer(scratch.file("missing"), 4, buffer));
+}
+
+TEST(FileHelpersTest, TheReadersRefuseAFifoAtOnce)
+{
+  // The test holds the FIFO's writer, so that a reader that opened it would wait on its end, until the deadline.
+  ScratchDirectory scratch;
+  const std::string fifo = scratch.file("pipe.txt");
+  const kelTest::HeldFifo held(fifo);
+  char buffer[4] = { 'x', 'x', 'x', 'x' };
+  EXPECT_EQ("", UTILS::fileGetLine(fifo, 1));
+  EXPECT_EQ("", UTILS::fileGetLastNonEmptyLine(fifo, 5));
+  EXPECT_FALSE(UTILS::readFileIntoBuffer(fifo, sizeof(buffer), buffer));
+  EXPECT_FALSE(UTILS::hasWindowsLineEndings(fifo));
+  EXPECT_EQ("xxxx", std::string(buffer, 4));
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST(FileHelpersTest, WriteBufferToFileReplacesTheContents)

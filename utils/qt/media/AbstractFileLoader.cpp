@@ -7,6 +7,7 @@
 #include "core/text/FileSearch.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/time/TimeFormatterRegistry.h"
 #include "kelNotify/Notify.h"
 
@@ -23,6 +24,13 @@ AbstractFileLoader::~AbstractFileLoader() = default;
 int AbstractFileLoader::loadFile(const std::string& filename)
 {
   const QString name = QString::fromStdString(filename);
+  // What is no regular file (a FIFO would hold the window until something wrote to it) is refused unopened.
+  const kelCore::RegularFileStream checked(filename);
+  if (!checked.is_open())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(filename, checked.error()) << "\n";
+    return 1;
+  }
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly))
   {

@@ -1,7 +1,9 @@
 #include "utils/qt/media/ImageFile.h"
 
+#include <QFile>
 #include <QImageReader>
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 
 namespace Ternelo2
 {
@@ -27,7 +29,10 @@ bool ImageFile::supportsFile(const QString& filename)
 void ImageFile::setMedia(const QUrl& url)
 {
   status_ = 2;
-  pixmap_ = std::make_unique<QPixmap>(url.toLocalFile());
+  // The picture reader opens the file itself: what is no regular file (a FIFO would hold it) is refused here,
+  // as a picture that does not load.
+  const bool regular = kelCore::RegularFileStream(QFile::encodeName(url.toLocalFile()).toStdString()).is_open();
+  pixmap_ = regular ? std::make_unique<QPixmap>(url.toLocalFile()) : std::make_unique<QPixmap>();
   if (pixmap_->isNull())
   {
     filename_.clear();

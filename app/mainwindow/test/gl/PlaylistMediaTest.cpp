@@ -138,7 +138,8 @@ TEST_F(PlaylistMediaTest, AListThatCannotBePlayedFullyIsRefusedNamingItsFiles)
       "Unable to load media file " + master + ": not every playlist it names was loaded"},
      {1u}},
     {unlisted,
-     {"Unable to open file: " + unlisted, "Unable to load media file " + unlisted + ": the list of playlists cannot be read"},
+     {"Cannot read file " + unlisted + ": No such file or directory.",
+      "Unable to load media file " + unlisted + ": the list of playlists cannot be read"},
      {}},
     {nothing, {"Unable to load media file " + nothing + ": the list names no playlist"}, {}},
   };

@@ -52,6 +52,7 @@
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -261,19 +262,25 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   const QString missing = QString::fromStdString(scratch.file("gone.asi"));
   const QString folder = QString::fromStdString(scratch.file("run.asi.d"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  window->mru()->setFiles({missing});
+  // A FIFO named like a scenario, whose writer the test holds, so that an open that waited for one goes on.
+  const QString fifo = QString::fromStdString(scratch.file("pipe.asi"));
+  const kelTest::HeldFifo heldFifo(fifo.toStdString());
+  window->mru()->setFiles({missing, fifo});
   kelTest::NotifyCapture notices;
   window->openFile(unknown);
   window->openFile(noSuffix);
   window->openFile(missing);
   window->openFile(folder);
+  window->openFile(fifo);
   EXPECT_TRUE(server.opened().isEmpty());
+  EXPECT_FALSE(heldFifo.deadlinePassed());
   const QStringList told{"ERROR: Unrecognized file type for " + unknown, "ERROR: Unrecognized file type for " + noSuffix,
-    "Cannot read file " + missing + ": No such file or directory.", "ERROR: " + folder + " is a folder; name a file in it to open."};
+    "Cannot read file " + missing + ": No such file or directory.", "ERROR: " + folder + " is a folder; name a file in it to open.",
+    fifo + " is not a regular file."};
   EXPECT_EQ(messageBoxes->boxes, (QStringList{"critical Open File: " + told[0], "critical Open File: " + told[1],
-    "warning Open File: " + told[2], "critical Open File: " + told[3]}));
+    "warning Open File: " + told[2], "critical Open File: " + told[3], "warning Open File: " + told[4]}));
   EXPECT_EQ(notices.text(), told.join('\n').toStdString()) << "the console and the log keep every refusal";
-  EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing recent file is dropped";
+  EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing and the FIFO recent files are dropped";
 }
 
 TEST_F(PluginServerAttachmentTest, AFileOfASuffixThatOnlyAnOpenDelegateTakesGoesToTheDelegate)

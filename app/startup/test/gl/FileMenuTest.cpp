@@ -6,7 +6,8 @@
 // there again. A file that does not load is told in a box that names it and says why. The master
 // playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
 // which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
-// with errors, one cut short as opened with warnings, and the announcement says where to read them.
+// with errors, one cut short as opened with warnings, and the announcement says where to read them. A FIFO
+// named on the command line or typed in Open is refused at once, in a box that names it.
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -20,6 +21,7 @@
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "testing/HeldFifo.h"
 #include "testing/MediaSynchronisation.h"
 
 using startupTest::StagedProgram;
@@ -133,6 +135,27 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
       EXPECT_NE(std::string::npos, startupTest::consoleLogs(program.home().path()).find(row.consoleOnly)) << row.what;
     }
   }
+}
+
+TEST(FileMenuTest, AFifoNamedOnTheCommandLineOrTypedInOpenIsRefusedAtOnceInABoxThatNamesIt)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  // The test holds the FIFO's writer for as long as the program may take to come up: a program that opened
+  // it would wait on it until then, find it empty after, and show another box.
+  const std::string fifo = program.home().file("pipe.asi");
+  const kelTest::HeldFifo held(fifo, 150);
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", fifo);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, fifo});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("box Open File: " + fifo + " is not a regular file.\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("box Unable to Open File: " + fifo + " is not a regular file.\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << text;
+  EXPECT_FALSE(held.deadlinePassed()) << "the program waited on the FIFO";
+  EXPECT_TRUE(program.close());
 }
 
 TEST(FileMenuTest, AScenarioReadWithErrorsIsAnnouncedAsOpenedWithErrors)

@@ -143,7 +143,8 @@ TEST_F(KelPrefRuleChangeTest, AMissingFileIsReportedAndMarkedUntilARead)
   EXPECT_EQ(2u, redrawn_.size());
   made.appendPrefRule(file);
   EXPECT_EQ(2u, redrawn_.size());
-  EXPECT_EQ("[PrefRule Bookmarks] Unable to find or load preference rule file: " + file, capture_.text());
+  EXPECT_EQ("[PrefRule Bookmarks] Unable to find or load preference rule file: " + file + ": No such file or directory",
+            capture_.text());
 
   scratch_.write("later.rul", "rules");
   made.setText("\"" + file + "\" Append", nullptr);

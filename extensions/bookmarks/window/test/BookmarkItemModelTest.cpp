@@ -12,6 +12,7 @@
 #include "extensions/bookmarks/window/BookmarkResourceInitializer.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -352,6 +353,22 @@ TEST_F(BookmarkItemModelTest, FilesAreReadBySuffixWhateverItsCaseAndAnnouncedOnR
     EXPECT_EQ(c.announced, loaded.count()) << c.file.toStdString();
   }
   EXPECT_EQ(cases[0].file, loaded.at(0).at(0).toString());
+  // A FIFO, its writer held so that a reader that opened it would not wait, is refused unread, with a line;
+  // one without a suffix is looked at for its format as a missing file is, without waiting.
+  const std::string fifo = scratch.file("pipe.bml");
+  const std::string bare = scratch.file("pipe");
+  {
+    const kelTest::HeldFifo held(fifo);
+    notices.clear();
+    EXPECT_EQ(1, model_.loadFromFile(&store, QString::fromStdString(fifo), 1970, true));
+    EXPECT_EQ(fifo + " is not a regular file.", notices.text());
+    EXPECT_EQ(1, loaded.count());
+    EXPECT_FALSE(held.deadlinePassed());
+  }
+  const kelTest::HeldFifo held(bare);
+  EXPECT_EQ(BookmarkItemModel::formatOfFile(QString::fromStdString(bare)),
+            BookmarkItemModel::formatOfFile(QString::fromStdString(scratch.file("missing"))));
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST_F(BookmarkItemModelTest, TheRowsOfAFileReadGoInRunByRunWhenTheReadingEnds)

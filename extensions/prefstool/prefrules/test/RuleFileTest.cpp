@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
+#include "testing/HeldFifo.h"
 #include "testing/LineDiff.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -484,6 +485,14 @@ TEST_F(RuleFileTest, AFileThatIsNotReadIsNamedWithWhyAndItsRulesAreNotHeadedAsLo
   // The next load starts afresh.
   EXPECT_EQ(0, manager->appendRuleFile(good));
   EXPECT_TRUE(manager->refusedFiles().empty());
+
+  // A FIFO is refused unread: the test holds its writer, so that a reader that opened it would not wait.
+  const std::string fifo = folder.file("pipe.rul");
+  const kelTest::HeldFifo held(fifo);
+  EXPECT_EQ(1, manager->appendRuleFile(fifo));
+  ASSERT_EQ(1u, manager->refusedFiles().size());
+  EXPECT_EQ("Not a regular file", manager->refusedFiles()[0].reason);
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 }

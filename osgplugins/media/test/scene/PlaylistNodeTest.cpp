@@ -156,7 +156,8 @@ TEST_F(PlaylistNodeTest, AMissingListGivesAnEmptyNodeAndTheLoadersMessage)
   auto* node = dynamic_cast<PlaylistNode*>(result.getNode());
   ASSERT_NE(nullptr, node);
   EXPECT_EQ(0u, node->getNumChildren());
-  EXPECT_NE(std::string::npos, notices.text().find("Unable to open file: ")) << notices.text();
+  const std::string refusal = "Cannot read file " + path_("missing.lst").toStdString() + ": No such file or directory.";
+  EXPECT_NE(std::string::npos, notices.text().find(refusal)) << notices.text();
 }
 
 TEST_F(PlaylistNodeTest, TheClockTurnsOnTheActiveEntrysChildAndGivesItsVideoToTheProjector)

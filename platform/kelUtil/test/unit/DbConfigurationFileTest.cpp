@@ -7,6 +7,7 @@
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/LayerFactory.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -121,7 +122,19 @@ TEST(DbConfigurationFile, RefusesFilesItCannotRead)
   kelTest::NotifyCapture capture;
   osg::ref_ptr<osgEarth::MapNode> mapNode;
   EXPECT_EQ(DbConfigurationFile::load(mapNode, dir.file("missing.earth"), true), 1);
-  EXPECT_EQ(capture.text(), "Unable to open map configuration file: " + dir.file("missing.earth"));
+  EXPECT_EQ(capture.text(), "Cannot read file " + dir.file("missing.earth") + ": No such file or directory.");
+  // The test holds each FIFO's writer, so that a reader that opened it would read on instead of hanging.
+  for (const char* fifoName : {"pipe.earth", "pipe.txt"})
+  {
+    const std::string path = dir.file(fifoName);
+    const kelTest::HeldFifo fifo(path);
+    kelTest::NotifyCapture refusal;
+    EXPECT_EQ(DbConfigurationFile::load(mapNode, path, true), 1);
+    EXPECT_EQ(refusal.text(), path + " is not a regular file.");
+    std::string name = path;
+    EXPECT_EQ(DbConfigurationFile::resolveFilePath(name), 1) << "a FIFO is no map configuration to resolve to";
+    EXPECT_FALSE(fifo.deadlinePassed());
+  }
 }
 
 TEST(DbConfigurationFile, ResolvesNamesThroughTheEnvironmentAndTheTerrainDirectory)

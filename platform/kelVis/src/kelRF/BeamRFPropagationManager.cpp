@@ -1,5 +1,4 @@
-#include <filesystem>
-#include <fstream>
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelRF/BeamRFPropagationManager.h"
 
@@ -71,8 +70,7 @@ int BeamRFPropagationManager::loadFiles(kelData::ObjectId beamId, const std::vec
   }
   for (const std::string& file : files)
   {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || !std::ifstream(file))
+    if (!kelCore::RegularFileStream(file).is_open())
     {
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot read the RF propagation file \"" << file << "\"\n";
       return 1;

@@ -1,6 +1,5 @@
 // Reads and writes earth files: the map of a MapNode as XML (see EarthFileSerializer for the form).
 
-#include <fstream>
 #include <sstream>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
@@ -10,6 +9,7 @@
 #include <osgEarth/EarthFileSerializer>
 #include <osgEarth/FileReplacement>
 #include <osgEarth/MapNode>
+#include "core/text/RegularFile.h"
 
 namespace {
 
@@ -44,9 +44,10 @@ public:
     const std::string path = osgDB::findDataFile(file, options);
     if (path.empty())
       return ReadResult(file + ": file not found");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-      return ReadResult(path + ": cannot open the file");
+    // An earth file that a user or a scenario names: what is no regular file is refused without waiting on it.
+    kelCore::RegularFileStream in(path);
+    if (!in.is_open())
+      return ReadResult(kelCore::cannotRead(path, in.error()));
     return read_(in, referrer_(options, path), path);
   }
 

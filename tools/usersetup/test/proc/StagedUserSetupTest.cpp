@@ -212,7 +212,8 @@ TEST_F(StagedUserSetupTest, BadCommandLinesGiveTheirMessagesAndExitCodes)
     {{QStringLiteral("--remove")}, QStringLiteral("Critical error while parsing command line arguments:\n  option "
                                                   "'--remove' is ambiguous and matches '--remove-settings', and "
                                                   "'--remove-shortcuts'\n")},
-    {{QStringLiteral("--install"), missing}, QStringLiteral("Unable to load file.\n")},
+    {{QStringLiteral("--install"), missing},
+      QStringLiteral("Cannot read file %1: No such file or directory.\n").arg(missing)},
     // The reader's message at the error severity, with no prefix, then the tool's own.
     {{QStringLiteral("--install"), broken},
       QStringLiteral("Did not find expected tag <UserSetupConfig>.\nUnable to load file.\n")},

@@ -356,13 +356,22 @@ TEST_F(InstallWidgetTest, FilesThatCannotBeWrittenOrReadAreReportedAndChangeNoth
 
   const QString broken = home_.filePath(QStringLiteral("broken.xml"));
   write(broken, "<UserSetupConfig version=\"2\"/>\n");
-  for (const QString& path : {broken, home_.filePath(QStringLiteral("missing.xml"))})
+  const QString missing = home_.filePath(QStringLiteral("missing.xml"));
+  const struct
   {
-    kelQt::FileDialog::setDialogApi(std::make_shared<ChosenPath>(path));
+    QString path;
+    QString text;
+  } opened[] = {
+    {broken, QStringLiteral("Unable to open file %1.").arg(broken)},
+    {missing, QStringLiteral("Cannot read file %1: No such file or directory.").arg(missing)},
+  };
+  for (const auto& c : opened)
+  {
+    kelQt::FileDialog::setDialogApi(std::make_shared<ChosenPath>(c.path));
     MessageBoxAnswer answer;
     child<QAction>(window, "action_Open").trigger();
     EXPECT_EQ(QStringLiteral("Unable to Open File"), answer.title());
-    EXPECT_EQ(QStringLiteral("Unable to open file %1.").arg(path), answer.text());
+    EXPECT_EQ(c.text, answer.text());
     EXPECT_TRUE(child<QCheckBox>(window, "setPath").isChecked());
   }
 }

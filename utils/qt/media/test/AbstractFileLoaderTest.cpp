@@ -10,6 +10,7 @@
 #include "core/text/FileSearch.h"
 #include "core/time/TimeStamp.h"
 #include "utils/qt/media/AbstractFileLoader.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 
 namespace
@@ -106,7 +107,16 @@ TEST(AbstractFileLoaderTest, AFileThatDoesNotOpenIsReportedAsAnError)
   EXPECT_EQ(1, loader.loadFile("/nonexistent/list.lst"));
   ASSERT_EQ(1u, capture.messages().size());
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
-  EXPECT_EQ("Unable to open file: /nonexistent/list.lst", capture.messages()[0].text);
+  EXPECT_EQ("Cannot read file /nonexistent/list.lst: No such file or directory.", capture.messages()[0].text);
+  // A FIFO is refused unread: the test holds its writer, so that a reader that opened it would not wait.
+  QTemporaryDir directory;
+  const std::string fifo = directory.filePath("pipe.lst").toStdString();
+  const kelTest::HeldFifo held(fifo);
+  capture.clear();
+  EXPECT_EQ(1, loader.loadFile(fifo));
+  EXPECT_EQ(fifo + " is not a regular file.", capture.text());
+  EXPECT_TRUE(loader.lines.empty());
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST(AbstractFileLoaderTest, NamesResolveBesideTheFileThenByTheFallbackSearch)

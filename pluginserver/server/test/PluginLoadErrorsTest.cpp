@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 #include "pluginserver/server/PluginLoadErrors.h"
-#include "utils/files/FoxSettingsFile.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
+#include "testing/SkippedModeRows.h"
+#include "testing/UnreadableFile.h"
 
 namespace
 {
@@ -183,41 +183,18 @@ TEST_F(PluginLoadErrorsTest, EmptyPathIsNeverRecorded)
 
 TEST_F(PluginLoadErrorsTest, ARecordThatCannotBeReadIsLeftAsItWasAndNamed)
 {
+  using kelTest::UnreadableFile;
   const std::string file = recordFile();
   const std::string record = "[PluginLoadErrors]\n/p/a.so=1\n";
-  const struct
-  {
-    const char* what;
-    off_t size;  ///< 0: the record as it is; -1: a folder stands at its name
-    mode_t mode;
-    std::string reason;
-  } cases[] = {
-    {"one byte over the bound", static_cast<off_t>(UTILS::MAX_SETTINGS_FILE_SIZE + 1), 0600,
-     "Larger than 4194304 bytes"},
-    {"closed to every reader", 0, 0000, "Permission denied"},
-    {"open only for writing", 0, 0200, "Permission denied"},
-    {"no regular file", -1, 0700, "Not a regular file"},
-  };
-  std::string skipped;
+  const UnreadableFile cases[] = {UnreadableFile::OVER_THE_BOUND, UnreadableFile::CLOSED_TO_EVERY_READER,
+    UnreadableFile::OPEN_ONLY_FOR_WRITING, UnreadableFile::NO_REGULAR_FILE};
+  kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    if (c.mode != 0600 && c.mode != 0700 && kelTest::overridesFileModes())
-    {
-      skipped += std::string(" \"") + c.what + "\"";
+    if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    }
-    std::filesystem::remove_all(file);
-    if (c.size < 0)
-      std::filesystem::create_directory(file);
-    else
-      home_.directory.write("faultyPlugins.orvane10.ini", record);
-    if (c.size > 0)
-    {
-      ASSERT_EQ(0, truncate(file.c_str(), c.size));
-    }
-    const std::string before = c.size < 0 ? "" : readFile(file);
-    chmod(file.c_str(), c.mode);
+    const std::string before = c.put(file, record);
     kelTest::NotifyCapture notifications;
     {
       auto server = nextRun();
@@ -225,18 +202,17 @@ TEST_F(PluginLoadErrorsTest, ARecordThatCannotBeReadIsLeftAsItWasAndNamed)
       server->pluginLoadErrors_()->markSafe("/p/b.so");
       server->pluginLoadErrors_()->prepareForCriticalError("/p/c.so", LoadErrors::LOADING);
     }
-    chmod(file.c_str(), 0700);
-    EXPECT_EQ("Settings file could not be read (" + c.reason + "): " + file +
+    UnreadableFile::openToOwner(file);
+    EXPECT_EQ(std::string("Settings file could not be read (") + c.reason + "): " + file +
       "\nPlug-in crash record left unchanged, as it could not be read: " + file, notifications.text());
-    if (c.size < 0)
+    if (c.folder)
       EXPECT_TRUE(std::filesystem::is_directory(file));
     else
       EXPECT_TRUE(readFile(file) == before) << "the record is left byte for byte as it was";
   }
   std::filesystem::remove_all(file);
-  if (!skipped.empty())
-    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
-      "their modes say";
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 }

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <map>
-#include <sys/stat.h>
 #include "pluginserver/server/ServerSettings.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
-#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
-#include "utils/files/FoxSettingsFile.h"
+#include "testing/SkippedModeRows.h"
+#include "testing/UnreadableFile.h"
 
 namespace
 {
@@ -149,47 +148,28 @@ TEST_F(ServerSettingsTest, AnObjectThatDoesNotWriteLeavesTheFileAsItWas)
 
 TEST_F(ServerSettingsTest, AListThatCannotBeReadIsLeftAsItWasAndNamed)
 {
+  using kelTest::UnreadableFile;
   const std::string list = "[Reg_Plugins]\na.so=1\n\n";
-  const auto padded = [&list](size_t size) { return list + std::string(size - list.size(), '\n'); };
-  const struct
-  {
-    const char* what;
-    std::string content;  ///< empty: a folder stands at the list's name
-    mode_t mode;
-    std::string reason;  ///< empty: the list is read
-  } cases[] = {
-    {"of exactly the bound", padded(UTILS::MAX_SETTINGS_FILE_SIZE), 0600, ""},
-    {"one byte over the bound", padded(UTILS::MAX_SETTINGS_FILE_SIZE + 1), 0600, "Larger than 4194304 bytes"},
-    {"closed to every reader", list, 0000, "Permission denied"},
-    {"open only for writing", list, 0200, "Permission denied"},
-    {"no regular file", "", 0700, "Not a regular file"},
-  };
-  std::string skipped;
+  const UnreadableFile cases[] = {UnreadableFile::OF_THE_BOUND, UnreadableFile::OVER_THE_BOUND,
+    UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::OPEN_ONLY_FOR_WRITING, UnreadableFile::NO_REGULAR_FILE};
+  kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    if (c.mode != 0600 && c.mode != 0700 && kelTest::overridesFileModes())
-    {
-      skipped += std::string(" \"") + c.what + "\"";
+    if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    }
-    std::filesystem::remove_all(file_);
-    if (c.content.empty())
-      std::filesystem::create_directory(file_);
-    else
-      directory_.write("plugins.orvane10.ini", c.content);
-    ::chmod(file_.c_str(), c.mode);
+    const std::string before = c.put(file_, list);
     kelTest::NotifyCapture notifications;
     {
       ServerSettings settings(file_, nullptr);
       settings.setPluginLoadStatus("b.so", PLUGIN_STATUS_LOAD);
       Registered registered;
       settings.getRegisteredPlugins(registered);
-      EXPECT_EQ(c.reason.empty() ? 1u : 0u, registered.count("a.so"));
-      EXPECT_EQ(c.reason.empty(), settings.isWritable());
+      EXPECT_EQ(c.isRead() ? 1u : 0u, registered.count("a.so"));
+      EXPECT_EQ(c.isRead(), settings.isWritable());
     }
-    ::chmod(file_.c_str(), 0700);
-    if (c.reason.empty())
+    UnreadableFile::openToOwner(file_);
+    if (c.isRead())
     {
       EXPECT_EQ("", notifications.text());
       Registered written;
@@ -197,17 +177,16 @@ TEST_F(ServerSettingsTest, AListThatCannotBeReadIsLeftAsItWasAndNamed)
       EXPECT_EQ((Registered{{"a.so", PLUGIN_STATUS_LOAD}, {"b.so", PLUGIN_STATUS_LOAD}}), written);
       continue;
     }
-    EXPECT_EQ("Settings file could not be read (" + c.reason + "): " + file_ +
+    EXPECT_EQ(std::string("Settings file could not be read (") + c.reason + "): " + file_ +
       "\nPlug-in list left unchanged, as it could not be read: " + file_, notifications.text());
-    if (c.content.empty())
+    if (c.folder)
       EXPECT_TRUE(std::filesystem::is_directory(file_));
     else
-      EXPECT_TRUE(readFile(file_) == c.content) << "the list is left byte for byte as it was";
+      EXPECT_TRUE(readFile(file_) == before) << "the list is left byte for byte as it was";
   }
   std::filesystem::remove_all(file_);
-  if (!skipped.empty())
-    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
-      "their modes say";
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 }

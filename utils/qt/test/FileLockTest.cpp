@@ -10,9 +10,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <sys/stat.h>
-#include "testing/FileModes.h"
 #include "testing/QtTestApplication.h"
 #include "testing/NotifyCapture.h"
+#include "testing/SkippedModeRows.h"
 #include "utils/qt/FileLock.h"
 
 using UTILS::FileLock;
@@ -258,15 +258,12 @@ TEST_F(FileLockTest, ALockFileThatCannotBeMadeIsNamedWithTheReasonAtOnce)
     {"a folder that cannot be made", false, 0500, "its folder " + folder + " cannot be made: Permission denied"},
     {"a folder that may not be written", true, 0500, "its folder " + folder + " may not be written: Permission denied"},
   };
-  std::string skipped;
+  kelTest::SkippedModeRows skipped("writes");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    if (c.mode != 0700 && kelTest::overridesFileModes())
-    {
-      skipped += std::string(" \"") + c.what + "\"";
+    if (skipped.skips(c.what, c.mode != 0700))
       continue;
-    }
     QDir(QString::fromStdString(closed)).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(c.folderExists ? folder : closed)));
     ::chmod(c.folderExists ? folder.c_str() : closed.c_str(), c.mode);
@@ -295,7 +292,6 @@ TEST_F(FileLockTest, ALockFileThatCannotBeMadeIsNamedWithTheReasonAtOnce)
     EXPECT_EQ("Unable to acquire settings file lock " + name + ": " + c.reason + ".\n", standardErrorText);
   }
   QDir(QString::fromStdString(closed)).removeRecursively();
-  if (!skipped.empty())
-    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which writes files whatever "
-      "their modes say";
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }

@@ -8,9 +8,10 @@
 #include "app/startup/StartupSettings.h"
 #include "app/startup/test/StartupTestSupport.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/FileModes.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SkippedModeRows.h"
+#include "testing/UnreadableFile.h"
 
 namespace
 {
@@ -136,15 +137,12 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
      noText + " No copy of it could be kept (Could not write " + copy + ": Permission denied)" + ends, damaged, "",
      true},
   };
-  std::string skipped;
+  kelTest::SkippedModeRows skipped("writes");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    if (c.folderMode != 0700 && kelTest::overridesFileModes())
-    {
-      skipped += std::string(" \"") + c.what + "\"";
+    if (skipped.skips(c.what, c.folderMode != 0700))
       continue;
-    }
     for (const std::string& name : {copy, copy + "-2", copy + "-3"})
       std::filesystem::remove_all(name);
     std::filesystem::remove(file_);
@@ -184,50 +182,32 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
       EXPECT_EQ(made, std::filesystem::exists(name)) << name;
     }
   }
-  if (!skipped.empty())
-    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which writes files whatever "
-      "their modes say";
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
 {
-  const struct
-  {
-    const char* what;
-    bool folder;  ///< a folder stands at the file's name
-    mode_t mode;
-    std::string reason;
-  } cases[] = {
-    {"no regular file", true, 0700, "Not a regular file"},
-    {"closed to the process", false, 0000, "Permission denied"},
-  };
-  std::string skipped;
+  using kelTest::UnreadableFile;
+  const UnreadableFile cases[] = {UnreadableFile::NO_REGULAR_FILE, UnreadableFile::CLOSED_TO_EVERY_READER};
+  kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    if (c.mode == 0000 && kelTest::overridesFileModes())
-    {
-      skipped += std::string(" \"") + c.what + "\"";
+    if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    }
-    std::filesystem::remove_all(file_);
-    if (c.folder)
-      std::filesystem::create_directory(file_);
-    else
-      startupTest::writeFile(file_, "[General]\nkey=1\n");
-    ::chmod(file_.c_str(), c.mode);
+    c.put(file_, "[General]\nkey=1\n");
     const Orvane::Startup::HomeFileCheck check =
       Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString());
-    ::chmod(file_.c_str(), 0700);
+    UnreadableFile::openToOwner(file_);
     EXPECT_EQ("The settings file " + file_ + " could not be read (" + c.reason + ").", check.line.toStdString());
     EXPECT_FALSE(check.endsStart);
     EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
     EXPECT_EQ(c.folder ? "" : "[General]\nkey=1\n", c.folder ? "" : startupTest::readFile(file_));
   }
   std::filesystem::remove_all(file_);
-  if (!skipped.empty())
-    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
-      "their modes say";
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)

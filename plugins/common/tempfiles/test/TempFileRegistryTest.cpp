@@ -16,7 +16,8 @@
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
-#include "utils/files/FoxSettingsFile.h"
+#include "testing/SkippedModeRows.h"
+#include "testing/UnreadableFile.h"
 
 namespace
 {
@@ -139,62 +140,43 @@ TEST_F(TempFileRegistryTest, AFullDiskKeepsTheRegistryWrittenBeforeAndSaysSo)
 
 TEST_F(TempFileRegistryTest, ARegistryThatCannotBeReadIsLeftAsItWasWithAnErrorNamingTheFileToRemove)
 {
+  using kelTest::UnreadableFile;
   const std::string file = home_ + "/.tempfileregistry";
   const std::string registry = "[Registered]\n/a=100\n\n";
-  const auto padded = [&registry](size_t size) { return registry + std::string(size - registry.size(), '\n'); };
-  const struct
-  {
-    const char* what;
-    std::string content;  ///< empty: a folder stands at the registry's name
-    mode_t mode;
-    std::string reason;  ///< empty: the registry is read
-  } cases[] = {
-    {"of exactly the bound", padded(UTILS::MAX_SETTINGS_FILE_SIZE), 0600, ""},
-    {"one byte over the bound", padded(UTILS::MAX_SETTINGS_FILE_SIZE + 1), 0600, "Larger than 4194304 bytes"},
-    {"closed to the process", registry, 0000, "Permission denied"},
-    {"no regular file", "", 0700, "Not a regular file"},
-  };
-  std::string skipped;
+  const UnreadableFile cases[] = {UnreadableFile::OF_THE_BOUND, UnreadableFile::OVER_THE_BOUND,
+    UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::NO_REGULAR_FILE};
+  kelTest::SkippedModeRows skipped("reads");
   FileRegistry fileRegistry;
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    if (c.mode == 0000 && kelTest::overridesFileModes())
-    {
-      skipped += std::string(" \"") + c.what + "\"";
+    if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    }
-    fs::remove_all(file);
-    if (c.content.empty())
-      fs::create_directories(file);
-    else
-      std::ofstream(file, std::ios::binary) << c.content;
-    fs::permissions(file, static_cast<fs::perms>(c.mode));
+    const std::string before = c.put(file, registry);
 
     kelTest::NotifyCapture notify;
     fileRegistry.addFile("/b", 200);
     fileRegistry.addMade("/c", 200);
     fileRegistry.removeFile("/a");
-    fs::permissions(file, fs::perms::owner_all);
-    if (c.reason.empty())
+    UnreadableFile::openToOwner(file);
+    if (c.isRead())
     {
       EXPECT_EQ("", notify.text());
       EXPECT_EQ((std::set<FX::FXString>{"/b", "/c"}), fileRegistry.getFiles());
       continue;
     }
-    if (c.content.empty())
+    if (c.folder)
       EXPECT_TRUE(fs::is_directory(file));
     else
-      EXPECT_TRUE(kelTest::readFile(file) == c.content) << "the registry is left byte for byte as it was";
-    const std::string refusal = "Settings file could not be read (" + c.reason + "): " + file +
+      EXPECT_TRUE(kelTest::readFile(file) == before) << "the registry is left byte for byte as it was";
+    const std::string refusal = std::string("Settings file could not be read (") + c.reason + "): " + file +
       "\nTemporary-file registry left unchanged, as it could not be read: " + file + "; remove " + file +
       " so that temporary files are registered and cleaned again";
     EXPECT_EQ(refusal + "\n" + refusal + "\n" + refusal, notify.text());
   }
   fs::remove_all(file);
-  if (!skipped.empty())
-    GTEST_SKIP() << "the rows" << skipped << " need a mode that refuses the process, which reads files whatever "
-      "their modes say";
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 TEST_F(TempFileRegistryTest, EveryPathReadsBackWhole)

@@ -70,8 +70,7 @@ void BM_Samples_Format(benchmark::State& state)
   TemporaryFile file;
   for (auto _ : state)
   {
-    FileWriterLib::FileWriterPreferences prefs;
-    FileWriterLib::HDF5Format format(prefs);
+    FileWriterLib::HDF5Format format;
     format.openFile(file.path(), 0.0);
     for (int p = 1; p <= PLATFORMS; ++p)
       format.writePlatformHeader(static_cast<uint64_t>(p), DOVeri::PICoordReferenceFrame());

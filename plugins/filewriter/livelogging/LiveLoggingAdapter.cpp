@@ -95,7 +95,7 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
 {
   startArmed_ = false;
   if (kelCore::getExtension(name, true) == ".hdf5")
-    format_ = std::make_unique<HDF5Format>(preferences_);
+    format_ = std::make_unique<HDF5Format>();
   else
     format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::LIVE_LOG);
   format_->setScenarioTime(time);

@@ -50,8 +50,7 @@ std::string joined(long major, long minor, long release)
 
 }
 
-HDF5Format::HDF5Format(FileWriterPreferences& prefs)
-  : prefs_(prefs), formatter_(std::make_unique<LoggingFilenameFormatter>())
+HDF5Format::HDF5Format() : formatter_(std::make_unique<LoggingFilenameFormatter>())
 {
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "plugins/filewriter/format/FileFormat.h"
-#include "plugins/filewriter/format/FileWriterPreferences.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/scenario/FilenameFormatter.h"
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
@@ -34,7 +33,7 @@ namespace FileWriterLib
 class HDF5Format : public FileFormat
 {
 public:
-  explicit HDF5Format(FileWriterPreferences& prefs);
+  HDF5Format();
   /// Closes a file that is still open.
   ~HDF5Format() override;
   HDF5Format(const HDF5Format&) = delete;
@@ -101,7 +100,6 @@ private:
   void writePlatformHeaders();
   void addMetaData();
 
-  FileWriterPreferences& prefs_;
   std::unique_ptr<HDF5File> file_;
   double startTime_ = 0.0;
   double scenarioTime_ = -1.0;

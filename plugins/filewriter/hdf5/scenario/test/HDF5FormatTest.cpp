@@ -60,8 +60,7 @@ class HDF5FormatTest : public ::testing::Test
 protected:
   kelTest::PluginDataHost host;
   kelTest::ScratchDirectory scratch;
-  FileWriterLib::FileWriterPreferences prefs;
-  FileWriterLib::HDF5Format format{prefs};
+  FileWriterLib::HDF5Format format;
 };
 
 }
@@ -230,7 +229,7 @@ TEST_F(HDF5FormatTest, TheDestructorClosesAFileLeftOpen)
 {
   const std::string path = scratch.file("left-open.hdf5");
   {
-    FileWriterLib::HDF5Format open(prefs);
+    FileWriterLib::HDF5Format open;
     ASSERT_EQ(open.openFile(path, 0.0), 0);
     open.writePlatformHeader(1, DOVeri::PICoordReferenceFrame());
     open.writePlatformPoint(1, DOVeri::PIPlatformPoint(2.0, DOVeri::PIPoint(6378137.0, 0.0, 0.0)));

@@ -332,7 +332,7 @@ void AsiWriter::writeBeam_(uint64_t hostId, uint64_t beamId)
   if (PUGetDataPoints::targets(beamId, start_(), end_(), targets) == 0)
     for (const auto& target : targets)
       format_->writeTarget(beamId, target.first, target.second);
-  writeStates_(DOVeri::PI_OBJECT_BEAM, beamId);
+  writeStates_(DOVeri::PI_OBJECT_BEAM, beamId, points.empty() ? std::nullopt : std::optional(points.front().time));
   writeColors_(DOVeri::PI_OBJECT_BEAM, beamId);
   for (const DOVeri::PIBeamPoint& point : points)
     format_->writeBeamData(beamId, point);
@@ -359,7 +359,7 @@ void AsiWriter::writeGate_(uint64_t beamId, uint64_t gateId, double horizontalWi
   if (points.empty() && header.gateType != DOVeri::PI_GATETYPE_TARGET)
     return;
   format_->writeGateHeader(beamId, gateId);
-  writeStates_(DOVeri::PI_OBJECT_GATE, gateId);
+  writeStates_(DOVeri::PI_OBJECT_GATE, gateId, points.empty() ? std::nullopt : std::optional(points.front().time));
   writeColors_(DOVeri::PI_OBJECT_GATE, gateId);
   for (const DOVeri::PIGatePoint& point : points)
     format_->writeGateData(gateId, point, horizontalWidth, verticalWidth);
@@ -458,11 +458,17 @@ void AsiWriter::writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
   }
 }
 
-void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
+void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id, std::optional<double> firstPoint)
 {
   std::vector<std::pair<double, bool>> states;
   if (PUGetDataPoints::states(kind, id, start_(), end_(), states) != 0)
     return;
+  // A beam or gate is off before its first state. The reader draws a new one from the first point the file
+  // gives it; where a file gives a point before the first it gave, the store has points before the first state,
+  // and the export, whose points are in time order, would read back drawn from the earliest. An off at the
+  // first point keeps the entity off until its first state.
+  if (firstPoint && (states.empty() || states.front().first > *firstPoint))
+    format_->writeState(kind, id, *firstPoint, false);
   // Of the states at one time only the last is in force. The reader makes a new beam or gate drawn from its
   // first point, and the store keeps that beside the file's own state at that time; writing the state in force
   // alone writes each time once, so that an export read back exports the same states.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <set>
 #include "core/geodesy/CoordinateConverter.h"
@@ -463,12 +464,19 @@ void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id, s
   std::vector<std::pair<double, bool>> states;
   if (PUGetDataPoints::states(kind, id, start_(), end_(), states) != 0)
     return;
-  // A beam or gate is off before its first state. The reader draws a new one from the first point the file
-  // gives it; where a file gives a point before the first it gave, the store has points before the first state,
-  // and the export, whose points are in time order, would read back drawn from the earliest. An off at the
-  // first point keeps the entity off until its first state.
-  if (firstPoint && (states.empty() || states.front().first > *firstPoint))
-    format_->writeState(kind, id, *firstPoint, false);
+  // The reader draws a new beam or gate from the first point the file gives it, whatever state the file gave
+  // it before. The store can hold states before a beam's or gate's first point (a file whose first line of it
+  // gave a point that was refused) or none until after it (a file that gives it a point before the first it
+  // gave); the export, whose points are in time order, states the state in force at the first point there, off
+  // before the first state, so that it reads back as it was.
+  if (firstPoint)
+  {
+    const auto after = std::upper_bound(states.begin(), states.end(), *firstPoint,
+      [](double time, const std::pair<double, bool>& state) { return time < state.first; });
+    const bool stated = after != states.begin() && std::prev(after)->first == *firstPoint;
+    if (!stated)
+      states.insert(after, {*firstPoint, after != states.begin() && std::prev(after)->second});
+  }
   // Of the states at one time only the last is in force. The reader makes a new beam or gate drawn from its
   // first point, and the store keeps that beside the file's own state at that time; writing the state in force
   // alone writes each time once, so that an export read back exports the same states.

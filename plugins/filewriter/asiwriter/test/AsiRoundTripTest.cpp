@@ -448,25 +448,36 @@ TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
 // own state at that time. A file that switches a beam and its gate off at their first point has them exported
 // off there, in one line each: the state in force at a time is the last one given for it. A file that gives a
 // beam and its gate a point before the first it gave them has them drawn from that first one on, off before:
-// the export, whose points are in time order, switches them off at their earliest point. The export read back
-// exports the same states.
-TEST(AsiStateTest, ABeamAndAGateOffAtTheirEarliestPointAreExportedOffThere)
+// the export, whose points are in time order, switches them off at their earliest point. A file whose first
+// line of a beam gives a point that is refused has the beam on from that line's time, and the export states it
+// on again at its first point, which the reader would draw it from anyway. The export read back exports the
+// same states.
+TEST(AsiStateTest, ABeamAndAGateAreExportedWithTheStateInForceAtTheirFirstPoint)
 {
   struct Case
   {
     const char* name;
     const char* lines;  ///< the radar's points, its beam's and its gate's, and their states
+    std::vector<std::string> exported;  ///< the export's states: keyword, time and state
   };
+  const std::vector<std::string> offAtTheFirstPoint = {"BeamOnOffCmd \"0\" 0", "BeamOnOffCmd \"60\" 1",
+    "GateOnOffCmd \"0\" 0", "GateOnOffCmd \"60\" 1"};
   const Case cases[] = {
     {"switched off at the first point",
       "PlatformData 5 0 43.105 5.93 120 0 0 0\nBeamData 10 0 green 0 2 40000\n"
       "GateData 20 0 yellow 0 2 2.5 8 15000 25000\nBeamOnOffCmd 10 0 0\nGateOnOffCmd 20 0 0\n"
       "PlatformData 5 60 43.105 5.93 120 0 0 0\nBeamData 10 60 green 12 2 40000\n"
-      "GateData 20 60 yellow 12 2 2.5 8 15000 25000\nBeamOnOffCmd 10 60 1\nGateOnOffCmd 20 60 1\n"},
+      "GateData 20 60 yellow 12 2 2.5 8 15000 25000\nBeamOnOffCmd 10 60 1\nGateOnOffCmd 20 60 1\n",
+      offAtTheFirstPoint},
     {"given an earlier point after the first",
       "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"
       "BeamData 10 60 green 12 2 40000\nGateData 20 60 yellow 12 2 2.5 8 15000 25000\n"
-      "BeamData 10 0 green 0 2 40000\nGateData 20 0 yellow 0 2 2.5 8 15000 25000\n"},
+      "BeamData 10 0 green 0 2 40000\nGateData 20 0 yellow 0 2 2.5 8 15000 25000\n",
+      offAtTheFirstPoint},
+    {"whose first line gives a point that is refused",
+      "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"
+      "BeamData 10 0 green 40000\nBeamData 10 60 green 12 2 40000\nGateData 20 60 yellow 12 2 2.5 8 15000 25000\n",
+      {"BeamOnOffCmd \"0\" 1", "BeamOnOffCmd \"60\" 1", "GateOnOffCmd \"60\" 1"}},
   };
   // Keyword, time and state, without the id.
   const auto states = [](const std::string& path) {
@@ -493,8 +504,7 @@ TEST(AsiStateTest, ABeamAndAGateOffAtTheirEarliestPointAreExportedOffThere)
     const std::string first = scratch.file("first.asi");
     const std::string second = scratch.file("second.asi");
     exportScenario(source, how, first);
-    EXPECT_EQ("", kelTest::lineDiff({"BeamOnOffCmd \"0\" 0", "BeamOnOffCmd \"60\" 1", "GateOnOffCmd \"0\" 0",
-      "GateOnOffCmd \"60\" 1"}, states(first)));
+    EXPECT_EQ("", kelTest::lineDiff(row.exported, states(first)));
     exportScenario(first, how, second);
     EXPECT_EQ("", kelTest::lineDiff(states(first), states(second)));
   }

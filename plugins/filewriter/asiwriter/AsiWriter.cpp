@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <set>
 #include "core/geodesy/CoordinateConverter.h"
@@ -332,7 +333,7 @@ void AsiWriter::writeBeam_(uint64_t hostId, uint64_t beamId)
   if (PUGetDataPoints::targets(beamId, start_(), end_(), targets) == 0)
     for (const auto& target : targets)
       format_->writeTarget(beamId, target.first, target.second);
-  writeStates_(DOVeri::PI_OBJECT_BEAM, beamId);
+  writeStates_(DOVeri::PI_OBJECT_BEAM, beamId, points.empty() ? std::nullopt : std::optional(points.front().time));
   writeColors_(DOVeri::PI_OBJECT_BEAM, beamId);
   for (const DOVeri::PIBeamPoint& point : points)
     format_->writeBeamData(beamId, point);
@@ -359,7 +360,7 @@ void AsiWriter::writeGate_(uint64_t beamId, uint64_t gateId, double horizontalWi
   if (points.empty() && header.gateType != DOVeri::PI_GATETYPE_TARGET)
     return;
   format_->writeGateHeader(beamId, gateId);
-  writeStates_(DOVeri::PI_OBJECT_GATE, gateId);
+  writeStates_(DOVeri::PI_OBJECT_GATE, gateId, points.empty() ? std::nullopt : std::optional(points.front().time));
   writeColors_(DOVeri::PI_OBJECT_GATE, gateId);
   for (const DOVeri::PIGatePoint& point : points)
     format_->writeGateData(gateId, point, horizontalWidth, verticalWidth);
@@ -458,11 +459,24 @@ void AsiWriter::writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
   }
 }
 
-void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
+void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id, std::optional<double> firstPoint)
 {
   std::vector<std::pair<double, bool>> states;
   if (PUGetDataPoints::states(kind, id, start_(), end_(), states) != 0)
     return;
+  // The reader draws a new beam or gate from the first point the file gives it, whatever state the file gave
+  // it before. The store can hold states before a beam's or gate's first point (a file whose first line of it
+  // gave a point that was refused) or none until after it (a file that gives it a point before the first it
+  // gave); the export, whose points are in time order, states the state in force at the first point there, off
+  // before the first state, so that it reads back as it was.
+  if (firstPoint)
+  {
+    const auto after = std::upper_bound(states.begin(), states.end(), *firstPoint,
+      [](double time, const std::pair<double, bool>& state) { return time < state.first; });
+    const bool stated = after != states.begin() && std::prev(after)->first == *firstPoint;
+    if (!stated)
+      states.insert(after, {*firstPoint, after != states.begin() && std::prev(after)->second});
+  }
   // Of the states at one time only the last is in force. The reader makes a new beam or gate drawn from its
   // first point, and the store keeps that beside the file's own state at that time; writing the state in force
   // alone writes each time once, so that an export read back exports the same states.

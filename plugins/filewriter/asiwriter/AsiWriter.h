@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "pluginapi/PIPlatformPoint.h"
@@ -63,7 +64,9 @@ private:
   void writeProjector_(uint64_t hostId, uint64_t projectorId);
   void writeCustomRendering_(uint64_t hostId, uint64_t customRenderingId);
   void writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id);
-  void writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id);
+  /// The entity's states in force; a beam or gate gives the time of its first point, where the state in force
+  /// there is written.
+  void writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id, std::optional<double> firstPoint = std::nullopt);
   /// The owner's data tables, category data and generic data.
   void writeOwnedData_(uint64_t ownerId);
   void writeDataTables_(uint64_t ownerId);

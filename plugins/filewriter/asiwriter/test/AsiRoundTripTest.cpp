@@ -446,31 +446,68 @@ TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
 
 // The reader draws a new beam or gate from its first point on, and the store keeps that state beside the file's
 // own state at that time. A file that switches a beam and its gate off at their first point has them exported
-// off there, in one line each: the state in force at a time is the last one given for it.
-TEST(AsiStateTest, ABeamAndAGateSwitchedOffAtTheirFirstPointAreExportedOffThere)
+// off there, in one line each: the state in force at a time is the last one given for it. A file that gives a
+// beam and its gate a point before the first it gave them has them drawn from that first one on, off before:
+// the export, whose points are in time order, switches them off at their earliest point. A file whose first
+// line of a beam gives a point that is refused has the beam on from that line's time, and the export states it
+// on again at its first point, which the reader would draw it from anyway. The export read back exports the
+// same states.
+TEST(AsiStateTest, ABeamAndAGateAreExportedWithTheStateInForceAtTheirFirstPoint)
 {
-  kelTest::ScratchDirectory scratch;
-  const std::string source = scratch.write("off.asi",
-    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
-    "PlatformID 5\nPlatformName 5 Radar\nPlatformIcon 5 radar.png\n"
-    "BeamID 5 10\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\nGateID 10 20\nGateType 20 RANGE\n"
-    "PlatformData 5 0 43.105 5.93 120 0 0 0\nBeamData 10 0 green 0 2 40000\n"
-    "GateData 20 0 yellow 0 2 2.5 8 15000 25000\nBeamOnOffCmd 10 0 0\nGateOnOffCmd 20 0 0\n"
-    "PlatformData 5 60 43.105 5.93 120 0 0 0\nBeamData 10 60 green 12 2 40000\n"
-    "GateData 20 60 yellow 12 2 2.5 8 15000 25000\nBeamOnOffCmd 10 60 1\nGateOnOffCmd 20 60 1\n");
-  const std::string target = scratch.file("exported.asi");
-  exportScenario(source, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
-  // Keyword, time and state, without the id.
-  std::vector<std::string> states;
-  for (const std::string& line : kelTest::splitLines(kelTest::readFile(target)))
+  struct Case
   {
-    std::istringstream fields(line);
-    std::string keyword, id, time, on;
-    if (fields >> keyword >> id >> time >> on && keyword.find("OnOffCmd") != std::string::npos)
-      states.push_back(keyword + " " + time + " " + on);
+    const char* name;
+    const char* lines;  ///< the radar's points, its beam's and its gate's, and their states
+    std::vector<std::string> exported;  ///< the export's states: keyword, time and state
+  };
+  const std::vector<std::string> offAtTheFirstPoint = {"BeamOnOffCmd \"0\" 0", "BeamOnOffCmd \"60\" 1",
+    "GateOnOffCmd \"0\" 0", "GateOnOffCmd \"60\" 1"};
+  const Case cases[] = {
+    {"switched off at the first point",
+      "PlatformData 5 0 43.105 5.93 120 0 0 0\nBeamData 10 0 green 0 2 40000\n"
+      "GateData 20 0 yellow 0 2 2.5 8 15000 25000\nBeamOnOffCmd 10 0 0\nGateOnOffCmd 20 0 0\n"
+      "PlatformData 5 60 43.105 5.93 120 0 0 0\nBeamData 10 60 green 12 2 40000\n"
+      "GateData 20 60 yellow 12 2 2.5 8 15000 25000\nBeamOnOffCmd 10 60 1\nGateOnOffCmd 20 60 1\n",
+      offAtTheFirstPoint},
+    {"given an earlier point after the first",
+      "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"
+      "BeamData 10 60 green 12 2 40000\nGateData 20 60 yellow 12 2 2.5 8 15000 25000\n"
+      "BeamData 10 0 green 0 2 40000\nGateData 20 0 yellow 0 2 2.5 8 15000 25000\n",
+      offAtTheFirstPoint},
+    {"whose first line gives a point that is refused",
+      "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"
+      "BeamData 10 0 green 40000\nBeamData 10 60 green 12 2 40000\nGateData 20 60 yellow 12 2 2.5 8 15000 25000\n",
+      {"BeamOnOffCmd \"0\" 1", "BeamOnOffCmd \"60\" 1", "GateOnOffCmd \"60\" 1"}},
+  };
+  // Keyword, time and state, without the id.
+  const auto states = [](const std::string& path) {
+    std::vector<std::string> found;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+    {
+      std::istringstream fields(line);
+      std::string keyword, id, time, on;
+      if (fields >> keyword >> id >> time >> on && keyword.find("OnOffCmd") != std::string::npos)
+        found.push_back(keyword + " " + time + " " + on);
+    }
+    return found;
+  };
+  const Export how{DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS};
+  for (const Case& row : cases)
+  {
+    SCOPED_TRACE(row.name);
+    kelTest::ScratchDirectory scratch;
+    const std::string source = scratch.write("states.asi",
+      std::string("Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
+                  "PlatformID 5\nPlatformName 5 Radar\nPlatformIcon 5 radar.png\n"
+                  "BeamID 5 10\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\nGateID 10 20\nGateType 20 RANGE\n") +
+        row.lines);
+    const std::string first = scratch.file("first.asi");
+    const std::string second = scratch.file("second.asi");
+    exportScenario(source, how, first);
+    EXPECT_EQ("", kelTest::lineDiff(row.exported, states(first)));
+    exportScenario(first, how, second);
+    EXPECT_EQ("", kelTest::lineDiff(states(first), states(second)));
   }
-  EXPECT_EQ("", kelTest::lineDiff({"BeamOnOffCmd \"0\" 0", "BeamOnOffCmd \"60\" 1", "GateOnOffCmd \"0\" 0",
-    "GateOnOffCmd \"60\" 1"}, states));
 }
 
 // A laser's header line needs a name to be read: a laser without one is saved under "Laser " and its id, and

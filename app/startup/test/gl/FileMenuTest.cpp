@@ -149,9 +149,13 @@ TEST(FileMenuTest, AFifoNamedOnTheCommandLineOrTypedInOpenIsRefusedAtOnceInABoxT
   program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
   program.setEnvironment("ORVANE_FILE_MENU_OPEN", fifo);
   auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, fifo});
-  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
-  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
-  EXPECT_NE(std::string::npos, text.find("box Open File: " + fifo + " is not a regular file.\n")) << text;
+  ASSERT_NE(std::string::npos, program.waitForReport(report, "done\n", std::chrono::seconds(150)).find("done\n"))
+    << "standard error:\n" << process.standardError();
+  // The window opens the command line's file once its loop runs, which may be before or after the File menu's
+  // open has refused the same name: both boxes are awaited.
+  const std::string commandLineBox = "box Open File: " + fifo + " is not a regular file.\n";
+  const std::string text = program.waitForReport(report, commandLineBox, std::chrono::seconds(150));
+  EXPECT_NE(std::string::npos, text.find(commandLineBox)) << text;
   EXPECT_NE(std::string::npos, text.find("box Unable to Open File: " + fifo + " is not a regular file.\n")) << text;
   EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << text;
   EXPECT_FALSE(held.deadlinePassed()) << "the program waited on the FIFO";

@@ -63,7 +63,8 @@ long ZCALLBACK seekArchive(voidpf, voidpf stream, ZPOS64_T offset, int origin)
 
 int ZCALLBACK closeArchive(voidpf, voidpf stream)
 {
-  delete &archiveStream(stream);
+  // The library hands back the stream that openArchive gave it, whose ownership ends here.
+  std::unique_ptr<kelCore::RegularFileStream> closed(&archiveStream(stream));
   return 0;
 }
 

@@ -139,12 +139,18 @@ RegularFileStream::RegularFileStream(const std::string& path) : std::istream(nul
   const int fd = openRegularFile(path, size, error_);
   if (fd >= 0)
   {
-    // The buffer owns the descriptor from here and closes it.
-    buffer_ = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in);
-    rdbuf(buffer_.get());
+    // The buffer owns the descriptor once it has opened a stream over it, and closes it then.
+    auto buffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in);
+    if (buffer->is_open())
+    {
+      buffer_ = std::move(buffer);
+      rdbuf(buffer_.get());
+      return;
+    }
+    error_ = std::strerror(errno);
+    ::close(fd);
   }
-  else
-    setstate(std::ios::failbit);
+  setstate(std::ios::failbit);
 }
 
 RegularFileStream::~RegularFileStream() = default;

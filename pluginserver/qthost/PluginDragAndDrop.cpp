@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/PIORVANEFileInfo.h"
@@ -358,7 +359,8 @@ protected:
       return false;
     kelCore::RegularFileStream stream(QFile::encodeName(url.toLocalFile()).toStdString());
     std::string text;
-    for (int lines = 0; lines < MAX_TERRAIN_HEADER_LINES && std::getline(stream, text); ++lines)
+    for (int lines = 0; lines < MAX_TERRAIN_HEADER_LINES && kelCore::readLine(stream, text) == kelCore::LineRead::LINE;
+         ++lines)
     {
       QString line = QString::fromStdString(text);
       while (!line.isEmpty() && line.back().isSpace())

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ScopedStatsTimer.h"
@@ -131,9 +132,10 @@ const std::string& PluginServerQt::senderPluginName() const
 
 bool PluginServerQt::fileHasRegisterPlugin(const QString& path)
 {
-  // What is no regular file (a FIFO would hold the window until something wrote to it) registers nothing.
+  // What is no regular file (a FIFO would hold the window until something wrote to it) registers nothing, and
+  // the lines are read with their bound, so a file without line breaks is not taken whole.
   kelCore::RegularFileStream stream(QFile::encodeName(path).toStdString());
-  for (std::string line; std::getline(stream, line);)
+  for (std::string line; kelCore::readLine(stream, line) == kelCore::LineRead::LINE;)
   {
     if (line.find("registerPlugin") != std::string::npos)
       return true;

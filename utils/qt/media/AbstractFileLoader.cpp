@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include "core/text/FileSearch.h"
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/RegularFile.h"
@@ -47,7 +48,15 @@ int AbstractFileLoader::loadFile(const std::string& filename)
   while (!in.atEnd())
   {
     ++lineNumber;
-    kelCore::tokenizeLine(in.readLine().toStdString(), tokens);
+    // A line is read no further than one character past its bound, so a file without line breaks is not taken
+    // whole: the load stops there.
+    const QString line = in.readLine(static_cast<qint64>(kelCore::MAX_LINE_LENGTH) + 1);
+    if (static_cast<size_t>(line.size()) > kelCore::MAX_LINE_LENGTH)
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << filename << ": " << kelCore::lineTooLong(lineNumber) << "\n";
+      return failed + 1;
+    }
+    kelCore::tokenizeLine(line.toStdString(), tokens);
     if (!tokens.empty())
       failed += processTokens_(lineNumber, tokens);
   }

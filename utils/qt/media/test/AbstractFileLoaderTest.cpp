@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 #include "core/text/FileSearch.h"
+#include "core/text/LineReader.h"
 #include "core/time/TimeStamp.h"
 #include "utils/qt/media/AbstractFileLoader.h"
 #include "testing/HeldFifo.h"
@@ -117,6 +118,15 @@ TEST(AbstractFileLoaderTest, AFileThatDoesNotOpenIsReportedAsAnError)
   EXPECT_EQ(fifo + " is not a regular file.", capture.text());
   EXPECT_TRUE(loader.lines.empty());
   EXPECT_FALSE(held.deadlinePassed());
+  // A line of exactly the bound is read; one a character longer stops the load there, named with its number.
+  const std::string atBound = "a" + std::string(kelCore::MAX_LINE_LENGTH - 1, 'b');
+  const std::string list = writeFile(directory, "long.lst", "first\n" + atBound + "\n" + atBound + "c\nlast\n");
+  capture.clear();
+  loader.lines.clear();
+  EXPECT_EQ(1, loader.loadFile(list));
+  EXPECT_EQ(list + ": Line 3 is longer than 1048576 bytes", capture.text());
+  ASSERT_EQ(2u, loader.lines.size());
+  EXPECT_EQ(atBound, loader.lines[1].second.at(0));
 }
 
 TEST(AbstractFileLoaderTest, NamesResolveBesideTheFileThenByTheFallbackSearch)

@@ -18,7 +18,7 @@ FileReaderEngine::Result FileReader::extractionFailure(int extraction)
 int FileReader::canReadAsiFile(const std::string& path)
 {
   kelCore::RegularFileStream stream(path);
-  if (!stream.is_open() || stream.fail())
+  if (!stream.is_open())
     return CANNOT_OPEN;
   std::vector<std::string> tokens;
   uint64_t lineCount = 0;

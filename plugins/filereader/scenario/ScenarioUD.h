@@ -255,7 +255,7 @@ public:
   /// otherwise as the stream form. The file finder (may be null, not owned) stays in the scenario;
   /// a deferred radar cross section is recorded without being read now.
   ErrorCodesUD load(const std::string& path, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
-  /// Reads from the stream's position to its end and closes its file: 0 when every line
+  /// Reads from the stream's position to its end (the caller's stream closes the file): 0 when every line
   /// succeeded, else the first line's code; a fatal code or a cancel (95) stops the load.
   ErrorCodesUD load(std::istream& stream, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
 

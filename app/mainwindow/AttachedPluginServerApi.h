@@ -33,6 +33,8 @@ public:
   virtual void preDrawOnRefresh(int width, int height) = 0;
   /// Writes the registry of the server's FOX main window.
   virtual void writeFoxRegistry() = 0;
+  /// Shows the server's window "Plug-in Manager", where the user decides which plug-ins load at start-up.
+  virtual void showPluginManager() = 0;
   /// The plug-in whose file handler covers the file-name suffix, compared without regard to case; null when none.
   virtual PluginClientData* pluginForSuffix(const QString& suffix) const = 0;
   /// Whether an open delegate takes files of the suffix, by the rule the server's open applies.

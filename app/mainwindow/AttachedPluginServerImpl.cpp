@@ -50,6 +50,11 @@ void AttachedPluginServerImpl::writeFoxRegistry()
     PIServer::writeRegistry(foxApplication_->reg());
 }
 
+void AttachedPluginServerImpl::showPluginManager()
+{
+  server_.showPluginManager();
+}
+
 PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffix) const
 {
   return PIServer::FileExtensionQuery(&server_).dataForExtension(suffix.toStdString());

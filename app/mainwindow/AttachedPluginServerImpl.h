@@ -21,6 +21,7 @@ public:
   void doCallbacks() override;
   void preDrawOnRefresh(int width, int height) override;
   void writeFoxRegistry() override;
+  void showPluginManager() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;
   bool hasOpenDelegateForSuffix(const QString& suffix) const override;
   void openFile(PluginClientData* plugin, const QString& path) override;

@@ -170,6 +170,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   connect(mainForm_->actionCycle_Tracks, &QAction::triggered, this, &kelMainWindow::cycleTracks);
   connect(mainForm_->actionFullscreen, &QAction::triggered, this, &kelMainWindow::setFullscreen);
   connect(mainForm_->actionTop_Down_North, &QAction::triggered, this, &kelMainWindow::topDownNorth);
+  connect(mainForm_->actionPluginManager, &QAction::triggered, this, &kelMainWindow::showPluginManager_);
   bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, mainForm_->toolBar,
     statusBar_->toolBar()}, *timeSlider_, *mainForm_->actionShow_All_Bars, *settings_, commands_->registry());
   initRecentFileList_();

@@ -259,6 +259,8 @@ private slots:
   /// Tells the user over the view (in a box before the view exists) that the files were opened with warnings, and
   /// where to read them.
   void reportLoadWithWarnings_(const QString& files);
+  /// Shows the attached plug-in server's window "Plug-in Manager".
+  void showPluginManager_();
 
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".

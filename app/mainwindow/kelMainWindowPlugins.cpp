@@ -90,6 +90,7 @@ void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
 void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 {
   pluginServer_ = server;
+  mainForm_->actionPluginManager->setEnabled(server != nullptr);
   if (!server)
   {
     if (serviceProvider_)
@@ -160,6 +161,12 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     connect(mouseFilter, &UTILS::MouseEventFilter::mouseEnteredWidget, qtServer, &PIServer::PluginServerQt::mouseEnteringWidget);
     connect(mouseFilter, &UTILS::MouseEventFilter::mouseExitedWidget, qtServer, &PIServer::PluginServerQt::mouseExitingWidget);
   }
+}
+
+void kelMainWindow::showPluginManager_()
+{
+  if (pluginServer_)
+    pluginServer_->showPluginManager();
 }
 
 std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()

@@ -1,9 +1,11 @@
-// The plug-in server's own toolkit windows: its console dialog and the call-back that asks about new plug-ins.
+// The plug-in server's own toolkit windows: its console dialog, the call-back that asks about new plug-ins and the
+// window "Plug-in Manager".
 #include "pluginserver/server/PluginServer.h"
 
 #include "pluginserver/fox/FUConsoleDialog.h"
 #include "pluginserver/fox/FoxPictures.h"
 #include "pluginserver/fox/LegacyPluginManagerCallback.h"
+#include "pluginserver/fox/PluginManager.h"
 
 void PluginServer::initFoxLayer_()
 {
@@ -22,8 +24,23 @@ void PluginServer::initFoxLayer_()
   setConsole(console);
 }
 
+void PluginServer::showPluginManager()
+{
+  if (!mainWindow_)
+    return;
+  if (!pluginManager_)
+  {
+    // A window of the application, not of the hidden main window, so that it stays above the program's window.
+    pluginManager_ = std::make_unique<PluginManager>(application_(), this);
+    if (mainWindow_->id())
+      pluginManager_->create();
+  }
+  pluginManager_->show();
+}
+
 void PluginServer::releaseFoxLayer_()
 {
+  pluginManager_.reset();
   if (dynamic_cast<FUConsoleDialog*>(getConsole()))
     setConsole(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "pluginserver/qthost/PiGuiHandles.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
@@ -30,13 +31,17 @@ namespace
 {
 
 /// The entry of the plug-in menu before which an entry of the text goes, null for the end: the plug-ins' entries
-/// stand by their texts, without regard to case, whatever order the plug-ins start in; separators stay in place.
+/// stand below the menu's first separator, above which the host keeps its own, by their texts, without regard to
+/// case, whatever order the plug-ins start in; separators stay in place.
 QAction* followingEntry(const QMenu& menu, const QString& text)
 {
-  for (QAction* entry : menu.actions())
+  const QList<QAction*> entries = menu.actions();
+  const auto firstSeparator =
+    std::find_if(entries.begin(), entries.end(), [](const QAction* entry) { return entry->isSeparator(); });
+  for (auto entry = firstSeparator == entries.end() ? entries.begin() : firstSeparator; entry != entries.end(); ++entry)
   {
-    if (!entry->isSeparator() && QString::compare(entry->text(), text, Qt::CaseInsensitive) > 0)
-      return entry;
+    if (!(*entry)->isSeparator() && QString::compare((*entry)->text(), text, Qt::CaseInsensitive) > 0)
+      return *entry;
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "utils/geofilters/GeoFilterManager.h"
+#include "pluginserver/fox/PluginManager.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/GeoFilterAdapter.h"
 #include "pluginserver/server/NetworkTypeHandler.h"

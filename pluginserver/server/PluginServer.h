@@ -21,6 +21,7 @@
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 
 class FunctorTwoParams__;
+class PluginManager;
 struct PITerrainRasterSetRequestInfo;
 namespace UTILS
 {
@@ -99,6 +100,11 @@ public:
   void unloadAllPlugins(bool flag);
   /// Replaces the call-back that shows the dialogs.
   void setCallback(std::shared_ptr<PluginServerCallback> callback);
+  /// Shows the window "Plug-in Manager" of the application, made at its first showing and kept until the server
+  /// goes; nothing without a main window.
+  void showPluginManager();
+  /// The window "Plug-in Manager" once shown; null before.
+  PluginManager* pluginManager() const { return pluginManager_.get(); }
   /// The task-bar progress indicator.
   UTILS::Win7TaskbarProgress* taskbarProgress() const;
   /// Whether the object's class, or one of its bases, has the name.
@@ -416,7 +422,8 @@ protected:
   void mapFunctionHandler_(PIServerFunctions_t code, FunctionHandler handler);
   /// Builds the toolkit console dialog over the main window as the console, and installs the new-plug-ins dialog as the call-back.
   void initFoxLayer_();
-  /// Deletes the toolkit console dialog while it is still the console, before its pictures go.
+  /// Deletes the window "Plug-in Manager", and the toolkit console dialog while it is still the console, before
+  /// its pictures go.
   void releaseFoxLayer_();
   /// Fills the older handler map; the last step of construction.
   void initMessageMap_();
@@ -531,4 +538,5 @@ private:
   std::unique_ptr<PIServer::SignalManager> signalManager_;
   std::unique_ptr<FX::FXIcon> consoleIcon_;
   std::unique_ptr<FX::FXIcon> consoleMiniIcon_;
+  std::unique_ptr<PluginManager> pluginManager_;
 };

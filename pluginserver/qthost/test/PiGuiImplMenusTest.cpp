@@ -110,7 +110,9 @@ TEST_F(PiGuiImplMenusTest, ThePluginMenuListsThePluginsEntriesByTextWhateverOrde
     {"Snapshot Tool...", "Scenario Editor...", "Quorra...", "Live Logging...", "kelVideo Recorder..."}};
   for (const QStringList& started : startOrders)
   {
+    // The host's own entry stands above the separator, whatever its text.
     QMenu menu("Plug-ins");
+    QAction* hostEntry = menu.addAction("Plug-in Manager...");
     QAction* formSeparator = menu.addSeparator();
     host.server.setQtPluginMenu(&menu);
     std::vector<std::unique_ptr<PluginClientData>> plugins;
@@ -123,10 +125,10 @@ TEST_F(PiGuiImplMenusTest, ThePluginMenuListsThePluginsEntriesByTextWhateverOrde
       else
         gui.addMenuItem(plugins.back().get(), nullptr, text.toStdString() + "\t\tOpens the tool", nullptr);
     }
-    ASSERT_EQ(menu.actions().size(), byText.size() + 1) << started.join(", ").toStdString();
-    EXPECT_EQ(menu.actions().front(), formSeparator);
+    ASSERT_EQ(menu.actions().size(), byText.size() + 2) << started.join(", ").toStdString();
+    EXPECT_EQ(menu.actions().mid(0, 2), (QList<QAction*>{hostEntry, formSeparator}));
     QStringList shown;
-    for (QAction* entry : menu.actions().mid(1))
+    for (QAction* entry : menu.actions().mid(2))
       shown.append(entry->text());
     EXPECT_EQ(shown, byText) << "started " << started.join(", ").toStdString();
     // An entry of a plug-in's own menu keeps the order the plug-in gave.

@@ -103,6 +103,7 @@ public:
   }
   void preDrawOnRefresh(int width, int height) override { preDrawSizes.emplace_back(width, height); }
   void writeFoxRegistry() override { events.push_back("registry written, locked " + lockState()); }
+  void showPluginManager() override { events.push_back("plug-in manager shown"); }
   PluginClientData* pluginForSuffix(const QString& suffix) const override { return files.pluginForSuffix(suffix); }
   bool hasOpenDelegateForSuffix(const QString& suffix) const override { return files.hasOpenDelegateForSuffix(suffix); }
   void openFile(PluginClientData* plugin, const QString& path) override { files.openFile(plugin, path); }
@@ -808,6 +809,28 @@ TEST_F(PluginServerAttachmentTest, TheServerHearsWhenTheMouseEntersAndLeavesTheV
   QCoreApplication::sendEvent(view, &enter);
   QCoreApplication::sendEvent(view, &leave);
   EXPECT_EQ(heard, (QStringList{"entered", "left"}));
+}
+
+TEST_F(PluginServerAttachmentTest, ThePluginsMenuOpensThePluginManagerWhileAServerIsAttached)
+{
+  // The host's entry stands above the separator below which the plug-ins' entries go.
+  const auto* menu = window->findChild<QMenu*>("menuPlug_in_Tools");
+  ASSERT_NE(nullptr, menu);
+  ASSERT_EQ(2, menu->actions().size());
+  QAction* entry = menu->actions().front();
+  EXPECT_EQ("Plug-in Manager...", entry->text());
+  EXPECT_TRUE(menu->actions().back()->isSeparator());
+
+  EXPECT_FALSE(entry->isEnabled()) << "no server yet";
+  entry->trigger();
+  window->setPluginServer(&server);
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  EXPECT_EQ(server.events, std::vector<std::string>{"plug-in manager shown"});
+  window->setPluginServer(nullptr);
+  EXPECT_FALSE(entry->isEnabled());
+  entry->trigger();
+  EXPECT_EQ(server.events.size(), 1u);
 }
 
 TEST_F(PluginServerAttachmentTest, AttachingHandsTheServerTheWindowAndInstallsThePluginApi)

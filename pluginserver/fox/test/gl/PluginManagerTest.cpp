@@ -100,6 +100,37 @@ TEST_F(PluginManagerTest, ListsRegisteredAndHandLoadedPluginsWithTheirStates)
   manager->hide();
 }
 
+TEST_F(PluginManagerTest, TheServerShowsOneManagerWindowThroughWhichAnIgnoredPluginIsTakenBack)
+{
+  PluginClientData* ignored = add("Beta", "/plugins/b.so", PLUGIN_STATUS_IGNORE);
+  EXPECT_EQ(server.pluginManager(), nullptr) << "made at its first showing";
+  server.showPluginManager();
+  PluginManager* shown = server.pluginManager();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->shown());
+  EXPECT_NE(shown->id(), 0u);
+  EXPECT_EQ(std::string(shown->getTitle().text()), "Plug-in Manager");
+  EXPECT_EQ(shown->getOwner(), nullptr) << "a window of the application, kept above the program's window";
+  EXPECT_EQ(itemTexts(shown->registeredList()), std::vector<std::string>{"b.so\tBeta\tStopped\tIgnore"});
+
+  shown->registeredList()->selectItem(0);
+  shown->handle(shown->registeredList(), FXSEL(FX::SEL_SELECTED, PluginManager::ID_REG_LIST), nullptr);
+  FX::FXListBox action(&proxyWindow());
+  action.appendItem("Load");
+  action.appendItem("Ignore");
+  action.setCurrentItem(0);
+  shown->handle(&action, FXSEL(FX::SEL_COMMAND, PluginManager::ID_STARTUP_ACTION), nullptr);
+  EXPECT_EQ(ignored->registrationStatus(), PLUGIN_STATUS_LOAD);
+  EXPECT_EQ(itemTexts(shown->registeredList()), std::vector<std::string>{"b.so\tBeta\tStopped\tLoad"});
+
+  // Closed and asked for again, the same window comes back.
+  shown->hide();
+  server.showPluginManager();
+  EXPECT_EQ(server.pluginManager(), shown);
+  EXPECT_TRUE(shown->shown());
+  shown->hide();
+}
+
 TEST_F(PluginManagerTest, HeaderClicksSortTheRegisteredList)
 {
   add("Beta", "/plugins/a.so", PLUGIN_STATUS_LOAD);

@@ -1,5 +1,6 @@
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 
+#include <algorithm>
 #include <map>
 #include <QDropEvent>
 #include <QFile>
@@ -516,16 +517,16 @@ int PluginDragAndDrop::processFiles(const QStringList& paths, QStringList& recen
 int PluginDragAndDrop::processUrls_(QList<QUrl> urls, QStringList& recentFiles, Qt::KeyboardModifiers modifiers)
 {
   // The handlers and what they call open the files themselves: what is no regular file (a FIFO would hold
-  // the window until something wrote to it) or cannot be read is refused before any is asked.
-  for (const QUrl& url : urls)
-  {
+  // the window until something wrote to it) or cannot be read is left out, with its line, before any is asked,
+  // and the rest are opened.
+  urls.erase(std::remove_if(urls.begin(), urls.end(), [](const QUrl& url) {
     const kelCore::RegularFileStream file(QFile::encodeName(url.toLocalFile()).toStdString());
     if (!file.is_open())
-    {
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(pathOf(url), file.error()) << "\n";
-      return 1;
-    }
-  }
+    return !file.is_open();
+  }), urls.end());
+  if (urls.empty())
+    return 1;
   int result = 1;
   for (const auto& handler : handlers_)
   {

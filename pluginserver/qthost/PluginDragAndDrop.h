@@ -18,8 +18,9 @@ class PluginServerQt;
  * Passes the files dropped on the main window, or handed over by an
  * extension, through its drop handlers in order; each opens the files it
  * recognises and leaves the rest to the next. Only existing local regular
- * files are taken; files no handler opens are left out silently. GUI thread
- * only.
+ * files are taken; a file that cannot be read is left out with its line on
+ * the error stream, and files no handler opens are left out silently. GUI
+ * thread only.
  */
 class PluginDragAndDrop
 {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <QDropEvent>
 #include <QMimeData>
@@ -7,6 +8,7 @@
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "testing/FileModes.h"
 #include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -248,6 +250,44 @@ TEST_F(DragAndDropTest, AFileOfAnyKindThatIsNoRegularFileIsRefusedBeforeItsHandl
   }
   EXPECT_EQ(calls(), Calls{});
   EXPECT_TRUE(recent.empty());
+}
+
+TEST_F(DragAndDropTest, FilesOpenedTogetherLeaveOutEachThatCannotBeReadAndOpenTheRest)
+{
+  int overlay = 0;
+  api->log.answer<void*>("loadGOGFile", &overlay);
+  const std::string first = file("a.gog");
+  const std::string fifoPath = host.home.file("pipe.gog");
+  const kelTest::HeldFifo fifo(fifoPath);
+  const std::string missing = host.home.file("missing.gog");
+  const std::string last = file("b.gog");
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(drops.processFiles({q(first), q(fifoPath), q(missing), q(last)}, recent), 0);
+  EXPECT_EQ(calls(), (Calls{"loadGOGFile \"" + first + "\"", "loadGOGFile \"" + last + "\""}));
+  EXPECT_EQ(notices.text(), fifoPath + " is not a regular file.\nCannot read file " + missing +
+                              ": No such file or directory.");
+  EXPECT_FALSE(fifo.deadlinePassed());
+
+  // None left to open: nothing is opened.
+  notices.clear();
+  EXPECT_EQ(drops.processFiles({q(fifoPath), q(missing)}, recent), 1);
+  EXPECT_EQ(calls().size(), 2u);
+  EXPECT_EQ(notices.messages().size(), 2u);
+}
+
+TEST_F(DragAndDropTest, ADropLeavesOutAFileThatCannotBeReadAndOpensTheRest)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "this process reads a file of mode 000";
+  int overlay = 0;
+  api->log.answer<void*>("loadGOGFile", &overlay);
+  const std::string unreadable = file("a.gog");
+  ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+  const std::string readable = file("b.gog");
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(drop({q(unreadable), q(readable)}), 0);
+  EXPECT_EQ(calls(), Calls{"loadGOGFile \"" + readable + "\""});
+  EXPECT_EQ(notices.text(), "Cannot read file " + unreadable + ": Permission denied.");
 }
 
 TEST_F(DragAndDropTest, DirectoriesAndNonLocalUrlsAreRefusedWhole)

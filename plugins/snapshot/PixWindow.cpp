@@ -84,10 +84,10 @@ FXDEFMAP(PixWindow) PixWindowMap[] = {
   FXMAPFUNCS(FX::SEL_COMMAND, PixWindow::ID_VARIABLE_FIRST, PixWindow::ID_VARIABLE_LAST, PixWindow::onCmdNewVariable),
 };
 
-FXIMPLEMENT(PixWindow, FX::FXDialogBox, PixWindowMap, ARRAYNUMBER(PixWindowMap))
+FXIMPLEMENT(PixWindow, FUDialogBox, PixWindowMap, ARRAYNUMBER(PixWindowMap))
 
 PixWindow::PixWindow(FX::FXApp* application, FX::FXIcon* icon, FX::FXIcon* miniIcon)
-  : FX::FXDialogBox(application, "Snapshot Tool", FX::DECOR_ALL, 0, 0, 350, 250, 0, 0, 0, 0, 0, 0)
+  : FUDialogBox(application, "Snapshot Tool", FX::DECOR_ALL, 0, 0, 350, 250, 0, 0, 0, 0, 0, 0)
 {
   initialize_(icon, miniIcon);
 }
@@ -212,15 +212,13 @@ PixWindow::~PixWindow()
 
 void PixWindow::create()
 {
-  FX::FXDialogBox::create();
+  FUDialogBox::create();
   layout();
 }
 
 void PixWindow::show()
 {
-  FX::FXDialogBox::show();
-  if (isMinimized())
-    restore();
+  FUDialogBox::show();
   getComponentList_();
   getApp()->forceRefresh();
   setFocus();

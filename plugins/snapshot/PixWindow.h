@@ -6,6 +6,8 @@
 
 #include <fx.h>
 
+#include "pluginapi/FUDialogBox.h"
+
 class FUCheckIconList;
 namespace SnapShotPlugin {
 class SnapShot;
@@ -16,15 +18,17 @@ class SnapShot;
 /// interval and, in the plotting program, the plot tabs (components) to capture. It holds its own
 /// copy of the settings and hands them to the snapshot engine when a picture is taken, the timer
 /// is started or the window goes. Its placement, output path and components live in the FOX
-/// registry, section "PixWindow". GUI thread only.
-class PixWindow : public FX::FXDialogBox
+/// registry, section "PixWindow"; as every dialog of the plug-in layer it also keeps its geometry
+/// under "WindowDimensions", which it takes when it is created, and is first placed on the screen
+/// when that holds none. GUI thread only.
+class PixWindow : public FUDialogBox
 {
   FXDECLARE(PixWindow)
 
 public:
   enum
   {
-    ID_IMAGE_FORMAT = FX::FXDialogBox::ID_LAST,
+    ID_IMAGE_FORMAT = FUDialogBox::ID_LAST,
     ID_CHECK_LIST,
     ID_START,
     ID_SNAP,
@@ -51,7 +55,7 @@ public:
   void create() override;
   /// Shows the window with the component list brought up to date.
   void show() override;
-  using FX::FXDialogBox::show;
+  using FUDialogBox::show;
 
   /// Attaches the engine (not owned) and takes over its settings.
   void setSnapShot(SnapShotPlugin::SnapShot* engine);

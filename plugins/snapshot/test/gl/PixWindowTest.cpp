@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pluginapi/FUDialogRegistry.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -33,12 +34,14 @@ protected:
     environment_.set("HOME", home_.path());
     environment_.set("ORVANE_HOME", "");
     registry().deleteSection(PixWindow::SECTION);
+    registry().deleteSection(FUDialogBox::GEOMETRY_GROUP);
     playHost(ZADezuri::PI_APPLICATIONHOST_LINTRA);
   }
   void TearDown() override
   {
     window_.reset();
     registry().deleteSection(PixWindow::SECTION);
+    registry().deleteSection(FUDialogBox::GEOMETRY_GROUP);
     XPI::cleanUpPlugin();
   }
 
@@ -84,7 +87,8 @@ protected:
   std::unique_ptr<PixWindow> window_;
 };
 
-// A stored position left of the screen opens at 50; a size larger than the screen falls back.
+// A stored position left of the screen opens at 50; a size larger than the screen falls back. The
+// window takes its own placement when it is built; the dialog base's comes when it is created.
 TEST_F(PixWindowTest, TheStoredPlacementStaysOnTheScreen)
 {
   const struct
@@ -103,11 +107,36 @@ TEST_F(PixWindowTest, TheStoredPlacementStaysOnTheScreen)
     registry().writeIntEntry(PixWindow::SECTION, "window_y", row.y);
     registry().writeIntEntry(PixWindow::SECTION, "window_width", row.width);
     registry().writeIntEntry(PixWindow::SECTION, "window_height", row.height);
-    EXPECT_EQ(row.shownX, window().getX()) << row.x;
-    EXPECT_EQ(row.shownY, window().getY());
-    EXPECT_EQ(row.shownWidth, window().getWidth());
-    EXPECT_EQ(row.shownHeight, window().getHeight());
+    window_ = std::make_unique<PixWindow>(&kelTest::foxApplication());
+    EXPECT_EQ(row.shownX, window_->getX()) << row.x;
+    EXPECT_EQ(row.shownY, window_->getY());
+    EXPECT_EQ(row.shownWidth, window_->getWidth());
+    EXPECT_EQ(row.shownHeight, window_->getHeight());
   }
+}
+
+// As every dialog of the plug-in layer, the window is first placed on the screen while nothing stored
+// its geometry, keeps its geometry under the dialog base's key when it goes, and takes that geometry,
+// over its own, when it is created again.
+TEST_F(PixWindowTest, TheDialogBaseKeepsTheGeometryAndMakesTheFirstPlacement)
+{
+  const UTILS::ScreenArea first =
+    UTILS::firstPlacement(UTILS::availableScreenArea(&kelTest::foxApplication()), 350, 250);
+  EXPECT_EQ((std::vector<int>{first.x, first.y, 350, 250}),
+    (std::vector<int>{window().getX(), window().getY(), window().getWidth(), window().getHeight()}));
+
+  window().position(120, 130, 400, 300);
+  window_.reset();
+  std::vector<int> kept;
+  for (const char* entry : {"App__Snapshot_Tool_x", "App__Snapshot_Tool_y", "App__Snapshot_Tool_w",
+         "App__Snapshot_Tool_h"})
+    kept.push_back(registry().readIntEntry(FUDialogBox::GEOMETRY_GROUP, entry, -1));
+  EXPECT_EQ((std::vector<int>{120, 130, 400, 300}), kept);
+
+  registry().writeIntEntry(PixWindow::SECTION, "window_x", 10);
+  registry().writeIntEntry(PixWindow::SECTION, "window_y", 20);
+  EXPECT_EQ((std::vector<int>{120, 130, 400, 300}),
+    (std::vector<int>{window().getX(), window().getY(), window().getWidth(), window().getHeight()}));
 }
 
 // The first showing keeps, for each current tab, the row and check read from the registry, adds

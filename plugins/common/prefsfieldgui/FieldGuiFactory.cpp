@@ -58,6 +58,8 @@ QtVariantProperty* FieldGuiFactoryDefault::createGuiAdapter(const FieldDictionar
     return property;
   }
   // Repeated fields are edited as their joined text, and so are 64-bit integers, which no spin box holds.
+  // Unsigned 32-bit integers are edited as their text too: a spin box holds only the signed range, and a
+  // value above it (a stipple's bit pattern) would change when it is shown.
   int type = QVariant::String;
   if (!descriptor.is_repeated())
   {

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <memory>
+#include <QLineEdit>
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
@@ -150,6 +151,24 @@ TEST_F(FieldGuiTest, DefaultPropertiesFollowTheFieldsType)
   EXPECT_EQ(QVariant::UInt, create(color, "rcsColor")->valueType());
   const D::FieldGuiFactoryString text(std::make_shared<D::PlainPropertyBrowserMgr>());
   EXPECT_EQ(QVariant::String, create(text, "icon")->valueType());
+}
+
+TEST_F(FieldGuiTest, AnUnsignedValueAboveTheSignedRangeIsEditedAsItsTextAndKept)
+{
+  const auto plain = std::make_shared<D::PlainPropertyBrowserMgr>();
+  QtVariantProperty* stipple = create(D::FieldGuiFactoryDefault(plain), "polygonStipple");
+  ASSERT_NE(nullptr, stipple);
+  stipple->setValue(4000000000u);
+  EXPECT_EQ(QVariant(4000000000u), stipple->value());
+  QWidget parent;
+  auto* line = qobject_cast<QLineEdit*>(plain->editorFactory(first.get())->createEditor(stipple, &parent));
+  ASSERT_NE(nullptr, line);
+  EXPECT_EQ("4000000000", line->text());
+  // A text that is no unsigned number leaves the value as it was.
+  emit line->textEdited("-1");
+  EXPECT_EQ(QVariant(4000000000u), stipple->value());
+  emit line->textEdited("4294967295");
+  EXPECT_EQ(QVariant(4294967295u), stipple->value());
 }
 
 TEST_F(FieldGuiTest, PropertiesTakeTheFieldsTooltipAndGoUnderTheirGroup)

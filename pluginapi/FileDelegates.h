@@ -26,6 +26,9 @@ public:
 
   /// The option key ("Append") whose value "True" adds the file to the loaded scenario instead of replacing it.
   static const std::string APPEND;
+  /// What an open returns when the user cancelled it while it ran: what was read until then stays loaded. The host
+  /// tells the user so instead of telling of a failure; every other result but 0 is a failure.
+  static constexpr int CANCELLED = 1000;
 
   virtual ~FileImportExportDelegate();
   /// Builds the options editor shown in the host's options dialog, parented to parent; null when there are no options.

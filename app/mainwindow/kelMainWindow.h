@@ -259,12 +259,18 @@ private slots:
   /// Tells the user over the view (in a box before the view exists) that the files were opened with warnings, and
   /// where to read them.
   void reportLoadWithWarnings_(const QString& files);
+  /// Tells the user over the view (in a box before the view exists) that the load of the files was cancelled and
+  /// that what was read stays loaded.
+  void reportCancelledLoad_(const QString& files);
   /// Shows the attached plug-in server's window "Plug-in Manager".
   void showPluginManager_();
 
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".
   void refuseFile_(bool critical, const QString& text);
+  /// Tells the text over the view, as File > Open tells what needs no answer; in a warning box of the title while
+  /// the window has no view.
+  void tellOverView_(const QString& title, const QString& text);
 
   class SettingsObserver;
   class DragEventFilter;

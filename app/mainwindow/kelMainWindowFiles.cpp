@@ -117,13 +117,22 @@ void kelMainWindow::reportLoadWithErrors_(const QString& file, const QString& re
 
 void kelMainWindow::reportLoadWithWarnings_(const QString& files)
 {
-  // Told over the view, as File > Open tells it, without a box to answer: the data are loaded and the warnings
-  // wait in the console. A window without a view yet tells it in a box.
-  const QString text = PIServer::LoadErrorRecorder::openedWithWarnings(files, false);
+  // The data are loaded and the warnings wait in the console.
+  tellOverView_(tr("File Loaded With Warnings"), PIServer::LoadErrorRecorder::openedWithWarnings(files, false));
+}
+
+void kelMainWindow::reportCancelledLoad_(const QString& files)
+{
+  // The user asked for it: nothing failed, and the data read until then are there to see.
+  tellOverView_(tr("File Loading Cancelled"), PIServer::LoadErrorRecorder::cancelled(files));
+}
+
+void kelMainWindow::tellOverView_(const QString& title, const QString& text)
+{
   if (const std::shared_ptr<kelQt::Toast> shown = toast())
     shown->showText(text, kelQt::Toast::DURATION_LONG);
   else
-    messageBoxes_->warning(this, tr("File Loaded With Warnings"), text);
+    messageBoxes_->warning(this, title, text);
 }
 
 } }

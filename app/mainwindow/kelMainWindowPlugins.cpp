@@ -145,6 +145,8 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     Qt::UniqueConnection);
   connect(qtServer, &PIServer::PluginServerQt::fileLoadedWithWarnings, this, &kelMainWindow::reportLoadWithWarnings_,
     Qt::UniqueConnection);
+  connect(qtServer, &PIServer::PluginServerQt::fileLoadCancelled, this, &kelMainWindow::reportCancelledLoad_,
+    Qt::UniqueConnection);
   scene_->setPluginServer(qtServer);
   if (serviceProvider_)
   {

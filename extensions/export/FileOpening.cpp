@@ -150,7 +150,18 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
   QApplication::processEvents();
   QStringList processed;
   const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
-  if (provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, files, &processed, append) != 0)
+  const int result = provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, files, &processed,
+    append);
+  if (result == ZADezuri::FileImportExportDelegate::CANCELLED)
+  {
+    // The user's own cancel: the files before it and what was read of it stay loaded; the files after it were not
+    // opened.
+    const QString cancelled = PIServer::LoadErrorRecorder::cancelled(files.value(processed.size()));
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << cancelled.toStdString() << std::endl;
+    provider_->toast()->showText(cancelled, kelQt::Toast::DURATION_LONG);
+    return;
+  }
+  if (result != 0)
   {
     // The delegates stop at the first file that fails; the box names it and gives what its delegate said.
     // The advice to read the console is given once: the delegate's own words may give it already.

@@ -313,6 +313,8 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
   const ResultMessage message = resultMessage(result);
   if (!message.consoleText.empty())
     ZADezuri::notify(message.consoleText, message.consoleSeverity, "");
+  if (result == FileReaderEngine::CANCELED)
+    return ZADezuri::FileImportExportDelegate::CANCELLED;
   return result == FileReaderEngine::READ_WITH_ERRORS ? FileReaderEngine::READ : result;
 }
 

@@ -60,6 +60,12 @@ int processWithWidget(const ZADezuri::FileImportExportDelegate* delegate, const 
   return delegate->processFileWithWidget(path, widget);
 }
 
+/// What processing files answers for a delegate's result other than 0: the user's cancel as it is, a failure as 1.
+int failure(int result)
+{
+  return result == ZADezuri::FileImportExportDelegate::CANCELLED ? result : 1;
+}
+
 /// Takes a delegate's answer for the file: false on a failure; otherwise lists the file as processed
 /// and makes the files after it append.
 bool acceptResult(int result, const QString& file, QStringList* processed, ZADezuri::StringMap& options)
@@ -184,7 +190,7 @@ int FileExportDelegateManager::processFiles(int index, QWidget* parent, const QS
                          ? processWithWidget(delegate, path, parent, options)
                          : delegate->processFileWithOptions(path, options);
     if (!acceptResult(result, file, processed, options))
-      return 1;
+      return failure(result);
     first = false;
   }
   return 0;
@@ -232,7 +238,7 @@ int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* p
       result = delegate->processFileWithOptions(path, options);
     }
     if (!acceptResult(result, file, processed, options))
-      return 1;
+      return failure(result);
     first = false;
   }
   return 0;

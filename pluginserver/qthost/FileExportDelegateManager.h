@@ -73,9 +73,12 @@ public:
   static void setupOptionsDialog(QDialog& dialog, const QString& filename, QWidget* editor);
   /// Writes the file through the entry; the delegate's result, 1 for an index out of range.
   int saveFile(int index, const QString& filename, const ZADezuri::StringMap& options) const;
-  /// Runs the entry over every file, the first one with the user's options; 0 done or nothing to do, 1 failed.
+  /// Runs the entry over every file, the first one with the user's options; 0 done or nothing to do, 1 failed,
+  /// ZADezuri::FileImportExportDelegate::CANCELLED when the user cancelled a file's open. The files after one that
+  /// failed or was cancelled are not run.
   int processFiles(int index, QWidget* parent, const QStringList& files, QStringList* processed, bool append) const;
-  /// Runs each file, in sorted order, through the entry of its extension; files without one are skipped.
+  /// Runs each file, in sorted order, through the entry of its extension; files without one are skipped. The
+  /// results as above.
   int processFiles(const QStringList& files, QWidget* parent, QStringList* processed, bool append) const;
   /// Adds the entry after every entry of equal or smaller weight; an entry without delegate is ignored.
   void addHandler(std::shared_ptr<Entry> entry);

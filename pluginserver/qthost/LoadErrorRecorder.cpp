@@ -81,4 +81,10 @@ QString LoadErrorRecorder::openedWithWarnings(const QString& files, bool append)
     .arg(append ? QCoreApplication::translate(context, "Appended") : QCoreApplication::translate(context, "Opened"), files);
 }
 
+QString LoadErrorRecorder::cancelled(const QString& files)
+{
+  return QCoreApplication::translate("PIServer::LoadErrorRecorder",
+    "Loading of %1 was cancelled. What was read before the cancel stays loaded.").arg(files);
+}
+
 }

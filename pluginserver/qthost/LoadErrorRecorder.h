@@ -44,6 +44,9 @@ public:
   /// What a load that warned without errors is announced as: "Opened files with warnings: " ("Appended …" when
   /// appending) and the files, followed by where the warnings are to be read.
   static QString openedWithWarnings(const QString& files, bool append);
+  /// What a load that the user cancelled is announced as: that the load of the files was cancelled, and that what
+  /// was read before stays loaded.
+  static QString cancelled(const QString& files);
 
 private:
   QStringList lines_;

@@ -279,9 +279,11 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
   if (delegate && (!handler || static_cast<long long>(handler->priority) >= delegate->weight()))
   {
     const LoadErrorRecorder errors(getConsole());
-    const bool failed = fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false) != 0;
+    const int result = fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false);
     const QString reasons = errors.reasons();
-    if (failed)
+    if (result == ZADezuri::FileImportExportDelegate::CANCELLED)
+      reportCancelled({QString::fromStdString(location)});
+    else if (result != 0)
     {
       const std::string message =
         "Error while attempting to load file: " + location + ". Check the console for more information.";
@@ -293,6 +295,13 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
     return;
   }
   PluginServer::openLocation(plugin, location, port, protocol);
+}
+
+void PluginServerQt::reportCancelled(const QStringList& files)
+{
+  const QString names = files.join(QStringLiteral(", "));
+  notifyAt(kelNotify::NOTIFY_WARN, LoadErrorRecorder::cancelled(names).toStdString() + "\n");
+  emit fileLoadCancelled(names);
 }
 
 void PluginServerQt::reportOpened(const QStringList& files, const LoadErrorRecorder& lines)

@@ -116,6 +116,9 @@ public:
   /// Tells of the files that the open delegates took while the recorder listened: fileLoadedWithErrors when error
   /// lines came, otherwise fileLoadedWithWarnings when warning lines came, otherwise nothing.
   void reportOpened(const QStringList& files, const LoadErrorRecorder& lines);
+  /// Tells of files whose open the user cancelled while an open delegate read them: a warning line on the
+  /// notification stream, then fileLoadCancelled.
+  void reportCancelled(const QStringList& files);
 
 signals:
   /// A start-up progress text.
@@ -129,6 +132,9 @@ signals:
   /// and says why, followed by the error lines the delegate wrote to the plug-in console; its first line is also
   /// on the notification stream.
   void fileLoadFailed(const QString& message);
+  /// The user cancelled the open of the files, joined by ", ", while the open delegates read them: what was read
+  /// until then stays loaded.
+  void fileLoadCancelled(const QString& files);
   /// The open delegate took the file but error lines reached the console while it read it: the file and those
   /// lines, one a line.
   void fileLoadedWithErrors(const QString& file, const QString& reasons);

@@ -430,6 +430,23 @@ TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegates
   EXPECT_TRUE(window_.mru_.files().isEmpty());
 }
 
+TEST_F(ExportExtensionTest, AnOpenTheUserCancelledIsToldAsCancelledAndOpensNoFurtherFile)
+{
+  QStringList given;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, given, ZADezuri::FileImportExportDelegate::CANCELLED);
+  const QString first = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
+  const QString second = QString::fromStdString(home_.write("b.asi", "Version 24\n"));
+  kelQtTest::MessageBoxAnswers answers;
+  kelTest::NotifyCapture notices;
+  pickInNextFileDialog({first, second});
+  action("Open")->trigger();
+  EXPECT_EQ(given, QStringList{first});
+  EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
+  EXPECT_EQ(notices.text(),
+    "Loading of " + first.toStdString() + " was cancelled. What was read before the cancel stays loaded.");
+  EXPECT_TRUE(window_.mru_.files().isEmpty());
+}
+
 TEST_F(ExportExtensionTest, SelectedFilesMustShareTheirLastSuffixExactly)
 {
   const struct

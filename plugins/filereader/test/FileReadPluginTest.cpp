@@ -381,9 +381,9 @@ TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheCons
   plugin_->StartUp();
   FileReadPlugin::AsiExportDelegate delegate(*plugin_);
   EXPECT_EQ(nullptr, delegate.createEditor(nullptr));
-  // A file read with errors stays loaded: the host hears that it opened.
+  // A file read with errors stays loaded: the host hears that it opened; of a cancelled one, that the user cancelled.
   const std::vector<std::tuple<int, std::string, int, int>> reports{
-    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, 1},
+    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, ZADezuri::FileImportExportDelegate::CANCELLED},
     {2, "File was loaded but errors were detected.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, 0},
     {-1, "Failed to load file due to errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -1},
     {-2, "Stopped after encountering too many errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -2}};

@@ -417,6 +417,28 @@ TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendT
         "The errors are in the console: View > Console."}));
 }
 
+TEST_F(PluginServerAttachmentTest, ALoadTheUserCancelledIsToldAsCancelledWithWhatStays)
+{
+  struct CancelledDelegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string&, const Options&) const override { return CANCELLED; }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new CancelledDelegate));
+  window->setPluginServer(&server);
+  const QString opened = QString::fromStdString(scratch.write("opened.lst", "clip.mp4\n"));
+  const QString dropped = QString::fromStdString(scratch.write("dropped.lst", "clip.mp4\n"));
+  kelTest::NotifyCapture notices;
+  window->openFile(opened);
+  drop({dropped});
+  const QString stays = " was cancelled. What was read before the cancel stays loaded.";
+  EXPECT_EQ(messageBoxes->boxes, (QStringList{"warning File Loading Cancelled: Loading of " + opened + stays,
+                                   "warning File Loading Cancelled: Loading of " + dropped + stays}));
+  EXPECT_EQ(notices.text(), ("Loading of " + opened + stays + "\nLoading of " + dropped + stays).toStdString());
+}
+
 TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)
 {
   window->setPluginServer(&server);

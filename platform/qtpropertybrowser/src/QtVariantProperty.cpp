@@ -1,5 +1,6 @@
 #include "qtpropertybrowser/QtVariantProperty.h"
 
+#include <limits>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,21 @@ struct QtEnumPropertyType
 struct QtGroupPropertyType
 {
 };
+
+/// Whether the text, taken as a number of the integer type, keeps its number: Qt's conversion wraps a text outside
+/// the type's range (4294967296 becomes 0 as an unsigned 32-bit number). True for every other type.
+bool textFitsIntegerType(const QString& text, int type)
+{
+  bool ok = false;
+  if (type == QMetaType::UInt)
+    return text.toULongLong(&ok) <= std::numeric_limits<unsigned int>::max() && ok;
+  if (type == QMetaType::Int)
+  {
+    const qlonglong number = text.toLongLong(&ok);
+    return ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+  }
+  return true;
+}
 
 /// A check box, checked or not, as the application's style draws one.
 QIcon checkBoxIcon(bool checked)
@@ -176,6 +192,9 @@ void QtVariantPropertyManager::setValue(QtProperty* property, const QVariant& va
     return;
   QVariant converted = value;
   const int type = valueType(property);
+  // A text edited in a line that is no number of the type, or too large for it, leaves the value as it was.
+  if (converted.userType() == QMetaType::QString && !textFitsIntegerType(converted.toString(), type))
+    return;
   if (converted.userType() != type && !converted.convert(type))
     return;
   converted = bounded_(*it, converted);

@@ -52,6 +52,37 @@ TEST(QtPropertyBrowserTest, VariantValuesAttributesAndTexts)
   EXPECT_EQ(4, manager.properties().size());
 }
 
+TEST(QtPropertyBrowserTest, ATextOutsideAnIntegerTypesRangeLeavesTheValue)
+{
+  QtVariantPropertyManager manager;
+  QtVariantProperty* pattern = manager.addProperty(QMetaType::UInt, "Pattern");
+  QtVariantProperty* count = manager.addProperty(QMetaType::Int, "Count");
+  ASSERT_TRUE(pattern && count);
+  const struct
+  {
+    QtVariantProperty* property;
+    const char* text;
+    QVariant value;
+  } rows[] = {
+    {pattern, "4294967295", QVariant(4294967295u)},
+    {pattern, "4294967296", QVariant(4294967295u)},
+    {pattern, "-1", QVariant(4294967295u)},
+    {pattern, "7", QVariant(7u)},
+    {count, "-2147483648", QVariant(-2147483647 - 1)},
+    {count, "-2147483649", QVariant(-2147483647 - 1)},
+    {count, "2147483648", QVariant(-2147483647 - 1)},
+    {count, "12", QVariant(12)},
+  };
+  for (const auto& row : rows)
+  {
+    row.property->setValue(QString(row.text));
+    EXPECT_EQ(row.value, row.property->value()) << row.text;
+  }
+  // A number of another type converts as before.
+  pattern->setValue(-1);
+  EXPECT_EQ(QVariant(4294967295u), pattern->value());
+}
+
 TEST(QtPropertyBrowserTest, TreeShowsItemsAndOpensEditorsInStep)
 {
   QtVariantPropertyManager manager;

@@ -169,6 +169,8 @@ TEST_F(FieldGuiTest, AnUnsignedValueAboveTheSignedRangeIsEditedAsItsTextAndKept)
   EXPECT_EQ(QVariant(4000000000u), stipple->value());
   emit line->textEdited("4294967295");
   EXPECT_EQ(QVariant(4294967295u), stipple->value());
+  emit line->textEdited("4294967296");
+  EXPECT_EQ(QVariant(4294967295u), stipple->value());
 }
 
 TEST_F(FieldGuiTest, PropertiesTakeTheFieldsTooltipAndGoUnderTheirGroup)

@@ -36,6 +36,8 @@ void PluginServer::showPluginManager()
       pluginManager_->create();
   }
   pluginManager_->show();
+  // Asked for again while it shows behind other windows, it comes to the front.
+  pluginManager_->raise();
 }
 
 void PluginServer::releaseFoxLayer_()

@@ -100,8 +100,8 @@ public:
   void unloadAllPlugins(bool flag);
   /// Replaces the call-back that shows the dialogs.
   void setCallback(std::shared_ptr<PluginServerCallback> callback);
-  /// Shows the window "Plug-in Manager" of the application, made at its first showing and kept until the server
-  /// goes; nothing without a main window.
+  /// Shows the window "Plug-in Manager" of the application in front, made at its first showing and kept until the
+  /// server goes; nothing without a main window.
   void showPluginManager();
   /// The window "Plug-in Manager" once shown; null before.
   PluginManager* pluginManager() const { return pluginManager_.get(); }

@@ -167,8 +167,17 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 
 void kelMainWindow::showPluginManager_()
 {
-  if (pluginServer_)
+  if (!pluginServer_)
+    return;
+  // The window is the toolkit's, whose failures are exceptions: none may leave the menu's handler.
+  try
+  {
     pluginServer_->showPluginManager();
+  }
+  catch (...)
+  {
+    PIServer::reportCaughtException("while showing the Plug-in Manager");
+  }
 }
 
 std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()

@@ -103,7 +103,12 @@ public:
   }
   void preDrawOnRefresh(int width, int height) override { preDrawSizes.emplace_back(width, height); }
   void writeFoxRegistry() override { events.push_back("registry written, locked " + lockState()); }
-  void showPluginManager() override { events.push_back("plug-in manager shown"); }
+  void showPluginManager() override
+  {
+    events.push_back("plug-in manager shown");
+    if (throwInShowing)
+      throw std::runtime_error("no display");
+  }
   PluginClientData* pluginForSuffix(const QString& suffix) const override { return files.pluginForSuffix(suffix); }
   bool hasOpenDelegateForSuffix(const QString& suffix) const override { return files.hasOpenDelegateForSuffix(suffix); }
   void openFile(PluginClientData* plugin, const QString& path) override { files.openFile(plugin, path); }
@@ -117,6 +122,7 @@ public:
   int callbacks = 0;
   std::vector<std::pair<int, int>> preDrawSizes;
   bool throwInCallbacks = false;
+  bool throwInShowing = false;
   std::vector<std::string> events;
   QString lockFile;
   Orvane::Plugin::KelPluginServer hostServer{nullptr, 0, 100, nullptr, nullptr, nullptr, 0, nullptr};
@@ -849,10 +855,16 @@ TEST_F(PluginServerAttachmentTest, ThePluginsMenuOpensThePluginManagerWhileAServ
   EXPECT_TRUE(entry->isEnabled());
   entry->trigger();
   EXPECT_EQ(server.events, std::vector<std::string>{"plug-in manager shown"});
+  // What the toolkit throws is reported and stays in the menu's handler.
+  server.throwInShowing = true;
+  kelTest::NotifyCapture notices;
+  entry->trigger();
+  EXPECT_NE(notices.text().find("The following std exception was raised while showing the Plug-in Manager:\n\t no display"),
+    std::string::npos) << notices.text();
   window->setPluginServer(nullptr);
   EXPECT_FALSE(entry->isEnabled());
   entry->trigger();
-  EXPECT_EQ(server.events.size(), 1u);
+  EXPECT_EQ(server.events.size(), 2u);
 }
 
 TEST_F(PluginServerAttachmentTest, AttachingHandsTheServerTheWindowAndInstallsThePluginApi)

@@ -211,6 +211,29 @@ TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
     GTEST_SKIP() << skipped.line();
 }
 
+// The settings file's name is the home's: where the look at the name itself fails, as below a regular file
+// that stands where a folder of it should, or where a folder's name is too long, the file is no missing one.
+TEST_F(StartupSettingsTest, ASettingsFileWhoseNameCannotBeLookedAtIsNamedWithTheReason)
+{
+  const std::string notes = scratch_.write("notes.txt", "not a folder\n");
+  const struct
+  {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+    {notes + "/ORVANE.ini", "Not a directory"},
+    {scratch_.file(std::string(300, 'x') + "/ORVANE.ini"), "File name too long"},
+  };
+  for (const auto& c : cases)
+  {
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(c.file), QString());
+    EXPECT_EQ("The settings file " + c.file + " could not be read (" + c.reason + ").", check.line.toStdString());
+    EXPECT_FALSE(check.endsStart);
+  }
+  EXPECT_EQ("not a folder\n", startupTest::readFile(notes));
+}
+
 TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)
 {
   const char* obsolete[] = {"Lat Lon Grid", "Imagery/Terrain Engine", "Ocean Model/Simple/Low Feather Offset",

@@ -195,7 +195,12 @@ void PythonEngine::initialize(const std::string&)
   // The runtime writes no bytecode beside the modules that scripts import: they lie in the installation,
   // which is not the user's to change, and whose check against its manifest would list the files as extra.
   // The runtime's own start imports only its standard library, which lies outside the installation.
-  PySys_SetObject("dont_write_bytecode", Py_True);
+  if (PySys_SetObject("dont_write_bytecode", Py_True) != 0)
+  {
+    PyErr_Clear();
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Python could not be kept from writing bytecode beside the "
+                                                  "modules that label scripts import\n";
+  }
   PyObject* globals = mainDictionary();
   for (PyMethodDef* method : {&state_->consoleMethod, &state_->consoleStderrMethod})
   {

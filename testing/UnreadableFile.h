@@ -7,9 +7,10 @@
 namespace kelTest {
 
 /**
- * One state in which a settings file stands at its name, or the look at the name itself fails, and the
- * settings reader leaves it unread, with the reason the reader names (a failed look is no missing file); `OF_THE_BOUND`, the largest file the reader takes, is the one
- * row it reads. A test lists the rows it walks and keeps its own checks of what the reader did.
+ * One state in which a settings file stands at its name, or the look at the name itself fails (through a
+ * link at the name, so that a reader of a fixed name meets it), and the settings reader leaves it unread,
+ * with the reason the reader names: a failed look is no missing file. `OF_THE_BOUND`, the largest file
+ * the reader takes, is the one row it reads. A test lists the rows it walks and keeps its own checks of what the reader did.
  * Rows whose mode refuses the owner need a process that does not pass by file modes
  * (`needsModeRefusal`, `SkippedModeRows`). The rows are constants, set before any code runs.
  */

@@ -5,7 +5,7 @@
 # manifest's other lines, but for files that are gone: the other steps, running side by side, may
 # be writing their files still, and each brings the manifest up to date with its own when it is
 # done. Without them it reads every file. One run at a time holds the lock beside the tree. The
-# file is replaced only when its content changes.
+# file is replaced only when its content changes, as is the list of the files' modes beside it.
 # Usage: cmake -DTREE=<install tree> -P WriteInstallManifest.cmake [-- <staged file>...]
 cmake_minimum_required(VERSION 3.25)
 file(LOCK ${TREE}.manifest-lock GUARD PROCESS)
@@ -47,13 +47,27 @@ endforeach()
 set(sorted ${entries})
 list(SORT sorted)
 set(manifest "")
+set(listed "")
 foreach(entry ${sorted})
   if(EXISTS ${TREE}/${entry} AND NOT IS_DIRECTORY ${TREE}/${entry})
     list(FIND entries ${entry} at)
     list(GET digests ${at} digest)
     string(APPEND manifest "${digest}  ${entry}\n")
+    list(APPEND listed ${entry})
   endif()
 endforeach()
 file(WRITE ${TREE}/manifest.sha.part "${manifest}")
 file(COPY_FILE ${TREE}/manifest.sha.part ${TREE}/manifest.sha ONLY_IF_DIFFERENT)
 file(REMOVE ${TREE}/manifest.sha.part)
+
+# The mode of every listed file (of the file a link names), for the tests' check that a run left the
+# staged installation as built, beside the tree in <TREE>.modes: "<octal mode>  <path>", in the
+# manifest's order. The manifest, in sha512sum's format, has no room for it.
+set(modes "")
+if(listed)
+  execute_process(COMMAND stat --dereference "--format=%a  %n" -- ${listed} WORKING_DIRECTORY ${TREE}
+    OUTPUT_VARIABLE modes COMMAND_ERROR_IS_FATAL ANY)
+endif()
+file(WRITE ${TREE}.modes.part "${modes}")
+file(COPY_FILE ${TREE}.modes.part ${TREE}.modes ONLY_IF_DIFFERENT)
+file(REMOVE ${TREE}.modes.part)

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +21,28 @@ const UnreadableFile UnreadableFile::CLOSED_TO_EVERY_READER{"closed to every rea
 const UnreadableFile UnreadableFile::OPEN_ONLY_FOR_WRITING{"open only for writing", 0, false, 0200,
   "Permission denied"};
 const UnreadableFile UnreadableFile::NO_REGULAR_FILE{"no regular file", 0, true, 0700, "Not a regular file"};
+const UnreadableFile UnreadableFile::LINK_TO_ITSELF{"a link to itself", 0, false, 0600,
+  "Too many levels of symbolic links", ""};
+const UnreadableFile UnreadableFile::BELOW_A_REGULAR_FILE{"a name below a regular file", 0, false, 0600,
+  "Not a directory", "/proc/self/exe/settings"};
+const UnreadableFile UnreadableFile::NAME_TOO_LONG{"a name too long", 0, false, 0600, "File name too long",
+  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
 
 bool UnreadableFile::needsModeRefusal() const
 {
   return (mode & S_IRUSR) == 0;
+}
+
+namespace {
+
+/// What the row's link leads to, at `path`.
+std::string targetOf(const char* link, const std::string& path)
+{
+  return *link == '\0' ? path : link;
+}
+
 }
 
 std::string UnreadableFile::put(const std::string& path, const std::string& content) const
@@ -33,6 +53,11 @@ std::string UnreadableFile::put(const std::string& path, const std::string& cont
   if (!parent.empty())
     fs::create_directories(parent);
   std::string bytes;
+  if (link)
+  {
+    EXPECT_EQ(0, ::symlink(targetOf(link, path).c_str(), path.c_str())) << path;
+    return bytes;
+  }
   if (folder)
   {
     EXPECT_TRUE(fs::create_directory(path)) << path;
@@ -49,6 +74,19 @@ std::string UnreadableFile::put(const std::string& path, const std::string& cont
   }
   ::chmod(path.c_str(), mode);
   return bytes;
+}
+
+bool UnreadableFile::leftAsPut(const std::string& path, const std::string& bytes) const
+{
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (link)
+    return fs::is_symlink(fs::symlink_status(path, error)) && fs::read_symlink(path, error) == targetOf(link, path);
+  if (folder)
+    return fs::is_directory(fs::symlink_status(path, error));
+  std::ifstream in(path, std::ios::binary);
+  const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return in.is_open() && held == bytes;
 }
 
 void UnreadableFile::openToOwner(const std::string& path)

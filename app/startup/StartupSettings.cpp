@@ -110,7 +110,7 @@ bool backUpAndClearSettings(QSettings& settings)
 HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
 {
   HomeFileCheck check;
-  if (!QFileInfo::exists(file))
+  if (kelCore::isMissing(QFile::encodeName(file).toStdString()))
     return check;
   const QString nativeFile = QDir::toNativeSeparators(file);
   QString unread;

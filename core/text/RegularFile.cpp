@@ -30,6 +30,12 @@ std::string cannotRead(const std::string& path, const std::string& error)
   return "Cannot read file " + path + ": " + error + ".";
 }
 
+bool isMissing(const std::string& path)
+{
+  struct stat status;
+  return ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 namespace
 {
 

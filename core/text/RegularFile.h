@@ -22,6 +22,11 @@ std::string largerThan(std::size_t maxBytes);
 /// "<path> is not a regular file." for what is no regular file, "Cannot read file <path>: <reason>." otherwise.
 std::string cannotRead(const std::string& path, const std::string& error);
 
+/// Whether nothing stands at the name: the look at it finds no such name, as at a dangling link. A look
+/// that fails otherwise (a loop of links, a name below a file, a name too long, a folder closed to the
+/// process) finds no missing file, which a reader then refuses with its reason rather than read as empty.
+bool isMissing(const std::string& path);
+
 /// Hands the named regular file's bytes to `take` block by block, until the file ends or `take` returns
 /// false. False with the reason in `error` when the file cannot be opened or read, or is no regular file.
 bool readRegularFile(const std::string& path, const std::function<bool(const char* bytes, std::size_t count)>& take,

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fx.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/RegularFile.h"
@@ -43,8 +42,7 @@ bool isSettingsKey(const std::string& key)
 
 bool readSettingsFile(FX::FXSettings& settings, const std::string& filename)
 {
-  struct stat status;
-  if (::stat(filename.c_str(), &status) != 0 && errno == ENOENT)
+  if (kelCore::isMissing(filename))
     return true;
   // The settings class says nothing of a file it cannot open, and reads any size: the file is read first with the
   // bound, as a regular file, to learn why it cannot be read; the class then reads it by its name, so that its

@@ -8,6 +8,7 @@
 
 #include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/UnreadableFile.h"
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST(RegularFileTest, WhatIsNoRegularFileIsRefusedAtOnce)
     EXPECT_EQ(c.refusal, kelCore::cannotRead(c.path, stream.error())) << c.path;
   }
   EXPECT_FALSE(fifo.deadlinePassed());
+}
+
+TEST(RegularFileTest, OnlyANameThatIsNotThereIsMissing)
+{
+  using kelTest::UnreadableFile;
+  kelTest::ScratchDirectory scratch;
+  const std::string name = scratch.file("settings.ini");
+  EXPECT_TRUE(kelCore::isMissing(name));
+  EXPECT_EQ(0, ::symlink(scratch.file("gone.ini").c_str(), name.c_str()));
+  EXPECT_TRUE(kelCore::isMissing(name)) << "a dangling link";
+  for (const UnreadableFile& c : {UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::NO_REGULAR_FILE,
+         UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE, UnreadableFile::NAME_TOO_LONG})
+  {
+    c.put(name, "[General]\n");
+    EXPECT_FALSE(kelCore::isMissing(name)) << c.what;
+    UnreadableFile::openToOwner(name);
+  }
 }
 
 TEST(RegularFileTest, AStreamReadsARegularFileLineByLine)

@@ -192,6 +192,15 @@ void PythonEngine::initialize(const std::string&)
   if (dlopen(PYTHON_LIBRARY, RTLD_NOW | RTLD_GLOBAL) == nullptr)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to load " << PYTHON_LIBRARY << ": " << dlerror() << "\n";
   Py_Initialize();
+  // The runtime writes no bytecode beside the modules that scripts import: they lie in the installation,
+  // which is not the user's to change, and whose check against its manifest would list the files as extra.
+  // The runtime's own start imports only its standard library, which lies outside the installation.
+  if (PySys_SetObject("dont_write_bytecode", Py_True) != 0)
+  {
+    PyErr_Clear();
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Python could not be kept from writing bytecode beside the "
+                                                  "modules that label scripts import\n";
+  }
   PyObject* globals = mainDictionary();
   for (PyMethodDef* method : {&state_->consoleMethod, &state_->consoleStderrMethod})
   {

@@ -49,7 +49,8 @@ public:
   PythonEngine(const PythonEngine&) = delete;
   PythonEngine& operator=(const PythonEngine&) = delete;
 
-  /// Starts the runtime (unless running) and routes Python's output; a second call does nothing.
+  /// Starts the runtime (unless running), which then writes no bytecode, and routes Python's output; a second
+  /// call does nothing.
   void initialize(const std::string& name);
   /// Runs statements in "__main__"; throws "Error in voideval()." on failure.
   void voidEval(const std::string& code);

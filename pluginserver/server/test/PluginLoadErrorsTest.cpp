@@ -187,7 +187,8 @@ TEST_F(PluginLoadErrorsTest, ARecordThatCannotBeReadIsLeftAsItWasAndNamed)
   const std::string file = recordFile();
   const std::string record = "[PluginLoadErrors]\n/p/a.so=1\n";
   const UnreadableFile cases[] = {UnreadableFile::OVER_THE_BOUND, UnreadableFile::CLOSED_TO_EVERY_READER,
-    UnreadableFile::OPEN_ONLY_FOR_WRITING, UnreadableFile::NO_REGULAR_FILE};
+    UnreadableFile::OPEN_ONLY_FOR_WRITING, UnreadableFile::NO_REGULAR_FILE,
+    UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE, UnreadableFile::NAME_TOO_LONG};
   kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
@@ -205,10 +206,7 @@ TEST_F(PluginLoadErrorsTest, ARecordThatCannotBeReadIsLeftAsItWasAndNamed)
     UnreadableFile::openToOwner(file);
     EXPECT_EQ(std::string("Settings file could not be read (") + c.reason + "): " + file +
       "\nPlug-in crash record left unchanged, as it could not be read: " + file, notifications.text());
-    if (c.folder)
-      EXPECT_TRUE(std::filesystem::is_directory(file));
-    else
-      EXPECT_TRUE(readFile(file) == before) << "the record is left byte for byte as it was";
+    EXPECT_TRUE(c.leftAsPut(file, before)) << "the record is left byte for byte as it was";
   }
   std::filesystem::remove_all(file);
   if (skipped.any())

@@ -151,7 +151,8 @@ TEST_F(ServerSettingsTest, AListThatCannotBeReadIsLeftAsItWasAndNamed)
   using kelTest::UnreadableFile;
   const std::string list = "[Reg_Plugins]\na.so=1\n\n";
   const UnreadableFile cases[] = {UnreadableFile::OF_THE_BOUND, UnreadableFile::OVER_THE_BOUND,
-    UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::OPEN_ONLY_FOR_WRITING, UnreadableFile::NO_REGULAR_FILE};
+    UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::OPEN_ONLY_FOR_WRITING, UnreadableFile::NO_REGULAR_FILE,
+    UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE, UnreadableFile::NAME_TOO_LONG};
   kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
@@ -179,10 +180,7 @@ TEST_F(ServerSettingsTest, AListThatCannotBeReadIsLeftAsItWasAndNamed)
     }
     EXPECT_EQ(std::string("Settings file could not be read (") + c.reason + "): " + file_ +
       "\nPlug-in list left unchanged, as it could not be read: " + file_, notifications.text());
-    if (c.folder)
-      EXPECT_TRUE(std::filesystem::is_directory(file_));
-    else
-      EXPECT_TRUE(readFile(file_) == before) << "the list is left byte for byte as it was";
+    EXPECT_TRUE(c.leftAsPut(file_, before)) << "the list is left byte for byte as it was";
   }
   std::filesystem::remove_all(file_);
   if (skipped.any())

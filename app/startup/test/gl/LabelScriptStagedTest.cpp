@@ -1,6 +1,7 @@
 // The staged main program under an X display, with the label content extension staged, labels the
-// coastal watch scenario's platforms by the rule file samples/labels.rul: every label runs its
-// Python label code in the program, whose output reaches the program's standard output. The
+// coastal watch scenario's platforms by a rule file as samples/labels.rul's, whose label code also
+// prints: every label runs its Python label code in the program, whose output reaches the program's
+// standard output. The
 // picture is what the main window shows; it is kept as <build>/test-artifacts/labels.png.
 // The label code reads the labels' points through the Python data module, which the trees built
 // with the sanitizers leave out, so there the test has nothing to run.
@@ -21,7 +22,14 @@ TEST(LabelScriptStagedTest, PlatformLabelsRunTheirLabelCode)
     GTEST_SKIP() << "this tree stages no Python data module";
   StagedProgram program;
   ASSERT_TRUE(program.ready());
-  auto& process = program.start({"--rule", SAMPLES_DIR "/labels.rul", SAMPLES_DIR "/coastal-watch.asi"});
+  const std::string rules = program.home().write("printing-labels.rul",
+    "Version 4\n"
+    "ruleName=LabelDraw ruleValue=\"yes\"  nameExpression=\".*\"  entityType=P  categoryFilters=\"\"\n"
+    "ruleName=Label2DFontColor ruleValue=\"0xff00ffff\"  nameExpression=\".*\"  entityType=P  categoryFilters=\"\"\n"
+    "ruleName=LabelUseCode ruleValue=\"yes\"  nameExpression=\".*\"  entityType=P  categoryFilters=\"\"\n"
+    "ruleName=LabelCode ruleValue=\"return print('label script ran for', id) or 'abc'\"  nameExpression=\".*\"  "
+    "entityType=P  categoryFilters=\"\"\n");
+  auto& process = program.start({"--rule", rules, SAMPLES_DIR "/coastal-watch.asi"});
 
   const std::string ran = "label script ran for";
   ASSERT_TRUE(startupTest::waitUntil(process, std::chrono::steady_clock::now() + startupTest::PROGRAM_TIMEOUT,

@@ -18,6 +18,7 @@
 #include "app/startup/TerminationSignals.h"
 #include "utils/qt/SafeApplication.h"
 #include "app/startup/test/StartupTestSupport.h"
+#include "app/startup/test/gl/PrivateDisplay.h"
 #include "testing/ScratchDirectory.h"
 
 namespace {
@@ -250,10 +251,13 @@ TEST_F(QtFOXAppsTest, TheProgramsFactoryMakesTheSafeApplication)
 }
 
 // A FOX dialog's loop waits for its events as FOX does, where a loop that fetched without waiting
-// would keep a processor busy while the dialog is open.
+// would keep a processor busy while the dialog is open. The box is on a display of its own: the
+// windows of other tests on a shared display would send it events of their own to fetch.
 TEST_F(QtFOXAppsTest, AFoxDialogsLoopWaitsForItsEvents)
 {
-  EXPECT_EXIT(waitInABox(output_), testing::ExitedWithCode(0), "");
+  const startupTest::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  EXPECT_EXIT((setenv("DISPLAY", display.name().c_str(), 1), waitInABox(output_)), testing::ExitedWithCode(0), "");
   EXPECT_EQ("box answered 2 after a few fetches", startupTest::readFile(output_));
 }
 

@@ -189,25 +189,49 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
 TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
 {
   using kelTest::UnreadableFile;
-  const UnreadableFile cases[] = {UnreadableFile::NO_REGULAR_FILE, UnreadableFile::CLOSED_TO_EVERY_READER};
+  const UnreadableFile cases[] = {UnreadableFile::NO_REGULAR_FILE, UnreadableFile::CLOSED_TO_EVERY_READER,
+    UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE, UnreadableFile::NAME_TOO_LONG};
   kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
     if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    c.put(file_, "[General]\nkey=1\n");
+    const std::string before = c.put(file_, "[General]\nkey=1\n");
     const Orvane::Startup::HomeFileCheck check =
       Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString());
     UnreadableFile::openToOwner(file_);
     EXPECT_EQ("The settings file " + file_ + " could not be read (" + c.reason + ").", check.line.toStdString());
     EXPECT_FALSE(check.endsStart);
     EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
-    EXPECT_EQ(c.folder ? "" : "[General]\nkey=1\n", c.folder ? "" : startupTest::readFile(file_));
+    EXPECT_TRUE(c.leftAsPut(file_, before));
   }
   std::filesystem::remove_all(file_);
   if (skipped.any())
     GTEST_SKIP() << skipped.line();
+}
+
+// The settings file's name is the home's: where the look at the name itself fails, as below a regular file
+// that stands where a folder of it should, or where a folder's name is too long, the file is no missing one.
+TEST_F(StartupSettingsTest, ASettingsFileWhoseNameCannotBeLookedAtIsNamedWithTheReason)
+{
+  const std::string notes = scratch_.write("notes.txt", "not a folder\n");
+  const struct
+  {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+    {notes + "/ORVANE.ini", "Not a directory"},
+    {scratch_.file(std::string(300, 'x') + "/ORVANE.ini"), "File name too long"},
+  };
+  for (const auto& c : cases)
+  {
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(c.file), QString());
+    EXPECT_EQ("The settings file " + c.file + " could not be read (" + c.reason + ").", check.line.toStdString());
+    EXPECT_FALSE(check.endsStart);
+  }
+  EXPECT_EQ("not a folder\n", startupTest::readFile(notes));
 }
 
 TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)

@@ -1,6 +1,7 @@
 // Each test starts and ends the process's runtime itself: ctest runs each in a process of its own.
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <Python.h>
@@ -114,6 +115,19 @@ TEST(PythonEngineTest, RunsFilesInMainOrInACopyOfIt)
   EXPECT_EQ("Error in run().", failureOf([&] { engine->run(scratch.write("bad.py", "1/0\n")); }));
   EXPECT_EQ("Error in runcopy().", failureOf([&] { engine->runCopy(scratch.file("bad.py")); }));
   testing::internal::GetCapturedStderr();
+}
+
+TEST(PythonEngineTest, ImportedModulesLeaveNoBytecodeBesideThem)
+{
+  // Where nothing in the environment keeps the runtime from writing bytecode, as on a user's machine.
+  kelTest::EnvironmentGuard environment;
+  environment.unset("PYTHONDONTWRITEBYTECODE");
+  const auto engine = startedEngine();
+  const kelTest::ScratchDirectory modules;
+  modules.write("installedModule.py", "answer = 42\n");
+  engine->voidEval("import sys\nsys.path.insert(0, '" + modules.path() + "')\nimport installedModule\n");
+  EXPECT_EQ("42", engine->eval("installedModule.answer"));
+  EXPECT_FALSE(std::filesystem::exists(modules.file("__pycache__")));
 }
 
 TEST(PythonEngineTest, ImportsFormatAndHandsItTheThreeAddresses)

@@ -1,6 +1,7 @@
 // Each test starts and ends the process's runtime itself: ctest runs each in a process of its own.
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,27 @@ TEST_F(PythonInterpreterTest, ScriptsAreTheBodyOfAFunctionWhoseValueIsTheLine)
     EXPECT_EQ(expected, python->interpret(3.0, platform_, "class P: pass\npoint = P()\npoint.x = 7.5", c.script))
       << c.script;
   }
+}
+
+TEST_F(PythonInterpreterTest, TheSampleRulesLabelCodeGivesItsLineAndWritesNothing)
+{
+  std::ifstream rules(SAMPLES_DIR "/labels.rul");
+  const std::string text((std::istreambuf_iterator<char>(rules)), std::istreambuf_iterator<char>());
+  const std::string rule = "ruleName=LabelCode ruleValue=\"";
+  const size_t start = text.find(rule);
+  ASSERT_NE(std::string::npos, start) << text;
+  const size_t code = start + rule.size();
+  const std::string script = text.substr(code, text.find('"', code) - code);
+  const auto python = interpreter();
+  kelTest::NotifyCapture notes;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const std::string line = python->interpret(0, platform_, "", script);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ("", testing::internal::GetCapturedStdout()) << script;
+  EXPECT_EQ("", error);
+  EXPECT_EQ("platform " + std::to_string(platform_), line) << script;
+  EXPECT_EQ("", notes.text());
 }
 
 TEST_F(PythonInterpreterTest, FormatHoldsTheLabelFormatterAndUnitsOfTheEngine)

@@ -144,7 +144,8 @@ TEST_F(TempFileRegistryTest, ARegistryThatCannotBeReadIsLeftAsItWasWithAnErrorNa
   const std::string file = home_ + "/.tempfileregistry";
   const std::string registry = "[Registered]\n/a=100\n\n";
   const UnreadableFile cases[] = {UnreadableFile::OF_THE_BOUND, UnreadableFile::OVER_THE_BOUND,
-    UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::NO_REGULAR_FILE};
+    UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::NO_REGULAR_FILE, UnreadableFile::LINK_TO_ITSELF,
+    UnreadableFile::BELOW_A_REGULAR_FILE, UnreadableFile::NAME_TOO_LONG};
   kelTest::SkippedModeRows skipped("reads");
   FileRegistry fileRegistry;
   for (const auto& c : cases)
@@ -165,10 +166,7 @@ TEST_F(TempFileRegistryTest, ARegistryThatCannotBeReadIsLeftAsItWasWithAnErrorNa
       EXPECT_EQ((std::set<FX::FXString>{"/b", "/c"}), fileRegistry.getFiles());
       continue;
     }
-    if (c.folder)
-      EXPECT_TRUE(fs::is_directory(file));
-    else
-      EXPECT_TRUE(kelTest::readFile(file) == before) << "the registry is left byte for byte as it was";
+    EXPECT_TRUE(c.leftAsPut(file, before)) << "the registry is left byte for byte as it was";
     const std::string refusal = std::string("Settings file could not be read (") + c.reason + "): " + file +
       "\nTemporary-file registry left unchanged, as it could not be read: " + file + "; remove " + file +
       " so that temporary files are registered and cleaned again";

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -418,16 +419,23 @@ TEST_F(InstallWidgetTest, ValidateShowsTheReportInItsWindow)
 
 TEST_F(InstallWidgetTest, OkRunsTheConfigurationWithItsLogAndStopEndsTheSettingsRemoval)
 {
+  // Names too long for the label, wherever the home lies, so that it shows each elided in the middle.
   const QString settings = home_.filePath(QStringLiteral(".config/Tarnwick"));
+  QStringList files;
   for (int i = 0; i < 20; ++i)
-    write(settings + QStringLiteral("/file%1.ini").arg(i, 2, 10, QLatin1Char('0')), "setting\n");
+  {
+    files << settings + QStringLiteral("/file%1-%2.ini").arg(i, 2, 10, QLatin1Char('0')).arg(QString(200, QLatin1Char('x')));
+    write(files.back(), "setting\n");
+  }
   InstallWidget window;
   window.show();
   child<QCheckBox>(window, "removeSettings").setChecked(true);
   child<QCheckBox>(window, "setPath").setChecked(true);
 
-  // Stop is pressed once the removal row shows a deleted file.
+  // Stop is pressed once the removal row shows a deleted file; the label then shows the line of one of the
+  // files, elided in the middle to its width less its margin of 20 pixels.
   QString labelWhenStopped;
+  QStringList linesThatFit;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     LogWindow* log = window.findChild<LogWindow*>();
@@ -436,6 +444,9 @@ TEST_F(InstallWidgetTest, OkRunsTheConfigurationWithItsLogAndStopEndsTheSettings
       !label->text().isEmpty())
     {
       labelWhenStopped = label->text();
+      for (const QString& file : files)
+        linesThatFit << QFontMetrics(label->font()).elidedText(FILE_DELETION_PREFIX + QDir::toNativeSeparators(file) +
+          QLatin1Char('\n'), Qt::ElideMiddle, label->width() - 20);
       log->findChild<QPushButton*>(QStringLiteral("stopButton"))->click();
     }
   });
@@ -446,7 +457,8 @@ TEST_F(InstallWidgetTest, OkRunsTheConfigurationWithItsLogAndStopEndsTheSettings
   LogWindow* log = window.findChild<LogWindow*>();
   ASSERT_NE(nullptr, log);
   EXPECT_TRUE(log->isModal());
-  EXPECT_TRUE(labelWhenStopped.startsWith(FILE_DELETION_PREFIX + QDir::toNativeSeparators(settings))) << labelWhenStopped.toStdString();
+  EXPECT_TRUE(linesThatFit.contains(labelWhenStopped)) << labelWhenStopped.toStdString();
+  EXPECT_LT(labelWhenStopped.size(), FILE_DELETION_PREFIX.size() + files.front().size()) << "elided";
   const QString text = log->findChild<QTextEdit*>(QStringLiteral("text"))->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("If you wish to stop file removal process, press the stop button below\n")))
     << text.toStdString();

@@ -101,6 +101,21 @@ TEST(LineReaderTest, StrippedLinesLoseTheirTrailingBlanksAndARefusedLineIsNamed)
   EXPECT_EQ("Line 3 is longer than 1048576 bytes", kelCore::lineTooLong(3));
 }
 
+TEST(LineReaderTest, StrippedLinesKeepTheirLeadingBlanks)
+{
+  std::istringstream in("abc \t\r\n   \n  lead\nlast");
+  std::string line;
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("abc", line);
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("", line);
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("  lead", line);
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("last", line);
+  EXPECT_EQ(LineRead::END, kelCore::readStrippedLine(in, line));
+}
+
 TEST(LineReaderTest, ReadFailureEndsTheReading)
 {
   std::ifstream directory("/");

@@ -1,6 +1,7 @@
 // Every reader of a file that a user, a scenario or a plug-in names, against the line bound: a large file of
 // zeros (one line without a line break) is refused with the reader's own message, in a process of little more
-// address space than it holds already, and a line of exactly the bound is read as any other.
+// address space than it holds already, and a line of exactly the bound is read as any other. The formats that
+// are parsed whole (earth, preference and GPX files) are bounded by their bytes instead: a long line is theirs.
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "extensions/mapeditor/WebMaps.h"
+#include "extensions/prefstool/files/PrefsSerialization.h"
 #include "extensions/prefstool/prefrules/RuleText.h"
+#include "kelData/MemoryDataStore.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/GogReader.h"
 #include "kelVis/EyePositionFile.h"
@@ -105,6 +108,13 @@ std::string webMaps(const std::string& path)
   return std::string();
 }
 
+std::string preferenceFile(const std::string& path)
+{
+  kelData::MemoryDataStore store;
+  kelCore::RegularFileStream in(path);
+  return Orvane::PrefsTool::PrefsSerialization().loadPrefs(store, in) == 0 ? "read" : "not a preference file";
+}
+
 std::string gpxFile(const std::string& path)
 {
   ScenarioUD scenario;
@@ -167,6 +177,7 @@ TEST(NamedFileReadersDeathTest, ALargeFileOfZerosIsRefusedAndALineOfTheBoundIsRe
     {"eye-position file", &eyePositionFile, "zeros.eye", tooLong, "#", true},
     {"RCS file", &rcsFile, "zeros.rcs", "a line is longer than 1048576 bytes", "#", true},
     {"web-map list", &webMaps, "webMaps.config", tooLong, "#", true},
+    {"preference file", &preferenceFile, "zeros.pref", "not a preference file", "x", false},
     {"GPX file", &gpxFile, "zeros.gpx", "Larger than 67108864 bytes", "<!-- ", false},
     {"environment file", &environmentFile, "home", tooLong, "#", true},
   };

@@ -1,13 +1,12 @@
 #include <osgEarth/Config>
-#include "core/text/RegularFile.h"
 
 #include <algorithm>
 #include <expat.h>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
+#include "core/text/RegularFile.h"
 
 namespace osgEarth {
 

@@ -1,12 +1,14 @@
 #include "app/startup/UserEnvironmentFile.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <sys/stat.h>
-#include "core/text/LineReader.h"
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
+#include "kelNotify/Notify.h"
 
 namespace UserHome
 {
@@ -102,13 +104,22 @@ int UserEnvironmentFile::save_() const
 
 int UserEnvironmentFile::load_()
 {
-  std::ifstream file(filename_());
+  const std::string path = filename_();
+  // What is no regular file (a FIFO would hold the start) is refused; a home without the file has no settings.
+  kelCore::RegularFileStream file(path);
   if (!file.is_open())
-    return 1;
-  // Reading stops at a line too long to be a setting.
-  std::string line;
-  while (kelCore::readLine(file, line) == kelCore::LineRead::LINE)
   {
+    std::error_code missing;
+    if (std::filesystem::exists(path, missing))
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(path, file.error()) << "\n";
+    return 1;
+  }
+  std::string line;
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readLine(file, line)) == kelCore::LineRead::LINE)
+  {
+    ++lineNumber;
     const size_t equals = line.find('=');
     if (equals == std::string::npos)
       continue;
@@ -117,6 +128,10 @@ int UserEnvironmentFile::load_()
           variable) == 0)
       values_[variable] = kelCore::StringUtils::trim(line.substr(equals + 1), kelCore::STR_WHITE_SPACE_CHARS);
   }
+  // Reading stops at a line too long to be a setting; the settings before it hold.
+  if (read == kelCore::LineRead::TOO_LONG)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << kelCore::lineTooLong(lineNumber + 1)
+                                               << "; the settings after it are not read\n";
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "core/extras/RCSLUT.h"
 #include "core/extras/RcsLineReader.h"
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
@@ -24,7 +25,12 @@ int RCSLUT::loadRCSFile(const std::string& path)
   }
   fileName_ = path;
   kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loading RCS File: " << toNativeSeparators(path) << std::endl;
-  return loadRCSFile(in);
+  const int result = loadRCSFile(in);
+  // A read that stopped short of the file's end without a read error met a line longer than the bound.
+  if (result != 0 && in.fail() && !in.eof() && !in.bad())
+    reportRcsError("Could not load RCS file " + toNativeSeparators(path) + ": a line is longer than " +
+                   std::to_string(MAX_LINE_LENGTH) + " bytes");
+  return result;
 }
 
 int RCSLUT::loadRCSFile(std::istream& in)
@@ -34,12 +40,14 @@ int RCSLUT::loadRCSFile(std::istream& in)
   const std::streampos start = in.tellg();
   std::string line;
   std::string token;
-  if (getStrippedLine(in, line))
+  if (readStrippedLine(in, line) == LineRead::LINE)
   {
     const size_t begin = line.find_first_not_of(STR_WHITE_SPACE_CHARS);
     if (begin != std::string::npos)
       token = line.substr(begin, line.find_first_of(STR_WHITE_SPACE_CHARS, begin) - begin);
   }
+  if (in.fail() && !in.eof())
+    return 1;
   in.clear();
   in.seekg(start);
   const auto contains = [&token](const char* part) { return token.find(part) != std::string::npos; };

@@ -1,5 +1,6 @@
 #include "core/extras/RcsLineReader.h"
 
+#include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 
@@ -14,8 +15,11 @@ RcsLineReader::RcsLineReader(std::istream& in)
 bool RcsLineReader::next(std::string& line)
 {
   ++lineNumber_;
-  if (!getStrippedLine(in_, line_))
+  const LineRead read = readStrippedLine(in_, line_);
+  if (read != LineRead::LINE)
   {
+    if (read == LineRead::TOO_LONG)
+      reportRcsError("Reading of the RCS text stopped: " + lineTooLong(static_cast<uint64_t>(lineNumber_)));
     line_.clear();
     return false;
   }

@@ -14,7 +14,7 @@ class RcsLineReader
 public:
   explicit RcsLineReader(std::istream& in);
 
-  /// The next line into `line`; false at the end of input.
+  /// The next line into `line`; false at the end of input, or, reported, at a line longer than MAX_LINE_LENGTH.
   bool next(std::string& line);
   /// The tokens of the next line into `tokens`; false at the end of input.
   bool nextTokens(std::vector<std::string>& tokens);

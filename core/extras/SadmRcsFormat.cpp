@@ -7,6 +7,7 @@
 #include "core/extras/RcsLineReader.h"
 #include "core/extras/RcsUnits.h"
 #include "core/extras/Tokenizer.h"
+#include "core/text/LineReader.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 
@@ -65,7 +66,7 @@ int RCSLUT::loadSADMRCSFile_(std::istream& in)
 {
   std::string line;
   bool grouped = false;
-  while (getStrippedLine(in, line))
+  while (readStrippedLine(in, line) == LineRead::LINE)
   {
     if (line.find('%') == std::string::npos)
     {

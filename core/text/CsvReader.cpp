@@ -1,6 +1,7 @@
 #include "core/text/CsvReader.h"
 
 #include <string_view>
+#include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 
 namespace kelCore
@@ -38,7 +39,7 @@ int CsvReader::readLine(std::vector<std::string>& tokens, bool skipBlankLines)
 {
   tokens.clear();
   std::string line;
-  while (getStrippedLine(stream_, line))
+  while (readStrippedLine(stream_, line) == LineRead::LINE)
   {
     ++lineNumber_;
     if (line.empty())

@@ -28,7 +28,9 @@ public:
   /// Sets the character that marks a comment line when it stands in the first column.
   void setCommentChar(char commentChar);
 
-  /// Reads the next useful line into `tokens`; 0 when a line was read (an empty line without `skipBlankLines` gives no fields), 1 at end of input or on a stream error.
+  /// Reads the next useful line into `tokens`; 0 when a line was read (an empty line without `skipBlankLines` gives no
+  /// fields), 1 at end of input, on a stream error or at a line longer than MAX_LINE_LENGTH (the stream is then left
+  /// failed, not at its end).
   int readLine(std::vector<std::string>& tokens, bool skipBlankLines);
   /// As readLine, then every field is trimmed of STR_WHITE_SPACE_CHARS.
   int readLineTrimmed(std::vector<std::string>& tokens, bool skipBlankLines);

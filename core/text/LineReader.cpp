@@ -33,7 +33,9 @@ LineRead readLine(std::istream& in, std::string& line, size_t maxLength)
     const char character = std::streambuf::traits_type::to_char_type(c);
     if (character == '\n')
       return LineRead::LINE;
-    if (line.size() == maxLength)
+    // The bound holds for the line without its line break, so a carriage return at the bound may still be the
+    // first half of a CR LF; a byte after it that is no line feed makes the line too long.
+    if (line.size() > maxLength || (line.size() == maxLength && character != '\r'))
     {
       in.setstate(std::ios::failbit);
       return LineRead::TOO_LONG;

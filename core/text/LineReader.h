@@ -27,7 +27,7 @@ enum class LineRead
 /// Reads the next line up to a line break (consumed, not stored) of at most `maxLength` bytes; leaves the stream failed unless a line was read.
 LineRead readLine(std::istream& in, std::string& line, size_t maxLength = MAX_LINE_LENGTH);
 
-/// As readLine, with the line's trailing blanks, carriage returns and tabs removed (as getStrippedLine does).
+/// As readLine, with the line's trailing blanks, carriage returns and tabs removed.
 LineRead readStrippedLine(std::istream& in, std::string& line, size_t maxLength = MAX_LINE_LENGTH);
 
 /// The reason given for a line that readLine refused: "Line N is longer than M bytes".

@@ -36,10 +36,10 @@ bool readRegularFile(const std::string& path, const std::function<bool(const cha
 /// of it is read. False with the reason in `error` (and `bytes` empty) otherwise.
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error);
 
-/// An input stream over a regular file that a user or a plug-in names, opened as `readRegularFile` opens
-/// it, for readers that take the file line by line or in records. It reads as a `std::ifstream` does;
-/// where the file cannot be opened or is no regular file, the stream starts failed, `is_open()` is false
-/// and `error()` gives the reason ("Not a regular file", or the system's).
+/// An input stream over a regular file that a user or a plug-in names, opened as `readRegularFile` opens it,
+/// for readers that take the file in records or line by line: its lines are read with `readLine`, which bounds
+/// them (core/text/LineReader.h). Where the file cannot be opened or is no regular file, the stream starts
+/// failed, `is_open()` is false and `error()` gives the reason ("Not a regular file", or the system's).
 class RegularFileStream : public std::istream
 {
 public:

@@ -80,15 +80,6 @@ size_t stringCaseFind(const std::string& text, const std::string& sought)
   return upperCase(text).find(upperCase(sought));
 }
 
-bool getStrippedLine(std::istream& in, std::string& line)
-{
-  std::getline(in, line, in.widen('\n'));
-  if (in.fail() || in.bad())
-    return false;
-  const size_t last = line.find_last_not_of(" \r\t");
-  line.erase(last == std::string::npos ? 0 : last + 1);
-  return true;
-}
 
 std::string buildString(const std::string& prefix, double value, size_t width, size_t precision,
   const std::string& suffix, bool zeroFill, double upperLimit, double lowerLimit)

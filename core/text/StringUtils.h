@@ -43,9 +43,6 @@ std::string upperCase(const std::string& text);
 /// Position of the first case-insensitive occurrence of `sought` in `text` (0 for an empty `sought`), or npos.
 size_t stringCaseFind(const std::string& text, const std::string& sought);
 
-/// Reads one line (newline consumed, not stored) and strips trailing blanks, carriage returns and tabs; false when nothing could be read.
-bool getStrippedLine(std::istream& in, std::string& line);
-
 /// Prefix, the value (fixed or scientific by the limits; "NaN", "inf", "-inf" for non-finite values) and the suffix; precision is capped at 16, the upper limit at 1e80.
 std::string buildString(const std::string& prefix, double value, size_t width, size_t precision,
   const std::string& suffix, bool zeroFill, double upperLimit, double lowerLimit);

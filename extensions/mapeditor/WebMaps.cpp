@@ -1,6 +1,7 @@
 #include "extensions/mapeditor/WebMaps.h"
 
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
@@ -73,7 +74,9 @@ void WebMaps::readLines_(std::istream& in, const std::string& fileName)
 {
   std::string line;
   std::vector<std::string> tokens;
-  for (int number = 1; kelCore::getStrippedLine(in, line); ++number)
+  int number = 1;
+  kelCore::LineRead read;
+  for (; (read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE; ++number)
   {
     kelCore::tokenizeLine(line, tokens);
     if (tokens.empty())
@@ -114,6 +117,9 @@ void WebMaps::readLines_(std::istream& in, const std::string& fileName)
     else
       warn("Unsupported command \"", line, "\" in ", fileName, "\n");
   }
+  if (read == kelCore::LineRead::TOO_LONG)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Map Editor stopped reading " << fileName << ": "
+                                               << kelCore::lineTooLong(number) << "\n";
 }
 
 std::pair<std::vector<std::string>*, std::map<std::string, MapLayerInfo>*> WebMaps::section_(const std::string& name)

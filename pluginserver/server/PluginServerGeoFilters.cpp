@@ -3,6 +3,7 @@
 
 #include <memory>
 #include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 #include "utils/geofilters/GeoFilterDeserializer.h"
 #include "utils/geofilters/GeoFilterManagerLocal.h"
 #include "utils/geofilters/GeoFilterSerializer.h"
@@ -55,11 +56,19 @@ int PluginServer::initializeGeoFilters(const std::string& filename)
     if (!in->is_open())
       status = -1;
   }
+  std::string read = filename;
   if (!in || !in->is_open())
-    in = std::make_unique<kelCore::RegularFileStream>(geoFilterFilename_);
+  {
+    read = geoFilterFilename_;
+    in = std::make_unique<kelCore::RegularFileStream>(read);
+  }
   if (in->is_open())
   {
-    const int result = UTILS::GeoFilterDeserializer(reader).readFromStream(*in, *geoFilterManager_);
+    UTILS::GeoFilterDeserializer deserializer(reader);
+    const int result = deserializer.readFromStream(*in, *geoFilterManager_);
+    if (!deserializer.readError().empty())
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << read << ": " << deserializer.readError()
+                                                 << "; no geo-filter of the file is read\n";
     if (result < 0)
       status = -2;
     else if (result > 0)

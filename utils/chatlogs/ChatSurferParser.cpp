@@ -1,3 +1,4 @@
+#include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "utils/chatlogs/ChatSurferParser.h"
@@ -35,7 +36,7 @@ bool isHeader(const std::vector<std::string>& fields, const std::vector<std::str
 bool ChatSurferParser::isReadableFormat(std::istream& in)
 {
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  while (kelCore::readStrippedLine(in, line) == kelCore::LineRead::LINE)
   {
     const std::vector<std::string> fields = chatFields(line);
     for (const auto& header : HEADERS)
@@ -55,7 +56,8 @@ int ChatSurferParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
   int result = 0;
   int lineNumber = 0;
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
   {
     const std::vector<std::string> fields = chatFields(line);
     ++lineNumber;
@@ -126,6 +128,11 @@ int ChatSurferParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
       report << "Line " << lineNumber << ": Invalid time string from Chat Surfer log: " << e.message() << "\n";
       result = -2;
     }
+  }
+  if (read == kelCore::LineRead::TOO_LONG)
+  {
+    report << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
+    return 1;
   }
   return result;
 }

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
@@ -91,7 +92,7 @@ bool NetMeetingParser::isReadableFormat(std::istream& in)
   bool body = false;
   bool table = false;
   std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  while (kelCore::readStrippedLine(in, line) == kelCore::LineRead::LINE)
   {
     if (startsWith(line, "<BODY"))
       body = true;
@@ -112,9 +113,23 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
   if (!in.good())
     return 1;
   std::string line;
+  int lineNumber = 0;
+  kelCore::LineRead read = kelCore::LineRead::LINE;
+  const auto nextLine = [&in, &line, &lineNumber, &read]() {
+    read = kelCore::readStrippedLine(in, line);
+    lineNumber += read == kelCore::LineRead::LINE ? 1 : 0;
+    return read == kelCore::LineRead::LINE;
+  };
+  const auto tooLong = [&report, &lineNumber, &read]() {
+    if (read == kelCore::LineRead::TOO_LONG)
+      report << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
+    return read == kelCore::LineRead::TOO_LONG;
+  };
   bool opened = false;
-  while (!opened && kelCore::getStrippedLine(in, line))
+  while (!opened && nextLine())
     opened = startsWith(line, "<BODY");
+  if (tooLong())
+    return 1;
   if (!opened)
   {
     report << "Did not find opening <BODY> tag.\n";
@@ -123,7 +138,7 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
   // The body's segments, one per line: each "<T" starts one.
   std::stringstream segments;
   bool closed = false;
-  while (!closed && kelCore::getStrippedLine(in, line))
+  while (!closed && nextLine())
   {
     closed = startsWith(line, "</BODY>");
     if (closed)
@@ -136,6 +151,8 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
       at = next;
     }
   }
+  if (tooLong())
+    return 1;
   if (!closed)
   {
     report << "Did not find closing </BODY> tag.\n";
@@ -145,19 +162,19 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
   int result = 0;
   std::string cells[4];
   std::string segment;
-  bool pending = kelCore::getStrippedLine(segments, segment);
+  bool pending = kelCore::readStrippedLine(segments, segment) == kelCore::LineRead::LINE;
   while (pending)
   {
     if (startsWith(segment, "<TABLE") || startsWith(segment, "<TR"))
     {
-      pending = kelCore::getStrippedLine(segments, segment);
+      pending = kelCore::readStrippedLine(segments, segment) == kelCore::LineRead::LINE;
       continue;
     }
     if (!startsWith(segment, "<TD"))
     {
       report << "Ignoring unknown tag: " << segment << "\n";
       result = -1;
-      pending = kelCore::getStrippedLine(segments, segment);
+      pending = kelCore::readStrippedLine(segments, segment) == kelCore::LineRead::LINE;
       continue;
     }
     // One row, from this cell on.
@@ -180,7 +197,7 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
         if (segment.find("</TR") != std::string::npos)
           rowOpen = false;
       }
-      pending = kelCore::getStrippedLine(segments, segment);
+      pending = kelCore::readStrippedLine(segments, segment) == kelCore::LineRead::LINE;
       if (!rowOpen)
         break;
       if (!pending)
@@ -188,7 +205,7 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
       else if (startsWith(segment, "<TR"))
       {
         rowOpen = false;
-        pending = kelCore::getStrippedLine(segments, segment);
+        pending = kelCore::readStrippedLine(segments, segment) == kelCore::LineRead::LINE;
       }
     }
     if (count != 4)

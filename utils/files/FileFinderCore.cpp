@@ -1,10 +1,10 @@
 #include "utils/files/FileFinderCore.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "utils/files/FileNameMatching.h"
 
@@ -272,7 +272,8 @@ bool FileFinderCore::loadFileCache(const std::string& path, const CacheReader& r
 {
   fileCache_.clear();
   fileCacheModified_ = false;
-  std::ifstream in(path, std::ios::binary);
+  // The cache is a file of the home; what is no regular file there (a FIFO would hold the start) is no cache.
+  kelCore::RegularFileStream in(path);
   if (in && reader(in, fileCache_))
     return true;
   fileCache_.clear();

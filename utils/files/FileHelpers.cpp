@@ -13,6 +13,7 @@
 
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "utils/text/StringConversion.h"
@@ -169,7 +170,7 @@ std::string fileGetLine(const std::string& path, int lineNumber)
     return "";
   kelCore::RegularFileStream in(path);
   std::string line;
-  for (int number = 1; kelCore::getStrippedLine(in, line); ++number)
+  for (int number = 1; kelCore::readStrippedLine(in, line) == kelCore::LineRead::LINE; ++number)
   {
     if (number == lineNumber)
       return line;
@@ -199,11 +200,14 @@ std::string fileGetLastNonEmptyLine(const std::string& path, int blockSize)
     in.seekg(lastPass ? 0 : length - window);
     std::string line;
     std::string kept;
-    while (kelCore::getStrippedLine(in, line))
+    kelCore::LineRead read;
+    while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
     {
       if (!line.empty())
         kept = line;
     }
+    if (read == kelCore::LineRead::TOO_LONG)
+      return "";
     if (!kept.empty() || lastPass)
       return kept;
   }
@@ -240,7 +244,7 @@ bool hasWindowsLineEndings(const std::string& path)
   if (!in)
     return false;
   std::string firstLine;
-  std::getline(in, firstLine);
+  kelCore::readLine(in, firstLine);
   return firstLine.find('\r') != std::string::npos;
 }
 

@@ -53,10 +53,12 @@ int fileRemove(const std::string& path);
 /// On this platform the same as fileRemove.
 int fileRecycle(const std::string& path);
 
-/// Line `lineNumber` (from 1) with trailing blanks, tabs and carriage returns removed; "" when there is no such line.
+/// Line `lineNumber` (from 1) with trailing blanks, tabs and carriage returns removed; "" when there is no such line
+/// or a line before it is longer than kelCore::MAX_LINE_LENGTH.
 std::string fileGetLine(const std::string& path, int lineNumber);
 
-/// The last line that is not empty after stripping, read from the end in growing windows of `blockSize` bytes; "" when none.
+/// The last line that is not empty after stripping, read from the end in growing windows of `blockSize` bytes; "" when
+/// none, or when a line of the window is longer than kelCore::MAX_LINE_LENGTH.
 std::string fileGetLastNonEmptyLine(const std::string& path, int blockSize);
 
 /// Reads up to `size` bytes from the start of the file into `buffer`; false for bad arguments or an unreadable file.

@@ -8,6 +8,7 @@
 #include "utils/geofilters/GeoFilterInterface.h"
 #include "utils/geofilters/GeoFilterManager.h"
 #include "kelNotify/Notify.h"
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
@@ -54,7 +55,8 @@ GeoFilterDeserializer::~GeoFilterDeserializer() = default;
 
 int GeoFilterDeserializer::readFromStream(std::istream& is, GeoFilterManager& manager)
 {
-  readStream_(is);
+  if (!readStream_(is))
+    return -1;
   return finishParsing(manager);
 }
 
@@ -62,7 +64,8 @@ int GeoFilterDeserializer::readFromStream(std::istream& is, GeoFilterInterface* 
 {
   if (!iface)
     return -1;
-  readStream_(is);
+  if (!readStream_(is))
+    return -1;
   return finishParsing_(iface);
 }
 
@@ -77,17 +80,26 @@ void GeoFilterDeserializer::resetParser()
   disabled_.clear();
 }
 
-void GeoFilterDeserializer::readStream_(std::istream& is)
+bool GeoFilterDeserializer::readStream_(std::istream& is)
 {
   resetParser();
+  readError_.clear();
   std::string line;
   std::vector<std::string> tokens;
-  while (kelCore::getStrippedLine(is, line))
+  uint64_t lineNumber = 0;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(is, line)) == kelCore::LineRead::LINE)
   {
+    ++lineNumber;
     kelCore::tokenizeLine(line, tokens);
     if (!tokens.empty())
       acceptLine(tokens);
   }
+  if (read != kelCore::LineRead::TOO_LONG)
+    return true;
+  readError_ = kelCore::lineTooLong(lineNumber + 1);
+  resetParser();
+  return false;
 }
 
 bool GeoFilterDeserializer::acceptLine(const std::vector<std::string>& tokens)

@@ -4,6 +4,8 @@
 #include "core/text/LineReader.h"
 #include "app/startup/UserEnvironmentFile.h"
 #include "app/startup/test/StartupTestSupport.h"
+#include "testing/HeldFifo.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 using UserHome::UserEnvironmentFile;
@@ -152,9 +154,23 @@ TEST_F(UserEnvironmentFileTest, ReadingStopsAtAnOverlongLine)
 {
   writeEnvironmentFile("ORVANE_USER_DIR=/u\nORVANE_TERRAIN=" + std::string(kelCore::MAX_LINE_LENGTH, 'x') +
     "\nORVANE_TERRAIN=/after\n");
+  kelTest::NotifyCapture notices;
   const UserEnvironmentFile file;
   EXPECT_EQ("/u", file.value(UserEnvironmentFile::USER_DIR));
   EXPECT_FALSE(file.isSet(UserEnvironmentFile::TERRAIN));
+  EXPECT_EQ(fileName() + ": Line 2 is longer than 1048576 bytes; the settings after it are not read", notices.text());
+}
+
+TEST_F(UserEnvironmentFileTest, AFifoInTheFilesPlaceIsRefusedWithoutWaitingOnIt)
+{
+  // The test holds the FIFO's writer, so that a reader that opened it would wait on its end, until the deadline.
+  std::filesystem::create_directories(home_.path() + "/.config/Tarnwick");
+  const kelTest::HeldFifo held(fileName());
+  kelTest::NotifyCapture notices;
+  const UserEnvironmentFile file;
+  EXPECT_FALSE(held.deadlinePassed());
+  EXPECT_FALSE(file.isSet(UserEnvironmentFile::USER_DIR));
+  EXPECT_EQ(fileName() + " is not a regular file.", notices.text());
 }
 
 TEST_F(UserEnvironmentFileTest, VariableNames)

@@ -63,6 +63,31 @@ TEST(LineReaderTest, DefaultBoundIsOneMebibyte)
   EXPECT_EQ(LineRead::TOO_LONG, kelCore::readLine(in, line));
 }
 
+TEST(LineReaderTest, TheBoundLeavesOutTheLineBreakWhicheverEndsTheLine)
+{
+  using Results = std::vector<std::pair<LineRead, std::string>>;
+  const struct
+  {
+    const char* what;
+    std::string text;
+    Results expected;
+  } cases[] = {
+    {"LF at the bound", "12345\nnext\n", {{LineRead::LINE, "12345"}, {LineRead::LINE, "next"}, {LineRead::END, ""}}},
+    {"CR LF at the bound", "12345\r\nnext\n",
+     {{LineRead::LINE, "12345\r"}, {LineRead::LINE, "next"}, {LineRead::END, ""}}},
+    {"CR LF a byte past the bound", "123456\r\nnext\n", {{LineRead::TOO_LONG, "12345"}}},
+    {"LF a byte past the bound", "123456\nnext\n", {{LineRead::TOO_LONG, "12345"}}},
+    {"a CR at the bound that ends no line", "12345\rx\nnext\n", {{LineRead::TOO_LONG, "12345\r"}}},
+  };
+  for (const auto& row : cases)
+    EXPECT_EQ(row.expected, readAll(row.text, 5)) << row.what;
+
+  std::istringstream in(std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\r\n");
+  std::string line;
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ(std::string(kelCore::MAX_LINE_LENGTH, 'x'), line);
+}
+
 TEST(LineReaderTest, StrippedLinesLoseTheirTrailingBlanksAndARefusedLineIsNamed)
 {
   std::istringstream in("one \t\r\n  two\n" + std::string(8, ' ') + "\n");
@@ -74,6 +99,21 @@ TEST(LineReaderTest, StrippedLinesLoseTheirTrailingBlanksAndARefusedLineIsNamed)
   // The bound holds for the line as it stands in the file, before its blanks are cut.
   EXPECT_EQ(kelCore::LineRead::TOO_LONG, kelCore::readStrippedLine(in, line, 7));
   EXPECT_EQ("Line 3 is longer than 1048576 bytes", kelCore::lineTooLong(3));
+}
+
+TEST(LineReaderTest, StrippedLinesKeepTheirLeadingBlanks)
+{
+  std::istringstream in("abc \t\r\n   \n  lead\nlast");
+  std::string line;
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("abc", line);
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("", line);
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("  lead", line);
+  EXPECT_EQ(LineRead::LINE, kelCore::readStrippedLine(in, line));
+  EXPECT_EQ("last", line);
+  EXPECT_EQ(LineRead::END, kelCore::readStrippedLine(in, line));
 }
 
 TEST(LineReaderTest, ReadFailureEndsTheReading)

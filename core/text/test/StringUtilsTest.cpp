@@ -67,21 +67,6 @@ TEST(StringUtilsTest, StringCaseFindFindsFirstMatchIgnoringCase)
   EXPECT_EQ(std::string::npos, stringCaseFind("abc", "abcd"));
 }
 
-TEST(StringUtilsTest, GetStrippedLineRemovesTrailingBlanksOnly)
-{
-  std::istringstream in("abc \t\r\n   \n  lead\nlast");
-  std::string line;
-  EXPECT_TRUE(getStrippedLine(in, line));
-  EXPECT_EQ("abc", line);
-  EXPECT_TRUE(getStrippedLine(in, line));
-  EXPECT_EQ("", line);
-  EXPECT_TRUE(getStrippedLine(in, line));
-  EXPECT_EQ("  lead", line);
-  EXPECT_TRUE(getStrippedLine(in, line));
-  EXPECT_EQ("last", line);
-  EXPECT_FALSE(getStrippedLine(in, line));
-}
-
 TEST(StringUtilsTest, BuildStringChoosesNotationByLimits)
 {
   struct Case

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/RegularFile.h"
@@ -284,14 +285,19 @@ int Orvane9Preferences::loadFile(const std::string& fileName)
   unsigned int lineNumber = 0;
   std::string line;
   std::vector<std::string> tokens;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
   {
     ++lineNumber;
     kelCore::tokenizeLine(line, tokens);
     if (!tokens.empty())
       root_->execute(tokens, settings_, lineNumber);
   }
-  return 0;
+  if (read != kelCore::LineRead::TOO_LONG)
+    return 0;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << kelCore::lineTooLong(lineNumber + 1)
+                                             << "; the rest of the file is not read\n";
+  return 1;
 }
 
 } }

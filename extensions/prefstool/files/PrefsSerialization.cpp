@@ -106,22 +106,26 @@ int write(const google::protobuf::MessageLite& message, std::ostream& out)
   return out.flush() ? 0 : 1;
 }
 
+/// Longest preference file read, in bytes: the historic bound of a protobuf message, some hundred thousand
+/// entities' preferences. A larger file (zeros, another kind of file) is refused without being taken whole.
+constexpr size_t MAX_PREFS_BYTES = size_t(64) << 20;
+
 /// Parses the message from the rest of the stream, read to its end in large blocks; false when the
-/// stream had failed, could not be read to its end or held no such message.
+/// stream had failed, could not be read to its end, held more than MAX_PREFS_BYTES or held no such message.
 bool read(std::istream& in, google::protobuf::MessageLite& message)
 {
   if (streamFailed(in))
     return false;
   constexpr size_t block = 1 << 16;
   std::string bytes;
-  while (in)
+  while (in && bytes.size() <= MAX_PREFS_BYTES)
   {
     const size_t size = bytes.size();
     bytes.resize(size + block);
     in.read(bytes.data() + size, block);
     bytes.resize(size + static_cast<size_t>(in.gcount()));
   }
-  return in.eof() && !in.bad() && message.ParseFromString(bytes);
+  return in.eof() && !in.bad() && bytes.size() <= MAX_PREFS_BYTES && message.ParseFromString(bytes);
 }
 
 }

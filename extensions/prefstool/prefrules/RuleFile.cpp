@@ -80,6 +80,11 @@ int PrefRulesManager::deserializeRules(std::istream& in)
     }
     }
   }
+  if (!reader.error().empty())
+  {
+    ++errors;
+    reportError("Preference rule file reading stopped: ", reader.error());
+  }
   insertReadRules_(rules);
   return errors;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <istream>
 #include <sstream>
+#include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 #include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/Report.h"
@@ -161,7 +162,15 @@ RuleTextReader::RuleTextReader(std::istream& in) : in_(in) {}
 bool RuleTextReader::readLine_(std::string& text)
 {
   if (pending_.empty())
-    return kelCore::getStrippedLine(in_, text);
+  {
+    const kelCore::LineRead read = kelCore::readStrippedLine(in_, text);
+    if (read == kelCore::LineRead::TOO_LONG)
+      error_ = kelCore::lineTooLong(linesRead_ + 1);
+    if (read != kelCore::LineRead::LINE)
+      return false;
+    ++linesRead_;
+    return true;
+  }
   text = pending_.front();
   pending_.pop_front();
   return true;

@@ -50,8 +50,10 @@ class RuleTextReader
 public:
   explicit RuleTextReader(std::istream& in);
 
-  /// The next entry; false at the end of the text.
+  /// The next entry; false at the end of the text, or at a line longer than kelCore::MAX_LINE_LENGTH.
   bool next(RuleTextLine& line);
+  /// Why the text ended before its end ("Line N is longer than M bytes"); empty while it did not.
+  const std::string& error() const { return error_; }
 
 private:
   /// The next physical line, a line given back first; false at the end of the text.
@@ -62,6 +64,9 @@ private:
   std::deque<std::string> pending_;
   int version_ = 1;
   int lineNumber_ = 0;
+  /// Physical lines taken from the text, those given back included.
+  int linesRead_ = 0;
+  std::string error_;
 };
 
 /// The tokens of a rule line: for versions 3 and higher with escapes and quotes honoured, else words with quoted stretches kept whole.

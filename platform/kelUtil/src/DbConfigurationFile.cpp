@@ -4,6 +4,7 @@
 #include <osgDB/FileUtils>
 #include <osgDB/Registry>
 #include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
@@ -40,7 +41,9 @@ osg::ref_ptr<osgEarth::Map> readSphereFile(const std::string& fileName)
   }
   bool sphere = false;
   unsigned lineNumber = 0;
-  for (std::string line; kelCore::getStrippedLine(in, line);)
+  std::string line;
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
   {
     ++lineNumber;
     const size_t start = line.find_first_not_of(" \t");
@@ -59,6 +62,12 @@ osg::ref_ptr<osgEarth::Map> readSphereFile(const std::string& fileName)
       kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ", line " << lineNumber
                                                 << ": ignored; this form describes only the globe itself\n";
     sphere = true;
+  }
+  if (read == kelCore::LineRead::TOO_LONG)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": not a map configuration: "
+                                               << kelCore::lineTooLong(lineNumber + 1) << "\n";
+    return nullptr;
   }
   if (!sphere)
   {

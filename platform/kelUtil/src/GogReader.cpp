@@ -5,6 +5,7 @@
 #include <optional>
 #include "core/geodesy/Units.h"
 #include "core/geodesy/UnitsRegistry.h"
+#include "core/text/LineReader.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
@@ -269,7 +270,8 @@ std::vector<GogShape> GogReader::read(std::istream& in, const std::string& fileN
   ReadState state(fileName);
   std::string line;
   unsigned lineNumber = 0;
-  while (kelCore::getStrippedLine(in, line))
+  kelCore::LineRead read;
+  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
   {
     ++lineNumber;
     Values words;
@@ -285,6 +287,9 @@ std::vector<GogShape> GogReader::read(std::istream& in, const std::string& fileN
       kelNotify::notify(kelNotify::NOTIFY_WARN)
         << fileName << ", line " << lineNumber << ": " << error << "; the line is ignored\n";
   }
+  if (read == kelCore::LineRead::TOO_LONG)
+    kelNotify::notify(kelNotify::NOTIFY_WARN)
+      << fileName << ": " << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
   if (state.open)
   {
     kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ", line " << state.open->lineNumber

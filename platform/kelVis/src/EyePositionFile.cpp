@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include "core/text/LineReader.h"
 #include "core/text/NumberUtils.h"
 #include "kelNotify/Notify.h"
 
@@ -141,12 +142,17 @@ EyePositionFile EyePositionFile::read(std::istream& in, const std::string& fileN
 {
   EyePositionFile file;
   std::string line;
-  for (unsigned lineNumber = 1; std::getline(in, line); ++lineNumber)
+  unsigned lineNumber = 1;
+  kelCore::LineRead read;
+  for (; (read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE; ++lineNumber)
   {
     const std::string fault = readLine(line, lineNumber, file);
     if (!fault.empty())
       kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ", line " << lineNumber << ": " << fault << "\n";
   }
+  if (read == kelCore::LineRead::TOO_LONG)
+    kelNotify::notify(kelNotify::NOTIFY_WARN)
+      << fileName << ": " << kelCore::lineTooLong(lineNumber) << "; the rest of the file is not read\n";
   return file;
 }
 

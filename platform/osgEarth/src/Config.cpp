@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <expat.h>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
+#include "core/text/RegularFile.h"
 
 namespace osgEarth {
 
@@ -168,6 +168,8 @@ void writeElement(const Config& conf, std::ostream& out, unsigned indent)
 
 std::string Config::XMLError::str() const
 {
+  if (line == 0)
+    return message;
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }
 
@@ -284,8 +286,16 @@ bool Config::operator==(const Config& rhs) const
 
 bool Config::fromXML(std::istream& in, Config& out, XMLError* error)
 {
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return fromXML(text, out, error);
+  std::string text;
+  char block[65536];
+  while (text.size() <= MAX_XML_BYTES && (in.read(block, sizeof block) || in.gcount() > 0))
+    text.append(block, static_cast<std::size_t>(in.gcount()));
+  if (text.size() <= MAX_XML_BYTES)
+    return fromXML(text, out, error);
+  out = Config();
+  if (error)
+    *error = XMLError{0, 0, kelCore::largerThan(MAX_XML_BYTES)};
+  return false;
 }
 
 bool Config::fromXML(const std::string& text, Config& out, XMLError* error)

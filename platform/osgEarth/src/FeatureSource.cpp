@@ -7,6 +7,7 @@
 #include <ogrsf_frmts.h>
 #include <osgEarth/URI>
 #include "src/GDALDatasetCloser.h"
+#include "src/GDALDatasetPath.h"
 
 namespace osgEarth {
 
@@ -77,6 +78,10 @@ Status FeatureSource::open(const URIContext& context)
   const std::string path = URI(options_.url.get(), context).full();
   if (path.empty())
     return Status(Status::ConfigurationError, "no feature file given");
+  // A shape file is opened by name, so what is no regular file (a FIFO would hold the open) is refused first.
+  const std::string unreadable = GDAL::unreadableDataset(path);
+  if (!unreadable.empty())
+    return Status(Status::ResourceUnavailable, unreadable);
   GDALAllRegister();
   std::unique_ptr<GDALDataset, GDAL::DatasetCloser> dataset(
     GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_string.h>
@@ -11,7 +10,7 @@
 #include <gdalwarper.h>
 #include <ogr_srs_api.h>
 #include <osgEarth/Notify>
-#include "core/text/RegularFile.h"
+#include "src/GDALDatasetPath.h"
 
 namespace osgEarth {
 
@@ -37,18 +36,6 @@ struct QuietErrors
   QuietErrors(const QuietErrors&) = delete;
   QuietErrors& operator=(const QuietErrors&) = delete;
 };
-
-/// Why a dataset on the disk cannot be read, when it is neither a regular file nor a folder (a FIFO would hold
-/// the reader until something wrote to it); "" for what may be opened, virtual file systems' names among them.
-std::string unreadableDataset(const std::string& path)
-{
-  std::error_code unexamined;
-  const std::filesystem::file_type type = std::filesystem::status(path, unexamined).type();
-  if (unexamined || type == std::filesystem::file_type::directory)
-    return std::string();
-  const kelCore::RegularFileStream file(path);
-  return file.is_open() ? std::string() : kelCore::cannotRead(path, file.error());
-}
 
 std::string lastError(const std::string& fallback)
 {

@@ -155,6 +155,26 @@ TEST(ConfigTest, RefusesElementsNestedTooDeeply)
   EXPECT_EQ("elements nested too deeply", error.message);
 }
 
+TEST(ConfigTest, AStreamOfMoreThanTheBoundIsRefusedWhole)
+{
+  // A document of exactly the bound, its padding in a comment, and the same document a byte longer.
+  const std::string start = "<map name=\"padded\"/>\n<!-- ";
+  const std::string end = " -->\n";
+  const std::string atTheBound = start + std::string(Config::MAX_XML_BYTES - start.size() - end.size(), 'x') + end;
+  ASSERT_EQ(Config::MAX_XML_BYTES, atTheBound.size());
+  std::istringstream read(atTheBound);
+  Config conf;
+  Config::XMLError error;
+  EXPECT_TRUE(Config::fromXML(read, conf, &error)) << error.str();
+  EXPECT_EQ("padded", conf.value("name"));
+
+  std::istringstream refused(start + "x" + atTheBound.substr(start.size()));
+  EXPECT_FALSE(Config::fromXML(refused, conf, &error));
+  EXPECT_TRUE(conf.empty());
+  EXPECT_EQ("Larger than 16777216 bytes", error.str());
+  EXPECT_EQ(0u, error.line);
+}
+
 TEST(ConfigTest, SetReplacesAllChildrenOfTheKeyInPlace)
 {
   Config conf("layer");

@@ -15,6 +15,7 @@
 #include <osgEarth/Registry>
 #include <osgUtil/UpdateVisitor>
 #include "test/MessageRecorder.h"
+#include "testing/HeldFifo.h"
 #include "testing/ShapeFiles.h"
 #include "testing/ScratchDirectory.h"
 
@@ -101,6 +102,19 @@ TEST_F(FeatureModelLayerTest, SourcesReadLinesAndPolygonRingsInWgs84)
             none->open(URIContext()));
   EXPECT_EQ(Status(Status::ConfigurationError, "no feature file given"),
             osg::ref_ptr<FeatureSource>(new FeatureSource)->open(URIContext()));
+}
+
+TEST_F(FeatureModelLayerTest, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
+{
+  // The test holds the FIFO's writer, so that an open by name would wait on its end, until the deadline.
+  const std::string fifo = scratch.file("pipe.shp");
+  const kelTest::HeldFifo held(fifo);
+  FeatureSource::Options options;
+  options.url = fifo;
+  osg::ref_ptr<FeatureSource> source = new FeatureSource(options);
+  EXPECT_EQ(Status(Status::ResourceUnavailable, fifo + " is not a regular file."), source->open(URIContext()));
+  EXPECT_FALSE(held.deadlinePassed());
+  EXPECT_TRUE(source->lines().empty());
 }
 
 TEST_F(FeatureModelLayerTest, OptionsFromAConfigWithAReferrerFindRelativeFiles)

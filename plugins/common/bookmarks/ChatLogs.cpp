@@ -47,7 +47,9 @@ int MPBookmarks::loadChatSurferLog(const std::string& fileName, int)
   const int result = ChatParserLib::ChatSurferParser().parseData(in, messages, warnings);
   if (result > 0)
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open Chat Surfer log file.\n";
+    const std::string reason = warnings.str();
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": "
+      << (reason.empty() ? "Unable to open Chat Surfer log file.\n" : reason);
     return 1;
   }
   return addChatMessages_(messages, warnings.str(), result, "", fileName, "Chat Surfer");

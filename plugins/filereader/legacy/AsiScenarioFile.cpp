@@ -92,7 +92,11 @@ bool loadCsv(const std::string& path, ScenarioUD& model, std::vector<std::string
 
 bool loadGpx(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
 {
-  return ParseGPXFile(path.c_str(), &model, false) == 0;
+  std::string reason;
+  if (ParseGPXFile(path.c_str(), &model, false, &reason) == 0)
+    return true;
+  ZADezuri::notify(reason + "\n", ZADezuri::NOTIFY_ERROR);
+  return false;
 }
 
 bool loadOtg(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)

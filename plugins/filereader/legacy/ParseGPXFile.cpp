@@ -185,26 +185,36 @@ private:
 
 }
 
-int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append)
+int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::string* reason)
 {
   std::cout.precision(12);
-  kelCore::RegularFileStream file(path);
-  if (!file)
+  // The document is parsed from memory, so that what cannot be one (a large file of zeros) is refused by its size.
+  std::string document;
+  std::string error;
+  if (!kelCore::readRegularFile(path, MAX_GPX_BYTES, document, error))
   {
-    std::cout << "\nERROR: Cannot open input file " << path << ": " << file.error() << std::endl;
+    std::cout << "\nERROR: Cannot open input file " << path << ": " << error << std::endl;
+    if (reason)
+      *reason = kelCore::cannotRead(path, error);
     return -2;
   }
   XML::XmlTreeParser parser(false);
-  parser.parse(file, nullptr, nullptr, 0);
+  parser.parseString(document);
   const XML::XmlTree* root = parser.root();
   if (root == nullptr)
   {
-    std::cerr << "XML Parser Error: " << XML_ErrorString(XML_GetErrorCode(parser.parser())) << std::endl;
+    const char* parserError = XML_ErrorString(XML_GetErrorCode(parser.parser()));
+    std::cerr << "XML Parser Error: " << parserError << std::endl;
+    if (reason)
+      *reason = std::string(path) + ", line " + std::to_string(XML_GetCurrentLineNumber(parser.parser())) +
+                ": the XML parser found " + parserError;
     return -1;
   }
   if (root->name() != "gpx")
   {
     std::cerr << "Expecting \"gpx\", but found \"" << root->name() << "\"." << std::endl;
+    if (reason)
+      *reason = std::string(path) + ": the root element is \"" + root->name() + "\", not \"gpx\"";
     return -1;
   }
   const ProcessRootTree process(scenario, std::string("GPX File: ") + path, append);

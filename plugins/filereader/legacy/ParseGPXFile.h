@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 class ScenarioUD;
 
 /**
@@ -12,7 +15,12 @@ class ScenarioUD;
  * skipped. Element names below the root match in any letter case; other children of the root are reported on the
  * standard error stream and skipped. Returns 0 when read (also when the XML breaks off after the root's
  * start tag: what came before is kept), -1 without a root element or when the root is not "gpx" (with a
- * message on the standard error stream), -2 when the file cannot be opened (with a message on the standard
- * output stream).
+ * message on the standard error stream), -2 when the file cannot be opened or holds more than MAX_GPX_BYTES
+ * (with a message on the standard output stream). Where `reason` is given, a refusal's sentence goes there too,
+ * with the file's name (and the line, for the XML parser's reason).
  */
-int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append);
+int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::string* reason = nullptr);
+
+/// Largest GPX file read, in bytes: the document is parsed whole into a tree, several times its size in memory.
+/// Some half a million track points; a larger file is refused before any of it is read.
+inline constexpr size_t MAX_GPX_BYTES = size_t(64) << 20;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include "core/text/LineReader.h"
@@ -18,6 +16,7 @@
 #include "plugins/filereader/asi/MetadataResolver.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "testing/HeldFifo.h"
+#include "testing/LittleAddressSpace.h"
 #include "testing/ScratchHome.h"
 
 using FileReaderPlugin::FileReadPlugin;
@@ -529,13 +528,7 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
   FileReadPlugin plugin;
   plugin.StartUp();
   FileReadPlugin::AsiExportDelegate delegate(plugin);
-  // The address space held already (the program, its libraries and its threads' stacks), and 256 MiB more.
-  std::ifstream statm("/proc/self/statm");
-  unsigned long pages = 0;
-  statm >> pages;
-  const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
-  const rlimit addressSpace{limit, limit};
-  setrlimit(RLIMIT_AS, &addressSpace);
+  kelTest::limitAddressSpace(std::size_t(256) << 20);
   const int answer = delegate.processFileWithOptions(path, {});
   bool reasonGiven = false;
   for (const PITest::RecordedRequest& call : host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2))

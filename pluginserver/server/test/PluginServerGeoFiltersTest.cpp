@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "pluginserver/server/test/RuntimeTestSupport.h"
+#include "core/text/LineReader.h"
 #include "testing/HeldFifo.h"
+#include "testing/NotifyCapture.h"
 #include "utils/geofilters/GeoFilterFactory.h"
 #include "utils/geofilters/GeoFilterManager.h"
 #include "utils/geofilters/GeoFilterServerListener.h"
@@ -160,6 +162,36 @@ TEST_F(PluginServerGeoFiltersTest, TheReadersVerdictIsTheStatus)
     for (const GeoFilter* filter : other.geoFilterManager_->getGeoFilters())
       read.push_back(filter->getName());
     EXPECT_EQ(read, c.names) << c.content;
+  }
+}
+
+TEST_F(PluginServerGeoFiltersTest, ALineLongerThanTheBoundRefusesTheWholeFileAndNamesTheLine)
+{
+  const std::string named = home.file("long.prefs");
+  const std::string comment = "# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x');
+  const struct
+  {
+    const char* what;
+    std::string content;
+    int status;
+    std::vector<std::string> names;
+    std::string message;
+  } cases[] = {
+    {"a line of the bound", "GeoFilter 0 a Circle\n" + comment + "\nGeoFilter 1 b Circle\n", 0, {"a", "b"}, ""},
+    {"a line a byte past the bound", "GeoFilter 0 a Circle\n" + comment + "x\nGeoFilter 1 b Circle\n", -2, {},
+     named + ": Line 2 is longer than 1048576 bytes; no geo-filter of the file is read"},
+  };
+  for (const auto& row : cases)
+  {
+    writeFile(named, row.content);
+    TestPluginServer other;
+    kelTest::NotifyCapture notices;
+    EXPECT_EQ(other.initializeGeoFilters(named), row.status) << row.what;
+    std::vector<std::string> read;
+    for (const GeoFilter* filter : other.geoFilterManager_->getGeoFilters())
+      read.push_back(filter->getName());
+    EXPECT_EQ(read, row.names) << row.what;
+    EXPECT_EQ(row.message, notices.text()) << row.what;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
 #include "extensions/bookmarks/extension/Orvane9Preferences.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/NotifyCapture.h"
@@ -160,6 +161,40 @@ TEST_F(Orvane9PreferencesTest, BlankAndCommentLinesCountForTheLineNumbers)
   load("# an old file\n\n   \n// more\nORVANE\n");
   EXPECT_EQ((std::vector<std::string>{"Invalid number of tokens on line 5", "Command \"ORVANE\" on line 5 is invalid"}),
     reports());
+}
+
+TEST_F(Orvane9PreferencesTest, ALineLongerThanTheBoundStopsTheReadingWithItsNumber)
+{
+  const std::string comment = "# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x');
+  const struct
+  {
+    const char* what;
+    std::string text;
+    int answer;
+    Settings written;
+    std::vector<std::string> reports;
+  } cases[] = {
+    {"a line of the bound", "ORVANE ViewCompass on\n" + comment + "\nORVANE WindCompass on\n", 0,
+     {{"HUD/Show Compass", "true"}, {"HUD/Show Wind Vane", "true"}}, {}},
+    {"a line of the bound ending in CR LF", "ORVANE ViewCompass on\r\n" + comment + "\r\nORVANE WindCompass on\r\n", 0,
+     {{"HUD/Show Compass", "true"}, {"HUD/Show Wind Vane", "true"}}, {}},
+    {"a line a byte past the bound", "ORVANE ViewCompass on\n" + comment + "x\nORVANE WindCompass on\n", 1,
+     {{"HUD/Show Compass", "true"}}, {"%: Line 2 is longer than 1048576 bytes; the rest of the file is not read"}},
+  };
+  for (const auto& row : cases)
+  {
+    reset();
+    const std::string path = scratch_.write("long.prefs", row.text);
+    EXPECT_EQ(row.answer, importer_->loadFile(path)) << row.what;
+    Settings written;
+    for (const QString& key : settings_->allNames())
+      written[key.toStdString()] = settings_->value(key).toString().toStdString();
+    EXPECT_EQ(row.written, written) << row.what;
+    std::vector<std::string> expected;
+    for (std::string report : row.reports)
+      expected.push_back(report.replace(0, 1, path));
+    EXPECT_EQ(expected, reports()) << row.what;
+  }
 }
 
 TEST_F(Orvane9PreferencesTest, AMissingFileIsRefusedAndAnEmptyOneRead)

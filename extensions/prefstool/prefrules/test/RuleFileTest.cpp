@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <typeinfo>
+#include "core/text/LineReader.h"
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
 #include "testing/HeldFifo.h"
@@ -493,6 +494,39 @@ TEST_F(RuleFileTest, AFileThatIsNotReadIsNamedWithWhyAndItsRulesAreNotHeadedAsLo
   ASSERT_EQ(1u, manager->refusedFiles().size());
   EXPECT_EQ("Not a regular file", manager->refusedFiles()[0].reason);
   EXPECT_FALSE(held.deadlinePassed());
+}
+
+TEST_F(RuleFileTest, ALineLongerThanTheBoundRefusesTheFileWithTheLineAndKeepsTheRulesBeforeIt)
+{
+  const kelTest::ScratchDirectory folder;
+  const std::string comment = "# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x');
+  const struct
+  {
+    const char* what;
+    std::string text;
+    int answer;
+    size_t rules;  ///< the rules held after the heading: the file's rules and comment lines
+    std::string reason;
+  } cases[] = {
+    {"a line of the bound", line("TracksWidth", "3") + comment + "\n" + line("TracksWidth", "4"), 0, 3, ""},
+    {"a line of the bound ending in CR LF", line("TracksWidth", "3") + comment + "\r\n" + line("TracksWidth", "4"), 0,
+     3, ""},
+    {"a line a byte past the bound", line("TracksWidth", "3") + comment + "x\n" + line("TracksWidth", "4"), 1, 1,
+     "Preference rule file reading stopped: Line 2 is longer than 1048576 bytes"},
+  };
+  for (const auto& row : cases)
+  {
+    const std::string path = folder.write("long.rul", row.text);
+    EXPECT_EQ(row.answer, manager->loadRuleFiles({path}, true)) << row.what;
+    EXPECT_EQ(row.rules + 1, manager->numberOfRules()) << row.what;
+    if (row.reason.empty())
+      EXPECT_TRUE(manager->refusedFiles().empty()) << row.what;
+    else
+    {
+      ASSERT_EQ(1u, manager->refusedFiles().size()) << row.what;
+      EXPECT_EQ(row.reason, manager->refusedFiles()[0].reason) << row.what;
+    }
+  }
 }
 
 }

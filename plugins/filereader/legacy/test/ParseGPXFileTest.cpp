@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,38 @@ TEST(ParseGPXFileTest, RefusedFilesLeaveTheScenarioUntouched)
     EXPECT_EQ(c.message, read.err) << c.contents;
     EXPECT_TRUE(scenario.platforms.empty());
     EXPECT_EQ("New Scenario", scenario.desc);
+  }
+}
+
+TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string missing = directory.file("missing.gpx");
+  // A sparse file a byte past the bound is refused by its size, before any of it is read.
+  const std::string large = directory.write("large.gpx", "");
+  ASSERT_EQ(0, truncate(large.c_str(), off_t(MAX_GPX_BYTES) + 1));
+  const std::string garbage = directory.write("garbage.gpx", "<?xml version=\"1.0\"?>\n\nnot xml at all\n");
+  const std::string kml = directory.write("places.kml.gpx", "<kml/>\n");
+  const struct
+  {
+    std::string path;
+    int answer;
+    std::string reason;
+  } cases[] = {
+    {missing, -2, "Cannot read file " + missing + ": No such file or directory."},
+    {large, -2, "Cannot read file " + large + ": Larger than 67108864 bytes."},
+    {garbage, -1, garbage + ", line 3: the XML parser found syntax error"},
+    {kml, -1, kml + ": the root element is \"kml\", not \"gpx\""},
+  };
+  for (const auto& row : cases)
+  {
+    ScenarioUD scenario;
+    kelTest::StreamCapture out(std::cout);
+    kelTest::StreamCapture err(std::cerr);
+    std::string reason;
+    EXPECT_EQ(row.answer, ParseGPXFile(row.path.c_str(), &scenario, false, &reason)) << row.path;
+    EXPECT_EQ(row.reason, reason);
+    EXPECT_TRUE(scenario.platforms.empty()) << row.path;
   }
 }
 

@@ -9,6 +9,8 @@
 #include "pluginapi/ServiceProvider.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
+#include "pluginapi/FileSearchManager.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
 #include "kelUtil/GogManager.h"
@@ -72,6 +74,24 @@ kelCore::FileSearch& PluginAdapter_Orvane::fileSearch_() const
   static kelCore::NoSearchFileSearch noSearch;
   kelCore::FileSearch* search = support_ ? support_->fileSearch() : nullptr;
   return search ? *search : noSearch;
+}
+
+std::string PluginAdapter_Orvane::foundOrWarn_(const std::string& file, kelCore::FileSearch::SearchFileType type,
+  const std::string& notFound) const
+{
+  kelCore::FileSearch& search = fileSearch_();
+  std::string found = search.findFile(file, type);
+  if (!found.empty())
+    return found;
+  // The search passes over what it cannot read; a name it would have found there is looked at where it stands
+  // and, for a relative name, in the scenario's folder, which the search looks in first.
+  std::string refusal = kelCore::refusalOfPresentFile(file);
+  const auto* scenarioSearch = dynamic_cast<const Lintra::Extensions::FileSearchManager*>(&search);
+  if (refusal.empty() && scenarioSearch && !file.empty() && file.front() != '/' &&
+      !scenarioSearch->scenarioDirectory().empty())
+    refusal = kelCore::refusalOfPresentFile(scenarioSearch->scenarioDirectory() + "/" + file);
+  warningMsg_(refusal.empty() ? notFound : refusal);
+  return found;
 }
 
 std::shared_ptr<kelUtil::GogObject> PluginAdapter_Orvane::toGogObject_(const void* gog) const
@@ -155,12 +175,10 @@ void* PluginAdapter_Orvane::loadGOGFile(const std::string& gogFile, unsigned lon
       errorMsg_("loadGOGFile(): GOG filename is empty.\n");
       return nullptr;
     }
-    const std::string found = fileSearch_().findFile(gogFile, kelCore::FileSearch::FILE_GOG);
+    const std::string found = foundOrWarn_(gogFile, kelCore::FileSearch::FILE_GOG,
+      "loadGOGFile(): cannot find GOG file: " + kelCore::toNativeSeparators(gogFile));
     if (found.empty())
-    {
-      warningMsg_("loadGOGFile(): cannot find GOG file: " + kelCore::toNativeSeparators(gogFile));
       return nullptr;
-    }
     kelData::DataStore* store = dataStore_();
     const bool onPlatform = store && store->objectType(id) == kelData::PLATFORM;
     return (onPlatform ? manager->loadAttachedGog(found, id, finalized) : manager->loadGog(found, finalized)).get();
@@ -263,9 +281,8 @@ int PluginAdapter_Orvane::serializeGOGToStream(void* gog, std::ostream& out)
 void* PluginAdapter_Orvane::getGOGObject(const std::string& fileName)
 {
   return guardedLabel_("loading GOG file", static_cast<void*>(nullptr), [&]() -> void* {
-    const std::string found = fileSearch_().findFile(fileName, kelCore::FileSearch::FILE_GOG);
-    if (found.empty())
-      warningMsg_("getGOGObject(): cannot find GOG file: " + kelCore::toNativeSeparators(fileName));
+    const std::string found = foundOrWarn_(fileName, kelCore::FileSearch::FILE_GOG,
+      "getGOGObject(): cannot find GOG file: " + kelCore::toNativeSeparators(fileName));
     kelUtil::GogManager* manager = gogManager_();
     return manager ? manager->getGog(found).get() : nullptr;
   });

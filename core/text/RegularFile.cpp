@@ -98,6 +98,23 @@ bool readBlocks(int fd, const std::function<bool(const char*, std::size_t)>& tak
 
 }
 
+std::string refusalOfPresentFile(const std::string& path)
+{
+  off_t size = 0;
+  std::string error;
+  const int fd = openRegularFile(path, size, error);
+  if (fd >= 0)
+  {
+    ::close(fd);
+    return std::string();
+  }
+  // Nothing at the path, or a name below something that is no folder: the file is missing.
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    return std::string();
+  return cannotRead(path, error);
+}
+
 bool readRegularFile(const std::string& path, const std::function<bool(const char*, std::size_t)>& take,
   std::string& error)
 {

@@ -9,8 +9,6 @@
 #include "pluginapi/ServiceProvider.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"
-#include "core/text/RegularFile.h"
-#include "pluginapi/FileSearchManager.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
 #include "kelUtil/GogManager.h"
@@ -81,16 +79,11 @@ std::string PluginAdapter_Orvane::foundOrWarn_(const std::string& file, kelCore:
 {
   kelCore::FileSearch& search = fileSearch_();
   std::string found = search.findFile(file, type);
-  if (!found.empty())
-    return found;
-  // The search passes over what it cannot read; a name it would have found there is looked at where it stands
-  // and, for a relative name, in the scenario's folder, which the search looks in first.
-  std::string refusal = kelCore::refusalOfPresentFile(file);
-  const auto* scenarioSearch = dynamic_cast<const Lintra::Extensions::FileSearchManager*>(&search);
-  if (refusal.empty() && scenarioSearch && !file.empty() && file.front() != '/' &&
-      !scenarioSearch->scenarioDirectory().empty())
-    refusal = kelCore::refusalOfPresentFile(scenarioSearch->scenarioDirectory() + "/" + file);
-  warningMsg_(refusal.empty() ? notFound : refusal);
+  if (found.empty())
+  {
+    const std::string refusal = search.refusalOf(file, type);
+    warningMsg_(refusal.empty() ? notFound : refusal);
+  }
   return found;
 }
 

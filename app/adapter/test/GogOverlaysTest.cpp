@@ -14,7 +14,7 @@
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/PIORVANEGOG.h"
-#include "pluginapi/FileSearchManager.h"
+#include "core/text/RegularFile.h"
 #include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
@@ -176,21 +176,8 @@ TEST_F(GogOverlaysTest, HandlesChangeTheOverlaysInTheScene)
   EXPECT_TRUE(takeConsole().empty());
 }
 
-TEST_F(GogOverlaysTest, AGogFileThatIsThereButCannotBeReadIsRefusedWithItsReason)
+TEST_F(GogOverlaysTest, AGogFileThatIsThereButCannotBeReadIsRefusedWithTheSearchsReason)
 {
-  // A search that finds nothing, as the host's passes over what it cannot read, with the scenario's folder.
-  struct ScenarioSearch : Lintra::Extensions::FileSearchManager
-  {
-    std::string findFile(const std::string&, SearchFileType) override { return {}; }
-    void setScenarioDirectory(const std::string& directory) override { folder = directory; }
-    std::string scenarioDirectory() const override { return folder; }
-    void clearFileCache() override {}
-    void loadFileCache(const std::string&) override {}
-    void saveFileCache(const std::string&) override {}
-    std::string folder;
-  } search;
-  search.folder = scratch.path();
-  support.search = &search;
   const kelTest::HeldFifo fifo(scratch.file("pipe.gog"));
   ASSERT_EQ(::mkdir(scratch.file("folder.gog").c_str(), 0700), 0);
   const struct
@@ -199,10 +186,9 @@ TEST_F(GogOverlaysTest, AGogFileThatIsThereButCannotBeReadIsRefusedWithItsReason
     std::string warning;
   } cases[] = {
     {scratch.file("pipe.gog"), scratch.file("pipe.gog") + " is not a regular file."},
-    {"pipe.gog", scratch.file("pipe.gog") + " is not a regular file."},
     {scratch.file("folder.gog"), scratch.file("folder.gog") + " is not a regular file."},
     {"/dev/zero", "/dev/zero is not a regular file."},
-    {"missing.gog", "loadGOGFile(): cannot find GOG file: missing.gog"},
+    {scratch.file("missing.gog"), "loadGOGFile(): cannot find GOG file: " + scratch.file("missing.gog")},
   };
   for (const auto& c : cases)
   {
@@ -210,10 +196,22 @@ TEST_F(GogOverlaysTest, AGogFileThatIsThereButCannotBeReadIsRefusedWithItsReason
     EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{{"warning", c.warning}, {"warning", "\n"}}))
       << c.name;
   }
-  search.folder.clear();
+  // A search that finds nothing and knows where a name it passed over stands: its reason is told.
+  struct FolderRefusals : kelCore::FileSearch
+  {
+    std::string findFile(const std::string&, SearchFileType) override { return {}; }
+    std::string refusalOf(const std::string& name, SearchFileType type) override
+    {
+      EXPECT_EQ(type, FILE_GOG);
+      return kelCore::refusalOfPresentFile(folder + "/" + name);
+    }
+    std::string folder;
+  } search;
+  search.folder = scratch.path();
+  support.search = &search;
   EXPECT_EQ(PIORVANE::loadGOGFile("pipe.gog", 0, true), nullptr);
   EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{
-    {"warning", "loadGOGFile(): cannot find GOG file: pipe.gog"}, {"warning", "\n"}})) << "no scenario's folder";
+    {"warning", scratch.file("pipe.gog") + " is not a regular file."}, {"warning", "\n"}}));
   EXPECT_FALSE(fifo.deadlinePassed());
   support.search = nullptr;
 }

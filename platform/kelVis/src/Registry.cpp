@@ -123,7 +123,9 @@ osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, 
   // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
   // something wrote to it) is not read; its reason is told here, once for the name, and the entity's node
   // tells of the model it goes without.
-  const std::string refusal = path.empty() ? std::string() : kelCore::refusalOfPresentFile(path);
+  const std::shared_ptr<kelCore::FileSearch> search = getFileSearch();
+  const std::string refusal = !path.empty() ? kelCore::refusalOfPresentFile(path)
+                              : search ? search->refusalOf(name, kelCore::FileSearch::FILE_MODEL) : std::string();
   if (!refusal.empty())
     kelNotify::notify(kelNotify::NOTIFY_WARN) << refusal << std::endl;
   else if (!path.empty())

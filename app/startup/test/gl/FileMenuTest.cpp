@@ -148,9 +148,11 @@ TEST(FileMenuTest, AFifoNamedOnTheCommandLineOrTypedInOpenIsRefusedAtOnceInABoxT
   const kelTest::HeldFifo held(fifo, 150);
   program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
   program.setEnvironment("ORVANE_FILE_MENU_OPEN", fifo);
-  // The same FIFO is named as the geo-filter file, and a device without a suffix follows it on the command line:
-  // each is refused for what it is.
-  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, "--geoFilters", fifo, fifo, "/dev/zero"});
+  // A folder is named as the geo-filter file, and a device without a suffix follows the FIFO on the command
+  // line: each is refused for what it is.
+  const std::string filters = program.home().path() + "/filters.d";
+  QDir().mkpath(QString::fromStdString(filters));
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, "--geoFilters", filters, fifo, "/dev/zero"});
   ASSERT_NE(std::string::npos, program.waitForReport(report, "done\n", std::chrono::seconds(150)).find("done\n"))
     << "standard error:\n" << process.standardError();
   // The window opens the command line's files once its loop runs, which may be before or after the File menu's
@@ -166,7 +168,7 @@ TEST(FileMenuTest, AFifoNamedOnTheCommandLineOrTypedInOpenIsRefusedAtOnceInABoxT
   EXPECT_FALSE(held.deadlinePassed()) << "the program waited on the FIFO";
   EXPECT_TRUE(program.close());
   const std::string logs = startupTest::consoleLogs(program.home().path());
-  EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\t" + fifo + " is not a regular file.\n")) << logs;
+  EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\t" + filters + " is not a regular file.\n")) << logs;
   EXPECT_EQ(std::string::npos, logs.find("Missing Geo-Filter file")) << logs;
 }
 

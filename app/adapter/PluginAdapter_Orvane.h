@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <google/protobuf/repeated_field.h>
+#include "core/text/FileSearch.h"
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/console/GuardedBlock.h"
@@ -45,10 +46,6 @@ class ScenarioProperties;
 namespace osg {
 class Node;
 class Vec3d;
-}
-
-namespace kelCore {
-class FileSearch;
 }
 
 namespace kelRF {
@@ -609,6 +606,11 @@ private:
   void fireGog_(const char* label, void (PIORVANE::GOGEventObserver::*event)(PIORVANE::PIGOGObject_t), void* gog);
   /// The file search, or a search that takes a name as it stands.
   kelCore::FileSearch& fileSearch_() const;
+  /// The path the file search gives for the file; "" after a warning where it gives none: `notFound`, or,
+  /// where something stands at the name that cannot be read (a folder, a FIFO, a file the user may not
+  /// read), the sentence that says why.
+  std::string foundOrWarn_(const std::string& file, kelCore::FileSearch::SearchFileType type,
+    const std::string& notFound) const;
 
   /// Appends a file list of the scenario properties; nothing without a data store or vector.
   void appendScenarioFiles_(

@@ -104,9 +104,8 @@ void PluginAdapter_Orvane::setAntenna_(kelData::BeamPrefs& prefs, PIORVANE::PIAn
   }
   else
   {
-    const std::string path = fileSearch_().findFile(fileName, ANTENNA_PATTERN_SEARCH);
-    if (!fileName.empty() && path.empty())
-      warningMsg_("setAntennaInfo(): cannot find antenna pattern file: " + kelCore::toNativeSeparators(fileName));
+    const std::string path = fileName.empty() ? std::string() : foundOrWarn_(fileName, ANTENNA_PATTERN_SEARCH,
+      "setAntennaInfo(): cannot find antenna pattern file: " + kelCore::toNativeSeparators(fileName));
     const auto format = std::find_if(std::begin(FILE_FORMATS), std::end(FILE_FORMATS),
       [&](const auto& entry) { return entry.first == name; });
     if (format == std::end(FILE_FORMATS))

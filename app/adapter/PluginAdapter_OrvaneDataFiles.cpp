@@ -307,12 +307,10 @@ int PluginAdapter_Orvane::loadMediaFile(const std::string& file)
     return 1;
   }
   return guardedLabel_("loading media file", 1, [&] {
-    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_MEDIA);
+    const std::string found =
+      foundOrWarn_(file, kelCore::FileSearch::FILE_MEDIA, "loadMediaFile(): failed to find media file: " + file);
     if (found.empty())
-    {
-      warningMsg_("loadMediaFile(): failed to find media file: " + file);
       return 1;
-    }
     if (media->load(found) != 0)
     {
       errorMsg_("loadMediaFile(): failed to load media file: " + file);
@@ -379,12 +377,10 @@ int PluginAdapter_Orvane::loadDISCNFile(const std::string& file)
     return 1;
   }
   return guardedLabel_("loading DISCN file", 1, [&] {
-    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_DISCN);
+    const std::string found = foundOrWarn_(file, kelCore::FileSearch::FILE_DISCN,
+      "loadDISCNFile(): cannot find DISCN file: " + kelCore::toNativeSeparators(file));
     if (found.empty())
-    {
-      warningMsg_("loadDISCNFile(): cannot find DISCN file: " + kelCore::toNativeSeparators(file));
       return 1;
-    }
     return discn->loadDiscnFile(found);
   });
 }

@@ -74,6 +74,19 @@ kelCore::FileSearch& PluginAdapter_Orvane::fileSearch_() const
   return search ? *search : noSearch;
 }
 
+std::string PluginAdapter_Orvane::foundOrWarn_(const std::string& file, kelCore::FileSearch::SearchFileType type,
+  const std::string& notFound) const
+{
+  kelCore::FileSearch& search = fileSearch_();
+  std::string found = search.findFile(file, type);
+  if (found.empty())
+  {
+    const std::string refusal = search.refusalOf(file, type);
+    warningMsg_(refusal.empty() ? notFound : refusal);
+  }
+  return found;
+}
+
 std::shared_ptr<kelUtil::GogObject> PluginAdapter_Orvane::toGogObject_(const void* gog) const
 {
   kelUtil::GogManager* manager = gogManager_();
@@ -155,12 +168,10 @@ void* PluginAdapter_Orvane::loadGOGFile(const std::string& gogFile, unsigned lon
       errorMsg_("loadGOGFile(): GOG filename is empty.\n");
       return nullptr;
     }
-    const std::string found = fileSearch_().findFile(gogFile, kelCore::FileSearch::FILE_GOG);
+    const std::string found = foundOrWarn_(gogFile, kelCore::FileSearch::FILE_GOG,
+      "loadGOGFile(): cannot find GOG file: " + kelCore::toNativeSeparators(gogFile));
     if (found.empty())
-    {
-      warningMsg_("loadGOGFile(): cannot find GOG file: " + kelCore::toNativeSeparators(gogFile));
       return nullptr;
-    }
     kelData::DataStore* store = dataStore_();
     const bool onPlatform = store && store->objectType(id) == kelData::PLATFORM;
     return (onPlatform ? manager->loadAttachedGog(found, id, finalized) : manager->loadGog(found, finalized)).get();
@@ -263,9 +274,8 @@ int PluginAdapter_Orvane::serializeGOGToStream(void* gog, std::ostream& out)
 void* PluginAdapter_Orvane::getGOGObject(const std::string& fileName)
 {
   return guardedLabel_("loading GOG file", static_cast<void*>(nullptr), [&]() -> void* {
-    const std::string found = fileSearch_().findFile(fileName, kelCore::FileSearch::FILE_GOG);
-    if (found.empty())
-      warningMsg_("getGOGObject(): cannot find GOG file: " + kelCore::toNativeSeparators(fileName));
+    const std::string found = foundOrWarn_(fileName, kelCore::FileSearch::FILE_GOG,
+      "getGOGObject(): cannot find GOG file: " + kelCore::toNativeSeparators(fileName));
     kelUtil::GogManager* manager = gogManager_();
     return manager ? manager->getGog(found).get() : nullptr;
   });

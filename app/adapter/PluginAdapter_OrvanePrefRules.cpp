@@ -103,12 +103,10 @@ int PluginAdapter_Orvane::loadPrefRuleFile(const std::string& file, std::vector<
   }
   // An exception at any step, also after the manager loaded the file, ends the call with 1.
   return guardedLabel_("loading preference rule file", 1, [&] {
-    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_PREFERENCE_RULE);
+    const std::string found = foundOrWarn_(file, kelCore::FileSearch::FILE_PREFERENCE_RULE,
+      "loadPrefRuleFile(): cannot find preference rule file: " + kelCore::toNativeSeparators(file));
     if (found.empty())
-    {
-      warningMsg_("loadPrefRuleFile(): cannot find preference rule file: " + kelCore::toNativeSeparators(file));
       return 1;
-    }
     std::vector<kelData::PrefRule*> before;
     rules->listRules(&before);
     const int result = isNullRules_(*rules) ? 1 : rules->loadRuleFiles({found}, false);

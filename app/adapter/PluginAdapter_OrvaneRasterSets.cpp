@@ -37,12 +37,10 @@ int PluginAdapter_Orvane::addFileRasterSet_(const char* operation, const char* n
     errorMsg_(std::string(operation) + "(): raster set argument is NULL.\n");
     return 1;
   }
-  const std::string path = fileSearch_().findFile(fileName, kelCore::FileSearch::FILE_TERRAIN);
+  const std::string path = foundOrWarn_(fileName, kelCore::FileSearch::FILE_TERRAIN,
+    std::string(operation) + "(): " + notFound + kelCore::toNativeSeparators(fileName) + "\n");
   if (path.empty())
-  {
-    warningMsg_(std::string(operation) + "(): " + notFound + kelCore::toNativeSeparators(fileName) + "\n");
     return 1;
-  }
   return guardedLabel_(context, 1, [&] {
     osg::ref_ptr<AbstractRasterSet> rasterSet = make(path);
     if (terrainManager_().registerRasterSet(rasterSet.get(), *rasterSetId) != 0)
@@ -68,11 +66,9 @@ int PluginAdapter_Orvane::loadTerrainConfiguration(const std::string& fileName, 
   }
   int result = 1;
   const bool ran = kelQt::runGuarded("PluginAdapter_Orvane::loadTerrainConfiguration()", [&] {
-    const std::string found = fileSearch_().findFile(fileName, kelCore::FileSearch::FILE_TERRAIN);
-    if (found.empty())
-      warningMsg_("loadTerrainConfiguration(): cannot find terrain configuration file: " +
-        kelCore::toNativeSeparators(fileName));
-    else
+    const std::string found = foundOrWarn_(fileName, kelCore::FileSearch::FILE_TERRAIN,
+      "loadTerrainConfiguration(): cannot find terrain configuration file: " + kelCore::toNativeSeparators(fileName));
+    if (!found.empty())
       result = support_->loadTerrainConfiguration(found, store);
   });
   if (!ran)

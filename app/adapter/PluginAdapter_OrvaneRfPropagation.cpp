@@ -263,10 +263,9 @@ int PluginAdapter_Orvane::rfpropSetInputFiles(unsigned long beamId, const std::v
     std::vector<std::string> found;
     for (const std::string& file : *files)
     {
-      const std::string path = fileSearch_().findFile(file, kelCore::FileSearch::FILE_RFPROP);
-      if (path.empty())
-        warningMsg_("rfpropSetInputFiles(): cannot find input file: " + kelCore::toNativeSeparators(file));
-      else
+      const std::string path = foundOrWarn_(file, kelCore::FileSearch::FILE_RFPROP,
+        "rfpropSetInputFiles(): cannot find input file: " + kelCore::toNativeSeparators(file));
+      if (!path.empty())
         found.push_back(path);
     }
     return found.empty() ? 1 : rfPropagationManager_()->loadFiles(beamId, found);

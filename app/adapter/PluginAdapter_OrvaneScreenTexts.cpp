@@ -91,12 +91,10 @@ int PluginAdapter_Orvane::loadScreenTextFile(const std::string& file, std::vecto
     return 1;
   }
   return guardedLabel_("loading SST file", 1, [&] {
-    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_SCREEN_TEXT);
+    const std::string found = foundOrWarn_(file, kelCore::FileSearch::FILE_SCREEN_TEXT,
+      "loadScreenTextFile(): cannot find screen text file: " + kelCore::toNativeSeparators(file));
     if (found.empty())
-    {
-      warningMsg_("loadScreenTextFile(): cannot find screen text file: " + kelCore::toNativeSeparators(file));
       return 1;
-    }
     return formats->loadSstFormatFile(found, ids, senderPluginName_());
   });
 }

@@ -458,10 +458,9 @@ void PluginAdapter_Orvane::loadViewFile(const std::string& file)
       errorMsg_("loadViewFile(): View filename is empty.\n");
       return 0;
     }
-    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_VIEW);
-    if (found.empty())
-      warningMsg_("loadViewFile(): cannot find view file: " + kelCore::toNativeSeparators(file));
-    else if (eyes->loadFile(found) != 0)
+    const std::string found = foundOrWarn_(file, kelCore::FileSearch::FILE_VIEW,
+      "loadViewFile(): cannot find view file: " + kelCore::toNativeSeparators(file));
+    if (!found.empty() && eyes->loadFile(found) != 0)
       errorMsg_("loadViewFile(): cannot load view file: " + kelCore::toNativeSeparators(file) + "\n");
     return 0;
   });

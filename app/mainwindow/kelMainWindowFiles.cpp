@@ -49,6 +49,16 @@ void kelMainWindow::openFile(const QString& filename)
     refuseFile_(true, tr("ERROR: %1 is a folder; name a file in it to open.").arg(filename));
     return;
   }
+  // The plug-in reads the file itself: opening it here only shows that it can be read, and refuses at once
+  // what is no regular file (a FIFO would hold the window until something wrote to it). A file that cannot
+  // be read is refused for that, whatever its suffix.
+  const kelCore::RegularFileStream file(QFile::encodeName(filename).toStdString());
+  if (!file.is_open())
+  {
+    mru_->removeFile(filename);
+    refuseFile_(false, QString::fromStdString(kelCore::cannotRead(filename.toStdString(), file.error())));
+    return;
+  }
   // A suffix that only an open delegate takes (the media files among them) goes to the server too, which
   // hands the file to the delegate.
   const QString suffix = QFileInfo(filename).suffix();
@@ -56,15 +66,6 @@ void kelMainWindow::openFile(const QString& filename)
   if (!plugin && !pluginServer_->hasOpenDelegateForSuffix(suffix))
   {
     refuseFile_(true, tr("ERROR: Unrecognized file type for %1").arg(filename));
-    return;
-  }
-  // The plug-in reads the file itself: opening it here only shows that it can be read, and refuses at once
-  // what is no regular file (a FIFO would hold the window until something wrote to it).
-  const kelCore::RegularFileStream file(QFile::encodeName(filename).toStdString());
-  if (!file.is_open())
-  {
-    mru_->removeFile(filename);
-    refuseFile_(false, QString::fromStdString(kelCore::cannotRead(filename.toStdString(), file.error())));
     return;
   }
   mru_->addFile(filename);

@@ -72,6 +72,7 @@
 #include "qttoolkit/widgets/SplashScreen.h"
 #include "qttoolkit/widgets/Toast.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "utils/system/ShellWindow.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/GlRequirementsTest.h"
@@ -112,11 +113,15 @@ QString tr(const char* text)
 }
 
 /// Reads the geo-filters of the file (empty: those of the home data) into the server and reports a
-/// problem with them; start-up goes on in every case.
+/// problem with them; start-up goes on in every case. A named file that is there and cannot be read is told
+/// with its reason, not as missing.
 void initializeGeoFilters(PluginServer& server, const std::string& file)
 {
   const int result = server.initializeGeoFilters(file);
-  if (result == -1)
+  const std::string refusal = result == -1 ? kelCore::refusalOfPresentFile(file) : std::string();
+  if (!refusal.empty())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << refusal << "\n";
+  else if (result == -1)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Missing Geo-Filter file: " << file << "\n";
   else if (result < -1)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Invalid Geo-Filter file. Check console for error messages.\n";

@@ -32,6 +32,12 @@ public:
 
   /// The path to open for `filename` (as the caller has it), or "" when the file cannot be found.
   virtual std::string findFile(const std::string& filename, SearchFileType type) = 0;
+
+  /// For a name `findFile` found nothing for: why the file that stands where the search looks first cannot
+  /// be read (a folder, a FIFO, a file the user may not read), as kelCore::cannotRead says it; "" where none
+  /// stands there. A search passes over what it cannot read, so that a caller would otherwise tell the user
+  /// the file is missing. By default the name is looked at as it stands.
+  virtual std::string refusalOf(const std::string& filename, SearchFileType type);
 };
 
 /// A search that looks nowhere: a name is found when it names a file, not a directory, that can be opened for reading as it stands (relative to the working directory). Stateless; any thread.

@@ -104,6 +104,19 @@ bool readBlocks(int fd, const std::function<bool(const char*, std::size_t)>& tak
 
 }
 
+std::string refusalOfPresentFile(const std::string& path)
+{
+  off_t size = 0;
+  std::string error;
+  const int fd = openRegularFile(path, size, error);
+  if (fd >= 0)
+  {
+    ::close(fd);
+    return std::string();
+  }
+  return isMissing(path) ? std::string() : cannotRead(path, error);
+}
+
 bool readRegularFile(const std::string& path, const std::function<bool(const char*, std::size_t)>& take,
   std::string& error)
 {

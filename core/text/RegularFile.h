@@ -27,6 +27,12 @@ std::string cannotRead(const std::string& path, const std::string& error);
 /// process) finds no missing file, which a reader then refuses with its reason rather than read as empty.
 bool isMissing(const std::string& path);
 
+/// The sentence of `cannotRead` for what stands at the path and cannot be read as a regular file (a folder,
+/// a FIFO, a device, a file the user may not read); empty where the file can be read or nothing stands
+/// there. A search that passes over what it cannot read tells the user so with this, not that the file is
+/// missing.
+std::string refusalOfPresentFile(const std::string& path);
+
 /// Hands the named regular file's bytes to `take` block by block, until the file ends or `take` returns
 /// false. False with the reason in `error` when the file cannot be opened or read, or is no regular file.
 bool readRegularFile(const std::string& path, const std::function<bool(const char* bytes, std::size_t count)>& take,

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include "core/text/FilePatterns.h"
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Calendar.h"
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "extensions/filesearch/Orvane9Search.h"
@@ -172,6 +173,16 @@ std::string Orvane9Search::findFile(const std::string& filename, SearchFileType 
     return {};
   }
   return QDir::fromNativeSeparators(QString::fromStdString(found)).toStdString();
+}
+
+std::string Orvane9Search::refusalOf(const std::string& filename, SearchFileType)
+{
+  const std::string name = prepFilename_(filename);
+  const std::string refusal = kelCore::refusalOfPresentFile(name);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!refusal.empty() || name.empty() || name.front() == '/' || scenarioDirectory_.isEmpty())
+    return refusal;
+  return kelCore::refusalOfPresentFile(scenarioDirectory_.toStdString() + "/" + name);
 }
 
 std::string Orvane9Search::prepFilename_(const std::string& name) const

@@ -37,6 +37,9 @@ public:
 
   /// The found path with "/" separators, or "" when the file is not found.
   std::string findFile(const std::string& filename, SearchFileType type) override;
+  /// Why the file at the name as given, or for a relative name in the scenario's folder, cannot be read; "" where
+  /// none stands there.
+  std::string refusalOf(const std::string& filename, SearchFileType type) override;
   /// Makes the directory the scenario's temporary search path; one that is not a directory clears it.
   void setScenarioDirectory(const std::string& directory) override;
   /// The scenario's directory; empty when there is none.

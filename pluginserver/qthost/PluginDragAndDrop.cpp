@@ -482,7 +482,7 @@ bool PluginDragAndDrop::hasOnlyLocalFiles_(const QDropEvent& event) const
     return false;
   for (const QUrl& url : data->urls())
   {
-    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+    if (!url.isLocalFile() || !QFileInfo::exists(url.toLocalFile()))
       return false;
   }
   return true;
@@ -493,6 +493,13 @@ bool PluginDragAndDrop::canAccept(const QDropEvent& event) const
   if (!hasOnlyLocalFiles_(event))
     return false;
   const QList<QUrl> urls = event.mimeData()->urls();
+  // A folder, a FIFO or a device is taken only to be refused on the drop, with the line that says why: a drag
+  // the window would not take tells the user nothing.
+  for (const QUrl& url : urls)
+  {
+    if (!QFileInfo(url.toLocalFile()).isFile())
+      return true;
+  }
   for (const auto& handler : handlers_)
   {
     if (handler->canAccept(urls))

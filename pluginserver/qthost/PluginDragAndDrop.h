@@ -17,10 +17,10 @@ class PluginServerQt;
 /**
  * Passes the files dropped on the main window, or handed over by an
  * extension, through its drop handlers in order; each opens the files it
- * recognises and leaves the rest to the next. Only existing local regular
- * files are taken; a file that cannot be read is left out with its line on
- * the error stream, and files no handler opens are left out silently. GUI
- * thread only.
+ * recognises and leaves the rest to the next. Only what is there in the
+ * local file system is taken: a file that cannot be read, or what is no
+ * regular file, is left out with its reason on the error stream, and files
+ * no handler opens are left out silently. GUI thread only.
  */
 class PluginDragAndDrop
 {
@@ -37,7 +37,8 @@ public:
   /// The plotting program's handlers over the server.
   void addLintraHandlers(PluginServerQt* server);
 
-  /// Whether the drop holds only local files and a handler takes some.
+  /// Whether the drop holds only local files and a handler takes some, or one of them is no regular file (a
+  /// folder, a FIFO, a device), which the drop then refuses with its reason.
   bool canAccept(const QDropEvent& event) const;
   /// Opens the dropped files; 0, and the event accepted, when one was opened; 1 for a drop of anything but local files.
   int processDrop(QDropEvent& event, QStringList& recentFiles);
@@ -46,6 +47,7 @@ public:
 
 private:
   int processUrls_(QList<QUrl> urls, QStringList& recentFiles, Qt::KeyboardModifiers modifiers);
+  /// Whether the drop holds URLs and every one names something that is there in the local file system.
   bool hasOnlyLocalFiles_(const QDropEvent& event) const;
 
   std::vector<std::unique_ptr<MultiUrlDropHandler>> handlers_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <osg/Geometry>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/GogManagerInstallObserver.h"
@@ -13,6 +14,8 @@
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/PIORVANEGOG.h"
+#include "core/text/RegularFile.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using AdapterTest::error;
@@ -171,6 +174,46 @@ TEST_F(GogOverlaysTest, HandlesChangeTheOverlaysInTheScene)
   EXPECT_EQ(PIORVANE::getGOGHost(gog), 0u);
   EXPECT_EQ(PIORVANE::setGOGOrientationOffsets(gog, true, true, true, 1, 1, 1), 0) << "a stale handle: no effect";
   EXPECT_TRUE(takeConsole().empty());
+}
+
+TEST_F(GogOverlaysTest, AGogFileThatIsThereButCannotBeReadIsRefusedWithTheSearchsReason)
+{
+  const kelTest::HeldFifo fifo(scratch.file("pipe.gog"));
+  ASSERT_EQ(::mkdir(scratch.file("folder.gog").c_str(), 0700), 0);
+  const struct
+  {
+    std::string name;
+    std::string warning;
+  } cases[] = {
+    {scratch.file("pipe.gog"), scratch.file("pipe.gog") + " is not a regular file."},
+    {scratch.file("folder.gog"), scratch.file("folder.gog") + " is not a regular file."},
+    {"/dev/zero", "/dev/zero is not a regular file."},
+    {scratch.file("missing.gog"), "loadGOGFile(): cannot find GOG file: " + scratch.file("missing.gog")},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_EQ(PIORVANE::loadGOGFile(c.name, 0, true), nullptr) << c.name;
+    EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{{"warning", c.warning}, {"warning", "\n"}}))
+      << c.name;
+  }
+  // A search that finds nothing and knows where a name it passed over stands: its reason is told.
+  struct FolderRefusals : kelCore::FileSearch
+  {
+    std::string findFile(const std::string&, SearchFileType) override { return {}; }
+    std::string refusalOf(const std::string& name, SearchFileType type) override
+    {
+      EXPECT_EQ(type, FILE_GOG);
+      return kelCore::refusalOfPresentFile(folder + "/" + name);
+    }
+    std::string folder;
+  } search;
+  search.folder = scratch.path();
+  support.search = &search;
+  EXPECT_EQ(PIORVANE::loadGOGFile("pipe.gog", 0, true), nullptr);
+  EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{
+    {"warning", scratch.file("pipe.gog") + " is not a regular file."}, {"warning", "\n"}}));
+  EXPECT_FALSE(fifo.deadlinePassed());
+  support.search = nullptr;
 }
 
 TEST_F(GogOverlaysTest, RefusalsAreReported)

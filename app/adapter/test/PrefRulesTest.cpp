@@ -11,6 +11,7 @@
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -76,6 +77,11 @@ TEST_F(PrefRulesTest, RuleFilesGiveEachRuleItsOwnId)
     {"warning", "\n"}}));
   EXPECT_EQ(PIORVANE::loadPrefRuleFile("", &ids), 1);
   EXPECT_EQ(takeConsole(), error("loadPrefRuleFile(): Pref rule file is empty.\n"));
+  const kelTest::HeldFifo fifo(scratch.file("pipe.rul"));
+  EXPECT_EQ(PIORVANE::loadPrefRuleFile(scratch.file("pipe.rul"), &ids), 1);
+  EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{
+    {"warning", scratch.file("pipe.rul") + " is not a regular file."}, {"warning", "\n"}}));
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 TEST_F(PrefRulesTest, AnExceptionAfterTheFileLoadedFailsTheLoad)

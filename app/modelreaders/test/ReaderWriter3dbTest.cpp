@@ -437,6 +437,9 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
     {"a vertex list naming a place inside a vertex record", faceOf(vertexPalette(VERTICES), vertexList({8, 52, 88}))},
     {"a vertex list naming a place beyond the vertex palette", faceOf(vertexPalette(VERTICES), vertexList({8, 48, 128}))},
     {"a vertex list naming the vertex palette's own record", faceOf(vertexPalette(VERTICES), vertexList({0, 48, 88}))},
+    // The OpenFlight reader keeps the vertices of the palette it read last.
+    {"a vertex list naming a vertex of an earlier vertex palette that the one after it does not hold",
+      faceOf(vertexPalette(VERTICES) + vertexPalette(VERTEX), vertexList({8, 48}))},
     {"a morph vertex list naming a place inside a vertex record",
       faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 52}}))},
     {"a vertex list naming a place inside a vertex record in its second continuation",
@@ -516,6 +519,8 @@ TEST(ReaderWriter3db, RecordsTheOpenFlightReaderWouldCrashOnAreRefusedBeforeIt)
       faceOf(vertexPalette(VERTEX + record(71, 48) + VERTEX), vertexList({8, 48, 96}))},
     {"a morph vertex list naming vertex records of the vertex palette", faceOf(vertexPalette(VERTICES), record(89, 12, {{7, 8}, {11, 48}}))},
     {"a vertex list before any vertex palette, which is not read", OPEN + PACKED_FACE + PUSH + vertexList({12}) + POP + POP},
+    {"a vertex list naming the vertices of the later of two vertex palettes",
+      faceOf(vertexPalette(VERTEX) + vertexPalette(VERTICES), vertexList({8, 48, 88}))},
     {"a Switch of 32 children for the 32 its mask holds", switchOver(times(GROUP, 32))},
     {"a Switch whose mask word stands in its second continuation",
       OPEN + switchOf(1, 1, 0) + continuation(0) + continuation(4) + PUSH + times(GROUP, 32) + POP + POP},

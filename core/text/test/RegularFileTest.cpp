@@ -116,6 +116,35 @@ TEST(RegularFileTest, OnlyANameThatIsNotThereIsMissing)
   }
 }
 
+TEST(RegularFileTest, WhatStandsAtANameAndCannotBeReadIsToldApartFromAMissingFile)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string readable = scratch.write("rules.rul", "rule\n");
+  const kelTest::HeldFifo fifo(scratch.file("fifo.rul"));
+  const std::string loop = scratch.file("loop.rul");
+  ASSERT_EQ(0, ::symlink(loop.c_str(), loop.c_str()));
+  const std::string dangling = scratch.file("dangling.rul");
+  ASSERT_EQ(0, ::symlink(scratch.file("gone.rul").c_str(), dangling.c_str()));
+  const struct
+  {
+    std::string path;
+    std::string refusal;
+  } cases[] = {
+    {readable, ""},
+    {scratch.file("missing.rul"), ""},
+    {dangling, ""},
+    {readable + "/below.rul", "Cannot read file " + readable + "/below.rul: Not a directory."},
+    {"", ""},
+    {scratch.file("fifo.rul"), scratch.file("fifo.rul") + " is not a regular file."},
+    {"/dev/zero", "/dev/zero is not a regular file."},
+    {scratch.path(), scratch.path() + " is not a regular file."},
+    {loop, "Cannot read file " + loop + ": Too many levels of symbolic links."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.refusal, kelCore::refusalOfPresentFile(c.path)) << c.path;
+  EXPECT_FALSE(fifo.deadlinePassed());
+}
+
 TEST(RegularFileTest, AStreamReadsARegularFileLineByLine)
 {
   kelTest::ScratchDirectory scratch;

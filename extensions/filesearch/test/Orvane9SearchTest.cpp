@@ -8,6 +8,7 @@
 #include "extensions/filesearch/Orvane9Search.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeldFifo.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/test/FileTreeScratch.h"
 
@@ -105,6 +106,36 @@ TEST_F(Orvane9SearchTest, TheScenarioDirectoryIsSearchedUntilAMissingOneReplaces
   EXPECT_EQ("", search.scenarioDirectory());
   search.clearFileCache();
   EXPECT_EQ("", search.findFile("local.png", kelCore::FileSearch::FILE_OTHER));
+}
+
+TEST_F(Orvane9SearchTest, AFileItPassesOverInTheScenarioDirectoryOrAsNamedIsRefusedWithItsReason)
+{
+  const std::string scenario = tree_.directory("elsewhere/run");
+  const std::string fifo = tree_.path("elsewhere/run/pipe.gog");
+  const kelTest::HeldFifo held(fifo);
+  const std::string folder = tree_.directory("elsewhere/run/folder.gog");
+  Orvane9Search search(settings_);
+  search.setScenarioDirectory(scenario);
+  const struct
+  {
+    std::string name;
+    std::string refusal;
+  } cases[] = {
+    {"pipe.gog", fifo + " is not a regular file."},
+    {"\"folder.gog\"", folder + " is not a regular file."},
+    {fifo, fifo + " is not a regular file."},
+    {"/dev/zero", "/dev/zero is not a regular file."},
+    {"missing.gog", ""},
+    {"", ""},
+  };
+  for (const auto& row : cases)
+  {
+    EXPECT_EQ("", search.findFile(row.name, kelCore::FileSearch::FILE_GOG)) << row.name;
+    EXPECT_EQ(row.refusal, search.refusalOf(row.name, kelCore::FileSearch::FILE_GOG)) << row.name;
+  }
+  search.setScenarioDirectory(tree_.path("elsewhere/absent"));
+  EXPECT_EQ("", search.refusalOf("pipe.gog", kelCore::FileSearch::FILE_GOG)) << "no scenario directory";
+  EXPECT_FALSE(held.deadlinePassed());
 }
 
 TEST_F(Orvane9SearchTest, ASettingsChangeRebuildsTheFinderAndKeepsTheScenarioDirectory)

@@ -9,6 +9,7 @@
 #include <osgEarth/VirtualProgram>
 #include "core/text/FileSearch.h"
 #include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 
 namespace kelVis {
 
@@ -120,8 +121,14 @@ osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, 
   CachedModel model;
   const std::string path = findModelFile(name);
   // The readers open the file themselves: what is no regular file (a FIFO would hold the drawing until
-  // something wrote to it) is not read, and the entity's node tells of the model it goes without.
-  if (!path.empty() && kelCore::RegularFileStream(path).is_open())
+  // something wrote to it) is not read; its reason is told here, once for the name, and the entity's node
+  // tells of the model it goes without.
+  const std::shared_ptr<kelCore::FileSearch> search = getFileSearch();
+  const std::string refusal = !path.empty() ? kelCore::refusalOfPresentFile(path)
+                              : search ? search->refusalOf(name, kelCore::FileSearch::FILE_MODEL) : std::string();
+  if (!refusal.empty())
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << refusal << std::endl;
+  else if (!path.empty())
   {
     osg::ref_ptr<osg::Image> image = isImageFile(path) ? osgDB::readRefImageFile(path) : nullptr;
     if (image && image->s() > 0 && image->t() > 0)

@@ -9,6 +9,7 @@
 #include "core/text/FileSearch.h"
 #include "kelVis/Registry.h"
 #include "testing/HeldFifo.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 using kelVis::Registry;
@@ -100,7 +101,26 @@ TEST_F(RegistryTest, AModelThatIsNoRegularFileIsRefusedBeforeItsReaderOpensIt)
   const std::string fifo = scratch.path() + "/pipe.osg";
   const kelTest::HeldFifo held(fifo);
   bool isImage = true;
+  kelTest::NotifyCapture notices;
   EXPECT_EQ(Registry::instance()->getOrCreateIconModel("pipe.osg", &isImage), nullptr);
   EXPECT_FALSE(isImage);
+  EXPECT_EQ(Registry::instance()->getOrCreateIconModel("pipe.osg", &isImage), nullptr) << "cached";
   EXPECT_FALSE(held.deadlinePassed());
+  ASSERT_EQ(notices.messages().size(), 1u) << notices.text() << "\nthe reason is told once for the name";
+  EXPECT_EQ(notices.messages()[0].severity, kelNotify::NOTIFY_WARN);
+  EXPECT_EQ(notices.messages()[0].text, fifo + " is not a regular file.");
+
+  // A search that passes over what it cannot read gives its reason for the name it found nothing for.
+  struct PassingOver : kelCore::FileSearch
+  {
+    std::string findFile(const std::string&, SearchFileType) override { return {}; }
+    std::string refusalOf(const std::string& name, SearchFileType type) override
+    {
+      return type == FILE_MODEL ? name + " is not a regular file." : std::string();
+    }
+  };
+  Registry::instance()->setFileSearch(std::make_shared<PassingOver>());
+  notices.clear();
+  EXPECT_EQ(Registry::instance()->getOrCreateIconModel("passed-over.osg", &isImage), nullptr);
+  EXPECT_EQ(notices.text(), "passed-over.osg is not a regular file.");
 }

@@ -228,7 +228,7 @@ TEST_F(DragAndDropTest, AnXmlFileOverTheBoundOrNoRegularFileIsRefusedUnread)
   // handed over by name.
   const std::string fifoPath = host.home.file("fifo.xml");
   const kelTest::HeldFifo fifo(fifoPath);
-  EXPECT_FALSE(canAccept(fifoPath));
+  EXPECT_TRUE(canAccept(fifoPath)) << "taken to be refused with its reason";
   kelTest::NotifyCapture notices;
   EXPECT_EQ(drops.processFiles({q(fifoPath)}, recent), 1);
   EXPECT_EQ(notices.text(), fifoPath + " is not a regular file.");
@@ -290,15 +290,32 @@ TEST_F(DragAndDropTest, ADropLeavesOutAFileThatCannotBeReadAndOpensTheRest)
   EXPECT_EQ(notices.text(), "Cannot read file " + unreadable + ": Permission denied.");
 }
 
-TEST_F(DragAndDropTest, DirectoriesAndNonLocalUrlsAreRefusedWhole)
+TEST_F(DragAndDropTest, AFolderOrADeviceIsTakenByTheDragAndRefusedByTheDropWithItsReason)
+{
+  // Neither has a suffix that a handler takes: only the reason makes the drag be taken.
+  const std::string folder = host.home.directory.path();
+  for (const std::string& path : {folder, std::string("/dev/zero")})
+  {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(q(path))});
+    QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(drops.canAccept(event)) << path;
+    kelTest::NotifyCapture notices;
+    EXPECT_EQ(drops.processDrop(event, recent), 1) << path;
+    EXPECT_EQ(notices.text(), path + " is not a regular file.");
+  }
+  EXPECT_FALSE(canAccept(file("notes"))) << "a regular file that no handler takes";
+  EXPECT_EQ(calls(), Calls{});
+}
+
+TEST_F(DragAndDropTest, NonLocalUrlsAreRefused)
 {
   QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(q(host.home.directory.path())), QUrl::fromLocalFile(q(file("a.gog")))});
+  data.setUrls({QUrl("http://host/a.gog")});
   QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   EXPECT_FALSE(drops.canAccept(event));
+  kelTest::NotifyCapture notices;
   EXPECT_EQ(drops.processDrop(event, recent), 1);
-  data.setUrls({QUrl("http://host/a.gog")});
-  EXPECT_FALSE(drops.canAccept(event));
   EXPECT_EQ(calls(), Calls{});
 }
 

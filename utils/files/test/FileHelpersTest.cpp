@@ -354,9 +354,16 @@ TEST(FileHelpersTest, FindNewFileNameCountsPastTakenNames)
     const WorkingDirectory inScratch(scratch.path());
     EXPECT_EQ("temp.txt1", UTILS::fileFindNewFileName("temp.txt", ""));
   }
-  scratch.write("log_1", "");
+  scratch.write("log_1", "first");
   std::filesystem::create_directory(scratch.file("log_2"));
   EXPECT_EQ(scratch.file("log_3"), UTILS::fileFindNewFileName(scratch.file("log"), "_"));
+  // The numbers end at 9999: the last is handed out while it is free, and with it taken there is no name.
+  for (int number = 3; number <= 9998; ++number)
+    scratch.write("log_" + std::to_string(number), "");
+  EXPECT_EQ(scratch.file("log_9999"), UTILS::fileFindNewFileName(scratch.file("log"), "_"));
+  scratch.write("log_9999", "");
+  EXPECT_EQ("", UTILS::fileFindNewFileName(scratch.file("log"), "_"));
+  EXPECT_EQ("first", readAll(scratch.file("log_1")));
 }
 
 TEST(FileHelpersTest, MakePathCreatesEveryMissingDirectory)
@@ -394,6 +401,20 @@ TEST(FileHelpersTest, WriteableDirectoryProbeLeavesTheDirectoryAsItWas)
   EXPECT_EQ("keep me", readAll(taken));
   EXPECT_FALSE(exists(scratch.file("temp.txt2")));
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch.path()), std::filesystem::directory_iterator()));
+}
+
+TEST(FileHelpersTest, WriteableDirectoryProbeTakesTheLastFreeNameAndIsFalseWhenEveryNameIsTaken)
+{
+  ScratchDirectory scratch;
+  const std::string first = scratch.write("temp.txt1", "keep me");
+  for (int number = 2; number <= 9998; ++number)
+    scratch.write("temp.txt" + std::to_string(number), "");
+  EXPECT_TRUE(UTILS::fileIsDirectoryWriteable(scratch.path()));
+  EXPECT_FALSE(exists(scratch.file("temp.txt9999"))) << "the probe is removed";
+  const std::string last = scratch.write("temp.txt9999", "keep me too");
+  EXPECT_FALSE(UTILS::fileIsDirectoryWriteable(scratch.path())) << "no name is free to probe with";
+  EXPECT_EQ("keep me", readAll(first));
+  EXPECT_EQ("keep me too", readAll(last));
 }
 
 TEST(FileHelpersTest, WriteableDirectoryIsFalseWhereNothingCanBeCreated)

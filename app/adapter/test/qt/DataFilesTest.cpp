@@ -24,6 +24,7 @@
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 #include "core/text/FileSearch.h"
 
@@ -334,6 +335,10 @@ TEST_F(DataFilesTest, MediaFilesAreFoundAndLoadedByTheMediaLoadManagerAndTheCall
   EXPECT_EQ(takeLines(), error("loadMediaFile(): Media filename is empty."));
   EXPECT_EQ(PIORVANE::loadMediaFile(scratch.file("missing.mp4")), 1);
   EXPECT_EQ(takeLines(), warning("loadMediaFile(): failed to find media file: " + scratch.file("missing.mp4")));
+  const kelTest::HeldFifo fifo(scratch.file("pipe.mp4"));
+  EXPECT_EQ(PIORVANE::loadMediaFile(scratch.file("pipe.mp4")), 1);
+  EXPECT_EQ(takeLines(), warning(scratch.file("pipe.mp4") + " is not a regular file."));
+  EXPECT_FALSE(fifo.deadlinePassed());
 
   const std::string clip = scratch.file("clip.mp4");
   std::fclose(std::fopen(clip.c_str(), "w"));

@@ -272,6 +272,11 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   // A FIFO named like a scenario, whose writer the test holds, so that an open that waited for one goes on.
   const QString fifo = QString::fromStdString(scratch.file("pipe.asi"));
   const kelTest::HeldFifo heldFifo(fifo.toStdString());
+  // What no plug-in takes is refused for what it is, when it is no regular file: a FIFO of such a suffix, or a
+  // device without one.
+  const QString otherFifo = QString::fromStdString(scratch.file("pipe.kml"));
+  const kelTest::HeldFifo heldOtherFifo(otherFifo.toStdString());
+  const QString device = "/dev/zero";
   window->mru()->setFiles({missing, fifo});
   kelTest::NotifyCapture notices;
   window->openFile(unknown);
@@ -279,13 +284,17 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   window->openFile(missing);
   window->openFile(folder);
   window->openFile(fifo);
+  window->openFile(otherFifo);
+  window->openFile(device);
   EXPECT_TRUE(server.opened().isEmpty());
   EXPECT_FALSE(heldFifo.deadlinePassed());
+  EXPECT_FALSE(heldOtherFifo.deadlinePassed());
   const QStringList told{"ERROR: Unrecognized file type for " + unknown, "ERROR: Unrecognized file type for " + noSuffix,
     "Cannot read file " + missing + ": No such file or directory.", "ERROR: " + folder + " is a folder; name a file in it to open.",
-    fifo + " is not a regular file."};
+    fifo + " is not a regular file.", otherFifo + " is not a regular file.", device + " is not a regular file."};
   EXPECT_EQ(messageBoxes->boxes, (QStringList{"critical Open File: " + told[0], "critical Open File: " + told[1],
-    "warning Open File: " + told[2], "critical Open File: " + told[3], "warning Open File: " + told[4]}));
+    "warning Open File: " + told[2], "critical Open File: " + told[3], "warning Open File: " + told[4],
+    "warning Open File: " + told[5], "warning Open File: " + told[6]}));
   EXPECT_EQ(notices.text(), told.join('\n').toStdString()) << "the console and the log keep every refusal";
   EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing and the FIFO recent files are dropped";
 }

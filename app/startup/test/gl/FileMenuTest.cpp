@@ -148,18 +148,28 @@ TEST(FileMenuTest, AFifoNamedOnTheCommandLineOrTypedInOpenIsRefusedAtOnceInABoxT
   const kelTest::HeldFifo held(fifo, 150);
   program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
   program.setEnvironment("ORVANE_FILE_MENU_OPEN", fifo);
-  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, fifo});
+  // A folder is named as the geo-filter file, and a device without a suffix follows the FIFO on the command
+  // line: each is refused for what it is.
+  const std::string filters = program.home().path() + "/filters.d";
+  QDir().mkpath(QString::fromStdString(filters));
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, "--geoFilters", filters, fifo, "/dev/zero"});
   ASSERT_NE(std::string::npos, program.waitForReport(report, "done\n", std::chrono::seconds(150)).find("done\n"))
     << "standard error:\n" << process.standardError();
-  // The window opens the command line's file once its loop runs, which may be before or after the File menu's
-  // open has refused the same name: both boxes are awaited.
+  // The window opens the command line's files once its loop runs, which may be before or after the File menu's
+  // open has refused the same name: every box is awaited.
   const std::string commandLineBox = "box Open File: " + fifo + " is not a regular file.\n";
-  const std::string text = program.waitForReport(report, commandLineBox, std::chrono::seconds(150));
+  const std::string deviceBox = "box Open File: /dev/zero is not a regular file.\n";
+  std::string text = program.waitForReport(report, commandLineBox, std::chrono::seconds(150));
+  text = program.waitForReport(report, deviceBox, std::chrono::seconds(150));
   EXPECT_NE(std::string::npos, text.find(commandLineBox)) << text;
+  EXPECT_NE(std::string::npos, text.find(deviceBox)) << text;
   EXPECT_NE(std::string::npos, text.find("box Unable to Open File: " + fifo + " is not a regular file.\n")) << text;
   EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << text;
   EXPECT_FALSE(held.deadlinePassed()) << "the program waited on the FIFO";
   EXPECT_TRUE(program.close());
+  const std::string logs = startupTest::consoleLogs(program.home().path());
+  EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\t" + filters + " is not a regular file.\n")) << logs;
+  EXPECT_EQ(std::string::npos, logs.find("Missing Geo-Filter file")) << logs;
 }
 
 TEST(FileMenuTest, AScenarioReadWithErrorsIsAnnouncedAsOpenedWithErrors)

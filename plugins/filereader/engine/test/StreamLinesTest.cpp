@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "plugins/filereader/engine/StreamLines.h"
 
@@ -146,6 +147,47 @@ TEST(StreamLinesLongTest, LinesAcrossAndLongerThanABlockComeWhole)
   const ReadLines read = readAll(stream, [] { return false; });
   EXPECT_EQ(expected.lines, read.lines);
   EXPECT_EQ(expected.tokens, read.tokens);
+}
+
+TEST(StreamLinesLongTest, ALineThatLiesWholeInABlockAnEarlierLineGrewIsHeldToTheBound)
+{
+  // A first line at the bound grows the block to twice it; the third line runs past the block's end, so that the
+  // next read moves it to the block's front, and the fourth then lies whole in the block: its windows find its line
+  // feed without another read, where a line read first or alone always comes through another read.
+  const size_t bound = kelCore::MAX_LINE_LENGTH;
+  const std::string first(bound, 'g');
+  const std::string second(bound - 100, 'f');
+  const std::string third(200, 'c');
+  const struct
+  {
+    const char* what;
+    size_t length;
+    bool given;
+  } cases[] = {
+    {"at the bound", bound, true},
+    {"a byte past the bound", bound + 1, false},
+    {"a window past the bound", bound + 64, false},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string fourth(c.length, 'y');
+    std::istringstream stream(first + "\n" + second + "\n" + third + "\n" + fourth + "\nend\n");
+    StreamLines lines(stream);
+    std::vector<std::string_view> tokens;
+    std::string_view line;
+    for (const std::string* expected : {&first, &second, &third})
+    {
+      ASSERT_TRUE(lines.next(line, tokens)) << c.what;
+      EXPECT_EQ(expected->size(), line.size()) << c.what;
+    }
+    EXPECT_EQ(c.given, lines.next(line, tokens)) << c.what;
+    EXPECT_EQ(!c.given, lines.lineTooLong()) << c.what;
+    if (!c.given)
+      continue;
+    EXPECT_EQ(fourth.size(), line.size()) << c.what;
+    ASSERT_TRUE(lines.next(line, tokens)) << c.what;
+    EXPECT_EQ("end", line) << c.what;
+  }
 }
 
 TEST(StreamLinesLongTest, StartsWhereTheStreamStands)

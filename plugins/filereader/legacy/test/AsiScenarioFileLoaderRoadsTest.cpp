@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
+#include "core/text/LineReader.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/test/ImportFixture.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/NotifyCapture.h"
 #include "testing/StreamCapture.h"
 
 namespace
@@ -106,6 +109,44 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, ConversionsThatWriteNothingFailWithTheirF
     EXPECT_EQ(std::vector<std::string>{c.fatal}, errorNotices());
     EXPECT_TRUE(host_.take().empty());
     host_.host.clearRequests();
+  }
+}
+
+TEST_F(AsiScenarioFileLoaderRoadsTest, EachReadersRefusalOfALinePastTheBoundIsToldBesideItsRoadsFatalMessage)
+{
+  // The road ends with its own fatal message; the reader's words, which name the file and the line, are told too.
+  const std::string past(kelCore::MAX_LINE_LENGTH + 1, 'x');
+  const struct
+  {
+    const char* name;
+    std::string content;
+    std::string fatal;
+  } cases[] = {
+    {"range.csv", "COM,x\n" + past + "\n", "Fatal error when loading CSV file\n"},
+    {"track.pet", "STD PET CSV\n" + past + "\n", "Fatal error when loading PET file\n"},
+    {"sats.tle", past + "\n", "Fatal error when loading TLE file\n"},
+    {"arc.kp", past + "\n", "Fatal error when loading Kepler file\n"},
+    {"route.otg", past + "\n", "Fatal error when loading OTG file\n"},
+    {"coast.asi", "Version 24\n" + past + "\n", "Fatal error when loading ASI file\n"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string path = scratch_.write(c.name, c.content);
+    kelTest::StreamCapture output(std::cout);
+    kelTest::StreamCapture errors(std::cerr);
+    kelTest::NotifyCapture notices;
+    EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ(std::vector<std::string>{c.fatal}, errorNotices());
+    std::string told = output.text() + errors.text() + notices.text();
+    for (const std::string& warning : warnings())
+      told += warning;
+    // "<path>: Line N is longer than 1048576 bytes", within one line of what was told.
+    const size_t named = told.find(path + ": Line ");
+    const size_t reason = named == std::string::npos ? named : told.find(" is longer than 1048576 bytes", named);
+    EXPECT_TRUE(reason != std::string::npos && told.find('\n', named) > reason) << told.substr(0, 2000);
+    host_.host.clearRequests();
+    host_.take();
   }
 }
 

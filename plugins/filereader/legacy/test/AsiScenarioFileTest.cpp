@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <unistd.h>
+#include "core/text/LineReader.h"
 #include "core/time/TimeStamp.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ZADezuriNotify.h"
@@ -52,6 +53,36 @@ TEST_F(AsiScenarioFileTest, FilesOfUnknownFormatFailWithoutReadingNoticeOrHostCh
   EXPECT_TRUE(host_.take().empty());
   EXPECT_TRUE(infoNotices().empty());
   EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(AsiScenarioFileTest, ALineOverTheBoundBeforeACsvFilesFirstWordsIsToldInPlaceOfTheUnknownFormat)
+{
+  // The probe of the first line refuses the file; the generic refusal of its format does not take its place.
+  const std::string bound(kelCore::MAX_LINE_LENGTH, 'x');
+  const struct
+  {
+    const char* what;
+    std::string content;
+    std::string fatal;  ///< "%" stands for the file's path
+  } cases[] = {
+    {"a line at the bound before", "\n" + bound + "\nCOM,late\n", "Unknown CSV file format detected\n"},
+    {"a line a byte past the bound before", "\n" + bound + "x\nCOM,late\n",
+     "%: Line 2 is longer than 1048576 bytes\n"},
+    {"a line a byte past the bound after blank ones", "\n \t\n\n" + bound + "x\n",
+     "%: Line 4 is longer than 1048576 bytes\n"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::string path = write("range.csv", c.content);
+    std::string fatal = c.fatal;
+    if (const size_t at = fatal.find('%'); at != std::string::npos)
+      fatal.replace(at, 1, path);
+    EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ(std::vector<std::string>{fatal}, errorNotices());
+    EXPECT_TRUE(host_.take().empty());
+    host_.host.clearRequests();
+  }
 }
 
 TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvFile)

@@ -540,6 +540,8 @@ TEST_F(VidWindowTest, AStartThatAsksNobodyNumbersTheNameUpTo999)
     EXPECT_EQ("Unable to record video.  Error while opening file:\n" + stem +
                 ".mp4\n\nThis name and those up to \"-999\" are all taken.",
       canceller.texts.front());
+    EXPECT_EQ(3u, std::filesystem::file_size(stem + ".mp4")) << "the first name's file is not written over";
+    EXPECT_EQ(3u, std::filesystem::file_size(stem + "-2.mp4"));
   }
 }
 

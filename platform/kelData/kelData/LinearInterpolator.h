@@ -20,14 +20,16 @@ namespace kelData {
 /// t / 12 to t / 6 of the difference for a turn by t radians, with or without a
 /// change of speed. The velocities agree where:
 /// - their mean misses the rate by no more than CHANGE_AGREEMENT, a fifth, of
-///   their difference plus VELOCITY_AGREEMENT, 0.2 %, of the rate. This takes
-///   turns of up to about 120 degrees at a constant speed and 90 degrees while
-///   the speed doubles, and an orbit at 60 s (a miss of 0.5 % of the
-///   difference). Velocities derived from the previous point miss by exactly
-///   half their difference, so they pass only where they differ by under
-///   0.7 % of the rate, where their cubic stays within 0.1 % of the chord's
-///   length of it; velocities in other units or another frame miss by about
-///   their error, which near a straight track is far more than their difference.
+///   their difference plus VELOCITY_AGREEMENT, 1e-5, of the rate (for the
+///   rounding of single-precision velocities). This takes turns of up to about
+///   120 degrees at a constant speed and 90 degrees while the speed doubles,
+///   and an orbit at 60 s (a miss of 0.5 % of the difference). Velocities
+///   derived from the previous point miss by exactly half their difference, so
+///   they pass only where they differ by under 3.3e-5 of the rate, a track
+///   along the ground in legs of under 200 m, where their cubic stays within
+///   2 mm of the surface path; velocities in other units or another frame miss
+///   by about their error, which near a straight track is far more than their
+///   difference.
 /// - neither goes against the displacement by more than VELOCITY_NOISE, 0.1 m/s,
 ///   what a receiver at rest reports, so that the cubic goes forward along the
 ///   chord: a take-off from a rest reported as -0.05 m/s is followed, where
@@ -93,7 +95,7 @@ public:
   static constexpr double CHANGE_AGREEMENT = 0.2;
   /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
   /// fraction of that rate, beside CHANGE_AGREEMENT, for the position to follow the cubic.
-  static constexpr double VELOCITY_AGREEMENT = 0.002;
+  static constexpr double VELOCITY_AGREEMENT = 1e-5;
   /// How fast (m/s) either velocity may go against the displacement for the position to follow the cubic.
   static constexpr double VELOCITY_NOISE = 0.1;
   /// How far the parts of two updates' velocities across their displacement may lie from each other, as

@@ -200,6 +200,8 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   // Velocities derived from the previous point lag the displacement by half the turn of the track: their
   // mean misses the rate by half their difference.
   const kelCore::Vec3 lagging = (positionOf(from) - positionOf(before)) / 3600.0;
+  // The same lag for a turn ten times smaller, whose velocities differ by 0.16 % of the rate.
+  const kelCore::Vec3 laggingLess = rate + (lagging - rate) * 0.1;
   const kelCore::Vec3 zero(0.0, 0.0, 0.0);
   const kelCore::Vec3 doubled = rate * 2.0;
   const kelCore::Vec3 reversed = rate * -1.0;
@@ -243,6 +245,7 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "velocities twice the displacement", &doubled, &doubled },
     { "velocities against the displacement", &reversed, &reversed },
     { "velocities from the previous points", &lagging, &rate },
+    { "velocities from the previous points of a track that turns less", &laggingLess, &rate },
     { "velocities that agree with the displacement only on average", &tripled, &reversed },
     { "velocities across the track at 2000 m/s", &north, &north },
     { "velocities across the track at 2000 m/s, opposite ways", &north, &south },

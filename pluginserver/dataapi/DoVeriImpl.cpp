@@ -152,6 +152,7 @@ void DoVeriImpl::cleanupAfterRemoval(uint64_t id)
 {
   lastStatusTime_.erase(id);
   lastColorTime_.erase(id);
+  standInVelocityTimes_.erase(id);
   drawStyleTables_.erase(id);
 }
 
@@ -228,6 +229,7 @@ void DoVeriImpl::deleteScenario()
   drawStyleTables_.clear();
   lastStatusTime_.clear();
   lastColorTime_.clear();
+  standInVelocityTimes_.clear();
 }
 
 int DoVeriImpl::loadDataFile(std::string const& filename)

@@ -582,6 +582,9 @@ private:
   double talo_ = DOVeri::PI_INVALID_DOUBLE;
   std::map<uint64_t, double> lastStatusTime_;
   std::map<uint64_t, double> lastColorTime_;
+  /// The time of a platform's first point where it came without a velocity and holds (0, 0, 0) until the
+  /// platform's next point: where that point's velocity comes from the first, the first takes the leg's.
+  std::map<uint64_t, double> standInVelocityTimes_;
   /// The column iterators handed to plug-ins, by the address they hold.
   std::map<void*, std::unique_ptr<kelData::TableColumn::Iterator>> iterators_;
   /// The frame record each platform point builds, kept so that its parts are allocated once.

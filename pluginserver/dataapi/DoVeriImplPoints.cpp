@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "core/time/Angle.h"
@@ -27,6 +28,31 @@ bool anyUnset(const DOVeri::PIPoint& p)
 {
   return p.x == INVALID || p.y == INVALID || p.z == INVALID;
 }
+
+/// Gives the platform update at one time a velocity.
+class SetVelocityAt : public kelData::DataStore::PlatformUpdateSlice::Modifier
+{
+public:
+  SetVelocityAt(double time, const kelCore::Vec3& velocity) : time_(time), velocity_(velocity) {}
+
+  int modify(google::protobuf::Message& message) override
+  {
+    auto* update = dynamic_cast<kelData::PlatformUpdate*>(&message);
+    if (!update)
+      return 1;
+    if (update->time() == time_)
+    {
+      update->set_vx(static_cast<float>(velocity_[0]));
+      update->set_vy(static_cast<float>(velocity_[1]));
+      update->set_vz(static_cast<float>(velocity_[2]));
+    }
+    return 0;
+  }
+
+private:
+  const double time_;
+  const kelCore::Vec3 velocity_;
+};
 
 /// A value near the limit becomes the limit.
 double snapTo(double value, double limit)
@@ -173,6 +199,13 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   }
   pointConverter_->transformPlatformDataPoint(store_.referenceYear(), copy, *update);
 
+  // Only the platform's very next point may give a first point standing in (0, 0, 0) its leg's velocity.
+  std::optional<double> standInTime;
+  if (const auto standIn = standInVelocityTimes_.find(platformId); standIn != standInVelocityTimes_.end())
+  {
+    standInTime = standIn->second;
+    standInVelocityTimes_.erase(standIn);
+  }
   if (deriveVelocity || deriveOrientation)
   {
     auto it = slice->lower_bound(update->time());
@@ -205,11 +238,24 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
       else
       {
         if (deriveVelocity)
+        {
           PointConverter::fillVelocityData(*update, previous->time(), previousPosition);
+          // The first point takes the leg's velocity level with the surface at its own position, and with it the
+          // leg's speed: with the chord's, both velocities of the leg would be the chord's and the leg a straight
+          // line, which passes under the surface between points far apart.
+          if (standInTime == previous->time())
+          {
+            SetVelocityAt firstLeg(previous->time(), PointConverter::levelVelocity(previous->time(), previousPosition,
+              update->time(), kelCore::Vec3(update->x(), update->y(), update->z())));
+            store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
+          }
+        }
         if (deriveOrientation)
           PointConverter::fillOrientationData(*update, previous->time(), previousPosition);
       }
     }
+    else if (!previous && deriveVelocity && point->time != STATIC_TIME)
+      standInVelocityTimes_[platformId] = update->time();
   }
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "utils/qt/DatumConvertInterface.h"
 #include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/VectorMath.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -260,6 +261,27 @@ void PointConverter::fillVelocityData(kelData::PlatformUpdate& update, double pr
   }
   setVelocity(update, kelCore::Vec3((update.x() - previousPosition[0]) / dt, (update.y() - previousPosition[1]) / dt,
                                     (update.z() - previousPosition[2]) / dt));
+}
+
+kelCore::Vec3 PointConverter::levelVelocity(double fromTime, const kelCore::Vec3& from, double toTime,
+                                           const kelCore::Vec3& to)
+{
+  const kelCore::Vec3 chord = (to - from) / (toTime - fromTime);
+  kelCore::Vec3 fromLla;
+  kelCore::Vec3 toLla;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(from, fromLla) != 0 ||
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(to, toLla) != 0)
+    return chord;
+  // The chord's rate in the local level at `from`, with the rate of the height for its upward part: the chord
+  // points under the level by half the angle the leg spans at the earth's centre.
+  double earthToLocal[3][3];
+  kelCore::CoordinateConverter::setLocalToEarthMatrix(fromLla[0], fromLla[1], kelCore::LOCAL_LEVEL_FRAME_ENU, earthToLocal);
+  kelCore::Vec3 local;
+  kelCore::d3Mv3Mult(earthToLocal, chord, local);
+  local[2] = (toLla[2] - fromLla[2]) / (toTime - fromTime);
+  kelCore::Vec3 velocity;
+  kelCore::d3MTv3Mult(earthToLocal, local, velocity);
+  return velocity;
 }
 
 void PointConverter::fillOrientationData(kelData::PlatformUpdate& update, double previousTime,

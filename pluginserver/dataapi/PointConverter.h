@@ -45,6 +45,10 @@ public:
   /// The update's velocity from the previous ECEF position and time; (0, 0, 0) at the same time.
   static void fillVelocityData(kelData::PlatformUpdate& update, double previousTime,
                                const kelCore::Vec3& previousPosition);
+  /// The velocity level with the surface at the ECEF position `from` at `fromTime` with which the leg to the ECEF
+  /// position `to` at `toTime` starts: the chord's rate with its upward part the rate of the height. The velocity
+  /// a first point takes from the leg after it; the chord's rate where a position has no geodetic one.
+  static kelCore::Vec3 levelVelocity(double fromTime, const kelCore::Vec3& from, double toTime, const kelCore::Vec3& to);
   /// The update's flight-path orientation from the previous ECEF position and time; unchanged when it cannot be had.
   static void fillOrientationData(kelData::PlatformUpdate& update, double previousTime,
                                   const kelCore::Vec3& previousPosition);

@@ -345,6 +345,9 @@ public:
   /// Category data of an entity or of the scenario (id 0), or null.
   virtual const CategoryDataSlice* categoryDataSlice(ObjectId id) const = 0;
 
+  /// Runs `modifier` over every stored update of a platform, in time order; updates it reports as
+  /// empty (-1) are removed. The platform's current update follows at the next time update.
+  virtual void modifyPlatformUpdateSlice(ObjectId id, PlatformUpdateSlice::Modifier* modifier) = 0;
   /// Runs `modifier` over every stored command of a platform; commands it
   /// reports as empty (-1) are removed. The preferences follow at the next time update.
   virtual void modifyPlatformCommandSlice(ObjectId id, PlatformCommandSlice::Modifier* modifier) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/Angle.h"
 #include "kelData/Interpolator.h"
 
 namespace kelData {
@@ -9,34 +10,49 @@ namespace kelData {
 /// (0 when the two times are equal).
 ///
 /// A platform's earth-centred position takes one of three paths between two
-/// updates. Where both carry velocities that agree with their displacement
-/// (the mean of the two lies within VELOCITY_AGREEMENT, 0.2 %, of the rate
-/// (b - a) / dt, neither goes against the displacement, and their parts across
-/// it lie within VELOCITY_SPREAD, 0.16 of that rate, of each other), it follows
-/// the cubic Hermite over both positions and earth-fixed velocities, and the
-/// result's velocity is the cubic's derivative. Their difference along the
-/// displacement is a change of speed, which bends nothing: for a constant
-/// acceleration along a line the cubic is the path itself, and it stays within
-/// 2e-5 m of the true position and 2e-5 m/s of the true velocity (from rest
-/// to 80 m/s over 30 s, 10 to 290 m/s over 10 s, 10 m/s to a stop over 60 s,
-/// 100 to 130 m/s over 10 s), where the surface path's linear timing is 300,
-/// 350, 75 and 37.5 m off. True velocities of a track that turns by an angle t between two
-/// points miss the rate by about t^2 / 12 on average (3.7e-4 for an orbit at
-/// 60 s) and lie t apart across it (0.065): the mean admits turns up to about
-/// sqrt(12 * 0.002) = 0.155, and the spread refuses none of those. Velocities
-/// in other units or another frame miss it by far more, and those derived from
-/// the previous point lag by t / 2, so that they pass only for points less
-/// than about 25 km apart on the ground, where their cubic swings by under
-/// 5 m. With a mean that agrees, the cubic swings off the chord by dt / 8
-/// times the across part of va - vb at most, so the spread keeps it within 2 %
-/// of the chord's length of it, as far as the arc of the largest turn the mean
-/// admits sags: velocities that agree only on average, such as the rate plus
-/// and minus 0.45 of it across the chord, would swing it 11 % of the chord to
-/// the side (52 km on an orbit's 60 s step, whose arc sags 3.7 km). Velocities
-/// that agree only on average along the chord, such as three times the rate at
-/// one point and its reverse at the other, would run it 12.5 % of the chord
-/// past the second point and back; a velocity against the displacement is
-/// refused, and one of 0 (from rest, or stopping) is taken.
+/// updates. Where both carry velocities that agree with their displacement as
+/// those of a smooth motion do, it follows the cubic Hermite over both
+/// positions and earth-fixed velocities, and the result's velocity is the
+/// cubic's derivative. For a motion of acceleration a and jerk j the mean of
+/// the two velocities misses the rate (b - a) / dt by dt^2 |j| / 12, the
+/// trapezoid rule's error, while the two differ by about |a| dt: the miss is 0
+/// for a constant acceleration in any direction, whose path the cubic is, and
+/// t / 12 to t / 6 of the difference for a turn by t radians, with or without a
+/// change of speed. The velocities agree where:
+/// - their mean misses the rate by no more than CHANGE_AGREEMENT, a fifth, of
+///   their difference plus VELOCITY_AGREEMENT, 1e-5, of the rate (for the
+///   rounding of single-precision velocities). This takes turns of up to about
+///   120 degrees at a constant speed and 90 degrees while the speed doubles,
+///   and an orbit at 60 s (a miss of 0.5 % of the difference). Velocities
+///   derived from the previous point miss by exactly half their difference, so
+///   they pass only where they differ by under 3.3e-5 of the rate, a track
+///   along the ground in legs of under 200 m, where their cubic stays within
+///   2 mm of the surface path; velocities in other units or another frame miss
+///   by about their error, which near a straight track is far more than their
+///   difference.
+/// - neither goes against the displacement by more than VELOCITY_NOISE, 0.1 m/s,
+///   what a receiver at rest reports, so that the cubic goes forward along the
+///   chord: a take-off from a rest reported as -0.05 m/s is followed, where
+///   velocities agreeing only as three times the rate at one point and its
+///   reverse at the other would run the path 12.5 % of the chord past the
+///   second point and back.
+/// - the part of their difference across the displacement is at most
+///   VELOCITY_SPREAD, pi, times the rate: a turn by t at a constant speed gives
+///   t, a half turn pi. The cubic then swings off the chord by at most pi / 8
+///   of its length, and velocities across the track at thousands of metres a
+///   second, opposite ways, are refused though their mean agrees. At rest every
+///   part of the difference is across, so a platform at rest stays where it is
+///   whatever noise its velocities carry.
+/// Against closed-form motions sampled at every second the cubic stays within
+/// 2e-5 m of the true position and 2e-5 m/s of the true velocity for a constant
+/// acceleration (from rest to 80 m/s over 30 s, 10 to 290 m/s over 10 s, across
+/// the velocity), within 0.03 m for a 5 degree turn speeding up from 200 to
+/// 250 m/s over 10 s and 0.42 m for a climbing turn, and within 0.22 m and
+/// 0.44 m of a take-off from and a stop to a rest reported as -0.05 m/s, where
+/// the surface path's linear timing is 300, 350, 62, 67, 86, 300 and 75 m off.
+/// A steady 30 degree turn slowing from 250 to 150 m/s over 20 s is followed
+/// within 4.5 m, the cubic's own error dt^4 |d4x/dt4| / 384, where the surface
+/// path is 358 m off.
 /// Otherwise the position turns along the great circle of the two ellipsoid
 /// normals with the height above the ellipsoid linear, and the velocity is
 /// blended linearly. Only where a position is unset or has no one geodetic
@@ -75,11 +91,16 @@ class LinearInterpolator : public Interpolator
 {
 public:
   /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
-  /// fraction of that rate, for the position to follow the cubic over the velocities.
-  static constexpr double VELOCITY_AGREEMENT = 0.002;
+  /// fraction of their difference, beside VELOCITY_AGREEMENT, for the position to follow the cubic.
+  static constexpr double CHANGE_AGREEMENT = 0.2;
+  /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
+  /// fraction of that rate, beside CHANGE_AGREEMENT, for the position to follow the cubic.
+  static constexpr double VELOCITY_AGREEMENT = 1e-5;
+  /// How fast (m/s) either velocity may go against the displacement for the position to follow the cubic.
+  static constexpr double VELOCITY_NOISE = 0.1;
   /// How far the parts of two updates' velocities across their displacement may lie from each other, as
-  /// a fraction of the rate of that displacement, for the position to follow the cubic over the velocities.
-  static constexpr double VELOCITY_SPREAD = 0.16;
+  /// a fraction of the rate of that displacement, for the position to follow the cubic.
+  static constexpr double VELOCITY_SPREAD = kelCore::PI;
 
   bool interpolate(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result) override;
   bool interpolateKeeping(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result,

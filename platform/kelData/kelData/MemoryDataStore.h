@@ -57,6 +57,7 @@ public:
   const CustomRenderingCommandSlice* customRenderingCommandSlice(ObjectId id) const override;
   const GenericDataSlice* genericDataSlice(ObjectId id) const override;
   const CategoryDataSlice* categoryDataSlice(ObjectId id) const override;
+  void modifyPlatformUpdateSlice(ObjectId id, PlatformUpdateSlice::Modifier* modifier) override;
   void modifyPlatformCommandSlice(ObjectId id, PlatformCommandSlice::Modifier* modifier) override;
   void modifyCustomRenderingCommandSlice(ObjectId id, CustomRenderingCommandSlice::Modifier* modifier) override;
 

@@ -129,6 +129,11 @@ const DataStore::CustomRenderingCommandSlice* DataStoreProxy::customRenderingCom
 const GenericDataSlice* DataStoreProxy::genericDataSlice(ObjectId id) const { return store_->genericDataSlice(id); }
 const CategoryDataSlice* DataStoreProxy::categoryDataSlice(ObjectId id) const { return store_->categoryDataSlice(id); }
 
+void DataStoreProxy::modifyPlatformUpdateSlice(ObjectId id, PlatformUpdateSlice::Modifier* modifier)
+{
+  store_->modifyPlatformUpdateSlice(id, modifier);
+}
+
 void DataStoreProxy::modifyPlatformCommandSlice(ObjectId id, PlatformCommandSlice::Modifier* modifier)
 {
   store_->modifyPlatformCommandSlice(id, modifier);

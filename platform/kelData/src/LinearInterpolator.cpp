@@ -186,24 +186,27 @@ struct PlatformPair : public InterpolationState
   kelCore::Vec3 nextLevel;
 };
 
-/// Whether the two updates' velocities agree with their displacement b - a over the span: their mean
-/// lies within VELOCITY_AGREEMENT of the rate (b - a) / span, neither goes against the displacement, and
-/// the parts of the two across it lie within VELOCITY_SPREAD of each other, both measured against that
-/// rate. Their difference along the displacement is a change of speed, which the cubic follows exactly.
+/// Whether the two updates' velocities agree with their displacement b - a over the span as those of
+/// a smooth motion do: their mean misses the rate (b - a) / span by no more than CHANGE_AGREEMENT of
+/// their difference and VELOCITY_AGREEMENT of the rate, neither goes against the displacement by more
+/// than VELOCITY_NOISE, and the parts of their difference across it stay within VELOCITY_SPREAD of the
+/// rate.
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
   if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
     return false;
-  const kelCore::Vec3 displacement = positionOf(next) - positionOf(prev);
-  const kelCore::Vec3 rate = displacement / span;
+  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
   const double speed = kelCore::v3Length(rate);
-  const kelCore::Vec3 mean = (velocityOf(prev) + velocityOf(next)) * 0.5;
-  // Without a displacement every part of the spread is across it.
-  const kelCore::Vec3 spread = velocityOf(prev) - velocityOf(next);
-  const kelCore::Vec3 direction = kelCore::v3Unit(displacement);
-  const kelCore::Vec3 across = spread - direction * kelCore::v3Dot(spread, direction);
-  return kelCore::v3Length(mean - rate) <= LinearInterpolator::VELOCITY_AGREEMENT * speed &&
-         kelCore::v3Dot(velocityOf(prev), displacement) >= 0.0 && kelCore::v3Dot(velocityOf(next), displacement) >= 0.0 &&
+  const kelCore::Vec3 before = velocityOf(prev);
+  const kelCore::Vec3 after = velocityOf(next);
+  const kelCore::Vec3 change = after - before;
+  // Without a displacement every part of the change is across it.
+  const kelCore::Vec3 direction = kelCore::v3Unit(rate);
+  const kelCore::Vec3 across = change - direction * kelCore::v3Dot(change, direction);
+  return kelCore::v3Length((before + after) * 0.5 - rate) <=
+           LinearInterpolator::CHANGE_AGREEMENT * kelCore::v3Length(change) + LinearInterpolator::VELOCITY_AGREEMENT * speed &&
+         kelCore::v3Dot(before, direction) >= -LinearInterpolator::VELOCITY_NOISE &&
+         kelCore::v3Dot(after, direction) >= -LinearInterpolator::VELOCITY_NOISE &&
          kelCore::v3Length(across) <= LinearInterpolator::VELOCITY_SPREAD * speed;
 }
 

@@ -265,6 +265,13 @@ public:
     widenBounds(commands_, first, last, from);
   }
 
+  /// Runs `modifier` over every update; those it reports empty are dropped.
+  void modifyUpdates(typename VisitableDataSlice<Update>::Modifier* modifier)
+  {
+    if constexpr (K::hasUpdates)
+      updates_.modify(modifier);
+  }
+
   /// Runs `modifier` over every command; those it reports empty are dropped.
   void modifyCommands(typename VisitableDataSlice<Command>::Modifier* modifier)
   {
@@ -880,6 +887,13 @@ const CategoryDataSlice* MemoryDataStore::categoryDataSlice(ObjectId id) const
 {
   const Entity* holder = dataHolder_(id);
   return holder ? &holder->categoryData : nullptr;
+}
+
+void MemoryDataStore::modifyPlatformUpdateSlice(ObjectId id, PlatformUpdateSlice::Modifier* modifier)
+{
+  changedSinceUpdate_ = true;
+  if (EntityOf<PlatformKind>* entity = as<PlatformKind>(entity_(id)))
+    entity->modifyUpdates(modifier);
 }
 
 void MemoryDataStore::modifyPlatformCommandSlice(ObjectId id, PlatformCommandSlice::Modifier* modifier)

@@ -1,5 +1,7 @@
 #include <cfloat>
 #include <cmath>
+#include <complex>
+#include <functional>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
@@ -177,11 +179,16 @@ kelCore::Vec3 positionOf(const PlatformUpdate& update)
   return kelCore::Vec3(update.x(), update.y(), update.z());
 }
 
+kelCore::Vec3 velocityOf(const PlatformUpdate& update)
+{
+  return kelCore::Vec3(update.vx(), update.vy(), update.vz());
+}
+
 // Points 100 km apart an hour apart: the straight line between them passes 196 m under the sea.
 // Without velocities, and with velocities that contradict the displacement, the ship is blended along
-// the surface and keeps its height of 0 m, as does a velocity against the displacement. Velocities whose
-// mean is the rate and whose parts across the chord lie within VELOCITY_SPREAD of each other are followed
-// by the cubic, which swings off the chord by dt (va - vb) f (1 - f) / 2.
+// the surface and keeps its height of 0 m. Velocities that agree with the displacement are followed by
+// the cubic, which lies off the chord by dt f (1 - f) ((va - vb) / 2 + (m - r) (1 - 2 f)), with m their
+// mean and r the rate. The rows at each bound lie either side of it.
 TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart)
 {
   const double spacing = 100000.0 / kelCore::WGS_A * kelCore::RAD2DEG;  // degrees of longitude
@@ -189,20 +196,40 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   const PlatformUpdate from = shipAt(3600.0, 0.0, nullptr);
   const PlatformUpdate to = shipAt(7200.0, spacing, nullptr);
   const kelCore::Vec3 rate = (positionOf(to) - positionOf(from)) / 3600.0;
-  // Velocities derived from the previous point lag the displacement by half the turn of the track.
+  const kelCore::Vec3 ahead = kelCore::v3Unit(rate);
+  // Velocities derived from the previous point lag the displacement by half the turn of the track: their
+  // mean misses the rate by half their difference.
   const kelCore::Vec3 lagging = (positionOf(from) - positionOf(before)) / 3600.0;
+  // The same lag for a turn ten times smaller, whose velocities differ by 0.16 % of the rate.
+  const kelCore::Vec3 laggingLess = rate + (lagging - rate) * 0.1;
   const kelCore::Vec3 zero(0.0, 0.0, 0.0);
   const kelCore::Vec3 doubled = rate * 2.0;
   const kelCore::Vec3 reversed = rate * -1.0;
   const kelCore::Vec3 tripled = rate * 3.0;
-  // The rate plus and minus a part of it across the chord, which lies in the equatorial plane: spreads
-  // of 0.15 and 0.18 of the rate, either side of the bound.
+  // The rate plus and minus a part of it across the chord, which lies in the equatorial plane: a constant
+  // acceleration across the track. Spreads of 0.15, 3.1 and 3.2 times the rate, the last two either side
+  // of a half turn's.
   const kelCore::Vec3 across(0.0, 0.0, kelCore::v3Length(rate));
-  const kelCore::Vec3 leftInside = rate + across * 0.075;
-  const kelCore::Vec3 rightInside = rate - across * 0.075;
-  const kelCore::Vec3 leftOutside = rate + across * 0.09;
-  const kelCore::Vec3 rightOutside = rate - across * 0.09;
-  // Velocities whose mean is the rate, one of them just against the displacement.
+  const kelCore::Vec3 leftSlightly = rate + across * 0.075;
+  const kelCore::Vec3 rightSlightly = rate - across * 0.075;
+  const kelCore::Vec3 leftInside = rate + across * 1.55;
+  const kelCore::Vec3 rightInside = rate - across * 1.55;
+  const kelCore::Vec3 leftOutside = rate + across * 1.6;
+  const kelCore::Vec3 rightOutside = rate - across * 1.6;
+  // Across the track at 2000 m/s, the same way and opposite ways: the mean of the second agrees with the
+  // rate to within a fraction of their difference.
+  const kelCore::Vec3 north(0.0, 0.0, 2000.0);
+  const kelCore::Vec3 south(0.0, 0.0, -2000.0);
+  // Velocities apart across the chord by the rate whose mean runs ahead of it by 0.19 and 0.21 of their
+  // difference, either side of CHANGE_AGREEMENT (and VELOCITY_AGREEMENT of the rate).
+  const kelCore::Vec3 leftClose = rate + across * 0.5 + ahead * (0.19 * kelCore::v3Length(rate));
+  const kelCore::Vec3 rightClose = rate - across * 0.5 + ahead * (0.19 * kelCore::v3Length(rate));
+  const kelCore::Vec3 leftFar = rate + across * 0.5 + ahead * (0.21 * kelCore::v3Length(rate));
+  const kelCore::Vec3 rightFar = rate - across * 0.5 + ahead * (0.21 * kelCore::v3Length(rate));
+  // Velocities whose mean is the rate, one of them against the displacement by 0.09 m/s, within the noise
+  // of a velocity at rest, or by 0.28 m/s (1 % of the rate), beyond it.
+  const kelCore::Vec3 noisyRest = ahead * -0.09;
+  const kelCore::Vec3 catchingUpOnNoise = rate * 2.0 + ahead * 0.09;
   const kelCore::Vec3 backing = rate * -0.01;
   const kelCore::Vec3 catchingUp = rate * 2.01;
   const struct
@@ -218,10 +245,17 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "velocities twice the displacement", &doubled, &doubled },
     { "velocities against the displacement", &reversed, &reversed },
     { "velocities from the previous points", &lagging, &rate },
+    { "velocities from the previous points of a track that turns less", &laggingLess, &rate },
     { "velocities that agree with the displacement only on average", &tripled, &reversed },
-    { "velocities apart by just more than the spread", &leftOutside, &rightOutside },
-    { "velocities apart by just less than the spread", &leftInside, &rightInside, true },
-    { "a velocity just against the displacement", &backing, &catchingUp },
+    { "velocities across the track at 2000 m/s", &north, &north },
+    { "velocities across the track at 2000 m/s, opposite ways", &north, &south },
+    { "velocities a little apart across the chord", &leftSlightly, &rightSlightly, true },
+    { "velocities apart across the chord by just less than a half turn's", &leftInside, &rightInside, true },
+    { "velocities apart across the chord by just more than a half turn's", &leftOutside, &rightOutside },
+    { "a mean just close enough to the rate", &leftClose, &rightClose, true },
+    { "a mean just too far from the rate", &leftFar, &rightFar },
+    { "a velocity against the displacement within the noise", &noisyRest, &catchingUpOnNoise, true },
+    { "a velocity against the displacement beyond the noise", &backing, &catchingUp },
   };
   LinearInterpolator interpolator;
   for (const auto& c : cases)
@@ -236,8 +270,10 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
       if (c.followsCubic)
       {
         const double f = second / 3600.0;
-        const kelCore::Vec3 swing = (*c.fromVelocity - *c.toVelocity) * (1800.0 * f * (1.0 - f));
-        const kelCore::Vec3 onCubic = positionOf(prev) + (positionOf(next) - positionOf(prev)) * f + swing;
+        const kelCore::Vec3 miss = (velocityOf(prev) + velocityOf(next)) * 0.5 - rate;
+        const kelCore::Vec3 offChord =
+          ((velocityOf(prev) - velocityOf(next)) * 0.5 + miss * (1.0 - 2.0 * f)) * (3600.0 * f * (1.0 - f));
+        const kelCore::Vec3 onCubic = positionOf(prev) + (positionOf(next) - positionOf(prev)) * f + offChord;
         EXPECT_LT(kelCore::v3Length(positionOf(result) - onCubic), 0.01) << c.name << " at " << second;
         continue;
       }
@@ -365,6 +401,121 @@ TEST(LinearInterpolatorTest, AccelerationAlongALineIsFollowedExactly)
     }
     EXPECT_LT(largestError, 0.01) << c.name;
     EXPECT_LT(largestSpeedError, 0.001) << c.name;
+  }
+}
+
+/// A motion in the local level frame (east, north, up) of its start: position and velocity at a time.
+struct Motion
+{
+  std::function<kelCore::Vec3(double)> position;
+  std::function<kelCore::Vec3(double)> velocity;
+};
+
+/// A steady turn: the heading turns from east towards north by `turn` degrees at a constant rate over
+/// `span` seconds while the speed along the level goes linearly from `fromSpeed` to `toSpeed`, climbing at
+/// `climb` m/s. Its path in closed form: the integral of (v0 + a t) e^(i w t) over the level.
+Motion steadyTurn(double fromSpeed, double toSpeed, double turn, double span, double climb)
+{
+  const double rate = turn * kelCore::DEG2RAD / span;
+  const double acceleration = (toSpeed - fromSpeed) / span;
+  const auto level = [=](double t) {
+    if (rate == 0.0)
+      return std::complex<double>(fromSpeed * t + 0.5 * acceleration * t * t, 0.0);
+    const std::complex<double> iw(0.0, rate);
+    const std::complex<double> e = std::exp(iw * t);
+    return fromSpeed * (e - 1.0) / iw + acceleration * (t * e / iw - (e - 1.0) / (iw * iw));
+  };
+  return {
+    [=](double t) { return kelCore::Vec3(level(t).real(), level(t).imag(), climb * t); },
+    [=](double t) {
+      const std::complex<double> v = (fromSpeed + acceleration * t) * std::exp(std::complex<double>(0.0, rate * t));
+      return kelCore::Vec3(v.real(), v.imag(), climb);
+    },
+  };
+}
+
+/// A constant acceleration from a velocity.
+Motion constantAcceleration(const kelCore::Vec3& fromVelocity, const kelCore::Vec3& acceleration)
+{
+  return {
+    [=](double t) { return fromVelocity * t + acceleration * (0.5 * t * t); },
+    [=](double t) { return fromVelocity + acceleration * t; },
+  };
+}
+
+// Platforms that turn while they speed up or slow down, climb or descend, and that start from or come to
+// a rest whose velocity a receiver reports with a few cm/s of noise, follow the cubic over their
+// velocities (the surface path's linear timing is 28 to 358 m off). A steady turn lies off the cubic by the
+// cubic's own error, dt^4 |d4x/dt4| / 384 at most: 4.5 m for the sharpest, 0.2 m or less for the others.
+// A platform at rest stays at rest, whatever noise its velocities carry.
+TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
+{
+  const kelCore::Vec3 still(0.0, 0.0, 0.0);
+  const struct
+  {
+    const char* name;
+    Motion motion;
+    double span;                ///< s
+    kelCore::Vec3 fromNoise;    ///< added to the true velocity at the start, m/s east, north, up
+    kelCore::Vec3 toNoise;      ///< at the end
+    double tolerance;           ///< m
+  } cases[] = {
+    { "a 5 degree turn speeding up from 200 to 250 m/s", steadyTurn(200.0, 250.0, 5.0, 10.0, 0.0), 10.0, still, still, 0.1 },
+    { "a 30 degree turn slowing from 250 to 150 m/s", steadyTurn(250.0, 150.0, 30.0, 20.0, 0.0), 20.0, still, still, 5.0 },
+    { "a 30 degree turn slowing from 250 to 150 m/s at a constant acceleration",
+      constantAcceleration(kelCore::Vec3(250.0, 0.0, 0.0),
+                           kelCore::Vec3(150.0 * std::cos(30.0 * kelCore::DEG2RAD) - 250.0, 150.0 * std::sin(30.0 * kelCore::DEG2RAD), 0.0) / 20.0),
+      20.0, still, still, 0.01 },
+    { "an acceleration across the velocity", constantAcceleration(kelCore::Vec3(100.0, 0.0, 0.0), kelCore::Vec3(0.0, 5.0, 0.0)),
+      10.0, still, still, 0.01 },
+    { "a climb-out turn", steadyTurn(70.0, 90.0, 20.0, 20.0, 10.0), 20.0, still, still, 1.0 },
+    { "an approach turning and slowing", steadyTurn(80.0, 65.0, -15.0, 20.0, -4.0), 20.0, still, still, 1.0 },
+    { "a ship speeding up in a turn", steadyTurn(5.0, 8.0, 20.0, 60.0, 0.0), 60.0, still, still, 1.0 },
+    { "a take-off from a rest reported as -0.05 m/s", steadyTurn(0.0, 80.0, 0.0, 30.0, 0.0), 30.0,
+      kelCore::Vec3(-0.05, 0.0, 0.0), still, 1.0 },
+    { "a take-off from a rest reported as -1e-6 m/s", steadyTurn(0.0, 80.0, 0.0, 30.0, 0.0), 30.0,
+      kelCore::Vec3(-1e-6, 0.0, 0.0), still, 0.01 },
+    { "a ship stopping to a rest reported as -0.05 m/s", steadyTurn(10.0, 0.0, 0.0, 60.0, 0.0), 60.0, still,
+      kelCore::Vec3(-0.05, 0.0, 0.0), 1.0 },
+    { "a rest with noise", steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.03, -0.04, 0.01),
+      kelCore::Vec3(-0.02, 0.05, -0.03), 1.0 },
+  };
+  LinearInterpolator interpolator;
+  const PlatformUpdate start = levelAt(0.0, 43.6, 1.37, 90.0);
+  const double longitude = 1.37 * kelCore::DEG2RAD;
+  const double latitude = 43.6 * kelCore::DEG2RAD;
+  const kelCore::Vec3 east(-std::sin(longitude), std::cos(longitude), 0.0);
+  const kelCore::Vec3 north(-std::sin(latitude) * std::cos(longitude), -std::sin(latitude) * std::sin(longitude),
+                            std::cos(latitude));
+  const kelCore::Vec3 up(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                         std::sin(latitude));
+  const auto earthFixed = [&](const kelCore::Vec3& local) { return east * local[0] + north * local[1] + up * local[2]; };
+  for (const auto& c : cases)
+  {
+    const auto updateAt = [&](double t, const kelCore::Vec3& noise) {
+      const kelCore::Vec3 position = positionOf(start) + earthFixed(c.motion.position(t));
+      const kelCore::Vec3 velocity = earthFixed(c.motion.velocity(t) + noise);
+      PlatformUpdate update = start;
+      update.set_time(t);
+      update.set_x(position[0]);
+      update.set_y(position[1]);
+      update.set_z(position[2]);
+      update.set_vx(static_cast<float>(velocity[0]));
+      update.set_vy(static_cast<float>(velocity[1]));
+      update.set_vz(static_cast<float>(velocity[2]));
+      return update;
+    };
+    const PlatformUpdate prev = updateAt(0.0, c.fromNoise);
+    const PlatformUpdate next = updateAt(c.span, c.toNoise);
+    double largestError = 0.0;
+    for (double t = 1.0; t < c.span; t += 1.0)
+    {
+      PlatformUpdate result;
+      ASSERT_TRUE(interpolator.interpolate(t, prev, next, &result)) << c.name;
+      largestError = std::max(
+        kelCore::v3Length(positionOf(result) - positionOf(start) - earthFixed(c.motion.position(t))), largestError);
+    }
+    EXPECT_LT(largestError, c.tolerance) << c.name;
   }
 }
 

@@ -440,6 +440,10 @@ TEST_F(MemoryDataStoreTest, IsCurrentAtTheLastUpdateTimeUntilAnythingChanges)
   {
     int modify(google::protobuf::Message&) override { return 0; }
   } keep;
+  struct KeepUpdates : DataStore::PlatformUpdateSlice::Modifier
+  {
+    int modify(google::protobuf::Message&) override { return 0; }
+  } keepUpdates;
   kelData::LinearInterpolator interpolator;
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
     {"a committed update", [&] { addPlatformUpdate(id, 2.0, 20.0); }},
@@ -449,6 +453,7 @@ TEST_F(MemoryDataStoreTest, IsCurrentAtTheLastUpdateTimeUntilAnythingChanges)
        txn.commit();
      }},
     {"modified commands", [&] { store.modifyPlatformCommandSlice(id, &keep); }},
+    {"modified updates", [&] { store.modifyPlatformUpdateSlice(id, &keepUpdates); }},
     {"a removed generic data tag", [&] { store.removeGenericDataTag(id, "key"); }},
     {"data limiting", [&] { store.setDataLimiting(true); }},
     {"interpolation", [&] { store.enableInterpolation(true); }},
@@ -638,6 +643,32 @@ TEST_F(MemoryDataStoreTest, ModifierRemovesCommandsThatEndEmpty)
   EXPECT_EQ(kelData::CommonPrefs().color(), colorAt(id, 3.0));
   DataStore::Transaction txn;
   EXPECT_TRUE(store.platformPrefs(id, &txn)->dynamicscale());
+}
+
+// An update changed in place is the current one at the next time update; one reported empty is removed.
+TEST_F(MemoryDataStoreTest, ModifiedUpdatesAreCurrentAtTheNextUpdate)
+{
+  const ObjectId id = addPlatform();
+  addPlatformUpdate(id, 1.0, 10.0);
+  addPlatformUpdate(id, 2.0, 20.0);
+  store.update(1.5);
+  EXPECT_EQ(10.0, store.platformUpdateSlice(id)->current()->x());
+
+  struct MoveFirstDropSecond : DataStore::PlatformUpdateSlice::Modifier
+  {
+    int modify(google::protobuf::Message& message) override
+    {
+      auto& update = static_cast<kelData::PlatformUpdate&>(message);
+      if (update.time() == 2.0)
+        return -1;
+      update.set_x(15.0);
+      return 0;
+    }
+  } modifier;
+  store.modifyPlatformUpdateSlice(id, &modifier);
+  store.update(1.5);
+  EXPECT_EQ(std::vector<double>{15.0}, storedX(id));
+  EXPECT_EQ(15.0, store.platformUpdateSlice(id)->current()->x());
 }
 
 TEST_F(MemoryDataStoreTest, RemovesEntityWithItsChildrenInListenerOrder)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "utils/qt/NullDatumConvert.h"
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
 #include "kelData/LinearInterpolator.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -409,9 +410,80 @@ TEST_F(PlatformPointsTest, APointBetweenTwoIsInterpolatedWithTheStoresInterpolat
   DOVeri::PIPlatformPoint read;
   EXPECT_EQ(0, api.getDataPoint(id, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
                                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-  // Halfway along the surface, which lies 1.5e-9 m short of the chord's midpoint in y.
+  // Both points move at their leg's velocity, so halfway along it the platform is at its middle.
   EXPECT_NEAR(50.0, read.position.y, 1e-8);
   EXPECT_EQ(2.0, read.time);
+}
+
+// A track's first point has no point before it to give it a velocity: where it comes without one, it takes
+// its first leg's from the point after it, as that point takes it from the first, so that the platform
+// moves at that leg's speed all along it. A velocity the first point comes with is its own, zero included,
+// and a second point where the first stands gives it none.
+TEST_F(PlatformPointsTest, TheFirstPointWithoutAVelocityTakesItsFirstLegs)
+{
+  kelData::LinearInterpolator linear;
+  store.setInterpolator(&linear);
+  const auto ecef = [](double time, double y, const PIPoint& velocity) {
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, y, 0), PI_INVALID_POINT, velocity, PI_INVALID_POINT,
+                                   DOVeri::PI_COORDSYS_ECEF);
+  };
+  const PIPoint still(0.0, 0.0, 0.0);
+  const struct
+  {
+    const char* name;
+    std::vector<DOVeri::PIPlatformPoint> points;
+    bool oneByOne;
+    float firstSpeed;   ///< m/s along y
+    float secondSpeed;
+  } cases[] = {
+    { "points added one by one", {ecef(1.0, 0.0, PI_INVALID_POINT), ecef(3.0, 80.0, PI_INVALID_POINT)}, true, 40.0f, 40.0f },
+    { "points added in a batch", {ecef(1.0, 0.0, PI_INVALID_POINT), ecef(3.0, 80.0, PI_INVALID_POINT)}, false, 40.0f, 40.0f },
+    { "a first point at rest", {ecef(1.0, 0.0, still), ecef(3.0, 80.0, PI_INVALID_POINT)}, true, 0.0f, 40.0f },
+    { "a second point where the first stands", {ecef(1.0, 0.0, PI_INVALID_POINT), ecef(3.0, 0.0, PI_INVALID_POINT)}, true,
+      0.0f, 0.0f },
+  };
+  for (const auto& c : cases)
+  {
+    const DOVeri::PIPlatformHeader header(c.name);
+    const DOVeri::PIPlatformPoint none;
+    const uint64_t track = api.createPlatform(&header, &none);
+    if (c.oneByOne)
+    {
+      for (const DOVeri::PIPlatformPoint& point : c.points)
+        ASSERT_EQ(0, api.addDataPoint(track, &point)) << c.name;
+    }
+    else
+      ASSERT_EQ(0, api.addDataPoints(track, &c.points)) << c.name;
+    auto it = store.platformUpdateSlice(track)->lower_bound(-1e30);
+    EXPECT_FLOAT_EQ(c.firstSpeed, it.next()->vy()) << c.name;
+    EXPECT_FLOAT_EQ(c.secondSpeed, it.next()->vy()) << c.name;
+    DOVeri::PIPlatformPoint read;
+    ASSERT_EQ(0, api.getDataPoint(track, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                  DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))) << c.name;
+    EXPECT_NEAR((c.firstSpeed + c.secondSpeed) / 2.0, read.velocity.y, 1e-4) << c.name;
+  }
+
+  // The first point's velocity is level with the surface, where the chord of a long leg points under it:
+  // a ship at sea level between points 0.02 rad of longitude (100 km) and an hour apart stays at sea level
+  // along the surface, where the chord passes 200 m under the sea, and moves at its leg's speed.
+  const DOVeri::PIPlatformHeader header("ship");
+  const DOVeri::PIPlatformPoint none;
+  const uint64_t ship = api.createPlatform(&header, &none);
+  const std::vector<DOVeri::PIPlatformPoint> leg{lla(0.0, PIPoint(LAT, LON, 0.0)), lla(3600.0, PIPoint(LAT, LON + 0.02, 0.0))};
+  ASSERT_EQ(0, api.addDataPoints(ship, &leg));
+  const double speed = kelCore::WGS_A * std::cos(LAT) * 0.02 / 3600.0;
+  for (const double time : {0.0, 1800.0})
+  {
+    DOVeri::PIPlatformPoint read;
+    ASSERT_EQ(0, api.getDataPoint(ship, time, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                  DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << time;
+    EXPECT_NEAR(0.0, read.position.z, 1.0) << time;
+    EXPECT_NEAR(speed, std::hypot(read.velocity.x, read.velocity.y, read.velocity.z), 0.01 * speed) << time;
+  }
+  DOVeri::PIPlatformPoint first;
+  ASSERT_EQ(0, api.getDataPoint(ship, 0.0, &first, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+                                DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  EXPECT_NEAR(0.0, first.velocity.z, 1e-3);
 }
 
 TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)

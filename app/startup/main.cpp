@@ -182,10 +182,10 @@ void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Uti
 }
 
 /// What the program builds around the command line, torn down in reverse order. A signal that asks the program
-/// to end and that comes while it starts (TerminationRequests) ends the boxes and the read of the start as cancelled, and the
-/// start goes no further than the step it is in: before the map is up the program ends at once, after it the
-/// main window stands and closes as after the start, through the shutdown. Either way the program ends with the
-/// status a shell gives a process ended by the signal.
+/// to end and that comes while it starts (TerminationRequests) ends the boxes and the read of the start as
+/// cancelled, and the start goes no further than the step it is in: before the map is up the program ends at
+/// once, after it the main window stands and closes as after the start, through the shutdown. Either way the
+/// program ends with the status a shell gives a process ended by the signal.
 class StartupSequence
 {
 public:

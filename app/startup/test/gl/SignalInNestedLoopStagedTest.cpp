@@ -142,6 +142,8 @@ TEST_P(SignalInNestedLoopStagedTest, ASignalCancelsTheLoopAndEndsTheProgramFromT
     EXPECT_EQ(128 + signalNumber, process.exitStatus()) << process.standardError();
 
     const std::string log = startupTest::consoleLogs(program.home().path());
+    // A plug-in unloaded under its own call hears its later requests refused so.
+    EXPECT_EQ(std::string::npos, log.find("whose host object was deleted")) << log;
     if (loop.reads)
       EXPECT_NE(std::string::npos, log.find("Reading of " + program.home().file("large.asi") + " stopped after line "))
         << "the read was cancelled\n" << log;

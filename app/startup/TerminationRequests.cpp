@@ -75,6 +75,10 @@ void TerminationRequests::windowStarted(CloseWindow closeWindow)
 
 void TerminationRequests::shutdownBegun()
 {
+  // The main loop ended before its next turn (a user's close went through while the signal ended its boxes):
+  // the shutdown ends the program for the signal as well.
+  if (stage_ == Stage::LEAVING)
+    endingSignal_ = leavingSignal_;
   stage_ = Stage::ENDING;
 }
 

@@ -45,7 +45,8 @@ public:
   void shutdownBegun();
   /// The first signal that came while the program starts, until the main window stands: the start is to end.
   std::optional<int> keptSignal() const;
-  /// The signal whose close of the main window was accepted, if any.
+  /// The signal whose close of the main window was accepted, or that waited for the main loop when the shutdown
+  /// began, if any.
   std::optional<int> endingSignal() const;
 
 private:

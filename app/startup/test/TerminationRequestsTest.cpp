@@ -173,6 +173,16 @@ TEST_F(TerminationRequestsTest, TheFirstSignalWhileStartingEndsTheProgram)
   EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
 }
 
+TEST_F(TerminationRequestsTest, ASignalWhoseCloseWaitsWhenTheMainLoopEndsEndsTheProgram)
+{
+  start();
+  requests.handle(SIGHUP);
+  requests.shutdownBegun();
+  requests.mainLoopTurned();
+  EXPECT_EQ(0, closes) << "the user's close went through";
+  EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
+}
+
 TEST_F(TerminationRequestsTest, ASignalDuringAShutdownThatTheUserBeganIsAbsorbed)
 {
   start();

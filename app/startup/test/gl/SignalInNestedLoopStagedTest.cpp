@@ -112,7 +112,8 @@ const NestedLoop NESTED_LOOPS[] = {
       return std::vector<std::string>{"--plugin", PLUGIN_BOX_PLUGIN};
     },
     [](StagedProgram& program) {
-      return program.x().findWindow(program.process().pid(), "Plug-in Box") != None;
+      // The plug-in may ask while the start still shows its splash screen.
+      return program.x().findWindow(program.process().pid(), "Plug-in Box", true) != None;
     },
     false},
 };

@@ -4,7 +4,8 @@
 // answer: the new plug-ins it asked about are not recorded as ignored, nor is the plug-in that crashed the last
 // run cleared from the crash record. A signal that comes at a stage of the start between its boxes (a --plugin
 // file, a command-line file after the first, a settings file, the map) ends the start at that stage: what the
-// next stage does is not done.
+// next stage does (the next plug-in, the next file, the capabilities report, the registered plug-ins) is not
+// done.
 
 #include <gtest/gtest.h>
 
@@ -173,13 +174,16 @@ TEST(SignalDuringStartStagedTest, ASignalAtAStageOfTheStartEndsItThere)
         EXPECT_NE(std::string::npos, settings.find("coastal-watch.asi")) << "the first file is opened:\n" << settings;
         EXPECT_EQ(std::string::npos, settings.find("second.asi")) << "the next file is not opened:\n" << settings;
       }},
+    // The capabilities report, the next step after the settings files, is not given.
     {"a settings file",
       [](StagedProgram& program) {
-        return std::vector<std::string>{"--settings", program.home().write("extra.ini", "[General]\nkept=1\n"),
-          "--plugin", SIGNAL_WITNESS_PLUGIN};
+        return std::vector<std::string>{"--caps", "--settings",
+          program.home().write("extra.ini", "[General]\nkept=1\n"), "--plugin", SIGNAL_WITNESS_PLUGIN};
       },
       "extra.ini",
       [](StagedProgram& program) {
+        EXPECT_EQ(std::string::npos, program.process().standardOutput().find("Detected hardware capabilities"))
+          << program.process().standardOutput();
         EXPECT_FALSE(std::filesystem::exists(program.home().file("signal.txt"))) << "no plug-in is loaded";
         EXPECT_EQ("", startupTest::consoleLogs(program.home().path())) << "the start ended before its log";
       }},
@@ -190,6 +194,11 @@ TEST(SignalDuringStartStagedTest, ASignalAtAStageOfTheStartEndsItThere)
       },
       "plain.earth",
       [](StagedProgram& program) {
+        const std::string log = startupTest::consoleLogs(program.home().path());
+        EXPECT_NE(std::string::npos, log.find("Loaded terrain configuration: " + program.home().file("plain.earth")))
+          << log;
+        // The registered plug-ins, the file reader among them, are not started.
+        EXPECT_EQ(std::string::npos, log.find("Successfully registered")) << log;
         EXPECT_FALSE(std::filesystem::exists(program.home().file("signal.txt"))) << "no plug-in is loaded";
       }},
   };

@@ -224,6 +224,8 @@ private:
   Orvane::TerminationRequests requests_;
   /// Whether the map is up, so that the main window closes through the shutdown after a signal.
   bool sdkStarted_ = false;
+  /// Whether a signal answered the questions of a close under way, which then closes the main window.
+  bool closeAnswered_ = false;
   QtFOXApps* apps_ = nullptr;
   char* programName_;
   Orvane::Utils::CommandLineProcessor processor_;
@@ -251,8 +253,13 @@ StartupSequence::StartupSequence(Orvane::TerminationSignals& termination, char* 
   : termination_(termination),
     requests_([&termination](int signalNumber) { termination.rearm(signalNumber); },
       [this] {
-        if (apps_)
-          apps_->endModalLoops(true);
+        if (!apps_)
+          return;
+        // A close under way (a user's, with its questions open) began in the main loop: it is answered and goes
+        // through there.
+        if (mainWindow_ && mainWindow_->isClosing())
+          closeAnswered_ = mainWindow_->closeWithoutAsking();
+        apps_->endModalLoops(true);
       }),
     programName_(programName),
     adapter_(std::make_shared<Orvane::Utils::CommandLineArgumentsAdapter>(processor_)),
@@ -301,7 +308,7 @@ int StartupSequence::run(QtFOXApps& apps)
   requests_.windowStarted([this, &apps] {
     // The questions of the close and the shutdown are the user's to answer.
     apps.endModalLoops(false);
-    return mainWindow_->closeWithoutAsking();
+    return closeAnswered_ || mainWindow_->closeWithoutAsking();
   });
   // The main loop's own turn, where no box, read or handler is under it; the loops nested in it, and the
   // events that a read lets run, never wait for more events at this level.
@@ -312,6 +319,7 @@ int StartupSequence::run(QtFOXApps& apps)
     });
   const int loopStatus = requests_.endingSignal() ? 0 : QApplication::exec();
   requests_.shutdownBegun();
+  apps.endModalLoops(false);
   apps.endFoxLoopsWhileReadable(-1);
   shutdown_();
   const std::optional<int> endingSignal = requests_.endingSignal();

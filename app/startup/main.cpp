@@ -281,9 +281,9 @@ int StartupSequence::run(QtFOXApps& apps)
   apps_ = &apps;
   // A signal that asks the program to end cancels every box and read under way and, back in the main loop,
   // closes the main window without its questions, so that the shutdown below runs; the program then ends with
-  // the status a shell gives a process ended by the signal. One of
-  // another kind during the close or the shutdown is absorbed; a second one of the same kind ends the program
-  // at once. A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there.
+  // the status a shell gives a process ended by the signal. One of another kind during the close or the
+  // shutdown is absorbed; a second one of the same kind ends the program at once. A FOX dialog's loop holds
+  // Qt's, which announces the signals: it ends while a signal waits there.
   // From the shutdown on, Qt's loop no longer reads the signals, so FOX's loops are no longer ended by one:
   // the shutdown's questions are the user's to answer.
   termination_.watch();

@@ -511,7 +511,7 @@ bool kelMainWindow::closeWithoutAsking()
   // The request came through an event loop that the close under way runs, mostly that of a question: the
   // window's own close would return true at once, without closing. The close goes through instead.
   closeMustEnd_ = true;
-  UTILS::QtUtils::rejectModalDialogs(modalBeforeClose_);
+  UTILS::QtUtils::cancelModalDialogs(modalBeforeClose_);
   return true;
 }
 

@@ -189,6 +189,8 @@ public:
   /// the close goes through, whatever they answered. True when the window closed, or the close under way
   /// closes it once this returns; false when the close was refused.
   bool closeWithoutAsking();
+  /// Whether a close of the window is under way, running its questions.
+  bool isClosing() const { return closeUnderWay_; }
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
   /// The boxes the window and its managers show.
   MessageBoxApi& messageBoxes() const { return *messageBoxes_; }

@@ -81,16 +81,16 @@ void QtFOXApps::endModalLoops(bool ending)
   if (!ending)
     return;
   qtApp_->installEventFilter(this);
-  UTILS::QtUtils::rejectModalDialogs();
+  UTILS::QtUtils::cancelModalDialogs();
 }
 
 bool QtFOXApps::eventFilter(QObject* watched, QEvent* event)
 {
   auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-  // Rejected from within its own loop: rejected while it shows, before its loop starts, it would leave that
-  // loop waiting with no dialog to end it.
+  // Cancelled from within its own loop: cancelled while it shows, before its loop starts, it would leave that
+  // loop waiting with no dialog to end it. A progress dialog is cancelled at the next events its task lets run.
   if (dialog && dialog->isModal())
-    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(dialog, [dialog] { UTILS::QtUtils::cancelDialog(*dialog); }, Qt::QueuedConnection);
   return QObject::eventFilter(watched, event);
 }
 

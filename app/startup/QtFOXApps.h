@@ -47,7 +47,8 @@ public:
   /// program), every loop of FOX ends at once, as if its dialog were cancelled; -1 watches none.
   void endFoxLoopsWhileReadable(int descriptor);
   /// While set, every modal loop of both applications ends at once, as if cancelled: the Qt dialogs open when
-  /// it is set and those shown later are rejected, and every loop of FOX ends, also one that starts later.
+  /// it is set and those shown later are cancelled (a progress dialog's read stops), and every loop of FOX
+  /// ends, also one that starts later.
   void endModalLoops(bool ending);
 
   /// The status the process ends with when this object is destroyed (0 until set).
@@ -59,7 +60,7 @@ public:
   [[noreturn]] static void endProcess(int status);
 
 protected:
-  /// Rejects a modal Qt dialog that shows while every modal loop is to end, once its loop runs.
+  /// Cancels a modal Qt dialog that shows while every modal loop is to end, once its loop runs.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:

@@ -7,34 +7,46 @@
 namespace Orvane
 {
 
-TerminationRequests::TerminationRequests(Rearm rearm, EndStart endStart)
-  : rearm_(std::move(rearm)), endStart_(std::move(endStart))
+TerminationRequests::TerminationRequests(Rearm rearm, EndLoops endLoops)
+  : rearm_(std::move(rearm)), endLoops_(std::move(endLoops))
 {
 }
 
 void TerminationRequests::handle(int signalNumber)
 {
+  spent_.insert(signalNumber);
   switch (stage_)
   {
   case Stage::STARTING:
     // The first signal is the request; the handlers of the others are armed again with its own.
-    spent_.insert(signalNumber);
     if (!keptSignal_)
     {
       keptSignal_ = signalNumber;
-      endStart_();
+      endLoops_();
     }
     return;
   case Stage::RUNNING:
-    break;
-  case Stage::CLOSING:
-    // A signal that comes while the close runs (its handlers may run the event loop) is absorbed.
-    spent_.insert(signalNumber);
+    // The signal may come through a box's loop or a read's events: the close waits for the main loop.
+    stage_ = Stage::LEAVING;
+    leavingSignal_ = signalNumber;
+    endLoops_();
     return;
+  case Stage::LEAVING:
+  case Stage::CLOSING:
   case Stage::ENDING:
+    // Until the close has run (its handlers may run the event loop) and after it, a signal is absorbed.
     return;
   }
-  spent_.insert(signalNumber);
+}
+
+void TerminationRequests::mainLoopTurned()
+{
+  if (stage_ == Stage::LEAVING)
+    close_(leavingSignal_);
+}
+
+void TerminationRequests::close_(int signalNumber)
+{
   stage_ = Stage::CLOSING;
   if (closeWindow_())
   {
@@ -53,15 +65,20 @@ void TerminationRequests::windowStarted(CloseWindow closeWindow)
 {
   closeWindow_ = std::move(closeWindow);
   stage_ = Stage::RUNNING;
+  // The start has returned to the program's top: the kept signal closes the window at once.
   if (const std::optional<int> kept = keptSignal_)
   {
     keptSignal_.reset();
-    handle(*kept);
+    close_(*kept);
   }
 }
 
 void TerminationRequests::shutdownBegun()
 {
+  // The main loop ended before its next turn (a user's close went through while the signal ended its boxes):
+  // the shutdown ends the program for the signal as well.
+  if (stage_ == Stage::LEAVING)
+    endingSignal_ = leavingSignal_;
   stage_ = Stage::ENDING;
 }
 

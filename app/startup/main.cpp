@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QThread>
 #include <QWidget>
 #include <cpl_conv.h>
 #include <osg/GraphicsContext>
@@ -185,10 +187,10 @@ void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Uti
 }
 
 /// What the program builds around the command line, torn down in reverse order. A signal that asks the program
-/// to end and that comes while it starts (TerminationRequests) ends the boxes of the start as cancelled, and the
-/// start goes no further than the step it is in: before the map is up the program ends at once, after it the
-/// main window stands and closes as after the start, through the shutdown. Either way the program ends with the
-/// status a shell gives a process ended by the signal.
+/// to end and that comes while it starts (TerminationRequests) ends the boxes and the read of the start as
+/// cancelled, and the start goes no further than the step it is in: before the map is up the program ends at
+/// once, after it the main window stands and closes as after the start, through the shutdown. Either way the
+/// program ends with the status a shell gives a process ended by the signal.
 class StartupSequence
 {
 public:
@@ -227,6 +229,8 @@ private:
   Orvane::TerminationRequests requests_;
   /// Whether the map is up, so that the main window closes through the shutdown after a signal.
   bool sdkStarted_ = false;
+  /// Whether a signal answered the questions of a close under way, which then closes the main window.
+  bool closeAnswered_ = false;
   QtFOXApps* apps_ = nullptr;
   char* programName_;
   Orvane::Utils::CommandLineProcessor processor_;
@@ -254,8 +258,13 @@ StartupSequence::StartupSequence(Orvane::TerminationSignals& termination, char* 
   : termination_(termination),
     requests_([&termination](int signalNumber) { termination.rearm(signalNumber); },
       [this] {
-        if (apps_)
-          apps_->endModalLoops(true);
+        if (!apps_)
+          return;
+        // A close under way (a user's, with its questions open) began in the main loop: it is answered and goes
+        // through there.
+        if (mainWindow_ && mainWindow_->isClosing())
+          closeAnswered_ = mainWindow_->closeWithoutAsking();
+        apps_->endModalLoops(true);
       }),
     programName_(programName),
     adapter_(std::make_shared<Orvane::Utils::CommandLineArgumentsAdapter>(processor_)),
@@ -275,10 +284,11 @@ bool StartupSequence::answersWithoutDisplay() const
 int StartupSequence::run(QtFOXApps& apps)
 {
   apps_ = &apps;
-  // A signal that asks the program to end closes the main window without its questions, so that the shutdown
-  // below runs; the program then ends with the status a shell gives a process ended by the signal. One of
-  // another kind during the close or the shutdown is absorbed; a second one of the same kind ends the program
-  // at once. A FOX dialog's loop holds Qt's, which announces the signals: it ends while a signal waits there.
+  // A signal that asks the program to end cancels every box and read under way and, back in the main loop,
+  // closes the main window without its questions, so that the shutdown below runs; the program then ends with
+  // the status a shell gives a process ended by the signal. One of another kind during the close or the
+  // shutdown is absorbed; a second one of the same kind ends the program at once. A FOX dialog's loop holds
+  // Qt's, which announces the signals: it ends while a signal waits there.
   // From the shutdown on, Qt's loop no longer reads the signals, so FOX's loops are no longer ended by one:
   // the shutdown's questions are the user's to answer.
   termination_.watch();
@@ -300,9 +310,21 @@ int StartupSequence::run(QtFOXApps& apps)
     return *interrupted;
   if (status != 0 || !mainWindow_)
     return status;
-  requests_.windowStarted([this] { return mainWindow_->closeWithoutAsking(); });
+  requests_.windowStarted([this, &apps] {
+    // The questions of the close and the shutdown are the user's to answer.
+    apps.endModalLoops(false);
+    return closeAnswered_ || mainWindow_->closeWithoutAsking();
+  });
+  // The main loop's own turn, where no box, read or handler is under it; the loops nested in it, and the
+  // events that a read lets run, never wait for more events at this level.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, apps.getQtApp(),
+    [this] {
+      if (QThread::currentThread()->loopLevel() == 1)
+        requests_.mainLoopTurned();
+    });
   const int loopStatus = requests_.endingSignal() ? 0 : QApplication::exec();
   requests_.shutdownBegun();
+  apps.endModalLoops(false);
   apps.endFoxLoopsWhileReadable(-1);
   shutdown_();
   const std::optional<int> endingSignal = requests_.endingSignal();
@@ -374,7 +396,7 @@ std::optional<int> StartupSequence::processCommandLine()
     PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
   if (!answersOnly && !checkHomeFile_(pluginList.filePath(),
     QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName()))
-    return 1;
+    return interruptedStatus().value_or(1);
   if (processor_.shouldInitializeExtensions(arguments_))
   {
     extensionLoader_.loadExtensions();

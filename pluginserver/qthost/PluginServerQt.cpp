@@ -397,7 +397,7 @@ void PluginServerQt::handleFoxException_(const PluginFOXException& exception)
   });
 }
 
-void PluginServerQt::alertUserToFaultyPlugin_(const std::string& path)
+bool PluginServerQt::alertUserToFaultyPlugin_(const std::string& path)
 {
   const QString text =
     tr("Loading a plug-in has caused %1 to crash. The plug-in has been disabled and will no longer be loaded. To "
@@ -407,6 +407,8 @@ void PluginServerQt::alertUserToFaultyPlugin_(const std::string& path)
     qtMainWindow_, tr("Plug-in Fatal Error"), text, QMessageBox::Ok | QMessageBox::Retry, QMessageBox::Retry);
   if (answer == QMessageBox::Retry)
     pluginLoadErrors_()->markSafe(path);
+  // Neither button is the escape: only the box's end without the user gives no button.
+  return answer != QMessageBox::NoButton;
 }
 
 }

@@ -153,8 +153,9 @@ public slots:
   void mouseExitingWidget();
 
 protected:
-  /// Tells the user that the plug-in crashed the last run; Retry clears the crash record for it.
-  void alertUserToFaultyPlugin_(const std::string& path) override;
+  /// Tells the user that the plug-in crashed the last run; Retry clears the crash record for it. False when the
+  /// box ended without a button, as the program is to end.
+  bool alertUserToFaultyPlugin_(const std::string& path) override;
 
 private:
   /// Marks a plug-in that used toolkit code to be stopped at the next per-frame pass, disables it in the plug-in

@@ -95,7 +95,10 @@ void PluginServer::initialize(bool disable, FX::FXWindow* parent)
   const std::string faulty = pluginLoadErrors_()->lastFaultyPlugin();
   if (!faulty.empty())
   {
-    alertUserToFaultyPlugin_(faulty);
+    // A box that the end of the program closed was not read: the record stays for the next run, and no plug-in
+    // is loaded for a start that goes no further.
+    if (!alertUserToFaultyPlugin_(faulty))
+      return;
     pluginLoadErrors_()->clearPersistentFaultyPlugin();
   }
   std::map<std::string, PluginRegistrationStatus_t> registered;

@@ -387,8 +387,10 @@ protected:
   };
   /**
    * Shows a modal box with the title and the text over the main window; for a
-   * question, true when the user chose OK. Without a main window the text goes
-   * to the console and a question is answered with Cancel.
+   * question, true when the user chose OK, for the others true unless the box's
+   * loop ended unanswered (the program is to end). Without a main window the
+   * text goes to the console, a question is answered with Cancel and the others
+   * count as read.
    */
   virtual bool showMessageBox_(MessageBoxKind kind, const std::string& title, const std::string& text);
 
@@ -399,8 +401,9 @@ protected:
   bool loadRegistryPlugin_(const std::string& path, PluginRegistrationStatus_t status);
   /// Handles new plug-in files by the default action.
   void notifyUserNewPlugins_(const std::vector<std::string>& files, FX::FXWindow* parent);
-  /// Tells the user that the plug-in made the program crash at the last run.
-  virtual void alertUserToFaultyPlugin_(const std::string& path);
+  /// Tells the user that the plug-in made the program crash at the last run; false when the box ended
+  /// unanswered, as the program is to end.
+  virtual bool alertUserToFaultyPlugin_(const std::string& path);
   /// The name of the host program in messages.
   std::string hostApplicationName_() const;
   /// Whether a listed plug-in has the name.

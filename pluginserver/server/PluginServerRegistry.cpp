@@ -136,13 +136,13 @@ bool PluginServer::isRegistryWritable() const
   return settings_() && settings_()->isWritable();
 }
 
-void PluginServer::alertUserToFaultyPlugin_(const std::string& path)
+bool PluginServer::alertUserToFaultyPlugin_(const std::string& path)
 {
   const std::string text = "Loading a plug-in has caused " + hostApplicationName_() +
                            " to crash.  The plug-in has been disabled and will\n" +
                            "no longer be loaded.  To re-enable, use the Plug-in Manager.  Affected Plug-in:\n\n" +
                            UTILS::fileBaseName(path);
-  showMessageBox_(BOX_ERROR, "Plug-in Fatal Error", text);
+  return showMessageBox_(BOX_ERROR, "Plug-in Fatal Error", text);
 }
 
 bool PluginServer::showMessageBox_(MessageBoxKind kind, const std::string& title, const std::string& text)
@@ -151,16 +151,15 @@ bool PluginServer::showMessageBox_(MessageBoxKind kind, const std::string& title
   {
     if (UTILS::AbstractConsole* console = getConsole())
       console->addError("%s\n", text.c_str());
-    return false;
+    return kind != BOX_QUESTION;
   }
+  // A box whose loop was ended, not answered, gives 0.
   switch (kind)
   {
   case BOX_ERROR:
-    FX::FXMessageBox::error(mainWindow_, FX::MBOX_OK, title.c_str(), "%s", text.c_str());
-    return false;
+    return FX::FXMessageBox::error(mainWindow_, FX::MBOX_OK, title.c_str(), "%s", text.c_str()) != 0;
   case BOX_INFORMATION:
-    FX::FXMessageBox::information(mainWindow_, FX::MBOX_OK, title.c_str(), "%s", text.c_str());
-    return false;
+    return FX::FXMessageBox::information(mainWindow_, FX::MBOX_OK, title.c_str(), "%s", text.c_str()) != 0;
   case BOX_QUESTION:
     return FX::FXMessageBox::question(mainWindow_, FX::MBOX_OK_CANCEL, title.c_str(), "%s", text.c_str()) ==
            FX::MBOX_CLICKED_OK;

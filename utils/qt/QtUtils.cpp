@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QUrl>
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundIntegerSetting.h"
@@ -141,13 +142,22 @@ bool QtUtils::dragAndDropCanAccept(const QDropEvent* event, const QStringList& s
   return true;
 }
 
-void QtUtils::rejectModalDialogs(const QWidget* below)
+void QtUtils::cancelDialog(QDialog& dialog)
+{
+  // A progress dialog's rejection would only hide it, and the task it shows would go on to its end.
+  if (auto* progress = qobject_cast<QProgressDialog*>(&dialog))
+    progress->cancel();
+  else
+    dialog.reject();
+}
+
+void QtUtils::cancelModalDialogs(const QWidget* below)
 {
   // A dialog that hides leaves the stack of modal windows, and the one under it comes in front.
   QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   while (dialog && dialog != below)
   {
-    dialog->reject();
+    cancelDialog(*dialog);
     QDialog* next = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     dialog = next == dialog ? nullptr : next;
   }

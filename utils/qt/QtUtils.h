@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QDropEvent;
 class QWidget;
 
@@ -37,9 +38,12 @@ public:
   static bool dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes,
     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
-  /// Rejects the open modal dialogs, from the one in front down to the one given, which stays (none: down to
-  /// the last); a dialog that does not go stops the walk.
-  static void rejectModalDialogs(const QWidget* below = nullptr);
+  /// Ends the dialog as its Cancel does: a progress dialog is cancelled, so that the task it shows reads that
+  /// and stops; any other dialog is rejected.
+  static void cancelDialog(QDialog& dialog);
+  /// Cancels the open modal dialogs (cancelDialog), from the one in front down to the one given, which stays
+  /// (none: down to the last); a dialog that does not go stops the walk.
+  static void cancelModalDialogs(const QWidget* below = nullptr);
 
   /// Deletes old console log files by the age, total size and count limits of the "Console/..." settings.
   static void cleanLoggerWithSettings(kelQt::ConsoleLogger& logger, kelQt::Settings& settings);

@@ -12,7 +12,8 @@ namespace
 
 using Orvane::TerminationRequests;
 
-/// Requests over a main window whose closes answer as told, counting the closes and the handlers armed again.
+/// Requests over a main window whose closes answer as told, counting the closes, the ends of the nested loops
+/// and the handlers armed again.
 class TerminationRequestsTest : public testing::Test
 {
 protected:
@@ -22,8 +23,8 @@ protected:
   int closes = 0;
   std::vector<int> rearmed;
   std::function<void()> duringClose;
-  int startsEnded = 0;
-  TerminationRequests requests{[this](int signalNumber) { rearmed.push_back(signalNumber); }, [this] { ++startsEnded; }};
+  int loopsEnded = 0;
+  TerminationRequests requests{[this](int signalNumber) { rearmed.push_back(signalNumber); }, [this] { ++loopsEnded; }};
 
 private:
   bool close_()
@@ -43,11 +44,11 @@ TEST_F(TerminationRequestsTest, ASignalWhileStartingEndsTheStartAndIsKeptUntilTh
   EXPECT_EQ(std::nullopt, requests.keptSignal());
   requests.handle(SIGTERM);
   EXPECT_EQ(0, closes);
-  EXPECT_EQ(1, startsEnded) << "the start's boxes end";
+  EXPECT_EQ(1, loopsEnded) << "the start's boxes end";
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.keptSignal());
   EXPECT_EQ(std::nullopt, requests.endingSignal());
   requests.handle(SIGHUP);
-  EXPECT_EQ(1, startsEnded) << "once";
+  EXPECT_EQ(1, loopsEnded) << "once";
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.keptSignal());
   start();
   EXPECT_EQ(1, closes);
@@ -55,14 +56,26 @@ TEST_F(TerminationRequestsTest, ASignalWhileStartingEndsTheStartAndIsKeptUntilTh
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
 }
 
-TEST_F(TerminationRequestsTest, ASignalAfterTheStartDoesNotEndAStart)
+TEST_F(TerminationRequestsTest, ASignalAfterTheStartEndsTheNestedLoopsAndClosesOnlyWhenTheMainLoopTurns)
 {
   start();
-  answers = {false};
-  const kelTest::NotifyCapture capture;
+  requests.mainLoopTurned();
+  EXPECT_EQ(0, closes) << "no signal, no close";
   requests.handle(SIGTERM);
-  EXPECT_EQ(0, startsEnded);
+  EXPECT_EQ(1, loopsEnded);
+  EXPECT_EQ(0, closes) << "the signal came through a nested loop";
   EXPECT_EQ(std::nullopt, requests.keptSignal());
+  requests.handle(SIGHUP);
+  EXPECT_EQ(1, loopsEnded) << "a signal while the loops end is absorbed";
+  requests.mainLoopTurned();
+  EXPECT_EQ(1, closes);
+  EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
+  requests.mainLoopTurned();
+  requests.handle(SIGINT);
+  requests.mainLoopTurned();
+  EXPECT_EQ(1, closes) << "the window is closed once";
+  EXPECT_EQ(1, loopsEnded);
+  EXPECT_TRUE(rearmed.empty());
 }
 
 TEST_F(TerminationRequestsTest, ARefusedCloseIsReportedAndTheHandlerIsArmedAgain)
@@ -71,6 +84,7 @@ TEST_F(TerminationRequestsTest, ARefusedCloseIsReportedAndTheHandlerIsArmedAgain
   start();
   answers = {false, true};
   requests.handle(SIGINT);
+  requests.mainLoopTurned();
   EXPECT_EQ(1, closes);
   EXPECT_EQ(std::vector<int>{SIGINT}, rearmed);
   EXPECT_EQ(std::nullopt, requests.endingSignal());
@@ -79,7 +93,9 @@ TEST_F(TerminationRequestsTest, ARefusedCloseIsReportedAndTheHandlerIsArmedAgain
   EXPECT_EQ("Signal 2 (Interrupt) did not end ORVANE: the main window refused to close.", capture.messages()[0].text);
 
   requests.handle(SIGINT);
-  EXPECT_EQ(2, closes) << "the next signal is handled the same way";
+  EXPECT_EQ(2, loopsEnded) << "the next signal is handled the same way";
+  requests.mainLoopTurned();
+  EXPECT_EQ(2, closes);
   EXPECT_EQ(std::vector<int>{SIGINT}, rearmed);
   EXPECT_EQ(std::optional<int>(SIGINT), requests.endingSignal());
 }
@@ -87,12 +103,17 @@ TEST_F(TerminationRequestsTest, ARefusedCloseIsReportedAndTheHandlerIsArmedAgain
 TEST_F(TerminationRequestsTest, SignalsAfterAnAcceptedCloseDuringTheCloseOrTheShutdownAreAbsorbed)
 {
   start();
-  duringClose = [this] { requests.handle(SIGHUP); };
+  duringClose = [this] {
+    requests.handle(SIGHUP);
+    requests.mainLoopTurned();
+  };
   requests.handle(SIGTERM);
+  requests.mainLoopTurned();
   EXPECT_EQ(1, closes) << "a signal while the window closes";
   requests.handle(SIGHUP);
   requests.shutdownBegun();
   requests.handle(SIGINT);
+  requests.mainLoopTurned();
   EXPECT_EQ(1, closes);
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
   EXPECT_TRUE(rearmed.empty());
@@ -106,19 +127,22 @@ TEST_F(TerminationRequestsTest, ARefusedCloseArmsAgainEveryKindReceivedSinceItBe
   duringClose = [this] {
     duringClose = nullptr;
     requests.handle(SIGTERM);
-    requests.handle(SIGHUP);
   };
   requests.handle(SIGINT);
-  EXPECT_EQ(1, closes) << "the others were absorbed";
+  requests.handle(SIGHUP);
+  requests.mainLoopTurned();
+  EXPECT_EQ(1, closes) << "the others were absorbed, while the loops ended and while the window closed";
   EXPECT_EQ((std::set<int>{SIGHUP, SIGINT, SIGTERM}), std::set<int>(rearmed.begin(), rearmed.end()));
   EXPECT_EQ(3u, rearmed.size()) << "each once";
 
   rearmed.clear();
   requests.handle(SIGHUP);
+  requests.mainLoopTurned();
   EXPECT_EQ(2, closes) << "a kind absorbed during the close is handled again";
   EXPECT_EQ(std::vector<int>{SIGHUP}, rearmed) << "the kinds of the earlier close are not armed twice";
 
   requests.handle(SIGTERM);
+  requests.mainLoopTurned();
   EXPECT_EQ(3, closes);
   EXPECT_EQ(std::optional<int>(SIGTERM), requests.endingSignal());
 }
@@ -136,6 +160,7 @@ TEST_F(TerminationRequestsTest, TheFirstSignalWhileStartingIsTheRequestAndTheOth
   EXPECT_EQ((std::set<int>{SIGHUP, SIGTERM}), std::set<int>(rearmed.begin(), rearmed.end()));
 
   requests.handle(SIGHUP);
+  requests.mainLoopTurned();
   EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
 }
 
@@ -148,11 +173,22 @@ TEST_F(TerminationRequestsTest, TheFirstSignalWhileStartingEndsTheProgram)
   EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
 }
 
+TEST_F(TerminationRequestsTest, ASignalWhoseCloseWaitsWhenTheMainLoopEndsEndsTheProgram)
+{
+  start();
+  requests.handle(SIGHUP);
+  requests.shutdownBegun();
+  requests.mainLoopTurned();
+  EXPECT_EQ(0, closes) << "the user's close went through";
+  EXPECT_EQ(std::optional<int>(SIGHUP), requests.endingSignal());
+}
+
 TEST_F(TerminationRequestsTest, ASignalDuringAShutdownThatTheUserBeganIsAbsorbed)
 {
   start();
   requests.shutdownBegun();
   requests.handle(SIGHUP);
+  requests.mainLoopTurned();
   EXPECT_EQ(0, closes);
   EXPECT_EQ(std::nullopt, requests.endingSignal());
 }

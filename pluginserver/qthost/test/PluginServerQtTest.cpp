@@ -411,13 +411,34 @@ TEST_F(PluginServerQtTest, RetryOnTheFaultyPluginAlertClearsTheCrashRecord)
   auto boxes = std::make_shared<PIServerTest::RecordingMessageBoxes>();
   boxes->answer = QMessageBox::Retry;
   server.setMessageBoxes(boxes);
-  server.alertUserToFaultyPlugin_("/some/dir/crasher.so");
+  EXPECT_TRUE(server.alertUserToFaultyPlugin_("/some/dir/crasher.so"));
   ASSERT_EQ(boxes->shown.size(), 1u);
   EXPECT_EQ(boxes->shown[0].first, "Plug-in Fatal Error");
   EXPECT_EQ(boxes->shown[0].second,
             "Loading a plug-in has caused ORVANE 10 to crash. The plug-in has been disabled and will no longer be "
             "loaded. To re-enable, use the Plug-in Manager or click Retry.\n\nAffected Plug-in: crasher.so");
   EXPECT_TRUE(server.pluginLoadErrors_()->isSafe("/some/dir/crasher.so"));
+}
+
+TEST_F(PluginServerQtTest, TheFaultyPluginAlertIsReadUnlessItEndedWithoutAButton)
+{
+  using Stage = PIServer::MinimalPluginServer::PluginLoadErrors::Stage;
+  const struct
+  {
+    QMessageBox::StandardButton answer;
+    bool read;
+  } rows[] = {{QMessageBox::Ok, true}, {QMessageBox::NoButton, false}};
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.answer);
+    PIServerTest::TestQtServer server;
+    server.pluginLoadErrors_()->prepareForCriticalError("/some/dir/crasher.so", Stage(0));
+    auto boxes = std::make_shared<PIServerTest::RecordingMessageBoxes>();
+    boxes->answer = row.answer;
+    server.setMessageBoxes(boxes);
+    EXPECT_EQ(row.read, server.alertUserToFaultyPlugin_("/some/dir/crasher.so"));
+    EXPECT_FALSE(server.pluginLoadErrors_()->isSafe("/some/dir/crasher.so")) << "only Retry clears the record";
+  }
 }
 
 TEST_F(PluginServerQtTest, CallsAndEventsAreTimedOnTheViewOnceTimersExist)

@@ -270,6 +270,33 @@ TEST_F(PluginServerInitializeTest, TheFaultyPluginOfTheLastRunIsReportedOnceAndS
   EXPECT_EXIT(exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(PluginServerInitializeTest, AFaultyPluginAlertThatTheEndOfTheProgramClosedKeepsTheRecordAndLoadsNothing)
+{
+  const std::string faulty = install(home, GOOD_PLUGIN, "faulty.so");
+  install(home, GOOD_PLUGIN, "registered.so");
+  {
+    PIServer::ServerSettings settings(home.file("plugins.orvane10.ini"), nullptr);
+    settings.setPluginLoadStatus("faulty.so", PLUGIN_STATUS_LOAD);
+    settings.setPluginLoadStatus("registered.so", PLUGIN_STATUS_LOAD);
+  }
+  {
+    TestPluginServer previous;
+    previous.pluginLoadErrors_()->prepareForCriticalError(faulty,
+                                                          PIServer::MinimalPluginServer::PluginLoadErrors::LOADING);
+  }
+  auto check = [&] {
+    bool ok = false;
+    {
+      TestPluginServer server;
+      server.alertRead = false;
+      server.initialize(false, nullptr);
+      ok = server.faultyAlerts == std::vector<std::string>{faulty} && server.getPluginVector().empty();
+    }
+    return ok && TestPluginServer().pluginLoadErrors_()->lastFaultyPlugin() == faulty;
+  };
+  EXPECT_EXIT(exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(PluginServerTest, TheExecutableDirectoryDropsATrailingDot)
 {
   EXPECT_EQ(PluginServer::getExecutableDirectory("/opt/app/./orvane"), "/opt/app");
@@ -287,7 +314,7 @@ using Boxes = std::vector<std::pair<std::string, std::string>>;
 class AlertingServer : public TestPluginServer
 {
 public:
-  void alertUserToFaultyPlugin_(const std::string& path) override { PluginServer::alertUserToFaultyPlugin_(path); }
+  bool alertUserToFaultyPlugin_(const std::string& path) override { return PluginServer::alertUserToFaultyPlugin_(path); }
 };
 
 TEST_F(PluginServerRegistryTest, InstallingCopiesTheFileLoadsAndRegistersIt)
@@ -356,7 +383,7 @@ TEST_F(PluginServerRegistryTest, UninstallingKeepsTheFileAsBackupAndDropsTheRegi
 TEST_F(PluginServerRegistryTest, TheFaultyPluginAlertNamesTheHostAndTheFile)
 {
   AlertingServer alerting;
-  alerting.alertUserToFaultyPlugin_("/opt/plugins/100%crash.so");
+  EXPECT_TRUE(alerting.alertUserToFaultyPlugin_("/opt/plugins/100%crash.so"));
   EXPECT_EQ(alerting.boxes,
             (Boxes{{"Plug-in Fatal Error",
                     "Loading a plug-in has caused ORVANE 10 to crash.  The plug-in has been disabled and will\nno "

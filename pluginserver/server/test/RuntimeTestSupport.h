@@ -56,13 +56,19 @@ public:
 
   /// Files shown to the user by the faulty-plug-in alert.
   std::vector<std::string> faultyAlerts;
+  /// Whether the user reads the faulty-plug-in alert, rather than the end of the program closing it.
+  bool alertRead = true;
   /// Every message box shown: its title and text.
   std::vector<std::pair<std::string, std::string>> boxes;
   /// What the user answers to questions.
   bool answer = true;
 
 protected:
-  void alertUserToFaultyPlugin_(const std::string& path) override { faultyAlerts.push_back(path); }
+  bool alertUserToFaultyPlugin_(const std::string& path) override
+  {
+    faultyAlerts.push_back(path);
+    return alertRead;
+  }
   bool showMessageBox_(MessageBoxKind, const std::string& title, const std::string& text) override
   {
     boxes.emplace_back(title, text);

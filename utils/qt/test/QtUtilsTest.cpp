@@ -1,10 +1,13 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QUrl>
 #include "qttoolkit/console/ConsoleLogger.h"
@@ -75,6 +78,27 @@ TEST(QtUtilsMessageFilter, InstallingAgainKeepsTheHandlerBefore)
   qWarning("still passed");
   qWarning("Attempt to set a screen on a child window");
   EXPECT_EQ(passedMessages, (std::vector<std::pair<QtMsgType, QString>>{{QtWarningMsg, "still passed"}}));
+}
+
+TEST(QtUtils, CancellingTheModalDialogsCancelsAProgressDialogsTaskAndRejectsTheOthersDownToTheOneGiven)
+{
+  QDialog kept;
+  QDialog rejected;
+  QProgressDialog progress;
+  progress.setAutoReset(false);
+  for (QDialog* dialog : {static_cast<QDialog*>(&kept), &rejected, static_cast<QDialog*>(&progress)})
+  {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+  }
+  rejected.setResult(QDialog::Accepted);
+  QtUtils::cancelModalDialogs(&kept);
+  EXPECT_TRUE(progress.wasCanceled()) << "the task that the progress dialog shows stops";
+  EXPECT_FALSE(progress.isVisible());
+  EXPECT_EQ(QDialog::Rejected, rejected.result());
+  EXPECT_FALSE(rejected.isVisible());
+  EXPECT_TRUE(kept.isVisible());
+  EXPECT_EQ(&kept, QApplication::activeModalWidget());
 }
 
 TEST(QtUtils, ConvertsPackedRgbaBothWays)

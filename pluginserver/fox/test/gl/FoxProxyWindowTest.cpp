@@ -1,5 +1,5 @@
 // The proxy window, the plug-in dialog box and the server's own toolkit
-// windows, inside a running toolkit application.
+// windows and boxes, inside a running toolkit application.
 #include <gtest/gtest.h>
 #include "pluginserver/fox/CloseDialogBox.h"
 #include "pluginserver/fox/FUConsoleDialog.h"
@@ -17,6 +17,22 @@ protected:
   PIServerTest::ScratchHome home;
   ProxyServer server;
 };
+
+TEST_F(FoxProxyWindowTest, TheFaultyPluginAlertIsReadWhenAnsweredAndUnreadWhenItsLoopIsEnded)
+{
+  ModalDismisser dismisser;
+  std::string title;
+  dismisser.arm([&title](FX::FXWindow* modal) {
+    title = static_cast<FX::FXTopWindow*>(modal)->getTitle().text();
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXMessageBox::ID_CLICKED_OK), nullptr);
+  });
+  EXPECT_TRUE(server.alertUserToFaultyPlugin_("/plugins/crasher.so"));
+  EXPECT_EQ("Plug-in Fatal Error", title);
+  // The end of the program ends every loop, as a signal does.
+  dismisser.arm([](FX::FXWindow*) { application().stop(); });
+  EXPECT_FALSE(server.alertUserToFaultyPlugin_("/plugins/crasher.so"));
+  EXPECT_EQ(2, dismisser.dismissed);
+}
 
 TEST_F(FoxProxyWindowTest, OwnsAPluginMenuAndAToolBarAndIsNeverShown)
 {

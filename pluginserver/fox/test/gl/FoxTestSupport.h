@@ -162,6 +162,7 @@ public:
   ~ProxyServer() override { proxyWindow().setPluginServer(nullptr); }
 
   using PluginServer::addTimeout_;
+  using PluginServer::alertUserToFaultyPlugin_;
   using PluginServer::callback_;
   using PluginServer::objectFunctions_;
 

@@ -27,7 +27,7 @@ namespace {
 /// How long an option that answers may take to end.
 constexpr std::chrono::seconds ANSWER_TIMEOUT(30);
 /// How many runs go side by side, each its own program on the shared display.
-constexpr size_t RUNS_AT_ONCE = 4;
+constexpr size_t RUNS_AT_ONCE = 6;
 
 /// What a run of one option does.
 struct OptionRow
@@ -41,16 +41,21 @@ struct OptionRow
   const char* answer;
 };
 
-/// The values of the options that take one: a file made in the run's home where the option names a file.
+/// The values of the options that take one: a file made in the run's home where the option names a file. A file
+/// that the program cannot read is named in a box, and a plug-in list that knows none of the plug-ins asks about
+/// them, either of which holds the start; the missing files here are named only in the console.
 using OptionHome = kelTest::ScratchDirectory;
 constexpr auto SAMPLE = [](OptionHome&) -> std::string { return SAMPLES_DIR "/coastal-watch.asi"; };
+constexpr auto RULE_FILE = [](OptionHome&) -> std::string { return SAMPLES_DIR "/coastal-watch.rul"; };
 constexpr auto SETTINGS_FILE = [](OptionHome& home) { return home.write("loaded.ini", "[General]\nkey=1\n"); };
 constexpr auto BLANK_GLOBE = [](OptionHome&) -> std::string { return "0"; };
 constexpr auto MISSING_FILE = [](OptionHome& home) { return home.file("missing.txt"); };
 constexpr auto STYLE = [](OptionHome&) -> std::string { return "Fusion"; };
 constexpr auto YES = [](OptionHome&) -> std::string { return "true"; };
 constexpr auto PLUGIN = [](OptionHome&) -> std::string { return SCENARIO_REPORT_PLUGIN; };
-constexpr auto PLUGIN_LIST = [](OptionHome& home) { return home.file("plugins.session.ini"); };
+constexpr auto PLUGIN_LIST = [](OptionHome& home) {
+  return home.write("plugins.session.ini", "[SETTINGS]\nDefaultPluginAction=1\n\n[Reg_Plugins]\nreaderplug.so=1\n");
+};
 constexpr auto COMMAND_LINE_FILE = [](OptionHome& home) { return home.write("options.scl", "--nosplash\n"); };
 
 const OptionRow OPTION_ROWS[] = {
@@ -62,7 +67,7 @@ const OptionRow OPTION_ROWS[] = {
   {"--bookmarkquit", nullptr, false, ""},
   {"--clearFileCache", nullptr, false, ""},
   {"--execute", nullptr, false, ""},
-  {"--rule", MISSING_FILE, false, ""},
+  {"--rule", RULE_FILE, false, ""},
   {"--style", STYLE, false, ""},
   {"--nolayout", nullptr, false, ""},
   {"--docking", YES, false, ""},

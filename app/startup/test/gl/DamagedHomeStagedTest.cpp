@@ -23,7 +23,7 @@ using startupTest::StagedProgram;
 
 namespace {
 
-TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndSurviveAsCopies)
+TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndKeptUnderFreeNames)
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());

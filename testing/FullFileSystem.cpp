@@ -56,6 +56,19 @@ void FullFileSystem::fill() const
   ::close(fd);
 }
 
+void FullFileSystem::fillCompletely() const
+{
+  fill();
+  const std::string rest = file(".rest");
+  const int fd = ::open(rest.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0) << rest;
+  const char byte = 'f';
+  while (::write(fd, &byte, 1) == 1)
+    continue;
+  EXPECT_EQ(ENOSPC, errno) << rest;
+  ::close(fd);
+}
+
 std::string FullFileSystem::tooLarge()
 {
   return std::string(8 * ROOM, 'x');

@@ -36,6 +36,8 @@ public:
 
   /// Fills the file system, leaving room for only the first few thousand bytes of a new file.
   void fill() const;
+  /// Fills the file system to its last byte, so that a new file has room for none.
+  void fillCompletely() const;
 
   /// Contents larger than the room that fill() leaves.
   static std::string tooLarge();

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "utils/files/FoxSettingsFile.h"
+#include "core/text/SettingsFileSize.h"
 
 namespace kelTest {
 
-const UnreadableFile UnreadableFile::OF_THE_BOUND{"of exactly the bound", UTILS::MAX_SETTINGS_FILE_SIZE, false, 0600,
+const UnreadableFile UnreadableFile::OF_THE_BOUND{"of exactly the bound", kelCore::MAX_SETTINGS_FILE_BYTES, false, 0600,
   ""};
-const UnreadableFile UnreadableFile::OVER_THE_BOUND{"one byte over the bound", UTILS::MAX_SETTINGS_FILE_SIZE + 1, false,
-  0600, "Larger than 4194304 bytes"};
+const UnreadableFile UnreadableFile::OVER_THE_BOUND{"one byte over the bound", kelCore::MAX_SETTINGS_FILE_BYTES + 1,
+  false, 0600, "Larger than 4194304 bytes"};
 const UnreadableFile UnreadableFile::CLOSED_TO_EVERY_READER{"closed to every reader", 0, false, 0000,
   "Permission denied"};
 const UnreadableFile UnreadableFile::OPEN_ONLY_FOR_WRITING{"open only for writing", 0, false, 0200,

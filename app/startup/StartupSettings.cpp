@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/RegularFile.h"
+#include "core/text/SettingsFileSize.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -50,35 +53,54 @@ QString writeBackup(const QString& file, const QString& backup)
   return QString();
 }
 
-/// Copies the damaged file, when it holds at most the settings files' bound, to the first free name of
-/// "<file>.damaged", "<file>.damaged-2", …, through a temporary file renamed into place; the copy's name, or
-/// why no copy was made in `error`.
-QString keepCopy(const QString& file, QString& error)
+/// Renames `from` to `to` unless something has that name: in one step where the file system can, else by a second
+/// link and the removal of the first. False, with errno set, when it could not.
+bool renameUnlessTaken(const std::string& from, const std::string& to)
 {
-  std::string why;
-  const std::string copy = kelCore::unusedPath(QFile::encodeName(file + ".damaged").toStdString(), "", why);
-  std::string bytes;
-  if (why.empty() && kelCore::readRegularFile(QFile::encodeName(file).toStdString(),
-    kelQt::SettingsModel::MAX_FILE_BYTES, bytes, why))
-    kelCore::AtomicFileWriter().write(copy, bytes, why);
-  error = QString::fromLocal8Bit(why.c_str());
-  return QFile::decodeName(copy.c_str());
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS)
+    return false;
+  if (::link(from.c_str(), to.c_str()) != 0)
+    return false;
+  if (::unlink(from.c_str()) == 0)
+    return true;
+  const int cause = errno;
+  ::unlink(to.c_str());
+  errno = cause;
+  return false;
 }
 
-/// Puts the default file in the damaged file's place; the sentence that says what became of the damaged file.
-QString replaceByDefault(const QString& file, const QString& defaultFile)
+/// Renames the damaged file to the first free name of "<file>.damaged", "<file>.damaged-2", … within its folder,
+/// which keeps every byte and the file's mode and needs no room on the disk; the name it is kept under, or why it
+/// could not be renamed in `error`. A name that is taken, also one taken while the free one is sought, is never
+/// replaced.
+QString keepAside(const QString& file, QString& error)
 {
-  const QString nativeDefault = QDir::toNativeSeparators(defaultFile);
-  const QString error = writeBackup(defaultFile, file);
+  std::string why;
+  const std::string damaged = QFile::encodeName(file).toStdString();
+  const std::string kept = kelCore::unusedPath(damaged + ".damaged", "", why);
+  if (why.empty() && !renameUnlessTaken(damaged, kept))
+    why = std::strerror(errno);
+  error = QString::fromLocal8Bit(why.c_str());
+  return QFile::decodeName(kept.c_str());
+}
+
+/// Writes the default file in the place of the damaged file, which was renamed; the sentence that says what took its
+/// place. When the default cannot be written there, it is read in its place for this session (`sessionFile`).
+QString replaceByDefault(const QString& file, const QString& defaultFile, QString& sessionFile)
+{
+  std::string bytes;
+  std::string why;
+  if (kelCore::readRegularFile(QFile::encodeName(defaultFile).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, bytes,
+    why))
+    kelCore::AtomicFileWriter().write(QFile::encodeName(file).toStdString(), bytes, why);
+  const QString error = QString::fromLocal8Bit(why.c_str());
   if (error.isEmpty())
-    return QStringLiteral(" The installation's default %1 takes its place.").arg(nativeDefault);
-  // What the damaged file still seems to hold is not read: the program goes on without it, as in a new home.
-  QFile damaged(file);
-  if (damaged.remove())
-    return QStringLiteral(" The installation's default %1 could not take its place (%2); the file is removed.")
-      .arg(nativeDefault, error);
-  return QStringLiteral(" The installation's default %1 could not take its place (%2), nor could the file be removed "
-    "(%3).").arg(nativeDefault, error, damaged.errorString());
+    return QStringLiteral(" The installation's default %1 takes its place.").arg(QDir::toNativeSeparators(defaultFile));
+  sessionFile = defaultFile;
+  return QStringLiteral(" The installation's default %1 could not take its place (%2), and is read in its place for "
+    "this session.").arg(QDir::toNativeSeparators(defaultFile), error);
 }
 
 }
@@ -116,22 +138,31 @@ HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaul
   QString unread;
   const QString damage = kelQt::SettingsModel::damage(file, &unread);
   if (!unread.isEmpty())
+  {
     check.line = QStringLiteral("The settings file %1 could not be read (%2).").arg(nativeFile, unread);
+    if (!defaultFile.isEmpty())
+    {
+      check.line += QStringLiteral(" The installation's default %1 is read in its place for this session, and the "
+        "file is left as it is.").arg(QDir::toNativeSeparators(defaultFile));
+      check.sessionFile = defaultFile;
+    }
+  }
   if (damage.isEmpty())
     return check;
   check.line = QStringLiteral("The settings file %1 is damaged: %2.").arg(nativeFile, damage);
-  QString copyError;
-  const QString copy = keepCopy(file, copyError);
-  if (!copyError.isEmpty())
+  QString keepError;
+  const QString kept = keepAside(file, keepError);
+  if (!keepError.isEmpty())
   {
-    check.line += QStringLiteral(" No copy of it could be kept (%1), so the program ends and leaves it as it is: "
-      "move it away and start again.").arg(copyError);
+    check.line += QStringLiteral(" It could not be renamed within its folder %1 (%2), so the program ends and leaves "
+      "it as it is: move it away and start again.").arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()),
+      keepError);
     check.endsStart = true;
     return check;
   }
-  check.line += QStringLiteral(" A copy of it is kept as %1.").arg(QDir::toNativeSeparators(copy));
+  check.line += QStringLiteral(" It is kept as %1.").arg(QDir::toNativeSeparators(kept));
   if (!defaultFile.isEmpty())
-    check.line += replaceByDefault(file, defaultFile);
+    check.line += replaceByDefault(file, defaultFile, check.sessionFile);
   return check;
 }
 

@@ -31,22 +31,26 @@ struct HomeFileCheck
   /// The line that names the file, what is wrong with it and what became of it; empty for a file that is sound
   /// or missing.
   QString line;
-  /// Whether the file is damaged and no copy of it could be kept: it is left as it is and the start ends, so that
-  /// what it seems to hold is neither read as the user's choices nor written over.
+  /// The file that the program reads in the home file's place for this session and never writes: the
+  /// installation's default, where the home file cannot be read or the default could not take the place of a
+  /// damaged one; empty otherwise.
+  QString sessionFile;
+  /// Whether the file is damaged and could not be renamed: it is left as it is and the start ends, so that what
+  /// it seems to hold is neither read as the user's choices nor written over.
   bool endsStart = false;
 };
 
 /**
  * Checks a settings file of the home before the program reads it, and writes it afresh when it
- * ends: a file that is not a settings file (kelQt::SettingsModel::damage) is copied, when it holds
- * at most kelQt::SettingsModel::MAX_FILE_BYTES, to the first free name of "<file>.damaged",
- * "<file>.damaged-2", … "<file>.damaged-999", so that no earlier copy is replaced and what it held
- * survives the next write; then, when a default file is given, the damaged file is replaced by the
- * default, or removed when the default cannot take its place, so that what the damaged file seems
- * to hold is not read. Both go through a temporary file renamed into place. When no copy can be
- * kept, the file stays as it is and the check ends the start. A file that is there but cannot be
- * read (no regular file, too large, closed to the process) is named with the reason. The line is
- * returned; the caller reports it.
+ * ends. A file that is not a settings file (kelQt::SettingsModel::damage) is renamed within its
+ * folder to the first free name of "<file>.damaged", "<file>.damaged-2", … "<file>.damaged-999",
+ * so that it keeps every byte and its mode, takes no room on a full disk, and no earlier kept file
+ * is replaced; the program then goes on as in a new home: when a default file is given, the default
+ * is copied into the file's place through a temporary file renamed into place, or, when it cannot
+ * be, read in its place for the session. When the damaged file cannot be renamed, it stays as it is
+ * and the check ends the start. A file that is there but cannot be read (no regular file, too large,
+ * closed to the process) is named with the reason and left as it is, and a given default is read in
+ * its place for the session. The line is returned; the caller reports it.
  */
 HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile = QString());
 

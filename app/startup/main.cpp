@@ -171,12 +171,15 @@ void prependSceneGraphLibraryPath()
 }
 
 /// Lets the plug-ins register their command-line options through a temporary server, which writes the home's
-/// plug-in files or leaves them as they are.
+/// plug-in files or leaves them as they are, and reads the plug-in list of the session (`sessionList`) in place of
+/// the home's where one is given.
 void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Utils::CommandLineProcessor& processor,
   const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor, UTILS::ExtensionLoader& extensions,
-  PIServer::MinimalPluginServer::HomeFiles homeFiles)
+  PIServer::MinimalPluginServer::HomeFiles homeFiles, const std::string& sessionList)
 {
   PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments, homeFiles);
+  if (!sessionList.empty())
+    server.readPluginsIniFileForSession(sessionList);
   functor->setTarget(&server);
   server.setEngineFunctor(functor);
   extensions.configurePluginServer(server);
@@ -215,13 +218,17 @@ private:
   void reportFileErrors_();
   /// Checks a settings file of the home before anything reads it (Startup::keepDamagedSettingsFile), keeping the
   /// line of a damaged or unread one for the console, the log and the box that the start-up gives once the main
-  /// window stands. False when the start ends, as no copy of a damaged file could be kept: the line is then given
-  /// on standard error, the notifications and in a box at once.
-  bool checkHomeFile_(const QString& file, const QString& defaultFile = QString());
+  /// window stands, and giving `sessionFile`, where asked, the file read in its place for this session. False when
+  /// the start ends, as a damaged file could not be renamed: the line is then given on standard error, the
+  /// notifications and in a box at once.
+  bool checkHomeFile_(const QString& file, const QString& defaultFile = QString(), QString* sessionFile = nullptr);
   /// Whether a signal came while the program starts, announcing the signals that arrived while the event loop
   /// did not run (a long read, a step without boxes).
   bool interrupted_();
-  int start_();
+  /// Starts the program up to its main window: the status the program ends with when the start ends it before
+  /// the event loop (a failure, a capabilities report, a signal before the map is up); none when the main window
+  /// stands and the event loop is to run.
+  std::optional<int> start_();
   void shutdown_();
   void startPlugins_();
 
@@ -238,6 +245,8 @@ private:
   std::vector<std::string> arguments_;
   std::vector<std::string> fileErrors_;
   QStringList damagedHomeFiles_;
+  /// The plug-in list that the plug-in servers read in place of the home's for this session; empty for the home's.
+  std::string sessionPluginList_;
   bool commandLineProcessed_ = false;
   kelQt::ConsoleDataModel console_;
   Orvane::Utils::OrvaneExtensionFunctions extensionFunctions_;
@@ -303,13 +312,13 @@ int StartupSequence::run(QtFOXApps& apps)
     if (const std::optional<int> status = processCommandLine())
       return *status;
   }
-  const int status = start_();
+  const std::optional<int> ended = start_();
   // The boxes of the close and the shutdown are not those of the start.
   apps.endModalLoops(false);
-  if (const std::optional<int> interrupted = interruptedStatus(); interrupted && (!sdkStarted_ || status != 0))
+  if (const std::optional<int> interrupted = interruptedStatus(); interrupted && (!sdkStarted_ || ended))
     return *interrupted;
-  if (status != 0 || !mainWindow_)
-    return status;
+  if (ended)
+    return *ended;
   requests_.windowStarted([this, &apps] {
     // The questions of the close and the shutdown are the user's to answer.
     apps.endModalLoops(false);
@@ -367,7 +376,7 @@ void StartupSequence::reportFileErrors_()
   fileErrors_.clear();
 }
 
-bool StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile)
+bool StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile, QString* sessionFile)
 {
   const Orvane::Startup::HomeFileCheck check = Orvane::Startup::keepDamagedSettingsFile(file, defaultFile);
   if (check.endsStart)
@@ -379,6 +388,8 @@ bool StartupSequence::checkHomeFile_(const QString& file, const QString& default
   }
   if (!check.line.isEmpty())
     damagedHomeFiles_.append(check.line);
+  if (sessionFile)
+    *sessionFile = check.sessionFile;
   return true;
 }
 
@@ -389,14 +400,19 @@ std::optional<int> StartupSequence::processCommandLine()
   if (const std::optional<int> interrupted = interruptedStatus())
     return interrupted;
   // The server that collects the plug-ins' options reads the plug-in list and writes it back at once. A damaged
-  // list gives way to the installation's, so that the plug-ins it loads are loaded, not offered as new ones. A
-  // command line that asks for help or the version changes nothing in the home: the list is only read.
+  // list gives way to the installation's, so that the plug-ins it loads are loaded, not offered as new ones; a
+  // list that cannot be read, or that the installation's cannot replace, gives way to the installation's for this
+  // session, which both servers read and never write. A command line that asks for help or the version changes
+  // nothing in the home: the list is only read.
   const bool answersOnly = answersWithoutDisplay();
   const QFileInfo pluginList(QString::fromStdString(
     PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
+  QString sessionList;
   if (!answersOnly && !checkHomeFile_(pluginList.filePath(),
-    QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName()))
+    QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName(),
+    &sessionList))
     return interruptedStatus().value_or(1);
+  sessionPluginList_ = QFile::encodeName(sessionList).toStdString();
   if (processor_.shouldInitializeExtensions(arguments_))
   {
     extensionLoader_.loadExtensions();
@@ -405,7 +421,8 @@ std::optional<int> StartupSequence::processCommandLine()
   if (const std::optional<int> interrupted = interruptedStatus())
     return interrupted;
   collectPluginOptions(arguments_, processor_, functor_, extensionLoader_, answersOnly ?
-    PIServer::MinimalPluginServer::HomeFiles::LEFT_AS_THEY_ARE : PIServer::MinimalPluginServer::HomeFiles::WRITTEN);
+    PIServer::MinimalPluginServer::HomeFiles::LEFT_AS_THEY_ARE : PIServer::MinimalPluginServer::HomeFiles::WRITTEN,
+    sessionPluginList_);
   switch (processor_.processCommandLine(arguments_))
   {
   case 1:
@@ -418,7 +435,7 @@ std::optional<int> StartupSequence::processCommandLine()
   }
 }
 
-int StartupSequence::start_()
+std::optional<int> StartupSequence::start_()
 {
   QCoreApplication::setApplicationName("ORVANE");
   QCoreApplication::setOrganizationName("Tarnwick");
@@ -428,8 +445,8 @@ int StartupSequence::start_()
     !checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile()))
     return 1;
   kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
-  if (interrupted_())
-    return 0;
+  if (const std::optional<int> interrupted = interruptedStatus())
+    return interrupted;
   if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
   {
     showFatalError(tr("System time is %1 or later; must upgrade the software.")
@@ -481,8 +498,8 @@ int StartupSequence::start_()
     Orvane::Startup::removeObsoleteSettings(settings);
   }
 
-  if (interrupted_())
-    return 0;
+  if (const std::optional<int> interrupted = interruptedStatus())
+    return interrupted;
   foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_->getFOXApp());
   foxProxyWindow_->create();
   mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
@@ -506,8 +523,8 @@ int StartupSequence::start_()
   osg::GraphicsContext* const context = mainWindow_->graphicsContext();
   if (!context)
     return 1;
-  if (interrupted_())
-    return 0;
+  if (const std::optional<int> interrupted = interruptedStatus())
+    return interrupted;
   if (processor_.capsRequested())
   {
     kelUtil::Capabilities capabilities(*context);
@@ -515,15 +532,15 @@ int StartupSequence::start_()
     capabilities.print(std::cout, "  ");
     std::cout.flush();
     waitForEnterOutsideShell(termination_.waitingDescriptor());
-    return 0;
+    return interruptedStatus().value_or(0);
   }
   UTILS::GlRequirementsTest requirements;
   requirements.setWindowIcon(QIcon(WINDOW_ICON));
   requirements.setOptions(UTILS::GlRequirementsTest::Options(7));
   if (!requirements.execute(*context))
     return 1;
-  if (interrupted_())
-    return 0;
+  if (const std::optional<int> interrupted = interruptedStatus())
+    return interrupted;
 
   auto* logger = new kelQt::ConsoleLogger("orvane", mainWindow_.get());
   UTILS::QtUtils::cleanLoggerWithSettings(*logger, *mainWindow_->settings());
@@ -565,14 +582,14 @@ int StartupSequence::start_()
   mainWindow_->show();
   mainWindow_->redrawOpenGL(false);
   if (interrupted_())
-    return 0;
+    return std::nullopt;
   if (!damagedHomeFiles_.isEmpty())
     mainWindow_->messageBoxes().warning(mainWindow_.get(), QObject::tr("Damaged Settings Files"),
       damagedHomeFiles_.join("\n\n"));
   for (const std::string& file : processor_.inputFiles())
   {
     if (interrupted_())
-      return 0;
+      return std::nullopt;
     const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
     if (splash_)
       splash_->showMessage(QObject::tr("Loading file %1").arg(path));
@@ -595,7 +612,7 @@ int StartupSequence::start_()
     widget->repaint();
   inactivityFilter_ = std::make_unique<UTILS::InactivityEventFilter>(*mainWindow_->settings());
   apps_->getQtApp()->installEventFilter(inactivityFilter_.get());
-  return 0;
+  return std::nullopt;
 }
 
 void StartupSequence::startPlugins_()
@@ -613,6 +630,8 @@ void StartupSequence::startPlugins_()
   serverArgv.push_back(nullptr);
   pluginServer_ = std::make_unique<Orvane::Plugin::KelPluginServer>(foxProxyWindow_.get(), PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_->menuPane(),
     foxProxyWindow_->toolBar(), foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1), serverArgv.data());
+  if (!sessionPluginList_.empty())
+    pluginServer_->readPluginsIniFileForSession(sessionPluginList_);
   foxProxyWindow_->setPluginServer(pluginServer_.get());
   functor_->setTarget(pluginServer_.get());
   pluginServer_->setEngineFunctor(functor_);

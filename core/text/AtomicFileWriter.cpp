@@ -1,5 +1,6 @@
 #include "core/text/AtomicFileWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -172,6 +173,26 @@ std::streamsize AtomicFileWriter::Stream::Buffer::xsputn(const char* text, std::
 std::string AtomicFileWriter::failure(const std::string& path, int cause)
 {
   return "Could not write " + path + ": " + std::strerror(cause);
+}
+
+std::string AtomicFileWriter::whyNotWritableBeside(const std::string& path, size_t bytes)
+{
+  std::string probe;
+  const int fd = createBeside(replacedFile(path), 0600, probe);
+  if (fd < 0)
+    return std::strerror(errno);
+  const std::string block(std::min(bytes, Output::CAPACITY), '\0');
+  bool written = true;
+  for (size_t left = bytes; written && left > 0; left -= std::min(left, block.size()))
+    written = writeAll(fd, block.data(), std::min(left, block.size()));
+  written = written && ::fsync(fd) == 0;
+  const int cause = errno;
+  const bool closed = ::close(fd) == 0;
+  const int closeCause = errno;
+  ::unlink(probe.c_str());
+  if (!written)
+    return std::strerror(cause);
+  return closed ? std::string() : std::strerror(closeCause);
 }
 
 bool AtomicFileWriter::write(const std::string& path, std::string_view contents, std::string& error) const

@@ -146,6 +146,11 @@ public:
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);
 
+  /// Why no file of `bytes` bytes can be written beside `path` now, for a writer that failed and was not told why
+  /// (a library's): a file of a new name is made beside it, written, synced to the disk and removed, as `write`
+  /// writes one. The system's text of the first cause ("No space left on device"); empty when one can be written.
+  static std::string whyNotWritableBeside(const std::string& path, size_t bytes);
+
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.
   bool write(const std::string& path, std::string_view contents, std::string& error) const;
   /// Replaces `path` with the text that `produce` appends to the output, as the form above does.

@@ -167,6 +167,12 @@ void MinimalPluginServer::setPluginsIniFile(const std::string& path)
   replaceSettings_(filename);
 }
 
+void MinimalPluginServer::readPluginsIniFileForSession(const std::string& path)
+{
+  registrySettings_.reset();
+  registrySettings_ = std::make_unique<ServerSettings>(path, console_.get(), false);
+}
+
 ServerSettings* MinimalPluginServer::settings_() const
 {
   return registrySettings_.get();

@@ -81,6 +81,9 @@ public:
   static std::string defaultRegistryFilename(ZADezuri::PIApplicationHost_t host);
   /// Switches the registry to the file (environment variables expanded); an empty result or the current file keeps the current settings.
   void setPluginsIniFile(const std::string& path);
+  /// Switches the registry to the file for this session only: it is read and never written, and the plug-ins'
+  /// states that change are kept in memory. For a home whose own registry cannot be read or be put in place.
+  void readPluginsIniFileForSession(const std::string& path);
   /// Stores the default action for new plug-ins in the registry.
   void setDefaultAction(PluginDefaultAction_t action);
   /// The registry's default action for new plug-ins.

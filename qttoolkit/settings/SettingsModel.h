@@ -65,10 +65,6 @@ public:
     std::map<QString, ValueAndMetaData> values_;
   };
 
-  /// The largest settings or layout file read, as large as the largest settings file of the FOX windows: far
-  /// more than any settings file grows to.
-  static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
-
   /// A model without a file: only the root, read-only, never saved.
   explicit SettingsModel(QObject* parent = nullptr);
   /// A model over the settings file: builds the tree and merges its stored metadata; writable.
@@ -185,7 +181,7 @@ private:
   /// Writes the declared metadata of every key with a valid value into the metadata group.
   void storeMetaData_(QSettings& settings) const;
   void storeMetaData_(QSettings& settings, const TreeNode* node) const;
-  /// Writes the settings to disk; 0 when written, else 1 and a warning.
+  /// Writes the settings to disk; 0 when written, else 1 and a warning with the system's reason where it can be told.
   int syncSettingsFile_(QSettings& settings) const;
 
   /// The node of the key; null when there is none. Never creates anything.

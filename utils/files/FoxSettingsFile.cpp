@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/RegularFile.h"
+#include "core/text/SettingsFileSize.h"
 #include "kelNotify/Notify.h"
 
 namespace UTILS
@@ -49,7 +50,7 @@ bool readSettingsFile(FX::FXSettings& settings, const std::string& filename)
   // complaints name the file and the line.
   std::string bytes;
   std::string error;
-  if (kelCore::readRegularFile(filename, MAX_SETTINGS_FILE_SIZE, bytes, error))
+  if (kelCore::readRegularFile(filename, kelCore::MAX_SETTINGS_FILE_BYTES, bytes, error))
   {
     if (settings.parseFile(FX::FXString(filename.c_str()), true))
       return true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace FX
@@ -14,12 +13,10 @@ namespace UTILS
 // Small settings files in the toolkit's settings format: a "[section]" line, then one
 // "key=value" line per entry, a blank line after each section, values quoted where they need it.
 
-/// The largest settings file that is read; a larger one is left unread, with an error, as no real registry grows so big.
-inline constexpr uintmax_t MAX_SETTINGS_FILE_SIZE = 4 * 1024 * 1024;
-
 /// Whether the text can be a key of an entry: the settings class refuses the empty key, and ends the process on it.
 bool isSettingsKey(const std::string& key);
-/// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file adds nothing.
+/// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file (over
+/// kelCore::MAX_SETTINGS_FILE_BYTES) adds nothing.
 /// False when the file is there but was left unread (no regular file, too large, or it could not be looked at or
 /// opened), with an error that names the file and the reason, so that a caller does not write it over as if it
 /// were empty.

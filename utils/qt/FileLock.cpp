@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <QLockFile>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "kelNotify/Notify.h"
 
@@ -15,6 +16,9 @@ namespace UTILS
 
 namespace
 {
+
+/// About the size of a lock file: a line each for the owner's process id, program name and host name.
+constexpr size_t LOCK_FILE_BYTES = 256;
 
 /// The lock file's name as messages show it.
 std::string messageName(const QString& lockFileName)
@@ -40,7 +44,8 @@ std::string makeFolder(const QString& lockFileName)
   return "its folder " + kelCore::toNativeSeparators(folder) + " cannot be made: " + error.message();
 }
 
-/// Why the lock file could not be taken: another process holds it, or the system's reason it cannot be made.
+/// Why the lock file could not be taken: another process holds it, or the system's reason it cannot be made. The lock
+/// class tells no reason, so a file of the lock file's size is tried beside it (a full disk, a quota).
 std::string whyNotTaken(const QLockFile& lock, const QString& lockFileName)
 {
   if (lock.error() == QLockFile::LockFailedError)
@@ -48,7 +53,9 @@ std::string whyNotTaken(const QLockFile& lock, const QString& lockFileName)
   const std::string folder = folderOf(lockFileName);
   if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
     return "its folder " + kelCore::toNativeSeparators(folder) + " may not be written: " + std::strerror(errno);
-  return "it cannot be made";
+  const std::string cause =
+    kelCore::AtomicFileWriter::whyNotWritableBeside(QFile::encodeName(lockFileName).toStdString(), LOCK_FILE_BYTES);
+  return cause.empty() ? "it cannot be made" : "it cannot be made: " + cause;
 }
 
 }

@@ -61,6 +61,35 @@ TEST(AtomicFileWriterTest, AFullDiskLeavesTheOldFileAsItWas)
   EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
 }
 
+TEST(AtomicFileWriterTest, TheReasonAFileCannotBeWrittenBesideAnotherIsTheSystemsAndLeavesNoFile)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string path = disk.write("ORVANE.ini", "the old contents\n");
+  disk.fill();
+  const struct
+  {
+    const char* what;
+    std::string path;
+    size_t bytes;
+    std::string reason;
+  } cases[] = {
+    {"a file that fits the room left", path, 100, ""},
+    {"a file larger than the room left", path, kelTest::FullFileSystem::tooLarge().size(), "No space left on device"},
+    {"beside a name whose folder is missing", disk.file("missing/ORVANE.ini"), 100, "No such file or directory"},
+    {"beside a name below a regular file", path + "/ORVANE.ini", 100, "Not a directory"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.reason, AtomicFileWriter::whyNotWritableBeside(c.path, c.bytes));
+    EXPECT_EQ("the old contents\n", kelTest::readFile(path));
+    EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator())) << "the old file and "
+      "the filler";
+  }
+}
+
 TEST(AtomicFileWriterTest, AMissingFolderIsReportedWithTheFileName)
 {
   kelTest::ScratchDirectory scratch;

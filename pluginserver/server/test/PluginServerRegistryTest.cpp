@@ -153,6 +153,21 @@ TEST_F(PluginServerRegistryTest, ChangingTheRegisteredStatusReEnablesTheFile)
   EXPECT_TRUE(server.isRegistryWritable());
 }
 
+TEST_F(PluginServerRegistryTest, ARegistryReadForTheSessionIsNeverWritten)
+{
+  const std::string list = home.file("installation.ini");
+  const std::string listed = "[SETTINGS]\nDefaultPluginAction=1\n\n[Reg_Plugins]\nregistered.so=1\n";
+  std::ofstream(list, std::ios::binary) << listed;
+  const std::string loaded = install(home, GOOD_PLUGIN, "loaded.so");
+  server.readPluginsIniFileForSession(list);
+  EXPECT_EQ(PLUGIN_ACTION_LOAD, server.getDefaultAction());
+  server.setDefaultAction(PLUGIN_ACTION_IGNORE);
+  server.saveNewPluginToRegistry(loaded, false, true);
+  EXPECT_EQ(PLUGIN_ACTION_IGNORE, server.getDefaultAction()) << "the session's changes are kept in memory";
+  EXPECT_EQ(listed, PIServerTest::readFile(list));
+  EXPECT_TRUE(registered(home).empty()) << "the home's registry is not written either";
+}
+
 TEST_F(PluginServerRegistryTest, HostNamesAndPluginNames)
 {
   EXPECT_EQ(server.hostApplicationName_(), "ORVANE 10");

@@ -500,8 +500,9 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteReportsFailure)
   EXPECT_EQ(1, model.saveSettingsFileAs(path("config/copy.ini")));
   ASSERT_EQ(2u, capture.messages().size());
   EXPECT_EQ(kelNotify::NOTIFY_WARN, capture.messages()[0].severity);
-  EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
-  EXPECT_EQ("Could not write settings file " + path("config/copy.ini").toStdString(), capture.messages()[1].text);
+  EXPECT_EQ("Could not write settings file " + file.toStdString() + ": Not a directory", capture.messages()[0].text);
+  EXPECT_EQ("Could not write settings file " + path("config/copy.ini").toStdString() + ": Not a directory",
+    capture.messages()[1].text);
   model.setReadOnly(true);  // no further attempt on destruction
 }
 
@@ -521,7 +522,7 @@ TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFile)
   EXPECT_EQ(1, model.save());
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   ASSERT_EQ(1u, capture.messages().size());
-  EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
+  EXPECT_EQ("Could not write settings file " + file.toStdString() + ": Permission denied", capture.messages()[0].text);
   EXPECT_EQ(before, fileText(file));
   model.setReadOnly(true);  // no further attempt on destruction
 }
@@ -545,7 +546,10 @@ TEST_F(SettingsFileTest, AFullDiskKeepsThePreviousFile)
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, model.save());
   ASSERT_EQ(1u, capture.messages().size());
-  EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
+  EXPECT_EQ("Could not write settings file " + file.toStdString() + ": No space left on device",
+    capture.messages()[0].text);
   EXPECT_EQ(before, fileText(file));
+  EXPECT_EQ(QStringList({QStringLiteral("settings.ini")}), QDir(QString::fromStdString(disk.path())).entryList(QDir::Files))
+    << "the file tried for the reason is gone";
   model.setReadOnly(true);  // no further attempt on destruction
 }

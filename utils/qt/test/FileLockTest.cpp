@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include "testing/FullFileSystem.h"
 #include "testing/QtTestApplication.h"
 #include "testing/NotifyCapture.h"
 #include "testing/SkippedModeRows.h"
@@ -239,6 +240,26 @@ TEST_F(FileLockTest, RemoveLockWaitsForALiveOwnerAndLeavesItsLock)
     ": another process holds it.\n");
   EXPECT_TRUE(capture.messages().empty());
   EXPECT_TRUE(QFile::exists(path("settings.ini.lock")));
+}
+
+TEST_F(FileLockTest, ALockFileOnAFullDiskIsNamedWithTheSystemsReason)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string name = disk.file("ORVANE.ini.shutdown.lock");
+  disk.fillCompletely();
+  kelTest::NotifyCapture capture;
+  std::string why;
+  FileLock lock(".shutdown.lock");
+  EXPECT_EQ(1, lock.lock(QString::fromStdString(disk.file("ORVANE.ini")), 1000));
+  const std::string standardErrorText = standardError([&] {
+    EXPECT_EQ(1, FileLock::removeLock(QString::fromStdString(name), 1000, &why));
+  });
+  EXPECT_EQ("it cannot be made: No space left on device", why);
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ("Unable to acquire file lock " + name + ": " + why + ".", capture.messages()[0].text);
+  EXPECT_EQ("Unable to acquire settings file lock " + name + ": " + why + ".\n", standardErrorText);
 }
 
 TEST_F(FileLockTest, ALockFileThatCannotBeMadeIsNamedWithTheReasonAtOnce)

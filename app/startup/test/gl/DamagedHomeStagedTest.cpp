@@ -1,8 +1,10 @@
 // The staged program started over a home whose settings files are damaged: the plug-in list, the
-// layout, the hot keys and the settings. The start names each in one box with the copy it keeps,
-// the plug-in list gives way to the installation's, so that the file reader is loaded and File >
-// Open reads a sample, and after the program ends each copy still holds the damaged file whole and the
-// console's log names each.
+// layout, the hot keys and the settings. The start names each in one box with the name it is kept
+// under, the plug-in list gives way to the installation's, so that the file reader is loaded and File >
+// Open reads a sample, and after the program ends each kept file still holds the damaged file whole, with
+// its mode, and the console's log names each. A plug-in list that cannot be read gives way to the
+// installation's for the session in the same way, without a question about new plug-ins, and is left as
+// it is.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +12,18 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "testing/SkippedModeRows.h"
+#include "testing/UnreadableFile.h"
 
 using startupTest::StagedProgram;
 
 namespace {
 
-TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndSurviveAsCopies)
+TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndKeptUnderFreeNames)
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
@@ -37,7 +43,10 @@ TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndSurviveAsCopie
     {config + "/ORVANE.ini", "[General]\nkept=1\n" + noText},
   };
   for (const auto& row : damaged)
+  {
     program.home().write(row.file.substr(program.home().path().size() + 1), row.content);
+    ::chmod(row.file.c_str(), 0600);
+  }
   const std::string report = program.home().path() + "/file-menu.txt";
   program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
   program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
@@ -49,7 +58,7 @@ TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndSurviveAsCopie
   ASSERT_NE(std::string::npos, box) << text;
   for (const auto& row : damaged)
     EXPECT_NE(std::string::npos, text.find("The settings file " + row.file + " is damaged: it holds bytes that are not "
-      "text. A copy of it is kept as " + row.file + ".damaged.", box)) << row.file << "\n" << text;
+      "text. It is kept as " + row.file + ".damaged.", box)) << row.file << "\n" << text;
   EXPECT_EQ(std::string::npos, text.find("box ", box + 1)) << "one box names them all\n" << text;
   EXPECT_NE(std::string::npos, text.find("The installation's default ")) << text;
   // The installation's list loads the file reader, which reads the sample.
@@ -63,12 +72,54 @@ TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndSurviveAsCopie
       log += startupTest::fileContents(entry.path().string());
   for (const auto& row : damaged)
     EXPECT_NE(std::string::npos, log.find("The settings file " + row.file + " is damaged: it holds bytes that are not "
-      "text. A copy of it is kept as " + row.file + ".damaged.")) << row.file << "\n" << log;
+      "text. It is kept as " + row.file + ".damaged.")) << row.file << "\n" << log;
   for (const auto& row : damaged)
   {
     EXPECT_EQ(row.content, startupTest::fileContents(row.file + ".damaged")) << row.file;
+    struct stat status{};
+    EXPECT_EQ(0, ::stat((row.file + ".damaged").c_str(), &status));
+    EXPECT_EQ(0600u, status.st_mode & 07777) << row.file << ".damaged keeps its mode";
     EXPECT_NE(row.content, startupTest::fileContents(row.file)) << row.file << " is written afresh";
   }
+}
+
+TEST(DamagedHomeStagedTest, APluginListThatCannotBeReadGivesWayToTheInstallationsForTheSession)
+{
+  using kelTest::UnreadableFile;
+  const UnreadableFile cases[] = {UnreadableFile::OVER_THE_BOUND, UnreadableFile::CLOSED_TO_EVERY_READER};
+  kelTest::SkippedModeRows skipped("reads");
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    if (skipped.skips(c.what, c.needsModeRefusal()))
+      continue;
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string list = program.home().path() + "/.config/Tarnwick/home/plugins.orvane10.ini";
+    // A list that ignores the file reader: were it read, no scenario would open.
+    const std::string bytes = c.put(list, "[SETTINGS]\nDefaultPluginAction=2\n\n[Reg_Plugins]\nreaderplug.so=2\n");
+    const std::string report = program.home().path() + "/file-menu.txt";
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    EXPECT_NE(std::string::npos, text.find("done\n")) << "no question about new plug-ins holds the start\n" << text
+                                                      << "\nstandard error:\n" << process.standardError();
+    const std::string line = "The settings file " + list + " could not be read (" + c.reason + "). The "
+      "installation's default " + ORVANE_BUILD_DIR "/ORVANE/config/ORVANE/plugins.orvane10.ini is read in its place "
+      "for this session, and the file is left as it is.";
+    const size_t box = text.find("box Damaged Settings Files: " + line + "\n");
+    EXPECT_NE(std::string::npos, box) << text;
+    EXPECT_EQ(box, text.find("box ")) << "the first box names the list\n" << text;
+    EXPECT_NE(std::string::npos, text.find("opened platforms 5 ")) << "the installation's list loads the file reader\n"
+                                                                   << text;
+    EXPECT_TRUE(program.close());
+    UnreadableFile::openToOwner(list);
+    EXPECT_TRUE(bytes == startupTest::fileContents(list)) << "the list is left as it is";
+  }
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 }

@@ -26,7 +26,7 @@ using startupTest::ViewSteps;
 
 namespace {
 
-bool isYellow(const QColor& c) { return c.red() > 180 && c.green() > 180 && c.blue() < 90; }
+bool isDrawnYellow(const QColor& c) { return c.red() > 180 && c.green() > 180 && c.blue() < 90; }
 bool isRed(const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
 
 /// Walks the program through the steps, waiting for each; the picture of the view after the last,
@@ -81,7 +81,7 @@ TEST(ScenarioStylesStagedTest, TheLineOfBearingIsDashedInTheColoursOfItsDrawStyl
       for (int dx = -2; dx <= 2 && !seen; ++dx)
       {
         const QColor colour = picture.pixel(x + dx, y + dy);
-        seen = isYellow(colour) ? 'y' : isRed(colour) ? 'r' : 0;
+        seen = isDrawnYellow(colour) ? 'y' : isRed(colour) ? 'r' : 0;
       }
     if (seen)
       along.push_back(seen);

@@ -13,11 +13,13 @@
 #include <set>
 #include <sstream>
 
+#include "app/startup/test/HelpOptions.h"
 #include "app/startup/test/OrvaneProcess.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/system/Version.h"
 
 using startupTest::OrvaneProcess;
+using startupTest::helpOptionNames;
 
 namespace {
 
@@ -28,23 +30,6 @@ std::string sourceFileText(const std::string& relativePath)
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-/// The option names that the help text lists, one an option line ("  --name arg   description"), leaving out
-/// the plug-in parameter form ("--PluginName:param"), which stands for the options of every plug-in.
-std::set<std::string> helpOptionNames(const std::string& help)
-{
-  std::set<std::string> names;
-  std::istringstream lines(help);
-  for (std::string line; std::getline(lines, line);)
-  {
-    if (line.rfind("  --", 0) != 0)
-      continue;
-    const std::string name = line.substr(2, line.find(' ', 2) - 2);
-    if (name.find(':') == std::string::npos)
-      names.insert(name);
-  }
-  return names;
 }
 
 /// The option names of the user manual's table of command-line options: the first field of each row.

@@ -7,7 +7,9 @@
 #include <QSettings>
 #include "app/startup/StartupSettings.h"
 #include "app/startup/test/StartupTestSupport.h"
-#include "qttoolkit/settings/SettingsModel.h"
+#include "core/text/FileUtils.h"
+#include "core/text/SettingsFileSize.h"
+#include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
@@ -78,64 +80,86 @@ TEST_F(StartupSettingsTest, AFailedBackupKeepsTheSettingsAndThePreviousCopy)
     notices.messages()[0].text);
 }
 
-TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
+/// Settings cut short and followed by bytes of no text, among which the INI reader would find keys and values.
+std::string damagedSettings()
 {
-  // Settings cut short and followed by bytes of no text, among which the INI reader would find keys and values.
-  static const char damagedBytes[] = "[General]\nkey=1\n\x7f" "ELF\x02\x01\x00\x00key=\x01\x00\n";
-  const std::string damaged(damagedBytes, sizeof damagedBytes - 1);
+  static const char bytes[] = "[General]\nkey=1\n\x7f" "ELF\x02\x01\x00\x00key=\x01\x00\n";
+  return std::string(bytes, sizeof bytes - 1);
+}
+
+/// The permission bits of the file.
+mode_t modeOf(const std::string& path)
+{
+  struct stat status{};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+TEST_F(StartupSettingsTest, ADamagedSettingsFileIsRenamedWithinItsFolderAndNamed)
+{
+  const std::string damaged = damagedSettings();
   const auto damagedOf = [&damaged](size_t size) { return damaged + std::string(size - damaged.size(), 'x'); };
-  const size_t bound = kelQt::SettingsModel::MAX_FILE_BYTES;
+  const size_t bound = kelCore::MAX_SETTINGS_FILE_BYTES;
   const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
-  const std::string copy = file_ + ".damaged";
+  const std::string kept = file_ + ".damaged";
   const std::string missingDefault = scratch_.file("none.ini");
   const std::string folderDefault = scratch_.file("folder.ini");
   std::filesystem::create_directory(folderDefault);
+  std::vector<std::string> everyName{kept};
+  for (int number = 2; number <= kelCore::LAST_NUMBERED_COPY; ++number)
+    everyName.push_back(kept + "-" + std::to_string(number));
   const std::string named = "The settings file " + file_ + " is damaged: ";
   const std::string noText = named + "it holds bytes that are not text.";
   const std::string ends = ", so the program ends and leaves it as it is: move it away and start again.";
+  const std::string notRenamed = noText + " It could not be renamed within its folder " + scratch_.path() + " (";
   const struct
   {
     const char* what;
     std::string content;  ///< empty: no file
+    mode_t mode;
     std::string defaultFile;
-    std::vector<std::string> taken;  ///< names beside the file taken before: earlier copies, or a folder ("/" at the end)
+    std::vector<std::string> taken;  ///< names beside the file taken before: earlier kept files, or a folder ("/" at the end)
     mode_t folderMode;  ///< the mode of the file's folder during the check
     std::string line;
     std::string contentAfter;  ///< empty: no file
-    std::string kept;  ///< the copy's name; empty: none is made
+    std::string kept;  ///< the name the file is kept under; empty: none
+    std::string sessionFile;
     bool endsStart;
   } cases[] = {
-    {"sound", "[General]\nkey=1\n", defaults, {}, 0700, "", "[General]\nkey=1\n", "", false},
-    {"missing", "", defaults, {}, 0700, "", "", "", false},
-    {"bytes of no text", damaged, "", {}, 0700, noText + " A copy of it is kept as " + copy + ".", damaged, copy, false},
-    {"lines not in the INI format", "[General\nkey=1\n", "", {}, 0700,
-     named + "its lines are not in the INI format. A copy of it is kept as " + copy + ".", "[General\nkey=1\n", copy,
+    {"sound", "[General]\nkey=1\n", 0644, defaults, {}, 0700, "", "[General]\nkey=1\n", "", "", false},
+    {"missing", "", 0644, defaults, {}, 0700, "", "", "", "", false},
+    {"bytes of no text", damaged, 0644, "", {}, 0700, noText + " It is kept as " + kept + ".", "", kept, "", false},
+    {"of a mode that only its owner may read", damaged, 0600, "", {}, 0700, noText + " It is kept as " + kept + ".", "",
+     kept, "", false},
+    {"lines not in the INI format", "[General\nkey=1\n", 0644, "", {}, 0700,
+     named + "its lines are not in the INI format. It is kept as " + kept + ".", "", kept, "", false},
+    {"with a default", damaged, 0600, defaults, {}, 0700,
+     noText + " It is kept as " + kept + ". The installation's default " + defaults + " takes its place.",
+     "[SETTINGS]\nDefaultPluginAction=1\n", kept, "", false},
+    {"with a default that is missing", damaged, 0644, missingDefault, {}, 0700,
+     noText + " It is kept as " + kept + ". The installation's default " + missingDefault +
+       " could not take its place (No such file or directory), and is read in its place for this session.",
+     "", kept, missingDefault, false},
+    {"with a folder as its default", damaged, 0644, folderDefault, {}, 0700,
+     noText + " It is kept as " + kept + ". The installation's default " + folderDefault +
+       " could not take its place (Not a regular file), and is read in its place for this session.",
+     "", kept, folderDefault, false},
+    {"beside an earlier kept file", damaged, 0644, "", {kept}, 0700,
+     noText + " It is kept as " + kept + "-2.", "", kept + "-2", "", false},
+    {"beside two earlier kept files", damaged, 0644, defaults, {kept, kept + "-2"}, 0700,
+     noText + " It is kept as " + kept + "-3. The installation's default " + defaults + " takes its place.",
+     "[SETTINGS]\nDefaultPluginAction=1\n", kept + "-3", "", false},
+    {"where a folder stands at the first name", damaged, 0644, "", {kept + "/"}, 0700,
+     noText + " It is kept as " + kept + "-2.", "", kept + "-2", "", false},
+    {"where every numbered name is taken", damaged, 0644, defaults, everyName, 0700,
+     notRenamed + "This name and those up to \"-999\" are all taken.)" + ends, damaged, "", "", true},
+    {"of exactly the bound", damagedOf(bound), 0644, "", {}, 0700, noText + " It is kept as " + kept + ".", "", kept, "",
      false},
-    {"with a default", damaged, defaults, {}, 0700,
-     noText + " A copy of it is kept as " + copy + ". The installation's default " + defaults + " takes its place.",
-     "[SETTINGS]\nDefaultPluginAction=1\n", copy, false},
-    {"with a default that is missing", damaged, missingDefault, {}, 0700,
-     noText + " A copy of it is kept as " + copy + ". The installation's default " + missingDefault +
-       " could not take its place (Cannot open " + missingDefault + " for input); the file is removed.",
-     "", copy, false},
-    {"with a folder as its default", damaged, folderDefault, {}, 0700,
-     noText + " A copy of it is kept as " + copy + ". The installation's default " + folderDefault +
-       " could not take its place (Cannot open " + folderDefault + " for input); the file is removed.",
-     "", copy, false},
-    {"beside an earlier copy", damaged, "", {copy}, 0700,
-     noText + " A copy of it is kept as " + copy + "-2.", damaged, copy + "-2", false},
-    {"beside two earlier copies", damaged, defaults, {copy, copy + "-2"}, 0700,
-     noText + " A copy of it is kept as " + copy + "-3. The installation's default " + defaults + " takes its place.",
-     "[SETTINGS]\nDefaultPluginAction=1\n", copy + "-3", false},
-    {"where a folder stands at the copy's name", damaged, "", {copy + "/"}, 0700,
-     noText + " A copy of it is kept as " + copy + "-2.", damaged, copy + "-2", false},
-    {"of exactly the bound", damagedOf(bound), "", {}, 0700, noText + " A copy of it is kept as " + copy + ".",
-     damagedOf(bound), copy, false},
-    {"one byte over the bound", damagedOf(bound + 1), defaults, {}, 0700,
-     noText + " No copy of it could be kept (Larger than 4194304 bytes)" + ends, damagedOf(bound + 1), "", true},
-    {"in a folder that may not be written", damaged, defaults, {}, 0500,
-     noText + " No copy of it could be kept (Could not write " + copy + ": Permission denied)" + ends, damaged, "",
-     true},
+    {"one byte over the bound", damagedOf(bound + 1), 0600, defaults, {}, 0700,
+     noText + " It is kept as " + kept + ". The installation's default " + defaults + " takes its place.",
+     "[SETTINGS]\nDefaultPluginAction=1\n", kept, "", false},
+    {"in a folder that may not be written", damaged, 0644, defaults, {}, 0500, notRenamed + "Permission denied)" + ends,
+     damaged, "", "", true},
   };
   kelTest::SkippedModeRows skipped("writes");
   for (const auto& c : cases)
@@ -143,17 +167,20 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
     SCOPED_TRACE(c.what);
     if (skipped.skips(c.what, c.folderMode != 0700))
       continue;
-    for (const std::string& name : {copy, copy + "-2", copy + "-3"})
+    for (const std::string& name : everyName)
       std::filesystem::remove_all(name);
     std::filesystem::remove(file_);
     if (!c.content.empty())
+    {
       startupTest::writeFile(file_, c.content);
+      ::chmod(file_.c_str(), c.mode);
+    }
     for (const std::string& name : c.taken)
     {
       if (name.back() == '/')
         std::filesystem::create_directory(name);
       else
-        startupTest::writeFile(name, "an earlier copy of " + name);
+        startupTest::writeFile(name, "an earlier kept file " + name);
     }
     ::chmod(scratch_.path().c_str(), c.folderMode);
     kelTest::NotifyCapture notices;
@@ -161,50 +188,90 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsKeptAsACopyAndNamed)
       Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(c.defaultFile));
     ::chmod(scratch_.path().c_str(), 0700);
     EXPECT_EQ(c.line, check.line.toStdString());
+    EXPECT_EQ(c.sessionFile, check.sessionFile.toStdString());
     EXPECT_EQ(c.endsStart, check.endsStart);
     EXPECT_TRUE(notices.messages().empty()) << "the caller reports the line";
     EXPECT_TRUE(c.contentAfter == (std::filesystem::exists(file_) ? startupTest::readFile(file_) : ""));
     if (!c.kept.empty())
     {
-      EXPECT_TRUE(c.content == startupTest::readFile(c.kept)) << "the copy holds the damaged file whole";
+      EXPECT_TRUE(c.content == startupTest::readFile(c.kept)) << "the kept file holds the damaged file whole";
+      EXPECT_EQ(c.mode, modeOf(c.kept)) << "the kept file keeps its mode";
     }
+    if (c.endsStart)
+      EXPECT_EQ(c.mode, modeOf(file_)) << "the file is left as it is";
     for (const std::string& name : c.taken)
     {
       if (name.back() == '/')
         EXPECT_TRUE(std::filesystem::is_directory(name));
       else
-        EXPECT_EQ("an earlier copy of " + name, startupTest::readFile(name)) << "an earlier copy stays as it was";
+        EXPECT_EQ("an earlier kept file " + name, startupTest::readFile(name)) << "an earlier kept file stays as it was";
     }
-    for (const std::string& name : {copy, copy + "-2", copy + "-3"})
+    for (const std::string& name : {kept, kept + "-2", kept + "-3", kept + "-4"})
     {
       const bool made = name == c.kept || std::find(c.taken.begin(), c.taken.end(), name) != c.taken.end() ||
         std::find(c.taken.begin(), c.taken.end(), name + "/") != c.taken.end();
       EXPECT_EQ(made, std::filesystem::exists(name)) << name;
     }
   }
+  for (const std::string& name : everyName)
+    std::filesystem::remove_all(name);
   if (skipped.any())
     GTEST_SKIP() << skipped.line();
+}
+
+TEST_F(StartupSettingsTest, ADamagedSettingsFileOnAFullDiskIsRenamedAndTheDefaultReadForTheSession)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string file = disk.file("ORVANE.ini");
+  startupTest::writeFile(file, damagedSettings());
+  ::chmod(file.c_str(), 0600);
+  const std::string defaults = scratch_.write("defaults.ini", kelTest::FullFileSystem::tooLarge());
+  disk.fill();
+
+  const Orvane::Startup::HomeFileCheck check =
+    Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file), QString::fromStdString(defaults));
+  EXPECT_EQ("The settings file " + file + " is damaged: it holds bytes that are not text. It is kept as " + file +
+    ".damaged. The installation's default " + defaults + " could not take its place (Could not write " + file +
+    ": No space left on device), and is read in its place for this session.", check.line.toStdString());
+  EXPECT_EQ(defaults, check.sessionFile.toStdString());
+  EXPECT_FALSE(check.endsStart);
+  EXPECT_TRUE(damagedSettings() == startupTest::readFile(file + ".damaged"));
+  EXPECT_EQ(0600u, modeOf(file + ".damaged"));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "no part of the default is left in its place";
 }
 
 TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
 {
   using kelTest::UnreadableFile;
   const UnreadableFile cases[] = {UnreadableFile::NO_REGULAR_FILE, UnreadableFile::CLOSED_TO_EVERY_READER,
-    UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE, UnreadableFile::NAME_TOO_LONG};
+    UnreadableFile::OVER_THE_BOUND, UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE,
+    UnreadableFile::NAME_TOO_LONG};
+  const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
   kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
     if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    const std::string before = c.put(file_, "[General]\nkey=1\n");
-    const Orvane::Startup::HomeFileCheck check =
-      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString());
-    UnreadableFile::openToOwner(file_);
-    EXPECT_EQ("The settings file " + file_ + " could not be read (" + c.reason + ").", check.line.toStdString());
-    EXPECT_FALSE(check.endsStart);
-    EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
-    EXPECT_TRUE(c.leftAsPut(file_, before));
+    // Without a default the file is only named; the installation's default is read in its place for the session.
+    for (const std::string& defaultFile : {std::string(), defaults})
+    {
+      const std::string bytes = c.put(file_, "[General]\nkey=1\n");
+      const Orvane::Startup::HomeFileCheck check =
+        Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(defaultFile));
+      UnreadableFile::openToOwner(file_);
+      const std::string named = "The settings file " + file_ + " could not be read (" + c.reason + ").";
+      EXPECT_EQ(defaultFile.empty() ? named : named + " The installation's default " + defaults + " is read in its "
+        "place for this session, and the file is left as it is.", check.line.toStdString());
+      EXPECT_EQ(defaultFile, check.sessionFile.toStdString());
+      EXPECT_FALSE(check.endsStart);
+      EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
+      EXPECT_TRUE(c.leftAsPut(file_, bytes)) << "the file is left as it is";
+      EXPECT_EQ("[SETTINGS]\nDefaultPluginAction=1\n", startupTest::readFile(defaults)) << "the default is only read";
+      std::filesystem::remove_all(file_);
+    }
   }
   std::filesystem::remove_all(file_);
   if (skipped.any())

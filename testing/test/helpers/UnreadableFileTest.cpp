@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/text/RegularFile.h"
+#include "core/text/SettingsFileSize.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
-#include "utils/files/FoxSettingsFile.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(UnreadableFileTest, EachRowPutsTheStateWhoseReasonItNames)
     EXPECT_EQ(c.folder || c.link ? 0u : std::max<uintmax_t>(c.size, 16), bytes.size());
     std::string read;
     std::string error;
-    EXPECT_EQ(c.isRead(), kelCore::readRegularFile(path, UTILS::MAX_SETTINGS_FILE_SIZE, read, error));
+    EXPECT_EQ(c.isRead(), kelCore::readRegularFile(path, kelCore::MAX_SETTINGS_FILE_BYTES, read, error));
     EXPECT_EQ(c.reason, error);
     EXPECT_TRUE(read == (c.isRead() ? bytes : "")) << "read " << read.size() << " bytes";
     EXPECT_FALSE(kelCore::isMissing(path));

@@ -112,6 +112,15 @@ protected:
     return host_.notices(ZADezuri::NOTIFY_INFO).size() + host_.notices(ZADezuri::NOTIFY_ERROR).size();
   }
 
+  /// The console lines of the severity in name order: saving threads that run side by side are reported in the
+  /// order they finish, which the load of the machine decides.
+  std::vector<std::string> sortedNotices(ZADezuri::NotifySeverity severity) const
+  {
+    std::vector<std::string> lines = host_.notices(severity);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  }
+
   std::vector<std::string> toasts() const
   {
     std::vector<std::string> texts;
@@ -213,11 +222,9 @@ TEST_F(SnapShotEngineTest, PicturesOfOneNameAreAllKept)
   pictures_ = 3;
   drawAndReport(engine);
   const std::string stem = directory_.path() + "/same";
-  std::vector<std::string> saved = host_.notices(ZADezuri::NOTIFY_INFO);
-  std::sort(saved.begin(), saved.end());
   EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + stem + "-1.png\n", "Saved snapshot to: " + stem + "-2.png\n",
               "Saved snapshot to: " + stem + ".png\n"}),
-    saved);
+    sortedNotices(ZADezuri::NOTIFY_INFO));
   for (const char* name : {"same.png", "same-1.png", "same-2.png"})
     EXPECT_GT(std::filesystem::file_size(directory_.path() + "/" + name), 0u) << name;
 }
@@ -360,9 +367,9 @@ TEST_F(SnapShotEngineTest, TheOlderPlottingProgramTakesTheSelectedTabsFromOneLis
   drawAndReport(engine, 0);
   EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_LINTRA_TABS, 0).size());
   EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), tabs.switches);
-  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + directory_.path() + "/C.png\n",
-              "Saved snapshot to: " + directory_.path() + "/A.png\n"}),
-    host_.notices(ZADezuri::NOTIFY_INFO));
+  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + directory_.path() + "/A.png\n",
+              "Saved snapshot to: " + directory_.path() + "/C.png\n"}),
+    sortedNotices(ZADezuri::NOTIFY_INFO));
 }
 
 }

@@ -1,14 +1,18 @@
 #include "plugins/snapshot/SnapShot.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PILintraTabs.h"
@@ -176,9 +180,7 @@ void SnapShot::prepareSnapShot_(const std::string& pattern)
       {
         PILintra::setCurrentTab(name);
         ZADezuri::forceOpenGLRedraw();
-        const std::string fileName = getSnapShotName_();
-        if (!saveSnapShot_(fileName))
-          reportFailure_(fileName, false);
+        capture_(getSnapShotName_(), false);
       }
       PILintra::setCurrentTab(current);
     }
@@ -207,10 +209,8 @@ void SnapShot::updateToTime(double, int width, int height)
   }
   else if (capturePending_)
   {
-    const std::string fileName = getSnapShotName_();
     capturePending_ = false;
-    if (!saveSnapShot_(fileName))
-      reportFailure_(fileName, !timerStarted_);
+    capture_(getSnapShotName_(), !timerStarted_);
   }
 }
 
@@ -226,9 +226,7 @@ void SnapShot::saveNextQtTab_()
   const std::string current = PILintra::getCurrentTab();
   if (pendingTabs_.count(current))
   {
-    const std::string fileName = getSnapShotName_();
-    if (!saveSnapShot_(fileName))
-      reportFailure_(fileName, false);
+    capture_(getSnapShotName_(), false);
     pendingTabs_.erase(current);
   }
   else if (!switchedTab_.empty())
@@ -252,29 +250,48 @@ void SnapShot::saveNextQtTab_()
   }
 }
 
-std::string SnapShot::freeName_(const std::string& fileName) const
+bool SnapShot::freeName_(const std::string& fileName, std::string& name, std::string& why) const
 {
-  const auto taken = [this](const std::string& name) {
-    std::error_code error;
-    return std::filesystem::exists(name, error) ||
-           std::any_of(saveThreads_.begin(), saveThreads_.end(),
-             [&name](const std::unique_ptr<SaveImageThread>& thread) { return thread->fileName() == name; });
-  };
-  if (!taken(fileName))
-    return fileName;
   const std::string extension = kelCore::getExtension(UTILS::fileBaseName(fileName), false);
   const std::string stem = fileName.substr(0, fileName.size() - extension.size());
+  name = fileName;
   for (int counter = 1;; ++counter)
   {
-    const std::string numbered = stem + "-" + std::to_string(counter) + extension;
-    if (!taken(numbered))
-      return numbered;
+    const bool writing = std::any_of(saveThreads_.begin(), saveThreads_.end(),
+      [&name](const std::unique_ptr<SaveImageThread>& thread) { return thread->fileName() == name; });
+    if (!writing)
+    {
+      if (kelCore::isMissing(name))
+        return true;
+      // Something stands at the name, or the look at it failed: then no name can be told free.
+      struct stat status;
+      if (::stat(name.c_str(), &status) != 0)
+      {
+        why = "Cannot look at " + name + ": " + std::strerror(errno);
+        return false;
+      }
+    }
+    if (counter > kelCore::LAST_NUMBERED_COPY)
+    {
+      why = "This name and those up to \"-" + std::to_string(kelCore::LAST_NUMBERED_COPY) + "\" are all taken.";
+      return false;
+    }
+    name = stem + "-" + std::to_string(counter) + extension;
   }
 }
 
-bool SnapShot::saveSnapShot_(const std::string& fileName)
+void SnapShot::capture_(const std::string& fileName, bool toast)
 {
-  const std::string name = freeName_(fileName);
+  std::string cause;
+  if (!saveSnapShot_(fileName, cause))
+    reportFailure_(fileName, toast, cause);
+}
+
+bool SnapShot::saveSnapShot_(const std::string& fileName, std::string& cause)
+{
+  std::string name;
+  if (!freeName_(fileName, name, cause))
+    return false;
   auto job = std::make_unique<SaveImageJob>(std::make_unique<UTILS::OpenGLSnapShotInfo>(), name, std::string());
   job->width = viewportWidth_;
   job->height = viewportHeight_;

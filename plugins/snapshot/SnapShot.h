@@ -85,12 +85,18 @@ private:
   /// The tabs a request takes in the plotting programs, in the host's order, from one listing: the
   /// selected ones, and the current one when it is to be saved too; false when the host has no tabs to tell.
   bool tabsToTake_(std::vector<std::string>& tabs, std::string& current) const;
-  /// Reads the view and starts a saving thread; false when the picture could not be taken.
-  bool saveSnapShot_(const std::string& fileName);
-  /// The name a picture is saved under, so that no picture replaces another: the name itself, or,
-  /// when a file of that name exists or a saving thread still writes it, the name with "-1", "-2",
-  /// ... before its extension, the first that is free.
-  std::string freeName_(const std::string& fileName) const;
+  /// Reads the view into a saving thread for the file, or tells of the picture not saved, in a toast too when
+  /// `toast` (see reportFailure_).
+  void capture_(const std::string& fileName, bool toast);
+  /// Reads the view and starts a saving thread; false when the picture could not be taken, with the cause in
+  /// `cause` when one is known.
+  bool saveSnapShot_(const std::string& fileName, std::string& cause);
+  /// The name a picture is saved under, so that no picture replaces another: the name itself, or, when
+  /// something stands at that name or a saving thread still writes it, the name with "-1", "-2", ... up to
+  /// kelCore::LAST_NUMBERED_COPY before its extension, the first that is free. Only a missing name
+  /// is free: where the look at a name fails otherwise (a loop of links, a name below a file, a folder that
+  /// may not be searched), or every name is taken, there is none, and false gives the cause in `why`.
+  bool freeName_(const std::string& fileName, std::string& name, std::string& why) const;
   void saveNextQtTab_();
   long onTimeout_(PIObject*, void*);
   void armTimeout_();

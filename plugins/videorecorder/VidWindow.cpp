@@ -9,6 +9,7 @@
 #include <FXPNGIcon.h>
 
 #include "core/text/FileUtils.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Calendar.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
@@ -531,12 +532,14 @@ bool VidWindow::checkWritable_(const std::string& path)
   const int refused = access(directory.c_str(), W_OK) == 0 ? 0 : errno;
   if (refused != 0 || !FX::FXStat::isDirectory(directory.c_str()))
   {
-    // The system's cause follows, as a read-only disk and missing rights read alike.
+    // The system's cause follows, as a read-only disk and missing rights read alike. Only a missing name is
+    // said not to exist: a file in the folder's place, or a name whose look fails, is named as unusable.
     const int cause = refused != 0 ? refused : ENOTDIR;
-    const bool missing = cause == ENOENT || cause == ENOTDIR;
-    return refuseVideoFile_((missing ? "Directory does not exist: "
-                                     : "Unable to write to directory due to insufficient access privileges: ") +
-                            directory + "\n\n" + std::strerror(cause));
+    const char* problem = kelCore::isMissing(directory) ? "Directory does not exist: "
+                          : cause == EACCES || cause == EPERM || cause == EROFS
+                            ? "Unable to write to directory due to insufficient access privileges: "
+                            : "Unable to write to directory: ";
+    return refuseVideoFile_(problem + directory + "\n\n" + std::strerror(cause));
   }
   if (!FX::FXStat::exists(path.c_str()))
     return true;

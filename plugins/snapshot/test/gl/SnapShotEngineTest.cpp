@@ -22,6 +22,7 @@
 #include <gdal.h>
 #include <gtest/gtest.h>
 
+#include "core/text/FileUtils.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -110,6 +111,15 @@ protected:
   size_t reported() const
   {
     return host_.notices(ZADezuri::NOTIFY_INFO).size() + host_.notices(ZADezuri::NOTIFY_ERROR).size();
+  }
+
+  /// The console lines of the severity in name order: saving threads that run side by side are reported in the
+  /// order they finish, which the load of the machine decides.
+  std::vector<std::string> sortedNotices(ZADezuri::NotifySeverity severity) const
+  {
+    std::vector<std::string> lines = host_.notices(severity);
+    std::sort(lines.begin(), lines.end());
+    return lines;
   }
 
   std::vector<std::string> toasts() const
@@ -213,11 +223,9 @@ TEST_F(SnapShotEngineTest, PicturesOfOneNameAreAllKept)
   pictures_ = 3;
   drawAndReport(engine);
   const std::string stem = directory_.path() + "/same";
-  std::vector<std::string> saved = host_.notices(ZADezuri::NOTIFY_INFO);
-  std::sort(saved.begin(), saved.end());
   EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + stem + "-1.png\n", "Saved snapshot to: " + stem + "-2.png\n",
               "Saved snapshot to: " + stem + ".png\n"}),
-    saved);
+    sortedNotices(ZADezuri::NOTIFY_INFO));
   for (const char* name : {"same.png", "same-1.png", "same-2.png"})
     EXPECT_GT(std::filesystem::file_size(directory_.path() + "/" + name), 0u) << name;
 }
@@ -242,6 +250,75 @@ TEST_F(SnapShotEngineTest, APictureTakesTheFirstFreeCounterBeforeATakenOne)
   EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + stem + "-1.png\n", "Saved snapshot to: " + stem + "-3.png\n"}),
     host_.notices(ZADezuri::NOTIFY_INFO));
   EXPECT_EQ("taken", kelTest::readFile(stem + "-2.png")) << "the taken counter is left alone";
+}
+
+// Only a missing name is free: a name whose look fails otherwise (a loop of links, a name below a file) is not
+// written over, nor is any name once every counter is taken. The picture is then not saved, with the cause on
+// the console and in the box, and the folder is left as it was.
+TEST_F(SnapShotEngineTest, APictureIsNotSavedOverANameItCannotLookAtNorPastTheLastCounter)
+{
+  const struct
+  {
+    const char* name;
+    const char* folder;  ///< the folder of the pictures, below the scratch directory
+    void (*make)(const std::string& directory);
+    const char* failedLook;  ///< the name whose look fails, below the scratch directory; empty when all are taken
+    const char* reason;
+  } cases[] = {
+    {"every name taken", "",
+      [](const std::string& directory) {
+        std::ofstream(directory + "/same.png") << "taken";
+        for (int counter = 1; counter <= kelCore::LAST_NUMBERED_COPY; ++counter)
+          std::ofstream(directory + "/same-" + std::to_string(counter) + ".png") << "taken";
+      },
+      "", ""},
+    {"a loop of links at the name", "",
+      [](const std::string& directory) { std::filesystem::create_symlink("same.png", directory + "/same.png"); },
+      "/same.png", "Too many levels of symbolic links"},
+    {"a loop of links at a counter", "",
+      [](const std::string& directory) {
+        std::ofstream(directory + "/same.png") << "taken";
+        std::filesystem::create_symlink("same-1.png", directory + "/same-1.png");
+      },
+      "/same-1.png", "Too many levels of symbolic links"},
+    {"a file in the folder's place", "/plain",
+      [](const std::string& directory) { std::ofstream(directory + "/plain") << "taken"; }, "/plain/same.png",
+      "Not a directory"},
+  };
+  const auto listing = [](const std::string& directory) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+      entries.push_back(entry.path().filename().string() + (entry.is_symlink() ? "@" : ""));
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.name);
+    kelTest::ScratchDirectory directory;
+    row.make(directory.path());
+    const std::vector<std::string> before = listing(directory.path());
+    host_.clearRequests();
+    auto boxes = std::make_shared<kelTest::BoxTextRunner>();
+    SnapShot engine;
+    engine.setDialogRunner(boxes);
+    engine.setSaveDir(directory.path() + row.folder);
+    engine.setFilename("same");
+    engine.setFileExtension("png");
+    engine.takeSnapShot();
+    pictures_ = 1;
+    drawAndReport(engine);
+    const std::string file = directory.path() + row.folder + "/same.png";
+    const std::string cause = *row.failedLook
+                                ? "Cannot look at " + directory.path() + row.failedLook + ": " + row.reason
+                                : "This name and those up to \"-999\" are all taken.";
+    EXPECT_EQ(std::vector<std::string>{"Failed to save snapshot to: " + file + ": " + cause + "\n"},
+      host_.notices(ZADezuri::NOTIFY_ERROR));
+    EXPECT_TRUE(host_.notices(ZADezuri::NOTIFY_INFO).empty());
+    EXPECT_EQ(QStringList{QString::fromStdString("Snapshot Not Saved: " + file + " was not saved:\n\n" + cause)},
+      boxes->texts);
+    EXPECT_EQ(before, listing(directory.path()));
+  }
 }
 
 // The timer takes a picture at once and one at every time-out; a second start starts again
@@ -360,9 +437,9 @@ TEST_F(SnapShotEngineTest, TheOlderPlottingProgramTakesTheSelectedTabsFromOneLis
   drawAndReport(engine, 0);
   EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_LINTRA_TABS, 0).size());
   EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), tabs.switches);
-  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + directory_.path() + "/C.png\n",
-              "Saved snapshot to: " + directory_.path() + "/A.png\n"}),
-    host_.notices(ZADezuri::NOTIFY_INFO));
+  EXPECT_EQ((std::vector<std::string>{"Saved snapshot to: " + directory_.path() + "/A.png\n",
+              "Saved snapshot to: " + directory_.path() + "/C.png\n"}),
+    sortedNotices(ZADezuri::NOTIFY_INFO));
 }
 
 }

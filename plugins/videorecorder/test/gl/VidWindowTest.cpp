@@ -302,7 +302,10 @@ TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
   } cases[] = {
     {"a missing folder", [](const std::string&) {}, false, "Directory does not exist: ", "No such file or directory"},
     {"a file in the folder's place", [](const std::string& path) { std::ofstream(path) << "old"; }, false,
-      "Directory does not exist: ", "Not a directory"},
+      "Unable to write to directory: ", "Not a directory"},
+    {"a loop of links in the folder's place",
+      [](const std::string& path) { std::filesystem::create_symlink(path, path); }, false,
+      "Unable to write to directory: ", "Too many levels of symbolic links"},
     {"a read-only folder",
       [](const std::string& path) {
         std::filesystem::create_directory(path);
@@ -330,7 +333,7 @@ TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
       << row.name;
     EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks()) << row.name;
     EXPECT_TRUE(window().lastVideoFile().empty()) << row.name;
-    if (std::filesystem::exists(folder))
+    if (std::filesystem::symlink_status(folder).type() == std::filesystem::file_type::directory)
       std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(folder);
   }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
 #include "utils/asilines/AsiBeamLines.h"
 #include "utils/asilines/AsiDataLines.h"
@@ -19,8 +21,6 @@ namespace FileWriterLib
 namespace
 {
 
-/// A velocity shorter than this is no velocity.
-const double MINIMUM_SPEED = 0.0001;
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
 
@@ -104,15 +104,27 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const int decimals = velocityDecimals(speed);
   const double velocityValues[3] = {
     rounded(velocity[0], decimals), rounded(velocity[1], decimals), rounded(velocity[2], decimals)};
-  const bool moving = coordinate.hasVelocity() && speed >= MINIMUM_SPEED;
+  // A velocity is written as the store holds it, a platform at rest's zero included: the reader derives one
+  // from the track only for a point given without.
   saveASIPlatformData(out_(), platformId, point.time, positionValues,
-    coordinate.hasOrientation() ? orientationValues : nullptr, moving ? velocityValues : nullptr, nullptr, false,
-    geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
+    coordinate.hasOrientation() ? orientationValues : nullptr, coordinate.hasVelocity() ? velocityValues : nullptr,
+    nullptr, false, geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
 }
 
 void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)
 {
-  saveASIBeamData(out_(), beamId, point.time, point.azimuth, point.elevation, point.length, true,
+  if (point.length >= 0.0)
+  {
+    saveASIBeamData(out_(), beamId, point.time, point.azimuth, point.elevation, point.length, true,
+      options_.timeFormat(), referenceYear_, SEP);
+    return;
+  }
+  // Only the line that also gives the beam its colour and type takes a negative length: it carries the colour
+  // in force at the point, which the reader sets there again, and the beam's own type.
+  DOVeri::PIBeamHeader header;
+  DOVeri::getHeader(beamId, &header);
+  saveASIBeamDataColored(out_(), beamId, point.time, reversedColor(DOVeri::getColor(beamId, point.time)),
+    point.azimuth, point.elevation, point.length, header.beamType == DOVeri::PI_BEAMTYPE_BODY_AXIS, true,
     options_.timeFormat(), referenceYear_, SEP);
 }
 

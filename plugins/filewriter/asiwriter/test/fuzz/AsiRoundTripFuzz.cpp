@@ -5,11 +5,8 @@
 // with the entities' and tables' ids numbered in the order the file first names them, since each store gives
 // its own. A file whose platform points come out of time order is left out: the host derives a point's missing
 // velocity from the point before it as the points arrive, says that the values it derives may then be wrong, and
-// derives them again, in order, from the export. For the same reason a platform point that the first export
-// writes without a velocity may read back with the one its track gives: the writer leaves out a velocity below a
-// tenth of a millimetre per second, a platform at rest included.
+// derives them again, in order, from the export.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -87,23 +84,6 @@ std::vector<std::vector<std::string>> numberedIds(const std::string& path)
   return lines;
 }
 
-/// Whether the second export's line is the first's: the same fields, or, for a platform point written without a
-/// velocity the first time, the same point with the velocity its track gave on the read. Without a velocity the
-/// orientation is written without its trailing zeros.
-bool sameLine(const std::vector<std::string>& first, const std::vector<std::string>& second)
-{
-  if (first == second)
-    return true;
-  const size_t withVelocity = 12;  ///< keyword, id, time, position, orientation and velocity
-  const size_t velocityFields = 3;
-  if (first[0] != "PlatformData" || second.size() != withVelocity || first.size() > withVelocity - velocityFields)
-    return false;
-  for (size_t i = 0; i < withVelocity - velocityFields; ++i)
-    if (i < first.size() ? first[i] != second[i] : second[i] != "0.")
-      return false;
-  return true;
-}
-
 /// Exports every platform of the scenario data into the file, in the writer's defaults.
 Export exportScenario(const std::string& path)
 {
@@ -154,8 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     second = exportScenario(output);
   }
   std::remove(output.c_str());
-  if (!second.written || second.lines.size() != first.lines.size() ||
-      !std::equal(first.lines.begin(), first.lines.end(), second.lines.begin(), sameLine))
+  if (!second.written || second.lines != first.lines)
     __builtin_trap();
   return 0;
 }

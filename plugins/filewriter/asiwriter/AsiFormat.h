@@ -106,9 +106,6 @@ private:
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
 
-  /// The point's position, and its orientation and velocity when set, in the system of its own frame.
-  kelCore::Coordinate toCoordinate_(const DOVeri::PIPlatformPoint& point) const;
-
   FileWriterPreferences& options_;
   AsiOutputFile output_;
   /// A stream without buffer: it is bad from the start and drops what it is given.

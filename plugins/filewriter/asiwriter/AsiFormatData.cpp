@@ -65,30 +65,19 @@ int velocityDecimals(double speed)
 
 }
 
-kelCore::Coordinate AsiFormat::toCoordinate_(const DOVeri::PIPlatformPoint& point) const
-{
-  kelCore::Coordinate coordinate(coreCoordinateSystem(point.referenceFrame.coordSystem),
-    kelCore::Vec3(point.position.x, point.position.y, point.position.z));
-  if (isSet(point.orientation))
-    coordinate.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
-  if (isSet(point.velocity))
-    coordinate.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
-  return coordinate;
-}
-
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate;
   if (system == frame.coordSystem)
-    coordinate = toCoordinate_(point);
+    coordinate = coreCoordinate(point);
   else
   {
     // Every point carries its own frame, so the converter is set for each.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
-    converter_.convert(toCoordinate_(point), coordinate, coreCoordinateSystem(system));
+    converter_.convert(coreCoordinate(point), coordinate, coreCoordinateSystem(system));
   }
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();

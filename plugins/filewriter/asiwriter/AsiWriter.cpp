@@ -233,14 +233,10 @@ AsiWriter::Points AsiWriter::pointsToCoordSys_(const Points& points, DOVeri::PIC
   converted.reserve(points.size());
   for (const DOVeri::PIPlatformPoint& point : points)
   {
-    kelCore::Coordinate input(coreCoordinateSystem(source),
-      kelCore::Vec3(point.position.x, point.position.y, point.position.z));
-    if (isSet(point.orientation))
-      input.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
-    if (isSet(point.velocity))
-      input.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+    DOVeri::PIPlatformPoint given = point;
+    given.referenceFrame.coordSystem = source;
     kelCore::Coordinate output;
-    converter.convert(input, output, coreCoordinateSystem(target));
+    converter.convert(coreCoordinate(given), output, coreCoordinateSystem(target));
     const kelCore::Vec3& position = output.position();
     const kelCore::Vec3& orientation = output.orientation();
     const kelCore::Vec3& velocity = output.velocity();

@@ -913,6 +913,75 @@ TEST(AsiDefaultWindowTest, AnExportWithTheDefaultWindowKeepsAStaticFieldOfView)
   }
 }
 
+/// The distance between two earth-fixed points, or the length of the difference of two velocities.
+double distance(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
+{
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+// A culled export keeps the points where a track turns, each where the track was at its time, in every system:
+// ECI too, whose positions turn with the time elapsed since the frame's reference time.
+TEST(AsiCulledExportTest, ACulledExportKeepsEachPointWhereTheTrackWas)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string sample = std::string(SAMPLES_DIR) + "/coastal-watch.asi";
+  for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
+         DOVeri::PI_COORDSYS_ECI, DOVeri::PI_COORDSYS_NED})
+  {
+    SCOPED_TRACE("system " + std::to_string(system));
+    const std::string target = scratch.file("culled.asi");
+    std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> original;
+    {
+      kelTest::PluginDataHost host;
+      ASSERT_TRUE(kelTest::readAsiScenario(sample));
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      for (const uint64_t id : platforms)
+      {
+        DOVeri::PIPlatformHeader header;
+        DOVeri::getHeader(id, &header);
+        DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &original[header.callsign],
+          DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+      }
+      FileWriterLib::FileWriterPreferences options;
+      options.setFileName(target);
+      options.setSelectedPlatforms(platforms);
+      options.setCoordinateSystem(system);
+      options.setCull(true);
+      options.setCullAngle(5.0);
+      options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+      FileWriterLib::AsiWriter writer;
+      ASSERT_EQ(0, writer.write(options));
+    }
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(original.size(), platforms.size());
+    size_t culled = 0;
+    for (const uint64_t id : platforms)
+    {
+      DOVeri::PIPlatformHeader header;
+      DOVeri::getHeader(id, &header);
+      SCOPED_TRACE(header.callsign);
+      const std::vector<DOVeri::PIPlatformPoint>& track = original.at(header.callsign);
+      std::vector<DOVeri::PIPlatformPoint> kept;
+      DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &kept, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+      ASSERT_FALSE(kept.empty());
+      ASSERT_LE(kept.size(), track.size());
+      culled += track.size() - kept.size();
+      for (const DOVeri::PIPlatformPoint& point : kept)
+      {
+        const auto at = std::find_if(track.begin(), track.end(),
+          [&point](const DOVeri::PIPlatformPoint& given) { return std::fabs(given.time - point.time) < 1e-3; });
+        ASSERT_NE(track.end(), at) << "time " << point.time;
+        EXPECT_LT(distance(at->position, point.position), 0.01) << "time " << point.time;
+      }
+    }
+    EXPECT_GT(culled, 0u) << "the straight runs are culled";
+  }
+}
+
 /// What the host holds of a platform's track in ECEF: its points, and where it is drawn at some times between.
 struct Track
 {
@@ -938,11 +1007,6 @@ Track onlyTrack(const std::vector<double>& times)
     track.drawn.push_back(point.position);
   }
   return track;
-}
-
-double distance(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
-{
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
 // A ship that slows from 5 m/s east to a rest reported as "0 0 0", and then lies still without a velocity of its

@@ -51,6 +51,18 @@ private:
   const std::vector<uint64_t> columnIds_;
 };
 
+/// Whether a table walk meets a row; stops at the first.
+class AnyRow : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT&) override
+  {
+    found = true;
+    return false;
+  }
+  bool found = false;
+};
+
 /// The frame in which points are asked for: the system, no origin, WGS-84, true north.
 DOVeri::PICoordReferenceFrame requestFrame(DOVeri::PICoordSystem_t system)
 {
@@ -500,13 +512,19 @@ void AsiWriter::writeDataTables_(uint64_t ownerId)
     const std::string name = DOVeri::getDataTableName(table);
     if (name.compare(0, INTERNAL_TABLE_PREFIX.size(), INTERNAL_TABLE_PREFIX) == 0)
       continue;
+    // The reader makes a table at its first row: a table without rows in the span is left out, as its header
+    // alone would read back as no table.
+    AnyRow rows;
+    DOVeri::forEachDataTableRow(table, start_(), end_(), &rows);
+    if (!rows.found)
+      continue;
     std::vector<uint64_t> columnIds;
     const auto id = static_cast<uint64_t>(table);
     format_->writeTableInitialization(ownerId, id, id, name, columnIds);
     if (columnIds.empty())
       continue;
-    TableRowFunctorWriter rows(*format_, id, columnIds);
-    DOVeri::forEachDataTableRow(table, start_(), end_(), &rows);
+    TableRowFunctorWriter writer(*format_, id, columnIds);
+    DOVeri::forEachDataTableRow(table, start_(), end_(), &writer);
   }
 }
 

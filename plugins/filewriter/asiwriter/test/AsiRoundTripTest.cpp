@@ -913,6 +913,46 @@ TEST(AsiDefaultWindowTest, AnExportWithTheDefaultWindowKeepsAStaticFieldOfView)
   }
 }
 
+// The reader makes a table at its first row, so an export whose window holds no row of the freighter's engine
+// table (rows every 60 s) leaves the table out, where its header alone would read back as no table; a window
+// that holds one row writes the table with it.
+TEST(AsiTableWindowTest, ATableWithoutRowsInTheWindowIsLeftOut)
+{
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    double start, end;
+    std::vector<std::string> tableLines;  ///< the keywords of the table's lines
+  } windows[] = {
+    {425.0, 430.0, {}},
+    {420.0, 430.0, {"DataTable", "DataTableUnits", "DataTableRow"}},
+  };
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.start);
+    const std::string target = scratch.file("window.asi");
+    {
+      kelTest::PluginDataHost host;
+      ASSERT_TRUE(kelTest::readAsiScenario(std::string(SAMPLES_DIR) + "/coastal-watch.asi"));
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      FileWriterLib::FileWriterPreferences options;
+      options.setFileName(target);
+      options.setSelectedPlatforms(platforms);
+      options.setStartTime(window.start);
+      options.setEndTime(window.end);
+      options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+      FileWriterLib::AsiWriter writer;
+      ASSERT_EQ(0, writer.write(options));
+    }
+    std::vector<std::string> tableLines;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(target)))
+      if (line.rfind("DataTable", 0) == 0)
+        tableLines.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(window.tableLines, tableLines);
+  }
+}
+
 /// The distance between two earth-fixed points, or the length of the difference of two velocities.
 double distance(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
 {

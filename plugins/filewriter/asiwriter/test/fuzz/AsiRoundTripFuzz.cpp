@@ -5,15 +5,15 @@
 // whole seconds within the scenario's span, and the cull angle; without it the writer's defaults hold.
 //
 // Where the first read succeeds, the first export must be written (an export whose window holds no platform
-// point writes none and says so), its read must succeed, and the read-back must hold what the writer keeps of
-// the input's own reading: every platform's points in the window (with the points it interpolates at the
-// window's edges; with culling, some of them, each whole), their times, positions and velocities, given or
-// not, and every beam's points with their angles and lengths. The second export, in the same system and window
-// without culling, must be the first: line for line and field for field, with the entities' and tables' ids
-// numbered in the order the file first names them, since each store gives its own. A file whose platform
-// points come out of time order is left out: the host derives a point's missing velocity from the point before
-// it as the points arrive, says that the values it derives may then be wrong, and derives them again, in order,
-// from the export.
+// point writes none and says so), its read must succeed (appending it where it holds static platforms alone),
+// and the read-back must hold what the writer keeps of the input's own reading: every platform's points in the
+// window (with the points it interpolates at the window's edges; with culling, some of them, each whole), their
+// times, positions and velocities, given or not, and every beam's points with their angles and lengths. The
+// second export, in the same system and window without culling, must be the first (from its first entity on,
+// where it was appended, which keeps the host's scenario header): line for line and field for field, with the
+// entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A file whose platform points come out of time order is left out: the host derives a point's
+// missing velocity from the point before it as the points arrive, says that the values it derives may then be
+// wrong, and derives them again, in order, from the export.
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +33,7 @@
 #include "core/text/LineTokenizer.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
@@ -287,8 +288,18 @@ Export exportScenario(const std::string& path, DOVeri::PICoordSystem_t system, s
   return made;
 }
 
+/// The lines from the first entity on: an appending read keeps the scenario header the host holds.
+std::vector<std::vector<std::string>> entityLines(const std::vector<std::vector<std::string>>& lines)
+{
+  const auto first = std::find_if(lines.begin(), lines.end(),
+    [](const std::vector<std::string>& fields) { return fields[0] == "PlatformID"; });
+  return {first, lines.end()};
+}
+
 /// The writer's result when the window holds no platform point.
 const int NOTHING_IN_THE_WINDOW = -5;
+/// The time of a static platform's one point.
+const double STATIC_TIME = -1.0;
 
 }
 
@@ -307,6 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   bool read = false;
   std::pair<double, double> window;
   std::vector<Track> kept;
+  int referenceYear = 0;
   Export first;
   {
     kelTest::PluginDataFuzzHost scenario;
@@ -314,6 +326,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (read)
     {
       window = exportWindow(settings);
+      referenceYear = DOVeri::getReferenceYear();
       kept = tracksIn(window.first, window.second);
       first = exportScenario(output, settings.system, window, settings.cullDegrees);
     }
@@ -328,10 +341,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       return 0;
     __builtin_trap();
   }
+  // A window that holds static platforms alone makes a file to append to a scenario, of the input's reference
+  // year: the reader opens no scenario without a platform that moves.
+  const bool staticAlone = std::all_of(kept.begin(), kept.end(), [](const Track& track) {
+    return std::all_of(track.platform.begin(), track.platform.end(),
+      [](const DOVeri::PIPlatformPoint& point) { return point.time == STATIC_TIME; });
+  });
   Export second;
   {
     kelTest::PluginDataFuzzHost scenario;
-    if (!kelTest::readAsiScenario(output))
+    if (staticAlone)
+      DOVeri::setReferenceYear(referenceYear);
+    if (!kelTest::readAsiScenario(output, staticAlone ? kelTest::AsiRead::APPEND : kelTest::AsiRead::OPEN))
       __builtin_trap();
     if (!holdsTracks(kept, tracksIn(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()),
           settings.cullDegrees > 0.0))
@@ -339,7 +360,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     second = exportScenario(output, settings.system, window, 0.0);
   }
   std::remove(output.c_str());
-  if (second.result != 0 || second.lines != first.lines)
+  if (second.result != 0 || (staticAlone ? entityLines(second.lines) != entityLines(first.lines)
+                                         : second.lines != first.lines))
     __builtin_trap();
   return 0;
 }

@@ -128,8 +128,10 @@ void AsiFormat::writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double
 
 void AsiFormat::writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point)
 {
-  saveASILaserOrientation(out_(), laserId, point.time, point.azimuth, point.elevation, point.roll, true,
-    options_.timeFormat(), referenceYear_, SEP);
+  // The reader takes a laser's azimuth into [0, 360): a point that an export window interpolates across north,
+  // in (-180, 180], is written as it reads back.
+  saveASILaserOrientation(out_(), laserId, point.time, kelCore::angFix(point.azimuth, kelCore::EXTENTS_ZERO_TO_TWO_PI),
+    point.elevation, point.roll, true, options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserMaxRange(uint64_t laserId, double time, double maxRange)

@@ -11,6 +11,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/text/LineTokenizer.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -303,6 +304,29 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
     ASSERT_GE(values.size(), 9u) << lines[0];
     values.erase(values.begin(), values.begin() + 9);
     EXPECT_EQ(c.written, values) << lines[0];
+  }
+}
+
+// The reader takes a laser's azimuth into [0, 360), and an export window's edge interpolated across north lies in
+// (-180, 180]: the azimuth is written as it reads back, elevation and roll as given.
+TEST_F(AsiFormatTest, ALaserAzimuthIsWrittenInTheRangeTheReaderGivesIt)
+{
+  const struct
+  {
+    double azimuthDegrees;
+    std::string written;
+  } cases[] = {{-94.5, "265.5"}, {-180.0, "180."}, {90.0, "90."}, {540.0, "180."}, {0.0, "0."}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.azimuthDegrees);
+    const DOVeri::PILaserPoint point(1.0, c.azimuthDegrees * kelCore::DEG2RAD, -0.25, -0.5);
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writeLaserData(3, point); });
+    ASSERT_EQ(1u, lines.size());
+    const std::vector<std::string> values = fields(lines[0]);
+    ASSERT_EQ(6u, values.size()) << lines[0];
+    EXPECT_EQ(c.written, values[3]);
+    EXPECT_EQ("-14.32394488", values[4]);
+    EXPECT_EQ("-28.64788976", values[5]);
   }
 }
 

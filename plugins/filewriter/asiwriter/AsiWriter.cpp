@@ -194,8 +194,7 @@ std::vector<uint64_t> AsiWriter::hostlessCustomRenderings_() const
   DOVeri::getCustomRenderingList(&all);
   std::vector<uint64_t> hostless;
   for (const uint64_t id : all)
-    if (DOVeri::getObjectHost(id) == 0 && DOVeri::getEarliestTime(id) < end_() &&
-        DOVeri::getLatestTime(id) > start_())
+    if (DOVeri::getObjectHost(id) == 0 && inSpan_(id))
       hostless.push_back(id);
   return hostless;
 }
@@ -439,7 +438,7 @@ void AsiWriter::writeProjector_(uint64_t hostId, uint64_t projectorId)
 
 void AsiWriter::writeCustomRendering_(uint64_t hostId, uint64_t customRenderingId)
 {
-  if (DOVeri::getEarliestTime(customRenderingId) >= end_() || DOVeri::getLatestTime(customRenderingId) <= start_())
+  if (!inSpan_(customRenderingId))
     return;
   format_->writeCustomRenderingHeader(hostId, customRenderingId);
   writeColors_(DOVeri::PI_OBJECT_CUSTOM_RENDERING, customRenderingId);
@@ -534,6 +533,13 @@ void AsiWriter::writeGenericData_(uint64_t ownerId)
   if (PUGetDataPoints::genericData(ownerId, start_(), end_(), points) == 0)
     for (const DOVeri::PIGenericDataPoint& point : points)
       format_->writeGenericData(ownerId, point);
+}
+
+bool AsiWriter::inSpan_(uint64_t id) const
+{
+  // The span's ends belong to it, as they do for points: a custom rendering that an export of this span wrote
+  // reads back shown from the span's start, or to its end, and is written again.
+  return DOVeri::getEarliestTime(id) <= end_() && DOVeri::getLatestTime(id) >= start_();
 }
 
 double AsiWriter::start_() const

@@ -953,6 +953,45 @@ TEST(AsiTableWindowTest, ATableWithoutRowsInTheWindowIsLeftOut)
   }
 }
 
+// A span's ends belong to it, for custom renderings as for points: the sample's hostless renderings, shown to the
+// scenario's end, are exported by a window of the last instant, as by the whole span. Each is introduced by its
+// header line, host 0.
+TEST(AsiCustomRenderingSpanTest, AHostlessCustomRenderingShownAtTheSpansEdgeIsExported)
+{
+  kelTest::ScratchDirectory scratch;
+  const auto hostless = [](const std::string& path) {
+    size_t found = 0;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      found += line.rfind("CustomRendering 0 ", 0) == 0 ? 1 : 0;
+    return found;
+  };
+  std::vector<size_t> exported;
+  for (const bool lastInstant : {false, true})
+  {
+    SCOPED_TRACE(lastInstant ? "last instant" : "whole span");
+    const std::string target = scratch.file("renderings.asi");
+    kelTest::PluginDataHost host;
+    host.context.setZaDezuri(std::make_shared<kelTest::MainProgramIdentity>());
+    ASSERT_TRUE(kelTest::readAsiScenario(std::string(SAMPLES_DIR) + "/uncertainty.asi"));
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms(platforms);
+    if (lastInstant)
+    {
+      options.setStartTime(DOVeri::getLatestTime(0));
+      options.setEndTime(DOVeri::getLatestTime(0));
+    }
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiWriter writer;
+    ASSERT_EQ(0, writer.write(options));
+    exported.push_back(hostless(target));
+  }
+  EXPECT_EQ(5u, exported[0]);
+  EXPECT_EQ(exported[0], exported[1]);
+}
+
 /// The distance between two earth-fixed points, or the length of the difference of two velocities.
 double distance(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
 {

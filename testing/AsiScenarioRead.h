@@ -18,11 +18,20 @@
 namespace kelTest
 {
 
+/// How a read meets the scenario the host holds: opening the file in its place (File > Open), or appending it
+/// (File > Append), which also takes a file of static entities alone.
+enum class AsiRead
+{
+  OPEN,
+  APPEND
+};
+
 /// Reads the file as the main program's reader does; true when the read succeeded.
-inline bool readAsiScenario(const std::string& path)
+inline bool readAsiScenario(const std::string& path, AsiRead how = AsiRead::OPEN)
 {
   FileReaderPlugin::MessageManager messages;
   AsiReader::AsiParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+  parser.setAppend(how == AsiRead::APPEND);
   FileReaderPlugin::FileReaderEngine engine(parser);
   FileReaderPlugin::NullFileReaderProgress progress;
   return engine.execute(path, messages, progress) == FileReaderPlugin::FileReaderEngine::READ;

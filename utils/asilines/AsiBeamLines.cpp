@@ -101,6 +101,20 @@ void saveASIBeamData(std::ostream& out, uint64_t id, double time, double azimuth
         << angle(elevation, radians) << sep << shortNumber(length) << "\n";
 }
 
+void saveASIBeamDataColored(std::ostream& out, uint64_t id, double time, uint32_t color, double azimuth,
+  double elevation, double length, bool bodyAxis, bool radians, kelCore::TimeFormat format, int referenceYear,
+  const std::string& sep)
+{
+  std::string timeText;
+  if (!timeField(time, format, referenceYear, "Beam Data", timeText))
+    return;
+  out << "BeamData" << sep << id << sep << timeText << sep << hexColor(color) << sep << angle(azimuth, radians) << sep
+      << angle(elevation, radians) << sep << shortNumber(length);
+  if (bodyAxis)
+    out << sep << "body";
+  out << "\n";
+}
+
 void saveASIBeamOnOffCmd(std::ostream& out, uint64_t id, double time, bool on, kelCore::TimeFormat format,
   int referenceYear, const std::string& sep)
 {

@@ -41,9 +41,16 @@ void saveASIAREPSPatterns(std::ostream& out, uint64_t id, const std::vector<std:
 /// The "BeamInterpolate" line with 1 or 0.
 void saveASIBeamInterpolatePosition(std::ostream& out, uint64_t id, bool interpolate, const std::string& sep);
 
-/// One "BeamDataRAE" line: azimuth and elevation (degrees when `radians` is set) and length.
+/// One "BeamDataRAE" line: azimuth and elevation (degrees when `radians` is set) and length. The reader takes
+/// no negative length from it: such a point is written by `saveASIBeamDataColored`.
 void saveASIBeamData(std::ostream& out, uint64_t id, double time, double azimuth, double elevation, double length,
   bool radians, kelCore::TimeFormat format, int referenceYear, const std::string& sep);
+/// One "BeamData" line: the colour the beam takes at that time (in the line's byte order, as "BeamColorCmd"
+/// takes it), azimuth and elevation (degrees when `radians` is set), length and, for a body-axis beam, "body";
+/// the reader sets the beam's colour and type from it. The one beam point line that takes any length.
+void saveASIBeamDataColored(std::ostream& out, uint64_t id, double time, uint32_t color, double azimuth,
+  double elevation, double length, bool bodyAxis, bool radians, kelCore::TimeFormat format, int referenceYear,
+  const std::string& sep);
 
 /// One "BeamOnOffCmd" line.
 void saveASIBeamOnOffCmd(std::ostream& out, uint64_t id, double time, bool on, kelCore::TimeFormat format,

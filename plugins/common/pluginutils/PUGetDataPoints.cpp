@@ -181,7 +181,8 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
     return 0;
   if (first->time > start && first != all.begin())
     points.insert(points.begin(), interpolate(*std::prev(first), *first, start));
-  if (stop != all.end() && stop != all.begin() && stop->time > end)
+  // A window of one instant between two points has its one edge point already.
+  if (stop != all.end() && stop != all.begin() && stop->time > end && (points.empty() || points.back().time < end))
     points.push_back(interpolate(*std::prev(stop), *stop, end));
   return 0;
 }

@@ -28,7 +28,9 @@ namespace FileWriterLib
  * that the reader gives a beam or gate without one, "Laser " and its id. A platform point is written with
  * the digits the store holds of it: lengths to the micrometre, geodetic degrees to 1e-8, angles to 1e-4
  * degrees, velocities to six significant digits of the speed, so that round values come back round and an
- * export read back exports the same numbers. Write operations without an open file write nothing.
+ * export read back exports the same numbers; every velocity the store holds is written, a rest's zero included.
+ * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
+ * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
  */
 class AsiFormat : public FileFormat
 {
@@ -105,9 +107,6 @@ private:
   void saveRangeTool_();
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
-
-  /// The point's position, and its orientation and velocity when set, in the system of its own frame.
-  kelCore::Coordinate toCoordinate_(const DOVeri::PIPlatformPoint& point) const;
 
   FileWriterPreferences& options_;
   AsiOutputFile output_;

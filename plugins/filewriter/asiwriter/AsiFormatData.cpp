@@ -6,6 +6,8 @@
 #include <cmath>
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
 #include "utils/asilines/AsiBeamLines.h"
 #include "utils/asilines/AsiDataLines.h"
@@ -19,8 +21,6 @@ namespace FileWriterLib
 namespace
 {
 
-/// A velocity shorter than this is no velocity.
-const double MINIMUM_SPEED = 0.0001;
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
 
@@ -65,30 +65,19 @@ int velocityDecimals(double speed)
 
 }
 
-kelCore::Coordinate AsiFormat::toCoordinate_(const DOVeri::PIPlatformPoint& point) const
-{
-  kelCore::Coordinate coordinate(coreCoordinateSystem(point.referenceFrame.coordSystem),
-    kelCore::Vec3(point.position.x, point.position.y, point.position.z));
-  if (isSet(point.orientation))
-    coordinate.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
-  if (isSet(point.velocity))
-    coordinate.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
-  return coordinate;
-}
-
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate;
   if (system == frame.coordSystem)
-    coordinate = toCoordinate_(point);
+    coordinate = coreCoordinate(point);
   else
   {
     // Every point carries its own frame, so the converter is set for each.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
-    converter_.convert(toCoordinate_(point), coordinate, coreCoordinateSystem(system));
+    converter_.convert(coreCoordinate(point), coordinate, coreCoordinateSystem(system));
   }
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();
@@ -104,15 +93,27 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const int decimals = velocityDecimals(speed);
   const double velocityValues[3] = {
     rounded(velocity[0], decimals), rounded(velocity[1], decimals), rounded(velocity[2], decimals)};
-  const bool moving = coordinate.hasVelocity() && speed >= MINIMUM_SPEED;
+  // A velocity is written as the store holds it, a platform at rest's zero included: the reader derives one
+  // from the track only for a point given without.
   saveASIPlatformData(out_(), platformId, point.time, positionValues,
-    coordinate.hasOrientation() ? orientationValues : nullptr, moving ? velocityValues : nullptr, nullptr, false,
-    geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
+    coordinate.hasOrientation() ? orientationValues : nullptr, coordinate.hasVelocity() ? velocityValues : nullptr,
+    nullptr, false, geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
 }
 
 void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)
 {
-  saveASIBeamData(out_(), beamId, point.time, point.azimuth, point.elevation, point.length, true,
+  if (point.length >= 0.0)
+  {
+    saveASIBeamData(out_(), beamId, point.time, point.azimuth, point.elevation, point.length, true,
+      options_.timeFormat(), referenceYear_, SEP);
+    return;
+  }
+  // Only the line that also gives the beam its colour and type takes a negative length: it carries the colour
+  // in force at the point, which the reader sets there again, and the beam's own type.
+  DOVeri::PIBeamHeader header;
+  DOVeri::getHeader(beamId, &header);
+  saveASIBeamDataColored(out_(), beamId, point.time, reversedColor(DOVeri::getColor(beamId, point.time)),
+    point.azimuth, point.elevation, point.length, header.beamType == DOVeri::PI_BEAMTYPE_BODY_AXIS, true,
     options_.timeFormat(), referenceYear_, SEP);
 }
 
@@ -127,8 +128,10 @@ void AsiFormat::writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double
 
 void AsiFormat::writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point)
 {
-  saveASILaserOrientation(out_(), laserId, point.time, point.azimuth, point.elevation, point.roll, true,
-    options_.timeFormat(), referenceYear_, SEP);
+  // The reader takes a laser's azimuth into [0, 360): a point that an export window interpolates across north,
+  // in (-180, 180], is written as it reads back.
+  saveASILaserOrientation(out_(), laserId, point.time, kelCore::angFix(point.azimuth, kelCore::EXTENTS_ZERO_TO_TWO_PI),
+    point.elevation, point.roll, true, options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserMaxRange(uint64_t laserId, double time, double maxRange)

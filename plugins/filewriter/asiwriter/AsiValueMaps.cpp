@@ -54,4 +54,17 @@ bool isSet(const DOVeri::PIPoint& vector)
   return true;
 }
 
+kelCore::Coordinate coreCoordinate(const DOVeri::PIPlatformPoint& point)
+{
+  const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
+  kelCore::Coordinate coordinate(coreCoordinateSystem(frame.coordSystem),
+    kelCore::Vec3(point.position.x, point.position.y, point.position.z),
+    point.time < 0.0 ? 0.0 : point.time - frame.referenceTimeECI);
+  if (isSet(point.orientation))
+    coordinate.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
+  if (isSet(point.velocity))
+    coordinate.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+  return coordinate;
+}
+
 }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include "core/geodesy/Coordinate.h"
 #include "core/geodesy/CoordinateSystem.h"
 #include "core/geodesy/DatumTypes.h"
 #include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIPlatformPoint.h"
 #include "pluginapi/PIPoint.h"
 
 namespace FileWriterLib
@@ -25,6 +27,11 @@ uint32_t reversedColor(uint32_t color);
 
 /// Whether the vector holds three usable values: none invalid, none infinite or NaN.
 bool isSet(const DOVeri::PIPoint& vector);
+
+/// The point as the core converter takes it: its position in the system of its own frame, its orientation and
+/// velocity where set, and the time elapsed since its frame's ECI reference time (none for a static point), which
+/// an earth-fixed position needs to be taken into ECI or out of it.
+kelCore::Coordinate coreCoordinate(const DOVeri::PIPlatformPoint& point);
 
 /// The separator between a keyword and its values.
 inline const std::string SEP = " ";

@@ -51,6 +51,18 @@ private:
   const std::vector<uint64_t> columnIds_;
 };
 
+/// Whether a table walk meets a row; stops at the first.
+class AnyRow : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT&) override
+  {
+    found = true;
+    return false;
+  }
+  bool found = false;
+};
+
 /// The frame in which points are asked for: the system, no origin, WGS-84, true north.
 DOVeri::PICoordReferenceFrame requestFrame(DOVeri::PICoordSystem_t system)
 {
@@ -182,8 +194,7 @@ std::vector<uint64_t> AsiWriter::hostlessCustomRenderings_() const
   DOVeri::getCustomRenderingList(&all);
   std::vector<uint64_t> hostless;
   for (const uint64_t id : all)
-    if (DOVeri::getObjectHost(id) == 0 && DOVeri::getEarliestTime(id) < end_() &&
-        DOVeri::getLatestTime(id) > start_())
+    if (DOVeri::getObjectHost(id) == 0 && inSpan_(id))
       hostless.push_back(id);
   return hostless;
 }
@@ -233,14 +244,10 @@ AsiWriter::Points AsiWriter::pointsToCoordSys_(const Points& points, DOVeri::PIC
   converted.reserve(points.size());
   for (const DOVeri::PIPlatformPoint& point : points)
   {
-    kelCore::Coordinate input(coreCoordinateSystem(source),
-      kelCore::Vec3(point.position.x, point.position.y, point.position.z));
-    if (isSet(point.orientation))
-      input.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
-    if (isSet(point.velocity))
-      input.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+    DOVeri::PIPlatformPoint given = point;
+    given.referenceFrame.coordSystem = source;
     kelCore::Coordinate output;
-    converter.convert(input, output, coreCoordinateSystem(target));
+    converter.convert(coreCoordinate(given), output, coreCoordinateSystem(target));
     const kelCore::Vec3& position = output.position();
     const kelCore::Vec3& orientation = output.orientation();
     const kelCore::Vec3& velocity = output.velocity();
@@ -431,7 +438,7 @@ void AsiWriter::writeProjector_(uint64_t hostId, uint64_t projectorId)
 
 void AsiWriter::writeCustomRendering_(uint64_t hostId, uint64_t customRenderingId)
 {
-  if (DOVeri::getEarliestTime(customRenderingId) >= end_() || DOVeri::getLatestTime(customRenderingId) <= start_())
+  if (!inSpan_(customRenderingId))
     return;
   format_->writeCustomRenderingHeader(hostId, customRenderingId);
   writeColors_(DOVeri::PI_OBJECT_CUSTOM_RENDERING, customRenderingId);
@@ -504,13 +511,19 @@ void AsiWriter::writeDataTables_(uint64_t ownerId)
     const std::string name = DOVeri::getDataTableName(table);
     if (name.compare(0, INTERNAL_TABLE_PREFIX.size(), INTERNAL_TABLE_PREFIX) == 0)
       continue;
+    // The reader makes a table at its first row: a table without rows in the span is left out, as its header
+    // alone would read back as no table.
+    AnyRow rows;
+    DOVeri::forEachDataTableRow(table, start_(), end_(), &rows);
+    if (!rows.found)
+      continue;
     std::vector<uint64_t> columnIds;
     const auto id = static_cast<uint64_t>(table);
     format_->writeTableInitialization(ownerId, id, id, name, columnIds);
     if (columnIds.empty())
       continue;
-    TableRowFunctorWriter rows(*format_, id, columnIds);
-    DOVeri::forEachDataTableRow(table, start_(), end_(), &rows);
+    TableRowFunctorWriter writer(*format_, id, columnIds);
+    DOVeri::forEachDataTableRow(table, start_(), end_(), &writer);
   }
 }
 
@@ -520,6 +533,13 @@ void AsiWriter::writeGenericData_(uint64_t ownerId)
   if (PUGetDataPoints::genericData(ownerId, start_(), end_(), points) == 0)
     for (const DOVeri::PIGenericDataPoint& point : points)
       format_->writeGenericData(ownerId, point);
+}
+
+bool AsiWriter::inSpan_(uint64_t id) const
+{
+  // The span's ends belong to it, as they do for points: a custom rendering that an export of this span wrote
+  // reads back shown from the span's start, or to its end, and is written again.
+  return DOVeri::getEarliestTime(id) <= end_() && DOVeri::getLatestTime(id) >= start_();
 }
 
 double AsiWriter::start_() const

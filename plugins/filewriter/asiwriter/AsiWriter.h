@@ -72,6 +72,8 @@ private:
   void writeDataTables_(uint64_t ownerId);
   void writeGenericData_(uint64_t ownerId);
 
+  /// Whether the entity is shown within the span, its ends included.
+  bool inSpan_(uint64_t id) const;
   double start_() const;
   double end_() const;
 

@@ -81,12 +81,17 @@ TEST(AsiBeamGateLinesTest, BeamDataAndCommands)
   std::ostringstream out;
   saveASIBeamData(out, 2, 1.5, 45.0 * DEG2RAD, -3.0 * DEG2RAD, 1000.0, true, SECS, 2024, " ");
   saveASIBeamData(out, 2, 1.5, 0.5, 0.25, 10.0, false, SECS, 2024, " ");
+  saveASIBeamDataColored(out, 2, 1.75, 0x8000ff00u, 45.0 * DEG2RAD, -3.0 * DEG2RAD, -20.0, false, true, SECS, 2024,
+    " ");
+  saveASIBeamDataColored(out, 2, 1.75, 0x11223344u, 0.5, 0.25, -0.5, true, false, SECS, 2024, " ");
   saveASIBeamOnOffCmd(out, 2, 2.0, true, SECS, 2024, " ");
   saveASIBeamOnOffCmd(out, 2, 3.0, false, SECS, 2024, " ");
   saveASIBeamTargetIdCmd(out, 2, 4.0, 18446744073709551615ull, SECS, 2024, " ");
   saveASIBeamColorCmd(out, 2, 5.0, 0xff00ffu, SECS, 2024, " ");
   EXPECT_EQ("BeamDataRAE 2 \"1.5\" 45. -3. 1000.\n"
             "BeamDataRAE 2 \"1.5\" 0.5 0.25 10.\n"
+            "BeamData 2 \"1.75\" 0x8000ff00 45. -3. -20.\n"
+            "BeamData 2 \"1.75\" 0x11223344 0.5 0.25 -0.5 body\n"
             "BeamOnOffCmd 2 \"2\"  1\n"
             "BeamOnOffCmd 2 \"3\"  0\n"
             "BeamTargetIDCmd 2 \"4\"  18446744073709551615\n"

@@ -279,6 +279,29 @@ TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)
   EXPECT_EQ(second.azimuth, points[0].azimuth);
 }
 
+// A window of one instant between two points holds the one point interpolated there, for the series cut here as
+// for those the host cuts.
+TEST_F(PUGetDataPointsTest, AWindowOfOneInstantBetweenPointsHoldsOnePoint)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  for (const DOVeri::PILaserPoint& point : {DOVeri::PILaserPoint(0.0, 0.1, 0.2, 0.0),
+         DOVeri::PILaserPoint(10.0, 0.3, 0.4, 0.0)})
+    ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &point));
+  std::vector<DOVeri::PILaserPoint> pointing;
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 2.5, 2.5, pointing));
+  ASSERT_EQ(std::vector<double>{2.5}, timesOf(pointing));
+  EXPECT_NEAR(0.15, pointing[0].azimuth, 1e-12);
+  const UniqueID_t beam = beamWithPoints();
+  DOVeri::setBeamInterpolatePosition(beam, true);
+  std::vector<DOVeri::PIBeamPoint> beamPoints;
+  ASSERT_EQ(0, PUGetDataPoints::beam(beam, 2.5, 2.5, beamPoints));
+  ASSERT_EQ(std::vector<double>{2.5}, timesOf(beamPoints));
+  const UniqueID_t platform = platformAt({0.0, 10.0});
+  std::vector<DOVeri::PIPlatformPoint> track;
+  ASSERT_EQ(0, PUGetDataPoints::platform(platform, 2.5, 2.5, track, LLA));
+  EXPECT_EQ(std::vector<double>{2.5}, timesOf(track));
+}
+
 TEST_F(PUGetDataPointsTest, ALaserWithAFixedOrientationYieldsItInEveryWindow)
 {
   const UniqueID_t laser = laserOn(platformAt({0.0}));

@@ -11,6 +11,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/text/LineTokenizer.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -273,24 +274,59 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
   }
 }
 
-TEST_F(AsiFormatTest, AVelocityBelowATenthOfAMillimetrePerSecondIsDropped)
+// A velocity is written as given, however small, a platform at rest's zero included; a point without one is
+// written without.
+TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
 {
   const uint64_t id = platform();
   const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
   options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
   struct Case
   {
-    double speed;
-    size_t fieldCount; ///< keyword, id, time, position, orientation and, when kept, the velocity
+    DOVeri::PIPoint velocity;
+    std::vector<std::string> written;  ///< the fields after the orientation
   };
-  for (const Case& c : {Case{0.00005, 9u}, Case{0.0001, 12u}})
+  const Case cases[] = {
+    {{0.0, 0.0, 0.0}, {"0.", "0.", "0."}},
+    {{0.00005, 0.0, -0.00002}, {"0.00005", "0.", "-0.00002"}},
+    {{250.0, -3.5, 0.125}, {"250.", "-3.5", "0.125"}},
+    {DOVeri::PI_INVALID_POINT, {}},
+  };
+  for (const Case& c : cases)
   {
-    SCOPED_TRACE(c.speed);
-    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, {c.speed, 0.0, 0.0},
+    SCOPED_TRACE(c.velocity.x);
+    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, c.velocity,
       DOVeri::PI_INVALID_POINT, ecef);
     const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
     ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ(c.fieldCount, fields(lines[0]).size()) << lines[0];
+    // Keyword, id, time, position and orientation.
+    std::vector<std::string> values = fields(lines[0]);
+    ASSERT_GE(values.size(), 9u) << lines[0];
+    values.erase(values.begin(), values.begin() + 9);
+    EXPECT_EQ(c.written, values) << lines[0];
+  }
+}
+
+// The reader takes a laser's azimuth into [0, 360), and an export window's edge interpolated across north lies in
+// (-180, 180]: the azimuth is written as it reads back, elevation and roll as given.
+TEST_F(AsiFormatTest, ALaserAzimuthIsWrittenInTheRangeTheReaderGivesIt)
+{
+  const struct
+  {
+    double azimuthDegrees;
+    std::string written;
+  } cases[] = {{-94.5, "265.5"}, {-180.0, "180."}, {90.0, "90."}, {540.0, "180."}, {0.0, "0."}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.azimuthDegrees);
+    const DOVeri::PILaserPoint point(1.0, c.azimuthDegrees * kelCore::DEG2RAD, -0.25, -0.5);
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writeLaserData(3, point); });
+    ASSERT_EQ(1u, lines.size());
+    const std::vector<std::string> values = fields(lines[0]);
+    ASSERT_EQ(6u, values.size()) << lines[0];
+    EXPECT_EQ(c.written, values[3]);
+    EXPECT_EQ("-14.32394488", values[4]);
+    EXPECT_EQ("-28.64788976", values[5]);
   }
 }
 

@@ -430,8 +430,8 @@ TEST(AsiRepeatedColourTest, AColourSetAgainAsItWasIsExportedOnce)
   EXPECT_EQ("", kelTest::lineDiff(colours(first), colours(second)));
 }
 
-// The radar site of the coastal sample, read as "43.1050 5.9300 120 0 0 0", is exported as it was read,
-// without the noise of its single-precision orientation: no angle of 360 or -0.
+// The radar site of the coastal sample, read as "43.1050 5.9300 120 0 0 0", is exported as it was read, at the
+// rest the store holds it at, without the noise of its single-precision orientation: no angle of 360 or -0.
 TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
 {
   kelTest::ScratchDirectory scratch;
@@ -441,7 +441,7 @@ TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
   const auto site = std::find_if(lines.begin(), lines.end(),
     [](const std::string& line) { return line.find(" 43.105 5.93 ") != std::string::npos; });
   ASSERT_NE(lines.end(), site);
-  EXPECT_EQ("PlatformData \"-1\" 43.105 5.93 120. 0. 0. 0. ", *site);
+  EXPECT_EQ("PlatformData \"-1\" 43.105 5.93 120. 0. 0. 0. 0. 0. 0. ", *site);
 }
 
 // The reader draws a new beam or gate from its first point on, and the store keeps that state beside the file's
@@ -909,6 +909,302 @@ TEST(AsiDefaultWindowTest, AnExportWithTheDefaultWindowKeepsAStaticFieldOfView)
     {
       EXPECT_EQ(projector.written[i].first, back[i].time);
       EXPECT_NEAR(projector.written[i].second, back[i].fov * kelCore::RAD2DEG, 1e-9);
+    }
+  }
+}
+
+// The reader makes a table at its first row, so an export whose window holds no row of the freighter's engine
+// table (rows every 60 s) leaves the table out, where its header alone would read back as no table; a window
+// that holds one row writes the table with it.
+TEST(AsiTableWindowTest, ATableWithoutRowsInTheWindowIsLeftOut)
+{
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    double start, end;
+    std::vector<std::string> tableLines;  ///< the keywords of the table's lines
+  } windows[] = {
+    {425.0, 430.0, {}},
+    {420.0, 430.0, {"DataTable", "DataTableUnits", "DataTableRow"}},
+  };
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.start);
+    const std::string target = scratch.file("window.asi");
+    {
+      kelTest::PluginDataHost host;
+      ASSERT_TRUE(kelTest::readAsiScenario(std::string(SAMPLES_DIR) + "/coastal-watch.asi"));
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      FileWriterLib::FileWriterPreferences options;
+      options.setFileName(target);
+      options.setSelectedPlatforms(platforms);
+      options.setStartTime(window.start);
+      options.setEndTime(window.end);
+      options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+      FileWriterLib::AsiWriter writer;
+      ASSERT_EQ(0, writer.write(options));
+    }
+    std::vector<std::string> tableLines;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(target)))
+      if (line.rfind("DataTable", 0) == 0)
+        tableLines.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(window.tableLines, tableLines);
+  }
+}
+
+// A span's ends belong to it, for custom renderings as for points: the sample's hostless renderings, shown to the
+// scenario's end, are exported by a window of the last instant, as by the whole span. Each is introduced by its
+// header line, host 0.
+TEST(AsiCustomRenderingSpanTest, AHostlessCustomRenderingShownAtTheSpansEdgeIsExported)
+{
+  kelTest::ScratchDirectory scratch;
+  const auto hostless = [](const std::string& path) {
+    size_t found = 0;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      found += line.rfind("CustomRendering 0 ", 0) == 0 ? 1 : 0;
+    return found;
+  };
+  std::vector<size_t> exported;
+  for (const bool lastInstant : {false, true})
+  {
+    SCOPED_TRACE(lastInstant ? "last instant" : "whole span");
+    const std::string target = scratch.file("renderings.asi");
+    kelTest::PluginDataHost host;
+    host.context.setZaDezuri(std::make_shared<kelTest::MainProgramIdentity>());
+    ASSERT_TRUE(kelTest::readAsiScenario(std::string(SAMPLES_DIR) + "/uncertainty.asi"));
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms(platforms);
+    if (lastInstant)
+    {
+      options.setStartTime(DOVeri::getLatestTime(0));
+      options.setEndTime(DOVeri::getLatestTime(0));
+    }
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiWriter writer;
+    ASSERT_EQ(0, writer.write(options));
+    exported.push_back(hostless(target));
+  }
+  EXPECT_EQ(5u, exported[0]);
+  EXPECT_EQ(exported[0], exported[1]);
+}
+
+/// The distance between two earth-fixed points, or the length of the difference of two velocities.
+double distance(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
+{
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+// A culled export keeps the points where a track turns, each where the track was at its time, in every system:
+// ECI too, whose positions turn with the time elapsed since the frame's reference time.
+TEST(AsiCulledExportTest, ACulledExportKeepsEachPointWhereTheTrackWas)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string sample = std::string(SAMPLES_DIR) + "/coastal-watch.asi";
+  for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
+         DOVeri::PI_COORDSYS_ECI, DOVeri::PI_COORDSYS_NED})
+  {
+    SCOPED_TRACE("system " + std::to_string(system));
+    const std::string target = scratch.file("culled.asi");
+    std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> original;
+    {
+      kelTest::PluginDataHost host;
+      ASSERT_TRUE(kelTest::readAsiScenario(sample));
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      for (const uint64_t id : platforms)
+      {
+        DOVeri::PIPlatformHeader header;
+        DOVeri::getHeader(id, &header);
+        DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &original[header.callsign],
+          DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+      }
+      FileWriterLib::FileWriterPreferences options;
+      options.setFileName(target);
+      options.setSelectedPlatforms(platforms);
+      options.setCoordinateSystem(system);
+      options.setCull(true);
+      options.setCullAngle(5.0);
+      options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+      FileWriterLib::AsiWriter writer;
+      ASSERT_EQ(0, writer.write(options));
+    }
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(original.size(), platforms.size());
+    size_t culled = 0;
+    for (const uint64_t id : platforms)
+    {
+      DOVeri::PIPlatformHeader header;
+      DOVeri::getHeader(id, &header);
+      SCOPED_TRACE(header.callsign);
+      const std::vector<DOVeri::PIPlatformPoint>& track = original.at(header.callsign);
+      std::vector<DOVeri::PIPlatformPoint> kept;
+      DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &kept, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+      ASSERT_FALSE(kept.empty());
+      ASSERT_LE(kept.size(), track.size());
+      culled += track.size() - kept.size();
+      for (const DOVeri::PIPlatformPoint& point : kept)
+      {
+        const auto at = std::find_if(track.begin(), track.end(),
+          [&point](const DOVeri::PIPlatformPoint& given) { return std::fabs(given.time - point.time) < 1e-3; });
+        ASSERT_NE(track.end(), at) << "time " << point.time;
+        EXPECT_LT(distance(at->position, point.position), 0.01) << "time " << point.time;
+      }
+    }
+    EXPECT_GT(culled, 0u) << "the straight runs are culled";
+  }
+}
+
+/// What the host holds of a platform's track in ECEF: its points, and where it is drawn at some times between.
+struct Track
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  std::vector<DOVeri::PIPoint> drawn;
+};
+
+/// The track of the store's only platform, drawn at the times.
+Track onlyTrack(const std::vector<double>& times)
+{
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  Track track;
+  EXPECT_EQ(1u, platforms.size());
+  if (platforms.size() != 1)
+    return track;
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &track.points, ecef);
+  for (const double time : times)
+  {
+    DOVeri::PIPlatformPoint point;
+    EXPECT_EQ(0, DOVeri::getDataPoint(platforms[0], time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, ecef));
+    track.drawn.push_back(point.position);
+  }
+  return track;
+}
+
+// A ship that slows from 5 m/s east to a rest reported as "0 0 0", and then lies still without a velocity of its
+// own, is exported with the velocities the store holds, the rest's zero included: the read-back holds the same
+// velocities and draws the ship where the original does, also where it slows down. The store holds its first
+// point, given without a velocity and with no point before it, at rest.
+TEST(AsiVelocityTest, AShipThatComesToRestReadsBackAtRest)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.write("rest.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
+    "PlatformID 1\nPlatformName 1 Ship\nPlatformIcon 1 ship.png\n"
+    "PlatformData 1 0 43.0 5.9 0 90 0 0\n"
+    "PlatformData 1 30 43.0 5.9018 0 90 0 0 5 0 0\n"
+    "PlatformData 1 60 43.0 5.90272 0 90 0 0 0 0 0\n"
+    "PlatformData 1 90 43.0 5.90272 0 90 0 0\n");
+  const std::vector<double> times = {15.0, 45.0, 75.0};
+  const std::string target = scratch.file("export.asi");
+  Track original;
+  {
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(source));
+    original = onlyTrack(times);
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    writeExport(platforms, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+  kelTest::PluginDataHost host;
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  const Track back = onlyTrack(times);
+  ASSERT_EQ(4u, original.points.size());
+  ASSERT_EQ(original.points.size(), back.points.size()) << kelTest::readFile(target);
+  for (size_t i = 0; i < back.points.size(); ++i)
+  {
+    SCOPED_TRACE("point at " + std::to_string(original.points[i].time));
+    ASSERT_TRUE(DOVeri::isDefined(back.points[i].velocity)) << kelTest::readFile(target);
+    EXPECT_LT(distance(original.points[i].velocity, back.points[i].velocity), 1e-4) << kelTest::readFile(target);
+  }
+  for (const size_t rest : {0, 2, 3})
+    EXPECT_EQ(0.0, distance(original.points[rest].velocity, DOVeri::PIPoint(0.0, 0.0, 0.0))) << rest;
+  for (size_t i = 0; i < times.size(); ++i)
+    EXPECT_LT(distance(original.drawn[i], back.drawn[i]), 0.01) << "drawn at " << times[i];
+}
+
+// "BeamData" takes a negative length, "BeamDataRAE" does not: a beam point of negative length is exported as a
+// "BeamData" line with the colour in force at its time and the beam's type, and reads back whole, with the same
+// colour changes, into a beam of the same type. An absolute beam whose colour in force at the point is neither its
+// first nor its last, and a body-axis beam whose point comes first, with lengths and angles that differ.
+TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.write("lengths.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.1 5.9 0\nDegreeAngles 1\n"
+    "PlatformID 5\nPlatformName 5 Radar\nPlatformIcon 5 radar.png\nPlatformData 5 -1 43.105 5.93 120 0 0 0\n"
+    "PlatformID 2\nPlatformName 2 Boat\nPlatformIcon 2 ship.png\nPlatformData 2 0 43.0 5.9 0 90 0 0\n"
+    "PlatformData 2 120 43.0 5.91 0 90 0 0\n"
+    "BeamID 5 10\nBeamDesc 10 Search\nBeamType 10 ABSOLUTE\nHorzBW 10 2.5\nVertBW 10 8\n"
+    "BeamID 5 11\nBeamDesc 11 Body\nBeamType 11 BODY\nHorzBW 11 1\nVertBW 11 1\n"
+    "BeamData 10 0 green 0 2 40000\nBeamData 10 30 red 6 2 40000\nBeamData 10 60 red 12 226 -20 0\n"
+    "BeamData 10 120 green 24 2 40000\n"
+    "BeamData 11 0 yellow 30 -5 -300 body\nBeamData 11 60 blue 40 5 500 body\n");
+  struct Beam
+  {
+    DOVeri::PIBeamType_t type;
+    std::vector<DOVeri::PIBeamPoint> points;
+    std::vector<std::pair<double, PIColor_t>> colours;
+  };
+  const auto beams = []() {
+    std::map<std::string, Beam> found;
+    std::vector<uint64_t> ids;
+    DOVeri::getBeamList(&ids);
+    for (const uint64_t id : ids)
+    {
+      DOVeri::PIBeamHeader header;
+      DOVeri::getHeader(id, &header);
+      Beam& beam = found[header.description];
+      beam.type = header.beamType;
+      PUGetDataPoints::beam(id, 0.0, WHOLE_SPAN_END, beam.points);
+      // The colours where they change: the read-back's point line sets the colour in force again, after the
+      // colour lines that the export writes first.
+      PUGetDataPoints::colors(DOVeri::PI_OBJECT_BEAM, id, 0.0, WHOLE_SPAN_END, beam.colours);
+      beam.colours.erase(std::unique(beam.colours.begin(), beam.colours.end(),
+                           [](const auto& before, const auto& next) { return before.second == next.second; }),
+        beam.colours.end());
+    }
+    return found;
+  };
+  const std::string target = scratch.file("export.asi");
+  std::map<std::string, Beam> original;
+  {
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(source));
+    original = beams();
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    writeExport(platforms, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+  ASSERT_EQ(2u, original.size());
+  EXPECT_EQ(-20.0, original["Search"].points.at(2).length);
+  EXPECT_EQ(-300.0, original["Body"].points.at(0).length);
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices{host.context};
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << kelTest::readFile(target);
+  const std::map<std::string, Beam> back = beams();
+  ASSERT_EQ(original.size(), back.size());
+  for (const auto& [name, beam] : original)
+  {
+    SCOPED_TRACE(name);
+    const Beam& copy = back.at(name);
+    EXPECT_EQ(beam.type, copy.type);
+    EXPECT_EQ(beam.colours, copy.colours);
+    ASSERT_EQ(beam.points.size(), copy.points.size()) << kelTest::readFile(target);
+    for (size_t i = 0; i < beam.points.size(); ++i)
+    {
+      EXPECT_EQ(beam.points[i].time, copy.points[i].time);
+      EXPECT_NEAR(beam.points[i].azimuth, copy.points[i].azimuth, 1e-9);
+      EXPECT_NEAR(beam.points[i].elevation, copy.points[i].elevation, 1e-9);
+      EXPECT_EQ(beam.points[i].length, copy.points[i].length);
     }
   }
 }

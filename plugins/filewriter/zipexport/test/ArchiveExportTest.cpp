@@ -31,6 +31,7 @@
 #include "testing/ApplicationFilesHost.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FullFileSystem.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
@@ -472,6 +473,48 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
   EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
   EXPECT_TRUE(fs::exists(users));
   EXPECT_EQ(3u, errors().size());
+}
+
+// The staging directory and the archive's temporary file each take the first free one of their numbered names
+// (the bare name, "-1", "-2", …; ".part0", ".part1", …), of which the writer tries a thousand. Where every one is
+// taken, the export fails and says why, and every taken name stays as it was: the user's folders are neither
+// written into nor removed, no temporary file is written over, and the earlier archive stays.
+TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreAllTakenFailsAndLeavesThemAsTheyWere)
+{
+  const int NAMES_TRIED = 1000;
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  const struct
+  {
+    const char* name;
+    std::function<std::string(int)> taken;  ///< the user's file under the numbered name
+    std::string error;
+  } cases[] = {
+    {"staging directories",
+      [](int n) { return "out/" + TOP + (n == 0 ? "" : "-" + std::to_string(n)) + "/mine.txt"; },
+      "Archive export: unable to make the directory " + scratch_.file("out/" + TOP) + ": File exists"},
+    {"temporary archives", [](int n) { return "out/trip.zip.part" + std::to_string(n); },
+      "Archive export: unable to write the archive " + scratch_.file("out/trip.zip") + ": File exists"},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(scratch_.file("out"));
+    const std::string archive = put("out/trip.zip", "earlier archive");
+    for (int n = 0; n < NAMES_TRIED; ++n)
+      put(row.taken(n), "mine " + std::to_string(n));
+    const std::vector<std::string> before = filesBelow(scratch_.file("out"));
+    const size_t errorsBefore = errors().size();
+    testing::internal::CaptureStdout();
+    EXPECT_NE(0, exportTo(archive));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(before, filesBelow(scratch_.file("out")));
+    for (const int n : {0, 1, NAMES_TRIED - 1})
+      EXPECT_EQ("mine " + std::to_string(n), kelTest::readFile(scratch_.file(row.taken(n)))) << n;
+    EXPECT_EQ("earlier archive", kelTest::readFile(archive));
+    ASSERT_EQ(errorsBefore + 1, errors().size());
+    EXPECT_EQ(row.error, errors().back());
+  }
 }
 
 /// A bookmark event of each kind with the text it is given.

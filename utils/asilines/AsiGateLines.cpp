@@ -72,5 +72,11 @@ void saveASIGateData(std::ostream& out, uint64_t id, double time, double azimuth
     return;
   out << "GateDataRAE" << sep << id << sep << timeText << sep << angle(azimuth, radians) << sep
       << angle(elevation, radians) << sep << gateSize(width, radians) << sep << gateSize(height, radians) << sep
-      << shortNumber(minimumRange) << sep << shortNumber(maximumRange) << sep << shortNumber(centroid) << "\n";
+      << shortNumber(minimumRange) << sep << shortNumber(maximumRange);
+  // A centroid outside the range limits is left out, so that the reader takes the middle of the limits as
+  // written, as it does for any centroid outside them: a point interpolated between gates whose limits lie in
+  // opposite order has one, and its middle computed before the limits were rounded would read back otherwise.
+  if (minimumRange <= centroid && centroid <= maximumRange)
+    out << sep << shortNumber(centroid);
+  out << "\n";
 }

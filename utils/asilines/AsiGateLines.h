@@ -35,7 +35,8 @@ void saveASIGateColorCmd(std::ostream& out, uint64_t id, double time, uint32_t c
   int referenceYear, const std::string& sep);
 
 /// One "GateDataRAE" line: azimuth, elevation, width, height (angles in degrees when `radians` is set; a width
-/// or height of 0 or below as "-1"), minimum, maximum range and centroid.
+/// or height of 0 or below as "-1"), minimum, maximum range and centroid, which is left out where it lies
+/// outside the range limits.
 void saveASIGateData(std::ostream& out, uint64_t id, double time, double azimuth, double elevation, double width,
   double height, double minimumRange, double maximumRange, double centroid, bool radians,
   kelCore::TimeFormat format, int referenceYear, const std::string& sep);

@@ -199,16 +199,20 @@ std::vector<uint64_t> AsiWriter::hostlessCustomRenderings_() const
   return hostless;
 }
 
-int AsiWriter::fileVersion_(const std::vector<uint64_t>& selected)
+int AsiWriter::fileVersion_(const std::vector<uint64_t>& selected) const
 {
   std::vector<uint64_t> projectors;
   DOVeri::getProjectorList(&projectors);
   std::vector<uint64_t> renderings;
   DOVeri::getCustomRenderingList(&renderings);
+  // A selected host without a point in the window is not written, nor is what it carries.
   for (const std::vector<uint64_t>* entities : {&projectors, &renderings})
     for (const uint64_t id : *entities)
-      if (contains(selected, DOVeri::getObjectHost(id)))
+    {
+      const uint64_t host = DOVeri::getObjectHost(id);
+      if (contains(selected, host) && !platformPoints_(host, preferences_.coordinateSystem()).empty())
         return 24;
+    }
   return 21;
 }
 

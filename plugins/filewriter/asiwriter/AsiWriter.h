@@ -47,8 +47,8 @@ private:
   static bool collectFilters_(const std::vector<std::string>& names, Filters& filters);
   /// The custom renderings without a host that live inside the span.
   std::vector<uint64_t> hostlessCustomRenderings_() const;
-  /// 24 when a projector or custom rendering hangs on a selected platform, else 21.
-  static int fileVersion_(const std::vector<uint64_t>& selected);
+  /// 24 when a projector or custom rendering hangs on a selected platform that has points in the span, else 21.
+  int fileVersion_(const std::vector<uint64_t>& selected) const;
   /// The platform's points of the span in the system, culled when the options say so.
   Points platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const;
   static Points pointsToCoordSys_(const Points& points, DOVeri::PICoordSystem_t source,

@@ -124,6 +124,10 @@ TEST(AsiBeamGateLinesTest, GateLines)
   saveASIGateColorCmd(out, 3, 1.0, 0x12345678u, SECS, 2024, " ");
   saveASIGateData(out, 3, 2.0, 10.0 * DEG2RAD, 5.0 * DEG2RAD, 0.0, -1.0, 100.0, 200.0, 150.0, true, SECS, 2024, " ");
   saveASIGateData(out, 3, 2.0, 10.0 * DEG2RAD, 5.0 * DEG2RAD, 2.0 * DEG2RAD, 1.0 * DEG2RAD, 100.0, 200.0, 150.0, true, SECS, 2024, " ");
+  // A centroid at either limit is kept; one outside them, or between limits in the wrong order, is left out.
+  for (const double centroid : {100.0, 200.0, 99.5, 200.5})
+    saveASIGateData(out, 3, 2.0, 0.0, 0.0, -1.0, -1.0, 100.0, 200.0, centroid, true, SECS, 2024, " ");
+  saveASIGateData(out, 3, 2.0, 0.0, 0.0, -1.0, -1.0, 200.0, 100.0, 150.0, true, SECS, 2024, " ");
   EXPECT_EQ("OriginalID 3 7\n"
             "GateDesc 3 \"Gate A\" \n"
             "GateElevOffset 3 2.\n"
@@ -132,6 +136,11 @@ TEST(AsiBeamGateLinesTest, GateLines)
             "GateOnOffCmd 3 \"1\"  1\n"
             "GateColorCmd 3 \"1\"  0x12345678\n"
             "GateDataRAE 3 \"2\" 10. 5. -1 -1 100. 200. 150.\n"
-            "GateDataRAE 3 \"2\" 10. 5. 2. 1. 100. 200. 150.\n",
+            "GateDataRAE 3 \"2\" 10. 5. 2. 1. 100. 200. 150.\n"
+            "GateDataRAE 3 \"2\" 0. 0. -1 -1 100. 200. 100.\n"
+            "GateDataRAE 3 \"2\" 0. 0. -1 -1 100. 200. 200.\n"
+            "GateDataRAE 3 \"2\" 0. 0. -1 -1 100. 200.\n"
+            "GateDataRAE 3 \"2\" 0. 0. -1 -1 100. 200.\n"
+            "GateDataRAE 3 \"2\" 0. 0. -1 -1 200. 100.\n",
     out.str());
 }

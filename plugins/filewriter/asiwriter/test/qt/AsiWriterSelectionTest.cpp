@@ -220,6 +220,15 @@ TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
   ASSERT_NE(0u, DOVeri::createProjector(selected, &header));
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 24"));
+
+  // A window that holds none of the host's points writes neither the host nor what it carries.
+  const uint64_t later = platform("later", {{0.4, 0.5, 0.0}, {0.4, 0.6, 0.0}, {0.4, 0.7, 0.0}, {0.4, 0.8, 0.0}});
+  options_.setSelectedPlatforms({selected, later});
+  options_.setStartTime(25.0);
+  options_.setEndTime(30.0);
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 21"));
+  EXPECT_EQ(0, pointCounts().count(selected));
 }
 
 TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)

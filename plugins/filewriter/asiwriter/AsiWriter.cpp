@@ -205,15 +205,15 @@ int AsiWriter::fileVersion_(const std::vector<uint64_t>& selected) const
   DOVeri::getProjectorList(&projectors);
   std::vector<uint64_t> renderings;
   DOVeri::getCustomRenderingList(&renderings);
-  // A selected host without a point in the window is not written, nor is what it carries.
+  std::set<uint64_t> hosts;
   for (const std::vector<uint64_t>* entities : {&projectors, &renderings})
     for (const uint64_t id : *entities)
-    {
-      const uint64_t host = DOVeri::getObjectHost(id);
-      if (contains(selected, host) && !platformPoints_(host, preferences_.coordinateSystem()).empty())
-        return 24;
-    }
-  return 21;
+      if (const uint64_t host = DOVeri::getObjectHost(id); contains(selected, host))
+        hosts.insert(host);
+  // A selected host without a point in the window is not written, nor is what it carries.
+  const bool written = std::any_of(hosts.begin(), hosts.end(),
+    [this](uint64_t host) { return !platformPoints_(host, preferences_.coordinateSystem()).empty(); });
+  return written ? 24 : 21;
 }
 
 AsiWriter::Points AsiWriter::platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const

@@ -17,7 +17,9 @@ namespace kelVis {
 /// Labels drawn once each as pictures, in pages of one texture each, so that a label costs the
 /// renderer one quad of its own pixels however many glyphs and outline copies it holds. The glyphs
 /// of a label and its outline (its text copied in eight directions under it, in the backdrop colour)
-/// are put together on the processor at the font's resolution, in the label's colours. Labels of
+/// are put together on the processor in the label's colours, a texel to a pixel of the screen and
+/// the picture's corners whole pixels from the label's position: drawn from a whole pixel, each
+/// pixel shows one texel as it is (nearest filtering), and texels of nothing are left out. Labels of
 /// the same text, style and colours share one picture while any of them is shown: a picture is
 /// made when first asked for, and its place in its page is cleared and taken back when no one holds
 /// it any more (a picture of about the same size takes it again).

@@ -20,6 +20,10 @@ namespace kelVis {
 ///
 /// Its helpers may run on every processor the process could use as it started, even when the
 /// thread that starts them is kept to fewer (as a viewer keeps the thread that starts its draw threads).
+///
+/// A caller waiting on the helpers, and a helper waiting for the next loop, look again and again for
+/// a short while (a tenth of a millisecond) before they sleep: a frame's loops follow one another
+/// closely, and waking a sleeping thread costs more than most pieces. Between frames they sleep.
 class ParallelLoop
 {
 public:
@@ -50,15 +54,16 @@ private:
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::vector<std::thread> threads_;
-  /// The loop being run (none between loops), its size, its grain and its number.
+  /// The loop being run (none between loops), its size, its grain and its number. These and the
+  /// helpers' count change under the mutex; the number and the count are also read without it.
   const std::function<void(size_t, size_t)>* piece_ = nullptr;
   size_t count_ = 0, grain_ = 1;
-  unsigned long loop_ = 0;
+  std::atomic<unsigned long> loop_{0};
   /// The first item of the next piece to take.
   std::atomic<size_t> next_{0};
   /// The helpers taking pieces of the current loop.
-  unsigned int busy_ = 0;
-  bool stopping_ = false;
+  std::atomic<unsigned int> busy_{0};
+  std::atomic<bool> stopping_{false};
 };
 
 }

@@ -73,7 +73,9 @@ class ScreenBatchGeometry : public osg::Drawable
 {
 public:
   /// Draws primitives of `mode` (GL_POINTS, GL_LINES or GL_TRIANGLES), with texture coordinates on
-  /// unit 0 when `textured`.
+  /// unit 0 when `textured`. A textured batch draws pictures a texel to a pixel: each of its figures
+  /// is drawn from the whole pixel nearest its window position, so that offsets of whole pixels put
+  /// its corners on pixel corners.
   ScreenBatchGeometry(GLenum mode, bool textured = false);
 
   /// A vertex of a figure: its offset in pixels from the figure's position on the screen, its colour

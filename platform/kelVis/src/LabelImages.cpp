@@ -1,6 +1,7 @@
 #include "kelVis/LabelImages.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -62,24 +63,26 @@ osg::Vec2f labelBlockOrigin(osgText::Text::AlignmentType alignment, float width,
 }
 
 /// A glyph laid out: its coverage image (one byte a texel, bottom row first) and its low corner in
-/// pixels from the label's position.
+/// pixels from the start of its text block.
 struct LaidGlyph
 {
   const osgText::Glyph* glyph;
   osg::Vec2f low;
 };
 
-/// The coverage of `cover` (`width` x `height`) at a point between texel centres, 0 outside.
-float labelCoverageAt(const std::vector<float>& cover, int width, int height, float x, float y)
+/// The coverage of a `width` x `height` grid whose texel (x, y) `at` gives, at a point between
+/// texel centres (texels from the first one's centre), 0 outside.
+template <typename At>
+float labelCoverageAt(const At& at, int width, int height, float x, float y)
 {
   const float fx = std::floor(x), fy = std::floor(y);
   const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
   const float ax = x - fx, ay = y - fy;
-  const auto at = [&](int cx, int cy) {
-    return cx < 0 || cy < 0 || cx >= width || cy >= height ? 0.0f : cover[static_cast<size_t>(cy * width + cx)];
+  const auto inside = [&](int cx, int cy) {
+    return cx < 0 || cy < 0 || cx >= width || cy >= height ? 0.0f : at(cx, cy);
   };
-  return (at(x0, y0) * (1.0f - ax) + at(x0 + 1, y0) * ax) * (1.0f - ay) +
-         (at(x0, y0 + 1) * (1.0f - ax) + at(x0 + 1, y0 + 1) * ax) * ay;
+  return (inside(x0, y0) * (1.0f - ax) + inside(x0 + 1, y0) * ax) * (1.0f - ay) +
+         (inside(x0, y0 + 1) * (1.0f - ax) + inside(x0 + 1, y0 + 1) * ax) * ay;
 }
 
 }
@@ -165,50 +168,62 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
   const osg::Vec2f start = labelBlockOrigin(style.alignment, blockWidth, lineHeight * static_cast<float>(lines)) +
                            osg::Vec2f(style.offset.x(), style.offset.y() - 0.8f * height);
 
-  // The picture's texels are the font's: a glyph's texel spans its pixels over its texels.
+  // The picture's texels are the screen's pixels and its corners lie whole pixels from the label's
+  // position: drawn at a whole pixel (see ScreenBatchGeometry), each texel is one pixel, drawn as it
+  // is. Each glyph starts at its nearest pixel; its texels span its pixels over its texels, which
+  // the font made at about the pixels' size, and are taken at the pixels' centres.
   const osg::Vec2f texel(width / static_cast<float>(style.fontHeight), height / static_cast<float>(style.fontHeight));
-  osg::Vec2f low(1e30f, 1e30f), high(-1e30f, -1e30f);
-  for (LaidGlyph& glyph : laid)
+  struct Footprint
   {
-    glyph.low += start;
-    if (glyph.glyph->s() <= 0 || glyph.glyph->t() <= 0)
+    const osgText::Glyph* glyph;
+    int x, y, columns, rows;
+  };
+  std::vector<Footprint> footprints;
+  int lowX = INT_MAX, lowY = INT_MAX, highX = INT_MIN, highY = INT_MIN;
+  for (const LaidGlyph& glyph : laid)
+  {
+    if (glyph.glyph->s() <= 0 || glyph.glyph->t() <= 0 || !glyph.glyph->data())
       continue;
-    const osg::Vec2f size(texel.x() * static_cast<float>(glyph.glyph->s()), texel.y() * static_cast<float>(glyph.glyph->t()));
-    low = osg::Vec2f(std::min(low.x(), glyph.low.x()), std::min(low.y(), glyph.low.y()));
-    high = osg::Vec2f(std::max(high.x(), glyph.low.x() + size.x()), std::max(high.y(), glyph.low.y() + size.y()));
+    const osg::Vec2f at = glyph.low + start;
+    const Footprint footprint{glyph.glyph, static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())),
+      static_cast<int>(std::ceil(texel.x() * static_cast<float>(glyph.glyph->s()))),
+      static_cast<int>(std::ceil(texel.y() * static_cast<float>(glyph.glyph->t())))};
+    footprints.push_back(footprint);
+    lowX = std::min(lowX, footprint.x);
+    lowY = std::min(lowY, footprint.y);
+    highX = std::max(highX, footprint.x + footprint.columns);
+    highY = std::max(highY, footprint.y + footprint.rows);
   }
-  if (low.x() > high.x())
+  if (footprints.empty())
     return made;
   // A texel of nothing round the text (and its outline), so that the quad's edges draw nothing.
-  const osg::Vec2f reach = style.outlined ? osg::Vec2f(std::abs(style.outlineStep.x()) / texel.x(),
-                                              std::abs(style.outlineStep.y()) / texel.y())
+  const osg::Vec2f reach = style.outlined ? osg::Vec2f(std::abs(style.outlineStep.x()), std::abs(style.outlineStep.y()))
                                           : osg::Vec2f();
   const int marginX = 1 + static_cast<int>(std::ceil(reach.x()));
   const int marginY = 1 + static_cast<int>(std::ceil(reach.y()));
-  const osg::Vec2f origin(low.x() - texel.x() * static_cast<float>(marginX), low.y() - texel.y() * static_cast<float>(marginY));
-  const int columns = static_cast<int>(std::ceil((high.x() - low.x()) / texel.x())) + 2 * marginX;
-  const int rows = static_cast<int>(std::ceil((high.y() - low.y()) / texel.y())) + 2 * marginY;
+  const int originX = lowX - marginX, originY = lowY - marginY;
+  const int columns = highX - lowX + 2 * marginX;
+  const int rows = highY - lowY + 2 * marginY;
 
-  // The text's coverage, each glyph at its nearest texel, drawn over those before it.
+  // The text's coverage, each glyph drawn over those before it.
   std::vector<float> cover(static_cast<size_t>(columns * rows), 0.0f);
-  for (const LaidGlyph& glyph : laid)
+  for (const Footprint& footprint : footprints)
   {
-    const int gx = static_cast<int>(std::lround((glyph.low.x() - origin.x()) / texel.x()));
-    const int gy = static_cast<int>(std::lround((glyph.low.y() - origin.y()) / texel.y()));
-    const unsigned char* data = glyph.glyph->data();
-    if (!data)
-      continue;
-    for (int r = 0; r < glyph.glyph->t(); ++r)
-      for (int c = 0; c < glyph.glyph->s(); ++c)
+    const osgText::Glyph& glyph = *footprint.glyph;
+    const auto texelAt = [&glyph](int c, int r) {
+      return static_cast<float>(glyph.data()[r * glyph.getRowSizeInBytes() + c]) / 255.0f;
+    };
+    for (int r = 0; r < footprint.rows; ++r)
+      for (int c = 0; c < footprint.columns; ++c)
       {
-        const int x = gx + c, y = gy + r;
-        if (x < 0 || y < 0 || x >= columns || y >= rows)
-          continue;
-        float& at = cover[static_cast<size_t>(y * columns + x)];
-        const float alpha = static_cast<float>(data[r * glyph.glyph->getRowSizeInBytes() + c]) / 255.0f;
+        const float alpha = labelCoverageAt(texelAt, glyph.s(), glyph.t(), (static_cast<float>(c) + 0.5f) / texel.x() - 0.5f,
+          (static_cast<float>(r) + 0.5f) / texel.y() - 0.5f);
+        float& at = cover[static_cast<size_t>((footprint.y - originY + r) * columns + footprint.x - originX + c)];
         at += alpha * (1.0f - at);
       }
   }
+  const auto coverAt = [&cover, columns](int x, int y) { return cover[static_cast<size_t>(y * columns + x)]; };
+  const osg::Vec2f origin(static_cast<float>(originX), static_cast<float>(originY));
 
   made->slot = place_(columns, rows);
   Page& page = pages_[made->slot.page];
@@ -219,7 +234,7 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
     unsigned char* texels = page.image->data(made->slot.x, made->slot.y + y);
     for (int x = 0; x < columns; ++x, texels += 4)
     {
-      const float ink = cover[static_cast<size_t>(y * columns + x)] * textAlpha;
+      const float ink = coverAt(x, y) * textAlpha;
       // The outline's copies drawn over one another, then the text over them.
       float clear = 1.0f;
       if (style.outlined)
@@ -227,7 +242,7 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
         {
           const float fx = static_cast<float>(x) - direction.x() * reach.x();
           const float fy = static_cast<float>(y) - direction.y() * reach.y();
-          clear *= 1.0f - backdropAlpha * labelCoverageAt(cover, columns, rows, fx, fy);
+          clear *= 1.0f - backdropAlpha * labelCoverageAt(coverAt, columns, rows, fx, fy);
         }
       const float outline = (1.0f - clear) * (1.0f - ink);
       const float alpha = ink + outline;
@@ -246,7 +261,7 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
   const osg::Vec2f pageSize(static_cast<float>(page.image->s()), static_cast<float>(page.image->t()));
   made->texture = page.texture.get();
   made->low = origin;
-  made->high = origin + osg::Vec2f(texel.x() * static_cast<float>(columns), texel.y() * static_cast<float>(rows));
+  made->high = origin + osg::Vec2f(static_cast<float>(columns), static_cast<float>(rows));
   made->texLow = osg::Vec2f(static_cast<float>(made->slot.x) / pageSize.x(), static_cast<float>(made->slot.y) / pageSize.y());
   made->texHigh = osg::Vec2f(static_cast<float>(made->slot.x + columns) / pageSize.x(),
     static_cast<float>(made->slot.y + rows) / pageSize.y());
@@ -299,8 +314,9 @@ LabelImages::Slot LabelImages::place_(int width, int height)
       std::memset(page.image->data(), 0, page.image->getTotalSizeInBytes());
       page.image->setInternalTextureFormat(GL_RGBA8);
       page.texture = new osg::Texture2D(page.image);
-      page.texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::LINEAR);
-      page.texture->setFilter(osg::Texture::MAG_FILTER, osg::Texture::LINEAR);
+      // A texel to a pixel: each pixel reads the one texel it shows.
+      page.texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+      page.texture->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
       page.texture->setWrap(osg::Texture::WRAP_S, osg::Texture::CLAMP_TO_EDGE);
       page.texture->setWrap(osg::Texture::WRAP_T, osg::Texture::CLAMP_TO_EDGE);
       page.texture->setResizeNonPowerOfTwoHint(false);

@@ -1,6 +1,7 @@
 #include "kelVis/ParallelLoop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <sched.h>
 
@@ -26,6 +27,30 @@ std::optional<cpu_set_t> loadersProcessors()
 /// processor (osgViewer does), which helpers started later from that thread would otherwise inherit,
 /// all taking turns on that one processor with it.
 const std::optional<cpu_set_t> kProcessProcessors = loadersProcessors();
+
+/// How long a caller waits on a loop's helpers, or a helper on the next loop, looking again and again
+/// before it sleeps.
+constexpr std::chrono::microseconds kSpinTime(100);
+
+/// Looks at `done` until it holds or the spin time has passed; whether it holds.
+template <typename Done>
+bool spinUntil(const Done& done)
+{
+  const auto end = std::chrono::steady_clock::now() + kSpinTime;
+  for (;;)
+  {
+    for (int i = 0; i < 64; ++i)
+    {
+      if (done())
+        return true;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+    if (std::chrono::steady_clock::now() >= end)
+      return done();
+  }
+}
 
 }
 
@@ -82,6 +107,7 @@ void ParallelLoop::run(size_t count, size_t grain, const std::function<void(size
   wake_.notify_all();
   takePieces_(piece, count, grain);
   // Every piece is taken: once the helpers taking them are done, none can start on this loop.
+  spinUntil([this]() { return busy_.load() == 0; });
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [this]() { return busy_ == 0; });
   piece_ = nullptr;
@@ -100,6 +126,9 @@ void ParallelLoop::help_()
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;)
   {
+    lock.unlock();
+    spinUntil([&]() { return stopping_.load() || loop_.load() != seen; });
+    lock.lock();
     wake_.wait(lock, [&]() { return stopping_ || loop_ != seen; });
     if (stopping_)
       return;

@@ -1,6 +1,7 @@
 #include "kelVis/PlatformBatch.h"
 
 #include <algorithm>
+#include <osg/AlphaFunc>
 #include <osg/BlendFunc>
 #include <osg/Depth>
 #include <osg/LineWidth>
@@ -93,6 +94,8 @@ PlatformBatch::PlatformBatch()
   osg::StateSet* labelState = labelGeode_->getOrCreateStateSet();
   labelState->setMode(GL_BLEND, osg::StateAttribute::ON);
   labelState->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+  // A texel of nothing would blend to what lies under it: the renderer leaves it out instead.
+  labelState->setAttributeAndModes(new osg::AlphaFunc(osg::AlphaFunc::GREATER, 0.0f));
   labelState->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, kScreenFigureDepthRange, false));
   labelState->setRenderBinDetails(20, "RenderBin");
 }

@@ -50,6 +50,13 @@ constexpr size_t kPieceSize = 128;
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
 
+/// The offset (pixels) that moves a window position to the nearest pixel corner.
+osg::Vec2f wholePixelShift(const osg::Vec2d& window)
+{
+  return osg::Vec2f(static_cast<float>(std::round(window.x()) - window.x()),
+    static_cast<float>(std::round(window.y()) - window.y()));
+}
+
 /// The number of vertices of a primitive of `mode`.
 size_t verticesPerPrimitive(GLenum mode)
 {
@@ -877,10 +884,11 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
       const Figure& figure = *figureOrder_[f];
       const Shape& shape = figure.shape;
       const GLuint first = figureStarts_[f].first;
+      const osg::Vec2f shift = textured_ && figure.inFront ? wholePixelShift(figure.window) : osg::Vec2f();
       GLuint at = first;
       for (const FigureVertex& vertex : shape.vertices)
       {
-        (*drawing.vertices)[at] = placing.offset(figure.eye, vertex.pixels);
+        (*drawing.vertices)[at] = placing.offset(figure.eye, vertex.pixels + shift);
         (*drawing.colors)[at] = vertex.color;
         if (drawing.texCoords)
           (*drawing.texCoords)[at] = vertex.texCoord;

@@ -1,7 +1,10 @@
 // Label pictures: one picture for labels of the same text, style and colours while held, each where
-// its alignment, offset and outline put it, and the places of pictures let go taken again.
+// its alignment, offset and outline put it, its texels pixels from a whole pixel off its position,
+// and the places of pictures let go taken again.
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +19,15 @@ const osg::Vec4ub kLabelImagesWhite(255, 255, 255, 255);
 const osg::Vec4ub kLabelImagesBlack(0, 0, 0, 255);
 const osg::Vec4ub kLabelImagesGreen(0, 255, 0, 255);
 
-/// The style of a label of 14 points (18.7 pixels) drawn at its size, aligned as given.
+/// The style of a label of 14 points (18.7 pixels) drawn at its size (or of the size and font
+/// resolution given), aligned as given.
 kelVis::LabelImages::Style labelImagesStyle(osgText::Text::AlignmentType alignment, const osg::Vec3& offset = {},
-  float outline = 0.0f)
+  float outline = 0.0f, float size = 18.7f, unsigned int resolution = 19)
 {
   osg::ref_ptr<osgText::Text> text = new osgText::Text;
   text->setFont(kelVis::Registry::instance()->getOrCreateFont("arial.ttf"));
-  text->setCharacterSize(18.7f);
-  text->setFontResolution(19, 19);
+  text->setCharacterSize(size);
+  text->setFontResolution(resolution, resolution);
   text->setAlignment(alignment);
   text->setPosition(offset);
   if (outline > 0.0f)
@@ -100,6 +104,58 @@ TEST_F(LabelImagesTest, TheQuadLiesWhereTheAlignmentAndOffsetPutTheText)
     kLabelImagesWhite, kLabelImagesBlack);
   EXPECT_NEAR(offset->low.x() - centred->low.x(), 30.0f, 0.01f);
   EXPECT_NEAR(offset->low.y() - centred->low.y(), -10.0f, 0.01f);
+}
+
+TEST_F(LabelImagesTest, APicturesTexelsArePixelsFromAWholePixelOffItsPosition)
+{
+  const struct
+  {
+    const char* what;
+    float size;
+    unsigned int resolution;
+    osg::Vec3 offset;
+    float outline;
+  } cases[] = {
+    {"14 points, glyphs made at 19 pixels", 18.7f, 19, osg::Vec3(0.3f, -0.6f, 0.0f), 0.0f},
+    {"outlined", 18.7f, 19, osg::Vec3(0.3f, -0.6f, 0.0f), 0.08f},
+    {"glyphs made at their size", 16.0f, 16, osg::Vec3(0.45f, 0.4f, 0.0f), 0.0f},
+  };
+  for (const auto& c : cases)
+  {
+    kelVis::LabelImages images;
+    const auto image = images.imageOf(labelImagesStyle(osgText::Text::CENTER_TOP, c.offset, c.outline, c.size, c.resolution),
+      labelImagesText("Label"), kLabelImagesWhite, kLabelImagesBlack);
+    ASSERT_NE(image->texture, nullptr) << c.what;
+    const osg::Image& page = *image->texture->getImage();
+    for (const float corner : {image->low.x(), image->low.y(), image->high.x(), image->high.y()})
+      EXPECT_EQ(corner, std::round(corner)) << c.what;
+    EXPECT_FLOAT_EQ(image->high.x() - image->low.x(), (image->texHigh.x() - image->texLow.x()) * float(page.s())) << c.what;
+    EXPECT_FLOAT_EQ(image->high.y() - image->low.y(), (image->texHigh.y() - image->texLow.y()) * float(page.t())) << c.what;
+  }
+
+  // Made at its size, a glyph's texels are the picture's, whatever the offset.
+  osgText::Font* font = kelVis::Registry::instance()->getOrCreateFont("arial.ttf");
+  ASSERT_NE(font, nullptr);
+  const osgText::Glyph* glyph = font->getGlyph(osgText::FontResolution(16, 16), 'W');
+  ASSERT_NE(glyph, nullptr);
+  std::vector<int> glyphInk;
+  for (int r = 0; r < glyph->t(); ++r)
+    for (int c = 0; c < glyph->s(); ++c)
+      if (const int value = glyph->data()[r * glyph->getRowSizeInBytes() + c])
+        glyphInk.push_back(value);
+  kelVis::LabelImages images;
+  const auto image = images.imageOf(labelImagesStyle(osgText::Text::CENTER_TOP, osg::Vec3(0.45f, 0.4f, 0.0f), 0.0f, 16.0f, 16),
+    labelImagesText("W"), kLabelImagesWhite, kLabelImagesBlack);
+  ASSERT_NE(image->texture, nullptr);
+  const osg::Image& page = *image->texture->getImage();
+  std::vector<int> pictureInk;
+  for (int y = 0; y < page.t(); ++y)
+    for (int x = 0; x < page.s(); ++x)
+      if (const int alpha = page.data(x, y)[3])
+        pictureInk.push_back(alpha);
+  std::sort(glyphInk.begin(), glyphInk.end());
+  std::sort(pictureInk.begin(), pictureInk.end());
+  EXPECT_EQ(pictureInk, glyphInk);
 }
 
 TEST_F(LabelImagesTest, AnOutlineWidensThePictureByItsReachOnEverySide)

@@ -1,12 +1,14 @@
 // The parallel loop calls each piece of a loop once, on the calling thread and its helpers, and
 // returns only when all are done; loops started from several threads at once, or from inside a
-// piece, still run every piece once; its helpers may use every processor of the process.
+// piece, still run every piece once; its helpers may use every processor of the process, and sleep
+// between loops.
 
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -117,4 +119,20 @@ TEST(ParallelLoopTest, HelpersMayUseEveryProcessorWhenTheirStarterIsKeptToOne)
       EXPECT_TRUE(CPU_EQUAL(&processors, &one)) << "the caller is left as it is";
     else
       EXPECT_TRUE(CPU_EQUAL(&processors, &allowed)) << "a helper is kept to " << CPU_COUNT(&processors);
+}
+
+TEST(ParallelLoopTest, BetweenLoopsTheHelpersSleep)
+{
+  kelVis::ParallelLoop loop(3);
+  std::atomic<size_t> sum{0};
+  loop.run(1000, 10, [&](size_t begin, size_t end) { sum += end - begin; });
+  ASSERT_EQ(sum.load(), 1000u);
+  // Looking for the next loop a tenth of a millisecond each, the helpers then sleep: over a tenth of
+  // a second without loops the process takes a small part of one processor's time.
+  timespec before{}, after{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  const double seconds = double(after.tv_sec - before.tv_sec) + 1e-9 * double(after.tv_nsec - before.tv_nsec);
+  EXPECT_LT(seconds, 0.03);
 }

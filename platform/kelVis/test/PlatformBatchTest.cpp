@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 #include <osg/Texture2D>
@@ -64,7 +65,8 @@ protected:
   }
 
   /// What the label pictures of the batch's pages hold: their texels of any ink, those of `color`
-  /// exactly (of any alpha), the largest alpha, and those in other colours.
+  /// (of any alpha, within a quarter of each channel's range: thin strokes, taken between the font's
+  /// texels, mix a little with their outline), the largest alpha, and those in other colours.
   struct LabelInk
   {
     size_t texels = 0, ofColor = 0, otherColors = 0;
@@ -88,7 +90,8 @@ protected:
             continue;
           ++ink.texels;
           ink.alpha = std::max(ink.alpha, int(texel[3]));
-          if (texel[0] == color.r() && texel[1] == color.g() && texel[2] == color.b())
+          const auto near = [](int value, int target) { return std::abs(value - target) <= 64; };
+          if (near(texel[0], color.r()) && near(texel[1], color.g()) && near(texel[2], color.b()))
             ++ink.ofColor;
           else
             ++ink.otherColors;
@@ -239,8 +242,8 @@ TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
 
 TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)
 {
-  // The label in white (the default) over its black outline (the default backdrop): white texels
-  // are the text's, the others the outline's or its edge's.
+  // The label in white (the default) over its black outline (the default backdrop): (nearly) white
+  // texels are the text's, the others the outline's or its edge's.
   const osg::Vec4ub white(255, 255, 255, 255);
   struct Step
   {

@@ -2,7 +2,8 @@
 // draw thread, which draws a frame while the next is culled, a filling never goes into the arrays
 // the frame before drew from; drawn in the calling thread, every filling reuses the same arrays. The
 // same filling seen the same way draws again from the arrays it was placed in, and seen another way
-// (another projection, viewport or label overlap) is placed again.
+// (another projection, viewport or label overlap) is placed again. A textured batch draws each figure
+// from the whole pixel nearest its position.
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -165,6 +166,44 @@ TEST(ScreenBatchDrawingTest, TheSameFillingSeenAnotherWayIsPlacedAgain)
       const osg::Vec2d offset = drawn[i] - middle;
       EXPECT_NEAR(std::abs(offset.x()), 10.0, 0.01) << c.what << ", vertex " << i;
       EXPECT_NEAR(std::abs(offset.y()), 5.0, 0.01) << c.what << ", vertex " << i;
+    }
+  }
+}
+
+TEST(ScreenBatchDrawingTest, ATexturedBatchDrawsEachFigureFromTheWholePixelNearestItsPosition)
+{
+  // A square of 8 pixels round a point whose window position lies between pixels.
+  osg::ref_ptr<osg::EllipsoidModel> wgs84 = new osg::EllipsoidModel;
+  osg::Vec3d point;
+  wgs84->convertLatLongHeightToXYZ(osg::DegreesToRadians(0.17), osg::DegreesToRadians(0.21), 10000.0, point.x(),
+    point.y(), point.z());
+  const osg::Vec2f corners[] = {{-4.0f, -4.0f}, {4.0f, -4.0f}, {4.0f, 4.0f}, {-4.0f, 4.0f}};
+  for (const bool textured : {false, true})
+  {
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> batch = new kelVis::ScreenBatchGeometry(GL_TRIANGLES, textured);
+    osg::ref_ptr<kelVis::Viewer> viewer = viewerOf(batch, osgViewer::ViewerBase::SingleThreaded);
+    batch->clear();
+    const char owner = 0;
+    kelVis::ScreenBatchGeometry::Shape& shape = batch->addFigure(&owner, point, std::nullopt);
+    for (const osg::Vec2f& corner : corners)
+      shape.vertices.push_back({corner, osg::Vec4ub(255, 255, 255, 255), osg::Vec2f()});
+    shape.elements = {0, 1, 2, 0, 2, 3};
+    batch->finish();
+    viewer->frame();
+    const osg::Camera& camera = *viewer->getMainView()->getCamera();
+    const osg::Vec4d clip = osg::Vec4d(point * camera.getViewMatrix(), 1.0) * camera.getProjectionMatrix();
+    const osg::Vec2d position((clip.x() / clip.w() + 1.0) / 2.0 * camera.getViewport()->width(),
+      (clip.y() / clip.w() + 1.0) / 2.0 * camera.getViewport()->height());
+    ASSERT_GT(std::abs(position.x() - std::round(position.x())), 0.2) << "the fixture's point lies between pixels";
+    ASSERT_GT(std::abs(position.y() - std::round(position.y())), 0.2) << "the fixture's point lies between pixels";
+    const osg::Vec2d centre = textured ? osg::Vec2d(std::round(position.x()), std::round(position.y())) : position;
+    const std::vector<osg::Vec2d> drawn = windowPositions(*batch, camera);
+    ASSERT_EQ(drawn.size(), 4u);
+    for (size_t i = 0; i < drawn.size(); ++i)
+    {
+      const osg::Vec2f& corner = corners[i];
+      EXPECT_NEAR(drawn[i].x(), centre.x() + corner.x(), 1e-3) << (textured ? "textured" : "untextured") << ", vertex " << i;
+      EXPECT_NEAR(drawn[i].y(), centre.y() + corner.y(), 1e-3) << (textured ? "textured" : "untextured") << ", vertex " << i;
     }
   }
 }

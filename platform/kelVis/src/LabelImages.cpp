@@ -270,7 +270,7 @@ std::shared_ptr<const LabelImages::Image> LabelImages::imageOf(const Style& styl
 
 LabelImages::Slot LabelImages::place_(int width, int height)
 {
-  // A texel of nothing after each picture, so that filtering at its edges reads none of its neighbours.
+  // A texel of nothing after each picture, so that a pixel at its edge reads none of its neighbours.
   const int needWidth = labelRoundUp(width + 1, kLabelWidthStep);
   const int needHeight = labelRoundUp(height + 1, kLabelHeightStep);
   Slot slot;

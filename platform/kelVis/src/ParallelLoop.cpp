@@ -32,24 +32,20 @@ const std::optional<cpu_set_t> kProcessProcessors = loadersProcessors();
 /// before it sleeps.
 constexpr std::chrono::microseconds kSpinTime(100);
 
-/// Looks at `done` until it holds or the spin time has passed; whether it holds.
+/// Looks at `done` until it holds or the spin time has passed.
 template <typename Done>
-bool spinUntil(const Done& done)
+void spinUntil(const Done& done)
 {
   const auto end = std::chrono::steady_clock::now() + kSpinTime;
-  for (;;)
-  {
+  while (std::chrono::steady_clock::now() < end)
     for (int i = 0; i < 64; ++i)
     {
       if (done())
-        return true;
+        return;
 #if defined(__x86_64__) || defined(__i386__)
       __builtin_ia32_pause();
 #endif
     }
-    if (std::chrono::steady_clock::now() >= end)
-      return done();
-  }
 }
 
 }

@@ -29,6 +29,9 @@ int RCSLUT::loadXPATCHRCSFile_(std::istream& in)
   {
     tokens.clear();
     getTokens(in, tokens, 0, STR_WHITE_SPACE_CHARS, true);
+    // A line over the bound stops the read short of the file's end: the pattern is not all there.
+    if (in.fail() && !in.eof())
+      return 1;
     if (in.fail())
       break;
     if (tokens.empty() || tokens[0] == "#" || tokens.size() != 7 || tokens[3].find("VV") != std::string::npos)

@@ -7,6 +7,7 @@
 #include <memory>
 #include "core/extras/RcsFileParser.h"
 #include "core/extras/test/RcsTestSupport.h"
+#include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "testing/NotifyCapture.h"
 
@@ -330,6 +331,12 @@ TEST(RcsFileFormatsTest, XpatchFaults)
     EXPECT_EQ("Encountered invalid number for XPATCH HH value\n", errors(capture));
     EXPECT_EQ("XPATCH RCS", pattern.patternTitle());
     EXPECT_TRUE(pattern.polarityMap().empty());
+  }
+  {
+    // A line over the bound after a row: the rows before it are not the whole pattern.
+    RCSLUT pattern;
+    EXPECT_EQ(1, loadText(pattern, std::string(XPATCH) + "\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, '1') +
+      "\n10 0 90 0 -10 -10 10\n"));
   }
   RCSLUT loaded;
   ASSERT_EQ(0, loadText(loaded, XPATCH));

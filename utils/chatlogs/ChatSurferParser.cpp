@@ -129,10 +129,11 @@ int ChatSurferParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
       result = -2;
     }
   }
+  // The messages before a line over the bound stay, as after any other line passed over.
   if (read == kelCore::LineRead::TOO_LONG)
   {
     report << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
-    return 1;
+    return -3;
   }
   return result;
 }

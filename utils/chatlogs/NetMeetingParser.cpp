@@ -122,7 +122,7 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
   };
   const auto tooLong = [&report, &lineNumber, &read]() {
     if (read == kelCore::LineRead::TOO_LONG)
-      report << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
+      report << kelCore::lineTooLong(lineNumber + 1) << "; the file is not read\n";
     return read == kelCore::LineRead::TOO_LONG;
   };
   bool opened = false;

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/chatlogs/ChatSurferParser.h"
 
@@ -96,6 +97,16 @@ TEST(ChatSurferParserTest, TheResultIsTheCodeOfTheLastProblemWhateverCameBefore)
     EXPECT_EQ(c.result, parsed.result);
     EXPECT_EQ(1u, parsed.messages.size());
   }
+}
+
+TEST(ChatSurferParserTest, ALineOverTheBoundEndsTheReadAndKeepsTheMessagesBeforeIt)
+{
+  const ParsedLog parsed = parseLog("2010-05-06T07:08:09.5Z,dom,lobby,bob,hi\n" +
+    std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\n2010-05-06T07:08:10.5Z,dom,lobby,amy,later\n");
+  EXPECT_EQ(-3, parsed.result);
+  ASSERT_EQ(1u, parsed.messages.size());
+  EXPECT_EQ("bob", parsed.messages[0].sender);
+  EXPECT_EQ(kelCore::lineTooLong(2) + "; the rest of the file is not read\n", parsed.report);
 }
 
 TEST(ChatSurferParserTest, AStreamThatIsNotGoodIsNotRead)

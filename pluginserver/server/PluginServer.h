@@ -488,6 +488,9 @@ protected:
   std::unique_ptr<UTILS::GeoFilterManager> geoFilterManager_;
   std::unique_ptr<GeoFilterService> geoFilterService_;
   std::unique_ptr<Listener> geoFilterListener_;
+  /// Whether the default geo-filter file stands but could not be read: what it holds is not known, so the
+  /// filters are not saved over it.
+  bool geoFilterFileUnread_ = false;
 
   std::map<PIServerFunctions_t, FunctionHandler> functionHandlers_;
   std::set<PluginClientData*> mouseGrabbers_;

@@ -62,13 +62,17 @@ int PluginServer::initializeGeoFilters(const std::string& filename)
     read = geoFilterFilename_;
     in = std::make_unique<kelCore::RegularFileStream>(read);
   }
+  geoFilterFileUnread_ = read == geoFilterFilename_ && !in->is_open() && !kelCore::isMissing(read);
   if (in->is_open())
   {
     UTILS::GeoFilterDeserializer deserializer(reader);
     const int result = deserializer.readFromStream(*in, *geoFilterManager_);
     if (!deserializer.readError().empty())
+    {
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << read << ": " << deserializer.readError()
                                                  << "; no geo-filter of the file is read\n";
+      geoFilterFileUnread_ = read == geoFilterFilename_;
+    }
     if (result < 0)
       status = -2;
     else if (result > 0)
@@ -105,11 +109,19 @@ void PluginServer::releaseGeoFilters_()
   }
   if (!geoFilterManager_)
     return;
-  // The file is replaced whole, so that a failed write keeps the filters saved before.
-  if (geoFilterListener_->changed &&
-      UTILS::GeoFilterSerializer().writeToFile(*geoFilterManager_, geoFilterFilename_) != 0)
+  // The file is replaced whole, so that a failed write keeps the filters saved before; a file that could not be
+  // read is not replaced, as the filters it holds would be lost.
+  UTILS::AbstractConsole* console = getConsole();
+  if (geoFilterListener_->changed && geoFilterFileUnread_)
   {
-    if (UTILS::AbstractConsole* console = getConsole())
+    if (console)
+      console->addError("Could not save the geo-filters to %s: the file could not be read, and saving would "
+        "replace the geo-filters it holds\n", geoFilterFilename_.c_str());
+  }
+  else if (geoFilterListener_->changed &&
+           UTILS::GeoFilterSerializer().writeToFile(*geoFilterManager_, geoFilterFilename_) != 0)
+  {
+    if (console)
       console->addError("Could not save the geo-filters to %s\n", geoFilterFilename_.c_str());
   }
   geoFilterManager_->removeListener(geoFilterListener_.get());

@@ -195,6 +195,20 @@ TEST_F(PluginServerGeoFiltersTest, ALineLongerThanTheBoundRefusesTheWholeFileAnd
   }
 }
 
+TEST_F(PluginServerGeoFiltersTest, ADefaultFileThatCouldNotBeReadIsNotSavedOver)
+{
+  const std::string content =
+    "GeoFilter 0 harbour Circle\n# " + std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\nGeoFilter 1 bay Circle\n";
+  writeFile(defaultFile, content);
+  kelTest::NotifyCapture notices;
+  ASSERT_EQ(server->initializeGeoFilters(""), -2);
+  addCircle("reef");
+  server.reset();
+  EXPECT_EQ(readFile(defaultFile), content);
+  EXPECT_EQ(*console, (std::vector<ConsoleEntry>{{"error", "Could not save the geo-filters to " + defaultFile +
+    ": the file could not be read, and saving would replace the geo-filters it holds\n"}}));
+}
+
 TEST_F(PluginServerGeoFiltersTest, AChangeIsSavedToTheDefaultFileEvenWhenANamedFileWasRead)
 {
   const std::string named = home.file("named.prefs");

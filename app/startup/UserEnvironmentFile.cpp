@@ -1,7 +1,6 @@
 #include "app/startup/UserEnvironmentFile.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <sys/stat.h>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
@@ -109,8 +108,7 @@ int UserEnvironmentFile::load_()
   kelCore::RegularFileStream file(path);
   if (!file.is_open())
   {
-    std::error_code missing;
-    if (std::filesystem::exists(path, missing))
+    if (!kelCore::isMissing(path))
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(path, file.error()) << "\n";
     return 1;
   }

@@ -7,6 +7,7 @@
 #include <cpl_vsi.h>
 #include <gdal_utils.h>
 #include "src/GDALDatasetCloser.h"
+#include "src/GDALDatasetPath.h"
 
 namespace osgEarth {
 
@@ -43,12 +44,16 @@ Status GDALDEMLayer::openImplementation()
   if (processing_.empty())
     return Status(Status::ConfigurationError, "no processing");
   const std::string input = elevation->getURL().full();
+  const bool colorRelief = processing_ == "color-relief";
+  const std::string colors = colorFilename_.full();
+  // The elevation layer opened its input; a colour file that is no regular file (a FIFO) would hold GDAL's read.
+  if (const std::string refusal = colorRelief ? GDAL::unreadableDataset(colors) : std::string(); !refusal.empty())
+    return Status(Status::ResourceUnavailable, refusal);
   GDALAllRegister();
   const Dataset source(GDALOpen(input.c_str(), GA_ReadOnly));
   if (!source)
     return Status(Status::ResourceUnavailable, "cannot open " + input);
 
-  const bool colorRelief = processing_ == "color-relief";
   char** arguments = CSLAddString(nullptr, "-of");
   arguments = CSLAddString(arguments, "GTiff");
   if (colorRelief && alpha_)
@@ -57,7 +62,6 @@ Status GDALDEMLayer::openImplementation()
   CSLDestroy(arguments);
   releaseOutput_();
   const std::string output = uniqueOutputName();
-  const std::string colors = colorFilename_.full();
   CPLErrorReset();
   GDALDatasetH processed = GDALDEMProcessing(output.c_str(), source.get(), processing_.c_str(),
                                              colorRelief ? colors.c_str() : nullptr, options, nullptr);

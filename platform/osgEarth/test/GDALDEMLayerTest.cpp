@@ -5,6 +5,7 @@
 #include <cpl_vsi.h>
 #include <osgEarth/GDALDEM>
 #include "test/TestRasters.h"
+#include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;
@@ -128,6 +129,10 @@ TEST_F(GDALDEMLayerTest, OpeningFailsWithoutARasterToProcess)
   };
   osg::ref_ptr<GDALDEMLayer> noColors = demLayer("color-relief");
   noColors->setColorFilename(URI(scratch.file("missing.clr")));
+  // A colour file that is a FIFO is refused without waiting on it.
+  const kelTest::HeldFifo fifo(scratch.file("fifo.clr"));
+  osg::ref_ptr<GDALDEMLayer> fifoColors = demLayer("color-relief");
+  fifoColors->setColorFilename(URI(scratch.file("fifo.clr")));
   osg::ref_ptr<GDALDEMLayer> plain = demLayer("hillshade");
   plain->setElevationLayer(new ElevationLayer);
   osg::ref_ptr<GDALElevationLayer> missing = new GDALElevationLayer;
@@ -139,6 +144,7 @@ TEST_F(GDALDEMLayerTest, OpeningFailsWithoutARasterToProcess)
     {"no processing", demLayer(""), Status::ConfigurationError},
     {"no elevation file", missingFile, Status::ResourceUnavailable},
     {"no colour file", noColors, Status::ServiceUnavailable},
+    {"a colour file that is no regular file", fifoColors, Status::ResourceUnavailable},
     {"unknown processing", demLayer("sharpen"), Status::ServiceUnavailable},
   };
   for (const Case& test : cases)
@@ -148,6 +154,7 @@ TEST_F(GDALDEMLayerTest, OpeningFailsWithoutARasterToProcess)
     EXPECT_FALSE(test.layer->isOpen());
     EXPECT_FALSE(test.layer->createImage(key).valid());
   }
+  EXPECT_FALSE(fifo.deadlinePassed());
 }
 
 }

@@ -87,14 +87,17 @@ QString keepAside(const QString& file, QString& error)
 }
 
 /// Writes the default file in the place of the damaged file, which was renamed; the sentence that says what took its
-/// place. When the default cannot be written there, it is read in its place for this session (`sessionFile`).
+/// place. When the default cannot be written there, it is read in its place for this session (`sessionFile`); a
+/// default that cannot be read leaves the start as in a new home.
 QString replaceByDefault(const QString& file, const QString& defaultFile, QString& sessionFile)
 {
   std::string bytes;
   std::string why;
-  if (kelCore::readRegularFile(QFile::encodeName(defaultFile).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, bytes,
+  if (!kelCore::readRegularFile(QFile::encodeName(defaultFile).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, bytes,
     why))
-    kelCore::AtomicFileWriter().write(QFile::encodeName(file).toStdString(), bytes, why);
+    return QStringLiteral(" The installation's default %1 could not be read (%2), so the start goes on as in a new "
+      "home.").arg(QDir::toNativeSeparators(defaultFile), QString::fromLocal8Bit(why.c_str()));
+  kelCore::AtomicFileWriter().write(QFile::encodeName(file).toStdString(), bytes, why);
   const QString error = QString::fromLocal8Bit(why.c_str());
   if (error.isEmpty())
     return QStringLiteral(" The installation's default %1 takes its place.").arg(QDir::toNativeSeparators(defaultFile));

@@ -138,12 +138,12 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsRenamedWithinItsFolderAndNamed
      "[SETTINGS]\nDefaultPluginAction=1\n", kept, "", false},
     {"with a default that is missing", damaged, 0644, missingDefault, {}, 0700,
      noText + " It is kept as " + kept + ". The installation's default " + missingDefault +
-       " could not take its place (No such file or directory), and is read in its place for this session.",
-     "", kept, missingDefault, false},
+       " could not be read (No such file or directory), so the start goes on as in a new home.",
+     "", kept, "", false},
     {"with a folder as its default", damaged, 0644, folderDefault, {}, 0700,
      noText + " It is kept as " + kept + ". The installation's default " + folderDefault +
-       " could not take its place (Not a regular file), and is read in its place for this session.",
-     "", kept, folderDefault, false},
+       " could not be read (Not a regular file), so the start goes on as in a new home.",
+     "", kept, "", false},
     {"beside an earlier kept file", damaged, 0644, "", {kept}, 0700,
      noText + " It is kept as " + kept + "-2.", "", kept + "-2", "", false},
     {"beside two earlier kept files", damaged, 0644, defaults, {kept, kept + "-2"}, 0700,
@@ -198,7 +198,9 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsRenamedWithinItsFolderAndNamed
       EXPECT_EQ(c.mode, modeOf(c.kept)) << "the kept file keeps its mode";
     }
     if (c.endsStart)
+    {
       EXPECT_EQ(c.mode, modeOf(file_)) << "the file is left as it is";
+    }
     for (const std::string& name : c.taken)
     {
       if (name.back() == '/')

@@ -163,7 +163,11 @@ osg::ref_ptr<osgText::Font> Registry::getOrCreateFont(const std::string& name)
       return it->second;
   }
   const std::string path = findFontFile(name);
-  osg::ref_ptr<osgText::Font> font = path.empty() ? nullptr : osgText::readRefFontFile(path);
+  // As for models: what is no regular file is not read, and its reason is told once for the name.
+  const std::string refusal = path.empty() ? std::string() : kelCore::refusalOfPresentFile(path);
+  if (!refusal.empty())
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << refusal << std::endl;
+  osg::ref_ptr<osgText::Font> font = path.empty() || !refusal.empty() ? nullptr : osgText::readRefFontFile(path);
   if (!font)
     font = osgText::Font::getDefaultFont();
   // Text faces the screen at about the size its glyphs are made at: plain linear sampling draws it

@@ -1,7 +1,9 @@
 // The registry: fonts from the installation's data/fonts, models and icons found through the file
-// search and cached, missing files remembered, the clock and the file search held.
+// search and cached, missing files remembered, what is no regular file refused, the clock and the file
+// search held.
 
 #include <gtest/gtest.h>
+#include <osgText/Font>
 #include <fstream>
 #include <osg/Geometry>
 #include <osgDB/FileUtils>
@@ -91,6 +93,20 @@ TEST_F(RegistryTest, ModelsAndIconsAreFoundCachedAndClearedThroughTheFileSearch)
 
   Registry::instance()->clearModelCache();
   EXPECT_NE(Registry::instance()->getOrCreateIconModel("icon.png"), icon) << "read again after clearing";
+}
+
+TEST_F(RegistryTest, AFontThatIsNoRegularFileIsRefusedBeforeItsReaderOpensItAndTheDefaultTakesItsPlace)
+{
+  kelTest::ScratchDirectory scratch;
+  Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
+  const std::string fifo = scratch.path() + "/pipe.ttf";
+  const kelTest::HeldFifo held(fifo);
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(Registry::instance()->getOrCreateFont("pipe.ttf"), osgText::Font::getDefaultFont());
+  EXPECT_EQ(Registry::instance()->getOrCreateFont("pipe.ttf"), osgText::Font::getDefaultFont()) << "cached";
+  EXPECT_FALSE(held.deadlinePassed());
+  ASSERT_EQ(notices.messages().size(), 1u) << notices.text() << "\nthe reason is told once for the name";
+  EXPECT_EQ(notices.messages()[0].text, fifo + " is not a regular file.");
 }
 
 TEST_F(RegistryTest, AModelThatIsNoRegularFileIsRefusedBeforeItsReaderOpensIt)

@@ -296,13 +296,16 @@ TEST_F(SnapShotEngineTest, APictureGoesPastALinkToTheNextFreeCounterUpToTheLast)
     kelTest::ScratchDirectory directory;
     row.make(directory.path());
     host_.clearRequests();
+    auto boxes = std::make_shared<kelTest::BoxTextRunner>();
     SnapShot engine;
+    engine.setDialogRunner(boxes);
     engine.setSaveDir(directory.path());
     engine.setFilename("same");
     engine.setFileExtension("png");
     engine.takeSnapShot();
     pictures_ = 1;
     drawAndReport(engine);
+    EXPECT_TRUE(boxes->texts.empty());
     const std::string saved = directory.path() + "/" + row.saved;
     EXPECT_EQ(std::vector<std::string>{"Saved snapshot to: " + saved + "\n"}, host_.notices(ZADezuri::NOTIFY_INFO));
     EXPECT_TRUE(host_.notices(ZADezuri::NOTIFY_ERROR).empty());

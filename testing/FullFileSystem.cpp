@@ -12,23 +12,16 @@
 
 namespace kelTest {
 
-namespace {
-
-/// The file system's size: a few pages of memory.
-constexpr const char* SIZE_OPTION = "size=64k";
-/// The room fill() leaves: one page.
-constexpr off_t ROOM = 4096;
-
-}
-
-FullFileSystem::FullFileSystem()
+FullFileSystem::FullFileSystem(size_t size, size_t room)
+  : room_(room)
 {
   if (path().empty())
   {
     reason_ = "no scratch directory";
     return;
   }
-  mounted_ = ::mount("tmpfs", path().c_str(), "tmpfs", 0, SIZE_OPTION) == 0;
+  const std::string sizeOption = "size=" + std::to_string(size);
+  mounted_ = ::mount("tmpfs", path().c_str(), "tmpfs", 0, sizeOption.c_str()) == 0;
   if (!mounted_)
     reason_ = std::string("a small file system cannot be mounted here: ") + std::strerror(errno);
 }
@@ -46,13 +39,15 @@ void FullFileSystem::fill() const
   const std::string filler = file(".filler");
   const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0) << filler;
-  const std::string block(ROOM, 'f');
+  const std::string block(PAGE, 'f');
+  const off_t room = static_cast<off_t>(room_);
   off_t size = 0;
   ssize_t written;
   while ((written = ::write(fd, block.data(), block.size())) > 0)
     size += written;
   EXPECT_EQ(ENOSPC, errno) << filler;
-  EXPECT_EQ(0, ::ftruncate(fd, size > ROOM ? size - ROOM : 0)) << filler;
+  EXPECT_GE(size, room) << filler << ": the file system is smaller than the room it is to leave";
+  EXPECT_EQ(0, ::ftruncate(fd, size > room ? size - room : 0)) << filler;
   ::close(fd);
 }
 
@@ -71,7 +66,7 @@ void FullFileSystem::fillCompletely() const
 
 std::string FullFileSystem::tooLarge()
 {
-  return std::string(8 * ROOM, 'x');
+  return std::string(8 * PAGE, 'x');
 }
 
 std::string readFile(const std::string& path)

@@ -1,9 +1,11 @@
 #include "core/text/FileUtils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "core/text/StringUtils.h"
 
@@ -124,25 +126,27 @@ std::string realPath(const std::string& path)
   return toNativeSeparators(buffer);
 }
 
-std::string unusedPath(const std::string& stem, const std::string& extension, std::string& why)
+std::string unusedPath(const std::string& stem, const std::string& extension, std::string& why,
+  const std::function<bool(const std::string&)>& held, int firstCopy)
 {
   const std::string path = stem + extension;
   std::string unused = path;
-  for (int copy = 2;; ++copy)
+  for (int copy = firstCopy;; ++copy)
   {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(unused, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-      return unused;
-    // A folder that may not be searched, a name too long for the system, a loop of links: no name can be told free.
-    if (error)
+    if (!held || !held(unused))
     {
-      why = error.message();
-      return unused;
+      // The name itself is looked at, not what a link there leads to.
+      struct stat status;
+      if (::lstat(unused.c_str(), &status) != 0)
+      {
+        if (errno != ENOENT)
+          why = std::strerror(errno);
+        return unused;
+      }
     }
     if (copy > LAST_NUMBERED_COPY)
     {
-      why = "This name and those up to \"-" + std::to_string(LAST_NUMBERED_COPY) + "\" are all taken.";
+      why = ALL_NUMBERED_COPIES_TAKEN;
       return path;
     }
     unused = stem + "-" + std::to_string(copy) + extension;

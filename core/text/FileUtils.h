@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kelCore
@@ -36,9 +37,17 @@ std::string realPath(const std::string& path);
 /// The highest number that unusedPath puts after a taken name.
 inline constexpr int LAST_NUMBERED_COPY = 999;
 
-/// `stem + extension` when no file, folder or link has that name, else the first free one of `stem + "-2" +
-/// extension`, "-3", … up to "-999". When no name can be told free, `why` says why and the name returned is the
-/// one it stopped at (the first name when all are taken).
-std::string unusedPath(const std::string& stem, const std::string& extension, std::string& why);
+/// What unusedPath says when every name is taken.
+inline const std::string ALL_NUMBERED_COPIES_TAKEN =
+  "This name and those up to \"-" + std::to_string(LAST_NUMBERED_COPY) + "\" are all taken.";
+
+/// `stem + extension` when it is free, else the first free one of `stem + "-" + firstCopy + extension`, … up to
+/// "-999". Only a missing name is free: a file, a folder or a link of any kind (a dangling one too, which a file
+/// written there would follow) takes it, as does a name for which `held` is true (one the caller is writing).
+/// When no name can be told free, `why` says why and the name returned is the one it stopped at: the system's
+/// reason for the name whose look failed (a name below a regular file, one too long, a folder that may not be
+/// searched), or ALL_NUMBERED_COPIES_TAKEN with the first name.
+std::string unusedPath(const std::string& stem, const std::string& extension, std::string& why,
+  const std::function<bool(const std::string&)>& held = nullptr, int firstCopy = 2);
 
 }

@@ -1,18 +1,13 @@
 #include "plugins/snapshot/SnapShot.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include "core/text/FileUtils.h"
-#include "core/text/RegularFile.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PILintraTabs.h"
@@ -254,30 +249,16 @@ bool SnapShot::freeName_(const std::string& fileName, std::string& name, std::st
 {
   const std::string extension = kelCore::getExtension(UTILS::fileBaseName(fileName), false);
   const std::string stem = fileName.substr(0, fileName.size() - extension.size());
-  name = fileName;
-  for (int counter = 1;; ++counter)
-  {
-    const bool writing = std::any_of(saveThreads_.begin(), saveThreads_.end(),
-      [&name](const std::unique_ptr<SaveImageThread>& thread) { return thread->fileName() == name; });
-    if (!writing)
-    {
-      if (kelCore::isMissing(name))
-        return true;
-      // Something stands at the name, or the look at it failed: then no name can be told free.
-      struct stat status;
-      if (::stat(name.c_str(), &status) != 0)
-      {
-        why = "Cannot look at " + name + ": " + std::strerror(errno);
-        return false;
-      }
-    }
-    if (counter > kelCore::LAST_NUMBERED_COPY)
-    {
-      why = "This name and those up to \"-" + std::to_string(kelCore::LAST_NUMBERED_COPY) + "\" are all taken.";
-      return false;
-    }
-    name = stem + "-" + std::to_string(counter) + extension;
-  }
+  const auto writing = [this](const std::string& candidate) {
+    return std::any_of(saveThreads_.begin(), saveThreads_.end(),
+      [&candidate](const std::unique_ptr<SaveImageThread>& thread) { return thread->fileName() == candidate; });
+  };
+  name = kelCore::unusedPath(stem, extension, why, writing, 1);
+  if (why.empty())
+    return true;
+  if (why != kelCore::ALL_NUMBERED_COPIES_TAKEN)
+    why = "Cannot look at " + name + ": " + why;
+  return false;
 }
 
 void SnapShot::capture_(const std::string& fileName, bool toast)

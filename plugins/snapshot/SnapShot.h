@@ -92,10 +92,10 @@ private:
   /// `cause` when one is known.
   bool saveSnapShot_(const std::string& fileName, std::string& cause);
   /// The name a picture is saved under, so that no picture replaces another: the name itself, or, when
-  /// something stands at that name or a saving thread still writes it, the name with "-1", "-2", ... up to
-  /// kelCore::LAST_NUMBERED_COPY before its extension, the first that is free. Only a missing name
-  /// is free: where the look at a name fails otherwise (a loop of links, a name below a file, a folder that
-  /// may not be searched), or every name is taken, there is none, and false gives the cause in `why`.
+  /// something stands at that name (a link of any kind too) or a saving thread still writes it, the name with
+  /// "-1", "-2", ... up to kelCore::LAST_NUMBERED_COPY before its extension, the first that is free, as
+  /// kelCore::unusedPath finds it. Where the look at a name fails (a name below a file, a folder that may not be
+  /// searched), or every name is taken, there is none, and false gives the cause in `why`.
   bool freeName_(const std::string& fileName, std::string& name, std::string& why) const;
   void saveNextQtTab_();
   long onTimeout_(PIObject*, void*);

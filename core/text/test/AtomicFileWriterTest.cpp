@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -187,6 +188,64 @@ TEST(AtomicFileWriterTest, ADiskThatFillsWhileStreamingLeavesTheOldFile)
   EXPECT_EQ("Could not write " + path + ": No space left on device", error);
   EXPECT_GE(offered, text.size());
   EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
+}
+
+/// The bytes the output gathers before it writes them: 64 KiB.
+constexpr size_t OUTPUT_BLOCK = 64 * 1024;
+
+// A disk with room for two of the output's blocks: contents of more than one block and less than the room are
+// written whole, and contents of three blocks fail on the third, whether they come in one piece or in short ones.
+TEST(AtomicFileWriterTest, ADiskWithRoomForMoreThanABlockTakesWhatFitsWholeAndRefusesMore)
+{
+  kelTest::FullFileSystem disk(1024 * 1024, 2 * OUTPUT_BLOCK);
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string path = disk.write("list.toc", "the old contents\n");
+  disk.fill();
+  std::string fits;
+  for (int i = 0; fits.size() < OUTPUT_BLOCK * 3 / 2; ++i)
+    fits += "line " + std::to_string(i) + "\n";
+  std::string tooLarge;
+  for (int i = 0; tooLarge.size() < OUTPUT_BLOCK * 3; ++i)
+    tooLarge += "line " + std::to_string(i) + "\n";
+  const auto whole = [](const std::string& text) { return [&text](Output& out) { out.append(text); }; };
+  const auto inPieces = [](const std::string& text) {
+    return [&text](Output& out) {
+      for (size_t offered = 0; offered < text.size(); offered += 100)
+        out.append(std::string_view(text).substr(offered, 100));
+    };
+  };
+  const struct
+  {
+    const char* what;
+    const std::string& text;
+    std::function<void(Output&)> produce;
+    bool written;
+  } cases[] = {
+    {"a block and a half in one piece", fits, whole(fits), true},
+    {"a block and a half in short pieces", fits, inPieces(fits), true},
+    {"three blocks in one piece", tooLarge, whole(tooLarge), false},
+    {"three blocks in short pieces", tooLarge, inPieces(tooLarge), false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::string old = kelTest::readFile(path);
+    std::string error;
+    ASSERT_EQ(c.written, AtomicFileWriter().write(path, c.produce, error)) << error;
+    if (c.written)
+    {
+      EXPECT_EQ(c.text, kelTest::readFile(path));
+      // The next row has the room of the old contents back.
+      ASSERT_TRUE(AtomicFileWriter().write(path, "the old contents\n", error)) << error;
+    }
+    else
+    {
+      EXPECT_EQ(old, kelTest::readFile(path));
+      EXPECT_EQ("Could not write " + path + ": No space left on device", error);
+    }
+    EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
+  }
 }
 
 TEST(AtomicFileWriterTest, AFileThatCannotBeOpenedStillLetsTheProducerRun)

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,53 @@ TEST(FileUtilsTest, UnusedPathNumbersATakenNameUpToTheLastCopy)
     EXPECT_EQ(c.unused, unusedPath(stem, ".ini", why));
     EXPECT_EQ(c.why, why);
   }
+}
+
+// Only a missing name is free: a link takes its name whatever it leads to, as does a name the caller holds, and a
+// name whose look fails is told with the system's reason; the numbers may start at another first copy.
+TEST(FileUtilsTest, UnusedPathTakesEveryLinkAndHeldNameAndTellsAFailedLook)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string stem = scratch.file("shot");
+  const std::string plain = scratch.write("plain", "a file, no folder");
+  const auto numbered = [&stem](int copy) { return stem + "-" + std::to_string(copy) + ".png"; };
+  const struct
+  {
+    const char* what;
+    std::function<void()> make;  ///< what stands in the scratch folder, on top of the rows before
+    std::string stem;
+    std::function<bool(const std::string&)> held;
+    int firstCopy;
+    std::string unused;
+    std::string why;
+  } cases[] = {
+    {"a dangling link at the name", [&] { std::filesystem::create_symlink(scratch.file("nowhere.png"), stem + ".png"); },
+     stem, nullptr, 2, numbered(2), ""},
+    {"a loop of links at the first number", [&] { std::filesystem::create_symlink(numbered(2), numbered(2)); }, stem,
+     nullptr, 2, numbered(3), ""},
+    {"a held name", [] {}, stem, [&](const std::string& name) { return name == numbered(3); }, 2, numbered(4), ""},
+    {"numbers from 1", [] {}, stem, nullptr, 1, numbered(1), ""},
+    {"numbers from 1 taken to the last but one",
+     [&] {
+       for (int copy = 1; copy < LAST_NUMBERED_COPY; ++copy)
+         if (copy != 2)
+           std::ofstream(numbered(copy)) << "taken";
+     },
+     stem, nullptr, 1, numbered(LAST_NUMBERED_COPY), ""},
+    {"numbers from 1, the last held", [] {}, stem,
+     [&](const std::string& name) { return name == numbered(LAST_NUMBERED_COPY); }, 1, stem + ".png",
+     ALL_NUMBERED_COPIES_TAKEN},
+    {"a name below a regular file", [] {}, plain + "/shot", nullptr, 2, plain + "/shot.png", "Not a directory"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    c.make();
+    std::string why;
+    EXPECT_EQ(c.unused, unusedPath(c.stem, ".png", why, c.held, c.firstCopy));
+    EXPECT_EQ(c.why, why);
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch.file("nowhere.png"))) << "nothing is made at a link's target";
 }
 
 TEST(FileUtilsTest, ExpandEnvReplacesReferences)

@@ -32,6 +32,25 @@ TEST(RegularFileTest, ReadsARegularFileWholeUpToItsBound)
   EXPECT_EQ("Larger than 4 bytes", error);
 }
 
+// A file of several blocks of the reader's 64 KiB, each of its own bytes, is read whole at its size's bound and
+// refused a byte under it.
+TEST(RegularFileTest, ReadsAFileOfSeveralBlocksWholeUpToItsBound)
+{
+  kelTest::ScratchDirectory scratch;
+  std::string content;
+  for (const char letter : {'a', 'b', 'c'})
+    content += std::string(65536, letter);
+  content += "last";
+  const std::string path = scratch.write("scenario.asi", content);
+  std::string bytes;
+  std::string error;
+  EXPECT_TRUE(readRegularFile(path, content.size(), bytes, error)) << error;
+  EXPECT_TRUE(content == bytes) << bytes.size() << " bytes read of " << content.size();
+  EXPECT_FALSE(readRegularFile(path, content.size() - 1, bytes, error));
+  EXPECT_EQ("", bytes);
+  EXPECT_EQ("Larger than " + std::to_string(content.size() - 1) + " bytes", error);
+}
+
 TEST(RegularFileTest, AFileThatHoldsMoreThanItsSizeSaysIsReadNoFurtherThanTheBound)
 {
   // The system's files of a process are regular files of size 0 that hold bytes all the same, as a file

@@ -82,6 +82,8 @@ TEST(MonthDayTimeFormatterTest, ReadsLenientTextsItWouldNotConvert)
     {"Feb 001 2024 00:00:00", 0, 2024, 31 * DAY},
     {"Feb 1 +2024 00:00:00", 0, 2024, 31 * DAY},
     {"Feb 1 2024 24:00:00", 0, 2024, 32 * DAY},
+    // Sixty minutes carry into the hour, as the hours reader reads them.
+    {"Feb 1 2024 1:60:00", 0, 2024, 31 * DAY + 7200},
   };
   const MonthDayTimeFormatter formatter;
   for (const kelTest::ReadTime& read : cases)

@@ -84,6 +84,8 @@ TEST(OrdinalTimeFormatterTest, ReadsLenientTextsItWouldNotConvert)
     {"0032 2024 12:00:00", 0, 2024, 31 * DAY + 43200},
     {"032 +2024 12:00:00", 0, 2024, 31 * DAY + 43200},
     {"032 2024 24:00:00", 0, 2024, 32 * DAY},
+    // Sixty minutes carry into the hour, as the hours reader reads them.
+    {"032 2024 1:60:00", 0, 2024, 31 * DAY + 7200},
     {"366 2024 48:00:00", 0, 2025, DAY},
   };
   const OrdinalTimeFormatter formatter;

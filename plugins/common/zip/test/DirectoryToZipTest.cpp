@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <cstdint>
 #include <sstream>
+#include <string>
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ScopedWorkingDirectory.h"
@@ -40,6 +42,23 @@ TEST_F(DirectoryToZipTest, PacksEveryFileBelowAFolderNamedLikeTheDirectory)
   std::ostringstream wav;
   EXPECT_EQ(0, saveFileFromZip(archive, "run7/media/b.wav", wav));
   EXPECT_EQ("RIFF", wav.str());
+}
+
+// A file is packed in pieces of a mebibyte: one of two pieces and a bit, of bytes that differ from piece to piece,
+// is packed whole.
+TEST_F(DirectoryToZipTest, AFileOfSeveralPiecesIsPackedWhole)
+{
+  std::string video;
+  for (uint32_t i = 0; video.size() < 2 * 1048576 + 100; ++i)
+    video += std::to_string(i * 2654435761u) + (i % 3 == 0 ? "\n" : " ");
+  scratch_.write("run7/media/clip.mp4", video);
+  const std::string archive = scratch_.file("out.zip");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(0, writeDirectoryToZip(&walker_, archive, root_, "*.mp4"));
+  testing::internal::GetCapturedStdout();
+  std::ostringstream packed;
+  EXPECT_EQ(0, saveFileFromZip(archive, "run7/media/clip.mp4", packed));
+  EXPECT_TRUE(video == packed.str()) << packed.str().size() << " bytes of " << video.size();
 }
 
 TEST_F(DirectoryToZipTest, ADirectoryNamedWithoutItsParentIsReadFromTheWorkingDirectory)

@@ -204,23 +204,38 @@ TEST(HDF5ChunkDeflaterTest, ChunksOfInterleavedDatasetsAreAllInTheFileInOrderWhe
     EXPECT_EQ(deflaterTestOnlyFilter(path, name), std::make_pair(H5Z_FILTER_DEFLATE, 6u)) << name;
 }
 
+// A disk that fills at the first chunk, and one that takes the first few chunks (deflated, each of some 100 KiB)
+// and fills at a later one.
 TEST(HDF5ChunkDeflaterTest, AFullDiskWithChunksInFlightFailsTheTreeAndTheFileStillCloses)
 {
-  const kelTest::FullFileSystem disk;
-  if (!disk.mounted())
-    GTEST_SKIP() << disk.reason();
-  const DeflaterTestTable table;
-  HDF5File file(disk.file("full.h5"), HDF5_COMPRESSION_DEFLATE);
-  ASSERT_EQ(file.GetError(), 0);
-  auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
-  disk.fill();
-  // Twenty chunks: many more than are in flight at once.
-  bool lastWritten = true;
-  for (uint32_t i = 0; i < 20 * DeflaterTestTable::CHUNK_ROWS; ++i)
-    lastWritten = compound->WriteRow(table.row(i).data());
-  EXPECT_FALSE(lastWritten);
-  file.Close();
-  EXPECT_NE(file.GetError(), 0);
+  const struct
+  {
+    const char* what;
+    size_t size;
+    size_t room;
+  } cases[] = {
+    {"full from the first chunk", kelTest::FullFileSystem::SMALL, kelTest::FullFileSystem::PAGE},
+    {"full after the first chunks", 8 * 1024 * 1024, 1024 * 1024},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const kelTest::FullFileSystem disk(c.size, c.room);
+    if (!disk.mounted())
+      GTEST_SKIP() << disk.reason();
+    const DeflaterTestTable table;
+    HDF5File file(disk.file("full.h5"), HDF5_COMPRESSION_DEFLATE);
+    ASSERT_EQ(file.GetError(), 0);
+    auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
+    disk.fill();
+    // Twenty chunks: many more than are in flight at once, and more than the room takes.
+    bool lastWritten = true;
+    for (uint32_t i = 0; i < 20 * DeflaterTestTable::CHUNK_ROWS; ++i)
+      lastWritten = compound->WriteRow(table.row(i).data());
+    EXPECT_FALSE(lastWritten);
+    file.Close();
+    EXPECT_NE(file.GetError(), 0);
+  }
 }
 
 // An error of the tree set while a chunk is in flight (a sibling's failed write) keeps that chunk and every

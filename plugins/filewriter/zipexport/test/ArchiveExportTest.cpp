@@ -517,6 +517,45 @@ TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreAllTakenFailsAndLeavesThe
   }
 }
 
+// With every numbered name but the last taken, the staging directory or the archive's temporary file takes the
+// last ("-999", ".part999"): the export succeeds, its archive's members lie below the staging directory's name, and
+// every taken name stays as it was.
+TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreTakenButTheLastTakesTheLast)
+{
+  const int NAMES_TRIED = 1000;
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  const struct
+  {
+    const char* name;
+    std::function<std::string(int)> taken;  ///< the user's file under the numbered name
+    std::string top;  ///< the staging directory's name, which the archive's members lie below
+  } cases[] = {
+    {"staging directories",
+      [](int n) { return "out/" + TOP + (n == 0 ? "" : "-" + std::to_string(n)) + "/mine.txt"; },
+      TOP + "-" + std::to_string(NAMES_TRIED - 1)},
+    {"temporary archives", [](int n) { return "out/trip.zip.part" + std::to_string(n); }, TOP},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(scratch_.file("out"));
+    const std::string archive = put("out/trip.zip", "earlier archive");
+    for (int n = 0; n < NAMES_TRIED - 1; ++n)
+      put(row.taken(n), "mine " + std::to_string(n));
+    std::vector<std::string> before = filesBelow(scratch_.file("out"));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, exportTo(archive));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(below(row.top + "/", SCENARIO_FILES), members(archive));
+    EXPECT_EQ(before, filesBelow(scratch_.file("out"))) << "only the archive changed, in its place";
+    for (const int n : {0, 1, NAMES_TRIED - 2})
+      EXPECT_EQ("mine " + std::to_string(n), kelTest::readFile(scratch_.file(row.taken(n)))) << n;
+    EXPECT_FALSE(fs::exists(scratch_.file(row.taken(NAMES_TRIED - 1)))) << "the last name is given back";
+    EXPECT_TRUE(errors().empty()) << errors().front();
+  }
+}
+
 /// A bookmark event of each kind with the text it is given.
 struct EventCase
 {

@@ -252,8 +252,75 @@ TEST_F(SnapShotEngineTest, APictureTakesTheFirstFreeCounterBeforeATakenOne)
   EXPECT_EQ("taken", kelTest::readFile(stem + "-2.png")) << "the taken counter is left alone";
 }
 
-// Only a missing name is free: a name whose look fails otherwise (a loop of links, a name below a file) is not
-// written over, nor is any name once every counter is taken. The picture is then not saved, with the cause on
+// A link takes its name whatever it leads to, so that no picture is written through it: a picture beside a dangling
+// link or a loop of links goes to the next free counter, and with every counter but the last taken it goes to the
+// last; each link stays as it was and nothing is made where it leads.
+TEST_F(SnapShotEngineTest, APictureGoesPastALinkToTheNextFreeCounterUpToTheLast)
+{
+  const struct
+  {
+    const char* name;
+    void (*make)(const std::string& directory);
+    const char* link;   ///< the name of the link, empty for none
+    const char* saved;  ///< the name the picture is saved under
+  } cases[] = {
+    {"a dangling link at the name",
+      [](const std::string& directory) { std::filesystem::create_symlink(directory + "/target.png", directory + "/same.png"); },
+      "same.png", "same-1.png"},
+    {"a loop of links at the name",
+      [](const std::string& directory) { std::filesystem::create_symlink("same.png", directory + "/same.png"); },
+      "same.png", "same-1.png"},
+    {"a dangling link at a counter",
+      [](const std::string& directory) {
+        std::ofstream(directory + "/same.png") << "taken";
+        std::filesystem::create_symlink(directory + "/target.png", directory + "/same-1.png");
+      },
+      "same-1.png", "same-2.png"},
+    {"a loop of links at a counter",
+      [](const std::string& directory) {
+        std::ofstream(directory + "/same.png") << "taken";
+        std::filesystem::create_symlink("same-1.png", directory + "/same-1.png");
+      },
+      "same-1.png", "same-2.png"},
+    {"every counter but the last taken",
+      [](const std::string& directory) {
+        std::ofstream(directory + "/same.png") << "taken";
+        for (int counter = 1; counter < kelCore::LAST_NUMBERED_COPY; ++counter)
+          std::ofstream(directory + "/same-" + std::to_string(counter) + ".png") << "taken";
+      },
+      "", "same-999.png"},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.name);
+    kelTest::ScratchDirectory directory;
+    row.make(directory.path());
+    host_.clearRequests();
+    auto boxes = std::make_shared<kelTest::BoxTextRunner>();
+    SnapShot engine;
+    engine.setDialogRunner(boxes);
+    engine.setSaveDir(directory.path());
+    engine.setFilename("same");
+    engine.setFileExtension("png");
+    engine.takeSnapShot();
+    pictures_ = 1;
+    drawAndReport(engine);
+    EXPECT_TRUE(boxes->texts.empty());
+    const std::string saved = directory.path() + "/" + row.saved;
+    EXPECT_EQ(std::vector<std::string>{"Saved snapshot to: " + saved + "\n"}, host_.notices(ZADezuri::NOTIFY_INFO));
+    EXPECT_TRUE(host_.notices(ZADezuri::NOTIFY_ERROR).empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(saved)));
+    EXPECT_GT(std::filesystem::file_size(saved), 5u) << "a picture, not a taken name's text";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(directory.path() + "/target.png")));
+    if (*row.link)
+    {
+      EXPECT_TRUE(std::filesystem::is_symlink(directory.path() + "/" + row.link)) << "the link stays";
+    }
+  }
+}
+
+// Only a missing name is free: a name whose look fails otherwise (a name below a file) is not written over, nor is
+// any name once every counter is taken. The picture is then not saved, with the cause on
 // the console and in the box, and the folder is left as it was.
 TEST_F(SnapShotEngineTest, APictureIsNotSavedOverANameItCannotLookAtNorPastTheLastCounter)
 {
@@ -272,15 +339,6 @@ TEST_F(SnapShotEngineTest, APictureIsNotSavedOverANameItCannotLookAtNorPastTheLa
           std::ofstream(directory + "/same-" + std::to_string(counter) + ".png") << "taken";
       },
       "", ""},
-    {"a loop of links at the name", "",
-      [](const std::string& directory) { std::filesystem::create_symlink("same.png", directory + "/same.png"); },
-      "/same.png", "Too many levels of symbolic links"},
-    {"a loop of links at a counter", "",
-      [](const std::string& directory) {
-        std::ofstream(directory + "/same.png") << "taken";
-        std::filesystem::create_symlink("same-1.png", directory + "/same-1.png");
-      },
-      "/same-1.png", "Too many levels of symbolic links"},
     {"a file in the folder's place", "/plain",
       [](const std::string& directory) { std::ofstream(directory + "/plain") << "taken"; }, "/plain/same.png",
       "Not a directory"},

@@ -10,7 +10,7 @@
 namespace XML
 {
 
-/// The reason given for a document that XmlParser::parseBounded refused at a long run: "Line N holds a tag or a
+/// The reason given for a document that XmlParser::parseFile refused at a long run: "Line N holds a tag or a
 /// text longer than M bytes".
 std::string runTooLong(uint64_t lineNumber, size_t maxRun);
 

@@ -87,7 +87,7 @@ int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileNa
       << "\n";
     return 1;
   case XML::XmlParser::FileParse::RUN_TOO_LONG:
-    // A file of other bytes (zeros, a binary file) is refused at the bound, not read whole.
+    // A large file without tags (a text, a binary file) is refused at the bound, not read whole.
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Error while parsing XML configuration: "
       << XML::runTooLong(parser.longRunLine(), kelCore::MAX_LINE_LENGTH) << "\n";
     return 1;

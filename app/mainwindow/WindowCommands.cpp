@@ -28,11 +28,11 @@ WindowCommands::WindowCommands(kelMainWindow& window, QWidget& mainViewFrame)
   : window_(window),
     registry_(std::make_unique<kelQt::ActionRegistry>(&mainViewFrame))
 {
-  const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
-  if (QFileInfo(homeHotKeyFile()).exists())
-    registry_->deserialize(homeHotKeyFile(), HOT_KEY_GROUP);
-  else if (QFileInfo(home + OLD_HOT_KEY_FILE).exists())
-    registry_->deserialize(home + OLD_HOT_KEY_FILE, HOT_KEY_GROUP);
+  const QString file = QFileInfo(homeHotKeyFile()).exists() ? homeHotKeyFile() : olderHomeHotKeyFile();
+  QString why;
+  if (QFileInfo(file).exists() && registry_->deserialize(file, HOT_KEY_GROUP, &why) != 0 && !why.isEmpty())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Could not read hot key file " << file.toStdString() << ": "
+                                               << why.toStdString() << "\n";
   for (const char* retired : {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog", "Show TCS"})
     registry_->removeUnknownAction(retired);
   liveDataFlush_ = new QAction(QIcon(":/orvane/images/32/Trash Can.png"), tr("Live Data Flush"), &window);
@@ -44,6 +44,11 @@ WindowCommands::~WindowCommands() = default;
 QString WindowCommands::homeHotKeyFile()
 {
   return QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE;
+}
+
+QString WindowCommands::olderHomeHotKeyFile()
+{
+  return QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + OLD_HOT_KEY_FILE;
 }
 
 kelQt::ActionRegistry& WindowCommands::registry() const

@@ -20,7 +20,8 @@ class kelMainWindow;
  * "Live Data Flush" (Ctrl+Shift+F, flushing without asking), "Toggle Geo-Filters" and the platform
  * scaling commands "Scale All Up" (*) and "Scale All Down" (/). The hot keys are read from the
  * hot-key file of the home data, or from the older file when it is missing, before any command is
- * registered, since the registry keeps the bindings of names registered later. The commands are
+ * registered, since the registry keeps the bindings of names registered later; a file that is no settings
+ * file or cannot be read is left unread, with an error that names it. The commands are
  * children of the window; the registry adds them to the main view frame, so that the view's keys (those
  * with the widget-with-children context) act only while the focus is in the 3-D view or its time slider.
  * GUI thread only.
@@ -38,6 +39,8 @@ public:
 
   /// The hot-key file in the home data, which saveHotKeys writes: $ORVANE_HOME/orvane10.qhotkey.
   static QString homeHotKeyFile();
+  /// The older hot-key file in the home data, read when the other one is missing: $ORVANE_HOME/orvane10.hotKey.ini.
+  static QString olderHomeHotKeyFile();
 
   kelQt::ActionRegistry& registry() const;
   /// Registers the form's commands with their tool tips and shortcut contexts, and the entity toggles

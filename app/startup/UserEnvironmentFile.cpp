@@ -112,12 +112,10 @@ int UserEnvironmentFile::load_()
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << kelCore::cannotRead(path, file.error()) << "\n";
     return 1;
   }
+  kelCore::LineReader lines(file);
   std::string line;
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readLine(file, line)) == kelCore::LineRead::LINE)
+  while (lines.next(line))
   {
-    ++lineNumber;
     const size_t equals = line.find('=');
     if (equals == std::string::npos)
       continue;
@@ -127,8 +125,8 @@ int UserEnvironmentFile::load_()
       values_[variable] = kelCore::StringUtils::trim(line.substr(equals + 1), kelCore::STR_WHITE_SPACE_CHARS);
   }
   // Reading stops at a line too long to be a setting; the settings before it hold.
-  if (read == kelCore::LineRead::TOO_LONG)
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << kelCore::lineTooLong(lineNumber + 1)
+  if (lines.tooLong())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << lines.error()
                                                << "; the settings after it are not read\n";
   return 0;
 }

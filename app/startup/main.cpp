@@ -442,7 +442,8 @@ std::optional<int> StartupSequence::start_()
   QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
   // The settings, the layout and the hot keys are written afresh when the program ends.
   if (!checkHomeFile_(QSettings().fileName()) || !checkHomeFile_(Orvane::Gui::LayoutManager::homeLayoutFile()) ||
-    !checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile()))
+    !checkHomeFile_(Orvane::Gui::WindowCommands::homeHotKeyFile()) ||
+    !checkHomeFile_(Orvane::Gui::WindowCommands::olderHomeHotKeyFile()))
     return 1;
   kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
   if (const std::optional<int> interrupted = interruptedStatus())

@@ -56,4 +56,30 @@ std::string lineTooLong(uint64_t lineNumber, size_t maxLength)
   return "Line " + std::to_string(lineNumber) + " is longer than " + std::to_string(maxLength) + " bytes";
 }
 
+LineReader::LineReader(std::istream& in, size_t maxLength) : in_(in), maxLength_(maxLength) {}
+
+bool LineReader::next(std::string& line)
+{
+  return take_(readLine(in_, line, maxLength_));
+}
+
+bool LineReader::nextStripped(std::string& line)
+{
+  return take_(readStrippedLine(in_, line, maxLength_));
+}
+
+bool LineReader::take_(LineRead read)
+{
+  if (read == LineRead::END)
+    return false;
+  ++lineNumber_;
+  tooLong_ = read == LineRead::TOO_LONG;
+  return !tooLong_;
+}
+
+std::string LineReader::error() const
+{
+  return tooLong_ ? lineTooLong(lineNumber_, maxLength_) : std::string();
+}
+
 }

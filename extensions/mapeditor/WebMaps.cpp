@@ -72,12 +72,12 @@ int WebMaps::loadFile(const std::string& fileName)
 
 void WebMaps::readLines_(std::istream& in, const std::string& fileName)
 {
+  kelCore::LineReader lines(in);
   std::string line;
   std::vector<std::string> tokens;
-  int number = 1;
-  kelCore::LineRead read;
-  for (; (read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE; ++number)
+  while (lines.nextStripped(line))
   {
+    const uint64_t number = lines.lineNumber();
     kelCore::tokenizeLine(line, tokens);
     if (tokens.empty())
       continue;
@@ -117,9 +117,9 @@ void WebMaps::readLines_(std::istream& in, const std::string& fileName)
     else
       warn("Unsupported command \"", line, "\" in ", fileName, "\n");
   }
-  if (read == kelCore::LineRead::TOO_LONG)
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Map Editor stopped reading " << fileName << ": "
-                                               << kelCore::lineTooLong(number) << "\n";
+  if (lines.tooLong())
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Map Editor stopped reading " << fileName << ": " << lines.error()
+                                               << "\n";
 }
 
 std::pair<std::vector<std::string>*, std::map<std::string, MapLayerInfo>*> WebMaps::section_(const std::string& name)

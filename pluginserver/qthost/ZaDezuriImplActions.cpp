@@ -226,9 +226,10 @@ int ZaDezuriImpl::loadHotKeyFile(const std::string& filename)
       warningMsg_("Unable to find hot key file " + filename);
       return 1;
     }
-    if (actionRegistry_ && actionRegistry_->deserialize(QFile::decodeName(found.c_str()), KEY_BINDINGS_GROUP) == 0)
+    QString why;
+    if (actionRegistry_ && actionRegistry_->deserialize(QFile::decodeName(found.c_str()), KEY_BINDINGS_GROUP, &why) == 0)
       return 0;
-    warningMsg_("Unable to deserialize from " + filename);
+    warningMsg_("Unable to deserialize from " + filename + (why.isEmpty() ? "" : ": " + why.toStdString()));
     return 1;
   }
   catch (...)

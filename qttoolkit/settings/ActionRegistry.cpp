@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
 #include "qttoolkit/settings/Action.h"
@@ -7,6 +6,7 @@
 #include "qttoolkit/console/ResourceInitializer.h"
 #include "qttoolkit/settings/ToolTipUpdater.h"
 #include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
 
 namespace kelQt {
 
@@ -250,10 +250,16 @@ int ActionRegistry::serialize(const QString& fileName, const QString& group) con
   return settings.status() == QSettings::NoError ? 0 : 1;
 }
 
-int ActionRegistry::deserialize(const QString& fileName, const QString& group)
+int ActionRegistry::deserialize(const QString& fileName, const QString& group, QString* why)
 {
-  if (!QFileInfo(fileName).isFile())
+  QString unread;
+  const QString damage = SettingsModel::damage(fileName, &unread);
+  if (!unread.isEmpty() || !damage.isEmpty())
+  {
+    if (why)
+      *why = unread.isEmpty() ? damage : unread;
     return 1;
+  }
   QSettings settings(fileName, QSettings::IniFormat);
   return deserialize(settings, group);
 }

@@ -96,8 +96,10 @@ public:
   int deserialize(QSettings& settings, const QString& group);
   /// Writes every binding into the group of an INI file; 1 when the file could not be written.
   int serialize(const QString& fileName, const QString& group) const;
-  /// Merges the bindings of the group of an INI file; 1 when the name is not an existing regular file.
-  int deserialize(const QString& fileName, const QString& group);
+  /// Merges the bindings of the group of an INI file that a user or a plug-in names; 1, with the reason in `why`
+  /// when given, where the file is no settings file or is not read (no regular file, larger than the settings
+  /// files' bound: SettingsModel::damage), so that a large file of zeros is refused at its first block.
+  int deserialize(const QString& fileName, const QString& group, QString* why = nullptr);
 
 signals:
   /// A command was registered, after its hot keys were set.

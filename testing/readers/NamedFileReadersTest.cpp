@@ -1,7 +1,8 @@
 // Every reader of a file that a user, a scenario or a plug-in names, against the line bound: a large file of
 // zeros (one line without a line break) is refused with the reader's own message, in a process of little more
 // address space than it holds already, and a line of exactly the bound is read as any other. The formats that
-// are parsed whole (earth, preference and GPX files) are bounded by their bytes instead: a long line is theirs.
+// are parsed whole (earth, preference and hot-key files) are bounded by their bytes instead, and the XML documents
+// read as they are parsed (GPX and bookmark files) by their tags and texts: a long line is theirs.
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,8 +24,11 @@
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/GogReader.h"
 #include "kelVis/EyePositionFile.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/filereader/legacy/ParseGPXFile.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "qttoolkit/settings/ActionRegistry.h"
 #include "testing/LittleAddressSpace.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -123,6 +127,21 @@ std::string gpxFile(const std::string& path)
   return reason;
 }
 
+std::string bookmarkXmlFile(const std::string& path)
+{
+  const Ternelo2::BookmarkEvents::BmeStore registry;
+  Ternelo2::BookmarkEvents::MPBookmarks bookmarks;
+  bookmarks.loadFromXml(registry, path, 1970);
+  return std::string();
+}
+
+std::string hotKeyFile(const std::string& path)
+{
+  QString why;
+  kelQt::ActionRegistry registry(nullptr);
+  return registry.deserialize(QString::fromStdString(path), "KeyBindings", &why) == 0 ? "read" : why.toStdString();
+}
+
 /// The environment file is the home's: the path names a home whose file the case wrote.
 std::string environmentFile(const std::string& home)
 {
@@ -178,7 +197,10 @@ TEST(NamedFileReadersDeathTest, ALargeFileOfZerosIsRefusedAndALineOfTheBoundIsRe
     {"RCS file", &rcsFile, "zeros.rcs", "a line is longer than 1048576 bytes", "#", true},
     {"web-map list", &webMaps, "webMaps.config", tooLong, "#", true},
     {"preference file", &preferenceFile, "zeros.pref", "not a preference file", "x", false},
-    {"GPX file", &gpxFile, "zeros.gpx", "Larger than 67108864 bytes", "<!-- ", false},
+    {"GPX file", &gpxFile, "zeros.gpx", "line 1: the XML parser found not well-formed (invalid token)", "<!-- ",
+     false},
+    {"bookmark XML file", &bookmarkXmlFile, "zeros.bml", "at line 1: not well-formed (invalid token)", "<!-- ", false},
+    {"hot-key file", &hotKeyFile, "zeros.qhotkey", "it holds bytes that are not text", "#", false},
     {"environment file", &environmentFile, "home", tooLong, "#", true},
   };
   kelTest::ScratchDirectory scratch;

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 
 namespace UserSetup
 {
@@ -11,15 +12,21 @@ namespace UserSetup
 int FileList::loadFromShaFile(const QString& path)
 {
   files_.clear();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  // Only a regular file is read, line by line within the bound: a FIFO or a file of zeros at the manifest's name
+  // cannot hold the tool or fill its memory.
+  kelCore::RegularFileStream in(QFile::encodeName(path).toStdString());
+  if (!in)
     return 1;
   const QString manifestDir = QFileInfo(path).absolutePath();
-  QTextStream in(&file);
-  QString line;
-  while (in.readLineInto(&line))
-    addLine(line, manifestDir);
-  return 0;
+  std::string line;
+  kelCore::LineRead read;
+  while ((read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE)
+  {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    addLine(QString::fromUtf8(line.data(), static_cast<int>(line.size())), manifestDir);
+  }
+  return read == kelCore::LineRead::TOO_LONG ? 1 : 0;
 }
 
 void FileList::addLine(const QString& line, const QString& manifestDir)

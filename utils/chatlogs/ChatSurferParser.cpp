@@ -54,13 +54,12 @@ int ChatSurferParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
     return 1;
   int version = 2;
   int result = 0;
-  int lineNumber = 0;
+  kelCore::LineReader lines(in);
   std::string line;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
     const std::vector<std::string> fields = chatFields(line);
-    ++lineNumber;
+    const uint64_t lineNumber = lines.lineNumber();
     if (fields.size() >= 2 && sameWord(fields[0], "TIMESTAMP"))
     {
       if (sameWord(fields[1], "TIMEZONE"))
@@ -130,9 +129,9 @@ int ChatSurferParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
     }
   }
   // The messages before a line over the bound stay, as after any other line passed over.
-  if (read == kelCore::LineRead::TOO_LONG)
+  if (lines.tooLong())
   {
-    report << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
+    report << lines.error() << "; the rest of the file is not read\n";
     return -3;
   }
   return result;

@@ -112,18 +112,13 @@ int NetMeetingParser::parseData(std::istream& in, std::vector<ChatMessage>& mess
 {
   if (!in.good())
     return 1;
+  kelCore::LineReader lines(in);
   std::string line;
-  int lineNumber = 0;
-  kelCore::LineRead read = kelCore::LineRead::LINE;
-  const auto nextLine = [&in, &line, &lineNumber, &read]() {
-    read = kelCore::readStrippedLine(in, line);
-    lineNumber += read == kelCore::LineRead::LINE ? 1 : 0;
-    return read == kelCore::LineRead::LINE;
-  };
-  const auto tooLong = [&report, &lineNumber, &read]() {
-    if (read == kelCore::LineRead::TOO_LONG)
-      report << kelCore::lineTooLong(lineNumber + 1) << "; the file is not read\n";
-    return read == kelCore::LineRead::TOO_LONG;
+  const auto nextLine = [&lines, &line]() { return lines.nextStripped(line); };
+  const auto tooLong = [&report, &lines]() {
+    if (lines.tooLong())
+      report << lines.error() << "; the file is not read\n";
+    return lines.tooLong();
   };
   bool opened = false;
   while (!opened && nextLine())

@@ -84,20 +84,18 @@ bool GeoFilterDeserializer::readStream_(std::istream& is)
 {
   resetParser();
   readError_.clear();
+  kelCore::LineReader lines(is);
   std::string line;
   std::vector<std::string> tokens;
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(is, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
     kelCore::tokenizeLine(line, tokens);
     if (!tokens.empty())
       acceptLine(tokens);
   }
-  if (read != kelCore::LineRead::TOO_LONG)
+  if (!lines.tooLong())
     return true;
-  readError_ = kelCore::lineTooLong(lineNumber + 1);
+  readError_ = lines.error();
   resetParser();
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <vector>
+#include "core/text/RegularFile.h"
 
 namespace XML
 {
@@ -134,6 +135,46 @@ int XmlParser::parseBlock(const char* bytes, size_t count, bool last)
   const std::string part = withDegreeReferences(block);
   return XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK
     ? 0 : 1;
+}
+
+std::string runTooLong(uint64_t lineNumber, size_t maxRun)
+{
+  return "Line " + std::to_string(lineNumber) + " holds a tag or a text longer than " + std::to_string(maxRun) +
+         " bytes";
+}
+
+XmlParser::FileParse XmlParser::parseFile(const std::string& path, size_t maxRun, std::string& error)
+{
+  FileParse result = FileParse::PARSED;
+  size_t run = 0;
+  uint64_t line = 1;
+  uint64_t runLine = 1;
+  const auto take = [&](const char* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+    {
+      if (bytes[i] == '<' || bytes[i] == '>')
+      {
+        run = 0;
+        runLine = line;
+      }
+      else if (++run > maxRun)
+      {
+        longRunLine_ = runLine;
+        result = FileParse::RUN_TOO_LONG;
+        return false;
+      }
+      if (bytes[i] == '\n')
+        ++line;
+    }
+    if (parseBlock(bytes, count, false) != 0)
+      result = FileParse::XML_ERROR;
+    return result == FileParse::PARSED;
+  };
+  if (!kelCore::readRegularFile(path, take, error))
+    return FileParse::UNREAD;
+  if (result == FileParse::PARSED && parseBlock(nullptr, 0, true) != 0)
+    result = FileParse::XML_ERROR;
+  return result;
 }
 
 int XmlParser::parseString(const std::string& text)

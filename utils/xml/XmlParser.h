@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -8,6 +9,10 @@
 
 namespace XML
 {
+
+/// The reason given for a document that XmlParser::parseFile refused at a long run: "Line N holds a tag or a
+/// text longer than M bytes".
+std::string runTooLong(uint64_t lineNumber, size_t maxRun);
 
 /// An object over one expat parser: expat's callbacks reach the virtual handlers below, and `parse` feeds
 /// a stream to expat in blocks of 8192 bytes. A block is cut so that no UTF-8 sequence is split (the cut
@@ -56,6 +61,24 @@ public:
   virtual int parse(std::istream& in, ProgressCallback progress, void* userData, uint64_t size);
   /// Parses the text as a stream, without progress.
   virtual int parseString(const std::string& text);
+
+  /// What parseFile found.
+  enum class FileParse
+  {
+    PARSED,        ///< expat accepted the whole document
+    XML_ERROR,     ///< expat reported an error, and the file was read no further
+    RUN_TOO_LONG,  ///< a tag or a text ran past the bound, and the file was read no further
+    UNREAD         ///< the file could not be opened or read, or is no regular file
+  };
+  /// Hands the document of a file that a user or a plug-in names to expat block by block, as `parse` does, and
+  /// stops at expat's first error. A run of more than `maxRun` bytes without '<' or '>' (a tag or a text longer
+  /// than any line of the formats read this way) ends the read before it reaches expat, so that a large file
+  /// that is no such document (zeros, a binary file) is neither read past the bound nor held; `longRunLine()`
+  /// then gives the line the run starts on, from 1. Only a regular file is read (kelCore::readRegularFile); why
+  /// one was not goes to `error`.
+  FileParse parseFile(const std::string& path, size_t maxRun, std::string& error);
+  /// The line on which the run that ended parseFile starts.
+  uint64_t longRunLine() const { return longRunLine_; }
   /// Hands the next block of the document to expat as `parse` hands each block it reads, for a reader that
   /// reads the document itself: a UTF-8 sequence cut at the block's end waits for the next block, and `last`
   /// ends the document. 0 when expat accepted the block, 1 when it reported an error.
@@ -87,6 +110,7 @@ private:
   XML_Parser parser_;
   /// The bytes of a UTF-8 sequence cut at the end of the last block, parsed with the next one.
   std::string carry_;
+  uint64_t longRunLine_ = 0;
 };
 
 }

@@ -1,5 +1,7 @@
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include "core/text/LineReader.h"
 
@@ -123,4 +125,55 @@ TEST(LineReaderTest, ReadFailureEndsTheReading)
   std::string line;
   EXPECT_EQ(LineRead::END, kelCore::readLine(directory, line));
   EXPECT_TRUE(directory.bad());
+}
+
+TEST(LineReaderTest, TheNumberedReaderCountsEachLineAndNamesTheOneTooLong)
+{
+  using Lines = std::vector<std::pair<std::string, uint64_t>>;
+  const struct
+  {
+    const char* what;
+    std::string text;
+    bool stripped;
+    Lines lines;           ///< each line given, with its number
+    std::string error;     ///< once the lines end
+  } cases[] = {
+    {"nothing", "", false, {}, ""},
+    {"a last line without a line feed", "ab\n\ncd", false, {{"ab", 1}, {"", 2}, {"cd", 3}}, ""},
+    {"LF at the bound", "12345\nx\n", false, {{"12345", 1}, {"x", 2}}, ""},
+    {"CR LF at the bound", "12345\r\nx\r\n", false, {{"12345\r", 1}, {"x\r", 2}}, ""},
+    {"CR LF at the bound, stripped", "12345\r\nx \r\n", true, {{"12345", 1}, {"x", 2}}, ""},
+    {"LF a byte past the bound", "ok\n123456\nx\n", false, {{"ok", 1}}, "Line 2 is longer than 5 bytes"},
+    {"CR LF a byte past the bound, stripped", "ok\n\n123456\r\nx\n", true, {{"ok", 1}, {"", 2}},
+     "Line 3 is longer than 5 bytes"},
+    {"the last line a byte past the bound", "ok\n123456", false, {{"ok", 1}}, "Line 2 is longer than 5 bytes"},
+  };
+  for (const auto& c : cases)
+  {
+    std::istringstream in(c.text);
+    kelCore::LineReader reader(in, 5);
+    Lines lines;
+    for (std::string line; c.stripped ? reader.nextStripped(line) : reader.next(line);)
+      lines.emplace_back(line, reader.lineNumber());
+    EXPECT_EQ(c.lines, lines) << c.what;
+    EXPECT_EQ(c.error, reader.error()) << c.what;
+    EXPECT_EQ(!c.error.empty(), reader.tooLong()) << c.what;
+    // The lines stay ended, and the line too long keeps its number.
+    const uint64_t last = reader.lineNumber();
+    std::string line;
+    EXPECT_FALSE(reader.next(line)) << c.what;
+    EXPECT_EQ(last, reader.lineNumber()) << c.what;
+    EXPECT_EQ(c.error, reader.error()) << c.what;
+  }
+}
+
+TEST(LineReaderTest, TheNumberedReaderTakesTheLineBoundByDefault)
+{
+  std::istringstream in(std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\r\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'y'));
+  kelCore::LineReader reader(in);
+  std::string line;
+  EXPECT_TRUE(reader.nextStripped(line));
+  EXPECT_EQ(kelCore::MAX_LINE_LENGTH, line.size());
+  EXPECT_FALSE(reader.nextStripped(line));
+  EXPECT_EQ("Line 2 is longer than 1048576 bytes", reader.error());
 }

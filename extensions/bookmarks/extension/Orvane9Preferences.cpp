@@ -282,20 +282,18 @@ int Orvane9Preferences::loadFile(const std::string& fileName)
   kelCore::RegularFileStream in(fileName);
   if (!in.is_open())
     return 1;
-  unsigned int lineNumber = 0;
+  kelCore::LineReader lines(in);
   std::string line;
   std::vector<std::string> tokens;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
     kelCore::tokenizeLine(line, tokens);
     if (!tokens.empty())
-      root_->execute(tokens, settings_, lineNumber);
+      root_->execute(tokens, settings_, static_cast<unsigned int>(lines.lineNumber()));
   }
-  if (read != kelCore::LineRead::TOO_LONG)
+  if (!lines.tooLong())
     return 0;
-  kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << kelCore::lineTooLong(lineNumber + 1)
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << lines.error()
                                              << "; the rest of the file is not read\n";
   return 1;
 }

@@ -148,6 +148,13 @@ bool startsComment(const std::string& token)
   return token.empty() || token[0] == '#' || token.compare(0, 2, "//") == 0;
 }
 
+/// The reason given for a continued rule line that, joined with the lines that continue it, passes the bound.
+std::string continuedTooLong(int lineNumber)
+{
+  return "Line " + std::to_string(lineNumber) + " and the lines that continue it are longer than " +
+         std::to_string(kelCore::MAX_LINE_LENGTH) + " bytes";
+}
+
 /// Writes an error-severity message.
 template <typename... Parts>
 void reportError(const Parts&... parts)
@@ -157,19 +164,17 @@ void reportError(const Parts&... parts)
 
 }
 
-RuleTextReader::RuleTextReader(std::istream& in) : in_(in) {}
+RuleTextReader::RuleTextReader(std::istream& in) : lines_(in) {}
 
 bool RuleTextReader::readLine_(std::string& text)
 {
   if (pending_.empty())
   {
-    const kelCore::LineRead read = kelCore::readStrippedLine(in_, text);
-    if (read == kelCore::LineRead::TOO_LONG)
-      error_ = kelCore::lineTooLong(linesRead_ + 1);
-    if (read != kelCore::LineRead::LINE)
-      return false;
-    ++linesRead_;
-    return true;
+    if (lines_.nextStripped(text))
+      return true;
+    if (lines_.tooLong())
+      error_ = lines_.error();
+    return false;
   }
   text = pending_.front();
   pending_.pop_front();
@@ -202,6 +207,12 @@ bool RuleTextReader::next(RuleTextLine& line)
       bool ended = holdsCategoryToken(line.text, version_);
       while (!ended && readLine_(next))
       {
+        // The joined entry is held to the bound of a line, so that one backslash cannot join a file into it.
+        if (line.text.size() + 1 + next.size() > kelCore::MAX_LINE_LENGTH)
+        {
+          error_ = continuedTooLong(line.lineNumber);
+          return false;
+        }
         following.push_back(next);
         line.text += "\n" + next;
         ended = namesCategory(next) && holdsCategoryToken(line.text, version_);

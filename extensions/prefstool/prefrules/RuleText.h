@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "core/text/LineReader.h"
 #include "kelData/ObjectType.h"
 
 namespace kelData
@@ -50,22 +51,23 @@ class RuleTextReader
 public:
   explicit RuleTextReader(std::istream& in);
 
-  /// The next entry; false at the end of the text, or at a line longer than kelCore::MAX_LINE_LENGTH.
+  /// The next entry; false at the end of the text, or at a line, or a rule line joined with its continuation
+  /// lines, longer than kelCore::MAX_LINE_LENGTH.
   bool next(RuleTextLine& line);
-  /// Why the text ended before its end ("Line N is longer than M bytes"); empty while it did not.
+  /// Why the text ended before its end ("Line N is longer than M bytes", "Line N and the lines that continue it are
+  /// longer than M bytes"); empty while it did not.
   const std::string& error() const { return error_; }
 
 private:
   /// The next physical line, a line given back first; false at the end of the text.
   bool readLine_(std::string& text);
 
-  std::istream& in_;
+  /// The physical lines taken from the text, those given back included.
+  kelCore::LineReader lines_;
   /// Lines read ahead for a continued rule line and given back, in text order.
   std::deque<std::string> pending_;
   int version_ = 1;
   int lineNumber_ = 0;
-  /// Physical lines taken from the text, those given back included.
-  int linesRead_ = 0;
   std::string error_;
 };
 

@@ -40,12 +40,11 @@ osg::ref_ptr<osgEarth::Map> readSphereFile(const std::string& fileName)
     return nullptr;
   }
   bool sphere = false;
-  unsigned lineNumber = 0;
+  kelCore::LineReader lines(in);
   std::string line;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
+    const uint64_t lineNumber = lines.lineNumber();
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#' || line.compare(start, 2, "//") == 0)
       continue;
@@ -63,10 +62,9 @@ osg::ref_ptr<osgEarth::Map> readSphereFile(const std::string& fileName)
                                                 << ": ignored; this form describes only the globe itself\n";
     sphere = true;
   }
-  if (read == kelCore::LineRead::TOO_LONG)
+  if (lines.tooLong())
   {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": not a map configuration: "
-                                               << kelCore::lineTooLong(lineNumber + 1) << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": not a map configuration: " << lines.error() << "\n";
     return nullptr;
   }
   if (!sphere)

@@ -268,12 +268,11 @@ bool isComment(const std::string& word)
 std::vector<GogShape> GogReader::read(std::istream& in, const std::string& fileName) const
 {
   ReadState state(fileName);
+  kelCore::LineReader lines(in);
   std::string line;
-  unsigned lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
+    const auto lineNumber = static_cast<unsigned>(lines.lineNumber());
     Values words;
     kelCore::stringTokenizer(words, line, " \t\r\n\v\f", true, true);
     if (words.empty() || isComment(words[0]))
@@ -287,9 +286,9 @@ std::vector<GogShape> GogReader::read(std::istream& in, const std::string& fileN
       kelNotify::notify(kelNotify::NOTIFY_WARN)
         << fileName << ", line " << lineNumber << ": " << error << "; the line is ignored\n";
   }
-  if (read == kelCore::LineRead::TOO_LONG)
+  if (lines.tooLong())
     kelNotify::notify(kelNotify::NOTIFY_WARN)
-      << fileName << ": " << kelCore::lineTooLong(lineNumber + 1) << "; the rest of the file is not read\n";
+      << fileName << ": " << lines.error() << "; the rest of the file is not read\n";
   if (state.open)
   {
     kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ", line " << state.open->lineNumber

@@ -141,18 +141,18 @@ bool EyePositionFile::isValidName(const std::string& name)
 EyePositionFile EyePositionFile::read(std::istream& in, const std::string& fileName)
 {
   EyePositionFile file;
+  kelCore::LineReader lines(in);
   std::string line;
-  unsigned lineNumber = 1;
-  kelCore::LineRead read;
-  for (; (read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE; ++lineNumber)
+  while (lines.next(line))
   {
+    const auto lineNumber = static_cast<unsigned>(lines.lineNumber());
     const std::string fault = readLine(line, lineNumber, file);
     if (!fault.empty())
       kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ", line " << lineNumber << ": " << fault << "\n";
   }
-  if (read == kelCore::LineRead::TOO_LONG)
+  if (lines.tooLong())
     kelNotify::notify(kelNotify::NOTIFY_WARN)
-      << fileName << ": " << kelCore::lineTooLong(lineNumber) << "; the rest of the file is not read\n";
+      << fileName << ": " << lines.error() << "; the rest of the file is not read\n";
   return file;
 }
 

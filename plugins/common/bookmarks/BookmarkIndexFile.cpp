@@ -88,17 +88,11 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
   const bool wasModified = modified_;
   int year = referenceYear;
 
+  kelCore::LineReader lines(in);
   std::string line;
-  int lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
-    if (read == kelCore::LineRead::TOO_LONG)
-    {
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << kelCore::lineTooLong(lineNumber) << "\n";
-      return 1;
-    }
+    const uint64_t lineNumber = lines.lineNumber();
     line = kelCore::StringUtils::trim(line, kelCore::STR_WHITE_SPACE_CHARS);
     if (line.empty() || line[0] == '#')
       continue;
@@ -153,6 +147,11 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
     }
     else
       kelNotify::notify(kelNotify::NOTIFY_WARN) << where() << "Unrecognized keyword " << keyword << ".\n";
+  }
+  if (lines.tooLong())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << lines.error() << "\n";
+    return 1;
   }
   fileRead_(fileName, wasModified);
   return 0;

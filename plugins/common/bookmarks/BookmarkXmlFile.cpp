@@ -2,7 +2,7 @@
 #include <sstream>
 #include <expat.h>
 #include <QString>
-#include "core/text/RegularFile.h"
+#include "core/text/LineReader.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
 #include "utils/qt/FilenameFormatter.h"
@@ -78,19 +78,26 @@ int MPBookmarks::saveToXml(const std::string& fileName, int referenceYear)
 
 int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileName, int)
 {
-  kelCore::RegularFileStream in(fileName);
-  if (!in)
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load XML Configuration File " << fileName << ": " << in.error() << "\n";
-    return 1;
-  }
   XML::XmlTreeParser parser(false);
-  if (parser.parse(in, nullptr, nullptr, 0) != 0)
+  std::string error;
+  switch (parser.parseFile(fileName, kelCore::MAX_LINE_LENGTH, error))
   {
+  case XML::XmlParser::FileParse::UNREAD:
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load XML Configuration File " << fileName << ": " << error
+      << "\n";
+    return 1;
+  case XML::XmlParser::FileParse::RUN_TOO_LONG:
+    // A large file without tags (a text, a binary file) is refused at the bound, not read whole.
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Error while parsing XML configuration: "
+      << XML::runTooLong(parser.longRunLine(), kelCore::MAX_LINE_LENGTH) << "\n";
+    return 1;
+  case XML::XmlParser::FileParse::XML_ERROR:
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Error while parsing XML configuration at line "
       << XML_GetCurrentLineNumber(parser.parser()) << ": " << XML_ErrorString(XML_GetErrorCode(parser.parser()))
       << "\n";
     return 1;
+  case XML::XmlParser::FileParse::PARSED:
+    break;
   }
   UTILS::FilenameFormatter formatter;
   formatter.setBasePath(QString::fromStdString(fileName));

@@ -71,18 +71,11 @@ int MPBookmarks::loadSCOREEventLog(const std::string& fileName, int referenceYea
   const ScoreEventTokenizer tokenizer;
   const bool wasModified = modified_;
   int lineNumber = 0;
-  uint64_t fileLine = 0;
+  kelCore::LineReader lines(in);
   std::string line;
   std::vector<std::string> columns;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
+  while (lines.nextStripped(line))
   {
-    ++fileLine;
-    if (read == kelCore::LineRead::TOO_LONG)
-    {
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << kelCore::lineTooLong(fileLine) << "\n";
-      return 1;
-    }
     if (line.empty())
       continue;
     if (line.find('-') == std::string::npos)
@@ -103,6 +96,11 @@ int MPBookmarks::loadSCOREEventLog(const std::string& fileName, int referenceYea
       parseSCOREEventLogV2_(columns, referenceYear, lineNumber, fileName);
     else
       parseOrigSCOREEventLog_(columns, referenceYear, lineNumber, fileName);
+  }
+  if (lines.tooLong())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": " << lines.error() << "\n";
+    return 1;
   }
   fileRead_(fileName, wasModified);
   return 0;

@@ -110,12 +110,10 @@ FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& pat
   }
   const size_t prefixLength = sizeof(IDENTIFIER_PREFIX) - 1;
   std::vector<std::string> tokens;
-  uint64_t lineNumber = 0;
+  kelCore::LineReader lines(stream);
   std::string line;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(stream, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
     FileReaderPlugin::tokenizeLine(line, tokens);
     if (!tokens.empty())
       return FileReaderEngine::READ;
@@ -125,7 +123,7 @@ FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& pat
       return FileReaderEngine::READ;
     }
   }
-  const std::string reason = read == kelCore::LineRead::TOO_LONG ? ": " + kelCore::lineTooLong(lineNumber + 1) : "";
+  const std::string reason = lines.tooLong() ? ": " + lines.error() : "";
   ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(path) + "\"" + reason + "\n",
                    ZADezuri::NOTIFY_ERROR);
   return FileReaderEngine::FAILED;

@@ -91,18 +91,18 @@ bool CSVFile::forEachLine_(const char* path, Handler&& handle)
   }
   std::string line;
   Tokens tokens;
+  kelCore::LineReader lines(in);
   lineNumber_ = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber_;
+    lineNumber_ = lines.lineNumber();
     csvTokenize_(&tokens, line);
     if (!handle(tokens))
       return true;
   }
-  if (read == kelCore::LineRead::TOO_LONG)
+  if (lines.tooLong())
   {
-    std::cerr << "Error: " << path_ << ": " << kelCore::lineTooLong(lineNumber_ + 1) << std::endl;
+    std::cerr << "Error: " << path_ << ": " << lines.error() << std::endl;
     return false;
   }
   return true;

@@ -109,8 +109,9 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
   size_t feed;
   while ((feed = findFeed_(searched)) == NO_FEED)
   {
+    // A line of the bound may still end in a carriage return before its line feed.
     const size_t unread = end_ - start_;
-    if (unread > kelCore::MAX_LINE_LENGTH)
+    if (unread > kelCore::MAX_LINE_LENGTH + 1)
       break;
     if (ended_ || !refill_())
     {
@@ -123,7 +124,7 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
     }
     searched = unread;
   }
-  if (feed == NO_FEED || feed - start_ > kelCore::MAX_LINE_LENGTH)
+  if (feed == NO_FEED || boundedLength_(feed) > kelCore::MAX_LINE_LENGTH)
   {
     lineTooLong_ = true;
     return false;
@@ -132,6 +133,12 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
   start_ = std::min(feed + 1, end_);
   splitTrimmed(line, tokens);
   return true;
+}
+
+size_t StreamLines::boundedLength_(size_t feed) const
+{
+  const size_t length = feed - start_;
+  return length > 0 && block_[feed - 1] == '\r' ? length - 1 : length;
 }
 
 size_t StreamLines::findFeed_(size_t from) const

@@ -20,8 +20,9 @@ namespace FileReaderPlugin
  * the same pass finds its line feed and cuts its tokens at its white space
  * (kelCore::PlainTokenSplitter). A line that holds a quote, '#' or '/', or
  * that runs past the bytes read, is split by tokenizeLine. A line longer than
- * kelCore::MAX_LINE_LENGTH ends the lines: it is not read past the bound, so
- * that a file without line feeds cannot fill the memory.
+ * kelCore::MAX_LINE_LENGTH (a carriage return before its line feed not counted)
+ * ends the lines: it is not read past the bound, so that a file without line
+ * feeds cannot fill the memory.
  */
 class StreamLines
 {
@@ -71,6 +72,9 @@ private:
   /// whose line feed is not in the bytes read: its line feed is looked for from `searched` on (none before), and
   /// the stream read on until it has one or ends.
   bool nextByTokenizer_(size_t searched, std::string_view& line, std::vector<std::string_view>& tokens);
+  /// The length that the bound holds for the line that starts at the start and ends at `feed` (its line feed, or
+  /// the end of the last line): a carriage return before it is part of the line break, as kelCore::readLine counts.
+  size_t boundedLength_(size_t feed) const;
   /// The first line feed at or after `from` in the bytes read; NO_FEED when none.
   size_t findFeed_(size_t from) const;
   /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.

@@ -138,18 +138,16 @@ const LoadRoad* roadOfExtension(const std::string& extension)
 bool firstNonEmptyLine(const std::string& path, std::string& line, std::string& refusal)
 {
   kelCore::RegularFileStream in(path);
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
+  kelCore::LineReader lines(in);
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
     if (!line.empty())
       return true;
   }
   line.clear();
-  if (read != kelCore::LineRead::TOO_LONG)
+  if (!lines.tooLong())
     return true;
-  refusal = path + ": " + kelCore::lineTooLong(lineNumber + 1) + "\n";
+  refusal = path + ": " + lines.error() + "\n";
   return false;
 }
 

@@ -196,14 +196,11 @@ bool readKeplerInput(std::istream& in, const std::string& path, KeplerInput& inp
   const UTILS::RegexObject comment(COMMENT_PATTERN);
   const UTILS::RegexObject word(WORD_PATTERN);
 
-  unsigned long lineNumber = 0;
+  kelCore::LineReader lines(in);
   std::string line;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
-    if (read == kelCore::LineRead::TOO_LONG)
-      return reportError(path + ": " + kelCore::lineTooLong(lineNumber));
+    const unsigned long lineNumber = lines.lineNumber();
     const std::vector<std::string> words = lineWords(line, word, comment);
     if (words.empty())
       continue;
@@ -224,9 +221,11 @@ bool readKeplerInput(std::istream& in, const std::string& path, KeplerInput& inp
         return false;
     }
   }
+  if (lines.tooLong())
+    return reportError(path + ": " + lines.error());
 
   if (input.firstStepTime < 0.0 || input.firstStepTime >= input.endTime)
-    return reportError("Invalid tzero time detected, value < 0 or >= tend" + lineText(lineNumber));
+    return reportError("Invalid tzero time detected, value < 0 or >= tend" + lineText(lines.lineNumber()));
   if (!input.hasStateVector)
     return reportError("No state vector (statevec or stateveclla) in " + path);
   if (stepCountValue(input) > static_cast<double>(INT_MAX))

@@ -54,20 +54,17 @@ void readModelMap(const std::string& path, ModelMap& modelMap)
   kelCore::RegularFileStream file(path);
   if (!file.is_open())
     std::cerr << "Cannot open " << path << ": " << file.error() << std::endl;
+  kelCore::LineReader lines(file);
   std::string line;
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(file, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
     const std::vector<std::string> lineWords = words(line);
     if (lineWords.size() < 2 || lineWords[0].find('#') != std::string::npos)
       continue;
     modelMap[lineWords[0]] = lineWords[1];
   }
-  if (read == kelCore::LineRead::TOO_LONG)
-    std::cerr << path << ": " << kelCore::lineTooLong(lineNumber + 1) << "; the lines after it are not read"
-              << std::endl;
+  if (lines.tooLong())
+    std::cerr << path << ": " << lines.error() << "; the lines after it are not read" << std::endl;
 }
 
 /// The icon of a contact type: its entry in the model map, else "O".

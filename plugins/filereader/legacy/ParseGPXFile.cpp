@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-
 
 /// A number as the C library reads one, in the "C" locale: the longest numeric prefix, 0 without one.
 double readNumber(const std::string& text)
@@ -188,18 +188,28 @@ private:
 int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::string* reason)
 {
   std::cout.precision(12);
-  // The document is parsed from memory, so that what cannot be one (a large file of zeros) is refused by its size.
-  std::string document;
+  // A track may be as long as a logger records; a tag or a text longer than a line bound holds no GPX file.
+  XML::XmlTreeParser parser(false);
   std::string error;
-  if (!kelCore::readRegularFile(path, MAX_GPX_BYTES, document, error))
+  switch (parser.parseFile(path, kelCore::MAX_LINE_LENGTH, error))
   {
+  case XML::XmlParser::FileParse::UNREAD:
     std::cout << "\nERROR: Cannot open input file " << path << ": " << error << std::endl;
     if (reason)
       *reason = kelCore::cannotRead(path, error);
     return -2;
+  case XML::XmlParser::FileParse::RUN_TOO_LONG:
+  {
+    const std::string tooLong = XML::runTooLong(parser.longRunLine(), kelCore::MAX_LINE_LENGTH);
+    std::cerr << "XML Parser Error: " << tooLong << std::endl;
+    if (reason)
+      *reason = std::string(path) + ": " + tooLong;
+    return -1;
   }
-  XML::XmlTreeParser parser(false);
-  parser.parseString(document);
+  case XML::XmlParser::FileParse::XML_ERROR:
+  case XML::XmlParser::FileParse::PARSED:
+    break;
+  }
   const XML::XmlTree* root = parser.root();
   if (root == nullptr)
   {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 class ScenarioUD;
@@ -14,13 +13,11 @@ class ScenarioUD;
  * A track point without "lat", "lon", "ele" or "time", or whose time is not in a year from 0 to 9999, is
  * skipped. Element names below the root match in any letter case; other children of the root are reported on the
  * standard error stream and skipped. Returns 0 when read (also when the XML breaks off after the root's
- * start tag: what came before is kept), -1 without a root element or when the root is not "gpx" (with a
- * message on the standard error stream), -2 when the file cannot be opened or holds more than MAX_GPX_BYTES
- * (with a message on the standard output stream). Where `reason` is given, a refusal's sentence goes there too,
- * with the file's name (and the line, for the XML parser's reason).
+ * start tag: what came before is kept), -1 without a root element, when the root is not "gpx" or at a tag or a
+ * text longer than kelCore::MAX_LINE_LENGTH, which no GPX file holds (with a message on the standard error stream;
+ * the file is read no further), -2 when the file cannot be opened or read (with a message on the standard output
+ * stream). Where `reason` is given, a refusal's sentence goes there too, with the file's name (and the line, for
+ * the XML parser's reason and a tag or text too long). The file is parsed as it is read: a track may be as long as
+ * a logger records.
  */
 int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::string* reason = nullptr);
-
-/// Largest GPX file read, in bytes: the document is parsed whole into a tree, several times its size in memory.
-/// Some half a million track points; a larger file is refused before any of it is read.
-inline constexpr size_t MAX_GPX_BYTES = size_t(64) << 20;

@@ -162,15 +162,13 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
   }
 
   size_t stored = 0;
-  size_t lineNumber = 0;
-  bool tooLong = false;
-  const auto readLine = [&in, &path, &lineNumber, &tooLong](std::string& text) {
-    const kelCore::LineRead read = kelCore::readStrippedLine(in, text);
-    lineNumber += read != kelCore::LineRead::END;
-    tooLong = read == kelCore::LineRead::TOO_LONG;
-    if (tooLong)
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << kelCore::lineTooLong(lineNumber) << std::endl;
-    return read == kelCore::LineRead::LINE;
+  kelCore::LineReader lines(in);
+  const auto readLine = [&lines, &path](std::string& text) {
+    if (lines.nextStripped(text))
+      return true;
+    if (lines.tooLong())
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << lines.error() << std::endl;
+    return false;
   };
   std::string line;
   for (;;)
@@ -180,7 +178,7 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
     {
     }
     if (!found)
-      return stored > 0 && !tooLong ? 0 : malformed("Error processing satellite name");
+      return stored > 0 && !lines.tooLong() ? 0 : malformed("Error processing satellite name");
 
     TwoLineElement set;
     const std::vector<std::string> fields = splitFields(line);
@@ -200,7 +198,7 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
       if (set.line1.size() != ELEMENT_LINE_LENGTH)
         return malformed(FIRST_LINE_SIZE_ERROR);
     }
-    const size_t line1Number = lineNumber;
+    const size_t line1Number = lines.lineNumber();
     if (!readLine(set.line2))
       return malformed("Error processing second line of TLE");
     if (set.line2.size() != ELEMENT_LINE_LENGTH)
@@ -215,7 +213,7 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
       continue;
     }
     checkChecksum(path, line1Number, 1, set, number);
-    checkChecksum(path, lineNumber, 2, set, number);
+    checkChecksum(path, lines.lineNumber(), 2, set, number);
     map->emplace(number, std::move(set));
     ++stored;
   }

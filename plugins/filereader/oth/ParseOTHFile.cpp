@@ -61,17 +61,10 @@ bool ParseOTHFile(const std::string& fileName, std::vector<std::unique_ptr<OTHMe
   std::string text;
   bool started = false;
   bool previousTaken = false;
+  kelCore::LineReader lines(in);
   std::string line;
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
-    if (read == kelCore::LineRead::TOO_LONG)
-    {
-      std::cerr << fileName << ": " << kelCore::lineTooLong(lineNumber) << std::endl;
-      return true;
-    }
     const LineKind kind = kindOf(line);
     switch (kind)
     {
@@ -104,6 +97,11 @@ bool ParseOTHFile(const std::string& fileName, std::vector<std::unique_ptr<OTHMe
     text.clear();
     started = false;
     previousTaken = true;
+  }
+  if (lines.tooLong())
+  {
+    std::cerr << fileName << ": " << lines.error() << std::endl;
+    return true;
   }
   return false;
 }

@@ -33,17 +33,13 @@ int WAMLibrary::parseFile(const std::string& path, bool rejectZeroQuality)
     std::cerr << "Cannot open " << path << ": " << in.error() << std::endl;
     return 1;
   }
+  kelCore::LineReader lines(in);
   std::string line;
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(in, line)) == kelCore::LineRead::LINE)
-  {
-    ++lineNumber;
+  while (lines.nextStripped(line))
     parseLine_(line, rejectZeroQuality);
-  }
-  if (read == kelCore::LineRead::TOO_LONG)
+  if (lines.tooLong())
   {
-    std::cerr << path << ": " << kelCore::lineTooLong(lineNumber + 1) << std::endl;
+    std::cerr << path << ": " << lines.error() << std::endl;
     return 1;
   }
   return platforms.empty() ? 2 : 0;

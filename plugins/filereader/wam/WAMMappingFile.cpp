@@ -74,12 +74,10 @@ void readWAMMappingFile(const std::string& path, double callerMaximumSpeed, WAMP
   std::cout << "Loading WAM mapping file: \"" << path << "\"" << std::endl;
   if (!file.is_open())
     std::cerr << "Cannot open " << path << ": " << file.error() << std::endl;
+  kelCore::LineReader lines(file);
   std::string line;
-  uint64_t lineNumber = 0;
-  kelCore::LineRead read;
-  while ((read = kelCore::readStrippedLine(file, line)) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
-    ++lineNumber;
     std::vector<std::string> words;
     for (const UTILS::MatchObject& match : wordPattern.scan(line, false))
       words.push_back(line.substr(static_cast<size_t>(match.start), static_cast<size_t>(match.end - match.start)));
@@ -87,7 +85,6 @@ void readWAMMappingFile(const std::string& path, double callerMaximumSpeed, WAMP
     UTILS::remove_quotes(&words);
     applyMappingLine(words, callerMaximumSpeed, prefs, modelMap);
   }
-  if (read == kelCore::LineRead::TOO_LONG)
-    std::cerr << path << ": " << kelCore::lineTooLong(lineNumber + 1) << "; the lines after it are not read"
-              << std::endl;
+  if (lines.tooLong())
+    std::cerr << path << ": " << lines.error() << "; the lines after it are not read" << std::endl;
 }

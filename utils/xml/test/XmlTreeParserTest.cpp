@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/ScratchDirectory.h"
 #include "utils/xml/XmlTreeParser.h"
 
 namespace
@@ -228,4 +229,55 @@ TEST(XmlTreeParserTest, ProgressFractionsAndCancel)
     EXPECT_EQ(1u, progress.fractions.size());
     EXPECT_EQ(nullptr, parser.root());
   }
+}
+
+TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
+{
+  // The bound is small here, and the documents span several of the file reader's blocks, so that a run is
+  // counted across a block's end and the document is handed to expat in more than one block.
+  const size_t bound = 100;
+  std::string pad;
+  while (pad.size() < 70000)
+    pad += "<p/>";
+  const std::string text(bound, 't');
+  const std::string name(bound - 1, 'n');  // with the '/' of its end tag, a run of the bound
+  const struct
+  {
+    const char* what;
+    std::string content;
+    XML::XmlParser::FileParse result;
+    uint64_t runLine;  ///< of a run too long
+  } cases[] = {
+    {"texts and tags of the bound", "<r>" + pad + "<" + name + ">" + text + "</" + name + ">" + pad + "</r>",
+     XML::XmlParser::FileParse::PARSED, 0},
+    {"a text past the bound", "<r>\n" + pad + "<a>\n" + text + "</a></r>", XML::XmlParser::FileParse::RUN_TOO_LONG, 2},
+    {"a tag past the bound", "<r>\n\n" + pad + "\n<" + name + "nn></r>", XML::XmlParser::FileParse::RUN_TOO_LONG, 4},
+    {"a run past the bound after an error", "<r></q>" + pad + pad + std::string(bound + 1, 'x'),
+     XML::XmlParser::FileParse::XML_ERROR, 0},
+    {"an error after the last block", "<r>" + pad, XML::XmlParser::FileParse::XML_ERROR, 0},
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const auto& c : cases)
+  {
+    XML::XmlTreeParser parser(false);
+    std::string error;
+    EXPECT_EQ(c.result, parser.parseFile(scratch.write("document.xml", c.content), bound, error)) << c.what;
+    EXPECT_EQ("", error) << c.what;
+    if (c.result == XML::XmlParser::FileParse::RUN_TOO_LONG)
+      EXPECT_EQ(c.runLine, parser.longRunLine()) << c.what;
+    if (c.result == XML::XmlParser::FileParse::PARSED)
+      EXPECT_EQ(text, parser.root()->findChild(name)->text()) << c.what;
+  }
+  EXPECT_EQ("Line 7 holds a tag or a text longer than 100 bytes", XML::runTooLong(7, bound));
+}
+
+TEST(XmlTreeParserFileTest, WhatIsNoRegularFileIsNotRead)
+{
+  kelTest::ScratchDirectory scratch;
+  XML::XmlTreeParser parser(false);
+  std::string error;
+  EXPECT_EQ(XML::XmlParser::FileParse::UNREAD, parser.parseFile(scratch.path(), 100, error));
+  EXPECT_EQ("Not a regular file", error);
+  EXPECT_EQ(XML::XmlParser::FileParse::UNREAD, parser.parseFile(scratch.file("missing.xml"), 100, error));
+  EXPECT_EQ("No such file or directory", error);
 }

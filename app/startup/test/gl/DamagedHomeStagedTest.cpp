@@ -40,6 +40,7 @@ TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndKeptUnderFreeN
     {config + "/home/plugins.orvane10.ini", noText},
     {config + "/home/ORVANELayout.ini", noText},
     {config + "/home/orvane10.qhotkey", noText},
+    {config + "/home/orvane10.hotKey.ini", noText},
     {config + "/ORVANE.ini", "[General]\nkept=1\n" + noText},
   };
   for (const auto& row : damaged)

@@ -500,6 +500,17 @@ TEST_F(RuleFileTest, ALineLongerThanTheBoundRefusesTheFileWithTheLineAndKeepsThe
 {
   const kelTest::ScratchDirectory folder;
   const std::string comment = "# " + std::string(kelCore::MAX_LINE_LENGTH - 2, 'x');
+  // A rule line continued by its backslash over short lines up to the one that names its category filters, the
+  // entry they join into (line feeds between them) `joined` bytes long.
+  const auto continued = [](size_t joined) {
+    const std::string first = "ruleName=TracksWidth ruleValue=\"5\"  nameExpression=\"\\";
+    const std::string last = "\"  entityType=  categoryFilters=\"\"";
+    std::string text = first;
+    size_t size = first.size() + 1 + last.size();
+    for (; size + 100 <= joined; size += 100)
+      text += "\n" + std::string(99, 'y');
+    return text + "\n" + std::string(joined - size - 1, 'y') + "\n" + last + "\n";
+  };
   const struct
   {
     const char* what;
@@ -513,6 +524,9 @@ TEST_F(RuleFileTest, ALineLongerThanTheBoundRefusesTheFileWithTheLineAndKeepsThe
      3, ""},
     {"a line a byte past the bound", line("TracksWidth", "3") + comment + "x\n" + line("TracksWidth", "4"), 1, 1,
      "Preference rule file reading stopped: Line 2 is longer than 1048576 bytes"},
+    {"a rule continued to the bound", line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH), 0, 2, ""},
+    {"a rule continued a byte past the bound", line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH + 1), 1, 1,
+     "Preference rule file reading stopped: Line 2 and the lines that continue it are longer than 1048576 bytes"},
   };
   for (const auto& row : cases)
   {

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <gtest/gtest.h>
+#include "core/text/LineReader.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -136,18 +137,21 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
 {
   struct Case
   {
-    const char* document;
-    const char* message;
+    std::string document;
+    std::string message;
   };
   const Case cases[] = {
     {"<bookmarks><Bookmark type=\"Comment\" time=\"1\"/></bookmarks>", "Expected <Bookmarks> and got <bookmarks>"},
     {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n<Bookmark>\n</Bookmarks>",
       "Error while parsing XML configuration at line 4: mismatched tag"},
     {"", "Error while parsing XML configuration at line 1: no element found"},
+    {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n<ReferenceYear>" +
+       std::string(kelCore::MAX_LINE_LENGTH + 1, '9') + "</ReferenceYear></Bookmarks>",
+     "Error while parsing XML configuration: Line 3 holds a tag or a text longer than 1048576 bytes"},
   };
   for (const Case& c : cases)
   {
-    SCOPED_TRACE(c.document);
+    SCOPED_TRACE(c.document.substr(0, 80));
     MPBookmarks list;
     kelTest::NotifyCapture capture;
     EXPECT_EQ(1, load(c.document, list));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -187,6 +188,45 @@ TEST(StreamLinesLongTest, ALineThatLiesWholeInABlockAnEarlierLineGrewIsHeldToThe
     EXPECT_EQ(fourth.size(), line.size()) << c.what;
     ASSERT_TRUE(lines.next(line, tokens)) << c.what;
     EXPECT_EQ("end", line) << c.what;
+  }
+}
+
+TEST(StreamLinesLongTest, TheBoundLeavesOutTheCarriageReturnOfALineBreak)
+{
+  // As kelCore::readLine counts: a line of the bound is given with either line break, also as the stream's first
+  // line and after a short one; a byte more ends the lines.
+  const size_t bound = kelCore::MAX_LINE_LENGTH;
+  const struct
+  {
+    size_t length;
+    const char* lineBreak;
+    bool given;
+  } cases[] = {
+    {bound, "\n", true},
+    {bound, "\r\n", true},
+    {bound + 1, "\n", false},
+    {bound + 1, "\r\n", false},
+  };
+  for (const auto& c : cases)
+  {
+    for (const std::string before : {"", "short\n"})
+    {
+      const std::string what = std::to_string(c.length) + " bytes ending in " +
+                               (c.lineBreak[0] == '\r' ? "CR LF" : "LF") + (before.empty() ? " first" : " second");
+      std::istringstream stream(before + std::string(c.length, 'y') + c.lineBreak + "end\n");
+      StreamLines lines(stream);
+      std::vector<std::string_view> tokens;
+      std::string_view line;
+      if (!before.empty())
+        ASSERT_TRUE(lines.next(line, tokens)) << what;
+      EXPECT_EQ(c.given, lines.next(line, tokens)) << what;
+      EXPECT_EQ(!c.given, lines.lineTooLong()) << what;
+      if (!c.given)
+        continue;
+      EXPECT_EQ(c.length + std::strlen(c.lineBreak) - 1, line.size()) << what;
+      ASSERT_TRUE(lines.next(line, tokens)) << what;
+      EXPECT_EQ("end", line) << what;
+    }
   }
 }
 

@@ -129,6 +129,32 @@ TEST_F(AsiScenarioFileTest, AGpxTrackReachesTheHostWithItsDataFormatCategory)
   EXPECT_TRUE(formatSent);
 }
 
+TEST_F(AsiScenarioFileTest, AGpxFileThatIsRefusedFailsWithItsReasonAndNothingReachesTheHost)
+{
+  const struct
+  {
+    const char* what;
+    std::string content;
+    std::string reason;  ///< after the file's path
+  } cases[] = {
+    {"zeros", std::string(4096, '\0'), ", line 1: the XML parser found not well-formed (invalid token)"},
+    {"a text past the bound", "<gpx>\n<trk><name>" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'n'),
+     ": Line 2 holds a tag or a text longer than 1048576 bytes"},
+    {"another root", "<kml/>\n", ": the root element is \"kml\", not \"gpx\""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::string path = write("refused.gpx", c.content);
+    EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ((std::vector<std::string>{path + c.reason + "\n", "Fatal error when loading GPX file\n"}),
+              errorNotices());
+    EXPECT_TRUE(host_.take().empty());
+    EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+    host_.host.clearRequests();
+  }
+}
+
 TEST_F(AsiScenarioFileTest, ARangeCsvFileWithoutUsableRecordsFailsWithTheCsvFatalMessage)
 {
   const std::string path = write("range.csv", "SRC,nothing usable\n");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/ParseGPXFile.h"
@@ -125,9 +126,11 @@ TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
 {
   kelTest::ScratchDirectory directory;
   const std::string missing = directory.file("missing.gpx");
-  // A sparse file a byte past the bound is refused by its size, before any of it is read.
-  const std::string large = directory.write("large.gpx", "");
-  ASSERT_EQ(0, truncate(large.c_str(), off_t(MAX_GPX_BYTES) + 1));
+  // A large sparse file is refused by the parser at its first byte, before the rest of it is read.
+  const std::string zeros = directory.write("zeros.gpx", "");
+  ASSERT_EQ(0, truncate(zeros.c_str(), off_t(1) << 30));
+  const std::string longText = directory.write("long.gpx", gpx("<trk>\n\n<name>" +
+    std::string(kelCore::MAX_LINE_LENGTH + 1, 'n') + "</name></trk>\n"));
   const std::string garbage = directory.write("garbage.gpx", "<?xml version=\"1.0\"?>\n\nnot xml at all\n");
   const std::string kml = directory.write("places.kml.gpx", "<kml/>\n");
   const struct
@@ -137,7 +140,8 @@ TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
     std::string reason;
   } cases[] = {
     {missing, -2, "Cannot read file " + missing + ": No such file or directory."},
-    {large, -2, "Cannot read file " + large + ": Larger than 67108864 bytes."},
+    {zeros, -1, zeros + ", line 1: the XML parser found not well-formed (invalid token)"},
+    {longText, -1, longText + ": Line 5 holds a tag or a text longer than 1048576 bytes"},
     {garbage, -1, garbage + ", line 3: the XML parser found syntax error"},
     {kml, -1, kml + ": the root element is \"kml\", not \"gpx\""},
   };
@@ -151,6 +155,28 @@ TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
     EXPECT_EQ(row.reason, reason);
     EXPECT_TRUE(scenario.platforms.empty()) << row.path;
   }
+}
+
+TEST(ParseGPXFileTest, ATrackOfMoreBytesThanALargeLoggerFileIsReadToItsEnd)
+{
+  // A track's points with some 65 MiB between them, in comments of half a mebibyte each, as long as no line of
+  // its format: the file is not refused by its size, and the point after them is read.
+  kelTest::ScopedSystemTime clock(NOW);
+  std::string body = "<trk><name>Week</name><trkseg>\n"
+    "<trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>\n";
+  const std::string comment = "<!-- " + std::string(size_t(1) << 19, 'c') + " -->\n";
+  while (body.size() < (size_t(65) << 20))
+    body += comment;
+  body += "<trkpt lat=\"11\" lon=\"-21\"><ele>7</ele><time>2015-03-04T12:00:05Z</time></trkpt>\n</trkseg></trk>\n";
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(body));
+  body.clear();
+  ASSERT_EQ(0, read.result) << read.err;
+  ASSERT_EQ(1u, scenario.platforms.size());
+  const std::vector<State> states = stateValues(*scenario.findPlatform(1));
+  ASSERT_EQ(2u, states.size());
+  EXPECT_NEAR(11 * DEG2RAD, states[1].lla[0], 1e-12);
+  EXPECT_DOUBLE_EQ(states[0].time + 5, states[1].time);
 }
 
 TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
+#include "core/text/LineReader.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 
@@ -136,6 +137,22 @@ TEST_F(FileValidationTest, ManifestLinesAreReadAsTheirFormSays)
       extra.sort();
       return extra;
     }());
+}
+
+TEST_F(FileValidationTest, AManifestLinePastTheBoundRefusesTheManifest)
+{
+  write(QStringLiteral("bc.txt"), "bc");
+  const QByteArray first = digest("bc") + "  bc.txt\n";
+  for (const int over : {0, 1})
+  {
+    const QByteArray path = "  " + QByteArray(static_cast<int>(kelCore::MAX_LINE_LENGTH) - 130 + over, 'p') + "\r\n";
+    const QByteArray line = digest("a") + path;
+    ASSERT_EQ(kelCore::MAX_LINE_LENGTH + 2 + over, static_cast<size_t>(line.size())) << over;
+    write(MANIFEST_FILENAME, first + line);
+    FileList list;
+    EXPECT_EQ(over, list.loadFromShaFile(dir_.filePath(MANIFEST_FILENAME))) << over;
+    EXPECT_EQ(over == 0 ? 2 : 1, list.size()) << over;
+  }
 }
 
 TEST_F(FileValidationTest, AnEmptyManifestMakesEveryVisitedFileExtra)

@@ -190,6 +190,7 @@ TEST_F(OrvaneHomeSetupTest, HomeThatCannotBeMadeIsNamedWithTheReasonAndNothingGo
     SCOPED_TRACE(row.what);
     if (skipped.skips(row.what, row.needsModeRefusal))
       continue;
+    fs::remove_all(config);
     row.block();
     EXPECT_EQ("", initialize());
     EXPECT_EQ(expectedHome(), orvaneHome()) << "the home is still named, never the installation";

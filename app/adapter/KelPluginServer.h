@@ -15,8 +15,10 @@ class KelPluginServer : public PIServer::PluginServerQt
   Q_OBJECT
 
 public:
+  /// The server over argv, reading the `sessionList` in place of the home's registry where one is given.
   KelPluginServer(FX::FXObject* target, FX::FXuint objectMessage, FX::FXuint firstTimerMessage,
-    FX::FXMenuPane* menuPane, FX::FXToolBar* toolBar, FX::FXMainWindow* mainWindow, int argc, char** argv);
+    FX::FXMenuPane* menuPane, FX::FXToolBar* toolBar, FX::FXMainWindow* mainWindow, int argc, char** argv,
+    const std::string& sessionList = std::string());
 
   void setScenario(PIServer::BaseScenario* scenario) { scenario_ = scenario; }
   PIServer::BaseScenario* scenario() const { return scenario_; }

@@ -171,8 +171,10 @@ void WindowCommands::addScaleCommands(Orvane::Scenario::Scenario& scenario)
 void WindowCommands::saveHotKeys() const
 {
   const QString file = homeHotKeyFile();
-  if (registry_->serialize(file, HOT_KEY_GROUP) != 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write hot key file " << file.toStdString() << std::endl;
+  std::string why;
+  if (registry_->serialize(file, HOT_KEY_GROUP, &why) != 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write hot key file " << file.toStdString()
+                                              << (why.empty() ? "" : ": " + why) << std::endl;
 }
 
 } }

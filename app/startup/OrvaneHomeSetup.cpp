@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -60,6 +61,8 @@ bool copyContent(int source, int destination)
 
 }
 
+std::string OrvaneHomeSetup::homeFailure_;
+
 OrvaneHomeSetup::OrvaneHomeSetup() = default;
 
 void OrvaneHomeSetup::initialize(bool thorough)
@@ -68,10 +71,16 @@ void OrvaneHomeSetup::initialize(bool thorough)
   installConfigDirectory_ = installConfigDirectory();
   std::string home;
   bool copyDefaults = true;
-  getRealOrvaneHome_(thorough, home, copyDefaults);
+  homeFailure_.clear();
+  getRealOrvaneHome_(thorough, home, copyDefaults, homeFailure_);
   if (copyDefaults)
     copyHomeFiles_(installConfigDirectory_, home);
   setenv("ORVANE_HOME", home.c_str(), 1);
+}
+
+const std::string& OrvaneHomeSetup::homeFailure()
+{
+  return homeFailure_;
 }
 
 std::string OrvaneHomeSetup::installConfigDirectory()
@@ -103,21 +112,28 @@ bool OrvaneHomeSetup::isFile_(const std::string& path) const
   return exists_(path) && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-int OrvaneHomeSetup::mkdir_(const std::string& path) const
+int OrvaneHomeSetup::mkdir_(const std::string& path, std::string* failure) const
 {
   if (isDirectory_(path))
     return 0;
   const size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
-    return 1;
   // A single component under the root, or a path of slashes only, has no parent to create it in.
-  const size_t parentEnd = slash == 0 ? std::string::npos : path.find_last_not_of('/', slash - 1);
+  const size_t parentEnd =
+    slash == 0 || slash == std::string::npos ? std::string::npos : path.find_last_not_of('/', slash - 1);
   if (parentEnd == std::string::npos)
+  {
+    if (failure)
+      *failure = path + ": no folder is made at the top of the file system";
     return 1;
-  if (mkdir_(path.substr(0, parentEnd + 1)) != 0)
+  }
+  if (mkdir_(path.substr(0, parentEnd + 1), failure) != 0)
     return 1;
-  mkdir(path.c_str(), 0775);
-  return isDirectory_(path) ? 0 : 1;
+  const int cause = mkdir(path.c_str(), 0775) == 0 ? ENOTDIR : errno;
+  if (isDirectory_(path))
+    return 0;
+  if (failure)
+    *failure = path + ": " + std::strerror(cause);
+  return 1;
 }
 
 void OrvaneHomeSetup::initializeRandom_()
@@ -138,22 +154,29 @@ bool OrvaneHomeSetup::isWritableDirectory_(const std::string& path) const
   return true;
 }
 
-bool OrvaneHomeSetup::isHomeWritable_(bool variant, std::string& home) const
+bool OrvaneHomeSetup::isHomeWritable_(bool variant, std::string& home, std::string& failure) const
 {
   home = expectedOrvaneHome_(variant);
-  if (mkdir_(home) != 0)
+  if (mkdir_(home, &failure) != 0)
     return false;
   return isWritableDirectory_(home);
 }
 
-void OrvaneHomeSetup::getRealOrvaneHome_(bool thorough, std::string& home, bool& copyDefaults) const
+void OrvaneHomeSetup::getRealOrvaneHome_(bool thorough, std::string& home, bool& copyDefaults,
+  std::string& failure) const
 {
   copyDefaults = true;
-  if (thorough ? (isHomeWritable_(true, home) || isHomeWritable_(false, home)) : isHomeWritable_(false, home))
+  if (thorough ? (isHomeWritable_(true, home, failure) || isHomeWritable_(false, home, failure))
+               : isHomeWritable_(false, home, failure))
+  {
+    failure.clear();
     return;
+  }
   copyDefaults = false;
-  if (!isDirectory_(home))
-    home = installConfigDirectory_;
+  // A home that exists is used even though it cannot be written. One that could not be made stays named, so that
+  // what the session writes fails there and never goes into the installation, which every new home starts from.
+  if (isDirectory_(home))
+    failure.clear();
 }
 
 OrvaneHomeSetup::FilePair OrvaneHomeSetup::makePair_(const std::string& name) const

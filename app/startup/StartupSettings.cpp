@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -71,36 +73,139 @@ bool renameUnlessTaken(const std::string& from, const std::string& to)
   return false;
 }
 
+/// Copies `from` to `to`, which must not exist yet, with its mode, and syncs the copy to the disk; then empties
+/// `from` in place. False, with errno set and no copy left, when a step failed.
+bool copyAndEmpty(const std::string& from, const std::string& to)
+{
+  std::error_code failure;
+  if (!std::filesystem::copy_file(from, to, failure))
+  {
+    errno = failure.value();
+    return false;
+  }
+  const int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  int cause = errno;
+  if (fd >= 0)
+    ::close(fd);
+  if (synced && ::truncate(from.c_str(), 0) == 0)
+    return true;
+  if (synced)
+    cause = errno;
+  ::unlink(to.c_str());
+  errno = cause;
+  return false;
+}
+
 /// Renames the damaged file to the first free name of "<file>.damaged", "<file>.damaged-2", … within its folder,
 /// which keeps every byte and the file's mode and needs no room on the disk; the name it is kept under, or why it
-/// could not be renamed in `error`. A name that is taken, also one taken while the free one is sought, is never
-/// replaced.
-QString keepAside(const QString& file, QString& error)
+/// could not be renamed in `error`. A file that cannot be renamed where it stands (a file mounted over another)
+/// is copied to that name and emptied in its place instead (`copied`). A name that is taken, also one taken while
+/// the free one is sought, is never replaced.
+QString keepAside(const QString& file, QString& error, bool& copied)
 {
   std::string why;
   const std::string damaged = QFile::encodeName(file).toStdString();
   const std::string kept = kelCore::unusedPath(damaged + ".damaged", "", why);
+  copied = false;
   if (why.empty() && !renameUnlessTaken(damaged, kept))
+  {
     why = std::strerror(errno);
+    copied = errno != EEXIST && copyAndEmpty(damaged, kept);
+    if (copied)
+      why.clear();
+  }
   error = QString::fromLocal8Bit(why.c_str());
   return QFile::decodeName(kept.c_str());
 }
 
-/// Writes the default file in the place of the damaged file, which was renamed; the sentence that says what took its
-/// place. When the default cannot be written there, it is read in its place for this session (`sessionFile`); a
-/// default that cannot be read leaves the start as in a new home.
-QString replaceByDefault(const QString& file, const QString& defaultFile, QString& sessionFile)
+/// The permissions of the file; 0600, which keeps everyone else out, when they cannot be looked at.
+mode_t modeOf(const QString& file)
+{
+  struct stat status;
+  return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_mode & 07777 : 0600;
+}
+
+/// Puts an empty file of the mode in the damaged file's place, so that the file the program writes there afresh
+/// when it ends keeps the permissions the user gave the damaged one; nothing where something stands there already.
+void holdMode(const QString& file, mode_t mode)
+{
+  const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return;
+  ::fchmod(fd, mode);
+  ::close(fd);
+}
+
+/// The sentence that says what is read in the place of a home file that cannot be read: the installation's default
+/// for this session (`sessionFile`), or, where that cannot be read either, nothing.
+QString readInItsPlace(const QString& defaultFile, QString& sessionFile)
 {
   std::string bytes;
   std::string why;
   if (!kelCore::readRegularFile(QFile::encodeName(defaultFile).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, bytes,
     why))
+    return QStringLiteral(" The installation's default %1 could not be read either (%2), so nothing is read in its "
+      "place, and the file is left as it is.").arg(QDir::toNativeSeparators(defaultFile),
+      QString::fromLocal8Bit(why.c_str()));
+  sessionFile = defaultFile;
+  return QStringLiteral(" The installation's default %1 is read in its place for this session, and the file is left "
+    "as it is.").arg(QDir::toNativeSeparators(defaultFile));
+}
+
+/// Writes the bytes into the file where it stands, for a file that cannot be replaced by another (one mounted over
+/// another); empty when they were written, else the error, and the file is left empty.
+std::string writeInPlace(const std::string& file, const std::string& bytes)
+{
+  const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  size_t written = 0;
+  while (fd >= 0 && written < bytes.size())
+  {
+    const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0)
+      break;
+    written += static_cast<size_t>(count);
+  }
+  const int cause = written == bytes.size() ? 0 : errno;
+  if (fd >= 0 && (::close(fd) != 0 || cause != 0))
+  {
+    const int failure = cause != 0 ? cause : errno;
+    ::truncate(file.c_str(), 0);
+    return kelCore::AtomicFileWriter::failure(file, failure);
+  }
+  return fd < 0 ? kelCore::AtomicFileWriter::failure(file, errno) : std::string();
+}
+
+/// Writes the default file, with the permissions `mode`, in the place of the damaged file, which was renamed, or, in
+/// the file itself where it was copied (`inPlace`); the sentence that says what took its place. When the default
+/// cannot be written there, it is read in its place for this session (`sessionFile`); a default that cannot be
+/// read leaves the start as in a new home.
+QString replaceByDefault(const QString& file, const QString& defaultFile, mode_t mode, bool inPlace,
+  QString& sessionFile)
+{
+  std::string bytes;
+  std::string why;
+  if (!kelCore::readRegularFile(QFile::encodeName(defaultFile).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, bytes,
+    why))
+  {
+    holdMode(file, mode);
     return QStringLiteral(" The installation's default %1 could not be read (%2), so the start goes on as in a new "
       "home.").arg(QDir::toNativeSeparators(defaultFile), QString::fromLocal8Bit(why.c_str()));
-  kelCore::AtomicFileWriter().write(QFile::encodeName(file).toStdString(), bytes, why);
+  }
+  const std::string path = QFile::encodeName(file).toStdString();
+  if (inPlace)
+    why = writeInPlace(path, bytes);
+  else
+    kelCore::AtomicFileWriter().write(path, bytes, why);
   const QString error = QString::fromLocal8Bit(why.c_str());
   if (error.isEmpty())
+  {
+    // Until now the new file has the mode of a new file: what it holds is the installation's, open to every reader.
+    ::chmod(QFile::encodeName(file).constData(), mode);
     return QStringLiteral(" The installation's default %1 takes its place.").arg(QDir::toNativeSeparators(defaultFile));
+  }
   sessionFile = defaultFile;
   return QStringLiteral(" The installation's default %1 could not take its place (%2), and is read in its place for "
     "this session.").arg(QDir::toNativeSeparators(defaultFile), error);
@@ -144,28 +249,36 @@ HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaul
   {
     check.line = QStringLiteral("The settings file %1 could not be read (%2).").arg(nativeFile, unread);
     if (!defaultFile.isEmpty())
-    {
-      check.line += QStringLiteral(" The installation's default %1 is read in its place for this session, and the "
-        "file is left as it is.").arg(QDir::toNativeSeparators(defaultFile));
-      check.sessionFile = defaultFile;
-    }
+      check.line += readInItsPlace(defaultFile, check.sessionFile);
   }
   if (damage.isEmpty())
     return check;
   check.line = QStringLiteral("The settings file %1 is damaged: %2.").arg(nativeFile, damage);
+  // The user's link stays: the file it leads to is kept aside, and the file written afresh goes where it leads.
+  const QFileInfo link(file);
+  const QString held = link.isSymLink() ? link.canonicalFilePath() : file;
+  if (held != file)
+    check.line += QStringLiteral(" It is a link to %1, which stays; what it leads to is kept.")
+      .arg(QDir::toNativeSeparators(held));
   QString keepError;
-  const QString kept = keepAside(file, keepError);
+  bool copied = false;
+  const QString kept = keepAside(held, keepError, copied);
   if (!keepError.isEmpty())
   {
     check.line += QStringLiteral(" It could not be renamed within its folder %1 (%2), so the program ends and leaves "
-      "it as it is: move it away and start again.").arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()),
+      "it as it is: move it away and start again.").arg(QDir::toNativeSeparators(QFileInfo(held).absolutePath()),
       keepError);
     check.endsStart = true;
     return check;
   }
-  check.line += QStringLiteral(" It is kept as %1.").arg(QDir::toNativeSeparators(kept));
-  if (!defaultFile.isEmpty())
-    check.line += replaceByDefault(file, defaultFile, check.sessionFile);
+  check.line += copied ? QStringLiteral(" It could not be renamed where it stands, so a copy of it is kept as %1, and "
+    "it is emptied in its place.").arg(QDir::toNativeSeparators(kept))
+                       : QStringLiteral(" It is kept as %1.").arg(QDir::toNativeSeparators(kept));
+  const mode_t mode = modeOf(kept);
+  if (defaultFile.isEmpty())
+    holdMode(held, mode);
+  else
+    check.line += replaceByDefault(held, defaultFile, mode, copied, check.sessionFile);
   return check;
 }
 

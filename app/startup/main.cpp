@@ -162,6 +162,19 @@ void showFatalError(const QString& text)
   QMessageBox::critical(nullptr, tr(FATAL_ERROR_TITLE), text, QMessageBox::Ok);
 }
 
+/// Ends the start for a file or folder that the program cannot go on without: the sentence, the path under its label
+/// and the system's reason, then the lines of `found` (what the start found and did before, which no other box
+/// will say now), go to standard error and into the fatal box.
+void showFatalFileError(const QString& sentence, const QString& label, const QString& path, const QString& reason,
+  const QStringList& found = QStringList())
+{
+  QString text = sentence + "\n\n" + label + ": " + QDir::toNativeSeparators(path) + "\nReason: " + reason;
+  if (!found.isEmpty())
+    text += "\n\n" + found.join("\n\n");
+  std::cerr << text.toStdString() << "\n";
+  showFatalError(text);
+}
+
 /// Puts the installation's library folder first on the scene graph's plug-in path.
 void prependSceneGraphLibraryPath()
 {
@@ -177,9 +190,7 @@ void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Uti
   const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor, UTILS::ExtensionLoader& extensions,
   PIServer::MinimalPluginServer::HomeFiles homeFiles, const std::string& sessionList)
 {
-  PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments, homeFiles);
-  if (!sessionList.empty())
-    server.readPluginsIniFileForSession(sessionList);
+  PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments, homeFiles, sessionList);
   functor->setTarget(&server);
   server.setEngineFunctor(functor);
   extensions.configurePluginServer(server);
@@ -405,6 +416,14 @@ std::optional<int> StartupSequence::processCommandLine()
   // session, which both servers read and never write. A command line that asks for help or the version changes
   // nothing in the home: the list is only read.
   const bool answersOnly = answersWithoutDisplay();
+  // Without its home folder the session could keep nothing it changes, and every file it writes would fail.
+  if (!answersOnly && !UserHome::OrvaneHomeSetup::homeFailure().empty())
+  {
+    showFatalFileError(tr("Unable to make the home folder.  Unable to continue."), "Folder",
+      QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")),
+      QString::fromLocal8Bit(UserHome::OrvaneHomeSetup::homeFailure().c_str()));
+    return interruptedStatus().value_or(1);
+  }
   const QFileInfo pluginList(QString::fromStdString(
     PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
   QString sessionList;
@@ -459,10 +478,8 @@ std::optional<int> StartupSequence::start_()
     std::string why;
     if (UTILS::FileLock::removeLock(lockFile, SHUTDOWN_LOCK_TIMEOUT_MS, &why) != 0)
     {
-      const QString text = tr("Unable to successfully acquire settings file lock.  Unable to continue.") +
-        "\n\nFile: " + QDir::toNativeSeparators(lockFile) + "\nReason: " + QString::fromStdString(why);
-      std::cerr << text.toStdString() << "\n";
-      showFatalError(text);
+      showFatalFileError(tr("Unable to successfully acquire settings file lock.  Unable to continue."), "File",
+        lockFile, QString::fromStdString(why), damagedHomeFiles_);
       return 1;
     }
   }
@@ -630,9 +647,8 @@ void StartupSequence::startPlugins_()
     serverArgv.push_back(argument.data());
   serverArgv.push_back(nullptr);
   pluginServer_ = std::make_unique<Orvane::Plugin::KelPluginServer>(foxProxyWindow_.get(), PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_->menuPane(),
-    foxProxyWindow_->toolBar(), foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1), serverArgv.data());
-  if (!sessionPluginList_.empty())
-    pluginServer_->readPluginsIniFileForSession(sessionPluginList_);
+    foxProxyWindow_->toolBar(), foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1), serverArgv.data(),
+    sessionPluginList_);
   foxProxyWindow_->setPluginServer(pluginServer_.get());
   functor_->setTarget(pluginServer_.get());
   pluginServer_->setEngineFunctor(functor_);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,27 +17,48 @@ namespace kelCore
 namespace
 {
 
-/// The file that writing `path` replaces: the end of a chain of symbolic links, or `path` itself.
+/// The most links the system follows in one chain.
+constexpr int MOST_LINKS_FOLLOWED = 40;
+/// What the name of a trial file of whyNotWritableBeside adds to the name of the file it is made beside.
+const char TRIAL_SUFFIX[] = ".writable-trial.";
+/// The letters that make each new name new.
+constexpr size_t NEW_NAME_LETTERS = 6;
+
+/// The file that writing `path` replaces: the end of a chain of symbolic links, also one that leads to no file yet,
+/// so that the user's link stays and the file is made where it leads; `path` itself for no link, or a chain that
+/// loops.
 std::string replacedFile(const std::string& path)
 {
-  struct stat status;
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-    return path;
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+  std::string file = path;
+  for (int followed = 0; followed <= MOST_LINKS_FOLLOWED; ++followed)
+  {
+    struct stat status;
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+      return file;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(file.c_str(), target, sizeof(target));
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof(target))
+      return path;
+    // A relative target is read from the link's folder.
+    const size_t slash = file.rfind('/');
+    file = target[0] == '/' || slash == std::string::npos ? std::string(target, static_cast<size_t>(length))
+                                                          : file.substr(0, slash + 1) +
+                                                              std::string(target, static_cast<size_t>(length));
+  }
+  return path;
 }
 
-/// Creates a file of a new name beside `target` ("<target>.XXXXXX") with the permissions `mode` leaves under the
-/// file-creation mask; -1, with errno set, when none could be made.
-int createBeside(const std::string& target, mode_t mode, std::string& created)
+/// Creates a file of a new name beside `target` ("<target><infix>XXXXXX") with the permissions `mode` leaves under
+/// the file-creation mask; -1, with errno set, when none could be made.
+int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".")
 {
   static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 names{std::random_device()()};
   std::uniform_int_distribution<size_t> letter(0, sizeof(LETTERS) - 2);
   for (int attempt = 0; attempt < 100; ++attempt)
   {
-    created = target + '.';
-    for (int i = 0; i < 6; ++i)
+    created = target + infix;
+    for (size_t i = 0; i < NEW_NAME_LETTERS; ++i)
       created += LETTERS[letter(names)];
     const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
@@ -68,6 +90,12 @@ int openTemporary(const std::string& target, std::string& temporary)
   return fd;
 }
 
+/// What `failure` writes before the system's text of the cause.
+std::string failurePrefix(const std::string& path)
+{
+  return "Could not write " + path + ": ";
+}
+
 bool writeAll(int fd, const char* next, size_t left)
 {
   while (left > 0)
@@ -85,6 +113,25 @@ bool writeAll(int fd, const char* next, size_t left)
     left -= static_cast<size_t>(written);
   }
   return true;
+}
+
+/// Removes the trial files that whyNotWritableBeside left beside `target` in a process that ended during its trial:
+/// the names of `target` with TRIAL_SUFFIX and the six letters of a new name.
+void removeEarlierTrials(const std::string& target)
+{
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + TRIAL_SUFFIX;
+  DIR* const listing = ::opendir(folder.c_str());
+  if (!listing)
+    return;
+  while (const dirent* entry = ::readdir(listing))
+  {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + NEW_NAME_LETTERS && name.compare(0, prefix.size(), prefix) == 0)
+      ::unlinkat(::dirfd(listing), name.c_str(), 0);
+  }
+  ::closedir(listing);
 }
 
 /// Whether the target exists as something other than a regular file or a folder (a device, a pipe),
@@ -172,20 +219,28 @@ std::streamsize AtomicFileWriter::Stream::Buffer::xsputn(const char* text, std::
 
 std::string AtomicFileWriter::failure(const std::string& path, int cause)
 {
-  return "Could not write " + path + ": " + std::strerror(cause);
+  return failurePrefix(path) + std::strerror(cause);
+}
+
+std::string AtomicFileWriter::causeOf(const std::string& error, const std::string& path)
+{
+  const std::string prefix = failurePrefix(path);
+  return error.compare(0, prefix.size(), prefix) == 0 ? error.substr(prefix.size()) : error;
 }
 
 std::string AtomicFileWriter::whyNotWritableBeside(const std::string& path, size_t bytes)
 {
+  const std::string target = replacedFile(path);
+  removeEarlierTrials(target);
   std::string probe;
-  const int fd = createBeside(replacedFile(path), 0600, probe);
+  const int fd = createBeside(target, 0600, probe, TRIAL_SUFFIX);
   if (fd < 0)
     return std::strerror(errno);
+  // The file system takes the room for the bytes when they are written; a sync would only wait for the disk.
   const std::string block(std::min(bytes, Output::CAPACITY), '\0');
   bool written = true;
   for (size_t left = bytes; written && left > 0; left -= std::min(left, block.size()))
     written = writeAll(fd, block.data(), std::min(left, block.size()));
-  written = written && ::fsync(fd) == 0;
   const int cause = errno;
   const bool closed = ::close(fd) == 0;
   const int closeCause = errno;

@@ -145,10 +145,16 @@ public:
 
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);
+  /// The system's text of the cause in an error that `failure` made for `path`, for a caller that names the file
+  /// itself; the error as it stands when it is not of that form.
+  static std::string causeOf(const std::string& error, const std::string& path);
 
   /// Why no file of `bytes` bytes can be written beside `path` now, for a writer that failed and was not told why
-  /// (a library's): a file of a new name is made beside it, written, synced to the disk and removed, as `write`
-  /// writes one. The system's text of the first cause ("No space left on device"); empty when one can be written.
+  /// (a library's): a trial file "<file>.writable-trial.XXXXXX" (six letters that make the name new; <file> is what a
+  /// write of `path` replaces) is made beside it, written as `write` writes one and removed. It is not synced, as
+  /// the room is taken when the bytes are written. The trial files that a process ending during its trial left
+  /// there are removed first. The system's text of the first cause ("No space left on device"); empty when one can
+  /// be written.
   static std::string whyNotWritableBeside(const std::string& path, size_t bytes);
 
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.

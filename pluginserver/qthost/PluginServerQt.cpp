@@ -63,9 +63,9 @@ private:
 
 PluginServerQt::PluginServerQt(ZADezuri::PIApplicationHost_t host, FX::FXObject* target, FX::FXuint objectMessage,
                                FX::FXuint firstTimerMessage, FX::FXMenuPane* pluginMenu, FX::FXToolBar* toolBar,
-                               FX::FXMainWindow* mainWindow, int argc, char** argv)
+                               FX::FXMainWindow* mainWindow, int argc, char** argv, const std::string& sessionList)
   : QObject(nullptr),
-    PluginServer(host, target, objectMessage, firstTimerMessage, mainWindow, argc, argv),
+    PluginServer(host, target, objectMessage, firstTimerMessage, mainWindow, argc, argv, sessionList),
     pluginMenu_(pluginMenu),
     toolBar_(toolBar),
     fileExportDelegateManager_(std::make_unique<FileExportDelegateManager>()),

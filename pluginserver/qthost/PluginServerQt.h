@@ -55,10 +55,11 @@ class PluginServerQt : public QObject, public PluginServer, public PluginServerL
   Q_INTERFACES(PluginServer)
 
 public:
-  /// A server for the host over argv (the program name first); the toolkit objects may be null.
+  /// A server for the host over argv (the program name first); the toolkit objects may be null. A `sessionList` is
+  /// the registry read in place of the home's for this session (MinimalPluginServer).
   PluginServerQt(ZADezuri::PIApplicationHost_t host, FX::FXObject* target, FX::FXuint objectMessage,
                  FX::FXuint firstTimerMessage, FX::FXMenuPane* pluginMenu, FX::FXToolBar* toolBar,
-                 FX::FXMainWindow* mainWindow, int argc, char** argv);
+                 FX::FXMainWindow* mainWindow, int argc, char** argv, const std::string& sessionList = std::string());
   /// Stops and unloads every plug-in first, then lets go of the dispatcher, the managers, the timers and the API.
   ~PluginServerQt() override;
 

@@ -84,7 +84,7 @@ std::string reportTime()
 }
 
 MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments,
-  HomeFiles homeFiles)
+  HomeFiles homeFiles, const std::string& sessionList)
   : host_(host),
     homeFiles_(homeFiles),
     argumentsManager_(std::make_unique<ArgumentsManager>(arguments)),
@@ -93,11 +93,12 @@ MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, con
   loadErrors_ = std::make_unique<PluginLoadErrors>(*this);
   engineFunctor_ = std::make_shared<PluginServerEngineFunc>(this);
   g_ExecuteApiFunctor = engineFunctor_;
-  initializeRegistry_();
+  initializeRegistry_(sessionList);
 }
 
-MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, int argc, char** argv)
-  : MinimalPluginServer(host, argumentVector(argc, argv))
+MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, int argc, char** argv,
+  const std::string& sessionList)
+  : MinimalPluginServer(host, argumentVector(argc, argv), HomeFiles::WRITTEN, sessionList)
 {
 }
 
@@ -148,9 +149,14 @@ std::string MinimalPluginServer::defaultRegistryFilename(ZADezuri::PIApplication
   return getPluginIniDirectory() + "/plugins." + filenameSegment(host) + ".ini";
 }
 
-void MinimalPluginServer::initializeRegistry_()
+void MinimalPluginServer::initializeRegistry_(const std::string& sessionList)
 {
-  replaceSettings_(registrySettings_ ? registrySettings_->filename() : makeDefaultRegistryFilename_());
+  // The session's registry is given before anything is read, so that the home's, which may be missing after a
+  // damaged one was kept aside, is never read and written afresh as an empty list.
+  if (sessionList.empty())
+    replaceSettings_(makeDefaultRegistryFilename_());
+  else
+    registrySettings_ = std::make_unique<ServerSettings>(sessionList, console_.get(), false);
 }
 
 void MinimalPluginServer::replaceSettings_(const std::string& filename)
@@ -165,12 +171,6 @@ void MinimalPluginServer::setPluginsIniFile(const std::string& path)
   if (filename.empty() || (registrySettings_ && registrySettings_->filename() == filename))
     return;
   replaceSettings_(filename);
-}
-
-void MinimalPluginServer::readPluginsIniFileForSession(const std::string& path)
-{
-  registrySettings_.reset();
-  registrySettings_ = std::make_unique<ServerSettings>(path, console_.get(), false);
 }
 
 ServerSettings* MinimalPluginServer::settings_() const

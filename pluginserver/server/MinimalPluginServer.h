@@ -60,11 +60,15 @@ public:
     LEFT_AS_THEY_ARE ///< read only, for a run that answers the command line and changes nothing
   };
 
-  /// A server for the host over the arguments (without the program name).
+  /// A server for the host over the arguments (without the program name). A `sessionList` is the registry of
+  /// this session in place of the home's, for a home whose own registry cannot be read or be put in place: it is
+  /// read and never written, the plug-ins' states that change are kept in memory and the home's registry is never
+  /// touched. Empty for the home's registry.
   MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments,
-    HomeFiles homeFiles = HomeFiles::WRITTEN);
-  /// A server for the host over argv[1] to argv[argc - 1]; the texts are copied.
-  MinimalPluginServer(ZADezuri::PIApplicationHost_t host, int argc, char** argv);
+    HomeFiles homeFiles = HomeFiles::WRITTEN, const std::string& sessionList = std::string());
+  /// A server for the host over argv[1] to argv[argc - 1], the texts copied, and the session's registry as above.
+  MinimalPluginServer(ZADezuri::PIApplicationHost_t host, int argc, char** argv,
+    const std::string& sessionList = std::string());
   virtual ~MinimalPluginServer();
   MinimalPluginServer(const MinimalPluginServer&) = delete;
   MinimalPluginServer& operator=(const MinimalPluginServer&) = delete;
@@ -81,9 +85,6 @@ public:
   static std::string defaultRegistryFilename(ZADezuri::PIApplicationHost_t host);
   /// Switches the registry to the file (environment variables expanded); an empty result or the current file keeps the current settings.
   void setPluginsIniFile(const std::string& path);
-  /// Switches the registry to the file for this session only: it is read and never written, and the plug-ins'
-  /// states that change are kept in memory. For a home whose own registry cannot be read or be put in place.
-  void readPluginsIniFileForSession(const std::string& path);
   /// Stores the default action for new plug-ins in the registry.
   void setDefaultAction(PluginDefaultAction_t action);
   /// The registry's default action for new plug-ins.
@@ -201,8 +202,8 @@ protected:
   std::map<std::string, PluginClientData*> pluginsByName_;
 
 private:
-  /// Replaces the registry settings with new ones for the current (or default) file.
-  void initializeRegistry_();
+  /// Makes the registry settings of the session's registry when one is given, else of the home's.
+  void initializeRegistry_(const std::string& sessionList);
   /// Replaces the registry settings with new ones for the file.
   void replaceSettings_(const std::string& filename);
   /// Releases a handle that a check refused, reporting an exception of the release; null.

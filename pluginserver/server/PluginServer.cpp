@@ -40,8 +40,9 @@ PluginServer::PluginServer()
 }
 
 PluginServer::PluginServer(ZADezuri::PIApplicationHost_t host, FX::FXObject* target, FX::FXuint objectMessage,
-                           FX::FXuint firstTimerMessage, FX::FXMainWindow* mainWindow, int argc, char** argv)
-  : MinimalPluginServer(host, argc, argv),
+                           FX::FXuint firstTimerMessage, FX::FXMainWindow* mainWindow, int argc, char** argv,
+                           const std::string& sessionList)
+  : MinimalPluginServer(host, argc, argv, sessionList),
     target_(target),
     objectMessage_(objectMessage),
     firstTimerMessage_(firstTimerMessage),

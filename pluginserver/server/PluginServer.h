@@ -87,10 +87,12 @@ public:
    * A server for the host over argv (the program name first). Widgets send
    * objectMessage and time-outs firstTimerMessage + slot to target; the main
    * window owns the server's boxes and gives the toolkit application (both may
-   * be null, for a server without toolkit windows).
+   * be null, for a server without toolkit windows). A `sessionList` is the registry read in place of the home's for
+   * this session (MinimalPluginServer).
    */
   PluginServer(ZADezuri::PIApplicationHost_t host, FX::FXObject* target, FX::FXuint objectMessage,
-               FX::FXuint firstTimerMessage, FX::FXMainWindow* mainWindow, int argc, char** argv);
+               FX::FXuint firstTimerMessage, FX::FXMainWindow* mainWindow, int argc, char** argv,
+               const std::string& sessionList = std::string());
   ~PluginServer() override;
 
   // Lifecycle

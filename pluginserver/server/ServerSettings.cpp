@@ -18,6 +18,7 @@ const char PLUGINS_GROUP[] = "Reg_Plugins";
 
 ServerSettings::ServerSettings(const std::string& filename, UTILS::AbstractConsole* console, bool writes)
   : filename_(filename),
+    writable_(writes),
     leftAsItIs_(!writes),
     console_(console),
     settings_(std::make_unique<FX::FXSettings>())
@@ -89,6 +90,8 @@ void ServerSettings::read_()
   {
     leftAsItIs_ = true;
     writable_ = false;
+    // Which plug-ins the list loads is not known, and what the user would answer about new ones could not be kept.
+    defaultAction_ = PLUGIN_ACTION_FORBID_DISCOVERY;
     report_("Plug-in list left unchanged, as it could not be read: " + filename_ + "\n");
   }
   defaultAction_ =
@@ -107,14 +110,15 @@ void ServerSettings::write_()
   // A file left unread is the user's to mend: what it holds is not known, so nothing is written over it.
   if (leftAsItIs_)
     return;
-  if (UTILS::writeSettingsFile(*settings_, filename_))
+  std::string cause;
+  if (UTILS::writeSettingsFile(*settings_, filename_, &cause))
   {
     writable_ = true;
     return;
   }
   if (console_)
     writable_ = false;
-  report_("Failed to write file " + filename_ + "\n");
+  report_("Failed to write file " + filename_ + (cause.empty() ? "" : ": " + cause) + "\n");
 }
 
 void ServerSettings::report_(const std::string& message) const

@@ -33,7 +33,7 @@ class ServerSettings
 {
 public:
   /// Reads the file and, when it `writes`, writes it back, unless it could not be read; failures go to the console
-  /// (not owned; may be null). One that does not write keeps its changes in memory.
+  /// (not owned; may be null). One that does not write keeps its changes in memory and is not writable.
   ServerSettings(const std::string& filename, UTILS::AbstractConsole* console, bool writes = true);
   virtual ~ServerSettings();
   ServerSettings(const ServerSettings&) = delete;
@@ -45,7 +45,8 @@ public:
   PluginDefaultAction_t defaultAction() const;
   /// Whether crash safety is switched off.
   bool ignoreCrashSafety() const;
-  /// False while the file could not be read, and after a failed write while a console was set.
+  /// False for an object that does not write, while the file could not be read, and after a failed write while a
+  /// console was set: what changes is then kept in memory only, which the plug-in windows show.
   bool isWritable() const;
 
   /// Stores and writes a default action that differs from the current one.
@@ -68,7 +69,7 @@ private:
   void report_(const std::string& message) const;
 
   std::string filename_;
-  bool writable_ = true;
+  bool writable_;
   /// Whether the file is never written: it is there but could not be read, or the object does not write.
   bool leftAsItIs_;
   UTILS::AbstractConsole* console_;

@@ -4,6 +4,7 @@
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistryMemento.h"
 #include "qttoolkit/console/ResourceInitializer.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/settings/ToolTipUpdater.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -240,14 +241,18 @@ int ActionRegistry::deserialize(QSettings& settings, const QString& group)
   return MementoImpl::deserializeFrom(*this, settings, group);
 }
 
-int ActionRegistry::serialize(const QString& fileName, const QString& group) const
+int ActionRegistry::serialize(const QString& fileName, const QString& group, std::string* why) const
 {
   QSettings settings(fileName, QSettings::IniFormat);
   if (serialize(settings, group) != 0)
     return 1;
   // The file is written here, so that a failed write is reported rather than lost.
   settings.sync();
-  return settings.status() == QSettings::NoError ? 0 : 1;
+  if (settings.status() == QSettings::NoError)
+    return 0;
+  if (why)
+    *why = whySettingsNotWritten(settings);
+  return 1;
 }
 
 int ActionRegistry::deserialize(const QString& fileName, const QString& group, QString* why)

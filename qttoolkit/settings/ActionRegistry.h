@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -94,8 +95,9 @@ public:
   int serialize(QSettings& settings, const QString& group) const;
   /// Merges the bindings of the group into the registry; 1 when the settings are in error, else the number of failed assignments.
   int deserialize(QSettings& settings, const QString& group);
-  /// Writes every binding into the group of an INI file; 1 when the file could not be written.
-  int serialize(const QString& fileName, const QString& group) const;
+  /// Writes every binding into the group of an INI file; 1 when the file could not be written, with `why`, where
+  /// given, the system's reason when one is known (whySettingsNotWritten).
+  int serialize(const QString& fileName, const QString& group, std::string* why = nullptr) const;
   /// Merges the bindings of the group of an INI file that a user or a plug-in names; 1, with the reason in `why`
   /// when given, where the file is no settings file or is not read (no regular file, larger than the settings
   /// files' bound: SettingsModel::damage), so that a large file of zeros is refused at its first block.

@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include "core/text/AtomicFileWriter.h"
 #include "core/text/RegularFile.h"
 #include "core/text/SettingsFileSize.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/settings/SettingsModelTreeNode.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/settings/WidgetSettings.h"
 
 namespace kelQt {
@@ -65,15 +65,6 @@ std::unique_ptr<QSettings> readSettingsFile(const QString& path, QString& damage
     return nullptr;
   }
   return settings;
-}
-
-/// About the bytes the settings take in their file: each key and its value as text, on a line of its own.
-size_t writtenSize(const QSettings& settings)
-{
-  size_t size = 0;
-  for (const QString& key : settings.allKeys())
-    size += static_cast<size_t>(key.toUtf8().size() + settings.value(key).toString().toUtf8().size()) + 2;
-  return size;
 }
 
 }
@@ -290,12 +281,9 @@ int SettingsModel::syncSettingsFile_(QSettings& settings) const
     if (settings.status() != QSettings::AccessError)
       return 0;
   }
-  // The settings class says only that it failed: a file of about the size it would have written is tried beside
-  // it, for the system's reason (a full disk, a folder closed to the process).
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
   {
-    const std::string cause = kelCore::AtomicFileWriter::whyNotWritableBeside(
-      QFile::encodeName(settings.fileName()).toStdString(), writtenSize(settings));
+    const std::string cause = whySettingsNotWritten(settings);
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write settings file " << settings.fileName().toStdString()
                                               << (cause.empty() ? "" : ": " + cause) << std::endl;
   }

@@ -62,11 +62,17 @@ bool readSettingsFile(FX::FXSettings& settings, const std::string& filename)
   return false;
 }
 
-bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename)
+bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename, std::string* cause)
 {
   std::string text;
+  if (!unparsedText(settings, text))
+    return false;
   std::string error;
-  return unparsedText(settings, text) && kelCore::AtomicFileWriter().write(filename, text, error);
+  if (kelCore::AtomicFileWriter().write(filename, text, error))
+    return true;
+  if (cause)
+    *cause = kelCore::AtomicFileWriter::causeOf(error, filename);
+  return false;
 }
 
 }

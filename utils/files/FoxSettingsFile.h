@@ -21,7 +21,8 @@ bool isSettingsKey(const std::string& key);
 /// opened), with an error that names the file and the reason, so that a caller does not write it over as if it
 /// were empty.
 bool readSettingsFile(FX::FXSettings& settings, const std::string& filename);
-/// Replaces the file with the marked entries, whole or not at all; false when it could not be written (the file unchanged).
-bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename);
+/// Replaces the file with the marked entries, whole or not at all; false when it could not be written (the file
+/// unchanged), with `cause`, where given, the system's text of the reason when one is known.
+bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename, std::string* cause = nullptr);
 
 }

@@ -1,10 +1,13 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 #include "app/startup/OrvaneHomeSetup.h"
 #include "app/startup/test/StartupTestSupport.h"
 #include "testing/FileModes.h"
+#include "testing/SkippedModeRows.h"
 #include "testing/ScratchDirectory.h"
 
 namespace fs = std::filesystem;
@@ -158,17 +161,52 @@ TEST_F(OrvaneHomeSetupTest, ReadOnlyHomeIsUsedWithoutDefaults)
   chmod(expectedHome().c_str(), 0555);
   EXPECT_EQ("", initialize());
   EXPECT_EQ(expectedHome(), orvaneHome());
+  EXPECT_EQ("", UserHome::OrvaneHomeSetup::homeFailure()) << "a home that exists is used";
   EXPECT_FALSE(fs::exists(expectedHome() + "/orvane.rul"));
 }
 
-TEST_F(OrvaneHomeSetupTest, HomeThatCannotBeCreatedFallsBackOnTheInstallation)
+TEST_F(OrvaneHomeSetupTest, HomeThatCannotBeMadeIsNamedWithTheReasonAndNothingGoesIntoTheInstallation)
 {
+  const std::string config = root_.path() + "/user/.config";
+  const struct
+  {
+    std::string what;
+    bool needsModeRefusal;
+    /// Makes the home impossible to make.
+    std::function<void()> block;
+    std::string failure;
+  } rows[] = {
+    // A file where the configuration directory should be: nothing can be created below it, also by root.
+    {"a name below a regular file", false, [&] { startupTest::writeFile(config, ""); }, config + ": File exists"},
+    {"a parent closed to new names", true, [&] {
+       fs::create_directories(config);
+       chmod(config.c_str(), 0555);
+     }, config + "/Tarnwick: Permission denied"},
+  };
+  kelTest::SkippedModeRows skipped("writes");
   installDefault("orvane.rul", "rules\n");
-  // A file where the configuration directory should be: nothing can be created below it, also by root.
-  startupTest::writeFile(root_.path() + "/user/.config", "");
-  EXPECT_EQ("", initialize());
-  EXPECT_EQ(installConfig(), orvaneHome());
-  EXPECT_EQ("rules\n", startupTest::readFile(installConfig() + "/orvane.rul"));
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    if (skipped.skips(row.what, row.needsModeRefusal))
+      continue;
+    fs::remove_all(config);
+    row.block();
+    EXPECT_EQ("", initialize());
+    EXPECT_EQ(expectedHome(), orvaneHome()) << "the home is still named, never the installation";
+    EXPECT_EQ(row.failure, UserHome::OrvaneHomeSetup::homeFailure());
+    EXPECT_EQ("rules\n", startupTest::readFile(installConfig() + "/orvane.rul"));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(installConfig()), fs::directory_iterator()))
+      << "nothing is added to the installation";
+    // Once the home can be made, the next start makes it and says nothing of the last one.
+    chmod(config.c_str(), 0755);
+    fs::remove_all(config);
+    EXPECT_EQ("", initialize());
+    EXPECT_EQ("", UserHome::OrvaneHomeSetup::homeFailure());
+    EXPECT_EQ("rules\n", homeFile("orvane.rul"));
+  }
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 TEST_F(OrvaneHomeSetupTest, WithoutHomeNothingIsCreatedUnderTheRoot)
@@ -178,7 +216,8 @@ TEST_F(OrvaneHomeSetupTest, WithoutHomeNothingIsCreatedUnderTheRoot)
   installDefault("orvane.rul", "rules\n");
   unsetenv("HOME");
   EXPECT_EQ("", initialize());
-  EXPECT_EQ(installConfig(), orvaneHome());
+  EXPECT_EQ("/.config/Tarnwick/home", orvaneHome());
+  EXPECT_EQ("/.config: no folder is made at the top of the file system", UserHome::OrvaneHomeSetup::homeFailure());
   EXPECT_FALSE(fs::exists("/.config"));
 }
 

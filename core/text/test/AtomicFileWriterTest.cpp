@@ -1,11 +1,14 @@
 #include "core/text/AtomicFileWriter.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -36,14 +39,40 @@ TEST(AtomicFileWriterTest, ReplacesTheFileAndKeepsItsPermissions)
 
 TEST(AtomicFileWriterTest, ALinkKeepsPointingAtTheReplacedFile)
 {
-  kelTest::ScratchDirectory scratch;
-  const std::string target = scratch.write("real.prefs", "old");
-  const std::string link = scratch.file("link.prefs");
-  fs::create_symlink(target, link);
-  std::string error;
-  ASSERT_TRUE(AtomicFileWriter().write(link, "new", error)) << error;
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ("new", kelTest::readFile(target));
+  const struct
+  {
+    const char* what;
+    /// Whether the file the link leads to exists before the write.
+    bool exists;
+    /// Whether the link names its target from the link's folder rather than from the root.
+    bool relative;
+    /// Whether a second link leads to the first.
+    bool chained;
+  } cases[] = {
+    {"a link to a file", true, false, false},
+    {"a link to no file yet", false, false, false},
+    {"a relative link to no file yet", false, true, false},
+    {"a chain of links to no file yet", false, false, true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    kelTest::ScratchDirectory scratch;
+    fs::create_directory(scratch.file("data"));
+    const std::string target = scratch.file("data/real.prefs");
+    if (c.exists)
+      scratch.write("data/real.prefs", "old");
+    const std::string link = scratch.file("link.prefs");
+    fs::create_symlink(c.relative ? "data/real.prefs" : target, link);
+    const std::string written = c.chained ? scratch.file("second.prefs") : link;
+    if (c.chained)
+      fs::create_symlink(link, written);
+    std::string error;
+    ASSERT_TRUE(AtomicFileWriter().write(written, "new", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays";
+    EXPECT_TRUE(fs::is_symlink(written)) << "the link stays";
+    EXPECT_EQ("new", kelTest::readFile(target)) << "the file is written where the link leads";
+  }
 }
 
 TEST(AtomicFileWriterTest, AFullDiskLeavesTheOldFileAsItWas)
@@ -89,6 +118,47 @@ TEST(AtomicFileWriterTest, TheReasonAFileCannotBeWrittenBesideAnotherIsTheSystem
     EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator())) << "the old file and "
       "the filler";
   }
+}
+
+/// In a child process whose files may grow to a little over three blocks of the trial's writes: exits with 0 when a
+/// trial of three blocks passes and one of five is refused with the system's reason, after its fourth block.
+void trialUnderFileSizeLimit(const std::string& path)
+{
+  constexpr size_t BLOCK = 64 * 1024;
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{3 * BLOCK + BLOCK / 2, 3 * BLOCK + BLOCK / 2};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const bool threeFit = AtomicFileWriter::whyNotWritableBeside(path, 3 * BLOCK).empty();
+  const bool fiveRefused = AtomicFileWriter::whyNotWritableBeside(path, 5 * BLOCK) == "File too large";
+  std::_Exit(threeFit && fiveRefused ? 0 : 1);
+}
+
+TEST(AtomicFileWriterTest, TheTrialOfAFileOfManyBlocksWritesEveryBlock)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("ORVANE.ini", "the old contents\n");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(trialUnderFileSizeLimit(path), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
+    << "the trials leave no file";
+}
+
+TEST(AtomicFileWriterTest, TheTrialRemovesTheTrialFilesLeftBesideTheFileAndNoOther)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("ORVANE.ini", "the old contents\n");
+  const std::string left = scratch.write("ORVANE.ini.writable-trial.a1B2c3", "");
+  const std::string others[] = {
+    scratch.write("ORVANE.ini.writable-trial.a1B2", "a shorter name"),
+    scratch.write("layout.ini.writable-trial.a1B2c3", "beside another file"),
+    scratch.write("ORVANE.ini.a1B2c3", "a replacement's name"),
+  };
+  EXPECT_EQ("", AtomicFileWriter::whyNotWritableBeside(path, 100));
+  EXPECT_FALSE(fs::exists(left)) << "a trial file left by an earlier trial is removed";
+  for (const std::string& other : others)
+    EXPECT_TRUE(fs::exists(other)) << other;
+  EXPECT_EQ(4, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
+    << "the trial leaves no file of its own";
 }
 
 TEST(AtomicFileWriterTest, AMissingFolderIsReportedWithTheFileName)

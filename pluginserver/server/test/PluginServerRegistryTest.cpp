@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <fstream>
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/server/PluginLoadErrors.h"
@@ -159,13 +160,18 @@ TEST_F(PluginServerRegistryTest, ARegistryReadForTheSessionIsNeverWritten)
   const std::string listed = "[SETTINGS]\nDefaultPluginAction=1\n\n[Reg_Plugins]\nregistered.so=1\n";
   std::ofstream(list, std::ios::binary) << listed;
   const std::string loaded = install(home, GOOD_PLUGIN, "loaded.so");
-  server.readPluginsIniFileForSession(list);
-  EXPECT_EQ(PLUGIN_ACTION_LOAD, server.getDefaultAction());
-  server.setDefaultAction(PLUGIN_ACTION_IGNORE);
-  server.saveNewPluginToRegistry(loaded, false, true);
-  EXPECT_EQ(PLUGIN_ACTION_IGNORE, server.getDefaultAction()) << "the session's changes are kept in memory";
+  // The home's registry, kept aside as damaged, is missing: the session's server never makes it.
+  const std::string homeList = home.file("plugins.orvane10.ini");
+  ASSERT_EQ(0, std::remove(homeList.c_str()));
+  TestPluginServer session(ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, list);
+  EXPECT_FALSE(std::ifstream(homeList).is_open()) << "the home's registry is not written before the session's is read";
+  EXPECT_EQ(PLUGIN_ACTION_LOAD, session.getDefaultAction());
+  EXPECT_FALSE(session.isRegistryWritable()) << "the plug-in windows show that changes are not kept";
+  session.setDefaultAction(PLUGIN_ACTION_IGNORE);
+  session.saveNewPluginToRegistry(loaded, false, true);
+  EXPECT_EQ(PLUGIN_ACTION_IGNORE, session.getDefaultAction()) << "the session's changes are kept in memory";
   EXPECT_EQ(listed, PIServerTest::readFile(list));
-  EXPECT_TRUE(registered(home).empty()) << "the home's registry is not written either";
+  EXPECT_FALSE(std::ifstream(homeList).is_open()) << "the home's registry is not written either";
 }
 
 TEST_F(PluginServerRegistryTest, HostNamesAndPluginNames)

@@ -16,8 +16,8 @@ class TestPluginServer : public PluginServer
 {
 public:
   explicit TestPluginServer(ZADezuri::PIApplicationHost_t host = ZADezuri::PI_APPLICATIONHOST_ORVANE10,
-                            FX::FXMainWindow* mainWindow = nullptr)
-    : PluginServer(host, nullptr, 0, 100, mainWindow, 0, nullptr)
+                            FX::FXMainWindow* mainWindow = nullptr, const std::string& sessionList = std::string())
+    : PluginServer(host, nullptr, 0, 100, mainWindow, 0, nullptr, sessionList)
   {
   }
 

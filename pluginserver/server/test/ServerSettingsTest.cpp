@@ -102,7 +102,8 @@ TEST_F(ServerSettingsTest, FailedWriteMakesTheRegistryReadOnlyAndIsReported)
   RecordingConsole console(entries);
   ServerSettings settings(file, &console);
   EXPECT_FALSE(settings.isWritable());
-  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + "\n"}}), *entries);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + ": No such file or directory\n"}}),
+    *entries);
 }
 
 TEST_F(ServerSettingsTest, FailedWriteWithoutConsoleIsNotifiedAndKeepsTheRegistryWritable)
@@ -111,7 +112,7 @@ TEST_F(ServerSettingsTest, FailedWriteWithoutConsoleIsNotifiedAndKeepsTheRegistr
   kelTest::NotifyCapture notifications;
   const ServerSettings settings(file, nullptr);
   EXPECT_TRUE(settings.isWritable());
-  EXPECT_EQ("Failed to write file " + file, notifications.text());
+  EXPECT_EQ("Failed to write file " + file + ": No such file or directory", notifications.text());
 }
 
 TEST_F(ServerSettingsTest, FileNameIsNeverReadAsAFormat)
@@ -120,7 +121,8 @@ TEST_F(ServerSettingsTest, FileNameIsNeverReadAsAFormat)
   auto entries = std::make_shared<std::vector<ConsoleEntry>>();
   RecordingConsole console(entries);
   const ServerSettings settings(file, &console);
-  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + "\n"}}), *entries);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + ": No such file or directory\n"}}),
+    *entries);
 }
 
 TEST_F(ServerSettingsTest, AnObjectThatDoesNotWriteLeavesTheFileAsItWas)
@@ -141,6 +143,7 @@ TEST_F(ServerSettingsTest, AnObjectThatDoesNotWriteLeavesTheFileAsItWas)
     settings.getRegisteredPlugins(registered);
     EXPECT_EQ(exists ? 1u : 0u, registered.count("a.so")) << "what was read is kept";
     EXPECT_EQ(PLUGIN_ACTION_FORBID_DISCOVERY, settings.defaultAction());
+    EXPECT_FALSE(settings.isWritable()) << "what changes is not kept, and the plug-in windows say so";
     EXPECT_EQ(exists, PIServerTest::fileExists(file_));
     EXPECT_EQ(exists ? list : "", exists ? readFile(file_) : "");
   }
@@ -168,6 +171,8 @@ TEST_F(ServerSettingsTest, AListThatCannotBeReadIsLeftAsItWasAndNamed)
       settings.getRegisteredPlugins(registered);
       EXPECT_EQ(c.isRead() ? 1u : 0u, registered.count("a.so"));
       EXPECT_EQ(c.isRead(), settings.isWritable());
+      EXPECT_EQ(c.isRead() ? PLUGIN_ACTION_ASK : PLUGIN_ACTION_FORBID_DISCOVERY, settings.defaultAction())
+        << "no plug-in is offered as new where the list that knows them is not read";
     }
     UnreadableFile::openToOwner(file_);
     if (c.isRead())

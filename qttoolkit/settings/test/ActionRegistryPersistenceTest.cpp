@@ -117,8 +117,10 @@ TEST_F(ActionRegistryPersistenceTest, AFullDiskKeepsThePreviousHotKeyFile)
   for (int i = 0; i < 500; ++i)
     commands.add(QString("Command %1 with a long description").arg(i));
   disk.fill();
-  EXPECT_EQ(1, commands.registry.serialize(QString::fromStdString(file), GROUP));
+  std::string why;
+  EXPECT_EQ(1, commands.registry.serialize(QString::fromStdString(file), GROUP, &why));
   EXPECT_EQ("[KeyBindings]\nCopy=Ctrl+C\n", kelTest::readFile(file));
+  EXPECT_EQ("No space left on device", why) << "the failure says why";
 }
 
 TEST_F(ActionRegistryPersistenceTest, WritingReplacesTheGroupAndKeepsOtherKeys)

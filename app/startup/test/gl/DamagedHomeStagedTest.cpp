@@ -4,7 +4,9 @@
 // Open reads a sample, and after the program ends each kept file still holds the damaged file whole, with
 // its mode, and the console's log names each. A plug-in list that cannot be read gives way to the
 // installation's for the session in the same way, without a question about new plug-ins, and is left as
-// it is.
+// it is. A home folder that cannot be made ends the start with a box that names the folder and the reason,
+// and the installation, whose defaults every new home starts from, is left as the build made it. On a full disk
+// the box that ends the start for the settings lock also says where the damaged settings were kept.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,12 @@
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "testing/FullFileSystem.h"
 #include "testing/SkippedModeRows.h"
+#include "testing/StagedInstallation.h"
 #include "testing/UnreadableFile.h"
 
+using startupTest::PROGRAM_TIMEOUT;
 using startupTest::StagedProgram;
 
 namespace {
@@ -121,6 +126,85 @@ TEST(DamagedHomeStagedTest, APluginListThatCannotBeReadGivesWayToTheInstallation
   }
   if (skipped.any())
     GTEST_SKIP() << skipped.line();
+}
+
+TEST(DamagedHomeStagedTest, AHomeThatCannotBeMadeEndsTheStartAndLeavesTheInstallationAsBuilt)
+{
+  const struct
+  {
+    std::string what;
+    bool needsModeRefusal;
+    /// Mode of the configuration folder, made as a folder; 0 makes it a regular file.
+    mode_t mode;
+    /// The folder that cannot be made, below the home, and the system's reason.
+    std::string failure;
+  } rows[] = {
+    {"a name below a regular file", false, 0, "/.config: File exists"},
+    {"a parent closed to new names", true, 0555, "/.config/Tarnwick: Permission denied"},
+  };
+  kelTest::SkippedModeRows skipped("writes into folders");
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    if (skipped.skips(row.what, row.needsModeRefusal))
+      continue;
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string config = program.home().path() + "/.config";
+    if (row.mode == 0)
+      program.home().write(".config", "");
+    else
+    {
+      std::filesystem::create_directories(config);
+      ::chmod(config.c_str(), row.mode);
+    }
+    auto& process = program.start({});
+    const auto boxShows = [&] {
+      return program.x().findWindow(process.pid(), "ORVANE Fatal Error Encountered", true) != None;
+    };
+    const bool shown = startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT, boxShows);
+    if (std::filesystem::is_directory(config))
+      ::chmod(config.c_str(), 0755);
+    ASSERT_TRUE(shown) << process.standardError();
+    EXPECT_NE(std::string::npos, process.standardError().find("Unable to make the home folder.  Unable to continue."
+      "\n\nFolder: " + config + "/Tarnwick/home\nReason: " + program.home().path() + row.failure + "\n"))
+      << process.standardError();
+    program.x().requestClose(program.x().findWindow(process.pid(), "ORVANE Fatal Error Encountered", true));
+    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the box";
+    EXPECT_EQ(1, process.exitStatus()) << process.standardError();
+    EXPECT_TRUE(kelTest::stagedInstallationAsBuilt());
+  }
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
+}
+
+TEST(DamagedHomeStagedTest, TheLocksBoxOnAFullDiskSaysWhereTheDamagedSettingsAreKept)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  // The program's configuration folder lies on the full disk.
+  std::filesystem::create_directories(program.home().path() + "/.config");
+  std::filesystem::create_symlink(disk.path(), program.home().path() + "/.config/Tarnwick");
+  std::filesystem::create_directories(disk.file("home"));
+  disk.write("ORVANE.ini", "[General]\nkept=1\n\x7f" "ELF\x02\x01");
+  disk.fillCompletely();
+  auto& process = program.start({});
+  const auto boxShows = [&] {
+    return program.x().findWindow(process.pid(), "ORVANE Fatal Error Encountered", true) != None;
+  };
+  ASSERT_TRUE(startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT, boxShows))
+    << process.standardError();
+  const std::string shown = program.home().path() + "/.config/Tarnwick/ORVANE.ini";
+  const size_t lock = process.standardError().find("Unable to successfully acquire settings file lock.");
+  ASSERT_NE(std::string::npos, lock) << process.standardError();
+  EXPECT_NE(std::string::npos, process.standardError().find("\n\nThe settings file " + shown + " is damaged: it holds "
+    "bytes that are not text. It is kept as " + shown + ".damaged.", lock)) << process.standardError();
+  program.x().requestClose(program.x().findWindow(process.pid(), "ORVANE Fatal Error Encountered", true));
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the box";
+  EXPECT_EQ(1, process.exitStatus()) << process.standardError();
 }
 
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vector>
 #include <QCoreApplication>
@@ -136,7 +139,7 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsRenamedWithinItsFolderAndNamed
     {"with a default", damaged, 0600, defaults, {}, 0700,
      noText + " It is kept as " + kept + ". The installation's default " + defaults + " takes its place.",
      "[SETTINGS]\nDefaultPluginAction=1\n", kept, "", false},
-    {"with a default that is missing", damaged, 0644, missingDefault, {}, 0700,
+    {"with a default that is missing", damaged, 0600, missingDefault, {}, 0700,
      noText + " It is kept as " + kept + ". The installation's default " + missingDefault +
        " could not be read (No such file or directory), so the start goes on as in a new home.",
      "", kept, "", false},
@@ -199,6 +202,7 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileIsRenamedWithinItsFolderAndNamed
     {
       EXPECT_TRUE(c.content == startupTest::readFile(c.kept)) << "the kept file holds the damaged file whole";
       EXPECT_EQ(c.mode, modeOf(c.kept)) << "the kept file keeps its mode";
+      EXPECT_EQ(c.mode, modeOf(file_)) << "the file in its place has the kept file's mode";
     }
     if (c.endsStart)
     {
@@ -254,23 +258,37 @@ TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
     UnreadableFile::OVER_THE_BOUND, UnreadableFile::LINK_TO_ITSELF, UnreadableFile::BELOW_A_REGULAR_FILE,
     UnreadableFile::NAME_TOO_LONG};
   const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
+  const std::string missingDefault = scratch_.file("none.ini");
   kelTest::SkippedModeRows skipped("reads");
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
     if (skipped.skips(c.what, c.needsModeRefusal()))
       continue;
-    // Without a default the file is only named; the installation's default is read in its place for the session.
-    for (const std::string& defaultFile : {std::string(), defaults})
+    // Without a default the file is only named; the installation's default is read in its place for the session,
+    // and a default that cannot be read either is named as such, and nothing is read in its place.
+    const std::string named = "The settings file " + file_ + " could not be read (" + c.reason + ").";
+    const struct
     {
+      std::string defaultFile;
+      std::string line;
+      std::string sessionFile;
+    } defaultCases[] = {
+      {"", named, ""},
+      {defaults, named + " The installation's default " + defaults + " is read in its place for this session, and the "
+        "file is left as it is.", defaults},
+      {missingDefault, named + " The installation's default " + missingDefault + " could not be read either (No such "
+        "file or directory), so nothing is read in its place, and the file is left as it is.", ""},
+    };
+    for (const auto& d : defaultCases)
+    {
+      SCOPED_TRACE(d.defaultFile);
       const std::string bytes = c.put(file_, "[General]\nkey=1\n");
       const Orvane::Startup::HomeFileCheck check =
-        Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(defaultFile));
+        Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(d.defaultFile));
       UnreadableFile::openToOwner(file_);
-      const std::string named = "The settings file " + file_ + " could not be read (" + c.reason + ").";
-      EXPECT_EQ(defaultFile.empty() ? named : named + " The installation's default " + defaults + " is read in its "
-        "place for this session, and the file is left as it is.", check.line.toStdString());
-      EXPECT_EQ(defaultFile, check.sessionFile.toStdString());
+      EXPECT_EQ(d.line, check.line.toStdString());
+      EXPECT_EQ(d.sessionFile, check.sessionFile.toStdString());
       EXPECT_FALSE(check.endsStart);
       EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
       EXPECT_TRUE(c.leftAsPut(file_, bytes)) << "the file is left as it is";
@@ -281,6 +299,65 @@ TEST_F(StartupSettingsTest, ASettingsFileThatCannotBeReadIsNamedWithTheReason)
   std::filesystem::remove_all(file_);
   if (skipped.any())
     GTEST_SKIP() << skipped.line();
+}
+
+TEST_F(StartupSettingsTest, ADamagedSettingsFileThatIsALinkKeepsTheLinkAndKeepsWhatItLeadsTo)
+{
+  std::filesystem::create_directory(scratch_.file("elsewhere"));
+  // The file the link leads to, named as the system names it, links and all resolved.
+  const std::string target = std::filesystem::canonical(scratch_.file("elsewhere")).string() + "/orvane-settings.ini";
+  const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
+  for (const std::string& defaultFile : {std::string(), defaults})
+  {
+    SCOPED_TRACE(defaultFile.empty() ? "without a default" : "with a default");
+    std::filesystem::remove(file_);
+    std::filesystem::remove(target + ".damaged");
+    startupTest::writeFile(target, damagedSettings());
+    ::chmod(target.c_str(), 0600);
+    std::filesystem::create_symlink(target, file_);
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(defaultFile));
+    const std::string line = "The settings file " + file_ + " is damaged: it holds bytes that are not text. It is a "
+      "link to " + target + ", which stays; what it leads to is kept. It is kept as " + target + ".damaged.";
+    EXPECT_EQ(defaultFile.empty() ? line : line + " The installation's default " + defaults + " takes its place.",
+      check.line.toStdString());
+    EXPECT_FALSE(check.endsStart);
+    EXPECT_TRUE(std::filesystem::is_symlink(file_)) << "the user's link stays";
+    EXPECT_EQ(target, std::filesystem::read_symlink(file_).string());
+    EXPECT_TRUE(damagedSettings() == startupTest::readFile(target + ".damaged"));
+    EXPECT_EQ(defaultFile.empty() ? "" : "[SETTINGS]\nDefaultPluginAction=1\n", startupTest::readFile(target));
+    EXPECT_EQ(0600u, modeOf(target)) << "what the link leads to keeps the kept file's mode";
+  }
+}
+
+TEST_F(StartupSettingsTest, ADamagedSettingsFileThatCannotBeRenamedWhereItStandsIsCopiedAndEmptied)
+{
+  // A file mounted over the settings file: the system refuses to rename it (busy).
+  const std::string mounted = scratch_.write("mounted.ini", damagedSettings());
+  ::chmod(mounted.c_str(), 0600);
+  const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
+  for (const std::string& defaultFile : {std::string(), defaults})
+  {
+    SCOPED_TRACE(defaultFile.empty() ? "without a default" : "with a default");
+    startupTest::writeFile(mounted, damagedSettings());
+    startupTest::writeFile(file_, "");
+    std::filesystem::remove(file_ + ".damaged");
+    if (::mount(mounted.c_str(), file_.c_str(), nullptr, MS_BIND, nullptr) != 0)
+      GTEST_SKIP() << "a file cannot be mounted over another here: " << std::strerror(errno);
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(defaultFile));
+    const std::string after = startupTest::readFile(file_);
+    EXPECT_EQ(0, ::umount(file_.c_str()));
+    const std::string line = "The settings file " + file_ + " is damaged: it holds bytes that are not text. It could "
+      "not be renamed where it stands, so a copy of it is kept as " + file_ + ".damaged, and it is emptied in its "
+      "place.";
+    EXPECT_EQ(defaultFile.empty() ? line : line + " The installation's default " + defaults + " takes its place.",
+      check.line.toStdString());
+    EXPECT_FALSE(check.endsStart) << "the start goes on";
+    EXPECT_TRUE(damagedSettings() == startupTest::readFile(file_ + ".damaged")) << "the copy holds every byte";
+    EXPECT_EQ(0600u, modeOf(file_ + ".damaged"));
+    EXPECT_EQ(defaultFile.empty() ? "" : "[SETTINGS]\nDefaultPluginAction=1\n", after);
+  }
 }
 
 // The settings file's name is the home's: where the look at the name itself fails, as below a regular file

@@ -434,11 +434,12 @@ TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendT
 
 TEST_F(PluginServerAttachmentTest, ALoadTheUserCancelledIsToldAsCancelledWithWhatStays)
 {
-  struct CancelledDelegate : ZADezuri::FileImportExportDelegateV2
+  struct CancelledDelegate : ZADezuri::FileImportExportDelegateV2, ZADezuri::CancellableFileOpen
   {
     QWidget* createEditor(QWidget*) const override { return nullptr; }
     int fillOptions(const QWidget*, Options&) const override { return 0; }
-    int processFileWithOptions(const std::string&, const Options&) const override { return CANCELLED; }
+    int processFileWithOptions(const std::string&, const Options&) const override { return 1; }
+    bool lastOpenCancelled() const override { return true; }
   };
   server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
     server.reader, 2, "Playlists (*.lst)", new CancelledDelegate));

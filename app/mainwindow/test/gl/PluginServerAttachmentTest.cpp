@@ -464,12 +464,16 @@ TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)
   EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: " + message}) << "one box, however often attached";
 }
 
-TEST_F(PluginServerAttachmentTest, WithoutAServerNothingOpens)
+TEST_F(PluginServerAttachmentTest, WithoutAServerNothingOpensAndAFileNamedToOpenIsToldWhy)
 {
-  window->openFile(scenario("first.asi"));
+  const QString first = scenario("first.asi");
+  kelTest::NotifyCapture notices;
+  window->openFile(first);
   drop({scenario("second.asi")});
   EXPECT_TRUE(window->mru()->files().isEmpty());
-  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+  const QString why = first + " is not opened: plug-ins are disabled (\"noplugins\"), and the plug-ins read the files.";
+  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Open File: " + why}) << "a drop is refused as it enters";
+  EXPECT_EQ(notices.text(), why.toStdString());
 }
 
 TEST_F(PluginServerAttachmentTest, RecentFilesComeBackWithTheNextWindowAndKeepTen)

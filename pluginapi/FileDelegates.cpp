@@ -15,6 +15,8 @@ int FileImportExportDelegateV2::processFileWithWidget(const std::string& fullPat
   return processFileWithOptions(fullPath, options);
 }
 
+CancellableFileOpen::~CancellableFileOpen() = default;
+
 FileExportDelegate::~FileExportDelegate() = default;
 
 FileExportDelegateAdapter::FileExportDelegateAdapter(FileExportDelegate* legacyDelegate)

@@ -26,9 +26,6 @@ public:
 
   /// The option key ("Append") whose value "True" adds the file to the loaded scenario instead of replacing it.
   static const std::string APPEND;
-  /// What an open returns when the user cancelled it while it ran: what was read until then stays loaded. The host
-  /// tells the user so instead of telling of a failure; every other result but 0 is a failure.
-  static constexpr int CANCELLED = 1000;
 
   virtual ~FileImportExportDelegate();
   /// Builds the options editor shown in the host's options dialog, parented to parent; null when there are no options.
@@ -47,6 +44,18 @@ public:
   int processFileWithWidget(const std::string& fullPath, const QWidget* editor) const override;
   /// Copies the settings of editor, an editor that this delegate built, into options.
   virtual int fillOptions(const QWidget* editor, Options& options) const = 0;
+};
+
+/// An open delegate that the user may cancel while it reads: after an open that did not answer 0, the host asks
+/// it whether the user cancelled that open. What was read until then stays loaded, and the host tells the user of
+/// the cancel instead of a failure. A delegate of this kind derives from it beside its delegate interface; the
+/// cancel is never told by the number an open answers, each of which but 0 is a failure.
+class CancellableFileOpen
+{
+public:
+  virtual ~CancellableFileOpen();
+  /// Whether the user cancelled the last open that the delegate ran.
+  virtual bool lastOpenCancelled() const = 0;
 };
 
 /// The older export interface.

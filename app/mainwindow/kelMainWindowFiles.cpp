@@ -42,8 +42,13 @@ void kelMainWindow::initRecentFileList_()
 
 void kelMainWindow::openFile(const QString& filename)
 {
+  // The plug-ins read every file: without their server (plug-ins disabled) nothing can open it.
   if (!pluginServer_)
+  {
+    refuseFile_(false, tr("%1 is not opened: plug-ins are disabled (\"noplugins\"), and the plug-ins read the files.")
+      .arg(filename));
     return;
+  }
   if (QFileInfo(filename).isDir())
   {
     refuseFile_(true, tr("ERROR: %1 is a folder; name a file in it to open.").arg(filename));

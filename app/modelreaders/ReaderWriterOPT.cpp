@@ -10,6 +10,7 @@
 #include "app/modelreaders/OptData.h"
 #include "app/modelreaders/OsgBuilder.h"
 #include "core/text/RegularFile.h"
+#include "kelNotify/Notify.h"
 
 namespace OPT
 {
@@ -44,7 +45,13 @@ osgDB::ReaderWriter::ReadResult ReaderWriterOPT::readNode(const std::string& fil
   osg::ref_ptr<osgDB::Options> local =
     options ? static_cast<osgDB::Options*>(options->clone(osg::CopyOp::SHALLOW_COPY)) : new osgDB::Options;
   local->getDatabasePathList().push_front(osgDB::getFilePath(fileName));
-  return readNode(in, local.get());
+  ReadResult read = readNode(in, local.get());
+  // The model is what its records hold; bytes after the last one are not read, and the user is told of them (a
+  // file of zeros reads as an empty model, a version that does not match the faces' layout reads out of step).
+  if (read.validNode() && in.peek() != std::istream::traits_type::eof())
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "OPT model " << fileName << " is not read to its end: bytes follow "
+      "its last record, which may not be an OPT model or may be damaged" << std::endl;
+  return read;
 }
 
 osgDB::ReaderWriter::ReadResult ReaderWriterOPT::readNode(std::istream& in, const osgDB::Options* options) const

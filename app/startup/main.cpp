@@ -226,6 +226,9 @@ public:
 
 private:
   void setUpConsole_();
+  /// Tells the errors of the files that the command line names (command-line files, settings files) where
+  /// notifications go at the time, and forgets them: standard error before the console exists, the console and its
+  /// log once the log is bound to it.
   void reportFileErrors_();
   /// Checks a settings file of the home before anything reads it (Startup::keepDamagedSettingsFile), keeping the
   /// line of a damaged or unread one for the console, the log and the box that the start-up gives once the main
@@ -321,7 +324,10 @@ int StartupSequence::run(QtFOXApps& apps)
   if (!commandLineProcessed_)
   {
     if (const std::optional<int> status = processCommandLine())
+    {
+      reportFileErrors_();
       return *status;
+    }
   }
   const std::optional<int> ended = start_();
   // The boxes of the close and the shutdown are not those of the start.
@@ -375,11 +381,8 @@ void StartupSequence::setUpConsole_()
   notifyHandler->setChannel(console_.registerChannel(QObject::tr("Notifications")));
   kelNotify::setNotifyHandlers(notifyHandler);
   osgEarth::setNotifyHandler(new OsgToKelNotifyHandler);
-  reportFileErrors_();
 }
 
-/// The command-line file errors go where notifications go at the time: to the console once it exists, else to
-/// standard error.
 void StartupSequence::reportFileErrors_()
 {
   for (const std::string& error : fileErrors_)
@@ -407,7 +410,10 @@ bool StartupSequence::checkHomeFile_(const QString& file, const QString& default
 std::optional<int> StartupSequence::processCommandLine()
 {
   commandLineProcessed_ = true;
-  reportFileErrors_();
+  // Without the windowing applications (the help or the version text) the errors go to standard error at once;
+  // the start tells them once the console's log is bound.
+  if (!apps_)
+    reportFileErrors_();
   if (const std::optional<int> interrupted = interruptedStatus())
     return interrupted;
   // The server that collects the plug-ins' options reads the plug-in list and writes it back at once. A damaged
@@ -533,9 +539,10 @@ std::optional<int> StartupSequence::start_()
     if (mainWindow_->settings()->loadSettingsFile(QString::fromStdString(file), &why) == 0)
       kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded settings file " << file << "\n";
     else
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load settings file " << file << ": " << why.toStdString()
-                                                 << "\n";
+      fileErrors_.push_back("Unable to load settings file " + file + ": " + why.toStdString() + "\n");
   }
+  // A start that ends before the log is bound still tells them.
+  const auto reportLeft = qScopeGuard([this] { reportFileErrors_(); });
 
   mainWindow_->createGraphicsContext();
   osg::GraphicsContext* const context = mainWindow_->graphicsContext();
@@ -569,6 +576,11 @@ std::optional<int> StartupSequence::start_()
     stdStreams_->bindTo(console_);
   for (const QString& line : damagedHomeFiles_)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << line.toStdString() << "\n";
+  // The files the command line names that could not be used are told in a box once the main window stands.
+  QString unusedFiles;
+  for (const std::string& error : fileErrors_)
+    unusedFiles += QString::fromStdString(error);
+  reportFileErrors_();
 
   QString startupError;
   osg::ref_ptr<ErrorCatchingOsgHandler> catcher = new ErrorCatchingOsgHandler;
@@ -604,6 +616,8 @@ std::optional<int> StartupSequence::start_()
   if (!damagedHomeFiles_.isEmpty())
     mainWindow_->messageBoxes().warning(mainWindow_.get(), QObject::tr("Damaged Settings Files"),
       damagedHomeFiles_.join("\n\n"));
+  if (!unusedFiles.isEmpty())
+    mainWindow_->messageBoxes().warning(mainWindow_.get(), QObject::tr("Files Not Loaded"), unusedFiles.trimmed());
   for (const std::string& file : processor_.inputFiles())
   {
     if (interrupted_())

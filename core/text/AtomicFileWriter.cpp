@@ -285,7 +285,7 @@ AtomicFileWriter::Replacement::~Replacement()
 
 std::string AtomicFileWriter::Replacement::openFailure() const
 {
-  return fileName_.empty() ? failure(path_, output_.error_) : std::string();
+  return openError() != 0 ? failure(path_, openError()) : std::string();
 }
 
 bool AtomicFileWriter::Replacement::commit(std::string& error)

@@ -122,6 +122,8 @@ public:
     /// When the new file could not be opened: the error that names the file and the cause, as `commit` gives
     /// it; empty when it was opened.
     std::string openFailure() const;
+    /// When the new file could not be opened: the cause (an errno value); 0 when it was opened.
+    int openError() const { return fileName_.empty() ? output_.error_ : 0; }
     /// Syncs what was written under `fileName` to the disk and renames the new file over the target; false,
     /// with `error` naming the file and the cause, when any step failed, and the new file is then removed.
     /// Called once, after the library closed the file.

@@ -152,7 +152,7 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
   const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
   const int result = provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, files, &processed,
     append);
-  if (result == ZADezuri::FileImportExportDelegate::CANCELLED)
+  if (result == PIServer::FileExportDelegateManager::CANCELLED)
   {
     // The user's own cancel: the files before it and what was read of it stay loaded; the files after it were not
     // opened.

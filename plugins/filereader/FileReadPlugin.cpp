@@ -313,9 +313,13 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
   const ResultMessage message = resultMessage(result);
   if (!message.consoleText.empty())
     ZADezuri::notify(message.consoleText, message.consoleSeverity, "");
-  if (result == FileReaderEngine::CANCELED)
-    return ZADezuri::FileImportExportDelegate::CANCELLED;
+  lastOpenCancelled_ = result == FileReaderEngine::CANCELED;
   return result == FileReaderEngine::READ_WITH_ERRORS ? FileReaderEngine::READ : result;
+}
+
+bool FileReadPlugin::AsiExportDelegate::lastOpenCancelled() const
+{
+  return lastOpenCancelled_;
 }
 
 }

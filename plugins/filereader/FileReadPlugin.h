@@ -70,7 +70,7 @@ public:
   int openFileWithDialog_(bool append);
 
   /// The open delegate registered for every file pattern; the host's open and append commands pass files through it.
-  class AsiExportDelegate : public ZADezuri::FileImportExportDelegateV2
+  class AsiExportDelegate : public ZADezuri::FileImportExportDelegateV2, public ZADezuri::CancellableFileOpen
   {
   public:
     explicit AsiExportDelegate(FileReadPlugin& plugin);
@@ -79,9 +79,12 @@ public:
     /// A file read with errors counts as opened (0) for the host: its data stay loaded, and the report says so.
     int processFileWithOptions(const std::string& fullPath, const Options& options) const override;
     int fillOptions(const QWidget* editor, Options& options) const override;
+    bool lastOpenCancelled() const override;
 
   private:
     FileReadPlugin& plugin_;
+    /// Whether the user cancelled the last open.
+    mutable bool lastOpenCancelled_ = false;
   };
 
   /// The readers of the plug-in, in the order the factory asks them.

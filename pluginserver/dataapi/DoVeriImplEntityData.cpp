@@ -180,11 +180,12 @@ int DoVeriImpl::retrieveCurrentCategoryData(unsigned long id, std::map<std::stri
   }
   else
   {
+    // The store's current values fill in what the caller's map does not hold yet: a value it holds stays.
     kelData::CategoryDataSlice::Iterator it = slice->current();
     while (it.hasNext())
     {
       const kelData::CategoryDataSlice::NameValuePtr pair = it.next();
-      (*values)[pair->name()] = pair->value();
+      values->emplace(pair->name(), pair->value());
     }
   }
   return static_cast<int>(values->size());

@@ -60,10 +60,12 @@ int processWithWidget(const ZADezuri::FileImportExportDelegate* delegate, const 
   return delegate->processFileWithWidget(path, widget);
 }
 
-/// What processing files answers for a delegate's result other than 0: the user's cancel as it is, a failure as 1.
-int failure(int result)
+/// What processing files answers for a delegate's open that did not answer 0: the user's cancel where the delegate
+/// tells of one, a failure (1) otherwise.
+int failure(const ZADezuri::FileImportExportDelegate* delegate)
 {
-  return result == ZADezuri::FileImportExportDelegate::CANCELLED ? result : 1;
+  const auto* cancellable = dynamic_cast<const ZADezuri::CancellableFileOpen*>(delegate);
+  return cancellable && cancellable->lastOpenCancelled() ? FileExportDelegateManager::CANCELLED : 1;
 }
 
 /// Takes a delegate's answer for the file: false on a failure; otherwise lists the file as processed
@@ -190,7 +192,7 @@ int FileExportDelegateManager::processFiles(int index, QWidget* parent, const QS
                          ? processWithWidget(delegate, path, parent, options)
                          : delegate->processFileWithOptions(path, options);
     if (!acceptResult(result, file, processed, options))
-      return failure(result);
+      return failure(delegate);
     first = false;
   }
   return 0;
@@ -238,7 +240,7 @@ int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* p
       result = delegate->processFileWithOptions(path, options);
     }
     if (!acceptResult(result, file, processed, options))
-      return failure(result);
+      return failure(delegate);
     first = false;
   }
   return 0;

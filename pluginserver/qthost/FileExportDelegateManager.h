@@ -54,6 +54,9 @@ public:
     std::unique_ptr<ZADezuri::FileImportExportDelegate> delegate_;
   };
 
+  /// What processing files answers when the user cancelled a file's open (ZADezuri::CancellableFileOpen).
+  static constexpr int CANCELLED = 2;
+
   /// Runs a modal dialog and gives its result; tests put their own in place of QDialog::exec.
   using DialogRunner = std::function<int(QDialog&)>;
 
@@ -74,7 +77,7 @@ public:
   /// Writes the file through the entry; the delegate's result, 1 for an index out of range.
   int saveFile(int index, const QString& filename, const ZADezuri::StringMap& options) const;
   /// Runs the entry over every file, the first one with the user's options; 0 done or nothing to do, 1 failed,
-  /// ZADezuri::FileImportExportDelegate::CANCELLED when the user cancelled a file's open. The files after one that
+  /// CANCELLED when the user cancelled a file's open. The files after one that
   /// failed or was cancelled are not run.
   int processFiles(int index, QWidget* parent, const QStringList& files, QStringList* processed, bool append) const;
   /// Runs each file, in sorted order, through the entry of its extension; files without one are skipped. The

@@ -53,6 +53,11 @@ QStringList PiGuiImpl::getTextsFromString_(const std::string& text)
   return QString::fromStdString(text).split('\t', Qt::KeepEmptyParts);
 }
 
+QStringList PiGuiImpl::getListTextsFromString_(const std::string& text)
+{
+  return QString::fromLatin1(text.data(), static_cast<int>(text.size())).split('\t', Qt::KeepEmptyParts);
+}
+
 void PiGuiImpl::setTipStatusText_(QWidget* widget, const QStringList& texts)
 {
   if (texts.size() > 1)

@@ -252,6 +252,8 @@ private:
   void* createFoxIcon_(PluginClientData* plugin, const unsigned char* data, bool gif, const char* name);
   /// The TAB-separated fields of the text (text, tool tip, status-bar tip), empty ones kept.
   static QStringList getTextsFromString_(const std::string& text);
+  /// The TAB-separated texts of a list's item or header, empty ones kept: a plug-in gives them in Latin-1.
+  static QStringList getListTextsFromString_(const std::string& text);
   /// Field 2 becomes the tool tip and field 3 the status-bar tip, when present.
   static void setTipStatusText_(QWidget* widget, const QStringList& texts);
   /// Writes the text as one error line of the plug-in console.

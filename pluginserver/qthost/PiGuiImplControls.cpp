@@ -207,7 +207,7 @@ void* PiGuiImpl::addList(void* parent, const std::string& header, int width, con
   list->header()->setDefaultSectionSize(width);
   if (!header.empty())
   {
-    const QStringList labels = getTextsFromString_(header);
+    const QStringList labels = getListTextsFromString_(header);
     list->setColumnCount(labels.size());
     list->setHeaderLabels(labels);
     for (int column = 0; column < labels.size(); ++column)
@@ -418,7 +418,7 @@ int PiGuiImpl::appendListItem(void* handle, const std::string& text, void* data)
   auto* list = as<QTreeWidget>(handle);
   if (!list)
     return -1;
-  auto* item = new QTreeWidgetItem(getTextsFromString_(text));
+  auto* item = new QTreeWidgetItem(getListTextsFromString_(text));
   item->setData(0, ITEM_DATA_ROLE, QVariant::fromValue(data));
   list->addTopLevelItem(item);
   return list->topLevelItemCount() - 1;
@@ -502,7 +502,7 @@ void PiGuiImpl::setListItemText(void* handle, int row, const std::string& text)
       errorMsg_("setListItemText() no item at position " + std::to_string(row) + ".\n");
     return;
   }
-  const QStringList texts = getTextsFromString_(text);
+  const QStringList texts = getListTextsFromString_(text);
   for (int column = 0; column < texts.size(); ++column)
     item->setText(column, texts[column]);
 }
@@ -540,7 +540,7 @@ void PiGuiImpl::appendListHeader(void* handle, const std::string& text, int widt
     return;
   const int n = list->columnCount();
   list->setColumnCount(n + 1);
-  list->headerItem()->setText(n, QString::fromStdString(text));
+  list->headerItem()->setText(n, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
   list->headerItem()->setData(n, COLUMN_WIDTH_ROLE, width);
   for (int column = 0; column <= n; ++column)
     list->setColumnWidth(column, list->headerItem()->data(column, COLUMN_WIDTH_ROLE).toInt());

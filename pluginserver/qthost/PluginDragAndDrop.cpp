@@ -138,7 +138,7 @@ public:
     if (result == 0)
       server_->reportOpened(files, lines);
     // The user's own cancel is told as such, and the drop counts as taken: what was read stays loaded.
-    if (result == ZADezuri::FileImportExportDelegate::CANCELLED)
+    if (result == PIServer::FileExportDelegateManager::CANCELLED)
     {
       server_->reportCancelled(files);
       return 0;

@@ -281,7 +281,7 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
     const LoadErrorRecorder errors(getConsole());
     const int result = fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false);
     const QString reasons = errors.reasons();
-    if (result == ZADezuri::FileImportExportDelegate::CANCELLED)
+    if (result == PIServer::FileExportDelegateManager::CANCELLED)
       reportCancelled({QString::fromStdString(location)});
     else if (result != 0)
     {

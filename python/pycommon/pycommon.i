@@ -57,6 +57,8 @@ typedef uint64_t UniqueID_t;
 %feature("nodirector") WrapFileImportExportDelegate::fillOptions;
 %feature("nodirector") WrapFileImportExportDelegate::processFileWithOptions;
 %feature("nodirector") WrapFileImportExportDelegate::processFileWithWidget;
+// A Python delegate's open is not cancelled while it runs: the interface that tells of a cancel stays native.
+%ignore ZADezuri::CancellableFileOpen;
 // The host keeps a registered delegate for as long as the program runs, and so does the module.
 %pythonappend ZADezuri::registerFileExportHandler %{
     _keepHandler(("fileDelegate", id(args[2])), args[2])

@@ -80,16 +80,16 @@ RegexObject::RegexObject(const std::string& pattern)
   compiled_ = pcre_compile(pattern.c_str(), 0, &errorText_, &errorOffset_, nullptr);
   if (compiled_ == nullptr)
   {
+    // Beyond the error kept in the object, the failure is written out: a pattern that never matches makes every
+    // substitution give its text back unchanged, which no caller could tell from a text without references.
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Regular expression \"" << pattern
         << "\" failed to compile at offset " << errorOffset_ << ": " << errorText_ << std::endl;
     return;
   }
+  // A failed study only costs speed: the pattern still matches without study data, and the error stays in the
+  // object alone.
   study_ = pcre_study(compiled_, 0, &errorText_);
-  // A failed study only costs speed: the pattern still matches without study data.
-  if (errorText_ != nullptr && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Regular expression \"" << pattern
-      << "\" could not be studied: " << errorText_ << std::endl;
 }
 
 RegexObject::~RegexObject()

@@ -23,7 +23,8 @@ struct MatchObject
 /// A compiled and studied PCRE pattern that owns its compiled data. A pattern
 /// that does not compile still gives an object, which never matches and keeps
 /// the compiler's error text and offset; the failure is also written to the
-/// notification stream at error severity. Matching only reads the object, so
+/// notification stream at error severity (a failed study, which only costs
+/// speed, is kept in the object alone). Matching only reads the object, so
 /// one instance may serve several threads at once.
 class RegexObject
 {

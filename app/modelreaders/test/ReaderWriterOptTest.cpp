@@ -23,6 +23,7 @@
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/HeldFifo.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -197,6 +198,16 @@ TEST(ReaderWriterOpt, ScenesWriteAndReadBackThroughTheRegistry)
   EXPECT_EQ("transTris:3@0 ", describe(*model->getChild(1)));
 }
 
+/// The warnings captured of an OPT model not read to its end.
+std::vector<std::string> unreadBytes(const kelTest::NotifyCapture& notices)
+{
+  std::vector<std::string> lines;
+  for (const kelTest::NotifyCapture::Message& message : notices.messages())
+    if (message.severity == kelNotify::NOTIFY_WARN && message.text.rfind("OPT model ", 0) == 0)
+      lines.push_back(message.text);
+  return lines;
+}
+
 TEST(ReaderWriterOpt, DamagedAndEmptyFilesRead)
 {
   TempFolder folder;
@@ -214,6 +225,26 @@ TEST(ReaderWriterOpt, DamagedAndEmptyFilesRead)
   EXPECT_EQ(osgDB::ReaderWriter::ReadResult::ERROR_IN_READING_FILE, result.status());
   EXPECT_FALSE(result.message().empty());
   EXPECT_FALSE(result.getNode());
+
+  // A whole model with one byte more, and a file of zeros, whose records read as an empty model before the rest:
+  // each reads, and the bytes not read are told; the whole model alone tells nothing.
+  const std::string longer = folder.file("longer.opt");
+  std::ofstream(longer, std::ios::binary) << whole.str() << '\0';
+  const std::string zeros = folder.file("zeros.opt");
+  std::ofstream(zeros, std::ios::binary) << std::string(4096, '\0');
+  for (const std::string& file : {longer, zeros})
+  {
+    kelTest::NotifyCapture notices;
+    result = OPT::ReaderWriterOPT().readNode(file, nullptr);
+    EXPECT_EQ(osgDB::ReaderWriter::ReadResult::FILE_LOADED, result.status()) << file;
+    EXPECT_TRUE(result.getNode());
+    EXPECT_EQ(unreadBytes(notices), (std::vector<std::string>{"OPT model " + file + " is not read to its end: bytes "
+      "follow its last record, which may not be an OPT model or may be damaged"}));
+  }
+  std::ofstream(longer, std::ios::binary) << whole.str();
+  kelTest::NotifyCapture notices;
+  EXPECT_TRUE(OPT::ReaderWriterOPT().readNode(longer, nullptr).getNode());
+  EXPECT_TRUE(unreadBytes(notices).empty()) << "the whole model alone reads without a word of it";
 }
 
 TEST(ReaderWriterOpt, FailedWritesAreReported)

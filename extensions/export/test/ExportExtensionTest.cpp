@@ -61,6 +61,14 @@ private:
   const int result_;
 };
 
+/// A recording delegate whose every open the user cancelled.
+class CancelledDelegate : public RecordingDelegate, public ZADezuri::CancellableFileOpen
+{
+public:
+  explicit CancelledDelegate(QStringList& files) : RecordingDelegate(files, 1) {}
+  bool lastOpenCancelled() const override { return true; }
+};
+
 /// A recording delegate whose filter has an options editor.
 class EditedDelegate : public RecordingDelegate
 {
@@ -433,7 +441,8 @@ TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegates
 TEST_F(ExportExtensionTest, AnOpenTheUserCancelledIsToldAsCancelledAndOpensNoFurtherFile)
 {
   QStringList given;
-  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, given, ZADezuri::FileImportExportDelegate::CANCELLED);
+  server_.fileOpenDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new CancelledDelegate(given)));
   const QString first = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
   const QString second = QString::fromStdString(home_.write("b.asi", "Version 24\n"));
   kelQtTest::MessageBoxAnswers answers;

@@ -1,6 +1,7 @@
 // Feature model layers: shape files read through OGR, drawn as lines in the style of the layer, in the
 // map node and through earth files.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <osg/Geode>
 #include <osg/Geometry>
@@ -106,15 +107,51 @@ TEST_F(FeatureModelLayerTest, SourcesReadLinesAndPolygonRingsInWgs84)
 
 TEST_F(FeatureModelLayerTest, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
 {
-  // The test holds the FIFO's writer, so that an open by name would wait on its end, until the deadline.
-  const std::string fifo = scratch.file("pipe.shp");
-  const kelTest::HeldFifo held(fifo);
-  FeatureSource::Options options;
-  options.url = fifo;
-  osg::ref_ptr<FeatureSource> source = new FeatureSource(options);
-  EXPECT_EQ(Status(Status::ResourceUnavailable, fifo + " is not a regular file."), source->open(URIContext()));
-  EXPECT_FALSE(held.deadlinePassed());
-  EXPECT_TRUE(source->lines().empty());
+  // The shape file named, or a file beside it that GDAL opens with it, is a FIFO; one of another name beside
+  // it is not GDAL's to open.
+  const struct
+  {
+    const char* what;
+    const char* named;
+    const char* fifo;
+    bool refused;
+  } cases[] = {
+    {"the shape file", "pipe.shp", "pipe.shp", true},
+    {"its table", "roads.shp", "roads.dbf", true},
+    {"its projection, in other letter case", "roads.shp", "ROADS.PRJ", true},
+    {"a file of another name", "roads.shp", "roadside.dbf", false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    // Each case in a folder of its own, where the shape file is written afresh.
+    const std::string folder = scratch.file(c.what);
+    std::filesystem::create_directory(folder);
+    const std::string named = folder + "/" + c.named;
+    const std::string fifo = folder + "/" + c.fifo;
+    if (named != fifo)
+    {
+      ASSERT_TRUE(kelTest::writeShapeFile(named, 4326, kRoads));
+      std::filesystem::remove(fifo);
+    }
+    // The test holds the FIFO's writer, so that an open by name would wait on its end, until the deadline.
+    const kelTest::HeldFifo held(fifo);
+    FeatureSource::Options options;
+    options.url = named;
+    osg::ref_ptr<FeatureSource> source = new FeatureSource(options);
+    const Status status = source->open(URIContext());
+    EXPECT_FALSE(held.deadlinePassed());
+    if (c.refused)
+    {
+      EXPECT_EQ(Status(Status::ResourceUnavailable, fifo + " is not a regular file."), status);
+      EXPECT_TRUE(source->lines().empty());
+    }
+    else
+    {
+      EXPECT_TRUE(status.isOK()) << status.message();
+      EXPECT_FALSE(source->lines().empty());
+    }
+  }
 }
 
 TEST_F(FeatureModelLayerTest, OptionsFromAConfigWithAReferrerFindRelativeFiles)

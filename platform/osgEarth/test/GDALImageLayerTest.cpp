@@ -215,6 +215,22 @@ TEST_F(GDALImageLayerTest, UnreadableAndNetworkSourcesGiveErrorsAndTheMapKeepsWo
   EXPECT_FALSE(held.deadlinePassed());
 }
 
+TEST_F(GDALImageLayerTest, AnAuxiliaryFileBesideTheRasterThatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
+{
+  const std::string path = scratch.file("world.tif");
+  ASSERT_TRUE(colouredWorld().write(path));
+  // GDAL reads the raster's auxiliary metadata as it opens the raster: the test holds the FIFO's writer, so
+  // that a read of it would wait on its end, until the deadline.
+  const std::string fifo = path + ".aux.xml";
+  const kelTest::HeldFifo held(fifo);
+  osg::ref_ptr<GDALImageLayer> layer = new GDALImageLayer;
+  layer->setURL(URI(path));
+  EXPECT_EQ(Status::ResourceUnavailable, layer->open().code());
+  EXPECT_EQ(fifo + " is not a regular file.", layer->getStatus().message());
+  EXPECT_FALSE(layer->isOpen());
+  EXPECT_FALSE(held.deadlinePassed());
+}
+
 TEST_F(GDALImageLayerTest, TilesAreMadeSafelyFromSeveralThreads)
 {
   const std::string path = scratch.file("world.tif");

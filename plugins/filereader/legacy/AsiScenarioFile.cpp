@@ -80,8 +80,13 @@ bool loadWam(const std::string& path, ScenarioUD& model, std::vector<std::string
 
 bool loadPet(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
 {
-  PETFile reader;
-  return reader.ParsePETFile(path, &model, 0.0, false, true);
+  // The reader's lines are its errors: they reach the notifications, where the box of a failed open quotes them.
+  std::ostringstream lines;
+  PETFile reader(lines);
+  const bool read = reader.ParsePETFile(path, &model, 0.0, false, true);
+  if (!lines.str().empty())
+    ZADezuri::notify(lines.str(), ZADezuri::NOTIFY_ERROR);
+  return read;
 }
 
 bool loadCsv(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)

@@ -57,14 +57,16 @@ double readNumber(const std::string& text)
   return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
 }
 
-void printMessage(const std::string& text)
-{
-  std::cout << text << std::endl;
 }
 
-}
+PETFile::PETFile(std::ostream& messages) : messages_(messages) {}
 
 PETFile::~PETFile() = default;
+
+void PETFile::print_(const std::string& text) const
+{
+  messages_ << text << std::endl;
+}
 
 bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, double timeOffset, bool keepOrigin,
   bool loadExtraColumns)
@@ -72,7 +74,7 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
   kelCore::RegularFileStream file(fileName);
   if (!file)
   {
-    printMessage("Error: cannot open " + fileName + ": " + file.error());
+    print_("Error: cannot open " + fileName + ": " + file.error());
     return false;
   }
   setOriginFromFirstPoint = !keepOrigin;
@@ -93,7 +95,7 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
     ++lineNumber_;
     if (read == kelCore::LineRead::TOO_LONG)
     {
-      printMessage("Error: " + sourcePath + ": " + kelCore::lineTooLong(lineNumber_));
+      print_("Error: " + sourcePath + ": " + kelCore::lineTooLong(lineNumber_));
       return false;
     }
     if (!line.empty() && line[0] == '#')
@@ -122,7 +124,7 @@ bool PETFile::ParseVersionLine(const std::vector<std::string>& fields) const
 {
   if (!fields.empty() && kelCore::caseCompare(fields[0], "STD PET CSV") == 0)
     return true;
-  printMessage("Error: File format not correct.  Expecting first line to contain \"STD PET CSV\"");
+  print_("Error: File format not correct.  Expecting first line to contain \"STD PET CSV\"");
   return false;
 }
 
@@ -166,12 +168,12 @@ bool PETFile::ParseColumnHeaderLine(const std::vector<std::string>& fields)
   {
     if (this->*required.position < 0)
     {
-      printMessage(std::string("Error: Missing required ") + required.name + " column");
+      print_(std::string("Error: Missing required ") + required.name + " column");
       return false;
     }
   }
   for (size_t i : unstored)
-    printMessage("Error: Column " + std::to_string(i + 1) + " of the header of " + sourcePath +
+    print_("Error: Column " + std::to_string(i + 1) + " of the header of " + sourcePath +
       " has an empty or repeated name; its values are not stored");
   hasVelocity = xVelColumn >= 0 && yVelColumn >= 0 && zVelColumn >= 0;
   return true;
@@ -186,7 +188,7 @@ bool PETFile::hasUsedFields_(const std::vector<std::string>& fields) const
     return true;
   // A blank line holds nothing to report.
   if (fields.size() > 1 || !fields[0].empty())
-    printMessage("Error: " + sourcePath + " line " + std::to_string(lineNumber_) + ": expected at least " +
+    print_("Error: " + sourcePath + " line " + std::to_string(lineNumber_) + ": expected at least " +
       std::to_string(highest + 1) + " fields, received " + std::to_string(fields.size()) + "; line skipped");
   return false;
 }
@@ -286,7 +288,7 @@ bool PETFile::updatePlatformLocation(const std::vector<std::string>& fields, PET
   }
   else if (warnUnsupportedGeometry)
   {
-    printMessage("Error: Currently only support WGSLLA");
+    print_("Error: Currently only support WGSLLA");
     warnUnsupportedGeometry = false;
   }
   return true;

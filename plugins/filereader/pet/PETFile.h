@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +17,15 @@ class ScenarioUD;
  * of text columns per platform. Lines starting with "#" are comments. The first other line that
  * holds a field must begin with "STD PET CSV"; the next names the columns, among them the
  * required Lat, Long, Altitude (yards), DVALTIME (seconds), oName and Geometry, and the optional
- * XVELS15, YVELS15 and ZVELS15 velocity. Messages go to standard output as "Error: " lines.
- * A reader serves one file; it owns its column and platform records.
+ * XVELS15, YVELS15 and ZVELS15 velocity. Messages go to the reader's message stream (standard
+ * output unless given) as "Error: " lines. A reader serves one file; it owns its column and
+ * platform records.
  */
 class PETFile
 {
 public:
-  PETFile() = default;
+  /// A reader that writes its messages to `messages`, which outlives it.
+  explicit PETFile(std::ostream& messages = std::cout);
   virtual ~PETFile();
   PETFile(const PETFile&) = delete;
   PETFile& operator=(const PETFile&) = delete;
@@ -70,6 +73,10 @@ private:
   /// True when the line has every field the reader takes from it; otherwise reports the line.
   bool hasUsedFields_(const std::vector<std::string>& fields) const;
 
+  /// Writes one message line and flushes it.
+  void print_(const std::string& text) const;
+
   /// The line of the file being read, counting every line.
   uint64_t lineNumber_ = 0;
+  std::ostream& messages_;
 };

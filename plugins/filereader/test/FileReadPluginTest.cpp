@@ -380,17 +380,21 @@ TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheCons
   plugin_->StartUp();
   FileReadPlugin::AsiExportDelegate delegate(*plugin_);
   EXPECT_EQ(nullptr, delegate.createEditor(nullptr));
-  // A file read with errors stays loaded: the host hears that it opened; of a cancelled one, that the user cancelled.
-  const std::vector<std::tuple<int, std::string, int, int>> reports{
-    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, ZADezuri::FileImportExportDelegate::CANCELLED},
-    {2, "File was loaded but errors were detected.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, 0},
-    {-1, "Failed to load file due to errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -1},
-    {-2, "Stopped after encountering too many errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -2}};
-  for (const auto& [result, text, severity, answer] : reports)
+  // A file read with errors stays loaded: the host hears that it opened; of a cancelled one, that the user cancelled,
+  // which the delegate tells apart from the number it answers, until its next open.
+  const std::vector<std::tuple<int, std::string, int, int, bool>> reports{
+    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, 1, true},
+    {2, "File was loaded but errors were detected.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, 0, false},
+    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, 1, true},
+    {-1, "Failed to load file due to errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -1, false},
+    {-2, "Stopped after encountering too many errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -2,
+      false}};
+  for (const auto& [result, text, severity, answer, cancelled] : reports)
   {
     host_.clearRequests();
     result_ = result;
     EXPECT_EQ(answer, delegate.processFileWithOptions("run.asi", {{"Append", "True"}}));
+    EXPECT_EQ(cancelled, delegate.lastOpenCancelled()) << result;
     const auto notices = host_.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2);
     ASSERT_EQ(1u, notices.size());
     EXPECT_EQ(text, notices[0].strings.at(0));
@@ -405,7 +409,7 @@ TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheCons
   }
   delegate.processFileWithOptions("run.asi", {});
   EXPECT_EQ((std::vector<std::string>{"append run.asi", "append run.asi", "append run.asi", "append run.asi",
-                                      "import run.asi", "import run.asi", "import run.asi"}),
+                                      "append run.asi", "import run.asi", "import run.asi", "import run.asi"}),
             reads_);
 }
 

@@ -26,6 +26,13 @@ std::string memberName(const std::string& fileName)
   return slash == std::string::npos ? member : member.substr(slash + 1);
 }
 
+/// Whether the cause of a failed open may be the file's or a folder's permissions: a refusal of the system, or a
+/// failure that gave no cause. Another cause (a missing folder, a name below a file) is told by its own text alone.
+bool aboutPermissions(int cause)
+{
+  return cause == 0 || cause == EACCES || cause == EPERM || cause == EROFS;
+}
+
 }
 
 AsiOutputFile::AsiOutputFile(Writing writing)
@@ -60,14 +67,11 @@ int AsiOutputFile::open(const std::string& fileName)
     stream_ = std::make_unique<std::ofstream>(written, std::ios::out | std::ios::trunc);
   if (!stream_->good())
   {
-    const int cause = errno;
     // A save's new file that could not be made says why; otherwise the named file or archive failed to open.
-    std::string failure = replacement_ ? replacement_->openFailure() : std::string();
-    if (failure.empty() && cause != 0)
-      failure = kelCore::AtomicFileWriter::failure(fileName, cause);
-    reportFailure_("Unable to save file, check file permissions.\n");
-    if (!failure.empty())
-      reportFailure_(failure + "\n");
+    const int cause = replacement_ && replacement_->openError() != 0 ? replacement_->openError() : errno;
+    reportFailure_(aboutPermissions(cause) ? "Unable to save file, check file permissions.\n" : "Unable to save file.\n");
+    if (cause != 0)
+      reportFailure_(kelCore::AtomicFileWriter::failure(fileName, cause) + "\n");
     failedToOpen_ = true;
     return -2;
   }

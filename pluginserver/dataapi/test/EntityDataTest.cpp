@@ -63,13 +63,17 @@ TEST_F(EntityDataTest, AllCategoryValuesAppendInRecordOrderAndCurrentOnesComeFro
   EXPECT_EQ(5.0, points[2].time);
 
   store.update(2.0);
-  // The caller's map gets the current value of each category in place of what it held; its other keys stay.
+  // The store's current values fill in what the caller's map lacks, and a value it holds stays, whether or not the
+  // data time is asked for while the visual time follows the data clock; its other keys stay.
   std::map<std::string, std::string> values{{"Affiliation", "stale"}, {"Other", "kept"}};
-  EXPECT_EQ(2, api.retrieveCurrentCategoryData(id, &values, true));
-  EXPECT_EQ("Friendly", values["Affiliation"]);
-  EXPECT_EQ("kept", values["Other"]);
-  values.clear();
-  EXPECT_EQ(1, api.retrieveCurrentCategoryData(id, &values, false));
+  for (const bool dataTime : {false, true})
+  {
+    EXPECT_EQ(2, api.retrieveCurrentCategoryData(id, &values, dataTime));
+    EXPECT_EQ("stale", values["Affiliation"]) << dataTime;
+    EXPECT_EQ("kept", values["Other"]);
+  }
+  values.erase("Affiliation");
+  EXPECT_EQ(2, api.retrieveCurrentCategoryData(id, &values, false));
   EXPECT_EQ("Friendly", values["Affiliation"]);
   EXPECT_EQ(0, api.retrieveCurrentCategoryData(0, &values, false));
 }

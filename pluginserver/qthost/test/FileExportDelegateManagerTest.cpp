@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QLabel>
@@ -40,6 +41,23 @@ private:
   std::string name_;
   bool editor_;
   int result_;
+};
+
+/// A recording delegate that tells whether the user cancelled its last open: the open of a path holding "cancel".
+class CancellableDelegate : public RecordingDelegate, public ZADezuri::CancellableFileOpen
+{
+public:
+  using RecordingDelegate::RecordingDelegate;
+  int processFileWithOptions(const std::string& path, const Options& options) const override
+  {
+    const int result = RecordingDelegate::processFileWithOptions(path, options);
+    cancelled_ = path.find("cancel") != std::string::npos;
+    return cancelled_ ? 1 : result;
+  }
+  bool lastOpenCancelled() const override { return cancelled_; }
+
+private:
+  mutable bool cancelled_ = false;
 };
 
 /// An older first-version delegate that shows its own editor.
@@ -168,6 +186,36 @@ TEST_F(FileExportDelegateManagerTest, CancellingTheOptionsProcessesNothingAndAFa
   EXPECT_EQ(manager.processFiles({"a.asi", "bad.asi", "c.asi"}, nullptr, &processed, false), 1);
   EXPECT_EQ(processed, QStringList{"a.asi"});
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(FileExportDelegateManagerTest, OnlyADelegateThatTellsOfTheUsersCancelHasItsOpenToldAsCancelled)
+{
+  // Every number an open answers but 0 is the delegate's failure, whatever it is.
+  const struct
+  {
+    const char* what;
+    std::function<ZADezuri::FileImportExportDelegate*()> delegate;
+    QStringList files;
+    int answer;
+  } cases[] = {
+    {"a failure of any number", [this] { return new RecordingDelegate(log, "asi", false, 1000); }, {"a.asi", "b.asi"},
+      1},
+    {"a failure of a delegate that may be cancelled", [this] { return new CancellableDelegate(log, "asi"); },
+      {"a.asi", "bad.asi", "c.asi"}, 1},
+    {"a cancel", [this] { return new CancellableDelegate(log, "asi"); }, {"a.asi", "b-cancel.asi", "c.asi"},
+      FileExportDelegateManager::CANCELLED},
+  };
+  for (const auto& c : cases)
+    for (const bool byIndex : {true, false})
+    {
+      SCOPED_TRACE(std::string(c.what) + (byIndex ? " by index" : " by suffix"));
+      FileExportDelegateManager delegates;
+      delegates.addHandler(std::make_shared<FileExportDelegateManager::Entry>(nullptr, 0, "ASI (*.asi)", c.delegate()));
+      QStringList processed;
+      EXPECT_EQ(c.answer, byIndex ? delegates.processFiles(0, nullptr, c.files, &processed, false)
+                                  : delegates.processFiles(c.files, nullptr, &processed, false));
+      EXPECT_EQ(processed, c.files.mid(0, c.files.size() - 2)) << "the files after it are not opened";
+    }
 }
 
 TEST_F(FileExportDelegateManagerTest, FilesByIndexAppendFromTheFirstWhenAsked)

@@ -292,6 +292,30 @@ TEST_F(PiGuiImplTest, ListsSelectAndReportTheirRows)
   delete tree;
 }
 
+TEST_F(PiGuiImplTest, ListTextsAreReadAsLatin1AndGivenBackAsUtf8WhereOptionTextsAreUtf8)
+{
+  // "Kühl" and "Grad °" in Latin-1 bytes, and their UTF-8 bytes.
+  const std::string latin1Item = "K\xfchl\tGrad \xb0";
+  const std::string utf8Item = "K\xc3\xbchl\tGrad \xc2\xb0";
+  void* list = gui.addList(nullptr, "Gr\xfc\xdf" "e", 80, nullptr);
+  auto* tree = static_cast<QTreeWidget*>(list);
+  gui.appendListHeader(list, "Ma\xdf", 40);
+  EXPECT_EQ(tree->headerItem()->text(0), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"));
+  EXPECT_EQ(tree->headerItem()->text(1), QString::fromUtf8("Ma\xc3\x9f"));
+  gui.appendListItem(list, latin1Item, nullptr);
+  EXPECT_EQ(tree->topLevelItem(0)->text(1), QString::fromUtf8("Grad \xc2\xb0"));
+  EXPECT_EQ(gui.getListItemText(list, 0), utf8Item);
+  gui.appendListItem(list, "", nullptr);
+  gui.setListItemText(list, 1, latin1Item);
+  EXPECT_EQ(gui.getListItemText(list, 1), utf8Item);
+  delete tree;
+
+  void* menu = gui.addOptionMenu(&plugin, nullptr, nullptr, nullptr);
+  gui.appendOptionMenuItem(menu, "Grad \xc2\xb0");
+  EXPECT_EQ(gui.getOptionMenuItemText(menu, 0), "Grad \xc2\xb0");
+  delete static_cast<QComboBox*>(menu);
+}
+
 TEST_F(PiGuiImplTest, OptionMenusStartWithAPlaceholderThatTheFirstEntryTakes)
 {
   void* menu = gui.addOptionMenu(&plugin, nullptr, nullptr, nullptr);

@@ -30,7 +30,14 @@ protected:
     write("readme.txt", "read me\n", 0644);
     write("bin/run", "#!/bin/sh\n", 0755);
     write("data/terrain.earth", "<map/>\n", 0644);
-    const std::string command = "'" CMAKE_COMMAND "' -DTREE='" + tree_ + "' -P '" WRITE_INSTALL_MANIFEST "'";
+    writeManifest("");
+  }
+
+  /// Runs the manifest writer over the tree, with its further arguments.
+  void writeManifest(const std::string& arguments) const
+  {
+    const std::string command =
+      "'" CMAKE_COMMAND "' -DTREE='" + tree_ + "' -P '" WRITE_INSTALL_MANIFEST "' " + arguments;
     ASSERT_EQ(0, std::system(command.c_str())) << command;
   }
 
@@ -55,6 +62,20 @@ protected:
 TEST_F(StagedInstallationTest, ATreeAsBuiltPasses)
 {
   build();
+  EXPECT_TRUE(kelTest::installationAsBuilt(tree_));
+}
+
+// A build step that staged a file lists that file alone: another file, which another step is linking
+// again just then and is missing for the moment, keeps its lines, and its own step brings them up to
+// date when it is done.
+TEST_F(StagedInstallationTest, AStepListsOnlyTheFilesItStaged)
+{
+  build();
+  write("readme.txt", "staged again\n", 0600);
+  const std::string linked = tree_ + "/bin/run";
+  fs::rename(linked, linked + ".linking");
+  writeManifest("-- '" + tree_ + "/readme.txt'");
+  fs::rename(linked + ".linking", linked);
   EXPECT_TRUE(kelTest::installationAsBuilt(tree_));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/NotifyCapture.h"
 #include "utils/text/RegularExpression.h"
 
 namespace UTILS
@@ -58,10 +59,15 @@ TEST(RegularExpressionTest, EmptyMatchesFurtherOnAreSteppedOver)
 
 TEST(RegularExpressionTest, PatternThatDoesNotCompileKeepsItsErrorAndNeverMatches)
 {
+  kelTest::NotifyCapture notices;
   const RegexObject broken("(abc");
   EXPECT_NE(nullptr, broken.errorText());
   EXPECT_EQ(4, broken.errorOffset());
   EXPECT_TRUE(broken.scan("abc", true).empty());
+  // The failure is told as well: the substitutions give their texts back unchanged, as for a text without matches.
+  EXPECT_EQ("Regular expression \"(abc\" failed to compile at offset 4: " + std::string(broken.errorText()),
+    notices.text());
+  EXPECT_EQ("$HOME", re_sub_env(broken, "$HOME"));
 }
 
 TEST(RegularExpressionTest, RemovesOuterQuotes)

@@ -434,11 +434,12 @@ TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendT
 
 TEST_F(PluginServerAttachmentTest, ALoadTheUserCancelledIsToldAsCancelledWithWhatStays)
 {
-  struct CancelledDelegate : ZADezuri::FileImportExportDelegateV2
+  struct CancelledDelegate : ZADezuri::FileImportExportDelegateV2, ZADezuri::CancellableFileOpen
   {
     QWidget* createEditor(QWidget*) const override { return nullptr; }
     int fillOptions(const QWidget*, Options&) const override { return 0; }
-    int processFileWithOptions(const std::string&, const Options&) const override { return CANCELLED; }
+    int processFileWithOptions(const std::string&, const Options&) const override { return 1; }
+    bool lastOpenCancelled() const override { return true; }
   };
   server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
     server.reader, 2, "Playlists (*.lst)", new CancelledDelegate));
@@ -463,12 +464,16 @@ TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)
   EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: " + message}) << "one box, however often attached";
 }
 
-TEST_F(PluginServerAttachmentTest, WithoutAServerNothingOpens)
+TEST_F(PluginServerAttachmentTest, WithoutAServerNothingOpensAndAFileNamedToOpenIsToldWhy)
 {
-  window->openFile(scenario("first.asi"));
+  const QString first = scenario("first.asi");
+  kelTest::NotifyCapture notices;
+  window->openFile(first);
   drop({scenario("second.asi")});
   EXPECT_TRUE(window->mru()->files().isEmpty());
-  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+  const QString why = first + " is not opened: plug-ins are disabled (\"noplugins\"), and the plug-ins read the files.";
+  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Open File: " + why}) << "a drop is refused as it enters";
+  EXPECT_EQ(notices.text(), why.toStdString());
 }
 
 TEST_F(PluginServerAttachmentTest, RecentFilesComeBackWithTheNextWindowAndKeepTen)

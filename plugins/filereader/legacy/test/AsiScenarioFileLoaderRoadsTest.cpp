@@ -114,16 +114,18 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, ConversionsThatWriteNothingFailWithTheirF
 
 TEST_F(AsiScenarioFileLoaderRoadsTest, EachReadersRefusalOfALinePastTheBoundIsToldBesideItsRoadsFatalMessage)
 {
-  // The road ends with its own fatal message; the reader's words, which name the file and the line, are told too.
+  // The road ends with its own fatal message; the reader's words, which name the file and the line, are told too
+  // (as an error before it, where the reader's lines are its errors).
   const std::string past(kelCore::MAX_LINE_LENGTH + 1, 'x');
   const struct
   {
     const char* name;
     std::string content;
     std::string fatal;
+    bool toldAsError;
   } cases[] = {
     {"range.csv", "COM,x\n" + past + "\n", "Fatal error when loading CSV file\n"},
-    {"track.pet", "STD PET CSV\n" + past + "\n", "Fatal error when loading PET file\n"},
+    {"track.pet", "STD PET CSV\n" + past + "\n", "Fatal error when loading PET file\n", true},
     {"sats.tle", past + "\n", "Fatal error when loading TLE file\n"},
     {"arc.kp", past + "\n", "Fatal error when loading Kepler file\n"},
     {"route.otg", past + "\n", "Fatal error when loading OTG file\n"},
@@ -137,8 +139,11 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, EachReadersRefusalOfALinePastTheBoundIsTo
     kelTest::StreamCapture errors(std::cerr);
     kelTest::NotifyCapture notices;
     EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
-    EXPECT_EQ(std::vector<std::string>{c.fatal}, errorNotices());
-    std::string told = output.text() + errors.text() + notices.text();
+    const std::vector<std::string> errorsTold = errorNotices();
+    ASSERT_FALSE(errorsTold.empty());
+    EXPECT_EQ(c.fatal, errorsTold.back());
+    EXPECT_EQ(c.toldAsError ? 2u : 1u, errorsTold.size());
+    std::string told = output.text() + errors.text() + notices.text() + errorsTold.front();
     for (const std::string& warning : warnings())
       told += warning;
     // "<path>: Line N is longer than 1048576 bytes", within one line of what was told.

@@ -108,6 +108,32 @@ TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvF
   }
 }
 
+TEST_F(AsiScenarioFileTest, APetFileThatIsRefusedGivesTheReadersReasonAsAnErrorBeforeTheFatalMessage)
+{
+  const struct
+  {
+    const char* what;
+    std::string content;
+    std::string reason;  ///< "%" stands for the file's path
+  } cases[] = {
+    {"no version line", "Lat,Long\n", "Error: File format not correct.  Expecting first line to contain \"STD PET CSV\""},
+    {"no Geometry column", "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName\n", "Error: Missing required Geometry column"},
+    {"zeros", std::string(kelCore::MAX_LINE_LENGTH + 1, '\0'), "Error: %: Line 1 is longer than 1048576 bytes"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::string path = write("track.pet", c.content);
+    std::string reason = c.reason;
+    if (const size_t at = reason.find('%'); at != std::string::npos)
+      reason.replace(at, 1, path);
+    EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ((std::vector<std::string>{reason + "\n", "Fatal error when loading PET file\n"}), errorNotices());
+    EXPECT_TRUE(host_.take().empty());
+    host_.host.clearRequests();
+  }
+}
+
 TEST_F(AsiScenarioFileTest, AGpxTrackReachesTheHostWithItsDataFormatCategory)
 {
   const std::string path = write("ride.gpx",

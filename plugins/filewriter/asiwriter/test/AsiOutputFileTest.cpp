@@ -15,6 +15,7 @@
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SkippedModeRows.h"
 
 using FileWriterLib::AsiOutputFile;
 using Writing = FileWriterLib::AsiOutputFile::Writing;
@@ -120,28 +121,52 @@ TEST_F(AsiOutputFileTest, ZipNamesGiveOneMemberNamedAfterTheArchive)
 
 TEST_F(AsiOutputFileTest, AnUnwritablePlaceFailsAndStaysAttachedUntilClosed)
 {
-  for (const Writing writing : WRITINGS)
-    for (const char* name : {"missing/run.asi", "missing/run.zip"})
-    {
-      SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
-      messages_.clear();
-      host_.clearRequests();
-      AsiOutputFile output(writing);
-      EXPECT_EQ(-2, output.open(scratch_.file(name)));
-      EXPECT_TRUE(output.isAttached());
-      EXPECT_EQ(-1, output.open(scratch_.file("run.asi")));
-      EXPECT_EQ(-2, output.close());
-      // The failure names the file and the cause, as an error of a save and a debug line of a live log;
-      // closing the output that never opened adds nothing.
-      const std::vector<std::string> failure = {PERMISSIONS,
-        "Could not write " + scratch_.file(name) + ": No such file or directory\n"};
-      const bool save = writing == Writing::SAVE;
-      EXPECT_EQ(save ? failure : std::vector<std::string>(), host_.notices(ZADezuri::NOTIFY_ERROR));
-      std::vector<std::string> debug = save ? std::vector<std::string>() : failure;
-      debug.push_back(PREVIOUS);
-      EXPECT_EQ(debug, messages_);
-      EXPECT_EQ(0, output.open(scratch_.file("run.asi")));
-    }
+  scratch_.write("plain.txt", "a regular file\n");
+  const std::string closed = scratch_.file("closed");
+  std::filesystem::create_directory(closed);
+  std::filesystem::permissions(closed, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The first line asks to check the permissions only where the system refused for them.
+  const struct
+  {
+    const char* folder;
+    std::string first;
+    const char* cause;
+    bool needsModeRefusal;
+  } places[] = {
+    {"missing", "Unable to save file.\n", "No such file or directory", false},
+    {"plain.txt", "Unable to save file.\n", "Not a directory", false},
+    {"closed", PERMISSIONS, "Permission denied", true},
+  };
+  kelTest::SkippedModeRows skipped("writes");
+  for (const auto& place : places)
+    for (const Writing writing : WRITINGS)
+      for (const char* leaf : {"run.asi", "run.zip"})
+      {
+        const std::string name = std::string(place.folder) + "/" + leaf;
+        SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
+        if (skipped.skips(name, place.needsModeRefusal))
+          continue;
+        messages_.clear();
+        host_.clearRequests();
+        AsiOutputFile output(writing);
+        EXPECT_EQ(-2, output.open(scratch_.file(name)));
+        EXPECT_TRUE(output.isAttached());
+        EXPECT_EQ(-1, output.open(scratch_.file("run.asi")));
+        EXPECT_EQ(-2, output.close());
+        // The failure names the file and the cause, as an error of a save and a debug line of a live log;
+        // closing the output that never opened adds nothing.
+        const std::vector<std::string> failure = {place.first,
+          "Could not write " + scratch_.file(name) + ": " + place.cause + "\n"};
+        const bool save = writing == Writing::SAVE;
+        EXPECT_EQ(save ? failure : std::vector<std::string>(), host_.notices(ZADezuri::NOTIFY_ERROR));
+        std::vector<std::string> debug = save ? std::vector<std::string>() : failure;
+        debug.push_back(PREVIOUS);
+        EXPECT_EQ(debug, messages_);
+        EXPECT_EQ(0, output.open(scratch_.file("run.asi")));
+      }
+  std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 TEST_F(AsiOutputFileTest, AFullDiskIsReportedWhenTheOutputCloses)

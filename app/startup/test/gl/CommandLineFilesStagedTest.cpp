@@ -1,0 +1,46 @@
+// The staged program started with settings and command-line files that it cannot use: the start names each
+// with its reason in one box once the main window stands, and the console's log keeps the lines.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/startup/test/gl/ProgramFiles.h"
+#include "app/startup/test/gl/StagedProgram.h"
+#include "core/text/LineReader.h"
+
+using startupTest::StagedProgram;
+
+namespace {
+
+TEST(CommandLineFilesStagedTest, SettingsAndCommandLineFilesThatCannotBeUsedAreNamedInABoxAndTheLog)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string settings = program.home().write("zeros.ini", std::string(4096, '\0'));
+  const std::string commandLine = program.home().write("long.scl", std::string(kelCore::MAX_LINE_LENGTH + 1, 'x'));
+  const std::string lines[] = {
+    "--scl failed to load file: " + commandLine,
+    "Unable to load settings file " + settings + ": it is not a settings file: it holds bytes that are not text",
+  };
+  const std::string report = program.home().path() + "/file-menu.txt";
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
+  auto& process =
+    program.start({"--scl", commandLine, "--settings", settings, "--plugin", FILE_MENU_DRIVER_PLUGIN});
+
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("box Files Not Loaded: " + lines[0] + " | " + lines[1] + "\n")) << text;
+  EXPECT_TRUE(program.close());
+
+  std::string log;
+  for (const auto& entry : std::filesystem::directory_iterator(program.home().path() + "/.config/Tarnwick/logs"))
+    log += startupTest::fileContents(entry.path().string());
+  for (const std::string& line : lines)
+    EXPECT_NE(std::string::npos, log.find("[ERROR]\t[Notifications]\t" + line)) << line << "\n" << log;
+}
+
+}

@@ -187,27 +187,31 @@ struct PlatformPair : public InterpolationState
 };
 
 /// Whether the two updates' velocities agree with their displacement b - a over the span as those of
-/// a smooth motion do: their mean misses the rate (b - a) / span by no more than CHANGE_AGREEMENT of
-/// their difference and VELOCITY_AGREEMENT of the rate, neither goes against the displacement by more
-/// than VELOCITY_NOISE, and the parts of their difference across it stay within VELOCITY_SPREAD of the
-/// rate.
+/// a smooth motion do: they are not both within VELOCITY_NOISE of rest, their mean misses the rate
+/// (b - a) / span by no more than CHANGE_AGREEMENT of their difference and VELOCITY_AGREEMENT of the rate,
+/// and the part of their difference across the line of the motion stays within VELOCITY_SPREAD of the
+/// rate (and VELOCITY_AGREEMENT of the difference, for the rounding of single-precision velocities).
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
   if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
     return false;
-  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
-  const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 before = velocityOf(prev);
   const kelCore::Vec3 after = velocityOf(next);
+  if (kelCore::v3Length(before) <= LinearInterpolator::VELOCITY_NOISE &&
+      kelCore::v3Length(after) <= LinearInterpolator::VELOCITY_NOISE)
+    return false;
+  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
+  const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 change = after - before;
-  // Without a displacement every part of the change is across it.
-  const kelCore::Vec3 direction = kelCore::v3Unit(rate);
+  const double changeLength = kelCore::v3Length(change);
+  // The line of the motion is that of the displacement; without one, that of the change, along which a
+  // platform reverses through a stop back to where it was.
+  const kelCore::Vec3 direction = kelCore::v3Unit(speed > 0.0 ? rate : change);
   const kelCore::Vec3 across = change - direction * kelCore::v3Dot(change, direction);
   return kelCore::v3Length((before + after) * 0.5 - rate) <=
-           LinearInterpolator::CHANGE_AGREEMENT * kelCore::v3Length(change) + LinearInterpolator::VELOCITY_AGREEMENT * speed &&
-         kelCore::v3Dot(before, direction) >= -LinearInterpolator::VELOCITY_NOISE &&
-         kelCore::v3Dot(after, direction) >= -LinearInterpolator::VELOCITY_NOISE &&
-         kelCore::v3Length(across) <= LinearInterpolator::VELOCITY_SPREAD * speed;
+           LinearInterpolator::CHANGE_AGREEMENT * changeLength + LinearInterpolator::VELOCITY_AGREEMENT * speed &&
+         kelCore::v3Length(across) <=
+           LinearInterpolator::VELOCITY_SPREAD * speed + LinearInterpolator::VELOCITY_AGREEMENT * changeLength;
 }
 
 PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)

@@ -638,8 +638,9 @@ TEST(AsiOrientationOffsetTest, APlatformsOrientationOffsetReadsBackAsItWas)
 }
 
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track
-// given without orientation is stored, written and read back without one, in every export system.
-TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsTheyWere)
+// given without orientation is stored without one and written, in every export system, with the velocities the
+// store holds for it after the angles the host shows for them, which the read-back keeps.
+TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrientationWithItsVelocities)
 {
   kelTest::ScratchDirectory scratch;
   const std::vector<DOVeri::PICoordSystem_t> systems = {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
@@ -685,7 +686,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
       ASSERT_EQ(0, writer.write(options));
       original = ScenarioContent();
     }
-    // Each data line ends after its position: keyword, id, time and three coordinates.
+    // Each data line holds keyword, id, time, three coordinates, three angles and three velocities.
     std::ifstream in(target);
     int dataLines = 0;
     for (std::string line; std::getline(in, line);)
@@ -694,7 +695,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
         continue;
       ++dataLines;
       std::istringstream fields(line);
-      EXPECT_EQ(6, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
+      EXPECT_EQ(12, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
         << line;
     }
     EXPECT_EQ(2, dataLines);
@@ -722,7 +723,10 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
     DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));
     ASSERT_EQ(2u, points.size());
     for (const DOVeri::PIPlatformPoint& point : points)
-      EXPECT_FALSE(DOVeri::isDefined(point.orientation)) << "time " << point.time;
+    {
+      EXPECT_TRUE(DOVeri::isDefined(point.orientation)) << "time " << point.time;
+      EXPECT_TRUE(DOVeri::isDefined(point.velocity)) << "time " << point.time;
+    }
   }
 }
 
@@ -1126,6 +1130,66 @@ TEST(AsiVelocityTest, AShipThatComesToRestReadsBackAtRest)
   }
   for (const size_t rest : {0, 2, 3})
     EXPECT_EQ(0.0, distance(original.points[rest].velocity, DOVeri::PIPoint(0.0, 0.0, 0.0))) << rest;
+  for (size_t i = 0; i < times.size(); ++i)
+    EXPECT_LT(distance(original.drawn[i], back.drawn[i]), 0.01) << "drawn at " << times[i];
+}
+
+// A feed that gives a ship's positions and velocities without attitude, the store generating no orientation:
+// the ship lies at rest ("0 0 0"), speeds up east at a constant rate to 5 m/s and goes on at that speed. Each
+// point is exported with its velocity after the angles the host shows for it (heading east, level; north and
+// level at rest), and the read-back holds the given velocities, the rest's zero and the first point's
+// included, where velocities drawn from the chords would be 2.5 m/s at the start and at the end of the
+// speeding up; it draws the ship where the original does.
+TEST(AsiVelocityTest, VelocitiesGivenWithoutAnglesReadBackAsGiven)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("feed.asi");
+  const std::vector<double> times = {20.0, 40.0, 90.0};
+  Track original;
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("feed.asi");
+    const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+    const double latitude = 43.0 * kelCore::DEG2RAD;
+    // Metres east to radians of longitude on the parallel, near enough for a few hundred metres.
+    const double perMetre = 1.0 / (kelCore::WGS_A * std::cos(latitude));
+    const auto pointAt = [&](double time, double east, double speed) {
+      return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(latitude, 0.1 + east * perMetre, 0.0),
+        DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(speed, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    };
+    const DOVeri::PIPlatformHeader ship("ship", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(0.0, 0.0, 0.0);
+    const uint64_t platform = DOVeri::createPlatform(&ship, &first);
+    for (const DOVeri::PIPlatformPoint& point : {pointAt(60.0, 150.0, 5.0), pointAt(120.0, 450.0, 5.0)})
+      ASSERT_EQ(0, DOVeri::addDataPoint(platform, &point));
+    original = onlyTrack(times);
+    writeExport({platform}, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+  kelTest::PluginDataHost host;
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  const Track back = onlyTrack(times);
+  ASSERT_EQ(3u, original.points.size());
+  ASSERT_EQ(original.points.size(), back.points.size()) << kelTest::readFile(target);
+  for (size_t i = 0; i < back.points.size(); ++i)
+  {
+    SCOPED_TRACE("point at " + std::to_string(original.points[i].time));
+    EXPECT_FALSE(DOVeri::isDefined(original.points[i].orientation));
+    ASSERT_TRUE(DOVeri::isDefined(back.points[i].velocity)) << kelTest::readFile(target);
+    EXPECT_LT(distance(original.points[i].velocity, back.points[i].velocity), 1e-4) << kelTest::readFile(target);
+  }
+  EXPECT_EQ(0.0, distance(back.points[0].velocity, DOVeri::PIPoint(0.0, 0.0, 0.0)));
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  std::vector<DOVeri::PIPlatformPoint> shown;
+  DOVeri::getDataPoints(platforms.at(0), 0.0, WHOLE_SPAN_END, &shown, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  ASSERT_EQ(3u, shown.size());
+  const double headings[] = {0.0, 90.0, 90.0};
+  for (size_t i = 0; i < shown.size(); ++i)
+  {
+    EXPECT_NEAR(headings[i], shown[i].orientation.x * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    EXPECT_NEAR(0.0, shown[i].orientation.y * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    EXPECT_NEAR(0.0, shown[i].orientation.z * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+  }
   for (size_t i = 0; i < times.size(); ++i)
     EXPECT_LT(distance(original.drawn[i], back.drawn[i]), 0.01) << "drawn at " << times[i];
 }

@@ -1197,7 +1197,10 @@ TEST(AsiVelocityTest, VelocitiesGivenWithoutAnglesReadBackAsGiven)
 // "BeamData" takes a negative length, "BeamDataRAE" does not: a beam point of negative length is exported as a
 // "BeamData" line with the colour in force at its time and the beam's type, and reads back whole, with the same
 // colour changes, into a beam of the same type. An absolute beam whose colour in force at the point is neither its
-// first nor its last, and a body-axis beam whose point comes first, with lengths and angles that differ.
+// first nor its last, and a body-axis beam whose point comes first, with lengths and angles that differ. A beam
+// declared of unknown type is held as absolute, so that its first point of negative length is written and read
+// back as an absolute beam's; a target beam keeps no point of its own, so that its line of negative length is
+// dropped on reading and nothing of it is written.
 TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
 {
   kelTest::ScratchDirectory scratch;
@@ -1210,7 +1213,11 @@ TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
     "BeamID 5 11\nBeamDesc 11 Body\nBeamType 11 BODY\nHorzBW 11 1\nVertBW 11 1\n"
     "BeamData 10 0 green 0 2 40000\nBeamData 10 30 red 6 2 40000\nBeamData 10 60 red 12 226 -20 0\n"
     "BeamData 10 120 green 24 2 40000\n"
-    "BeamData 11 0 yellow 30 -5 -300 body\nBeamData 11 60 blue 40 5 500 body\n");
+    "BeamData 11 0 yellow 30 -5 -300 body\nBeamData 11 60 blue 40 5 500 body\n"
+    "BeamID 5 12\nBeamDesc 12 Tracker\nBeamType 12 TARGET\nHorzBW 12 1\nVertBW 12 1\n"
+    "BeamTargetIDCmd 12 0 2\nBeamData 12 60 red 12 5 -20 0\n"
+    "BeamID 5 13\nBeamDesc 13 Spare\nBeamType 13 UNKNOWN\nHorzBW 13 1\nVertBW 13 1\n"
+    "BeamData 13 0 yellow 30 -5 -300\nBeamData 13 60 blue 40 5 500\n");
   struct Beam
   {
     DOVeri::PIBeamType_t type;
@@ -1247,9 +1254,13 @@ TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
     DOVeri::getPlatformList(&platforms);
     writeExport(platforms, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
   }
-  ASSERT_EQ(2u, original.size());
+  ASSERT_EQ(4u, original.size());
   EXPECT_EQ(-20.0, original["Search"].points.at(2).length);
   EXPECT_EQ(-300.0, original["Body"].points.at(0).length);
+  EXPECT_TRUE(original["Tracker"].points.empty());
+  EXPECT_EQ(DOVeri::PI_BEAMTYPE_TARGET, original["Tracker"].type);
+  EXPECT_EQ(-300.0, original["Spare"].points.at(0).length);
+  EXPECT_EQ(DOVeri::PI_BEAMTYPE_ABSOLUTE, original["Spare"].type);
   kelTest::PluginDataHost host;
   kelTest::NoticeRecorder notices{host.context};
   ASSERT_TRUE(kelTest::readAsiScenario(target));

@@ -300,13 +300,12 @@ void CoordinateConverter::setTangentPlaneRotation(double rotation)
 // ---------------------------------------------------------------------------
 // Local-to-earth matrices, geodetic and geocentric conversions
 
-void CoordinateConverter::setLocalToEarthMatrix(double latitude, double longitude, LocalLevelFrame frame,
-                                                double m[][3])
+namespace
 {
-  const double sLat = std::sin(latitude);
-  const double cLat = std::cos(latitude);
-  const double sLon = std::sin(longitude);
-  const double cLon = std::cos(longitude);
+
+/// The local axes of frame as rows in ECEF axes at a latitude and longitude given by their sines and cosines.
+void fillLocalToEarthMatrix(double sLat, double cLat, double sLon, double cLon, LocalLevelFrame frame, double m[][3])
+{
   const Vec3 north(-sLat * cLon, -sLat * sLon, cLat);
   const Vec3 east(-sLon, cLon, 0.0);
   const Vec3 up(cLat * cLon, cLat * sLon, sLat);
@@ -334,6 +333,50 @@ void CoordinateConverter::setLocalToEarthMatrix(double latitude, double longitud
       m[i][j] = rows[i][j];
 }
 
+/// The closed form of the geodetic latitude of a point at distance p from the axis and absZ from the
+/// equatorial plane: its magnitude is atan(sn / cc); cn = 0 only deep inside the earth, where it degenerates.
+struct LatitudeTangent
+{
+  LatitudeTangent(double p, double absZ);
+  double cn;
+  double sn;
+  double cc;
+};
+
+LatitudeTangent::LatitudeTangent(double p, double absZ)
+{
+  // Closed form with one Halley-type correction of the reduced latitude.
+  const double bigP = p / WGS_A;
+  const double s = WGS_EC * absZ / WGS_A;
+  const double c = WGS_ONE_MINUS_E2 * bigP;
+  const double a = std::sqrt(s * s + c * c);
+  const double a3 = a * a * a;
+  const double b = WGS_1_5_E2 * s * c * c * ((bigP * s - s * c) * a - WGS_E2 * s * c);
+  const double d = s * a3 + WGS_E2 * s * s * s;
+  const double f = bigP * a3 - WGS_E2 * c * c * c;
+  cn = f * f - b * c;
+  sn = d * f - b * s;
+  cc = WGS_EC * cn;
+}
+
+}
+
+void CoordinateConverter::setLocalToEarthMatrix(double latitude, double longitude, LocalLevelFrame frame,
+                                                double m[][3])
+{
+  fillLocalToEarthMatrix(std::sin(latitude), std::cos(latitude), std::sin(longitude), std::cos(longitude), frame, m);
+}
+
+void CoordinateConverter::setLocalToEarthMatrix(const Vec3& up, LocalLevelFrame frame, double m[][3])
+{
+  const double cLat = std::sqrt(up[0] * up[0] + up[1] * up[1]);
+  if (cLat > 0.0)
+    fillLocalToEarthMatrix(up[2], cLat, up[1] / cLat, up[0] / cLat, frame, m);
+  else
+    fillLocalToEarthMatrix(up[2], 0.0, 0.0, 1.0, frame, m);
+}
+
+
 void CoordinateConverter::convertGeodeticPosToEcef(const Vec3& lla, Vec3& ecef, double semiMajorAxis,
                                                    double eccentricitySquared)
 {
@@ -344,6 +387,33 @@ void CoordinateConverter::convertGeodeticPosToEcef(const Vec3& lla, Vec3& ecef, 
   const double lon = lla[1];
   ecef.set((n + h) * cLat * std::cos(lon), (n + h) * cLat * std::sin(lon),
            ((1.0 - eccentricitySquared) * n + h) * sLat);
+}
+
+
+int CoordinateConverter::convertEcefToGeodeticNormal(const Vec3& ecef, Vec3& up)
+{
+  const double x = ecef[0];
+  const double y = ecef[1];
+  const double z = ecef[2];
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+    return 1;
+  const double p = std::sqrt(x * x + y * y);
+  if (p == 0.0)
+  {
+    // On the polar axis (the centre counts as the north pole).
+    up.set(0.0, 0.0, z < 0.0 ? -1.0 : 1.0);
+    return 0;
+  }
+  const LatitudeTangent tangent(p, std::fabs(z));
+  const double length = std::sqrt(tangent.sn * tangent.sn + tangent.cc * tangent.cc);
+  if (tangent.cn == 0.0 || !std::isfinite(length) || length == 0.0)
+    return 1;
+  // The latitude's magnitude is atan(sn / cc), whose cosine is positive.
+  const double sign = (z > 0.0 ? 1.0 : z < 0.0 ? -1.0 : 0.0) * (tangent.cc < 0.0 ? -1.0 : 1.0);
+  const double sLat = sign * tangent.sn / length;
+  const double cLat = std::fabs(tangent.cc) / length;
+  up.set(cLat * x / p, cLat * y / p, sLat);
+  return 0;
 }
 
 int CoordinateConverter::convertEcefToGeodeticPos(const Vec3& ecef, Vec3& lla)
@@ -370,20 +440,12 @@ int CoordinateConverter::convertEcefToGeodeticPos(const Vec3& ecef, Vec3& lla)
     return 0;
   }
 
-  // Closed form with one Halley-type correction of the reduced latitude.
   const double p = std::sqrt(x * x + y * y);
-  const double bigP = p / WGS_A;
   const double absZ = std::fabs(z);
-  const double s = WGS_EC * absZ / WGS_A;
-  const double c = WGS_ONE_MINUS_E2 * bigP;
-  const double a = std::sqrt(s * s + c * c);
-  const double a3 = a * a * a;
-  const double b = WGS_1_5_E2 * s * c * c * ((bigP * s - s * c) * a - WGS_E2 * s * c);
-  const double d = s * a3 + WGS_E2 * s * s * s;
-  const double f = bigP * a3 - WGS_E2 * c * c * c;
-  const double cn = f * f - b * c;
-  const double sn = d * f - b * s;
-  const double cc = WGS_EC * cn;
+  const LatitudeTangent tangent(p, absZ);
+  const double cn = tangent.cn;
+  const double sn = tangent.sn;
+  const double cc = tangent.cc;
   const double sign = z > 0.0 ? 1.0 : z < 0.0 ? -1.0 : 0.0;
   const double lat = sign * std::atan(sn / cc);
   const double alt = (p * cc + absZ * sn - WGS_B * std::sqrt(cn * cn + sn * sn)) / std::sqrt(sn * sn + cc * cc);
@@ -458,7 +520,13 @@ void CoordinateConverter::convertGeodeticOriToEcef(const Vec3& lla, const Vec3& 
 {
   double m[3][3];
   setLocalToEarthMatrix(lla[0], lla[1], frame, m);
-  ecefOrientation = turnOrientation(llaOrientation, m, false);
+  convertGeodeticOriToEcef(m, llaOrientation, ecefOrientation);
+}
+
+void CoordinateConverter::convertGeodeticOriToEcef(const double localToEarth[][3], const Vec3& llaOrientation,
+                                                   Vec3& ecefOrientation)
+{
+  ecefOrientation = turnOrientation(llaOrientation, localToEarth, false);
 }
 
 // ---------------------------------------------------------------------------

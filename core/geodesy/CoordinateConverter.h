@@ -93,6 +93,9 @@ public:
   /// Fills m with the local axes of frame at (latitude, longitude) as rows in ECEF
   /// axes: m takes ECEF vectors into local components, m^T local components into ECEF.
   static void setLocalToEarthMatrix(double latitude, double longitude, LocalLevelFrame frame, double m[][3]);
+  /// The same at the position whose ellipsoid normal is the unit vector `up`, (cos latitude cos longitude,
+  /// cos latitude sin longitude, sin latitude), without the angles; longitude 0 on the axis.
+  static void setLocalToEarthMatrix(const Vec3& up, LocalLevelFrame frame, double m[][3]);
 
   /// Geodetic (rad, rad, m) to ECEF (m) on the ellipsoid of semiMajorAxis and eccentricitySquared; no range check.
   static void convertGeodeticPosToEcef(const Vec3& lla, Vec3& ecef, double semiMajorAxis = WGS_A,
@@ -100,6 +103,9 @@ public:
   /// ECEF (m) to geodetic (rad, rad, m) on WGS-84. Returns 1, lla untouched, when lla is the same
   /// object as ecef, the input is not finite or the closed form degenerates (deep inside the earth).
   static int convertEcefToGeodeticPos(const Vec3& ecef, Vec3& lla);
+  /// The unit normal of the ellipsoid at the geodetic latitude and longitude of an ECEF point, by the same
+  /// closed form without the angles. Returns 1, up untouched, where convertEcefToGeodeticPos does.
+  static int convertEcefToGeodeticNormal(const Vec3& ecef, Vec3& up);
 
   /// LLA coordinate to ECEF; frame is the local level the input orientation is given against.
   static int convertGeodeticToEcef(const Coordinate& input, Coordinate& output,
@@ -120,6 +126,9 @@ public:
   /// Orientation against the local level frame at lla to an ECEF orientation.
   static void convertGeodeticOriToEcef(const Vec3& lla, const Vec3& llaOrientation, Vec3& ecefOrientation,
                                        LocalLevelFrame frame = LOCAL_LEVEL_FRAME_NED);
+  /// The same with the local level given by a matrix of setLocalToEarthMatrix.
+  static void convertGeodeticOriToEcef(const double localToEarth[][3], const Vec3& llaOrientation,
+                                       Vec3& ecefOrientation);
 
   /// out = (in1, in0, -in2): NED <-> ENU axes; out may be in.
   static void swapNedEnu(const Vec3& in, Vec3& out);

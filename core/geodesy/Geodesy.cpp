@@ -247,6 +247,12 @@ bool hasUniqueGeodeticPos(const Vec3& ecef)
   // The evolute of the meridian ellipse is the astroid (a p / c)^(2/3) + (b z / c)^(2/3) = 1 with
   // c = a^2 - b^2; a point outside it is the foot of exactly one normal.
   const double c = WGS_A2 - WGS_B2;
+  // The astroid lies within c / a of the axis and c / b of the equatorial plane: a point twice as far out
+  // on either is outside it, without the roots.
+  const double axisBound = 2.0 * c / WGS_A;
+  const double planeBound = 2.0 * c / WGS_B;
+  if (std::fabs(ecef[2]) > planeBound || std::fabs(ecef[0]) > axisBound || std::fabs(ecef[1]) > axisBound)
+    return true;
   const double p = std::hypot(ecef[0], ecef[1]);
   return std::cbrt(WGS_A * p * WGS_A * p / (c * c)) + std::cbrt(WGS_B * ecef[2] * WGS_B * ecef[2] / (c * c)) >= 1.0;
 }

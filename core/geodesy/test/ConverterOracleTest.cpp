@@ -144,6 +144,55 @@ TEST(ConverterOracleTest, LocalLevelMatricesMatchLocalCartesian)
   EXPECT_LT(difference.value(), 1e-15);
 }
 
+// The ellipsoid normal of an ECEF point, found without its angles, is the up axis of GeographicLib's local
+// level, and the local level matrices made from it are GeographicLib's; on the axis the normal is the axis,
+// and a point the geodetic conversion refuses has none.
+TEST(ConverterOracleTest, NormalOfAPointMatchesLocalCartesian)
+{
+  Worst normal("ellipsoid normal of an ECEF point (unitless)");
+  Worst matrix("local level matrices from the normal (unitless)");
+  for (const Vec3& lla : randomPositions(505))
+  {
+    double x, y, z;
+    std::vector<double> m(9);
+    converterEllipsoid().Forward(lla[0] * RAD2DEG, lla[1] * RAD2DEG, lla[2], x, y, z, m);
+    Vec3 up;
+    ASSERT_EQ(0, CoordinateConverter::convertEcefToGeodeticNormal(Vec3(x, y, z), up));
+    double enu[3][3];
+    double ned[3][3];
+    CoordinateConverter::setLocalToEarthMatrix(up, LOCAL_LEVEL_FRAME_ENU, enu);
+    CoordinateConverter::setLocalToEarthMatrix(up, LOCAL_LEVEL_FRAME_NED, ned);
+    for (int i = 0; i < 3; ++i)
+    {
+      normal.add(up[i] - m[3 * i + 2]);
+      for (int axis = 0; axis < 3; ++axis)
+      {
+        matrix.add(enu[axis][i] - m[3 * i + axis]);
+        const double nedFromEnu = axis == 0 ? m[3 * i + 1] : axis == 1 ? m[3 * i] : -m[3 * i + 2];
+        matrix.add(ned[axis][i] - nedFromEnu);
+      }
+    }
+  }
+  EXPECT_LT(normal.value(), 4e-11);
+  EXPECT_LT(matrix.value(), 4e-11);
+
+  Vec3 up(7.0, 7.0, 7.0);
+  ASSERT_EQ(0, CoordinateConverter::convertEcefToGeodeticNormal(Vec3(0.0, 0.0, -WGS_B), up));
+  EXPECT_EQ(0.0, up[0]);
+  EXPECT_EQ(0.0, up[1]);
+  EXPECT_EQ(-1.0, up[2]);
+  double fromNormal[3][3];
+  double fromAngles[3][3];
+  CoordinateConverter::setLocalToEarthMatrix(up, LOCAL_LEVEL_FRAME_NED, fromNormal);
+  CoordinateConverter::setLocalToEarthMatrix(-HALF_PI, 0.0, LOCAL_LEVEL_FRAME_NED, fromAngles);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      EXPECT_NEAR(fromAngles[row][column], fromNormal[row][column], 1e-16) << row << " " << column;
+  Vec3 refused(7.0, 7.0, 7.0);
+  EXPECT_EQ(1, CoordinateConverter::convertEcefToGeodeticNormal(Vec3(std::nan(""), 1.0, 1.0), refused));
+  EXPECT_EQ(7.0, refused[0]);
+}
+
 TEST(ConverterOracleTest, TangentPlaneMatchesLocalCartesian)
 {
   Worst forward("LLA to XEAST within 100 km (m)");

@@ -19,30 +19,33 @@ namespace kelData {
 /// for a constant acceleration in any direction, whose path the cubic is, and
 /// t / 12 to t / 6 of the difference for a turn by t radians, with or without a
 /// change of speed. The velocities agree where:
-/// - their mean misses the rate by no more than CHANGE_AGREEMENT, a fifth, of
+/// - they are not both within VELOCITY_NOISE, 0.1 m/s, of rest, what a receiver
+///   at rest reports: such velocities are noise, and over a long span the cubic
+///   would swing by their size times the span (8.5 m off a rest reported 2 m
+///   apart 600 s later at 0.05 m/s either way), where the surface path stays
+///   between the two points. A take-off from or a stop to a rest reported so is
+///   followed, as the other velocity is not noise.
+/// - their mean misses the rate by no more than CHANGE_AGREEMENT, a third, of
 ///   their difference plus VELOCITY_AGREEMENT, 1e-5, of the rate (for the
-///   rounding of single-precision velocities). This takes turns of up to about
-///   120 degrees at a constant speed and 90 degrees while the speed doubles,
-///   and an orbit at 60 s (a miss of 0.5 % of the difference). Velocities
-///   derived from the previous point miss by exactly half their difference, so
-///   they pass only where they differ by under 3.3e-5 of the rate, a track
-///   along the ground in legs of under 200 m, where their cubic stays within
-///   2 mm of the surface path; velocities in other units or another frame miss
-///   by about their error, which near a straight track is far more than their
-///   difference.
-/// - neither goes against the displacement by more than VELOCITY_NOISE, 0.1 m/s,
-///   what a receiver at rest reports, so that the cubic goes forward along the
-///   chord: a take-off from a rest reported as -0.05 m/s is followed, where
-///   velocities agreeing only as three times the rate at one point and its
-///   reverse at the other would run the path 12.5 % of the chord past the
-///   second point and back.
-/// - the part of their difference across the displacement is at most
-///   VELOCITY_SPREAD, pi, times the rate: a turn by t at a constant speed gives
-///   t, a half turn pi. The cubic then swings off the chord by at most pi / 8
-///   of its length, and velocities across the track at thousands of metres a
-///   second, opposite ways, are refused though their mean agrees. At rest every
-///   part of the difference is across, so a platform at rest stays where it is
-///   whatever noise its velocities carry.
+///   rounding of single-precision velocities). This takes turns at a constant
+///   speed up to the half turn (a miss of 1 / pi of the difference), 90 degrees
+///   while the speed doubles, an orbit at 60 s (a miss of 0.5 % of the
+///   difference), and a reversal through a stop at a constant acceleration in
+///   any direction (no miss), which goes on past a point and comes back to it.
+///   Velocities derived from the previous point miss by exactly half their
+///   difference, so they pass only where they differ by under 3.3e-5 of the
+///   rate, a track along the ground in legs of under 200 m, where their cubic
+///   stays within 2 mm of the surface path; velocities in other units or
+///   another frame miss by about their error, which near a straight track is
+///   far more than their difference.
+/// - the part of their difference across the line of the motion (that of the
+///   displacement, or without one that of their difference, along which a
+///   platform reverses through a stop to where it was) is at most
+///   VELOCITY_SPREAD, pi, times the rate, beside VELOCITY_AGREEMENT of the
+///   difference: a turn by t at a constant speed gives t, a half turn pi. The
+///   cubic then swings off the chord by at most pi / 8 of its length, and
+///   velocities across the track at thousands of metres a second, opposite
+///   ways, are refused though their mean agrees.
 /// Against closed-form motions sampled at every second the cubic stays within
 /// 2e-5 m of the true position and 2e-5 m/s of the true velocity for a constant
 /// acceleration (from rest to 80 m/s over 30 s, 10 to 290 m/s over 10 s, across
@@ -52,7 +55,10 @@ namespace kelData {
 /// the surface path's linear timing is 300, 350, 62, 67, 86, 300 and 75 m off.
 /// A steady 30 degree turn slowing from 250 to 150 m/s over 20 s is followed
 /// within 4.5 m, the cubic's own error dt^4 |d4x/dt4| / 384, where the surface
-/// path is 358 m off.
+/// path is 358 m off; turns of 150 and 180 degrees at 5 m/s over 60 s within
+/// 12.5 and 20.5 m, where it is 85 and 95 m off. A ship reversing through a stop
+/// at a constant acceleration (5 m/s ahead to 5 or 3 m/s astern over 60 s) is
+/// followed within 3e-6 m, where the surface path is 75 and 60 m off.
 /// Otherwise the position turns along the great circle of the two ellipsoid
 /// normals with the height above the ellipsoid linear, and the velocity is
 /// blended linearly. Only where a position is unset or has no one geodetic
@@ -92,11 +98,12 @@ class LinearInterpolator : public Interpolator
 public:
   /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
   /// fraction of their difference, beside VELOCITY_AGREEMENT, for the position to follow the cubic.
-  static constexpr double CHANGE_AGREEMENT = 0.2;
+  static constexpr double CHANGE_AGREEMENT = 1.0 / 3.0;
   /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
   /// fraction of that rate, beside CHANGE_AGREEMENT, for the position to follow the cubic.
   static constexpr double VELOCITY_AGREEMENT = 1e-5;
-  /// How fast (m/s) either velocity may go against the displacement for the position to follow the cubic.
+  /// The speed (m/s) up to which a velocity is a rest's noise: where both are, the position does not
+  /// follow the cubic.
   static constexpr double VELOCITY_NOISE = 0.1;
   /// How far the parts of two updates' velocities across their displacement may lie from each other, as
   /// a fraction of the rate of that displacement, for the position to follow the cubic.

@@ -169,7 +169,15 @@ struct PlatformPair : public InterpolationState
 
   const PlatformUpdate* prev;
   const PlatformUpdate* next;
+  /// The result this pair last filled, which holds the fields copied from the update before: a frame
+  /// between the same two updates into the same result sets only what it interpolates.
+  const PlatformUpdate* filled = nullptr;
   Path path = Path::STRAIGHT;
+  /// The velocities of both updates, read once for every frame between them that blends them linearly;
+  /// a component unset in either is not `velocitySet`.
+  double prevVelocity[3];
+  double nextVelocity[3];
+  bool velocitySet[3];
   /// Seconds from the update before to the update after.
   double span;
   /// The geodetic positions, where both updates have one.
@@ -187,31 +195,41 @@ struct PlatformPair : public InterpolationState
 };
 
 /// Whether the two updates' velocities agree with their displacement b - a over the span as those of
-/// a smooth motion do: their mean misses the rate (b - a) / span by no more than CHANGE_AGREEMENT of
-/// their difference and VELOCITY_AGREEMENT of the rate, neither goes against the displacement by more
-/// than VELOCITY_NOISE, and the parts of their difference across it stay within VELOCITY_SPREAD of the
-/// rate.
+/// a smooth motion do: they are not both within VELOCITY_NOISE of rest, their mean misses the rate
+/// (b - a) / span by no more than CHANGE_AGREEMENT of their difference and VELOCITY_AGREEMENT of the rate,
+/// and the part of their difference across the line of the motion stays within VELOCITY_SPREAD of the
+/// rate (and VELOCITY_AGREEMENT of the difference, for the rounding of single-precision velocities).
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
   if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
     return false;
-  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
-  const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 before = velocityOf(prev);
   const kelCore::Vec3 after = velocityOf(next);
+  if (kelCore::v3Length(before) <= LinearInterpolator::VELOCITY_NOISE &&
+      kelCore::v3Length(after) <= LinearInterpolator::VELOCITY_NOISE)
+    return false;
+  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
+  const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 change = after - before;
-  // Without a displacement every part of the change is across it.
-  const kelCore::Vec3 direction = kelCore::v3Unit(rate);
+  const double changeLength = kelCore::v3Length(change);
+  // The line of the motion is that of the displacement; without one, that of the change, along which a
+  // platform reverses through a stop back to where it was.
+  const kelCore::Vec3 direction = kelCore::v3Unit(speed > 0.0 ? rate : change);
   const kelCore::Vec3 across = change - direction * kelCore::v3Dot(change, direction);
   return kelCore::v3Length((before + after) * 0.5 - rate) <=
-           LinearInterpolator::CHANGE_AGREEMENT * kelCore::v3Length(change) + LinearInterpolator::VELOCITY_AGREEMENT * speed &&
-         kelCore::v3Dot(before, direction) >= -LinearInterpolator::VELOCITY_NOISE &&
-         kelCore::v3Dot(after, direction) >= -LinearInterpolator::VELOCITY_NOISE &&
-         kelCore::v3Length(across) <= LinearInterpolator::VELOCITY_SPREAD * speed;
+           LinearInterpolator::CHANGE_AGREEMENT * changeLength + LinearInterpolator::VELOCITY_AGREEMENT * speed &&
+         kelCore::v3Length(across) <=
+           LinearInterpolator::VELOCITY_SPREAD * speed + LinearInterpolator::VELOCITY_AGREEMENT * changeLength;
 }
 
 PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)
-  : prev(&before), next(&after), span(after.time() - before.time())
+  : prev(&before), next(&after),
+    prevVelocity{before.vx(), before.vy(), before.vz()},
+    nextVelocity{after.vx(), after.vy(), after.vz()},
+    velocitySet{before.vx() != UNSET_FLOAT && after.vx() != UNSET_FLOAT,
+                before.vy() != UNSET_FLOAT && after.vy() != UNSET_FLOAT,
+                before.vz() != UNSET_FLOAT && after.vz() != UNSET_FLOAT},
+    span(after.time() - before.time())
 {
   if (!hasPosition(before) || !hasPosition(after))
     return;
@@ -262,29 +280,47 @@ void blendCubic(const PlatformPair& pair, double f, PlatformUpdate* result)
   result->set_vz(static_cast<float>(velocity[2]));
 }
 
-/// The geodetic position at fraction f along the surface path: the normal turned from the one
-/// before towards the one after along their great circle, the height linear.
-kelCore::Vec3 surfacePosition(const PlatformPair& pair, double f)
+/// The velocity at fraction f of the span blended linearly, component by component.
+void blendVelocity(const PlatformPair& pair, double f, PlatformUpdate* result)
+{
+  float velocity[3];
+  for (int i = 0; i < 3; ++i)
+    velocity[i] = pair.velocitySet[i] ? static_cast<float>(lerp(pair.prevVelocity[i], pair.nextVelocity[i], f)) : UNSET_FLOAT;
+  result->set_vx(velocity[0]);
+  result->set_vy(velocity[1]);
+  result->set_vz(velocity[2]);
+}
+
+/// The normal at fraction f along the surface path: turned from the one before towards the one after
+/// along their great circle.
+kelCore::Vec3 surfaceNormal(const PlatformPair& pair, double f)
 {
   // Below about 1e-8 rad (6 cm on the ground) the chord of the normals is their arc.
-  const kelCore::Vec3 normal = pair.angle < 1e-8
+  return pair.angle < 1e-8
     ? pair.prevNormal + (pair.nextNormal - pair.prevNormal) * f
     : (pair.prevNormal * std::sin((1.0 - f) * pair.angle) + pair.nextNormal * std::sin(f * pair.angle)) / pair.sinAngle;
+}
+
+/// The geodetic position at fraction f along the surface path: on the normal `normal` there, the height linear.
+kelCore::Vec3 surfacePosition(const PlatformPair& pair, const kelCore::Vec3& normal, double f)
+{
   return kelCore::Vec3(std::atan2(normal[2], std::hypot(normal[0], normal[1])), std::atan2(normal[1], normal[0]),
                        lerp(pair.prevLla[2], pair.nextLla[2], f));
 }
 
 /// Blends the orientation against the local level: the heading, pitch and roll of each update at
 /// its own position are blended (the heading the short way) and taken back to earth-centred angles
-/// at the blended position `lla`. The earth-centred angles of a level platform change together as
-/// its heading turns, so blending them one by one would tilt it between two level points.
-void blendLevelOrientation(const PlatformPair& pair, const kelCore::Vec3& lla, double f, PlatformUpdate* result)
+/// at the blended position, whose ellipsoid normal is `up`. The earth-centred angles of a level platform
+/// change together as its heading turns, so blending them one by one would tilt it between two level points.
+void blendLevelOrientation(const PlatformPair& pair, const kelCore::Vec3& up, double f, PlatformUpdate* result)
 {
   const kelCore::Vec3 level(blend(Blend::HEADING, pair.prevLevel[0], pair.nextLevel[0], f),
                             blend(Blend::SIGNED_ANGLE, pair.prevLevel[1], pair.nextLevel[1], f),
                             blend(Blend::SIGNED_ANGLE, pair.prevLevel[2], pair.nextLevel[2], f));
+  double localToEarth[3][3];
+  kelCore::CoordinateConverter::setLocalToEarthMatrix(up, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth);
   kelCore::Vec3 ecef;
-  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, level, ecef);
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(localToEarth, level, ecef);
   result->set_psi(static_cast<float>(ecef[0]));
   result->set_theta(static_cast<float>(ecef[1]));
   result->set_phi(static_cast<float>(ecef[2]));
@@ -313,22 +349,27 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     { &PlatformUpdate::theta, &PlatformUpdate::set_theta, Blend::SIGNED_ANGLE },
     { &PlatformUpdate::phi, &PlatformUpdate::set_phi, Blend::SIGNED_ANGLE },
   };
-  static const PlatformComponent<float> VELOCITY[] = {
-    { &PlatformUpdate::vx, &PlatformUpdate::set_vx, Blend::LINEAR },
-    { &PlatformUpdate::vy, &PlatformUpdate::set_vy, Blend::LINEAR },
-    { &PlatformUpdate::vz, &PlatformUpdate::set_vz, Blend::LINEAR },
-  };
   auto* pair = dynamic_cast<PlatformPair*>(kept.get());
   if (pair == nullptr || pair->prev != &prev || pair->next != &next)
   {
     kept = std::make_unique<PlatformPair>(prev, next);
     pair = static_cast<PlatformPair*>(kept.get());
   }
-  const double f = begin(time, prev, next, result);
+  double f;
+  if (pair->filled == result)
+  {
+    result->set_time(time);
+    f = fractionAt(time, prev.time(), next.time());
+  }
+  else
+  {
+    f = begin(time, prev, next, result);
+    pair->filled = result;
+  }
 
-  // The geodetic position of the result, where the path gives it or it has one.
-  kelCore::Vec3 lla;
-  bool llaKnown = false;
+  // The ellipsoid normal at the result's position, where the path gives it or the position has one.
+  kelCore::Vec3 up;
+  bool upKnown = false;
   switch (pair->path)
   {
   case PlatformPair::Path::CUBIC:
@@ -336,25 +377,31 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     break;
   case PlatformPair::Path::SURFACE:
   {
-    lla = surfacePosition(*pair, f);
-    llaKnown = true;
+    const kelCore::Vec3 normal = surfaceNormal(*pair, f);
+    up = kelCore::v3Unit(normal);
+    upKnown = true;
+    const kelCore::Vec3 lla = surfacePosition(*pair, normal, f);
     kelCore::Vec3 ecef;
     kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
     result->set_x(ecef[0]);
     result->set_y(ecef[1]);
     result->set_z(ecef[2]);
-    blendComponents(VELOCITY, prev, next, f, result);
+    blendVelocity(*pair, f, result);
     break;
   }
   case PlatformPair::Path::STRAIGHT:
     blendComponents(POSITION, prev, next, f, result);
-    blendComponents(VELOCITY, prev, next, f, result);
+    blendVelocity(*pair, f, result);
     break;
   }
-  if (pair->levelKnown && !llaKnown)
-    llaKnown = geodeticPosition(positionOf(*result), &lla);
-  if (pair->levelKnown && llaKnown)
-    blendLevelOrientation(*pair, lla, f, result);
+  if (pair->levelKnown && !upKnown)
+  {
+    const kelCore::Vec3 position = positionOf(*result);
+    upKnown = kelCore::hasUniqueGeodeticPos(position) &&
+      kelCore::CoordinateConverter::convertEcefToGeodeticNormal(position, up) == 0;
+  }
+  if (pair->levelKnown && upKnown)
+    blendLevelOrientation(*pair, up, f, result);
   else
     blendComponents(ORIENTATION, prev, next, f, result);
   return true;

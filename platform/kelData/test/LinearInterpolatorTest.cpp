@@ -220,14 +220,15 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   // rate to within a fraction of their difference.
   const kelCore::Vec3 north(0.0, 0.0, 2000.0);
   const kelCore::Vec3 south(0.0, 0.0, -2000.0);
-  // Velocities apart across the chord by the rate whose mean runs ahead of it by 0.19 and 0.21 of their
+  // Velocities apart across the chord by the rate whose mean runs ahead of it by 0.32 and 0.34 of their
   // difference, either side of CHANGE_AGREEMENT (and VELOCITY_AGREEMENT of the rate).
-  const kelCore::Vec3 leftClose = rate + across * 0.5 + ahead * (0.19 * kelCore::v3Length(rate));
-  const kelCore::Vec3 rightClose = rate - across * 0.5 + ahead * (0.19 * kelCore::v3Length(rate));
-  const kelCore::Vec3 leftFar = rate + across * 0.5 + ahead * (0.21 * kelCore::v3Length(rate));
-  const kelCore::Vec3 rightFar = rate - across * 0.5 + ahead * (0.21 * kelCore::v3Length(rate));
+  const kelCore::Vec3 leftClose = rate + across * 0.5 + ahead * (0.32 * kelCore::v3Length(rate));
+  const kelCore::Vec3 rightClose = rate - across * 0.5 + ahead * (0.32 * kelCore::v3Length(rate));
+  const kelCore::Vec3 leftFar = rate + across * 0.5 + ahead * (0.34 * kelCore::v3Length(rate));
+  const kelCore::Vec3 rightFar = rate - across * 0.5 + ahead * (0.34 * kelCore::v3Length(rate));
   // Velocities whose mean is the rate, one of them against the displacement by 0.09 m/s, within the noise
-  // of a velocity at rest, or by 0.28 m/s (1 % of the rate), beyond it.
+  // of a velocity at rest, or by 0.28 m/s (1 % of the rate), beyond it: a reversal through a stop at a
+  // constant acceleration, as from three times the rate to its reverse.
   const kelCore::Vec3 noisyRest = ahead * -0.09;
   const kelCore::Vec3 catchingUpOnNoise = rate * 2.0 + ahead * 0.09;
   const kelCore::Vec3 backing = rate * -0.01;
@@ -246,7 +247,7 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "velocities against the displacement", &reversed, &reversed },
     { "velocities from the previous points", &lagging, &rate },
     { "velocities from the previous points of a track that turns less", &laggingLess, &rate },
-    { "velocities that agree with the displacement only on average", &tripled, &reversed },
+    { "a reversal at a constant acceleration, from three times the rate to its reverse", &tripled, &reversed, true },
     { "velocities across the track at 2000 m/s", &north, &north },
     { "velocities across the track at 2000 m/s, opposite ways", &north, &south },
     { "velocities a little apart across the chord", &leftSlightly, &rightSlightly, true },
@@ -255,7 +256,7 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "a mean just close enough to the rate", &leftClose, &rightClose, true },
     { "a mean just too far from the rate", &leftFar, &rightFar },
     { "a velocity against the displacement within the noise", &noisyRest, &catchingUpOnNoise, true },
-    { "a velocity against the displacement beyond the noise", &backing, &catchingUp },
+    { "a velocity against the displacement beyond the noise", &backing, &catchingUp, true },
   };
   LinearInterpolator interpolator;
   for (const auto& c : cases)
@@ -447,7 +448,11 @@ Motion constantAcceleration(const kelCore::Vec3& fromVelocity, const kelCore::Ve
 // a rest whose velocity a receiver reports with a few cm/s of noise, follow the cubic over their
 // velocities (the surface path's linear timing is 28 to 358 m off). A steady turn lies off the cubic by the
 // cubic's own error, dt^4 |d4x/dt4| / 384 at most: 4.5 m for the sharpest, 0.2 m or less for the others.
-// A platform at rest stays at rest, whatever noise its velocities carry.
+// A platform at rest stays at rest, whatever noise its velocities carry, and between two points apart by a
+// receiver's noise it stays between them, where the cubic over velocities of 0.05 m/s either way swings 8.5 m
+// out. A ship reversing through a stop at a constant acceleration is followed exactly (the surface path is 10
+// to 75 m off), and a turn at a constant speed up to the half turn by the cubic's own error (the surface path
+// is 85 to 95 m off a turn of 150 or 180 degrees at 5 m/s over 60 s).
 TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
 {
   const kelCore::Vec3 still(0.0, 0.0, 0.0);
@@ -459,6 +464,7 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
     kelCore::Vec3 fromNoise;    ///< added to the true velocity at the start, m/s east, north, up
     kelCore::Vec3 toNoise;      ///< at the end
     double tolerance;           ///< m
+    kelCore::Vec3 toDrift = kelCore::Vec3(0.0, 0.0, 0.0);  ///< added to the true position at the end, m
   } cases[] = {
     { "a 5 degree turn speeding up from 200 to 250 m/s", steadyTurn(200.0, 250.0, 5.0, 10.0, 0.0), 10.0, still, still, 0.1 },
     { "a 30 degree turn slowing from 250 to 150 m/s", steadyTurn(250.0, 150.0, 30.0, 20.0, 0.0), 20.0, still, still, 5.0 },
@@ -479,6 +485,17 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
       kelCore::Vec3(-0.05, 0.0, 0.0), 1.0 },
     { "a rest with noise", steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.03, -0.04, 0.01),
       kelCore::Vec3(-0.02, 0.05, -0.03), 1.0 },
+    { "a rest reported 2 m apart, with velocities of 0.05 m/s either way along the two points",
+      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.05, 0.0, 0.0), kelCore::Vec3(-0.05, 0.0, 0.0), 2.0,
+      kelCore::Vec3(2.0, 0.0, 0.0) },
+    { "a ship reversing through a stop, from 5 m/s ahead to 5 m/s astern over 60 s",
+      constantAcceleration(kelCore::Vec3(5.0, 0.0, 0.0), kelCore::Vec3(-10.0 / 60.0, 0.0, 0.0)), 60.0, still, still, 0.01 },
+    { "a car reversing through a stop, from 5 m/s ahead to 5 m/s astern over 8 s",
+      constantAcceleration(kelCore::Vec3(0.0, 5.0, 0.0), kelCore::Vec3(0.0, -10.0 / 8.0, 0.0)), 8.0, still, still, 0.01 },
+    { "a ship backing, from 5 m/s ahead to 3 m/s astern over 60 s",
+      constantAcceleration(kelCore::Vec3(5.0, 0.0, 0.0), kelCore::Vec3(-8.0 / 60.0, 0.0, 0.0)), 60.0, still, still, 0.01 },
+    { "a 150 degree turn at 5 m/s", steadyTurn(5.0, 5.0, 150.0, 60.0, 0.0), 60.0, still, still, 13.0 },
+    { "a half turn at 5 m/s", steadyTurn(5.0, 5.0, 180.0, 60.0, 0.0), 60.0, still, still, 21.0 },
   };
   LinearInterpolator interpolator;
   const PlatformUpdate start = levelAt(0.0, 43.6, 1.37, 90.0);
@@ -506,7 +523,11 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
       return update;
     };
     const PlatformUpdate prev = updateAt(0.0, c.fromNoise);
-    const PlatformUpdate next = updateAt(c.span, c.toNoise);
+    PlatformUpdate next = updateAt(c.span, c.toNoise);
+    const kelCore::Vec3 drifted = positionOf(next) + earthFixed(c.toDrift);
+    next.set_x(drifted[0]);
+    next.set_y(drifted[1]);
+    next.set_z(drifted[2]);
     double largestError = 0.0;
     for (double t = 1.0; t < c.span; t += 1.0)
     {

@@ -29,8 +29,11 @@ namespace FileWriterLib
  * the digits the store holds of it: lengths to the micrometre, geodetic degrees to 1e-8, angles to 1e-4
  * degrees, velocities to six significant digits of the speed, so that round values come back round and an
  * export read back exports the same numbers; the velocity the store holds is written with the point's angles,
- * which come before it on the line, a rest's zero included (a point without angles is written without its
- * velocity, and (-1, -1, -1), the line's "no velocity", is never written).
+ * which come before it on the line, a rest's zero included. A point that has a velocity and no angles (the
+ * first point of a track given without attitude, or every point of one when orientations are not generated)
+ * is written with the angles the host shows for it, the velocity's heading and pitch against the local level
+ * in the export's system, roll 0 (heading and pitch 0 at rest), so that its velocity is kept; (-1, -1, -1),
+ * the line's "no velocity", is never written.
  * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
  * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
  */

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/geodesy/CalculateRelAng.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -63,22 +64,51 @@ int velocityDecimals(double speed)
   return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
 }
 
+/// Gives a coordinate with a velocity the orientation that the velocity's heading and pitch against the local
+/// level make, roll 0, in the coordinate's own system (through `converter`, set to its frame). Where it cannot be
+/// taken to geodetic and back, it stays without.
+void setFlightPathOrientation(const kelCore::CoordinateConverter& converter, kelCore::Coordinate& coordinate)
+{
+  const kelCore::CoordinateSystem system = coordinate.coordinateSystem();
+  kelCore::Coordinate geodetic;
+  if (system == kelCore::COORD_SYS_LLA)
+    geodetic = coordinate;
+  else if (converter.convert(coordinate, geodetic, kelCore::COORD_SYS_LLA) != 0)
+    return;
+  kelCore::Vec3 angles;
+  kelCore::calculateFlightPathAngles(geodetic.velocity(), angles);
+  geodetic.setOrientation(angles);
+  kelCore::Coordinate shown;
+  if (system == kelCore::COORD_SYS_LLA)
+    shown = geodetic;
+  else if (converter.convert(geodetic, shown, system) != 0)
+    return;
+  coordinate.setOrientation(shown.orientation());
+}
+
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
-  kelCore::Coordinate coordinate;
-  if (system == frame.coordSystem)
-    coordinate = coreCoordinate(point);
-  else
+  kelCore::Coordinate coordinate = coreCoordinate(point);
+  // The line holds a velocity only after angles: a point without angles is written with those the host
+  // shows for it, the velocity's heading and pitch, so that its velocity, a rest's zero included, is kept.
+  const bool anglesShown = coordinate.hasVelocity() && !coordinate.hasOrientation();
+  if (system != frame.coordSystem || anglesShown)
   {
     // Every point carries its own frame, so the converter is set for each.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
-    converter_.convert(coreCoordinate(point), coordinate, coreCoordinateSystem(system));
   }
+  if (system != frame.coordSystem)
+  {
+    const kelCore::Coordinate given = coordinate;
+    converter_.convert(given, coordinate, coreCoordinateSystem(system));
+  }
+  if (anglesShown)
+    setFlightPathOrientation(converter_, coordinate);
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();
   const kelCore::Vec3& velocity = coordinate.velocity();

@@ -638,8 +638,9 @@ TEST(AsiOrientationOffsetTest, APlatformsOrientationOffsetReadsBackAsItWas)
 }
 
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track
-// given without orientation is stored, written and read back without one, in every export system.
-TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsTheyWere)
+// given without orientation is stored without one and written, in every export system, with the velocities the
+// store holds for it after the angles the host shows for them, which the read-back keeps.
+TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrientationWithItsVelocities)
 {
   kelTest::ScratchDirectory scratch;
   const std::vector<DOVeri::PICoordSystem_t> systems = {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
@@ -685,7 +686,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
       ASSERT_EQ(0, writer.write(options));
       original = ScenarioContent();
     }
-    // Each data line ends after its position: keyword, id, time and three coordinates.
+    // Each data line holds keyword, id, time, three coordinates, three angles and three velocities.
     std::ifstream in(target);
     int dataLines = 0;
     for (std::string line; std::getline(in, line);)
@@ -694,7 +695,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
         continue;
       ++dataLines;
       std::istringstream fields(line);
-      EXPECT_EQ(6, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
+      EXPECT_EQ(12, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
         << line;
     }
     EXPECT_EQ(2, dataLines);
@@ -722,7 +723,10 @@ TEST(AsiUnnamedContentTest, ANamelessTableAndATrackWithoutOrientationReadBackAsT
     DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));
     ASSERT_EQ(2u, points.size());
     for (const DOVeri::PIPlatformPoint& point : points)
-      EXPECT_FALSE(DOVeri::isDefined(point.orientation)) << "time " << point.time;
+    {
+      EXPECT_TRUE(DOVeri::isDefined(point.orientation)) << "time " << point.time;
+      EXPECT_TRUE(DOVeri::isDefined(point.velocity)) << "time " << point.time;
+    }
   }
 }
 
@@ -1130,10 +1134,73 @@ TEST(AsiVelocityTest, AShipThatComesToRestReadsBackAtRest)
     EXPECT_LT(distance(original.drawn[i], back.drawn[i]), 0.01) << "drawn at " << times[i];
 }
 
+// A feed that gives a ship's positions and velocities without attitude, the store generating no orientation:
+// the ship lies at rest ("0 0 0"), speeds up east at a constant rate to 5 m/s and goes on at that speed. Each
+// point is exported with its velocity after the angles the host shows for it (heading east, level; north and
+// level at rest), and the read-back holds the given velocities, the rest's zero and the first point's
+// included, where velocities drawn from the chords would be 2.5 m/s at the start and at the end of the
+// speeding up; it draws the ship where the original does.
+TEST(AsiVelocityTest, VelocitiesGivenWithoutAnglesReadBackAsGiven)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("feed.asi");
+  const std::vector<double> times = {20.0, 40.0, 90.0};
+  Track original;
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("feed.asi");
+    const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+    const double latitude = 43.0 * kelCore::DEG2RAD;
+    // Metres east to radians of longitude on the parallel, near enough for a few hundred metres.
+    const double perMetre = 1.0 / (kelCore::WGS_A * std::cos(latitude));
+    const auto pointAt = [&](double time, double east, double speed) {
+      return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(latitude, 0.1 + east * perMetre, 0.0),
+        DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(speed, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    };
+    const DOVeri::PIPlatformHeader ship("ship", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(0.0, 0.0, 0.0);
+    const uint64_t platform = DOVeri::createPlatform(&ship, &first);
+    for (const DOVeri::PIPlatformPoint& point : {pointAt(60.0, 150.0, 5.0), pointAt(120.0, 450.0, 5.0)})
+      ASSERT_EQ(0, DOVeri::addDataPoint(platform, &point));
+    original = onlyTrack(times);
+    writeExport({platform}, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+  kelTest::PluginDataHost host;
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  const Track back = onlyTrack(times);
+  ASSERT_EQ(3u, original.points.size());
+  ASSERT_EQ(original.points.size(), back.points.size()) << kelTest::readFile(target);
+  for (size_t i = 0; i < back.points.size(); ++i)
+  {
+    SCOPED_TRACE("point at " + std::to_string(original.points[i].time));
+    EXPECT_FALSE(DOVeri::isDefined(original.points[i].orientation));
+    ASSERT_TRUE(DOVeri::isDefined(back.points[i].velocity)) << kelTest::readFile(target);
+    EXPECT_LT(distance(original.points[i].velocity, back.points[i].velocity), 1e-4) << kelTest::readFile(target);
+  }
+  EXPECT_EQ(0.0, distance(back.points[0].velocity, DOVeri::PIPoint(0.0, 0.0, 0.0)));
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  std::vector<DOVeri::PIPlatformPoint> shown;
+  DOVeri::getDataPoints(platforms.at(0), 0.0, WHOLE_SPAN_END, &shown, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  ASSERT_EQ(3u, shown.size());
+  const double headings[] = {0.0, 90.0, 90.0};
+  for (size_t i = 0; i < shown.size(); ++i)
+  {
+    EXPECT_NEAR(headings[i], shown[i].orientation.x * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    EXPECT_NEAR(0.0, shown[i].orientation.y * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    EXPECT_NEAR(0.0, shown[i].orientation.z * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+  }
+  for (size_t i = 0; i < times.size(); ++i)
+    EXPECT_LT(distance(original.drawn[i], back.drawn[i]), 0.01) << "drawn at " << times[i];
+}
+
 // "BeamData" takes a negative length, "BeamDataRAE" does not: a beam point of negative length is exported as a
 // "BeamData" line with the colour in force at its time and the beam's type, and reads back whole, with the same
 // colour changes, into a beam of the same type. An absolute beam whose colour in force at the point is neither its
-// first nor its last, and a body-axis beam whose point comes first, with lengths and angles that differ.
+// first nor its last, and a body-axis beam whose point comes first, with lengths and angles that differ. A beam
+// declared of unknown type is held as absolute, so that its first point of negative length is written and read
+// back as an absolute beam's; a target beam keeps no point of its own, so that its line of negative length is
+// dropped on reading and nothing of it is written.
 TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
 {
   kelTest::ScratchDirectory scratch;
@@ -1146,7 +1213,11 @@ TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
     "BeamID 5 11\nBeamDesc 11 Body\nBeamType 11 BODY\nHorzBW 11 1\nVertBW 11 1\n"
     "BeamData 10 0 green 0 2 40000\nBeamData 10 30 red 6 2 40000\nBeamData 10 60 red 12 226 -20 0\n"
     "BeamData 10 120 green 24 2 40000\n"
-    "BeamData 11 0 yellow 30 -5 -300 body\nBeamData 11 60 blue 40 5 500 body\n");
+    "BeamData 11 0 yellow 30 -5 -300 body\nBeamData 11 60 blue 40 5 500 body\n"
+    "BeamID 5 12\nBeamDesc 12 Tracker\nBeamType 12 TARGET\nHorzBW 12 1\nVertBW 12 1\n"
+    "BeamTargetIDCmd 12 0 2\nBeamData 12 60 red 12 5 -20 0\n"
+    "BeamID 5 13\nBeamDesc 13 Spare\nBeamType 13 UNKNOWN\nHorzBW 13 1\nVertBW 13 1\n"
+    "BeamData 13 0 yellow 30 -5 -300\nBeamData 13 60 blue 40 5 500\n");
   struct Beam
   {
     DOVeri::PIBeamType_t type;
@@ -1183,9 +1254,13 @@ TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
     DOVeri::getPlatformList(&platforms);
     writeExport(platforms, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
   }
-  ASSERT_EQ(2u, original.size());
+  ASSERT_EQ(4u, original.size());
   EXPECT_EQ(-20.0, original["Search"].points.at(2).length);
   EXPECT_EQ(-300.0, original["Body"].points.at(0).length);
+  EXPECT_TRUE(original["Tracker"].points.empty());
+  EXPECT_EQ(DOVeri::PI_BEAMTYPE_TARGET, original["Tracker"].type);
+  EXPECT_EQ(-300.0, original["Spare"].points.at(0).length);
+  EXPECT_EQ(DOVeri::PI_BEAMTYPE_ABSOLUTE, original["Spare"].type);
   kelTest::PluginDataHost host;
   kelTest::NoticeRecorder notices{host.context};
   ASSERT_TRUE(kelTest::readAsiScenario(target));

@@ -126,6 +126,18 @@ void waitInABox(const std::string& outputFile)
   _exit(0);
 }
 
+/// In a child process: standard output goes to the file, the child ends after a minute, and the applications
+/// are built.
+QtFOXApps* childApplications(const std::string& outputFile)
+{
+  if (!std::freopen(outputFile.c_str(), "w", stdout))
+    std::abort();
+  alarm(60);
+  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
+  apps->getFOXApp()->create();
+  return apps;
+}
+
 /// In a child process with standard output in the file: a FOX message box opened in a Qt handler, as the
 /// plug-ins open theirs, and a termination signal that arrives while it is open, with the signals' descriptor
 /// watched or watched and then no longer; reports what the box answered and the signal that Qt's loop
@@ -133,11 +145,7 @@ void waitInABox(const std::string& outputFile)
 /// watch was stopped, else it ends the child after a minute.
 void signalWhileABoxIsOpen(const std::string& outputFile, bool watchStopped)
 {
-  if (!std::freopen(outputFile.c_str(), "w", stdout))
-    std::abort();
-  alarm(60);
-  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
-  apps->getFOXApp()->create();
+  QtFOXApps* apps = childApplications(outputFile);
   Orvane::TerminationSignals termination;
   termination.watch();
   apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
@@ -178,11 +186,7 @@ bool problemLoadingFileBox()
 /// after a minute.
 void boxesWhileModalLoopsEnd(const std::string& outputFile)
 {
-  if (!std::freopen(outputFile.c_str(), "w", stdout))
-    std::abort();
-  alarm(60);
-  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
-  apps->getFOXApp()->create();
+  QtFOXApps* apps = childApplications(outputFile);
   ModalLoopSteps ender;
   QTimer::singleShot(0, apps->getQtApp(), [&] {
     QTimer::singleShot(100, apps->getQtApp(), [&] { apps->endModalLoops(true); });
@@ -203,6 +207,21 @@ void boxesWhileModalLoopsEnd(const std::string& outputFile)
   delete apps;
 }
 
+/// Sends the process SIGTERM once, shortly, as another process would, whatever loop runs then (a loop that a FOX
+/// handler runs holds FOX's time-outs, and one that Qt's FOX pass runs holds Qt's timers too). Called just
+/// before a loop starts: the signal is announced from within that loop, however late it starts.
+void sendTerminationSoon()
+{
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGTERM;
+  timer_t timer;
+  itimerspec when{};
+  when.it_value.tv_nsec = 50 * 1000000L;
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+    std::abort();
+}
+
 /// Opens a FOX box or a Qt box at its FOX time-out, as a plug-in's handler opens one; the boxes' answers.
 class BoxOpener : public FX::FXObject
 {
@@ -211,11 +230,13 @@ public:
   enum { ID_FOX_BOX = 1, ID_QT_BOX };
   long onFoxBox(FX::FXObject* sender, FX::FXSelector, void*)
   {
+    sendTerminationSoon();
     foxAnswer = static_cast<int>(fileWriteErrorBox(static_cast<FX::FXApp*>(sender)));
     return 1;
   }
   long onQtBox(FX::FXObject*, FX::FXSelector, void*)
   {
+    sendTerminationSoon();
     qtAnswered = problemLoadingFileBox() ? 1 : 0;
     return 1;
   }
@@ -246,6 +267,7 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
     [](QtFOXApps&) {
       QMenu menu;
       menu.addAction("Remove Layer");
+      sendTerminationSoon();
       QAction* chosen = menu.exec(QPoint(40, 40));
       return std::string(chosen ? "chose " + chosen->text().toStdString() : "chose nothing") +
              (menu.isVisible() ? ", still shown" : "");
@@ -259,6 +281,7 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
       auto* data = new QMimeData;
       data->setText("platform 101");
       drag->setMimeData(data);
+      sendTerminationSoon();
       return std::string(drag->exec(Qt::CopyAction) == Qt::IgnoreAction ? "dropped nothing" : "dropped");
     },
     "dropped nothing"},
@@ -268,6 +291,7 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
       progress.setWindowModality(Qt::ApplicationModal);
       bool told = false;
       QObject::connect(&progress, &QProgressDialog::canceled, [&told] { told = true; });
+      sendTerminationSoon();
       progress.exec();
       return std::string(told ? "told" : "not told") + (progress.wasCanceled() ? ", cancelled" : ", running") +
              (progress.isVisible() ? ", still shown" : "");
@@ -276,6 +300,7 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
   {"a plain event loop",
     [](QtFOXApps&) {
       QEventLoop loop;
+      sendTerminationSoon();
       return "returned " + std::to_string(loop.exec());
     },
     "returned 0; every loop ended"},
@@ -287,6 +312,7 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
       new FX::FXMenuCommand(&pane, "Center On Platform");
       pane.create();
       pane.popup(nullptr, 40, 40);
+      sendTerminationSoon();
       apps.getFOXApp()->runPopup(&pane);
       return std::string(pane.shown() ? "still shown" : "down");
     },
@@ -300,6 +326,7 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
       progress.create();
       progress.show(FX::PLACEMENT_SCREEN);
       // The task works in steps and lets FOX's events run between them, until it reads its cancel.
+      sendTerminationSoon();
       while (!progress.isCancelled())
       {
         usleep(1000);
@@ -332,36 +359,17 @@ void PrintTo(const NestedLoopKind& kind, std::ostream* out)
   *out << kind.name;
 }
 
-/// Sends the process SIGTERM once, after the delay, as another process would, whatever loop runs then: a loop
-/// that a FOX handler runs holds FOX's time-outs, and one that Qt's FOX pass runs holds Qt's timers too.
-void sendTerminationAfter(long milliseconds)
-{
-  sigevent event{};
-  event.sigev_notify = SIGEV_SIGNAL;
-  event.sigev_signo = SIGTERM;
-  timer_t timer;
-  itimerspec when{};
-  when.it_value.tv_nsec = milliseconds * 1000000L;
-  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
-    std::abort();
-}
-
-/// In a child process with standard output in the file: the loop runs from Qt's main loop while a termination
-/// signal comes, whose announcement ends every modal loop as the program's does; reports what the
+/// In a child process with standard output in the file: the loop runs from Qt's main loop and a termination
+/// signal comes while its innermost loop runs, whose announcement ends every modal loop as the program's does; reports what the
 /// loop returned, and whether a loop that nothing of its own ended had to end every loop. A loop that the signal
 /// does not end ends the child after a minute.
 void signalInANestedLoop(const NestedLoopRun& loop, const std::string& outputFile)
 {
-  if (!std::freopen(outputFile.c_str(), "w", stdout))
-    std::abort();
-  alarm(60);
-  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
-  apps->getFOXApp()->create();
+  QtFOXApps* apps = childApplications(outputFile);
   Orvane::TerminationSignals termination;
   termination.watch();
   apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
   QObject::connect(&termination, &Orvane::TerminationSignals::received, [apps](int) { apps->endModalLoops(true); });
-  sendTerminationAfter(300);
   QTimer::singleShot(0, apps->getQtApp(), [&] {
     std::fputs(loop(*apps).c_str(), stdout);
     QApplication::quit();

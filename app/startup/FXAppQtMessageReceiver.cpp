@@ -24,14 +24,31 @@ void FXAppQtMessageReceiver::endEveryLoop(bool ending)
 {
   endingEveryLoop_ = ending;
   if (ending)
-    stop();
+    endLoops_();
 }
 
 long FXAppQtMessageReceiver::onEndLoops(FX::FXObject*, FX::FXSelector, void*)
 {
   // The data is left for Qt's loop: until it reads it, each loop that starts meanwhile ends too.
-  stop();
+  endLoops_();
   return 1;
+}
+
+void FXAppQtMessageReceiver::endLoops_()
+{
+  // Every shell is a child of the root window. A pop-up whose loop ends would stay up and keep the pointer, and
+  // a progress dialog's task would go on to its end: the one goes down, the other is cancelled as its Cancel
+  // button does, which the task reads.
+  for (FX::FXWindow* window = getRootWindow()->getFirst(); window; window = window->getNext())
+  {
+    if (!window->shown())
+      continue;
+    if (auto* popup = dynamic_cast<FX::FXPopup*>(window))
+      popup->popdown();
+    else if (dynamic_cast<FX::FXProgressDialog*>(window))
+      window->handle(this, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+  }
+  stop();
 }
 
 bool FXAppQtMessageReceiver::dispatchEvent(FX::FXRawEvent& event)
@@ -43,6 +60,6 @@ bool FXAppQtMessageReceiver::getNextEvent(FX::FXRawEvent& event, bool blocking)
 {
   if (!endingEveryLoop_)
     return FX::FXApp::getNextEvent(event, blocking);
-  stop();
+  endLoops_();
   return false;
 }

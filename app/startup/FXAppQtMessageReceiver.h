@@ -4,10 +4,11 @@
 
 /**
  * The FOX application of a program whose event loop is Qt's. Qt's loop runs FOX's pending events in
- * passes that never wait. A loop that FOX runs of its own, a modal dialog's, runs inside a Qt handler
- * and holds Qt's loop until it ends: it waits for its own events as FOX does, and it ends at once,
- * as if cancelled, while a request that Qt's loop is to handle waits to be read (endLoopsWhileReadable),
- * or while every loop is to end (endEveryLoop).
+ * passes that never wait. A loop that FOX runs of its own, a modal dialog's, a pop-up's or a progress
+ * task's, runs inside a Qt handler and holds Qt's loop until it ends: it waits for its own events as FOX
+ * does, and it ends at once, as if cancelled (a pop-up goes down, a progress dialog's task reads its
+ * cancel), while a request that Qt's loop is to handle waits to be read (endLoopsWhileReadable), or while
+ * every loop is to end (endEveryLoop).
  */
 class FXAppQtMessageReceiver : public FX::FXApp
 {
@@ -39,6 +40,10 @@ protected:
   bool getNextEvent(FX::FXRawEvent& event, bool blocking) override;
 
 private:
+  /// Ends every event loop of FOX as cancelled: the shown pop-ups go down, the shown progress dialogs are
+  /// cancelled, and every loop stops.
+  void endLoops_();
+
   int watched_ = -1;
   bool endingEveryLoop_ = false;
 };

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
+#include <utility>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QThread>
 #include <QWidget>
 #include "app/startup/QApplicationFactory.h"
 #include "utils/qt/QtUtils.h"
@@ -32,6 +35,8 @@ QtFOXApps::QtFOXApps(QApplicationFactory* factory, int& argc, char** argv, const
   idleTimer_.start(FOX_IDLE_INTERVAL_MS);
   connect(&refreshTimer_, &QTimer::timeout, this, &QtFOXApps::foxGuiRefresh_);
   refreshTimer_.start(FOX_REFRESH_INTERVAL_MS);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+    &QtFOXApps::endLoopAboutToWait_);
   foxApp_->init(argc, argv, true);
 }
 
@@ -74,23 +79,47 @@ void QtFOXApps::endFoxLoopsWhileReadable(int descriptor)
   foxApp_->endLoopsWhileReadable(descriptor);
 }
 
+bool QtFOXApps::runMainLoop(int& status)
+{
+  everyLoopEnded_ = false;
+  mainLoopRuns_ = true;
+  status = QApplication::exec();
+  mainLoopRuns_ = false;
+  return std::exchange(everyLoopEnded_, false);
+}
+
+void QtFOXApps::endLoopAboutToWait_()
+{
+  if (!endingModalLoops_ || QThread::currentThread()->loopLevel() <= (mainLoopRuns_ ? 1 : 0) ||
+      QAbstractEventDispatcher::instance()->hasPendingEvents())
+    return;
+  // No handle ends a plain loop that another's code runs; the application's exit ends every loop, the main one
+  // too, whose caller then takes the main loop's turn.
+  everyLoopEnded_ = true;
+  QCoreApplication::exit(0);
+}
+
 void QtFOXApps::endModalLoops(bool ending)
 {
+  endingModalLoops_ = ending;
   foxApp_->endEveryLoop(ending);
   qtApp_->removeEventFilter(this);
   if (!ending)
     return;
   qtApp_->installEventFilter(this);
+  UTILS::QtUtils::endPopupsAndDrag();
   UTILS::QtUtils::cancelModalDialogs();
 }
 
 bool QtFOXApps::eventFilter(QObject* watched, QEvent* event)
 {
-  auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-  // Cancelled from within its own loop: cancelled while it shows, before its loop starts, it would leave that
-  // loop waiting with no dialog to end it. A progress dialog is cancelled at the next events its task lets run.
-  if (dialog && dialog->isModal())
+  auto* widget = event->type() == QEvent::Show ? qobject_cast<QWidget*>(watched) : nullptr;
+  // Ended from within its own loop: ended while it shows, before its loop starts, it would leave that loop
+  // waiting with nothing to end it. A progress dialog is cancelled at the next events its task lets run.
+  if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isModal())
     QMetaObject::invokeMethod(dialog, [dialog] { UTILS::QtUtils::cancelDialog(*dialog); }, Qt::QueuedConnection);
+  else if (widget && widget->windowType() == Qt::Popup)
+    QMetaObject::invokeMethod(widget, [widget] { widget->close(); }, Qt::QueuedConnection);
   return QObject::eventFilter(watched, event);
 }
 

@@ -46,10 +46,16 @@ public:
   /// While the descriptor has data to read, a request that Qt's loop is to handle (a signal to end the
   /// program), every loop of FOX ends at once, as if its dialog were cancelled; -1 watches none.
   void endFoxLoopsWhileReadable(int descriptor);
-  /// While set, every modal loop of both applications ends at once, as if cancelled: the Qt dialogs open when
-  /// it is set and those shown later are cancelled (a progress dialog's read stops), and every loop of FOX
-  /// ends, also one that starts later.
+  /// While set, every modal loop of both applications ends at once, as if cancelled: the Qt dialogs and pop-ups
+  /// (menus) open when it is set and those shown later are cancelled (a progress dialog's read stops, a task that
+  /// listens to its cancel hears it), a drag under way is cancelled, and every loop of FOX ends, also one that
+  /// starts later (FXAppQtMessageReceiver).
   void endModalLoops(bool ending);
+
+  /// Runs Qt's main loop into `status` until it quits, or until a loop nested in it that nothing of its own ends
+  /// (a plain event loop) is about to wait while every modal loop is to end: every loop then ends, as the
+  /// application's quit ends them, and the main loop returns with the stack back at its caller. Whether it ended so.
+  bool runMainLoop(int& status);
 
   /// The status the process ends with when this object is destroyed (0 until set).
   void setExitStatus(int status);
@@ -60,7 +66,7 @@ public:
   [[noreturn]] static void endProcess(int status);
 
 protected:
-  /// Cancels a modal Qt dialog that shows while every modal loop is to end, once its loop runs.
+  /// Cancels a modal Qt dialog or closes a pop-up that shows while every modal loop is to end, once its loop runs.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -68,6 +74,9 @@ private slots:
   void startFoxIdle_();
   /// Lays out and repaints the FOX windows.
   void foxGuiRefresh_();
+  /// Before a loop waits: while every modal loop is to end, a loop nested in the main loop (in the start, any
+  /// loop) that is to wait with no posted event that could end it ends every loop.
+  void endLoopAboutToWait_();
 
 private:
   QTimer idleTimer_;
@@ -77,4 +86,7 @@ private:
   QPointer<QWidget> mainWindow_;
   std::unique_ptr<QApplication> qtApp_;
   int exitStatus_ = 0;
+  bool endingModalLoops_ = false;
+  bool mainLoopRuns_ = false;
+  bool everyLoopEnded_ = false;
 };

@@ -48,6 +48,7 @@
 #include "app/startup/CommandLineArgumentsAdapter.h"
 #include "app/startup/CommandLineFileExpansion.h"
 #include "app/startup/CommandLineProcessor.h"
+#include "app/startup/DisplayConnection.h"
 #include "app/startup/ErrorCatchingOsgHandler.h"
 #include "app/startup/FailsafeExit.h"
 #include "app/startup/InitializeVariables.h"
@@ -348,7 +349,11 @@ int StartupSequence::run(QtFOXApps& apps)
       if (QThread::currentThread()->loopLevel() == 1)
         requests_.mainLoopTurned();
     });
-  const int loopStatus = requests_.endingSignal() ? 0 : QApplication::exec();
+  int loopStatus = 0;
+  // A plain loop nested in the main loop, which nothing of its own ends, ends every loop for a signal: the main
+  // loop's turn is then here, and where the window refuses to close the main loop runs on.
+  while (!requests_.endingSignal() && apps.runMainLoop(loopStatus))
+    requests_.mainLoopTurned();
   requests_.shutdownBegun();
   apps.endModalLoops(false);
   apps.endFoxLoopsWhileReadable(-1);
@@ -746,6 +751,11 @@ int main(int argc, char** argv)
   }
   if (const std::optional<int> interrupted = program->interruptedStatus())
     QtFOXApps::endProcess(*interrupted);
+  if (const std::string refusal = Orvane::displayRefusal(argc, argv); !refusal.empty())
+  {
+    std::cerr << refusal << std::endl;
+    QtFOXApps::endProcess(1);
+  }
   SafeAppFactory* factory = new SafeAppFactory;
   QtFOXApps apps(factory, argc, argv, "ORVANE", "Tarnwick");
   apps.getFOXApp()->create();

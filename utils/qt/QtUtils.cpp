@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -144,11 +145,30 @@ bool QtUtils::dragAndDropCanAccept(const QDropEvent* event, const QStringList& s
 
 void QtUtils::cancelDialog(QDialog& dialog)
 {
-  // A progress dialog's rejection would only hide it, and the task it shows would go on to its end.
+  // A progress dialog's rejection would only hide it, and the task it shows would go on to its end. Its Cancel
+  // button announces the cancel, which the dialog answers by cancelling itself: a task that listens to the
+  // announcement rather than asking the dialog is told so too.
   if (auto* progress = qobject_cast<QProgressDialog*>(&dialog))
-    progress->cancel();
+  {
+    emit progress->canceled();
+    if (!progress->wasCanceled())
+      progress->cancel();
+  }
   else
     dialog.reject();
+}
+
+void QtUtils::endPopupsAndDrag()
+{
+  // A pop-up that closes leaves the stack of pop-ups, and the one under it comes in front.
+  QWidget* popup = QApplication::activePopupWidget();
+  while (popup)
+  {
+    popup->close();
+    QWidget* next = QApplication::activePopupWidget();
+    popup = next == popup ? nullptr : next;
+  }
+  QDrag::cancel();
 }
 
 void QtUtils::cancelModalDialogs(const QWidget* below)

@@ -38,12 +38,15 @@ public:
   static bool dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes,
     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
-  /// Ends the dialog as its Cancel does: a progress dialog is cancelled, so that the task it shows reads that
-  /// and stops; any other dialog is rejected.
+  /// Ends the dialog as its Cancel does: a progress dialog announces its cancel (canceled) and is cancelled, so
+  /// that the task it shows hears or reads that and stops; any other dialog is rejected.
   static void cancelDialog(QDialog& dialog);
   /// Cancels the open modal dialogs (cancelDialog), from the one in front down to the one given, which stays
   /// (none: down to the last); a dialog that does not go stops the walk.
   static void cancelModalDialogs(const QWidget* below = nullptr);
+  /// Closes the open pop-ups from the one in front, as Escape does (a menu's exec returns no action), and
+  /// cancels a drag under way (its exec returns no action); a pop-up that does not close stops the walk.
+  static void endPopupsAndDrag();
 
   /// Deletes old console log files by the age, total size and count limits of the "Console/..." settings.
   static void cleanLoggerWithSettings(kelQt::ConsoleLogger& logger, kelQt::Settings& settings);

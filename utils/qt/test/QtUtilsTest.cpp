@@ -101,6 +101,20 @@ TEST(QtUtils, CancellingTheModalDialogsCancelsAProgressDialogsTaskAndRejectsTheO
   EXPECT_EQ(&kept, QApplication::activeModalWidget());
 }
 
+// A task that listens to its progress dialog's cancel, rather than asking the dialog, is told as by the Cancel button.
+TEST(QtUtils, CancellingAProgressDialogAnnouncesTheCancelOnce)
+{
+  QProgressDialog progress("Synchronizing", "Cancel", 0, 100);
+  progress.setAutoReset(false);
+  progress.show();
+  int told = 0;
+  QObject::connect(&progress, &QProgressDialog::canceled, [&told] { ++told; });
+  QtUtils::cancelDialog(progress);
+  EXPECT_EQ(1, told);
+  EXPECT_TRUE(progress.wasCanceled());
+  EXPECT_FALSE(progress.isVisible());
+}
+
 TEST(QtUtils, ConvertsPackedRgbaBothWays)
 {
   for (unsigned int value : {0u, 0xFFFFFFFFu, 0xFF0000FFu, 0x12345678u, 0x80000001u, 0x00FF00FEu})

@@ -6,12 +6,21 @@
 #include "app/startup/FXAppQtMessageReceiver.h"
 
 #include <gtest/gtest.h>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
+#include <functional>
+#include <string>
 #include <QApplication>
+#include <QDrag>
+#include <QEventLoop>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QTimer>
 #include "app/startup/QtFOXApps.h"
 #include "app/startup/SafeAppFactory.h"
@@ -117,6 +126,18 @@ void waitInABox(const std::string& outputFile)
   _exit(0);
 }
 
+/// In a child process: standard output goes to the file, the child ends after a minute, and the applications
+/// are built.
+QtFOXApps* childApplications(const std::string& outputFile)
+{
+  if (!std::freopen(outputFile.c_str(), "w", stdout))
+    std::abort();
+  alarm(60);
+  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
+  apps->getFOXApp()->create();
+  return apps;
+}
+
 /// In a child process with standard output in the file: a FOX message box opened in a Qt handler, as the
 /// plug-ins open theirs, and a termination signal that arrives while it is open, with the signals' descriptor
 /// watched or watched and then no longer; reports what the box answered and the signal that Qt's loop
@@ -124,11 +145,7 @@ void waitInABox(const std::string& outputFile)
 /// watch was stopped, else it ends the child after a minute.
 void signalWhileABoxIsOpen(const std::string& outputFile, bool watchStopped)
 {
-  if (!std::freopen(outputFile.c_str(), "w", stdout))
-    std::abort();
-  alarm(60);
-  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
-  apps->getFOXApp()->create();
+  QtFOXApps* apps = childApplications(outputFile);
   Orvane::TerminationSignals termination;
   termination.watch();
   apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
@@ -164,30 +181,204 @@ bool problemLoadingFileBox()
 }
 
 /// In a child process with standard output in the file: a Qt box that is open when every modal loop is set to
-/// end (as a signal ends the start), a FOX box and a Qt box opened while they end, and a FOX box opened once
+/// end (as a signal ends the start), a FOX box, a Qt box and a menu opened while they end, and a FOX box opened once
 /// they no longer do, which a time-out answers; reports each answer. A box that does not end ends the child
 /// after a minute.
 void boxesWhileModalLoopsEnd(const std::string& outputFile)
 {
-  if (!std::freopen(outputFile.c_str(), "w", stdout))
-    std::abort();
-  alarm(60);
-  auto* apps = new QtFOXApps(nullptr, argc, argv, "QtFOXAppsTest", "Tarnwick");
-  apps->getFOXApp()->create();
+  QtFOXApps* apps = childApplications(outputFile);
   ModalLoopSteps ender;
   QTimer::singleShot(0, apps->getQtApp(), [&] {
     QTimer::singleShot(100, apps->getQtApp(), [&] { apps->endModalLoops(true); });
     const bool open = problemLoadingFileBox();
     const FX::FXuint fox = fileWriteErrorBox(apps->getFOXApp());
     const bool later = problemLoadingFileBox();
+    QMenu menu;
+    menu.addAction("Remove Layer");
+    const bool laterMenu = menu.exec(QPoint(40, 40)) != nullptr;
     apps->endModalLoops(false);
     apps->getFOXApp()->addTimeout(&ender, ModalLoopSteps::ID_END, 100);
     const FX::FXuint after = fileWriteErrorBox(apps->getFOXApp());
-    std::printf("open Qt box answered %d, FOX box %u, later Qt box answered %d, FOX box after %u", open, fox, later,
-      after);
+    std::printf("open Qt box answered %d, FOX box %u, later Qt box answered %d, later menu chose %d, FOX box after %u",
+      open, fox, later, laterMenu, after);
     QApplication::quit();
   });
   QApplication::exec();
+  delete apps;
+}
+
+/// Sends the process SIGTERM once, shortly, as another process would, whatever loop runs then (a loop that a FOX
+/// handler runs holds FOX's time-outs, and one that Qt's FOX pass runs holds Qt's timers too). Called just
+/// before a loop starts: the signal is announced from within that loop, however late it starts.
+void sendTerminationSoon()
+{
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGTERM;
+  timer_t timer;
+  itimerspec when{};
+  when.it_value.tv_nsec = 50 * 1000000L;
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+    std::abort();
+}
+
+/// Opens a FOX box or a Qt box at its FOX time-out, as a plug-in's handler opens one; the boxes' answers.
+class BoxOpener : public FX::FXObject
+{
+  FXDECLARE(BoxOpener)
+public:
+  enum { ID_FOX_BOX = 1, ID_QT_BOX };
+  long onFoxBox(FX::FXObject* sender, FX::FXSelector, void*)
+  {
+    sendTerminationSoon();
+    foxAnswer = static_cast<int>(fileWriteErrorBox(static_cast<FX::FXApp*>(sender)));
+    return 1;
+  }
+  long onQtBox(FX::FXObject*, FX::FXSelector, void*)
+  {
+    sendTerminationSoon();
+    qtAnswered = problemLoadingFileBox() ? 1 : 0;
+    return 1;
+  }
+  int foxAnswer = 9;
+  int qtAnswered = 9;
+};
+
+FXDEFMAP(BoxOpener) BoxOpenerMap[] = {
+  FXMAPFUNC(FX::SEL_TIMEOUT, BoxOpener::ID_FOX_BOX, BoxOpener::onFoxBox),
+  FXMAPFUNC(FX::SEL_TIMEOUT, BoxOpener::ID_QT_BOX, BoxOpener::onQtBox),
+};
+FXIMPLEMENT(BoxOpener, FX::FXObject, BoxOpenerMap, ARRAYNUMBER(BoxOpenerMap))
+
+/// A loop nested in Qt's main loop, run over the applications until it returns; what it returned.
+using NestedLoopRun = std::function<std::string(QtFOXApps&)>;
+
+/// A kind of loop nested in the main loop, as the program and its plug-ins run them, and what it returns when a
+/// termination signal ends it as cancelled.
+struct NestedLoopKind
+{
+  const char* name;
+  NestedLoopRun run;
+  const char* ended;
+};
+
+const NestedLoopKind NESTED_LOOP_KINDS[] = {
+  {"a context menu",
+    [](QtFOXApps&) {
+      QMenu menu;
+      menu.addAction("Remove Layer");
+      sendTerminationSoon();
+      QAction* chosen = menu.exec(QPoint(40, 40));
+      return std::string(chosen ? "chose " + chosen->text().toStdString() : "chose nothing") +
+             (menu.isVisible() ? ", still shown" : "");
+    },
+    "chose nothing"},
+  {"a drag",
+    [](QtFOXApps&) {
+      QWidget source;
+      source.show();
+      auto* drag = new QDrag(&source);
+      auto* data = new QMimeData;
+      data->setText("platform 101");
+      drag->setMimeData(data);
+      sendTerminationSoon();
+      return std::string(drag->exec(Qt::CopyAction) == Qt::IgnoreAction ? "dropped nothing" : "dropped");
+    },
+    "dropped nothing"},
+  {"a progress dialog whose task listens to its cancel",
+    [](QtFOXApps&) {
+      QProgressDialog progress("Synchronizing", "Cancel", 0, 100);
+      progress.setWindowModality(Qt::ApplicationModal);
+      bool told = false;
+      QObject::connect(&progress, &QProgressDialog::canceled, [&told] { told = true; });
+      sendTerminationSoon();
+      progress.exec();
+      return std::string(told ? "told" : "not told") + (progress.wasCanceled() ? ", cancelled" : ", running") +
+             (progress.isVisible() ? ", still shown" : "");
+    },
+    "told, cancelled"},
+  {"a plain event loop",
+    [](QtFOXApps&) {
+      QEventLoop loop;
+      sendTerminationSoon();
+      return "returned " + std::to_string(loop.exec());
+    },
+    "returned 0; every loop ended"},
+  {"a FOX pop-up",
+    [](QtFOXApps& apps) {
+      FX::FXMainWindow owner(apps.getFOXApp(), "Owner");
+      owner.create();
+      FX::FXMenuPane pane(&owner);
+      new FX::FXMenuCommand(&pane, "Center On Platform");
+      pane.create();
+      pane.popup(nullptr, 40, 40);
+      sendTerminationSoon();
+      apps.getFOXApp()->runPopup(&pane);
+      return std::string(pane.shown() ? "still shown" : "down");
+    },
+    "down"},
+  {"a FOX plug-in's progress task",
+    [](QtFOXApps& apps) {
+      FX::FXMainWindow owner(apps.getFOXApp(), "Owner");
+      owner.create();
+      FX::FXProgressDialog progress(&owner, "Loading", "Loading terrain",
+        FX::PROGRESSDIALOG_NORMAL | FX::PROGRESSDIALOG_CANCEL);
+      progress.create();
+      progress.show(FX::PLACEMENT_SCREEN);
+      // The task works in steps and lets FOX's events run between them, until it reads its cancel.
+      sendTerminationSoon();
+      while (!progress.isCancelled())
+      {
+        usleep(1000);
+        apps.getFOXApp()->runModalWhileEvents(&progress);
+      }
+      return std::string(progress.shown() ? "cancelled, still shown" : "cancelled");
+    },
+    "cancelled"},
+  {"a Qt box opened from a FOX handler",
+    [](QtFOXApps& apps) {
+      BoxOpener opener;
+      apps.getFOXApp()->addTimeout(&opener, BoxOpener::ID_QT_BOX, 0);
+      while (opener.qtAnswered == 9)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      return std::string(opener.qtAnswered ? "Qt box answered" : "Qt box rejected");
+    },
+    "Qt box rejected"},
+  {"a FOX box over a Qt box",
+    [](QtFOXApps& apps) {
+      BoxOpener opener;
+      apps.getFOXApp()->addTimeout(&opener, BoxOpener::ID_FOX_BOX, 0);
+      const bool answered = problemLoadingFileBox();
+      return "FOX box answered " + std::to_string(opener.foxAnswer) + ", Qt box " + (answered ? "answered" : "rejected");
+    },
+    "FOX box answered 0, Qt box rejected"},
+};
+
+void PrintTo(const NestedLoopKind& kind, std::ostream* out)
+{
+  *out << kind.name;
+}
+
+/// In a child process with standard output in the file: the loop runs from Qt's main loop and a termination
+/// signal comes while its innermost loop runs, whose announcement ends every modal loop as the program's does; reports what the
+/// loop returned, and whether a loop that nothing of its own ended had to end every loop. A loop that the signal
+/// does not end ends the child after a minute.
+void signalInANestedLoop(const NestedLoopRun& loop, const std::string& outputFile)
+{
+  QtFOXApps* apps = childApplications(outputFile);
+  Orvane::TerminationSignals termination;
+  termination.watch();
+  apps->endFoxLoopsWhileReadable(termination.waitingDescriptor());
+  QObject::connect(&termination, &Orvane::TerminationSignals::received, [apps](int) { apps->endModalLoops(true); });
+  QTimer::singleShot(0, apps->getQtApp(), [&] {
+    std::fputs(loop(*apps).c_str(), stdout);
+    QApplication::quit();
+  });
+  int status = 0;
+  if (apps->runMainLoop(status))
+    std::fputs("; every loop ended", stdout);
+  apps->endModalLoops(false);
+  apps->endFoxLoopsWhileReadable(-1);
   delete apps;
 }
 
@@ -216,10 +407,11 @@ void runAndDestroy(QApplicationFactory* factory, int status, const std::string& 
   delete apps;
 }
 
-class QtFOXAppsTest : public testing::Test
+/// Runs each test's applications in a child process under an X display.
+class ChildApplications
 {
 protected:
-  void SetUp() override
+  void setUpChild()
   {
     if (!std::getenv("DISPLAY"))
       GTEST_SKIP() << "FOX needs an X display: run under xvfb-run";
@@ -231,6 +423,43 @@ protected:
   kelTest::ScratchDirectory scratch_;
   const std::string output_ = scratch_.file("stdout.txt");
 };
+
+class QtFOXAppsTest : public testing::Test, protected ChildApplications
+{
+protected:
+  void SetUp() override { setUpChild(); }
+};
+
+class SignalInNestedLoopTest : public testing::TestWithParam<NestedLoopKind>, protected ChildApplications
+{
+protected:
+  void SetUp() override { setUpChild(); }
+};
+
+// Every kind of loop that the program and its plug-ins nest in the main loop ends, as cancelled, on a termination
+// signal: a menu returns no action, a drag drops nothing, a progress dialog's task hears its cancel, a plain event
+// loop returns (by the end of every loop, as nothing else ends it), a FOX pop-up goes down, a FOX progress task reads its cancel, and boxes of either toolkit opened
+// over the other's end both.
+TEST_P(SignalInNestedLoopTest, ASignalEndsTheLoopAsCancelled)
+{
+  const NestedLoopKind& kind = GetParam();
+  EXPECT_EXIT(signalInANestedLoop(kind.run, output_), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(kind.ended, startupTest::readFile(output_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SignalInNestedLoopTest, testing::ValuesIn(NESTED_LOOP_KINDS),
+  [](const testing::TestParamInfo<NestedLoopKind>& info) {
+    std::string name;
+    bool wordStarts = true;
+    for (const char* c = info.param.name; *c; ++c)
+    {
+      const auto character = static_cast<unsigned char>(*c);
+      if (std::isalnum(character))
+        name += static_cast<char>(wordStarts ? std::toupper(character) : character);
+      wordStarts = *c == ' ';
+    }
+    return name;
+  });
 
 TEST_F(QtFOXAppsTest, TheEndCarriesTheStatusFlushesOutputAndRunsNoExitHandler)
 {
@@ -273,12 +502,13 @@ TEST_F(QtFOXAppsTest, ASignalWhileAFoxBoxIsOpenEndsTheBoxAndReachesQtsLoop)
 }
 
 // While a signal ends the start, every modal loop of both toolkits ends as cancelled: the Qt box open then, and
-// the FOX and Qt boxes opened later, which the signal that was read already would not end. Afterwards a FOX
+// the FOX and Qt boxes and the menu opened later, which the signal that was read already would not end. Afterwards a FOX
 // box waits for its own answer.
 TEST_F(QtFOXAppsTest, WhileModalLoopsEndTheBoxesOfBothToolkitsEndAsCancelled)
 {
   EXPECT_EXIT(boxesWhileModalLoopsEnd(output_), testing::ExitedWithCode(0), "");
-  EXPECT_EQ("open Qt box answered 0, FOX box 0, later Qt box answered 0, FOX box after 2", startupTest::readFile(output_));
+  EXPECT_EQ("open Qt box answered 0, FOX box 0, later Qt box answered 0, later menu chose 0, FOX box after 2",
+    startupTest::readFile(output_));
 }
 
 }

@@ -1,9 +1,10 @@
 // The staged program ended by a signal while a loop nested in its main loop runs: File > Open or File >
-// Append reading a large scenario behind its "Reading File" box, the start's own load of one, and a
-// plug-in's own message box, whose unload would delete the box under its loop. Each of SIGTERM, SIGHUP
+// Append reading a large scenario behind its "Reading File" box, the start's own load of one, a plug-in's
+// own message box, whose unload would delete the box under its loop, and a plug-in's context menu. Each of SIGTERM, SIGHUP
 // and SIGINT cancels the read (the console's log says where it stopped) or the box (the plug-in hears its
 // answer), and the program ends with the status a shell gives a process ended by the signal, not by a
-// crash, with its settings and its plug-in list written whole.
+// crash, with its settings and its plug-in list written whole, and without unloading a plug-in whose handler
+// is still on the stack under the loop.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ bool isSettingsFile(const std::string& path)
 /// The state in which the signal is sent, and how the test brings the program there.
 struct NestedLoop
 {
-  /// The test's name: File > Open, File > Append, the start's own load, a plug-in's message box.
+  /// The test's name: File > Open, File > Append, the start's own load, a plug-in's message box or menu.
   const char* name;
   /// Prepares the home and the environment; the program's arguments.
   std::function<std::vector<std::string>(StagedProgram&)> prepare;
@@ -68,6 +69,8 @@ struct NestedLoop
   std::function<bool(StagedProgram&)> running;
   /// Whether the loop is a read's, whose cancel the console's log tells; else a plug-in's box.
   bool reads;
+  /// The home's file where the fixture plug-in that runs the loop reports its unload; none without a plug-in.
+  const char* pluginReport;
 };
 
 /// Whether the read's box shows.
@@ -76,9 +79,12 @@ bool readingFileShows(StagedProgram& program)
   return program.x().findWindow(program.process().pid(), "Reading File", true) != None;
 }
 
+const char* const FILE_MENU_REPORT = "file-menu.txt";
+const char* const PLUGIN_BOX_REPORT = "box.txt";
+
 std::string fileMenuReport(StagedProgram& program)
 {
-  return program.home().file("file-menu.txt");
+  return program.home().file(FILE_MENU_REPORT);
 }
 
 const NestedLoop NESTED_LOOPS[] = {
@@ -88,7 +94,7 @@ const NestedLoop NESTED_LOOPS[] = {
       program.setEnvironment("ORVANE_FILE_MENU_OPEN", writeScenario(program, "large.asi", LARGE_SCENARIO_POINTS));
       return std::vector<std::string>{"--plugin", FILE_MENU_DRIVER_PLUGIN};
     },
-    readingFileShows, true},
+    readingFileShows, true, FILE_MENU_REPORT},
   {"FileAppend",
     [](StagedProgram& program) {
       program.setEnvironment("ORVANE_FILE_MENU_REPORT", fileMenuReport(program));
@@ -100,22 +106,32 @@ const NestedLoop NESTED_LOOPS[] = {
       return startupTest::fileContents(fileMenuReport(program)).find("opened platforms 1 ") != std::string::npos &&
              readingFileShows(program);
     },
-    true},
+    true, FILE_MENU_REPORT},
   {"StartsOwnLoad",
     [](StagedProgram& program) {
       return std::vector<std::string>{writeScenario(program, "large.asi", LARGE_SCENARIO_POINTS)};
     },
-    readingFileShows, true},
+    readingFileShows, true, nullptr},
   {"PluginsMessageBox",
     [](StagedProgram& program) {
-      program.setEnvironment("ORVANE_PLUGIN_BOX_REPORT", program.home().file("box.txt"));
+      program.setEnvironment("ORVANE_PLUGIN_BOX_REPORT", program.home().file(PLUGIN_BOX_REPORT));
       return std::vector<std::string>{"--plugin", PLUGIN_BOX_PLUGIN};
     },
     [](StagedProgram& program) {
       // The plug-in may ask while the start still shows its splash screen.
       return program.x().findWindow(program.process().pid(), "Plug-in Box", true) != None;
     },
-    false},
+    false, PLUGIN_BOX_REPORT},
+  {"PluginsContextMenu",
+    [](StagedProgram& program) {
+      program.setEnvironment("ORVANE_PLUGIN_BOX_REPORT", program.home().file(PLUGIN_BOX_REPORT));
+      program.setEnvironment("ORVANE_PLUGIN_BOX_KIND", "menu");
+      return std::vector<std::string>{"--plugin", PLUGIN_BOX_PLUGIN};
+    },
+    [](StagedProgram& program) {
+      return startupTest::fileContents(program.home().file(PLUGIN_BOX_REPORT)).find("asking\n") != std::string::npos;
+    },
+    false, PLUGIN_BOX_REPORT},
 };
 
 void PrintTo(const NestedLoop& loop, std::ostream* out)
@@ -149,8 +165,16 @@ TEST_P(SignalInNestedLoopStagedTest, ASignalCancelsTheLoopAndEndsTheProgramFromT
       EXPECT_NE(std::string::npos, log.find("Reading of " + program.home().file("large.asi") + " stopped after line "))
         << "the read was cancelled\n" << log;
     else
-      EXPECT_NE(std::string::npos, startupTest::fileContents(program.home().file("box.txt")).find("answered "))
+      EXPECT_NE(std::string::npos, startupTest::fileContents(program.home().file(PLUGIN_BOX_REPORT)).find("answered "))
         << "the box's loop returned to the plug-in";
+    // The close waited until the plug-in's handler, under the loop, had returned: whatever the loop's length, the
+    // plug-in was not unloaded under it.
+    if (loop.pluginReport)
+    {
+      const std::string report = startupTest::fileContents(program.home().file(loop.pluginReport));
+      EXPECT_NE(std::string::npos, report.find("unloaded outside its handlers\n")) << report;
+      EXPECT_EQ(std::string::npos, report.find("unloaded inside a handler")) << report;
+    }
     const std::string config = program.home().path() + "/.config/Tarnwick";
     for (const std::string& file : {config + "/ORVANE.ini", config + "/home/plugins.orvane10.ini"})
       EXPECT_TRUE(isSettingsFile(file)) << file << ":\n" << startupTest::fileContents(file);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -72,6 +73,41 @@ class OrvaneInformationTest : public CommandLineRun
 {
 protected:
   OrvaneInformationTest() : CommandLineRun({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {}
+};
+
+/// An environment variable set, or left out where the value is null, for the object's life.
+class ScopedVariable
+{
+public:
+  ScopedVariable(const char* name, const char* value) : name_(name)
+  {
+    if (const char* before = std::getenv(name))
+      before_ = before;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable()
+  {
+    if (before_)
+      setenv(name_.c_str(), before_->c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+  std::string name_;
+  std::optional<std::string> before_;
+};
+
+/// Runs without a display that can be opened, as each row's variables set it.
+class OrvaneWithoutDisplayTest : public CommandLineRun
+{
+protected:
+  OrvaneWithoutDisplayTest() : CommandLineRun({"WAYLAND_DISPLAY"}) {}
 };
 
 class OrvaneCommandLineTest : public CommandLineRun
@@ -174,6 +210,36 @@ TEST_F(OrvaneCommandLineTest, SecondValueOfAOneValueOptionEndsWithOne)
   OrvaneProcess& process = run({"--layout", "a.layout", "--layout", "b.layout"});
   EXPECT_EQ(1, process.exitStatus());
   EXPECT_NE(std::string::npos, process.standardError().find("Critical error while parsing command line arguments:\n  "));
+}
+
+
+// Without a display the windowing applications cannot be built: the program says so, names DISPLAY, and ends with
+// 1 before them, where they would abort it with their own words about reinstalling.
+TEST_F(OrvaneWithoutDisplayTest, AStartWithoutADisplaySaysSoNamesDisplayAndEndsWithOne)
+{
+  const struct
+  {
+    const char* display;
+    const char* platform;
+    std::vector<std::string> arguments;
+    const char* reason;
+  } cases[] = {
+    {nullptr, nullptr, {}, "no display could be opened: DISPLAY is not set"},
+    {nullptr, nullptr, {"--caps"}, "no display could be opened: DISPLAY is not set"},
+    {nullptr, "xcb", {}, "no display could be opened: DISPLAY is not set"},
+    {":4093", "xcb", {"--caps"}, "the display \":4093\" could not be opened"},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(std::string(row.display ? row.display : "unset") + " " + (row.platform ? row.platform : "-"));
+    const ScopedVariable display("DISPLAY", row.display);
+    const ScopedVariable platform("QT_QPA_PLATFORM", row.platform);
+    OrvaneProcess& process = run(row.arguments);
+    EXPECT_EQ(1, process.exitStatus()) << process.standardError();
+    EXPECT_NE(std::string::npos, process.standardError().find(row.reason)) << process.standardError();
+    EXPECT_NE(std::string::npos, process.standardError().find("Set DISPLAY to the display")) << process.standardError();
+    EXPECT_EQ(std::string::npos, process.standardError().find("Reinstalling")) << process.standardError();
+  }
 }
 
 }

@@ -1,6 +1,6 @@
 // The staged program after a second scenario came in: by each road a user takes (a second file on the
-// command line, File > Open of another file or of the same one again, a recent file, a file dropped on the
-// window) the new scenario replaces the first, and by File > Append it joins it. Then the time slider is
+// command line, File > Open of another file or of the same one again, File > Open after a cancelled one, a
+// recent file, a file dropped on the window) the new scenario replaces the first, and by File > Append it joins it. Then the time slider is
 // dragged with the mouse to the middle of its groove, and the clock, the time the scene was updated to and
 // the place where the scene draws each platform follow the slider over the span of the scenario shown.
 
@@ -104,6 +104,7 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     {"a second file on the command line", "", false, false},
     {"File > Open of another file", "open", false, false},
     {"File > Open of the same file again", "open", true, false},
+    {"File > Open after a cancelled File > Open", "cancelled-open", false, false},
     {"a recent file", "recent", false, false},
     {"a file dropped on the window", "drop", false, false},
     {"File > Append", "append", false, true},

@@ -361,7 +361,9 @@ TEST_F(BaseScenarioImplTest, TheStoreOfEveryScenarioStartsAsTheFirstOneDid)
       update->set_x(time * 2.0);
       txn.commit();
     }
-    const auto at = [&](double seconds) { return kelCore::TimeStamp(store.referenceYear(), kelCore::Seconds(seconds)); };
+    const auto at = [&](double seconds) {
+      return kelCore::TimeStamp(store.referenceYear(), kelCore::Seconds(seconds));
+    };
     kelCore::Clock& clock = *scenario.visualizationClock();
     clock.setEndTime(at(first + 20.0));
     clock.setStartTime(at(first));

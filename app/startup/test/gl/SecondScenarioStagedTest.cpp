@@ -1,8 +1,9 @@
 // The staged program after a second scenario came in: by each road a user takes (a second file on the
 // command line, File > Open of another file or of the same one again, File > Open after a cancelled one, a
-// recent file, a file dropped on the window) the new scenario replaces the first, and by File > Append it joins it. Then the time slider is
-// dragged with the mouse to the middle of its groove, and the clock, the time the scene was updated to and
-// the place where the scene draws each platform follow the slider over the span of the scenario shown.
+// recent file, a file dropped on the window) the new scenario replaces the first, and by File > Append it
+// joins it. Then the time slider is dragged with the mouse to the middle of its groove, and the clock, the
+// time the scene was updated to and the place where the scene draws each platform follow the slider over
+// the span of the scenario shown.
 
 #include <gtest/gtest.h>
 

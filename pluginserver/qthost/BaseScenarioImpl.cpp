@@ -213,18 +213,9 @@ BaseScenarioImpl::BaseScenarioImpl(kelQt::Settings& settings) : settings_(settin
   dataStoreProxy_ = std::make_unique<kelData::DataStoreProxy>(newDataStore_());
   visClockListener_ = std::make_shared<VisClockListener>(visualizationClock_.get());
   dataStoreProxy_->addListener(visClockListener_);
-  initializeDataStorePrefs_(*dataStoreProxy_);
-
   const QVariant orientation = settings_.value(BILLBOARD_ORIENTATION);
   if (orientation.isValid() && orientation.canConvert<int>())
-  {
-    kelData::PlatformPrefs prefs = dataStoreProxy_->defaultPlatformPrefs();
-    prefs.set_rotateicons(static_cast<kelData::PlatformPrefs_IconRotation>(orientation.toInt()));
-    dataStoreProxy_->setDefaultPrefs(prefs);
     settings_.setValue(BILLBOARD_ORIENTATION, orientation.toInt(), BILLBOARD_ORIENTATION_METADATA, nullptr);
-  }
-  dataStoreProxy_->setInterpolator(interpolator_.get());
-  dataStoreProxy_->enableInterpolation(true);
 }
 
 BaseScenarioImpl::~BaseScenarioImpl()
@@ -250,6 +241,16 @@ kelData::DataStore* BaseScenarioImpl::newDataStore_() const
   auto* store = new kelData::MemoryDataStore(properties);
   store->bindToClock(visualizationClock_.get());
   store->categoryNameManager().setCaseSensitive(settings_.value(CASE_SENSITIVE_CATEGORY_DATA).toBool());
+  store->setInterpolator(interpolator_.get());
+  store->enableInterpolation(true);
+  initializeDataStorePrefs_(*store);
+  const QVariant orientation = settings_.value(BILLBOARD_ORIENTATION);
+  if (orientation.isValid() && orientation.canConvert<int>())
+  {
+    kelData::PlatformPrefs prefs = store->defaultPlatformPrefs();
+    prefs.set_rotateicons(static_cast<kelData::PlatformPrefs_IconRotation>(orientation.toInt()));
+    store->setDefaultPrefs(prefs);
+  }
   return store;
 }
 

@@ -125,7 +125,7 @@ public:
   virtual void toggleShowCustomRendering();
 
   /// Gives the data store the default preferences of each entity kind.
-  void initializeDataStorePrefs_(kelData::DataStore& store);
+  static void initializeDataStorePrefs_(kelData::DataStore& store);
 
 protected:
   /// Called after the data store was replaced by a new one.
@@ -149,7 +149,9 @@ private:
     SHOWN_KINDS
   };
 
-  /// A new data store with the scenario settings, bound to the visualization clock.
+  /// A new data store as every scenario's store starts: with the scenario settings, bound to the
+  /// visualization clock, interpolating between points with the scenario's interpolator, and with the
+  /// default preferences of each entity kind.
   kelData::DataStore* newDataStore_() const;
   void toggleEntity_(bool& shown, kelData::ObjectType type);
   void forEachPlat_(const PrefFunctor& functor) const;

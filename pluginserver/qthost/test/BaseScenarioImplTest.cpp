@@ -321,3 +321,55 @@ TEST_F(BaseScenarioImplTest, NewEntitiesStartFromTheDefaultPreferencesNamedForNo
 }
 
 }
+
+TEST_F(BaseScenarioImplTest, TheStoreOfEveryScenarioStartsAsTheFirstOneDid)
+{
+  // The billboard orientation that the settings hold when a scenario's store is made is its default.
+  const struct
+  {
+    const char* what;
+    int orientation;
+    kelData::PlatformPrefs_IconRotation rotation;
+  } rounds[] = {
+    {"the first scenario", 1, kelData::PlatformPrefs_IconRotation_BILLBOARD_YAW},
+    {"the scenario after a deleted one", 3, kelData::PlatformPrefs_IconRotation_FLAT_NORTH},
+    {"the scenario after two deleted ones", 4, kelData::PlatformPrefs_IconRotation_FLAT_YAW},
+  };
+  for (const auto& round : rounds)
+  {
+    if (round.orientation != 1)
+    {
+      settings.setValue(PIServer::BILLBOARD_ORIENTATION, round.orientation);
+      scenario.deleteScenario();
+    }
+    scenario.initScenario("scenario.asi", false, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+    kelData::DataStore& store = *scenario.dataStore();
+    const kelData::PlatformPrefs defaults = store.defaultPlatformPrefs();
+    EXPECT_EQ("DefaultORVANENameNotPickedByAUser", defaults.commonprefs().name()) << round.what;
+    EXPECT_EQ(round.rotation, defaults.rotateicons()) << round.what;
+    EXPECT_TRUE(defaults.interpolatepos()) << round.what;
+
+    // A platform between two points is drawn between them at the time the displayed clock is set to; each
+    // round's points lie later than the last round's.
+    const double first = 100.0 * (&round - rounds);
+    const uint64_t id = addPlatform(1.0);
+    for (const double time : {first, first + 20.0})
+    {
+      kelData::DataStore::Transaction txn;
+      kelData::PlatformUpdate* update = store.addPlatformUpdate(id, &txn);
+      update->set_time(time);
+      update->set_x(time * 2.0);
+      txn.commit();
+    }
+    const auto at = [&](double seconds) {
+      return kelCore::TimeStamp(store.referenceYear(), kelCore::Seconds(seconds));
+    };
+    kelCore::Clock& clock = *scenario.visualizationClock();
+    clock.setEndTime(at(first + 20.0));
+    clock.setStartTime(at(first));
+    clock.setTime(at(first + 15.0));
+    EXPECT_EQ(first + 15.0, store.updateTime()) << round.what;
+    ASSERT_NE(nullptr, store.platformUpdateSlice(id)->current()) << round.what;
+    EXPECT_DOUBLE_EQ(2.0 * (first + 15.0), store.platformUpdateSlice(id)->current()->x()) << round.what;
+  }
+}

@@ -98,3 +98,30 @@ TEST_P(DataBrowserTurnTest, APlatformLevelAtItsPointsIsLevelBetweenThem)
 INSTANTIATE_TEST_SUITE_P(CoastalWatch, DataBrowserTurnTest,
   ::testing::Values(TurnCase{"Patrol Boat", "184.2"}, TurnCase{"Scout", "265.8"}),
   [](const ::testing::TestParamInfo<TurnCase>& info) { return info.index == 0 ? "PatrolBoat" : "Scout"; });
+
+// A second file on the command line replaces the first scenario: the browser's current display state
+// follows the clock over the new scenario as over a first one.
+TEST(DataBrowserPictureTest, TheCurrentStateFollowsTheClockAfterASecondScenarioReplacedTheFirst)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string first = program.home().write("first.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+    "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
+    "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n");
+  const std::string report = program.home().path() + "/data-browser.txt";
+  program.setEnvironment("ORVANE_DATA_BROWSER_REPORT", report);
+  program.setEnvironment("ORVANE_DATA_BROWSER_PLATFORM", "Patrol Boat");
+  program.setEnvironment("ORVANE_DATA_BROWSER_TIME", "879");
+  program.setEnvironment("ORVANE_DATA_BROWSER_LOADS", "2");
+  auto& process = program.start({"--plugin", DATA_BROWSER_REPORT_PLUGIN, first, SAMPLES_DIR "/coastal-watch.asi"});
+
+  const std::string shown = program.waitForReport(report);
+  ASSERT_NE(std::string::npos, shown.find("done\n")) << shown << "\nstandard error:\n" << process.standardError();
+  const size_t current = shown.find("current state:");
+  ASSERT_NE(std::string::npos, current) << shown;
+  const std::string state = shown.substr(current, shown.find('\n', current) - current);
+  EXPECT_NE(std::string::npos, state.find("[Time] 001 2024 00:14:39.000 [")) << state;
+  EXPECT_NE(std::string::npos, state.find("[Yaw (deg)] 184.2 [")) << state;
+  EXPECT_TRUE(program.close());
+}

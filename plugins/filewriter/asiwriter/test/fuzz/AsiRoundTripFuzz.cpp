@@ -395,8 +395,8 @@ private:
     DOVeri::getHeader(beam, &header);
     if (points.empty() && header.beamType != DOVeri::PI_BEAMTYPE_TARGET)
       return;
-    addSteps_<PIColor_t>("beam colours", DOVeri::PI_OBJECT_BEAM, beam);
-    addSteps_<bool>("beam states", DOVeri::PI_OBJECT_BEAM, beam);
+    addSteps_<PIColor_t>("beam colours", beam);
+    addSteps_<bool>("beam states", beam);
     addOwned_("beam", beam);
     std::vector<uint64_t> gates;
     DOVeri::getGateList(beam, &gates);
@@ -416,8 +416,8 @@ private:
     Series& gatePoints = add_("gate points");
     for (const DOVeri::PIGatePoint& point : points)
       gatePoints.samples.push_back({point.time, {point.minRange, point.maxRange}, {point.azimuth, point.elevation}, ""});
-    addSteps_<PIColor_t>("gate colours", DOVeri::PI_OBJECT_GATE, gate);
-    addSteps_<bool>("gate states", DOVeri::PI_OBJECT_GATE, gate);
+    addSteps_<PIColor_t>("gate colours", gate);
+    addSteps_<bool>("gate states", gate);
     addOwned_("gate", gate);
   }
 
@@ -430,8 +430,8 @@ private:
     Series& laserPoints = add_("laser points");
     for (const DOVeri::PILaserPoint& point : points)
       laserPoints.samples.push_back({point.time, {}, {point.azimuth, point.elevation, point.roll}, ""});
-    addSteps_<PIColor_t>("laser colours", DOVeri::PI_OBJECT_LASER, laser);
-    addSteps_<bool>("laser states", DOVeri::PI_OBJECT_LASER, laser);
+    addSteps_<PIColor_t>("laser colours", laser);
+    addSteps_<bool>("laser states", laser);
     addOwned_("laser", laser);
   }
 
@@ -461,7 +461,7 @@ private:
       Series& fieldsOfView = add_("projector " + rasterFile);
       for (const DOVeri::PIProjectorPoint& point : points)
         fieldsOfView.samples.push_back({point.time, {point.fov}, {}, ""});
-      addSteps_<bool>("projector states", DOVeri::PI_OBJECT_PROJECTOR, projector);
+      addSteps_<bool>("projector states", projector);
       addOwned_("projector", projector);
     }
   }
@@ -471,7 +471,7 @@ private:
     if (!(DOVeri::getEarliestTime(rendering) <= end_ && DOVeri::getLatestTime(rendering) >= start_))
       return;
     add_("custom rendering");
-    addSteps_<PIColor_t>("custom rendering colours", DOVeri::PI_OBJECT_CUSTOM_RENDERING, rendering);
+    addSteps_<PIColor_t>("custom rendering colours", rendering);
     addOwned_("custom rendering", rendering);
   }
 
@@ -535,7 +535,7 @@ private:
 
   /// Every colour or state of the entity; an entity is off before its first state.
   template <typename Value>
-  void addSteps_(const std::string& name, DOVeri::PIScenarioObjectType_t, uint64_t id)
+  void addSteps_(const std::string& name, uint64_t id)
   {
     std::vector<std::pair<double, Value>> steps;
     if constexpr (std::is_same_v<Value, bool>)

@@ -558,7 +558,7 @@ private:
 
   Series& add_(const std::string& name)
   {
-    series.push_back({name, {}});
+    series.push_back({name, false, {}});
     return series.back();
   }
 

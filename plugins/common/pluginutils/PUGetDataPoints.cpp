@@ -5,10 +5,12 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
 using DOVeri::UniqueID_t;
@@ -268,6 +270,36 @@ private:
   PerDataTableRowFunctor& functor_;
 };
 
+/// The platform's stored point that `method` picks, held at `time` in the inertial frame: a held point stands
+/// still on the earth, so it is fetched earth-fixed and taken into the inertial frame at the time it is held
+/// to, where the inertial frame has turned against the earth since the point's own time. 0 for success.
+int heldInInertialFrame(UniqueID_t id, double time, DOVeri::DOVeriRetrievalMethod_t method,
+                        const DOVeri::PICoordReferenceFrame& frame, DOVeri::PIPlatformPoint& point)
+{
+  DOVeri::PICoordReferenceFrame earthFixed = frame;
+  earthFixed.coordSystem = DOVeri::PI_COORDSYS_ECEF;
+  if (DOVeri::getDataPoint(id, time, &point, method, earthFixed) != 0)
+    return 1;
+  const double elapsed = time - point.referenceFrame.referenceTimeECI;
+  kelCore::Coordinate held(kelCore::COORD_SYS_ECEF, kelCore::Vec3(point.position.x, point.position.y, point.position.z),
+                           elapsed);
+  if (DOVeri::isDefined(point.orientation))
+    held.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
+  if (DOVeri::isDefined(point.velocity))
+    held.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+  kelCore::Coordinate inertial;
+  if (kelCore::CoordinateConverter().convert(held, inertial, kelCore::COORD_SYS_ECI) != 0)
+    return 1;
+  const kelCore::Vec3& position = inertial.position();
+  point.position = DOVeri::PIPoint(position[0], position[1], position[2]);
+  if (inertial.hasOrientation())
+    point.orientation = DOVeri::PIPoint(inertial.orientation()[0], inertial.orientation()[1], inertial.orientation()[2]);
+  if (inertial.hasVelocity())
+    point.velocity = DOVeri::PIPoint(inertial.velocity()[0], inertial.velocity()[1], inertial.velocity()[2]);
+  point.referenceFrame.coordSystem = DOVeri::PI_COORDSYS_ECI;
+  return 0;
+}
+
 /// Appends the carried-in category values in category order, dated at start, and empties the map.
 void flushCategories(std::map<std::string, DOVeri::PICategoryDataPoint>& initial, double start,
                      std::vector<DOVeri::PICategoryDataPoint>& points)
@@ -291,7 +323,9 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
       return DOVeri::getDataPoints(id, from, to, &out, frame);
     },
     [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
-      return DOVeri::getDataPoint(id, time, &point, method, frame);
+      if (method == DOVeri::PI_RETRIEVE_INTERPOLATE || frame.coordSystem != DOVeri::PI_COORDSYS_ECI)
+        return DOVeri::getDataPoint(id, time, &point, method, frame);
+      return heldInInertialFrame(id, time, method, frame, point);
     });
 }
 

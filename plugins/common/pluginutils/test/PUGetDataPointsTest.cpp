@@ -7,6 +7,7 @@
 #include <vector>
 #include <tuple>
 #include <gtest/gtest.h>
+#include "core/geodesy/EarthConstants.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -212,6 +213,27 @@ TEST_F(PUGetDataPointsTest, AfterABeamsLastPointTheWindowHoldsThatPointDatedAtSt
     EXPECT_EQ(15.0, shipPoints[0].time);
     EXPECT_NEAR(LAT + 0.01, shipPoints[0].position.x, 1e-9);
   }
+}
+
+// A platform held after its last point stands still on the earth, while the inertial frame turns: in that frame
+// the held point at 15 s lies the earth's turn in 5 s on from the stored point at 10 s, at its radius
+// and height.
+TEST_F(PUGetDataPointsTest, APlatformHeldAfterItsLastPointTurnsWithTheEarthInTheInertialFrame)
+{
+  const UniqueID_t ship = platformAt({0.0, 10.0});
+  const DOVeri::PICoordReferenceFrame eci(DOVeri::PI_COORDSYS_ECI);
+  DOVeri::PIPlatformPoint stored;
+  ASSERT_EQ(0, DOVeri::getDataPoint(ship, 10.0, &stored, DOVeri::PI_RETRIEVE_LAST, eci));
+  std::vector<DOVeri::PIPlatformPoint> held;
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 15.0, 20.0, held, eci));
+  ASSERT_EQ(1u, held.size());
+  EXPECT_EQ(15.0, held[0].time);
+  const double turn = std::atan2(held[0].position.y, held[0].position.x) -
+                      std::atan2(stored.position.y, stored.position.x);
+  EXPECT_NEAR(kelCore::EARTH_ROTATION_RATE * 5.0, std::remainder(turn, 2.0 * M_PI), 1e-9);
+  EXPECT_NEAR(stored.position.z, held[0].position.z, 1e-6);
+  EXPECT_NEAR(std::hypot(stored.position.x, stored.position.y), std::hypot(held[0].position.x, held[0].position.y),
+              1e-6);
 }
 
 TEST_F(PUGetDataPointsTest, GatesGetTheirEdgesInterpolated)

@@ -185,8 +185,8 @@ bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back
     std::fabs(input.length - back.length) <= 1e-7 + std::fabs(input.length) * 1e-12;
 }
 
-/// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and the
-/// last, which the culler keeps.
+/// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and one
+/// at the last one's time, which the culler keeps (of points that share the last time, the first it meets).
 template <typename Point>
 bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled)
 {
@@ -194,7 +194,8 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
     return input.size() == back.size() && std::equal(input.begin(), input.end(), back.begin(),
       [](const Point& a, const Point& b) { return samePoint(a, b); });
   if (back.empty() != input.empty() ||
-      (!back.empty() && (!samePoint(input.front(), back.front()) || !samePoint(input.back(), back.back()))))
+      (!back.empty() && (!samePoint(input.front(), back.front()) ||
+                          std::fabs(input.back().time - back.back().time) > 1e-5 + std::fabs(input.back().time) * 1e-12)))
     return false;
   auto next = input.begin();
   for (const Point& point : back)

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 
 using DOVeri::UniqueID_t;
 
@@ -40,10 +44,20 @@ struct SeriesSpan
   double latest;
 };
 
-/// The series the host cuts to the window, with interpolated points added at the edges: platforms,
-/// beams and gates. `interpolates` is the host's interpolation setting of the kind; `fetchRange`
-/// (start, end, output) and `fetchOne` (time, method, point) are its range and one-point calls (0 for
-/// success). A platform whose data starts at -1 is static.
+/// The one rule of every series of a window: what is in force at the window's start goes first, dated at
+/// `carriedIn`, so that what reads the window holds at its start what the whole series holds there.
+template <typename Sample>
+void carryIn(Sample inForce, double carriedIn, std::vector<Sample>& window)
+{
+  timeOf(inForce) = carriedIn;
+  window.insert(window.begin(), inForce);
+}
+
+/// The series the host cuts to the window, with the point in force at start carried in and, when the
+/// series interpolates, the point interpolated at end added: platforms, beams and gates. `interpolates`
+/// is the host's interpolation setting of the kind; `fetchRange` (start, end, output) and `fetchOne`
+/// (time, method, point) are its range and one-point calls (0 for success). A platform whose data
+/// starts at -1 is static.
 template <typename Point, typename FetchRange, typename FetchOne>
 int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool isPlatform,
                   bool (*interpolates)(UniqueID_t), FetchRange fetchRange, FetchOne fetchOne)
@@ -52,44 +66,37 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
   const SeriesSpan span(id);
   if (span.count <= 0)
     return 0;
-  if (isPlatform)
+  const bool isStatic = isPlatform && span.earliest == -1.0;
+  if (!isStatic && span.earliest > end)
+    return 0;
+  const bool interpolated = interpolates(id);
+  if (!isStatic && start > span.latest)
   {
-    if (span.earliest != -1.0 && (start > span.latest || span.earliest > end))
-      return 0;
-  }
-  else
-  {
-    if (span.earliest > end)
-      return 0;
-    if (start > span.latest)
-    {
-      // The window's only entry is the last stored sample, dated at start.
-      if (!interpolates(id))
-        return 0;
-      Point last;
-      if (fetchOne(start, DOVeri::PI_RETRIEVE_LAST, last) != 0)
-        return 1;
-      last.time = start;
-      points.push_back(last);
-      return 0;
-    }
+    // The scene holds the last point after it: the window's only entry is that point.
+    Point last;
+    if (fetchOne(start, DOVeri::PI_RETRIEVE_LAST, last) != 0)
+      return 1;
+    carryIn(last, start, points);
+    return 0;
   }
   if (fetchRange(start, end, points) != 0)
   {
     points.clear();
     return 1;
   }
-  if (isPlatform && points.size() == 1 && points.front().time == -1.0)
+  if (isStatic && points.size() == 1 && points.front().time == -1.0)
     return 0;
-  if (!interpolates(id) || points.size() >= static_cast<size_t>(span.count))
+  if (points.size() >= static_cast<size_t>(span.count))
     return 0;
   if ((points.empty() || points.front().time != start) && start > span.earliest)
   {
-    Point edge;
-    if (fetchOne(start, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
-      points.insert(points.begin(), edge);
+    // Between two points the scene draws the one interpolated there, or, without interpolation, the one
+    // before.
+    Point inForce;
+    if (fetchOne(start, interpolated ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS, inForce) == 0)
+      carryIn(inForce, start, points);
   }
-  if ((points.empty() || points.back().time != end) && span.latest > end)
+  if (interpolated && (points.empty() || points.back().time != end) && span.latest > end)
   {
     Point edge;
     if (fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
@@ -140,14 +147,12 @@ DOVeri::PILaserPoint interpolate(const DOVeri::PILaserPoint& a, const DOVeri::PI
   return point;
 }
 
-/// The series fetched whole and cut here: projectors and lasers. After the last point, that point is
-/// dated at start; edge points are interpolated when `interpolates`. The whole series includes a point
-/// dated -1, which holds from before all others: a laser with a fixed orientation has only that one.
-/// Without interpolation nothing carries a point before start into the window, so the point dated -1 is
-/// kept as it is while it is the one in force at start.
-template <typename Point, typename AfterTheEnd>
-int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool interpolates,
-                     AfterTheEnd afterTheEnd)
+/// The series fetched whole and cut here: projectors and lasers. The point in force at start is carried
+/// in: interpolated there between the points around start when `interpolates`, else the point before
+/// start. It is dated at start, but for a point dated -1 that does not interpolate, which holds from
+/// before all others and is kept as it is. With `interpolates` a point interpolated at end is added.
+template <typename Point>
+int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool interpolates)
 {
   points.clear();
   const SeriesSpan span(id);
@@ -158,17 +163,8 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
         0 ||
       all.empty())
     return 1;
-  if (!interpolates && all.front().time == -1.0 && start > -1.0 && (all.size() == 1 || all[1].time > start))
-    points.push_back(all.front());
-  if (start > span.latest)
-  {
-    afterTheEnd(all.back(), points);
-    return 0;
-  }
   const auto first = std::lower_bound(all.begin(), all.end(), start,
                                        [](const Point& point, double time) { return point.time < time; });
-  if (first == all.end())
-    return 1;
   auto stop = first;
   for (; stop != all.end(); ++stop)
   {
@@ -177,31 +173,33 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
     if (stop->time >= end)
       break;
   }
-  if (!interpolates)
-    return 0;
-  if (first->time > start && first != all.begin())
-    points.insert(points.begin(), interpolate(*std::prev(first), *first, start));
+  if (first != all.begin() && (first == all.end() || first->time > start))
+  {
+    const Point& before = *std::prev(first);
+    if (!interpolates)
+      carryIn(before, before.time == -1.0 ? -1.0 : start, points);
+    else
+      carryIn(first == all.end() ? before : interpolate(before, *first, start), start, points);
+  }
   // A window of one instant between two points has its one edge point already.
-  if (stop != all.end() && stop != all.begin() && stop->time > end && (points.empty() || points.back().time < end))
+  if (interpolates && stop != all.end() && stop != all.begin() && stop->time > end &&
+      (points.empty() || points.back().time < end))
     points.push_back(interpolate(*std::prev(stop), *stop, end));
   return 0;
 }
 
-/// Appends the step samples of the window: the one in force at start (the last one before it) dated
-/// at `carriedIn` unless a sample lies exactly at start, then every sample from start on.
+/// Appends the step samples of the window: the one in force at start (the last one before it) carried in at
+/// `carriedIn` unless a sample lies exactly at start, then every sample from start on.
 template <typename Sample>
 void appendWithCarriedIn(std::vector<Sample>& samples, double start, double carriedIn, std::vector<Sample>& output)
 {
   auto next = samples.begin();
   while (next != samples.end() && timeOf(*next) < start)
     ++next;
+  std::vector<Sample> window(next, samples.end());
   if (next != samples.begin() && (next == samples.end() || timeOf(*next) != start))
-  {
-    Sample inForce = *std::prev(next);
-    timeOf(inForce) = carriedIn;
-    output.push_back(inForce);
-  }
-  output.insert(output.end(), next, samples.end());
+    carryIn(*std::prev(next), carriedIn, window);
+  output.insert(output.end(), window.begin(), window.end());
 }
 
 /// The step channels the host reports failure for: `fetch` (query start, end, samples) returns 0 for success.
@@ -227,6 +225,81 @@ bool aliveAt(const DOVeri::PIGenericDataPoint& point, double start)
   return point.expireTime == -1.0 || start < point.time + point.expireTime;
 }
 
+/// The time of a table's last row before start, found by a walk of its rows up to start; none when a row
+/// lies exactly at start, where the window's own rows begin.
+class RowInForceBefore : public PerDataTableRowFunctor
+{
+public:
+  explicit RowInForceBefore(double start) : start_(start) {}
+
+  bool operator()(const DataTableRowT& row) override
+  {
+    if (row.time >= start_)
+    {
+      time = std::nullopt;
+      return false;
+    }
+    time = row.time;
+    return true;
+  }
+
+  std::optional<double> time;
+
+private:
+  const double start_;
+};
+
+/// Hands the rows of one time on to a walk's functor, noting whether it stopped the walk.
+class RowsAt : public PerDataTableRowFunctor
+{
+public:
+  RowsAt(std::optional<double> time, PerDataTableRowFunctor& functor) : time_(time), functor_(functor) {}
+
+  bool operator()(const DataTableRowT& row) override
+  {
+    if (time_ && row.time != *time_)
+      return row.time < *time_;
+    stopped = !functor_(row);
+    return !stopped;
+  }
+
+  bool stopped = false;
+
+private:
+  const std::optional<double> time_;
+  PerDataTableRowFunctor& functor_;
+};
+
+/// The platform's stored point that `method` picks, held at `time` in the inertial frame: a held point stands
+/// still on the earth, so it is fetched earth-fixed and taken into the inertial frame at the time it is held
+/// to, where the inertial frame has turned against the earth since the point's own time. 0 for success.
+int heldInInertialFrame(UniqueID_t id, double time, DOVeri::DOVeriRetrievalMethod_t method,
+                        const DOVeri::PICoordReferenceFrame& frame, DOVeri::PIPlatformPoint& point)
+{
+  DOVeri::PICoordReferenceFrame earthFixed = frame;
+  earthFixed.coordSystem = DOVeri::PI_COORDSYS_ECEF;
+  if (DOVeri::getDataPoint(id, time, &point, method, earthFixed) != 0)
+    return 1;
+  const double elapsed = time - point.referenceFrame.referenceTimeECI;
+  kelCore::Coordinate held(kelCore::COORD_SYS_ECEF, kelCore::Vec3(point.position.x, point.position.y, point.position.z),
+                           elapsed);
+  if (DOVeri::isDefined(point.orientation))
+    held.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
+  if (DOVeri::isDefined(point.velocity))
+    held.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+  kelCore::Coordinate inertial;
+  if (kelCore::CoordinateConverter().convert(held, inertial, kelCore::COORD_SYS_ECI) != 0)
+    return 1;
+  const kelCore::Vec3& position = inertial.position();
+  point.position = DOVeri::PIPoint(position[0], position[1], position[2]);
+  if (inertial.hasOrientation())
+    point.orientation = DOVeri::PIPoint(inertial.orientation()[0], inertial.orientation()[1], inertial.orientation()[2]);
+  if (inertial.hasVelocity())
+    point.velocity = DOVeri::PIPoint(inertial.velocity()[0], inertial.velocity()[1], inertial.velocity()[2]);
+  point.referenceFrame.coordSystem = DOVeri::PI_COORDSYS_ECI;
+  return 0;
+}
+
 /// Appends the carried-in category values in category order, dated at start, and empties the map.
 void flushCategories(std::map<std::string, DOVeri::PICategoryDataPoint>& initial, double start,
                      std::vector<DOVeri::PICategoryDataPoint>& points)
@@ -250,7 +323,9 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
       return DOVeri::getDataPoints(id, from, to, &out, frame);
     },
     [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
-      return DOVeri::getDataPoint(id, time, &point, method, frame);
+      if (method == DOVeri::PI_RETRIEVE_INTERPOLATE || frame.coordSystem != DOVeri::PI_COORDSYS_ECI)
+        return DOVeri::getDataPoint(id, time, &point, method, frame);
+      return heldInInertialFrame(id, time, method, frame, point);
     });
 }
 
@@ -280,22 +355,13 @@ int PUGetDataPoints::gate(UniqueID_t id, double start, double end, std::vector<D
 
 int PUGetDataPoints::projector(UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points)
 {
-  const bool interpolates = DOVeri::getProjectorInterpolateFov(id);
-  return locallyCutSeries(id, start, end, points, interpolates,
-                          [&](const DOVeri::PIProjectorPoint& last, std::vector<DOVeri::PIProjectorPoint>& out) {
-                            if (interpolates)
-                              out.emplace_back(start, last.fov);
-                          });
+  return locallyCutSeries(id, start, end, points, DOVeri::getProjectorInterpolateFov(id));
 }
 
 int PUGetDataPoints::laser(UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserPoint>& points)
 {
   // A laser has no interpolation setting of its own and always interpolates.
-  return locallyCutSeries(id, start, end, points, true,
-                          [&](const DOVeri::PILaserPoint& last, std::vector<DOVeri::PILaserPoint>& out) {
-                            out.push_back(last);
-                            out.back().time = start;
-                          });
+  return locallyCutSeries(id, start, end, points, true);
 }
 
 int PUGetDataPoints::laserOffset(UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserOffset>& offsets)
@@ -353,6 +419,25 @@ int PUGetDataPoints::targets(UniqueID_t id, double start, double end,
   DOVeri::getTargets(id, 0.0, end, &samples);
   appendWithCarriedIn(samples, start, start, targets);
   return 0;
+}
+
+int PUGetDataPoints::dataTableRows(DataTableId_t table, double start, double end, PerDataTableRowFunctor& functor)
+{
+  // The host walks from the first row where a bound is negative.
+  const double OPEN = -1.0;
+  RowInForceBefore before(start);
+  if (DOVeri::forEachDataTableRow(table, OPEN, start, &before) != 1)
+    return 1;
+  if (before.time)
+  {
+    RowsAt carried(before.time, functor);
+    if (DOVeri::forEachDataTableRow(table, *before.time < 0.0 ? OPEN : *before.time, *before.time, &carried) != 1)
+      return 1;
+    if (carried.stopped)
+      return 0;
+  }
+  RowsAt window(std::nullopt, functor);
+  return DOVeri::forEachDataTableRow(table, start, end, &window) == 1 ? 0 : 1;
 }
 
 int PUGetDataPoints::categoryData(UniqueID_t id, double start, double end,

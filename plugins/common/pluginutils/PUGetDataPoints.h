@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include "pluginapi/DOVeriDataPoints.h"
+#include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PICoordReferenceFrame.h"
@@ -12,10 +13,12 @@
 
 /**
  * Gathers what the host stores for one time-varying channel of one entity over the window
- * [start, end], in the form an export writes: the samples inside the window, the value in force at
- * the window's start carried in as an initial entry, and, for the motion channels, samples
- * interpolated exactly at the window's edges. Every value is asked of the host through the client
- * calls at each call; nothing is kept between calls.
+ * [start, end], in the form an export writes: what the scene holds at the window's start carried in
+ * as its first entry (the value in force there, or for the motion channels the point interpolated or
+ * held there), the samples inside the window, and, for the motion channels that interpolate, the
+ * point interpolated at the window's end. So an export of the window, read back, draws at every time
+ * of the window what the host draws there. Every value is asked of the host through the client calls
+ * at each call; nothing is kept between calls.
  *
  * Every operation returns 0 for success (having nothing to report included) and 1 for failure. The
  * operations that empty their output first leave it empty on failure; the others append, and leave
@@ -27,19 +30,23 @@ public:
   PUGetDataPoints() = default;
   virtual ~PUGetDataPoints() = default;
 
-  /// The platform's points in the window, in the frame given, with interpolated edge points; a static
-  /// platform's single point whatever the window. Empties the output first.
+  /// The platform's points in the window, in the frame given. Where no point lies at start, the one in
+  /// force there comes first, dated at start: interpolated between the points around start when the
+  /// platform interpolates, else the point before start, and after the last point that point. With
+  /// interpolation a point interpolated at end is added. A static platform's single point whatever
+  /// the window. Empties the output first.
   static int platform(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                       DOVeri::PICoordReferenceFrame frame);
-  /// The beam's points in the window with interpolated edge points; after the beam's last point, that
-  /// point dated at start when the beam interpolates. Empties the output first.
+  /// The beam's points in the window, the point in force at start carried in as for a platform. Empties
+  /// the output first.
   static int beam(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIBeamPoint>& points);
   /// As beam, for a gate.
   static int gate(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIGatePoint>& points);
-  /// The projector's fields of view in the window, with interpolated edge points when the projector
-  /// interpolates; after the last point, that point dated at start when it interpolates. A point dated
-  /// -1 counts as the first; one that does not interpolate keeps it, dated -1, while it is in force at
-  /// start. Empties the output first.
+  /// The projector's fields of view in the window. Where none lies at start, the one in force there comes
+  /// first, dated at start: interpolated when the projector interpolates, else the one before start, and
+  /// after the last that one. A point dated -1 counts as the first; one that does not interpolate keeps
+  /// it, dated -1, while it is in force at start. With interpolation a point interpolated at end is added.
+  /// Empties the output first.
   static int projector(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points);
   /// The laser's orientations in the window with interpolated edge points, azimuth and roll along the
   /// shorter arc; after the last point, that point dated at start. A fixed orientation (dated -1) counts
@@ -64,6 +71,11 @@ public:
   /// The beam's targets, the one in force carried in at start. Appends; never fails.
   static int targets(DOVeri::UniqueID_t id, double start, double end,
                      std::vector<std::pair<double, DOVeri::UniqueID_t>>& targets);
+
+  /// Walks the table's rows of the window: the row in force at start (the last one before it, at its own
+  /// time, as a row may be drawn for a while after its time) first unless a row lies exactly at start,
+  /// then every row from start to end, until the functor stops the walk.
+  static int dataTableRows(DataTableId_t table, double start, double end, PerDataTableRowFunctor& functor);
 
   /// The entity's category data: samples at -1, then those at start, then the value in force at start of
   /// every other category dated at start in category order, then the samples after start up to end.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <set>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriDataTables.h"
@@ -75,6 +74,35 @@ bool contains(const std::vector<uint64_t>& ids, uint64_t id)
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+/// The beam's points in the span and its header; whether the beam is written: a beam with points in the span,
+/// and a target beam even without.
+bool beamContent(uint64_t beamId, double start, double end, std::vector<DOVeri::PIBeamPoint>& points,
+  DOVeri::PIBeamHeader& header)
+{
+  PUGetDataPoints::beam(beamId, start, end, points);
+  DOVeri::getHeader(beamId, &header);
+  return !points.empty() || header.beamType == DOVeri::PI_BEAMTYPE_TARGET;
+}
+
+/// What a projector's lines hold.
+struct ProjectorContent
+{
+  DOVeri::PIProjectorHeader header;
+  std::string rasterFile;
+  std::vector<DOVeri::PIProjectorPoint> points;
+};
+
+/// The projector's content in the span; whether the projector is written: one with a header, a raster file and
+/// a field of view in the span.
+bool projectorContent(uint64_t projectorId, double start, double end, ProjectorContent& content)
+{
+  if (DOVeri::getHeader(projectorId, &content.header) != 0)
+    return false;
+  DOVeri::getProjectorRasterFileName(projectorId, &content.rasterFile);
+  return !content.rasterFile.empty() &&
+    PUGetDataPoints::projector(projectorId, start, end, content.points) == 0 && !content.points.empty();
+}
+
 }
 
 AsiWriter::AsiWriter()
@@ -108,23 +136,26 @@ int AsiWriter::write(const FileWriterPreferences& options)
     return -4;
   }
 
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  // Every platform selected together with geo-filters: every platform is filtered.
+  if (!filterNames.empty() && !selected.empty() && platforms.size() == selected.size())
+    selected.clear();
+  selected_ = selected;
+  filters_ = std::move(filters);
+
   format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::SAVE);
   const int opened = format_->openFile(preferences_.fileName(), start_());
   if (opened != 0)
     return opened;
-  format_->writeScenarioHeader(fileVersion_(selected));
+  format_->writeScenarioHeader(fileVersion_());
 
-  if (!filterNames.empty())
-  {
-    std::vector<uint64_t> platforms;
-    DOVeri::getPlatformList(&platforms);
-    // Every platform selected together with geo-filters: every platform is filtered.
-    if (!selected.empty() && platforms.size() == selected.size())
-      selected.clear();
-  }
-  for (const uint64_t id : selected)
-    writePlatform_(id, platformPoints_(id, preferences_.coordinateSystem()));
-  writeFilteredPlatforms_(selected, filters);
+  for (const uint64_t id : selected_)
+    writePlatform_(id, writtenPoints_(id));
+  if (!filters_.empty())
+    for (const uint64_t id : platforms)
+      if (!contains(selected_, id))
+        writePlatform_(id, writtenPoints_(id));
   for (const uint64_t id : hostless)
     writeCustomRendering_(0, id);
   writeDataTables_(0);
@@ -199,21 +230,61 @@ std::vector<uint64_t> AsiWriter::hostlessCustomRenderings_() const
   return hostless;
 }
 
-int AsiWriter::fileVersion_(const std::vector<uint64_t>& selected) const
+int AsiWriter::fileVersion_() const
 {
   std::vector<uint64_t> projectors;
   DOVeri::getProjectorList(&projectors);
   std::vector<uint64_t> renderings;
   DOVeri::getCustomRenderingList(&renderings);
-  std::set<uint64_t> hosts;
-  for (const std::vector<uint64_t>* entities : {&projectors, &renderings})
-    for (const uint64_t id : *entities)
-      if (const uint64_t host = DOVeri::getObjectHost(id); contains(selected, host))
-        hosts.insert(host);
-  // A selected host without a point in the window is not written, nor is what it carries.
-  const bool written = std::any_of(hosts.begin(), hosts.end(),
-    [this](uint64_t host) { return !platformPoints_(host, preferences_.coordinateSystem()).empty(); });
+  const auto writtenOnAHost = [this](uint64_t id) { return DOVeri::getObjectHost(id) != 0 && written_(id); };
+  const bool written = std::any_of(projectors.begin(), projectors.end(), writtenOnAHost) ||
+    std::any_of(renderings.begin(), renderings.end(), writtenOnAHost);
   return written ? 24 : 21;
+}
+
+bool AsiWriter::written_(uint64_t id) const
+{
+  const uint64_t host = DOVeri::getObjectHost(id);
+  switch (DOVeri::getObjectType(id))
+  {
+  case DOVeri::PI_OBJECT_PLATFORM:
+    return !writtenPoints_(id).empty();
+  case DOVeri::PI_OBJECT_BEAM:
+  {
+    std::vector<DOVeri::PIBeamPoint> points;
+    DOVeri::PIBeamHeader header;
+    return beamContent(id, start_(), end_(), points, header) && written_(host);
+  }
+  case DOVeri::PI_OBJECT_PROJECTOR:
+  {
+    ProjectorContent content;
+    return PIORVANE::runningInORVANE10() && projectorContent(id, start_(), end_(), content) && written_(host);
+  }
+  case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
+    return inSpan_(id) && (host == 0 || (PIORVANE::runningInORVANE10() && written_(host)));
+  default:
+    return false;
+  }
+}
+
+AsiWriter::Points AsiWriter::writtenPoints_(uint64_t platformId) const
+{
+  if (contains(selected_, platformId))
+    return platformPoints_(platformId, preferences_.coordinateSystem());
+  Points inside;
+  if (filters_.empty())
+    return inside;
+  for (const DOVeri::PIPlatformPoint& point : platformPoints_(platformId, DOVeri::PI_COORDSYS_LLA))
+  {
+    const bool passes = std::any_of(filters_.begin(), filters_.end(), [&point](const auto& filter) {
+      return filter->inRegion(point.position.x, point.position.y, point.position.z);
+    });
+    if (passes)
+      inside.push_back(point);
+  }
+  if (!inside.empty() && preferences_.coordinateSystem() != DOVeri::PI_COORDSYS_LLA)
+    inside = pointsToCoordSys_(inside, DOVeri::PI_COORDSYS_LLA, preferences_.coordinateSystem());
+  return inside;
 }
 
 AsiWriter::Points AsiWriter::platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const
@@ -264,34 +335,6 @@ AsiWriter::Points AsiWriter::pointsToCoordSys_(const Points& points, DOVeri::PIC
   return converted;
 }
 
-void AsiWriter::writeFilteredPlatforms_(const std::vector<uint64_t>& selected, const Filters& filters)
-{
-  if (filters.empty())
-    return;
-  const std::set<uint64_t> written(selected.begin(), selected.end());
-  std::vector<uint64_t> platforms;
-  DOVeri::getPlatformList(&platforms);
-  for (const uint64_t id : platforms)
-  {
-    if (written.count(id) != 0)
-      continue;
-    Points inside;
-    for (const DOVeri::PIPlatformPoint& point : platformPoints_(id, DOVeri::PI_COORDSYS_LLA))
-    {
-      const bool passes = std::any_of(filters.begin(), filters.end(), [&point](const auto& filter) {
-        return filter->inRegion(point.position.x, point.position.y, point.position.z);
-      });
-      if (passes)
-        inside.push_back(point);
-    }
-    if (inside.empty())
-      continue;
-    if (preferences_.coordinateSystem() != DOVeri::PI_COORDSYS_LLA)
-      inside = pointsToCoordSys_(inside, DOVeri::PI_COORDSYS_LLA, preferences_.coordinateSystem());
-    writePlatform_(id, inside);
-  }
-}
-
 void AsiWriter::writePlatform_(uint64_t platformId, const Points& points)
 {
   if (points.empty())
@@ -333,11 +376,8 @@ void AsiWriter::writePlatform_(uint64_t platformId, const Points& points)
 void AsiWriter::writeBeam_(uint64_t hostId, uint64_t beamId)
 {
   std::vector<DOVeri::PIBeamPoint> points;
-  PUGetDataPoints::beam(beamId, start_(), end_(), points);
   DOVeri::PIBeamHeader header;
-  DOVeri::getHeader(beamId, &header);
-  // A target beam is written even without points in the span.
-  if (points.empty() && header.beamType != DOVeri::PI_BEAMTYPE_TARGET)
+  if (!beamContent(beamId, start_(), end_(), points, header))
     return;
   format_->writeBeamHeader(hostId, beamId);
   std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
@@ -422,20 +462,13 @@ void AsiWriter::writeLob_(uint64_t hostId, uint64_t lobId)
 
 void AsiWriter::writeProjector_(uint64_t hostId, uint64_t projectorId)
 {
-  DOVeri::PIProjectorHeader header;
-  if (DOVeri::getHeader(projectorId, &header) != 0)
+  ProjectorContent content;
+  if (!projectorContent(projectorId, start_(), end_(), content))
     return;
-  std::string rasterFile;
-  DOVeri::getProjectorRasterFileName(projectorId, &rasterFile);
-  if (rasterFile.empty())
-    return;
-  std::vector<DOVeri::PIProjectorPoint> points;
-  if (PUGetDataPoints::projector(projectorId, start_(), end_(), points) != 0 || points.empty())
-    return;
-  format_->writeProjectorInitialization(hostId, projectorId, header.name, rasterFile,
+  format_->writeProjectorInitialization(hostId, projectorId, content.header.name, content.rasterFile,
     DOVeri::getProjectorInterpolateFov(projectorId));
   writeStates_(DOVeri::PI_OBJECT_PROJECTOR, projectorId);
-  for (const DOVeri::PIProjectorPoint& point : points)
+  for (const DOVeri::PIProjectorPoint& point : content.points)
     format_->writeProjectorData(projectorId, point.time, point.fov * kelCore::RAD2DEG);
   writeOwnedData_(projectorId);
 }
@@ -515,10 +548,10 @@ void AsiWriter::writeDataTables_(uint64_t ownerId)
     const std::string name = DOVeri::getDataTableName(table);
     if (name.compare(0, INTERNAL_TABLE_PREFIX.size(), INTERNAL_TABLE_PREFIX) == 0)
       continue;
-    // The reader makes a table at its first row: a table without rows in the span is left out, as its header
-    // alone would read back as no table.
+    // The reader makes a table at its first row: a table without a row in force in the span is left out, as
+    // its header alone would read back as no table.
     AnyRow rows;
-    DOVeri::forEachDataTableRow(table, start_(), end_(), &rows);
+    PUGetDataPoints::dataTableRows(table, start_(), end_(), rows);
     if (!rows.found)
       continue;
     std::vector<uint64_t> columnIds;
@@ -527,7 +560,7 @@ void AsiWriter::writeDataTables_(uint64_t ownerId)
     if (columnIds.empty())
       continue;
     TableRowFunctorWriter writer(*format_, id, columnIds);
-    DOVeri::forEachDataTableRow(table, start_(), end_(), &writer);
+    PUGetDataPoints::dataTableRows(table, start_(), end_(), writer);
   }
 }
 

@@ -47,14 +47,19 @@ private:
   static bool collectFilters_(const std::vector<std::string>& names, Filters& filters);
   /// The custom renderings without a host that live inside the span.
   std::vector<uint64_t> hostlessCustomRenderings_() const;
-  /// 24 when a projector or custom rendering hangs on a selected platform that has points in the span, else 21.
-  int fileVersion_(const std::vector<uint64_t>& selected) const;
+  /// 24 when the export writes a projector or a custom rendering that hangs on a host, else 21: a reader of
+  /// version 21 knows no projector as the host of tables and data.
+  int fileVersion_() const;
+  /// Whether the export writes the entity: the entity has content in the span and its host is written. The
+  /// version and the writers decide by the same conditions.
+  bool written_(uint64_t id) const;
+  /// The points the export writes of the platform: those of the span of a selected platform, those inside the
+  /// filters of any other; none when the platform is not written.
+  Points writtenPoints_(uint64_t platformId) const;
   /// The platform's points of the span in the system, culled when the options say so.
   Points platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const;
   static Points pointsToCoordSys_(const Points& points, DOVeri::PICoordSystem_t source,
     DOVeri::PICoordSystem_t target);
-  /// Every platform not selected, with its points inside the filters.
-  void writeFilteredPlatforms_(const std::vector<uint64_t>& selected, const Filters& filters);
 
   void writePlatform_(uint64_t platformId, const Points& points);
   void writeBeam_(uint64_t hostId, uint64_t beamId);
@@ -78,6 +83,9 @@ private:
   double end_() const;
 
   FileWriterPreferences preferences_;
+  /// The platforms written whole, and the filters that every other platform's points pass to be written.
+  std::vector<uint64_t> selected_;
+  Filters filters_;
   std::unique_ptr<AsiFormat> format_;
   const bool inLintra_;
   /// Whether a platform or a hostless custom rendering went into the current export.

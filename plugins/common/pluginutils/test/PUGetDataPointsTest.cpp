@@ -2,8 +2,12 @@
 // scenario data (the plug-in server's dispatcher in front of the data API over a memory store).
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 #include <tuple>
 #include <gtest/gtest.h>
+#include "core/geodesy/EarthConstants.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -12,6 +16,8 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
 #include "testing/PluginDataHost.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 
 using DOVeri::UniqueID_t;
 
@@ -101,7 +107,7 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
     {-5.0, 5.0, {0.0, 5.0}},                // no leading point before the first stored one
     {25.0, 45.0, {25.0, 30.0}},             // no trailing point after the last
     {-10.0, 40.0, {0.0, 10.0, 20.0, 30.0}}, // every point in the window: nothing added
-    {31.0, 40.0, {}},                       // after the data
+    {31.0, 40.0, {31.0}},                   // after the data: the last point, held
     {-10.0, -5.0, {}},                      // before the data
   };
   for (const auto& c : cases)
@@ -126,9 +132,19 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
   EXPECT_NEAR(LAT + 0.005, points[0].position.x, 1e-6);
   EXPECT_NEAR(500.0, points[0].position.z, 1e-6);
 
-  // Without interpolation only the stored points of the window are given.
+  // After the last point the window holds that point, dated at start.
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 31.0, 40.0, points, LLA));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_NEAR(LAT + 0.03, points[0].position.x, 1e-9);
+
+  // Without interpolation the stored points of the window follow the point before start, which the scene
+  // draws until the next, dated at start; no point is added at end.
   DOVeri::setPlatformInterpolate(ship, false);
   ASSERT_EQ(0, PUGetDataPoints::platform(ship, 5.0, 25.0, points, LLA));
+  EXPECT_EQ((std::vector<double>{5.0, 10.0, 20.0}), timesOf(points));
+  EXPECT_NEAR(LAT, points[0].position.x, 1e-9);
+  EXPECT_NEAR(0.0, points[0].position.z, 1e-6);
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 10.0, 25.0, points, LLA));
   EXPECT_EQ((std::vector<double>{10.0, 20.0}), timesOf(points));
 }
 
@@ -175,18 +191,49 @@ TEST_F(PUGetDataPointsTest, AfterABeamsLastPointTheWindowHoldsThatPointDatedAtSt
   EXPECT_NEAR(1050.0, points[0].length, 1e-9);
   EXPECT_NEAR(1150.0, points[2].length, 1e-9);
 
+  // Without interpolation the point in force at start, held after the last point or the one before start,
+  // is dated at start.
   DOVeri::setBeamInterpolatePosition(beam, false);
   ASSERT_EQ(0, PUGetDataPoints::beam(beam, 25.0, 30.0, points));
-  EXPECT_TRUE(points.empty());
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(25.0, points[0].time);
+  EXPECT_EQ(1200.0, points[0].length);
   ASSERT_EQ(0, PUGetDataPoints::beam(beam, 5.0, 15.0, points));
-  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+  EXPECT_EQ((std::vector<double>{5.0, 10.0}), timesOf(points));
+  EXPECT_EQ(1000.0, points[0].length);
 
-  // A platform after its last point has nothing.
+  // A platform after its last point holds that point, with interpolation or without.
   const UniqueID_t ship = platformAt({0.0, 10.0});
-  DOVeri::setPlatformInterpolate(ship, true);
-  std::vector<DOVeri::PIPlatformPoint> shipPoints;
-  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 15.0, 20.0, shipPoints, LLA));
-  EXPECT_TRUE(shipPoints.empty());
+  for (const bool interpolates : {true, false})
+  {
+    DOVeri::setPlatformInterpolate(ship, interpolates);
+    std::vector<DOVeri::PIPlatformPoint> shipPoints;
+    ASSERT_EQ(0, PUGetDataPoints::platform(ship, 15.0, 20.0, shipPoints, LLA));
+    ASSERT_EQ(1u, shipPoints.size());
+    EXPECT_EQ(15.0, shipPoints[0].time);
+    EXPECT_NEAR(LAT + 0.01, shipPoints[0].position.x, 1e-9);
+  }
+}
+
+// A platform held after its last point stands still on the earth, while the inertial frame turns: in that frame
+// the held point at 15 s lies the earth's turn in 5 s on from the stored point at 10 s, at its radius
+// and height.
+TEST_F(PUGetDataPointsTest, APlatformHeldAfterItsLastPointTurnsWithTheEarthInTheInertialFrame)
+{
+  const UniqueID_t ship = platformAt({0.0, 10.0});
+  const DOVeri::PICoordReferenceFrame eci(DOVeri::PI_COORDSYS_ECI);
+  DOVeri::PIPlatformPoint stored;
+  ASSERT_EQ(0, DOVeri::getDataPoint(ship, 10.0, &stored, DOVeri::PI_RETRIEVE_LAST, eci));
+  std::vector<DOVeri::PIPlatformPoint> held;
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 15.0, 20.0, held, eci));
+  ASSERT_EQ(1u, held.size());
+  EXPECT_EQ(15.0, held[0].time);
+  const double turn = std::atan2(held[0].position.y, held[0].position.x) -
+                      std::atan2(stored.position.y, stored.position.x);
+  EXPECT_NEAR(kelCore::EARTH_ROTATION_RATE * 5.0, std::remainder(turn, 2.0 * M_PI), 1e-9);
+  EXPECT_NEAR(stored.position.z, held[0].position.z, 1e-6);
+  EXPECT_NEAR(std::hypot(stored.position.x, stored.position.y), std::hypot(held[0].position.x, held[0].position.y),
+              1e-6);
 }
 
 TEST_F(PUGetDataPointsTest, GatesGetTheirEdgesInterpolated)
@@ -247,11 +294,18 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_EQ(25.0, points[0].time);
   EXPECT_NEAR(40.0 * DEG, points[0].fov, 1e-12);
 
+  // Without interpolation the field of view in force at start, the one before it or after the last the
+  // last, is dated at start.
   DOVeri::setProjectorInterpolateFov(lamp, false);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 5.0, 15.0, points));
-  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+  EXPECT_EQ((std::vector<double>{5.0, 10.0}), timesOf(points));
+  EXPECT_NEAR(10.0 * DEG, points[0].fov, 1e-12);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
-  EXPECT_TRUE(points.empty());
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(25.0, points[0].time);
+  EXPECT_NEAR(40.0 * DEG, points[0].fov, 1e-12);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0, 15.0, points));
+  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
 }
 
 TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)
@@ -488,6 +542,61 @@ TEST_F(PUGetDataPointsTest, GenericDataStillAliveAtStartIsCarriedInWithItsRemain
   EXPECT_EQ(1.0, points[1].expireTime);
   EXPECT_EQ("late", points[2].tag);
   EXPECT_EQ(9.0, points[2].time);
+}
+
+/// The time and the first cell's value of every row a walk hands out, up to `limit` rows.
+class RowValues : public PerDataTableRowFunctor
+{
+public:
+  explicit RowValues(size_t limit = 100) : limit_(limit) {}
+
+  bool operator()(const DataTableRowT& row) override
+  {
+    double value = 0.0;
+    if (!row.cells.empty() && row.cells.front().second != nullptr)
+      row.cells.front().second->getValue(value);
+    rows.emplace_back(row.time, value);
+    return rows.size() < limit_;
+  }
+
+  std::vector<std::pair<double, double>> rows;
+
+private:
+  const size_t limit_;
+};
+
+// A row is drawn from its time until the next, so a window's rows begin with the row in force at its start, at
+// its own time, unless a row lies at start; a walk the functor stops ends there, the carried row included.
+TEST_F(PUGetDataPointsTest, TableRowsOfAWindowBeginWithTheRowInForceAtItsStart)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const std::vector<std::string> names{"Range"};
+  const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};
+  DataTableId_t table = 0;
+  ASSERT_EQ(1, DOVeri::addDataTable(ship, "ranges", &names, &types, &table));
+  for (const auto& [time, range] : std::vector<std::pair<double, double>>{{0.0, 100.0}, {10.0, 200.0}, {20.0, 300.0}})
+    ASSERT_EQ(1, DOVeri::addDataTableRowArrayToNullLessTable(table, time, &range));
+  using Rows = std::vector<std::pair<double, double>>;
+  const struct
+  {
+    double start, end;
+    Rows rows;
+  } windows[] = {
+    {5.0, 15.0, {{0.0, 100.0}, {10.0, 200.0}}},  // the row before start first
+    {10.0, 15.0, {{10.0, 200.0}}},               // a row at start: nothing carried
+    {25.0, 30.0, {{20.0, 300.0}}},               // after the last row: the last
+    {12.0, 12.0, {{10.0, 200.0}}},               // a window of one instant between rows
+    {-5.0, 3.0, {{0.0, 100.0}}},                 // before the first row: nothing carried
+  };
+  for (const auto& window : windows)
+  {
+    RowValues walked;
+    EXPECT_EQ(0, PUGetDataPoints::dataTableRows(table, window.start, window.end, walked)) << window.start;
+    EXPECT_EQ(window.rows, walked.rows) << window.start;
+  }
+  RowValues first(1);
+  ASSERT_EQ(0, PUGetDataPoints::dataTableRows(table, 5.0, 25.0, first));
+  EXPECT_EQ((Rows{{0.0, 100.0}}), first.rows);
 }
 
 }

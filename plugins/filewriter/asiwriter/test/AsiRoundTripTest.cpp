@@ -917,19 +917,21 @@ TEST(AsiDefaultWindowTest, AnExportWithTheDefaultWindowKeepsAStaticFieldOfView)
   }
 }
 
-// The reader makes a table at its first row, so an export whose window holds no row of the freighter's engine
-// table (rows every 60 s) leaves the table out, where its header alone would read back as no table; a window
-// that holds one row writes the table with it.
-TEST(AsiTableWindowTest, ATableWithoutRowsInTheWindowIsLeftOut)
+// A table's row is drawn from its time until the next row, so an export over a window writes the freighter's
+// engine table (rows every 60 s, rpm and temperature) with the row in force at the window's start, at its own
+// time, unless a row lies at the start: read back, the table gives at each time of the window the row the
+// scene's table gives there.
+TEST(AsiTableWindowTest, AWindowsTableBeginsWithTheRowInForceAtItsStart)
 {
   kelTest::ScratchDirectory scratch;
   const struct
   {
     double start, end;
-    std::vector<std::string> tableLines;  ///< the keywords of the table's lines
+    std::vector<std::string> rows;  ///< the table's row lines: time, rpm and temperature
   } windows[] = {
-    {425.0, 430.0, {}},
-    {420.0, 430.0, {"DataTable", "DataTableUnits", "DataTableRow"}},
+    {425.0, 430.0, {"420 920 73.5"}},
+    {420.0, 430.0, {"420 920 73.5"}},
+    {415.0, 430.0, {"360 910 73 ", "420 920 73.5"}},
   };
   for (const auto& window : windows)
   {
@@ -945,15 +947,31 @@ TEST(AsiTableWindowTest, ATableWithoutRowsInTheWindowIsLeftOut)
       options.setSelectedPlatforms(platforms);
       options.setStartTime(window.start);
       options.setEndTime(window.end);
+      options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
       options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
       FileWriterLib::AsiWriter writer;
       ASSERT_EQ(0, writer.write(options));
     }
-    std::vector<std::string> tableLines;
+    std::vector<std::string> rows;
     for (const std::string& line : kelTest::splitLines(kelTest::readFile(target)))
-      if (line.rfind("DataTable", 0) == 0)
-        tableLines.push_back(line.substr(0, line.find(' ')));
-    EXPECT_EQ(window.tableLines, tableLines);
+      if (line.rfind("DataTableRow ", 0) == 0)
+        rows.push_back(line);
+    ASSERT_EQ(window.rows.size(), rows.size()) << kelTest::readFile(target);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+      std::string unquoted = rows[i];
+      unquoted.erase(std::remove(unquoted.begin(), unquoted.end(), '"'), unquoted.end());
+      std::istringstream fields(unquoted);
+      std::string keyword, table;
+      double time = 0.0, rpm = 0.0, temperature = 0.0;
+      fields >> keyword >> table >> time >> rpm >> temperature;
+      std::istringstream expected(window.rows[i]);
+      double expectedTime = 0.0, expectedRpm = 0.0, expectedTemperature = 0.0;
+      expected >> expectedTime >> expectedRpm >> expectedTemperature;
+      EXPECT_DOUBLE_EQ(expectedTime, time) << rows[i];
+      EXPECT_DOUBLE_EQ(expectedRpm, rpm) << rows[i];
+      EXPECT_DOUBLE_EQ(expectedTemperature, temperature) << rows[i];
+    }
   }
 }
 

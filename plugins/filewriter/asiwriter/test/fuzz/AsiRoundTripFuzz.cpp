@@ -7,11 +7,15 @@
 // Where the first read succeeds, the first export must be written (an export whose window holds no platform
 // point writes none and says so), its read must succeed (appending it where it holds static platforms alone),
 // and the read-back must hold what the writer keeps of the input's own reading: every platform's points in the
-// window (with the points it interpolates at the window's edges; with culling, some of them, each whole), their
-// times, positions and velocities, given or not, and every beam's points with their angles and lengths. The
-// second export, in the same system and window without culling, must be the first (from its first entity on,
+// window (the point in force at its start first, and the one it interpolates at its end; with culling, some of
+// them, each whole, the first and the last among them), their times, positions and velocities, given or not,
+// and every beam's points with their angles and lengths. Over the window it must draw what the input draws
+// there, entity for entity in the store's order: the points of gates, lasers, lines of bearing and projectors
+// as the writer gathers them, and at every time of the window the colours, states, table rows, category and
+// generic data in force in the input, set in the window or before it. The second export, in the same system and window without culling, must be the first (from its first entity on,
 // where it was appended, which keeps the host's scenario header): line for line and field for field, with the
-// entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A file whose platform points come out of time order is left out: the host derives a point's
+// entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A
+// file whose platform points come out of time order is left out: the host derives a point's
 // missing velocity from the point before it as the points arrive, says that the values it derives may then be
 // wrong, and derives them again, in order, from the export.
 
@@ -24,13 +28,17 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <unistd.h>
 #include <vector>
 #include "core/geodesy/EarthConstants.h"
 #include "core/text/LineTokenizer.h"
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -40,6 +48,8 @@
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/PluginDataFuzzHost.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 
 namespace
 {
@@ -175,14 +185,17 @@ bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back
     std::fabs(input.length - back.length) <= 1e-7 + std::fabs(input.length) * 1e-12;
 }
 
-/// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first.
+/// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and one
+/// at the last one's time, which the culler keeps (of points that share the last time, the first it meets).
 template <typename Point>
 bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled)
 {
   if (!culled)
     return input.size() == back.size() && std::equal(input.begin(), input.end(), back.begin(),
       [](const Point& a, const Point& b) { return samePoint(a, b); });
-  if (back.empty() != input.empty() || (!back.empty() && !samePoint(input.front(), back.front())))
+  if (back.empty() != input.empty() ||
+      (!back.empty() && (!samePoint(input.front(), back.front()) ||
+                          std::fabs(input.back().time - back.back().time) > 1e-5 + std::fabs(input.back().time) * 1e-12)))
     return false;
   auto next = input.begin();
   for (const Point& point : back)
@@ -209,6 +222,357 @@ bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back
         return false;
   }
   return true;
+}
+
+/// One sample of a series as the export keeps it: its time, its numbers, its angles and its texts; a step
+/// sample holds from its time until the next, or until it expires.
+struct Sample
+{
+  double time = 0.0;
+  std::vector<double> numbers;
+  std::vector<double> angles;
+  std::string text;
+  double expires = std::numeric_limits<double>::infinity();
+};
+
+/// One series of one entity, by its kind and name: the samples of the window for a motion series, every
+/// sample for a step series, of which the one in force at each time counts.
+struct Series
+{
+  std::string name;
+  bool steps = false;
+  std::vector<Sample> samples;
+};
+
+/// Whether two numbers agree to the digits the export writes.
+bool sameNumber(double a, double b)
+{
+  return a == b || std::fabs(a - b) <= 1e-6 * (1.0 + std::fabs(a) + std::fabs(b));
+}
+
+/// Whether two angles agree around the circle to the digits the export writes.
+bool sameAngle(double a, double b)
+{
+  return std::fabs(std::remainder(a - b, 2.0 * M_PI)) <= 1e-6;
+}
+
+bool sameSample(const Sample& a, const Sample& b)
+{
+  return std::fabs(a.time - b.time) <= 1e-5 + std::fabs(a.time) * 1e-12 && a.text == b.text &&
+    a.numbers.size() == b.numbers.size() && a.angles.size() == b.angles.size() &&
+    std::equal(a.numbers.begin(), a.numbers.end(), b.numbers.begin(), sameNumber) &&
+    std::equal(a.angles.begin(), a.angles.end(), b.angles.begin(), sameAngle);
+}
+
+/// The step sample in force at the time: the last at or before it, unless it has expired; none before the first.
+const Sample* inForceAt(const std::vector<Sample>& samples, double time)
+{
+  const auto after = std::upper_bound(samples.begin(), samples.end(), time,
+    [](double t, const Sample& sample) { return t < sample.time; });
+  if (after == samples.begin() || time >= std::prev(after)->expires)
+    return nullptr;
+  return &*std::prev(after);
+}
+
+/// Whether two step series hold the same value at every time of the window: at its ends and at each time
+/// where either changes inside it.
+bool sameSteps(const Series& a, const Series& b, double start, double end)
+{
+  std::vector<double> times{start, end};
+  for (const Series* series : {&a, &b})
+    for (const Sample& sample : series->samples)
+      for (const double time : {sample.time, sample.expires})
+        if (time > start && time < end)
+          times.push_back(time);
+  return std::all_of(times.begin(), times.end(), [&](double time) {
+    const Sample* first = inForceAt(a.samples, time);
+    const Sample* second = inForceAt(b.samples, time);
+    if (first == nullptr || second == nullptr)
+      return first == second;
+    Sample value = *second;
+    value.time = first->time;
+    return sameSample(*first, value);
+  });
+}
+
+/// Whether two series agree over the window: a motion series sample for sample, a step series at every time.
+bool sameSeries(const Series& a, const Series& b, double start, double end)
+{
+  if (a.name != b.name || a.steps != b.steps)
+    return false;
+  if (a.steps)
+    return sameSteps(a, b, start, end);
+  return a.samples.size() == b.samples.size() &&
+    std::equal(a.samples.begin(), a.samples.end(), b.samples.begin(), sameSample);
+}
+
+/// The texts of a table's rows: each row's time and cells.
+class RowSamples : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT& row) override
+  {
+    Sample sample;
+    sample.time = row.time;
+    for (const auto& [column, cell] : row.cells)
+    {
+      sample.text += std::to_string(column) + ":";
+      double number = 0.0;
+      if (cell == nullptr)
+        sample.text += "NULL ";
+      else if (const auto* text = dynamic_cast<const DataTableCellTyped<std::string>*>(cell))
+      {
+        std::string value;
+        text->getValue(value);
+        sample.text += value + " ";
+      }
+      else if (cell->getValue(number) == 0)
+        sample.numbers.push_back(number);
+    }
+    samples.push_back(sample);
+    return true;
+  }
+
+  std::vector<Sample> samples;
+};
+
+/// What the scenario draws over the window, gathered as the writer gathers it: for every entity that the
+/// export writes, in the store's order, each series with what is in force at the window's start, from the
+/// first read and from the read of the export alike. Colours and states count where they change, as the
+/// writer writes them.
+class WindowContent
+{
+public:
+  WindowContent(double start, double end) : start_(start), end_(end)
+  {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    for (const uint64_t platform : platforms)
+    {
+      std::vector<DOVeri::PIPlatformPoint> points;
+      PUGetDataPoints::platform(platform, start_, end_, points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+      if (!points.empty())
+        addPlatform_(platform);
+    }
+    std::vector<uint64_t> renderings;
+    DOVeri::getCustomRenderingList(&renderings);
+    for (const uint64_t rendering : renderings)
+      if (DOVeri::getObjectHost(rendering) == 0)
+        addCustomRendering_(rendering);
+    addTables_(0);
+    addGenericData_(0);
+  }
+
+  std::vector<Series> series;
+
+private:
+  void addPlatform_(uint64_t platform)
+  {
+    addOwned_("platform", platform);
+    std::vector<uint64_t> children;
+    DOVeri::getBeamList(platform, &children);
+    for (const uint64_t beam : children)
+      addBeam_(beam);
+    children.clear();
+    DOVeri::getLaserList(platform, &children);
+    for (const uint64_t laser : children)
+      addLaser_(laser);
+    children.clear();
+    DOVeri::getLobList(platform, &children);
+    for (const uint64_t lob : children)
+      addLob_(lob);
+    addProjectors_(platform);
+    children.clear();
+    DOVeri::getCustomRenderingList(platform, &children);
+    for (const uint64_t rendering : children)
+      addCustomRendering_(rendering);
+  }
+
+  void addBeam_(uint64_t beam)
+  {
+    std::vector<DOVeri::PIBeamPoint> points;
+    PUGetDataPoints::beam(beam, start_, end_, points);
+    DOVeri::PIBeamHeader header;
+    DOVeri::getHeader(beam, &header);
+    if (points.empty() && header.beamType != DOVeri::PI_BEAMTYPE_TARGET)
+      return;
+    addSteps_<PIColor_t>("beam colours", beam);
+    addSteps_<bool>("beam states", beam);
+    addOwned_("beam", beam);
+    std::vector<uint64_t> gates;
+    DOVeri::getGateList(beam, &gates);
+    for (const uint64_t gate : gates)
+      addGate_(gate);
+    addProjectors_(beam);
+  }
+
+  void addGate_(uint64_t gate)
+  {
+    std::vector<DOVeri::PIGatePoint> points;
+    PUGetDataPoints::gate(gate, start_, end_, points);
+    DOVeri::PIGateHeader header;
+    DOVeri::getHeader(gate, &header);
+    if (points.empty() && header.gateType != DOVeri::PI_GATETYPE_TARGET)
+      return;
+    Series& gatePoints = add_("gate points");
+    for (const DOVeri::PIGatePoint& point : points)
+      gatePoints.samples.push_back({point.time, {point.minRange, point.maxRange}, {point.azimuth, point.elevation}, ""});
+    addSteps_<PIColor_t>("gate colours", gate);
+    addSteps_<bool>("gate states", gate);
+    addOwned_("gate", gate);
+  }
+
+  void addLaser_(uint64_t laser)
+  {
+    std::vector<DOVeri::PILaserPoint> points;
+    PUGetDataPoints::laser(laser, start_, end_, points);
+    if (points.empty())
+      return;
+    Series& laserPoints = add_("laser points");
+    for (const DOVeri::PILaserPoint& point : points)
+      laserPoints.samples.push_back({point.time, {}, {point.azimuth, point.elevation, point.roll}, ""});
+    addSteps_<PIColor_t>("laser colours", laser);
+    addSteps_<bool>("laser states", laser);
+    addOwned_("laser", laser);
+  }
+
+  void addLob_(uint64_t lob)
+  {
+    std::vector<DOVeri::PILobPoint> points;
+    DOVeri::getDataPoints(lob, start_, end_, &points);
+    if (points.empty())
+      return;
+    Series& lobPoints = add_("line of bearing points");
+    for (const DOVeri::PILobPoint& point : points)
+      lobPoints.samples.push_back({point.time, {point.range}, {point.azimuth, point.elevation}, ""});
+    addOwned_("line of bearing", lob);
+  }
+
+  void addProjectors_(uint64_t host)
+  {
+    std::vector<uint64_t> projectors;
+    DOVeri::getProjectorList(host, &projectors);
+    for (const uint64_t projector : projectors)
+    {
+      std::string rasterFile;
+      DOVeri::getProjectorRasterFileName(projector, &rasterFile);
+      std::vector<DOVeri::PIProjectorPoint> points;
+      if (rasterFile.empty() || PUGetDataPoints::projector(projector, start_, end_, points) != 0 || points.empty())
+        continue;
+      Series& fieldsOfView = add_("projector " + rasterFile);
+      for (const DOVeri::PIProjectorPoint& point : points)
+        fieldsOfView.samples.push_back({point.time, {point.fov}, {}, ""});
+      addSteps_<bool>("projector states", projector);
+      addOwned_("projector", projector);
+    }
+  }
+
+  void addCustomRendering_(uint64_t rendering)
+  {
+    if (!(DOVeri::getEarliestTime(rendering) <= end_ && DOVeri::getLatestTime(rendering) >= start_))
+      return;
+    add_("custom rendering");
+    addSteps_<PIColor_t>("custom rendering colours", rendering);
+    addOwned_("custom rendering", rendering);
+  }
+
+  void addOwned_(const std::string& kind, uint64_t owner)
+  {
+    add_(kind);
+    addTables_(owner);
+    std::vector<DOVeri::PICategoryDataPoint> categories;
+    DOVeri::retrieveAllCategoryData(owner, &categories);
+    std::stable_sort(categories.begin(), categories.end(), PUGetDataPoints::compareAsTimeCategory);
+    std::map<std::string, Series> byCategory;
+    for (const DOVeri::PICategoryDataPoint& point : categories)
+      byCategory[point.category].samples.push_back({point.time, {}, {}, point.value});
+    addByKey_("category ", byCategory);
+    addGenericData_(owner);
+  }
+
+  void addTables_(uint64_t owner)
+  {
+    std::vector<DataTableId_t> tables;
+    DOVeri::getAllDataTableIDs(owner, &tables);
+    for (const DataTableId_t table : tables)
+    {
+      const std::string name = DOVeri::getDataTableName(table);
+      if (name.rfind("__Internal_", 0) == 0)
+        continue;
+      // The writer leaves out a table without a row in force in the window.
+      RowSamples rows;
+      DOVeri::forEachDataTableRow(table, -1.0, -1.0, &rows);
+      std::stable_sort(rows.samples.begin(), rows.samples.end(),
+        [](const Sample& a, const Sample& b) { return a.time < b.time; });
+      if (rows.samples.empty() || rows.samples.front().time > end_)
+        continue;
+      addSteps_("table " + name).samples = rows.samples;
+    }
+  }
+
+  void addGenericData_(uint64_t owner)
+  {
+    std::vector<DOVeri::PIGenericDataPoint> points;
+    DOVeri::getDataPoints(owner, &points);
+    std::stable_sort(points.begin(), points.end(), PUGetDataPoints::compareAsTimeGeneric);
+    std::map<std::string, Series> byTag;
+    for (const DOVeri::PIGenericDataPoint& point : points)
+    {
+      Sample sample{point.time, {}, {}, point.data};
+      if (point.expireTime != -1.0)
+        sample.expires = point.time + point.expireTime;
+      byTag[point.tag].samples.push_back(sample);
+    }
+    addByKey_("generic data ", byTag);
+  }
+
+  /// The step series of each category or tag that has a sample up to the window's end, in key order.
+  void addByKey_(const std::string& kind, std::map<std::string, Series>& byKey)
+  {
+    for (auto& [key, keyed] : byKey)
+      if (keyed.samples.front().time <= end_)
+        addSteps_(kind + key).samples = keyed.samples;
+  }
+
+  /// Every colour or state of the entity; an entity is off before its first state.
+  template <typename Value>
+  void addSteps_(const std::string& name, uint64_t id)
+  {
+    std::vector<std::pair<double, Value>> steps;
+    if constexpr (std::is_same_v<Value, bool>)
+      DOVeri::getStates(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &steps);
+    else
+      DOVeri::getColors(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &steps);
+    Series& series = addSteps_(name);
+    if constexpr (std::is_same_v<Value, bool>)
+      series.samples.push_back({std::numeric_limits<double>::lowest(), {}, {}, "0"});
+    for (const auto& [time, value] : steps)
+      series.samples.push_back({time, {}, {}, std::to_string(value)});
+  }
+
+  Series& addSteps_(const std::string& name)
+  {
+    Series& series = add_(name);
+    series.steps = true;
+    return series;
+  }
+
+  Series& add_(const std::string& name)
+  {
+    series.push_back({name, false, {}});
+    return series.back();
+  }
+
+  const double start_;
+  const double end_;
+};
+
+/// Whether the read-back draws over the window what the input's reading draws there.
+bool holdsContent(const WindowContent& input, const WindowContent& back, double start, double end)
+{
+  return input.series.size() == back.series.size() &&
+    std::equal(input.series.begin(), input.series.end(), back.series.begin(),
+      [&](const Series& a, const Series& b) { return sameSeries(a, b, start, end); });
 }
 
 /// The keywords that introduce an entity or a table under a host, whose second field is the new id.
@@ -318,6 +682,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   bool read = false;
   std::pair<double, double> window;
   std::vector<Track> kept;
+  std::optional<WindowContent> content;
   int referenceYear = 0;
   Export first;
   {
@@ -328,6 +693,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       window = exportWindow(settings);
       referenceYear = DOVeri::getReferenceYear();
       kept = tracksIn(window.first, window.second);
+      content.emplace(window.first, window.second);
       first = exportScenario(output, settings.system, window, settings.cullDegrees);
     }
   }
@@ -356,6 +722,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       __builtin_trap();
     if (!holdsTracks(kept, tracksIn(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()),
           settings.cullDegrees > 0.0))
+      __builtin_trap();
+    if (!holdsContent(*content, WindowContent(window.first, window.second), window.first, window.second))
       __builtin_trap();
     second = exportScenario(output, settings.system, window, 0.0);
   }

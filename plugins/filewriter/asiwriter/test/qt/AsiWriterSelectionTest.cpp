@@ -123,7 +123,7 @@ TEST_F(AsiWriterSelectionTest, RefusalsBeforeTheFileIsOpenedLeaveTheDiskAsItWas)
 }
 
 // Nothing passes the selection: a geo-filter that no platform passes, or a selected platform whose points all
-// lie outside the span. The export fails before its new file could replace the old one, for a plain file and a
+// follow the span (one whose last point comes before it is drawn there, at that point). The export fails before its new file could replace the old one, for a plain file and a
 // zip archive alike.
 TEST_F(AsiWriterSelectionTest, AnExportThatWritesNoEntityLeavesTheOldFileAsItWas)
 {
@@ -137,7 +137,7 @@ TEST_F(AsiWriterSelectionTest, AnExportThatWritesNoEntityLeavesTheOldFileAsItWas
     double start;
   } selections[] = {
     {"a geo-filter no platform passes", {}, {"near"}, 0.0},
-    {"a platform with no point in the span", {far}, {}, 30.0},
+    {"a platform with no point in the span", {far}, {}, -30.0},
   };
   const std::string old = "# the old file\nPlatformData 1 0 0 0\n";
   for (const auto& selection : selections)
@@ -205,6 +205,8 @@ TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)
   EXPECT_NEAR(0.0, z, 0.001);
 }
 
+// The version is 24 where a projector is written: one with a raster file and a field of view, on a platform the
+// export writes.
 TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
 {
   const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}});
@@ -214,21 +216,35 @@ TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
   EXPECT_EQ(1, countOf("Version 21"));
 
   const DOVeri::PIProjectorHeader header("lamp");
-  ASSERT_NE(0u, DOVeri::createProjector(other, &header));
+  const auto lamp = [&header](uint64_t host) {
+    const uint64_t projector = DOVeri::createProjector(host, &header);
+    EXPECT_NE(0u, projector);
+    EXPECT_EQ(1, DOVeri::setProjectorRasterFileName(projector, "lamp.png"));
+    EXPECT_EQ(1, DOVeri::addProjectorFOV(projector, 0.0, 30.0));
+    return projector;
+  };
+  lamp(other);
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 21"));
+  // A projector without a raster file is not written.
   ASSERT_NE(0u, DOVeri::createProjector(selected, &header));
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 21"));
+  lamp(selected);
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 24"));
 
-  // A window that holds none of the host's points writes neither the host nor what it carries.
-  const uint64_t later = platform("later", {{0.4, 0.5, 0.0}, {0.4, 0.6, 0.0}, {0.4, 0.7, 0.0}, {0.4, 0.8, 0.0}});
-  options_.setSelectedPlatforms({selected, later});
-  options_.setStartTime(25.0);
-  options_.setEndTime(30.0);
+  // A host whose first point follows the window is not written, nor is what it carries.
+  const DOVeri::PIPlatformHeader lateHeader("late", 0, "jet.png");
+  const DOVeri::PIPlatformPoint first(40.0, DOVeri::PIPoint(0.4, 0.5, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const uint64_t late = DOVeri::createPlatform(&lateHeader, &first);
+  lamp(late);
+  const uint64_t plain = platform("plain", {{0.4, 0.6, 0.0}, {0.4, 0.7, 0.0}});
+  options_.setSelectedPlatforms({late, plain});
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 21"));
-  EXPECT_EQ(0, pointCounts().count(selected));
+  EXPECT_EQ(0, pointCounts().count(late));
 }
 
 TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)

@@ -142,7 +142,7 @@ TEST_F(StagedInstallationTest, ATreeWhoseListsCannotBeReadFails)
       },
       "the manifest of " + tree_ + " cannot be read", false},
     {"a manifest closed to the check", [&] { ::chmod((tree_ + "/manifest.sha").c_str(), 0); },
-      "the manifest of " + tree_ + " cannot be read", ""},
+      "the manifest of " + tree_ + " cannot be read", true},
     {"no list of modes", [&] { fs::remove(tree_ + ".modes"); },
       "the list of the modes of " + tree_ + " (" + tree_ + ".modes) cannot be read", false},
     {"a list of modes that does not parse", [&] { std::ofstream(tree_ + ".modes") << "rw-r--r--  readme.txt\n"; },

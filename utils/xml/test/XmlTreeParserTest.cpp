@@ -264,9 +264,13 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
     EXPECT_EQ(c.result, parser.parseFile(scratch.write("document.xml", c.content), bound, error)) << c.what;
     EXPECT_EQ("", error) << c.what;
     if (c.result == XML::XmlParser::FileParse::RUN_TOO_LONG)
+    {
       EXPECT_EQ(c.runLine, parser.longRunLine()) << c.what;
+    }
     if (c.result == XML::XmlParser::FileParse::PARSED)
+    {
       EXPECT_EQ(text, parser.root()->findChild(name)->text()) << c.what;
+    }
   }
   EXPECT_EQ("Line 7 holds a tag or a text longer than 100 bytes", XML::runTooLong(7, bound));
 }

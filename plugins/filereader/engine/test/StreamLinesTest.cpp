@@ -218,7 +218,9 @@ TEST(StreamLinesLongTest, TheBoundLeavesOutTheCarriageReturnOfALineBreak)
       std::vector<std::string_view> tokens;
       std::string_view line;
       if (!before.empty())
+      {
         ASSERT_TRUE(lines.next(line, tokens)) << what;
+      }
       EXPECT_EQ(c.given, lines.next(line, tokens)) << what;
       EXPECT_EQ(!c.given, lines.lineTooLong()) << what;
       if (!c.given)

@@ -124,12 +124,12 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, EachReadersRefusalOfALinePastTheBoundIsTo
     std::string fatal;
     bool toldAsError;
   } cases[] = {
-    {"range.csv", "COM,x\n" + past + "\n", "Fatal error when loading CSV file\n"},
+    {"range.csv", "COM,x\n" + past + "\n", "Fatal error when loading CSV file\n", false},
     {"track.pet", "STD PET CSV\n" + past + "\n", "Fatal error when loading PET file\n", true},
-    {"sats.tle", past + "\n", "Fatal error when loading TLE file\n"},
-    {"arc.kp", past + "\n", "Fatal error when loading Kepler file\n"},
-    {"route.otg", past + "\n", "Fatal error when loading OTG file\n"},
-    {"coast.asi", "Version 24\n" + past + "\n", "Fatal error when loading ASI file\n"},
+    {"sats.tle", past + "\n", "Fatal error when loading TLE file\n", false},
+    {"arc.kp", past + "\n", "Fatal error when loading Kepler file\n", false},
+    {"route.otg", past + "\n", "Fatal error when loading OTG file\n", false},
+    {"coast.asi", "Version 24\n" + past + "\n", "Fatal error when loading ASI file\n", false},
   };
   for (const auto& c : cases)
   {

@@ -3,8 +3,9 @@
 // recent file, a file dropped on the window) the new scenario replaces the first, and by File > Append it
 // joins it. Then the time slider is dragged with the mouse to the middle of its groove, and the clock, the
 // time the scene was updated to and the place where the scene draws each platform follow the slider over
-// the span of the scenario shown. Where a row first has the main view follow the new scenario's platform,
-// the view's centre then stands where the scene draws that platform.
+// the span of the scenario shown. Where a row has the main view follow the shown scenario's platform before
+// the second scenario comes in and the new scenario's platform after, the view's centre then stands where
+// the scene draws the new platform, not where the first one was.
 
 #include <gtest/gtest.h>
 
@@ -111,8 +112,8 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     {"a recent file", "recent", false, false},
     {"a file dropped on the window", "drop", false, false},
     {"File > Append", "append", false, true},
-    {"a second file on the command line, then the view follows its platform", "", false, false, "follow"},
-    {"File > Open of another file, then the view follows its platform", "open", false, false, "follow"},
+    {"a second file on the command line, the view following its platform", "", false, false, "follow"},
+    {"File > Open of another file, the view following the first's platform and then its own", "open", false, false, "follow"},
   };
   for (const auto& row : cases)
   {

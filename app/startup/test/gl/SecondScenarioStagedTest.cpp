@@ -113,7 +113,8 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     {"a file dropped on the window", "drop", false, false},
     {"File > Append", "append", false, true},
     {"a second file on the command line, the view following its platform", "", false, false, "follow"},
-    {"File > Open of another file, the view following the first's platform and then its own", "open", false, false, "follow"},
+    {"File > Open of another file, the view following the first's platform and then its own", "open", false, false,
+      "follow"},
   };
   for (const auto& row : cases)
   {

@@ -3,7 +3,9 @@
 // recent file, a file dropped on the window) the new scenario replaces the first, and by File > Append it
 // joins it. Then the time slider is dragged with the mouse to the middle of its groove, and the clock, the
 // time the scene was updated to and the place where the scene draws each platform follow the slider over
-// the span of the scenario shown.
+// the span of the scenario shown. Where a row has the main view follow the shown scenario's platform before
+// the second scenario comes in and the new scenario's platform after, the view's centre then stands where
+// the scene draws the new platform, not where the first one was.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,7 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     const char* road;         ///< the plug-in's road; empty when the command line gives both files
     bool sameFileAgain;       ///< the second file is the first one
     bool appended;            ///< the second file joins the first
+    const char* next = "";    ///< what is done before the drag: "follow" has the main view follow the platform
   } cases[] = {
     {"a second file on the command line", "", false, false},
     {"File > Open of another file", "open", false, false},
@@ -109,6 +112,9 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     {"a recent file", "recent", false, false},
     {"a file dropped on the window", "drop", false, false},
     {"File > Append", "append", false, true},
+    {"a second file on the command line, the view following its platform", "", false, false, "follow"},
+    {"File > Open of another file, the view following the first's platform and then its own", "open", false, false,
+      "follow"},
   };
   for (const auto& row : cases)
   {
@@ -120,6 +126,7 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     program.setEnvironment("ORVANE_SECOND_SCENARIO_REPORT", report);
     program.setEnvironment("ORVANE_SECOND_SCENARIO_ROAD", row.road);
     program.setEnvironment("ORVANE_SECOND_SCENARIO_FILE", second);
+    program.setEnvironment("ORVANE_SECOND_SCENARIO_NEXT", row.next);
     std::vector<std::string> arguments{"--plugin", SECOND_SCENARIO_PLUGIN, first};
     if (std::string(row.road).empty())
     {
@@ -165,6 +172,15 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     {
       ASSERT_EQ(1u, shown.platforms.count(ALPHA.name)) << row.what << "\n" << text;
       EXPECT_NEAR(ALPHA.lastLongitude, shown.platforms.at(ALPHA.name), 0.01) << row.what << "\n" << text;
+    }
+
+    // The view that follows the platform looks at it where it is now, on the equator.
+    if (std::string(row.next) == "follow")
+    {
+      const std::vector<double> view = shown.numbers("view");
+      ASSERT_EQ(2u, view.size()) << row.what << "\n" << text;
+      EXPECT_NEAR(0.0, view[0], 0.01) << row.what << "\n" << text;
+      EXPECT_NEAR(last.longitudeAt(time), view[1], 0.01) << row.what << "\n" << text;
     }
     EXPECT_TRUE(program.close()) << row.what;
   }

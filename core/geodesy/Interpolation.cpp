@@ -12,18 +12,39 @@ Vec3 linearInterpolate(const Vec3& a, const Vec3& b, double t)
   return Vec3(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t);
 }
 
-double linearInterpolateAngle(double a, double b, double t)
+AngleSpan::AngleSpan(double from, double by, AngleExtents extents)
+  : from_(from), by_(by), extents_(extents)
+{
+}
+
+AngleSpan AngleSpan::heading(double a, double b)
 {
   a = angFix(a, EXTENTS_ZERO_TO_TWO_PI);
   b = angFix(b, EXTENTS_ZERO_TO_TWO_PI);
   if (std::fabs(b - a) <= PI)
-    return a + (b - a) * t;
+    return AngleSpan(a, b - a, EXTENTS_UNCHANGED);
   // The short way crosses 0: lift the smaller angle by a full turn.
   if (a < b)
     a += TWO_PI;
   else
     b += TWO_PI;
-  return angFix(a + t * (b - a), EXTENTS_ZERO_TO_TWO_PI);
+  return AngleSpan(a, b - a, EXTENTS_ZERO_TO_TWO_PI);
+}
+
+AngleSpan AngleSpan::signedAngle(double a, double b)
+{
+  return AngleSpan(a, angleDifference(a, b), EXTENTS_MINUS_PI_TO_PI);
+}
+
+double AngleSpan::at(double t) const
+{
+  const double angle = from_ + by_ * t;
+  return extents_ == EXTENTS_UNCHANGED ? angle : angFix(angle, extents_);
+}
+
+double linearInterpolateAngle(double a, double b, double t)
+{
+  return AngleSpan::heading(a, b).at(t);
 }
 
 double linearInterpolateAngle(double low, double high, double xLow, double x, double xHigh)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {
@@ -20,6 +21,30 @@ Vec3 linearInterpolate(const Vec3& a, const Vec3& b, double t);
 /// the short way crosses 0 the result is reduced into [0, 2pi); otherwise it is
 /// a + (b - a) t of a and b reduced into [0, 2pi).
 double linearInterpolateAngle(double a, double b, double t);
+/// The way from one angle to another the short way round the circle, worked out once for any
+/// number of fractions along it.
+class AngleSpan
+{
+public:
+  /// As linearInterpolateAngle: reduced into [0, 2pi) where the short way crosses 0.
+  static AngleSpan heading(double a, double b);
+  /// From a by the signed difference to b in (-pi, pi], the result in (-pi, pi].
+  static AngleSpan signedAngle(double a, double b);
+  /// Stays at 0.
+  AngleSpan() = default;
+
+  /// The angle at fraction t of the way.
+  double at(double t) const;
+
+private:
+  AngleSpan(double from, double by, AngleExtents extents);
+
+  double from_ = 0.0;
+  double by_ = 0.0;
+  /// Where from + by t is wrapped into; EXTENTS_UNCHANGED where it needs no wrapping.
+  AngleExtents extents_ = EXTENTS_UNCHANGED;
+};
+
 /// Angle interpolated between low (at xLow) and high (at xHigh) for abscissa x; high when xLow equals xHigh.
 double linearInterpolateAngle(double low, double high, double xLow, double x, double xHigh);
 

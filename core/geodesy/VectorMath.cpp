@@ -81,18 +81,23 @@ void multiply(const double a[][3], const double b[][3], double c[][3], bool tran
 {
   if (!c)
     return;
-  for (int i = 0; i < 3; ++i)
+  if (!a || !b)
   {
-    for (int j = 0; j < 3; ++j)
-    {
-      if (!a || !b)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
         c[i][j] = 0.0;
-      else if (transposed)
-        c[i][j] = a[i][0] * b[j][0] + a[i][1] * b[j][1] + a[i][2] * b[j][2];
-      else
-        c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-    }
+    return;
   }
+  if (transposed)
+  {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        c[i][j] = a[i][0] * b[j][0] + a[i][1] * b[j][1] + a[i][2] * b[j][2];
+    return;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
 }
 
 /// out = m v, or m^T v when transposed; zero when m is missing, nothing when out is v.

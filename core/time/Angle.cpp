@@ -17,7 +17,9 @@ double wrapIntoTurn(double angle, double turn, double snap)
 {
   if (angle >= 0.0 && angle < turn)
     return angle;
-  angle = std::fmod(angle, turn);
+  // Less than a turn below 0 the remainder is the angle itself.
+  if (!(angle < 0.0 && angle > -turn))
+    angle = std::fmod(angle, turn);
   if (std::fabs(angle) < snap)
     return 0.0;
   return angle < 0.0 ? angle + turn : angle;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <cmath>
+#include <typeinfo>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Geodesy.h"
 #include "core/geodesy/Interpolation.h"
@@ -27,7 +28,7 @@ double lerp(double a, double b, double f)
 /// A signed angle (radians) from a towards b the short way, in (-pi, pi].
 double lerpSignedAngle(double a, double b, double f)
 {
-  return kelCore::angFix(a + kelCore::angleDifference(a, b) * f, kelCore::EXTENTS_MINUS_PI_TO_PI);
+  return kelCore::AngleSpan::signedAngle(a, b).at(f);
 }
 
 /// How one field of an update kind is interpolated.
@@ -155,7 +156,7 @@ kelCore::Vec3 normalAt(const kelCore::Vec3& lla)
 
 /// What two bracketing platform updates share at every time between them: the path their position
 /// takes, with what that path needs, and their orientations against the local level.
-struct PlatformPair : public InterpolationState
+struct PlatformPair final : public InterpolationState
 {
   /// How the position goes from the update before to the update after.
   enum class Path
@@ -188,10 +189,10 @@ struct PlatformPair : public InterpolationState
   kelCore::Vec3 nextNormal;
   double angle = 0.0;
   double sinAngle = 0.0;
-  /// The orientations against north-east-down at each update's position; `levelKnown` when both are.
+  /// The heading, pitch and roll against north-east-down from the update before to the update after,
+  /// each at its own position; `levelKnown` when both are known.
   bool levelKnown = false;
-  kelCore::Vec3 prevLevel;
-  kelCore::Vec3 nextLevel;
+  kelCore::AngleSpan level[3];
 };
 
 /// Whether the two updates' velocities agree with their displacement b - a over the span as those of
@@ -237,10 +238,15 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   if (geodetic && hasOrientation(before) && hasOrientation(after))
   {
     levelKnown = true;
+    kelCore::Vec3 prevLevel;
+    kelCore::Vec3 nextLevel;
     kelCore::CoordinateConverter::convertEcefToGeodeticOri(
       prevLla, kelCore::Vec3(before.psi(), before.theta(), before.phi()), prevLevel);
     kelCore::CoordinateConverter::convertEcefToGeodeticOri(
       nextLla, kelCore::Vec3(after.psi(), after.theta(), after.phi()), nextLevel);
+    level[0] = kelCore::AngleSpan::heading(prevLevel[0], nextLevel[0]);
+    level[1] = kelCore::AngleSpan::signedAngle(prevLevel[1], nextLevel[1]);
+    level[2] = kelCore::AngleSpan::signedAngle(prevLevel[2], nextLevel[2]);
   }
   if (velocitiesAgree(before, after, span))
   {
@@ -314,9 +320,7 @@ kelCore::Vec3 surfacePosition(const PlatformPair& pair, const kelCore::Vec3& nor
 /// change together as its heading turns, so blending them one by one would tilt it between two level points.
 void blendLevelOrientation(const PlatformPair& pair, const kelCore::Vec3& up, double f, PlatformUpdate* result)
 {
-  const kelCore::Vec3 level(blend(Blend::HEADING, pair.prevLevel[0], pair.nextLevel[0], f),
-                            blend(Blend::SIGNED_ANGLE, pair.prevLevel[1], pair.nextLevel[1], f),
-                            blend(Blend::SIGNED_ANGLE, pair.prevLevel[2], pair.nextLevel[2], f));
+  const kelCore::Vec3 level(pair.level[0].at(f), pair.level[1].at(f), pair.level[2].at(f));
   double localToEarth[3][3];
   kelCore::CoordinateConverter::setLocalToEarthMatrix(up, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth);
   kelCore::Vec3 ecef;
@@ -349,7 +353,8 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     { &PlatformUpdate::theta, &PlatformUpdate::set_theta, Blend::SIGNED_ANGLE },
     { &PlatformUpdate::phi, &PlatformUpdate::set_phi, Blend::SIGNED_ANGLE },
   };
-  auto* pair = dynamic_cast<PlatformPair*>(kept.get());
+  // What is kept is this interpolator's own pair, or something else it replaces.
+  auto* pair = kept && typeid(*kept) == typeid(PlatformPair) ? static_cast<PlatformPair*>(kept.get()) : nullptr;
   if (pair == nullptr || pair->prev != &prev || pair->next != &next)
   {
     kept = std::make_unique<PlatformPair>(prev, next);

@@ -13,10 +13,14 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <poll.h>
-#include <sys/inotify.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,18 +131,65 @@ TEST(SignalDuringStartStagedTest, ASignalWhileABoxOfTheStartIsOpenEndsTheProgram
     GTEST_SKIP() << skipped.line();
 }
 
-/// Waits while the program runs until it opens the file watched by the inotify descriptor; whether it did.
-bool waitForOpen(startupTest::OrvaneProcess& process, int watching)
+/// Holds a process's opens of a file until the test lets them go, through a permission watch on the file: a
+/// signal sent while the first open waits is taken before that open returns, however slowly the machine runs, so
+/// that it comes in at the stage of the start that opens the file.
+class HeldOpens
 {
-  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
-  while (process.running() && std::chrono::steady_clock::now() < deadline)
+public:
+  explicit HeldOpens(const std::string& path)
+    : watch_(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC))
   {
-    pollfd waited{watching, POLLIN, 0};
-    if (poll(&waited, 1, 100) == 1)
-      return true;
+    if (watch_ < 0 || fanotify_mark(watch_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0)
+      failure_ = std::string("the opens of ") + path + " cannot be held: " + std::strerror(errno);
   }
-  return false;
-}
+  /// Every open still held goes on.
+  ~HeldOpens() { release(); }
+  HeldOpens(const HeldOpens&) = delete;
+  HeldOpens& operator=(const HeldOpens&) = delete;
+
+  /// Why the opens cannot be held (the watch needs the right to administer the system); empty where they can.
+  const std::string& failure() const { return failure_; }
+
+  /// Waits while the program runs until it opens the file, and holds that open; whether it did.
+  bool waitForOpen(startupTest::OrvaneProcess& process)
+  {
+    const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+    while (process.running() && std::chrono::steady_clock::now() < deadline)
+    {
+      pollfd waited{watch_, POLLIN, 0};
+      fanotify_event_metadata event{};
+      if (poll(&waited, 1, 100) == 1 && read(watch_, &event, sizeof event) == sizeof event &&
+          event.vers == FANOTIFY_METADATA_VERSION)
+      {
+        held_ = event.fd;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// Lets the held open go on, and every later one.
+  void release()
+  {
+    if (held_ >= 0)
+    {
+      const fanotify_response allowed{held_, FAN_ALLOW};
+      EXPECT_EQ(static_cast<ssize_t>(sizeof allowed), write(watch_, &allowed, sizeof allowed));
+      close(held_);
+      held_ = -1;
+    }
+    // Without its watch, every open that waits on it goes on.
+    if (watch_ >= 0)
+      close(watch_);
+    watch_ = -1;
+  }
+
+private:
+  int watch_;
+  int held_ = -1;
+  std::string failure_;
+};
 
 TEST(SignalDuringStartStagedTest, ASignalAtAStageOfTheStartEndsItThere)
 {
@@ -202,6 +253,9 @@ TEST(SignalDuringStartStagedTest, ASignalAtAStageOfTheStartEndsItThere)
         EXPECT_FALSE(std::filesystem::exists(program.home().file("signal.txt"))) << "no plug-in is loaded";
       }},
   };
+  // The rows whose file's opens cannot be held here, and why.
+  std::vector<std::string> notHeld;
+  std::string reason;
   for (const auto& row : rows)
   {
     SCOPED_TRACE(row.stage);
@@ -211,22 +265,34 @@ TEST(SignalDuringStartStagedTest, ASignalAtAStageOfTheStartEndsItThere)
     program.setEnvironment("ORVANE_SIGNAL_RAISER", "signalRaisingPlugin");
     program.setEnvironment("ORVANE_SIGNAL_NUMBER", std::to_string(SIGTERM));
     const std::vector<std::string> arguments = row.prepare(program);
-    const int watching = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    ASSERT_LE(0, watching);
+    std::optional<HeldOpens> held;
     if (!row.watched.empty())
     {
-      ASSERT_LE(0, inotify_add_watch(watching, program.home().file(row.watched).c_str(), IN_OPEN));
+      held.emplace(program.home().file(row.watched));
+      if (!held->failure().empty())
+      {
+        notHeld.push_back(row.stage);
+        reason = held->failure();
+        continue;
+      }
     }
     auto& process = program.start(arguments);
-    if (!row.watched.empty())
+    if (held)
     {
-      ASSERT_TRUE(waitForOpen(process, watching)) << process.standardError();
+      ASSERT_TRUE(held->waitForOpen(process)) << process.standardError();
       ASSERT_EQ(0, kill(process.pid(), SIGTERM));
+      held->release();
     }
-    close(watching);
     ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
     EXPECT_EQ(128 + SIGTERM, process.exitStatus()) << process.standardError();
     row.check(program);
+  }
+  if (!notHeld.empty())
+  {
+    std::string rows;
+    for (const std::string& stage : notHeld)
+      rows += (rows.empty() ? "" : ", ") + stage;
+    GTEST_SKIP() << "the rows " << rows << " are passed over: " << reason;
   }
 }
 

@@ -111,7 +111,9 @@ uint64_t projectorWith(uint64_t host, const std::string& rasterFile, const std::
   const uint64_t projector = DOVeri::createProjector(host, &header);
   EXPECT_NE(0u, projector);
   if (!rasterFile.empty())
+  {
     EXPECT_EQ(1, DOVeri::setProjectorRasterFileName(projector, rasterFile));
+  }
   DOVeri::setProjectorInterpolateFov(projector, false);
   for (const auto& [time, degrees] : fovs)
     EXPECT_EQ(1, DOVeri::addProjectorFOV(projector, time, degrees));

@@ -354,7 +354,8 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     { &PlatformUpdate::phi, &PlatformUpdate::set_phi, Blend::SIGNED_ANGLE },
   };
   // What is kept is this interpolator's own pair, or something else it replaces.
-  auto* pair = kept && typeid(*kept) == typeid(PlatformPair) ? static_cast<PlatformPair*>(kept.get()) : nullptr;
+  auto* const held = kept.get();
+  auto* pair = held && typeid(*held) == typeid(PlatformPair) ? static_cast<PlatformPair*>(held) : nullptr;
   if (pair == nullptr || pair->prev != &prev || pair->next != &next)
   {
     kept = std::make_unique<PlatformPair>(prev, next);

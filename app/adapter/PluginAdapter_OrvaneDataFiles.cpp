@@ -4,7 +4,6 @@
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
-#include <iterator>
 #include <osgEarth/MapNode>
 #include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/Support.h"
@@ -13,6 +12,7 @@
 #include "pluginapi/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/RangeCalculationManager.h"
+#include "core/text/RegularFile.h"
 #include "pluginapi/ServiceProvider.h"
 #include "kelData/DataStore.h"
 #include "kelData/PrefRulesManager.h"
@@ -168,7 +168,14 @@ int PluginAdapter_Orvane::deserializeStream(PIORVANE::FileFormat format, std::is
         errorMsg_("deserializeStream(): cannot access services.\n");
         return 1;
       }
-      const std::string configuration{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      // A configuration read with the bound of a configuration file; a larger one leaves the loaded one as it is.
+      std::string configuration;
+      std::string refusal;
+      if (!kelCore::readStream(in, PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES, configuration, refusal))
+      {
+        errorMsg_("deserializeStream(): Range tool configuration refused: " + refusal + ".\n");
+        return 1;
+      }
       return ranges->loadConfiguration(configuration,
         read.getBoolean(PIORVANE::OPT_APPEND, false));
     }

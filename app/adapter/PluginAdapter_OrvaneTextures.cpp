@@ -275,8 +275,14 @@ int PluginAdapter_Orvane::updateTextureStream(long textureId, std::istream& in, 
     warningMsg_("updateTextureStream(): Data format not recognized.  Did you remember to make stream binary?\n");
     return 1;
   }
-  // The job copies the stream now and goes with the decode's thread once it has reported.
+  // The job copies the stream now, unless it holds more than the bound of images, and goes with the decode's thread
+  // once it has reported.
   auto job = std::make_shared<ImageLoadRunnable>(reader, in);
+  if (!job->refusal().empty())
+  {
+    errorMsg_("updateTextureStream(): Image stream refused: " + job->refusal() + ".\n");
+    return 1;
+  }
   job->setOptions({{TEXTURE_ID_KEY, static_cast<qlonglong>(textureId)}, {X_OFFSET_KEY, xOffset},
     {Y_OFFSET_KEY, yOffset}});
   connect(job.get(), &ImageLoadRunnable::imageReadDone, this, &PluginAdapter_Orvane::finishUpdateTexture_);

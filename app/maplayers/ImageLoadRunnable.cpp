@@ -1,7 +1,8 @@
 #include "app/maplayers/ImageLoadRunnable.h"
 
-#include <iterator>
 #include <sstream>
+#include "core/text/RegularFile.h"
+#include "pluginapi/PngContentsLength.h"
 
 namespace Orvane::Plugin
 {
@@ -12,29 +13,16 @@ namespace
 /// The key of the options under which a failure is told.
 const QString ERROR_KEY = QStringLiteral("error");
 
-/// The whole content of the stream from its start; the rest from where it stands when it cannot seek.
-std::string readAll(std::istream& in)
-{
-  in.seekg(0, std::ios::end);
-  const std::streamoff length = in.tellg();
-  if (in && length >= 0)
-  {
-    in.seekg(0, std::ios::beg);
-    std::string data(static_cast<size_t>(length), '\0');
-    in.read(&data[0], length);
-    data.resize(static_cast<size_t>(in.gcount()));
-    return data;
-  }
-  in.clear();
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }
 
 ImageLoadRunnable::ImageLoadRunnable(osgDB::ReaderWriter* reader, std::istream& in)
-  : reader_(reader),
-    data_(readAll(in))
+  : reader_(reader)
 {
+  // From the stream's start where it can seek, from where it stands otherwise, with the bound of the images that
+  // plug-ins hand over: the reason stays empty where the content is kept.
+  in.seekg(0, std::ios::beg);
+  in.clear();
+  kelCore::readStream(in, PIGUI::PNG_CONTENTS_LIMIT, data_, refusal_);
   static const int registered = qRegisterMetaType<osg::ref_ptr<osg::Image>>("osg::ref_ptr<osg::Image>");
   (void)registered;
   setAutoDelete(true);
@@ -43,7 +31,11 @@ ImageLoadRunnable::ImageLoadRunnable(osgDB::ReaderWriter* reader, std::istream& 
 void ImageLoadRunnable::run()
 {
   osg::ref_ptr<osg::Image> image;
-  if (!reader_.valid())
+  if (!refusal_.empty())
+  {
+    options_[ERROR_KEY] = QString::fromStdString("Image load failed: " + refusal_);
+  }
+  else if (!reader_.valid())
   {
     options_[ERROR_KEY] = QStringLiteral("Reader-writer not specified.\n");
   }

@@ -219,7 +219,12 @@ std::streamsize AtomicFileWriter::Stream::Buffer::xsputn(const char* text, std::
 
 std::string AtomicFileWriter::failure(const std::string& path, int cause)
 {
-  return failurePrefix(path) + std::strerror(cause);
+  return failure(path, std::string(std::strerror(cause)));
+}
+
+std::string AtomicFileWriter::failure(const std::string& path, const std::string& cause)
+{
+  return failurePrefix(path) + cause;
 }
 
 std::string AtomicFileWriter::causeOf(const std::string& error, const std::string& path)

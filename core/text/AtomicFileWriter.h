@@ -147,6 +147,8 @@ public:
 
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);
+  /// The same error with a cause given as text, where a library tells it rather than the system.
+  static std::string failure(const std::string& path, const std::string& cause);
   /// The system's text of the cause in an error that `failure` made for `path`, for a caller that names the file
   /// itself; the error as it stands when it is not of that form.
   static std::string causeOf(const std::string& error, const std::string& path);

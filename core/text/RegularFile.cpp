@@ -1,5 +1,6 @@
 #include "core/text/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ext/stdio_filebuf.h>
@@ -150,6 +151,29 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
   if (!read || grew)
     bytes.clear();
   return read && !grew;
+}
+
+bool readStream(std::istream& in, std::size_t maxBytes, std::string& bytes, std::string& error)
+{
+  bytes.clear();
+  char block[65536];
+  // The byte after the bound is asked for too, which tells a stream of the bound from a larger one.
+  while (bytes.size() <= maxBytes)
+  {
+    const std::size_t wanted = std::min(sizeof block, maxBytes + 1 - bytes.size());
+    in.read(block, static_cast<std::streamsize>(wanted));
+    bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::size_t>(in.gcount()) < wanted)
+      break;
+  }
+  if (in.bad())
+    error = "Read failed";
+  else if (bytes.size() > maxBytes)
+    error = largerThan(maxBytes);
+  else
+    return true;
+  bytes.clear();
+  return false;
 }
 
 RegularFileStream::RegularFileStream(const std::string& path) : std::istream(nullptr)

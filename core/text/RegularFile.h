@@ -42,6 +42,11 @@ bool readRegularFile(const std::string& path, const std::function<bool(const cha
 /// of it is read. False with the reason in `error` (and `bytes` empty) otherwise.
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error);
 
+/// The bytes of a stream that a plug-in or a caller hands over, from where it stands to its end, when they are at
+/// most `maxBytes`: no more than one byte past the bound is read, and a larger stream is refused with
+/// `largerThan`. False with the reason in `error` (and `bytes` empty) otherwise.
+bool readStream(std::istream& in, std::size_t maxBytes, std::string& bytes, std::string& error);
+
 /// An input stream over a regular file that a user or a plug-in names, opened as `readRegularFile` opens it,
 /// for readers that take the file in records or line by line: its lines are read with `readLine`, which bounds
 /// them (core/text/LineReader.h). Where the file cannot be opened or is no regular file, the stream starts

@@ -9,6 +9,7 @@
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
 #include "app/maplayers/ImageLoadRunnable.h"
+#include "pluginapi/PngContentsLength.h"
 
 namespace
 {
@@ -93,6 +94,34 @@ TEST(ImageLoadRunnable, StreamThatCannotSeekIsReadToItsEnd)
   const QList<QVariant> arguments = runOnce(job);
   EXPECT_TRUE(arguments.at(0).value<osg::ref_ptr<osg::Image>>().valid());
   EXPECT_FALSE(arguments.at(1).toMap().contains("error"));
+}
+
+// An image padded to the bound of the images that plug-ins hand over is kept and decoded; a byte more, and the job
+// keeps nothing and tells why, whichever options travel with it.
+TEST(ImageLoadRunnable, AStreamLargerThanTheBoundOfImagesIsNotKept)
+{
+  const std::string image = encodedImage();
+  const std::string atTheBound = image + std::string(PIGUI::PNG_CONTENTS_LIMIT - image.size(), '\0');
+  osgDB::ReaderWriter* reader = osgDB::Registry::instance()->getReaderWriterForExtension("bmp");
+  {
+    std::istringstream in(atTheBound);
+    ImageLoadRunnable job(reader, in);
+    EXPECT_EQ("", job.refusal());
+    const QList<QVariant> arguments = runOnce(job);
+    const osg::ref_ptr<osg::Image> decoded = arguments.at(0).value<osg::ref_ptr<osg::Image>>();
+    ASSERT_TRUE(decoded.valid());
+    EXPECT_EQ(3, decoded->s());
+    EXPECT_FALSE(arguments.at(1).toMap().contains("error"));
+  }
+  std::istringstream in(atTheBound + '\0');
+  ImageLoadRunnable job(reader, in);
+  EXPECT_EQ("Larger than 67108864 bytes", job.refusal());
+  job.setOptions({{"textureId", qlonglong(5)}});
+  const QList<QVariant> arguments = runOnce(job);
+  EXPECT_FALSE(arguments.at(0).value<osg::ref_ptr<osg::Image>>().valid());
+  const QVariantMap options = arguments.at(1).toMap();
+  EXPECT_EQ("Image load failed: Larger than 67108864 bytes", options.value("error").toString());
+  EXPECT_EQ(5, options.value("textureId").toLongLong());
 }
 
 TEST(ImageLoadRunnable, AnotherThreadHandsTheImageToTheReceiversThread)

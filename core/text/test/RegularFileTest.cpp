@@ -1,6 +1,7 @@
 #include "core/text/RegularFile.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -176,6 +177,42 @@ TEST(RegularFileTest, AStreamReadsARegularFileLineByLine)
   EXPECT_EQ("PlatformID 7", second);
   EXPECT_FALSE(std::getline(stream, third));
   EXPECT_TRUE(stream.eof());
+}
+
+// A stream of several blocks of the reader's 64 KiB, each of its own bytes, after a head already taken: the rest
+// is read whole at its size's bound, and refused a byte under it, read no further than the byte past the bound.
+TEST(RegularFileTest, AStreamIsReadWholeFromWhereItStandsUpToItsBound)
+{
+  std::string rest;
+  for (const char letter : {'a', 'b', 'c'})
+    rest += std::string(65536, letter);
+  rest += "last";
+  const std::string head = "head";
+  std::string bytes;
+  std::string error;
+  std::istringstream whole(head + rest);
+  whole.seekg(static_cast<std::streamoff>(head.size()));
+  EXPECT_TRUE(kelCore::readStream(whole, rest.size(), bytes, error)) << error;
+  EXPECT_TRUE(rest == bytes) << bytes.size() << " bytes read of " << rest.size();
+
+  std::istringstream larger(head + rest);
+  larger.seekg(static_cast<std::streamoff>(head.size()));
+  bytes = "left over";
+  EXPECT_FALSE(kelCore::readStream(larger, rest.size() - 1, bytes, error));
+  EXPECT_EQ("", bytes);
+  EXPECT_EQ("Larger than " + std::to_string(rest.size() - 1) + " bytes", error);
+
+  std::istringstream farLarger(head + rest + rest);
+  farLarger.seekg(static_cast<std::streamoff>(head.size()));
+  EXPECT_FALSE(kelCore::readStream(farLarger, rest.size() - 1, bytes, error));
+  farLarger.clear();
+  EXPECT_EQ(static_cast<std::streamoff>(head.size() + rest.size()), static_cast<std::streamoff>(farLarger.tellg()))
+    << "read one byte past the bound and no further";
+
+  std::istream unreadable(nullptr);
+  EXPECT_FALSE(kelCore::readStream(unreadable, rest.size(), bytes, error));
+  EXPECT_EQ("", bytes);
+  EXPECT_EQ("Read failed", error);
 }
 
 TEST(RegularFileTest, BlocksAreHandedOnUntilTheTakerStops)

@@ -287,14 +287,12 @@ bool Config::operator==(const Config& rhs) const
 bool Config::fromXML(std::istream& in, Config& out, XMLError* error)
 {
   std::string text;
-  char block[65536];
-  while (text.size() <= MAX_XML_BYTES && (in.read(block, sizeof block) || in.gcount() > 0))
-    text.append(block, static_cast<std::size_t>(in.gcount()));
-  if (text.size() <= MAX_XML_BYTES)
+  std::string refusal;
+  if (kelCore::readStream(in, MAX_XML_BYTES, text, refusal))
     return fromXML(text, out, error);
   out = Config();
   if (error)
-    *error = XMLError{0, 0, kelCore::largerThan(MAX_XML_BYTES)};
+    *error = XMLError{0, 0, refusal};
   return false;
 }
 

@@ -1,6 +1,8 @@
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/HDF5ChunkDeflater.h"
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -10,6 +12,18 @@ namespace
 // closed by its owner, so that clean-up is left out. Asking for it takes effect only before the library's
 // first start: it is asked for as the program loads.
 [[maybe_unused]] const bool LIBRARY_CLEAN_UP_AT_EXIT_LEFT_OUT = H5dont_atexit() >= 0;
+
+/// The text of the most specific error on the library's stack of the failed call; empty where it holds none.
+std::string innermostLibraryError()
+{
+  std::string text;
+  H5Ewalk2(H5E_DEFAULT, H5E_WALK_UPWARD, [](unsigned n, const H5E_error2_t* error, void* found) -> herr_t {
+    if (n == 0 && error->desc != nullptr)
+      *static_cast<std::string*>(found) = error->desc;
+    return 0;
+  }, &text);
+  return text;
+}
 
 }
 
@@ -83,9 +97,13 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
 {
   H5check_version(H5_VERS_MAJOR, H5_VERS_MINOR, H5_VERS_RELEASE);
   H5open();
+  errno = 0;
   const hid_t file = H5Fcreate(name.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, accessList);
   if (file < 0)
+  {
     error_ = static_cast<int>(file);
+    createFailure_ = errno != 0 ? std::strerror(errno) : innermostLibraryError();
+  }
   else
     file_ = file;
 }

@@ -91,6 +91,10 @@ public:
   HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList = H5P_DEFAULT);
   ~HDF5File() override;
 
+  /// Why the file could not be created: the system's text of the cause, or the library's most specific one
+  /// where the system gave none (a file this process holds open); empty where it was created.
+  const std::string& createFailure() const { return createFailure_; }
+
   long GetDataSet() override;
   HDF5Compression GetCompression() override;
   void SetError(int code) override;
@@ -101,6 +105,7 @@ public:
 
 private:
   hid_t file_ = 0;
+  std::string createFailure_;
   std::unique_ptr<HDF5ChunkDeflater> deflater_;
 };
 

@@ -270,6 +270,27 @@ TEST_F(DataFilesTest, TheRangeToolConfigurationIsItsManagersText)
   EXPECT_EQ(fresh.at("Count"), "3");
 }
 
+// A configuration handed over as a stream is read with the bound of a configuration file: one of the bound is
+// loaded whole, one a byte larger is refused by name and leaves the loaded one as it was, appended to or not.
+TEST_F(DataFilesTest, ARangeToolConfigurationLargerThanItsBoundIsRefusedAndTheLoadedOneKept)
+{
+  auto ranges = std::make_shared<TextRanges>();
+  services.installRangeCalculationManager(ranges);
+  const std::string atTheBound = "one;" + std::string(PIORVANE::MAX_RANGE_TOOL_CONFIG_BYTES - 4, ' ');
+  std::istringstream first(atTheBound);
+  EXPECT_EQ(PIORVANE::deserializeStream(PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG, first), 0);
+  EXPECT_TRUE(ranges->configuration == atTheBound) << ranges->configuration.size() << " bytes loaded";
+  EXPECT_TRUE(takeLines().empty());
+  for (const Options& options : {Options{}, Options{{"Append", "1"}}})
+  {
+    std::istringstream larger(atTheBound + " ");
+    EXPECT_EQ(PIORVANE::deserializeStream(PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG, larger, options), 1);
+    EXPECT_EQ(takeLines(), error("deserializeStream(): Range tool configuration refused: Larger than 10485760 "
+                                 "bytes."));
+    EXPECT_TRUE(ranges->configuration == atTheBound) << ranges->configuration.size() << " bytes loaded";
+  }
+}
+
 TEST_F(DataFilesTest, AnUnknownFormatIsRefusedQuietly)
 {
   std::ostringstream out;

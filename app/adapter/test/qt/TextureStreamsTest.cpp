@@ -15,6 +15,7 @@
 #include "kelVis/PlatformNode.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIORVANETexture.h"
+#include "pluginapi/PngContentsLength.h"
 
 namespace {
 
@@ -122,6 +123,27 @@ TEST_F(TextureStreamsTest, UpdatesAreDecodedOnWorkerThreadsAndTakenInOnTheGuiThr
   EXPECT_EQ(takeLines(), (Lines{warning("updateTextureStream(): Data format not recognized.  Did you remember to "
                                         "make stream binary?")[0],
                            error("updateTextureStream(): Invalid ID.")[0]}));
+}
+
+// An update larger than the bound of the images that plug-ins hand over is refused at once by name, and the texture
+// keeps its image; one padded to the bound is decoded.
+TEST_F(TextureStreamsTest, AnUpdateLargerThanTheBoundOfImagesIsRefusedAndTheTextureKept)
+{
+  const long id = addStream(encodedImage(2, 2, 30));
+  const std::string image = encodedImage(2, 2, 60);
+  const std::string atTheBound = image + std::string(PIGUI::PNG_CONTENTS_LIMIT - image.size(), '\0');
+  std::istringstream larger(atTheBound + '\0');
+  EXPECT_EQ(PIORVANE::updateTextureStream(id, larger, 0, 0), 1);
+  EXPECT_EQ(takeLines(), error("updateTextureStream(): Image stream refused: Larger than 67108864 bytes."));
+  finishDecodes();
+  EXPECT_EQ(firstByte(id), 30);
+  EXPECT_TRUE(takeLines().empty());
+
+  std::istringstream in(atTheBound);
+  EXPECT_EQ(PIORVANE::updateTextureStream(id, in, 0, 0), 0);
+  finishDecodes();
+  EXPECT_EQ(firstByte(id), 60);
+  EXPECT_TRUE(takeLines().empty());
 }
 
 TEST_F(TextureStreamsTest, AtMost181DecodesWaitAtOnce)

@@ -1,4 +1,5 @@
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
+#include "core/text/AtomicFileWriter.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "utils/files/FilePathSubstitution.h"
 #include "utils/text/StringConversion.h"
@@ -67,6 +68,8 @@ int HDF5Format::openFile(const std::string& fileName, double startTime)
   if (file->GetError() != 0)
   {
     ZADezuri::debugPrint("Unable to save file, check file permissions.\n");
+    if (!file->createFailure().empty())
+      ZADezuri::debugPrint(kelCore::AtomicFileWriter::failure(fileName, file->createFailure()) + "\n");
     return -2;
   }
   file_ = std::move(file);

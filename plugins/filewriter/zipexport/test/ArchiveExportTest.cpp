@@ -477,82 +477,66 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
 
 // The staging directory and the archive's temporary file each take the first free one of their numbered names
 // (the bare name, "-1", "-2", …; ".part0", ".part1", …), of which the writer tries a thousand. Where every one is
-// taken, the export fails and says why, and every taken name stays as it was: the user's folders are neither
-// written into nor removed, no temporary file is written over, and the earlier archive stays.
-TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreAllTakenFailsAndLeavesThemAsTheyWere)
+// taken, the export fails and says why, and the earlier archive stays; where every one but the last is taken, it
+// takes the last ("-999", ".part999"), succeeds, its archive's members lie below the staging directory's name, and
+// the last name is given back. Either way every taken name stays as it was: the user's folders are neither
+// written into nor removed, and no temporary file is written over.
+TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreTakenTakesTheFirstFreeOneOrFailsAndLeavesThemAsTheyWere)
 {
   const int NAMES_TRIED = 1000;
   const kelTest::ScopedSystemTime clock(EXPORT_TIME);
   platform("Resolute", "frigate");
+  const std::function<std::string(int)> stagingDirectory = [](int n) {
+    return "out/" + TOP + (n == 0 ? "" : "-" + std::to_string(n)) + "/mine.txt";
+  };
+  const std::function<std::string(int)> temporaryArchive = [](int n) {
+    return "out/trip.zip.part" + std::to_string(n);
+  };
   const struct
   {
     const char* name;
     std::function<std::string(int)> taken;  ///< the user's file under the numbered name
-    std::string error;
+    int namesTaken;                         ///< the numbered names taken, from the first on
+    std::string error;                      ///< the error of an export that fails; empty for one that succeeds
+    std::string top;  ///< the staging directory's name of one that succeeds, which the archive's members lie below
   } cases[] = {
-    {"staging directories",
-      [](int n) { return "out/" + TOP + (n == 0 ? "" : "-" + std::to_string(n)) + "/mine.txt"; },
-      "Archive export: unable to make the directory " + scratch_.file("out/" + TOP) + ": File exists"},
-    {"temporary archives", [](int n) { return "out/trip.zip.part" + std::to_string(n); },
-      "Archive export: unable to write the archive " + scratch_.file("out/trip.zip") + ": File exists"},
+    {"every staging directory", stagingDirectory, NAMES_TRIED,
+      "Archive export: unable to make the directory " + scratch_.file("out/" + TOP) + ": File exists", ""},
+    {"every temporary archive", temporaryArchive, NAMES_TRIED,
+      "Archive export: unable to write the archive " + scratch_.file("out/trip.zip") + ": File exists", ""},
+    {"every staging directory but the last", stagingDirectory, NAMES_TRIED - 1, "",
+      TOP + "-" + std::to_string(NAMES_TRIED - 1)},
+    {"every temporary archive but the last", temporaryArchive, NAMES_TRIED - 1, "", TOP},
   };
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.name);
     fs::remove_all(scratch_.file("out"));
     const std::string archive = put("out/trip.zip", "earlier archive");
-    for (int n = 0; n < NAMES_TRIED; ++n)
+    for (int n = 0; n < row.namesTaken; ++n)
       put(row.taken(n), "mine " + std::to_string(n));
     const std::vector<std::string> before = filesBelow(scratch_.file("out"));
     const size_t errorsBefore = errors().size();
     testing::internal::CaptureStdout();
-    EXPECT_NE(0, exportTo(archive));
+    const int result = exportTo(archive);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(before, filesBelow(scratch_.file("out")));
-    for (const int n : {0, 1, NAMES_TRIED - 1})
+    EXPECT_EQ(before, filesBelow(scratch_.file("out"))) << "at most the archive changed, in its place";
+    for (const int n : {0, 1, row.namesTaken - 1})
       EXPECT_EQ("mine " + std::to_string(n), kelTest::readFile(scratch_.file(row.taken(n)))) << n;
-    EXPECT_EQ("earlier archive", kelTest::readFile(archive));
-    ASSERT_EQ(errorsBefore + 1, errors().size());
-    EXPECT_EQ(row.error, errors().back());
-  }
-}
-
-// With every numbered name but the last taken, the staging directory or the archive's temporary file takes the
-// last ("-999", ".part999"): the export succeeds, its archive's members lie below the staging directory's name, and
-// every taken name stays as it was.
-TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreTakenButTheLastTakesTheLast)
-{
-  const int NAMES_TRIED = 1000;
-  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
-  platform("Resolute", "frigate");
-  const struct
-  {
-    const char* name;
-    std::function<std::string(int)> taken;  ///< the user's file under the numbered name
-    std::string top;  ///< the staging directory's name, which the archive's members lie below
-  } cases[] = {
-    {"staging directories",
-      [](int n) { return "out/" + TOP + (n == 0 ? "" : "-" + std::to_string(n)) + "/mine.txt"; },
-      TOP + "-" + std::to_string(NAMES_TRIED - 1)},
-    {"temporary archives", [](int n) { return "out/trip.zip.part" + std::to_string(n); }, TOP},
-  };
-  for (const auto& row : cases)
-  {
-    SCOPED_TRACE(row.name);
-    fs::remove_all(scratch_.file("out"));
-    const std::string archive = put("out/trip.zip", "earlier archive");
-    for (int n = 0; n < NAMES_TRIED - 1; ++n)
-      put(row.taken(n), "mine " + std::to_string(n));
-    std::vector<std::string> before = filesBelow(scratch_.file("out"));
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(0, exportTo(archive));
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(below(row.top + "/", SCENARIO_FILES), members(archive));
-    EXPECT_EQ(before, filesBelow(scratch_.file("out"))) << "only the archive changed, in its place";
-    for (const int n : {0, 1, NAMES_TRIED - 2})
-      EXPECT_EQ("mine " + std::to_string(n), kelTest::readFile(scratch_.file(row.taken(n)))) << n;
-    EXPECT_FALSE(fs::exists(scratch_.file(row.taken(NAMES_TRIED - 1)))) << "the last name is given back";
-    EXPECT_TRUE(errors().empty()) << errors().front();
+    if (row.error.empty())
+    {
+      EXPECT_EQ(0, result);
+      EXPECT_EQ(below(row.top + "/", SCENARIO_FILES), members(archive));
+      EXPECT_FALSE(fs::exists(scratch_.file(row.taken(NAMES_TRIED - 1)))) << "the last name is given back";
+      EXPECT_EQ(errorsBefore, errors().size()) << errors().back();
+    }
+    else
+    {
+      EXPECT_NE(0, result);
+      EXPECT_EQ("earlier archive", kelTest::readFile(archive));
+      ASSERT_EQ(errorsBefore + 1, errors().size());
+      EXPECT_EQ(row.error, errors().back());
+    }
   }
 }
 

@@ -148,9 +148,9 @@ double length(double x, double y, double z)
 /// Whether the read-back's platform point is the input's, as the export writes it: the time to the time
 /// formats' 1e-5 s, the position to the centimetre (a micrometre, eight decimals of a degree, and the way the
 /// point moves in the time's rounding), and the velocity, given or not, to the six significant digits of the
-/// speed in the export system, which adds the earth's turn to an earth-fixed one in ECI. A data line carries a
-/// velocity only after an orientation: the velocity of a point without an orientation is the one the reader
-/// derives from the track.
+/// speed in the export system, which adds the earth's turn to an earth-fixed one in ECI. A point with a velocity
+/// and without an orientation is written with the velocity's heading and pitch, roll 0, so its velocity reads
+/// back as given; the velocity of a point with neither is the one the reader derives from the track.
 bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back)
 {
   const double timeError = std::fabs(input.time - back.time);
@@ -164,7 +164,7 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
   const double positionError = length(p.x - back.position.x, p.y - back.position.y, p.z - back.position.z);
   if (!(positionError <= 0.01 + speed * timeError + radius * 1e-12))
     return false;
-  if (!DOVeri::isDefined(input.orientation))
+  if (!moving && !DOVeri::isDefined(input.orientation))
     return true;
   if (moving != DOVeri::isDefined(back.velocity))
     return false;

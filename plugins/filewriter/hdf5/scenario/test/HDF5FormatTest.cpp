@@ -2,13 +2,18 @@
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
+#include "pluginapi/PIServerFunctions.h"
+#include "pluginapi/test/RecordingHost.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SkippedModeRows.h"
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -223,6 +228,53 @@ TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
     return format.closeFile(20.0) == -2 ? 1 : 0;
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
+}
+
+// A file that cannot be made is refused with the reason after the line that asks to check the permissions: the
+// system's, or the library's for a file this process holds open. A writer that opens none is left closed.
+TEST(HDF5FormatOpenTest, AFileThatCannotBeMadeIsRefusedWithItsReason)
+{
+  PITest::RecordingHost host;
+  std::vector<std::string> messages;
+  host.answer(PI_SERVERFUNC_COMMON_DEBUGPRINT, [&messages](void* text) -> void* {
+    messages.push_back(static_cast<const char*>(text));
+    return nullptr;
+  });
+  kelTest::ScratchDirectory scratch;
+  const std::string folder = scratch.file("folder");
+  ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
+  const std::string closed = scratch.file("closed");
+  ASSERT_EQ(0, ::mkdir(closed.c_str(), 0555));
+  const std::string held = scratch.file("held.hdf5");
+  FileWriterLib::HDF5Format holder;
+  ASSERT_EQ(holder.openFile(held, 0.0), 0);
+  const struct
+  {
+    std::string path;
+    std::string reason;
+    bool needsModeRefusal;
+  } cases[] = {
+    {scratch.file("missing/out.hdf5"), "No such file or directory", false},
+    {folder, "Is a directory", false},
+    {closed + "/out.hdf5", "Permission denied", true},
+    {held, "unable to truncate a file which is already open", false},
+  };
+  kelTest::SkippedModeRows skipped("writes");
+  for (const auto& row : cases)
+  {
+    if (skipped.skips(row.path, row.needsModeRefusal))
+      continue;
+    SCOPED_TRACE(row.path);
+    messages.clear();
+    FileWriterLib::HDF5Format format;
+    EXPECT_EQ(format.openFile(row.path, 0.0), -2);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Unable to save file, check file permissions.\n",
+                          "Could not write " + row.path + ": " + row.reason + "\n"}));
+    EXPECT_EQ(format.closeFile(0.0), -1);
+  }
+  EXPECT_EQ(holder.closeFile(0.0), 0);
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 TEST_F(HDF5FormatTest, TheDestructorClosesAFileLeftOpen)

@@ -390,7 +390,7 @@ void CoordinateConverter::convertGeodeticPosToEcef(const Vec3& lla, Vec3& ecef, 
 }
 
 
-int CoordinateConverter::convertEcefToGeodeticNormal(const Vec3& ecef, Vec3& up)
+int CoordinateConverter::setLocalToEarthMatrixAtEcef(const Vec3& ecef, LocalLevelFrame frame, double m[][3])
 {
   const double x = ecef[0];
   const double y = ecef[1];
@@ -401,7 +401,7 @@ int CoordinateConverter::convertEcefToGeodeticNormal(const Vec3& ecef, Vec3& up)
   if (p == 0.0)
   {
     // On the polar axis (the centre counts as the north pole).
-    up.set(0.0, 0.0, z < 0.0 ? -1.0 : 1.0);
+    fillLocalToEarthMatrix(z < 0.0 ? -1.0 : 1.0, 0.0, 0.0, 1.0, frame, m);
     return 0;
   }
   const LatitudeTangent tangent(p, std::fabs(z));
@@ -410,10 +410,15 @@ int CoordinateConverter::convertEcefToGeodeticNormal(const Vec3& ecef, Vec3& up)
     return 1;
   // The latitude's magnitude is atan(sn / cc), whose cosine is positive.
   const double sign = (z > 0.0 ? 1.0 : z < 0.0 ? -1.0 : 0.0) * (tangent.cc < 0.0 ? -1.0 : 1.0);
-  const double sLat = sign * tangent.sn / length;
-  const double cLat = std::fabs(tangent.cc) / length;
-  up.set(cLat * x / p, cLat * y / p, sLat);
+  fillLocalToEarthMatrix(sign * tangent.sn / length, std::fabs(tangent.cc) / length, y / p, x / p, frame, m);
   return 0;
+}
+
+void CoordinateConverter::convertGeodeticNormalToEcef(const Vec3& up, double height, Vec3& ecef)
+{
+  // The normal's components are cos(lat) cos(lon), cos(lat) sin(lon) and sin(lat).
+  const double n = WGS_A / std::sqrt(1.0 - WGS_E2 * up[2] * up[2]);
+  ecef.set((n + height) * up[0], (n + height) * up[1], (WGS_ONE_MINUS_E2 * n + height) * up[2]);
 }
 
 int CoordinateConverter::convertEcefToGeodeticPos(const Vec3& ecef, Vec3& lla)
@@ -520,13 +525,34 @@ void CoordinateConverter::convertGeodeticOriToEcef(const Vec3& lla, const Vec3& 
 {
   double m[3][3];
   setLocalToEarthMatrix(lla[0], lla[1], frame, m);
-  convertGeodeticOriToEcef(m, llaOrientation, ecefOrientation);
+  ecefOrientation = turnOrientation(llaOrientation, m, false);
 }
 
 void CoordinateConverter::convertGeodeticOriToEcef(const double localToEarth[][3], const Vec3& llaOrientation,
                                                    Vec3& ecefOrientation)
 {
-  ecefOrientation = turnOrientation(llaOrientation, localToEarth, false);
+  // turnOrientation's product, worked out only for the entries the angles are read from away from the
+  // vertical, in the same order: an interpolated platform takes this at every frame.
+  const double cy = std::cos(llaOrientation[0]);
+  const double sy = std::sin(llaOrientation[0]);
+  const double cp = std::cos(llaOrientation[1]);
+  const double sp = std::sin(llaOrientation[1]);
+  const double cr = std::cos(llaOrientation[2]);
+  const double sr = std::sin(llaOrientation[2]);
+  const double row0[3] = { cp * cy, cp * sy, -sp };
+  const auto entry = [localToEarth](const double row[3], int column) {
+    return row[0] * localToEarth[0][column] + row[1] * localToEarth[1][column] + row[2] * localToEarth[2][column];
+  };
+  const double m02 = entry(row0, 2);
+  if (std::fabs(m02 - 1.0) < 1e-6 || std::fabs(m02 + 1.0) < 1e-6)
+  {
+    ecefOrientation = turnOrientation(llaOrientation, localToEarth, false);
+    return;
+  }
+  const double row1[3] = { sr * sp * cy - cr * sy, sr * sp * sy + cr * cy, sr * cp };
+  const double row2[3] = { cr * sp * cy + sr * sy, cr * sp * sy - sr * cy, cr * cp };
+  ecefOrientation.set(angFix(std::atan2(entry(row0, 1), entry(row0, 0)), EXTENTS_ZERO_TO_TWO_PI), inverseSine(-m02),
+                      std::atan2(entry(row1, 2), entry(row2, 2)));
 }
 
 // ---------------------------------------------------------------------------

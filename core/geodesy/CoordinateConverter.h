@@ -96,6 +96,9 @@ public:
   /// The same at the position whose ellipsoid normal is the unit vector `up`, (cos latitude cos longitude,
   /// cos latitude sin longitude, sin latitude), without the angles; longitude 0 on the axis.
   static void setLocalToEarthMatrix(const Vec3& up, LocalLevelFrame frame, double m[][3]);
+  /// The same at the geodetic latitude and longitude of an ECEF point, by convertEcefToGeodeticPos's closed
+  /// form without the angles. Returns 1, m untouched, where convertEcefToGeodeticPos does.
+  static int setLocalToEarthMatrixAtEcef(const Vec3& ecef, LocalLevelFrame frame, double m[][3]);
 
   /// Geodetic (rad, rad, m) to ECEF (m) on the ellipsoid of semiMajorAxis and eccentricitySquared; no range check.
   static void convertGeodeticPosToEcef(const Vec3& lla, Vec3& ecef, double semiMajorAxis = WGS_A,
@@ -103,9 +106,9 @@ public:
   /// ECEF (m) to geodetic (rad, rad, m) on WGS-84. Returns 1, lla untouched, when lla is the same
   /// object as ecef, the input is not finite or the closed form degenerates (deep inside the earth).
   static int convertEcefToGeodeticPos(const Vec3& ecef, Vec3& lla);
-  /// The unit normal of the ellipsoid at the geodetic latitude and longitude of an ECEF point, by the same
-  /// closed form without the angles. Returns 1, up untouched, where convertEcefToGeodeticPos does.
-  static int convertEcefToGeodeticNormal(const Vec3& ecef, Vec3& up);
+  /// ECEF (m) of the point at `height` (m) above the WGS-84 ellipsoid along its unit normal `up`: the
+  /// position convertGeodeticPosToEcef gives at that normal's latitude and longitude, without the angles.
+  static void convertGeodeticNormalToEcef(const Vec3& up, double height, Vec3& ecef);
 
   /// LLA coordinate to ECEF; frame is the local level the input orientation is given against.
   static int convertGeodeticToEcef(const Coordinate& input, Coordinate& output,

@@ -144,53 +144,66 @@ TEST(ConverterOracleTest, LocalLevelMatricesMatchLocalCartesian)
   EXPECT_LT(difference.value(), 1e-15);
 }
 
-// The ellipsoid normal of an ECEF point, found without its angles, is the up axis of GeographicLib's local
-// level, and the local level matrices made from it are GeographicLib's; on the axis the normal is the axis,
-// and a point the geodetic conversion refuses has none.
-TEST(ConverterOracleTest, NormalOfAPointMatchesLocalCartesian)
+// The local level matrices of an ECEF point, found without its angles, and those made from GeographicLib's
+// up axis, are GeographicLib's; on the axis they are those of the pole, and a point the geodetic conversion
+// refuses has none.
+TEST(ConverterOracleTest, LocalLevelOfAPointMatchesLocalCartesian)
 {
-  Worst normal("ellipsoid normal of an ECEF point (unitless)");
-  Worst matrix("local level matrices from the normal (unitless)");
+  Worst fromPoint("local level matrices of an ECEF point (unitless)");
+  Worst fromNormal("local level matrices from the normal (unitless)");
   for (const Vec3& lla : randomPositions(505))
   {
     double x, y, z;
     std::vector<double> m(9);
     converterEllipsoid().Forward(lla[0] * RAD2DEG, lla[1] * RAD2DEG, lla[2], x, y, z, m);
-    Vec3 up;
-    ASSERT_EQ(0, CoordinateConverter::convertEcefToGeodeticNormal(Vec3(x, y, z), up));
-    double enu[3][3];
-    double ned[3][3];
-    CoordinateConverter::setLocalToEarthMatrix(up, LOCAL_LEVEL_FRAME_ENU, enu);
-    CoordinateConverter::setLocalToEarthMatrix(up, LOCAL_LEVEL_FRAME_NED, ned);
-    for (int i = 0; i < 3; ++i)
+    const Vec3 up(m[2], m[5], m[8]);
+    for (const LocalLevelFrame frame : { LOCAL_LEVEL_FRAME_ENU, LOCAL_LEVEL_FRAME_NED })
     {
-      normal.add(up[i] - m[3 * i + 2]);
-      for (int axis = 0; axis < 3; ++axis)
-      {
-        matrix.add(enu[axis][i] - m[3 * i + axis]);
-        const double nedFromEnu = axis == 0 ? m[3 * i + 1] : axis == 1 ? m[3 * i] : -m[3 * i + 2];
-        matrix.add(ned[axis][i] - nedFromEnu);
-      }
+      double atPoint[3][3];
+      double atNormal[3][3];
+      ASSERT_EQ(0, CoordinateConverter::setLocalToEarthMatrixAtEcef(Vec3(x, y, z), frame, atPoint));
+      CoordinateConverter::setLocalToEarthMatrix(up, frame, atNormal);
+      for (int i = 0; i < 3; ++i)
+        for (int axis = 0; axis < 3; ++axis)
+        {
+          const double enu = m[3 * i + axis];
+          const double expected = frame == LOCAL_LEVEL_FRAME_ENU ? enu
+            : axis == 0 ? m[3 * i + 1] : axis == 1 ? m[3 * i] : -m[3 * i + 2];
+          fromPoint.add(atPoint[axis][i] - expected);
+          fromNormal.add(atNormal[axis][i] - expected);
+        }
     }
   }
-  EXPECT_LT(normal.value(), 4e-11);
-  EXPECT_LT(matrix.value(), 4e-11);
+  EXPECT_LT(fromPoint.value(), 4e-11);
+  EXPECT_LT(fromNormal.value(), 1e-15);
 
-  Vec3 up(7.0, 7.0, 7.0);
-  ASSERT_EQ(0, CoordinateConverter::convertEcefToGeodeticNormal(Vec3(0.0, 0.0, -WGS_B), up));
-  EXPECT_EQ(0.0, up[0]);
-  EXPECT_EQ(0.0, up[1]);
-  EXPECT_EQ(-1.0, up[2]);
-  double fromNormal[3][3];
+  double atPole[3][3];
   double fromAngles[3][3];
-  CoordinateConverter::setLocalToEarthMatrix(up, LOCAL_LEVEL_FRAME_NED, fromNormal);
+  ASSERT_EQ(0, CoordinateConverter::setLocalToEarthMatrixAtEcef(Vec3(0.0, 0.0, -WGS_B), LOCAL_LEVEL_FRAME_NED, atPole));
   CoordinateConverter::setLocalToEarthMatrix(-HALF_PI, 0.0, LOCAL_LEVEL_FRAME_NED, fromAngles);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
-      EXPECT_NEAR(fromAngles[row][column], fromNormal[row][column], 1e-16) << row << " " << column;
-  Vec3 refused(7.0, 7.0, 7.0);
-  EXPECT_EQ(1, CoordinateConverter::convertEcefToGeodeticNormal(Vec3(std::nan(""), 1.0, 1.0), refused));
-  EXPECT_EQ(7.0, refused[0]);
+      EXPECT_NEAR(fromAngles[row][column], atPole[row][column], 1e-16) << row << " " << column;
+  double refused[3][3] = { { 7.0 } };
+  EXPECT_EQ(1, CoordinateConverter::setLocalToEarthMatrixAtEcef(Vec3(std::nan(""), 1.0, 1.0), LOCAL_LEVEL_FRAME_NED, refused));
+  EXPECT_EQ(7.0, refused[0][0]);
+}
+
+// A point along a unit normal at a height is where the geodetic conversion puts that normal's latitude and
+// longitude at that height.
+TEST(ConverterOracleTest, PointAlongANormalMatchesLocalCartesian)
+{
+  Worst difference("ECEF of a normal and a height (m)");
+  for (const Vec3& lla : randomPositions(506))
+  {
+    double x, y, z;
+    std::vector<double> m(9);
+    converterEllipsoid().Forward(lla[0] * RAD2DEG, lla[1] * RAD2DEG, lla[2], x, y, z, m);
+    Vec3 ecef;
+    CoordinateConverter::convertGeodeticNormalToEcef(Vec3(m[2], m[5], m[8]), lla[2], ecef);
+    difference.add(std::hypot(ecef[0] - x, ecef[1] - y, ecef[2] - z));
+  }
+  EXPECT_LT(difference.value(), 2e-8);
 }
 
 TEST(ConverterOracleTest, TangentPlaneMatchesLocalCartesian)

@@ -312,6 +312,30 @@ TEST(CoordinateConverterTest, GeodeticOrientationAgainstLocalLevel)
   }
 }
 
+// Given the local level as a matrix, the conversion gives exactly what it gives from the position, also
+// where the body points straight up or down (yaw and roll then one turn) or within the vertical's margin.
+TEST(CoordinateConverterTest, GeodeticOrientationAgainstAGivenLevelIsThatOfThePosition)
+{
+  const Vec3 positions[] = { Vec3(0.7, 2.1, 5000.0), Vec3(-HALF_PI, 0.0, 0.0), Vec3(-0.2, -3.0, 12.0) };
+  const Vec3 orientations[] = {
+    Vec3(1.2, 0.3, -0.4), Vec3(5.9, -1.1, 3.0), Vec3(0.4, HALF_PI, 0.2), Vec3(2.0, -HALF_PI, -1.0),
+    Vec3(0.4, HALF_PI - 1e-4, 0.2), Vec3(3.0, -HALF_PI + 1e-4, 2.5),
+  };
+  for (const Vec3& lla : positions)
+  {
+    double localToEarth[3][3];
+    CoordinateConverter::setLocalToEarthMatrix(lla[0], lla[1], LOCAL_LEVEL_FRAME_NED, localToEarth);
+    for (const Vec3& level : orientations)
+    {
+      Vec3 fromPosition;
+      Vec3 fromMatrix;
+      CoordinateConverter::convertGeodeticOriToEcef(lla, level, fromPosition);
+      CoordinateConverter::convertGeodeticOriToEcef(localToEarth, level, fromMatrix);
+      EXPECT_EQ(fromPosition, fromMatrix) << "latitude " << lla[0] << ", pitch " << level[1];
+    }
+  }
+}
+
 TEST(CoordinateConverterTest, CoordinateConversionsRefuseWrongSystemAndSameObject)
 {
   struct Case

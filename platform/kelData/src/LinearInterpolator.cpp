@@ -168,31 +168,39 @@ struct PlatformPair final : public InterpolationState
 
   PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after);
 
+  // What every frame reads comes first, then what only the cubic reads, then what only the other paths read.
   const PlatformUpdate* prev;
   const PlatformUpdate* next;
   /// The result this pair last filled, which holds the fields copied from the update before: a frame
   /// between the same two updates into the same result sets only what it interpolates.
   const PlatformUpdate* filled = nullptr;
+  /// The times of both updates, and the seconds from one to the other.
+  double prevTime;
+  double nextTime;
+  double span;
   Path path = Path::STRAIGHT;
+  /// The heading, pitch and roll against north-east-down from the update before to the update after,
+  /// each at its own position; `levelKnown` when both are known.
+  bool levelKnown = false;
+  kelCore::AngleSpan level[3];
+  /// Both positions, and both velocities times the span, for the cubic.
+  kelCore::Vec3 prevPosition;
+  kelCore::Vec3 nextPosition;
+  kelCore::Vec3 prevTangent;
+  kelCore::Vec3 nextTangent;
+  /// The normals of the surface path, the angle between them and its sine, and the heights above the
+  /// ellipsoid at both ends.
+  kelCore::Vec3 prevNormal;
+  kelCore::Vec3 nextNormal;
+  double angle = 0.0;
+  double sinAngle = 0.0;
+  double prevHeight = 0.0;
+  double nextHeight = 0.0;
   /// The velocities of both updates, read once for every frame between them that blends them linearly;
   /// a component unset in either is not `velocitySet`.
   double prevVelocity[3];
   double nextVelocity[3];
   bool velocitySet[3];
-  /// Seconds from the update before to the update after.
-  double span;
-  /// The geodetic positions, where both updates have one.
-  kelCore::Vec3 prevLla;
-  kelCore::Vec3 nextLla;
-  /// The normals of the surface path, the angle between them and its sine.
-  kelCore::Vec3 prevNormal;
-  kelCore::Vec3 nextNormal;
-  double angle = 0.0;
-  double sinAngle = 0.0;
-  /// The heading, pitch and roll against north-east-down from the update before to the update after,
-  /// each at its own position; `levelKnown` when both are known.
-  bool levelKnown = false;
-  kelCore::AngleSpan level[3];
 };
 
 /// Whether the two updates' velocities agree with their displacement b - a over the span as those of
@@ -224,16 +232,18 @@ bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, dou
 }
 
 PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)
-  : prev(&before), next(&after),
+  : prev(&before), next(&after), prevTime(before.time()), nextTime(after.time()), span(after.time() - before.time()),
+    prevPosition(positionOf(before)), nextPosition(positionOf(after)),
     prevVelocity{before.vx(), before.vy(), before.vz()},
     nextVelocity{after.vx(), after.vy(), after.vz()},
     velocitySet{before.vx() != UNSET_FLOAT && after.vx() != UNSET_FLOAT,
                 before.vy() != UNSET_FLOAT && after.vy() != UNSET_FLOAT,
-                before.vz() != UNSET_FLOAT && after.vz() != UNSET_FLOAT},
-    span(after.time() - before.time())
+                before.vz() != UNSET_FLOAT && after.vz() != UNSET_FLOAT}
 {
   if (!hasPosition(before) || !hasPosition(after))
     return;
+  kelCore::Vec3 prevLla;
+  kelCore::Vec3 nextLla;
   const bool geodetic = geodeticPosition(positionOf(before), &prevLla) && geodeticPosition(positionOf(after), &nextLla);
   if (geodetic && hasOrientation(before) && hasOrientation(after))
   {
@@ -251,10 +261,14 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   if (velocitiesAgree(before, after, span))
   {
     path = Path::CUBIC;
+    prevTangent = velocityOf(before) * span;
+    nextTangent = velocityOf(after) * span;
     return;
   }
   if (!geodetic)
     return;
+  prevHeight = prevLla[2];
+  nextHeight = nextLla[2];
   prevNormal = normalAt(prevLla);
   nextNormal = normalAt(nextLla);
   sinAngle = kelCore::v3Length(kelCore::v3Cross(prevNormal, nextNormal));
@@ -270,10 +284,10 @@ void blendCubic(const PlatformPair& pair, double f, PlatformUpdate* result)
 {
   const double f2 = f * f;
   const double f3 = f2 * f;
-  const kelCore::Vec3 a = positionOf(*pair.prev);
-  const kelCore::Vec3 b = positionOf(*pair.next);
-  const kelCore::Vec3 va = velocityOf(*pair.prev) * pair.span;
-  const kelCore::Vec3 vb = velocityOf(*pair.next) * pair.span;
+  const kelCore::Vec3& a = pair.prevPosition;
+  const kelCore::Vec3& b = pair.nextPosition;
+  const kelCore::Vec3& va = pair.prevTangent;
+  const kelCore::Vec3& vb = pair.nextTangent;
   const kelCore::Vec3 position =
     a * (2.0 * f3 - 3.0 * f2 + 1.0) + va * (f3 - 2.0 * f2 + f) + b * (3.0 * f2 - 2.0 * f3) + vb * (f3 - f2);
   const kelCore::Vec3 velocity =
@@ -307,22 +321,14 @@ kelCore::Vec3 surfaceNormal(const PlatformPair& pair, double f)
     : (pair.prevNormal * std::sin((1.0 - f) * pair.angle) + pair.nextNormal * std::sin(f * pair.angle)) / pair.sinAngle;
 }
 
-/// The geodetic position at fraction f along the surface path: on the normal `normal` there, the height linear.
-kelCore::Vec3 surfacePosition(const PlatformPair& pair, const kelCore::Vec3& normal, double f)
-{
-  return kelCore::Vec3(std::atan2(normal[2], std::hypot(normal[0], normal[1])), std::atan2(normal[1], normal[0]),
-                       lerp(pair.prevLla[2], pair.nextLla[2], f));
-}
-
 /// Blends the orientation against the local level: the heading, pitch and roll of each update at
 /// its own position are blended (the heading the short way) and taken back to earth-centred angles
-/// at the blended position, whose ellipsoid normal is `up`. The earth-centred angles of a level platform
-/// change together as its heading turns, so blending them one by one would tilt it between two level points.
-void blendLevelOrientation(const PlatformPair& pair, const kelCore::Vec3& up, double f, PlatformUpdate* result)
+/// at the blended position, whose north-east-down axes are `localToEarth`. The earth-centred angles of a
+/// level platform change together as its heading turns, so blending them one by one would tilt it
+/// between two level points.
+void blendLevelOrientation(const PlatformPair& pair, const double localToEarth[][3], double f, PlatformUpdate* result)
 {
   const kelCore::Vec3 level(pair.level[0].at(f), pair.level[1].at(f), pair.level[2].at(f));
-  double localToEarth[3][3];
-  kelCore::CoordinateConverter::setLocalToEarthMatrix(up, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth);
   kelCore::Vec3 ecef;
   kelCore::CoordinateConverter::convertGeodeticOriToEcef(localToEarth, level, ecef);
   result->set_psi(static_cast<float>(ecef[0]));
@@ -356,16 +362,18 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
   // What is kept is this interpolator's own pair, or something else it replaces.
   auto* const held = kept.get();
   auto* pair = held && typeid(*held) == typeid(PlatformPair) ? static_cast<PlatformPair*>(held) : nullptr;
-  if (pair == nullptr || pair->prev != &prev || pair->next != &next)
+  if (pair == nullptr)
   {
     kept = std::make_unique<PlatformPair>(prev, next);
     pair = static_cast<PlatformPair*>(kept.get());
   }
+  else if (pair->prev != &prev || pair->next != &next)
+    *pair = PlatformPair(prev, next);
   double f;
   if (pair->filled == result)
   {
     result->set_time(time);
-    f = fractionAt(time, prev.time(), next.time());
+    f = fractionAt(time, pair->prevTime, pair->nextTime);
   }
   else
   {
@@ -373,9 +381,9 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     pair->filled = result;
   }
 
-  // The ellipsoid normal at the result's position, where the path gives it or the position has one.
-  kelCore::Vec3 up;
-  bool upKnown = false;
+  // The north-east-down axes at the result's position, where the path gives them or the position has them.
+  double localToEarth[3][3];
+  bool levelAxesKnown = false;
   switch (pair->path)
   {
   case PlatformPair::Path::CUBIC:
@@ -383,16 +391,19 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     break;
   case PlatformPair::Path::SURFACE:
   {
-    const kelCore::Vec3 normal = surfaceNormal(*pair, f);
-    up = kelCore::v3Unit(normal);
-    upKnown = true;
-    const kelCore::Vec3 lla = surfacePosition(*pair, normal, f);
+    // On the normal there, the height above the ellipsoid linear.
+    const kelCore::Vec3 up = kelCore::v3Unit(surfaceNormal(*pair, f));
     kelCore::Vec3 ecef;
-    kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+    kelCore::CoordinateConverter::convertGeodeticNormalToEcef(up, lerp(pair->prevHeight, pair->nextHeight, f), ecef);
     result->set_x(ecef[0]);
     result->set_y(ecef[1]);
     result->set_z(ecef[2]);
     blendVelocity(*pair, f, result);
+    if (pair->levelKnown)
+    {
+      kelCore::CoordinateConverter::setLocalToEarthMatrix(up, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth);
+      levelAxesKnown = true;
+    }
     break;
   }
   case PlatformPair::Path::STRAIGHT:
@@ -400,14 +411,14 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     blendVelocity(*pair, f, result);
     break;
   }
-  if (pair->levelKnown && !upKnown)
+  if (pair->levelKnown && !levelAxesKnown)
   {
     const kelCore::Vec3 position = positionOf(*result);
-    upKnown = kelCore::hasUniqueGeodeticPos(position) &&
-      kelCore::CoordinateConverter::convertEcefToGeodeticNormal(position, up) == 0;
+    levelAxesKnown = kelCore::hasUniqueGeodeticPos(position) &&
+      kelCore::CoordinateConverter::setLocalToEarthMatrixAtEcef(position, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth) == 0;
   }
-  if (pair->levelKnown && upKnown)
-    blendLevelOrientation(*pair, up, f, result);
+  if (levelAxesKnown)
+    blendLevelOrientation(*pair, localToEarth, f, result);
   else
     blendComponents(ORIENTATION, prev, next, f, result);
   return true;

@@ -5,6 +5,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include <cstring>
+#include <sstream>
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/Image>
@@ -23,6 +24,7 @@
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Utils.h"
+#include "pluginapi/PngContentsLength.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 
 namespace Orvane::Plugin {
@@ -184,8 +186,13 @@ int PluginAdapter_Orvane::addTextureStream(std::istream& in, int border, const s
   osgDB::ReaderWriter* reader = readerForStream(in);
   if (!reader)
     return refuse("addTextureStream(): Data format not recognized.  Did you remember to make stream binary?\n");
+  std::string bytes;
+  std::string refusal;
+  if (!kelCore::readStream(in, PIGUI::PNG_CONTENTS_LIMIT, bytes, refusal))
+    return refuse("addTextureStream(): Image stream refused: " + refusal + ".\n");
   const int64_t id = drawTextureId_();
-  osgDB::ReaderWriter::ReadResult result = reader->readImage(in);
+  std::istringstream copy(bytes);
+  osgDB::ReaderWriter::ReadResult result = reader->readImage(copy);
   osg::ref_ptr<osg::Image> image = result.getImage();
   if (!image || result.status() == osgDB::ReaderWriter::ReadResult::ERROR_IN_READING_FILE)
     return refuse("addTextureStream(): Image load failed: " + result.statusMessage() + ".\n");

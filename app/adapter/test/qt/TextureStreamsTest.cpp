@@ -125,13 +125,24 @@ TEST_F(TextureStreamsTest, UpdatesAreDecodedOnWorkerThreadsAndTakenInOnTheGuiThr
                            error("updateTextureStream(): Invalid ID.")[0]}));
 }
 
-// An update larger than the bound of the images that plug-ins hand over is refused at once by name, and the texture
-// keeps its image; one padded to the bound is decoded.
-TEST_F(TextureStreamsTest, AnUpdateLargerThanTheBoundOfImagesIsRefusedAndTheTextureKept)
+// A new texture or an update larger than the bound of the images that plug-ins hand over is refused at once by
+// name, and the textures keep their images; one padded to the bound is decoded.
+TEST_F(TextureStreamsTest, AStreamLargerThanTheBoundOfImagesIsRefusedAndTheTexturesKept)
 {
   const long id = addStream(encodedImage(2, 2, 30));
   const std::string image = encodedImage(2, 2, 60);
   const std::string atTheBound = image + std::string(PIGUI::PNG_CONTENTS_LIMIT - image.size(), '\0');
+
+  std::istringstream largerNew(atTheBound + '\0');
+  long refused = 0;
+  EXPECT_EQ(PIORVANE::addTextureStream(largerNew, 0, "large", &refused), 1);
+  EXPECT_EQ(refused, -1);
+  EXPECT_EQ(takeLines(), warning("addTextureStream(): Image stream refused: Larger than 67108864 bytes."));
+  std::istringstream newAtTheBound(atTheBound);
+  EXPECT_EQ(PIORVANE::addTextureStream(newAtTheBound, 0, "padded", &refused), 0);
+  EXPECT_EQ(refused, id + 1) << "a refused stream uses up no id";
+  EXPECT_EQ(firstByte(refused), 60);
+  EXPECT_EQ(firstByte(id), 30);
   std::istringstream larger(atTheBound + '\0');
   EXPECT_EQ(PIORVANE::updateTextureStream(id, larger, 0, 0), 1);
   EXPECT_EQ(takeLines(), error("updateTextureStream(): Image stream refused: Larger than 67108864 bytes."));

@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -27,8 +28,8 @@ struct HDF5ChunkDeflater::Chunk
   bool done = false;
 };
 
-HDF5ChunkDeflater::HDF5ChunkDeflater(int workers)
-  : capacity_(CHUNKS_PER_WORKER * static_cast<size_t>(std::max(1, workers)))
+HDF5ChunkDeflater::HDF5ChunkDeflater(int workers, Deflate deflate)
+  : capacity_(CHUNKS_PER_WORKER * static_cast<size_t>(std::max(1, workers))), deflate_(std::move(deflate))
 {
   for (int i = 0; i < std::max(1, workers); ++i)
     workers_.emplace_back(&HDF5ChunkDeflater::work_, this);
@@ -49,6 +50,15 @@ int HDF5ChunkDeflater::workersForThisMachine()
 {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 1, MOST_WORKERS);
+}
+
+size_t HDF5ChunkDeflater::zlibDeflate(libdeflate_compressor* compressor, const std::vector<unsigned char>& raw,
+  std::vector<unsigned char>& stream)
+{
+  if (compressor == nullptr)
+    return 0;
+  stream.resize(libdeflate_zlib_compress_bound(compressor, raw.size()));
+  return libdeflate_zlib_compress(compressor, raw.data(), raw.size(), stream.data(), stream.size());
 }
 
 void HDF5ChunkDeflater::submit(HDF5Object* owner, hid_t dataSet, const hsize_t* offset, const void* bytes,
@@ -128,13 +138,7 @@ void HDF5ChunkDeflater::work_()
     Chunk* chunk = waiting_.front();
     waiting_.pop_front();
     lock.unlock();
-    chunk->deflatedSize = 0;
-    if (compressor != nullptr)
-    {
-      chunk->deflated.resize(libdeflate_zlib_compress_bound(compressor, chunk->raw.size()));
-      chunk->deflatedSize = libdeflate_zlib_compress(compressor, chunk->raw.data(), chunk->raw.size(),
-        chunk->deflated.data(), chunk->deflated.size());
-    }
+    chunk->deflatedSize = deflate_(compressor, chunk->raw, chunk->deflated);
     lock.lock();
     chunk->done = true;
     toHost_.notify_one();

@@ -4,12 +4,14 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 class HDF5Object;
+struct libdeflate_compressor;
 
 /// Deflates the full chunks of a file's datasets on worker threads and writes them with HDF5's direct
 /// chunk write, filter mask 0, in the order they were handed over. The streams are zlib-format deflate at
@@ -22,8 +24,14 @@ class HDF5Object;
 class HDF5ChunkDeflater
 {
 public:
-  /// Starts the worker threads: at least one.
-  explicit HDF5ChunkDeflater(int workers);
+  /// Compresses a chunk's bytes with the worker's compressor (null where it could not be made) into the
+  /// stream, grown as needed, and gives the stream's length, 0 when compressing failed. Runs on a worker
+  /// thread, without the deflater's lock.
+  using Deflate = std::function<size_t(libdeflate_compressor* compressor, const std::vector<unsigned char>& raw,
+    std::vector<unsigned char>& stream)>;
+
+  /// Starts the worker threads: at least one, each deflating its chunks with `deflate`.
+  explicit HDF5ChunkDeflater(int workers, Deflate deflate = zlibDeflate);
   /// Stops and joins the workers; chunks not written by then are dropped (a dataset drains before it closes).
   ~HDF5ChunkDeflater();
   HDF5ChunkDeflater(const HDF5ChunkDeflater&) = delete;
@@ -31,6 +39,9 @@ public:
 
   /// The workers a file starts: one less than the processor's cores, one to four.
   static int workersForThisMachine();
+  /// The zlib-format stream of the bytes at level 6.
+  static size_t zlibDeflate(libdeflate_compressor* compressor, const std::vector<unsigned char>& raw,
+    std::vector<unsigned char>& stream);
 
   /// Hands over a copy of the chunk's bytes, to be written to the owner's dataset at the offset (the
   /// chunk's first element in dataset coordinates, on a chunk boundary; rank 1 or 2). Writes the chunks
@@ -49,6 +60,7 @@ private:
   void write_(const Chunk& chunk) const;
 
   const size_t capacity_;
+  const Deflate deflate_;
   std::mutex mutex_;
   /// Tells the workers that a chunk is waiting or that they stop.
   std::condition_variable toWorkers_;

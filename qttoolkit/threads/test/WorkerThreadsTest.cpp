@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include "qttoolkit/threads/WorkerThreads.h"
+#include "testing/HeldPiece.h"
 #include "testing/QtTestApplication.h"
 
 using kelQt::WorkerThreads;
@@ -128,6 +130,29 @@ TEST(WorkerThreadsTest, AJobBeyondTheLimitWaitsAndTakesTheThreadOfTheOneBeforeIt
   workers.waitForDone();
   EXPECT_EQ(steps, (std::vector<std::string>{"first ended", "second started"}));
   EXPECT_EQ(secondOn, firstOn);
+}
+
+TEST(WorkerThreadsTest, WaitingAndDestroyingReturnOnlyOnceARunningJobIsDone)
+{
+  const struct
+  {
+    const char* what;
+    std::function<void(std::unique_ptr<WorkerThreads>&)> call;
+  } calls[] = {
+    {"waitForDone", [](std::unique_ptr<WorkerThreads>& workers) { workers->waitForDone(); }},
+    {"the destructor", [](std::unique_ptr<WorkerThreads>& workers) { workers.reset(); }},
+  };
+  for (const auto& call : calls)
+  {
+    SCOPED_TRACE(call.what);
+    kelTest::HeldPiece held;
+    auto workers = std::make_unique<WorkerThreads>(nullptr);
+    workers->start([&held] { held.hold(); });
+    ASSERT_TRUE(held.waitUntilHeld()) << "the job did not start";
+    call.call(workers);
+    held.pass();
+    EXPECT_FALSE(held.passedWhileHeld()) << "the call returned while the job ran";
+  }
 }
 
 }

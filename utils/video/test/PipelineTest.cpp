@@ -1,11 +1,13 @@
 #include "utils/video/Pipeline.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "testing/HeldPiece.h"
 #include "testing/NotifyCapture.h"
 
 namespace {
@@ -35,6 +37,17 @@ public:
     output.pushData(std::make_unique<Number>(number->value + 1));
   }
   std::vector<int> seen;
+};
+
+/// Holds the first item on its stage's thread until the test has passed the call under test.
+class HeldFilter : public UTILS::Filter
+{
+public:
+  explicit HeldFilter(kelTest::HeldPiece& held) : held_(held) {}
+  void execute(const PipelineData*, Pipe&) override { held_.hold(); }
+
+private:
+  kelTest::HeldPiece& held_;
 };
 
 class CountingListener : public Pipe::PipeOverflowListener
@@ -132,6 +145,35 @@ TEST_F(PipelineTest, DrainingStopFlushesEveryStage)
   EXPECT_EQ(upTo(200, 2), third.seen);
   // The last stage's output is read by nobody and holds its results until the pipeline goes.
   EXPECT_EQ(200u, pipeline.totalPipeSize());
+}
+
+// A draining stop, and the end of a running pipeline, return only once a stage is done with the item in its
+// hands: the stage holds it until the call has returned, and finds that it has not.
+TEST_F(PipelineTest, ADrainingStopAndTheEndWaitForTheItemInAStagesHands)
+{
+  const struct
+  {
+    const char* what;
+    std::function<void(std::unique_ptr<UTILS::Pipeline>&)> call;
+  } calls[] = {
+    {"a draining stop", [](std::unique_ptr<UTILS::Pipeline>& pipeline) { pipeline->stop(true); }},
+    {"the end", [](std::unique_ptr<UTILS::Pipeline>& pipeline) { pipeline.reset(); }},
+  };
+  for (const auto& call : calls)
+  {
+    SCOPED_TRACE(call.what);
+    // Made before the pipeline, so that a stage that a faulty call left running still finds them.
+    kelTest::HeldPiece held;
+    HeldFilter filter(held);
+    auto pipeline = std::make_unique<UTILS::Pipeline>();
+    pipeline->appendFilter(filter);
+    pipeline->start();
+    pipeline->source().pushData(std::make_unique<Number>(1));
+    ASSERT_TRUE(held.waitUntilHeld()) << "the stage did not take the item";
+    call.call(pipeline);
+    held.pass();
+    EXPECT_FALSE(held.passedWhileHeld()) << "the call returned while the stage held its item";
+  }
 }
 
 TEST_F(PipelineTest, DestroyingARunningPipelineFlushesIt)

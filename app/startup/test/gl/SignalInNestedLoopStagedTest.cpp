@@ -88,9 +88,13 @@ std::string fileMenuReport(StagedProgram& program)
 }
 
 const NestedLoop NESTED_LOOPS[] = {
+  // The plug-in opens the file once the start has ended, while the main window stands, and its handler that opened
+  // it stays on the stack until the program ends every loop: a close under the read, or after a read too short for
+  // the signal to come in it, finds the handler there.
   {"FileOpen",
     [](StagedProgram& program) {
       program.setEnvironment("ORVANE_FILE_MENU_REPORT", fileMenuReport(program));
+      program.setEnvironment("ORVANE_FILE_MENU_OPEN_HELD", "1");
       program.setEnvironment("ORVANE_FILE_MENU_OPEN", writeScenario(program, "large.asi", LARGE_SCENARIO_POINTS));
       return std::vector<std::string>{"--plugin", FILE_MENU_DRIVER_PLUGIN};
     },

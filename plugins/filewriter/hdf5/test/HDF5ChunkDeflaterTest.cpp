@@ -1,17 +1,21 @@
 // The full chunks of deflated tables and vectors, compressed on the file's worker threads and written with
 // the direct chunk write: the files read back through the HDF5 library as the plain writes of the same
 // rows do, keep the deflate filter at level 6 in their pipelines, and lose nothing at the close or on a
-// failing disk.
+// failing disk; the calls that must wait for a chunk's worker wait for it, however quickly the worker runs.
 
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
+#include "plugins/filewriter/hdf5/HDF5ChunkDeflater.h"
 #include "plugins/filewriter/hdf5/HDF5Compound.h"
 #include "plugins/filewriter/hdf5/HDF5Vector.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeldPiece.h"
 #include "testing/ScratchDirectory.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -304,6 +308,104 @@ TEST(HDF5ChunkDeflaterTest, AChunkThatFailedToBeWrittenFailsTheFileWhoseLaterWri
     return file.GetError() != 0 ? 1 : 0;
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
+}
+
+/// A file of one byte dataset of three chunks of 1024 bytes, deflated at level 6, and chunks for it handed to
+/// a deflater: chunk i holds the byte i + 1 throughout.
+class DeflaterTestBytes
+{
+public:
+  static constexpr hsize_t CHUNK = 1024;
+  static constexpr hsize_t CHUNKS = 3;
+
+  explicit DeflaterTestBytes(const std::string& path) : file_(path, HDF5_COMPRESSION_DEFLATE)
+  {
+    const hsize_t size = CHUNK * CHUNKS;
+    const hid_t space = H5Screate_simple(1, &size, nullptr);
+    const hid_t creation = H5Pcreate(H5P_DATASET_CREATE);
+    H5Pset_chunk(creation, 1, &CHUNK);
+    H5Pset_deflate(creation, 6);
+    dataSet_ = H5Dcreate2(file_.GetDataSet(), "Bytes", H5T_NATIVE_UCHAR, space, H5P_DEFAULT, creation, H5P_DEFAULT);
+    H5Pclose(creation);
+    H5Sclose(space);
+    EXPECT_GE(dataSet_, 0);
+  }
+  ~DeflaterTestBytes() { H5Dclose(dataSet_); }
+  DeflaterTestBytes(const DeflaterTestBytes&) = delete;
+  DeflaterTestBytes& operator=(const DeflaterTestBytes&) = delete;
+
+  void submit(HDF5ChunkDeflater& deflater, hsize_t chunk)
+  {
+    const std::vector<unsigned char> bytes(CHUNK, static_cast<unsigned char>(chunk + 1));
+    const hsize_t offset[2] = {chunk * CHUNK, 0};
+    deflater.submit(&file_, dataSet_, offset, bytes.data(), bytes.size());
+  }
+
+  /// The bytes of the chunk as the library reads them now; the fill value 0 where it was not written.
+  std::vector<unsigned char> read(hsize_t chunk) const
+  {
+    std::vector<unsigned char> bytes(CHUNK, 0xff);
+    const hid_t fileSpace = H5Dget_space(dataSet_);
+    const hsize_t start = chunk * CHUNK;
+    H5Sselect_hyperslab(fileSpace, H5S_SELECT_SET, &start, nullptr, &CHUNK, nullptr);
+    const hid_t memorySpace = H5Screate_simple(1, &CHUNK, nullptr);
+    EXPECT_GE(H5Dread(dataSet_, H5T_NATIVE_UCHAR, memorySpace, fileSpace, H5P_DEFAULT, bytes.data()), 0);
+    H5Sclose(memorySpace);
+    H5Sclose(fileSpace);
+    return bytes;
+  }
+
+private:
+  HDF5File file_;
+  hid_t dataSet_ = -1;
+};
+
+/// A call of the host's thread that must not return before the worker is done with the first chunk, which a
+/// worker holds when it is made.
+struct DeflaterHandOver
+{
+  const char* what;
+  std::function<void(std::unique_ptr<HDF5ChunkDeflater>& deflater, DeflaterTestBytes& bytes)> call;
+  /// Whether the first chunk is in the file when the call returns.
+  bool written;
+};
+
+// The drain writes the chunk; a chunk handed over while the queue is full (two chunks for one worker) waits for
+// the oldest, which it writes, so that no more are in flight than the queue holds; the end joins the worker
+// that still deflates a chunk it dropped, whose memory goes with the deflater.
+TEST(HDF5ChunkDeflaterTest, ACallThatMustWaitForAWorkerReturnsOnlyOnceTheWorkerIsDone)
+{
+  const DeflaterHandOver handOvers[] = {
+    {"drain", [](std::unique_ptr<HDF5ChunkDeflater>& deflater, DeflaterTestBytes&) { deflater->drain(); }, true},
+    {"a chunk handed over into a full queue",
+      [](std::unique_ptr<HDF5ChunkDeflater>& deflater, DeflaterTestBytes& bytes) {
+        bytes.submit(*deflater, 1);
+        bytes.submit(*deflater, 2);
+      },
+      true},
+    {"the end", [](std::unique_ptr<HDF5ChunkDeflater>& deflater, DeflaterTestBytes&) { deflater.reset(); }, false},
+  };
+  for (const DeflaterHandOver& handOver : handOvers)
+  {
+    SCOPED_TRACE(handOver.what);
+    kelTest::ScratchDirectory scratch;
+    // Made before the deflater, so that a worker that a faulty end left running still finds them.
+    kelTest::HeldPiece held;
+    DeflaterTestBytes bytes(scratch.file("held.h5"));
+    // The first chunk is held on the worker before it is deflated.
+    auto deflater = std::make_unique<HDF5ChunkDeflater>(1,
+      [&held](libdeflate_compressor* compressor, const std::vector<unsigned char>& raw,
+        std::vector<unsigned char>& stream) {
+        held.hold();
+        return HDF5ChunkDeflater::zlibDeflate(compressor, raw, stream);
+      });
+    bytes.submit(*deflater, 0);
+    ASSERT_TRUE(held.waitUntilHeld()) << "no worker took the chunk";
+    handOver.call(deflater, bytes);
+    held.pass();
+    EXPECT_FALSE(held.passedWhileHeld()) << "the call returned while the worker deflated the chunk";
+    EXPECT_EQ(bytes.read(0), std::vector<unsigned char>(DeflaterTestBytes::CHUNK, handOver.written ? 1 : 0));
+  }
 }
 
 }

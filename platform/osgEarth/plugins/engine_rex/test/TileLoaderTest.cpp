@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/HeldPiece.h"
+
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -70,6 +73,17 @@ private:
   bool hold_;
 };
 
+/// A job held on the loader's thread until the test has passed the call under test.
+class HeldJob : public TileLoader::Job
+{
+public:
+  explicit HeldJob(kelTest::HeldPiece& held) : held_(held) {}
+  void run() override { held_.hold(); }
+
+private:
+  kelTest::HeldPiece& held_;
+};
+
 /// Waits until the loader has nothing left but finished jobs, and takes them.
 std::vector<osg::ref_ptr<TileLoader::Job>> takeAll(TileLoader& loader, size_t expected)
 {
@@ -125,6 +139,16 @@ TEST_F(TileLoaderTest, IgnoresRequestsForJobsRunningOrWaitingToBeTaken)
   EXPECT_EQ(log.order(), std::vector<std::string>{"a"});
 }
 
+TEST_F(TileLoaderTest, HandsOverARunningJobOnlyOnceItIsDone)
+{
+  request("running", 0.0, 1, true);
+  log.waitUntilHeld();
+  EXPECT_TRUE(loader.takeFinished().empty()) << "the job was handed over while it ran";
+  log.release();
+  EXPECT_EQ(takeAll(loader, 1).size(), 1u);
+  EXPECT_EQ(log.order(), std::vector<std::string>{"running"});
+}
+
 TEST_F(TileLoaderTest, DropsRequestsNotRenewedSinceAFrame)
 {
   request("blocker", 0.0, 1, true);
@@ -152,4 +176,18 @@ TEST_F(TileLoaderTest, ClearForgetsQueuedAndRunningJobs)
   EXPECT_EQ(takeAll(loader, 1).size(), 1u);
   EXPECT_EQ(log.order(), (std::vector<std::string>{"running", "running"}));
   EXPECT_TRUE(loader.takeFinished().empty());
+}
+
+// The end of the loader waits for the job running on its thread: the job, held there until the end has returned,
+// finds that it has not.
+TEST(TileLoaderEndTest, TheEndReturnsOnlyOnceTheRunningJobIsDone)
+{
+  // Made before the loader, so that a thread that a faulty end left running still finds it.
+  kelTest::HeldPiece held;
+  auto loader = std::make_unique<TileLoader>(1);
+  loader->request("held", 0.0, 1, [&held] { return new HeldJob(held); });
+  ASSERT_TRUE(held.waitUntilHeld()) << "the job did not start";
+  loader.reset();
+  held.pass();
+  EXPECT_FALSE(held.passedWhileHeld()) << "the end returned while the job ran";
 }

@@ -8,12 +8,15 @@
 // the scene draws the new platform, not where the first one was. In the Bookmarks window, opened with the
 // first scenario, a time typed into its time entry past the first scenario's end and a comment added there
 // take the clock and the scene to that time when the comment is double-clicked; and a comment added at
-// "Now" after the drag takes them back to the drag's time from the start of the span.
+// "Now" after the drag takes them back to the drag's time from the start of the span. A scenario exported
+// by File > Export... and opened again by File > Open draws its platform where the scenario drew it at the
+// same time of the span, and its export is the first export line for line.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -96,6 +99,16 @@ struct Report
   std::map<std::string, double> platforms;
 };
 
+/// The lines of the file.
+std::vector<std::string> linesOf(const std::string& path)
+{
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
 }
 
 TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBringsInAScenario)
@@ -125,6 +138,7 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
       "time-entry", 450.0},
     {"File > Open of another file, a bookmark added after the drag and gone to from the start", "open", false, false,
       "bookmark"},
+    {"File > Open of another file, exported, the export opened and exported again", "open", false, false, "export"},
   };
   for (const auto& row : cases)
   {
@@ -138,6 +152,10 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     program.setEnvironment("ORVANE_SECOND_SCENARIO_FILE", second);
     program.setEnvironment("ORVANE_SECOND_SCENARIO_NEXT", row.next);
     program.setEnvironment("ORVANE_SECOND_SCENARIO_TIME", std::to_string(static_cast<int>(row.typedTime)));
+    const std::string exported = program.home().path() + "/exported.asi";
+    const std::string exportedAgain = program.home().path() + "/exported-again.asi";
+    program.setEnvironment("ORVANE_SECOND_SCENARIO_EXPORT", exported);
+    program.setEnvironment("ORVANE_SECOND_SCENARIO_EXPORT_AGAIN", exportedAgain);
     std::vector<std::string> arguments{"--plugin", SECOND_SCENARIO_PLUGIN, first};
     if (std::string(row.road).empty())
     {
@@ -149,8 +167,10 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
     ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
                                                      << process.standardError();
     const Report shown(text);
-    EXPECT_EQ(row.appended ? first : second, shown.fields.count("file") ? shown.fields.at("file") : "")
-      << row.what << "\n" << text;
+    const std::string next = row.next;
+    // An export names the scenario after the file it wrote.
+    const std::string file = next == "export" ? exportedAgain : row.appended ? first : second;
+    EXPECT_EQ(file, shown.fields.count("file") ? shown.fields.at("file") : "") << row.what << "\n" << text;
 
     // The span of what is shown: the second file's, or both files' after the append.
     const Track& last = row.sameFileAgain ? ALPHA : BRAVO;
@@ -181,7 +201,6 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
 
     // The comment was added at the time the clock went to, and the Home key had sent the clock to the start
     // of the span before the comment brought it back.
-    const std::string next = row.next;
     if (next == "time-entry" || next == "bookmark")
     {
       const std::vector<double> bookmark = shown.numbers("bookmark");
@@ -213,6 +232,22 @@ TEST(SecondScenarioStagedTest, TheTimeSliderMovesTheSceneAfterEachRoadThatBrings
       ASSERT_EQ(2u, view.size()) << row.what << "\n" << text;
       EXPECT_NEAR(0.0, view[0], 0.01) << row.what << "\n" << text;
       EXPECT_NEAR(last.longitudeAt(time), view[1], 0.01) << row.what << "\n" << text;
+    }
+
+    // The export read back draws the platform where the scenario drew it before the export, at the same
+    // time of the same span, and exports what it was read from.
+    if (next == "export")
+    {
+      std::istringstream drawn(shown.fields.count("drawn") ? shown.fields.at("drawn") : "");
+      std::string name;
+      double longitude = 0.0;
+      ASSERT_TRUE(drawn >> name >> longitude) << row.what << "\n" << text;
+      EXPECT_EQ(last.name, name) << row.what << "\n" << text;
+      EXPECT_NEAR(longitude, shown.platforms.at(last.name), 0.01) << row.what << "\n" << text;
+      // The export carries no date or time of its own: the two exports are alike line for line.
+      const std::vector<std::string> once = linesOf(exported);
+      EXPECT_FALSE(once.empty()) << exported;
+      EXPECT_EQ(once, linesOf(exportedAgain));
     }
     EXPECT_TRUE(program.close()) << row.what;
   }

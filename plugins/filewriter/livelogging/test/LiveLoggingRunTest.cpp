@@ -1,6 +1,7 @@
 // Live logging over the host's real data API in live mode: a scripted feed creates entities and sends their
 // data, the data API echoes them to the live-logging service, and the files it writes are read back by the
-// project's file reader. Also the start results, the time gate's abort and the deferred start and halt.
+// project's file reader. Also the start results, a second run after the first, the time gate's abort and the
+// deferred start and halt.
 
 #include <algorithm>
 #include <cstddef>
@@ -560,6 +561,79 @@ TEST(LiveLoggingRunTest, ARunWritesIntoItsNamedFileWhileItRunsWithNoNewFileBesid
   EXPECT_EQ(std::string::npos, kelTest::readFile(existing).find("\"old\""));
   EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   EXPECT_EQ(std::vector<std::string>{existing}, filesIn(scratch.path()));
+}
+
+TEST(LiveLoggingRunTest, ASecondRunWritesItsOwnDataAndLeavesTheFirstRunsFileAsItWas)
+{
+  // A first run logs "first" from 100 to 120 s and stops at 130 s; a second run, started at 300 s, logs
+  // "second" from 305 to 320 s. Under a name of its own, and under names stamped with its own start, the
+  // second run's file holds the second run's data and the first file stays as the first run left it; under
+  // the first run's name the second run is refused, unless overwriting is forced, when it replaces the file
+  // with its own data. A moving platform takes no point from the start snapshot: "first" brings none of the
+  // first run's points into the second file.
+  const struct
+  {
+    const char* what;
+    bool sameName;
+    bool overwrite;
+    bool inIntervals;
+    int result;
+  } cases[] = {
+    {"a name of its own", false, false, false, ZADezuri::PI_RECORDING_OK},
+    {"the first run's name", true, false, false, ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST},
+    {"the first run's name, overwriting forced", true, true, false, ZADezuri::PI_RECORDING_OK},
+    {"the first run's name, in intervals stamped with each run's start", true, false, true, ZADezuri::PI_RECORDING_OK},
+  };
+  for (const auto& row : cases)
+  {
+    kelTest::ScratchDirectory scratch;
+    LiveHost live;
+    live.adapter.setForceOverwrite(row.overwrite);
+    live.adapter.setInterval(row.inIntervals, 600.0);
+    live.adapter.setFilename(scratch.file("first.asi"));
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0)) << row.what;
+    const std::string firstFile = live.adapter.currentFilename();
+    const uint64_t first = live.createPlatform("first", 100.0);
+    live.sendPoint(first, 110.0);
+    live.sendPoint(first, 120.0);
+    live.scenario.setTime(130.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging()) << row.what;
+    const std::string firstText = kelTest::readFile(firstFile);
+
+    if (!row.sameName)
+      live.adapter.setFilename(scratch.file("second.asi"));
+    live.scenario.setTime(300.0);
+    const int result = live.adapter.startLogging(300.0);
+    EXPECT_EQ(row.result, result) << row.what;
+    const bool started = result == ZADezuri::PI_RECORDING_OK;
+    const std::string secondFile = started ? live.adapter.currentFilename() : std::string();
+    const uint64_t second = live.createPlatform("second", 305.0);
+    live.sendPoint(second, 310.0);
+    live.sendPoint(second, 320.0);
+    live.scenario.setTime(330.0);
+    EXPECT_EQ(started ? ZADezuri::PI_RECORDING_OK : ZADezuri::PI_RECORDING_NOT_ACTIVE, live.adapter.stopLogging())
+      << row.what;
+
+    const std::vector<std::string> files = filesIn(scratch.path());
+    const bool replaced = started && secondFile == firstFile;
+    EXPECT_EQ(started && !replaced ? 2u : 1u, files.size()) << row.what;
+    if (!replaced)
+    {
+      EXPECT_EQ(firstText, kelTest::readFile(firstFile)) << row.what;
+      auto firstTimes = pointTimesIn(firstFile);
+      EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0}), firstTimes["first"]) << row.what;
+      EXPECT_EQ(0u, firstTimes.count("second")) << row.what;
+    }
+    if (!started)
+      continue;
+    EXPECT_EQ(row.sameName && row.overwrite, replaced) << row.what;
+    const auto secondTimes = pointTimesIn(secondFile);
+    EXPECT_EQ((std::vector<double>{305.0, 310.0, 320.0}), secondTimes.count("second") ? secondTimes.at("second")
+                                                                                       : std::vector<double>())
+      << row.what;
+    EXPECT_EQ(0u, secondTimes.count("first")) << row.what;
+  }
 }
 
 TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)

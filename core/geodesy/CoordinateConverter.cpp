@@ -533,26 +533,20 @@ void CoordinateConverter::convertGeodeticOriToEcef(const double localToEarth[][3
 {
   // turnOrientation's product, worked out only for the entries the angles are read from away from the
   // vertical, in the same order: an interpolated platform takes this at every frame.
-  const double cy = std::cos(llaOrientation[0]);
-  const double sy = std::sin(llaOrientation[0]);
-  const double cp = std::cos(llaOrientation[1]);
-  const double sp = std::sin(llaOrientation[1]);
-  const double cr = std::cos(llaOrientation[2]);
-  const double sr = std::sin(llaOrientation[2]);
-  const double row0[3] = { cp * cy, cp * sy, -sp };
-  const auto entry = [localToEarth](const double row[3], int column) {
-    return row[0] * localToEarth[0][column] + row[1] * localToEarth[1][column] + row[2] * localToEarth[2][column];
+  double dcm[3][3];
+  d3EulertoDCM(llaOrientation, dcm);
+  const auto entry = [&dcm, localToEarth](int row, int column) {
+    return dcm[row][0] * localToEarth[0][column] + dcm[row][1] * localToEarth[1][column] +
+           dcm[row][2] * localToEarth[2][column];
   };
-  const double m02 = entry(row0, 2);
+  const double m02 = entry(0, 2);
   if (std::fabs(m02 - 1.0) < 1e-6 || std::fabs(m02 + 1.0) < 1e-6)
   {
     ecefOrientation = turnOrientation(llaOrientation, localToEarth, false);
     return;
   }
-  const double row1[3] = { sr * sp * cy - cr * sy, sr * sp * sy + cr * cy, sr * cp };
-  const double row2[3] = { cr * sp * cy + sr * sy, cr * sp * sy - sr * cy, cr * cp };
-  ecefOrientation.set(angFix(std::atan2(entry(row0, 1), entry(row0, 0)), EXTENTS_ZERO_TO_TWO_PI), inverseSine(-m02),
-                      std::atan2(entry(row1, 2), entry(row2, 2)));
+  ecefOrientation.set(angFix(std::atan2(entry(0, 1), entry(0, 0)), EXTENTS_ZERO_TO_TWO_PI), inverseSine(-m02),
+                      std::atan2(entry(1, 2), entry(2, 2)));
 }
 
 // ---------------------------------------------------------------------------

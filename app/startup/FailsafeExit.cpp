@@ -1,12 +1,18 @@
 #include "app/startup/FailsafeExit.h"
 
+#include <memory>
 #include "app/startup/ExitTask.h"
 
 namespace Orvane
 {
 
 FailsafeExit::FailsafeExit()
-  : task_(new ExitTask)
+  : FailsafeExit(std::make_unique<ExitTask>())
+{
+}
+
+FailsafeExit::FailsafeExit(std::unique_ptr<ExitTask> task)
+  : task_(task.release())
 {
   thread_.setObjectName("Failsafe Exit Thread");
   task_->moveToThread(&thread_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QThread>
 
 namespace Orvane
@@ -18,6 +19,8 @@ class FailsafeExit
 public:
   /// Prepares the fail-safe thread "Failsafe Exit Thread" and its countdown task.
   FailsafeExit();
+  /// Prepares the fail-safe thread with the given countdown task, which moves to the thread.
+  explicit FailsafeExit(std::unique_ptr<ExitTask> task);
   /// Disarms the guard and waits for its thread to end.
   virtual ~FailsafeExit();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <cpl_vsi.h>
 #include <gdal.h>
@@ -24,9 +25,10 @@ SaveImageJob::SaveImageJob(std::unique_ptr<UTILS::OpenGLSnapShotInfo> picture, c
 
 SaveImageJob::~SaveImageJob() = default;
 
-SaveImageThread::SaveImageThread(std::unique_ptr<SaveImageJob> job, const std::string& fileName)
+SaveImageThread::SaveImageThread(std::unique_ptr<SaveImageJob> job, const std::string& fileName, Write write)
   : job_(std::move(job)),
-    fileName_(fileName)
+    fileName_(fileName),
+    write_(std::move(write))
 {
 }
 
@@ -61,7 +63,7 @@ void SaveImageThread::run()
     if (!written || picture == nullptr)
       error_ = "the picture could not be encoded";
     else
-      success_ = kelCore::AtomicFileWriter().write(job_->fileName,
+      success_ = write_(job_->fileName,
         std::string_view(reinterpret_cast<const char*>(picture), static_cast<size_t>(size)), error_);
   }
   catch (const std::exception& e)
@@ -71,4 +73,9 @@ void SaveImageThread::run()
   }
   VSIUnlink(memoryFile.c_str());
   job_.reset();
+}
+
+bool SaveImageThread::writeWhole(const std::string& fileName, std::string_view picture, std::string& error)
+{
+  return kelCore::AtomicFileWriter().write(fileName, picture, error);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <OpenThreads/Thread>
 
@@ -34,7 +36,11 @@ struct SaveImageJob
 class SaveImageThread : public OpenThreads::Thread
 {
 public:
-  SaveImageThread(std::unique_ptr<SaveImageJob> job, const std::string& fileName);
+  /// Writes the encoded picture to the file, or says why it could not; runs on the saving thread.
+  using Write = std::function<bool(const std::string& fileName, std::string_view picture, std::string& error)>;
+
+  /// The thread writes the job's picture with `write`.
+  SaveImageThread(std::unique_ptr<SaveImageJob> job, const std::string& fileName, Write write = writeWhole);
   /// Waits for a started thread.
   ~SaveImageThread() override;
   SaveImageThread(const SaveImageThread&) = delete;
@@ -43,6 +49,8 @@ public:
   /// Starts the thread; the destructor then waits for it.
   int start();
   void run() override;
+  /// Replaces the file with the picture whole, or leaves it as it was.
+  static bool writeWhole(const std::string& fileName, std::string_view picture, std::string& error);
 
   /// Whether the image was written; read once isRunning answered false. Written on the saving
   /// thread and read on the engine's, hence atomic.
@@ -59,4 +67,5 @@ private:
   /// Freed by the thread once the file is written.
   std::unique_ptr<SaveImageJob> job_;
   std::string fileName_;
+  const Write write_;
 };

@@ -1,13 +1,14 @@
 #include "plugins/common/zip/UnzipperThread.h"
 
 #include <iostream>
+#include <utility>
 #include "plugins/common/zip/Unzipper.h"
 
 namespace UTILS
 {
 
-UnzipperThread::UnzipperThread(Unzipper* unzipper, const std::string& archive)
-  : unzipper_(unzipper), zipFile_(archive), result_(Unzipper::FAILED)
+UnzipperThread::UnzipperThread(Unzipper* unzipper, const std::string& archive, Extract extract)
+  : unzipper_(unzipper), zipFile_(archive), extract_(std::move(extract)), result_(Unzipper::FAILED)
 {
 }
 
@@ -21,7 +22,7 @@ void UnzipperThread::run()
   unzipper_->setAllowCallbacks(false);
   try
   {
-    result_ = unzipper_->unzipAll(zipFile_, extractedFiles_, &cancel_, &error_);
+    result_ = extract_(*unzipper_, zipFile_, extractedFiles_, &cancel_, &error_);
   }
   catch (...)
   {
@@ -32,6 +33,12 @@ void UnzipperThread::run()
   }
   unzipper_->setAllowCallbacks(allowed);
   unzipper_ = nullptr;
+}
+
+int UnzipperThread::unzipAll(const Unzipper& unzipper, const std::string& archive, std::vector<std::string>& written,
+  const std::atomic<bool>* cancel, std::string* error)
+{
+  return unzipper.unzipAll(archive, written, cancel, error);
 }
 
 void UnzipperThread::requestCancel()

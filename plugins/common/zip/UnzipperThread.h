@@ -2,6 +2,7 @@
 
 #include <OpenThreads/Thread>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,18 @@ class Unzipper;
 class UnzipperThread : public OpenThreads::Thread
 {
 public:
-  /// Does not start the thread; the unzipper (not owned) outlives the run.
-  UnzipperThread(Unzipper* unzipper, const std::string& archive);
+  /// Extracts the archive with the unzipper as Unzipper::unzipAll does; runs on the worker thread.
+  using Extract = std::function<int(const Unzipper& unzipper, const std::string& archive,
+    std::vector<std::string>& written, const std::atomic<bool>* cancel, std::string* error)>;
+
+  /// Does not start the thread; the unzipper (not owned) outlives the run, which extracts with `extract`.
+  UnzipperThread(Unzipper* unzipper, const std::string& archive, Extract extract = unzipAll);
   ~UnzipperThread() override;
 
   void run() override;
+  /// The whole extraction of Unzipper::unzipAll.
+  static int unzipAll(const Unzipper& unzipper, const std::string& archive, std::vector<std::string>& written,
+    const std::atomic<bool>* cancel, std::string* error);
   /// Asks the extraction to stop at its next test; from any thread.
   void requestCancel();
   /// The paths written; once the thread has ended (empty after a failure).
@@ -35,6 +43,7 @@ public:
 private:
   Unzipper* unzipper_;
   std::string zipFile_;
+  const Extract extract_;
   std::vector<std::string> extractedFiles_;
   std::atomic<bool> cancel_{false};
   int result_;

@@ -1,13 +1,13 @@
 #include "plugins/filereader/zip/Unzip.h"
 
 #include <sys/stat.h>
+#include <utility>
 #include "core/text/FileUtils.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/tempfiles/FUTempFileManager.h"
 #include "plugins/filereader/support/ProgressLabel.h"
 #include "plugins/common/zip/Unzipper.h"
-#include "plugins/common/zip/UnzipperThread.h"
 #include "utils/files/FileHelpers.h"
 
 namespace PUUnzip
@@ -31,8 +31,8 @@ bool sameTime(const struct timespec& a, const struct timespec& b)
 
 }
 
-Unzip::Unzip()
-  : tempFileManager_(new UTILS::FUTempFileManager(true))
+Unzip::Unzip(UTILS::UnzipperThread::Extract extract)
+  : extract_(std::move(extract)), tempFileManager_(new UTILS::FUTempFileManager(true))
 {
 }
 
@@ -128,7 +128,7 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
 
   PIGUI::PIProgressDialog dialog(nullptr, "Unzipping File", UTILS::fileProgressLabel("Unzipping", path), true, 100);
   dialog.show();
-  UTILS::UnzipperThread thread(unzipper_.get(), path);
+  UTILS::UnzipperThread thread(unzipper_.get(), path, extract_);
   if (thread.start() != 0)
   {
     reportError("Could not start unzipping \"" + shownPath + "\"\n");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "plugins/common/zip/UnzipperThread.h"
+
 namespace UTILS
 {
 class FUTempFileManager;
@@ -30,8 +32,9 @@ public:
   /// Lifetime of an extraction's folder and the files in it, in minutes.
   static constexpr int EXTRACTED_FILE_MINUTES = 120;
 
-  /// Its temporary-file manager cleans the registry's expired files as it is made.
-  Unzip();
+  /// Its temporary-file manager cleans the registry's expired files as it is made. Each extraction runs `extract`
+  /// on the worker thread.
+  explicit Unzip(UTILS::UnzipperThread::Extract extract = UTILS::UnzipperThread::unzipAll);
   virtual ~Unzip();
   Unzip(const Unzip&) = delete;
   Unzip& operator=(const Unzip&) = delete;
@@ -64,6 +67,7 @@ public:
   int unzipFile(const std::string& path, const std::set<std::string>& wanted, std::vector<std::string>& paths);
 
 private:
+  const UTILS::UnzipperThread::Extract extract_;
   std::unique_ptr<UTILS::FUTempFileManager> tempFileManager_;
   std::unique_ptr<UTILS::Unzipper> unzipper_;
   std::string lastZipFilename_;

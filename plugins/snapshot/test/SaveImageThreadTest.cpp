@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/FailedSaves.h"
+#include "testing/HeldPiece.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 #include "utils/snapshot/ScreenPixels.h"
@@ -91,6 +92,27 @@ TEST_F(SaveImageThreadTest, UnknownTypeFails)
   SaveImageThread neverStarted(std::make_unique<SaveImageJob>(picture(4, 4), directory.file("never.png"), ".png"),
     directory.file("never.png"));
   EXPECT_FALSE(neverStarted.success());
+}
+
+// The end of a started thread waits until its file is written: the write is held on the saving thread while the
+// thread is deleted, and the file is the picture whole afterwards.
+TEST_F(SaveImageThreadTest, DeletingAStartedThreadReturnsOnlyOnceItsFileIsWritten)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string path = directory.file("view.png");
+  // Made before the thread, so that a saving thread that a faulty end left running still finds it.
+  kelTest::HeldPiece held;
+  auto thread = std::make_unique<SaveImageThread>(std::make_unique<SaveImageJob>(picture(37, 21), path, ".png"), path,
+    [&held](const std::string& fileName, std::string_view bytes, std::string& error) {
+      held.hold();
+      return SaveImageThread::writeWhole(fileName, bytes, error);
+    });
+  thread->start();
+  ASSERT_TRUE(held.waitUntilHeld()) << "the thread did not come to write the file";
+  thread.reset();
+  held.pass();
+  EXPECT_FALSE(held.passedWhileHeld()) << "the thread's end returned while it was writing the file";
+  EXPECT_NE(std::string::npos, gdalinfo(path).find("Size is 37, 21"));
 }
 
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QThread>
 #include "qttoolkit/console/FileDescriptorReplacement.h"
+#include "testing/HeldPiece.h"
 #include "testing/NotifyCapture.h"
 #include "qttoolkit/console/test/ConsoleTestSupport.h"
 #include "qttoolkit/console/test/DescriptorTestSupport.h"
@@ -189,6 +190,43 @@ TEST(FileDescriptorReplacement, DestructionRestoresTheDescriptorAndKeepsTextWrit
 
   writeAll(replaced.descriptor, "after\n");
   EXPECT_EQ(sink.drain(), "last words\nafter\n");
+}
+
+// The end of a replacement returns only once its reader has delivered the text written just before: the reader
+// tees that text before it delivers it, into a previous destination kept full by a thread of the test, which empties
+// it once the end has returned (half a second at most).
+TEST(FileDescriptorReplacement, DestructionReturnsOnlyOnceTheReaderHasDeliveredTheLastText)
+{
+  Sink sink;
+  ReplacedDescriptor replaced(sink);
+  // Filled without waiting; a write into it then waits until it is emptied.
+  const int flags = ::fcntl(sink.writeEnd, F_GETFL);
+  ASSERT_EQ(0, ::fcntl(sink.writeEnd, F_SETFL, flags | O_NONBLOCK));
+  const std::string block(PIPE_BUF, 'f');
+  std::string filled;
+  while (::write(sink.writeEnd, block.data(), block.size()) == static_cast<ssize_t>(block.size()))
+    filled += block;
+  ASSERT_EQ(0, ::fcntl(sink.writeEnd, F_SETFL, flags));
+  QString received;
+  kelTest::HeldPiece held;
+  std::string drained;
+  std::thread emptier;
+  {
+    FileDescriptorReplacement replacement(replaced.descriptor, true);
+    QObject::connect(&replacement, &FileDescriptorReplacement::textReceived,
+      [&received](const QString& text) { received += text; });
+    writeAll(replaced.descriptor, "last words\n");
+    emptier = std::thread([&held, &sink, &drained] {
+      held.hold();
+      drained = sink.drain();
+    });
+    EXPECT_TRUE(held.waitUntilHeld()) << "the emptier did not start";
+  }
+  held.pass();
+  EXPECT_FALSE(held.passedWhileHeld()) << "the end returned before the reader had delivered the text";
+  emptier.join();
+  EXPECT_EQ(received, "last words\n");
+  EXPECT_EQ(drained + sink.drain(), filled + "last words\n");
 }
 
 TEST(FileDescriptorReplacement, ReaderThreadIsNamedAfterTheDescriptor)

@@ -1,12 +1,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include "app/startup/ExitTask.h"
 #include "app/startup/FailsafeExit.h"
+#include "testing/HeldPiece.h"
 
 using namespace std::chrono_literals;
 
@@ -26,6 +28,17 @@ protected:
       new QCoreApplication(argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
+};
+
+/// A countdown task whose end is held.
+class HeldExitTask : public Orvane::ExitTask
+{
+public:
+  explicit HeldExitTask(kelTest::HeldPiece& held) : held_(held) {}
+  ~HeldExitTask() override { held_.hold(); }
+
+private:
+  kelTest::HeldPiece& held_;
 };
 
 void announceCleanup()
@@ -90,6 +103,20 @@ TEST_F(FailsafeExitTest, DisarmedGuardLetsTheProcessGoOn)
   stopped.startCountdown(1);
   std::this_thread::sleep_for(400ms);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+// Disarming an armed guard returns only once its thread has ended and deleted the countdown there: the end of the
+// countdown task is held on the guard's thread while the guard is disarmed.
+TEST_F(FailsafeExitTest, DisarmingReturnsOnlyOnceTheGuardsThreadHasDeletedTheCountdown)
+{
+  // Made before the guard, so that a thread that a faulty disarm left running still finds it.
+  kelTest::HeldPiece held;
+  Orvane::FailsafeExit guard(std::make_unique<HeldExitTask>(held));
+  guard.startCountdown(60000);
+  guard.stopCountdown();
+  held.pass();
+  EXPECT_TRUE(held.waitUntilHeld()) << "disarming did not delete the countdown";
+  EXPECT_FALSE(held.passedWhileHeld()) << "disarming returned while the guard's thread deleted the countdown";
 }
 
 TEST_F(FailsafeExitTest, SecondStartKeepsTheFirstCountdown)

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "osgplugins/media/ffmpeg/Frame.h"
 #include "osgplugins/media/ffmpeg/PlaybackPipeline.h"
 #include "osgplugins/media/ffmpeg/test/FakeAudio.h"
+#include "testing/HeldPiece.h"
 #include "testing/QtTestApplication.h"
 
 extern "C" {
@@ -313,6 +315,66 @@ TEST_P(PlaybackPipelineSoundTest, WithoutADeviceThatPlaysTheSoundTheVideoGoesOnT
 
 INSTANTIATE_TEST_SUITE_P(Threading, PlaybackPipelineSoundTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnAWorker" : "InOneThread"; });
+
+/// An output whose end is held once the pipeline it plays for closes.
+class HeldAudioOutput : public FakeAudioOutput
+{
+public:
+  HeldAudioOutput(const QAudioFormat& format, std::atomic<int>& starts, kelTest::HeldPiece& held,
+                  const std::atomic<bool>& closing)
+    : FakeAudioOutput(format, starts), held_(held), closing_(closing)
+  {
+  }
+  ~HeldAudioOutput() override
+  {
+    if (closing_)
+      held_.hold();
+  }
+
+private:
+  kelTest::HeldPiece& held_;
+  const std::atomic<bool>& closing_;
+};
+
+/// A device whose outputs are held at their end once the test says the pipeline closes.
+class HeldAudioDevice : public FakeAudioDevice
+{
+public:
+  explicit HeldAudioDevice(kelTest::HeldPiece& held) : held_(held) {}
+  std::unique_ptr<AudioOutput> createOutput(const QAudioFormat& format) const override
+  {
+    ++made;
+    return std::make_unique<HeldAudioOutput>(format, starts, held_, closing);
+  }
+
+  std::atomic<bool> closing{false};
+
+private:
+  kelTest::HeldPiece& held_;
+};
+
+// Closing a pipeline that decodes on a worker returns only once the worker has ended and deleted what lived on it:
+// the end of the sound output, which the worker made and deletes, is held while the pipeline closes.
+TEST(PlaybackPipelineCloseTest, ClosingReturnsOnlyOnceTheWorkerHasDeletedItsStages)
+{
+  QTemporaryDir folder;
+  const QString clip = folder.filePath("both.mov");
+  ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2", "-f", "lavfi", "-i",
+          "sine=frequency=440:duration=2", "-c:v", "mpeg4", "-c:a", "pcm_s16le", "-shortest", clip});
+  // Made before the pipeline, so that a worker that a faulty close left running still finds it.
+  kelTest::HeldPiece held;
+  auto device = std::make_shared<HeldAudioDevice>(held);
+  PlaybackPipeline pipeline;
+  pipeline.setThreadingEnabled(true);
+  pipeline.setAudioDevice(device);
+  ASSERT_EQ(PlaybackPipeline::NoError, pipeline.loadFile(clip));
+  ASSERT_TRUE(waitFor([&device] { return device->made.load() > 0; })) << "the worker made no sound output";
+  device->closing = true;
+  EXPECT_EQ(0, pipeline.close());
+  held.pass();
+  EXPECT_TRUE(held.waitUntilHeld()) << "the close did not delete the worker's sound output";
+  EXPECT_FALSE(held.passedWhileHeld()) << "the close returned while the worker was deleting its sound output";
+}
 
 TEST(PlaybackPipelineFilesTest, DamagedTruncatedAndAudioOnlyFilesNeverCrashIt)
 {

@@ -8,9 +8,11 @@
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
+#include "plugins/filereader/engine/ReadThread.h"
 #include "plugins/filereader/engine/test/RecordingMessages.h"
 #include "plugins/filereader/engine/test/TestParser.h"
 #include "testing/HeldFifo.h"
+#include "testing/HeldPiece.h"
 
 using namespace ZADezuri;
 using FileReaderPlugin::FileReaderEngine;
@@ -334,6 +336,57 @@ TEST_F(FileReaderEngineTest, CancelingStopsTheReadAndSaysSoAfterTheUnsupportedKe
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ("File loading canceled by user", texts.back());
   EXPECT_EQ((WrittenMessage{NOTIFY_INFO, "File loading canceled by user", 0}), messages_.written.back());
+}
+
+/// A parser whose reader thread is held at the line of the keyword Wait, which it does not know.
+class HoldingParser : public TestParser
+{
+public:
+  explicit HoldingParser(kelTest::HeldPiece& held) : held_(held) {}
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
+  {
+    if (!tokens.empty() && tokens.front() == "Wait")
+      held_.hold();
+    return TestParser::getCommand(tokens);
+  }
+
+private:
+  kelTest::HeldPiece& held_;
+};
+
+/// Progress whose user cancels at the first look, once the reader thread is held.
+class CancelOnceHeld : public FileReaderPlugin::NullFileReaderProgress
+{
+public:
+  explicit CancelOnceHeld(kelTest::HeldPiece& held) : held_(held) {}
+  bool isCanceled() override { return held_.waitUntilHeld(); }
+
+private:
+  kelTest::HeldPiece& held_;
+};
+
+// A cancelled read returns only once its reader thread has ended, and reports what the thread counted by then: the
+// thread is held at a line past the first bunch it handed over, and the user cancels while it is held.
+TEST_F(FileReaderEngineTest, ACancelledReadReturnsOnlyOnceTheReaderThreadHasEnded)
+{
+  std::string content = "Version 3\n";
+  for (size_t i = 0; i < FileReaderPlugin::ReadThread::HAND_OVER_BUNCH; ++i)
+    content += "PlatformID 1\n";
+  content += "Wait\nUnknown\nPlatformID 1\n";
+  // Made before the engine, so that a reader thread that a faulty read left running still finds it.
+  kelTest::HeldPiece held;
+  HoldingParser parser(held);
+  CancelOnceHeld progress(held);
+  FileReaderEngine engine(parser);
+  EXPECT_EQ(FileReaderEngine::CANCELED, engine.execute(write(content), messages_, progress));
+  held.pass();
+  EXPECT_FALSE(held.passedWhileHeld()) << "the read returned while its reader thread was still reading";
+  // The held line is counted before the thread ends, and the lines after it are not read.
+  const std::vector<std::string> texts = messages_.texts();
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{"The following 1 commands are unsupported:", "Command \"Wait\" appeared 1 times",
+              "File loading canceled by user"}),
+    std::vector<std::string>(texts.end() - 3, texts.end()));
 }
 
 TEST_F(FileReaderEngineTest, ALongFileCrossesTheQueueManyTimesInOrder)

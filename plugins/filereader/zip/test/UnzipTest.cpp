@@ -11,6 +11,7 @@
 #include "plugins/common/tempfiles/FileRegistry.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
+#include "testing/HeldPiece.h"
 #include "testing/ScratchHome.h"
 #include "utils/files/FileHelpers.h"
 
@@ -20,6 +21,8 @@ namespace
 {
 
 const std::set<std::string> ASI{".asi"};
+/// The progress dialog's request that asks whether the user cancelled.
+constexpr int PROGRESS_IS_CANCELED = 4;
 
 class UnzipTest : public ::testing::Test
 {
@@ -194,6 +197,30 @@ TEST_F(UnzipTest, AMemberThatCannotBeExtractedFailsTheExtraction)
   ASSERT_EQ(1u, notices().size());
   EXPECT_EQ(0u, notices()[0].find("Could not extract \"nnn"));
   EXPECT_EQ("", unzip.lastZipFilename());
+}
+
+// A cancelled extraction returns only once its worker has ended, and keeps no record: the extraction is held on the
+// worker while the user cancels, and goes on with the cancel asked for once it is let go.
+TEST_F(UnzipTest, ACancelledExtractionReturnsOnlyOnceItsWorkerHasEnded)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}});
+  // Made before the extractor, so that a worker that a faulty extraction left running still finds it.
+  kelTest::HeldPiece held;
+  host_.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, PROGRESS_IS_CANCELED, [&held](PI_DATA_CATCHALL& request) -> void* {
+    request.ints.at(1) = held.waitUntilHeld() ? 1 : 0;
+    return nullptr;
+  });
+  Unzip unzip([&held](const UTILS::Unzipper& unzipper, const std::string& archive, std::vector<std::string>& written,
+                const std::atomic<bool>* cancel, std::string* error) {
+    held.hold();
+    return UTILS::UnzipperThread::unzipAll(unzipper, archive, written, cancel, error);
+  });
+  std::vector<std::string> paths;
+  EXPECT_EQ(1, unzip.unzipFile(archive_, ASI, paths));
+  held.pass();
+  EXPECT_FALSE(held.passedWhileHeld()) << "the extraction returned while its worker was extracting";
+  EXPECT_EQ("", unzip.lastZipFilename());
+  EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(UnzipTest, EveryExtractionUsesANewFolderAndReplacesTheRecord)

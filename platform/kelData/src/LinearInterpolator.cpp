@@ -244,7 +244,7 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
     return;
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
-  const bool geodetic = geodeticPosition(positionOf(before), &prevLla) && geodeticPosition(positionOf(after), &nextLla);
+  const bool geodetic = geodeticPosition(prevPosition, &prevLla) && geodeticPosition(nextPosition, &nextLla);
   if (geodetic && hasOrientation(before) && hasOrientation(after))
   {
     levelKnown = true;

@@ -226,7 +226,8 @@ bool aliveAt(const DOVeri::PIGenericDataPoint& point, double start)
 }
 
 /// The time of a table's last row before start, found by a walk of its rows up to start; none when a row
-/// lies exactly at start, where the window's own rows begin.
+/// lies exactly at start, where the window's own rows begin. The host's walk reaches a little past its end, so
+/// a row just after start ends the walk without taking the place of the row in force at start.
 class RowInForceBefore : public PerDataTableRowFunctor
 {
 public:
@@ -236,7 +237,8 @@ public:
   {
     if (row.time >= start_)
     {
-      time = std::nullopt;
+      if (row.time == start_)
+        time = std::nullopt;
       return false;
     }
     time = row.time;

@@ -587,6 +587,7 @@ TEST_F(PUGetDataPointsTest, TableRowsOfAWindowBeginWithTheRowInForceAtItsStart)
     {25.0, 30.0, {{20.0, 300.0}}},               // after the last row: the last
     {12.0, 12.0, {{10.0, 200.0}}},               // a window of one instant between rows
     {-5.0, 3.0, {{0.0, 100.0}}},                 // before the first row: nothing carried
+    {9.9999998, 15.0, {{0.0, 100.0}, {10.0, 200.0}}},  // a row just after start, not at it: the one before first
   };
   for (const auto& window : windows)
   {

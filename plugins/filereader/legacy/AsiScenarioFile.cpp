@@ -138,11 +138,19 @@ const LoadRoad* roadOfExtension(const std::string& extension)
 }
 
 /// The first line of the file that is not empty once its trailing blanks are cut, in `line`; empty when
-/// there is none or the file cannot be opened. False, with the reason in `refusal`, when a line up to
-/// it is longer than kelCore::MAX_LINE_LENGTH.
+/// there is none or no file stands at the path. False, with the reason in `refusal`, when what stands there
+/// cannot be read as a regular file (a FIFO, a device) or a line up to it is longer than
+/// kelCore::MAX_LINE_LENGTH.
 bool firstNonEmptyLine(const std::string& path, std::string& line, std::string& refusal)
 {
   kelCore::RegularFileStream in(path);
+  if (!in.is_open())
+  {
+    if (kelCore::isMissing(path))
+      return true;
+    refusal = kelCore::cannotRead(path, in.error()) + "\n";
+    return false;
+  }
   kelCore::LineReader lines(in);
   while (lines.nextStripped(line))
   {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "core/text/LineReader.h"
 #include "core/time/TimeStamp.h"
@@ -81,6 +82,27 @@ TEST_F(AsiScenarioFileTest, ALineOverTheBoundBeforeACsvFilesFirstWordsIsToldInPl
     EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
     EXPECT_EQ(std::vector<std::string>{fatal}, errorNotices());
     EXPECT_TRUE(host_.take().empty());
+    host_.host.clearRequests();
+  }
+}
+
+TEST_F(AsiScenarioFileTest, ACsvFileThatIsNoRegularFileIsRefusedWithItsNameInPlaceOfTheUnknownFormat)
+{
+  // The probe of the first line opens the file; what stands there and cannot be read is told as such, while a
+  // missing file stays one of unknown format.
+  const std::string fifo = write("pipe.csv", "");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  const std::string zeros = write("zeros.csv", "");
+  std::filesystem::remove(zeros);
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  for (const std::string& path : {fifo, zeros})
+  {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ(std::vector<std::string>{path + " is not a regular file.\n"}, errorNotices());
+    EXPECT_TRUE(host_.take().empty());
+    EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
     host_.host.clearRequests();
   }
 }

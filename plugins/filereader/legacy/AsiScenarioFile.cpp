@@ -78,14 +78,28 @@ bool loadWam(const std::string& path, ScenarioUD& model, std::vector<std::string
   return ParseWAMFile(path, &model, &messages, false, -1.0) == 0;
 }
 
+/// A buffer that sends what a reader wrote as one error notice each time the reader flushes it (after each of its
+/// message lines), so that the messages of a long file are not held until the read ends.
+class ErrorNoticeBuffer : public std::stringbuf
+{
+protected:
+  int sync() override
+  {
+    if (!str().empty())
+      ZADezuri::notify(str(), ZADezuri::NOTIFY_ERROR);
+    str(std::string());
+    return 0;
+  }
+};
+
 bool loadPet(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
 {
   // The reader's lines are its errors: they reach the notifications, where the box of a failed open quotes them.
-  std::ostringstream lines;
+  ErrorNoticeBuffer notices;
+  std::ostream lines(&notices);
   PETFile reader(lines);
   const bool read = reader.ParsePETFile(path, &model, 0.0, false, true);
-  if (!lines.str().empty())
-    ZADezuri::notify(lines.str(), ZADezuri::NOTIFY_ERROR);
+  lines.flush();
   return read;
 }
 

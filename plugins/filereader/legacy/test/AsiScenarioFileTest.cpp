@@ -130,6 +130,18 @@ TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvF
   }
 }
 
+TEST_F(AsiScenarioFileTest, EachMessageOfAPetReadIsItsOwnErrorNoticeAndTheGoodLinesStillLoad)
+{
+  // The reader's messages are sent as it writes them, not held for the end of a file of many such lines.
+  const std::string path = write("track.pet", "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\nshort\n"
+                                              "10,20,1000,10,Alpha,WGSLLA\nalso,short\n");
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ((std::vector<std::string>{
+              "Error: " + path + " line 3: expected at least 6 fields, received 1; line skipped\n",
+              "Error: " + path + " line 5: expected at least 6 fields, received 2; line skipped\n"}),
+            errorNotices());
+}
+
 TEST_F(AsiScenarioFileTest, APetFileThatIsRefusedGivesTheReadersReasonAsAnErrorBeforeTheFatalMessage)
 {
   const struct

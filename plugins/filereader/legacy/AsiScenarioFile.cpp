@@ -78,14 +78,28 @@ bool loadWam(const std::string& path, ScenarioUD& model, std::vector<std::string
   return ParseWAMFile(path, &model, &messages, false, -1.0) == 0;
 }
 
+/// A buffer that sends what a reader wrote as one error notice each time the reader flushes it (after each of its
+/// message lines), so that the messages of a long file are not held until the read ends.
+class ErrorNoticeBuffer : public std::stringbuf
+{
+protected:
+  int sync() override
+  {
+    if (!str().empty())
+      ZADezuri::notify(str(), ZADezuri::NOTIFY_ERROR);
+    str(std::string());
+    return 0;
+  }
+};
+
 bool loadPet(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
 {
   // The reader's lines are its errors: they reach the notifications, where the box of a failed open quotes them.
-  std::ostringstream lines;
+  ErrorNoticeBuffer notices;
+  std::ostream lines(&notices);
   PETFile reader(lines);
   const bool read = reader.ParsePETFile(path, &model, 0.0, false, true);
-  if (!lines.str().empty())
-    ZADezuri::notify(lines.str(), ZADezuri::NOTIFY_ERROR);
+  lines.flush();
   return read;
 }
 
@@ -138,11 +152,19 @@ const LoadRoad* roadOfExtension(const std::string& extension)
 }
 
 /// The first line of the file that is not empty once its trailing blanks are cut, in `line`; empty when
-/// there is none or the file cannot be opened. False, with the reason in `refusal`, when a line up to
-/// it is longer than kelCore::MAX_LINE_LENGTH.
+/// there is none or no file stands at the path. False, with the reason in `refusal`, when what stands there
+/// cannot be read as a regular file (a FIFO, a device) or a line up to it is longer than
+/// kelCore::MAX_LINE_LENGTH.
 bool firstNonEmptyLine(const std::string& path, std::string& line, std::string& refusal)
 {
   kelCore::RegularFileStream in(path);
+  if (!in.is_open())
+  {
+    if (kelCore::isMissing(path))
+      return true;
+    refusal = kelCore::cannotRead(path, in.error()) + "\n";
+    return false;
+  }
   kelCore::LineReader lines(in);
   while (lines.nextStripped(line))
   {

@@ -88,16 +88,11 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
   lineNumber_ = 0;
   int counter = 1;
   bool result = true;
+  kelCore::LineReader lines(file);
   std::string line;
-  kelCore::LineRead read;
-  while (result && (read = kelCore::readStrippedLine(file, line)) != kelCore::LineRead::END)
+  while (result && lines.nextStripped(line))
   {
-    ++lineNumber_;
-    if (read == kelCore::LineRead::TOO_LONG)
-    {
-      print_("Error: " + sourcePath + ": " + kelCore::lineTooLong(lineNumber_));
-      return false;
-    }
+    lineNumber_ = lines.lineNumber();
     if (!line.empty() && line[0] == '#')
       continue;
     std::vector<std::string> fields;
@@ -116,6 +111,11 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
     else
       result = ParseDataLine(fields, scenario, timeOffset, loadExtraColumns);
     ++counter;
+  }
+  if (lines.tooLong())
+  {
+    print_("Error: " + sourcePath + ": " + lines.error());
+    return false;
   }
   return result;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "core/text/LineReader.h"
 #include "core/time/TimeStamp.h"
@@ -85,6 +86,27 @@ TEST_F(AsiScenarioFileTest, ALineOverTheBoundBeforeACsvFilesFirstWordsIsToldInPl
   }
 }
 
+TEST_F(AsiScenarioFileTest, ACsvFileThatIsNoRegularFileIsRefusedWithItsNameInPlaceOfTheUnknownFormat)
+{
+  // The probe of the first line opens the file; what stands there and cannot be read is told as such, while a
+  // missing file stays one of unknown format.
+  const std::string fifo = write("pipe.csv", "");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  const std::string zeros = write("zeros.csv", "");
+  std::filesystem::remove(zeros);
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  for (const std::string& path : {fifo, zeros})
+  {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ(std::vector<std::string>{path + " is not a regular file.\n"}, errorNotices());
+    EXPECT_TRUE(host_.take().empty());
+    EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+    host_.host.clearRequests();
+  }
+}
+
 TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvFile)
 {
   const std::string pet = "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\n10,20,1000,10,Alpha,WGSLLA\n"
@@ -106,6 +128,18 @@ TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvF
     host_.entities.clear();
     host_.nextId = 101;
   }
+}
+
+TEST_F(AsiScenarioFileTest, EachMessageOfAPetReadIsItsOwnErrorNoticeAndTheGoodLinesStillLoad)
+{
+  // The reader's messages are sent as it writes them, not held for the end of a file of many such lines.
+  const std::string path = write("track.pet", "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\nshort\n"
+                                              "10,20,1000,10,Alpha,WGSLLA\nalso,short\n");
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ((std::vector<std::string>{
+              "Error: " + path + " line 3: expected at least 6 fields, received 1; line skipped\n",
+              "Error: " + path + " line 5: expected at least 6 fields, received 2; line skipped\n"}),
+            errorNotices());
 }
 
 TEST_F(AsiScenarioFileTest, APetFileThatIsRefusedGivesTheReadersReasonAsAnErrorBeforeTheFatalMessage)

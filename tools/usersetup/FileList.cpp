@@ -18,15 +18,15 @@ int FileList::loadFromShaFile(const QString& path)
   if (!in)
     return 1;
   const QString manifestDir = QFileInfo(path).absolutePath();
+  kelCore::LineReader lines(in);
   std::string line;
-  kelCore::LineRead read;
-  while ((read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE)
+  while (lines.next(line))
   {
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
     addLine(QString::fromUtf8(line.data(), static_cast<int>(line.size())), manifestDir);
   }
-  return read == kelCore::LineRead::TOO_LONG ? 1 : 0;
+  return lines.tooLong() ? 1 : 0;
 }
 
 void FileList::addLine(const QString& line, const QString& manifestDir)

@@ -23,7 +23,8 @@ public:
 
   FileList() = default;
 
-  /// Replaces the list by the manifest file's lines; 1 when it cannot be opened (the list is then empty).
+  /// Replaces the list by the manifest file's lines; 1 when it is no regular file or cannot be opened (the list is
+  /// then empty), or when a line is longer than the bound of lines (the list then holds the lines before it).
   int loadFromShaFile(const QString& path);
   bool contains(const QString& absolutePath) const;
   int size() const;

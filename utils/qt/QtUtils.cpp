@@ -147,12 +147,13 @@ void QtUtils::cancelDialog(QDialog& dialog)
 {
   // A progress dialog's rejection would only hide it, and the task it shows would go on to its end. Its Cancel
   // button announces the cancel, which the dialog answers by cancelling itself: a task that listens to the
-  // announcement rather than asking the dialog is told so too.
+  // announcement rather than asking the dialog is told so too, once. A dialog that its task showed again after
+  // the cancel is cancelled again without a second announcement.
   if (auto* progress = qobject_cast<QProgressDialog*>(&dialog))
   {
-    emit progress->canceled();
     if (!progress->wasCanceled())
-      progress->cancel();
+      emit progress->canceled();
+    progress->cancel();
   }
   else
     dialog.reject();

@@ -39,7 +39,8 @@ public:
     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
   /// Ends the dialog as its Cancel does: a progress dialog announces its cancel (canceled) and is cancelled, so
-  /// that the task it shows hears or reads that and stops; any other dialog is rejected.
+  /// that the task it shows hears or reads that and stops; one already cancelled is cancelled again without a
+  /// second announcement. Any other dialog is rejected.
   static void cancelDialog(QDialog& dialog);
   /// Cancels the open modal dialogs (cancelDialog), from the one in front down to the one given, which stays
   /// (none: down to the last); a dialog that does not go stops the walk.

@@ -113,6 +113,12 @@ TEST(QtUtils, CancellingAProgressDialogAnnouncesTheCancelOnce)
   EXPECT_EQ(1, told);
   EXPECT_TRUE(progress.wasCanceled());
   EXPECT_FALSE(progress.isVisible());
+  // A task that sets a value before it reads the cancel shows its dialog again, which is then cancelled again.
+  progress.show();
+  QtUtils::cancelDialog(progress);
+  EXPECT_EQ(1, told) << "the second round";
+  EXPECT_TRUE(progress.wasCanceled());
+  EXPECT_FALSE(progress.isVisible());
 }
 
 TEST(QtUtils, ConvertsPackedRgbaBothWays)

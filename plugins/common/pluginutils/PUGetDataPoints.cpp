@@ -485,8 +485,12 @@ int PUGetDataPoints::genericData(UniqueID_t id, double start, double end,
   {
     if (sample.time < start)
     {
+      // The newest value of a tag is the one shown; where it has expired by start the tag shows nothing, and
+      // the value it replaced is not shown again.
       if (aliveAt(sample, start))
         initial[sample.tag] = sample;
+      else
+        initial.erase(sample.tag);
     }
     else if (sample.time == start)
     {

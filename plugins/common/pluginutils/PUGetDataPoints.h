@@ -82,8 +82,9 @@ public:
   /// Appends; 1 when the host reports no category data for the entity.
   static int categoryData(DOVeri::UniqueID_t id, double start, double end,
                           std::vector<DOVeri::PICategoryDataPoint>& points);
-  /// The entity's generic data ordered as the category data, the values still alive at start carried in
-  /// with their remaining life; values expired by start are dropped. Appends.
+  /// The entity's generic data ordered as the category data: each tag's newest value before start carried in
+  /// with its remaining life while it is still alive at start; a tag whose newest value has expired by start
+  /// carries nothing in. Appends.
   static int genericData(DOVeri::UniqueID_t id, double start, double end,
                          std::vector<DOVeri::PIGenericDataPoint>& points);
 

@@ -522,8 +522,10 @@ TEST_F(PUGetDataPointsTest, GenericDataStillAliveAtStartIsCarriedInWithItsRemain
   const DOVeri::PIGenericDataPoint stored[] = {
     DOVeri::PIGenericDataPoint(2.0, 5.0, "short", "gone by 7"),
     DOVeri::PIGenericDataPoint(2.0, 6.0, "long", "alive until 8"),
-    DOVeri::PIGenericDataPoint(1.0, -1.0, "kept", "forever"),
-    DOVeri::PIGenericDataPoint(3.0, 1.0, "kept", "gone by 4"),
+    DOVeri::PIGenericDataPoint(1.0, -1.0, "replaced", "forever until 3"),
+    DOVeri::PIGenericDataPoint(3.0, 1.0, "replaced", "gone by 4"),
+    DOVeri::PIGenericDataPoint(1.0, 2.0, "renewed", "gone by 3"),
+    DOVeri::PIGenericDataPoint(4.0, -1.0, "renewed", "forever"),
     DOVeri::PIGenericDataPoint(9.0, -1.0, "late", "inside"),
     DOVeri::PIGenericDataPoint(30.0, -1.0, "late", "after the window"),
   };
@@ -532,14 +534,15 @@ TEST_F(PUGetDataPointsTest, GenericDataStillAliveAtStartIsCarriedInWithItsRemain
   std::vector<DOVeri::PIGenericDataPoint> points;
   ASSERT_EQ(0, PUGetDataPoints::genericData(ship, 7.0, 20.0, points));
   ASSERT_EQ(3u, points.size());
-  // Carried in by tag: "kept" with its value of time 1, "long" with one second left; "short" expired.
-  EXPECT_EQ("kept", points[0].tag);
-  EXPECT_EQ("forever", points[0].data);
+  // Carried in by tag: "long" with one second left, "renewed" with its value of time 4. "short" expired, and so
+  // did the newest value of "replaced", which shows nothing from 4 on: the value it replaced is not shown again.
+  EXPECT_EQ("long", points[0].tag);
   EXPECT_EQ(7.0, points[0].time);
-  EXPECT_EQ(-1.0, points[0].expireTime);
-  EXPECT_EQ("long", points[1].tag);
+  EXPECT_EQ(1.0, points[0].expireTime);
+  EXPECT_EQ("renewed", points[1].tag);
+  EXPECT_EQ("forever", points[1].data);
   EXPECT_EQ(7.0, points[1].time);
-  EXPECT_EQ(1.0, points[1].expireTime);
+  EXPECT_EQ(-1.0, points[1].expireTime);
   EXPECT_EQ("late", points[2].tag);
   EXPECT_EQ(9.0, points[2].time);
 }

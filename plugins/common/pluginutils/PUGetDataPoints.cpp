@@ -44,13 +44,43 @@ struct SeriesSpan
   double latest;
 };
 
-/// The one rule of every series of a window: what is in force at the window's start goes first, dated at
-/// `carriedIn`, so that what reads the window holds at its start what the whole series holds there.
+/// Dates a sample carried in: it holds from `time` on. A generic value keeps the moment it expires, its life
+/// shortened by the time it moves.
+template <typename Sample>
+void dateAt(Sample& sample, double time)
+{
+  timeOf(sample) = time;
+}
+void dateAt(DOVeri::PIGenericDataPoint& point, double time)
+{
+  if (point.expireTime != -1.0)
+    point.expireTime -= time - point.time;
+  point.time = time;
+}
+
+/// The one rule of every series of a window: what is in force at the window's start goes into the window at
+/// `at`, dated at `carriedIn`, so that what reads the window holds at its start what the whole series holds
+/// there.
+template <typename Sample>
+void carryIn(Sample inForce, double carriedIn, std::vector<Sample>& window, typename std::vector<Sample>::iterator at)
+{
+  dateAt(inForce, carriedIn);
+  window.insert(at, std::move(inForce));
+}
+/// Carries in as the window's first entry.
 template <typename Sample>
 void carryIn(Sample inForce, double carriedIn, std::vector<Sample>& window)
 {
-  timeOf(inForce) = carriedIn;
-  window.insert(window.begin(), inForce);
+  carryIn(std::move(inForce), carriedIn, window, window.begin());
+}
+
+/// Carries a keyed series' values in force in after the output's entries, in key order, and empties the map.
+template <typename Sample>
+void carryInByKey(std::map<std::string, Sample>& inForce, double start, std::vector<Sample>& output)
+{
+  for (auto& entry : inForce)
+    carryIn(std::move(entry.second), start, output, output.end());
+  inForce.clear();
 }
 
 /// The series the host cuts to the window, with the point in force at start carried in and, when the
@@ -225,52 +255,106 @@ bool aliveAt(const DOVeri::PIGenericDataPoint& point, double start)
   return point.expireTime == -1.0 || start < point.time + point.expireTime;
 }
 
-/// The time of a table's last row before start, found by a walk of its rows up to start; none when a row
-/// lies exactly at start, where the window's own rows begin. The host's walk reaches a little past its end, so
-/// a row just after start ends the walk without taking the place of the row in force at start.
-class RowInForceBefore : public PerDataTableRowFunctor
+/// A table's cells in force at start, column by column: each column's newest cell of the rows up to start,
+/// where a row that leaves a column empty leaves that column's value as it was. The host's walk reaches a little
+/// past its end, so a row just after start ends the walk.
+class CellsInForce : public PerDataTableRowFunctor
 {
 public:
-  explicit RowInForceBefore(double start) : start_(start) {}
+  explicit CellsInForce(double start) : start_(start) {}
 
   bool operator()(const DataTableRowT& row) override
   {
-    if (row.time >= start_)
-    {
-      if (row.time == start_)
-        time = std::nullopt;
+    if (row.time > start_)
       return false;
-    }
-    time = row.time;
+    for (const auto& [column, cell] : row.cells)
+      if (cell != nullptr)
+      {
+        cells.addCell(column, cell->createCopy());
+        setBefore = setBefore || row.time < start_;
+      }
     return true;
   }
 
-  std::optional<double> time;
+  DataTableRowT cells;
+  /// Whether a row before start set a cell: only then is anything carried in.
+  bool setBefore = false;
 
 private:
   const double start_;
 };
 
-/// Hands the rows of one time on to a walk's functor, noting whether it stopped the walk.
-class RowsAt : public PerDataTableRowFunctor
+/// Hands a window's rows on to a walk's functor, the cells in force at start carried in first: dated at start
+/// when the owner draws its rows there, taking in the cells of the rows at start; otherwise into the window's
+/// first row, where the owner draws its rows again.
+class WindowRows : public PerDataTableRowFunctor
 {
 public:
-  RowsAt(std::optional<double> time, PerDataTableRowFunctor& functor) : time_(time), functor_(functor) {}
+  WindowRows(std::optional<DataTableRowT> inForce, double start, bool drawnAtStart, PerDataTableRowFunctor& functor)
+    : inForce_(std::move(inForce)), start_(start), drawnAtStart_(drawnAtStart), functor_(functor)
+  {
+  }
 
   bool operator()(const DataTableRowT& row) override
   {
-    if (time_ && row.time != *time_)
-      return row.time < *time_;
-    stopped = !functor_(row);
-    return !stopped;
+    if (inForce_ && (!drawnAtStart_ || row.time == start_))
+    {
+      for (const auto& [column, cell] : row.cells)
+        if (cell != nullptr)
+          inForce_->addCell(column, cell->createCopy());
+      return handOn_(row.time);
+    }
+    if (inForce_ && !handOn_(start_))
+      return false;
+    return pass_(row);
+  }
+
+  /// Hands on what is still held once the window's rows are walked: the cells in force at start when the owner
+  /// draws its rows there and no row of the window came after start.
+  void finish()
+  {
+    if (inForce_ && drawnAtStart_)
+      handOn_(start_);
   }
 
   bool stopped = false;
 
 private:
-  const std::optional<double> time_;
+  bool handOn_(double time)
+  {
+    std::vector<DataTableRowT> carried;
+    carryIn(std::move(*inForce_), time, carried);
+    inForce_.reset();
+    return pass_(carried.front());
+  }
+
+  bool pass_(const DataTableRowT& row)
+  {
+    stopped = !functor_(row);
+    return !stopped;
+  }
+
+  std::optional<DataTableRowT> inForce_;
+  const double start_;
+  const bool drawnAtStart_;
   PerDataTableRowFunctor& functor_;
 };
+
+/// Whether the owner draws its table rows at the time. A custom rendering is drawn from its rows only between the
+/// switches the host keeps for it (on at a row, off where the time it is drawn after its last row has run out),
+/// and one without switches whenever; every other owner's rows are in force from their time on.
+bool drawsRowsAt(UniqueID_t owner, double time)
+{
+  if (DOVeri::getObjectType(owner) != DOVeri::PI_OBJECT_CUSTOM_RENDERING)
+    return true;
+  std::vector<std::pair<double, bool>> switches;
+  DOVeri::getStates(owner, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &switches);
+  if (switches.empty())
+    return true;
+  const auto after = std::upper_bound(switches.begin(), switches.end(), time,
+                                      [](double t, const std::pair<double, bool>& change) { return t < change.first; });
+  return after != switches.begin() && std::prev(after)->second;
+}
 
 /// The platform's stored point that `method` picks, held at `time` in the inertial frame: a held point stands
 /// still on the earth, so it is fetched earth-fixed and taken into the inertial frame at the time it is held
@@ -302,20 +386,8 @@ int heldInInertialFrame(UniqueID_t id, double time, DOVeri::DOVeriRetrievalMetho
   return 0;
 }
 
-/// Appends the carried-in category values in category order, dated at start, and empties the map.
-void flushCategories(std::map<std::string, DOVeri::PICategoryDataPoint>& initial, double start,
-                     std::vector<DOVeri::PICategoryDataPoint>& points)
-{
-  for (auto& [category, point] : initial)
-  {
-    point.time = start;
-    points.push_back(point);
-  }
-  initial.clear();
-}
 
 }
-
 int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                               DOVeri::PICoordReferenceFrame frame)
 {
@@ -423,23 +495,23 @@ int PUGetDataPoints::targets(UniqueID_t id, double start, double end,
   return 0;
 }
 
-int PUGetDataPoints::dataTableRows(DataTableId_t table, double start, double end, PerDataTableRowFunctor& functor)
+int PUGetDataPoints::dataTableRows(UniqueID_t owner, DataTableId_t table, double start, double end,
+                                   PerDataTableRowFunctor& functor)
 {
   // The host walks from the first row where a bound is negative.
   const double OPEN = -1.0;
-  RowInForceBefore before(start);
-  if (DOVeri::forEachDataTableRow(table, OPEN, start, &before) != 1)
+  CellsInForce inForce(start);
+  if (DOVeri::forEachDataTableRow(table, OPEN, start, &inForce) != 1)
     return 1;
-  if (before.time)
-  {
-    RowsAt carried(before.time, functor);
-    if (DOVeri::forEachDataTableRow(table, *before.time < 0.0 ? OPEN : *before.time, *before.time, &carried) != 1)
-      return 1;
-    if (carried.stopped)
-      return 0;
-  }
-  RowsAt window(std::nullopt, functor);
-  return DOVeri::forEachDataTableRow(table, start, end, &window) == 1 ? 0 : 1;
+  std::optional<DataTableRowT> carried;
+  if (inForce.setBefore)
+    carried = std::move(inForce.cells);
+  WindowRows window(std::move(carried), start, drawsRowsAt(owner, start), functor);
+  if (DOVeri::forEachDataTableRow(table, start, end, &window) != 1)
+    return 1;
+  if (!window.stopped)
+    window.finish();
+  return 0;
 }
 
 int PUGetDataPoints::categoryData(UniqueID_t id, double start, double end,
@@ -465,11 +537,11 @@ int PUGetDataPoints::categoryData(UniqueID_t id, double start, double end,
     {
       if (sample.time > end)
         break;
-      flushCategories(initial, start, points);
+      carryInByKey(initial, start, points);
       points.push_back(sample);
     }
   }
-  flushCategories(initial, start, points);
+  carryInByKey(initial, start, points);
   return 0;
 }
 
@@ -501,11 +573,11 @@ int PUGetDataPoints::genericData(UniqueID_t id, double start, double end,
     {
       if (sample.time > end)
         break;
-      copyInitialState(initial, start, points);
+      carryInByKey(initial, start, points);
       points.push_back(sample);
     }
   }
-  copyInitialState(initial, start, points);
+  carryInByKey(initial, start, points);
   return 0;
 }
 
@@ -519,17 +591,4 @@ bool PUGetDataPoints::compareAsTimeGeneric(const DOVeri::PIGenericDataPoint& fir
                                            const DOVeri::PIGenericDataPoint& second)
 {
   return first.time < second.time;
-}
-
-void PUGetDataPoints::copyInitialState(std::map<std::string, DOVeri::PIGenericDataPoint>& initial, double start,
-                                       std::vector<DOVeri::PIGenericDataPoint>& points)
-{
-  for (auto& [tag, point] : initial)
-  {
-    if (point.expireTime != -1.0)
-      point.expireTime -= start - point.time;
-    point.time = start;
-    points.push_back(point);
-  }
-  initial.clear();
 }

@@ -72,10 +72,13 @@ public:
   static int targets(DOVeri::UniqueID_t id, double start, double end,
                      std::vector<std::pair<double, DOVeri::UniqueID_t>>& targets);
 
-  /// Walks the table's rows of the window: the row in force at start (the last one before it, at its own
-  /// time, as a row may be drawn for a while after its time) first unless a row lies exactly at start,
-  /// then every row from start to end, until the functor stops the walk.
-  static int dataTableRows(DataTableId_t table, double start, double end, PerDataTableRowFunctor& functor);
+  /// Walks the rows of the owner's table in the window, until the functor stops the walk: first, where a row
+  /// before start set a cell, one row dated at start with each column's value in force there (its newest cell
+  /// up to start, those of a row at start included), then every row after start up to end. A custom rendering
+  /// not drawn at start (its rows are drawn for a while after their time, and that has run out) has the values
+  /// in force at start taken into its first row of the window instead, where it is drawn again.
+  static int dataTableRows(DOVeri::UniqueID_t owner, DataTableId_t table, double start, double end,
+                           PerDataTableRowFunctor& functor);
 
   /// The entity's category data: samples at -1, then those at start, then the value in force at start of
   /// every other category dated at start in category order, then the samples after start up to end.
@@ -91,9 +94,4 @@ public:
   /// Whether the first sample's time is less than the second's.
   static bool compareAsTimeCategory(const DOVeri::PICategoryDataPoint& first, const DOVeri::PICategoryDataPoint& second);
   static bool compareAsTimeGeneric(const DOVeri::PIGenericDataPoint& first, const DOVeri::PIGenericDataPoint& second);
-
-  /// Appends the carried-in generic data in tag order, each dated at start with its remaining life (an
-  /// expiring value still expires at the same moment), and empties the map.
-  static void copyInitialState(std::map<std::string, DOVeri::PIGenericDataPoint>& initial, double start,
-                               std::vector<DOVeri::PIGenericDataPoint>& points);
 };

@@ -551,7 +551,7 @@ void AsiWriter::writeDataTables_(uint64_t ownerId)
     // The reader makes a table at its first row: a table without a row in force in the span is left out, as
     // its header alone would read back as no table.
     AnyRow rows;
-    PUGetDataPoints::dataTableRows(table, start_(), end_(), rows);
+    PUGetDataPoints::dataTableRows(ownerId, table, start_(), end_(), rows);
     if (!rows.found)
       continue;
     std::vector<uint64_t> columnIds;
@@ -560,7 +560,7 @@ void AsiWriter::writeDataTables_(uint64_t ownerId)
     if (columnIds.empty())
       continue;
     TableRowFunctorWriter writer(*format_, id, columnIds);
-    PUGetDataPoints::dataTableRows(table, start_(), end_(), writer);
+    PUGetDataPoints::dataTableRows(ownerId, table, start_(), end_(), writer);
   }
 }
 

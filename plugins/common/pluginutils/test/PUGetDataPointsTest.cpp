@@ -2,6 +2,7 @@
 // scenario data (the plug-in server's dispatcher in front of the data API over a memory store).
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -568,8 +569,8 @@ private:
   const size_t limit_;
 };
 
-// A row is drawn from its time until the next, so a window's rows begin with the row in force at its start, at
-// its own time, unless a row lies at start; a walk the functor stops ends there, the carried row included.
+// A row is drawn from its time until the next, so a window's rows begin with the row in force at its start,
+// dated at start, unless a row lies at start; a walk the functor stops ends there, the carried row included.
 TEST_F(PUGetDataPointsTest, TableRowsOfAWindowBeginWithTheRowInForceAtItsStart)
 {
   const UniqueID_t ship = platformAt({0.0});
@@ -585,22 +586,126 @@ TEST_F(PUGetDataPointsTest, TableRowsOfAWindowBeginWithTheRowInForceAtItsStart)
     double start, end;
     Rows rows;
   } windows[] = {
-    {5.0, 15.0, {{0.0, 100.0}, {10.0, 200.0}}},  // the row before start first
+    {5.0, 15.0, {{5.0, 100.0}, {10.0, 200.0}}},  // the row before start first, dated at start
     {10.0, 15.0, {{10.0, 200.0}}},               // a row at start: nothing carried
-    {25.0, 30.0, {{20.0, 300.0}}},               // after the last row: the last
-    {12.0, 12.0, {{10.0, 200.0}}},               // a window of one instant between rows
+    {25.0, 30.0, {{25.0, 300.0}}},               // after the last row: the last
+    {12.0, 12.0, {{12.0, 200.0}}},               // a window of one instant between rows
     {-5.0, 3.0, {{0.0, 100.0}}},                 // before the first row: nothing carried
-    {9.9999998, 15.0, {{0.0, 100.0}, {10.0, 200.0}}},  // a row just after start, not at it: the one before first
+    {9.9999998, 15.0, {{9.9999998, 100.0}, {10.0, 200.0}}},  // a row just after start, not at it: the one before first
   };
   for (const auto& window : windows)
   {
     RowValues walked;
-    EXPECT_EQ(0, PUGetDataPoints::dataTableRows(table, window.start, window.end, walked)) << window.start;
+    EXPECT_EQ(0, PUGetDataPoints::dataTableRows(ship, table, window.start, window.end, walked)) << window.start;
     EXPECT_EQ(window.rows, walked.rows) << window.start;
   }
   RowValues first(1);
-  ASSERT_EQ(0, PUGetDataPoints::dataTableRows(table, 5.0, 25.0, first));
-  EXPECT_EQ((Rows{{0.0, 100.0}}), first.rows);
+  ASSERT_EQ(0, PUGetDataPoints::dataTableRows(ship, table, 5.0, 25.0, first));
+  EXPECT_EQ((Rows{{5.0, 100.0}}), first.rows);
+}
+
+/// Every row a walk hands out as its time and its cells' values by column, an empty cell left out.
+class RowCells : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT& row) override
+  {
+    std::map<uint64_t, double> values;
+    for (const auto& [column, cell] : row.cells)
+      if (cell != nullptr)
+        cell->getValue(values[column]);
+    rows.emplace_back(row.time, values);
+    return true;
+  }
+
+  std::vector<std::pair<double, std::map<uint64_t, double>>> rows;
+};
+
+// A plug-in that sends only the cells that changed leaves the others empty: each column holds its own newest value.
+// The value in force at start is carried in column by column, whatever row last set it, and a row at start takes
+// the place of only the columns it sets.
+TEST_F(PUGetDataPointsTest, TheValueInForceAtStartIsCarriedInColumnByColumn)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const std::vector<std::string> names{"A", "B", "C"};
+  const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64, UTILS::VT_FLOAT64, UTILS::VT_FLOAT64};
+  DataTableId_t table = 0;
+  ASSERT_EQ(1, DOVeri::addDataTable(ship, "cells", &names, &types, &table));
+  const auto addRow = [table](double time, const std::map<uint64_t, double>& cells) {
+    DataTableRowT row;
+    row.time = time;
+    for (const auto& [column, value] : cells)
+      row.addCell(column, new DataTableCellTyped<double>(value));
+    EXPECT_EQ(1, DOVeri::addDataTableRow(table, &row)) << time;
+  };
+  addRow(0.0, {{0, 10.0}, {1, 20.0}, {2, 300.0}});
+  addRow(50.0, {{2, 400.0}});
+  addRow(120.0, {{1, 25.0}});
+  addRow(200.0, {{0, 11.0}});
+  using Rows = std::vector<std::pair<double, std::map<uint64_t, double>>>;
+  const struct
+  {
+    double start, end;
+    Rows rows;
+  } windows[] = {
+    {100.0, 600.0, {{100.0, {{0, 10.0}, {1, 20.0}, {2, 400.0}}}, {120.0, {{1, 25.0}}}, {200.0, {{0, 11.0}}}}},
+    {120.0, 150.0, {{120.0, {{0, 10.0}, {1, 25.0}, {2, 400.0}}}}},
+    {50.0, 60.0, {{50.0, {{0, 10.0}, {1, 20.0}, {2, 400.0}}}}},
+    {300.0, 400.0, {{300.0, {{0, 11.0}, {1, 25.0}, {2, 400.0}}}}},
+  };
+  for (const auto& window : windows)
+  {
+    RowCells walked;
+    EXPECT_EQ(0, PUGetDataPoints::dataTableRows(ship, table, window.start, window.end, walked)) << window.start;
+    EXPECT_EQ(window.rows, walked.rows) << window.start;
+  }
+}
+
+// A custom rendering is drawn from a row for a while after it, between the switches the host keeps for it. While it
+// is drawn at start, the row in force is carried in at start; once that has run out, the values in force at start go
+// into its first row of the window, where it is drawn again, and nothing is drawn before it.
+TEST_F(PUGetDataPointsTest, ACustomRenderingCarriesItsRowInOnlyWhileItIsDrawnAtStart)
+{
+  const DOVeri::PICustomRenderingHeader header("shape", "Custom Ellipse");
+  const UniqueID_t shape = DOVeri::createCustomRendering(0, &header);
+  ASSERT_NE(0u, shape);
+  const std::vector<std::string> names{"Place", "Size"};
+  const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64, UTILS::VT_FLOAT64};
+  DataTableId_t table = 0;
+  ASSERT_EQ(1, DOVeri::addDataTable(shape, "shapes", &names, &types, &table));
+  // Placed once, its size changed later.
+  for (const auto& [time, cells] : std::vector<std::pair<double, std::map<uint64_t, double>>>{
+         {0.0, {{0, 7.0}, {1, 100.0}}}, {50.0, {{1, 200.0}}}})
+  {
+    DataTableRowT row;
+    row.time = time;
+    for (const auto& [column, value] : cells)
+      row.addCell(column, new DataTableCellTyped<double>(value));
+    ASSERT_EQ(1, DOVeri::addDataTableRow(table, &row));
+  }
+  // Drawn for 10 s after each row.
+  for (const auto& [time, on] :
+       std::vector<std::pair<double, bool>>{{0.0, true}, {10.0, false}, {50.0, true}, {60.0, false}})
+    DOVeri::setStatus(shape, on ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, time);
+  using Rows = std::vector<std::pair<double, std::map<uint64_t, double>>>;
+  const struct
+  {
+    double start, end;
+    Rows rows;
+  } windows[] = {
+    {5.0, 70.0, {{5.0, {{0, 7.0}, {1, 100.0}}}, {50.0, {{1, 200.0}}}}},  // drawn at start
+    {20.0, 70.0, {{50.0, {{0, 7.0}, {1, 200.0}}}}},  // run out at start: into the next row
+    {10.0, 70.0, {{50.0, {{0, 7.0}, {1, 200.0}}}}},  // run out exactly at start
+    {20.0, 40.0, {}},                                 // not drawn in the window at all
+    {60.0, 70.0, {}},                                 // run out after the last row
+    {55.0, 70.0, {{55.0, {{0, 7.0}, {1, 200.0}}}}},
+  };
+  for (const auto& window : windows)
+  {
+    RowCells walked;
+    EXPECT_EQ(0, PUGetDataPoints::dataTableRows(shape, table, window.start, window.end, walked)) << window.start;
+    EXPECT_EQ(window.rows, walked.rows) << window.start;
+  }
 }
 
 }

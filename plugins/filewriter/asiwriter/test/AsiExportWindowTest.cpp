@@ -3,6 +3,7 @@
 // set. And the file's version follows what the export writes: a reader of version 21 takes no projector as the
 // host of tables and data.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -140,7 +141,7 @@ uint64_t only(int (*list)(std::vector<DOVeri::UniqueID_t>*))
 // Each shape of the uncertainty sample is drawn from the row of its table in force: renderings 11 to 16 from
 // their one row at 0 s, the ellipse and the mixed shapes from their row at 0 s until their row at 300 s. The
 // export over 101 ... 498 s, and over 100 ... 500 s, read back, gives every rendering the row the original gives it
-// at each time of the window.
+// at each time of the window, a row from before the window dated at its start.
 TEST(AsiExportWindowTest, EveryShapeIsDrawnFromTheRowInForceAsInTheScenario)
 {
   kelTest::ScratchDirectory scratch;
@@ -173,7 +174,7 @@ TEST(AsiExportWindowTest, EveryShapeIsDrawnFromTheRowInForceAsInTheScenario)
       for (size_t k = 0; k < times.size(); ++k)
       {
         const RowInForce back = tableRowAt(rendering, times[k]);
-        EXPECT_EQ(drawn[name][k].time, back.time) << name << " at " << times[k];
+        EXPECT_EQ(std::max(drawn[name][k].time, start), back.time) << name << " at " << times[k];
         EXPECT_EQ(drawn[name][k].value, back.value) << name << " at " << times[k];
       }
     }

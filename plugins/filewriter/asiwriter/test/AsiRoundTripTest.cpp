@@ -918,9 +918,9 @@ TEST(AsiDefaultWindowTest, AnExportWithTheDefaultWindowKeepsAStaticFieldOfView)
 }
 
 // A table's row is drawn from its time until the next row, so an export over a window writes the freighter's
-// engine table (rows every 60 s, rpm and temperature) with the row in force at the window's start, at its own
-// time, unless a row lies at the start: read back, the table gives at each time of the window the row the
-// scene's table gives there.
+// engine table (rows every 60 s, rpm and temperature) with the row in force at the window's start, dated at the
+// start, unless a row lies at the start: read back, the table gives at each time of the window the row the
+// scene's table gives there, and holds nothing before the window.
 TEST(AsiTableWindowTest, AWindowsTableBeginsWithTheRowInForceAtItsStart)
 {
   kelTest::ScratchDirectory scratch;
@@ -929,9 +929,9 @@ TEST(AsiTableWindowTest, AWindowsTableBeginsWithTheRowInForceAtItsStart)
     double start, end;
     std::vector<std::string> rows;  ///< the table's row lines: time, rpm and temperature
   } windows[] = {
-    {425.0, 430.0, {"420 920 73.5"}},
+    {425.0, 430.0, {"425 920 73.5"}},
     {420.0, 430.0, {"420 920 73.5"}},
-    {415.0, 430.0, {"360 910 73 ", "420 920 73.5"}},
+    {415.0, 430.0, {"415 910 73 ", "420 920 73.5"}},
   };
   for (const auto& window : windows)
   {

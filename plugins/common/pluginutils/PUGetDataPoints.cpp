@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
+#include "pluginapi/PIORVANEPreferences.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
 using DOVeri::UniqueID_t;
@@ -388,6 +390,32 @@ int heldInInertialFrame(UniqueID_t id, double time, DOVeri::DOVeriRetrievalMetho
 
 
 }
+/// How long the host draws a line of bearing after its update: the group's draw seconds, and at most its newest
+/// draw-count updates (0: no limit). Where the host does not answer, the values a group's preferences start with.
+struct LobPersistence
+{
+  explicit LobPersistence(UniqueID_t id)
+  {
+    std::string text;
+    if (PIORVANE::getPreference(id, "maxDataSeconds", &text) == 0)
+      seconds = parsedOr(text, seconds);
+    if (PIORVANE::getPreference(id, "maxDataPoints", &text) == 0)
+      updates = static_cast<size_t>(std::max(0.0, parsedOr(text, static_cast<double>(updates))));
+  }
+
+  double seconds = 5.0;
+  size_t updates = 5;
+
+private:
+  static double parsedOr(const std::string& text, double fallback)
+  {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(value) ? value : fallback;
+  }
+};
+
+
 int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                               DOVeri::PICoordReferenceFrame frame)
 {
@@ -492,6 +520,26 @@ int PUGetDataPoints::targets(UniqueID_t id, double start, double end,
   std::vector<std::pair<double, UniqueID_t>> samples;
   DOVeri::getTargets(id, 0.0, end, &samples);
   appendWithCarriedIn(samples, start, start, targets);
+  return 0;
+}
+
+int PUGetDataPoints::lob(UniqueID_t id, double start, double end, std::vector<DOVeri::PILobPoint>& points)
+{
+  points.clear();
+  const LobPersistence persistence(id);
+  std::vector<DOVeri::PILobPoint> drawn;
+  if (DOVeri::getDataPoints(id, start - persistence.seconds, start, &drawn) != 0 ||
+      DOVeri::getDataPoints(id, start, end, &points) != 0)
+  {
+    points.clear();
+    return 1;
+  }
+  // The host draws the newest updates at start back to its draw seconds, those at start (already in the window)
+  // among them; the others are carried in, oldest first.
+  const size_t kept = persistence.updates > 0 ? std::min(drawn.size(), persistence.updates) : drawn.size();
+  for (auto line = drawn.rbegin(); line != drawn.rbegin() + static_cast<std::ptrdiff_t>(kept); ++line)
+    if (line->time < start)
+      carryIn(*line, start, points);
   return 0;
 }
 

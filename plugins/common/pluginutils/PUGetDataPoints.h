@@ -72,6 +72,10 @@ public:
   static int targets(DOVeri::UniqueID_t id, double start, double end,
                      std::vector<std::pair<double, DOVeri::UniqueID_t>>& targets);
 
+  /// The line-of-bearing group's lines in the window, those of updates before start that the host still draws at
+  /// start (within the group's draw seconds and draw count) carried in at start. Empties the output first.
+  static int lob(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILobPoint>& points);
+
   /// Walks the rows of the owner's table in the window, until the functor stops the walk: first, where a row
   /// before start set a cell, one row dated at start with each column's value in force there (its newest cell
   /// up to start, those of a row at start included), then every row after start up to end. A custom rendering

@@ -447,7 +447,7 @@ void AsiWriter::writeLaser_(uint64_t hostId, uint64_t laserId)
 void AsiWriter::writeLob_(uint64_t hostId, uint64_t lobId)
 {
   std::vector<DOVeri::PILobPoint> points;
-  DOVeri::getDataPoints(lobId, start_(), end_(), &points);
+  PUGetDataPoints::lob(lobId, start_(), end_(), points);
   if (points.empty())
     return;
   format_->writeLobHeader(hostId, lobId);

@@ -447,6 +447,52 @@ TEST_F(PUGetDataPointsTest, LobDrawStylesCarryTheStyleInForceInAtStart)
   EXPECT_EQ(0xf0f0, styles[1].stipple1);
 }
 
+// The host draws a line of bearing from its update for the group's draw seconds, and at most the group's newest
+// updates (5 s and 5 updates unless the preferences say otherwise): the lines still drawn at start are carried in at
+// start, oldest first, and the others are not.
+TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
+{
+  const DOVeri::PILobHeader header("bearings");
+  const UniqueID_t lob = DOVeri::createLob(platformAt({0.0}), &header);
+  ASSERT_NE(0u, lob);
+  for (const auto& [time, azimuth] : std::vector<std::pair<double, double>>{
+         {10.0, 0.1}, {94.0, 0.2}, {95.0, 0.3}, {96.0, 0.4}, {97.0, 0.5}, {98.0, 0.6}, {99.0, 0.7}, {100.0, 0.8},
+         {150.0, 0.9}})
+  {
+    const DOVeri::PILobPoint point(time, azimuth, 0.0, 5000.0);
+    ASSERT_EQ(0, DOVeri::addDataPoint(lob, &point));
+  }
+  // The output as time and azimuth.
+  using Lines = std::vector<std::pair<double, double>>;
+  const auto lines = [](const std::vector<DOVeri::PILobPoint>& points) {
+    Lines result;
+    for (const DOVeri::PILobPoint& point : points)
+      result.emplace_back(point.time, point.azimuth);
+    return result;
+  };
+  const struct
+  {
+    double start, end;
+    Lines lines;
+  } windows[] = {
+    {12.0, 200.0, {{12.0, 0.1}, {94.0, 0.2}, {95.0, 0.3}, {96.0, 0.4}, {97.0, 0.5}, {98.0, 0.6}, {99.0, 0.7},
+                     {100.0, 0.8}, {150.0, 0.9}}},  // drawn for 5 s: 10 s is still drawn at 12 s
+    {16.0, 100.0, {{94.0, 0.2}, {95.0, 0.3}, {96.0, 0.4}, {97.0, 0.5}, {98.0, 0.6}, {99.0, 0.7}, {100.0, 0.8}}},
+    {15.0, 20.0, {{15.0, 0.1}}},  // drawn until 5 s after its update
+    // At 100 s the newest five are drawn, the one at 100 s among them.
+    {100.0, 120.0, {{100.0, 0.4}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.7}, {100.0, 0.8}}},
+    {99.5, 120.0, {{99.5, 0.3}, {99.5, 0.4}, {99.5, 0.5}, {99.5, 0.6}, {99.5, 0.7}, {100.0, 0.8}}},
+    {104.5, 120.0, {{104.5, 0.8}}},
+    {105.5, 120.0, {}},
+  };
+  for (const auto& window : windows)
+  {
+    std::vector<DOVeri::PILobPoint> points{DOVeri::PILobPoint(1.0, 1.0, 1.0, 1.0)};
+    EXPECT_EQ(0, PUGetDataPoints::lob(lob, window.start, window.end, points)) << window.start;
+    EXPECT_EQ(window.lines, lines(points)) << window.start;
+  }
+}
+
 TEST_F(PUGetDataPointsTest, ColoursStatesAndTargetsCarryTheirValueInAtStartOrAtMinusOneForALaser)
 {
   const UniqueID_t ship = platformAt({0.0});

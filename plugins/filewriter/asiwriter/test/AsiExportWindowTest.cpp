@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/TableColumnIterator.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/FullFileSystem.h"
@@ -46,6 +49,19 @@ public:
 
   double time = -2.0;
   double value = 0.0;
+};
+
+/// The time of every row a walk hands out.
+class RowTimes : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT& row) override
+  {
+    times.push_back(row.time);
+    return true;
+  }
+
+  std::vector<double> times;
 };
 
 /// The row of the first table of the owner that the scene draws at the time; time -2 when none is in force.
@@ -136,6 +152,241 @@ uint64_t only(int (*list)(std::vector<DOVeri::UniqueID_t>*))
   return ids.empty() ? 0 : ids.front();
 }
 
+/// What the scene draws at one time, as the store retrieves it, by entity and channel: a platform's position (its
+/// point interpolated there, or the one in force where it does not interpolate), each table column's value in force,
+/// each category's and generic tag's value shown, and the lines of bearing a group draws. Entities go by their kind
+/// and name, which an export keeps.
+struct Snapshot
+{
+  std::map<std::string, std::vector<double>> numbers;
+  std::map<std::string, std::string> texts;
+};
+
+/// The draw seconds and count a line-of-bearing group's preferences start with.
+constexpr double LOB_DRAW_SECONDS = 5.0;
+constexpr size_t LOB_DRAW_COUNT = 5;
+
+/// The entities that own series, by name: the scenario, the platforms, the lines of bearing and the custom
+/// renderings.
+std::map<std::string, uint64_t> namedEntities()
+{
+  std::map<std::string, uint64_t> named{{"scenario", 0}};
+  std::vector<uint64_t> ids;
+  DOVeri::getPlatformList(&ids);
+  for (const uint64_t id : ids)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    named["platform " + header.callsign] = id;
+  }
+  ids.clear();
+  DOVeri::getLobList(&ids);
+  for (const uint64_t id : ids)
+  {
+    DOVeri::PILobHeader header;
+    DOVeri::getHeader(id, &header);
+    named["bearings " + header.description] = id;
+  }
+  ids.clear();
+  DOVeri::getCustomRenderingList(&ids);
+  for (const uint64_t id : ids)
+    named["rendering " + description(id)] = id;
+  return named;
+}
+
+/// Adds what the owner's tables, category data and generic data show at the time.
+void ownedDataAt(const std::string& name, uint64_t owner, double time, Snapshot& drawn)
+{
+  std::vector<DataTableId_t> tables;
+  DOVeri::getAllDataTableIDs(owner, &tables);
+  for (const DataTableId_t table : tables)
+  {
+    std::vector<DataColumnId_t> columns;
+    DOVeri::getDataTableColumns(table, &columns);
+    for (const DataColumnId_t column : columns)
+    {
+      std::string columnName;
+      DOVeri::getDataTableColumnName(table, column, &columnName);
+      std::string value = "none";
+      DOVeri::TableColumnIterator cell;
+      if (DOVeri::getDataTableColumnValueIterator(table, column, time, &cell) == 1)
+        DOVeri::getDataTableCellValue(table, column, &cell, &value);
+      drawn.texts[name + " table " + DOVeri::getDataTableName(table) + " " + columnName] = value;
+    }
+  }
+  // A category shows its newest value at or before the time; a generic tag its newest, unless that has expired.
+  std::vector<DOVeri::PICategoryDataPoint> categories;
+  DOVeri::retrieveAllCategoryData(owner, &categories);
+  std::map<std::string, std::pair<double, std::string>> shown;
+  for (const DOVeri::PICategoryDataPoint& point : categories)
+    if (point.time <= time && (shown.count(point.category) == 0 || point.time >= shown[point.category].first))
+      shown[point.category] = {point.time, point.value};
+  for (const auto& [category, value] : shown)
+    drawn.texts[name + " category " + category] = value.second;
+  std::vector<DOVeri::PIGenericDataPoint> generic;
+  DOVeri::getDataPoints(owner, &generic);
+  std::map<std::string, DOVeri::PIGenericDataPoint> newest;
+  for (const DOVeri::PIGenericDataPoint& point : generic)
+    if (point.time <= time && (newest.count(point.tag) == 0 || point.time >= newest[point.tag].time))
+      newest[point.tag] = point;
+  for (const auto& [tag, point] : newest)
+    if (point.expireTime == -1.0 || time < point.time + point.expireTime)
+      drawn.texts[name + " generic " + tag] = point.data;
+}
+
+/// What the scene draws at the time.
+Snapshot snapshotAt(double time)
+{
+  Snapshot drawn;
+  for (const auto& [name, id] : namedEntities())
+  {
+    ownedDataAt(name, id, time, drawn);
+    if (id == 0)
+      continue;
+    if (DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_PLATFORM)
+    {
+      DOVeri::PIPlatformPoint point;
+      const DOVeri::DOVeriRetrievalMethod_t method =
+        DOVeri::getPlatformInterpolate(id) ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE;
+      if (DOVeri::getDataPoint(id, time, &point, method, LLA) == 0)
+        drawn.numbers[name + " position"] = {
+          point.position.x * kelCore::RAD2DEG, point.position.y * kelCore::RAD2DEG, point.position.z};
+    }
+    else if (DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
+    {
+      // A group draws its newest updates back to its draw seconds.
+      std::vector<DOVeri::PILobPoint> lines;
+      DOVeri::getDataPoints(id, time - LOB_DRAW_SECONDS, time, &lines);
+      std::vector<double>& bearings = drawn.numbers[name + " lines"];
+      for (size_t k = 0; k < std::min(lines.size(), LOB_DRAW_COUNT); ++k)
+      {
+        const DOVeri::PILobPoint& line = lines[lines.size() - 1 - k];
+        bearings.insert(bearings.end(), {line.azimuth, line.elevation, line.range});
+      }
+    }
+  }
+  return drawn;
+}
+
+/// The times at which a window is compared: its start and end, every time the scene stores a sample of a platform,
+/// a line of bearing, a table row or category or generic data inside it, and the times midway between them.
+std::vector<double> comparedTimes(double start, double end)
+{
+  std::set<double> stored{start, end};
+  const auto add = [&](double time) {
+    if (time > start && time < end)
+      stored.insert(time);
+  };
+  for (const auto& [name, id] : namedEntities())
+  {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    if (id != 0 && DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_PLATFORM)
+      DOVeri::getDataPoints(id, start, end, &points, LLA);
+    for (const auto& point : points)
+      add(point.time);
+    std::vector<DOVeri::PILobPoint> lines;
+    if (id != 0 && DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
+      DOVeri::getDataPoints(id, start, end, &lines);
+    for (const auto& line : lines)
+      add(line.time);
+    std::vector<DataTableId_t> tables;
+    DOVeri::getAllDataTableIDs(id, &tables);
+    for (const DataTableId_t table : tables)
+    {
+      RowTimes rows;
+      DOVeri::forEachDataTableRow(table, start, end, &rows);
+      for (const double time : rows.times)
+        add(time);
+    }
+    std::vector<DOVeri::PICategoryDataPoint> categories;
+    DOVeri::retrieveAllCategoryData(id, &categories);
+    for (const auto& point : categories)
+      add(point.time);
+    std::vector<DOVeri::PIGenericDataPoint> generic;
+    DOVeri::getDataPoints(id, &generic);
+    for (const auto& point : generic)
+      add(point.time);
+  }
+  std::vector<double> times(stored.begin(), stored.end());
+  for (size_t k = 0; k + 1 < stored.size(); ++k)
+    times.push_back((times[k] + times[k + 1]) / 2.0);
+  std::sort(times.begin(), times.end());
+  return times;
+}
+
+/// The earliest time of anything the store holds but a static value (dated -1): a platform's point, a line of
+/// bearing, a table row, a category or generic value.
+double earliestHeld()
+{
+  double earliest = std::numeric_limits<double>::max();
+  const auto take = [&earliest](double time) {
+    if (time != -1.0)
+      earliest = std::min(earliest, time);
+  };
+  for (const auto& [name, id] : namedEntities())
+  {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    if (id != 0 && DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_PLATFORM)
+      DOVeri::getDataPoints(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &points, LLA);
+    for (const auto& point : points)
+      take(point.time);
+    std::vector<DOVeri::PILobPoint> lines;
+    if (id != 0 && DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
+      DOVeri::getDataPoints(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &lines);
+    for (const auto& line : lines)
+      take(line.time);
+    std::vector<DataTableId_t> tables;
+    DOVeri::getAllDataTableIDs(id, &tables);
+    for (const DataTableId_t table : tables)
+    {
+      RowTimes rows;
+      DOVeri::forEachDataTableRow(table, -1.0, -1.0, &rows);
+      for (const double time : rows.times)
+        take(time);
+    }
+    std::vector<DOVeri::PICategoryDataPoint> categories;
+    DOVeri::retrieveAllCategoryData(id, &categories);
+    for (const auto& point : categories)
+      take(point.time);
+    std::vector<DOVeri::PIGenericDataPoint> generic;
+    DOVeri::getDataPoints(id, &generic);
+    for (const auto& point : generic)
+      take(point.time);
+  }
+  return earliest;
+}
+
+/// A boat with a table given only the cells that change, a note that expires before the window replacing one that
+/// never does, and a line of bearing updated just before the window, drawn into it.
+const char* const CHANGED_CELLS_NOTE_AND_BEARING = R"(Version 24
+ReferenceYear 2024
+CoordSystem LLA
+RefLLA 43.10 5.90 0
+DegreeAngles 1
+PlatformID 1
+PlatformName 1 "Boat"
+PlatformIcon 1 ship.png
+PlatformType 1 ship
+LOBID 1 40
+LOBDesc 40 "Bearings"
+LOBType 40 Relative
+DataTable 1 100 "Cells" "A" FLOAT64 "B" FLOAT64 "C" FLOAT64
+PlatformData 1 0 43.05000 5.98000 0 0 0 0
+DataTableRow 100 0 10 20 300
+GenericData 1 Note first 0
+DataTableRow 100 50 NULL NULL 400
+GenericData 1 Note second 50 10
+PlatformData 1 60 43.05100 5.98000 0 0 0 0
+LOBData 40 98 40 0 5000
+LOBData 40 99 41 0 5000
+PlatformData 1 120 43.05200 5.98000 0 0 0 0
+LOBData 40 150 45 0 5000
+DataTableRow 100 200 NULL 25 NULL
+PlatformData 1 180 43.05300 5.98000 0 0 0 0
+PlatformData 1 240 43.05400 5.98000 0 0 0 0
+PlatformData 1 300 43.05500 5.98000 0 0 0 0
+)";
+
 }
 
 // Each shape of the uncertainty sample is drawn from the row of its table in force: renderings 11 to 16 from
@@ -176,6 +427,76 @@ TEST(AsiExportWindowTest, EveryShapeIsDrawnFromTheRowInForceAsInTheScenario)
         const RowInForce back = tableRowAt(rendering, times[k]);
         EXPECT_EQ(std::max(drawn[name][k].time, start), back.time) << name << " at " << times[k];
         EXPECT_EQ(drawn[name][k].value, back.value) << name << " at " << times[k];
+      }
+    }
+  }
+}
+
+// The rule of every export over a window: read back, it draws at every time of the window what the scene draws
+// there, and it holds nothing dated before the window's start, so that its time bar spans the window. Compared at
+// the start, at every time the scene stores a sample inside the window and midway between them: a table whose
+// plug-in sends only the cells that change, a note whose newest value expired before the window, lines of bearing
+// updated just before it, the coastal-watch and the uncertainty samples.
+TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindowAndNothingBeforeIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string handWritten = scratch.file("cells-note-bearing.asi");
+  {
+    std::ofstream out(handWritten);
+    out << CHANGED_CELLS_NOTE_AND_BEARING;
+  }
+  const struct
+  {
+    std::string scenario;
+    double start, end;
+  } windows[] = {
+    {handWritten, 100.0, 300.0},
+    {handWritten, 100.0, 600.0},
+    {handWritten, 101.0, 160.0},
+    {std::string(SAMPLES_DIR) + "/coastal-watch.asi", 602.0, 1203.0},
+    {std::string(SAMPLES_DIR) + "/uncertainty.asi", 100.0, 500.0},
+  };
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.scenario + " over " + std::to_string(window.start) + " ... " + std::to_string(window.end));
+    const std::string target = scratch.file("window.asi");
+    std::vector<double> times;
+    std::vector<Snapshot> original;
+    {
+      MainProgramStore host;
+      ASSERT_TRUE(kelTest::readAsiScenario(window.scenario));
+      times = comparedTimes(window.start, window.end);
+      for (const double time : times)
+        original.push_back(snapshotAt(time));
+      exportWindow(target, window.start, window.end);
+    }
+    MainProgramStore host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    EXPECT_GE(earliestHeld(), window.start) << kelTest::readFile(target);
+    EXPECT_GE(DOVeri::getEarliestTime(0), window.start) << "the time bar starts at the window's start";
+    for (size_t k = 0; k < times.size(); ++k)
+    {
+      SCOPED_TRACE(times[k]);
+      const Snapshot back = snapshotAt(times[k]);
+      EXPECT_EQ(original[k].texts, back.texts);
+      EXPECT_EQ(original[k].numbers.size(), back.numbers.size());
+      for (const auto& [channel, values] : original[k].numbers)
+      {
+        const auto found = back.numbers.find(channel);
+        if (found == back.numbers.end())
+        {
+          ADD_FAILURE() << channel << " is not drawn";
+          continue;
+        }
+        const std::vector<double>& read = found->second;
+        EXPECT_EQ(values.size(), read.size()) << channel;
+        if (values.size() != read.size())
+          continue;
+        // Positions are latitude and longitude in degrees, written to 1e-8 (a millimetre) and compared to 5e-8, and
+        // altitude in metres to the millimetre; bearings are angles and ranges as stored.
+        const bool position = channel.size() > 9 && channel.compare(channel.size() - 9, 9, " position") == 0;
+        for (size_t i = 0; i < values.size(); ++i)
+          EXPECT_NEAR(values[i], read[i], position ? (i < 2 ? 5e-8 : 1e-3) : 1e-9) << channel << " value " << i;
       }
     }
   }

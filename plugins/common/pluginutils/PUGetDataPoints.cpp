@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -90,10 +91,18 @@ void carryInByKey(std::map<std::string, Sample>& inForce, double start, std::vec
 /// is the host's interpolation setting of the kind; `fetchRange` (start, end, output) and `fetchOne`
 /// (time, method, point) are its range and one-point calls (0 for success). A platform whose data
 /// starts at -1 is static.
+/// The points a cut adds to what the host stores: the one in force at start, and the one interpolated at end.
+struct CutEdges
+{
+  bool carriedIn = false;
+  bool endAdded = false;
+};
+
 template <typename Point, typename FetchRange, typename FetchOne>
 int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool isPlatform,
-                  bool (*interpolates)(UniqueID_t), FetchRange fetchRange, FetchOne fetchOne)
+                  bool (*interpolates)(UniqueID_t), FetchRange fetchRange, FetchOne fetchOne, CutEdges* edges = nullptr)
 {
+  CutEdges added;
   points.clear();
   const SeriesSpan span(id);
   if (span.count <= 0)
@@ -126,15 +135,73 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
     // before.
     Point inForce;
     if (fetchOne(start, interpolated ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS, inForce) == 0)
+    {
       carryIn(inForce, start, points);
+      added.carriedIn = interpolated;
+    }
   }
   if (interpolated && (points.empty() || points.back().time != end) && span.latest > end)
   {
     Point edge;
     if (fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
+    {
       points.push_back(edge);
+      added.endAdded = true;
+    }
   }
+  if (edges != nullptr)
+    *edges = added;
   return 0;
+}
+
+/// The earth-fixed velocity the host draws the platform with at the time; none where it has no velocity there.
+std::optional<kelCore::Vec3> drawnVelocity(UniqueID_t id, double time)
+{
+  DOVeri::PIPlatformPoint point;
+  if (DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                           DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
+      !DOVeri::isDefined(point.velocity))
+    return std::nullopt;
+  return kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z);
+}
+
+/// A window's leg from a point the cut added (at start, or at end) to the next point follows a piece of the
+/// path the host draws between two stored points. Where that path is the cubic over their positions and
+/// velocities, a read-back builds the same cubic from the leg's own positions and velocities, provided the host's
+/// rule takes the cubic for the leg again: the rule asks the mean of the two velocities to lie near the leg's rate,
+/// which a piece of a cubic around the moment its acceleration is least (where a motion slows its change of speed
+/// to turn it the other way) may miss, while a piece on either side of that moment meets it. So where the drawn
+/// velocity bends (it is the cubic's, a quadratic in time, and not one blended linearly) and its acceleration is
+/// least inside the leg, the point the host draws at that moment splits the leg. Nothing is added where the host
+/// gives no velocity.
+template <typename FetchOne>
+void splitWhereAccelerationIsLeast(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg,
+                                   FetchOne fetchOne)
+{
+  const double from = points[leg].time;
+  const double to = points[leg + 1].time;
+  if (!(to > from))
+    return;
+  const double half = (to - from) / 2.0;
+  const std::optional<kelCore::Vec3> first = drawnVelocity(id, from);
+  const std::optional<kelCore::Vec3> middle = drawnVelocity(id, from + half);
+  const std::optional<kelCore::Vec3> last = drawnVelocity(id, to);
+  if (!first || !middle || !last)
+    return;
+  // The host keeps velocities in single precision: a bend below their rounding is a linear blend.
+  const double speed = std::max({kelCore::v3Length(*first), kelCore::v3Length(*middle), kelCore::v3Length(*last)});
+  const kelCore::Vec3 bend = *last - *middle * 2.0 + *first;
+  if (kelCore::v3Length(bend) <= 1e-3 + 1e-5 * speed)
+    return;
+  // v(from + s) = first + acceleration s + jerk s^2 / 2, through the three velocities.
+  const kelCore::Vec3 jerk = bend / (half * half);
+  const kelCore::Vec3 acceleration = (*middle - *first) / half - bend / (2.0 * half);
+  const double least = from - kelCore::v3Dot(acceleration, jerk) / kelCore::v3Dot(jerk, jerk);
+  if (!(least > from && least < to))
+    return;
+  DOVeri::PIPlatformPoint point;
+  if (fetchOne(least, DOVeri::PI_RETRIEVE_INTERPOLATE, point) == 0)
+    points.insert(points.begin() + static_cast<std::ptrdiff_t>(leg) + 1, point);
 }
 
 /// The share of the way from a to b at time t: 0 at or before a, 1 at or after b or when both share a time.
@@ -419,16 +486,27 @@ private:
 int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                               DOVeri::PICoordReferenceFrame frame)
 {
-  return hostCutSeries(
+  const auto fetchOne = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
+    if (method == DOVeri::PI_RETRIEVE_INTERPOLATE || frame.coordSystem != DOVeri::PI_COORDSYS_ECI)
+      return DOVeri::getDataPoint(id, time, &point, method, frame);
+    return heldInInertialFrame(id, time, method, frame, point);
+  };
+  CutEdges edges;
+  const int result = hostCutSeries(
     id, start, end, points, true, DOVeri::getPlatformInterpolate,
     [&](double from, double to, std::vector<DOVeri::PIPlatformPoint>& out) {
       return DOVeri::getDataPoints(id, from, to, &out, frame);
     },
-    [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
-      if (method == DOVeri::PI_RETRIEVE_INTERPOLATE || frame.coordSystem != DOVeri::PI_COORDSYS_ECI)
-        return DOVeri::getDataPoint(id, time, &point, method, frame);
-      return heldInInertialFrame(id, time, method, frame, point);
-    });
+    fetchOne, &edges);
+  if (result != 0 || points.size() < 2)
+    return result;
+  // A window within one leg has one leg, from the point at start to the one at end.
+  const bool oneLeg = points.size() == 2;
+  if (edges.carriedIn)
+    splitWhereAccelerationIsLeast(id, points, 0, fetchOne);
+  if (edges.endAdded && !(edges.carriedIn && oneLeg))
+    splitWhereAccelerationIsLeast(id, points, points.size() - 2, fetchOne);
+  return 0;
 }
 
 int PUGetDataPoints::beam(UniqueID_t id, double start, double end, std::vector<DOVeri::PIBeamPoint>& points)

@@ -669,3 +669,74 @@ TEST(AsiExportVersionTest, TheVersionFollowsTheProjectorsTheExportWrites)
       EXPECT_EQ(3.5, tableRowAt(projector, end).value) << text;
   }
 }
+
+// A car whose acceleration changes steadily, a(t) = j (t - c) along its way north, given its points every 60 s with
+// their velocities. Between two points the scene draws the cubic over their positions and velocities, the car's own
+// motion, where the mean of the two velocities lies near the rate between the points, and the surface path
+// otherwise. An export over a window read back draws the car where the scene draws it at every time of the window,
+// to the millimetre, where the moment c its acceleration is nil lies in the window's first leg, in its last or in its
+// only one (a read-back that drew the surface path where the scene draws the cubic was metres off), and where the
+// scene draws the surface path through the window.
+TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWindowsFirstAndLastLegs)
+{
+  const DOVeri::PICoordReferenceFrame ECEF(DOVeri::PI_COORDSYS_ECEF);
+  const double jerk = 0.01;
+  const double speed = 10.0;
+  const struct
+  {
+    double nilAcceleration, start, end;
+  } windows[] = {
+    {46.0, 30.0, 120.0},   // in the first leg
+    {74.0, 60.0, 100.0},   // in the last leg
+    {45.0, 30.0, 50.0},    // in the only leg
+    {46.0, 30.0, 110.0},   // in the first leg, the last leg without
+    {40.0, 30.0, 50.0},    // the scene's surface path, whose velocities the cubic's rule refuses
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.start);
+    // Earth-fixed, from the equator at longitude 0 northwards.
+    const auto pointAt = [&](double t) {
+      const double s = t - window.nilAcceleration;
+      const double s0 = -window.nilAcceleration;
+      return DOVeri::PIPlatformPoint(t,
+        DOVeri::PIPoint(6378137.0, 0.0, speed * t + jerk * (s * s * s - s0 * s0 * s0) / 6.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 0.0, speed + jerk * s * s / 2.0), DOVeri::PI_INVALID_POINT, ECEF);
+    };
+    const auto drawnAt = [&ECEF](uint64_t car, double t) {
+      DOVeri::PIPlatformPoint point;
+      EXPECT_EQ(0, DOVeri::getDataPoint(car, t, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, ECEF)) << t;
+      return point.position;
+    };
+    std::vector<double> times;
+    for (double t = window.start; t <= window.end; t += 2.5)
+      times.push_back(t);
+    std::vector<DOVeri::PIPoint> drawn;
+    const std::string target = scratch.file("car.asi");
+    {
+      MainProgramStore host;
+      DOVeri::initializeScenario("car.asi");
+      const DOVeri::PIPlatformHeader header("car", 0, "car.ive");
+      const DOVeri::PIPlatformPoint first = pointAt(0.0);
+      const uint64_t car = DOVeri::createPlatform(&header, &first);
+      for (const double t : {60.0, 120.0, 180.0})
+      {
+        const DOVeri::PIPlatformPoint next = pointAt(t);
+        ASSERT_EQ(0, DOVeri::addDataPoint(car, &next));
+      }
+      for (const double t : times)
+        drawn.push_back(drawnAt(car, t));
+      exportWindow(target, window.start, window.end);
+    }
+    MainProgramStore host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    const uint64_t car = only(&DOVeri::getPlatformList);
+    for (size_t k = 0; k < times.size(); ++k)
+    {
+      const DOVeri::PIPoint back = drawnAt(car, times[k]);
+      EXPECT_NEAR(drawn[k].z, back.z, 2e-3) << times[k] << "\n" << kelTest::readFile(target);
+      EXPECT_NEAR(drawn[k].x, back.x, 2e-3) << times[k];
+    }
+  }
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -29,11 +32,12 @@ namespace FileWriterLib
  * the digits the store holds of it: lengths to the micrometre, geodetic degrees to 1e-8, angles to 1e-4
  * degrees, velocities to six significant digits of the speed, so that round values come back round and an
  * export read back exports the same numbers; the velocity the store holds is written with the point's angles,
- * which come before it on the line, a rest's zero included. A point that has a velocity and no angles (the
- * first point of a track given without attitude, or every point of one when orientations are not generated)
- * is written with the angles the host shows for it, the velocity's heading and pitch against the local level
- * in the export's system, roll 0 (heading and pitch 0 at rest), so that its velocity is kept; (-1, -1, -1),
- * the line's "no velocity", is never written.
+ * which come before it on the line, a rest's zero included. A point that has a velocity and no angles (the first
+ * point of a track given without attitude, or every point of one when orientations are not generated) is written
+ * with the orientation the scene draws it with, so that its velocity is kept: the scene keeps, fixed to the earth,
+ * the orientation it drew last, that of the platform's last point before it that has angles, or north and level
+ * at the platform's first point where that point had none (and so at a first point itself); those angles are
+ * written in the export's system. (-1, -1, -1), the line's "no velocity", is never written.
  * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
  * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
  */
@@ -112,6 +116,17 @@ private:
   void saveRangeTool_();
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
+  /// The earth-fixed orientation the scene holds for the platform just before the time: that of its last stored
+  /// point before the time that has angles, or north and level at its first point where that has none; none where no
+  /// point lies before the time. Points come in time order: the stored points up to the last one asked are read once.
+  std::optional<kelCore::Vec3> heldOrientation_(uint64_t platformId, double time);
+
+  /// How far a platform's stored points were read for heldOrientation_, and the orientation they hold there.
+  struct HeldOrientation
+  {
+    double through = std::numeric_limits<double>::lowest();
+    std::optional<kelCore::Vec3> orientation;
+  };
 
   FileWriterPreferences& options_;
   AsiOutputFile output_;
@@ -129,6 +144,7 @@ private:
   std::set<std::string> platformLeaveOut_;
   std::set<std::string> beamLeaveOut_;
   std::set<std::string> gateLeaveOut_;
+  std::map<uint64_t, HeldOrientation> heldOrientations_;
 };
 
 }

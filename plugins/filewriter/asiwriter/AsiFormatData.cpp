@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include "core/geodesy/CalculateRelAng.h"
+#include <optional>
+#include <vector>
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -64,28 +65,43 @@ int velocityDecimals(double speed)
   return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
 }
 
-/// Gives a coordinate with a velocity the orientation that the velocity's heading and pitch against the local
-/// level make, roll 0, in the coordinate's own system (through `converter`, set to its frame). Where it cannot be
-/// taken to geodetic and back, it stays without.
-void setFlightPathOrientation(const kelCore::CoordinateConverter& converter, kelCore::Coordinate& coordinate)
-{
-  const kelCore::CoordinateSystem system = coordinate.coordinateSystem();
-  kelCore::Coordinate geodetic;
-  if (system == kelCore::COORD_SYS_LLA)
-    geodetic = coordinate;
-  else if (converter.convert(coordinate, geodetic, kelCore::COORD_SYS_LLA) != 0)
-    return;
-  kelCore::Vec3 angles;
-  kelCore::calculateFlightPathAngles(geodetic.velocity(), angles);
-  geodetic.setOrientation(angles);
-  kelCore::Coordinate shown;
-  if (system == kelCore::COORD_SYS_LLA)
-    shown = geodetic;
-  else if (converter.convert(geodetic, shown, system) != 0)
-    return;
-  coordinate.setOrientation(shown.orientation());
 }
 
+namespace
+{
+
+/// The earth-fixed orientation of north and level at an earth-fixed position; none where it has no geodetic place.
+std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
+{
+  kelCore::Vec3 lla;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(position, lla) != 0)
+    return std::nullopt;
+  kelCore::Vec3 level;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), level);
+  return level;
+}
+
+}
+
+std::optional<kelCore::Vec3> AsiFormat::heldOrientation_(uint64_t platformId, double time)
+{
+  HeldOrientation& held = heldOrientations_[platformId];
+  if (time < held.through)
+    held = HeldOrientation();
+  const bool fromTheFirst = held.through == std::numeric_limits<double>::lowest();
+  std::vector<DOVeri::PIPlatformPoint> stored;
+  DOVeri::getDataPoints(platformId, held.through, time, &stored, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  for (const DOVeri::PIPlatformPoint& point : stored)
+  {
+    if (point.time >= time)
+      break;
+    held.through = point.time;
+    if (isSet(point.orientation))
+      held.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
+    else if (fromTheFirst && &point == &stored.front())
+      held.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+  }
+  return held.orientation;
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
@@ -93,22 +109,37 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
-  // The line holds a velocity only after angles: a point without angles is written with those the host
-  // shows for it, the velocity's heading and pitch, so that its velocity, a rest's zero included, is kept.
-  const bool anglesShown = coordinate.hasVelocity() && !coordinate.hasOrientation();
-  if (system != frame.coordSystem || anglesShown)
+  // The line holds a velocity only after angles: a point with a velocity and no angles is written with the angles
+  // the scene draws it with, so that its velocity, a rest's zero included, is kept.
+  const bool anglesHeld = coordinate.hasVelocity() && !coordinate.hasOrientation();
+  if (system != frame.coordSystem || anglesHeld)
   {
     // Every point carries its own frame, so the converter is set for each.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
   }
-  if (system != frame.coordSystem)
+  if (anglesHeld)
+  {
+    // The scene holds, fixed to the earth, the orientation it drew last: that of the last point before with angles,
+    // or north and level where it drew the platform's first point, and there where it draws that first point.
+    kelCore::Coordinate earthFixed;
+    if (converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
+    {
+      std::optional<kelCore::Vec3> held = heldOrientation_(platformId, point.time);
+      if (!held)
+        held = northAndLevelAt(earthFixed.position());
+      if (held)
+      {
+        earthFixed.setOrientation(*held);
+        coordinate = earthFixed;
+      }
+    }
+  }
+  if (coordinate.coordinateSystem() != coreCoordinateSystem(system))
   {
     const kelCore::Coordinate given = coordinate;
     converter_.convert(given, coordinate, coreCoordinateSystem(system));
   }
-  if (anglesShown)
-    setFlightPathOrientation(converter_, coordinate);
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();
   const kelCore::Vec3& velocity = coordinate.velocity();

@@ -252,19 +252,19 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
     {DOVeri::PI_COORDSYS_ENU,
       {0.0, {10.0, 20.0, 30.0}, none, none, none, {DOVeri::PI_COORDSYS_ENU, DOVeri::PIPoint(0.5, 0.5, 0.0)}},
       {"10.", "20.", "30."}},
-    // One unset orientation component: no orientation, and the velocity is written after the angles the host
-    // shows for it, its heading and pitch with roll 0; so is a velocity going north and up without angles,
-    // and a rest's zero, whose angles are 0.
+    // One unset orientation component: no orientation, and the velocity is written after the angles the scene
+    // draws the platform with, north and level at a platform's first point, whatever the velocity; so is a
+    // velocity going north and up without angles, and a rest's zero.
     {DOVeri::PI_COORDSYS_LLA,
       {0.0, {0.0, 0.0, 0.0}, {0.1, DOVeri::PI_INVALID_DOUBLE, 0.0}, {5.0, 0.0, 0.0}, none, lla},
-      {"0.", "0.", "0.", "90.", "0.", "0.", "5.", "0.", "0."}},
+      {"0.", "0.", "0.", "0.", "0.", "0.", "5.", "0.", "0."}},
     {DOVeri::PI_COORDSYS_LLA, {0.0, {0.0, 0.0, 0.0}, none, {0.0, 3.0, 3.0}, none, lla},
-      {"0.", "0.", "0.", "0.", "45.", "0.", "0.", "3.", "3."}},
+      {"0.", "0.", "0.", "0.", "0.", "0.", "0.", "3.", "3."}},
     {DOVeri::PI_COORDSYS_LLA, {0.0, {0.0, 0.0, 0.0}, none, {0.0, 0.0, 0.0}, none, lla},
       {"0.", "0.", "0.", "0.", "0.", "0.", "0.", "0.", "0."}},
     // In earth-centred angles in an earth-centred export: east at the prime meridian on the equator is the
     // y axis, the body's right the south, its down the earth's centre.
-    {DOVeri::PI_COORDSYS_ECEF, {0.0, {0.0, 0.0, 0.0}, none, {5.0, 0.0, 0.0}, none, lla},
+    {DOVeri::PI_COORDSYS_ECEF, {0.0, {0.0, 0.0, 0.0}, {M_PI / 2.0, 0.0, 0.0}, {5.0, 0.0, 0.0}, none, lla},
       {"6378137.", "0.", "0.", "90.", "0.", "-90.", "0.", "5.", "0."}},
     // Angles that round to a whole turn either way are none, and a half turn back is a half turn.
     {DOVeri::PI_COORDSYS_LLA, {0.0, {0.0, 0.0, 0.0}, {1e-9 - 2 * M_PI, 2 * M_PI - 1e-9, -M_PI}, none, none, lla},

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
@@ -1153,11 +1154,12 @@ TEST(AsiVelocityTest, AShipThatComesToRestReadsBackAtRest)
 }
 
 // A feed that gives a ship's positions and velocities without attitude, the store generating no orientation:
-// the ship lies at rest ("0 0 0"), speeds up east at a constant rate to 5 m/s and goes on at that speed. Each
-// point is exported with its velocity after the angles the host shows for it (heading east, level; north and
-// level at rest), and the read-back holds the given velocities, the rest's zero and the first point's
+// the ship lies at rest ("0 0 0"), speeds up east at a constant rate to 5 m/s and goes on at that speed. The scene
+// draws it north and level at its first point and keeps that orientation, fixed to the earth, through the points
+// without angles. Each point is exported with its velocity after the angles the scene draws it with, not those of
+// its velocity (east), and the read-back holds the given velocities, the rest's zero and the first point's
 // included, where velocities drawn from the chords would be 2.5 m/s at the start and at the end of the
-// speeding up; it draws the ship where the original does.
+// speeding up; it draws the ship where the original does, turned as the original draws it.
 TEST(AsiVelocityTest, VelocitiesGivenWithoutAnglesReadBackAsGiven)
 {
   kelTest::ScratchDirectory scratch;
@@ -1201,15 +1203,91 @@ TEST(AsiVelocityTest, VelocitiesGivenWithoutAnglesReadBackAsGiven)
   std::vector<DOVeri::PIPlatformPoint> shown;
   DOVeri::getDataPoints(platforms.at(0), 0.0, WHOLE_SPAN_END, &shown, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   ASSERT_EQ(3u, shown.size());
-  const double headings[] = {0.0, 90.0, 90.0};
+  // North and level at the first point, fixed to the earth, against the local level of each point.
+  kelCore::Vec3 held;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(
+    kelCore::Vec3(shown[0].position.x, shown[0].position.y, shown[0].position.z), kelCore::Vec3(0.0, 0.0, 0.0), held);
   for (size_t i = 0; i < shown.size(); ++i)
   {
-    EXPECT_NEAR(headings[i], shown[i].orientation.x * kelCore::RAD2DEG, 1e-3) << shown[i].time;
-    EXPECT_NEAR(0.0, shown[i].orientation.y * kelCore::RAD2DEG, 1e-3) << shown[i].time;
-    EXPECT_NEAR(0.0, shown[i].orientation.z * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    kelCore::Vec3 drawn;
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(
+      kelCore::Vec3(shown[i].position.x, shown[i].position.y, shown[i].position.z), held, drawn);
+    EXPECT_NEAR(drawn[0] * kelCore::RAD2DEG, shown[i].orientation.x * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    EXPECT_NEAR(drawn[1] * kelCore::RAD2DEG, shown[i].orientation.y * kelCore::RAD2DEG, 1e-3) << shown[i].time;
+    EXPECT_NEAR(drawn[2] * kelCore::RAD2DEG, shown[i].orientation.z * kelCore::RAD2DEG, 1e-3) << shown[i].time;
   }
   for (size_t i = 0; i < times.size(); ++i)
     EXPECT_LT(distance(original.drawn[i], back.drawn[i]), 0.01) << "drawn at " << times[i];
+}
+
+// A point the store holds with a velocity and no angles, between points with angles: the scene keeps drawing the
+// orientation of the point before it, fixed to the earth. The export writes that orientation, not that of the
+// velocity, which 156 km up on a climb of 2.6 km/s points nearly straight up, where heading and roll trade places
+// from one conversion to the next: read back, the point is drawn as in the scene, and the read-back exports the same
+// text.
+TEST(AsiVelocityTest, APointWithoutAnglesIsWrittenWithTheOrientationTheSceneHolds)
+{
+  kelTest::ScratchDirectory scratch;
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const auto onlyPlatform = [] {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    EXPECT_EQ(1u, platforms.size());
+    return platforms.empty() ? 0 : platforms.front();
+  };
+  const auto stored = [&] {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(onlyPlatform(), 0.0, WHOLE_SPAN_END, &points, ecef);
+    return points;
+  };
+  const Export how{DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS};
+  const std::string first = scratch.file("first.asi");
+  const std::string second = scratch.file("second.asi");
+  std::vector<DOVeri::PIPlatformPoint> original;
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("climb.asi");
+    const DOVeri::PIPlatformHeader scout("scout", 0, "aircraft.ive");
+    const double deg = kelCore::DEG2RAD;
+    const DOVeri::PIPlatformPoint level(0.0, DOVeri::PIPoint(43.08 * deg, 6.0 * deg, 3000.0),
+      DOVeri::PIPoint(90.0 * deg, 0.0, 0.0), DOVeri::PIPoint(250.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&scout, &level);
+    const DOVeri::PIPlatformPoint climb(60.0, DOVeri::PIPoint(43.10034 * deg, 5.99825 * deg, 156050.0),
+      DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(-2.4, 37.7, 2550.8), DOVeri::PI_INVALID_POINT, lla);
+    const DOVeri::PIPlatformPoint turn(120.0, DOVeri::PIPoint(43.11716 * deg, 5.99308 * deg, 3000.0),
+      DOVeri::PIPoint(114.0 * deg, 0.0, 0.0), DOVeri::PIPoint(200.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &climb));
+    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &turn));
+    original = stored();
+    writeExport({platform}, how, first);
+  }
+  ASSERT_EQ(3u, original.size());
+  ASSERT_TRUE(DOVeri::isDefined(original[0].orientation));
+  ASSERT_FALSE(DOVeri::isDefined(original[1].orientation)) << "the store holds the climb without angles";
+  ASSERT_TRUE(DOVeri::isDefined(original[1].velocity));
+  {
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(first));
+    const std::vector<DOVeri::PIPlatformPoint> back = stored();
+    ASSERT_EQ(3u, back.size()) << kelTest::readFile(first);
+    ASSERT_TRUE(DOVeri::isDefined(back[1].orientation)) << kelTest::readFile(first);
+    // Drawn as the scene draws it: with the orientation of the point before, fixed to the earth.
+    EXPECT_NEAR(original[0].orientation.x, back[1].orientation.x, 1e-5) << kelTest::readFile(first);
+    EXPECT_NEAR(original[0].orientation.y, back[1].orientation.y, 1e-5);
+    EXPECT_NEAR(original[0].orientation.z, back[1].orientation.z, 1e-5);
+    EXPECT_LT(distance(original[1].velocity, back[1].velocity), 1e-3);
+    writeExport({onlyPlatform()}, how, second);
+  }
+  // The two exports name their own rule files.
+  const auto platformLines = [](const std::string& path) {
+    std::vector<std::string> lines;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      if (line.rfind("PlatformData ", 0) == 0)
+        lines.push_back(line);
+    return lines;
+  };
+  EXPECT_EQ(platformLines(first), platformLines(second));
 }
 
 // "BeamData" takes a negative length, "BeamDataRAE" does not: a beam point of negative length is exported as a

@@ -86,18 +86,18 @@ void carryInByKey(std::map<std::string, Sample>& inForce, double start, std::vec
   inForce.clear();
 }
 
-/// The series the host cuts to the window, with the point in force at start carried in and, when the
-/// series interpolates, the point interpolated at end added: platforms, beams and gates. `interpolates`
-/// is the host's interpolation setting of the kind; `fetchRange` (start, end, output) and `fetchOne`
-/// (time, method, point) are its range and one-point calls (0 for success). A platform whose data
-/// starts at -1 is static.
-/// The points a cut adds to what the host stores: the one in force at start, and the one interpolated at end.
+/// The interpolated points a cut adds to what the host stores: the one at start, and the one at end.
 struct CutEdges
 {
   bool carriedIn = false;
   bool endAdded = false;
 };
 
+/// The series the host cuts to the window, with the point in force at start carried in and, when the
+/// series interpolates, the point interpolated at end added: platforms, beams and gates. `interpolates`
+/// is the host's interpolation setting of the kind; `fetchRange` (start, end, output) and `fetchOne`
+/// (time, method, point) are its range and one-point calls (0 for success). A platform whose data
+/// starts at -1 is static. `edges`, when given, tells which interpolated points were added.
 template <typename Point, typename FetchRange, typename FetchOne>
 int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool isPlatform,
                   bool (*interpolates)(UniqueID_t), FetchRange fetchRange, FetchOne fetchOne, CutEdges* edges = nullptr)
@@ -455,8 +455,6 @@ int heldInInertialFrame(UniqueID_t id, double time, DOVeri::DOVeriRetrievalMetho
   return 0;
 }
 
-
-}
 /// How long the host draws a line of bearing after its update: the group's draw seconds, and at most its newest
 /// draw-count updates (0: no limit). Where the host does not answer, the values a group's preferences start with.
 struct LobPersistence
@@ -482,6 +480,7 @@ private:
   }
 };
 
+}
 
 int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                               DOVeri::PICoordReferenceFrame frame)

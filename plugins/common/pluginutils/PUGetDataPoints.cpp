@@ -324,89 +324,65 @@ bool aliveAt(const DOVeri::PIGenericDataPoint& point, double start)
   return point.expireTime == -1.0 || start < point.time + point.expireTime;
 }
 
-/// A table's cells in force at start, column by column: each column's newest cell of the rows up to start,
-/// where a row that leaves a column empty leaves that column's value as it was. The host's walk reaches a little
-/// past its end, so a row just after start ends the walk.
-class CellsInForce : public PerDataTableRowFunctor
-{
-public:
-  explicit CellsInForce(double start) : start_(start) {}
-
-  bool operator()(const DataTableRowT& row) override
-  {
-    if (row.time > start_)
-      return false;
-    for (const auto& [column, cell] : row.cells)
-      if (cell != nullptr)
-      {
-        cells.addCell(column, cell->createCopy());
-        setBefore = setBefore || row.time < start_;
-      }
-    return true;
-  }
-
-  DataTableRowT cells;
-  /// Whether a row before start set a cell: only then is anything carried in.
-  bool setBefore = false;
-
-private:
-  const double start_;
-};
-
-/// Hands a window's rows on to a walk's functor, the cells in force at start carried in first: dated at start
-/// when the owner draws its rows there, taking in the cells of the rows at start; otherwise into the window's
-/// first row, where the owner draws its rows again.
+/// Walks a table's rows for a window, handing on to a walk's functor first the cells in force at start, column by
+/// column (each column's newest cell of the rows up to start: a row that leaves a column empty leaves its value as
+/// it was), as one row dated at start when the owner draws its rows there, or else taken into the window's first
+/// row after start, where the owner draws its rows again; then the rows after start.
 class WindowRows : public PerDataTableRowFunctor
 {
 public:
-  WindowRows(std::optional<DataTableRowT> inForce, double start, bool drawnAtStart, PerDataTableRowFunctor& functor)
-    : inForce_(std::move(inForce)), start_(start), drawnAtStart_(drawnAtStart), functor_(functor)
+  WindowRows(double start, bool drawnAtStart, PerDataTableRowFunctor& functor)
+    : start_(start), drawnAtStart_(drawnAtStart), functor_(functor)
   {
   }
 
   bool operator()(const DataTableRowT& row) override
   {
-    if (inForce_ && (!drawnAtStart_ || row.time == start_))
+    if (row.time <= start_ || (held_ && !drawnAtStart_))
     {
       for (const auto& [column, cell] : row.cells)
         if (cell != nullptr)
-          inForce_->addCell(column, cell->createCopy());
-      return handOn_(row.time);
+        {
+          inForce_.addCell(column, cell->createCopy());
+          held_ = true;
+        }
+      return row.time <= start_ || handOn_(row.time);
     }
-    if (inForce_ && !handOn_(start_))
+    if (held_ && !handOn_(start_))
       return false;
     return pass_(row);
   }
 
   /// Hands on what is still held once the window's rows are walked: the cells in force at start when the owner
-  /// draws its rows there and no row of the window came after start.
+  /// draws its rows there and no row came after start.
   void finish()
   {
-    if (inForce_ && drawnAtStart_)
+    if (held_ && drawnAtStart_ && !stopped_)
       handOn_(start_);
   }
-
-  bool stopped = false;
 
 private:
   bool handOn_(double time)
   {
     std::vector<DataTableRowT> carried;
-    carryIn(std::move(*inForce_), time, carried);
-    inForce_.reset();
+    carryIn(inForce_, time, carried);
+    inForce_.clear();
+    held_ = false;
     return pass_(carried.front());
   }
 
   bool pass_(const DataTableRowT& row)
   {
-    stopped = !functor_(row);
-    return !stopped;
+    stopped_ = !functor_(row);
+    return !stopped_;
   }
 
-  std::optional<DataTableRowT> inForce_;
   const double start_;
   const bool drawnAtStart_;
   PerDataTableRowFunctor& functor_;
+  DataTableRowT inForce_;
+  bool held_ = false;
+  bool stopped_ = false;
 };
 
 /// Whether the owner draws its table rows at the time. A custom rendering is drawn from its rows only between the
@@ -625,17 +601,10 @@ int PUGetDataPoints::dataTableRows(UniqueID_t owner, DataTableId_t table, double
 {
   // The host walks from the first row where a bound is negative.
   const double OPEN = -1.0;
-  CellsInForce inForce(start);
-  if (DOVeri::forEachDataTableRow(table, OPEN, start, &inForce) != 1)
+  WindowRows rows(start, drawsRowsAt(owner, start), functor);
+  if (DOVeri::forEachDataTableRow(table, OPEN, end, &rows) != 1)
     return 1;
-  std::optional<DataTableRowT> carried;
-  if (inForce.setBefore)
-    carried = std::move(inForce.cells);
-  WindowRows window(std::move(carried), start, drawsRowsAt(owner, start), functor);
-  if (DOVeri::forEachDataTableRow(table, start, end, &window) != 1)
-    return 1;
-  if (!window.stopped)
-    window.finish();
+  rows.finish();
   return 0;
 }
 

@@ -33,8 +33,10 @@ public:
   /// The platform's points in the window, in the frame given. Where no point lies at start, the one in
   /// force there comes first, dated at start: interpolated between the points around start when the
   /// platform interpolates, else the point before start, and after the last point that point. With
-  /// interpolation a point interpolated at end is added. A static platform's single point whatever
-  /// the window. Empties the output first.
+  /// interpolation a point interpolated at end is added, and where a leg cut at start or at end is a piece of
+  /// the scene's cubic that holds the moment its acceleration is least, the point interpolated there, so that a
+  /// read-back draws the same cubic. A static platform's single point whatever the window. Empties the output
+  /// first.
   static int platform(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                       DOVeri::PICoordReferenceFrame frame);
   /// The beam's points in the window, the point in force at start carried in as for a platform. Empties

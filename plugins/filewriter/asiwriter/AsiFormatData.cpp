@@ -65,11 +65,6 @@ int velocityDecimals(double speed)
   return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
 }
 
-}
-
-namespace
-{
-
 /// The earth-fixed orientation of north and level at an earth-fixed position; none where it has no geodetic place.
 std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
 {

@@ -22,7 +22,8 @@ TEST(CommandLineFilesStagedTest, SettingsAndCommandLineFilesThatCannotBeUsedAreN
   const std::string settings = program.home().write("zeros.ini", std::string(4096, '\0'));
   const std::string commandLine = program.home().write("long.scl", std::string(kelCore::MAX_LINE_LENGTH + 1, 'x'));
   const std::string lines[] = {
-    "--scl failed to load file: " + commandLine,
+    "--scl failed to load file: " + commandLine +
+      ": Line 1 is longer than 1048576 bytes; the rest of the file is not read",
     "Unable to load settings file " + settings + ": it is not a settings file: it holds bytes that are not text",
   };
   const std::string report = program.home().path() + "/file-menu.txt";

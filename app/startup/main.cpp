@@ -751,13 +751,19 @@ int main(int argc, char** argv)
   }
   if (const std::optional<int> interrupted = program->interruptedStatus())
     QtFOXApps::endProcess(*interrupted);
-  if (const std::string refusal = Orvane::displayRefusal(argc, argv); !refusal.empty())
+  // The applications would abort the process, with words about reinstalling it, where they cannot connect.
+  Orvane::DisplayConnection display(argc, argv);
+  if (!display.refusal().empty())
   {
-    std::cerr << refusal << std::endl;
+    std::cerr << display.refusal() << std::endl;
     QtFOXApps::endProcess(1);
   }
+  // Qt takes the display that the command line names out of the arguments; FOX, the scene graph's contexts and
+  // the processes that the program starts read DISPLAY, so it names the same display.
+  setenv("DISPLAY", display.name().c_str(), 1);
   SafeAppFactory* factory = new SafeAppFactory;
   QtFOXApps apps(factory, argc, argv, "ORVANE", "Tarnwick");
+  display.close();
   apps.getFOXApp()->create();
   const int status = program->run(apps);
   apps.setExitStatus(status);

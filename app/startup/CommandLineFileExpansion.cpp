@@ -65,20 +65,21 @@ bool namesCommandLineFile(const std::string& argument)
 
 }
 
-bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
+std::string readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
 {
+  kelCore::LineReader lines(in);
   std::string line;
-  kelCore::LineRead read;
-  while ((read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE)
+  // Trailing blanks, carriage returns and tabs (a DOS text file's line ends) are dropped.
+  while (lines.nextStripped(line))
   {
-    // Trailing blanks, carriage returns and tabs (a DOS text file's line ends) are dropped.
-    line.erase(line.find_last_not_of(" \r\t") + 1);
     std::vector<std::string> lineTokens = splitLine(line);
     removeComment(lineTokens);
     for (const std::string& token : lineTokens)
       tokens.push_back(kelCore::removeQuotes(token));
   }
-  return read != kelCore::LineRead::TOO_LONG;
+  if (lines.tooLong())
+    return lines.error();
+  return in.bad() ? "Read failed" : std::string();
 }
 
 void expandCommandLineFiles(int argc, const char* const* argv, std::vector<std::string>& arguments,
@@ -111,8 +112,9 @@ void expandCommandLineFiles(const std::vector<std::string>& processArguments, st
     kelCore::RegularFileStream file(fileName);
     if (!file.is_open())
       errors.push_back(kelCore::cannotRead(fileName, file.error()) + "\n");
-    else if (!readCommandLineFile(file, arguments))
-      errors.push_back("--scl failed to load file: " + fileName + "\n");
+    else if (const std::string stopped = readCommandLineFile(file, arguments); !stopped.empty())
+      errors.push_back(
+        "--scl failed to load file: " + fileName + ": " + stopped + "; the rest of the file is not read\n");
   }
 }
 

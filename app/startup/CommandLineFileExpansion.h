@@ -15,8 +15,8 @@ namespace Orvane
 // strings ('...', "...", """...""") staying whole without their quotes, and
 // comments from "#" or "//" outside quotes to the end of the line. Errors are
 // collected as texts ending in a newline, to be reported once the console exists;
-// a file with a line longer than MAX_LINE_LENGTH (core/text/LineReader.h) is reported like one that cannot
-// be opened, and only the lines before it count.
+// a file with a line longer than MAX_LINE_LENGTH (core/text/LineReader.h), or whose reading fails, is reported
+// with the reason its reading stopped, and only the lines before count.
 
 /// Expands the process arguments argv[1] to argv[argc-1] into `arguments`, appending error texts to `errors`.
 void expandCommandLineFiles(int argc, const char* const* argv, std::vector<std::string>& arguments,
@@ -26,8 +26,9 @@ void expandCommandLineFiles(int argc, const char* const* argv, std::vector<std::
 void expandCommandLineFiles(const std::vector<std::string>& processArguments, std::vector<std::string>& arguments,
   std::vector<std::string>& errors);
 
-/// Appends the tokens of a command-line file, line by line, until the end of the stream or a read failure; false,
-/// keeping the tokens of the lines before, when a line is longer than MAX_LINE_LENGTH.
-bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens);
+/// Appends the tokens of a command-line file, line by line, until the end of the stream. Why the reading stopped
+/// before the end, keeping the tokens of the lines before: a line longer than MAX_LINE_LENGTH ("Line N is longer
+/// than M bytes") or a failed read ("Read failed"); empty when the whole stream was read.
+std::string readCommandLineFile(std::istream& in, std::vector<std::string>& tokens);
 
 }

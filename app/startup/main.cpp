@@ -227,9 +227,10 @@ public:
 
 private:
   void setUpConsole_();
-  /// Tells the errors of the files that the command line names (command-line files, settings files) where
-  /// notifications go at the time, and forgets them: standard error before the console exists, the console and its
-  /// log once the log is bound to it.
+  /// Tells the errors of the files that the command line names (command-line files, settings files) where the
+  /// user sees them at the time, and forgets them: standard error before the console exists, standard error and the
+  /// console while its log is not bound (a start that ends then never shows the console), the console and its log
+  /// once the log is bound to it.
   void reportFileErrors_();
   /// Checks a settings file of the home before anything reads it (Startup::keepDamagedSettingsFile), keeping the
   /// line of a damaged or unread one for the console, the log and the box that the start-up gives once the main
@@ -263,6 +264,8 @@ private:
   /// The plug-in list that the plug-in servers read in place of the home's for this session; empty for the home's.
   std::string sessionPluginList_;
   bool commandLineProcessed_ = false;
+  /// Whether the console's log is bound, which keeps what the console is told.
+  bool logBound_ = false;
   kelQt::ConsoleDataModel console_;
   Orvane::Utils::OrvaneExtensionFunctions extensionFunctions_;
   UTILS::ExtensionLoader extensionLoader_{extensionFunctions_};
@@ -331,6 +334,13 @@ int StartupSequence::run(QtFOXApps& apps)
     }
   }
   const std::optional<int> ended = start_();
+  if (ended)
+  {
+    // The console that the start wrote to is never shown: standard output and error are given back, with what the
+    // console's copy of them still holds, and the errors of the named files go there.
+    stdStreams_.reset();
+    reportFileErrors_();
+  }
   // The boxes of the close and the shutdown are not those of the start.
   apps.endModalLoops(false);
   if (const std::optional<int> interrupted = interruptedStatus(); interrupted && (!sdkStarted_ || ended))
@@ -390,8 +400,14 @@ void StartupSequence::setUpConsole_()
 
 void StartupSequence::reportFileErrors_()
 {
+  // Before the console exists, notifications go to standard error themselves.
+  const bool toStandardError = apps_ && !logBound_;
   for (const std::string& error : fileErrors_)
+  {
+    if (toStandardError)
+      std::cerr << error;
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << error;
+  }
   fileErrors_.clear();
 }
 
@@ -546,8 +562,6 @@ std::optional<int> StartupSequence::start_()
     else
       fileErrors_.push_back("Unable to load settings file " + file + ": " + why.toStdString() + "\n");
   }
-  // A start that ends before the log is bound still tells them.
-  const auto reportLeft = qScopeGuard([this] { reportFileErrors_(); });
 
   mainWindow_->createGraphicsContext();
   osg::GraphicsContext* const context = mainWindow_->graphicsContext();
@@ -575,6 +589,7 @@ std::optional<int> StartupSequence::start_()
   auto* logger = new kelQt::ConsoleLogger("orvane", mainWindow_.get());
   UTILS::QtUtils::cleanLoggerWithSettings(*logger, *mainWindow_->settings());
   logger->bindTo(&console_);
+  logBound_ = true;
   if (UTILS::SafeApplication* safeApplication = UTILS::SafeApplication::safeInstance())
     safeApplication->setErrorChannel(console_.registerChannel("ORVANE"));
   if (stdStreams_)
@@ -751,13 +766,19 @@ int main(int argc, char** argv)
   }
   if (const std::optional<int> interrupted = program->interruptedStatus())
     QtFOXApps::endProcess(*interrupted);
-  if (const std::string refusal = Orvane::displayRefusal(argc, argv); !refusal.empty())
+  // The applications would abort the process, with words about reinstalling it, where they cannot connect.
+  Orvane::DisplayConnection display(argc, argv);
+  if (!display.refusal().empty())
   {
-    std::cerr << refusal << std::endl;
+    std::cerr << display.refusal() << std::endl;
     QtFOXApps::endProcess(1);
   }
+  // Qt takes the display that the command line names out of the arguments; FOX, the scene graph's contexts and
+  // the processes that the program starts read DISPLAY, so it names the same display.
+  setenv("DISPLAY", display.name().c_str(), 1);
   SafeAppFactory* factory = new SafeAppFactory;
   QtFOXApps apps(factory, argc, argv, "ORVANE", "Tarnwick");
+  display.close();
   apps.getFOXApp()->create();
   const int status = program->run(apps);
   apps.setExitStatus(status);

@@ -1,4 +1,6 @@
 #include <sstream>
+#include <streambuf>
+#include <utility>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 #include "app/startup/CommandLineFileExpansion.h"
@@ -12,6 +14,23 @@ using Args = std::vector<std::string>;
 
 namespace
 {
+
+/// A file's bytes whose reading fails after the first `readable` of them, as a failing disk's does.
+class FailingFileBuffer : public std::streambuf
+{
+public:
+  explicit FailingFileBuffer(std::string readable) : readable_(std::move(readable))
+  {
+    setg(readable_.data(), readable_.data(), readable_.data() + readable_.size());
+  }
+
+protected:
+  // A file buffer reports a failed read by throwing.
+  int_type underflow() override { throw std::ios_base::failure("reading the file failed"); }
+
+private:
+  std::string readable_;
+};
 
 Args tokensOf(const std::string& content)
 {
@@ -150,6 +169,20 @@ TEST(CommandLineFileExpansionTest, ArgumentVectorFormLeavesOutTheProgramName)
   EXPECT_EQ((Args{"--scl missing filename argument\n"}), errors);
 }
 
+TEST(CommandLineFileExpansionTest, AReadThatFailsStopsTheFileWithItsReasonAndKeepsTheLinesBefore)
+{
+  FailingFileBuffer buffer("--map a.earth\n--nosp");
+  std::istream in(&buffer);
+  Args tokens;
+  EXPECT_EQ("Read failed", Orvane::readCommandLineFile(in, tokens));
+  EXPECT_EQ((Args{"--map", "a.earth"}), tokens);
+
+  std::istringstream whole("--map a.earth\n--nosplash");
+  tokens.clear();
+  EXPECT_EQ("", Orvane::readCommandLineFile(whole, tokens)) << "a file read to its end, its last line unended";
+  EXPECT_EQ((Args{"--map", "a.earth", "--nosplash"}), tokens);
+}
+
 TEST(CommandLineFileExpansionTest, LongLinesAndManyQuotesAreRead)
 {
   const std::string word(200000, 'x');
@@ -171,7 +204,9 @@ TEST(CommandLineFileExpansionTest, FileWithAnOverlongLineIsReportedAndKeepsTheLi
   startupTest::writeFile(name, "--map a.earth\n" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\n--nosplash\n");
   const Expansion result = expand({"--scl", name, "after"});
   EXPECT_EQ((Args{"--map", "a.earth", "after"}), result.arguments);
-  EXPECT_EQ((Args{"--scl failed to load file: " + name + "\n"}), result.errors);
+  EXPECT_EQ((Args{"--scl failed to load file: " + name +
+              ": Line 2 is longer than 1048576 bytes; the rest of the file is not read\n"}),
+    result.errors);
 
   // A device, which would never end a line, is no command-line file either.
   const Expansion endless = expand({"--scl", "/dev/zero"});

@@ -13,11 +13,24 @@
 
 namespace startupTest {
 
+/// When the server of a private display resets, dropping what its clients made.
+enum class ServerReset
+{
+  /// Never: a reset when the last client leaves would drop a connection the program or the test is just
+  /// opening.
+  NEVER,
+  /// When its last client leaves, as a virtual frame-buffer server started without options does.
+  WHEN_LAST_CLIENT_LEAVES,
+  /// Never: the server ends where it would reset, when its last client leaves, so that a client opening a
+  /// connection just after the last one left always finds no server, where it would meet a reset only by chance.
+  ENDS_INSTEAD
+};
+
 /// An X display of the test's own: a virtual frame-buffer server started for it and ended with it.
 class PrivateDisplay
 {
 public:
-  PrivateDisplay()
+  explicit PrivateDisplay(ServerReset reset = ServerReset::NEVER)
   {
     int ready[2];
     if (pipe(ready) != 0)
@@ -25,13 +38,11 @@ public:
     pid_ = fork();
     if (pid_ == 0)
     {
-      // The server writes its display number to the pipe once it takes connections. It is never
-      // reset: a reset when the last client leaves would drop a connection the program or the
-      // test is just opening.
+      // The server writes its display number to the pipe once it takes connections.
       close(ready[0]);
       const std::string fd = std::to_string(ready[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-        "-noreset", static_cast<char*>(nullptr));
+        resetOption_(reset), static_cast<char*>(nullptr));
       _exit(127);
     }
     close(ready[1]);
@@ -64,6 +75,21 @@ public:
   const std::string& name() const { return name_; }
 
 private:
+  /// The server's option for the reset; none for the server's own way.
+  static const char* resetOption_(ServerReset reset)
+  {
+    switch (reset)
+    {
+    case ServerReset::NEVER:
+      return "-noreset";
+    case ServerReset::ENDS_INSTEAD:
+      return "-terminate";
+    case ServerReset::WHEN_LAST_CLIENT_LEAVES:
+      break;
+    }
+    return nullptr;
+  }
+
   pid_t pid_ = -1;
   std::string name_;
 };

@@ -227,11 +227,13 @@ TEST_F(OrvaneWithoutDisplayTest, AStartWithoutADisplaySaysSoNamesDisplayAndEndsW
     {nullptr, nullptr, {}, "no display could be opened: DISPLAY is not set"},
     {nullptr, nullptr, {"--caps"}, "no display could be opened: DISPLAY is not set"},
     {nullptr, "xcb", {}, "no display could be opened: DISPLAY is not set"},
+    {"", nullptr, {}, "no display could be opened: DISPLAY is set but empty"},
     {":4093", "xcb", {"--caps"}, "the display \":4093\" could not be opened"},
   };
   for (const auto& row : cases)
   {
-    SCOPED_TRACE(std::string(row.display ? row.display : "unset") + " " + (row.platform ? row.platform : "-"));
+    SCOPED_TRACE((row.display ? "\"" + std::string(row.display) + "\"" : std::string("unset")) + " " +
+                 (row.platform ? row.platform : "-"));
     const ScopedVariable display("DISPLAY", row.display);
     const ScopedVariable platform("QT_QPA_PLATFORM", row.platform);
     OrvaneProcess& process = run(row.arguments);

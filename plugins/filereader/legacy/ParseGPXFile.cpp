@@ -186,8 +186,11 @@ public:
   }
 
 protected:
+  // The parser may still report an element it had begun when the document was refused; it is read no further.
   void startElementHandler_(const char* name, const char** attributes) override
   {
+    if (!refusal_.empty())
+      return;
     const uint64_t line = XML_GetCurrentLineNumber(parser());
     if (open_.size() + passedOver_ >= MAX_DEPTH)
     {
@@ -247,6 +250,8 @@ protected:
 
   void endElementHandler_(const char*) override
   {
+    if (!refusal_.empty())
+      return;
     if (passedOver_ > 0)
     {
       --passedOver_;
@@ -280,7 +285,7 @@ protected:
 
   void characterDataHandler_(const char* text, int length) override
   {
-    if (passedOver_ > 0 || open_.empty() || open_.back() != Role::VALUE || length <= 0)
+    if (!refusal_.empty() || passedOver_ > 0 || open_.empty() || open_.back() != Role::VALUE || length <= 0)
       return;
     if (text_.size() + static_cast<size_t>(length) > kelCore::MAX_LINE_LENGTH)
     {

@@ -4,6 +4,8 @@
 // are parsed whole (earth, preference and hot-key files) are bounded by their bytes instead, and the XML documents
 // read as they are parsed (GPX and bookmark files) by their tags and texts: a long line is theirs.
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <osgEarth/MapNode>
 #include "app/startup/UserEnvironmentFile.h"
 #include "core/extras/RCSLUT.h"
+#include "core/time/Angle.h"
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "extensions/mapeditor/WebMaps.h"
@@ -27,6 +30,8 @@
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/filereader/legacy/ParseGPXFile.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "testing/LittleAddressSpace.h"
@@ -125,6 +130,23 @@ std::string gpxFile(const std::string& path)
   std::string reason;
   ParseGPXFile(path.c_str(), &scenario, false, &reason);
   return reason;
+}
+
+/// What the GPX reader read of a track: the number of states of its platform, the latitude of the last in
+/// micro-degrees, and whether the states hold velocities of their own; its reason where it refused the file.
+std::string gpxTrack(const std::string& path)
+{
+  ScenarioUD scenario;
+  std::string reason;
+  if (ParseGPXFile(path.c_str(), &scenario, false, &reason) != 0)
+    return reason;
+  const PlatformUD* platform = scenario.findPlatform(1);
+  const auto* motion = platform ? dynamic_cast<const LinearPlatMotionUD*>(platform->motion()) : nullptr;
+  if (motion == nullptr || motion->states().empty())
+    return "no track";
+  const double last = motion->states().rbegin()->second->lla()[0] * kelCore::RAD2DEG;
+  return std::to_string(motion->Size()) + " states, the last at " + std::to_string(std::lround(last * 1e6)) +
+         (platform->velocityGiven() ? " with" : " without") + " velocities";
 }
 
 std::string bookmarkXmlFile(const std::string& path)
@@ -235,4 +257,70 @@ TEST(NamedFileReadersDeathTest, ALargeFileOfZerosIsRefusedAndALineOfTheBoundIsRe
     EXPECT_EXIT(readAndExit(row.read, named, pastTheBound, !row.linesBounded, false), testing::ExitedWithCode(0), "")
       << row.what;
   }
+}
+
+/// A GPX file is read as it is parsed, in a process of little more address space than it holds: a track of more
+/// than 64 MiB opens in four times its size, and a document that is no GPX file is refused where that shows,
+/// with its line, however much follows.
+TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThanItsPointsTake)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so a child's cannot be limited";
+#endif
+  kelTest::ScratchDirectory scratch;
+  const auto writeFile = [&scratch](const std::string& name, const std::string& start, const std::string& repeated,
+                           size_t bytes, const std::string& end) {
+    const std::string path = scratch.file(name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << start;
+    std::string block;
+    while (block.size() < (size_t(1) << 20))
+      block += repeated;
+    for (size_t written = 0; written < bytes; written += block.size())
+      out << block;
+    out << end;
+    return path;
+  };
+
+  // A week of fixes a second, each at its own place, 65 MiB of them.
+  const std::string track = scratch.file("week.gpx");
+  size_t points = 0;
+  long lastLatitude = 0;
+  {
+    std::ofstream out(track, std::ios::binary | std::ios::trunc);
+    out << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"logger\">\n<trk><name>Week</name><trkseg>\n";
+    char line[160];
+    for (size_t bytes = 0; bytes < (size_t(65) << 20); ++points)
+    {
+      lastLatitude = 10000000 + static_cast<long>(points % 900000);
+      const int length = std::snprintf(line, sizeof line,
+        "<trkpt lat=\"%ld.%06ld\" lon=\"-20.%06zu\"><ele>%zu.5</ele><time>2015-03-%02zuT%02zu:%02zu:%02zuZ</time>"
+        "</trkpt>\n", lastLatitude / 1000000, lastLatitude % 1000000, points % 1000000, points % 100, 1 + points / 86400,
+        points / 3600 % 24, points / 60 % 60, points % 60);
+      out.write(line, length);
+      bytes += static_cast<size_t>(length);
+    }
+    out << "</trkseg></trk>\n</gpx>\n";
+  }
+  const std::string read = std::to_string(points) + " states, the last at " + std::to_string(lastLatitude) +
+                           " without velocities";
+
+  const std::string letters = writeFile("letters.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n", "<a/>",
+    size_t(256) << 20, "\n</gpx>\n");
+  const std::string otherRoot = writeFile("other.gpx", "<?xml version=\"1.0\"?>\n\n<a>\n", "<a/>", size_t(256) << 20,
+    "\n</a>\n");
+  const std::string deep = writeFile("deep.gpx", "<gpx>\n<extensions>\n", "<a>\n", size_t(1) << 20, "");
+  const struct
+  {
+    const char* what;
+    std::string path;
+    std::string said;
+  } cases[] = {
+    {"a track of 65 MiB", track, read},
+    {"256 MiB of an element no GPX file holds", letters, letters + ", line 3: \"a\" is no element of a GPX file"},
+    {"a root that is no GPX root", otherRoot, otherRoot + ", line 3: the root element is \"a\", not \"gpx\""},
+    {"elements nested without end", deep, deep + ", line 257: the elements are nested more than 256 deep"},
+  };
+  for (const auto& row : cases)
+    EXPECT_EXIT(readAndExit(&gpxTrack, row.path, row.said, false, true), testing::ExitedWithCode(0), "") << row.what;
 }

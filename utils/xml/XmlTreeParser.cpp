@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/text/StringUtils.h"
-
 namespace XML
 {
 
@@ -42,18 +40,6 @@ void XmlTreeParser::characterDataHandler_(const char* text, int length)
   if (skipBlank_ && run.find_first_not_of(" \n") == std::string_view::npos)
     return;
   open_.back()->appendText(text, static_cast<size_t>(length));
-}
-
-int XmlTreeParser::unknownEncodingHandler_(const char* name, XML_Encoding* info)
-{
-  if (kelCore::caseCompare(name, "ascii") != 0)
-    return 0;
-  for (int byte = 0; byte <= 126; ++byte)
-    info->map[byte] = byte;
-  info->data = nullptr;
-  info->convert = nullptr;
-  info->release = nullptr;
-  return 1;
 }
 
 }

@@ -1,8 +1,12 @@
 #include "plugins/filereader/legacy/ParseGPXFile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
@@ -11,12 +15,16 @@
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/TrackData.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "utils/xml/XmlTree.h"
-#include "utils/xml/XmlTreeParser.h"
+#include "utils/xml/XmlElementParser.h"
 #include "utils/text/CLocale.h"
 
 namespace
 {
+
+/// How deep elements may be nested. A GPX file nests its deepest values (a track point's extensions) some
+/// eight elements deep; the parser holds every open element, so a document nested without end would take all
+/// memory.
+constexpr uint64_t MAX_DEPTH = 256;
 
 /// A number as the C library reads one, in the "C" locale: the longest numeric prefix, 0 without one.
 double readNumber(const std::string& text)
@@ -24,18 +32,31 @@ double readNumber(const std::string& text)
   return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
 }
 
-bool sameName(const std::string& name, const char* wanted)
+bool sameName(const char* name, const char* wanted)
 {
   return kelCore::caseCompare(name, wanted) == 0;
 }
 
-/// The value of the first attribute of that name (exact), or null.
-const std::string* findAttribute(const XML::XmlTree& element, const char* name)
+/// Whether an element the reader does not read may stand in the root of a GPX file: an element of either
+/// version of the format (any letter case, as the root's children are matched) or one of another namespace,
+/// which version 1.0 lets a file add there. Anything else makes the file no GPX file.
+bool mayStandInTheRoot(const char* name)
 {
-  for (const auto& attribute : element.attributes())
-    if (attribute.first == name)
-      return &attribute.second;
-  return nullptr;
+  static const char* const elements[] = {"rte", "extensions", "name", "desc", "author", "email", "url", "urlname",
+    "time", "keywords", "bounds"};
+  for (const char* element : elements)
+    if (sameName(name, element))
+      return true;
+  return std::string(name).find(':') != std::string::npos;
+}
+
+/// The value of the first attribute of that name (exact), if any.
+std::optional<std::string> findAttribute(const char** attributes, const char* name)
+{
+  for (const char** attribute = attributes; attribute != nullptr && attribute[0] != nullptr; attribute += 2)
+    if (std::string(attribute[0]) == name)
+      return std::string(attribute[1]);
+  return std::nullopt;
 }
 
 /// The icon of a waypoint symbol; "x" for any text not in the table.
@@ -62,125 +83,333 @@ std::string symbolIcon(const std::string& symbol)
   return "x";
 }
 
+/// What the reader keeps of one track point or waypoint while it is read: its position's attributes and the
+/// text of the last child of each name it reads.
+struct PointValues
+{
+  std::optional<std::string> latitude;
+  std::optional<std::string> longitude;
+  std::optional<std::string> elevation;
+  std::optional<std::string> time;
+  std::optional<std::string> course;
+  std::optional<std::string> speed;
+  std::optional<std::string> description;
+  std::optional<std::string> comment;
+  std::optional<std::string> symbol;
+};
+
 /// Reads one track point into the track; a point without "lat", "lon", "ele" or "time", or whose time is not
 /// in a year from 0 to 9999, is skipped.
-void readTrackPoint(const XML::XmlTree& point, int currentYear, TrackData& track)
+void readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
 {
-  const std::string* latitude = findAttribute(point, "lat");
-  const std::string* longitude = findAttribute(point, "lon");
-  const XML::XmlTree* elevation = point.findChild("ele");
-  const XML::XmlTree* time = point.findChild("time");
-  if (latitude == nullptr || longitude == nullptr || elevation == nullptr || time == nullptr)
+  if (!point.latitude || !point.longitude || !point.elevation || !point.time)
     return;
   int year = currentYear;
-  const double seconds = processTime_(time->text(), &year);
+  const double seconds = processTime_(*point.time, &year);
   // A year of more than four digits, or a negative one, is no calendar year: shifting the track onto it would
   // take billions of steps or fail.
   if (year < 0 || year > 9999)
     return;
-  const XML::XmlTree* course = point.findChild("course");
-  const XML::XmlTree* speed = point.findChild("speed");
-  track.addData(seconds, year, readNumber(*latitude) * kelCore::DEG2RAD, readNumber(*longitude) * kelCore::DEG2RAD,
-    readNumber(elevation->text()), course ? readNumber(course->text()) * kelCore::DEG2RAD : 0.0,
-    speed ? readNumber(speed->text()) : 0.0, course != nullptr, speed != nullptr);
+  track.addData(seconds, year, readNumber(*point.latitude) * kelCore::DEG2RAD,
+    readNumber(*point.longitude) * kelCore::DEG2RAD, readNumber(*point.elevation),
+    point.course ? readNumber(*point.course) * kelCore::DEG2RAD : 0.0, point.speed ? readNumber(*point.speed) : 0.0,
+    point.course.has_value(), point.speed.has_value());
 }
 
-/// Reads the points of every "trkseg" of a "trk" element and its last "name".
-void readTrack(const XML::XmlTree& trk, int currentYear, TrackData& track)
+/// Reads one waypoint into its track data, which stores its point with the year given; a waypoint without
+/// "lat" or "lon" stores nothing.
+void readWaypoint(const PointValues& waypoint, int year, TrackData& track)
 {
-  for (const auto& child : trk.children())
-  {
-    if (sameName(child->name(), "name"))
-      track.setTrackName(child->text());
-    else if (sameName(child->name(), "trkseg"))
-    {
-      for (const auto& point : child->children())
-        if (sameName(point->name(), "trkpt"))
-          readTrackPoint(*point, currentYear, track);
-    }
-  }
+  if (!waypoint.latitude || !waypoint.longitude)
+    return;
+  track.addData(-1.0, year, readNumber(*waypoint.latitude) * kelCore::DEG2RAD,
+    readNumber(*waypoint.longitude) * kelCore::DEG2RAD, waypoint.elevation ? readNumber(*waypoint.elevation) : 0.0,
+    0.0, 0.0, false, false);
+  if (waypoint.symbol)
+    track.setIconName(symbolIcon(*waypoint.symbol));
+  track.setTrackName(waypoint.description.value_or(waypoint.comment.value_or("wpt")));
 }
 
-/// Reads one "wpt" element into the waypoint's track data, which stores its point with the year given.
-class ProcessWptTree
+/**
+ * Reads a GPX document as it is parsed, keeping only what becomes the scenario: the points of the track or
+ * waypoint being read, the texts of the point's values being read, and the tracks and waypoints read whole,
+ * which reach the scenario when the document has been read (so that a refused file leaves it untouched).
+ * Everything else is passed over as it comes, with no more than a count of the elements open inside it.
+ * A document is refused at its first start tag when its root is not "gpx", at a child of the root that no GPX
+ * file holds, at elements nested deeper than MAX_DEPTH and at a value's text longer than kelCore::MAX_LINE_LENGTH.
+ */
+class GpxDocumentReader : public XML::XmlElementParser
 {
 public:
-  ProcessWptTree(TrackData* track, int year) : track_(track), year_(year) {}
-
-  void processTree(const XML::XmlTree* wpt) const
-  {
-    const std::string* latitude = findAttribute(*wpt, "lat");
-    const std::string* longitude = findAttribute(*wpt, "lon");
-    if (latitude == nullptr || longitude == nullptr)
-      return;
-    const XML::XmlTree* elevation = wpt->findChild("ele");
-    track_->addData(-1.0, year_, readNumber(*latitude) * kelCore::DEG2RAD, readNumber(*longitude) * kelCore::DEG2RAD,
-      elevation ? readNumber(elevation->text()) : 0.0, 0.0, 0.0, false, false);
-    if (const XML::XmlTree* symbol = wpt->findChild("sym"))
-      track_->setIconName(symbolIcon(symbol->text()));
-    track_->setTrackName(wpt->stringDataNE("desc", wpt->stringDataNE("cmt", "wpt")));
-  }
-
-private:
-  TrackData* track_;
-  int year_;
-};
-
-/// Handles one child of the root: a track or waypoint becomes a platform, metadata is accepted, anything
-/// else is reported and skipped.
-class ProcessRootTree
-{
-public:
-  ProcessRootTree(ScenarioUD* scenario, const std::string& fileDescription, bool append)
-    : scenario_(scenario), fileDescription_(fileDescription), append_(append)
+  GpxDocumentReader(ScenarioUD* scenario, bool append)
+    : scenario_(scenario), append_(append), currentYear_(kelCore::currentYear())
   {
   }
 
-  void operator()(const XML::XmlTree* element) const
+  /// Whether a start tag was read.
+  bool rootSeen() const { return rootSeen_; }
+  /// Why the document was refused, after the file's name: ", line N: ..."; empty while it is not.
+  const std::string& refusal() const { return refusal_; }
+  /// What the refusal writes to the standard error stream.
+  const std::string& refusalNotice() const { return refusalNotice_; }
+
+  /// Ends the elements left open by a document that broke off, innermost first, as their end tags would.
+  void closeOpenElements()
   {
-    const int currentYear = kelCore::currentYear();
-    if (sameName(element->name(), "metadata"))
+    while (passedOver_ > 0)
+      endElementHandler_(nullptr);
+    while (!open_.empty())
+      endElementHandler_(nullptr);
+  }
+
+  /// Adds the tracks and waypoints read to the scenario, in document order, each let go once added: the first
+  /// sets the scenario up.
+  void sendToScenario(const std::string& fileDescription)
+  {
+    for (std::unique_ptr<TrackData>& track : read_)
+    {
+      if (scenario_->desc != fileDescription)
+      {
+        double origin[3] = {0.0, 0.0, 0.0};
+        track->getOriginLLA(origin);
+        scenario_->setLatLonAlt(origin[0], origin[1], 0.0, true);
+        scenario_->setCoordSystem(UTILS::CS_LLA);
+        scenario_->dataFormat.degreeAngles = true;
+        scenario_->setReferenceYear(track->earliestYear());
+        scenario_->setClassification("UNCLASSIFIED", 0x8000FF00);
+        scenario_->setDesc(fileDescription);
+      }
+      track->sendToASI();
+      track.reset();
+    }
+    read_.clear();
+  }
+
+protected:
+  // The parser may still report an element it had begun when the document was refused; it is read no further.
+  void startElementHandler_(const char* name, const char** attributes) override
+  {
+    if (!refusal_.empty())
       return;
-    if (sameName(element->name(), "trk"))
+    const uint64_t line = XML_GetCurrentLineNumber(parser());
+    if (open_.size() + passedOver_ >= MAX_DEPTH)
     {
-      TrackData track(scenario_, append_, "GPX trk", "GPS TRK");
-      readTrack(*element, currentYear, track);
-      finish_(track);
+      const std::string why = "the elements are nested more than " + std::to_string(MAX_DEPTH) + " deep";
+      refuse_(", line " + std::to_string(line) + ": " + why, "GPX file refused on line " + std::to_string(line) +
+        ": " + why);
+      return;
     }
-    else if (sameName(element->name(), "wpt"))
+    if (passedOver_ > 0)
     {
-      TrackData track(scenario_, append_, "GPX wpt", "GPS WPT");
-      ProcessWptTree(&track, currentYear).processTree(element);
-      finish_(track);
+      ++passedOver_;
+      return;
     }
+    if (!rootSeen_)
+    {
+      rootSeen_ = true;
+      if (std::string(name) != "gpx")
+      {
+        refuse_(", line " + std::to_string(line) + ": the root element is \"" + name + "\", not \"gpx\"",
+          "Expecting \"gpx\", but found \"" + std::string(name) + "\".");
+        return;
+      }
+      open_.push_back(Role::ROOT);
+      return;
+    }
+    std::optional<std::string>* value = nullptr;
+    switch (open_.back())
+    {
+    case Role::ROOT:
+      startInRoot_(name, attributes, line);
+      return;
+    case Role::TRACK:
+      if (sameName(name, "trkseg"))
+      {
+        open_.push_back(Role::SEGMENT);
+        return;
+      }
+      if (sameName(name, "name"))
+        value = &trackName_;
+      break;
+    case Role::SEGMENT:
+      if (sameName(name, "trkpt"))
+      {
+        startPoint_(Role::TRACK_POINT, attributes);
+        return;
+      }
+      break;
+    case Role::TRACK_POINT:
+    case Role::WAYPOINT: value = pointValue_(name, open_.back()); break;
+    case Role::VALUE: break;
+    }
+    if (value)
+      startValue_(value, line);
     else
-      std::cerr << "Unsupported GPX element type on line " << element->line() << " type: " << element->name()
-                << std::endl;
+      passedOver_ = 1;
+  }
+
+  void endElementHandler_(const char*) override
+  {
+    if (!refusal_.empty())
+      return;
+    if (passedOver_ > 0)
+    {
+      --passedOver_;
+      return;
+    }
+    if (open_.empty())
+      return;
+    const Role role = open_.back();
+    open_.pop_back();
+    switch (role)
+    {
+    case Role::VALUE:
+      *value_ = std::move(text_);
+      text_.clear();
+      value_ = nullptr;
+      break;
+    case Role::TRACK_POINT: readTrackPoint(point_, currentYear_, *track_); break;
+    case Role::WAYPOINT:
+      readWaypoint(point_, currentYear_, *track_);
+      keepTrack_();
+      break;
+    case Role::TRACK:
+      if (trackName_)
+        track_->setTrackName(*trackName_);
+      keepTrack_();
+      break;
+    case Role::ROOT:
+    case Role::SEGMENT: break;
+    }
+  }
+
+  void characterDataHandler_(const char* text, int length) override
+  {
+    if (!refusal_.empty() || passedOver_ > 0 || open_.empty() || open_.back() != Role::VALUE || length <= 0)
+      return;
+    if (text_.size() + static_cast<size_t>(length) > kelCore::MAX_LINE_LENGTH)
+    {
+      const std::string tooLong = XML::runTooLong(valueLine_, kelCore::MAX_LINE_LENGTH);
+      refuse_(": " + tooLong, "XML Parser Error: " + tooLong);
+      return;
+    }
+    text_.append(text, static_cast<size_t>(length));
   }
 
 private:
-  /// The first element of the file with points sets up the scenario; then the points become a platform.
-  void finish_(TrackData& track) const
+  /// What an open element is to the reader.
+  enum class Role
   {
-    if (track.earliestYear() == TrackData::NO_YEAR)
-      return;
-    if (scenario_->desc != fileDescription_)
+    ROOT,         ///< the "gpx" element
+    TRACK,        ///< a "trk" in the root
+    SEGMENT,      ///< a "trkseg" in a track
+    TRACK_POINT,  ///< a "trkpt" in a segment
+    WAYPOINT,     ///< a "wpt" in the root
+    VALUE         ///< an element whose text is read: a track's name, a point's or a waypoint's value
+  };
+
+  void startInRoot_(const char* name, const char** attributes, uint64_t line)
+  {
+    if (sameName(name, "trk"))
     {
-      double origin[3] = {0.0, 0.0, 0.0};
-      track.getOriginLLA(origin);
-      scenario_->setLatLonAlt(origin[0], origin[1], 0.0, true);
-      scenario_->setCoordSystem(UTILS::CS_LLA);
-      scenario_->dataFormat.degreeAngles = true;
-      scenario_->setReferenceYear(track.earliestYear());
-      scenario_->setClassification("UNCLASSIFIED", 0x8000FF00);
-      scenario_->setDesc(fileDescription_);
+      track_ = std::make_unique<TrackData>(scenario_, append_, "GPX trk", "GPS TRK");
+      trackName_.reset();
+      open_.push_back(Role::TRACK);
+      return;
     }
-    track.sendToASI();
+    if (sameName(name, "wpt"))
+    {
+      track_ = std::make_unique<TrackData>(scenario_, append_, "GPX wpt", "GPS WPT");
+      startPoint_(Role::WAYPOINT, attributes);
+      return;
+    }
+    if (!sameName(name, "metadata"))
+    {
+      if (!mayStandInTheRoot(name))
+      {
+        const std::string why = "\"" + std::string(name) + "\" is no element of a GPX file";
+        refuse_(", line " + std::to_string(line) + ": " + why, "GPX file refused on line " + std::to_string(line) +
+          ": " + why);
+        return;
+      }
+      std::cerr << "Unsupported GPX element type on line " << line << " type: " << name << std::endl;
+    }
+    passedOver_ = 1;
+  }
+
+  void startPoint_(Role role, const char** attributes)
+  {
+    point_ = PointValues();
+    point_.latitude = findAttribute(attributes, "lat");
+    point_.longitude = findAttribute(attributes, "lon");
+    open_.push_back(role);
+  }
+
+  /// The value of the point being read that a child of that name (exact) gives: "ele", "time", "course" and
+  /// "speed" of a track point, "ele", "desc", "cmt" and "sym" of a waypoint; null for any other child.
+  std::optional<std::string>* pointValue_(const char* name, Role point)
+  {
+    static const struct
+    {
+      const char* name;
+      std::optional<std::string> PointValues::*value;
+      Role of;  ///< the point it is read of; VALUE for both
+    } values[] = {
+      {"ele", &PointValues::elevation, Role::VALUE},
+      {"time", &PointValues::time, Role::TRACK_POINT},
+      {"course", &PointValues::course, Role::TRACK_POINT},
+      {"speed", &PointValues::speed, Role::TRACK_POINT},
+      {"desc", &PointValues::description, Role::WAYPOINT},
+      {"cmt", &PointValues::comment, Role::WAYPOINT},
+      {"sym", &PointValues::symbol, Role::WAYPOINT},
+    };
+    for (const auto& entry : values)
+      if ((entry.of == Role::VALUE || entry.of == point) && std::string(name) == entry.name)
+        return &(point_.*entry.value);
+    return nullptr;
+  }
+
+  void startValue_(std::optional<std::string>* value, uint64_t line)
+  {
+    value_ = value;
+    valueLine_ = line;
+    text_.clear();
+    open_.push_back(Role::VALUE);
+  }
+
+  /// Keeps the track or waypoint just read when it has a point.
+  void keepTrack_()
+  {
+    if (track_->earliestYear() != TrackData::NO_YEAR)
+      read_.push_back(std::move(track_));
+    track_.reset();
+  }
+
+  /// Refuses the document and stops the parse: the reason after the file's name, and the standard error
+  /// stream's line.
+  void refuse_(const std::string& reason, const std::string& notice)
+  {
+    refusal_ = reason;
+    refusalNotice_ = notice;
+    XML_StopParser(parser(), XML_FALSE);
   }
 
   ScenarioUD* scenario_;
-  std::string fileDescription_;
-  bool append_;
+  const bool append_;
+  const int currentYear_;
+  bool rootSeen_ = false;
+  std::string refusal_;
+  std::string refusalNotice_;
+  std::vector<Role> open_;
+  /// The elements open inside the outermost one passed over, it included.
+  uint64_t passedOver_ = 0;
+  std::unique_ptr<TrackData> track_;
+  std::optional<std::string> trackName_;
+  PointValues point_;
+  std::optional<std::string>* value_ = nullptr;
+  uint64_t valueLine_ = 0;
+  std::string text_;
+  std::vector<std::unique_ptr<TrackData>> read_;
 };
 
 }
@@ -188,48 +417,43 @@ private:
 int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::string* reason)
 {
   std::cout.precision(12);
-  // A track may be as long as a logger records; a tag or a text longer than a line bound holds no GPX file.
-  XML::XmlTreeParser parser(false);
+  GpxDocumentReader reader(scenario, append);
   std::string error;
-  switch (parser.parseFile(path, kelCore::MAX_LINE_LENGTH, error))
+  const XML::XmlParser::FileParse parse = reader.parseFile(path, kelCore::MAX_LINE_LENGTH, error);
+  if (parse == XML::XmlParser::FileParse::UNREAD)
   {
-  case XML::XmlParser::FileParse::UNREAD:
     std::cout << "\nERROR: Cannot open input file " << path << ": " << error << std::endl;
     if (reason)
       *reason = kelCore::cannotRead(path, error);
     return -2;
-  case XML::XmlParser::FileParse::RUN_TOO_LONG:
+  }
+  if (parse == XML::XmlParser::FileParse::RUN_TOO_LONG)
   {
-    const std::string tooLong = XML::runTooLong(parser.longRunLine(), kelCore::MAX_LINE_LENGTH);
+    const std::string tooLong = XML::runTooLong(reader.longRunLine(), kelCore::MAX_LINE_LENGTH);
     std::cerr << "XML Parser Error: " << tooLong << std::endl;
     if (reason)
       *reason = std::string(path) + ": " + tooLong;
     return -1;
   }
-  case XML::XmlParser::FileParse::XML_ERROR:
-  case XML::XmlParser::FileParse::PARSED:
-    break;
-  }
-  const XML::XmlTree* root = parser.root();
-  if (root == nullptr)
+  if (!reader.refusal().empty())
   {
-    const char* parserError = XML_ErrorString(XML_GetErrorCode(parser.parser()));
+    std::cerr << reader.refusalNotice() << std::endl;
+    if (reason)
+      *reason = path + reader.refusal();
+    return -1;
+  }
+  if (!reader.rootSeen())
+  {
+    const char* parserError = XML_ErrorString(XML_GetErrorCode(reader.parser()));
     std::cerr << "XML Parser Error: " << parserError << std::endl;
     if (reason)
-      *reason = std::string(path) + ", line " + std::to_string(XML_GetCurrentLineNumber(parser.parser())) +
+      *reason = std::string(path) + ", line " + std::to_string(XML_GetCurrentLineNumber(reader.parser())) +
                 ": the XML parser found " + parserError;
     return -1;
   }
-  if (root->name() != "gpx")
-  {
-    std::cerr << "Expecting \"gpx\", but found \"" << root->name() << "\"." << std::endl;
-    if (reason)
-      *reason = std::string(path) + ": the root element is \"" + root->name() + "\", not \"gpx\"";
-    return -1;
-  }
-  const ProcessRootTree process(scenario, std::string("GPX File: ") + path, append);
-  for (const auto& child : root->children())
-    process(child.get());
+  // A document that broke off after the root's start tag keeps what came before, as if it ended there.
+  reader.closeOpenElements();
+  reader.sendToScenario(std::string("GPX File: ") + path);
   scenario->setStartEndTimes();
   return 0;
 }

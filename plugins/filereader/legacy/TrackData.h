@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-#include <memory>
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <utility>
 
 class ScenarioUD;
 
@@ -25,9 +24,11 @@ struct PosInfo
 
 /**
  * The points of one GPX track or waypoint, collected before they become a platform of the scenario:
- * one point per distinct time (a later point at the same time replaces the earlier one), kept in
+ * one point per distinct time (a later point at the same time replaces the earlier one), sent in
  * ascending time, with the track name, platform type, icon name and the earliest year of any point.
  * Points are ordered by their year first, so a track that runs into a later year keeps its order.
+ * The points are kept as they come, in a record each of a few dozen bytes, and ordered once when they
+ * are sent, so that a track of a long logging run takes little more memory than its platform will.
  */
 class TrackData
 {
@@ -46,7 +47,10 @@ public:
   void getOriginLLA(double* lla) const;
   /// Turns the points into a platform of the scenario, with the categories "Platform Type" (the platform
   /// type) and "Data Format" ("GPX") before every state, or with the append flag adds them to the platform
-  /// last numbered; nothing without points.
+  /// last numbered; nothing without points. A point gives its state an orientation only with a course and
+  /// a velocity only with a speed, so that a track of positions only is taken as every such track is: its
+  /// velocities and headings are worked out from its points when it is sent to the host. The points are
+  /// let go once sent.
   void sendToASI();
 
   void setTrackName(const std::string& name) { trackName_ = name; }
@@ -54,7 +58,14 @@ public:
   int earliestYear() const { return earliestYear_; }
 
 private:
-  std::map<std::pair<int, double>, std::unique_ptr<PosInfo>> points_;
+  /// A point with its place among the points added, which decides between two points of one time.
+  struct Entry
+  {
+    PosInfo point;
+    std::size_t sequence;
+  };
+
+  std::deque<Entry> points_;
   std::string trackName_;
   std::string platformType_;
   std::string iconName_ = "x";

@@ -132,7 +132,7 @@ TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
   const std::string longText = directory.write("long.gpx", gpx("<trk>\n\n<name>" +
     std::string(kelCore::MAX_LINE_LENGTH + 1, 'n') + "</name></trk>\n"));
   const std::string garbage = directory.write("garbage.gpx", "<?xml version=\"1.0\"?>\n\nnot xml at all\n");
-  const std::string kml = directory.write("places.kml.gpx", "<kml/>\n");
+  const std::string kml = directory.write("places.kml.gpx", "<?xml version=\"1.0\"?>\n\n<kml/>\n");
   const struct
   {
     std::string path;
@@ -143,7 +143,7 @@ TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
     {zeros, -1, zeros + ", line 1: the XML parser found not well-formed (invalid token)"},
     {longText, -1, longText + ": Line 5 holds a tag or a text longer than 1048576 bytes"},
     {garbage, -1, garbage + ", line 3: the XML parser found syntax error"},
-    {kml, -1, kml + ": the root element is \"kml\", not \"gpx\""},
+    {kml, -1, kml + ", line 3: the root element is \"kml\", not \"gpx\""},
   };
   for (const auto& row : cases)
   {
@@ -373,4 +373,107 @@ TEST(ParseGPXFileTest, BrokenXmlAfterTheRootKeepsWhatCameBefore)
   const std::vector<State> actual = stateValues(*scenario.findPlatform(2));
   ASSERT_EQ(1u, actual.size());
   expectState({1.0, {0, 2 * DEG2RAD, 0}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
+}
+
+TEST(ParseGPXFileTest, ARefusalAfterATrackLeavesTheScenarioUntouched)
+{
+  const std::string track =
+    "<trk><name>Kept</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2015-01-01T00:00:01Z</time></trkpt>"
+    "</trkseg></trk>\n";
+  // A text as long as the bound in two runs a comment apart: no run is too long, the text is.
+  const std::string half(kelCore::MAX_LINE_LENGTH / 2 + 1, 'n');
+  const struct
+  {
+    const char* what;
+    std::string body;
+    std::string reason;  ///< after the file's name
+    std::string err;
+  } cases[] = {
+    {"an element no GPX file holds", track + "\n<a/>\n", ", line 5: \"a\" is no element of a GPX file",
+     "GPX file refused on line 5: \"a\" is no element of a GPX file\n"},
+    {"a track name longer than the bound", track + "<trk>\n<name>" + half + "<!-- -->" + half + "</name></trk>\n",
+     ": Line 5 holds a tag or a text longer than 1048576 bytes",
+     "XML Parser Error: Line 5 holds a tag or a text longer than 1048576 bytes\n"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    kelTest::ScratchDirectory directory;
+    const std::string path = directory.write("refused.gpx", gpx(c.body));
+    kelTest::StreamCapture err(std::cerr);
+    std::string reason;
+    EXPECT_EQ(-1, ParseGPXFile(path.c_str(), &scenario, false, &reason)) << c.what;
+    EXPECT_EQ(path + c.reason, reason) << c.what;
+    EXPECT_EQ(c.err, err.text()) << c.what;
+    EXPECT_TRUE(scenario.platforms.empty()) << c.what;
+    EXPECT_EQ("New Scenario", scenario.desc) << c.what;
+  }
+}
+
+TEST(ParseGPXFileTest, ElementsAGpxFileMayHoldInItsRootAreReportedAndSkipped)
+{
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(
+    "<time>2016-02-01T00:00:00Z</time><Bounds minlat=\"1\"/>\n"
+    "<topografix:active_point lat=\"1\" lon=\"2\"><a/></topografix:active_point>\n"
+    "<wpt lat=\"1\" lon=\"2\"/>\n"));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("Unsupported GPX element type on line 3 type: time\n"
+            "Unsupported GPX element type on line 3 type: Bounds\n"
+            "Unsupported GPX element type on line 4 type: topografix:active_point\n",
+    read.err);
+  EXPECT_EQ("wpt 1", callSign(scenario, 1));
+}
+
+TEST(ParseGPXFileTest, AValueIsTheTextDirectlyInsideItsElement)
+{
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(
+    "<trk><name>Fer<b>x<name>y</name></b>ry</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>4<x>9</x>2</ele>"
+    "<time>2015-01-01T00:00:01Z</time><extensions><ele>7</ele></extensions></trkpt></trkseg></trk>\n"));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("Ferry 1", callSign(scenario, 1));
+  const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
+  ASSERT_EQ(1u, actual.size());
+  EXPECT_DOUBLE_EQ(42.0, actual[0].lla[2]);
+}
+
+TEST(ParseGPXFileTest, ADocumentBrokenOffInsideATrackKeepsThePointsReadOfIt)
+{
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario,
+    "<gpx><trk><name>Cut</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2015-01-01T00:00:01Z</time></trkpt>"
+    "<trkpt lat=\"5\" lon=\"6\"><ele>7</ele><time>2015-01-01T00:00:04Z</time><ele");
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("", read.err);
+  ASSERT_EQ("Cut 1", callSign(scenario, 1));
+  const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
+  ASSERT_EQ(2u, actual.size());
+  expectState({4.0, {5 * DEG2RAD, 6 * DEG2RAD, 7}, {0, 0, 0}, {0, 0, 0}}, actual[1]);
+}
+
+TEST(ParseGPXFileTest, APointWithoutCourseOrSpeedGivesItsStateNoOrientationOrVelocity)
+{
+  const struct
+  {
+    const char* values;
+    bool orientationGiven;
+    bool velocityGiven;
+  } cases[] = {
+    {"", false, false},
+    {"<course>55</course>", true, false},
+    {"<speed>0.62</speed>", false, true},
+    {"<course>55</course><speed>0.62</speed>", true, true},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    ASSERT_EQ(0, readGpx(scenario, gpx(std::string("<trk><trkseg>"
+      "<trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2015-01-01T00:00:01Z</time>") + c.values + "</trkpt>"
+      "<trkpt lat=\"1.1\" lon=\"2.1\"><ele>3</ele><time>2015-01-01T00:00:09Z</time>" + c.values + "</trkpt>"
+      "</trkseg></trk>\n")).result) << c.values;
+    const PlatformUD& platform = *scenario.findPlatform(1);
+    EXPECT_EQ(c.orientationGiven, platform.orientationGiven()) << c.values;
+    EXPECT_EQ(c.velocityGiven, platform.velocityGiven()) << c.values;
+  }
 }

@@ -1,8 +1,50 @@
 #include "testing/HeldPiece.h"
 
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace kelTest {
+
+namespace {
+
+/// How often the held piece looks at the caller's thread: only how soon a sound call goes on, never the verdict.
+constexpr std::chrono::milliseconds LOOK_INTERVAL(1);
+/// How long a piece, or a wait for it, stays held before the test is taken as hung.
+constexpr std::chrono::seconds HUNG(10);
+
+}
+
+class HeldPiece::CallerInPiece
+{
+public:
+  explicit CallerInPiece(HeldPiece& piece) : piece_(piece), isCaller_(::gettid() == piece.caller_.load())
+  {
+    if (isCaller_)
+      ++piece_.callerInPiece_;
+  }
+  ~CallerInPiece()
+  {
+    if (isCaller_)
+      --piece_.callerInPiece_;
+  }
+  CallerInPiece(const CallerInPiece&) = delete;
+  CallerInPiece& operator=(const CallerInPiece&) = delete;
+
+private:
+  HeldPiece& piece_;
+  const bool isCaller_;
+};
+
+HeldPiece::HeldPiece() : caller_(::gettid()) {}
+
+void HeldPiece::callerIsThisThread()
+{
+  const std::lock_guard<std::mutex> lock(mutex_);
+  caller_ = ::gettid();
+  changed_.notify_all();
+}
 
 void HeldPiece::hold()
 {
@@ -11,30 +53,57 @@ void HeldPiece::hold()
     return;
   held_ = true;
   changed_.notify_all();
-  changed_.wait_for(lock, std::chrono::milliseconds(500), [this] { return passed_; });
-  passedWhileHeld_ = passed_;
+  const pid_t holder = ::gettid();
+  const auto hung = std::chrono::steady_clock::now() + HUNG;
+  bool asleep = false;
+  while (!passed_ && !asleep && std::chrono::steady_clock::now() < hung)
+  {
+    changed_.wait_for(lock, LOOK_INTERVAL, [this] { return passed_.load(); });
+    if (caller_ == holder)
+      continue;
+    lock.unlock();
+    asleep = callerAsleep_();
+    lock.lock();
+  }
+  // Read after the caller was seen asleep: a caller that passed before it slept has set the flag by then.
+  passedWhileHeld_ = passed_ || !asleep;
   released_ = true;
   changed_.notify_all();
 }
 
 bool HeldPiece::waitUntilHeld()
 {
+  const CallerInPiece inPiece(*this);
   std::unique_lock<std::mutex> lock(mutex_);
-  return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return held_; });
+  return changed_.wait_for(lock, HUNG, [this] { return held_; });
 }
 
 void HeldPiece::pass()
 {
-  const std::lock_guard<std::mutex> lock(mutex_);
   passed_ = true;
+  const std::lock_guard<std::mutex> lock(mutex_);
   changed_.notify_all();
 }
 
 bool HeldPiece::passedWhileHeld()
 {
+  const CallerInPiece inPiece(*this);
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+  changed_.wait_for(lock, HUNG, [this] { return released_; });
   return !released_ || passedWhileHeld_;
+}
+
+bool HeldPiece::callerAsleep_() const
+{
+  // Looked at before the thread's state: a caller seen outside the piece's waits and then asleep sleeps elsewhere.
+  if (callerInPiece_ > 0)
+    return false;
+  // The state is the field after the command name, which is in parentheses and may itself hold them.
+  std::ifstream stat("/proc/self/task/" + std::to_string(caller_.load()) + "/stat");
+  std::string line;
+  std::getline(stat, line, '\n');
+  const std::string::size_type end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'S' && callerInPiece_ == 0;
 }
 
 }

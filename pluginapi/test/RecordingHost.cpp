@@ -293,6 +293,12 @@ void RecordingHost::clearRequests()
   overrideStackMessages_.clear();
 }
 
+void RecordingHost::setRecordsRequests(bool records)
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  recordsRequests_ = records;
+}
+
 RecordForm RecordingHost::formOf(PIServerFunctions_t code)
 {
   const FormRange* range = rangeOf(code);
@@ -317,7 +323,8 @@ void* RecordingHost::serve_(void* context, PIServerFunctions_t code, void* recor
   bool servesOverride = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back(request);
+    if (recordsRequests_)
+      requests_.push_back(request);
     servesOverride = code == PI_SERVERFUNC_ENGINE_THISPOINTER && servesOverrideStack_;
     if (!servesOverride)
       responder = responderFor_(code, record, request.form);

@@ -136,6 +136,9 @@ public:
   RecordedRequest lastCall() const;
   /// Forgets the recorded requests and messages.
   void clearRequests();
+  /// Records the requests it serves (true, the default) or only answers them (false), so that a test of a long
+  /// read holds no more than its responders keep.
+  void setRecordsRequests(bool records);
 
   /// The argument form that requests of the code carry.
   static RecordForm formOf(PIServerFunctions_t code);
@@ -151,6 +154,7 @@ private:
   std::map<int, Responder> codeResponders_;
   std::map<std::pair<int, int>, std::function<void*(PI_DATA_CATCHALL&)>> selectorResponders_;
   bool servesOverrideStack_ = true;
+  bool recordsRequests_ = true;
   PIBase::ThisPointerStack overrideStack_;
   std::vector<std::string> overrideStackMessages_;
   std::vector<RecordedRequest> requests_;

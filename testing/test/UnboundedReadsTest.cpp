@@ -16,9 +16,12 @@
 // hold the reader and a file without line breaks cannot fill its memory. The check fails on each read of the
 // program's code that takes a line or a whole stream without a bound (std::getline, QTextStream::readLine() and
 // readLineInto() without a length, readAll(), a stream's buffer poured out with `<< rdbuf()`, an
-// istreambuf_iterator, a `>>` word loop) and on each std::ifstream or std::fstream, outside the table below of the
-// reads that take no named file, each listed by the function that makes it, with its reason. Tests, their support
-// code and the benchmarks read files of their own making.
+// istreambuf_iterator, a loop of `>>` words in any of its shapes: in a loop's condition, as the one statement of a
+// loop, or in the body of a loop over the stream's end) and on each std::ifstream or std::fstream, outside the table
+// below of the reads that take no named file, each listed by the function that makes it, with how many it makes and
+// why: a further read in a listed function fails too. The code is every .cpp and .h file and every header without an
+// extension (a file whose code begins with "#pragma once"). Tests, their support code and the benchmarks read files
+// of their own making.
 
 namespace {
 
@@ -46,35 +49,35 @@ std::ostream& operator<<(std::ostream& out, const Read& read)
   return out << read.file << " (" << read.function << ")";
 }
 
-/// The reads that take no named file, by their function, and why.
-const std::map<Read, std::string> READS_WITHOUT_NAMED_FILES = {
-  {{"app/startup/main.cpp", "waitForEnterOutsideShell"}, "a line typed at the terminal"},
-  {{"tools/usersetup/main.cpp", "main"}, "a line typed at the terminal"},
-  {{"app/maplayers/PreferenceFieldText.cpp", "setFieldFromString"}, "the parts of a field's text, in memory"},
-  {{"platform/osgEarth/src/ShaderPackage.cpp", "ShaderPackage::parse"}, "the lines of a shader's source, in memory"},
-  {{"platform/osgEarth/src/ShaderPackage.cpp", "pragmaWords"}, "the words of a line of a shader's source, in memory"},
-  {{"platform/osgEarth/src/WMSImageLayer.cpp", "WMSImageLayer::openImplementation"},
-   "the names of a layer list, in memory"},
-  {{"plugins/common/pluginutils/qt/ResourceIcon.cpp", "setMenuItemIcon"},
-   "an icon compiled into the plug-in's resources"},
-  {{"plugins/filereader/scenario/GenericDataUD.cpp", "pieces"}, "the pieces of a line read with the bound, in memory"},
-  {{"pluginserver/server/CommandLinePrinter.cpp", "CommandLinePrinter::wrap_"}, "the words of a help text, in memory"},
-  {{"utils/files/FontPath.cpp", "fontLocateFontInPath"}, "the folders of the font path, in memory"},
-  {{"utils/system/CPUStatistics.cpp", "CPUStatistics::readProcStatusFile_"},
-   "the system's status file of the process, under /proc"},
-  {{"utils/system/CPUStatistics.cpp", "CPUStatistics::readStatusValue_"},
-   "the lines of the system's status file of the process"},
-  {{"data/geoid/GeoidGridConvert.cpp", "readPgm"}, "the build's own tool, over the grid file the build names"},
+/// What a function may read without the bound: how many such reads it makes, and why none takes a named file.
+struct Allowed
+{
+  int count;
+  std::string reason;
 };
 
-/// Whether the file (from the root) is code that the checks cover: the program's sources, not its tests.
-bool isCheckedCode(const std::string& name)
-{
-  const bool source = name.size() > 4 && (name.compare(name.size() - 4, 4, ".cpp") == 0 ||
-                                          name.compare(name.size() - 2, 2, ".h") == 0);
-  return source && ("/" + name).find("/test/") == std::string::npos && name.compare(0, 8, "testing/") != 0 &&
-         name.compare(0, 6, "bench/") != 0;
-}
+/// The reads that take no named file, by their function, how many, and why.
+const std::map<Read, Allowed> READS_WITHOUT_NAMED_FILES = {
+  {{"app/startup/main.cpp", "waitForEnterOutsideShell"}, {1, "a line typed at the terminal"}},
+  {{"tools/usersetup/main.cpp", "main"}, {1, "a line typed at the terminal"}},
+  {{"app/maplayers/PreferenceFieldText.cpp", "setFieldFromString"}, {1, "the parts of a field's text, in memory"}},
+  {{"platform/osgEarth/src/ShaderPackage.cpp", "ShaderPackage::parse"}, {1, "the lines of a shader's source, in memory"}},
+  {{"platform/osgEarth/src/ShaderPackage.cpp", "pragmaWords"}, {1, "the words of a line of a shader's source, in memory"}},
+  {{"platform/osgEarth/src/WMSImageLayer.cpp", "WMSImageLayer::openImplementation"},
+   {1, "the names of a layer list, in memory"}},
+  {{"plugins/common/pluginutils/qt/ResourceIcon.cpp", "setMenuItemIcon"},
+   {1, "an icon compiled into the plug-in's resources"}},
+  {{"plugins/filereader/scenario/GenericDataUD.cpp", "pieces"}, {1, "the pieces of a line read with the bound, in memory"}},
+  {{"pluginserver/server/CommandLinePrinter.cpp", "CommandLinePrinter::wrap_"}, {1, "the words of a help text, in memory"}},
+  {{"utils/files/FontPath.cpp", "fontLocateFontInPath"}, {1, "the folders of the font path, in memory"}},
+  {{"utils/system/CPUStatistics.cpp", "CPUStatistics::readProcStatusFile_"},
+   {1, "the system's status file of the process, under /proc"}},
+  {{"utils/system/CPUStatistics.cpp", "CPUStatistics::readStatusValue_"},
+   {1, "the lines of the system's status file of the process"}},
+  {{"data/geoid/GeoidGridConvert.cpp", "readPgm"}, {3, "the build's own tool, over the grid file the build names"}},
+  {{"platform/osgEarth/plugins/earth/ReaderWriterEarth.cpp", "ReaderWriterEarth::rewriteAbsolutePaths_"},
+   {1, "the words of the reader's option string, in memory"}},
+};
 
 /// The text without its comments (a "//" in a string literal ends the line's code too).
 std::string withoutComments(const std::string& text)
@@ -128,6 +131,23 @@ std::string withoutLiterals(std::string code)
   return code;
 }
 
+/// Whether the file (from the root, with its text) is code that the checks cover: the program's sources, not its
+/// tests. A header may have no extension, as the map library's and the window bridge's have: such a file is one
+/// whose code begins with "#pragma once".
+bool isCheckedCode(const std::string& name, const std::string& text)
+{
+  const std::string leaf = name.substr(name.rfind('/') + 1);
+  const auto endsWith = [&leaf](const char* extension) {
+    const size_t length = std::char_traits<char>::length(extension);
+    return leaf.size() > length && leaf.compare(leaf.size() - length, length, extension) == 0;
+  };
+  const bool header = leaf.find('.') == std::string::npos && withoutComments(text).find_first_not_of(" \t\r\n") ==
+                                                              withoutComments(text).find("#pragma once");
+  const bool source = endsWith(".cpp") || endsWith(".h") || header;
+  return source && ("/" + name).find("/test/") == std::string::npos && name.compare(0, 8, "testing/") != 0 &&
+         name.compare(0, 6, "bench/") != 0;
+}
+
 /// What a block's head (the code between the statement or block before it and its opening brace) opens: a scope
 /// of declarations (a namespace, a class and the like, whose name is given for a class) or code.
 struct BlockHead
@@ -173,15 +193,35 @@ std::string functionName(const std::string& head)
   return std::regex_search(head, match, assigned) ? match[1].str() : std::string();
 }
 
+/// Where a function reads without a bound: the line of its first such read, and how many it makes.
+struct Found
+{
+  int line;
+  int count;
+};
+
+bool operator==(const Found& a, const Found& b)
+{
+  return a.line == b.line && a.count == b.count;
+}
+
+std::ostream& operator<<(std::ostream& out, const Found& found)
+{
+  return out << "line " << found.line << ", " << found.count << " reads";
+}
+
 /// The reads without a bound and the file streams of the code (comments left out), by the function they stand in,
-/// each with the line of the first.
-std::map<std::string, int> readsInFunctions(const std::string& text)
+/// each with the line of the first and how many there are.
+std::map<std::string, Found> readsInFunctions(const std::string& text)
 {
   static const std::regex read(R"(\bgetline\s*\(|std::i?fstream\b|\breadAll\s*\(|\bistreambuf_iterator\b|)"
                                R"(<<\s*[\w.>\-]*\brdbuf\s*\(\s*\)|\breadLine\s*\(\s*\)|\breadLineInto\s*\([^,()]*\)|)"
-                               R"(\bwhile\s*\(\s*[\w.]+\s*>>\s*\w)");
+                               R"(\bwhile\s*\((?:[^;{}()]|\()*>>\s*[A-Za-z_]|)"
+                               R"(\bfor\s*\((?:[^;{}()]|\([^;{}()]*\))*;(?:[^;{}()]|\()*>>\s*[A-Za-z_]|)"
+                               R"(\bwhile\s*\((?:[^;{}()]|\([^;{}()]*\))*\)\s*[\w.]+\s*>>\s*[A-Za-z_]|)"
+                               R"(\bwhile\s*\([^;{}]*\b(?:eof|good)\s*\(\s*\)[^;{}]*\)\s*\{[^{}]*>>\s*[A-Za-z_])");
   const std::string code = withoutLiterals(withoutComments(text));
-  std::map<std::string, int> found;
+  std::map<std::string, Found> found;
   // The blocks open at each brace, each with its head, whether it is a scope, and its class's name.
   struct Block
   {
@@ -221,42 +261,50 @@ std::map<std::string, int> readsInFunctions(const std::string& text)
     for (auto block = open.begin(); block != body; ++block)
       if (!block->kind.className.empty())
         function += block->kind.className + "::";
-    found.emplace(function + functionName(body->head), line);
+    ++found.emplace(function + functionName(body->head), Found{line, 0}).first->second.count;
   }
   return found;
 }
 
-/// The reads without a bound and the file streams of the program's code under `root`, each with its line.
-std::map<Read, int> unboundedReads(const fs::path& root)
+/// The reads without a bound and the file streams of the program's code under `root`, by function.
+std::map<Read, Found> unboundedReads(const fs::path& root)
 {
-  std::map<Read, int> found;
+  std::map<Read, Found> found;
   kelTest::forEachSourceTreeFile(root, [&](const fs::path& path, const std::string& name) {
-    if (!isCheckedCode(name))
-      return;
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    for (const auto& [function, line] : readsInFunctions(text.str()))
-      found.emplace(Read{name, function}, line);
+    if (!isCheckedCode(name, text.str()))
+      return;
+    for (const auto& [function, where] : readsInFunctions(text.str()))
+      found.emplace(Read{name, function}, where);
   });
   return found;
 }
 
 }
 
-TEST(UnboundedReadsTest, OnlyTheListedFunctionsReadWithoutTheBound)
+TEST(UnboundedReadsTest, OnlyTheListedFunctionsReadWithoutTheBoundAndOnlyAsOftenAsListed)
 {
-  const std::map<Read, int> found = unboundedReads(ORVANE_SOURCE_DIR);
-  for (const auto& [read, line] : found)
-    EXPECT_TRUE(READS_WITHOUT_NAMED_FILES.count(read) != 0)
-      << read.file << ":" << line << " (" << read.function << ") reads without a bound or opens a std::ifstream: a "
-      << "named file is opened through kelCore::RegularFileStream and its lines are read with kelCore::readLine";
-  for (const auto& [read, reason] : READS_WITHOUT_NAMED_FILES)
-    EXPECT_TRUE(found.count(read) != 0) << read.file << " (" << read.function << ") is listed (" << reason
+  const std::map<Read, Found> found = unboundedReads(ORVANE_SOURCE_DIR);
+  for (const auto& [read, where] : found)
+  {
+    const auto allowed = READS_WITHOUT_NAMED_FILES.find(read);
+    if (allowed == READS_WITHOUT_NAMED_FILES.end())
+      ADD_FAILURE() << read.file << ":" << where.line << " (" << read.function << ") reads without a bound or opens a "
+                    << "std::ifstream: a named file is opened through kelCore::RegularFileStream and its lines are "
+                    << "read with kelCore::readLine";
+    else
+      EXPECT_EQ(allowed->second.count, where.count)
+        << read.file << ":" << where.line << " (" << read.function << ") is listed for " << allowed->second.count
+        << " reads without a bound (" << allowed->second.reason << ") and makes " << where.count;
+  }
+  for (const auto& [read, allowed] : READS_WITHOUT_NAMED_FILES)
+    EXPECT_TRUE(found.count(read) != 0) << read.file << " (" << read.function << ") is listed (" << allowed.reason
                                         << ") but reads no more that way";
 }
 
-TEST(UnboundedReadsTest, FindsEachReadInCodeByItsFunctionAndNotInCommentsTextsOrTests)
+TEST(UnboundedReadsTest, FindsAndCountsEachReadInCodeByItsFunctionAndNotInCommentsTextsOrTests)
 {
   const kelTest::ScratchDirectory tree;
   kelTest::writeSourceTreeFile(tree, "core/a.cpp", "void f(std::istream& in) { std::getline(in, line); }\n");
@@ -277,11 +325,22 @@ TEST(UnboundedReadsTest, FindsEachReadInCodeByItsFunctionAndNotInCommentsTextsOr
     "const auto h3 = [](QTextStream& s) {\n  while (!s.atEnd()) s.readLine();\n};\n"
     "void h4(QTextStream& s)\n{\n  for (QString l; s.readLineInto(&l);) {}\n}\n"
     "void h5(std::istream& in)\n{\n  for (;;) { while (in >> word) {} }\n}\n");
-  const std::map<Read, int> expected = {
-    {{"core/a.cpp", "f"}, 1},           {{"core/b.h", "B::g"}, 5},
-    {{"core/h.cpp", "h1"}, 5},          {{"core/h.cpp", "Reader::h2"}, 10},
-    {{"core/h.cpp", "Reader::Reader"}, 14}, {{"core/h.cpp", "h3"}, 17},
-    {{"core/h.cpp", "h4"}, 21},         {{"core/h.cpp", "h5"}, 25},
+  // A header without an extension is code; a script without one is not.
+  kelTest::writeSourceTreeFile(tree, "platform/lib/lib/Reader", "// The reader.\n#pragma once\n"
+    "inline void k(std::istream& in) { std::getline(in, line); }\n");
+  kelTest::writeSourceTreeFile(tree, "scripts/tool", "#!/bin/sh\nvoid k() { std::getline(in, line); }\n");
+  // Every shape of a loop of words, each read counted, and no shift of numbers.
+  kelTest::writeSourceTreeFile(tree, "core/w.cpp", "void w1(std::istream& in)\n{\n  while (in >> a >> b) {}\n"
+    "  while ((in >> word)) {}\n  for (; in >> word;) {}\n  do {} while (std::cin >> word);\n"
+    "  while (!in.eof()) { in >> word; }\n  while (in) in >> word;\n}\n"
+    "void w2(unsigned n)\n{\n  while (n >> 1) n = n >> 1;\n  for (int i = 0; i < (n >> 2); ++i) {}\n"
+    "  in >> word;\n}\n");
+  const std::map<Read, Found> expected = {
+    {{"core/a.cpp", "f"}, {1, 1}},           {{"core/b.h", "B::g"}, {5, 1}},
+    {{"core/h.cpp", "h1"}, {5, 1}},          {{"core/h.cpp", "Reader::h2"}, {10, 1}},
+    {{"core/h.cpp", "Reader::Reader"}, {14, 1}}, {{"core/h.cpp", "h3"}, {17, 1}},
+    {{"core/h.cpp", "h4"}, {21, 1}},         {{"core/h.cpp", "h5"}, {25, 1}},
+    {{"platform/lib/lib/Reader", "k"}, {3, 1}}, {{"core/w.cpp", "w1"}, {3, 6}},
   };
   EXPECT_EQ(expected, unboundedReads(tree.path()));
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 #include "kelVis/ParallelLoop.h"
+#include "testing/HeldPiece.h"
 
 namespace {
 
@@ -139,39 +140,22 @@ TEST(ParallelLoopTest, BetweenLoopsTheHelpersSleep)
 }
 
 // A loop returns only once its helpers are done with its pieces, however long a helper takes: a helper's piece
-// waits until its caller has returned (half a second at most), and finds that it has not. The caller's own piece
-// waits until a helper holds the other one, so that a helper takes part whoever starts first.
+// is held until its caller has returned or sleeps waiting for it, and finds that the caller had not returned. The
+// caller's own piece waits until a helper holds the other one, so that a helper takes part whoever starts first.
 TEST(ParallelLoopTest, ACallerReturnsOnlyAfterItsHelpersAreDone)
 {
   const std::thread::id caller = std::this_thread::get_id();
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool helping = false;
-  bool returned = false;
-  bool helperDone = false;
-  bool returnedWhileHelping = false;
-  // Named here, so that a helper that a faulty loop left running still finds it.
+  // Made here, so that a helper that a faulty loop left running still finds it.
+  kelTest::HeldPiece held;
   const std::function<void(size_t, size_t)> piece = [&](size_t, size_t) {
-    std::unique_lock<std::mutex> lock(mutex);
     if (std::this_thread::get_id() == caller)
-    {
-      changed.wait_for(lock, std::chrono::seconds(10), [&]() { return helping; });
-      return;
-    }
-    helping = true;
-    changed.notify_all();
-    changed.wait_for(lock, std::chrono::milliseconds(500), [&]() { return returned; });
-    returnedWhileHelping = returned;
-    helperDone = true;
-    changed.notify_all();
+      EXPECT_TRUE(held.waitUntilHeld()) << "no helper took a piece";
+    else
+      held.hold();
   };
   // Made after what its pieces use, so that its helpers are joined first.
   kelVis::ParallelLoop loop(2);
   loop.run(2, 1, piece);
-  std::unique_lock<std::mutex> lock(mutex);
-  returned = true;
-  changed.notify_all();
-  EXPECT_TRUE(helping) << "no helper took a piece";
-  changed.wait_for(lock, std::chrono::seconds(10), [&]() { return helperDone || !helping; });
-  EXPECT_FALSE(returnedWhileHelping) << "the caller returned while a helper ran its piece";
+  held.pass();
+  EXPECT_FALSE(held.passedWhileHeld()) << "the caller returned while a helper ran its piece";
 }

@@ -122,7 +122,7 @@ void ProtectedQueue::waitForEntry_(std::unique_lock<std::mutex>& lock, const std
   }
   while (entries_.empty() && !stop)
   {
-    pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
+    pushed_.wait_for(lock, std::chrono::microseconds(pollMicroseconds_));
     woken_ = false;
   }
   --waiting_;

@@ -28,6 +28,9 @@ public:
   static constexpr unsigned int WATCH_MICROSECONDS = 50;
 
   ProtectedQueue() = default;
+  /// A queue whose waiters look at it every `pollMicroseconds` between wake-ups: a test's queue that only a push
+  /// may wake looks so seldom that a missing wake-up leaves its waiter asleep.
+  explicit ProtectedQueue(unsigned int pollMicroseconds) : pollMicroseconds_(pollMicroseconds) {}
   /// Deletes every entry still held; both threads are done with the queue.
   virtual ~ProtectedQueue();
   ProtectedQueue(const ProtectedQueue&) = delete;
@@ -73,6 +76,8 @@ private:
   std::atomic<bool> woken_{false};
   /// The number of entries, for size().
   std::atomic<uint64_t> size_{0};
+  /// The longest time between two looks of a waiter at the queue and its stop flag.
+  const unsigned int pollMicroseconds_ = POLL_MICROSECONDS;
 };
 
 }

@@ -1,6 +1,6 @@
 // The reader thread's wait at the gate returns only once the consumer has finished the entries before the line:
-// the consumer holds its finish back until that wait has returned (half a second at most), and finds that it has
-// not, however quickly or slowly either thread runs.
+// the consumer holds its finish back until that wait has returned or the reader thread sleeps in it, and finds
+// that it has not, however quickly or slowly either thread runs.
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -17,6 +17,7 @@ TEST(FileOrderGateTest, TheReaderThreadsWaitReturnsOnlyOnceTheConsumerHasFinishe
   kelTest::HeldPiece consumer;
   order.entryQueued(false);
   std::future<bool> stopped = std::async(std::launch::async, [&order, &consumer] {
+    consumer.callerIsThisThread();
     const bool wasStopped = order.waitForEarlierLines(false);
     consumer.pass();
     return wasStopped;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +22,12 @@ using FileReaderPlugin::ReadThread;
 
 namespace
 {
+
+/// How often the waiters of a test's queue that only a push may wake look at it by themselves: seldom enough that
+/// a missing wake-up leaves the waiter asleep until the test is taken as hung.
+constexpr unsigned int ONLY_A_PUSH_WAKES = 60000000;
+/// How long a test waits for a hand-over before it is taken as hung, well before such a queue looks by itself.
+constexpr std::chrono::seconds HUNG(10);
 
 /// The tokens an entry keeps for a first stage on the consumer, asked for into a vector that holds two earlier ones.
 std::vector<std::string_view> keptTokens(const PipelineData& entry)
@@ -189,7 +196,7 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheF
   FileReaderPlugin::ThreadedMessageManager messages;
   ProtectedQueue freeQueue;
   freeQueue.initialize(10000);
-  ProtectedQueue filledQueue;
+  ProtectedQueue filledQueue(ONLY_A_PUSH_WAKES);
   FileReaderPlugin::FileOrderGate order;
   ReadThread thread(parser, stream, 1, messages, freeQueue, filledQueue, order);
 
@@ -199,8 +206,9 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheF
   while (!filledQueue.hasWaiter())
     OpenThreads::Thread::microSleep(1000);
   thread.start();
-  // The second line cannot be read yet: the first comes alone, not in a bunch and not with the end of the file.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  // The second line cannot be read yet: the first comes alone, not in a bunch and not with the end of the file, and
+  // only its push wakes the consumer.
+  const auto deadline = std::chrono::steady_clock::now() + HUNG;
   while (!received && std::chrono::steady_clock::now() < deadline)
     OpenThreads::Thread::microSleep(1000);
   std::unique_ptr<PipelineData> entry(received.load());
@@ -236,15 +244,17 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsTheLinesAtHandInBunches)
 
 TEST(ProtectedQueueTest, AThreadWaitingForAnEntryIsAWaiterUntilItGetsOne)
 {
-  ProtectedQueue queue;
+  // Only the push wakes the waiter.
+  ProtectedQueue queue(ONLY_A_PUSH_WAKES);
   EXPECT_FALSE(queue.hasWaiter());
   std::atomic<bool> stop{false};
   std::unique_ptr<PipelineData> taken;
-  std::thread waiter([&] { taken.reset(queue.next(stop)); });
+  std::future<void> waiter = std::async(std::launch::async, [&] { taken.reset(queue.next(stop)); });
   while (!queue.hasWaiter())
     OpenThreads::Thread::microSleep(1000);
   queue.push_back(new PipelineData);
-  waiter.join();
+  EXPECT_EQ(std::future_status::ready, waiter.wait_for(HUNG)) << "the push did not wake the waiting thread";
+  waiter.get();
   EXPECT_NE(nullptr, taken);
   EXPECT_FALSE(queue.hasWaiter());
 }

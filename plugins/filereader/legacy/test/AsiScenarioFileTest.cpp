@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "testing/LittleAddressSpace.h"
 
 using LegacyImportTest::ImportHost;
 
@@ -140,6 +142,46 @@ TEST_F(AsiScenarioFileTest, EachMessageOfAPetReadIsItsOwnErrorNoticeAndTheGoodLi
               "Error: " + path + " line 3: expected at least 6 fields, received 1; line skipped\n",
               "Error: " + path + " line 5: expected at least 6 fields, received 2; line skipped\n"}),
             errorNotices());
+}
+
+using AsiScenarioFileDeathTest = ImportTest;
+
+// A file of more bad lines than the messages about them could fill, held together, in the address space left: the
+// read sends each message as it is written, and every one of them arrives.
+TEST_F(AsiScenarioFileDeathTest, APetFileOfManyBadLinesIsReadInLittleMemoryWithEachMessageSentAsItIsWritten)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so a child's cannot be limited";
+#endif
+  // Some 90 bytes of message a line of two bytes: 360 MB of messages, well past the child's 256 MiB.
+  constexpr int BAD_LINES = 4000000;
+  std::string content = "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\n";
+  content.reserve(content.size() + 2 * BAD_LINES);
+  for (int i = 0; i < BAD_LINES; ++i)
+    content += "x\n";
+  const std::string path = write("many-bad-lines.pet", content);
+  content = std::string();
+  EXPECT_EXIT(
+    {
+      host_.host.setRecordsRequests(false);
+      int errors = 0;
+      std::string last;
+      host_.host.answer(PI_SERVERFUNC_COMMON_NOTIFY, 2, [&errors, &last](PI_DATA_CATCHALL& record) -> void* {
+        if (record.ints[1] == ZADezuri::NOTIFY_ERROR)
+        {
+          ++errors;
+          last = record.strings[0];
+        }
+        return &record;
+      });
+      kelTest::limitAddressSpace(std::size_t(256) << 20);
+      file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_);
+      std::cerr << errors << " error notices, the last: " << last;
+      const std::string expected = "Error: " + path + " line " + std::to_string(BAD_LINES + 2) +
+                                   ": expected at least 6 fields, received 1; line skipped\n";
+      std::exit(errors == BAD_LINES && last == expected ? 0 : 1);
+    },
+    testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AsiScenarioFileTest, APetFileThatIsRefusedGivesTheReadersReasonAsAnErrorBeforeTheFatalMessage)

@@ -1,5 +1,6 @@
 #include "app/startup/CommandLineFileExpansion.h"
 
+#include "core/text/ByteOrderMark.h"
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
@@ -69,6 +70,7 @@ bool readCommandLineFile(std::istream& in, std::vector<std::string>& tokens)
 {
   std::string line;
   kelCore::LineRead read;
+  kelCore::skipByteOrderMark(in);
   while ((read = kelCore::readLine(in, line)) == kelCore::LineRead::LINE)
   {
     // Trailing blanks, carriage returns and tabs (a DOS text file's line ends) are dropped.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/legacy/ParseGPXFile.h"
+#include "plugins/filereader/legacy/test/ReadCapture.h"
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "testing/ScopedSystemTime.h"
@@ -16,8 +17,7 @@
 namespace
 {
 
-/// 14 November 2023.
-constexpr double NOW = 1700000000.0;
+using legacyTest::NOW;
 
 const char TRACKS[] = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n"
                       "<wpt lat=\"10.2\" lon=\"-20.1\"><ele>3</ele><name>Buoy \"B\"</name></wpt>\n"

@@ -85,11 +85,13 @@ bool didNotLoad(FileReaderEngine::Result result)
   return result == FileReaderEngine::FAILED || result == FileReaderEngine::TOO_MANY_ERRORS;
 }
 
-/// Shows the telling as the host shows it: a box, or a text over the view, in a box where the host has no view.
-void show(const ZADezuri::FileLoadTelling& told)
+/// Shows the telling as the host shows it: a box, or a text over the view; where the host shows no text over the
+/// view (a host without a view), in a box, unless `boxWithoutView` is false (the word that the files opened cleanly,
+/// which needs no answer).
+void show(const ZADezuri::FileLoadTelling& told, bool boxWithoutView = true)
 {
   if (told.shape == ZADezuri::FileLoadTelling::TOAST &&
-      ZADezuri::showToastNotification(told.text, ZADezuri::TOASTDURATION_LONG) == 0)
+      (ZADezuri::showToastNotification(told.text, ZADezuri::TOASTDURATION_LONG) == 0 || !boxWithoutView))
     return;
   ZADezuri::debugMsgBox(told.title, told.text);
 }
@@ -327,9 +329,12 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
     }
     opened += (opened.empty() ? "" : ", ") + name;
   }
-  show(!recorded.reasons().empty() ? ZADezuri::FileLoadTelling::openedWithErrors(opened, append)
-       : recorded.warned()         ? ZADezuri::FileLoadTelling::openedWithWarnings(opened, append)
-                                   : ZADezuri::FileLoadTelling::opened(opened, append));
+  if (!recorded.reasons().empty())
+    show(ZADezuri::FileLoadTelling::openedWithErrors(opened, append));
+  else if (recorded.warned())
+    show(ZADezuri::FileLoadTelling::openedWithWarnings(opened, append));
+  else
+    show(ZADezuri::FileLoadTelling::opened(opened, append), false);
 }
 
 FileReadPlugin::AsiExportDelegate::AsiExportDelegate(FileReadPlugin& plugin)

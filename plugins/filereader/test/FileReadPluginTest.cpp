@@ -440,7 +440,7 @@ TEST_F(FileReadPluginTest, FilesImportedTogetherAreToldTogetherAndTheFirstThatDo
             toldOf(host_));
 }
 
-TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewTheTellingIsABox)
+TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewWhatNeedsTellingComesInABox)
 {
   plugin_->StartUp();
   host_.answer(PI_SERVERFUNC_COMMON_TOAST, 0, [](PI_DATA_CATCHALL& r) {
@@ -451,6 +451,11 @@ TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewTheTellingIsABox)
   plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
   const std::string text = "Opened files with errors: run.asi\nThe errors are in the console: View > Console.";
   EXPECT_EQ((std::vector<std::string>{"toast " + text, "box File Loaded With Errors: " + text}), toldOf(host_));
+  // The word that a file opened cleanly needs no answer: it stays unsaid.
+  host_.clearRequests();
+  result_ = 0;
+  plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
+  EXPECT_EQ(std::vector<std::string>{"toast Successfully opened files: run.asi"}, toldOf(host_));
 }
 
 TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheConsole)

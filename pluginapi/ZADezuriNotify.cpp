@@ -2,6 +2,7 @@
 
 #include <locale>
 #include "pluginapi/CatchAllRequest.h"
+#include "pluginapi/NotifyRecorder.h"
 
 using PIBase::CatchAllRequest;
 
@@ -22,6 +23,7 @@ enum NotifySelector : int32_t
 
 void notify(const std::string& text, NotifySeverity severity, const std::string& overrideChannel)
 {
+  NotifyRecorder::record(text, severity);
   CatchAllRequest(PI_SERVERFUNC_COMMON_NOTIFY).ints({NOTIFY_ADD_ENTRY, severity}).strings({text, overrideChannel}).send();
 }
 

@@ -23,6 +23,7 @@ namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MouseP
 namespace kelVis { class Picker; class PickerHighlightShader; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class PdfOpenerApi; class UnitRegistry; }
+namespace ZADezuri { struct FileLoadTelling; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
 namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
@@ -256,8 +257,9 @@ protected:
 private slots:
   /// Tells the user in a box that a file did not load; the message names the file.
   void reportFailedLoad_(const QString& message);
-  /// Tells the user in a box that the file was opened with errors, which ones and where to read them.
-  void reportLoadWithErrors_(const QString& file, const QString& reasons);
+  /// Tells the user over the view (in a box before the view exists) that the files were opened with errors, and
+  /// where to read them.
+  void reportLoadWithErrors_(const QString& files);
   /// Tells the user over the view (in a box before the view exists) that the files were opened with warnings, and
   /// where to read them.
   void reportLoadWithWarnings_(const QString& files);
@@ -270,9 +272,9 @@ private slots:
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".
   void refuseFile_(bool critical, const QString& text);
-  /// Tells the text over the view, as File > Open tells what needs no answer; in a warning box of the title while
+  /// Tells the text over the view, as File > Open tells what needs no answer; in a warning box of its title while
   /// the window has no view.
-  void tellOverView_(const QString& title, const QString& text);
+  void tellOverView_(const ZADezuri::FileLoadTelling& told);
 
   class SettingsObserver;
   class DragEventFilter;

@@ -13,7 +13,7 @@
 #include "app/mainwindow/WindowCommands.h"
 #include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
-#include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginapi/FileLoadTelling.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
@@ -115,30 +115,31 @@ void kelMainWindow::reportFailedLoad_(const QString& message)
   messageBoxes_->warning(this, tr("Problem Loading File"), message);
 }
 
-void kelMainWindow::reportLoadWithErrors_(const QString& file, const QString& reasons)
+void kelMainWindow::reportLoadWithErrors_(const QString& files)
 {
-  messageBoxes_->warning(this, tr("File Loaded With Errors"),
-    tr("%1 was opened with errors:\n\n%2\n\nThe errors are in the console: View > Console.").arg(file, reasons));
+  // The data are loaded, but lines of the files were dropped: where to read which is said over the view.
+  tellOverView_(ZADezuri::FileLoadTelling::openedWithErrors(files.toStdString(), false));
 }
 
 void kelMainWindow::reportLoadWithWarnings_(const QString& files)
 {
   // The data are loaded and the warnings wait in the console.
-  tellOverView_(tr("File Loaded With Warnings"), PIServer::LoadErrorRecorder::openedWithWarnings(files, false));
+  tellOverView_(ZADezuri::FileLoadTelling::openedWithWarnings(files.toStdString(), false));
 }
 
 void kelMainWindow::reportCancelledLoad_(const QString& files)
 {
   // The user asked for it: nothing failed, and the data read until then are there to see.
-  tellOverView_(tr("File Loading Cancelled"), PIServer::LoadErrorRecorder::cancelled(files));
+  tellOverView_(ZADezuri::FileLoadTelling::cancelled(files.toStdString()));
 }
 
-void kelMainWindow::tellOverView_(const QString& title, const QString& text)
+void kelMainWindow::tellOverView_(const ZADezuri::FileLoadTelling& told)
 {
+  const QString text = QString::fromStdString(told.text);
   if (const std::shared_ptr<kelQt::Toast> shown = toast())
     shown->showText(text, kelQt::Toast::DURATION_LONG);
   else
-    messageBoxes_->warning(this, title, text);
+    messageBoxes_->warning(this, QString::fromStdString(told.title), text);
 }
 
 } }

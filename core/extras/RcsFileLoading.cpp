@@ -1,6 +1,7 @@
 // Loading a radar cross-section pattern from a file or stream, by the format its first token shows.
 #include "core/extras/RCSLUT.h"
 #include "core/extras/RcsLineReader.h"
+#include "core/text/ByteOrderMark.h"
 #include "core/text/FileUtils.h"
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
@@ -37,6 +38,8 @@ int RCSLUT::loadRCSFile(std::istream& in)
 {
   if (in.fail() || in.bad())
     return 1;
+  // The format's loaders read on from after a UTF-8 byte-order mark.
+  skipByteOrderMark(in);
   const std::streampos start = in.tellg();
   std::string line;
   std::string token;

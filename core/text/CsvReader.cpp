@@ -1,6 +1,7 @@
 #include "core/text/CsvReader.h"
 
 #include <string_view>
+#include "core/text/ByteOrderMark.h"
 #include "core/text/LineReader.h"
 #include "core/text/StringUtils.h"
 
@@ -39,6 +40,8 @@ int CsvReader::readLine(std::vector<std::string>& tokens, bool skipBlankLines)
 {
   tokens.clear();
   std::string line;
+  if (lineNumber_ == 0)
+    skipByteOrderMark(stream_);
   while (readStrippedLine(stream_, line) == LineRead::LINE)
   {
     ++lineNumber_;

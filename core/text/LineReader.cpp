@@ -1,6 +1,7 @@
 #include "core/text/LineReader.h"
 
 #include <streambuf>
+#include "core/text/ByteOrderMark.h"
 
 namespace kelCore
 {
@@ -60,11 +61,15 @@ LineReader::LineReader(std::istream& in, size_t maxLength) : in_(in), maxLength_
 
 bool LineReader::next(std::string& line)
 {
+  if (lineNumber_ == 0)
+    skipByteOrderMark(in_);
   return take_(readLine(in_, line, maxLength_));
 }
 
 bool LineReader::nextStripped(std::string& line)
 {
+  if (lineNumber_ == 0)
+    skipByteOrderMark(in_);
   return take_(readStrippedLine(in_, line, maxLength_));
 }
 

@@ -36,8 +36,8 @@ std::string lineTooLong(uint64_t lineNumber, size_t maxLength = MAX_LINE_LENGTH)
 /**
  * The lines of a stream that a user or a plug-in names, read with the bound and numbered, for a reader that tells
  * which line it refuses: each line as readLine or readStrippedLine gives it, counted from 1, until the stream ends
- * or a line is longer than the bound, which ends the lines and is named by its number. The reader does not own the
- * stream, which must outlive it.
+ * or a line is longer than the bound, which ends the lines and is named by its number; a UTF-8 byte-order mark before
+ * the first line is passed over (core/text/ByteOrderMark.h). The reader does not own the stream, which must outlive it.
  */
 class LineReader
 {

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include "pluginapi/BaseProvider.h"
+#include "pluginapi/FileLoadTelling.h"
 #include "core/text/RegularFile.h"
 #include "core/time/Clock.h"
 #include "extensions/export/ExportExtension.h"
@@ -156,36 +157,27 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
   {
     // The user's own cancel: the files before it and what was read of it stay loaded; the files after it were not
     // opened.
-    const QString cancelled = PIServer::LoadErrorRecorder::cancelled(files.value(processed.size()));
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << cancelled.toStdString() << std::endl;
-    provider_->toast()->showText(cancelled, kelQt::Toast::DURATION_LONG);
+    const std::string cancelled = ZADezuri::FileLoadTelling::cancelled(files.value(processed.size()).toStdString()).text;
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << cancelled << std::endl;
+    provider_->toast()->showText(QString::fromStdString(cancelled), kelQt::Toast::DURATION_LONG);
     return;
   }
   if (result != 0)
   {
     // The delegates stop at the first file that fails; the box names it and gives what its delegate said.
-    // The advice to read the console is given once: the delegate's own words may give it already.
-    const QString reasons = errors.reasons();
-    const QString advice = reasons.contains(QLatin1String("console"), Qt::CaseInsensitive)
-      ? QString()
-      : "\n\n" + tr("Check console for messages about the file load.");
-    QMessageBox::critical(provider_->mainWindow(), tr("Problem Loading File"),
-      tr("%1 did not load.").arg(files.value(processed.size())) + (reasons.isEmpty() ? QString() : "\n" + reasons) +
-        advice);
+    const ZADezuri::FileLoadTelling told = ZADezuri::FileLoadTelling::didNotLoad(
+      files.value(processed.size()).toStdString(), errors.reasons().toStdString());
+    QMessageBox::critical(provider_->mainWindow(), QString::fromStdString(told.title), QString::fromStdString(told.text));
     return;
   }
   // A reader may take a file and still report errors or warnings about it (a file cut short): then the user hears
   // that, and where to read them.
-  const QString names = processed.join(QStringLiteral(", "));
-  QString opened;
-  if (!errors.reasons().isEmpty())
-    opened = tr("%1 files with errors: %2\nThe errors are in the console: View > Console.")
-      .arg(append ? tr("Appended") : tr("Opened"), names);
-  else if (errors.warned())
-    opened = PIServer::LoadErrorRecorder::openedWithWarnings(names, append);
-  else
-    opened = tr("Successfully %1 files: %2").arg(append ? tr("appended") : tr("opened"), names);
-  provider_->toast()->showText(opened, kelQt::Toast::DURATION_LONG);
+  const std::string names = processed.join(QStringLiteral(", ")).toStdString();
+  const ZADezuri::FileLoadTelling told = !errors.reasons().isEmpty()
+    ? ZADezuri::FileLoadTelling::openedWithErrors(names, append)
+    : errors.warned() ? ZADezuri::FileLoadTelling::openedWithWarnings(names, append)
+                      : ZADezuri::FileLoadTelling::opened(names, append);
+  provider_->toast()->showText(QString::fromStdString(told.text), kelQt::Toast::DURATION_LONG);
   for (const QString& file : processed)
     provider_->mruList()->addFile(QFileInfo(file).absoluteFilePath());
   if (!append)

@@ -6,8 +6,10 @@
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/FileLoadTelling.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PILintraCallFrame.h"
+#include "pluginapi/NotifyRecorder.h"
 #include "pluginapi/PIRegistry.h"
 #include "pluginapi/PUOptionsProcessor.h"
 #include "pluginapi/ServiceNames.h"
@@ -41,38 +43,57 @@ constexpr unsigned HANDLER_PRIORITY = 3;
 /// The weight of the open delegates.
 constexpr int DELEGATE_WEIGHT = 2;
 
-/// What the plug-in says of a read's result: the title and text of the box of the open-location call, and the
-/// open delegate's console line with its severity. A successful read says nothing, nor does the delegate of a
+/// The console line of a read's result, and its severity, which every road of opening writes: its words send the
+/// user to the console, and the host's telling of the load quotes them. None for a read without errors, nor for a
 /// result that no reader gives.
-struct ResultMessage
+struct ConsoleLine
 {
-  std::string boxTitle;
-  std::string boxText;
-  std::string consoleText;
-  ZADezuri::NotifySeverity consoleSeverity = ZADezuri::NOTIFY_ERROR;
+  std::string text;
+  ZADezuri::NotifySeverity severity = ZADezuri::NOTIFY_ERROR;
 };
 
-ResultMessage resultMessage(FileReaderEngine::Result result)
+ConsoleLine consoleLine(FileReaderEngine::Result result)
 {
-  const std::string check = "Check console for messages.";
+  const std::string check = "  Check console for messages.\n";
   switch (result)
   {
   case FileReaderEngine::READ:
     return {};
   case FileReaderEngine::CANCELED:
-    return {"File Import Canceled", "File loading canceled by user.", "File loading canceled by user.\n",
-            ZADezuri::NOTIFY_WARN};
+    return {"File loading canceled by user.\n", ZADezuri::NOTIFY_WARN};
   case FileReaderEngine::READ_WITH_ERRORS:
-    return {"File Loaded With Errors", "File was loaded but errors were detected.  " + check,
-            "File was loaded but errors were detected.  " + check + "\n"};
+    return {"File was loaded but errors were detected." + check};
   case FileReaderEngine::FAILED:
-    return {"File Import Error", "Fatal error encountered when loading file. " + check,
-            "Failed to load file due to errors.  " + check + "\n"};
+    return {"Failed to load file due to errors." + check};
   case FileReaderEngine::TOO_MANY_ERRORS:
-    return {"File Import Error", "Stopped after encountering too many errors. " + check,
-            "Stopped after encountering too many errors.  " + check + "\n"};
+    return {"Stopped after encountering too many errors." + check};
   }
-  return {"File Import Error", check, ""};
+  return {};
+}
+
+/// Writes the console line of the read's result.
+void writeConsoleLine(FileReaderEngine::Result result)
+{
+  const ConsoleLine line = consoleLine(result);
+  if (!line.text.empty())
+    ZADezuri::notify(line.text, line.severity, "");
+}
+
+/// Whether the read left the file unloaded, as far as it came: a failure, or a stop after too many errors.
+bool didNotLoad(FileReaderEngine::Result result)
+{
+  return result == FileReaderEngine::FAILED || result == FileReaderEngine::TOO_MANY_ERRORS;
+}
+
+/// Shows the telling as the host shows it: a box, or a text over the view; where the host shows no text over the
+/// view (a host without a view), in a box, unless `boxWithoutView` is false (the word that the files opened cleanly,
+/// which needs no answer).
+void show(const ZADezuri::FileLoadTelling& told, bool boxWithoutView = true)
+{
+  if (told.shape == ZADezuri::FileLoadTelling::TOAST &&
+      (ZADezuri::showToastNotification(told.text, ZADezuri::TOASTDURATION_LONG) == 0 || !boxWithoutView))
+    return;
+  ZADezuri::debugMsgBox(told.title, told.text);
 }
 
 /// Tells the listeners of the host's signal service that data were appended; nothing when no one provides it.
@@ -258,9 +279,7 @@ void FileReadPlugin::chooseResolver_(const std::string& identifier, bool append)
 
 void FileReadPlugin::openLocation(std::string location, int, DOVeri::PINetworkProtocol_t)
 {
-  const ResultMessage message = resultMessage(openFile_(location, false));
-  if (!message.boxTitle.empty())
-    ZADezuri::debugMsgBox(message.boxTitle, message.boxText);
+  openAndTell_({location}, false);
 }
 
 long FileReadPlugin::onCmdImportFile(PIObject*, void*)
@@ -280,15 +299,42 @@ int FileReadPlugin::openFileWithDialog_(bool append)
                                  kelCore::ORVANE_ASCII_FILE_PATTERNS, "SETTINGS", true, nullptr, "");
   std::vector<std::string> names;
   kelCore::stringTokenizer(names, chosen, ";", true, true);
+  if (!names.empty())
+    openAndTell_(names, append);
+  return 1;
+}
+
+void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool append)
+{
   // Several files imported together form one new scenario.
+  bool appendEach = append;
   if (!append && names.size() > 1)
   {
     DOVeri::deleteScenario();
-    append = true;
+    appendEach = true;
   }
+  // Told as the host's File > Open tells it: the files are read in turn until one does not load or the user
+  // cancels, which is told of that file; otherwise what became of them all.
+  const ZADezuri::NotifyRecorder recorded;
+  std::string opened;
   for (const std::string& name : names)
-    openFile_(name, append);
-  return 1;
+  {
+    const FileReaderEngine::Result result = openFile_(name, appendEach);
+    writeConsoleLine(result);
+    if (result == FileReaderEngine::CANCELED || didNotLoad(result))
+    {
+      show(result == FileReaderEngine::CANCELED ? ZADezuri::FileLoadTelling::cancelled(name)
+                                                : ZADezuri::FileLoadTelling::didNotLoad(name, recorded.reasons()));
+      return;
+    }
+    opened += (opened.empty() ? "" : ", ") + name;
+  }
+  if (!recorded.reasons().empty())
+    show(ZADezuri::FileLoadTelling::openedWithErrors(opened, append));
+  else if (recorded.warned())
+    show(ZADezuri::FileLoadTelling::openedWithWarnings(opened, append));
+  else
+    show(ZADezuri::FileLoadTelling::opened(opened, append), false);
 }
 
 FileReadPlugin::AsiExportDelegate::AsiExportDelegate(FileReadPlugin& plugin)
@@ -310,9 +356,7 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
 {
   const bool append = PUOptionsProcessor(options).getBoolean(ZADezuri::FileImportExportDelegate::APPEND, false);
   const FileReaderEngine::Result result = plugin_.openFile_(fullPath, append);
-  const ResultMessage message = resultMessage(result);
-  if (!message.consoleText.empty())
-    ZADezuri::notify(message.consoleText, message.consoleSeverity, "");
+  writeConsoleLine(result);
   lastOpenCancelled_ = result == FileReaderEngine::CANCELED;
   return result == FileReaderEngine::READ_WITH_ERRORS ? FileReaderEngine::READ : result;
 }

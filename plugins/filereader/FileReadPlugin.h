@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIApplication.h"
 #include "plugins/filereader/asi/Resolver.h"
@@ -52,7 +53,8 @@ public:
   /// The factory, from start-up to close; null otherwise.
   ReaderFactory* readerFactory() const { return readerFactory_.get(); }
 
-  /// Imports the file named by the host's open-location call and reports a failure in a message box.
+  /// Imports the file named by the host's open-location call and tells what became of it, as every road of opening
+  /// tells it (ZADezuri::FileLoadTelling).
   void openLocation(std::string location, int port, DOVeri::PINetworkProtocol_t protocol) override;
 
   /// The command of "Show ASI Import": the plug-in's file dialog in import mode.
@@ -66,7 +68,7 @@ public:
    * reader's result.
    */
   FileReaderEngine::Result openFile_(const std::string& fileName, bool append);
-  /// Opens the files the user picks in the plug-in's dialog; always 1.
+  /// Opens the files the user picks in the plug-in's dialog and tells what became of them; always 1.
   int openFileWithDialog_(bool append);
 
   /// The open delegate registered for every file pattern; the host's open and append commands pass files through it.
@@ -96,6 +98,10 @@ public:
 private:
   /// Keeps or replaces the append resolver for a read of a file of that scenario identifier.
   void chooseResolver_(const std::string& identifier, bool append);
+  /// Reads the files in turn, several as one new scenario unless appended, and tells the user what became of them as
+  /// the host's File > Open does: a box for the first that does not load, which ends the reads, or for a cancel a
+  /// text over the view; otherwise over the view that they opened, with errors or warnings where lines said so.
+  void openAndTell_(const std::vector<std::string>& names, bool append);
   /// The read of openFile_, with the filter of time exceptions on the error stream while it runs.
   FileReaderEngine::Result readFiltered_(const std::string& fileName, bool append);
 

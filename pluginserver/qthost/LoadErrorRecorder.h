@@ -25,28 +25,18 @@ namespace PIServer
 class LoadErrorRecorder
 {
 public:
-  /// The most lines reasons() gives.
-  static constexpr int MAXIMUM_LINES = 5;
-
   /// Keeps the lines of the console, which outlives the recorder; null keeps none.
   explicit LoadErrorRecorder(UTILS::AbstractConsole* console);
   ~LoadErrorRecorder();
   LoadErrorRecorder(const LoadErrorRecorder&) = delete;
   LoadErrorRecorder& operator=(const LoadErrorRecorder&) = delete;
 
-  /// The lines kept, one a line, the console's before the notifications': the first MAXIMUM_LINES of them, followed by "..." when there were more; empty
-  /// when none came. A line loses the advice to read the console that ends it ("Check console for messages."):
-  /// the box that quotes the lines gives that advice once itself.
+  /// The lines kept, the console's before the notifications', as a box quotes them (ZADezuri::FileLoadTelling::reasons):
+  /// trimmed, without the advice to read the console that ends them, the first five followed by "..." when there
+  /// were more; empty when none came.
   QString reasons() const;
   /// Whether a warning line came.
   bool warned() const;
-
-  /// What a load that warned without errors is announced as: "Opened files with warnings: " ("Appended …" when
-  /// appending) and the files, followed by where the warnings are to be read.
-  static QString openedWithWarnings(const QString& files, bool append);
-  /// What a load that the user cancelled is announced as: that the load of the files was cancelled, and that what
-  /// was read before stays loaded.
-  static QString cancelled(const QString& files);
 
 private:
   QStringList lines_;

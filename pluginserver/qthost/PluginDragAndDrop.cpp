@@ -30,7 +30,7 @@ namespace
 /// The name under which the API's messages during a drop are filed.
 const char* const DROP_NAME = "Drag and Drop";
 /// The lines a plain-text terrain configuration may start with before its first word decides.
-constexpr int MAX_TERRAIN_HEADER_LINES = 299;
+constexpr uint64_t MAX_TERRAIN_HEADER_LINES = 299;
 
 std::string pathOf(const QUrl& url)
 {
@@ -365,9 +365,9 @@ protected:
     if (!ApiDropHandler::canAccept_(url))
       return false;
     kelCore::RegularFileStream stream(QFile::encodeName(url.toLocalFile()).toStdString());
+    kelCore::LineReader lines(stream);
     std::string text;
-    for (int lines = 0; lines < MAX_TERRAIN_HEADER_LINES && kelCore::readLine(stream, text) == kelCore::LineRead::LINE;
-         ++lines)
+    while (lines.lineNumber() < MAX_TERRAIN_HEADER_LINES && lines.next(text))
     {
       QString line = QString::fromStdString(text);
       while (!line.isEmpty() && line.back().isSpace())

@@ -16,6 +16,7 @@
 #include "kelNotify/Notify.h"
 #include "kelVis/ScopedStatsTimer.h"
 #include "kelVis/StatsTimer.h"
+#include "pluginapi/FileLoadTelling.h"
 #include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
@@ -280,15 +281,14 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
   {
     const LoadErrorRecorder errors(getConsole());
     const int result = fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false);
-    const QString reasons = errors.reasons();
     if (result == PIServer::FileExportDelegateManager::CANCELLED)
       reportCancelled({QString::fromStdString(location)});
     else if (result != 0)
     {
-      const std::string message =
-        "Error while attempting to load file: " + location + ". Check the console for more information.";
-      notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
-      emit fileLoadFailed(QString::fromStdString(message) + (reasons.isEmpty() ? QString() : "\n\n" + reasons));
+      const ZADezuri::FileLoadTelling told =
+        ZADezuri::FileLoadTelling::didNotLoad(location, errors.reasons().toStdString());
+      notifyAt(kelNotify::NOTIFY_ERROR, location + " did not load.\n");
+      emit fileLoadFailed(QString::fromStdString(told.text));
     }
     else
       reportOpened({QString::fromStdString(location)}, errors);
@@ -300,16 +300,15 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
 void PluginServerQt::reportCancelled(const QStringList& files)
 {
   const QString names = files.join(QStringLiteral(", "));
-  notifyAt(kelNotify::NOTIFY_WARN, LoadErrorRecorder::cancelled(names).toStdString() + "\n");
+  notifyAt(kelNotify::NOTIFY_WARN, ZADezuri::FileLoadTelling::cancelled(names.toStdString()).text + "\n");
   emit fileLoadCancelled(names);
 }
 
 void PluginServerQt::reportOpened(const QStringList& files, const LoadErrorRecorder& lines)
 {
   const QString names = files.join(QStringLiteral(", "));
-  const QString reasons = lines.reasons();
-  if (!reasons.isEmpty())
-    emit fileLoadedWithErrors(names, reasons);
+  if (!lines.reasons().isEmpty())
+    emit fileLoadedWithErrors(names);
   else if (lines.warned())
     emit fileLoadedWithWarnings(names);
 }

@@ -130,15 +130,15 @@ signals:
   void aboutToStopPlugin(const PluginClientData* plugin = nullptr);
   void pluginStopped(const PluginClientData* plugin = nullptr);
   /// A file did not load: no loader takes it, or the open delegate it was given failed. The message names the file
-  /// and says why, followed by the error lines the delegate wrote to the plug-in console; its first line is also
-  /// on the notification stream.
+  /// and says why: for a delegate's failure, the box's text of ZADezuri::FileLoadTelling::didNotLoad, which quotes
+  /// the error lines the delegate wrote; its first line is also on the notification stream.
   void fileLoadFailed(const QString& message);
   /// The user cancelled the open of the files, joined by ", ", while the open delegates read them: what was read
   /// until then stays loaded.
   void fileLoadCancelled(const QString& files);
-  /// The open delegate took the file but error lines reached the console while it read it: the file and those
-  /// lines, one a line.
-  void fileLoadedWithErrors(const QString& file, const QString& reasons);
+  /// The open delegates took the files, joined by ", ", but error lines reached the console or the notification
+  /// streams while they read them (lines that were dropped).
+  void fileLoadedWithErrors(const QString& files);
   /// The open delegates took the files, joined by ", ", without errors, but warning lines reached the console or
   /// the notification streams while they read them (a file cut short).
   void fileLoadedWithWarnings(const QString& files);

@@ -35,8 +35,9 @@ bool isHeader(const std::vector<std::string>& fields, const std::vector<std::str
 
 bool ChatSurferParser::isReadableFormat(std::istream& in)
 {
+  kelCore::LineReader lines(in);
   std::string line;
-  while (kelCore::readStrippedLine(in, line) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
     const std::vector<std::string> fields = chatFields(line);
     for (const auto& header : HEADERS)

@@ -91,8 +91,9 @@ bool NetMeetingParser::isReadableFormat(std::istream& in)
 {
   bool body = false;
   bool table = false;
+  kelCore::LineReader lines(in);
   std::string line;
-  while (kelCore::readStrippedLine(in, line) == kelCore::LineRead::LINE)
+  while (lines.nextStripped(line))
   {
     if (startsWith(line, "<BODY"))
       body = true;

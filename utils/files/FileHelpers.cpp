@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/ByteOrderMark.h"
 #include "core/text/FileUtils.h"
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
@@ -169,10 +170,10 @@ std::string fileGetLine(const std::string& path, int lineNumber)
   if (path.empty() || lineNumber < 1)
     return "";
   kelCore::RegularFileStream in(path);
-  std::string line;
-  for (int number = 1; kelCore::readStrippedLine(in, line) == kelCore::LineRead::LINE; ++number)
+  kelCore::LineReader lines(in);
+  for (std::string line; lines.nextStripped(line);)
   {
-    if (number == lineNumber)
+    if (lines.lineNumber() == static_cast<uint64_t>(lineNumber))
       return line;
   }
   return "";
@@ -198,6 +199,8 @@ std::string fileGetLastNonEmptyLine(const std::string& path, int blockSize)
     const bool lastPass = window >= length;
     in.clear();
     in.seekg(lastPass ? 0 : length - window);
+    if (lastPass)
+      kelCore::skipByteOrderMark(in);
     std::string line;
     std::string kept;
     kelCore::LineRead read;

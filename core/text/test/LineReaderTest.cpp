@@ -3,7 +3,10 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/text/ByteOrderMark.h"
 #include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
+#include "testing/ScratchDirectory.h"
 
 using kelCore::LineRead;
 
@@ -176,4 +179,71 @@ TEST(LineReaderTest, TheNumberedReaderTakesTheLineBoundByDefault)
   EXPECT_EQ(kelCore::MAX_LINE_LENGTH, line.size());
   EXPECT_FALSE(reader.nextStripped(line));
   EXPECT_EQ("Line 2 is longer than 1048576 bytes", reader.error());
+}
+
+TEST(LineReaderTest, AByteOrderMarkBeforeTheFirstLineIsPassedOverAndAnyOtherStartIsKept)
+{
+  const std::string mark(kelCore::UTF8_BYTE_ORDER_MARK);
+  const struct
+  {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+    {"a mark before the lines", mark + "Version 24\nx\n", {"Version 24", "x"}},
+    {"a mark alone", mark, {}},
+    {"a mark before an empty line", mark + "\nx\n", {"", "x"}},
+    {"a mark before a line of the bound", mark + "1234567890\n", {"1234567890"}},
+    {"a mark after the first line", "x\n" + mark + "y\n", {"x", mark + "y"}},
+    {"two bytes of a mark", "\xEF\xBBx\n", {"\xEF\xBBx"}},
+    {"one byte of a mark", "\xEFx\n", {"\xEFx"}},
+    {"two bytes of a mark alone", "\xEF\xBB", {"\xEF\xBB"}},
+    {"a UTF-16 mark", "\xFF\xFEV\n", {"\xFF\xFEV"}},
+  };
+  const kelTest::ScratchDirectory scratch;
+  for (const auto& c : cases)
+  {
+    const std::string path = scratch.write("byte-order-mark.txt", c.text);
+    std::istringstream text(c.text);
+    kelCore::RegularFileStream file(path);
+    ASSERT_TRUE(file.is_open()) << c.what;
+    for (std::istream* in : {static_cast<std::istream*>(&text), static_cast<std::istream*>(&file)})
+    {
+      kelCore::LineReader reader(*in, 10);
+      std::vector<std::string> lines;
+      for (std::string line; reader.next(line);)
+        lines.push_back(line);
+      EXPECT_EQ(c.lines, lines) << c.what;
+      EXPECT_FALSE(reader.tooLong()) << c.what;
+    }
+  }
+}
+
+TEST(LineReaderTest, PassingOverAByteOrderMarkSaysWhetherThereWasOne)
+{
+  std::istringstream marked(std::string(kelCore::UTF8_BYTE_ORDER_MARK) + "a");
+  EXPECT_TRUE(kelCore::skipByteOrderMark(marked));
+  EXPECT_EQ('a', marked.get());
+  std::istringstream plain("\xEF\xBB" "a");
+  EXPECT_FALSE(kelCore::skipByteOrderMark(plain));
+  EXPECT_EQ(0xEF, plain.get());
+  std::istringstream empty;
+  EXPECT_FALSE(kelCore::skipByteOrderMark(empty));
+  EXPECT_FALSE(empty.bad());
+}
+
+TEST(LineReaderTest, TheFirstBytesNameTheEncodingByTheirMark)
+{
+  const std::pair<std::string, kelCore::TextEncodingMark> cases[] = {
+    {"\xEF\xBB\xBFVersion", kelCore::TextEncodingMark::UTF8},
+    {"\xFF\xFEV\0", kelCore::TextEncodingMark::UTF16_LE},
+    {"\xFE\xFF\0V", kelCore::TextEncodingMark::UTF16_BE},
+    {"\xEF\xBB", kelCore::TextEncodingMark::NONE},
+    {"\xFF", kelCore::TextEncodingMark::NONE},
+    {"\xFE\xFE", kelCore::TextEncodingMark::NONE},
+    {"Version 24", kelCore::TextEncodingMark::NONE},
+    {"", kelCore::TextEncodingMark::NONE},
+  };
+  for (const auto& [bytes, mark] : cases)
+    EXPECT_EQ(mark, kelCore::encodingMark(bytes)) << bytes;
 }

@@ -1,5 +1,6 @@
 #include "plugins/filereader/engine/FileReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 #include "core/text/NumberUtils.h"
@@ -32,7 +33,8 @@ int FileReader::canReadAsiFile(const std::string& path)
   if (kelCore::caseCompare(tokens[0], "Version") == 0 && tokens.size() == 2 &&
       kelCore::isValidNumber(tokens[1], version, true))
     return CAN_READ;
-  return NOT_VERSION_COMMAND;
+  const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; };
+  return std::any_of(tokens[0].begin(), tokens[0].end(), isControl) ? NOT_TEXT : NOT_VERSION_COMMAND;
 }
 
 }

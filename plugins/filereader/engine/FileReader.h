@@ -30,7 +30,8 @@ public:
     NOT_VERSION_COMMAND = 3,
     OTHER_FORMAT = 4,
     SEVERAL_TYPES = 5,
-    LINE_TOO_LONG = 6
+    LINE_TOO_LONG = 6,
+    NOT_TEXT = 7
   };
 
   virtual ~FileReader() = default;
@@ -52,8 +53,10 @@ public:
    * 32-bit integer argument: CAN_READ; CANNOT_OPEN when it does not open or
    * is no regular file, NO_COMMAND when it ends before a command,
    * LINE_TOO_LONG when a line up to the first command is longer than
-   * kelCore::MAX_LINE_LENGTH, NOT_VERSION_COMMAND otherwise. Only the lines up
-   * to the first command are read, each no further than the bound.
+   * kelCore::MAX_LINE_LENGTH, NOT_TEXT when the first command holds a control
+   * byte (a binary file), NOT_VERSION_COMMAND otherwise. A UTF-8 byte-order
+   * mark before the first line is passed over. Only the lines up to the first
+   * command are read, each no further than the bound.
    */
   static int canReadAsiFile(const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "plugins/filereader/engine/LineTokenizer.h"
 
+#include "core/text/ByteOrderMark.h"
+
 namespace FileReaderPlugin
 {
 
@@ -7,6 +9,8 @@ kelCore::LineRead readCommandLine(std::istream& in, std::vector<std::string>& to
 {
   std::string line;
   kelCore::LineRead read;
+  if (lineCount == 0)
+    kelCore::skipByteOrderMark(in);
   while ((read = kelCore::readStrippedLine(in, line)) != kelCore::LineRead::END)
   {
     ++lineCount;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include "core/text/ByteOrderMark.h"
 #include "core/text/FileUtils.h"
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
@@ -31,6 +32,22 @@ std::string unreadableReason(const std::string& path)
     return {};
   const kelCore::RegularFileStream file(path);
   return file.error();
+}
+
+/// The refusal of a file saved as UTF-16 text, which the readers do not read, with what to do; empty for a file that
+/// does not begin with a UTF-16 byte-order mark.
+std::string utf16Refusal(const std::string& path, const std::string& shownPath)
+{
+  char start[2] = {};
+  kelCore::RegularFileStream in(path);
+  if (!in.read(start, sizeof(start)))
+    return {};
+  const kelCore::TextEncodingMark mark = kelCore::encodingMark(std::string_view(start, sizeof(start)));
+  if (mark != kelCore::TextEncodingMark::UTF16_LE && mark != kelCore::TextEncodingMark::UTF16_BE)
+    return {};
+  return "The file \"" + shownPath + "\" is saved as UTF-16 text (" +
+         (mark == kelCore::TextEncodingMark::UTF16_LE ? "little-endian" : "big-endian") +
+         "), which cannot be read: save it as UTF-8 text and open it again.\n";
 }
 
 /// Whether the path names an existing regular file that holds no bytes.
@@ -75,13 +92,22 @@ std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
     reportError("The file \"" + shownPath + "\" is empty.\n");
     return nullptr;
   }
+  if (const std::string refusal = utf16Refusal(path, shownPath); !refusal.empty())
+  {
+    reportError(refusal);
+    return nullptr;
+  }
   const std::string severalTypes =
     "File \"" + shownPath + "\" contains multiple supported file types.  Please remove unnecessary extra files.\n";
   std::shared_ptr<FileReader> chosen;
+  bool versionMissing = false;
   for (const auto& reader : readers_)
   {
     switch (reader->canReadFile(path))
     {
+    case FileReader::NOT_VERSION_COMMAND:
+      versionMissing = true;
+      break;
     case FileReader::CAN_READ:
       if (chosen)
       {
@@ -108,6 +134,10 @@ std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
     return chosen;
   if (isZippedHdf5_(path))
     reportError("A zipped HDF5 file must have an hdfz extension.\n");
+  else if (versionMissing)
+    reportError("The file \"" + shownPath + "\" does not begin with a Version line: the first command of an ASI file "
+                "is \"Version\" and its number, as in \"Version " + std::to_string(FileReaderEngine::NEWEST_VERSION) +
+                "\". Add the line at the top of the file and open it again.\n");
   else if (isDamagedZip_(path))
     reportError("The zip archive \"" + shownPath +
                 "\" is damaged: its list of members cannot be read, as when the file was cut short\n");

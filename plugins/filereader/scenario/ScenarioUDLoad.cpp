@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <sstream>
+#include "core/text/ByteOrderMark.h"
 #include "core/text/LineReader.h"
 #include "core/text/LineTokenizer.h"
 #include "core/text/RegularFile.h"
@@ -216,6 +217,7 @@ ErrorCodesUD ScenarioUD::load(
 
   AsiLoaderThread shared;
   shared.progress = progress;
+  kelCore::skipByteOrderMark(stream);
   const std::streampos start = stream.tellg();
   stream.seekg(0, std::ios::end);
   const std::streampos end = stream.tellg();

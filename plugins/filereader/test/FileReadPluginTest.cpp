@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
+#include "core/text/ByteOrderMark.h"
 #include "core/text/LineReader.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/FunctorTwoParams.h"
@@ -349,30 +352,110 @@ TEST_F(FileReadPluginTest, TheAppendIsAnnouncedWithTheErrorHandlerOfBeforeTheRea
   EXPECT_EQ(before, atBind[0]);
 }
 
-TEST_F(FileReadPluginTest, TheOpenLocationCallReportsFailuresInAMessageBox)
+/// What the user was told by the host's calls since the last clearing: "box <title>: <text>" for each message box,
+/// "toast <text>" for each text over the view.
+std::vector<std::string> toldOf(const PITest::RecordingHost& host)
+{
+  std::vector<std::string> told;
+  for (const PITest::RecordedRequest& call : host.requests())
+  {
+    if (call.code == PI_SERVERFUNC_COMMON_DEBUGMSGBOX)
+      told.push_back("box " + call.text + ": " + call.text2);
+    else if (call.code == PI_SERVERFUNC_COMMON_TOAST)
+      told.push_back("toast " + call.strings.at(0));
+  }
+  return told;
+}
+
+/// Answers that the host showed each toast.
+void showToasts(PITest::RecordingHost& host)
+{
+  host.answer(PI_SERVERFUNC_COMMON_TOAST, 0, [](PI_DATA_CATCHALL& r) {
+    r.ints[1] = 0;
+    return &r;
+  });
+}
+
+TEST_F(FileReadPluginTest, EveryRoadOfTheReaderTellsWhatBecameOfTheFileAsFileOpenDoes)
 {
   plugin_->StartUp();
-  const std::vector<std::pair<int, std::pair<std::string, std::string>>> boxes{
-    {1, {"File Import Canceled", "File loading canceled by user."}},
-    {2, {"File Loaded With Errors", "File was loaded but errors were detected.  Check console for messages."}},
-    {-1, {"File Import Error", "Fatal error encountered when loading file. Check console for messages."}},
-    {-2, {"File Import Error", "Stopped after encountering too many errors. Check console for messages."}},
-    {3, {"File Import Error", "Check console for messages."}}};
-  for (const auto& [result, box] : boxes)
+  showToasts(host_);
+  std::string chosen;
+  host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+    r.strings.back() = chosen;
+    return &r;
+  });
+  const std::string advice = "\n\nCheck console for messages about the file load.";
+  const struct
   {
-    host_.clearRequests();
-    result_ = result;
-    plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
-    const auto shown = host_.callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX);
-    ASSERT_EQ(1u, shown.size()) << result;
-    EXPECT_EQ(box.first, shown[0].text);
-    EXPECT_EQ(box.second, shown[0].text2);
+    int result;
+    std::string import;  ///< what an import of run.asi is told; an append and the open-location call say the same
+    std::string append;
+  } cases[] = {
+    {0, "toast Successfully opened files: run.asi", "toast Successfully appended files: run.asi"},
+    {2, "toast Opened files with errors: run.asi\nThe errors are in the console: View > Console.",
+     "toast Appended files with errors: run.asi\nThe errors are in the console: View > Console."},
+    {1, "toast Loading of run.asi was cancelled. What was read before the cancel stays loaded.", ""},
+    {-1, "box Problem Loading File: run.asi did not load.\nFailed to load file due to errors." + advice, ""},
+    {-2, "box Problem Loading File: run.asi did not load.\nStopped after encountering too many errors." + advice, ""},
+  };
+  for (const auto& row : cases)
+  {
+    result_ = row.result;
+    const std::string append = row.append.empty() ? row.import : row.append;
+    const std::pair<std::function<void()>, std::string> roads[] = {
+      {[this] { plugin_->onCmdImportFile(nullptr, nullptr); }, row.import},
+      {[this] { plugin_->onCmdAppendFile(nullptr, nullptr); }, append},
+      {[this] { plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0)); }, row.import},
+    };
+    chosen = "run.asi";
+    for (const auto& [open, told] : roads)
+    {
+      host_.clearRequests();
+      open();
+      EXPECT_EQ(std::vector<std::string>{told}, toldOf(host_)) << row.result;
+    }
   }
+  EXPECT_EQ(15u, reads_.size());
+}
+
+TEST_F(FileReadPluginTest, FilesImportedTogetherAreToldTogetherAndTheFirstThatDoesNotLoadEndsTheImport)
+{
+  plugin_->StartUp();
+  showToasts(host_);
+  host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [](PI_DATA_CATCHALL& r) {
+    r.strings.back() = "a.asi;b.csv;c.pet";
+    return &r;
+  });
+  plugin_->onCmdImportFile(nullptr, nullptr);
+  EXPECT_EQ(std::vector<std::string>{"toast Successfully opened files: a.asi, b.csv, c.pet"}, toldOf(host_));
+
+  reads_.clear();
+  host_.clearRequests();
+  result_ = -1;
+  plugin_->onCmdImportFile(nullptr, nullptr);
+  EXPECT_EQ(std::vector<std::string>{"append a.asi"}, reads_);
+  EXPECT_EQ(std::vector<std::string>{"box Problem Loading File: a.asi did not load.\nFailed to load file due to errors."
+                                     "\n\nCheck console for messages about the file load."},
+            toldOf(host_));
+}
+
+TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewWhatNeedsTellingComesInABox)
+{
+  plugin_->StartUp();
+  host_.answer(PI_SERVERFUNC_COMMON_TOAST, 0, [](PI_DATA_CATCHALL& r) {
+    r.ints[1] = 1;
+    return &r;
+  });
+  result_ = 2;
+  plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
+  const std::string text = "Opened files with errors: run.asi\nThe errors are in the console: View > Console.";
+  EXPECT_EQ((std::vector<std::string>{"toast " + text, "box File Loaded With Errors: " + text}), toldOf(host_));
+  // The word that a file opened cleanly needs no answer: it stays unsaid.
   host_.clearRequests();
   result_ = 0;
   plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
-  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX).empty());
-  EXPECT_EQ("import run.asi", reads_.back());
+  EXPECT_EQ(std::vector<std::string>{"toast Successfully opened files: run.asi"}, toldOf(host_));
 }
 
 TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheConsole)
@@ -486,7 +569,9 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
      failed},
     {"a FIFO", "fifo.asi", "", -1, {"File \"%\" cannot be read: Not a regular file\n"}, failed, true},
     {"a first line at the bound", "bound.asi", std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\nVersion 24\n", -1,
-     {"Unsupported format for the file \"%\"\n"}, failed},
+     {"The file \"%\" does not begin with a Version line: the first command of an ASI file is \"Version\" and its "
+      "number, as in \"Version 24\". Add the line at the top of the file and open it again.\n"},
+     failed},
     {"a first line a byte past the bound", "long.asi", std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\nVersion 24\n",
      -1, {"Unsupported format for the file \"%\": a line before its first command is longer than 1048576 bytes\n"},
      failed},
@@ -520,6 +605,146 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
       notices.push_back(call.strings.at(0));
     EXPECT_EQ(expected, notices) << row.what;
     EXPECT_FALSE(fifo && fifo->deadlinePassed()) << row.what;
+  }
+  close(plugin);
+}
+
+/// A host for the real readers: it gives every created entity an id and takes every data point.
+void answerEntities(PITest::RecordingHost& host)
+{
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_ADDDATAPOINT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.int1 = 0;
+    return &record;
+  });
+}
+
+/// The requests the host heard, one a line, without the addresses they pass, and without the progress dialog's, whose
+/// values follow the bytes read.
+std::vector<std::string> heard(const PITest::RecordingHost& host)
+{
+  std::vector<std::string> lines;
+  for (const PITest::RecordedRequest& call : host.requests())
+  {
+    if (call.code == PI_SERVERFUNC_CONTROL_PROGRESSDIALOG)
+      continue;
+    std::ostringstream line;
+    line << call.code << " " << call.text << "|" << call.text2 << "|" << call.id << " " << call.time << " "
+         << call.value1 << " " << call.value2 << " " << call.value3 << " " << call.int1;
+    for (const std::string& text : call.strings)
+      line << "|" << text;
+    for (int32_t number : call.ints)
+      line << " " << number;
+    for (double number : call.doubles)
+      line << " " << number;
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+/// UTF-16 text of the ASCII text, in the byte order, after its byte-order mark.
+std::string utf16(const std::string& text, bool littleEndian)
+{
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : text)
+    bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+  return bytes;
+}
+
+const std::string PLATFORM_SCENARIO = "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
+                                      "PlatformName 1 Alpha\nPlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\n";
+
+TEST(FileReadPluginReaders, AFileWithAUtf8ByteOrderMarkReadsAsTheFileWithout)
+{
+  kelTest::ScratchHome scratch;
+  const struct
+  {
+    const char* name;
+    std::string content;
+  } cases[] = {
+    {"scenario.asi", PLATFORM_SCENARIO},
+    {"range.csv",
+     "SRC,Range,Test 7\nCOM,SCORE range test\nPKL,a,b,c,d,e,f,Source,TID\nCLA,FOUO\nORG,33.026669,-118.578636,x,12.5\nLEG,2021,1,1,0,0,0,LTS,12,ALPHA,F18,x,2,y,z\n"
+     "POS,2021,1,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,\n"
+     "POS,2021,1,1,0,0,20,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,\n"},
+    {"track.pet",
+     "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\n10,20,100,0,Ship,WGSLLA\n10.1,20.1,100,10,Ship,WGSLLA\n"},
+  };
+  for (const auto& row : cases)
+  {
+    std::vector<std::string> reads[2];
+    int answers[2] = {};
+    for (int marked = 0; marked < 2; ++marked)
+    {
+      PITest::RecordingHost host;
+      answerEntities(host);
+      FileReadPlugin plugin;
+      plugin.StartUp();
+      FileReadPlugin::AsiExportDelegate delegate(plugin);
+      const std::string path =
+        scratch.write(row.name, (marked ? std::string(kelCore::UTF8_BYTE_ORDER_MARK) : std::string()) + row.content);
+      host.clearRequests();
+      answers[marked] = delegate.processFileWithOptions(path, {});
+      reads[marked] = heard(host);
+      EXPECT_TRUE(host.notices(ZADezuri::NOTIFY_ERROR).empty()) << row.name << (marked ? " with the mark" : "");
+      close(plugin);
+    }
+    EXPECT_EQ(0, answers[0]) << row.name;
+    EXPECT_EQ(answers[0], answers[1]) << row.name;
+    EXPECT_EQ(reads[0], reads[1]) << row.name;
+  }
+}
+
+TEST(FileReadPluginReaders, ImportTellsInItsBoxWhyAFileIsRefusedAndOverTheViewThatLinesWereDropped)
+{
+  kelTest::ScratchHome scratch;
+  PITest::RecordingHost host;
+  answerEntities(host);
+  showToasts(host);
+  std::string chosen;
+  host.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+    r.strings.back() = chosen;
+    return &r;
+  });
+  FileReadPlugin plugin;
+  plugin.StartUp();
+  const std::string refused = " did not load.\n";
+  const std::string failed = "\nFailed to load file due to errors.\n\nCheck console for messages about the file load.";
+  const std::string saveAsUtf8 = "), which cannot be read: save it as UTF-8 text and open it again.";
+  const struct
+  {
+    const char* what;
+    const char* name;
+    std::string content;
+    std::string told;  ///< "%" stands for the file's path
+  } cases[] = {
+    {"UTF-16, little-endian", "little.asi", utf16(PLATFORM_SCENARIO, true),
+     "box Problem Loading File: %" + refused + "The file \"%\" is saved as UTF-16 text (little-endian" + saveAsUtf8 +
+       failed},
+    {"UTF-16, big-endian", "big.asi", utf16(PLATFORM_SCENARIO, false),
+     "box Problem Loading File: %" + refused + "The file \"%\" is saved as UTF-16 text (big-endian" + saveAsUtf8 +
+       failed},
+    {"no Version line", "unversioned.asi", PLATFORM_SCENARIO.substr(PLATFORM_SCENARIO.find('\n') + 1),
+     "box Problem Loading File: %" + refused +
+       "The file \"%\" does not begin with a Version line: the first command of an ASI file is \"Version\" and its "
+       "number, as in \"Version 24\". Add the line at the top of the file and open it again." + failed},
+    {"a bad line", "partial.asi", PLATFORM_SCENARIO + "PlatformData 1 hello 10 20 0\n",
+     "toast Opened files with errors: %\nThe errors are in the console: View > Console."},
+    {"a UTF-8 byte-order mark", "marked.asi", std::string(kelCore::UTF8_BYTE_ORDER_MARK) + PLATFORM_SCENARIO,
+     "toast Successfully opened files: %"},
+  };
+  for (const auto& row : cases)
+  {
+    chosen = scratch.write(row.name, row.content);
+    std::string told = row.told;
+    for (size_t at; (at = told.find('%')) != std::string::npos;)
+      told.replace(at, 1, chosen);
+    host.clearRequests();
+    plugin.onCmdImportFile(nullptr, nullptr);
+    EXPECT_EQ(std::vector<std::string>{told}, toldOf(host)) << row.what;
   }
   close(plugin);
 }

@@ -128,15 +128,17 @@ TEST_F(PluginServerQtTest, AFileTheDelegateFailsToLoadIsReportedOnTheConsoleAndT
   EXPECT_EQ(failures.count(), 0) << "a file that loaded";
   hostServicesFixture().openResult = 1;
   host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
-  const std::string message = "Error while attempting to load file: " + path + ". Check the console for more information.";
-  EXPECT_EQ(capture.text(), message);
+  // Told as File > Open tells it: the file did not load, and where to read why.
+  const std::string advice = "\n\nCheck console for messages about the file load.";
+  EXPECT_EQ(capture.text(), path + " did not load.");
   ASSERT_EQ(failures.count(), 1);
-  EXPECT_EQ(failures.at(0).at(0).toString().toStdString(), message);
+  EXPECT_EQ(failures.at(0).at(0).toString().toStdString(), path + " did not load." + advice);
   // The delegate's own reasons, which it wrote to the plug-in console, follow in the box.
   hostServicesFixture().openError = "The file \"" + path + "\" is empty.\n";
   host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
   ASSERT_EQ(failures.count(), 2);
-  EXPECT_EQ(failures.at(1).at(0).toString().toStdString(), message + "\n\nThe file \"" + path + "\" is empty.");
+  EXPECT_EQ(failures.at(1).at(0).toString().toStdString(),
+    path + " did not load.\nThe file \"" + path + "\" is empty." + advice);
 }
 
 TEST_F(PluginServerQtTest, StoppingAPluginTakesBackWhatItMadeAndTellsTheApi)

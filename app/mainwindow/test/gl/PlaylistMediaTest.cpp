@@ -316,8 +316,7 @@ TEST_F(SavedPlaylistTest, APlaylistThatDoesNotPlayIsToldInABoxAndTheConsoleSaysW
   const QStringList cam2 = QDir(QString::fromStdString(scratch.path() + "/saved")).entryList({"*cam2*.lst"});
   ASSERT_EQ(1, cam2.size());
   ASSERT_TRUE(QFile::remove(QString::fromStdString(scratch.path() + "/saved/") + cam2.front()));
-  const std::string failed = "Problem Loading File: Error while attempting to load file: " + master.toStdString() +
-                             ". Check the console for more information.";
+  const std::string failed = "Problem Loading File: " + master.toStdString() + " did not load.\n";
   const struct
   {
     const char* way;

@@ -326,8 +326,10 @@ TEST_F(PluginServerAttachmentTest, AFileOfASuffixThatOnlyAnOpenDelegateTakesGoes
   EXPECT_EQ(window->mru()->files(), QStringList{playlist});
 }
 
-TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldInABoxThatSaysWhereToReadThem)
+TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldAsOpenedWithErrorsOnEveryRouteAsFileOpenTellsIt)
 {
+  // Reads a file whose name holds "cut" as the scenario reader reads a file with a bad line: it is taken, with an
+  // error line for what was dropped.
   struct Delegate : ZADezuri::FileImportExportDelegateV2
   {
     QWidget* createEditor(QWidget*) const override { return nullptr; }
@@ -341,15 +343,32 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldInABoxThatSaysWhereT
   };
   server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
     server.reader, 2, "Playlists (*.lst)", new Delegate));
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
   window->setPluginServer(&server);
-  const QString cut = QString::fromStdString(scratch.write("cut.lst", "clip.mp4\n"));
   const QString whole = QString::fromStdString(scratch.write("whole.lst", "clip.mp4\n"));
-  window->openFile(cut);
-  window->openFile(whole);
-  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning File Loaded With Errors: " + cut + " was opened with errors:\n\n"
-                                             "Line 11 of " + cut + " ends early\n\nThe errors are in the console: "
-                                             "View > Console."});
-  EXPECT_EQ(window->mru()->files(), (QStringList{whole, cut})) << "both were opened";
+  const struct
+  {
+    const char* route;
+    std::string file;
+    std::function<void(const QString&)> open;
+  } routes[] = {
+    {"the command line and the recent files", "cut-a.lst", [this](const QString& file) { window->openFile(file); }},
+    {"a drop", "cut-b.lst", [this](const QString& file) { drop({file}); }},
+  };
+  for (const auto& route : routes)
+  {
+    const QString cut = QString::fromStdString(scratch.write(route.file, "clip.mp4\n"));
+    const QString before = viewToastText(*window);
+    route.open(whole);
+    EXPECT_EQ(viewToastText(*window), before) << route.route << ": a clean load is not announced so";
+    route.open(cut);
+    // Told over the view, without a box to answer.
+    EXPECT_EQ(viewToastText(*window),
+      "Opened files with errors: " + cut + "\nThe errors are in the console: View > Console.") << route.route;
+    EXPECT_TRUE(messageBoxes->boxes.isEmpty()) << route.route;
+    EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{cut, whole})) << route.route << ": both were opened";
+  }
 }
 
 TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWarningsOnEveryRoute)
@@ -423,13 +442,12 @@ TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendT
   const QString partial = QString::fromStdString(scratch.write("partial.lst", "clip.mp4\n"));
   window->openFile(empty);
   window->openFile(partial);
+  // Without a view, what File > Open tells over it comes in a box.
   EXPECT_EQ(messageBoxes->boxes,
-    (QStringList{"warning Problem Loading File: Error while attempting to load file: " + empty +
-                   ". Check the console for more information.\n\nThe file \"" + empty +
-                   "\" is empty.\nFailed to load file due to errors.",
-      "warning File Loaded With Errors: " + partial + " was opened with errors:\n\n"
-        "Line 9 PlatformData: Time format not recognized.\nFile was loaded but errors were detected.\n\n"
-        "The errors are in the console: View > Console."}));
+    (QStringList{"warning Problem Loading File: " + empty + " did not load.\nThe file \"" + empty +
+                   "\" is empty.\nFailed to load file due to errors.\n\nCheck console for messages about the file load.",
+      "warning File Loaded With Errors: Opened files with errors: " + partial +
+        "\nThe errors are in the console: View > Console."}));
 }
 
 TEST_F(PluginServerAttachmentTest, ALoadTheUserCancelledIsToldAsCancelledWithWhatStays)

@@ -6,7 +6,9 @@
 // there again. A file that does not load is told in a box that names it and says why. The master
 // playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
 // which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
-// with errors, one cut short as opened with warnings, and the announcement says where to read them. A FIFO
+// with errors, one cut short as opened with warnings, and the announcement says where to read them. Every road of
+// opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or without its
+// Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
 // named on the command line or typed in Open is refused at once, in a box that names it.
 
 #include <gtest/gtest.h>
@@ -195,6 +197,92 @@ TEST(FileMenuTest, AScenarioReadWithErrorsIsAnnouncedAsOpenedWithErrors)
   EXPECT_TRUE(program.close());
 }
 
+/// The text as UTF-16 in the byte order, after its byte-order mark, as an editor saves it.
+std::string utf16(const std::string& text, bool littleEndian)
+{
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : text)
+    bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+  return bytes;
+}
+
+TEST(FileMenuTest, EveryRoadOfOpeningTellsWhyAFileIsRefusedAndThatLinesWereDroppedAsOpenDoes)
+{
+  const std::string sample = startupTest::fileContents(SAMPLES_DIR "/coastal-watch.asi");
+  ASSERT_EQ(0u, sample.rfind("Version 24\n", 0));
+  const std::string withoutVersion = sample.substr(sample.find('\n') + 1);
+  const std::string badLine = sample + "PlatformData 101 hello 43.9 4.0 0 0 0 0\n";
+  const std::string refused = " did not load. | ";
+  const std::string failed =
+    " | Failed to load file due to errors. |  | Check console for messages about the file load.\n";
+  const std::string utf16Box = "box Problem Loading File: %" + refused + "The file \"%\" is saved as UTF-16 text (";
+  const std::string saveAsUtf8 = "), which cannot be read: save it as UTF-8 text and open it again." + failed;
+  const std::string noVersionBox = "box Problem Loading File: %" + refused +
+    "The file \"%\" does not begin with a Version line: the first command of an ASI file is \"Version\" and its "
+    "number, as in \"Version 24\". Add the line at the top of the file and open it again." + failed;
+  const struct
+  {
+    const char* road;
+    const char* action;  ///< the action that opens the file; empty for File > Open, null for the command line
+    const char* name;
+    std::string content;
+    std::string told;    ///< "%" stands for the file's path
+  } cases[] = {
+    {"File > Open", "", "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
+    {"File > Open", "", "big.asi", utf16(sample, false), utf16Box + "big-endian" + saveAsUtf8},
+    {"File > Open", "", "unversioned.asi", withoutVersion, noVersionBox},
+    {"Import", "Show ASI Import", "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
+    {"Import", "Show ASI Import", "unversioned.asi", withoutVersion, noVersionBox},
+    {"Import", "Show ASI Import", "bad-line.asi", badLine,
+     "toast Opened files with errors: % | The errors are in the console: View > Console.\n"},
+    {"Append", "Show ASI Append", "big.asi", utf16(sample, false), utf16Box + "big-endian" + saveAsUtf8},
+    {"Append", "Show ASI Append", "bad-line.asi", badLine,
+     "toast Appended files with errors: % | The errors are in the console: View > Console.\n"},
+    {"the command line", nullptr, "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
+    {"the command line", nullptr, "bad-line.asi", badLine,
+     "toast Opened files with errors: % | The errors are in the console: View > Console.\n"},
+  };
+  for (const auto& row : cases)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    const std::string file = program.home().write(row.name, row.content);
+    std::string told = row.told;
+    for (size_t at; (at = told.find('%')) != std::string::npos;)
+      told.replace(at, 1, file);
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    std::vector<std::string> arguments{"--plugin", FILE_MENU_DRIVER_PLUGIN};
+    if (row.action)
+    {
+      program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+      program.setEnvironment("ORVANE_FILE_MENU_OPEN_ACTION", row.action);
+    }
+    const bool toast = told.rfind("toast ", 0) == 0;
+    if (!row.action)
+    {
+      // The command line's file loaded with errors is announced before File > Open opens it once more; a refused
+      // one is told in a box whenever it comes, while File > Open refuses an empty file in a box of its own.
+      arguments.push_back(file);
+      if (toast)
+        program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+      program.setEnvironment("ORVANE_FILE_MENU_OPEN", toast ? file : program.home().write("empty.asi", ""));
+    }
+    auto& process = program.start(arguments);
+    std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << row.road << " " << row.name << "\n" << text
+                                                     << "\nstandard error:\n" << process.standardError();
+    text = program.waitForReport(report, told, std::chrono::seconds(150));
+    EXPECT_NE(std::string::npos, text.find(told)) << row.road << " " << row.name << "\n" << text;
+    if (!row.action && toast)
+    {
+      EXPECT_LT(text.find(told), text.find("menu Open...")) << row.name << "\n" << text;
+    }
+    EXPECT_EQ(std::string::npos, text.find("Unsupported format")) << row.road << " " << row.name << "\n" << text;
+    EXPECT_TRUE(program.close()) << row.road << " " << row.name;
+  }
+}
+
 TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
 {
   std::string sample = startupTest::fileContents(SAMPLES_DIR "/coastal-watch.asi");
@@ -294,8 +382,7 @@ TEST(FileMenuTest, OpenLoadsTheMasterPlaylistThatMediaTimingWrote)
     if (row.deletePlaylist)
     {
       // The box quotes the reasons.
-      const size_t box = text.find("box Problem Loading File: Error while attempting to load file: " + master +
-                                   ". Check the console for more information. |  | ");
+      const size_t box = text.find("box Problem Loading File: " + master + " did not load. | ");
       ASSERT_NE(std::string::npos, box) << row.what << "\n" << text;
       const std::string line = text.substr(box, text.find('\n', box) - box);
       EXPECT_NE(std::string::npos, line.find("Unable to load media file " + deleted + ": file not found")) << line;

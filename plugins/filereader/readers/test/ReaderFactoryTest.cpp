@@ -86,7 +86,10 @@ TEST_F(ReaderFactoryTest, RefusesWithOneMessage)
     {{{".asi", 5}, {".asi", -1}}, path, several},
     {{{".asi", -1}, {".asi", 5}}, path, several},
     {{{".asi", 1}, {".asi", -1}}, path, "File \"" + path + "\" not found or not readable.\n"},
-    {{{".asi", 3}, {".csv", -1}}, path, "Unsupported format for the file \"" + path + "\"\n"},
+    {{{".asi", 3}, {".csv", -1}}, path,
+     "The file \"" + path + "\" does not begin with a Version line: the first command of an ASI file is \"Version\" "
+     "and its number, as in \"Version 24\". Add the line at the top of the file and open it again.\n"},
+    {{{".asi", 7}, {".csv", -1}}, path, "Unsupported format for the file \"" + path + "\"\n"},
     {{{".asi", -1}}, scratch_.file("a.hdfz"), "Unsupported format for the file \"" + scratch_.file("a.hdfz") + "\"\n"},
     {{{".asi", -1}}, "C:\\data\\run", "Unsupported format for the file \"C:/data/run\"\n"}};
   for (const Case& refusal : cases)
@@ -104,6 +107,33 @@ TEST_F(ReaderFactoryTest, AnEmptyFileIsNamedAsEmptyBeforeAnyReaderIsAsked)
   EXPECT_EQ(nullptr, factory({{".asi", -1}, {".zip", -1}})->createReader(empty));
   EXPECT_EQ(std::vector<std::string>{"The file \"" + empty + "\" is empty.\n"}, errors());
   EXPECT_EQ(0, log_->clones);
+}
+
+TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsNamedSoBeforeAnyReaderIsAsked)
+{
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    const char* order;
+  } cases[] = {
+    {"little.asi", std::string("\xFF\xFEV\0e\0r\0", 8), "little-endian"},
+    {"big.csv", std::string("\xFE\xFF\0V\0e\0r", 8), "big-endian"},
+  };
+  for (const auto& row : cases)
+  {
+    host_.clearRequests();
+    const std::string file = scratch_.write(row.name, row.bytes);
+    EXPECT_EQ(nullptr, factory({{".asi", 0}, {".csv", 0}})->createReader(file));
+    EXPECT_EQ(std::vector<std::string>{"The file \"" + file + "\" is saved as UTF-16 text (" + row.order +
+                                       "), which cannot be read: save it as UTF-8 text and open it again.\n"},
+              errors()) << row.name;
+  }
+  EXPECT_EQ(0, log_->clones);
+  // Bytes that only begin like the mark leave the file to its reader.
+  host_.clearRequests();
+  EXPECT_NE(nullptr, factory({{".asi", 0}})->createReader(scratch_.write("one.asi", "\xFF\x41")));
+  EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(ReaderFactoryTest, AZipArchiveOfHdf5FilesGetsItsOwnMessage)

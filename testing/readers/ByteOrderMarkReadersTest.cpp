@@ -37,7 +37,8 @@ std::string commandLineFile(const std::string& path)
 {
   kelCore::RegularFileStream in(path);
   std::vector<std::string> tokens;
-  std::string read = Orvane::readCommandLineFile(in, tokens) ? "" : "refused\n";
+  const std::string why = Orvane::readCommandLineFile(in, tokens);
+  std::string read = why.empty() ? "" : "refused: " + why + "\n";
   for (const std::string& token : tokens)
     read += token + "\n";
   return read;

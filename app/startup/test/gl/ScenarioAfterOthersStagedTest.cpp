@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <sstream>
@@ -65,35 +66,30 @@ struct Report
   bool done = false;
 };
 
-/// The report of the staged program opening the files: the first `onCommandLine` of them on its command
-/// line, the others by the road.
-std::string runOpening(const std::vector<std::string>& files, size_t onCommandLine, const std::string& road,
-  std::string& standardError)
+/// The report of the staged program opening the files by the road: all of them on its command line for
+/// "", else one after another by the road from an empty scenario.
+std::string runOpening(const std::vector<std::string>& files, const std::string& road, std::string& standardError)
 {
   StagedProgram program;
   EXPECT_TRUE(program.ready());
   const std::string report = program.home().path() + "/category-rules.txt";
-  program.setEnvironment("ORVANE_CATEGORY_RULES_REPORT", report);
-  program.setEnvironment("ORVANE_CATEGORY_RULES_LOADS", std::to_string(onCommandLine));
+  const bool onCommandLine = road.empty();
   std::string byRoad;
-  for (size_t i = onCommandLine; i < files.size(); ++i)
-    byRoad += files[i] + ";";
+  for (const std::string& file : files)
+    byRoad += onCommandLine ? std::string() : file + ";";
+  program.setEnvironment("ORVANE_CATEGORY_RULES_REPORT", report);
+  program.setEnvironment("ORVANE_CATEGORY_RULES_LOADS", std::to_string(onCommandLine ? files.size() : 0));
   program.setEnvironment("ORVANE_CATEGORY_RULES_FILES", byRoad);
   program.setEnvironment("ORVANE_CATEGORY_RULES_ROAD", road);
   program.setEnvironment("ORVANE_CATEGORY_RULES_TIMES", TIMES);
   std::vector<std::string> arguments{"--plugin", CATEGORY_RULES_PLUGIN, "--rule", RULES};
-  arguments.insert(arguments.end(), files.begin(), files.begin() + static_cast<std::ptrdiff_t>(onCommandLine));
+  if (onCommandLine)
+    arguments.insert(arguments.end(), files.begin(), files.end());
   auto& process = program.start(arguments);
   const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(200));
   standardError = process.standardError();
   EXPECT_TRUE(program.close());
   return text;
-}
-
-/// The report of the staged program opening the files by the road ("" for the command line).
-std::string runOpening(const std::vector<std::string>& files, const std::string& road, std::string& standardError)
-{
-  return runOpening(files, road.empty() ? files.size() : 0, road, standardError);
 }
 
 /// Checks the report of the scenario opened alone against what the files say.

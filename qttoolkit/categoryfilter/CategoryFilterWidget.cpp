@@ -103,6 +103,12 @@ CategoryFilterWidget::CategoryFilterWidget(QWidget* parent)
   connect(treeView_, &QTreeView::customContextMenuRequested, this, &CategoryFilterWidget::showContextMenu_);
   connect(treeModel_, &CategoryTreeModel::filterChanged, this, &CategoryFilterWidget::filterChanged);
   connect(treeModel_, &CategoryTreeModel::filterEdited, this, &CategoryFilterWidget::filterEdited);
+  // A clear of the store's category codes empties the tree and its filter without announcing the
+  // filter: the counter drops the filter it holds too, whose codes no longer name anything.
+  connect(treeModel_, &QAbstractItemModel::modelReset, this, [this] {
+    if (counter_)
+      counter_->setFilter(categoryFilter());
+  });
   connect(proxy_, &QAbstractItemModel::rowsInserted, this, &CategoryFilterWidget::expandDueToProxy_);
   connect(search, &QLineEdit::textChanged, this, &CategoryFilterWidget::expandAfterFilterEdited_);
   connect(search, &QLineEdit::textChanged, proxy_, &CategoryProxyModel::setFilterText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +96,14 @@ public:
   void addListener(ListenerPtr listener);
   /// Removes a listener.
   void removeListener(ListenerPtr listener);
+  /// Hands every listener to `successor`, which takes this manager's place (a data store
+  /// replaced by another behind the same proxy), as a clear tells them: each hears onClear
+  /// while this manager's codes still read; then `putInPlace` runs, which puts `successor`
+  /// where the listeners look the codes up; then each is registered with `successor` (once)
+  /// and no longer here, and hears doneClearing, so that what it resolves from names from
+  /// then on gets the successor's codes. One that removes itself on hearing onClear is not
+  /// handed over.
+  void moveListenersTo(CategoryNameManager& successor, const std::function<void()>& putInPlace);
 
 private:
   /// One table of texts and their codes.

@@ -22,7 +22,10 @@ public:
 
   /// Replaces the store behind with `store` (taken over; the old one is deleted).
   /// The listeners stay registered and hear onScenarioDelete once the new store
-  /// is in place; the observers of the old store's data tables move to the new one's. A null store is refused with an error; the current one stays.
+  /// is in place. What was registered with the old store's managers moves to the new
+  /// one's: the observers of the data tables, and the listeners of the category codes,
+  /// which hear the old codes cleared: onClear with the old store still behind, doneClearing
+  /// with the new one in place. A null store is refused with an error; the current one stays.
   void reset(DataStore* store);
   /// The store behind.
   DataStore* dataStore() const { return store_.get(); }

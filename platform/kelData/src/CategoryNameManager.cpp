@@ -199,4 +199,14 @@ void CategoryNameManager::removeListener(ListenerPtr listener)
   listeners_.remove(listener);
 }
 
+void CategoryNameManager::moveListenersTo(CategoryNameManager& successor, const std::function<void()>& putInPlace)
+{
+  listeners_.forEach([](Listener& l) { l.onClear(); });
+  putInPlace();
+  const kelCore::ObserverList<Listener> handed = listeners_;
+  if (&successor != this)
+    listeners_.moveTo(successor.listeners_);
+  handed.forEach([](Listener& l) { l.doneClearing(); });
+}
+
 }

@@ -1,4 +1,7 @@
 #include "kelData/DataStoreProxy.h"
+
+#include <utility>
+#include "kelData/CategoryNameManager.h"
 #include "kelData/DataTableManager.h"
 
 #include "kelNotify/Notify.h"
@@ -83,10 +86,15 @@ void DataStoreProxy::reset(DataStore* store)
   if (store == store_.get())
     return;
   detach_();
-  // The observers of the data tables follow the store too: they keep hearing of the tables of
-  // the scenario that comes next.
+  // What was registered with the old store's own managers through the proxy follows the store:
+  // the observers of the data tables keep hearing of the tables of the scenario that comes next,
+  // and the listeners of the category codes hear the old codes dropped, and resolve their names
+  // again once the new store is in place, against its codes.
   store_->dataTableManager().moveObserversTo(store->dataTableManager());
-  store_.reset(store);
+  std::unique_ptr<DataStore> old;
+  store_->categoryNameManager().moveListenersTo(store->categoryNameManager(),
+    [this, store, &old] { old = std::exchange(store_, std::unique_ptr<DataStore>(store)); });
+  old.reset();
   attach_();
   relay_->onScenarioDelete(store_.get());
 }

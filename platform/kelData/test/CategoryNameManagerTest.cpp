@@ -117,4 +117,43 @@ TEST(CategoryNameManagerTest, ClearDropsEveryCodeBetweenTheTwoNotifications)
   EXPECT_EQ(1, names.addCategoryName("Type"));
 }
 
+/// Removes itself from the manager it names on hearing onClear.
+class LeavingOnClear : public CategoryNameRecorder, public std::enable_shared_from_this<LeavingOnClear>
+{
+public:
+  explicit LeavingOnClear(CategoryNameManager& names) : names_(names) {}
+  void onClear() override
+  {
+    CategoryNameRecorder::onClear();
+    names_.removeListener(shared_from_this());
+  }
+
+private:
+  CategoryNameManager& names_;
+};
+
+TEST(CategoryNameManagerTest, MovedListenersHearTheCodesClearedAndThenTheSuccessorsCodes)
+{
+  CategoryNameManager names;
+  names.addCategoryValue(names.addCategoryName("Color"), "Red");
+  CategoryNameManager successor;
+  auto staying = std::make_shared<CategoryNameRecorder>();
+  auto leaving = std::make_shared<LeavingOnClear>(names);
+  names.addListener(staying);
+  names.addListener(leaving);
+
+  // They hear onClear before the successor is put in place, doneClearing after.
+  names.moveListenersTo(successor, [&staying] { staying->events.push_back("in place"); });
+  EXPECT_EQ((std::vector<std::string>{ "clear", "in place", "cleared" }), staying->events);
+  // One that leaves on hearing onClear hears no doneClearing, as in a clear.
+  EXPECT_EQ((std::vector<std::string>{ "clear" }), leaving->events);
+
+  // They hear the successor from now on, and this manager no more; its codes stay.
+  successor.addCategoryName("Type");
+  names.addCategoryName("Size");
+  EXPECT_EQ((std::vector<std::string>{ "clear", "in place", "cleared", "category 1" }), staying->events);
+  EXPECT_EQ(1u, leaving->events.size());
+  EXPECT_EQ(1, names.nameToInt("Color"));
+}
+
 }

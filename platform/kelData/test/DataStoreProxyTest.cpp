@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "kelData/CategoryFilter.h"
+#include "kelData/CategoryNameManager.h"
 #include "kelData/DataStoreProxy.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/MemoryDataStore.h"
@@ -99,6 +101,88 @@ TEST(DataStoreProxyTest, ResetHandsTheTableObserversToTheNewStore)
   proxy.dataTableManager().removeObserver(observer);
   proxy.dataTableManager().addTable(0, "gone", nullptr);
   EXPECT_EQ(2u, observer->added.size());
+}
+
+/// A store whose category codes are given in the order of the names, each name with one value.
+kelData::MemoryDataStore* storeWithCategories(const std::vector<std::pair<std::string, std::string>>& categories)
+{
+  auto* store = new kelData::MemoryDataStore;
+  kelData::CategoryNameManager& names = store->categoryNameManager();
+  for (const auto& category : categories)
+    names.addCategoryValue(names.addCategoryName(category.first), category.second);
+  return store;
+}
+
+/// What it heard of the category codes, with the code of "Mission" that the proxy's codes give
+/// when clearing begins, and that of "Mission" and "Patrol" once it is done.
+class ProxyCategoryNames : public kelData::CategoryNameManager::Listener
+{
+public:
+  explicit ProxyCategoryNames(DataStore& proxy) : proxy_(proxy) {}
+
+  void onAddCategory(int nameInt) override { events.push_back("category " + std::to_string(nameInt)); }
+  void onAddValue(int nameInt, int valueInt) override
+  {
+    events.push_back("value " + std::to_string(nameInt) + " " + std::to_string(valueInt));
+  }
+  void onClear() override
+  {
+    events.push_back("clear " + std::to_string(proxy_.categoryNameManager().nameToInt("Mission")));
+  }
+  void doneClearing() override
+  {
+    const kelData::CategoryNameManager& names = proxy_.categoryNameManager();
+    events.push_back("cleared " + std::to_string(names.nameToInt("Mission")) + " " +
+                     std::to_string(names.valueToInt("Patrol")));
+  }
+
+  std::vector<std::string> events;
+
+private:
+  DataStore& proxy_;
+};
+
+TEST(DataStoreProxyTest, ResetHandsTheCategoryListenersToTheNewStore)
+{
+  // The old store gives Mission code 2 and Patrol 2, the new one code 1 and 1.
+  kelData::DataStoreProxy proxy(storeWithCategories({{"Phase", "Cruise"}, {"Mission", "Patrol"}}));
+  auto listener = std::make_shared<ProxyCategoryNames>(proxy);
+  proxy.categoryNameManager().addListener(listener);
+
+  proxy.reset(storeWithCategories({{"Mission", "Patrol"}}));
+  // The old codes still read when clearing begins; the names resolved once it is done get the new
+  // store's codes.
+  EXPECT_EQ((std::vector<std::string>{"clear 2", "cleared 1 1"}), listener->events);
+
+  // It hears the new store's codes come, and is removed from them through the proxy.
+  const int cargo = proxy.categoryNameManager().addCategoryName("Cargo");
+  proxy.categoryNameManager().addCategoryValue(cargo, "Fuel");
+  EXPECT_EQ((std::vector<std::string>{"clear 2", "cleared 1 1", "category 2", "value 2 2"}), listener->events);
+
+  // And again for the store after that.
+  proxy.reset(storeWithCategories({{"Phase", "Cruise"}, {"Cargo", "Fuel"}, {"Mission", "Patrol"}}));
+  EXPECT_EQ((std::vector<std::string>{"clear 2", "cleared 1 1", "category 2", "value 2 2", "clear 1", "cleared 3 3"}),
+            listener->events);
+  proxy.categoryNameManager().clear();
+  ASSERT_EQ(8u, listener->events.size());
+  EXPECT_EQ("clear 3", listener->events[6]);
+  proxy.categoryNameManager().removeListener(listener);
+  proxy.categoryNameManager().addCategoryName("Unheard");
+  EXPECT_EQ(8u, listener->events.size());
+}
+
+TEST(DataStoreProxyTest, AnUpdatingCategoryFilterEmptiesItselfAtEveryReset)
+{
+  kelData::DataStoreProxy proxy(storeWithCategories({{"Mission", "Patrol"}}));
+  kelData::CategoryFilter filter(&proxy, true);
+  for (int round = 1; round <= 3; ++round)
+  {
+    const int mission = proxy.categoryNameManager().nameToInt("Mission");
+    filter.setValue(mission, proxy.categoryNameManager().valueToInt("Patrol"), true);
+    ASSERT_FALSE(filter.isEmpty()) << "round " << round;
+    proxy.reset(storeWithCategories({{"Phase", "Cruise"}, {"Mission", "Patrol"}}));
+    EXPECT_TRUE(filter.isEmpty()) << "round " << round;
+  }
 }
 
 TEST(DataStoreProxyTest, ClearEmptiesTheStoreBehind)

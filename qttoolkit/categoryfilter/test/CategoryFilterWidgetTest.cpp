@@ -131,6 +131,29 @@ TEST_F(CategoryFilterWidgetTest, CountsAtOnceAndAgainWhenTheStoreChanged)
   EXPECT_EQ("Large (1)", text("Size", "Large"));
 }
 
+TEST_F(CategoryFilterWidgetTest, ClearedCodesLeaveNoFilterInTheCounts)
+{
+  // Only the large one passes Size = Large: the ship has none.
+  widget.setFilter([this]() {
+    kelData::CategoryFilter filter(&data.store);
+    filter.setValue(data.name("Size"), data.value("Large"), true);
+    return filter;
+  }());
+  ASSERT_TRUE(waitForCounts([this]() { return text("Kind", "Ship") == "Ship (0)"; }));
+
+  // The store's codes come again in another order: the old code of Size is now Colour's, that of
+  // Large Red's. Unfiltered, the ship counts.
+  data.store.clear();
+  data.addPlatform({{"Kind", "Ship"}});
+  data.addPlatform({{"Colour", "Red"}});
+  QMetaObject::invokeMethod(&widget, "recountCategories_");
+  for (int round = 0; round < 3; ++round)
+    finishCount();
+  EXPECT_EQ("Ship (1)", text("Kind", "Ship"));
+  EXPECT_EQ("Red (1)", text("Colour", "Red"));
+  EXPECT_TRUE(widget.categoryFilter().isEmpty());
+}
+
 TEST_F(CategoryFilterWidgetTest, ManyNewEntitiesGiveOneRecount)
 {
   auto* counter = widget.findChild<kelQt::AsyncCategoryCounter*>();

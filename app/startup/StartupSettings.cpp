@@ -80,6 +80,9 @@ bool copyAndEmpty(const std::string& from, const std::string& to)
   std::error_code failure;
   if (!std::filesystem::copy_file(from, to, failure))
   {
+    // A copy cut short (a full disk) holds part of the file only: it goes, unless the name was someone else's.
+    if (failure != std::errc::file_exists)
+      ::unlink(to.c_str());
     errno = failure.value();
     return false;
   }
@@ -153,37 +156,11 @@ QString readInItsPlace(const QString& defaultFile, QString& sessionFile)
     "as it is.").arg(QDir::toNativeSeparators(defaultFile));
 }
 
-/// Writes the bytes into the file where it stands, for a file that cannot be replaced by another (one mounted over
-/// another); empty when they were written, else the error, and the file is left empty.
-std::string writeInPlace(const std::string& file, const std::string& bytes)
-{
-  const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  size_t written = 0;
-  while (fd >= 0 && written < bytes.size())
-  {
-    const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count <= 0)
-      break;
-    written += static_cast<size_t>(count);
-  }
-  const int cause = written == bytes.size() ? 0 : errno;
-  if (fd >= 0 && (::close(fd) != 0 || cause != 0))
-  {
-    const int failure = cause != 0 ? cause : errno;
-    ::truncate(file.c_str(), 0);
-    return kelCore::AtomicFileWriter::failure(file, failure);
-  }
-  return fd < 0 ? kelCore::AtomicFileWriter::failure(file, errno) : std::string();
-}
-
-/// Writes the default file, with the permissions `mode`, in the place of the damaged file, which was renamed, or, in
-/// the file itself where it was copied (`inPlace`); the sentence that says what took its place. When the default
-/// cannot be written there, it is read in its place for this session (`sessionFile`); a default that cannot be
-/// read leaves the start as in a new home.
-QString replaceByDefault(const QString& file, const QString& defaultFile, mode_t mode, bool inPlace,
-  QString& sessionFile)
+/// Writes the default file, with the permissions `mode`, in the place of the damaged file, which was renamed, or into
+/// the file itself where it was copied and emptied (the atomic writer writes a file that cannot be replaced in
+/// place); the sentence that says what took its place. When the default cannot be written there, it is read in its
+/// place for this session (`sessionFile`); a default that cannot be read leaves the start as in a new home.
+QString replaceByDefault(const QString& file, const QString& defaultFile, mode_t mode, QString& sessionFile)
 {
   std::string bytes;
   std::string why;
@@ -194,11 +171,7 @@ QString replaceByDefault(const QString& file, const QString& defaultFile, mode_t
     return QStringLiteral(" The installation's default %1 could not be read (%2), so the start goes on as in a new "
       "home.").arg(QDir::toNativeSeparators(defaultFile), QString::fromLocal8Bit(why.c_str()));
   }
-  const std::string path = QFile::encodeName(file).toStdString();
-  if (inPlace)
-    why = writeInPlace(path, bytes);
-  else
-    kelCore::AtomicFileWriter().write(path, bytes, why);
+  kelCore::AtomicFileWriter().write(QFile::encodeName(file).toStdString(), bytes, why);
   const QString error = QString::fromLocal8Bit(why.c_str());
   if (error.isEmpty())
   {
@@ -250,19 +223,36 @@ HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaul
     check.line = QStringLiteral("The settings file %1 could not be read (%2).").arg(nativeFile, unread);
     if (!defaultFile.isEmpty())
       check.line += readInItsPlace(defaultFile, check.sessionFile);
+    check.nothingRead = check.sessionFile.isEmpty();
   }
   if (damage.isEmpty())
     return check;
   check.line = QStringLiteral("The settings file %1 is damaged: %2.").arg(nativeFile, damage);
   // The user's link stays: the file it leads to is kept aside, and the file written afresh goes where it leads.
   const QFileInfo link(file);
-  const QString held = link.isSymLink() ? link.canonicalFilePath() : file;
+  QString held = link.isSymLink() ? link.canonicalFilePath() : file;
+  QString keepError;
+  bool copied = false;
+  QString kept = keepAside(held, keepError, copied);
+  // What a link leads to that cannot be kept beside it (in a folder the user may not write) stays as it is: the link
+  // itself is kept aside instead, as it leads there still, and the file is written afresh in its place.
+  if (held != file && !keepError.isEmpty())
+  {
+    QString linkError;
+    const QString keptAsLink = keepAside(file, linkError, copied);
+    if (linkError.isEmpty())
+    {
+      check.line += QStringLiteral(" It is a link to %1, which could not be renamed within its folder %2 (%3), so "
+        "the link is kept instead.").arg(QDir::toNativeSeparators(held),
+        QDir::toNativeSeparators(QFileInfo(held).absolutePath()), keepError);
+      held = file;
+      kept = keptAsLink;
+      keepError.clear();
+    }
+  }
   if (held != file)
     check.line += QStringLiteral(" It is a link to %1, which stays; what it leads to is kept.")
       .arg(QDir::toNativeSeparators(held));
-  QString keepError;
-  bool copied = false;
-  const QString kept = keepAside(held, keepError, copied);
   if (!keepError.isEmpty())
   {
     check.line += QStringLiteral(" It could not be renamed within its folder %1 (%2), so the program ends and leaves "
@@ -278,7 +268,7 @@ HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaul
   if (defaultFile.isEmpty())
     holdMode(held, mode);
   else
-    check.line += replaceByDefault(held, defaultFile, mode, copied, check.sessionFile);
+    check.line += replaceByDefault(held, defaultFile, mode, check.sessionFile);
   return check;
 }
 

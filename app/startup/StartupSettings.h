@@ -38,6 +38,9 @@ struct HomeFileCheck
   /// Whether the file is damaged and could not be renamed: it is left as it is and the start ends, so that what
   /// it seems to hold is neither read as the user's choices nor written over.
   bool endsStart = false;
+  /// Whether the file is there but could not be read and nothing is read in its place: the session goes without
+  /// what it holds.
+  bool nothingRead = false;
 };
 
 /**
@@ -48,7 +51,8 @@ struct HomeFileCheck
  * is replaced; the program then goes on as in a new home: when a default file is given, the default
  * is copied into the file's place through a temporary file renamed into place, or, when it cannot
  * be, read in its place for the session. When the damaged file cannot be renamed, it stays as it is
- * and the check ends the start. A file that is there but cannot be read (no regular file, too large,
+ * and the check ends the start; a link whose damaged file cannot be renamed is itself renamed
+ * instead, where it can be, and the file is written afresh in its place. A file that is there but cannot be read (no regular file, too large,
  * closed to the process) is named with the reason and left as it is, and a given default is read in
  * its place for the session. The line is returned; the caller reports it.
  */

@@ -237,7 +237,10 @@ private:
   /// window stands, and giving `sessionFile`, where asked, the file read in its place for this session. False when
   /// the start ends, as a damaged file could not be renamed: the line is then given on standard error, the
   /// notifications and in a box at once.
-  bool checkHomeFile_(const QString& file, const QString& defaultFile = QString(), QString* sessionFile = nullptr);
+  /// `withoutIt` is added to the line of a file that is read neither itself nor through a default: what the session
+  /// goes without.
+  bool checkHomeFile_(const QString& file, const QString& defaultFile = QString(), QString* sessionFile = nullptr,
+    const QString& withoutIt = QString());
   /// Whether a signal came while the program starts, announcing the signals that arrived while the event loop
   /// did not run (a long read, a step without boxes).
   bool interrupted_();
@@ -411,9 +414,12 @@ void StartupSequence::reportFileErrors_()
   fileErrors_.clear();
 }
 
-bool StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile, QString* sessionFile)
+bool StartupSequence::checkHomeFile_(const QString& file, const QString& defaultFile, QString* sessionFile,
+  const QString& withoutIt)
 {
-  const Orvane::Startup::HomeFileCheck check = Orvane::Startup::keepDamagedSettingsFile(file, defaultFile);
+  Orvane::Startup::HomeFileCheck check = Orvane::Startup::keepDamagedSettingsFile(file, defaultFile);
+  if (check.nothingRead)
+    check.line += withoutIt;
   if (check.endsStart)
   {
     std::cerr << check.line.toStdString() << "\n";
@@ -454,9 +460,11 @@ std::optional<int> StartupSequence::processCommandLine()
   const QFileInfo pluginList(QString::fromStdString(
     PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
   QString sessionList;
+  // A list that neither it nor the installation's can stand for leaves the servers no plug-in to load, nor any
+  // answer about new ones.
   if (!answersOnly && !checkHomeFile_(pluginList.filePath(),
     QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName(),
-    &sessionList))
+    &sessionList, tr(" As no plug-in list is read, no plug-in is loaded in this session.")))
     return interruptedStatus().value_or(1);
   sessionPluginList_ = QFile::encodeName(sessionList).toStdString();
   if (processor_.shouldInitializeExtensions(arguments_))

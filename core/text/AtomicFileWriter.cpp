@@ -5,11 +5,14 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <set>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "kelNotify/Notify.h"
 
 namespace kelCore
 {
@@ -23,6 +26,10 @@ constexpr int MOST_LINKS_FOLLOWED = 40;
 const char TRIAL_SUFFIX[] = ".writable-trial.";
 /// The letters that make each new name new.
 constexpr size_t NEW_NAME_LETTERS = 6;
+/// The bytes copied at a time into a file written in place.
+constexpr size_t COPY_BLOCK = 64 * 1024;
+/// The letters a new name is made of.
+constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 /// The file that writing `path` replaces: the end of a chain of symbolic links, also one that leads to no file yet,
 /// so that the user's link stays and the file is made where it leads; `path` itself for no link, or a chain that
@@ -52,7 +59,6 @@ std::string replacedFile(const std::string& path)
 /// the file-creation mask; -1, with errno set, when none could be made.
 int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".")
 {
-  static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 names{std::random_device()()};
   std::uniform_int_distribution<size_t> letter(0, sizeof(LETTERS) - 2);
   for (int attempt = 0; attempt < 100; ++attempt)
@@ -115,6 +121,13 @@ bool writeAll(int fd, const char* next, size_t left)
   return true;
 }
 
+/// Whether `name` is `prefix` followed by the letters of a new name, as createBeside makes it.
+bool isNewNameOf(const std::string& name, const std::string& prefix)
+{
+  return name.size() == prefix.size() + NEW_NAME_LETTERS && name.compare(0, prefix.size(), prefix) == 0 &&
+    name.find_first_not_of(LETTERS, prefix.size()) == std::string::npos;
+}
+
 /// Removes the trial files that whyNotWritableBeside left beside `target` in a process that ended during its trial:
 /// the names of `target` with TRIAL_SUFFIX and the six letters of a new name.
 void removeEarlierTrials(const std::string& target)
@@ -128,10 +141,66 @@ void removeEarlierTrials(const std::string& target)
   while (const dirent* entry = ::readdir(listing))
   {
     const std::string name = entry->d_name;
-    if (name.size() == prefix.size() + NEW_NAME_LETTERS && name.compare(0, prefix.size(), prefix) == 0)
+    if (isNewNameOf(name, prefix))
       ::unlinkat(::dirfd(listing), name.c_str(), 0);
   }
   ::closedir(listing);
+}
+
+/// Copies the complete new file `from` into `to` where it stands, for a target that refuses to be replaced by a
+/// rename. The room for the new bytes is taken first where the file system can, so that a disk without it leaves the
+/// target as it was; the target is then written from its start, cut to the new length and synced. 0 when every step
+/// succeeded, else the first cause; a write that fails after its first bytes leaves the target incomplete.
+int copyInPlace(const std::string& from, const std::string& to)
+{
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0)
+    return errno;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CLOEXEC);
+  int cause = out < 0 ? errno : 0;
+  struct stat status;
+  if (cause == 0 && ::fstat(in, &status) != 0)
+    cause = errno;
+  // A file system that cannot take the room ahead is written all the same, as a new file would be.
+  if (cause == 0 && status.st_size > 0 && ::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, status.st_size) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    cause = errno;
+  const std::unique_ptr<char[]> block(new char[COPY_BLOCK]);
+  while (cause == 0)
+  {
+    const ssize_t got = ::read(in, block.get(), COPY_BLOCK);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+    {
+      cause = got < 0 ? errno : 0;
+      break;
+    }
+    if (!writeAll(out, block.get(), static_cast<size_t>(got)))
+      cause = errno;
+  }
+  if (cause == 0 && (::ftruncate(out, status.st_size) != 0 || ::fsync(out) != 0))
+    cause = errno;
+  if (out >= 0 && ::close(out) != 0 && cause == 0)
+    cause = errno;
+  ::close(in);
+  return cause;
+}
+
+/// Says, the first time in the process that `target` is written in place, that it cannot be replaced and why.
+void sayWrittenInPlace(const std::string& path, const std::string& target)
+{
+  static std::mutex guard;
+  static std::set<std::string> said;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!said.insert(target).second)
+      return;
+  }
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "The file " << path << " cannot be replaced by a new file ("
+      << std::strerror(EBUSY) << "), as a file mounted over another cannot: it is written in place, where a write "
+      "that fails part-way leaves it incomplete." << std::endl;
 }
 
 /// Whether the target exists as something other than a regular file or a folder (a device, a pipe),
@@ -296,9 +365,21 @@ std::string AtomicFileWriter::Replacement::openFailure() const
 bool AtomicFileWriter::Replacement::commit(std::string& error)
 {
   int cause = output_.close_(!inPlace_);
-  if (cause == 0 && newFile_ && ::rename(fileName_.c_str(), target_.c_str()) != 0)
-    cause = errno;
-  if (newFile_ && cause != 0)
+  bool renamed = false;
+  if (cause == 0 && newFile_)
+  {
+    renamed = ::rename(fileName_.c_str(), target_.c_str()) == 0;
+    // A file mounted over another (one file of a home kept elsewhere) refuses to be replaced as busy: the complete
+    // new file is then written into it where it stands.
+    if (!renamed && errno == EBUSY)
+    {
+      sayWrittenInPlace(path_, target_);
+      cause = copyInPlace(fileName_, target_);
+    }
+    else if (!renamed)
+      cause = errno;
+  }
+  if (newFile_ && !renamed)
     ::unlink(fileName_.c_str());
   newFile_ = false;
   if (cause == 0)

@@ -18,7 +18,10 @@ namespace kelCore
  * when any step fails the new file is removed and the target keeps what it held.
  * A target that is a symbolic link has the file it points to replaced, and a
  * replaced file keeps its permissions. A target that is no regular file (a
- * device, a pipe) cannot be replaced and is written in place.
+ * device, a pipe) cannot be replaced and is written in place. A target that
+ * refuses to be replaced by the rename (a file mounted over another, which the
+ * system reports as busy) gets the complete new file written into it where it
+ * stands, and the first such write of each file in the process says so.
  */
 class AtomicFileWriter
 {
@@ -124,8 +127,9 @@ public:
     std::string openFailure() const;
     /// When the new file could not be opened: the cause (an errno value); 0 when it was opened.
     int openError() const { return fileName_.empty() ? output_.error_ : 0; }
-    /// Syncs what was written under `fileName` to the disk and renames the new file over the target; false,
-    /// with `error` naming the file and the cause, when any step failed, and the new file is then removed.
+    /// Syncs what was written under `fileName` to the disk and renames the new file over the target, or copies it
+    /// into a target that refuses the rename; false, with `error` naming the file and the cause, when any step
+    /// failed. The new file does not outlive the commit.
     /// Called once, after the library closed the file.
     bool commit(std::string& error);
 

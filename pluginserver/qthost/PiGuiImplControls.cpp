@@ -489,7 +489,9 @@ std::string PiGuiImpl::getListItemText(void* handle, int row)
   QStringList texts;
   for (int column = 0; column < item->columnCount(); ++column)
     texts.append(item->text(column));
-  return texts.join('\t').toStdString();
+  // Plug-ins give list texts as Latin-1 (getListTextsFromString_), so they get them back in Latin-1: a text read
+  // and set again stays as it was.
+  return texts.join('\t').toLatin1().toStdString();
 }
 
 void PiGuiImpl::setListItemText(void* handle, int row, const std::string& text)

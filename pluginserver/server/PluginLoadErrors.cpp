@@ -113,12 +113,13 @@ void MinimalPluginServer::PluginLoadErrors::write_()
     else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to remove file: " << filename << std::endl;
   }
-  else if (!UTILS::writeSettingsFile(*settings_, filename))
+  else if (std::string cause; !UTILS::writeSettingsFile(*settings_, filename, &cause))
   {
+    const std::string named = filename + (cause.empty() ? "" : ": " + cause);
     if (console)
-      console->addError("Failed to write file: %s\n", filename.c_str());
+      console->addError("Failed to write file: %s\n", named.c_str());
     else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to write file: " << filename << std::endl;
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to write file: " << named << std::endl;
   }
 }
 

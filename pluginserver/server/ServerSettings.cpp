@@ -93,6 +93,10 @@ void ServerSettings::read_()
     // Which plug-ins the list loads is not known, and what the user would answer about new ones could not be kept.
     defaultAction_ = PLUGIN_ACTION_FORBID_DISCOVERY;
     report_("Plug-in list left unchanged, as it could not be read: " + filename_ + "\n");
+    // Nothing of a list that failed is taken, whatever part of it was read: neither a default that would offer
+    // plug-ins as new, nor the plug-ins it seems to register.
+    registeredPlugins_.clear();
+    return;
   }
   defaultAction_ =
     static_cast<PluginDefaultAction_t>(settings_->readIntEntry(SETTINGS_GROUP, DEFAULT_ACTION_KEY, defaultAction_));

@@ -244,14 +244,12 @@ int ActionRegistry::deserialize(QSettings& settings, const QString& group)
 int ActionRegistry::serialize(const QString& fileName, const QString& group, std::string* why) const
 {
   QSettings settings(fileName, QSettings::IniFormat);
-  if (serialize(settings, group) != 0)
-    return 1;
   // The file is written here, so that a failed write is reported rather than lost.
-  settings.sync();
-  if (settings.status() == QSettings::NoError)
+  std::string cause;
+  if (serialize(settings, group) == 0 && syncSettings(settings, &cause))
     return 0;
   if (why)
-    *why = whySettingsNotWritten(settings);
+    *why = cause.empty() ? whySettingsNotWritten(settings) : cause;
   return 1;
 }
 

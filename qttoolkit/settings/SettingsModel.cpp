@@ -272,18 +272,18 @@ void SettingsModel::storeMetaData_(QSettings& settings, const TreeNode* node) co
 
 int SettingsModel::syncSettingsFile_(QSettings& settings) const
 {
-  // QSettings writes through a temporary file that replaces the old one only
-  // when complete, so a failed write leaves the previous file in place. A
-  // format error read from the old file is no failure to write.
+  // A failed write leaves the previous file as it was. A format error read
+  // from the old file is no failure to write.
+  std::string cause;
   if (settings.isWritable())
   {
-    settings.sync();
-    if (settings.status() != QSettings::AccessError)
+    if (syncSettings(settings, &cause) || settings.status() == QSettings::FormatError)
       return 0;
   }
+  else
+    cause = whySettingsNotWritten(settings);
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
   {
-    const std::string cause = whySettingsNotWritten(settings);
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write settings file " << settings.fileName().toStdString()
                                               << (cause.empty() ? "" : ": " + cause) << std::endl;
   }

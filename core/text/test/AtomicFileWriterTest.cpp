@@ -1,13 +1,16 @@
 #include "core/text/AtomicFileWriter.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -16,6 +19,8 @@
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
+#include "testing/NotifyCapture.h"
+#include "testing/RefusedRenames.h"
 #include "testing/ScratchDirectory.h"
 
 namespace {
@@ -152,12 +157,14 @@ TEST(AtomicFileWriterTest, TheTrialRemovesTheTrialFilesLeftBesideTheFileAndNoOth
     scratch.write("ORVANE.ini.writable-trial.a1B2", "a shorter name"),
     scratch.write("layout.ini.writable-trial.a1B2c3", "beside another file"),
     scratch.write("ORVANE.ini.a1B2c3", "a replacement's name"),
+    scratch.write("ORVANE.ini.writable-trial.a1B2c~", "six characters, one no letter of a new name"),
+    scratch.write("ORVANE.ini.writable-trial.a1.2c3", "six characters, one a dot"),
   };
   EXPECT_EQ("", AtomicFileWriter::whyNotWritableBeside(path, 100));
   EXPECT_FALSE(fs::exists(left)) << "a trial file left by an earlier trial is removed";
   for (const std::string& other : others)
     EXPECT_TRUE(fs::exists(other)) << other;
-  EXPECT_EQ(4, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
+  EXPECT_EQ(6, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
     << "the trial leaves no file of its own";
 }
 
@@ -464,6 +471,159 @@ TEST(AtomicFileWriterTest, AFileWrittenByItsNameIntoAFolderThatTakesNoNewFileLea
   if (kelTest::overridesFileModes())
     GTEST_SKIP() << "root writes into a folder whatever its permissions";
   kelTest::expectSaveIntoAClosedFolderKeepsTheOldFile("run.zip", saveByName);
+}
+
+}
+
+namespace {
+
+/// A text of several of the writer's blocks, each line numbered, so that a part of it is told from the whole.
+std::string longText(int lines)
+{
+  std::string text;
+  for (int i = 0; i < lines; ++i)
+    text += "line " + std::to_string(i) + " of the new contents\n";
+  return text;
+}
+
+/// The file's inode number, which a replaced file changes and a file written in place keeps.
+ino_t inodeOf(const std::string& path)
+{
+  struct stat status{};
+  ::stat(path.c_str(), &status);
+  return status.st_ino;
+}
+
+/// The file's permission bits.
+mode_t modeOf(const std::string& path)
+{
+  struct stat status{};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+/// The notice of the first write of `path` in place.
+std::string writtenInPlaceNotice(const std::string& path)
+{
+  return "The file " + path + " cannot be replaced by a new file (Device or resource busy), as a file mounted over "
+    "another cannot: it is written in place, where a write that fails part-way leaves it incomplete.";
+}
+
+TEST(AtomicFileWriterTest, AFileThatRefusesToBeReplacedAsBusyIsWrittenWholeInPlaceAndSaidSoOnce)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("ORVANE.ini", longText(9000));
+  ::chmod(path.c_str(), 0640);
+  const ino_t inode = inodeOf(path);
+  const kelTest::RefusedRenames busy({path}, EBUSY);
+  kelTest::NotifyCapture notices;
+  // Shorter than the old file, then longer, then one piece more than a block: each is the whole file after its write.
+  const std::string texts[] = {longText(40), longText(12000), std::string(200000, 'x') + "end\n"};
+  for (const std::string& text : texts)
+  {
+    SCOPED_TRACE(text.size());
+    std::string error;
+    ASSERT_TRUE(AtomicFileWriter().write(path, text, error)) << error;
+    EXPECT_TRUE(text == kelTest::readFile(path));
+    EXPECT_EQ(inode, inodeOf(path)) << "written in place";
+    EXPECT_EQ(0640u, modeOf(path));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) << "no new file left";
+  }
+  EXPECT_EQ(3, busy.refused());
+  ASSERT_EQ(1u, notices.messages().size()) << notices.text();
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, notices.messages()[0].severity);
+  EXPECT_EQ(writtenInPlaceNotice(path), notices.messages()[0].text);
+
+  // Another such file is said on its own first write.
+  const std::string other = scratch.write("plugins.orvane10.ini", "old\n");
+  const kelTest::RefusedRenames otherBusy({other}, EBUSY);
+  std::string error;
+  ASSERT_TRUE(AtomicFileWriter().write(other, "new\n", error)) << error;
+  EXPECT_EQ("new\n", kelTest::readFile(other));
+  ASSERT_EQ(2u, notices.messages().size()) << notices.text();
+  EXPECT_EQ(writtenInPlaceNotice(other), notices.messages()[1].text);
+}
+
+TEST(AtomicFileWriterTest, AReplacementWrittenByNameIntoAFileThatRefusesToBeReplacedIsCopiedInPlace)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("run.asi", longText(5000));
+  const ino_t inode = inodeOf(path);
+  const kelTest::RefusedRenames busy({path}, EBUSY);
+  kelTest::NotifyCapture notices;
+  const std::string written = longText(30);
+  {
+    Replacement replacement(path);
+    std::ofstream file(replacement.fileName(), std::ios::binary | std::ios::trunc);
+    file << written;
+    file.close();
+    std::string error;
+    ASSERT_TRUE(replacement.commit(error)) << error;
+  }
+  EXPECT_TRUE(written == kelTest::readFile(path));
+  EXPECT_EQ(inode, inodeOf(path));
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+  EXPECT_EQ(1u, notices.messages().size()) << notices.text();
+}
+
+TEST(AtomicFileWriterTest, ARenameRefusedForAnotherCauseStillFailsAndKeepsTheOldFile)
+{
+  const int causes[] = {EXDEV, EACCES, EROFS};
+  for (const int cause : causes)
+  {
+    SCOPED_TRACE(std::strerror(cause));
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("hotkeys.ini", "the old contents\n");
+    const kelTest::RefusedRenames refused({path}, cause);
+    kelTest::NotifyCapture notices;
+    std::string error;
+    EXPECT_FALSE(AtomicFileWriter().write(path, longText(100), error));
+    EXPECT_EQ("Could not write " + path + ": " + std::strerror(cause), error);
+    EXPECT_EQ("the old contents\n", kelTest::readFile(path));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) << "no new file left";
+    EXPECT_EQ(1, refused.refused());
+    EXPECT_TRUE(notices.messages().empty()) << notices.text();
+  }
+}
+
+// The in-place write takes the room for the new contents before it writes a byte: where the new file beside the old
+// one took the room, the old contents stay whole.
+TEST(AtomicFileWriterTest, AFileWrittenInPlaceWithoutRoomForItsNewContentsKeepsItsOldOnes)
+{
+  constexpr size_t PAGE = kelTest::FullFileSystem::PAGE;
+  kelTest::FullFileSystem disk(64 * PAGE, 4 * PAGE);
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string old(PAGE, 'o');
+  const std::string path = disk.write("ORVANE.ini", old);
+  disk.fill();
+  const kelTest::RefusedRenames busy({path}, EBUSY);
+  std::string error;
+  EXPECT_FALSE(AtomicFileWriter().write(path, std::string(3 * PAGE, 'n'), error));
+  EXPECT_EQ("Could not write " + path + ": No space left on device", error);
+  EXPECT_TRUE(old == kelTest::readFile(path));
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator())) << "the old file and "
+    "the filler";
+}
+
+TEST(AtomicFileWriterTest, AFileMountedOverAnotherIsWrittenInPlace)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string kept = scratch.write("kept-elsewhere.ini", "the old contents\n");
+  const std::string path = scratch.write("ORVANE.ini", "");
+  if (::mount(kept.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "a file cannot be mounted over another here: " << std::strerror(errno);
+  kelTest::NotifyCapture notices;
+  std::string error;
+  const bool written = AtomicFileWriter().write(path, longText(3000), error);
+  const std::string after = kelTest::readFile(path);
+  EXPECT_EQ(0, ::umount(path.c_str()));
+  ASSERT_TRUE(written) << error;
+  EXPECT_TRUE(longText(3000) == after);
+  EXPECT_TRUE(longText(3000) == kelTest::readFile(kept)) << "the mounted file holds the new contents";
+  ASSERT_EQ(1u, notices.messages().size()) << notices.text();
+  EXPECT_EQ(writtenInPlaceNotice(path), notices.messages()[0].text);
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
 }
 
 }

@@ -292,11 +292,10 @@ TEST_F(PiGuiImplTest, ListsSelectAndReportTheirRows)
   delete tree;
 }
 
-TEST_F(PiGuiImplTest, ListTextsAreReadAsLatin1AndGivenBackAsUtf8WhereOptionTextsAreUtf8)
+TEST_F(PiGuiImplTest, ListTextsAreReadAndGivenBackAsLatin1WhereOptionTextsAreUtf8)
 {
-  // "Kühl" and "Grad °" in Latin-1 bytes, and their UTF-8 bytes.
+  // "Kühl" and "Grad °" in Latin-1 bytes.
   const std::string latin1Item = "K\xfchl\tGrad \xb0";
-  const std::string utf8Item = "K\xc3\xbchl\tGrad \xc2\xb0";
   void* list = gui.addList(nullptr, "Gr\xfc\xdf" "e", 80, nullptr);
   auto* tree = static_cast<QTreeWidget*>(list);
   gui.appendListHeader(list, "Ma\xdf", 40);
@@ -304,10 +303,15 @@ TEST_F(PiGuiImplTest, ListTextsAreReadAsLatin1AndGivenBackAsUtf8WhereOptionTexts
   EXPECT_EQ(tree->headerItem()->text(1), QString::fromUtf8("Ma\xc3\x9f"));
   gui.appendListItem(list, latin1Item, nullptr);
   EXPECT_EQ(tree->topLevelItem(0)->text(1), QString::fromUtf8("Grad \xc2\xb0"));
-  EXPECT_EQ(gui.getListItemText(list, 0), utf8Item);
+  EXPECT_EQ(gui.getListItemText(list, 0), latin1Item);
   gui.appendListItem(list, "", nullptr);
   gui.setListItemText(list, 1, latin1Item);
-  EXPECT_EQ(gui.getListItemText(list, 1), utf8Item);
+  EXPECT_EQ(gui.getListItemText(list, 1), latin1Item);
+  // A text read and set again, many times, stays as it was.
+  for (int round = 0; round < 3; ++round)
+    gui.setListItemText(list, 1, gui.getListItemText(list, 1));
+  EXPECT_EQ(gui.getListItemText(list, 1), latin1Item);
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), QString::fromUtf8("K\xc3\xbchl"));
   delete tree;
 
   void* menu = gui.addOptionMenu(&plugin, nullptr, nullptr, nullptr);

@@ -112,7 +112,8 @@ TEST_F(PluginLoadErrorsTest, FailedWritesGoToTheConsole)
   server->setConsole(new RecordingConsole(entries));
   server->pluginLoadErrors_()->prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
   const std::string file = home_.file("missing") + "/faultyPlugins.orvane10.ini";
-  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file: " + file + "\n"}}), *entries);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file: " + file + ": No such file or directory\n"}}),
+    *entries);
   // The content stays in memory.
   EXPECT_FALSE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
 }
@@ -131,13 +132,29 @@ TEST_F(PluginLoadErrorsTest, FailedRemovalGoesToTheConsole)
   EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to remove file: " + recordFile() + "\n"}}), *entries);
 }
 
+TEST_F(PluginLoadErrorsTest, AWriteThatTheFolderRefusesSaysWhy)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "runs as root, for whom a read-only directory does not stop a write";
+  auto server = nextRun();
+  auto entries = std::make_shared<std::vector<ConsoleEntry>>();
+  server->setConsole(new RecordingConsole(entries));
+  chmod(home_.directory.path().c_str(), 0555);
+  server->pluginLoadErrors_()->prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  chmod(home_.directory.path().c_str(), 0755);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file: " + recordFile() + ": Permission denied\n"}}),
+    *entries);
+  EXPECT_FALSE(PIServerTest::fileExists(recordFile()));
+}
+
 TEST_F(PluginLoadErrorsTest, FailedWriteWithoutConsoleIsNotified)
 {
   home_.environment.set("ORVANE_HOME", home_.file("missing"));
   auto server = nextRun();
   kelTest::NotifyCapture notifications;
   server->pluginLoadErrors_()->prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
-  EXPECT_EQ("Failed to write file: " + home_.file("missing") + "/faultyPlugins.orvane10.ini", notifications.text());
+  EXPECT_EQ("Failed to write file: " + home_.file("missing") + "/faultyPlugins.orvane10.ini: No such file or directory",
+    notifications.text());
 }
 
 TEST_F(PluginLoadErrorsTest, DamagedFilesReadAsWhatCanBeRead)

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "qttoolkit/settings/ActionRegistryMemento.h"
 #include "qttoolkit/settings/test/ActionRegistryTestSupport.h"
 #include "testing/FullFileSystem.h"
+#include "testing/RefusedRenames.h"
+#include "testing/SkippedModeRows.h"
 #include "testing/QtTestApplication.h"
 
 using kelQt::Action;
@@ -291,4 +294,71 @@ TEST_F(ActionRegistryPersistenceTest, FailedDiskWriteOfAHotKeyFileIsReported)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(serializeUnderFileSizeLimit(directory, fileName), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ActionRegistryPersistenceTest, AHotKeyFileThatRefusesToBeReplacedGetsTheBindingsInPlace)
+{
+  {
+    QSettings old(fileName, QSettings::IniFormat);
+    old.setValue("KeyBindings/Copy", QVariant::fromValue(keys({"Ctrl+C"})));
+  }
+  commands.add("Copy", keys({"Ctrl+Insert"}));
+  commands.add("File/Quit", keys({"Ctrl+Q"}));
+  const Bindings written = commands.bindings();
+  const kelTest::RefusedRenames busy({fileName.toStdString()}, EBUSY);
+  std::string why;
+  ASSERT_EQ(0, commands.registry.serialize(fileName, GROUP, &why)) << why;
+  EXPECT_GE(busy.refused(), 2) << "the class's rename and the writer's";
+
+  // Read as the next start reads it: the settings class of this process still holds the bindings it could not
+  // write itself, so a copy of the file is read.
+  const QString nextStart = directory.filePath("next-start.ini");
+  ASSERT_TRUE(QFile::copy(fileName, nextStart));
+  Commands reread;
+  ASSERT_EQ(0, reread.registry.deserialize(nextStart, GROUP));
+  EXPECT_EQ(written, reread.bindings());
+}
+
+TEST_F(ActionRegistryPersistenceTest, AHotKeyFileThatCannotBeWrittenSaysWhy)
+{
+  const struct
+  {
+    const char* what;
+    /// Whether the file is there, closed to writes, in a folder that takes new files; or no file is there, in a
+    /// folder that takes none.
+    bool exists;
+  } rows[] = {
+    {"a file that may not be written", true},
+    {"no file yet, in a folder that takes none", false},
+  };
+  kelTest::SkippedModeRows skipped("writes");
+  commands.add("Copy", keys({"Ctrl+C"}));
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    if (skipped.skips(row.what, true))
+      continue;
+    QFile::remove(fileName);
+    if (row.exists)
+    {
+      QSettings(fileName, QSettings::IniFormat).setValue("KeyBindings/Copy", "Ctrl+Q");
+      QFile::setPermissions(fileName, QFileDevice::ReadOwner);
+    }
+    const std::string before = row.exists ? kelTest::readFile(fileName.toStdString()) : std::string();
+    if (!row.exists)
+      QFile::setPermissions(directory.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    std::string why;
+    const int written = commands.registry.serialize(fileName, GROUP, &why);
+    QFile::setPermissions(directory.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(1, written);
+    EXPECT_EQ("Permission denied", why);
+    EXPECT_EQ(row.exists, QFile::exists(fileName));
+    if (row.exists)
+    {
+      EXPECT_EQ(before, kelTest::readFile(fileName.toStdString()));
+      QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+  }
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }

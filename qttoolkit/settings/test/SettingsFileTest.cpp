@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
+#include "testing/RefusedRenames.h"
 
 using kelQt::Settings;
 using kelQt::SettingsModel;
@@ -552,4 +554,75 @@ TEST_F(SettingsFileTest, AFullDiskKeepsThePreviousFile)
   EXPECT_EQ(QStringList({QStringLiteral("settings.ini")}), QDir(QString::fromStdString(disk.path())).entryList(QDir::Files))
     << "the file tried for the reason is gone";
   model.setReadOnly(true);  // no further attempt on destruction
+}
+
+namespace {
+
+/// The keys and values of the file as the next start reads them: the settings class of this process still holds
+/// what it could not write itself, so a copy of the file is read.
+QVariantMap readAsTheNextStart(const QString& file)
+{
+  // A name of its own each time: the class would take a name it read before from what it holds.
+  static int copies = 0;
+  const QString copy = QFileInfo(file).dir().filePath(QStringLiteral("next-start-%1.ini").arg(++copies));
+  EXPECT_TRUE(QFile::copy(file, copy));
+  QSettings settings(copy, QSettings::IniFormat);
+  QVariantMap values;
+  for (const QString& key : settings.allKeys())
+    values[key] = settings.value(key);
+  return values;
+}
+
+// A settings file that refuses to be replaced by a rename, as one mounted over another does: the settings class's
+// own write fails, and the file gets the whole of the settings in place, which is said once.
+TEST_F(SettingsFileTest, AFileThatRefusesToBeReplacedGetsTheSettingsInPlace)
+{
+  const QString file = writeIni("ORVANE.ini", {{"Kept/Old", 1}, {"Changed", "before"}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("Changed", "after");
+  model.setValue("Main Window/Frame Rate", 30);
+  const kelTest::RefusedRenames busy({file.toStdString()}, EBUSY);
+  kelTest::NotifyCapture capture;
+
+  EXPECT_EQ(0, model.save());
+  EXPECT_GE(busy.refused(), 2) << "the class's rename and the writer's";
+  const QVariantMap stored = readAsTheNextStart(file);
+  EXPECT_EQ(1, stored.value("Kept/Old").toInt());
+  EXPECT_EQ("after", stored.value("Changed").toString());
+  EXPECT_EQ(30, stored.value("Main Window/Frame Rate").toInt());
+  EXPECT_EQ(QStringList({QStringLiteral("ORVANE.ini")}),
+    QDir(dir.path()).entryList({QStringLiteral("ORVANE*")}, QDir::Files | QDir::Hidden))
+    << "no new file is left beside it";
+  // A second save says nothing more.
+  model.setValue("Changed", "again");
+  EXPECT_EQ(0, model.save());
+  EXPECT_EQ("again", readAsTheNextStart(file).value("Changed").toString());
+  ASSERT_EQ(1u, capture.messages().size()) << capture.text();
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, capture.messages()[0].severity);
+  EXPECT_EQ("The file " + file.toStdString() + " cannot be replaced by a new file (Device or resource busy), as a "
+    "file mounted over another cannot: it is written in place, where a write that fails part-way leaves it "
+    "incomplete.", capture.messages()[0].text);
+  model.setReadOnly(true);
+}
+
+// A rename refused for another cause fails the save as before, with the cause, and leaves the file as it was.
+TEST_F(SettingsFileTest, ARenameRefusedForAnotherCauseFailsTheSaveWithItsCause)
+{
+  const QString file = writeIni("ORVANE.ini", {{"Changed", "before"}});
+  const QByteArray before = fileText(file);
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("Changed", "after");
+  const kelTest::RefusedRenames refused({file.toStdString()}, EXDEV);
+  kelTest::NotifyCapture capture;
+
+  EXPECT_EQ(1, model.save());
+  EXPECT_EQ(before, fileText(file));
+  ASSERT_EQ(1u, capture.messages().size()) << capture.text();
+  EXPECT_EQ("Could not write settings file " + file.toStdString() + ": Invalid cross-device link",
+    capture.messages()[0].text);
+  model.setReadOnly(true);
+}
+
 }

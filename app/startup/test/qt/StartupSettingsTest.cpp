@@ -12,6 +12,7 @@
 #include "app/startup/test/StartupTestSupport.h"
 #include "core/text/FileUtils.h"
 #include "core/text/SettingsFileSize.h"
+#include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -357,6 +358,93 @@ TEST_F(StartupSettingsTest, ADamagedSettingsFileThatCannotBeRenamedWhereItStands
     EXPECT_TRUE(damagedSettings() == startupTest::readFile(file_ + ".damaged")) << "the copy holds every byte";
     EXPECT_EQ(0600u, modeOf(file_ + ".damaged"));
     EXPECT_EQ(defaultFile.empty() ? "" : "[SETTINGS]\nDefaultPluginAction=1\n", after);
+  }
+}
+
+TEST_F(StartupSettingsTest, ADamagedSettingsFileWhoseCopyFailsPartWayLeavesNoPartOfIt)
+{
+  // A file of a megabyte mounted over the settings file on a disk with room for a part of it: it cannot be renamed,
+  // and its copy beside it runs out of room.
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string mounted = scratch_.write("mounted.ini", damagedSettings() + std::string(1024 * 1024, 'x'));
+  const std::string file = disk.write("ORVANE.ini", "");
+  if (::mount(mounted.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "a file cannot be mounted over another here: " << std::strerror(errno);
+  const Orvane::Startup::HomeFileCheck check =
+    Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file), QString());
+  EXPECT_EQ(0, ::umount(file.c_str()));
+  EXPECT_EQ("The settings file " + file + " is damaged: it holds bytes that are not text. It could not be renamed "
+    "within its folder " + disk.path() + " (Device or resource busy), so the program ends and leaves it as it is: "
+    "move it away and start again.", check.line.toStdString());
+  EXPECT_TRUE(check.endsStart);
+  EXPECT_FALSE(std::filesystem::exists(file + ".damaged")) << "no part of a copy is left";
+  EXPECT_TRUE(damagedSettings() + std::string(1024 * 1024, 'x') == startupTest::readFile(mounted))
+    << "the file is left as it is";
+}
+
+TEST_F(StartupSettingsTest, ADamagedSettingsFileThatIsALinkIntoAFolderThatTakesNoNameKeepsTheLinkAside)
+{
+  if (kelTest::overridesFileModes())
+    GTEST_SKIP() << "runs as root, whom a folder's mode does not stop from renaming within it";
+  std::filesystem::create_directory(scratch_.file("closed"));
+  const std::string target = std::filesystem::canonical(scratch_.file("closed")).string() + "/orvane-settings.ini";
+  startupTest::writeFile(target, damagedSettings());
+  ::chmod(target.c_str(), 0600);
+  const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
+  for (const std::string& defaultFile : {std::string(), defaults})
+  {
+    SCOPED_TRACE(defaultFile.empty() ? "without a default" : "with a default");
+    std::filesystem::remove(file_);
+    std::filesystem::remove(file_ + ".damaged");
+    std::filesystem::create_symlink(target, file_);
+    ::chmod(scratch_.file("closed").c_str(), 0500);
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(defaultFile));
+    ::chmod(scratch_.file("closed").c_str(), 0700);
+    const std::string line = "The settings file " + file_ + " is damaged: it holds bytes that are not text. It is a "
+      "link to " + target + ", which could not be renamed within its folder " +
+      std::filesystem::path(target).parent_path().string() + " (Permission denied), so the link is kept instead. It is kept as " + file_ + ".damaged.";
+    EXPECT_EQ(defaultFile.empty() ? line : line + " The installation's default " + defaults + " takes its place.",
+      check.line.toStdString());
+    EXPECT_FALSE(check.endsStart) << "the start goes on";
+    EXPECT_TRUE(std::filesystem::is_symlink(file_ + ".damaged")) << "the link is kept aside";
+    EXPECT_EQ(target, std::filesystem::read_symlink(file_ + ".damaged").string());
+    EXPECT_TRUE(damagedSettings() == startupTest::readFile(target)) << "what the link leads to is left as it is";
+    EXPECT_FALSE(std::filesystem::is_symlink(file_)) << "the file is written afresh in the link's place";
+    EXPECT_EQ(defaultFile.empty() ? "" : "[SETTINGS]\nDefaultPluginAction=1\n", startupTest::readFile(file_));
+    EXPECT_EQ(0600u, modeOf(file_)) << "the file in its place has the mode of what the link leads to";
+  }
+}
+
+TEST_F(StartupSettingsTest, ASettingsFileReadNeitherItselfNorThroughItsDefaultIsToldAsSuch)
+{
+  const std::string defaults = scratch_.write("defaults.ini", "[SETTINGS]\nDefaultPluginAction=1\n");
+  const std::string damaged = damagedSettings();
+  const struct
+  {
+    const char* what;
+    std::string content;
+    std::string defaultFile;
+    bool nothingRead;
+  } cases[] = {
+    {"a sound file", "[General]\nkey=1\n", defaults, false},
+    {"a file over the bound, with a default", std::string(kelCore::MAX_SETTINGS_FILE_BYTES + 1, 'x'), defaults,
+     false},
+    {"a file over the bound, with a missing default", std::string(kelCore::MAX_SETTINGS_FILE_BYTES + 1, 'x'),
+     scratch_.file("none.ini"), true},
+    {"a file over the bound, without a default", std::string(kelCore::MAX_SETTINGS_FILE_BYTES + 1, 'x'), "", true},
+    {"a damaged file, with a missing default", damaged, scratch_.file("none.ini"), false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(file_ + ".damaged");
+    startupTest::writeFile(file_, c.content);
+    const Orvane::Startup::HomeFileCheck check =
+      Orvane::Startup::keepDamagedSettingsFile(QString::fromStdString(file_), QString::fromStdString(c.defaultFile));
+    EXPECT_EQ(c.nothingRead, check.nothingRead) << check.line.toStdString();
   }
 }
 

@@ -50,69 +50,140 @@ bool readVersionLine(const std::string& line, int& version)
   return true;
 }
 
-/// The tokens of version 3 and higher: escapes and quotes are honoured.
-std::vector<std::string> scanTokens(const std::string& text)
+/**
+ * The tokens of a rule line, taken a piece of text at a time, so that a rule
+ * line that grows by its continuation lines is tokenised once, however many
+ * lines it has. For versions 3 and higher escapes and quotes are honoured: a
+ * backslash takes the next character as it is (the letter n as a line feed),
+ * white space outside quotes ends a token, and a closing quote ends the token
+ * it closes. For versions 1 and 2 tokens are the words that
+ * kelCore::extractWordWithQuotes takes one after the other, separated by
+ * blanks and tabs: a quoted stretch is kept whole, and a word ends after the
+ * quote that closes its quoted stretch.
+ */
+class RuleTokenizer
 {
-  std::vector<std::string> tokens;
-  std::string token;
-  bool escaped = false;
-  bool quoted = false;
-  for (const char c : text)
+public:
+  explicit RuleTokenizer(int version) : escapes_(version >= 3) {}
+
+  /// Takes the next characters of the text.
+  void add(const std::string& text)
   {
-    if (escaped)
+    for (const char c : text)
+      escapes_ ? addEscaped_(c) : addWord_(c);
+  }
+
+  /// The tokens the text so far has completed, in order.
+  const std::vector<std::string>& tokens() const { return tokens_; }
+  /// The token the text so far ends in, not yet completed; empty where it ends between tokens.
+  const std::string& current() const { return token_; }
+
+  /// Every token of the text, the one it ends in included.
+  std::vector<std::string> finish()
+  {
+    if (!token_.empty())
+      complete_();
+    return std::move(tokens_);
+  }
+
+private:
+  void complete_()
+  {
+    tokens_.push_back(std::move(token_));
+    token_.clear();
+  }
+
+  void addEscaped_(char c)
+  {
+    if (escaped_)
     {
-      token += c == 'n' ? '\n' : c;
-      escaped = false;
+      token_ += c == 'n' ? '\n' : c;
+      escaped_ = false;
     }
     else if (c == '\\')
-      escaped = true;
+      escaped_ = true;
     else if (c == '"')
     {
-      token += c;
-      quoted = !quoted;
-      if (!quoted)
+      token_ += c;
+      quoted_ = !quoted_;
+      if (!quoted_)
+        complete_();
+    }
+    else if (quoted_ || !kelCore::isWhiteSpaceChar(c))
+      token_ += c;
+    else if (!token_.empty())
+      complete_();
+  }
+
+  void addWord_(char c)
+  {
+    const bool blank = c == ' ' || c == '\t';
+    if (token_.empty())
+    {
+      if (blank)
+        return;
+      token_ += c;
+      quoted_ = c == '"';
+    }
+    else if (quoted_)
+    {
+      token_ += c;
+      if (c == '"')
       {
-        tokens.push_back(token);
-        token.clear();
+        quoted_ = false;
+        complete_();
       }
     }
-    else if (quoted || !kelCore::isWhiteSpaceChar(c))
-      token += c;
-    else if (!token.empty())
+    else if (blank)
+      complete_();
+    else
     {
-      tokens.push_back(token);
-      token.clear();
+      token_ += c;
+      quoted_ = c == '"';
     }
   }
-  if (!token.empty())
-    tokens.push_back(token);
-  return tokens;
-}
 
-/// The words of versions 1 and 2: separated by blanks and tabs, quoted stretches kept whole.
-std::vector<std::string> extractWords(const std::string& text)
+  const bool escapes_;
+  bool escaped_ = false;
+  bool quoted_ = false;
+  std::string token_;
+  std::vector<std::string> tokens_;
+};
+
+/**
+ * Whether a rule line holds a token named for the category filter, the last
+ * token the writer puts before a comment, as the line grows by its
+ * continuation lines. The same word inside a quoted value or pattern does
+ * not count. Each piece is tokenised once.
+ */
+class CategoryTokenSearch
 {
-  std::vector<std::string> words;
-  size_t position = text.find_first_not_of(BLANKS);
-  while (position != std::string::npos && position < text.size())
+public:
+  explicit CategoryTokenSearch(int version) : tokenizer_(version) {}
+
+  /// Takes the next piece of the rule line.
+  void add(const std::string& piece)
   {
-    size_t end = position;
-    words.push_back(kelCore::extractWordWithQuotes(text, end, position));
-    position = text.find_first_not_of(BLANKS, std::max(end, position + 1));
+    tokenizer_.add(piece);
+    const std::vector<std::string>& tokens = tokenizer_.tokens();
+    for (; checked_ < tokens.size() && !found_; ++checked_)
+      found_ = namedForCategory_(tokens[checked_]);
   }
-  return words;
-}
 
-/// Whether the rule line of the version holds a token named for the category filter, the last token the writer
-/// puts before a comment. The same word inside a quoted value or pattern does not count.
-bool holdsCategoryToken(const std::string& text, int version)
-{
-  const std::string name = PrefRuleFile::KEL_PREF_RULE_CATEGORY;
-  if (text.find(name) == std::string::npos)
-    return false;
-  const std::vector<std::string> tokens = ruleTokens(text, version);
-  return std::any_of(tokens.begin(), tokens.end(), [&name](const std::string& token) { return token.rfind(name, 0) == 0; });
-}
+  /// Whether the rule line so far holds the token.
+  bool found() const { return found_ || namedForCategory_(tokenizer_.current()); }
+
+private:
+  static bool namedForCategory_(const std::string& token)
+  {
+    return token.rfind(PrefRuleFile::KEL_PREF_RULE_CATEGORY, 0) == 0;
+  }
+
+  RuleTokenizer tokenizer_;
+  /// The completed tokens looked at.
+  size_t checked_ = 0;
+  bool found_ = false;
+};
 
 /**
  * A trailing comment as a rule line carries it: from its first character
@@ -146,13 +217,6 @@ std::string escapeRuleComment(const std::string& comments)
 bool startsComment(const std::string& token)
 {
   return token.empty() || token[0] == '#' || token.compare(0, 2, "//") == 0;
-}
-
-/// The reason given for a continued rule line that, joined with the lines that continue it, passes the bound.
-std::string continuedTooLong(int lineNumber)
-{
-  return "Line " + std::to_string(lineNumber) + " and the lines that continue it are longer than " +
-         std::to_string(kelCore::MAX_LINE_LENGTH) + " bytes";
 }
 
 /// Writes an error-severity message.
@@ -196,50 +260,65 @@ bool RuleTextReader::next(RuleTextLine& line)
   {
     line.kind = RuleTextLine::RULE;
     if (line.text.back() == '\\')
-    {
-      const std::string first = line.text;
-      const auto namesCategory = [](const std::string& text) {
-        return text.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) != std::string::npos;
-      };
-      std::vector<std::string> following;
-      std::string next;
-      // Only a line that holds the word can bring the token: the tokens before it stay as they were.
-      bool ended = holdsCategoryToken(line.text, version_);
-      while (!ended && readLine_(next))
-      {
-        // The joined entry is held to the bound of a line, so that one backslash cannot join a file into it.
-        if (line.text.size() + 1 + next.size() > kelCore::MAX_LINE_LENGTH)
-        {
-          error_ = continuedTooLong(line.lineNumber);
-          return false;
-        }
-        following.push_back(next);
-        line.text += "\n" + next;
-        ended = namesCategory(next) && holdsCategoryToken(line.text, version_);
-      }
-      if (!ended)
-      {
-        // A quote left open would swallow every later rule: the line ends where the word first stands instead.
-        const auto end = std::find_if(following.begin(), following.end(), namesCategory);
-        if (end != following.end())
-        {
-          pending_.insert(pending_.begin(), end + 1, following.end());
-          following.erase(end + 1, following.end());
-          line.text = first;
-          for (const std::string& text : following)
-            line.text += "\n" + text;
-        }
-      }
-      lineNumber_ += static_cast<int>(following.size());
-    }
+      joinContinuationLines_(line);
   }
   line.version = version_;
   return true;
 }
 
+void RuleTextReader::joinContinuationLines_(RuleTextLine& line)
+{
+  const auto namesCategory = [](const std::string& text) {
+    return text.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) != std::string::npos;
+  };
+  CategoryTokenSearch search(version_);
+  const auto take = [this, &search](const std::string& piece) {
+    search.add(piece);
+    tokenised_ += piece.size();
+  };
+  const std::string first = line.text;
+  take(first);
+  // Only a line that holds the word can bring the token.
+  bool ended = namesCategory(first) && search.found();
+  std::vector<std::string> following;
+  std::string next;
+  while (!ended && readLine_(next))
+  {
+    // The joined entry is held to the bound of a line, so that one backslash cannot join a file into it: the line
+    // that would pass the bound is read again as the line after the entry, as if the text had ended before it.
+    if (line.text.size() + 1 + next.size() > kelCore::MAX_LINE_LENGTH)
+    {
+      pending_.push_front(std::move(next));
+      break;
+    }
+    take("\n");
+    take(next);
+    line.text += '\n';
+    line.text += next;
+    ended = namesCategory(next) && search.found();
+    following.push_back(std::move(next));
+  }
+  if (!ended)
+  {
+    // A quote left open would swallow every later rule: the line ends where the word first stands instead.
+    const auto end = std::find_if(following.begin(), following.end(), namesCategory);
+    if (end != following.end())
+    {
+      pending_.insert(pending_.begin(), end + 1, following.end());
+      following.erase(end + 1, following.end());
+      line.text = first;
+      for (const std::string& text : following)
+        line.text += "\n" + text;
+    }
+  }
+  lineNumber_ += static_cast<int>(following.size());
+}
+
 std::vector<std::string> ruleTokens(const std::string& text, int version)
 {
-  return version >= 3 ? scanTokens(text) : extractWords(text);
+  RuleTokenizer tokenizer(version);
+  tokenizer.add(text);
+  return tokenizer.finish();
 }
 
 std::string escapeRuleText(const std::string& text)

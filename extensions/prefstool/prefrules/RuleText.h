@@ -43,24 +43,29 @@ struct RuleTextLine
  * starts with "categoryFilters" (the word inside a quoted value does not
  * count). When the text ends without such a token (a quote left open), the
  * rule line ends at the first following line that holds the word, and the
- * lines after that one are read as entries of their own. The version starts
- * at 1 and changes at every version line that names a number.
+ * lines after that one are read as entries of their own. The joined text is
+ * held to kelCore::MAX_LINE_LENGTH: where the next line would pass it, the
+ * text is taken to end before that line, which is then read as the entry
+ * after. The version starts at 1 and changes at every version line that
+ * names a number.
  */
 class RuleTextReader
 {
 public:
   explicit RuleTextReader(std::istream& in);
 
-  /// The next entry; false at the end of the text, or at a line, or a rule line joined with its continuation
-  /// lines, longer than kelCore::MAX_LINE_LENGTH.
+  /// The next entry; false at the end of the text, or at a line longer than kelCore::MAX_LINE_LENGTH.
   bool next(RuleTextLine& line);
-  /// Why the text ended before its end ("Line N is longer than M bytes", "Line N and the lines that continue it are
-  /// longer than M bytes"); empty while it did not.
+  /// Why the text ended before its end ("Line N is longer than M bytes"); empty while it did not.
   const std::string& error() const { return error_; }
+  /// The characters tokenised so far to find where continued rule lines end: each line of a continued entry once.
+  size_t tokenised() const { return tokenised_; }
 
 private:
   /// The next physical line, a line given back first; false at the end of the text.
   bool readLine_(std::string& text);
+  /// Joins the continuation lines to the rule line that ends in a backslash, giving back the lines read past its end.
+  void joinContinuationLines_(RuleTextLine& line);
 
   /// The physical lines taken from the text, those given back included.
   kelCore::LineReader lines_;
@@ -69,6 +74,7 @@ private:
   int version_ = 1;
   int lineNumber_ = 0;
   std::string error_;
+  size_t tokenised_ = 0;
 };
 
 /// The tokens of a rule line: for versions 3 and higher with escapes and quotes honoured, else words with quoted stretches kept whole.

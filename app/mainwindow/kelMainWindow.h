@@ -133,10 +133,6 @@ public:
   /// Starts the viewer with the map file (empty: the one of the settings); 1 only when the viewer
   /// could not be started. A map that cannot be loaded leaves its message in errorText.
   int startSdk(const QString& fileName, QString* errorText);
-  /// Loads the map configuration, falling back to the last valid and then to the default
-  /// configuration. 0 when a configuration was loaded, 1 when none could be, -1 when the viewer
-  /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
-  int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
 
   /// Restores the window layout that the last close saved, or (clearSettings) forgets it first;
   /// a layout file is loaded over it. Nothing before the viewer is set up.
@@ -205,8 +201,21 @@ signals:
 public slots:
   /// Names the scenario's file and its folder, or the live source, after the product name.
   void updateTitleBar();
-  /// Switches the display of beams and checks the command as the scenario says.
+  /// Switch the scenario's dynamic scaling, its platform labels and its display of platforms, beams, gates, lasers,
+  /// LOBs, projectors and custom renderings as their commands do, and check the command as the scenario says.
+  void dynamicScale();
+  void toggleLabels();
+  void togglePlatforms();
   void toggleBeams();
+  void toggleGates();
+  void toggleLasers();
+  void toggleLobs();
+  void toggleProjectors();
+  void toggleCustomRenderings();
+  /// Loads the map configuration, falling back to the last valid and then to the default
+  /// configuration. 0 when a configuration was loaded, 1 when none could be, -1 when the viewer
+  /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
+  int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
   /// Moves on to the next way of drawing track histories (none, point, line, ribbon, bridge).
   void cycleTracks();
   /// Removes the data points of every entity held in memory; live mode only.
@@ -266,6 +275,25 @@ private slots:
   void reportCancelledLoad_(const QString& files);
   /// Shows the attached plug-in server's window "Plug-in Manager".
   void showPluginManager_();
+  /// Show or hide the menu, status and tool bars one by one, the three together, and the time slider, as their
+  /// switches do.
+  void showMenuBar_(bool showIt);
+  void showStatusBar_(bool showIt);
+  void showToolBar_(bool showIt);
+  void showTimeSlider_(bool showIt);
+  void setStandardBarsShown_(bool show);
+  /// Scale every platform of the scenario up or down a step.
+  void scaleAllPlatformsUp_();
+  void scaleAllPlatformsDown_();
+  /// Set the scenario's track history mode (a TrackPrefs mode: off, point, line, ribbon, bridge) and store it.
+  void setTrackModeOff_();
+  void setTrackModePoint_();
+  void setTrackModeLine_();
+  void setTrackModeRibbon_();
+  void setTrackModeBridge_();
+  void setTrackMode_(int value);
+  /// Has the attached plug-in server switch the geo-filters; nothing without one.
+  void toggleGeoFilters_();
 
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".

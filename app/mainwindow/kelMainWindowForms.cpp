@@ -172,6 +172,12 @@ void kelMainWindow::setAllBarsShown(bool show)
   bars_->setAllShown(show);
 }
 
+void kelMainWindow::showMenuBar_(bool showIt) { bars_->setShown(WindowBars::MENU_BAR, showIt); }
+void kelMainWindow::showStatusBar_(bool showIt) { bars_->setShown(WindowBars::STATUS_BAR, showIt); }
+void kelMainWindow::showToolBar_(bool showIt) { bars_->setShown(WindowBars::TOOL_BAR, showIt); }
+void kelMainWindow::showTimeSlider_(bool showIt) { bars_->setTimeSliderShown(showIt); }
+void kelMainWindow::setStandardBarsShown_(bool show) { bars_->setStandardShown(show); }
+
 void kelMainWindow::updateShowBars()
 {
   bars_->showAsSettingsSay();

@@ -100,7 +100,7 @@ TEST_F(RuleFileTest, AQuoteLeftOpenOnAContinuedLineLosesOnlyThatLine)
   EXPECT_EQ("Preference Rule error found on line: 2", errors(capture).back());
 }
 
-TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndEachOfItsLinesIsTokenisedOnce)
+TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndTheSearchForItsEndIsLinear)
 {
   // A value's quote left open on a continued line: no category filter token ever stands outside a quote, so the
   // entry runs to the bound, then ends at the first line that holds the word, and the rules after it are read.
@@ -116,20 +116,35 @@ TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndEachOfIt
   while (words.size() < 1180000)
     words += "categoryFilters=\"\"\n";
   const int wordLines = static_cast<int>(words.size() / 19);
+  // Pairs of a continued line that opens a quote and a line of the word: no token ever starts with the word, so
+  // the search from each pair's first line runs on to the bound, and each entry is one pair.
+  std::string pairs;
+  const int pairCount = 60000;
+  for (int pair = 0; pair < pairCount; ++pair)
+    pairs += "a=\"\\\ncategoryFilters\n";
   const struct
   {
     const char* what;
     std::string text;
     int errors;  ///< the failed entries
+    int firstFailed;  ///< the line of the first
     size_t rules;  ///< the rules read
     int firstLine;  ///< the line of the first rule after the entry
     int lastLine;  ///< the line of the last rule
+    size_t leastTokenised;  ///< the characters at least tokenised to find where the continued lines end
+    size_t mostTokenised;  ///< and at most
   } cases[] = {
     // The entry is the open line and the first rule after it; the bound is reached some 10 900 rules on.
-    {"valid rules after the open line", open + rules(16330), 1, 1 + 16329, 5, 3 + 16330},
+    {"valid rules after the open line", open + rules(16330), 1, 3, 1 + 16329, 5, 3 + 16330, kelCore::MAX_LINE_LENGTH - 200,
+     kelCore::MAX_LINE_LENGTH},
     // The entry is the open line and the first line of the word; each later one fails on its own.
-    {"lines of the word after the open line", open + words + rules(3), wordLines, 1 + 3, 4 + wordLines,
-     3 + wordLines + 3},
+    {"lines of the word after the open line", open + words + rules(3), wordLines, 3, 1 + 3, 4 + wordLines,
+     3 + wordLines + 3, kelCore::MAX_LINE_LENGTH - 200, kelCore::MAX_LINE_LENGTH},
+    // Each pair's search meets the lines after the pair in a state the search before left them in, and takes up
+    // where that one stopped: each line is tokenised in a few states at most, not once for each pair before it.
+    {"pairs of an open continued line and a line of the word after valid rules",
+     "Version 4\n" + line("TracksWidth", "1", "first") + rules(3) + pairs, pairCount, 6, 1 + 3, 3, 5, 0,
+     3 * pairs.size()},
   };
   for (const auto& row : cases)
   {
@@ -137,7 +152,8 @@ TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndEachOfIt
     {
       kelTest::NotifyCapture capture;
       EXPECT_EQ(row.errors, read(row.text)) << row.what;
-      EXPECT_EQ("Preference Rule error found on line: 3", errors(capture).at(1)) << row.what;
+      EXPECT_EQ("Preference Rule error found on line: " + std::to_string(row.firstFailed), errors(capture).at(1))
+        << row.what;
     }
     ASSERT_EQ(row.rules, manager->numberOfRules()) << row.what;
     EXPECT_EQ("first", manager->rule(0)->nameFilter().pattern()) << row.what;
@@ -145,7 +161,8 @@ TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndEachOfIt
     EXPECT_EQ(row.lastLine, manager->rule(row.rules - 1)->lineNumber()) << row.what;
     manager->removeAllRules();
 
-    // The continued entry is tokenised once, up to the bound; the lines read again after it continue nothing.
+    // The continued entries are tokenised once, up to the bound, and their lines read again after them in a few
+    // states at most.
     std::istringstream in(row.text);
     Orvane::PrefRules::RuleTextReader reader(in);
     Orvane::PrefRules::RuleTextLine entry;
@@ -153,8 +170,8 @@ TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndEachOfIt
     {
     }
     EXPECT_TRUE(reader.error().empty()) << row.what;
-    EXPECT_GT(reader.tokenised(), kelCore::MAX_LINE_LENGTH - 200) << row.what;
-    EXPECT_LE(reader.tokenised(), kelCore::MAX_LINE_LENGTH) << row.what;
+    EXPECT_GT(reader.tokenised(), row.leastTokenised) << row.what;
+    EXPECT_LE(reader.tokenised(), row.mostTokenised) << row.what;
   }
 }
 

@@ -151,8 +151,6 @@ public:
   /// the extensions. The server's plug-ins then receive the periodic callbacks, the mouse and their
   /// drops, and are unloaded when the window closes.
   void setPluginServer(AttachedPluginServerApi* server);
-  /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
-  void setLabelContentManager();
   AttachedPluginServerApi* pluginServer() const;
   /// A new observer of the plug-ins' replay requests, for the plug-in API that takes it: when plug-ins
   /// turn replay off during a replay, the display follows live data again and the user is told.
@@ -212,6 +210,13 @@ public slots:
   void toggleLobs();
   void toggleProjectors();
   void toggleCustomRenderings();
+  /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
+  void setLabelContentManager();
+  /// Write the magnetic variance (degrees) or the vertical datum offset (metres) into the scenario, or have the
+  /// scene clamp platforms with the finest elevation data (or the coarse), as their settings do.
+  void setScenarioMagValue_(double magUserValue);
+  void setScenarioVdValue_(double verticalDatumValue);
+  void setScenarioMaxElevPrec_(bool useMaxPrec);
   /// Loads the map configuration, falling back to the last valid and then to the default
   /// configuration. 0 when a configuration was loaded, 1 when none could be, -1 when the viewer
   /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
@@ -294,6 +299,18 @@ private slots:
   void setTrackMode_(int value);
   /// Has the attached plug-in server switch the geo-filters; nothing without one.
   void toggleGeoFilters_();
+  /// Applies the settings the window reads again when they change.
+  void reapplySettings_();
+  /// Shows the host's UTC time of day in the status bar.
+  void updateSystemTimeLabel_();
+  /// Puts the tabs of the tabbed dock widgets at their top, or at their foot.
+  void setDockWidgetsUseTopTabs_(bool currentVal);
+  /// Draws the time slider from its end to its start, or as usual; stands it at an edge of the view.
+  void setTimeSliderInverted_(bool inverted);
+  void setTimeSliderPosition_(int edge);
+  /// Makes the window's graphics context current on this thread, or releases it.
+  void makeGlContextCurrent_();
+  void releaseGlContext_();
 
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".
@@ -311,7 +328,6 @@ private:
   /// Whether the window may close: outside live mode or in a close without questions always, in live mode
   /// when the user confirms or a request to end the program comes while the question is open.
   bool confirmExit_();
-  void reapplySettings_();
   /// Sets up the viewer with its pickers, HUD, mouse handling and extensions, over the map when one is given.
   void initViewer_(osgEarth::MapNode* mapNode);
   /// Makes the service provider and starts the extensions whose dependencies are met.

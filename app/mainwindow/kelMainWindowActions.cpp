@@ -56,6 +56,10 @@ void kelMainWindow::setTrackMode_(int value)
   trackModes_->choose(value);
 }
 
+void kelMainWindow::setScenarioMagValue_(double magUserValue) { offsets_->writeMagneticVariance(magUserValue); }
+void kelMainWindow::setScenarioVdValue_(double verticalDatumValue) { offsets_->writeVerticalDatum(verticalDatumValue); }
+void kelMainWindow::setScenarioMaxElevPrec_(bool useMaxPrec) { offsets_->applyElevationPrecision(useMaxPrec); }
+
 void kelMainWindow::scaleAllPlatformsUp_()
 {
   scenario_->scalePlatformsUp();

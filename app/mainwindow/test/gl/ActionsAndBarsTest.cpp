@@ -3,6 +3,8 @@
 // bars that the user shows and hides alone or together.
 
 #include <gtest/gtest.h>
+#include <QSlider>
+#include <QTabWidget>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -271,6 +273,24 @@ TEST_F(ActionsAndBarsTest, EachBarSlotCalledByNameShowsAndHidesAsItsSwitchDoes)
   EXPECT_TRUE(window->menubar()->parentWidget()->isVisible());
   EXPECT_TRUE(window->toolbar()->isVisible());
   EXPECT_TRUE(window->actionRegistry()->findAction("Toggle Standard Bars")->action()->isChecked());
+}
+
+TEST_F(ActionsAndBarsTest, TheDockTabAndTimeSliderSlotsCalledByNamePlaceAsTheirSettingsDo)
+{
+  auto window = makeWindow();
+  window->show();
+  for (const bool top : {false, true})
+  {
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setDockWidgetsUseTopTabs_", Q_ARG(bool, top)));
+    EXPECT_EQ(top ? QTabWidget::North : QTabWidget::South, window->tabPosition(Qt::LeftDockWidgetArea));
+  }
+  QSlider* slider = window->findChild<QSlider*>();
+  ASSERT_NE(nullptr, slider);
+  for (const bool inverted : {true, false})
+  {
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setTimeSliderInverted_", Q_ARG(bool, inverted)));
+    EXPECT_EQ(inverted, slider->invertedAppearance());
+  }
 }
 
 TEST_F(ActionsAndBarsTest, HidingTheStatusBarUnchecksBothBarToggles)

@@ -11,6 +11,7 @@
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/scenario/Scenario.h"
+#include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
@@ -133,6 +134,16 @@ TEST_F(DisplayCommandsTest, EachTrackModeSlotCalledByNameStoresItsMode)
   ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setTrackMode_", Q_ARG(int, 3)));
   EXPECT_EQ(3, trackModeSetting());
   EXPECT_EQ(kelData::TrackPrefs_Mode_RIBBON, window->scenario()->trackMode());
+}
+
+TEST_F(DisplayCommandsTest, TheOffsetSlotsCalledByNameWriteIntoTheScenario)
+{
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setScenarioMagValue_", Q_ARG(double, 12.5)));
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setScenarioVdValue_", Q_ARG(double, -31.0)));
+  kelData::DataStore::Transaction txn;
+  const auto& frame = window->scenario()->dataStore()->scenarioProperties(&txn)->coordinateframe();
+  EXPECT_DOUBLE_EQ(12.5 * kelCore::DEG2RAD, frame.magneticvarianceuservalue());
+  EXPECT_DOUBLE_EQ(-31.0, frame.verticaldatumuservalue());
 }
 
 TEST_F(DisplayCommandsTest, CyclingTracksFiveTimesComesBackAndTheSettingFollows)

@@ -308,6 +308,8 @@ private slots:
   /// Draws the time slider from its end to its start, or as usual; stands it at an edge of the view.
   void setTimeSliderInverted_(bool inverted);
   void setTimeSliderPosition_(int edge);
+  /// Switches between following live data and replaying, as the Replay command does; nothing before the viewer.
+  void replay_();
   /// Makes the window's graphics context current on this thread, or releases it.
   void makeGlContextCurrent_();
   void releaseGlContext_();
@@ -386,7 +388,7 @@ private:
   QToolBar* menuToolBar_ = nullptr;
   std::unique_ptr<WindowStatusBar> statusBar_;
   std::unique_ptr<WindowCommands> commands_;
-  std::unique_ptr<ReplayCommand> replay_;
+  std::unique_ptr<ReplayCommand> replayCommand_;
   std::unique_ptr<DisplayToggles> toggles_;
   std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<DockTabPosition> dockTabs_;

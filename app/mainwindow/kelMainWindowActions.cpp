@@ -70,6 +70,12 @@ void kelMainWindow::scaleAllPlatformsDown_()
   scenario_->scalePlatformsDown();
 }
 
+void kelMainWindow::replay_()
+{
+  if (replayCommand_)
+    replayCommand_->trigger();
+}
+
 void kelMainWindow::toggleGeoFilters_()
 {
   if (AttachedPluginServerApi* server = pluginServer())
@@ -108,8 +114,8 @@ void kelMainWindow::applyDataMode_(int mode)
   toggles_->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   commands_->liveDataFlush()->setEnabled(mode == 2);
-  if (replay_)
-    replay_->setEnabled(mode == 2);
+  if (replayCommand_)
+    replayCommand_->setEnabled(mode == 2);
   timeSlider_->showReplaying(false);
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);

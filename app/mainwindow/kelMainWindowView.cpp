@@ -286,7 +286,7 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   setInitialView(*viewer_, *settings_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
-  replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
+  replayCommand_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
   const WindowCommands::ScaleCommands scale = commands_->addScaleCommands();
   connect(scale.up, &QAction::triggered, this, &kelMainWindow::scaleAllPlatformsUp_);
   connect(scale.down, &QAction::triggered, this, &kelMainWindow::scaleAllPlatformsDown_);

@@ -308,6 +308,10 @@ private slots:
   /// Draws the time slider from its end to its start, or as usual; stands it at an edge of the view.
   void setTimeSliderInverted_(bool inverted);
   void setTimeSliderPosition_(int edge);
+  /// Tell the user in a box that the user manual or the quick start guide could not be shown, and where it is
+  /// expected.
+  void unableToStartHelp_();
+  void unableToStartQuickStart_();
   /// Switches between following live data and replaying, as the Replay command does; nothing before the viewer.
   void replay_();
   /// Makes the window's graphics context current on this thread, or releases it.

@@ -55,6 +55,8 @@ TEST(MainWindowSlotsTest, EachSignalAndSlotConnectedByNameStandsWithItsArguments
     {"setDockWidgetsUseTopTabs_(bool)", QMetaMethod::Slot, QMetaMethod::Private, "void"},
     {"setTimeSliderInverted_(bool)", QMetaMethod::Slot, QMetaMethod::Private, "void"},
     {"setTimeSliderPosition_(int)", QMetaMethod::Slot, QMetaMethod::Private, "void"},
+    {"unableToStartHelp_()", QMetaMethod::Slot, QMetaMethod::Private, "void"},
+    {"unableToStartQuickStart_()", QMetaMethod::Slot, QMetaMethod::Private, "void"},
     {"replay_()", QMetaMethod::Slot, QMetaMethod::Private, "void"},
     {"makeGlContextCurrent_()", QMetaMethod::Slot, QMetaMethod::Private, "void"},
     {"releaseGlContext_()", QMetaMethod::Slot, QMetaMethod::Private, "void"},

@@ -5,6 +5,7 @@
 #include "kelVis/Constants.h"
 #include "kelVis/Registry.h"
 #include "kelVis/View.h"
+#include "utils/files/FontPath.h"
 
 namespace Orvane::Plugin {
 
@@ -22,7 +23,7 @@ CommandlessTextManager::CommandlessTextManager(kelVis::View* view, kelData::Data
   text_->setAlignment(osgText::Text::LEFT_TOP);
   text_->setPosition(osg::Vec3(0.f, 1.f, 0.f));
   text_->setColor(osg::Vec4(1.f, 1.f, 0.f, 1.f));
-  text_->setFont(kelVis::Registry::instance()->getOrCreateFont("arial.ttf").get());
+  text_->setFont(kelVis::Registry::instance()->getOrCreateFont(UTILS::CF_DEFAULT_FONT).get());
   text_->setCharacterSize(kelVis::osgFontSize(12));
   text_->setBackdropType(osgText::Text::DROP_SHADOW_BOTTOM_RIGHT);
   text_->setDataVariance(osg::Object::DYNAMIC);

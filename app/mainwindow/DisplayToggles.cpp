@@ -10,24 +10,34 @@ using Orvane::Scenario::Scenario;
 
 DisplayToggles::DisplayToggles(Scenario& scenario, const Ui_kelMainWindow& form)
   : scenario_(scenario),
-    form_(form)
+    switches_{
+      {&Scenario::toggleDynamicScale, &Scenario::isDynamicScaleOn, nullptr},
+      {&Scenario::toggleShowLabels, &Scenario::isShowLabelsOn, nullptr},
+      {&Scenario::toggleShowPlatforms, &Scenario::isShowPlatformsOn, nullptr},
+      {&Scenario::toggleShowBeams, &Scenario::isShowBeamsOn, nullptr},
+      {&Scenario::toggleShowGates, &Scenario::isShowGatesOn, nullptr},
+      {&Scenario::toggleShowLasers, &Scenario::isShowLasersOn, nullptr},
+      {&Scenario::toggleShowLobs, &Scenario::isShowLobsOn, nullptr},
+      {&Scenario::toggleShowProjectors, &Scenario::isShowProjectorsOn, nullptr},
+      {&Scenario::toggleShowCustomRendering, &Scenario::isShowCustomRenderingsOn, nullptr},
+    }
 {
-  bind_(form.actionToggle_Dynamic_Scale, &Scenario::toggleDynamicScale, &Scenario::isDynamicScaleOn);
-  bind_(form.actionToggle_Labels, &Scenario::toggleShowLabels, &Scenario::isShowLabelsOn);
-  bind_(form.actionToggle_Beams, &Scenario::toggleShowBeams, &Scenario::isShowBeamsOn);
-  bind_(form.actionToggle_Gates, &Scenario::toggleShowGates, &Scenario::isShowGatesOn);
+  bind_(DYNAMIC_SCALE, form.actionToggle_Dynamic_Scale);
+  bind_(LABELS, form.actionToggle_Labels);
+  bind_(BEAMS, form.actionToggle_Beams);
+  bind_(GATES, form.actionToggle_Gates);
 }
 
 DisplayToggles::~DisplayToggles() = default;
 
 QList<QAction*> DisplayToggles::createEntityActions(QWidget& window)
 {
-  const struct { const char* text; Toggle toggle; IsOn isOn; } kinds[] = {
-    {QT_TR_NOOP("Toggle Platforms"), &Scenario::toggleShowPlatforms, &Scenario::isShowPlatformsOn},
-    {QT_TR_NOOP("Toggle Lasers"), &Scenario::toggleShowLasers, &Scenario::isShowLasersOn},
-    {QT_TR_NOOP("Toggle LOBs"), &Scenario::toggleShowLobs, &Scenario::isShowLobsOn},
-    {QT_TR_NOOP("Toggle Projectors"), &Scenario::toggleShowProjectors, &Scenario::isShowProjectorsOn},
-    {QT_TR_NOOP("Toggle Custom Renderings"), &Scenario::toggleShowCustomRendering, &Scenario::isShowCustomRenderingsOn},
+  const struct { const char* text; Display display; } kinds[] = {
+    {QT_TR_NOOP("Toggle Platforms"), PLATFORMS},
+    {QT_TR_NOOP("Toggle Lasers"), LASERS},
+    {QT_TR_NOOP("Toggle LOBs"), LOBS},
+    {QT_TR_NOOP("Toggle Projectors"), PROJECTORS},
+    {QT_TR_NOOP("Toggle Custom Renderings"), CUSTOM_RENDERINGS},
   };
   QList<QAction*> created;
   for (const auto& kind : kinds)
@@ -36,38 +46,33 @@ QList<QAction*> DisplayToggles::createEntityActions(QWidget& window)
     action->setCheckable(true);
     action->setChecked(true);
     action->setEnabled(false);
-    bind_(action, kind.toggle, kind.isOn);
+    bind_(kind.display, action);
     created.append(action);
   }
   return created;
 }
 
-void DisplayToggles::toggleDynamicScale()
+void DisplayToggles::toggle(Display display)
 {
-  apply_(&Scenario::toggleDynamicScale, &Scenario::isDynamicScaleOn, form_.actionToggle_Dynamic_Scale);
-}
-
-void DisplayToggles::toggleBeams()
-{
-  apply_(&Scenario::toggleShowBeams, &Scenario::isShowBeamsOn, form_.actionToggle_Beams);
+  const Switch& what = switches_[display];
+  (scenario_.*what.toggle)();
+  if (what.action)
+    what.action->setChecked((scenario_.*what.isOn)());
 }
 
 void DisplayToggles::setEnabled(bool enabled)
 {
-  for (QAction* action : qAsConst(actions_))
-    action->setEnabled(enabled);
+  for (const Switch& what : switches_)
+  {
+    if (what.action)
+      what.action->setEnabled(enabled);
+  }
 }
 
-void DisplayToggles::bind_(QAction* action, Toggle toggle, IsOn isOn)
+void DisplayToggles::bind_(Display display, QAction* action)
 {
-  connect(action, &QAction::triggered, this, [this, action, toggle, isOn] { apply_(toggle, isOn, action); });
-  actions_.append(action);
-}
-
-void DisplayToggles::apply_(Toggle toggle, IsOn isOn, QAction* action)
-{
-  (scenario_.*toggle)();
-  action->setChecked((scenario_.*isOn)());
+  switches_[display].action = action;
+  connect(action, &QAction::triggered, this, [this, display] { toggle(display); });
 }
 
 } }

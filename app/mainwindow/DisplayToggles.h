@@ -26,25 +26,44 @@ public:
   DisplayToggles(Orvane::Scenario::Scenario& scenario, const Ui_kelMainWindow& form);
   ~DisplayToggles() override;
 
+  /// What the switches switch, in the order of their commands.
+  enum Display
+  {
+    DYNAMIC_SCALE,
+    LABELS,
+    PLATFORMS,
+    BEAMS,
+    GATES,
+    LASERS,
+    LOBS,
+    PROJECTORS,
+    CUSTOM_RENDERINGS,
+    DISPLAY_COUNT
+  };
+
   /// Makes the commands the form lacks (platforms, lasers, LOBs, projectors, custom renderings), checked
   /// and disabled, as children of the window, and returns them for the registry.
   QList<QAction*> createEntityActions(QWidget& window);
-  void toggleDynamicScale();
-  void toggleBeams();
+  /// Switches the scenario's display as its command does, and checks the command as the scenario says.
+  void toggle(Display display);
   /// Enables or disables every command.
   void setEnabled(bool enabled);
 
 private:
   using Toggle = void (Orvane::Scenario::Scenario::*)();
   using IsOn = bool (Orvane::Scenario::Scenario::*)() const;
-  /// Connects the command to the scenario's toggle.
-  void bind_(QAction* action, Toggle toggle, IsOn isOn);
-  /// Applies the scenario's toggle, then checks the command as the scenario's state says.
-  void apply_(Toggle toggle, IsOn isOn, QAction* action);
+  /// A switch: the scenario's toggle and state, and its command once made.
+  struct Switch
+  {
+    Toggle toggle;
+    IsOn isOn;
+    QAction* action;
+  };
+  /// Makes the command the display's: its trigger switches the display.
+  void bind_(Display display, QAction* action);
 
   Orvane::Scenario::Scenario& scenario_;
-  const Ui_kelMainWindow& form_;
-  QList<QAction*> actions_;
+  Switch switches_[DISPLAY_COUNT];
 };
 
 } }

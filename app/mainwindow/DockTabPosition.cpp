@@ -15,13 +15,13 @@ DockTabPosition::DockTabPosition(QMainWindow& window, kelQt::SettingsModel& sett
       Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
         Settings::ADVANCED)))
 {
-  connect(setting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &DockTabPosition::place_);
-  place_(setting_->value());
+  connect(setting_.get(), &kelQt::BoundBooleanSetting::valueChanged, this, &DockTabPosition::place);
+  place(setting_->value());
 }
 
 DockTabPosition::~DockTabPosition() = default;
 
-void DockTabPosition::place_(bool top)
+void DockTabPosition::place(bool top)
 {
   window_.setTabPosition(Qt::AllDockWidgetAreas, top ? QTabWidget::North : QTabWidget::South);
 }

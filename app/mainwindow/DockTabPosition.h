@@ -22,8 +22,10 @@ public:
   DockTabPosition(QMainWindow& window, kelQt::SettingsModel& settings);
   ~DockTabPosition() override;
 
+  /// Puts the tabs of the window's tabbed dock widgets at their top, or at their foot.
+  void place(bool top);
+
 private:
-  void place_(bool top);
 
   QMainWindow& window_;
   std::unique_ptr<kelQt::BoundBooleanSetting> setting_;

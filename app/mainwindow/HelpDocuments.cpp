@@ -12,26 +12,33 @@
 
 namespace Orvane { namespace Gui {
 
+const HelpDocuments::DocumentRow& HelpDocuments::row_(Document document)
+{
+  static const DocumentRow rows[] = {
+    {ORVANE_USER_MANUAL_PDF, "manual", QT_TR_NOOP("User Manual Unavailable"), QT_TR_NOOP("An error "
+      "occurred while starting the help system.  Please ensure the help PDF file exists.\n\nExpected file location:\n%1")},
+    {ORVANE_QUICK_START_PDF, "quickstart", QT_TR_NOOP("Quick Start Unavailable"), QT_TR_NOOP("An error "
+      "occurred while starting the quick start help system.  Please ensure the help PDF file exists.\n\nExpected file "
+      "location:\n%1")},
+  };
+  return rows[document];
+}
+
 HelpDocuments::HelpDocuments(QWidget& window, const std::shared_ptr<MessageBoxApi>& messageBoxes)
   : window_(window),
     messageBoxes_(messageBoxes),
     opener_(std::make_shared<UTILS::PdfOpenerImpl>())
 {
-  const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme; const char* title;
-    const char* missingText; } documents[] = {
-    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", QT_TR_NOOP("User Manual Unavailable"), QT_TR_NOOP("An error "
-      "occurred while starting the help system.  Please ensure the help PDF file exists.\n\nExpected file location:\n%1")},
-    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", QT_TR_NOOP("Quick Start Unavailable"), QT_TR_NOOP("An error "
-      "occurred while starting the quick start help system.  Please ensure the help PDF file exists.\n\nExpected file "
-      "location:\n%1")},
-  };
-  for (const auto& document : documents)
+  const struct { UTILS::HelpViewer** viewer; Document document; } viewers[] = {
+    {&userManual_, USER_MANUAL}, {&quickStart_, QUICK_START}};
+  for (const auto& viewer : viewers)
   {
-    *document.viewer = new UTILS::HelpViewer(QString::fromStdString(kelCore::expandEnv(document.path.toStdString())),
+    const DocumentRow& document = row_(viewer.document);
+    *viewer.viewer = new UTILS::HelpViewer(QString::fromStdString(kelCore::expandEnv(document.path.toStdString())),
       &window);
-    QDesktopServices::setUrlHandler(document.scheme, *document.viewer, "showPdfUrl");
-    connect(*document.viewer, &UTILS::HelpViewer::errorStartingHelp, this,
-      [this, document](UTILS::PdfLauncher::ErrorCode errorCode) {
+    QDesktopServices::setUrlHandler(document.scheme, *viewer.viewer, "showPdfUrl");
+    connect(*viewer.viewer, &UTILS::HelpViewer::errorStartingHelp, this,
+      [this, &document](UTILS::PdfLauncher::ErrorCode errorCode) {
         explainFailure_(errorCode, tr(document.title), tr(document.missingText), document.path);
       });
   }
@@ -54,6 +61,12 @@ void HelpDocuments::openWebPage(const QString& url, const QString& title)
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << url.toStdString() << ", error reported from OS.\n";
   messageBoxes_->warning(&window_, title, tr("No web browser could be started to show the page.\n\n"
     "Open this address in a web browser:\n%1").arg(url));
+}
+
+void HelpDocuments::explainMissing(Document document)
+{
+  const DocumentRow& row = row_(document);
+  explainFailure_(UTILS::PdfLauncher::FILE_NOT_FOUND, tr(row.title), tr(row.missingText), row.path);
 }
 
 void HelpDocuments::explainFailure_(UTILS::PdfLauncher::ErrorCode errorCode, const QString& title,

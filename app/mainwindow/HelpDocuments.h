@@ -35,7 +35,26 @@ public:
   /// in a box with the title.
   void openWebPage(const QString& url, const QString& title);
 
+  /// The two documents.
+  enum Document
+  {
+    USER_MANUAL,
+    QUICK_START
+  };
+  /// Tells the user in a box that the document could not be shown, with the place it is expected at.
+  void explainMissing(Document document);
+
 private:
+  /// A document's place, the scheme of its links, and the title and text of the box that says it is missing.
+  struct DocumentRow
+  {
+    const QString& path;
+    const char* scheme;
+    const char* title;
+    const char* missingText;
+  };
+  static const DocumentRow& row_(Document document);
+
   /// Tells the user in a box with the title why the document could not be shown: no program to
   /// open PDF files when the document is there, otherwise the missing document's text; both name
   /// the document.

@@ -16,9 +16,9 @@ PluginServerHooks::PluginServerHooks(kelMainWindow& window)
 
 void PluginServerHooks::attach(PIServer::PluginServerQt& server)
 {
-  connect(&server, &PIServer::PluginServerQt::aboutToStopPlugin, this, &PluginServerHooks::makeGlContextCurrent_,
+  connect(&server, &PIServer::PluginServerQt::aboutToStopPlugin, this, &PluginServerHooks::makeGlContextCurrent,
     Qt::UniqueConnection);
-  connect(&server, &PIServer::PluginServerQt::pluginStopped, this, &PluginServerHooks::releaseGlContext_,
+  connect(&server, &PIServer::PluginServerQt::pluginStopped, this, &PluginServerHooks::releaseGlContext,
     Qt::UniqueConnection);
   if (PIServer::PluginDragAndDrop* drops = window_.dragAndDrop(); drops && !dropHandlersAdded_)
   {
@@ -34,13 +34,13 @@ void PluginServerHooks::attach(PIServer::PluginServerQt& server)
   }
 }
 
-void PluginServerHooks::makeGlContextCurrent_()
+void PluginServerHooks::makeGlContextCurrent()
 {
   if (osg::GraphicsContext* context = window_.graphicsContext())
     context->makeCurrent();
 }
 
-void PluginServerHooks::releaseGlContext_()
+void PluginServerHooks::releaseGlContext()
 {
   if (osg::GraphicsContext* context = window_.graphicsContext())
     context->releaseContext();

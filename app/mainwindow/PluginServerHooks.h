@@ -24,10 +24,11 @@ public:
   /// Adds to the server what was not added yet; the drop handlers and the media delegate wait for
   /// the window to have them.
   void attach(PIServer::PluginServerQt& server);
+  /// Makes the window's graphics context current on this thread, as a plug-in being stopped may draw; or releases it.
+  void makeGlContextCurrent();
+  void releaseGlContext();
 
 private:
-  void makeGlContextCurrent_();
-  void releaseGlContext_();
 
   kelMainWindow& window_;
   bool dropHandlersAdded_ = false;

@@ -27,7 +27,7 @@ ReplayCommand::ReplayCommand(kelMainWindow& window, Orvane::Scenario::Scenario& 
   action_->setEnabled(scenario_.dataMode() == PIServer::BaseScenario::LIVE_MODE);
   action_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-  connect(action_, &QAction::triggered, this, &ReplayCommand::trigger_);
+  connect(action_, &QAction::triggered, this, &ReplayCommand::trigger);
   kelQt::Action* registered = window_.actionRegistry()->registerAction("Display", "Replay", action_);
   action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   QMenu* display = services.getOrCreateMenu(nullptr, 50, tr("Display"));
@@ -42,7 +42,7 @@ void ReplayCommand::setEnabled(bool enabled)
   action_->setEnabled(enabled);
 }
 
-void ReplayCommand::trigger_()
+void ReplayCommand::trigger()
 {
   AttachedPluginServerApi* server = window_.pluginServer();
   if (!scenario_.clock()->isLiveMode() || !server)

@@ -34,10 +34,10 @@ public:
 
   /// Enables the command (in live mode) or disables it.
   void setEnabled(bool enabled);
+  /// Switches between following live data and replaying, unless a plug-in disabled replay.
+  void trigger();
 
 private:
-  /// Switches between following live data and replaying, unless a plug-in disabled replay.
-  void trigger_();
 
   kelMainWindow& window_;
   Orvane::Scenario::Scenario& scenario_;

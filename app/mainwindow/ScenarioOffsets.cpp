@@ -28,10 +28,10 @@ ScenarioOffsets::ScenarioOffsets(Orvane::Scenario::Scenario& scenario, kelQt::Se
         "numbers of clamped platforms."), Settings::ADVANCED)))
 {
   connect(magneticVariance_.get(), &kelQt::BoundDoubleSetting::valueChanged, this,
-    &ScenarioOffsets::writeMagneticVariance_);
-  connect(verticalDatum_.get(), &kelQt::BoundDoubleSetting::valueChanged, this, &ScenarioOffsets::writeVerticalDatum_);
+    &ScenarioOffsets::writeMagneticVariance);
+  connect(verticalDatum_.get(), &kelQt::BoundDoubleSetting::valueChanged, this, &ScenarioOffsets::writeVerticalDatum);
   connect(maxElevationPrecision_.get(), &kelQt::BoundBooleanSetting::valueChanged, this,
-    &ScenarioOffsets::applyElevationPrecision_);
+    &ScenarioOffsets::applyElevationPrecision);
 }
 
 ScenarioOffsets::~ScenarioOffsets() = default;
@@ -49,10 +49,10 @@ void ScenarioOffsets::writeToScenario()
 void ScenarioOffsets::attach(kelVis::ScenarioManager& scenarioManager)
 {
   scenarioManager_ = &scenarioManager;
-  applyElevationPrecision_(maxElevationPrecision_->value());
+  applyElevationPrecision(maxElevationPrecision_->value());
 }
 
-void ScenarioOffsets::writeMagneticVariance_(double degrees)
+void ScenarioOffsets::writeMagneticVariance(double degrees)
 {
   kelData::DataStore::Transaction transaction;
   scenario_.dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
@@ -60,7 +60,7 @@ void ScenarioOffsets::writeMagneticVariance_(double degrees)
   transaction.commit();
 }
 
-void ScenarioOffsets::writeVerticalDatum_(double metres)
+void ScenarioOffsets::writeVerticalDatum(double metres)
 {
   kelData::DataStore::Transaction transaction;
   scenario_.dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
@@ -68,7 +68,7 @@ void ScenarioOffsets::writeVerticalDatum_(double metres)
   transaction.commit();
 }
 
-void ScenarioOffsets::applyElevationPrecision_(bool useMaxPrecision)
+void ScenarioOffsets::applyElevationPrecision(bool useMaxPrecision)
 {
   osg::ref_ptr<kelVis::ScenarioManager> scenarioManager;
   if (scenarioManager_.lock(scenarioManager))

@@ -30,12 +30,13 @@ public:
   void writeToScenario();
   /// Hands the elevation precision to the scene's scenario manager, now and as it changes.
   void attach(kelVis::ScenarioManager& scenarioManager);
+  /// Writes the magnetic variance (degrees) and the vertical datum offset (metres) into the scenario.
+  void writeMagneticVariance(double degrees);
+  void writeVerticalDatum(double metres);
+  /// Has the scene's scenario manager, once attached, clamp platforms with the finest elevation data or the coarse.
+  void applyElevationPrecision(bool useMaxPrecision);
 
 private:
-  /// Writes the magnetic variance (degrees) and the vertical datum offset (metres) into the scenario.
-  void writeMagneticVariance_(double degrees);
-  void writeVerticalDatum_(double metres);
-  void applyElevationPrecision_(bool useMaxPrecision);
 
   Orvane::Scenario::Scenario& scenario_;
   osg::observer_ptr<kelVis::ScenarioManager> scenarioManager_;

@@ -47,16 +47,16 @@ void TimeSlider::placeIn(QWidget& frame, kelQt::SettingsModel& settings)
   auto* invertedSetting = new kelQt::BoundBooleanSetting(slider_, settings, keys::TIME_SLIDER_INVERTED,
     Settings::MetaData::makeBoolean(false, kelQt::formatTooltip(tr("Invert"), tr("Inverts the time slider.")),
       Settings::ADVANCED));
-  connect(invertedSetting, &kelQt::BoundBooleanSetting::valueChanged, this, &TimeSlider::setInverted_);
+  connect(invertedSetting, &kelQt::BoundBooleanSetting::valueChanged, this, &TimeSlider::setInverted);
   invertedSetting->bindTo(invertAction, true);
-  setInverted_(invertedSetting->value());
+  setInverted(invertedSetting->value());
 
   auto* positionSetting = new kelQt::BoundIntegerSetting(slider_, settings, keys::TIME_SLIDER_POSITION,
     Settings::MetaData::makeEnumeration(RIGHT, {{TOP, "Top"}, {LEFT, "Left"}, {RIGHT, "Right"}, {BOTTOM, "Bottom"}},
       kelQt::formatTooltip(tr("Time Slider Position"), tr("Position of the time slider relative to the main view.")),
       Settings::ADVANCED));
-  connect(positionSetting, &kelQt::BoundIntegerSetting::valueChanged, this, &TimeSlider::setEdge_);
-  setEdge_(positionSetting->value());
+  connect(positionSetting, &kelQt::BoundIntegerSetting::valueChanged, this, &TimeSlider::setEdge);
+  setEdge(positionSetting->value());
 
   auto* separator = new QAction(slider_);
   separator->setSeparator(true);
@@ -99,14 +99,14 @@ void TimeSlider::showReplaying(bool replaying)
   slider_->setStyleSheet(replaying ? "QSlider::handle:vertical { background: green; }" : QString());
 }
 
-void TimeSlider::setInverted_(bool inverted)
+void TimeSlider::setInverted(bool inverted)
 {
   slider_->setInvertedAppearance(inverted);
 }
 
-void TimeSlider::setEdge_(int edge)
+void TimeSlider::setEdge(int edge)
 {
-  auto* layout = qobject_cast<QBoxLayout*>(frame_->layout());
+  auto* layout = frame_ ? qobject_cast<QBoxLayout*>(frame_->layout()) : nullptr;
   if (!layout)
     return;
   const struct { Edge edge; Qt::Orientation orientation; QBoxLayout::Direction direction; } placements[] = {

@@ -39,6 +39,10 @@ public:
 
   /// The slider itself.
   QSlider* slider() const;
+  /// Draws the slider from its end to its start, or as usual.
+  void setInverted(bool inverted);
+  /// Stands the slider at the edge of the frame; any other value, or a slider in no frame yet, leaves it where it is.
+  void setEdge(int edge);
 
   /// Adds the slider to the frame's layout after what it holds, and gives it its settings "Main
   /// Window/Time Slider Inverted" and "Main Window/Time Slider Position" (parented to the slider)
@@ -58,10 +62,6 @@ public:
   void showReplaying(bool replaying);
 
 private:
-  /// Draws the slider from its end to its start, or as usual.
-  void setInverted_(bool inverted);
-  /// Stands the slider at the edge of the frame; any other value leaves it where it is.
-  void setEdge_(int edge);
 
   QPointer<QSlider> slider_;
   /// A child of the slider.

@@ -35,7 +35,7 @@ void TrackHistoryModes::registerActions(kelQt::ActionRegistry& registry, QWidget
   for (const auto& mode : modes)
   {
     auto* action = new QAction(&window);
-    connect(action, &QAction::triggered, this, [this, mode = mode.mode] { choose_(mode); });
+    connect(action, &QAction::triggered, this, [this, mode = mode.mode] { choose(mode); });
     registry.registerAction("Display", mode.name, action);
   }
 }
@@ -46,7 +46,7 @@ void TrackHistoryModes::cycle()
   setting_->setValue(scenario_.trackMode());
 }
 
-void TrackHistoryModes::choose_(int mode)
+void TrackHistoryModes::choose(int mode)
 {
   scenario_.setTrackMode(kelData::TrackPrefs_Mode(mode));
   setting_->setValue(scenario_.trackMode());

@@ -29,10 +29,10 @@ public:
   void registerActions(kelQt::ActionRegistry& registry, QWidget& window);
   /// Moves the scenario on to its next mode and stores it.
   void cycle();
+  /// Sets the scenario's mode (a kelData::TrackPrefs_Mode) and stores the one it took.
+  void choose(int mode);
 
 private:
-  /// Sets the scenario's mode and stores the one it took.
-  void choose_(int mode);
 
   Orvane::Scenario::Scenario& scenario_;
   std::unique_ptr<kelQt::BoundIntegerSetting> setting_;

@@ -45,14 +45,14 @@ WindowBars::WindowBars(QWidget& window, const StandardBars& bars, TimeSlider& ti
     standard_[i].action = newSwitch(window, registry, rows[i].name, true);
   }
   showStandardBars_ = newSwitch(window, registry, "Toggle Standard Bars", false);
-  connect(showStandardBars_, &QAction::triggered, this, &WindowBars::setStandardShown_);
+  connect(showStandardBars_, &QAction::triggered, this, &WindowBars::setStandardShown);
   for (const StandardBar& standard : standard_)
   {
     standard.action->setDisabled(standard.bar->isFloating());
     connect(standard.bar, &QToolBar::topLevelChanged, standard.action, &QAction::setDisabled);
   }
   showTimeSlider_ = newSwitch(window, registry, "Toggle Time Slider", true);
-  connect(showTimeSlider_, &QAction::triggered, this, &WindowBars::setTimeSliderShown_);
+  connect(showTimeSlider_, &QAction::triggered, this, &WindowBars::setTimeSliderShown);
   connect(&showAllBars_, &QAction::triggered, this, &WindowBars::setAllShown);
 
   for (const StandardBar& standard : standard_)
@@ -74,7 +74,12 @@ void WindowBars::setAllShown(bool show)
 {
   timeSlider_.setAllowVisible(show);
   showTimeSlider_->setChecked(show);
-  setStandardShown_(show);
+  setStandardShown(show);
+}
+
+void WindowBars::setShown(Bar bar, bool show)
+{
+  standard_[bar].setting->setValue(show);
 }
 
 void WindowBars::showAsSettingsSay()
@@ -83,16 +88,17 @@ void WindowBars::showAsSettingsSay()
     standard.bar->setVisible(standard.setting->value());
 }
 
-void WindowBars::setStandardShown_(bool show)
+void WindowBars::setStandardShown(bool show)
 {
   for (const StandardBar& standard : standard_)
     standard.setting->setValue(show || standard.bar->isFloating());
   showAllBars_.setChecked(show);
 }
 
-void WindowBars::setTimeSliderShown_(bool show)
+void WindowBars::setTimeSliderShown(bool show)
 {
   timeSlider_.setAllowVisible(show);
+  showTimeSlider_->setChecked(show);
   updateChecks_();
 }
 

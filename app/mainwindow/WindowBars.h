@@ -41,8 +41,22 @@ public:
     kelQt::SettingsModel& settings, kelQt::ActionRegistry& registry);
   ~WindowBars() override;
 
+  /// The standard bars, in the order of their switches.
+  enum Bar
+  {
+    MENU_BAR,
+    TOOL_BAR,
+    STATUS_BAR
+  };
+
   /// Shows or hides every bar: the standard bars (a floating one stays) and the time slider.
   void setAllShown(bool show);
+  /// Shows or hides one standard bar as its switch does, and stores it.
+  void setShown(Bar bar, bool show);
+  /// Shows or hides the standard bars together as "Toggle Standard Bars" does; a floating bar stays shown.
+  void setStandardShown(bool show);
+  /// Lets the time slider show, or hides it, as "Toggle Time Slider" does.
+  void setTimeSliderShown(bool show);
   /// Shows or hides the standard bars as their settings say, without touching the switches.
   void showAsSettingsSay();
 
@@ -55,10 +69,6 @@ private:
     QAction* action;
   };
 
-  /// Shows or hides the standard bars; a floating bar stays shown.
-  void setStandardShown_(bool show);
-  /// Lets the time slider show, or hides it.
-  void setTimeSliderShown_(bool show);
   /// Checks "Show All Bars" and "Toggle Standard Bars" as what they switch is shown.
   void updateChecks_();
 

@@ -5,7 +5,6 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/DisplayToggles.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/scenario/Scenario.h"
 #include "ui_kelMainWindow.h"
 #include "core/text/FileUtils.h"
 #include "kelNotify/Notify.h"
@@ -142,30 +141,29 @@ QAction* WindowCommands::liveDataFlush() const
   return liveDataFlush_;
 }
 
-void WindowCommands::addGeoFilterToggle()
+QAction* WindowCommands::addGeoFilterToggle()
 {
   auto* action = new QAction(tr("Toggle Geo-Filters"), &window_);
-  QObject::connect(action, &QAction::triggered, &window_, [&window = window_] {
-    if (AttachedPluginServerApi* server = window.pluginServer())
-      server->server()->toggleGeoFilters();
-  });
   registry_->registerAction("Display", "Toggle Geo-Filters", action);
+  return action;
 }
 
-void WindowCommands::addScaleCommands(Orvane::Scenario::Scenario& scenario)
+WindowCommands::ScaleCommands WindowCommands::addScaleCommands()
 {
-  const struct { const char* text; Qt::Key key; void (Scenario::Scenario::*scale)(); } scales[] = {
-    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, &Scenario::Scenario::scalePlatformsUp},
-    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, &Scenario::Scenario::scalePlatformsDown},
+  const struct { const char* text; Qt::Key key; } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash},
   };
-  for (const auto& scale : scales)
+  QAction* made[2] = {};
+  for (int index = 0; index < 2; ++index)
   {
-    auto* action = new QAction(tr(scale.text), &window_);
-    action->setShortcut(QKeySequence(scale.key));
-    QObject::connect(action, &QAction::triggered, &window_, [&scenario, scale = scale.scale] { (scenario.*scale)(); });
-    registry_->registerAction("Display Scaling", scale.text, action);
+    auto* action = new QAction(tr(scales[index].text), &window_);
+    action->setShortcut(QKeySequence(scales[index].key));
+    registry_->registerAction("Display Scaling", scales[index].text, action);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    made[index] = action;
   }
+  return {made[0], made[1]};
 }
 
 void WindowCommands::saveHotKeys() const

@@ -8,7 +8,6 @@ class QAction;
 class QWidget;
 class Ui_kelMainWindow;
 namespace kelQt { class ActionRegistry; }
-namespace Orvane { namespace Scenario { class Scenario; } }
 
 namespace Orvane { namespace Gui {
 
@@ -48,10 +47,17 @@ public:
   void addFormCommands(const Ui_kelMainWindow& form, DisplayToggles& toggles);
   /// The command that flushes the scenario's data without asking; the window registers and connects it.
   QAction* liveDataFlush() const;
-  /// Registers Toggle Geo-Filters, which has the window's plug-in server, while there is one, switch them.
-  void addGeoFilterToggle();
-  /// Registers the commands that scale all of the scenario's (not owned, outlives this object) platforms.
-  void addScaleCommands(Orvane::Scenario::Scenario& scenario);
+  /// The commands that scale all of the scenario's platforms up and down.
+  struct ScaleCommands
+  {
+    QAction* up;
+    QAction* down;
+  };
+
+  /// Registers Toggle Geo-Filters and returns it; the window connects it to the switch of its plug-in server's.
+  QAction* addGeoFilterToggle();
+  /// Registers the commands that scale all of the scenario's platforms and returns them; the window connects them.
+  ScaleCommands addScaleCommands();
   /// Writes the hot keys into the hot-key file of the home data; a failure is a warning.
   void saveHotKeys() const;
 

@@ -38,9 +38,9 @@ WindowStatusBar::WindowStatusBar(QMainWindow& window)
   form_->timeLabel->setToolTip(kelQt::formatTooltip(tr("Time"), tr("The current UTC time from the host computer.")));
   form_->versionLabel->setText("#21755");
 
-  QObject::connect(&clockTimer_, &QTimer::timeout, &clockTimer_, [this] { updateClock_(); });
+  QObject::connect(&clockTimer_, &QTimer::timeout, &clockTimer_, [this] { updateClock(); });
   clockTimer_.start(CLOCK_INTERVAL_MS);
-  updateClock_();
+  updateClock();
 }
 
 WindowStatusBar::~WindowStatusBar() = default;
@@ -65,7 +65,7 @@ void WindowStatusBar::stopClock()
   clockTimer_.stop();
 }
 
-void WindowStatusBar::updateClock_()
+void WindowStatusBar::updateClock()
 {
   QLabel* label = form_->timeLabel;
   try

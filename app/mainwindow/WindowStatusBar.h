@@ -35,10 +35,10 @@ public:
   Ui_StatusBarWidget& form() const;
   /// Stops bringing the clock up to date.
   void stopClock();
+  /// Shows the host's UTC time of day; the label hides when the time cannot be printed.
+  void updateClock();
 
 private:
-  /// Shows the host's UTC time of day; the label hides when the time cannot be printed.
-  void updateClock_();
 
   std::unique_ptr<Ui_StatusBarWidget> form_;
   QStatusBar* statusBar_ = nullptr;

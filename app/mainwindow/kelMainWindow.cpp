@@ -174,7 +174,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   bars_ = std::make_unique<WindowBars>(*this, WindowBars::StandardBars{menuToolBar_, mainForm_->toolBar,
     statusBar_->toolBar()}, *timeSlider_, *mainForm_->actionShow_All_Bars, *settings_, commands_->registry());
   initRecentFileList_();
-  commands_->addGeoFilterToggle();
+  connect(commands_->addGeoFilterToggle(), &QAction::triggered, this, &kelMainWindow::toggleGeoFilters_);
   connect(commands_->liveDataFlush(), &QAction::triggered, this, &kelMainWindow::flushScenario);
   connect(mainForm_->actionFlush, &QAction::triggered, this, &kelMainWindow::confirmFlush);
 
@@ -184,7 +184,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
       "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
       "setting only takes effect on restart.</b>")), Settings::STANDARD), Settings::ObserverPtr());
   if (dynamicScaling.isValid() && dynamicScaling.toBool())
-    toggles_->toggleDynamicScale();
+    toggles_->toggle(DisplayToggles::DYNAMIC_SCALE);
   // Every command that needs a scenario starts as without one.
   dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
 

@@ -134,10 +134,6 @@ public:
   /// Starts the viewer with the map file (empty: the one of the settings); 1 only when the viewer
   /// could not be started. A map that cannot be loaded leaves its message in errorText.
   int startSdk(const QString& fileName, QString* errorText);
-  /// Loads the map configuration, falling back to the last valid and then to the default
-  /// configuration. 0 when a configuration was loaded, 1 when none could be, -1 when the viewer
-  /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
-  int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
 
   /// Restores the window layout that the last close saved, or (clearSettings) forgets it first;
   /// a layout file is loaded over it. Nothing before the viewer is set up.
@@ -156,8 +152,6 @@ public:
   /// the extensions. The server's plug-ins then receive the periodic callbacks, the mouse and their
   /// drops, and are unloaded when the window closes.
   void setPluginServer(AttachedPluginServerApi* server);
-  /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
-  void setLabelContentManager();
   AttachedPluginServerApi* pluginServer() const;
   /// A new observer of the plug-ins' replay requests, for the plug-in API that takes it: when plug-ins
   /// turn replay off during a replay, the display follows live data again and the user is told.
@@ -206,8 +200,28 @@ signals:
 public slots:
   /// Names the scenario's file and its folder, or the live source, after the product name.
   void updateTitleBar();
-  /// Switches the display of beams and checks the command as the scenario says.
+  /// Switch the scenario's dynamic scaling, its platform labels and its display of platforms, beams, gates, lasers,
+  /// LOBs, projectors and custom renderings as their commands do, and check the command as the scenario says.
+  void dynamicScale();
+  void toggleLabels();
+  void togglePlatforms();
   void toggleBeams();
+  void toggleGates();
+  void toggleLasers();
+  void toggleLobs();
+  void toggleProjectors();
+  void toggleCustomRenderings();
+  /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
+  void setLabelContentManager();
+  /// Write the magnetic variance (degrees) or the vertical datum offset (metres) into the scenario, or have the
+  /// scene clamp platforms with the finest elevation data (or the coarse), as their settings do.
+  void setScenarioMagValue_(double magUserValue);
+  void setScenarioVdValue_(double verticalDatumValue);
+  void setScenarioMaxElevPrec_(bool useMaxPrec);
+  /// Loads the map configuration, falling back to the last valid and then to the default
+  /// configuration. 0 when a configuration was loaded, 1 when none could be, -1 when the viewer
+  /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
+  int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
   /// Moves on to the next way of drawing track histories (none, point, line, ribbon, bridge).
   void cycleTracks();
   /// Removes the data points of every entity held in memory; live mode only.
@@ -268,6 +282,43 @@ private slots:
   void reportCancelledLoad_(const QString& files);
   /// Shows the attached plug-in server's window "Plug-in Manager".
   void showPluginManager_();
+  /// Show or hide the menu, status and tool bars one by one, the three together, and the time slider, as their
+  /// switches do.
+  void showMenuBar_(bool showIt);
+  void showStatusBar_(bool showIt);
+  void showToolBar_(bool showIt);
+  void showTimeSlider_(bool showIt);
+  void setStandardBarsShown_(bool show);
+  /// Scale every platform of the scenario up or down a step.
+  void scaleAllPlatformsUp_();
+  void scaleAllPlatformsDown_();
+  /// Set the scenario's track history mode (a TrackPrefs mode: off, point, line, ribbon, bridge) and store it.
+  void setTrackModeOff_();
+  void setTrackModePoint_();
+  void setTrackModeLine_();
+  void setTrackModeRibbon_();
+  void setTrackModeBridge_();
+  void setTrackMode_(int value);
+  /// Has the attached plug-in server switch the geo-filters; nothing without one.
+  void toggleGeoFilters_();
+  /// Applies the settings the window reads again when they change.
+  void reapplySettings_();
+  /// Shows the host's UTC time of day in the status bar.
+  void updateSystemTimeLabel_();
+  /// Puts the tabs of the tabbed dock widgets at their top, or at their foot.
+  void setDockWidgetsUseTopTabs_(bool currentVal);
+  /// Draws the time slider from its end to its start, or as usual; stands it at an edge of the view.
+  void setTimeSliderInverted_(bool inverted);
+  void setTimeSliderPosition_(int edge);
+  /// Tell the user in a box that the user manual or the quick start guide could not be shown, and where it is
+  /// expected.
+  void unableToStartHelp_();
+  void unableToStartQuickStart_();
+  /// Switches between following live data and replaying, as the Replay command does; nothing before the viewer.
+  void replay_();
+  /// Makes the window's graphics context current on this thread, or releases it.
+  void makeGlContextCurrent_();
+  void releaseGlContext_();
 
 private:
   /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".
@@ -285,7 +336,6 @@ private:
   /// Whether the window may close: outside live mode or in a close without questions always, in live mode
   /// when the user confirms or a request to end the program comes while the question is open.
   bool confirmExit_();
-  void reapplySettings_();
   /// Sets up the viewer with its pickers, HUD, mouse handling and extensions, over the map when one is given.
   void initViewer_(osgEarth::MapNode* mapNode);
   /// Makes the service provider and starts the extensions whose dependencies are met.
@@ -344,7 +394,7 @@ private:
   QToolBar* menuToolBar_ = nullptr;
   std::unique_ptr<WindowStatusBar> statusBar_;
   std::unique_ptr<WindowCommands> commands_;
-  std::unique_ptr<ReplayCommand> replay_;
+  std::unique_ptr<ReplayCommand> replayCommand_;
   std::unique_ptr<DisplayToggles> toggles_;
   std::unique_ptr<WindowBars> bars_;
   std::unique_ptr<DockTabPosition> dockTabs_;

@@ -4,6 +4,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 
 #include <QAction>
+#include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/DisplayToggles.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/ReplayCommand.h"
@@ -17,6 +18,7 @@
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -28,14 +30,56 @@ namespace Orvane { namespace Gui {
 using kelQt::Settings;
 namespace keys = MainWindowSettings;
 
-void kelMainWindow::toggleBeams()
-{
-  toggles_->toggleBeams();
-}
+void kelMainWindow::dynamicScale() { toggles_->toggle(DisplayToggles::DYNAMIC_SCALE); }
+void kelMainWindow::toggleLabels() { toggles_->toggle(DisplayToggles::LABELS); }
+void kelMainWindow::togglePlatforms() { toggles_->toggle(DisplayToggles::PLATFORMS); }
+void kelMainWindow::toggleBeams() { toggles_->toggle(DisplayToggles::BEAMS); }
+void kelMainWindow::toggleGates() { toggles_->toggle(DisplayToggles::GATES); }
+void kelMainWindow::toggleLasers() { toggles_->toggle(DisplayToggles::LASERS); }
+void kelMainWindow::toggleLobs() { toggles_->toggle(DisplayToggles::LOBS); }
+void kelMainWindow::toggleProjectors() { toggles_->toggle(DisplayToggles::PROJECTORS); }
+void kelMainWindow::toggleCustomRenderings() { toggles_->toggle(DisplayToggles::CUSTOM_RENDERINGS); }
 
 void kelMainWindow::cycleTracks()
 {
   trackModes_->cycle();
+}
+
+void kelMainWindow::setTrackModeOff_() { setTrackMode_(kelData::TrackPrefs_Mode_OFF); }
+void kelMainWindow::setTrackModePoint_() { setTrackMode_(kelData::TrackPrefs_Mode_POINT); }
+void kelMainWindow::setTrackModeLine_() { setTrackMode_(kelData::TrackPrefs_Mode_LINE); }
+void kelMainWindow::setTrackModeRibbon_() { setTrackMode_(kelData::TrackPrefs_Mode_RIBBON); }
+void kelMainWindow::setTrackModeBridge_() { setTrackMode_(kelData::TrackPrefs_Mode_BRIDGE); }
+
+void kelMainWindow::setTrackMode_(int value)
+{
+  trackModes_->choose(value);
+}
+
+void kelMainWindow::setScenarioMagValue_(double magUserValue) { offsets_->writeMagneticVariance(magUserValue); }
+void kelMainWindow::setScenarioVdValue_(double verticalDatumValue) { offsets_->writeVerticalDatum(verticalDatumValue); }
+void kelMainWindow::setScenarioMaxElevPrec_(bool useMaxPrec) { offsets_->applyElevationPrecision(useMaxPrec); }
+
+void kelMainWindow::scaleAllPlatformsUp_()
+{
+  scenario_->scalePlatformsUp();
+}
+
+void kelMainWindow::scaleAllPlatformsDown_()
+{
+  scenario_->scalePlatformsDown();
+}
+
+void kelMainWindow::replay_()
+{
+  if (replayCommand_)
+    replayCommand_->trigger();
+}
+
+void kelMainWindow::toggleGeoFilters_()
+{
+  if (AttachedPluginServerApi* server = pluginServer())
+    server->server()->toggleGeoFilters();
 }
 
 void kelMainWindow::flushScenario()
@@ -70,8 +114,8 @@ void kelMainWindow::applyDataMode_(int mode)
   toggles_->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   commands_->liveDataFlush()->setEnabled(mode == 2);
-  if (replay_)
-    replay_->setEnabled(mode == 2);
+  if (replayCommand_)
+    replayCommand_->setEnabled(mode == 2);
   timeSlider_->showReplaying(false);
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);

@@ -15,9 +15,11 @@
 #include <QToolBar>
 #include "app/extensions/ExtensionConstants.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/DockTabPosition.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/TimeSlider.h"
 #include "app/mainwindow/WindowBars.h"
 #include "app/mainwindow/WindowStatusBar.h"
 #include "app/scenario/Scenario.h"
@@ -171,6 +173,17 @@ void kelMainWindow::setAllBarsShown(bool show)
 {
   bars_->setAllShown(show);
 }
+
+void kelMainWindow::showMenuBar_(bool showIt) { bars_->setShown(WindowBars::MENU_BAR, showIt); }
+void kelMainWindow::showStatusBar_(bool showIt) { bars_->setShown(WindowBars::STATUS_BAR, showIt); }
+void kelMainWindow::showToolBar_(bool showIt) { bars_->setShown(WindowBars::TOOL_BAR, showIt); }
+void kelMainWindow::showTimeSlider_(bool showIt) { bars_->setTimeSliderShown(showIt); }
+void kelMainWindow::setStandardBarsShown_(bool show) { bars_->setStandardShown(show); }
+
+void kelMainWindow::updateSystemTimeLabel_() { statusBar_->updateClock(); }
+void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal) { dockTabs_->place(currentVal); }
+void kelMainWindow::setTimeSliderInverted_(bool inverted) { timeSlider_->setInverted(inverted); }
+void kelMainWindow::setTimeSliderPosition_(int edge) { timeSlider_->setEdge(edge); }
 
 void kelMainWindow::updateShowBars()
 {

@@ -62,4 +62,14 @@ void kelMainWindow::setPdfOpener(std::shared_ptr<UTILS::PdfOpenerApi> opener)
   help_->setPdfOpener(std::move(opener));
 }
 
+void kelMainWindow::unableToStartHelp_()
+{
+  help_->explainMissing(HelpDocuments::USER_MANUAL);
+}
+
+void kelMainWindow::unableToStartQuickStart_()
+{
+  help_->explainMissing(HelpDocuments::QUICK_START);
+}
+
 } }

@@ -185,4 +185,14 @@ std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
   return std::make_unique<ReplayObserver>(*this);
 }
 
+void kelMainWindow::makeGlContextCurrent_()
+{
+  hooks_->makeGlContextCurrent();
+}
+
+void kelMainWindow::releaseGlContext_()
+{
+  hooks_->releaseGlContext();
+}
+
 } }

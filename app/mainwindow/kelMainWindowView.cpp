@@ -286,8 +286,10 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   setInitialView(*viewer_, *settings_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
-  replay_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
-  commands_->addScaleCommands(*scenario_);
+  replayCommand_ = std::make_unique<ReplayCommand>(*this, *scenario_, *timeSlider_, messageBoxes_, *serviceProvider_);
+  const WindowCommands::ScaleCommands scale = commands_->addScaleCommands();
+  connect(scale.up, &QAction::triggered, this, &kelMainWindow::scaleAllPlatformsUp_);
+  connect(scale.down, &QAction::triggered, this, &kelMainWindow::scaleAllPlatformsDown_);
   trackModes_->registerActions(commands_->registry(), *this);
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);

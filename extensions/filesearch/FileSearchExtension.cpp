@@ -7,6 +7,7 @@
 #include "extensions/filesearch/FileSearchExtension.h"
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "extensions/filesearch/Orvane9Search.h"
+#include "extensions/filesearch/ProtobufInitialization.h"
 #include "kelNotify/NotifyContext.h"
 #include "kelVis/Registry.h"
 #include "qttoolkit/settings/Settings.h"
@@ -33,12 +34,14 @@ void FileSearchExtension::ConfigureCommandLine(UTILS::CommandLineRegistration& r
 
 void FileSearchExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 {
+  Lintra::Extensions::ProtobufInitialization::adoptEmptyString(services->protobufEmptyString());
   start_(services);
   connectHostSignals_(services->extensionSignals());
 }
 
 void FileSearchExtension::lintraStartUp(Lintra::Extensions::LintraServiceProvider* services)
 {
+  Lintra::Extensions::ProtobufInitialization::initializeFrom(*services);
   start_(services);
   connectHostSignals_(services->lintraSignals());
 }

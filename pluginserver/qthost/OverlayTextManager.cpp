@@ -7,6 +7,7 @@
 #include <vector>
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
+#include "utils/files/FontPath.h"
 
 namespace PIServer
 {
@@ -16,8 +17,7 @@ namespace
 
 /// The render level of the overlay texts' HUD.
 constexpr int RENDER_LEVEL = 10;
-/// The font and size of a record that names none.
-const char* const DEFAULT_FONT = "arial.ttf";
+/// The size of a record's font that names none.
 constexpr float DEFAULT_FONT_SIZE = 10.f;
 /// Point sizes of records become HUD sizes by this factor.
 constexpr double POINT_SIZE_FACTOR = 1.3;
@@ -64,7 +64,7 @@ HudValues translate_(const ZADezuri::PIOverlayText& record)
 {
   HudValues values;
   const std::vector<std::string> font = tokens(record.fontName);
-  values.font = font.empty() ? DEFAULT_FONT : font[0];
+  values.font = font.empty() ? UTILS::CF_DEFAULT_FONT : font[0];
   values.fontSize = DEFAULT_FONT_SIZE;
   if (font.size() > 1)
     values.fontSize = static_cast<float>(

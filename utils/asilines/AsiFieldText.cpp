@@ -1,6 +1,7 @@
 #include "utils/asilines/AsiFieldText.h"
 
 #include <iostream>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -9,20 +10,41 @@
 #include "utils/text/StringConversion.h"
 #include "utils/time/TimeString.h"
 
-std::string getOutputTimeString(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label)
+namespace
+{
+
+/// The time text of a data line: "-1" for a time below 0, else the time printed in the format; false, with the
+/// reason in `why`, where the format cannot print the time.
+bool printDataTime(double time, kelCore::TimeFormat format, int referenceYear, std::string& text, std::string& why)
 {
   if (time < 0.0)
-    return "-1";
+  {
+    text = "-1";
+    return true;
+  }
   const uint16_t precision = format == kelCore::TIMEFORMAT_SECONDS ? 8 : 5;
   try
   {
-    return UTILS::printTimeString(time, referenceYear, format, precision, true, false, UTILS::NUMERIC_BASE_DECIMAL);
+    text = UTILS::printTimeString(time, referenceYear, format, precision, true, false, UTILS::NUMERIC_BASE_DECIMAL);
+    return true;
   }
   catch (const kelCore::TimeException& exception)
   {
-    std::cerr << "Time Exception while saving " << label << ": " << exception.what() << "\n";
-    return UTILS::stringConvertToString(time, 6, false);
+    why = exception.what();
+    return false;
   }
+}
+
+}
+
+std::string getOutputTimeString(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label)
+{
+  std::string text;
+  std::string why;
+  if (printDataTime(time, format, referenceYear, text, why))
+    return text;
+  std::cerr << "Time Exception while saving " << label << ": " << why << "\n";
+  return UTILS::stringConvertToString(time, 6, false);
 }
 
 std::string getCoordSystem(kelCore::CoordinateSystem system)
@@ -111,6 +133,30 @@ std::string defaultNumber(double value)
 
 bool timeField(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label, std::string& field)
 {
+  // A file's lines come in time order, most of them in runs of one time (every entity's point of a time step), so
+  // the last time printed on the thread is kept with its field: printing the time is the dearest part of a line.
+  struct Printed
+  {
+    double time;
+    kelCore::TimeFormat format;
+    int referenceYear;
+    std::string field;
+  };
+  thread_local Printed last{std::numeric_limits<double>::quiet_NaN(), format, referenceYear, std::string()};
+  if (time == last.time && format == last.format && referenceYear == last.referenceYear)
+  {
+    field = last.field;
+    return true;
+  }
+  std::string printed;
+  std::string why;
+  if (printDataTime(time, format, referenceYear, printed, why) && !printed.empty())
+  {
+    field = quoted(printed);
+    last = {time, format, referenceYear, field};
+    return true;
+  }
+  // A time the format cannot print is said, and written as a number, at each line.
   const std::string text = getOutputTimeString(time, format, referenceYear, label);
   if (text.empty())
   {

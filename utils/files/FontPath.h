@@ -8,6 +8,11 @@ namespace UTILS
 // The directory of the system's font files, the lookup of one font file in it, and short
 // PostScript-style font names. Texts are bytes; nothing is converted.
 
+/// The font file of scene text that names none.
+inline constexpr char CF_DEFAULT_FONT[] = "arial.ttf";
+/// The same font with its point size, as a font text that carries a size gives them: the file, one blank, the size.
+inline constexpr char CF_DEFAULT_FONT_AND_SIZE[] = "arial.ttf 12";
+
 /// Font weights; every value but bold counts as medium.
 enum EWeight : int
 {

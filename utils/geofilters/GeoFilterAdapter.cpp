@@ -113,7 +113,9 @@ bool GeoFilterAdapter::sharedStateEquals_(const GeoFilterAdapter& other) const
 {
   if (other.getName() != getName() || other.getColor() != getColor())
     return false;
-  // Two filters without an origin have the same (absent) origin.
+  // Without an origin the getters read the converter's unset origin, +infinity, which differs from every origin a
+  // filter can have, (0, 0, 0) included. Two filters without one are equal: their getters' difference, infinity
+  // minus infinity, is no number and would compare unequal.
   if (!converter_->hasReferenceOrigin() || !other.converter_->hasReferenceOrigin())
     return converter_->hasReferenceOrigin() == other.converter_->hasReferenceOrigin();
   return std::fabs(other.getRefLat() - getRefLat()) < 1e-10 && std::fabs(other.getRefLon() - getRefLon()) < 1e-10 &&

@@ -3,16 +3,19 @@
 #include <fstream>
 #include <memory>
 #include <QPluginLoader>
+#include <google/protobuf/generated_message_util.h>
 #include <osg/Group>
 #include <osgDB/WriteFile>
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/FileSearchManager.h"
 #include "extensions/filesearch/FileSearchExtension.h"
 #include "extensions/filesearch/FileSearchSettings.h"
+#include "extensions/filesearch/ProtobufInitialization.h"
 #include "kelVis/Registry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ExtensionHost.h"
 #include "testing/FullFileSystem.h"
+#include "testing/NotifyCapture.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/CommandLineArguments.h"
@@ -267,6 +270,74 @@ TEST_F(FileSearchExtensionTest, ThePlottingHostGetsTheSameServiceAndBroadcasts)
   extension.lintraClose();
   EXPECT_TRUE(dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(services_.fileSearch().get()));
   EXPECT_NE(std::string::npos, readFile(cacheFile()).find(model)) << "the close writes the cache file";
+}
+
+/// The 3-D host's services, but with a protocol-buffer empty string of another runtime.
+class OtherRuntimeServices : public Orvane::Gui::ExtensionServices
+{
+public:
+  using ExtensionServices::ExtensionServices;
+  const std::string* protobufEmptyString() const override { return &otherEmptyString_; }
+
+private:
+  const std::string otherEmptyString_;
+};
+
+/// The plotting host's services, with the same other empty string.
+class OtherRuntimePlottingHost : public kelTest::PlottingHost
+{
+public:
+  using PlottingHost::PlottingHost;
+  const std::string* protobufEmptyString() const override { return &otherEmptyString_; }
+
+private:
+  const std::string otherEmptyString_;
+};
+
+TEST_F(FileSearchExtensionTest, BothStartsAdoptTheHostsProtocolBufferEmptyStringAndSayWhereItIsAnotherRuntimes)
+{
+  const std::string refusal = "The host's protocol-buffer library is not the one this extension uses: messages passed "
+                              "between them may be read wrongly";
+  // The captured errors about the runtime, among the other messages of a start in a scratch tree.
+  const auto runtimeErrors = [](const kelTest::NotifyCapture& capture) {
+    std::vector<std::string> texts;
+    for (const auto& message : capture.messages())
+      if (message.text.find("protocol-buffer") != std::string::npos)
+        texts.push_back(std::to_string(message.severity) + " " + message.text);
+    return texts;
+  };
+  const std::vector<std::string> refused = {std::to_string(kelNotify::NOTIFY_ERROR) + " " + refusal};
+  EXPECT_EQ(&google::protobuf::internal::GetEmptyString(), Lintra::Extensions::ProtobufInitialization::protobufEmptyString());
+  services_.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+  {
+    // The host and this library load one runtime: its string is theirs, and nothing is said.
+    kelTest::NotifyCapture capture;
+    FileSearchExtension inHost;
+    inHost.StartUp(&services_);
+    inHost.Close();
+    kelTest::PlottingHost plotting(services_);
+    FileSearchExtension inPlotting;
+    inPlotting.lintraStartUp(&plotting);
+    inPlotting.lintraClose();
+    EXPECT_TRUE(runtimeErrors(capture).empty()) << capture.text();
+  }
+  {
+    kelTest::NotifyCapture capture;
+    OtherRuntimeServices other(&window_, false);
+    other.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+    FileSearchExtension inHost;
+    inHost.StartUp(&other);
+    inHost.Close();
+    EXPECT_EQ(refused, runtimeErrors(capture));
+  }
+  {
+    kelTest::NotifyCapture capture;
+    OtherRuntimePlottingHost other(services_);
+    FileSearchExtension inPlotting;
+    inPlotting.lintraStartUp(&other);
+    inPlotting.lintraClose();
+    EXPECT_EQ(refused, runtimeErrors(capture));
+  }
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <map>
 #include <cstdlib>
 #include <istream>
 #include <sstream>
@@ -50,68 +52,173 @@ bool readVersionLine(const std::string& line, int& version)
   return true;
 }
 
-/// The tokens of version 3 and higher: escapes and quotes are honoured.
-std::vector<std::string> scanTokens(const std::string& text)
+/**
+ * The tokenising of a rule line, taken a character at a time. For versions 3
+ * and higher escapes and quotes are honoured: a backslash takes the next
+ * character as it is (the letter n as a line feed), white space outside
+ * quotes ends a token, and a closing quote ends the token it closes. For
+ * versions 1 and 2 tokens are the words that kelCore::extractWordWithQuotes
+ * takes one after the other, separated by blanks and tabs: a quoted stretch
+ * is kept whole, and a word ends after the quote that closes its quoted
+ * stretch. `Token` keeps what the caller needs of the tokens: it is given
+ * each character added to the token being read (`append`), is told when that
+ * token is complete (`complete`), and says whether the token being read holds
+ * a character (`started`).
+ */
+template <class Token>
+class RuleTokenizer
 {
-  std::vector<std::string> tokens;
-  std::string token;
-  bool escaped = false;
-  bool quoted = false;
-  for (const char c : text)
+public:
+  explicit RuleTokenizer(bool escapes) : escapes_(escapes) {}
+
+  /// Takes the next characters of the text.
+  void add(const std::string& text)
   {
-    if (escaped)
+    for (const char c : text)
+      escapes_ ? addEscaped_(c) : addWord_(c);
+  }
+
+  Token& token() { return token_; }
+  const Token& token() const { return token_; }
+
+  /// The state in a few bits, for a Token that gives its own: tokenizers of one code go on alike.
+  unsigned code() const
+  {
+    return token_.code() << 3 | (escapes_ ? 4u : 0u) | (escaped_ ? 2u : 0u) | (quoted_ ? 1u : 0u);
+  }
+
+private:
+  void addEscaped_(char c)
+  {
+    if (escaped_)
     {
-      token += c == 'n' ? '\n' : c;
-      escaped = false;
+      token_.append(c == 'n' ? '\n' : c);
+      escaped_ = false;
     }
     else if (c == '\\')
-      escaped = true;
+      escaped_ = true;
     else if (c == '"')
     {
-      token += c;
-      quoted = !quoted;
-      if (!quoted)
+      token_.append(c);
+      quoted_ = !quoted_;
+      if (!quoted_)
+        token_.complete();
+    }
+    else if (quoted_ || !kelCore::isWhiteSpaceChar(c))
+      token_.append(c);
+    else if (token_.started())
+      token_.complete();
+  }
+
+  void addWord_(char c)
+  {
+    const bool blank = c == ' ' || c == '\t';
+    if (!token_.started())
+    {
+      if (blank)
+        return;
+      token_.append(c);
+      quoted_ = c == '"';
+    }
+    else if (quoted_)
+    {
+      token_.append(c);
+      if (c == '"')
       {
-        tokens.push_back(token);
-        token.clear();
+        quoted_ = false;
+        token_.complete();
       }
     }
-    else if (quoted || !kelCore::isWhiteSpaceChar(c))
-      token += c;
-    else if (!token.empty())
+    else if (blank)
+      token_.complete();
+    else
     {
-      tokens.push_back(token);
-      token.clear();
+      token_.append(c);
+      quoted_ = c == '"';
     }
   }
-  if (!token.empty())
-    tokens.push_back(token);
-  return tokens;
-}
 
-/// The words of versions 1 and 2: separated by blanks and tabs, quoted stretches kept whole.
-std::vector<std::string> extractWords(const std::string& text)
+  bool escapes_;
+  bool escaped_ = false;
+  bool quoted_ = false;
+  Token token_;
+};
+
+/// The tokens as texts: every completed one in order, and the one being read.
+class TokenTexts
 {
-  std::vector<std::string> words;
-  size_t position = text.find_first_not_of(BLANKS);
-  while (position != std::string::npos && position < text.size())
+public:
+  void append(char c) { current_ += c; }
+  void complete()
   {
-    size_t end = position;
-    words.push_back(kelCore::extractWordWithQuotes(text, end, position));
-    position = text.find_first_not_of(BLANKS, std::max(end, position + 1));
+    tokens_.push_back(std::move(current_));
+    current_.clear();
   }
-  return words;
-}
+  bool started() const { return !current_.empty(); }
 
-/// Whether the rule line of the version holds a token named for the category filter, the last token the writer
-/// puts before a comment. The same word inside a quoted value or pattern does not count.
-bool holdsCategoryToken(const std::string& text, int version)
+  /// Every token, the one being read included.
+  std::vector<std::string> finish()
+  {
+    if (started())
+      complete();
+    return std::move(tokens_);
+  }
+
+private:
+  std::vector<std::string> tokens_;
+  std::string current_;
+};
+
+/**
+ * Of the tokens, only whether one starts with the name of the category
+ * filter token ("categoryFilters"), the last token the writer puts before a
+ * comment: how much of the name the token being read has matched so far.
+ * The same word inside a quoted value or pattern does not start a token.
+ */
+class CategoryTokenStart
 {
-  const std::string name = PrefRuleFile::KEL_PREF_RULE_CATEGORY;
-  if (text.find(name) == std::string::npos)
-    return false;
-  const std::vector<std::string> tokens = ruleTokens(text, version);
-  return std::any_of(tokens.begin(), tokens.end(), [&name](const std::string& token) { return token.rfind(name, 0) == 0; });
+public:
+  void append(char c)
+  {
+    if (matched_ == MISMATCH)
+      return;
+    matched_ = c == NAME[matched_] ? matched_ + 1 : MISMATCH;
+    if (matched_ == NAME_LENGTH)
+    {
+      found_ = true;
+      matched_ = MISMATCH;
+    }
+  }
+  void complete() { matched_ = 0; }
+  bool started() const { return matched_ != 0; }
+
+  /// Whether a token read so far starts with the name.
+  bool found() const { return found_; }
+  /// The state in a few bits: the characters matched (the mismatch one past the name's length) and the find.
+  unsigned code() const { return static_cast<unsigned>(matched_) << 1 | (found_ ? 1u : 0u); }
+
+private:
+  static constexpr const char* NAME = PrefRuleFile::KEL_PREF_RULE_CATEGORY;
+  static constexpr int NAME_LENGTH = sizeof(PrefRuleFile::KEL_PREF_RULE_CATEGORY) - 1;
+  static constexpr int MISMATCH = NAME_LENGTH + 1;
+  int matched_ = 0;
+  bool found_ = false;
+};
+
+/// The search of a continued rule line for its category filter token, in a state small enough to be remembered
+/// for each line the search passes.
+class CategorySearch : public RuleTokenizer<CategoryTokenStart>
+{
+public:
+  using RuleTokenizer::RuleTokenizer;
+  /// Whether the text so far holds the token.
+  bool found() const { return token().found(); }
+};
+
+/// Whether the line holds the name of the category filter token: only such a line can end a continued rule line.
+bool namesCategory(const std::string& text)
+{
+  return text.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) != std::string::npos;
 }
 
 /**
@@ -148,13 +255,6 @@ bool startsComment(const std::string& token)
   return token.empty() || token[0] == '#' || token.compare(0, 2, "//") == 0;
 }
 
-/// The reason given for a continued rule line that, joined with the lines that continue it, passes the bound.
-std::string continuedTooLong(int lineNumber)
-{
-  return "Line " + std::to_string(lineNumber) + " and the lines that continue it are longer than " +
-         std::to_string(kelCore::MAX_LINE_LENGTH) + " bytes";
-}
-
 /// Writes an error-severity message.
 template <typename... Parts>
 void reportError(const Parts&... parts)
@@ -164,28 +264,62 @@ void reportError(const Parts&... parts)
 
 }
 
-RuleTextReader::RuleTextReader(std::istream& in) : lines_(in) {}
-
-bool RuleTextReader::readLine_(std::string& text)
+/// Where a search for the end of a continued rule line got from a line in a state, without ending: the line it took
+/// last and its state there.
+struct RuleTextReader::SearchMemo
 {
-  if (pending_.empty())
+  struct Reach
   {
-    if (lines_.nextStripped(text))
-      return true;
-    if (lines_.tooLong())
-      error_ = lines_.error();
-    return false;
+    size_t line;
+    CategorySearch search;
+  };
+
+  /// The key of a line and a state; the keys of a line follow those of the lines before it.
+  static uint64_t key(size_t line, unsigned state = 0) { return uint64_t(line) << 16 | state; }
+
+  std::map<uint64_t, Reach> reaches;
+};
+
+RuleTextReader::RuleTextReader(std::istream& in) : lines_(in), memo_(std::make_unique<SearchMemo>()) {}
+
+RuleTextReader::~RuleTextReader() = default;
+
+bool RuleTextReader::haveLine_(size_t index)
+{
+  while (nextIndex_ + ahead_.size() <= index)
+  {
+    AheadLine line;
+    if (!lines_.nextStripped(line.text))
+    {
+      if (lines_.tooLong())
+        error_ = lines_.error();
+      return false;
+    }
+    line.namesCategory = namesCategory(line.text);
+    line.start = ahead_.empty() ? 0 : ahead_.back().start + ahead_.back().text.size() + 1;
+    ahead_.push_back(std::move(line));
   }
-  text = pending_.front();
-  pending_.pop_front();
   return true;
+}
+
+const RuleTextReader::AheadLine& RuleTextReader::at_(size_t index) const
+{
+  return ahead_[index - nextIndex_];
+}
+
+size_t RuleTextReader::joinedSize_(size_t first, size_t last) const
+{
+  return at_(last).start + at_(last).text.size() - at_(first).start;
 }
 
 bool RuleTextReader::next(RuleTextLine& line)
 {
-  if (!readLine_(line.text))
+  if (!haveLine_(nextIndex_))
     return false;
-  line.lineNumber = ++lineNumber_;
+  const size_t first = nextIndex_;
+  size_t last = first;
+  line.text = at_(first).text;
+  line.lineNumber = static_cast<int>(first + 1);
   if (isBlankLine(line.text))
     line.kind = RuleTextLine::BLANK;
   else if (isCommentLine(line.text))
@@ -197,49 +331,80 @@ bool RuleTextReader::next(RuleTextLine& line)
     line.kind = RuleTextLine::RULE;
     if (line.text.back() == '\\')
     {
-      const std::string first = line.text;
-      const auto namesCategory = [](const std::string& text) {
-        return text.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) != std::string::npos;
-      };
-      std::vector<std::string> following;
-      std::string next;
-      // Only a line that holds the word can bring the token: the tokens before it stay as they were.
-      bool ended = holdsCategoryToken(line.text, version_);
-      while (!ended && readLine_(next))
-      {
-        // The joined entry is held to the bound of a line, so that one backslash cannot join a file into it.
-        if (line.text.size() + 1 + next.size() > kelCore::MAX_LINE_LENGTH)
-        {
-          error_ = continuedTooLong(line.lineNumber);
-          return false;
-        }
-        following.push_back(next);
-        line.text += "\n" + next;
-        ended = namesCategory(next) && holdsCategoryToken(line.text, version_);
-      }
-      if (!ended)
-      {
-        // A quote left open would swallow every later rule: the line ends where the word first stands instead.
-        const auto end = std::find_if(following.begin(), following.end(), namesCategory);
-        if (end != following.end())
-        {
-          pending_.insert(pending_.begin(), end + 1, following.end());
-          following.erase(end + 1, following.end());
-          line.text = first;
-          for (const std::string& text : following)
-            line.text += "\n" + text;
-        }
-      }
-      lineNumber_ += static_cast<int>(following.size());
+      last = endOfContinuedLine_(first);
+      for (size_t index = first + 1; index <= last; ++index)
+        line.text.append(1, '\n').append(at_(index).text);
     }
   }
+  ahead_.erase(ahead_.begin(), ahead_.begin() + static_cast<std::ptrdiff_t>(last + 1 - first));
+  nextIndex_ = last + 1;
   line.version = version_;
   return true;
 }
 
+size_t RuleTextReader::endOfContinuedLine_(size_t first)
+{
+  auto& reaches = memo_->reaches;
+  reaches.erase(reaches.begin(), reaches.lower_bound(SearchMemo::key(first)));
+  CategorySearch search(version_ >= 3);
+  search.add(at_(first).text);
+  tokenised_ += at_(first).text.size();
+  // Only a line that holds the word can bring the token.
+  if (at_(first).namesCategory && search.found())
+    return first;
+  // The joined entry is held to the bound of a line, so that one backslash cannot join a file into it: the search
+  // goes on to the line that would pass the bound, or to the end of the text. Where a search before got from a line
+  // in the same state without ending, this one goes on alike: it takes up where that one stopped.
+  std::vector<uint64_t> passed;
+  size_t line = first;
+  bool ended = false;
+  while (joinedSize_(first, line) <= kelCore::MAX_LINE_LENGTH)
+  {
+    const uint64_t key = SearchMemo::key(line, search.code());
+    passed.push_back(key);
+    const auto known = reaches.find(key);
+    if (known != reaches.end())
+    {
+      line = known->second.line;
+      search = known->second.search;
+      continue;
+    }
+    if (!haveLine_(line + 1) || joinedSize_(first, line + 1) > kelCore::MAX_LINE_LENGTH)
+      break;
+    const AheadLine& following = at_(++line);
+    search.add("\n");
+    search.add(following.text);
+    tokenised_ += 1 + following.text.size();
+    if (following.namesCategory && search.found())
+    {
+      ended = true;
+      break;
+    }
+  }
+  if (ended)
+    return line;
+  // Every state passed, and every state whose reach was taken up, now reaches as far as this search got.
+  for (const uint64_t key : passed)
+  {
+    if (key >> 16 != line)
+      reaches.insert_or_assign(key, SearchMemo::Reach{line, search});
+  }
+  // A quote left open would swallow every later rule: as at the end of the text, the line ends where the word first
+  // stands, or else at the last line within the bound, and the lines after it are read as entries of their own.
+  size_t end = first;
+  while (haveLine_(end + 1) && joinedSize_(first, end + 1) <= kelCore::MAX_LINE_LENGTH)
+  {
+    if (at_(++end).namesCategory)
+      break;
+  }
+  return end;
+}
+
 std::vector<std::string> ruleTokens(const std::string& text, int version)
 {
-  return version >= 3 ? scanTokens(text) : extractWords(text);
+  RuleTokenizer<TokenTexts> tokenizer(version >= 3);
+  tokenizer.add(text);
+  return tokenizer.token().finish();
 }
 
 std::string escapeRuleText(const std::string& text)

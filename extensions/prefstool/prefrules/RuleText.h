@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <iosfwd>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,32 +44,56 @@ struct RuleTextLine
  * starts with "categoryFilters" (the word inside a quoted value does not
  * count). When the text ends without such a token (a quote left open), the
  * rule line ends at the first following line that holds the word, and the
- * lines after that one are read as entries of their own. The version starts
- * at 1 and changes at every version line that names a number.
+ * lines after that one are read as entries of their own. The joined text is
+ * held to kelCore::MAX_LINE_LENGTH: where the next line would pass it, the
+ * text is taken to end before that line, which is then read as the entry
+ * after. The version starts at 1 and changes at every version line that
+ * names a number.
  */
 class RuleTextReader
 {
 public:
   explicit RuleTextReader(std::istream& in);
+  ~RuleTextReader();
 
-  /// The next entry; false at the end of the text, or at a line, or a rule line joined with its continuation
-  /// lines, longer than kelCore::MAX_LINE_LENGTH.
+  /// The next entry; false at the end of the text, or at a line longer than kelCore::MAX_LINE_LENGTH.
   bool next(RuleTextLine& line);
-  /// Why the text ended before its end ("Line N is longer than M bytes", "Line N and the lines that continue it are
-  /// longer than M bytes"); empty while it did not.
+  /// Why the text ended before its end ("Line N is longer than M bytes"); empty while it did not.
   const std::string& error() const { return error_; }
+  /// The characters tokenised so far to find where continued rule lines end: a few times the text's size at most,
+  /// since a search that meets a line in a state an earlier search left it in takes up where that one stopped.
+  size_t tokenised() const { return tokenised_; }
 
 private:
-  /// The next physical line, a line given back first; false at the end of the text.
-  bool readLine_(std::string& text);
+  /// A line read from the text and not yet handed out.
+  struct AheadLine
+  {
+    std::string text;
+    /// Whether it holds the name of the category filter token.
+    bool namesCategory = false;
+    /// Where it starts in the text of the lines read ahead, each followed by a line feed.
+    size_t start = 0;
+  };
+  struct SearchMemo;
 
-  /// The physical lines taken from the text, those given back included.
+  /// Reads ahead up to the line of the index (counted from 0 in the text); false where the text ends before it.
+  bool haveLine_(size_t index);
+  /// The line of the index, read ahead.
+  const AheadLine& at_(size_t index) const;
+  /// The size of the lines from first to last joined by line feeds.
+  size_t joinedSize_(size_t first, size_t last) const;
+  /// The index of the last line of the continued rule line that starts on the line of the index.
+  size_t endOfContinuedLine_(size_t first);
+
   kelCore::LineReader lines_;
-  /// Lines read ahead for a continued rule line and given back, in text order.
-  std::deque<std::string> pending_;
+  /// The lines read ahead, the first of them the next to hand out.
+  std::deque<AheadLine> ahead_;
+  /// The index of the next line to hand out.
+  size_t nextIndex_ = 0;
   int version_ = 1;
-  int lineNumber_ = 0;
   std::string error_;
+  size_t tokenised_ = 0;
+  std::unique_ptr<SearchMemo> memo_;
 };
 
 /// The tokens of a rule line: for versions 3 and higher with escapes and quotes honoured, else words with quoted stretches kept whole.

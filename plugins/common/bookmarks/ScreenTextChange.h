@@ -4,6 +4,7 @@
 #include <string>
 #include "plugins/common/bookmarks/BMEvents.h"
 #include "plugins/common/bookmarks/TimedDisplay.h"
+#include "utils/files/FontPath.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
@@ -58,7 +59,7 @@ protected:
   std::string text_ = "Test";
   /// 0xAABBGGRR.
   uint32_t color_ = 0xff00ffff;
-  std::string fontName_ = "arial.ttf";
+  std::string fontName_ = UTILS::CF_DEFAULT_FONT;
   int32_t fontSize_ = 20;
   /// Percent of the screen width from the left.
   double x_ = 50.0;

@@ -5,6 +5,7 @@
 #include "core/text/FileUtils.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filewriter/format/SaveFailure.h"
 #include "utils/files/FilePathResolution.h"
 #include "utils/text/StringConversion.h"
 
@@ -24,13 +25,6 @@ std::string memberName(const std::string& fileName)
       c = '/';
   const size_t slash = member.rfind('/');
   return slash == std::string::npos ? member : member.substr(slash + 1);
-}
-
-/// Whether the cause of a failed open may be the file's or a folder's permissions: a refusal of the system, or a
-/// failure that gave no cause. Another cause (a missing folder, a name below a file) is told by its own text alone.
-bool aboutPermissions(int cause)
-{
-  return cause == 0 || cause == EACCES || cause == EPERM || cause == EROFS;
 }
 
 }
@@ -69,7 +63,7 @@ int AsiOutputFile::open(const std::string& fileName)
   {
     // A save's new file that could not be made says why; otherwise the named file or archive failed to open.
     const int cause = replacement_ && replacement_->openError() != 0 ? replacement_->openError() : errno;
-    reportFailure_(aboutPermissions(cause) ? "Unable to save file, check file permissions.\n" : "Unable to save file.\n");
+    reportFailure_(saveFailureHeading(cause));
     if (cause != 0)
       reportFailure_(kelCore::AtomicFileWriter::failure(fileName, cause) + "\n");
     failedToOpen_ = true;

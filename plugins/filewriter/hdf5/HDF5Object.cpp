@@ -102,6 +102,7 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
   if (file < 0)
   {
     error_ = static_cast<int>(file);
+    createCause_ = errno;
     createFailure_ = errno != 0 ? std::strerror(errno) : innermostLibraryError();
   }
   else

@@ -94,6 +94,8 @@ public:
   /// Why the file could not be created: the system's text of the cause, or the library's most specific one
   /// where the system gave none (a file this process holds open); empty where it was created.
   const std::string& createFailure() const { return createFailure_; }
+  /// The system's cause (an errno value) of a file that could not be created; 0 where it gave none or the file was.
+  int createCause() const { return createCause_; }
 
   long GetDataSet() override;
   HDF5Compression GetCompression() override;
@@ -106,6 +108,7 @@ public:
 private:
   hid_t file_ = 0;
   std::string createFailure_;
+  int createCause_ = 0;
   std::unique_ptr<HDF5ChunkDeflater> deflater_;
 };
 

@@ -8,6 +8,7 @@
 #include "pluginapi/PIORVANEContextMenuData.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/ServiceNames.h"
+#include "utils/files/FontPath.h"
 #include "utils/system/ExecutableNames.h"
 #include "utils/units/Units.h"
 
@@ -47,6 +48,12 @@ TEST(SharedConstantsTest, TimeUnitWordsAndLimitStamps)
   EXPECT_EQ(2200, kelCore::MAX_TIME_STAMP.referenceYear());
   EXPECT_EQ(31535999, kelCore::MAX_TIME_STAMP.secondsSinceRefYear().getSeconds());
   EXPECT_EQ(999999, kelCore::MAX_TIME_STAMP.secondsSinceRefYear().getNanoseconds());
+}
+
+TEST(SharedConstantsTest, TheDefaultFontOfSceneText)
+{
+  EXPECT_STREQ("arial.ttf", UTILS::CF_DEFAULT_FONT);
+  EXPECT_STREQ("arial.ttf 12", UTILS::CF_DEFAULT_FONT_AND_SIZE);
 }
 
 TEST(SharedConstantsTest, TextConstants)

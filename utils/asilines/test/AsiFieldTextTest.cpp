@@ -34,6 +34,46 @@ TEST(AsiFieldTextTest, TimeThatCannotBePrintedFallsBackToSecondsWithMessage)
   EXPECT_EQ('\n', errors.text().back());
 }
 
+TEST(AsiFieldTextTest, TimeFieldsOfOneTimeInTurnTakeEachTheirFormatAndYear)
+{
+  // Lines of one time in a row, then the same time in another year and another format, and back.
+  const struct
+  {
+    double time;
+    kelCore::TimeFormat format;
+    int referenceYear;
+    const char* field;
+  } cases[] = {
+    {3725.123456789, kelCore::TIMEFORMAT_ORDINAL, 2024, "\"001 2024 01:02:05.12346\""},
+    {3725.123456789, kelCore::TIMEFORMAT_ORDINAL, 2024, "\"001 2024 01:02:05.12346\""},
+    {3725.123456789, kelCore::TIMEFORMAT_ORDINAL, 2025, "\"001 2025 01:02:05.12346\""},
+    {3725.123456789, kelCore::TIMEFORMAT_HOURS, 2025, "\"1:02:05.12346\""},
+    {3725.12345679, kelCore::TIMEFORMAT_SECONDS, 2025, "\"3725.12345679\""},
+    {3725.12345678, kelCore::TIMEFORMAT_SECONDS, 2025, "\"3725.12345678\""},
+    {3725.123456789, kelCore::TIMEFORMAT_ORDINAL, 2024, "\"001 2024 01:02:05.12346\""},
+    {-1.0, kelCore::TIMEFORMAT_ORDINAL, 2024, "\"-1\""},
+  };
+  for (const auto& c : cases)
+  {
+    std::string field;
+    EXPECT_TRUE(AsiField::timeField(c.time, c.format, c.referenceYear, "Platform Data", field)) << c.field;
+    EXPECT_EQ(c.field, field);
+  }
+  // A time the format cannot print is said at each line of it.
+  kelTest::StreamCapture errors;
+  for (int line = 0; line < 2; ++line)
+  {
+    std::string field;
+    EXPECT_TRUE(AsiField::timeField(1e20, kelCore::TIMEFORMAT_ORDINAL, 2024, "Platform Data", field));
+    EXPECT_EQ("\"100000000000000000000.000000\"", field);
+  }
+  const std::string said = errors.text();
+  const std::string message = "Time Exception while saving Platform Data: ";
+  const size_t first = said.find(message);
+  ASSERT_NE(std::string::npos, first) << said;
+  EXPECT_NE(std::string::npos, said.find(message, first + 1)) << said;
+}
+
 TEST(AsiFieldTextTest, CoordinateSystemNames)
 {
   const struct

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include "utils/geofilters/GeoFilter2DPolygonImpl.h"
@@ -309,6 +310,27 @@ TEST(GeoFilterShapes, FiltersWithoutOriginAreEqualToTheirCopies)
   copy->setOrigin(LAT, LON, 0.0);
   EXPECT_FALSE(circle->areEqual(copy.get()));
   EXPECT_FALSE(copy->areEqual(circle.get()));
+}
+
+TEST(GeoFilterShapes, AFilterWithoutOriginIsNotEqualToOneWhoseOriginIsZero)
+{
+  // Without an origin the reference getters read the converter's unset latitude and longitude, +infinity, which
+  // no origin of a filter equals: (0, 0, 0) is an origin like any other.
+  for (const GeoFilter::GeoFilterType_t type : {GeoFilter::CIRCLE, GeoFilter::POLYGON_2D, GeoFilter::VOLUME_3D})
+  {
+    std::unique_ptr<GeoFilter> unset(GeoFilterFactory::createFilter(type));
+    std::unique_ptr<GeoFilter> zero(unset->clone());
+    zero->setOrigin(0.0, 0.0, 0.0);
+    EXPECT_EQ(std::numeric_limits<double>::infinity(), unset->getRefLat()) << type;
+    EXPECT_EQ(std::numeric_limits<double>::infinity(), unset->getRefLon()) << type;
+    EXPECT_EQ(0.0, zero->getRefLat()) << type;
+    EXPECT_FALSE(unset->areEqual(zero.get())) << type;
+    EXPECT_FALSE(zero->areEqual(unset.get())) << type;
+    std::unique_ptr<GeoFilter> unsetCopy(unset->clone());
+    EXPECT_TRUE(unset->areEqual(unsetCopy.get())) << type;
+    std::unique_ptr<GeoFilter> zeroCopy(zero->clone());
+    EXPECT_TRUE(zero->areEqual(zeroCopy.get())) << type;
+  }
 }
 
 TEST(GeoFilterShapes, PolygonsAndVolumesAreNeverEqual)

@@ -3,6 +3,8 @@
 // bars that the user shows and hides alone or together.
 
 #include <gtest/gtest.h>
+#include <QSlider>
+#include <QTabWidget>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -232,6 +234,63 @@ TEST_F(ActionsAndBarsTest, AllBarsHideAndShowTogether)
   EXPECT_TRUE(window->menubar()->parentWidget()->isVisible());
   EXPECT_TRUE(window->toolbar()->isVisible());
   EXPECT_TRUE(allBars->isChecked());
+}
+
+TEST_F(ActionsAndBarsTest, EachBarSlotCalledByNameShowsAndHidesAsItsSwitchDoes)
+{
+  auto window = makeWindow();
+  window->show();
+  const struct
+  {
+    const char* slot;
+    const char* key;  ///< the bar's setting; none for the time slider
+    const char* command;
+  } bars[] = {
+    {"showMenuBar_", "Show Menu Bar", "Toggle Menu Bar"},
+    {"showToolBar_", "Show Tool Bar", "Toggle Tool Bar"},
+    {"showStatusBar_", "Show Status Bar", "Toggle Status Bar"},
+    {"showTimeSlider_", nullptr, "Toggle Time Slider"},
+  };
+  for (const auto& bar : bars)
+  {
+    QAction* command = window->actionRegistry()->findAction(bar.command)->action();
+    for (const bool show : {false, true})
+    {
+      ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), bar.slot, Q_ARG(bool, show))) << bar.slot;
+      if (bar.key)
+      {
+        EXPECT_EQ(show, window->settings()->value(QString("Main Window/Display/") + bar.key).toBool()) << bar.slot;
+      }
+      EXPECT_EQ(show, command->isChecked()) << bar.slot;
+      EXPECT_EQ(show, window->actionRegistry()->findAction("Toggle All Bars")->action()->isChecked()) << bar.slot;
+    }
+  }
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setStandardBarsShown_", Q_ARG(bool, false)));
+  EXPECT_FALSE(window->menubar()->parentWidget()->isVisible());
+  EXPECT_FALSE(window->toolbar()->isVisible());
+  EXPECT_FALSE(window->actionRegistry()->findAction("Toggle Standard Bars")->action()->isChecked());
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setStandardBarsShown_", Q_ARG(bool, true)));
+  EXPECT_TRUE(window->menubar()->parentWidget()->isVisible());
+  EXPECT_TRUE(window->toolbar()->isVisible());
+  EXPECT_TRUE(window->actionRegistry()->findAction("Toggle Standard Bars")->action()->isChecked());
+}
+
+TEST_F(ActionsAndBarsTest, TheDockTabAndTimeSliderSlotsCalledByNamePlaceAsTheirSettingsDo)
+{
+  auto window = makeWindow();
+  window->show();
+  for (const bool top : {false, true})
+  {
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setDockWidgetsUseTopTabs_", Q_ARG(bool, top)));
+    EXPECT_EQ(top ? QTabWidget::North : QTabWidget::South, window->tabPosition(Qt::LeftDockWidgetArea));
+  }
+  QSlider* slider = window->findChild<QSlider*>();
+  ASSERT_NE(nullptr, slider);
+  for (const bool inverted : {true, false})
+  {
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setTimeSliderInverted_", Q_ARG(bool, inverted)));
+    EXPECT_EQ(inverted, slider->invertedAppearance());
+  }
 }
 
 TEST_F(ActionsAndBarsTest, HidingTheStatusBarUnchecksBothBarToggles)

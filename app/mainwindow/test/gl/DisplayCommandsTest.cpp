@@ -11,6 +11,7 @@
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/scenario/Scenario.h"
+#include "core/time/Angle.h"
 #include "kelData/DataStore.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
@@ -85,6 +86,64 @@ TEST_F(DisplayCommandsTest, EachToggleSwitchesTheScenarioAndShowsItsState)
   window->toggleBeams();
   EXPECT_FALSE(command("Toggle Beams")->isChecked());
   EXPECT_FALSE(scenario.isShowBeamsOn());
+}
+
+TEST_F(DisplayCommandsTest, EachToggleSlotCalledByNameSwitchesTheScenarioAsItsCommandDoes)
+{
+  const struct { const char* slot; const char* name; bool (Scenario::*isOn)() const; } toggles[] = {
+    {"dynamicScale", "Toggle Dynamic Scale", &Scenario::isDynamicScaleOn},
+    {"toggleLabels", "Platform Labels", &Scenario::isShowLabelsOn},
+    {"togglePlatforms", "Toggle Platforms", &Scenario::isShowPlatformsOn},
+    {"toggleBeams", "Toggle Beams", &Scenario::isShowBeamsOn},
+    {"toggleGates", "Toggle Gates", &Scenario::isShowGatesOn},
+    {"toggleLasers", "Toggle Lasers", &Scenario::isShowLasersOn},
+    {"toggleLobs", "Toggle LOBs", &Scenario::isShowLobsOn},
+    {"toggleProjectors", "Toggle Projectors", &Scenario::isShowProjectorsOn},
+    {"toggleCustomRenderings", "Toggle Custom Renderings", &Scenario::isShowCustomRenderingsOn},
+  };
+  Scenario& scenario = *window->scenario();
+  for (const auto& toggle : toggles)
+  {
+    const bool before = (scenario.*toggle.isOn)();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), toggle.slot)) << toggle.slot;
+    EXPECT_NE(before, (scenario.*toggle.isOn)()) << toggle.slot;
+    EXPECT_EQ((scenario.*toggle.isOn)(), command(toggle.name)->isChecked()) << toggle.slot;
+    // Only its own display changed.
+    for (const auto& other : toggles)
+    {
+      if (other.slot != toggle.slot)
+      {
+        EXPECT_EQ((scenario.*other.isOn)(), command(other.name)->isChecked()) << toggle.slot << " " << other.slot;
+      }
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), toggle.slot)) << toggle.slot;
+    EXPECT_EQ(before, (scenario.*toggle.isOn)()) << toggle.slot;
+  }
+}
+
+TEST_F(DisplayCommandsTest, EachTrackModeSlotCalledByNameStoresItsMode)
+{
+  const struct { const char* slot; int mode; } modes[] = {{"setTrackModeBridge_", 4}, {"setTrackModePoint_", 1},
+    {"setTrackModeRibbon_", 3}, {"setTrackModeLine_", 2}, {"setTrackModeOff_", 0}};
+  for (const auto& row : modes)
+  {
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), row.slot)) << row.slot;
+    EXPECT_EQ(row.mode, trackModeSetting()) << row.slot;
+    EXPECT_EQ(row.mode, window->scenario()->trackMode()) << row.slot;
+  }
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setTrackMode_", Q_ARG(int, 3)));
+  EXPECT_EQ(3, trackModeSetting());
+  EXPECT_EQ(kelData::TrackPrefs_Mode_RIBBON, window->scenario()->trackMode());
+}
+
+TEST_F(DisplayCommandsTest, TheOffsetSlotsCalledByNameWriteIntoTheScenario)
+{
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setScenarioMagValue_", Q_ARG(double, 12.5)));
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "setScenarioVdValue_", Q_ARG(double, -31.0)));
+  kelData::DataStore::Transaction txn;
+  const auto& frame = window->scenario()->dataStore()->scenarioProperties(&txn)->coordinateframe();
+  EXPECT_DOUBLE_EQ(12.5 * kelCore::DEG2RAD, frame.magneticvarianceuservalue());
+  EXPECT_DOUBLE_EQ(-31.0, frame.verticaldatumuservalue());
 }
 
 TEST_F(DisplayCommandsTest, CyclingTracksFiveTimesComesBackAndTheSettingFollows)

@@ -109,6 +109,21 @@ TEST_F(HelpCommandsTest, AMissingManualIsExplainedWithItsLocation)
     "/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf"}));
 }
 
+TEST_F(HelpCommandsTest, TheSlotsThatSayADocumentIsMissingCalledByNameExplainItWithItsLocation)
+{
+  kelMainWindow window(nullptr, console);
+  auto boxes = std::make_shared<RecordedMessageBoxes>();
+  window.setMessageBoxes(boxes);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&window, "unableToStartQuickStart_"));
+  ASSERT_TRUE(QMetaObject::invokeMethod(&window, "unableToStartHelp_"));
+  EXPECT_EQ(boxes->boxes, (QStringList{
+    "Quick Start Unavailable: An error occurred while starting the quick start help system.  Please ensure the help "
+    "PDF file exists.\n\nExpected file location:\n" + QString::fromStdString(scratch.path()) +
+    "/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf",
+    "User Manual Unavailable: An error occurred while starting the help system.  Please ensure the help PDF file "
+    "exists.\n\nExpected file location:\n" + QString::fromStdString(scratch.path()) + "/doc/ORVANE/ORVANE10_Manual.pdf"}));
+}
+
 TEST_F(HelpCommandsTest, APresentManualWithoutAPdfProgramIsExplainedWithItsFile)
 {
   std::filesystem::create_directories(scratch.file("doc/ORVANE"));

@@ -127,6 +127,16 @@ TEST_F(ReplayTest, ReplayStopsFollowingLiveDataAndASecondPressFollowsAgain)
   EXPECT_TRUE(warnings->boxes.isEmpty());
 }
 
+TEST_F(ReplayTest, TheReplaySlotCalledByNameSwitchesAsTheCommandDoes)
+{
+  goLive();
+  ASSERT_TRUE(following());
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "replay_"));
+  EXPECT_FALSE(following());
+  ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "replay_"));
+  EXPECT_TRUE(following());
+}
+
 TEST_F(ReplayTest, APluginThatDisabledReplayIsNamedAndNothingChanges)
 {
   goLive();

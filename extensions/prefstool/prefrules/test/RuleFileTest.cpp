@@ -6,6 +6,7 @@
 #include <sstream>
 #include <typeinfo>
 #include "core/text/LineReader.h"
+#include "extensions/prefstool/prefrules/RuleText.h"
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "extensions/prefstool/prefrules/test/RulesFixture.h"
 #include "testing/HeldFifo.h"
@@ -97,6 +98,81 @@ TEST_F(RuleFileTest, AQuoteLeftOpenOnAContinuedLineLosesOnlyThatLine)
   EXPECT_EQ("ship", manager->rule(1)->nameFilter().pattern());
   EXPECT_EQ(5, manager->rule(1)->lineNumber());
   EXPECT_EQ("Preference Rule error found on line: 2", errors(capture).back());
+}
+
+TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndTheSearchForItsEndIsLinear)
+{
+  // A value's quote left open on a continued line: no category filter token ever stands outside a quote, so the
+  // entry runs to the bound, then ends at the first line that holds the word, and the rules after it are read.
+  const std::string open = "Version 4\n" + line("TracksWidth", "1", "first") + "ruleName=TracksWidth ruleValue=\"abc\\\n";
+  const auto rules = [](int count) {
+    std::string text;
+    for (int number = 0; number < count; ++number)
+      text += line("TracksWidth", std::to_string(number % 7 + 2), "p" + std::to_string(number));
+    return text;
+  };
+  // Lines that each hold the word, but inside the quoted stretch the open quote began.
+  std::string words;
+  while (words.size() < 1180000)
+    words += "categoryFilters=\"\"\n";
+  const int wordLines = static_cast<int>(words.size() / 19);
+  // Pairs of a continued line that opens a quote and a line of the word: no token ever starts with the word, so
+  // the search from each pair's first line runs on to the bound, and each entry is one pair.
+  std::string pairs;
+  const int pairCount = 60000;
+  for (int pair = 0; pair < pairCount; ++pair)
+    pairs += "a=\"\\\ncategoryFilters\n";
+  const struct
+  {
+    const char* what;
+    std::string text;
+    int errors;  ///< the failed entries
+    int firstFailed;  ///< the line of the first
+    size_t rules;  ///< the rules read
+    int firstLine;  ///< the line of the first rule after the entry
+    int lastLine;  ///< the line of the last rule
+    size_t leastTokenised;  ///< the characters at least tokenised to find where the continued lines end
+    size_t mostTokenised;  ///< and at most
+  } cases[] = {
+    // The entry is the open line and the first rule after it; the bound is reached some 10 900 rules on.
+    {"valid rules after the open line", open + rules(16330), 1, 3, 1 + 16329, 5, 3 + 16330, kelCore::MAX_LINE_LENGTH - 200,
+     kelCore::MAX_LINE_LENGTH},
+    // The entry is the open line and the first line of the word; each later one fails on its own.
+    {"lines of the word after the open line", open + words + rules(3), wordLines, 3, 1 + 3, 4 + wordLines,
+     3 + wordLines + 3, kelCore::MAX_LINE_LENGTH - 200, kelCore::MAX_LINE_LENGTH},
+    // Each pair's search meets the lines after the pair in a state the search before left them in, and takes up
+    // where that one stopped: each line is tokenised in a few states at most, not once for each pair before it.
+    {"pairs of an open continued line and a line of the word after valid rules",
+     "Version 4\n" + line("TracksWidth", "1", "first") + rules(3) + pairs, pairCount, 6, 1 + 3, 3, 5, 0,
+     3 * pairs.size()},
+  };
+  for (const auto& row : cases)
+  {
+    ASSERT_GT(row.text.size(), kelCore::MAX_LINE_LENGTH) << row.what;
+    {
+      kelTest::NotifyCapture capture;
+      EXPECT_EQ(row.errors, read(row.text)) << row.what;
+      EXPECT_EQ("Preference Rule error found on line: " + std::to_string(row.firstFailed), errors(capture).at(1))
+        << row.what;
+    }
+    ASSERT_EQ(row.rules, manager->numberOfRules()) << row.what;
+    EXPECT_EQ("first", manager->rule(0)->nameFilter().pattern()) << row.what;
+    EXPECT_EQ(row.firstLine, manager->rule(1)->lineNumber()) << row.what;
+    EXPECT_EQ(row.lastLine, manager->rule(row.rules - 1)->lineNumber()) << row.what;
+    manager->removeAllRules();
+
+    // The continued entries are tokenised once, up to the bound, and their lines read again after them in a few
+    // states at most.
+    std::istringstream in(row.text);
+    Orvane::PrefRules::RuleTextReader reader(in);
+    Orvane::PrefRules::RuleTextLine entry;
+    while (reader.next(entry))
+    {
+    }
+    EXPECT_TRUE(reader.error().empty()) << row.what;
+    EXPECT_GT(reader.tokenised(), row.leastTokenised) << row.what;
+    EXPECT_LE(reader.tokenised(), row.mostTokenised) << row.what;
+  }
 }
 
 TEST_F(RuleFileTest, NamePatternsOfSeveralLinesRoundTrip)
@@ -525,8 +601,11 @@ TEST_F(RuleFileTest, ALineLongerThanTheBoundRefusesTheFileWithTheLineAndKeepsThe
     {"a line a byte past the bound", line("TracksWidth", "3") + comment + "x\n" + line("TracksWidth", "4"), 1, 1,
      "Preference rule file reading stopped: Line 2 is longer than 1048576 bytes"},
     {"a rule continued to the bound", line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH), 0, 2, ""},
-    {"a rule continued a byte past the bound", line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH + 1), 1, 1,
-     "Preference rule file reading stopped: Line 2 and the lines that continue it are longer than 1048576 bytes"},
+    // The bound ends the entry as the end of the text would: the entry fails for want of its category filter token,
+    // and the line that would pass the bound is read as the next entry, the rule after it as usual.
+    {"a rule continued a byte past the bound",
+     line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH + 1) + line("TracksWidth", "4"), 1, 2,
+     "Error parsing pref rule, found wrong number of tokens in rule\nPreference Rule error found on line: 2"},
   };
   for (const auto& row : cases)
   {

@@ -1,5 +1,6 @@
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "core/text/AtomicFileWriter.h"
+#include "plugins/filewriter/format/SaveFailure.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "utils/files/FilePathSubstitution.h"
 #include "utils/text/StringConversion.h"
@@ -67,7 +68,7 @@ int HDF5Format::openFile(const std::string& fileName, double startTime)
   auto file = std::make_unique<HDF5File>(fileName, HDF5_COMPRESSION_DEFLATE);
   if (file->GetError() != 0)
   {
-    ZADezuri::debugPrint("Unable to save file, check file permissions.\n");
+    ZADezuri::debugPrint(saveFailureHeading(file->createCause()));
     if (!file->createFailure().empty())
       ZADezuri::debugPrint(kelCore::AtomicFileWriter::failure(fileName, file->createFailure()) + "\n");
     return -2;

@@ -230,8 +230,9 @@ TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
 }
 
-// A file that cannot be made is refused with the reason after the line that asks to check the permissions: the
-// system's, or the library's for a file this process holds open. A writer that opens none is left closed.
+// A file that cannot be made is refused with the reason on the line after the first: the system's, or the library's
+// for a file this process holds open. The first asks to check the permissions only where they may be the cause: a
+// refusal, or a cause the system did not give. A writer that opens none is left closed.
 TEST(HDF5FormatOpenTest, AFileThatCannotBeMadeIsRefusedWithItsReason)
 {
   PITest::RecordingHost host;
@@ -248,16 +249,21 @@ TEST(HDF5FormatOpenTest, AFileThatCannotBeMadeIsRefusedWithItsReason)
   const std::string held = scratch.file("held.hdf5");
   FileWriterLib::HDF5Format holder;
   ASSERT_EQ(holder.openFile(held, 0.0), 0);
+  const std::string unable = "Unable to save file.\n";
+  const std::string permissions = "Unable to save file, check file permissions.\n";
   const struct
   {
     std::string path;
+    std::string heading;
     std::string reason;
     bool needsModeRefusal;
   } cases[] = {
-    {scratch.file("missing/out.hdf5"), "No such file or directory", false},
-    {folder, "Is a directory", false},
-    {closed + "/out.hdf5", "Permission denied", true},
-    {held, "unable to truncate a file which is already open", false},
+    {scratch.file("missing/out.hdf5"), unable, "No such file or directory", false},
+    {folder, unable, "Is a directory", false},
+    {closed + "/out.hdf5", permissions, "Permission denied", true},
+    {held, permissions, "unable to truncate a file which is already open", false},
+    {held + "/out.hdf5", unable, "Not a directory", false},
+    {scratch.file(std::string(300, 'n') + ".hdf5"), unable, "File name too long", false},
   };
   kelTest::SkippedModeRows skipped("writes");
   for (const auto& row : cases)
@@ -268,8 +274,7 @@ TEST(HDF5FormatOpenTest, AFileThatCannotBeMadeIsRefusedWithItsReason)
     messages.clear();
     FileWriterLib::HDF5Format format;
     EXPECT_EQ(format.openFile(row.path, 0.0), -2);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Unable to save file, check file permissions.\n",
-                          "Could not write " + row.path + ": " + row.reason + "\n"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{row.heading, "Could not write " + row.path + ": " + row.reason + "\n"}));
     EXPECT_EQ(format.closeFile(0.0), -1);
   }
   EXPECT_EQ(holder.closeFile(0.0), 0);

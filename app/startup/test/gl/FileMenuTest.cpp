@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <string>
+#include <ostream>
 #include <vector>
 
 #include "app/startup/test/gl/ProgramFiles.h"
@@ -206,10 +207,28 @@ std::string utf16(const std::string& text, bool littleEndian)
   return bytes;
 }
 
-TEST(FileMenuTest, EveryRoadOfOpeningTellsWhyAFileIsRefusedAndThatLinesWereDroppedAsOpenDoes)
+/// A road of opening a file and what it must tell of the file.
+struct OpeningRoad
 {
+  const char* test;    ///< the row's name among the tests
+  const char* road;
+  const char* action;  ///< the action that opens the file; empty for File > Open, null for the command line
+  const char* name;
+  std::string content;
+  std::string told;    ///< "%" stands for the file's path
+};
+
+/// A road is named by its row, not by its bytes.
+void PrintTo(const OpeningRoad& road, std::ostream* out)
+{
+  *out << road.test;
+}
+
+/// Every road of opening, each with a file refused or read with errors, and the box or toast it must give.
+std::vector<OpeningRoad> openingRoads()
+{
+  // The sample begins with its Version line, as each test checks.
   const std::string sample = startupTest::fileContents(SAMPLES_DIR "/coastal-watch.asi");
-  ASSERT_EQ(0u, sample.rfind("Version 24\n", 0));
   const std::string withoutVersion = sample.substr(sample.find('\n') + 1);
   const std::string badLine = sample + "PlatformData 101 hello 43.9 4.0 0 0 0 0\n";
   const std::string refused = " did not load. | ";
@@ -220,68 +239,72 @@ TEST(FileMenuTest, EveryRoadOfOpeningTellsWhyAFileIsRefusedAndThatLinesWereDropp
   const std::string noVersionBox = "box Problem Loading File: %" + refused +
     "The file \"%\" does not begin with a Version line: the first command of an ASI file is \"Version\" and its "
     "number, as in \"Version 24\". Add the line at the top of the file and open it again." + failed;
-  const struct
-  {
-    const char* road;
-    const char* action;  ///< the action that opens the file; empty for File > Open, null for the command line
-    const char* name;
-    std::string content;
-    std::string told;    ///< "%" stands for the file's path
-  } cases[] = {
-    {"File > Open", "", "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
-    {"File > Open", "", "big.asi", utf16(sample, false), utf16Box + "big-endian" + saveAsUtf8},
-    {"File > Open", "", "unversioned.asi", withoutVersion, noVersionBox},
-    {"Import", "Show ASI Import", "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
-    {"Import", "Show ASI Import", "unversioned.asi", withoutVersion, noVersionBox},
-    {"Import", "Show ASI Import", "bad-line.asi", badLine,
+  return std::vector<OpeningRoad>{
+    {"OpenLittleEndian", "File > Open", "", "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
+    {"OpenBigEndian", "File > Open", "", "big.asi", utf16(sample, false), utf16Box + "big-endian" + saveAsUtf8},
+    {"OpenWithoutVersion", "File > Open", "", "unversioned.asi", withoutVersion, noVersionBox},
+    {"ImportLittleEndian", "Import", "Show ASI Import", "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
+    {"ImportWithoutVersion", "Import", "Show ASI Import", "unversioned.asi", withoutVersion, noVersionBox},
+    {"ImportBadLine", "Import", "Show ASI Import", "bad-line.asi", badLine,
      "toast Opened files with errors: % | The errors are in the console: View > Console.\n"},
-    {"Append", "Show ASI Append", "big.asi", utf16(sample, false), utf16Box + "big-endian" + saveAsUtf8},
-    {"Append", "Show ASI Append", "bad-line.asi", badLine,
+    {"AppendBigEndian", "Append", "Show ASI Append", "big.asi", utf16(sample, false), utf16Box + "big-endian" + saveAsUtf8},
+    {"AppendBadLine", "Append", "Show ASI Append", "bad-line.asi", badLine,
      "toast Appended files with errors: % | The errors are in the console: View > Console.\n"},
-    {"the command line", nullptr, "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
-    {"the command line", nullptr, "bad-line.asi", badLine,
+    {"CommandLineLittleEndian", "the command line", nullptr, "little.asi", utf16(sample, true), utf16Box + "little-endian" + saveAsUtf8},
+    {"CommandLineBadLine", "the command line", nullptr, "bad-line.asi", badLine,
      "toast Opened files with errors: % | The errors are in the console: View > Console.\n"},
   };
-  for (const auto& row : cases)
-  {
-    StagedProgram program;
-    ASSERT_TRUE(program.ready());
-    const std::string report = program.home().path() + "/file-menu.txt";
-    const std::string file = program.home().write(row.name, row.content);
-    std::string told = row.told;
-    for (size_t at; (at = told.find('%')) != std::string::npos;)
-      told.replace(at, 1, file);
-    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
-    std::vector<std::string> arguments{"--plugin", FILE_MENU_DRIVER_PLUGIN};
-    if (row.action)
-    {
-      program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
-      program.setEnvironment("ORVANE_FILE_MENU_OPEN_ACTION", row.action);
-    }
-    const bool toast = told.rfind("toast ", 0) == 0;
-    if (!row.action)
-    {
-      // The command line's file loaded with errors is announced before File > Open opens it once more; a refused
-      // one is told in a box whenever it comes, while File > Open refuses an empty file in a box of its own.
-      arguments.push_back(file);
-      if (toast)
-        program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
-      program.setEnvironment("ORVANE_FILE_MENU_OPEN", toast ? file : program.home().write("empty.asi", ""));
-    }
-    auto& process = program.start(arguments);
-    std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
-    ASSERT_NE(std::string::npos, text.find("done\n")) << row.road << " " << row.name << "\n" << text
-                                                     << "\nstandard error:\n" << process.standardError();
-    text = program.waitForReport(report, told, std::chrono::seconds(150));
-    EXPECT_NE(std::string::npos, text.find(told)) << row.road << " " << row.name << "\n" << text;
-    if (!row.action && toast)
-    {
-      EXPECT_LT(text.find(told), text.find("menu Open...")) << row.name << "\n" << text;
-    }
-    EXPECT_EQ(std::string::npos, text.find("Unsupported format")) << row.road << " " << row.name << "\n" << text;
-    EXPECT_TRUE(program.close()) << row.road << " " << row.name;
-  }
 }
+
+/// One road of opening a file per test, each a start of the program of its own.
+class EveryRoadOfOpeningTest : public testing::TestWithParam<OpeningRoad>
+{
+};
+
+TEST_P(EveryRoadOfOpeningTest, TellsWhyAFileIsRefusedAndThatLinesWereDroppedAsOpenDoes)
+{
+  ASSERT_EQ(0u, startupTest::fileContents(SAMPLES_DIR "/coastal-watch.asi").rfind("Version 24\n", 0));
+  const OpeningRoad& row = GetParam();
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file = program.home().write(row.name, row.content);
+  std::string told = row.told;
+  for (size_t at; (at = told.find('%')) != std::string::npos;)
+    told.replace(at, 1, file);
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  std::vector<std::string> arguments{"--plugin", FILE_MENU_DRIVER_PLUGIN};
+  if (row.action)
+  {
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN_ACTION", row.action);
+  }
+  const bool toast = told.rfind("toast ", 0) == 0;
+  if (!row.action)
+  {
+    // The command line's file loaded with errors is announced before File > Open opens it once more; a refused
+    // one is told in a box whenever it comes, while File > Open refuses an empty file in a box of its own.
+    arguments.push_back(file);
+    if (toast)
+      program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", toast ? file : program.home().write("empty.asi", ""));
+  }
+  auto& process = program.start(arguments);
+  std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << row.road << " " << row.name << "\n" << text
+                                                   << "\nstandard error:\n" << process.standardError();
+  text = program.waitForReport(report, told, std::chrono::seconds(150));
+  EXPECT_NE(std::string::npos, text.find(told)) << row.road << " " << row.name << "\n" << text;
+  if (!row.action && toast)
+  {
+    EXPECT_LT(text.find(told), text.find("menu Open...")) << row.name << "\n" << text;
+  }
+  EXPECT_EQ(std::string::npos, text.find("Unsupported format")) << row.road << " " << row.name << "\n" << text;
+  EXPECT_TRUE(program.close()) << row.road << " " << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenuTest, EveryRoadOfOpeningTest, testing::ValuesIn(openingRoads()),
+  [](const testing::TestParamInfo<OpeningRoad>& info) { return std::string(info.param.test); });
 
 TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
 {

@@ -18,8 +18,8 @@
 #include <QImage>
 
 #include <chrono>
-#include <string>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/startup/test/gl/ProgramFiles.h"

@@ -172,14 +172,35 @@ TEST_F(AsiWriterSelectionTest, SelectedPlatformsAreWholeAndTheOthersOnlyInsideTh
   const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}, {0.5, 0.7, 0.0}});
   const uint64_t crossing = platform("crossing", {{0.0, 0.0, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.5, 0.0}});
   const uint64_t outside = platform("outside", {{0.6, 0.6, 0.0}, {0.6, 0.7, 0.0}});
+  // 0.003 rad (about 19.1 km) lies inside a circle and 0.004 rad (about 25.5 km) outside: the first point is in
+  // "near" alone, the second in "overlap" alone, and a point in any selected filter is written.
+  const uint64_t inOne = platform("in one", {{0.0, -0.003, 0.0}, {0.0, 0.004, 0.0}, {0.5, 0.5, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
   circle("overlap", 0.0, 0.001, 20000.0);
   circle("unused", 0.6, 0.6, 20000.0);
   options_.setSelectedPlatforms({selected});
   options_.setSelectedGeoFilters({"near", "overlap"});
   ASSERT_EQ(0, write());
-  EXPECT_EQ((std::map<uint64_t, int>{{selected, 3}, {crossing, 2}}), pointCounts());
+  EXPECT_EQ((std::map<uint64_t, int>{{selected, 3}, {crossing, 2}, {inOne, 2}}), pointCounts());
   EXPECT_EQ(0, pointCounts().count(outside));
+}
+
+// Geo-filters selected together with every platform filter every platform; with all platforms but one, the
+// selected ones are written whole.
+TEST_F(AsiWriterSelectionTest, EveryPlatformSelectedTogetherWithGeoFiltersIsFiltered)
+{
+  const uint64_t first = platform("first", {{0.0, 0.0, 0.0}, {0.5, 0.5, 0.0}});
+  const uint64_t second = platform("second", {{0.5, 0.5, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.6, 0.0}});
+  circle("near", 0.0, 0.0, 20000.0);
+  options_.setSelectedGeoFilters({"near"});
+  options_.setSelectedPlatforms({first, second});
+  ASSERT_EQ(0, write());
+  EXPECT_EQ((std::map<uint64_t, int>{{first, 1}, {second, 1}}), pointCounts());
+
+  const uint64_t third = platform("third", {{0.6, 0.6, 0.0}});
+  ASSERT_EQ(0, write());
+  EXPECT_EQ((std::map<uint64_t, int>{{first, 2}, {second, 3}}), pointCounts());
+  EXPECT_EQ(0, pointCounts().count(third));
 }
 
 TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)

@@ -309,6 +309,29 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
 }
 
+// A field of view dated -1 holds from before every other: carried in without interpolation it keeps its -1,
+// inside the window as after its last change; interpolated, the value at start is dated at start.
+TEST_F(PUGetDataPointsTest, AProjectorsFieldOfViewDatedMinusOneIsCarriedInAsItIs)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const DOVeri::PIProjectorHeader header("lamp");
+  const UniqueID_t lamp = DOVeri::createProjector(ship, &header);
+  for (const auto& [time, degrees] : std::vector<std::pair<double, double>>{{-1.0, 10.0}, {10.0, 32.0}})
+    ASSERT_EQ(1, DOVeri::addProjectorFOV(lamp, time, degrees));
+  DOVeri::setProjectorInterpolateFov(lamp, false);
+  std::vector<DOVeri::PIProjectorPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 5.0, 15.0, points));
+  ASSERT_EQ((std::vector<double>{-1.0, 10.0}), timesOf(points));
+  EXPECT_NEAR(10.0 * DEG, points[0].fov, 1e-12);
+  EXPECT_NEAR(32.0 * DEG, points[1].fov, 1e-12);
+
+  DOVeri::setProjectorInterpolateFov(lamp, true);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 4.5, 15.0, points));
+  ASSERT_EQ((std::vector<double>{4.5, 10.0}), timesOf(points));
+  // 10 degrees at -1 and 32 at 10: 2 degrees a second, 21 at 4.5.
+  EXPECT_NEAR(21.0 * DEG, points[0].fov, 1e-12);
+}
+
 TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)
 {
   const UniqueID_t laser = laserOn(platformAt({0.0}));

@@ -129,6 +129,11 @@ TEST_F(AsiWriterSelectionTest, AnExportThatWritesNoEntityLeavesTheOldFileAsItWas
 {
   const uint64_t far = platform("far", {{0.5, 0.5, 0.0}, {0.5, 0.51, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
+  // A custom rendering of no host that neither span shows is no entity to write either.
+  const DOVeri::PICustomRenderingHeader later("later", "Custom Ellipse");
+  const uint64_t rendering = DOVeri::createCustomRendering(0, &later);
+  ASSERT_NE(0u, rendering);
+  DOVeri::setStatus(rendering, DOVeri::PI_STATUS_VISIBLE, 30.0);
   const struct
   {
     const char* selection;
@@ -201,6 +206,31 @@ TEST_F(AsiWriterSelectionTest, EveryPlatformSelectedTogetherWithGeoFiltersIsFilt
   ASSERT_EQ(0, write());
   EXPECT_EQ((std::map<uint64_t, int>{{first, 2}, {second, 3}}), pointCounts());
   EXPECT_EQ(0, pointCounts().count(third));
+}
+
+// With nothing selected, the custom renderings of no host that the span shows are written alone: not one on a host,
+// nor one that the span does not show.
+TEST_F(AsiWriterSelectionTest, OnlyTheHostlessCustomRenderingsOfTheSpanAreWrittenWithoutASelection)
+{
+  const uint64_t host = platform("host", {{0.5, 0.5, 0.0}});
+  const auto rendering = [](uint64_t on, const char* name, double shown) {
+    const DOVeri::PICustomRenderingHeader header(name, "Custom Ellipse");
+    const uint64_t id = DOVeri::createCustomRendering(on, &header);
+    EXPECT_NE(0u, id);
+    DOVeri::setStatus(id, DOVeri::PI_STATUS_VISIBLE, shown);
+    return id;
+  };
+  const uint64_t shown = rendering(0, "shown", 5.0);
+  rendering(0, "later", 30.0);
+  rendering(host, "hosted", 5.0);
+  ASSERT_EQ(0, write());
+  std::vector<std::string> written;
+  for (const std::string& line : lines())
+    if (line.compare(0, 16, "CustomRendering ") == 0)
+      written.push_back(line);
+  ASSERT_EQ(1u, written.size());
+  EXPECT_EQ("CustomRendering 0 " + std::to_string(shown), written[0].substr(0, 18 + std::to_string(shown).size()));
+  EXPECT_TRUE(pointCounts().empty());
 }
 
 TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)

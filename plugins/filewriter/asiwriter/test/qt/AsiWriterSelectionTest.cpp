@@ -298,6 +298,27 @@ TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
   EXPECT_EQ(0, pointCounts().count(late));
 }
 
+// A custom rendering makes version 24 as a projector does: one on a platform the export writes, shown in the span.
+TEST_F(AsiWriterSelectionTest, ACustomRenderingOnASelectedPlatformMakesVersion24)
+{
+  const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}});
+  const uint64_t other = platform("other", {{0.5, 0.6, 0.0}});
+  options_.setSelectedPlatforms({selected});
+  const auto rendering = [](uint64_t host, double shown) {
+    const DOVeri::PICustomRenderingHeader header("shape", "Custom Ellipse");
+    const uint64_t id = DOVeri::createCustomRendering(host, &header);
+    EXPECT_NE(0u, id);
+    DOVeri::setStatus(id, DOVeri::PI_STATUS_VISIBLE, shown);
+  };
+  rendering(other, 5.0);
+  rendering(selected, 30.0);
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 21"));
+  rendering(selected, 5.0);
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 24"));
+}
+
 TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)
 {
   options_.setSelectedPlatforms({platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}})});

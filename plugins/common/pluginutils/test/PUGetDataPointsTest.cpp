@@ -237,6 +237,55 @@ TEST_F(PUGetDataPointsTest, APlatformHeldAfterItsLastPointTurnsWithTheEarthInThe
               1e-6);
 }
 
+// A car whose acceleration changes steadily, a(t) = j (t - c) along its way north, given at 0, 60, 120 and 180 s with
+// its velocities: its motion is a cubic, which the scene's cubic over two points' positions and velocities is. A
+// window whose first or last leg holds the moment c of least acceleration splits that leg there, at the car's own
+// place then: z(t) = v t + j ((t - c)^3 - (-c)^3) / 6. The velocities the host keeps in single precision move c by
+// well under a millisecond.
+TEST_F(PUGetDataPointsTest, AWindowsEdgeLegIsSplitWhereTheCarsAccelerationIsNil)
+{
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const double jerk = 0.01;
+  const double speed = 10.0;
+  const struct
+  {
+    double nilAcceleration, start, end;
+    std::vector<double> times;
+  } windows[] = {
+    {46.0, 30.0, 120.0, {30.0, 46.0, 60.0, 120.0}},  // in the first leg
+    {74.0, 60.0, 100.0, {60.0, 74.0, 100.0}},        // in the last leg
+    {45.0, 30.0, 50.0, {30.0, 45.0, 50.0}},          // in the only leg
+  };
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.nilAcceleration);
+    const double c = window.nilAcceleration;
+    const auto northAt = [&](double t) { return speed * t + jerk * ((t - c) * (t - c) * (t - c) + c * c * c) / 6.0; };
+    const auto pointAt = [&](double t) {
+      return DOVeri::PIPlatformPoint(t, DOVeri::PIPoint(6378137.0, 0.0, northAt(t)), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 0.0, speed + jerk * (t - c) * (t - c) / 2.0), DOVeri::PI_INVALID_POINT, ecef);
+    };
+    const DOVeri::PIPlatformHeader header("car", 0, "car.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(0.0);
+    const UniqueID_t car = DOVeri::createPlatform(&header, &first);
+    for (const double t : {60.0, 120.0, 180.0})
+    {
+      const DOVeri::PIPlatformPoint next = pointAt(t);
+      ASSERT_EQ(0, DOVeri::addDataPoint(car, &next));
+    }
+    DOVeri::setPlatformInterpolate(car, true);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    ASSERT_EQ(0, PUGetDataPoints::platform(car, window.start, window.end, points, ecef));
+    ASSERT_EQ(window.times.size(), points.size());
+    for (size_t k = 0; k < points.size(); ++k)
+    {
+      EXPECT_NEAR(window.times[k], points[k].time, 1e-3) << k;
+      EXPECT_NEAR(northAt(points[k].time), points[k].position.z, 1e-3) << k;
+      EXPECT_NEAR(6378137.0, points[k].position.x, 1e-3) << k;
+    }
+  }
+}
+
 TEST_F(PUGetDataPointsTest, GatesGetTheirEdgesInterpolated)
 {
   const UniqueID_t beam = beamWithPoints();

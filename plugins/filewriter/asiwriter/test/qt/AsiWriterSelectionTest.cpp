@@ -3,6 +3,7 @@
 // written once, ECEF output, the file version, and the file replaced whole or not at all.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -233,27 +234,44 @@ TEST_F(AsiWriterSelectionTest, OnlyTheHostlessCustomRenderingsOfTheSpanAreWritte
   EXPECT_TRUE(pointCounts().empty());
 }
 
+// A point inside a filter is written in the export's system: 0.002 rad of longitude on the equator, at 10 s. The
+// earth-fixed place is the ellipsoid's major axis turned by the longitude, the inertial one turned on by the earth's
+// turn in 10 s (WGS 84's 7.292115e-5 rad/s).
 TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)
 {
-  const uint64_t crossing = platform("crossing", {{0.0, 0.0, 0.0}, {0.5, 0.5, 0.0}});
+  const uint64_t crossing = platform("crossing", {{0.5, 0.5, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.6, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
   options_.setSelectedGeoFilters({"near"});
-  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
-  ASSERT_EQ(0, write());
-  std::vector<std::string> data;
-  for (const std::string& line : lines())
-    if (line.compare(0, 13, "PlatformData ") == 0)
-      data.push_back(line);
-  ASSERT_EQ(1u, data.size());
-  // The equator at the prime meridian: the ellipsoid's major axis along x.
-  const std::string prefix = "PlatformData " + std::to_string(crossing) + " ";
-  ASSERT_EQ(prefix, data[0].substr(0, prefix.size())) << data[0];
-  std::istringstream values(data[0].substr(data[0].rfind('"') + 1));
-  double x = 0.0, y = 0.0, z = 0.0;
-  ASSERT_TRUE(values >> x >> y >> z) << data[0];
-  EXPECT_NEAR(6378137.0, x, 0.001);
-  EXPECT_NEAR(0.0, y, 0.001);
-  EXPECT_NEAR(0.0, z, 0.001);
+  const double a = 6378137.0;
+  const double turned = 0.002 + 7.292115e-5 * 10.0;
+  const struct
+  {
+    DOVeri::PICoordSystem_t system;
+    double x, y, z, tolerance;
+  } systems[] = {
+    {DOVeri::PI_COORDSYS_ECEF, a * std::cos(0.002), a * std::sin(0.002), 0.0, 0.001},
+    {DOVeri::PI_COORDSYS_ECI, a * std::cos(turned), a * std::sin(turned), 0.0, 0.001},
+    {DOVeri::PI_COORDSYS_LLA, 0.0, 0.002 * 180.0 / M_PI, 0.0, 1e-9},
+  };
+  for (const auto& each : systems)
+  {
+    SCOPED_TRACE(each.system);
+    options_.setCoordinateSystem(each.system);
+    ASSERT_EQ(0, write());
+    std::vector<std::string> data;
+    for (const std::string& line : lines())
+      if (line.compare(0, 13, "PlatformData ") == 0)
+        data.push_back(line);
+    ASSERT_EQ(1u, data.size());
+    const std::string prefix = "PlatformData " + std::to_string(crossing) + " ";
+    ASSERT_EQ(prefix, data[0].substr(0, prefix.size())) << data[0];
+    std::istringstream values(data[0].substr(data[0].rfind('"') + 1));
+    double x = 0.0, y = 0.0, z = 0.0;
+    ASSERT_TRUE(values >> x >> y >> z) << data[0];
+    EXPECT_NEAR(each.x, x, each.tolerance) << data[0];
+    EXPECT_NEAR(each.y, y, each.tolerance) << data[0];
+    EXPECT_NEAR(each.z, z, each.tolerance) << data[0];
+  }
 }
 
 // The version is 24 where a projector is written: one with a raster file and a field of view, on a platform the

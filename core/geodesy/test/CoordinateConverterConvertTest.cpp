@@ -84,6 +84,58 @@ TEST(CoordinateConverterConvertTest, EcefEciRoundTripKeepsEveryPart)
   EXPECT_EQ(ecef.elapsedEciTime(), back.elapsedEciTime());
 }
 
+// The acceleration of a point on the equator against the closed form of a frame turning at w about z:
+// a_inertial = a_earth + 2 w x v_earth + w x (w x r), where v_earth = v_inertial - w x r, the frames agreeing at
+// elapsed time 0 and the inertial one turned by w t after it. WGS 84 gives w = 7.292115e-5 rad/s; the older figure
+// of the earth's turn, 2e-8 apart, moves each term by well under 1e-8 m/s^2, and a term of the wrong sign by more
+// than 0.01 m/s^2.
+TEST(CoordinateConverterConvertTest, InertialAccelerationsAreTheRotatingFramesClosedForm)
+{
+  const double w = 7.292115e-5;
+  const double r = 6378137.0;
+  const double v = 100.0;
+  const double quarterDay = 21600.0;
+  const struct
+  {
+    const char* what;
+    CoordinateSystem from;
+    Vec3 position;
+    double elapsed;
+    Vec3 velocity;
+    Vec3 acceleration;
+  } cases[] = {
+    // At rest on the earth: the centripetal pull toward the axis.
+    {"at rest on the earth", COORD_SYS_ECEF, Vec3(r, 0, 0), 0.0, Vec3(0, 0, 0), Vec3(-w * w * r, 0, 0)},
+    {"at rest on the earth at 90 east", COORD_SYS_ECEF, Vec3(0, r, 0), 0.0, Vec3(0, 0, 0), Vec3(0, -w * w * r, 0)},
+    {"at rest on the earth a quarter day on", COORD_SYS_ECEF, Vec3(r, 0, 0), quarterDay, Vec3(0, 0, 0),
+      Vec3(-w * w * r * std::cos(w * quarterDay), -w * w * r * std::sin(w * quarterDay), 0)},
+    // Going east or outward over the earth adds the Coriolis term 2 w x v.
+    {"going east over the earth", COORD_SYS_ECEF, Vec3(r, 0, 0), 0.0, Vec3(0, v, 0),
+      Vec3(-w * w * r - 2 * w * v, 0, 0)},
+    {"going east over the earth at 90 east", COORD_SYS_ECEF, Vec3(0, r, 0), 0.0, Vec3(-v, 0, 0),
+      Vec3(0, -w * w * r - 2 * w * v, 0)},
+    {"climbing from the earth", COORD_SYS_ECEF, Vec3(r, 0, 0), 0.0, Vec3(v, 0, 0), Vec3(-w * w * r, 2 * w * v, 0)},
+    // At rest in space the earth sees it circle west about the axis: -w^2 r again.
+    {"at rest in space", COORD_SYS_ECI, Vec3(r, 0, 0), 0.0, Vec3(0, 0, 0), Vec3(-w * w * r, 0, 0)},
+    {"at rest in space at 90 east", COORD_SYS_ECI, Vec3(0, r, 0), 0.0, Vec3(0, 0, 0), Vec3(0, -w * w * r, 0)},
+    // Going east in space at v: 2 w v - w^2 r toward the point.
+    {"going east in space", COORD_SYS_ECI, Vec3(r, 0, 0), 0.0, Vec3(0, v, 0), Vec3(2 * w * v - w * w * r, 0, 0)},
+    {"climbing in space", COORD_SYS_ECI, Vec3(r, 0, 0), 0.0, Vec3(v, 0, 0), Vec3(-w * w * r, -2 * w * v, 0)},
+  };
+  for (const auto& each : cases)
+  {
+    SCOPED_TRACE(each.what);
+    Coordinate input(each.from, each.position, each.elapsed);
+    input.setVelocity(each.velocity);
+    input.setAcceleration(0, 0, 0);
+    Coordinate output;
+    ASSERT_EQ(0, each.from == COORD_SYS_ECEF ? CoordinateConverter::convertEcefToEci(input, output)
+                                             : CoordinateConverter::convertEciToEcef(input, output));
+    ASSERT_TRUE(output.hasAcceleration());
+    expectNear(each.acceleration, output.acceleration(), 1e-8);
+  }
+}
+
 TEST(CoordinateConverterConvertTest, InertialAccelerationNeedsVelocity)
 {
   Coordinate eci(COORD_SYS_ECI, Vec3(7e6, 0, 0), 10.0);

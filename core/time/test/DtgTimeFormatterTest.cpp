@@ -55,6 +55,7 @@ TEST(DtgTimeFormatterTest, ReadsUncheckedHoursAndMinutesThatCarry)
   const kelTest::ReadTime cases[] = {
     {"012430:15 Z Feb24", 0, 2024, 32 * DAY + 1815},
     {"011260:15 Z Feb24", 0, 2024, 31 * DAY + 13 * 3600 + 15},
+    {"011230:60 Z Feb24", 0, 2024, 31 * DAY + 12 * 3600 + 31 * 60},
     {"011230-15 Z Feb24", 0, 2024, 31 * DAY + 12 * 3600 + 30 * 60 + 15},
   };
   const DtgTimeFormatter formatter;
@@ -66,7 +67,7 @@ TEST(DtgTimeFormatterTest, ConvertsOnlyTheStrictLayout)
 {
   const DtgTimeFormatter formatter;
   for (const std::string text : {"011230:15 z Feb24", "011230:15 Z Feb2024", "0112301:5 Z Feb24", "011230:.5 Z Feb24",
-         "301230:15 Z Feb24", "012430:15 Z Feb24", "011260:15 Z Feb24", "291230:15 Z Feb23", "011230:60 Z Feb24",
+         "301230:15 Z Feb24", "012430:15 Z Feb24", "011260:15 Z Feb24", "291230:15 Z Feb23", "011230:60 Z Feb24", "001230:15 Z Feb24",
          "011230:15 Z Feb-1", "011230:15 Z Feb+1", "-11230:15 Z Feb24", "01-130:15 Z Feb24", "011230:15Z Feb24"})
     EXPECT_FALSE(formatter.canConvert(text)) << text;
 }
@@ -96,6 +97,7 @@ TEST(DtgTimeFormatterTest, ReportsADateTheCalendarRefuses)
   } cases[] = {
     {"011230:15 Z Xyz24", "kelCore::getYearDay, The given month is not valid."},
     {"301230:15 Z Feb24", "kelCore::getYearDay, The given month day is not valid."},
+    {"001230:15 Z Feb24", "kelCore::getYearDay, The given month day is not valid."},
   };
   for (const auto& refused : cases)
   {

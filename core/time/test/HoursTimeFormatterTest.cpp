@@ -81,6 +81,7 @@ TEST(HoursTimeFormatterTest, ReadsAnyIntegersAndSecondsWhereItWouldNotConvert)
 {
   const kelTest::ReadTime cases[] = {
     {"1:60:00", 2020, 2020, 7200.0},
+    {"0:00:60", 2020, 2020, 60.0},
     {"1:+5:00", 2020, 2020, 3900.0},
     {"0:0:75", 2020, 2020, 75.0},
     {"1:-0:00", 2020, 2020, 3600.0},

@@ -53,6 +53,8 @@ TEST(MD_MON_YYYY_HHMMSS_FormatterTest, RefusesMalformedTextsWithTheCurrentYear)
     {"2 Feb 1899 00:00:00", 2024},
     {"2 Feb +2024 00:00:00", 2024},
     {"2 Feb 2024 24:00:00", 2024},
+    {"2 Feb 2024 13:60:00", 2024},
+    {"2 Feb 2024 13:05:60", 2024},
     {"2 Feb 2024 -1:00:00", 2024},
     {"2 Feb\t2024 13:05:09", 2024},
   };

@@ -87,6 +87,7 @@ TEST(MinutesTimeFormatterTest, ReadsAnyNumberOfSecondsWhereItWouldNotConvert)
 {
   const kelTest::ReadTime cases[] = {
     {"1:75", 2020, 2020, 135.0},
+    {"0:60", 2020, 2020, 60.0},
     {"1:+5", 2020, 2020, 65.0},
     {"1:.5", 2020, 2020, 60.5},
     {"1:-5", 2020, 2020, 55.0},

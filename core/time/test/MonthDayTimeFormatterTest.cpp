@@ -84,6 +84,7 @@ TEST(MonthDayTimeFormatterTest, ReadsLenientTextsItWouldNotConvert)
     {"Feb 1 2024 24:00:00", 0, 2024, 32 * DAY},
     // Sixty minutes carry into the hour, as the hours reader reads them.
     {"Feb 1 2024 1:60:00", 0, 2024, 31 * DAY + 7200},
+    {"Feb 1 2024 0:00:60", 0, 2024, 31 * DAY + 60},
   };
   const MonthDayTimeFormatter formatter;
   for (const kelTest::ReadTime& read : cases)
@@ -109,7 +110,8 @@ TEST(MonthDayTimeFormatterTest, ConvertsOnlyTheStrictLayout)
   EXPECT_TRUE(formatter.canConvert("Feb 29 2024 00:00:00"));
   EXPECT_TRUE(formatter.canConvert("Dec 31 9999 23:59:59.999"));
   for (const std::string text : {"Feb 29 2023 00:00:00", "February 1 2024 00:00:00", "Feb 1 10000 00:00:00",
-         "Feb 1 24 00:00:00", "Feb 1 2024 24:00:00", "Feb 1 2024 -0:00:00"})
+         "Feb 1 24 00:00:00", "Feb 1 2024 24:00:00", "Feb 1 2024 -0:00:00",
+         "Feb 1 2024 1:60:00", "Feb 1 2024 0:00:60", "Feb 0 2024 00:00:00"})
     EXPECT_FALSE(formatter.canConvert(text)) << text;
 }
 

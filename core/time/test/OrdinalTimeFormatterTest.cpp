@@ -86,6 +86,7 @@ TEST(OrdinalTimeFormatterTest, ReadsLenientTextsItWouldNotConvert)
     {"032 2024 24:00:00", 0, 2024, 32 * DAY},
     // Sixty minutes carry into the hour, as the hours reader reads them.
     {"032 2024 1:60:00", 0, 2024, 31 * DAY + 7200},
+    {"032 2024 0:00:60", 0, 2024, 31 * DAY + 60},
     {"366 2024 48:00:00", 0, 2025, DAY},
   };
   const OrdinalTimeFormatter formatter;
@@ -120,7 +121,8 @@ TEST(OrdinalTimeFormatterTest, ConvertsOnlyFourDigitYearsUpTo9999)
   const OrdinalTimeFormatter formatter;
   EXPECT_TRUE(formatter.canConvert("001 9999 00:00:00"));
   for (const std::string text : {"001 10000 00:00:00", "001 999 00:00:00", "001 -999 00:00:00", "0001 2024 00:00:00",
-         "001 2024 24:00:00", "001 2024 -0:00:05"})
+         "001 2024 24:00:00", "001 2024 -0:00:05",
+         "001 2024 1:60:00", "001 2024 0:00:60", "000 2024 00:00:00"})
     EXPECT_FALSE(formatter.canConvert(text)) << text;
 }
 

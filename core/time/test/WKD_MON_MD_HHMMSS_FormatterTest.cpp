@@ -51,6 +51,8 @@ TEST(WKD_MON_MD_HHMMSS_FormatterTest, RefusesMalformedTextsWithTheCurrentYear)
     {"Fri  Feb\t2 13:05:09.5", 2024},
     {"Thu Feb 29 00:00:00", 2023},
     {"Fri Feb 2 24:00:00", 2024},
+    {"Fri Feb 2 13:60:00", 2024},
+    {"Fri Feb 2 13:05:60", 2024},
     {"Fri Feb +2 13:05:09", 2024},
     {"Fri Feb 0 13:05:09", 2024},
     {"Fri Feb 2147483648 13:05:09", 2024},

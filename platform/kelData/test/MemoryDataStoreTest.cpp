@@ -256,6 +256,53 @@ TEST_F(MemoryDataStoreTest, AssignsIdsAndAnswersTypeTests)
   EXPECT_EQ((DataStore::IdList{ platform }), ids);
 }
 
+// Each query by kind, name, original id or host meets entities that match in all but that: a beam and a platform
+// share an original id and a name, and two platforms each host a beam.
+TEST_F(MemoryDataStoreTest, QueriesLeaveOutTheEntitiesOfOtherKindsAndHosts)
+{
+  const ObjectId platform = addPlatform("same");
+  const ObjectId other = addPlatform("other");
+  const ObjectId beam = addChild(&DataStore::addBeam, platform);
+  const ObjectId otherBeam = addChild(&DataStore::addBeam, other);
+  const ObjectId gate = addChild(&DataStore::addGate, beam);
+  {
+    DataStore::Transaction txn;
+    store.mutable_platformProperties(platform, &txn)->set_originalid(77);
+    store.mutable_beamProperties(beam, &txn)->set_originalid(77);
+    store.mutable_commonPrefs(beam, &txn)->set_name("same");
+    store.mutable_platformProperties(other, &txn)->set_originalid(78);
+    txn.commit();
+  }
+  const auto byOriginalId = [&](uint64_t originalId, int mask) {
+    DataStore::IdList ids;
+    store.idListByOriginalId(&ids, originalId, mask);
+    return ids;
+  };
+  EXPECT_EQ((DataStore::IdList{ platform }), byOriginalId(77, kelData::PLATFORM));
+  EXPECT_EQ((DataStore::IdList{ beam }), byOriginalId(77, kelData::BEAM));
+  EXPECT_EQ((DataStore::IdList{ platform, beam }), byOriginalId(77, kelData::ALL));
+  EXPECT_EQ((DataStore::IdList{ other }), byOriginalId(78, kelData::ALL));
+
+  DataStore::IdList ids;
+  store.idListByName("same", &ids, kelData::BEAM);
+  EXPECT_EQ((DataStore::IdList{ beam }), ids);
+  ids.clear();
+  store.idListByName("same", &ids, kelData::PLATFORM);
+  EXPECT_EQ((DataStore::IdList{ platform }), ids);
+  ids.clear();
+  store.idListForHost(kelData::BEAM | kelData::GATE, platform, &ids);
+  EXPECT_EQ((DataStore::IdList{ beam }), ids);
+  ids.clear();
+  store.idListForHost(kelData::ALL, other, &ids);
+  EXPECT_EQ((DataStore::IdList{ otherBeam }), ids);
+  ids.clear();
+  store.idList(&ids, kelData::BEAM);
+  EXPECT_EQ((DataStore::IdList{ beam, otherBeam }), ids);
+  ids.clear();
+  store.gateIdListForHost(beam, &ids);
+  EXPECT_EQ((DataStore::IdList{ gate }), ids);
+}
+
 TEST_F(MemoryDataStoreTest, NewEntityCanBeFilledInItsOwnTransaction)
 {
   auto listener = listen();

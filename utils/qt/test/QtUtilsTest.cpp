@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -99,6 +100,22 @@ TEST(QtUtils, CancellingTheModalDialogsCancelsAProgressDialogsTaskAndRejectsTheO
   EXPECT_FALSE(rejected.isVisible());
   EXPECT_TRUE(kept.isVisible());
   EXPECT_EQ(&kept, QApplication::activeModalWidget());
+}
+
+// A menu with its sub menu open is a stack of two pop-ups: both close, the menu under the sub menu too.
+TEST(QtUtils, EndingThePopupsClosesASubMenuAndTheMenuUnderIt)
+{
+  QMenu menu;
+  QMenu* layers = menu.addMenu("Layers");
+  layers->addAction("Remove Layer");
+  menu.popup(QPoint(40, 40));
+  menu.setActiveAction(layers->menuAction());
+  ASSERT_TRUE(layers->isVisible());
+  ASSERT_EQ(layers, QApplication::activePopupWidget());
+  QtUtils::endPopupsAndDrag();
+  EXPECT_FALSE(layers->isVisible());
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(nullptr, QApplication::activePopupWidget());
 }
 
 // A task that listens to its progress dialog's cancel, rather than asking the dialog, is told as by the Cancel button.

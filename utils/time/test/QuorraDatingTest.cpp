@@ -36,6 +36,13 @@ const NameCase READABLE[] = {
   {HUGE_FRACTION.c_str(), 2019, 5375167.0},
   {"/data/run 1/cam.2/2019 03 04 05 06 07.png", 2019, 5375167.0},
   {"C:\\media\\2020,01,01,00,00,00.png", 2020, 0.0},
+  // The clock's fields are not bounded: each carries at its limit, in the token of fields as in the digits.
+  {"2019_03_04_05_06_60.mp4", 2019, 5375220.0},
+  {"2019_03_04_05_60_00.mp4", 2019, 5378400.0},
+  {"2019_03_04_24_00_00.mp4", 2019, 5443200.0},
+  {"cam1_20190304050660.avi", 2019, 5375220.0},
+  {"cam1_20190304056000.avi", 2019, 5378400.0},
+  {"2019_063_240000.wav", 2019, 5443200.0},
   // "(1)" holds no letter: it is the start token, and year 0 is refused.
   {"(1)_2019_03_04_05_06_07.png", 0, 0.0},
 };
@@ -76,6 +83,12 @@ const FailureCase UNREADABLE[] = {
   {"dir/2019_02_30_00_00_00.png",
    "Invalid filename:  dir/2019_02_30_00_00_00.png\nUnable to determine time from filename.\n"
    "kelCore::TimeException : kelCore::getYearDay, The given month day is not valid. at line 0\n"},
+  {"dir/2019_03_00_00_00_00.png",
+   "Invalid filename:  dir/2019_03_00_00_00_00.png\nUnable to determine time from filename.\n"
+   "kelCore::TimeException : kelCore::getYearDay, The given month day is not valid. at line 0\n"},
+  {"dir/2019_00_04_00_00_00.png",
+   "Invalid filename:  dir/2019_00_04_00_00_00.png\nUnable to determine time from filename.\n"
+   "kelCore::TimeException : kelCore::getYearDay, The given month is not valid. at line 0\n"},
   {"01_02_030405",
    "Invalid filename:  01_02_030405\nIncorrect number of tokens {3}, expecting at least 4 formatted as "
    "MM-DD-YY-HHMMSS-[sss],\nunable to determine time from filename.\n"},

@@ -291,6 +291,10 @@ TEST(TimeStringParserTest, PlainCountsOfSecondsReadAsEveryLayoutReadsThem)
     {"3723.5", {"62:03.5", "1:02:03.5", "001 1:02:03.5", "001 2020 1:02:03.5", "001 1:02:03.5 2020"}},
     {"90061.25", {"1501:01.25", "25:01:01.25", "002 01:01:01.25", "002 2020 01:01:01.25"}},
     {"59", {"0:59", "0:0:59", "1 0:0:59"}},
+    // Each unit at its carry: 60 seconds, 60 minutes, 24 hours.
+    {"60", {"0:60", "1:00", "0:0:60", "0:1:00", "1 0:0:60", "1 0:1:0"}},
+    {"3600", {"60:00", "0:60:00", "1:00:00", "1 0:60:00", "1 1:00:00"}},
+    {"86400", {"1440:00", "24:00:00", "1 24:00:00", "002 00:00:00", "002 2020 00:00:00"}},
   };
   for (const auto& time : sameTimes)
     for (const char* layout : time.layouts)
@@ -373,6 +377,11 @@ TEST(TimeStringParserTest, ClockCarriesSecondsIntoMinutesAndMinutesIntoHours)
     {"12:30:15.5", false, 3, 12, 30, 15.5},
     {"75:30", false, 2, 0, 75, 30.0},
     {"1:75:30", false, 3, 2, 15, 30.0},
+    {"0:0:60", false, 3, 0, 1, 0.0},
+    {"1:60:00", false, 3, 2, 0, 0.0},
+    {"0:59:60", false, 3, 1, 0, 0.0},
+    {"0:60", false, 2, 0, 1, 0.0},
+    {"1:0:-60", false, 3, 0, 59, 0.0},
     {"0:0:125.25", false, 3, 0, 2, 5.25},
     {"1:0:-30", false, 3, 0, 59, 30.0},
     {"5:-90", false, 2, 0, 3, 30.0},
@@ -398,8 +407,8 @@ TEST(TimeStringParserTest, ClockCarriesSecondsIntoMinutesAndMinutesIntoHours)
 
 TEST(TimeStringParserTest, ClockCarryMatchesStepwiseNormalisation)
 {
-  for (const double start : {125.3, -125.3, 59.999999999999993, -0.1, -1e-20, 12345678.875, -7654321.123, 0.0,
-         -0.0, 1e8 + 0.1})
+  for (const double start : {125.3, -125.3, 59.999999999999993, 60.0, -60.0, -0.1, -1e-20, 12345678.875,
+         -7654321.123, 0.0, -0.0, 1e8 + 0.1})
   {
     // Adding or taking 60 at a time is the reference the one-step carry must equal.
     double stepSeconds = start;

@@ -273,6 +273,19 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
              (menu.isVisible() ? ", still shown" : "");
     },
     "chose nothing"},
+  {"a context menu with its sub menu open",
+    [](QtFOXApps&) {
+      QMenu menu;
+      QMenu* layers = menu.addMenu("Layers");
+      layers->addAction("Remove Layer");
+      // The sub menu opens over the menu once the menu's loop runs, and the signal comes once it shows.
+      QObject::connect(layers, &QMenu::aboutToShow, [] { sendTerminationSoon(); });
+      QTimer::singleShot(0, &menu, [&menu, layers] { menu.setActiveAction(layers->menuAction()); });
+      QAction* chosen = menu.exec(QPoint(40, 40));
+      return std::string(chosen ? "chose " + chosen->text().toStdString() : "chose nothing") +
+             (menu.isVisible() ? ", menu still shown" : "") + (layers->isVisible() ? ", sub menu still shown" : "");
+    },
+    "chose nothing"},
   {"a drag",
     [](QtFOXApps&) {
       QWidget source;
@@ -317,6 +330,24 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
       return std::string(pane.shown() ? "still shown" : "down");
     },
     "down"},
+  {"a FOX pop-up with its cascaded pane up",
+    [](QtFOXApps& apps) {
+      FX::FXMainWindow owner(apps.getFOXApp(), "Owner");
+      owner.create();
+      FX::FXMenuPane pane(&owner);
+      FX::FXMenuPane layers(&owner);
+      new FX::FXMenuCascade(&pane, "Layers", nullptr, &layers);
+      new FX::FXMenuCommand(&layers, "Remove Layer");
+      pane.create();
+      layers.create();
+      pane.popup(nullptr, 40, 40);
+      layers.popup(&pane, 200, 40);
+      sendTerminationSoon();
+      apps.getFOXApp()->runPopup(&pane);
+      return std::string(pane.shown() ? "pane still shown" : "pane down") +
+             (layers.shown() ? ", cascaded pane still shown" : ", cascaded pane down");
+    },
+    "pane down, cascaded pane down"},
   {"a FOX plug-in's progress task",
     [](QtFOXApps& apps) {
       FX::FXMainWindow owner(apps.getFOXApp(), "Owner");

@@ -237,6 +237,55 @@ TEST_F(PUGetDataPointsTest, APlatformHeldAfterItsLastPointTurnsWithTheEarthInThe
               1e-6);
 }
 
+// A car whose acceleration changes steadily, a(t) = j (t - c) along its way north, given at 0, 60, 120 and 180 s with
+// its velocities: its motion is a cubic, which the scene's cubic over two points' positions and velocities is. A
+// window whose first or last leg holds the moment c of least acceleration splits that leg there, at the car's own
+// place then: z(t) = v t + j ((t - c)^3 - (-c)^3) / 6. The velocities the host keeps in single precision move c by
+// well under a millisecond.
+TEST_F(PUGetDataPointsTest, AWindowsEdgeLegIsSplitWhereTheCarsAccelerationIsNil)
+{
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const double jerk = 0.01;
+  const double speed = 10.0;
+  const struct
+  {
+    double nilAcceleration, start, end;
+    std::vector<double> times;
+  } windows[] = {
+    {46.0, 30.0, 120.0, {30.0, 46.0, 60.0, 120.0}},  // in the first leg
+    {74.0, 60.0, 100.0, {60.0, 74.0, 100.0}},        // in the last leg
+    {45.0, 30.0, 50.0, {30.0, 45.0, 50.0}},          // in the only leg
+  };
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.nilAcceleration);
+    const double c = window.nilAcceleration;
+    const auto northAt = [&](double t) { return speed * t + jerk * ((t - c) * (t - c) * (t - c) + c * c * c) / 6.0; };
+    const auto pointAt = [&](double t) {
+      return DOVeri::PIPlatformPoint(t, DOVeri::PIPoint(6378137.0, 0.0, northAt(t)), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 0.0, speed + jerk * (t - c) * (t - c) / 2.0), DOVeri::PI_INVALID_POINT, ecef);
+    };
+    const DOVeri::PIPlatformHeader header("car", 0, "car.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(0.0);
+    const UniqueID_t car = DOVeri::createPlatform(&header, &first);
+    for (const double t : {60.0, 120.0, 180.0})
+    {
+      const DOVeri::PIPlatformPoint next = pointAt(t);
+      ASSERT_EQ(0, DOVeri::addDataPoint(car, &next));
+    }
+    DOVeri::setPlatformInterpolate(car, true);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    ASSERT_EQ(0, PUGetDataPoints::platform(car, window.start, window.end, points, ecef));
+    ASSERT_EQ(window.times.size(), points.size());
+    for (size_t k = 0; k < points.size(); ++k)
+    {
+      EXPECT_NEAR(window.times[k], points[k].time, 1e-3) << k;
+      EXPECT_NEAR(northAt(points[k].time), points[k].position.z, 1e-3) << k;
+      EXPECT_NEAR(6378137.0, points[k].position.x, 1e-3) << k;
+    }
+  }
+}
+
 TEST_F(PUGetDataPointsTest, GatesGetTheirEdgesInterpolated)
 {
   const UniqueID_t beam = beamWithPoints();
@@ -307,6 +356,29 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_NEAR(40.0 * DEG, points[0].fov, 1e-12);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0, 15.0, points));
   EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+}
+
+// A field of view dated -1 holds from before every other: carried in without interpolation it keeps its -1,
+// inside the window as after its last change; interpolated, the value at start is dated at start.
+TEST_F(PUGetDataPointsTest, AProjectorsFieldOfViewDatedMinusOneIsCarriedInAsItIs)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const DOVeri::PIProjectorHeader header("lamp");
+  const UniqueID_t lamp = DOVeri::createProjector(ship, &header);
+  for (const auto& [time, degrees] : std::vector<std::pair<double, double>>{{-1.0, 10.0}, {10.0, 32.0}})
+    ASSERT_EQ(1, DOVeri::addProjectorFOV(lamp, time, degrees));
+  DOVeri::setProjectorInterpolateFov(lamp, false);
+  std::vector<DOVeri::PIProjectorPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 5.0, 15.0, points));
+  ASSERT_EQ((std::vector<double>{-1.0, 10.0}), timesOf(points));
+  EXPECT_NEAR(10.0 * DEG, points[0].fov, 1e-12);
+  EXPECT_NEAR(32.0 * DEG, points[1].fov, 1e-12);
+
+  DOVeri::setProjectorInterpolateFov(lamp, true);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 4.5, 15.0, points));
+  ASSERT_EQ((std::vector<double>{4.5, 10.0}), timesOf(points));
+  // 10 degrees at -1 and 32 at 10: 2 degrees a second, 21 at 4.5.
+  EXPECT_NEAR(21.0 * DEG, points[0].fov, 1e-12);
 }
 
 TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)

@@ -27,6 +27,12 @@ TEST(GpxTimeTest, TimeTexts)
     {"\n  2015-03-04T12:34:56Z\n", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
     {"2015-01-00T00:00:00Z", -86400.0, 2015},
     {"2015-01-40T00:00:00Z", 39 * 86400.0, 2015},
+    // Day 0 of a later month is the last day of the month before; each clock field carries unchecked.
+    {"2015-03-00T00:00:00Z", march4 - 4 * 86400.0, 2015},
+    {"2015-03-04T00:00:60Z", march4 + 60, 2015},
+    {"2015-03-04T00:60:00Z", march4 + 3600, 2015},
+    {"2015-03-04T24:00:00Z", march4 + 86400, 2015},
+    {"2015-12-32T00:00:00Z", 365 * 86400.0, 2015},
   };
   for (const auto& c : cases)
   {

@@ -3,6 +3,7 @@
 // written once, ECEF output, the file version, and the file replaced whole or not at all.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,6 +130,11 @@ TEST_F(AsiWriterSelectionTest, AnExportThatWritesNoEntityLeavesTheOldFileAsItWas
 {
   const uint64_t far = platform("far", {{0.5, 0.5, 0.0}, {0.5, 0.51, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
+  // A custom rendering of no host that neither span shows is no entity to write either.
+  const DOVeri::PICustomRenderingHeader later("later", "Custom Ellipse");
+  const uint64_t rendering = DOVeri::createCustomRendering(0, &later);
+  ASSERT_NE(0u, rendering);
+  DOVeri::setStatus(rendering, DOVeri::PI_STATUS_VISIBLE, 30.0);
   const struct
   {
     const char* selection;
@@ -172,37 +178,100 @@ TEST_F(AsiWriterSelectionTest, SelectedPlatformsAreWholeAndTheOthersOnlyInsideTh
   const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}, {0.5, 0.7, 0.0}});
   const uint64_t crossing = platform("crossing", {{0.0, 0.0, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.5, 0.0}});
   const uint64_t outside = platform("outside", {{0.6, 0.6, 0.0}, {0.6, 0.7, 0.0}});
+  // 0.003 rad (about 19.1 km) lies inside a circle and 0.004 rad (about 25.5 km) outside: the first point is in
+  // "near" alone, the second in "overlap" alone, and a point in any selected filter is written.
+  const uint64_t inOne = platform("in one", {{0.0, -0.003, 0.0}, {0.0, 0.004, 0.0}, {0.5, 0.5, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
   circle("overlap", 0.0, 0.001, 20000.0);
   circle("unused", 0.6, 0.6, 20000.0);
   options_.setSelectedPlatforms({selected});
   options_.setSelectedGeoFilters({"near", "overlap"});
   ASSERT_EQ(0, write());
-  EXPECT_EQ((std::map<uint64_t, int>{{selected, 3}, {crossing, 2}}), pointCounts());
+  EXPECT_EQ((std::map<uint64_t, int>{{selected, 3}, {crossing, 2}, {inOne, 2}}), pointCounts());
   EXPECT_EQ(0, pointCounts().count(outside));
 }
 
-TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)
+// Geo-filters selected together with every platform filter every platform; with all platforms but one, the
+// selected ones are written whole.
+TEST_F(AsiWriterSelectionTest, EveryPlatformSelectedTogetherWithGeoFiltersIsFiltered)
 {
-  const uint64_t crossing = platform("crossing", {{0.0, 0.0, 0.0}, {0.5, 0.5, 0.0}});
+  const uint64_t first = platform("first", {{0.0, 0.0, 0.0}, {0.5, 0.5, 0.0}});
+  const uint64_t second = platform("second", {{0.5, 0.5, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.6, 0.0}});
   circle("near", 0.0, 0.0, 20000.0);
   options_.setSelectedGeoFilters({"near"});
-  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  options_.setSelectedPlatforms({first, second});
   ASSERT_EQ(0, write());
-  std::vector<std::string> data;
+  EXPECT_EQ((std::map<uint64_t, int>{{first, 1}, {second, 1}}), pointCounts());
+
+  const uint64_t third = platform("third", {{0.6, 0.6, 0.0}});
+  ASSERT_EQ(0, write());
+  EXPECT_EQ((std::map<uint64_t, int>{{first, 2}, {second, 3}}), pointCounts());
+  EXPECT_EQ(0, pointCounts().count(third));
+}
+
+// With nothing selected, the custom renderings of no host that the span shows are written alone: not one on a host,
+// nor one that the span does not show.
+TEST_F(AsiWriterSelectionTest, OnlyTheHostlessCustomRenderingsOfTheSpanAreWrittenWithoutASelection)
+{
+  const uint64_t host = platform("host", {{0.5, 0.5, 0.0}});
+  const auto rendering = [](uint64_t on, const char* name, double shown) {
+    const DOVeri::PICustomRenderingHeader header(name, "Custom Ellipse");
+    const uint64_t id = DOVeri::createCustomRendering(on, &header);
+    EXPECT_NE(0u, id);
+    DOVeri::setStatus(id, DOVeri::PI_STATUS_VISIBLE, shown);
+    return id;
+  };
+  const uint64_t shown = rendering(0, "shown", 5.0);
+  rendering(0, "later", 30.0);
+  rendering(host, "hosted", 5.0);
+  ASSERT_EQ(0, write());
+  std::vector<std::string> written;
   for (const std::string& line : lines())
-    if (line.compare(0, 13, "PlatformData ") == 0)
-      data.push_back(line);
-  ASSERT_EQ(1u, data.size());
-  // The equator at the prime meridian: the ellipsoid's major axis along x.
-  const std::string prefix = "PlatformData " + std::to_string(crossing) + " ";
-  ASSERT_EQ(prefix, data[0].substr(0, prefix.size())) << data[0];
-  std::istringstream values(data[0].substr(data[0].rfind('"') + 1));
-  double x = 0.0, y = 0.0, z = 0.0;
-  ASSERT_TRUE(values >> x >> y >> z) << data[0];
-  EXPECT_NEAR(6378137.0, x, 0.001);
-  EXPECT_NEAR(0.0, y, 0.001);
-  EXPECT_NEAR(0.0, z, 0.001);
+    if (line.compare(0, 16, "CustomRendering ") == 0)
+      written.push_back(line);
+  ASSERT_EQ(1u, written.size());
+  EXPECT_EQ("CustomRendering 0 " + std::to_string(shown), written[0].substr(0, 18 + std::to_string(shown).size()));
+  EXPECT_TRUE(pointCounts().empty());
+}
+
+// A point inside a filter is written in the export's system: 0.002 rad of longitude on the equator, at 10 s. The
+// earth-fixed place is the ellipsoid's major axis turned by the longitude, the inertial one turned on by the earth's
+// turn in 10 s (WGS 84's 7.292115e-5 rad/s).
+TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)
+{
+  const uint64_t crossing = platform("crossing", {{0.5, 0.5, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.6, 0.0}});
+  circle("near", 0.0, 0.0, 20000.0);
+  options_.setSelectedGeoFilters({"near"});
+  const double a = 6378137.0;
+  const double turned = 0.002 + 7.292115e-5 * 10.0;
+  const struct
+  {
+    DOVeri::PICoordSystem_t system;
+    double x, y, z, tolerance;
+  } systems[] = {
+    {DOVeri::PI_COORDSYS_ECEF, a * std::cos(0.002), a * std::sin(0.002), 0.0, 0.001},
+    {DOVeri::PI_COORDSYS_ECI, a * std::cos(turned), a * std::sin(turned), 0.0, 0.001},
+    {DOVeri::PI_COORDSYS_LLA, 0.0, 0.002 * 180.0 / M_PI, 0.0, 1e-9},
+  };
+  for (const auto& each : systems)
+  {
+    SCOPED_TRACE(each.system);
+    options_.setCoordinateSystem(each.system);
+    ASSERT_EQ(0, write());
+    std::vector<std::string> data;
+    for (const std::string& line : lines())
+      if (line.compare(0, 13, "PlatformData ") == 0)
+        data.push_back(line);
+    ASSERT_EQ(1u, data.size());
+    const std::string prefix = "PlatformData " + std::to_string(crossing) + " ";
+    ASSERT_EQ(prefix, data[0].substr(0, prefix.size())) << data[0];
+    std::istringstream values(data[0].substr(data[0].rfind('"') + 1));
+    double x = 0.0, y = 0.0, z = 0.0;
+    ASSERT_TRUE(values >> x >> y >> z) << data[0];
+    EXPECT_NEAR(each.x, x, each.tolerance) << data[0];
+    EXPECT_NEAR(each.y, y, each.tolerance) << data[0];
+    EXPECT_NEAR(each.z, z, each.tolerance) << data[0];
+  }
 }
 
 // The version is 24 where a projector is written: one with a raster file and a field of view, on a platform the
@@ -245,6 +314,27 @@ TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 21"));
   EXPECT_EQ(0, pointCounts().count(late));
+}
+
+// A custom rendering makes version 24 as a projector does: one on a platform the export writes, shown in the span.
+TEST_F(AsiWriterSelectionTest, ACustomRenderingOnASelectedPlatformMakesVersion24)
+{
+  const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}});
+  const uint64_t other = platform("other", {{0.5, 0.6, 0.0}});
+  options_.setSelectedPlatforms({selected});
+  const auto rendering = [](uint64_t host, double shown) {
+    const DOVeri::PICustomRenderingHeader header("shape", "Custom Ellipse");
+    const uint64_t id = DOVeri::createCustomRendering(host, &header);
+    EXPECT_NE(0u, id);
+    DOVeri::setStatus(id, DOVeri::PI_STATUS_VISIBLE, shown);
+  };
+  rendering(other, 5.0);
+  rendering(selected, 30.0);
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 21"));
+  rendering(selected, 5.0);
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 24"));
 }
 
 TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -14,7 +15,9 @@
 #include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/FileLoadTelling.h"
+#include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -98,9 +101,23 @@ void kelMainWindow::dropEvent(QDropEvent* event)
 {
   if (event && pluginServer_ && dragAndDrop_)
   {
+    // A drop that opens nothing is told as File > Open tells a file that did not load: the dropped files, and
+    // why, in the words of what refused them, recorded while the drop was opened.
+    const PIServer::LoadErrorRecorder errors(pluginServer_->qtServer()->getConsole());
     QStringList loaded;
     if (dragAndDrop_->processDrop(*event, loaded) != 0)
-      messageBoxes_->warning(this, tr("Problem Loading File"), tr("Check console for messages about the file load."));
+    {
+      QStringList dropped;
+      if (event->mimeData())
+      {
+        for (const QUrl& url : event->mimeData()->urls())
+          dropped.append(url.toDisplayString(QUrl::PreferLocalFile));
+      }
+      const std::string files = dropped.join(QStringLiteral(", ")).toStdString();
+      const ZADezuri::FileLoadTelling told = ZADezuri::FileLoadTelling::didNotLoad(files, errors.reasons().toStdString());
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << files << " did not load.\n";
+      reportFailedLoad_(QString::fromStdString(told.text));
+    }
     else
     {
       for (const QString& path : loaded)

@@ -326,7 +326,7 @@ TEST_F(SavedPlaylistTest, APlaylistThatDoesNotPlayIsToldInABoxAndTheConsoleSaysW
     {"File > Open, all supported formats", [this] { openWithAllFormats(master); }, failed},
     // The dialog that chose the filter tells of the failure itself.
     {"File > Open, the media filter", [this] { EXPECT_EQ(1, openWithTheMediaFilter(master)); }, ""},
-    {"a drop", [this] { drop(master); }, "Problem Loading File: Check console for messages about the file load."},
+    {"a drop", [this] { drop(master); }, failed},
     {"the recent files", [this] { window->openFile(master); }, failed},
   };
   for (const auto& way : ways)

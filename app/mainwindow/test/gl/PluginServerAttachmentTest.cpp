@@ -450,6 +450,47 @@ TEST_F(PluginServerAttachmentTest, TheBoxesOfAFileOpenedOrRefusedWithErrorsSendT
         "\nThe errors are in the console: View > Console."}));
 }
 
+TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldWithItsReasonsOnEveryRouteAsFileOpenTellsIt)
+{
+  // Refuses a file as the scenario reader refuses an empty one, with the lines that say why.
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "The file \"" << path << "\" is empty.\n";
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to load file due to errors.  Check console for messages.\n";
+      return -1;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  window->setPluginServer(&server);
+  const struct
+  {
+    const char* route;
+    std::string file;
+    std::function<void(const QString&)> open;
+  } routes[] = {
+    {"the command line and the recent files", "empty-a.lst", [this](const QString& file) { window->openFile(file); }},
+    {"a drop", "empty-b.lst", [this](const QString& file) { drop({file}); }},
+  };
+  for (const auto& route : routes)
+  {
+    const QString empty = QString::fromStdString(scratch.write(route.file, "clip.mp4\n"));
+    messageBoxes->boxes.clear();
+    kelTest::NotifyCapture notices;
+    route.open(empty);
+    EXPECT_EQ(messageBoxes->boxes,
+      QStringList{"warning Problem Loading File: " + empty + " did not load.\nThe file \"" + empty +
+                  "\" is empty.\nFailed to load file due to errors.\n\nCheck console for messages about the file load."})
+      << route.route;
+    EXPECT_NE(notices.text().find((empty + " did not load.").toStdString()), std::string::npos)
+      << route.route << "\n" << notices.text();
+  }
+}
+
 TEST_F(PluginServerAttachmentTest, ALoadTheUserCancelledIsToldAsCancelledWithWhatStays)
 {
   struct CancelledDelegate : ZADezuri::FileImportExportDelegateV2, ZADezuri::CancellableFileOpen
@@ -538,17 +579,22 @@ TEST_F(PluginServerAttachmentTest, ADropThatOpensNothingIsReported)
 {
   window->setPluginServer(&server);
   QDir(QString::fromStdString(scratch.path())).mkdir("folder.asi");
-  const struct { const char* what; QStringList files; } cases[] = {
-    {"a file no handler takes", {scenario("notes.txt")}},
-    {"two scenarios at once", {scenario("a.asi"), scenario("b.asi")}},
-    {"a folder", {QString::fromStdString(scratch.file("folder.asi"))}},
+  const QString notes = scenario("notes.txt");
+  const QString first = scenario("a.asi");
+  const QString second = scenario("b.asi");
+  const QString folder = QString::fromStdString(scratch.file("folder.asi"));
+  const QString advice = "\n\nCheck console for messages about the file load.";
+  // Told as File > Open tells a file that did not load: the files, and the reason where one was given.
+  const struct { const char* what; QStringList files; QString told; } cases[] = {
+    {"a file no handler takes", {notes}, notes + " did not load." + advice},
+    {"two scenarios at once", {first, second}, first + ", " + second + " did not load." + advice},
+    {"a folder", {folder}, folder + " did not load.\n" + folder + " is not a regular file." + advice},
   };
   for (const auto& row : cases)
   {
     messageBoxes->boxes.clear();
     drop(row.files);
-    EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: Check console for messages about the file load."})
-      << row.what;
+    EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: " + row.told}) << row.what;
   }
   EXPECT_TRUE(server.opened().isEmpty());
   EXPECT_TRUE(window->mru()->files().isEmpty());

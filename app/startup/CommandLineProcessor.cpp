@@ -12,6 +12,7 @@
 #include <boost/program_options.hpp>
 #include <QStringList>
 #include <QStyleFactory>
+#include "app/startup/DisplayConnection.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 #include "utils/system/Version.h"
@@ -274,9 +275,12 @@ int CommandLineProcessor::processCommandLine(const std::vector<std::string>& arg
   positional.add("file", -1);
   po::variables_map variables;
   po::parsed_options parsed(nullptr);
+  // The toolkit's display option names the display the windows show on, which the display's connection takes
+  // from the same arguments: neither it nor its value is a file to open.
+  std::string display;
   try
   {
-    parsed = po::command_line_parser(commandLine_)
+    parsed = po::command_line_parser(withoutDisplayOption(commandLine_, display))
       .options(optionsManager_->combined())
       .positional(positional)
       .allow_unregistered()

@@ -1,23 +1,33 @@
 #include "app/startup/DisplayConnection.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <X11/Xlib.h>
 
 namespace Orvane
 {
 
+std::vector<std::string> withoutDisplayOption(const std::vector<std::string>& arguments, std::string& display)
+{
+  display.clear();
+  std::vector<std::string> rest;
+  for (std::size_t index = 0; index < arguments.size(); ++index)
+  {
+    if ((arguments[index] == "-display" || arguments[index] == "--display") && index + 1 < arguments.size())
+      display = arguments[++index];
+    else
+      rest.push_back(arguments[index]);
+  }
+  return rest;
+}
+
 DisplayConnection::DisplayConnection(int argc, const char* const* argv)
 {
-  // Qt takes the value after either spelling, the last one where several are given, and leaves a last
-  // "-display" without a value among the arguments.
-  const char* named = nullptr;
-  for (int index = 1; index + 1 < argc; ++index)
-    if (std::strcmp(argv[index], "-display") == 0 || std::strcmp(argv[index], "--display") == 0)
-      named = argv[++index];
+  std::string named;
+  withoutDisplayOption(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), named);
   // An empty name on the command line leaves the display to DISPLAY, for Qt and Xlib alike.
   const char* const variable = std::getenv("DISPLAY");
-  name_ = named && *named ? named : variable ? variable : "";
+  name_ = !named.empty() ? named : variable ? variable : "";
   display_ = XOpenDisplay(name_.c_str());
   if (display_)
     return;

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Xlib's display, without the X11 headers, whose macros (None, Status) break Qt's.
 struct _XDisplay;
 
 namespace Orvane
 {
+
+/// The arguments without the windowing toolkit's display option, which names the display and is no argument of the
+/// program: each "-display" or "--display" followed by a value goes, with its value, as Qt takes them, while a last
+/// one without a value stays among the arguments. `display` is given the value of the last such option, empty where
+/// none is given.
+std::vector<std::string> withoutDisplayOption(const std::vector<std::string>& arguments, std::string& display);
 
 /**
  * The connection to the X display that the windowing applications show on, opened before they exist and held

@@ -220,6 +220,30 @@ TEST(CommandLineProcessorTest, BareWordsAndEverythingAfterADoubleDashAreInputFil
   EXPECT_TRUE(capture.messages().empty());
 }
 
+TEST(CommandLineProcessorTest, TheToolkitsDisplayOptionAndItsValueAreNoInputFiles)
+{
+  const struct
+  {
+    Args arguments;
+    Args files;
+  } cases[] = {
+    {{"a.asi", "-display", ":7", "b.asi"}, {"a.asi", "b.asi"}},
+    {{"--display", "host:3", "a.asi"}, {"a.asi"}},
+    {{"-display", ":7", "--display", ":8"}, {}},
+    // The toolkit leaves a last "-display" without a value among the arguments.
+    {{"a.asi", "-display"}, {"a.asi", "-display"}},
+  };
+  for (const auto& row : cases)
+  {
+    CommandLineProcessor processor;
+    kelTest::NotifyCapture capture;
+    const ParseOutput output = parse(processor, row.arguments);
+    ASSERT_EQ(0, output.result) << output.err;
+    EXPECT_EQ(row.files, processor.inputFiles()) << row.arguments.front();
+    EXPECT_TRUE(capture.messages().empty()) << row.arguments.front();
+  }
+}
+
 TEST(CommandLineProcessorTest, UnknownOptionIsWarnedAboutAndItsWordBecomesAnInputFile)
 {
   CommandLineProcessor processor;

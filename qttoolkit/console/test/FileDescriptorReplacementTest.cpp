@@ -194,7 +194,7 @@ TEST(FileDescriptorReplacement, DestructionRestoresTheDescriptorAndKeepsTextWrit
 
 // The end of a replacement returns only once its reader has delivered the text written just before: the reader
 // tees that text before it delivers it, into a previous destination kept full by a thread of the test, which empties
-// it once the end has returned (half a second at most).
+// it once the end has returned or sleeps waiting for the reader.
 TEST(FileDescriptorReplacement, DestructionReturnsOnlyOnceTheReaderHasDeliveredTheLastText)
 {
   Sink sink;

@@ -248,13 +248,23 @@ struct Sample
 };
 
 /// One series of one entity, by its kind and name: every sample of a step series, of which the one in force at
-/// each time counts; an entity's kind alone, with no samples, where the entity begins.
+/// each time counts while its owner draws it (from each switch on to the next switch off, where it has
+/// switches); an entity's kind alone, with no samples, where the entity begins.
 struct Series
 {
   std::string name;
   bool steps = false;
   std::vector<Sample> samples;
+  std::vector<std::pair<double, bool>> switches;
 };
+
+/// Whether the owner draws the series at the time.
+bool drawnAt(const Series& series, double time)
+{
+  const auto after = std::upper_bound(series.switches.begin(), series.switches.end(), time,
+    [](double t, const std::pair<double, bool>& change) { return t < change.first; });
+  return series.switches.empty() || (after != series.switches.begin() && std::prev(after)->second);
+}
 
 /// Whether two numbers agree to the digits the export writes.
 bool sameNumber(double a, double b)
@@ -284,17 +294,26 @@ const Sample* inForceAt(const std::vector<Sample>& samples, double time)
   return &*std::prev(after);
 }
 
-/// Whether two step series hold the same value at every time of the window: at its ends and at each time
-/// where either changes inside it.
+/// Whether two step series hold the same value at every time of the window that the input's owner draws them:
+/// at its ends and at each time where either changes or is switched inside it.
 bool sameSteps(const Series& a, const Series& b, double start, double end)
 {
   std::vector<double> times{start, end};
   for (const Series* series : {&a, &b})
+  {
     for (const Sample& sample : series->samples)
       for (const double time : {sample.time, sample.expires})
         if (time > start && time < end)
           times.push_back(time);
+    for (const auto& change : series->switches)
+      if (change.first > start && change.first < end)
+        times.push_back(change.first);
+  }
   return std::all_of(times.begin(), times.end(), [&](double time) {
+    if (!drawnAt(a, time))
+      return true;
+    if (!drawnAt(b, time))
+      return false;
     const Sample* first = inForceAt(a.samples, time);
     const Sample* second = inForceAt(b.samples, time);
     if (first == nullptr || second == nullptr)
@@ -523,34 +542,30 @@ bool sameBearings(const Bearings& a, const Bearings& b, double start, double end
   });
 }
 
-/// The texts of a table's rows: each row's time and cells.
-class RowSamples : public PerDataTableRowFunctor
+/// The cells of a table's rows, column by column: each cell that holds a value, at its row's time. A row
+/// that leaves a cell empty keeps the column's value in force, as the scene reads it.
+class ColumnSamples : public PerDataTableRowFunctor
 {
 public:
   bool operator()(const DataTableRowT& row) override
   {
-    Sample sample;
-    sample.time = row.time;
     for (const auto& [column, cell] : row.cells)
     {
-      sample.text += std::to_string(column) + ":";
-      double number = 0.0;
       if (cell == nullptr)
-        sample.text += "NULL ";
-      else if (const auto* text = dynamic_cast<const DataTableCellTyped<std::string>*>(cell))
-      {
-        std::string value;
-        text->getValue(value);
-        sample.text += value + " ";
-      }
+        continue;
+      Sample sample;
+      sample.time = row.time;
+      double number = 0.0;
+      if (const auto* text = dynamic_cast<const DataTableCellTyped<std::string>*>(cell))
+        text->getValue(sample.text);
       else if (cell->getValue(number) == 0)
         sample.numbers.push_back(number);
+      columns[column].push_back(sample);
     }
-    samples.push_back(sample);
     return true;
   }
 
-  std::vector<Sample> samples;
+  std::map<DataColumnId_t, std::vector<Sample>> columns;
 };
 
 /// What the scenario draws over the window, for every entity drawn in it, in the store's order, from the first
@@ -835,15 +850,29 @@ private:
       const std::string name = DOVeri::getDataTableName(table);
       if (name.rfind("__Internal_", 0) == 0)
         continue;
-      // The writer leaves out a table without a row in force in the window.
-      RowSamples rows;
+      // The writer leaves out a column without a value in force in the window.
+      ColumnSamples rows;
       DOVeri::forEachDataTableRow(table, -1.0, -1.0, &rows);
-      std::stable_sort(rows.samples.begin(), rows.samples.end(),
-        [](const Sample& a, const Sample& b) { return a.time < b.time; });
-      if (rows.samples.empty() || rows.samples.front().time > end_)
-        continue;
-      addSteps_("table " + name).samples = rows.samples;
+      for (auto& [column, samples] : rows.columns)
+      {
+        std::stable_sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.time < b.time; });
+        if (!inForceInWindow_(samples))
+          continue;
+        Series& series = addSteps_("table " + name + " column " + std::to_string(column));
+        series.samples = samples;
+        series.switches = rowSwitches_(owner);
+      }
     }
+  }
+
+  /// Where the owner draws its table rows: a custom rendering from each switch on to the next switch off that
+  /// the host keeps for it (none: always); every other owner always.
+  static std::vector<std::pair<double, bool>> rowSwitches_(uint64_t owner)
+  {
+    std::vector<std::pair<double, bool>> switches;
+    if (owner != 0 && DOVeri::getObjectType(owner) == DOVeri::PI_OBJECT_CUSTOM_RENDERING)
+      DOVeri::getStates(owner, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &switches);
+    return switches;
   }
 
   void addGenericData_(uint64_t owner)
@@ -862,12 +891,22 @@ private:
     addByKey_("generic data ", byTag);
   }
 
-  /// The step series of each category or tag that has a sample up to the window's end, in key order.
+  /// The step series of each category or tag that has a value in force at some time of the window, in key
+  /// order.
   void addByKey_(const std::string& kind, std::map<std::string, Series>& byKey)
   {
     for (auto& [key, keyed] : byKey)
-      if (keyed.samples.front().time <= end_)
+      if (inForceInWindow_(keyed.samples))
         addSteps_(kind + key).samples = keyed.samples;
+  }
+
+  /// Whether a step series has a value in force at some time of the window: at its start, or from a sample
+  /// inside it on.
+  bool inForceInWindow_(const std::vector<Sample>& samples) const
+  {
+    return inForceAt(samples, start_) != nullptr || std::any_of(samples.begin(), samples.end(), [&](const Sample& sample) {
+      return sample.time > start_ && sample.time <= end_ && sample.expires > sample.time;
+    });
   }
 
   /// Every colour or state of the entity; an entity is off before its first state.
@@ -895,7 +934,7 @@ private:
 
   Series& add_(const std::string& name)
   {
-    series.push_back({name, false, {}});
+    series.push_back({name, false, {}, {}});
     return series.back();
   }
 

@@ -15,9 +15,10 @@
 // and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as
 // the scene's data slices pick them), at the window's start and end, at each time the input stores in it and
 // midway between each two of those times (a culled platform at the start alone), with no point stored in the
-// read-back at another time; the bearings of each group at every time of the window; and at every time of
-// the window the colours, states, table rows, category and generic data in force in the input, set in the
-// window or before it. The second export, in the same system and window without culling, must be the first (from its first entity on,
+// read-back at another time where the series does not interpolate; the bearings of each group at every time
+// of the window; and at every time of the window that the owner draws them, each table column's value, the
+// colours, states, category and generic data in force in the input, set in the window or before it. The
+// second export, in the same system and window without culling, must be the first (from its first entity on,
 // where it was appended, which keeps the host's scenario header): line for line and field for field, with the
 // entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A
 // file whose platform points come out of time order is left out: the host derives a point's
@@ -342,7 +343,9 @@ struct DrawnPoint
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none
-/// where nothing is drawn; and the times of the points it stores in the window.
+/// where nothing is drawn; and, where it does not interpolate, the times of the points it stores in the window
+/// (an export may give an interpolated series a point inside a leg its window cuts, which keeps the drawing; a
+/// wrong one changes what is drawn midway between the times beside it).
 struct DrawnSeries
 {
   std::string name;
@@ -599,16 +602,17 @@ public:
 
 private:
   /// Adds the motion series of an entity drawn in the window, that is with a point stored up to its end: what
-  /// `drawnAt` (time, span) gives at each compared time, the stored times in the window being `stored`.
+  /// `drawnAt` (time) gives at each compared time, the stored times around the window being `stored`.
   /// False, adding nothing, where the entity has no point up to the window's end.
   template <typename DrawnAt>
-  bool addDrawn_(const std::string& name, bool platform, std::vector<double> stored, DrawnAt drawnAt)
+  bool addDrawn_(const std::string& name, bool platform, bool interpolates, std::vector<double> stored,
+                 DrawnAt drawnAt)
   {
     if (!drawnAt(end_))
       return false;
     DrawnSeries series{name, platform, {}, {}, {}};
     for (const double time : stored)
-      if (time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
+      if (!interpolates && time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
         series.stored.push_back(time);
     if (input_ == nullptr)
       series.times = comparedTimes(start_, end_, series.stored);
@@ -661,7 +665,7 @@ private:
       [&](double from, double to, std::vector<DOVeri::PIPlatformPoint>& points) {
         DOVeri::getDataPoints(platform, from, to, &points, ecef);
       });
-    if (!addDrawn_("platform points", true, stored, drawnAt))
+    if (!addDrawn_("platform points", true, interpolates, stored, drawnAt))
       return;
     addOwned_("platform", platform);
     std::vector<uint64_t> children;
@@ -702,7 +706,7 @@ private:
       [&](double from, double to, std::vector<DOVeri::PIBeamPoint>& points) {
         DOVeri::getDataPoints(beam, from, to, &points);
       });
-    if (header.beamType != DOVeri::PI_BEAMTYPE_TARGET && !addDrawn_("beam points", false, stored, drawnAt))
+    if (header.beamType != DOVeri::PI_BEAMTYPE_TARGET && !addDrawn_("beam points", false, interpolates, stored, drawnAt))
       return;
     addSteps_<PIColor_t>("beam colours", beam);
     addSteps_<bool>("beam states", beam);
@@ -733,7 +737,7 @@ private:
       [&](double from, double to, std::vector<DOVeri::PIGatePoint>& points) {
         DOVeri::getDataPoints(gate, from, to, &points);
       });
-    if (!addDrawn_("gate points", false, stored, drawnAt) && header.gateType != DOVeri::PI_GATETYPE_TARGET)
+    if (!addDrawn_("gate points", false, interpolates, stored, drawnAt) && header.gateType != DOVeri::PI_GATETYPE_TARGET)
       return;
     addSteps_<PIColor_t>("gate colours", gate);
     addSteps_<bool>("gate states", gate);
@@ -757,7 +761,7 @@ private:
       [&](double from, double to, std::vector<DOVeri::PILaserPoint>& points) {
         DOVeri::getDataPoints(laser, from, to, &points);
       });
-    if (!addDrawn_("laser points", false, stored, drawnAt))
+    if (!addDrawn_("laser points", false, true, stored, drawnAt))
       return;
     addSteps_<PIColor_t>("laser colours", laser);
     addSteps_<bool>("laser states", laser);
@@ -811,7 +815,7 @@ private:
         [&](double from, double to, std::vector<DOVeri::PIProjectorPoint>& points) {
           DOVeri::getDataPoints(projector, from, to, &points);
         });
-      if (!addDrawn_("projector " + rasterFile, false, stored, drawnAt))
+      if (!addDrawn_("projector " + rasterFile, false, interpolates, stored, drawnAt))
         continue;
       addSteps_<bool>("projector states", projector);
       addOwned_("projector", projector);

@@ -450,8 +450,8 @@ double leewayAt(const DrawnSeries& series, size_t i, Values values, bool angles)
   return 2.0 * largest / seconds * timeError(series.times[i]);
 }
 
-/// Whether the read-back draws the input's motion series at each of its times, and stores no point in the
-/// window at a time where the input's series has none of its times. On a platform's interpolated leg the
+/// Whether the read-back draws the input's motion series at each of its times, and, where the series does not
+/// interpolate, stores no point in the window at a time where the input's series has none of its times. On a platform's interpolated leg the
 /// position may move by the rounding of the velocities over a quarter of the leg, as a cubic's swing does: six
 /// significant digits of the speed in the export's system, which adds the earth's turn to an earth-fixed one in
 /// ECI. A culled export keeps some of a platform's points only, and is drawn as the input at the window's start

@@ -449,8 +449,10 @@ Motion constantAcceleration(const kelCore::Vec3& fromVelocity, const kelCore::Ve
 // velocities (the surface path's linear timing is 28 to 358 m off). A steady turn lies off the cubic by the
 // cubic's own error, dt^4 |d4x/dt4| / 384 at most: 4.5 m for the sharpest, 0.2 m or less for the others.
 // A platform at rest stays at rest, whatever noise its velocities carry, and between two points apart by a
-// receiver's noise it stays between them, where the cubic over velocities of 0.05 m/s either way swings 8.5 m
-// out. A ship reversing through a stop at a constant acceleration is followed exactly (the surface path is 10
+// receiver's noise it stays on the line between them, where the cubic over velocities of 0.05, 0.11 or 0.2 m/s
+// either way along them swings 7.5, 16.5 or 30 m off it over 600 s, and over 0.3 m/s one way and the other at
+// one place 45 m; a slow boat turning at 0.5 m/s over as long a span, whose points lie far enough apart to show
+// it, follows the cubic. A boat reversing through a stop at 0.5 m/s over 20 s is followed exactly, as is a ship reversing through a stop at a constant acceleration is followed exactly (the surface path is 10
 // to 75 m off), and a turn at a constant speed up to the half turn by the cubic's own error (the surface path
 // is 85 to 95 m off a turn of 150 or 180 degrees at 5 m/s over 60 s).
 TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
@@ -464,7 +466,8 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
     kelCore::Vec3 fromNoise;    ///< added to the true velocity at the start, m/s east, north, up
     kelCore::Vec3 toNoise;      ///< at the end
     double tolerance;           ///< m
-    kelCore::Vec3 toDrift = kelCore::Vec3(0.0, 0.0, 0.0);  ///< added to the true position at the end, m
+    /// Added to the reported position at the end, m: the true position moves along the line to it.
+    kelCore::Vec3 toDrift = kelCore::Vec3(0.0, 0.0, 0.0);
   } cases[] = {
     { "a 5 degree turn speeding up from 200 to 250 m/s", steadyTurn(200.0, 250.0, 5.0, 10.0, 0.0), 10.0, still, still, 0.1 },
     { "a 30 degree turn slowing from 250 to 150 m/s", steadyTurn(250.0, 150.0, 30.0, 20.0, 0.0), 20.0, still, still, 5.0 },
@@ -486,8 +489,20 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
     { "a rest with noise", steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.03, -0.04, 0.01),
       kelCore::Vec3(-0.02, 0.05, -0.03), 1.0 },
     { "a rest reported 2 m apart, with velocities of 0.05 m/s either way along the two points",
-      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.05, 0.0, 0.0), kelCore::Vec3(-0.05, 0.0, 0.0), 2.0,
+      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.05, 0.0, 0.0), kelCore::Vec3(-0.05, 0.0, 0.0), 0.01,
       kelCore::Vec3(2.0, 0.0, 0.0) },
+    { "a rest reported 2 m apart, with velocities of 0.11 m/s either way along the two points",
+      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.11, 0.0, 0.0), kelCore::Vec3(-0.11, 0.0, 0.0), 0.01,
+      kelCore::Vec3(2.0, 0.0, 0.0) },
+    { "a rest reported 2 m apart, with velocities of 0.2 m/s either way along the two points",
+      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.0, 0.2, 0.0), kelCore::Vec3(0.0, -0.2, 0.0), 0.01,
+      kelCore::Vec3(0.0, 2.0, 0.0) },
+    { "a rest reported twice at one place, with velocities of 0.3 m/s one way and the other",
+      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.3, 0.0, 0.0), kelCore::Vec3(-0.3, 0.0, 0.0), 0.01 },
+    { "a boat turning 90 degrees at 0.5 m/s over 600 s", steadyTurn(0.5, 0.5, 90.0, 600.0, 0.0), 600.0, still, still,
+      4.0 },
+    { "a boat reversing through a stop, from 0.5 m/s ahead to 0.5 m/s astern over 20 s",
+      constantAcceleration(kelCore::Vec3(0.5, 0.0, 0.0), kelCore::Vec3(-1.0 / 20.0, 0.0, 0.0)), 20.0, still, still, 0.01 },
     { "a ship reversing through a stop, from 5 m/s ahead to 5 m/s astern over 60 s",
       constantAcceleration(kelCore::Vec3(5.0, 0.0, 0.0), kelCore::Vec3(-10.0 / 60.0, 0.0, 0.0)), 60.0, still, still, 0.01 },
     { "a car reversing through a stop, from 5 m/s ahead to 5 m/s astern over 8 s",
@@ -533,8 +548,8 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
     {
       PlatformUpdate result;
       ASSERT_TRUE(interpolator.interpolate(t, prev, next, &result)) << c.name;
-      largestError = std::max(
-        kelCore::v3Length(positionOf(result) - positionOf(start) - earthFixed(c.motion.position(t))), largestError);
+      const kelCore::Vec3 truth = earthFixed(c.motion.position(t) + c.toDrift * (t / c.span));
+      largestError = std::max(kelCore::v3Length(positionOf(result) - positionOf(start) - truth), largestError);
     }
     EXPECT_LT(largestError, c.tolerance) << c.name;
   }

@@ -10,9 +10,15 @@
 // window (the point in force at its start first, and the one it interpolates at its end; with culling, some of
 // them, each whole, the first and the last among them), their times, positions and velocities, given or not,
 // and every beam's points with their angles and lengths. Over the window it must draw what the input draws
-// there, entity for entity in the store's order: the points of gates, lasers, lines of bearing and projectors
-// as the writer gathers them, and at every time of the window the colours, states, table rows, category and
-// generic data in force in the input, set in the window or before it. The second export, in the same system and window without culling, must be the first (from its first entity on,
+// there, entity for entity in the store's order, each entity drawn in the window (with a point up to its end,
+// a line-of-bearing update within its persistence before it) and no other: the platform, beam, gate, laser
+// and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as
+// the scene's data slices pick them), at the window's start and end, at each time the input stores in it and
+// midway between each two of those times (a culled platform at the start alone), with no point stored in the
+// read-back at another time where the series does not interpolate; the bearings of each group at every time
+// of the window; and at every time of the window that the owner draws them, each table column's value, the
+// colours, states, category and generic data in force in the input, set in the window or before it. The
+// second export, in the same system and window without culling, must be the first (from its first entity on,
 // where it was appended, which keeps the host's scenario header): line for line and field for field, with the
 // entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A
 // file whose platform points come out of time order is left out: the host derives a point's
@@ -37,6 +43,8 @@
 #include <vector>
 #include "core/geodesy/EarthConstants.h"
 #include "core/text/LineTokenizer.h"
+#include "kelData/MemoryDataSlice.h"
+#include "kelData/kelData.pb.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -140,6 +148,12 @@ std::vector<Track> tracksIn(double start, double end)
   return tracks;
 }
 
+/// The seconds by which a time read back may lie from the time the export was given: the time formats' 1e-5 s.
+double timeError(double time)
+{
+  return 1e-5 + std::fabs(time) * 1e-12;
+}
+
 double length(double x, double y, double z)
 {
   return std::sqrt(x * x + y * y + z * z);
@@ -153,8 +167,8 @@ double length(double x, double y, double z)
 /// back as given; the velocity of a point with neither is the one the reader derives from the track.
 bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back)
 {
-  const double timeError = std::fabs(input.time - back.time);
-  if (!(timeError <= 1e-5 + std::fabs(input.time) * 1e-12))
+  const double timeShift = std::fabs(input.time - back.time);
+  if (!(timeShift <= timeError(input.time)))
     return false;
   const DOVeri::PIPoint& p = input.position;
   const double radius = length(p.x, p.y, p.z);
@@ -162,7 +176,7 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
   const DOVeri::PIPoint& v = input.velocity;
   const double speed = moving ? length(v.x, v.y, v.z) : 0.0;
   const double positionError = length(p.x - back.position.x, p.y - back.position.y, p.z - back.position.z);
-  if (!(positionError <= 0.01 + speed * timeError + radius * 1e-12))
+  if (!(positionError <= 0.01 + speed * timeShift + radius * 1e-12))
     return false;
   if (!moving && !DOVeri::isDefined(input.orientation))
     return true;
@@ -180,7 +194,7 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
 bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back)
 {
   const auto sameAngle = [](double a, double b) { return std::fabs(std::remainder(a - b, 2.0 * M_PI)) <= 1e-7; };
-  return std::fabs(input.time - back.time) <= 1e-5 + std::fabs(input.time) * 1e-12 &&
+  return std::fabs(input.time - back.time) <= timeError(input.time) &&
     sameAngle(input.azimuth, back.azimuth) && sameAngle(input.elevation, back.elevation) &&
     std::fabs(input.length - back.length) <= 1e-7 + std::fabs(input.length) * 1e-12;
 }
@@ -195,7 +209,7 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
       [](const Point& a, const Point& b) { return samePoint(a, b); });
   if (back.empty() != input.empty() ||
       (!back.empty() && (!samePoint(input.front(), back.front()) ||
-                          std::fabs(input.back().time - back.back().time) > 1e-5 + std::fabs(input.back().time) * 1e-12)))
+                          std::fabs(input.back().time - back.back().time) > timeError(input.back().time))))
     return false;
   auto next = input.begin();
   for (const Point& point : back)
@@ -224,25 +238,34 @@ bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back
   return true;
 }
 
-/// One sample of a series as the export keeps it: its time, its numbers, its angles and its texts; a step
-/// sample holds from its time until the next, or until it expires.
+/// One sample of a step series as the export keeps it: its time, its numbers and its texts; it holds from its
+/// time until the next, or until it expires.
 struct Sample
 {
   double time = 0.0;
   std::vector<double> numbers;
-  std::vector<double> angles;
   std::string text;
   double expires = std::numeric_limits<double>::infinity();
 };
 
-/// One series of one entity, by its kind and name: the samples of the window for a motion series, every
-/// sample for a step series, of which the one in force at each time counts.
+/// One series of one entity, by its kind and name: every sample of a step series, of which the one in force at
+/// each time counts while its owner draws it (from each switch on to the next switch off, where it has
+/// switches); an entity's kind alone, with no samples, where the entity begins.
 struct Series
 {
   std::string name;
   bool steps = false;
   std::vector<Sample> samples;
+  std::vector<std::pair<double, bool>> switches;
 };
+
+/// Whether the owner draws the series at the time.
+bool drawnAt(const Series& series, double time)
+{
+  const auto after = std::upper_bound(series.switches.begin(), series.switches.end(), time,
+    [](double t, const std::pair<double, bool>& change) { return t < change.first; });
+  return series.switches.empty() || (after != series.switches.begin() && std::prev(after)->second);
+}
 
 /// Whether two numbers agree to the digits the export writes.
 bool sameNumber(double a, double b)
@@ -258,10 +281,8 @@ bool sameAngle(double a, double b)
 
 bool sameSample(const Sample& a, const Sample& b)
 {
-  return std::fabs(a.time - b.time) <= 1e-5 + std::fabs(a.time) * 1e-12 && a.text == b.text &&
-    a.numbers.size() == b.numbers.size() && a.angles.size() == b.angles.size() &&
-    std::equal(a.numbers.begin(), a.numbers.end(), b.numbers.begin(), sameNumber) &&
-    std::equal(a.angles.begin(), a.angles.end(), b.angles.begin(), sameAngle);
+  return std::fabs(a.time - b.time) <= timeError(a.time) && a.text == b.text && a.numbers.size() == b.numbers.size() &&
+    std::equal(a.numbers.begin(), a.numbers.end(), b.numbers.begin(), sameNumber);
 }
 
 /// The step sample in force at the time: the last at or before it, unless it has expired; none before the first.
@@ -274,17 +295,26 @@ const Sample* inForceAt(const std::vector<Sample>& samples, double time)
   return &*std::prev(after);
 }
 
-/// Whether two step series hold the same value at every time of the window: at its ends and at each time
-/// where either changes inside it.
+/// Whether two step series hold the same value at every time of the window that the input's owner draws them:
+/// at its ends and at each time where either changes or is switched inside it.
 bool sameSteps(const Series& a, const Series& b, double start, double end)
 {
   std::vector<double> times{start, end};
   for (const Series* series : {&a, &b})
+  {
     for (const Sample& sample : series->samples)
       for (const double time : {sample.time, sample.expires})
         if (time > start && time < end)
           times.push_back(time);
+    for (const auto& change : series->switches)
+      if (change.first > start && change.first < end)
+        times.push_back(change.first);
+  }
   return std::all_of(times.begin(), times.end(), [&](double time) {
+    if (!drawnAt(a, time))
+      return true;
+    if (!drawnAt(b, time))
+      return false;
     const Sample* first = inForceAt(a.samples, time);
     const Sample* second = inForceAt(b.samples, time);
     if (first == nullptr || second == nullptr)
@@ -295,65 +325,268 @@ bool sameSteps(const Series& a, const Series& b, double start, double end)
   });
 }
 
-/// Whether two series agree over the window: a motion series sample for sample, a step series at every time.
+/// Whether two series agree over the window: the same entity kind, or a step series at every time.
 bool sameSeries(const Series& a, const Series& b, double start, double end)
 {
-  if (a.name != b.name || a.steps != b.steps)
-    return false;
-  if (a.steps)
-    return sameSteps(a, b, start, end);
-  return a.samples.size() == b.samples.size() &&
-    std::equal(a.samples.begin(), a.samples.end(), b.samples.begin(), sameSample);
+  return a.name == b.name && a.steps == b.steps && (!a.steps || sameSteps(a, b, start, end));
 }
 
-/// The texts of a table's rows: each row's time and cells.
-class RowSamples : public PerDataTableRowFunctor
+/// What the scene draws of a motion series at one time: its lengths and its angles (for a platform, its
+/// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
+/// span of the leg it is interpolated on (0 for a stored point) and, for a platform, its speed.
+struct DrawnPoint
+{
+  std::vector<double> lengths;
+  std::vector<double> angles;
+  double span = 0.0;
+  double speed = 0.0;
+};
+
+/// A motion series as the scene draws it over the window: at each of its times the point in force there, none
+/// where nothing is drawn; and, where it does not interpolate, the times of the points it stores in the window
+/// (an export may give an interpolated series a point inside a leg its window cuts, which keeps the drawing; a
+/// wrong one changes what is drawn midway between the times beside it).
+struct DrawnSeries
+{
+  std::string name;
+  bool platform = false;
+  std::vector<double> times;
+  std::vector<std::optional<DrawnPoint>> points;
+  std::vector<double> stored;
+};
+
+/// The times at which a motion series is compared: the window's start and end, each stored time between them,
+/// and the midpoint between each two of those that follow each other.
+std::vector<double> comparedTimes(double start, double end, std::vector<double> stored)
+{
+  stored.push_back(start);
+  stored.push_back(end);
+  std::sort(stored.begin(), stored.end());
+  stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
+  std::vector<double> times;
+  for (size_t i = 0; i < stored.size(); ++i)
+  {
+    if (stored[i] < start || stored[i] > end)
+      continue;
+    if (!times.empty())
+      times.push_back(times.back() + (stored[i] - times.back()) / 2.0);
+    times.push_back(stored[i]);
+  }
+  return times;
+}
+
+/// The point that the scene's data slice picks at the time: the last one stored at or before the time, or,
+/// where the series interpolates and the time lies past that point (by more than the slice's tolerance) and
+/// before another point, the one the store interpolates there; none before the first point. `fetch` (time,
+/// method, point) is the store's own retrieval, 0 for success. `span` is set to the seconds between the two
+/// points interpolated between, 0 for a stored point.
+template <typename Point, typename Fetch>
+std::optional<Point> pointInForceAt(double time, bool interpolates, Fetch fetch, double& span)
+{
+  span = 0.0;
+  Point last;
+  if (fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) != 0)
+    return std::nullopt;
+  Point next;
+  Point between;
+  if (!interpolates || time < last.time + kelData::MemoryDataSlice<kelData::PlatformUpdate>::TIME_TOLERANCE ||
+      fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) != 0 || fetch(time, DOVeri::PI_RETRIEVE_INTERPOLATE, between) != 0)
+    return last;
+  span = next.time - last.time;
+  return between;
+}
+
+/// The entries of the rotation of an earth-centred yaw, pitch and roll (radians, about z, y and x): the attitude
+/// itself, which does not turn with the angles that name it near their poles.
+std::vector<double> rotationOf(const DOVeri::PIPoint& angles)
+{
+  const double cy = std::cos(angles.x), sy = std::sin(angles.x);
+  const double cp = std::cos(angles.y), sp = std::sin(angles.y);
+  const double cr = std::cos(angles.z), sr = std::sin(angles.z);
+  return {cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr,
+          sy * cp, sy * sp * sr + cy * cr, sy * sp * cr - cy * sr,
+          -sp,     cp * sr,                cp * cr};
+}
+
+/// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
+/// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
+/// input's point has one: a point without one is drawn in the attitude the scene last drew.
+bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
+                    double angleLeeway)
+{
+  const double lengthTolerance = platform ? 0.01 : 1e-6;
+  const double lengthShare = platform ? 1e-12 : 1e-6;
+  const double angleTolerance = platform ? 2e-5 : 1e-6;
+  if (input.lengths.size() != back.lengths.size() || (!input.angles.empty() && input.angles.size() != back.angles.size()))
+    return false;
+  for (size_t k = 0; k < input.lengths.size(); ++k)
+    if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
+          lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
+      return false;
+  for (size_t k = 0; k < input.angles.size(); ++k)
+    if (!(std::fabs(std::remainder(input.angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
+      return false;
+  return true;
+}
+
+/// How far a drawn value may move while the time moves by its rounding: twice its rate between the times beside
+/// the i-th (around the circle for angles), over the rounding of that time.
+template <typename Values>
+double leewayAt(const DrawnSeries& series, size_t i, Values values, bool angles)
+{
+  if (i == 0 || i + 1 >= series.times.size() || !series.points[i - 1] || !series.points[i + 1])
+    return 0.0;
+  const std::vector<double>& before = values(*series.points[i - 1]);
+  const std::vector<double>& after = values(*series.points[i + 1]);
+  const double seconds = series.times[i + 1] - series.times[i - 1];
+  if (before.size() != after.size() || !(seconds > 0.0))
+    return 0.0;
+  double largest = 0.0;
+  for (size_t k = 0; k < before.size(); ++k)
+  {
+    const double change = angles ? std::remainder(after[k] - before[k], 2.0 * M_PI) : after[k] - before[k];
+    largest = std::max(largest, std::fabs(change));
+  }
+  return 2.0 * largest / seconds * timeError(series.times[i]);
+}
+
+/// Whether the read-back draws the input's motion series at each of its times, and, where the series does not
+/// interpolate, stores no point in the window at a time where the input's series has none of its times. On a platform's interpolated leg the
+/// position may move by the rounding of the velocities over a quarter of the leg, as a cubic's swing does: six
+/// significant digits of the speed in the export's system, which adds the earth's turn to an earth-fixed one in
+/// ECI. A culled export keeps some of a platform's points only, and is drawn as the input at the window's start
+/// alone.
+bool sameDrawn(const DrawnSeries& input, const DrawnSeries& back, const Settings& settings)
+{
+  if (input.name != back.name || input.points.size() != back.points.size())
+    return false;
+  for (const double time : back.stored)
+    if (std::none_of(input.times.begin(), input.times.end(),
+                     [&](double compared) { return std::fabs(compared - time) <= timeError(compared); }))
+      return false;
+  const bool culled = settings.cullDegrees > 0.0;
+  const size_t compared = culled && input.platform ? std::min<size_t>(1, input.points.size()) : input.points.size();
+  for (size_t i = 0; i < compared; ++i)
+  {
+    const std::optional<DrawnPoint>& a = input.points[i];
+    const std::optional<DrawnPoint>& b = back.points[i];
+    if (!a || !b)
+    {
+      if (a.has_value() != b.has_value())
+        return false;
+      continue;
+    }
+    double lengthLeeway = leewayAt(input, i, [](const DrawnPoint& point) { return point.lengths; }, false);
+    if (input.platform)
+    {
+      const double earthTurn = settings.system == DOVeri::PI_COORDSYS_ECI
+        ? kelCore::EARTH_ROTATION_RATE * length(a->lengths[0], a->lengths[1], a->lengths[2]) : 0.0;
+      lengthLeeway += a->span / 4.0 * (1e-6 + (a->speed + earthTurn) * 1e-5);
+    }
+    const double angleLeeway = leewayAt(input, i, [](const DrawnPoint& point) { return point.angles; }, true);
+    if (!sameDrawnPoint(*a, *b, input.platform, lengthLeeway, angleLeeway))
+      return false;
+  }
+  return true;
+}
+
+/// A line-of-bearing group's updates as the store holds them: each time with the bearings given at it.
+struct Bearings
+{
+  std::vector<std::pair<double, std::vector<DOVeri::PILobPoint>>> updates;
+};
+
+/// The bearings the scene draws at the time, newest update first: those of the updates within the group's
+/// persistence before it, at most its number of them. The reader sets no persistence, so every group keeps
+/// the scene's own.
+std::vector<DOVeri::PILobPoint> drawnBearings(const Bearings& bearings, double time)
+{
+  static const kelData::LobGroupPrefs persistence;
+  std::vector<DOVeri::PILobPoint> drawn;
+  uint32_t updates = 0;
+  for (auto update = bearings.updates.rbegin(); update != bearings.updates.rend(); ++update)
+  {
+    if (update->first > time)
+      continue;
+    if ((persistence.maxdatapoints() > 0 && updates >= persistence.maxdatapoints()) ||
+        update->first < time - persistence.maxdataseconds())
+      break;
+    ++updates;
+    drawn.insert(drawn.end(), update->second.begin(), update->second.end());
+  }
+  return drawn;
+}
+
+/// Whether two groups draw the same bearings over the window: at its start and end and between each two times
+/// where either changes inside it (an update, or an update's end of persistence), away from those times,
+/// which the rounding of times may move.
+bool sameBearings(const Bearings& a, const Bearings& b, double start, double end)
+{
+  static const kelData::LobGroupPrefs persistence;
+  std::vector<double> changes{start, end};
+  for (const Bearings* group : {&a, &b})
+    for (const auto& update : group->updates)
+      for (const double time : {update.first, update.first + persistence.maxdataseconds()})
+        if (time > start && time < end)
+          changes.push_back(time);
+  std::sort(changes.begin(), changes.end());
+  std::vector<double> times{start, end};
+  for (size_t i = 1; i < changes.size(); ++i)
+    if (changes[i] - changes[i - 1] > 2.0 * timeError(changes[i]))
+      times.push_back(changes[i - 1] + (changes[i] - changes[i - 1]) / 2.0);
+  const auto sameBearing = [](const DOVeri::PILobPoint& first, const DOVeri::PILobPoint& second) {
+    return sameAngle(first.azimuth, second.azimuth) && sameAngle(first.elevation, second.elevation) &&
+      sameNumber(first.range, second.range);
+  };
+  return std::all_of(times.begin(), times.end(), [&](double time) {
+    const std::vector<DOVeri::PILobPoint> first = drawnBearings(a, time);
+    const std::vector<DOVeri::PILobPoint> second = drawnBearings(b, time);
+    return first.size() == second.size() && std::equal(first.begin(), first.end(), second.begin(), sameBearing);
+  });
+}
+
+/// The cells of a table's rows, column by column: each cell that holds a value, at its row's time. A row
+/// that leaves a cell empty keeps the column's value in force, as the scene reads it.
+class ColumnSamples : public PerDataTableRowFunctor
 {
 public:
   bool operator()(const DataTableRowT& row) override
   {
-    Sample sample;
-    sample.time = row.time;
     for (const auto& [column, cell] : row.cells)
     {
-      sample.text += std::to_string(column) + ":";
-      double number = 0.0;
       if (cell == nullptr)
-        sample.text += "NULL ";
-      else if (const auto* text = dynamic_cast<const DataTableCellTyped<std::string>*>(cell))
-      {
-        std::string value;
-        text->getValue(value);
-        sample.text += value + " ";
-      }
+        continue;
+      Sample sample;
+      sample.time = row.time;
+      double number = 0.0;
+      if (const auto* text = dynamic_cast<const DataTableCellTyped<std::string>*>(cell))
+        text->getValue(sample.text);
       else if (cell->getValue(number) == 0)
         sample.numbers.push_back(number);
+      columns[column].push_back(sample);
     }
-    samples.push_back(sample);
     return true;
   }
 
-  std::vector<Sample> samples;
+  std::map<DataColumnId_t, std::vector<Sample>> columns;
 };
 
-/// What the scenario draws over the window, gathered as the writer gathers it: for every entity that the
-/// export writes, in the store's order, each series with what is in force at the window's start, from the
-/// first read and from the read of the export alike. Colours and states count where they change, as the
-/// writer writes them.
+/// What the scenario draws over the window, for every entity drawn in it, in the store's order, from the first
+/// read and from the read of the export alike: each motion series as the store's own retrieval gives the
+/// point in force (the one interpolated or the one before, as the scene's data slices pick it) at the times
+/// of the input's series, the bearings of each line-of-bearing group, and each step series with what is in
+/// force at the window's start. Colours and states count where they change, as the writer writes them.
 class WindowContent
 {
 public:
-  WindowContent(double start, double end) : start_(start), end_(end)
+  /// What the store draws over the window; its motion series at the times of `input`'s, or at their own
+  /// when there is none (the input itself).
+  WindowContent(double start, double end, const WindowContent* input = nullptr) : start_(start), end_(end), input_(input)
   {
     std::vector<uint64_t> platforms;
     DOVeri::getPlatformList(&platforms);
     for (const uint64_t platform : platforms)
-    {
-      std::vector<DOVeri::PIPlatformPoint> points;
-      PUGetDataPoints::platform(platform, start_, end_, points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
-      if (!points.empty())
-        addPlatform_(platform);
-    }
+      addPlatform_(platform);
     std::vector<uint64_t> renderings;
     DOVeri::getCustomRenderingList(&renderings);
     for (const uint64_t rendering : renderings)
@@ -364,10 +597,76 @@ public:
   }
 
   std::vector<Series> series;
+  std::vector<DrawnSeries> drawn;
+  std::vector<Bearings> bearings;
 
 private:
+  /// Adds the motion series of an entity drawn in the window, that is with a point stored up to its end: what
+  /// `drawnAt` (time) gives at each compared time, the stored times around the window being `stored`.
+  /// False, adding nothing, where the entity has no point up to the window's end.
+  template <typename DrawnAt>
+  bool addDrawn_(const std::string& name, bool platform, bool interpolates, std::vector<double> stored,
+                 DrawnAt drawnAt)
+  {
+    if (!drawnAt(end_))
+      return false;
+    DrawnSeries series{name, platform, {}, {}, {}};
+    for (const double time : stored)
+      if (!interpolates && time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
+        series.stored.push_back(time);
+    if (input_ == nullptr)
+      series.times = comparedTimes(start_, end_, series.stored);
+    else if (drawn.size() < input_->drawn.size())
+      series.times = input_->drawn[drawn.size()].times;
+    for (const double time : series.times)
+    {
+      // The read-back is asked at its own stored time where the export rounded the input's.
+      const auto own = std::find_if(stored.begin(), stored.end(),
+                                    [&](double candidate) { return std::fabs(candidate - time) <= timeError(time); });
+      series.points.push_back(drawnAt(input_ != nullptr && own != stored.end() ? *own : time));
+    }
+    drawn.push_back(series);
+    return true;
+  }
+
+  /// The times of the points stored around the window, its rounding included.
+  template <typename Point, typename FetchRange>
+  std::vector<double> storedTimes_(FetchRange fetchRange)
+  {
+    std::vector<Point> points;
+    fetchRange(start_ - 2.0 * timeError(start_), end_ + 2.0 * timeError(end_), points);
+    std::vector<double> times;
+    for (const Point& point : points)
+      times.push_back(point.time);
+    return times;
+  }
+
   void addPlatform_(uint64_t platform)
   {
+    const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+    const bool interpolates = DOVeri::getPlatformInterpolate(platform);
+    const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
+      return DOVeri::getDataPoint(platform, time, &point, method, ecef);
+    };
+    const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
+      double span = 0.0;
+      const std::optional<DOVeri::PIPlatformPoint> point = pointInForceAt<DOVeri::PIPlatformPoint>(time, interpolates, fetch, span);
+      if (!point)
+        return std::nullopt;
+      const DOVeri::PIPoint& p = point->position;
+      DrawnPoint drawn{{p.x, p.y, p.z}, {}, span, 0.0};
+      if (DOVeri::isDefined(point->orientation))
+        drawn.angles = rotationOf(point->orientation);
+      if (DOVeri::isDefined(point->velocity))
+        drawn.speed = length(point->velocity.x, point->velocity.y, point->velocity.z);
+      return drawn;
+    };
+    const std::vector<double> stored = storedTimes_<DOVeri::PIPlatformPoint>(
+      [&](double from, double to, std::vector<DOVeri::PIPlatformPoint>& points) {
+        DOVeri::getDataPoints(platform, from, to, &points, ecef);
+      });
+    if (!addDrawn_("platform points", true, interpolates, stored, drawnAt))
+      return;
     addOwned_("platform", platform);
     std::vector<uint64_t> children;
     DOVeri::getBeamList(platform, &children);
@@ -390,11 +689,24 @@ private:
 
   void addBeam_(uint64_t beam)
   {
-    std::vector<DOVeri::PIBeamPoint> points;
-    PUGetDataPoints::beam(beam, start_, end_, points);
     DOVeri::PIBeamHeader header;
     DOVeri::getHeader(beam, &header);
-    if (points.empty() && header.beamType != DOVeri::PI_BEAMTYPE_TARGET)
+    const bool interpolates = DOVeri::getBeamInterpolatePosition(beam);
+    const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIBeamPoint& point) {
+      return DOVeri::getDataPoint(beam, time, &point, method);
+    };
+    const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
+      double span = 0.0;
+      const std::optional<DOVeri::PIBeamPoint> point = pointInForceAt<DOVeri::PIBeamPoint>(time, interpolates, fetch, span);
+      if (!point)
+        return std::nullopt;
+      return DrawnPoint{{point->length}, {point->azimuth, point->elevation}};
+    };
+    const std::vector<double> stored = storedTimes_<DOVeri::PIBeamPoint>(
+      [&](double from, double to, std::vector<DOVeri::PIBeamPoint>& points) {
+        DOVeri::getDataPoints(beam, from, to, &points);
+      });
+    if (header.beamType != DOVeri::PI_BEAMTYPE_TARGET && !addDrawn_("beam points", false, interpolates, stored, drawnAt))
       return;
     addSteps_<PIColor_t>("beam colours", beam);
     addSteps_<bool>("beam states", beam);
@@ -408,15 +720,25 @@ private:
 
   void addGate_(uint64_t gate)
   {
-    std::vector<DOVeri::PIGatePoint> points;
-    PUGetDataPoints::gate(gate, start_, end_, points);
     DOVeri::PIGateHeader header;
     DOVeri::getHeader(gate, &header);
-    if (points.empty() && header.gateType != DOVeri::PI_GATETYPE_TARGET)
+    const bool interpolates = DOVeri::getGateInterpolatePosition(gate);
+    const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIGatePoint& point) {
+      return DOVeri::getDataPoint(gate, time, &point, method);
+    };
+    const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
+      double span = 0.0;
+      const std::optional<DOVeri::PIGatePoint> point = pointInForceAt<DOVeri::PIGatePoint>(time, interpolates, fetch, span);
+      if (!point)
+        return std::nullopt;
+      return DrawnPoint{{point->minRange, point->maxRange}, {point->azimuth, point->elevation}};
+    };
+    const std::vector<double> stored = storedTimes_<DOVeri::PIGatePoint>(
+      [&](double from, double to, std::vector<DOVeri::PIGatePoint>& points) {
+        DOVeri::getDataPoints(gate, from, to, &points);
+      });
+    if (!addDrawn_("gate points", false, interpolates, stored, drawnAt) && header.gateType != DOVeri::PI_GATETYPE_TARGET)
       return;
-    Series& gatePoints = add_("gate points");
-    for (const DOVeri::PIGatePoint& point : points)
-      gatePoints.samples.push_back({point.time, {point.minRange, point.maxRange}, {point.azimuth, point.elevation}, ""});
     addSteps_<PIColor_t>("gate colours", gate);
     addSteps_<bool>("gate states", gate);
     addOwned_("gate", gate);
@@ -424,27 +746,46 @@ private:
 
   void addLaser_(uint64_t laser)
   {
-    std::vector<DOVeri::PILaserPoint> points;
-    PUGetDataPoints::laser(laser, start_, end_, points);
-    if (points.empty())
+    // A laser has no interpolation setting of its own: the scene always interpolates it.
+    const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PILaserPoint& point) {
+      return DOVeri::getDataPoint(laser, time, &point, method);
+    };
+    const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
+      double span = 0.0;
+      const std::optional<DOVeri::PILaserPoint> point = pointInForceAt<DOVeri::PILaserPoint>(time, true, fetch, span);
+      if (!point)
+        return std::nullopt;
+      return DrawnPoint{{}, {point->azimuth, point->elevation, point->roll}};
+    };
+    const std::vector<double> stored = storedTimes_<DOVeri::PILaserPoint>(
+      [&](double from, double to, std::vector<DOVeri::PILaserPoint>& points) {
+        DOVeri::getDataPoints(laser, from, to, &points);
+      });
+    if (!addDrawn_("laser points", false, true, stored, drawnAt))
       return;
-    Series& laserPoints = add_("laser points");
-    for (const DOVeri::PILaserPoint& point : points)
-      laserPoints.samples.push_back({point.time, {}, {point.azimuth, point.elevation, point.roll}, ""});
     addSteps_<PIColor_t>("laser colours", laser);
     addSteps_<bool>("laser states", laser);
     addOwned_("laser", laser);
   }
 
+  /// A group drawn in the window, with an update within its persistence before the window's end.
   void addLob_(uint64_t lob)
   {
+    static const kelData::LobGroupPrefs persistence;
     std::vector<DOVeri::PILobPoint> points;
-    DOVeri::getDataPoints(lob, start_, end_, &points);
-    if (points.empty())
-      return;
-    Series& lobPoints = add_("line of bearing points");
+    DOVeri::getDataPoints(lob, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &points);
+    Bearings group;
     for (const DOVeri::PILobPoint& point : points)
-      lobPoints.samples.push_back({point.time, {point.range}, {point.azimuth, point.elevation}, ""});
+    {
+      if (group.updates.empty() || group.updates.back().first != point.time)
+        group.updates.push_back({point.time, {}});
+      group.updates.back().second.push_back(point);
+    }
+    if (std::none_of(group.updates.begin(), group.updates.end(), [&](const auto& update) {
+          return update.first <= end_ && update.first >= start_ - persistence.maxdataseconds();
+        }))
+      return;
+    bearings.push_back(group);
     addOwned_("line of bearing", lob);
   }
 
@@ -456,12 +797,26 @@ private:
     {
       std::string rasterFile;
       DOVeri::getProjectorRasterFileName(projector, &rasterFile);
-      std::vector<DOVeri::PIProjectorPoint> points;
-      if (rasterFile.empty() || PUGetDataPoints::projector(projector, start_, end_, points) != 0 || points.empty())
+      if (rasterFile.empty())
         continue;
-      Series& fieldsOfView = add_("projector " + rasterFile);
-      for (const DOVeri::PIProjectorPoint& point : points)
-        fieldsOfView.samples.push_back({point.time, {point.fov}, {}, ""});
+      const bool interpolates = DOVeri::getProjectorInterpolateFov(projector);
+      const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIProjectorPoint& point) {
+        return DOVeri::getDataPoint(projector, time, &point, method);
+      };
+      const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
+        double span = 0.0;
+        const std::optional<DOVeri::PIProjectorPoint> point =
+          pointInForceAt<DOVeri::PIProjectorPoint>(time, interpolates, fetch, span);
+        if (!point)
+          return std::nullopt;
+        return DrawnPoint{{point->fov}, {}};
+      };
+      const std::vector<double> stored = storedTimes_<DOVeri::PIProjectorPoint>(
+        [&](double from, double to, std::vector<DOVeri::PIProjectorPoint>& points) {
+          DOVeri::getDataPoints(projector, from, to, &points);
+        });
+      if (!addDrawn_("projector " + rasterFile, false, interpolates, stored, drawnAt))
+        continue;
       addSteps_<bool>("projector states", projector);
       addOwned_("projector", projector);
     }
@@ -485,7 +840,7 @@ private:
     std::stable_sort(categories.begin(), categories.end(), PUGetDataPoints::compareAsTimeCategory);
     std::map<std::string, Series> byCategory;
     for (const DOVeri::PICategoryDataPoint& point : categories)
-      byCategory[point.category].samples.push_back({point.time, {}, {}, point.value});
+      byCategory[point.category].samples.push_back({point.time, {}, point.value});
     addByKey_("category ", byCategory);
     addGenericData_(owner);
   }
@@ -499,15 +854,29 @@ private:
       const std::string name = DOVeri::getDataTableName(table);
       if (name.rfind("__Internal_", 0) == 0)
         continue;
-      // The writer leaves out a table without a row in force in the window.
-      RowSamples rows;
+      // The writer leaves out a column without a value in force in the window.
+      ColumnSamples rows;
       DOVeri::forEachDataTableRow(table, -1.0, -1.0, &rows);
-      std::stable_sort(rows.samples.begin(), rows.samples.end(),
-        [](const Sample& a, const Sample& b) { return a.time < b.time; });
-      if (rows.samples.empty() || rows.samples.front().time > end_)
-        continue;
-      addSteps_("table " + name).samples = rows.samples;
+      for (auto& [column, samples] : rows.columns)
+      {
+        std::stable_sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.time < b.time; });
+        if (!inForceInWindow_(samples))
+          continue;
+        Series& series = addSteps_("table " + name + " column " + std::to_string(column));
+        series.samples = samples;
+        series.switches = rowSwitches_(owner);
+      }
     }
+  }
+
+  /// Where the owner draws its table rows: a custom rendering from each switch on to the next switch off that
+  /// the host keeps for it (none: always); every other owner always.
+  static std::vector<std::pair<double, bool>> rowSwitches_(uint64_t owner)
+  {
+    std::vector<std::pair<double, bool>> switches;
+    if (owner != 0 && DOVeri::getObjectType(owner) == DOVeri::PI_OBJECT_CUSTOM_RENDERING)
+      DOVeri::getStates(owner, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &switches);
+    return switches;
   }
 
   void addGenericData_(uint64_t owner)
@@ -518,7 +887,7 @@ private:
     std::map<std::string, Series> byTag;
     for (const DOVeri::PIGenericDataPoint& point : points)
     {
-      Sample sample{point.time, {}, {}, point.data};
+      Sample sample{point.time, {}, point.data};
       if (point.expireTime != -1.0)
         sample.expires = point.time + point.expireTime;
       byTag[point.tag].samples.push_back(sample);
@@ -526,12 +895,22 @@ private:
     addByKey_("generic data ", byTag);
   }
 
-  /// The step series of each category or tag that has a sample up to the window's end, in key order.
+  /// The step series of each category or tag that has a value in force at some time of the window, in key
+  /// order.
   void addByKey_(const std::string& kind, std::map<std::string, Series>& byKey)
   {
     for (auto& [key, keyed] : byKey)
-      if (keyed.samples.front().time <= end_)
+      if (inForceInWindow_(keyed.samples))
         addSteps_(kind + key).samples = keyed.samples;
+  }
+
+  /// Whether a step series has a value in force at some time of the window: at its start, or from a sample
+  /// inside it on.
+  bool inForceInWindow_(const std::vector<Sample>& samples) const
+  {
+    return inForceAt(samples, start_) != nullptr || std::any_of(samples.begin(), samples.end(), [&](const Sample& sample) {
+      return sample.time > start_ && sample.time <= end_ && sample.expires > sample.time;
+    });
   }
 
   /// Every colour or state of the entity; an entity is off before its first state.
@@ -545,9 +924,9 @@ private:
       DOVeri::getColors(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &steps);
     Series& series = addSteps_(name);
     if constexpr (std::is_same_v<Value, bool>)
-      series.samples.push_back({std::numeric_limits<double>::lowest(), {}, {}, "0"});
+      series.samples.push_back({std::numeric_limits<double>::lowest(), {}, "0"});
     for (const auto& [time, value] : steps)
-      series.samples.push_back({time, {}, {}, std::to_string(value)});
+      series.samples.push_back({time, {}, std::to_string(value)});
   }
 
   Series& addSteps_(const std::string& name)
@@ -559,20 +938,28 @@ private:
 
   Series& add_(const std::string& name)
   {
-    series.push_back({name, false, {}});
+    series.push_back({name, false, {}, {}});
     return series.back();
   }
 
   const double start_;
   const double end_;
+  const WindowContent* const input_;
 };
 
 /// Whether the read-back draws over the window what the input's reading draws there.
-bool holdsContent(const WindowContent& input, const WindowContent& back, double start, double end)
+bool holdsContent(const WindowContent& input, const WindowContent& back, double start, double end,
+  const Settings& settings)
 {
   return input.series.size() == back.series.size() &&
     std::equal(input.series.begin(), input.series.end(), back.series.begin(),
-      [&](const Series& a, const Series& b) { return sameSeries(a, b, start, end); });
+      [&](const Series& a, const Series& b) { return sameSeries(a, b, start, end); }) &&
+    input.drawn.size() == back.drawn.size() &&
+    std::equal(input.drawn.begin(), input.drawn.end(), back.drawn.begin(),
+      [&](const DrawnSeries& a, const DrawnSeries& b) { return sameDrawn(a, b, settings); }) &&
+    input.bearings.size() == back.bearings.size() &&
+    std::equal(input.bearings.begin(), input.bearings.end(), back.bearings.begin(),
+      [&](const Bearings& a, const Bearings& b) { return sameBearings(a, b, start, end); });
 }
 
 /// The keywords that introduce an entity or a table under a host, whose second field is the new id.
@@ -723,7 +1110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!holdsTracks(kept, tracksIn(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()),
           settings.cullDegrees > 0.0))
       __builtin_trap();
-    if (!holdsContent(*content, WindowContent(window.first, window.second), window.first, window.second))
+    if (!holdsContent(*content, WindowContent(window.first, window.second, &*content), window.first, window.second,
+          settings))
       __builtin_trap();
     second = exportScenario(output, settings.system, window, 0.0);
   }

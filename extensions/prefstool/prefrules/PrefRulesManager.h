@@ -138,6 +138,7 @@ public:
   {
     std::string name;    ///< the file's display name
     std::string reason;  ///< the system's reason it did not open, or the first errors its reading gave
+    bool rulesKept = false;  ///< whether rules read from its other lines are in force
   };
   /// The files that the last loadRuleFiles or appendRuleFile did not read, in order.
   const std::vector<RefusedFile>& refusedFiles() const { return refusedFiles_; }
@@ -155,6 +156,8 @@ private:
 
   /// Reads a rule file by name; `verb` heads its rules in the list.
   int loadRuleFile_(const std::string& ruleFile, const std::string& verb);
+  /// The rules in the list, comments and headings left out.
+  size_t ruleCount_() const;
   /// Inserts rules read together by weight, applying them with force.
   void insertReadRules_(std::vector<std::unique_ptr<PrefRule>>& rules);
   /// The rules of one rule line of a format version, appended to `rules`; 1 when the line fails.

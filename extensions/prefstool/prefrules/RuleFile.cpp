@@ -201,6 +201,7 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
   auto* heading = new CommentRule("# " + verb + " " + displayName, false);
   addRule(heading);
   const kelNotify::ErrorLineRecorder errors;
+  const size_t rulesBefore = ruleCount_();
   if (deserializeRules(in) != 0)
   {
     // A refused line is told in two lines, what was wrong and where: the first two say why the file was refused.
@@ -208,7 +209,7 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
     std::string reason;
     for (size_t index = 0; index < lines.size() && index < 2; ++index)
       reason += (index == 0 ? "" : "\n") + lines[index];
-    refusedFiles_.push_back({displayName, reason});
+    refusedFiles_.push_back({displayName, reason, ruleCount_() > rulesBefore});
     reportError("Problem loading pref rule file ", displayName);
     // The rules read from it stay, under a heading that does not call the file loaded.
     if (const int row = model_->rowOfRule(heading); row >= 0)
@@ -219,6 +220,14 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
     return 1;
   }
   return 0;
+}
+
+size_t PrefRulesManager::ruleCount_() const
+{
+  size_t count = 0;
+  for (size_t row = 0; row < model_->size(); ++row)
+    count += dynamic_cast<const CommentRule*>(model_->getRule(row)) == nullptr;
+  return count;
 }
 
 int PrefRulesManager::appendRuleFile(const std::string& ruleFile)

@@ -233,8 +233,11 @@ TEST_F(PrefsToolExtensionTest, CommandLineRuleFilesThatAreNotReadAreToldInABoxWi
   // A file of bytes that are not text, whose first word the reader quotes.
   const std::string binary = writeRules("binary.rul", "\x7f" "ELF\x02\x01 \x03 \x04 \x05\n");
   const std::string missing = scratch_.path() + "/nosuch.rul";
-  services_.setCommandLineArguments(std::make_shared<RuleArguments>(QStringList{
-    QString::fromStdString(bad), QString::fromStdString(binary), QString::fromStdString(missing)}));
+  // A rule, a failed line and a rule: the file is read in part.
+  const std::string part = writeRules("part.rul", "ruleName=TracksWidth ruleValue=\"2\" nameExpression=\".*\" "
+    "entityType=P categoryFilters=\"\"\nruleName=TracksWidth\n");
+  services_.setCommandLineArguments(std::make_shared<RuleArguments>(QStringList{QString::fromStdString(bad),
+    QString::fromStdString(binary), QString::fromStdString(missing), QString::fromStdString(part)}));
   const kelTest::NotifyCapture capture;
   kelQtTest::MessageBoxAnswers answers;
   extension_->StartUp(&services_);
@@ -245,7 +248,10 @@ TEST_F(PrefsToolExtensionTest, CommandLineRuleFilesThatAreNotReadAreToldInABoxWi
                                        binary + " did not load.\n"
                                        "The file holds bytes that are not text.\n"
                                        "Preference Rule error found on line: 1\n\n" +
-                                       missing + " did not load.\nNo such file or directory")});
+                                       missing + " did not load.\nNo such file or directory\n\n" +
+                                       part + " loaded in part: the rules of its other lines are in force.\n"
+                                       "Error parsing pref rule, found wrong number of tokens in rule\n"
+                                       "Preference Rule error found on line: 2")});
   extension_->Close();
 }
 

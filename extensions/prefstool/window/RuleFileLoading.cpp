@@ -37,8 +37,13 @@ int loadRuleFiles(Orvane::PrefRules::PrefRulesManager& rules, const std::vector<
     return failed;
   QStringList told;
   for (const Orvane::PrefRules::PrefRulesManager::RefusedFile& file : rules.refusedFiles())
-    told.append(QCoreApplication::translate(CONTEXT, "%1 did not load.\n%2")
+  {
+    // A file read in part keeps the rules of its other lines, so it is not told as a file that did not load.
+    const char* const form =
+      file.rulesKept ? "%1 loaded in part: the rules of its other lines are in force.\n%2" : "%1 did not load.\n%2";
+    told.append(QCoreApplication::translate(CONTEXT, form)
                   .arg(QString::fromStdString(file.name), quotedReason(file.reason)));
+  }
   QMessageBox::critical(parent, QCoreApplication::translate(CONTEXT, "Problem Loading Rule File"),
     told.join(QStringLiteral("\n\n")));
   return failed;

@@ -542,22 +542,32 @@ TEST_F(RuleFileTest, AFileThatIsNotReadIsNamedWithWhyAndItsRulesAreNotHeadedAsLo
   const std::string bad = folder.write("bad.rul", "\x7f\x01ELF garbage\n");
   const std::string missing = folder.file("nosuch.rul");
   const std::string good = folder.write("good.rul", line("TracksWidth", "3"));
+  // A failed line among rules: the rules of the other lines are kept.
+  const std::string part = folder.write("part.rul", "# kept\nruleName=TracksWidth\n" + line("TracksWidth", "4"));
+  // A failed line and comments alone keep no rule.
+  const std::string comments = folder.write("comments.rul", "# none\nruleName=TracksWidth\n");
   kelTest::NotifyCapture capture;
-  EXPECT_EQ(2, manager->loadRuleFiles({bad, missing, good}, true));
+  EXPECT_EQ(4, manager->loadRuleFiles({bad, missing, good, part, comments}, true));
   EXPECT_NE(std::string::npos, capture.text().find("Could not open pref rule file " + missing + ": No such file or directory"))
     << capture.text();
   const auto& refused = manager->refusedFiles();
-  ASSERT_EQ(2u, refused.size());
+  ASSERT_EQ(4u, refused.size());
   EXPECT_EQ(bad, refused[0].name);
   EXPECT_EQ("Error parsing pref rule, found wrong number of tokens in rule\nPreference Rule error found on line: 1",
     refused[0].reason);
   EXPECT_EQ(missing, refused[1].name);
   EXPECT_EQ("No such file or directory", refused[1].reason);
+  EXPECT_EQ(part, refused[2].name);
+  EXPECT_EQ(comments, refused[3].name);
+  const bool kept[] = {false, false, true, false};
+  for (size_t file = 0; file < refused.size(); ++file)
+    EXPECT_EQ(kept[file], refused[file].rulesKept) << refused[file].name;
   std::vector<std::string> headings;
   for (size_t row = 0; row < manager->numberOfRules(); ++row)
     if (manager->rule(row)->ruleName().rfind("# ", 0) == 0)
       headings.push_back(manager->rule(row)->ruleName());
-  EXPECT_EQ((std::vector<std::string>{"# Problem loading " + bad, "# Loaded " + good}), headings);
+  EXPECT_EQ((std::vector<std::string>{"# Problem loading " + bad, "# Loaded " + good, "# Problem loading " + part,
+              "# kept", "# Problem loading " + comments, "# none"}), headings);
 
   // The next load starts afresh.
   EXPECT_EQ(0, manager->appendRuleFile(good));

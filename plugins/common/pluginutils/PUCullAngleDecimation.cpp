@@ -13,6 +13,17 @@ double magnitude(double angle)
   return std::fabs(kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI));
 }
 
+/// The points the host draws: of a run of points that share a time, the last.
+std::vector<DOVeri::PIPlatformPoint> drawnPoints(const std::vector<DOVeri::PIPlatformPoint>& input)
+{
+  std::vector<DOVeri::PIPlatformPoint> drawn;
+  drawn.reserve(input.size());
+  for (size_t i = 0; i < input.size(); ++i)
+    if (i + 1 == input.size() || input[i + 1].time != input[i].time)
+      drawn.push_back(input[i]);
+  return drawn;
+}
+
 }
 
 PUCullAngleDecimation::PUCullAngleDecimation(double cullAngle, bool keepLastPoint)
@@ -25,29 +36,30 @@ int PUCullAngleDecimation::execute(const std::vector<DOVeri::PIPlatformPoint>& i
 {
   if (&input == &output)
     return 1;
-  if (input.size() <= 2)
+  const std::vector<DOVeri::PIPlatformPoint> drawn = drawnPoints(input);
+  if (drawn.size() <= 2)
   {
-    output = input;
+    output = drawn;
     return 0;
   }
   const double threshold = magnitude(cullAngle_);
-  output.push_back(input.front());
-  kelCore::Vec3 anchor = pointToVec_(input[0].position);
+  output.push_back(drawn.front());
+  kelCore::Vec3 anchor = pointToVec_(drawn[0].position);
   size_t candidate = 1;
-  kelCore::Vec3 direction = pointToVec_(input[candidate].position) - anchor;
-  for (size_t next = 2; next < input.size(); ++next)
+  kelCore::Vec3 direction = pointToVec_(drawn[candidate].position) - anchor;
+  for (size_t next = 2; next < drawn.size(); ++next)
   {
-    const kelCore::Vec3 position = pointToVec_(input[next].position);
+    const kelCore::Vec3 position = pointToVec_(drawn[next].position);
     // A turn angle that is not a number fails the comparison and keeps the candidate.
     if (!(threshold >= magnitude(kelCore::v3Angle(direction, position - anchor))))
     {
-      output.push_back(input[candidate]);
-      anchor = pointToVec_(input[candidate].position);
+      output.push_back(drawn[candidate]);
+      anchor = pointToVec_(drawn[candidate].position);
       direction = position - anchor;
     }
     candidate = next;
   }
-  if (output.back().time != input.back().time && keepLastPoint_)
-    output.push_back(input.back());
+  if (output.back().time != drawn.back().time && keepLastPoint_)
+    output.push_back(drawn.back());
   return 0;
 }

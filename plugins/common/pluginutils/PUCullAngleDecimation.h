@@ -8,7 +8,9 @@
  * runs shrink to their ends. The direction a point is tested against runs from the last kept point
  * (the anchor) to the first point after it, and changes only when a point is kept. Only the
  * positions and times are read; kept points are copied whole. Positions should be Cartesian, such as
- * earth-centred, earth-fixed metres.
+ * earth-centred, earth-fixed metres. The thinning works on the track as the host draws it: of points that
+ * share a time the host draws the last, so the others are passed over, and each point kept is the one drawn
+ * at its time.
  */
 class PUCullAngleDecimation : public PUTransformAlgorithm
 {
@@ -23,8 +25,8 @@ public:
   void setKeepLastPoint(bool keepLastPoint) { keepLastPoint_ = keepLastPoint; }
   bool keepLastPoint() const { return keepLastPoint_; }
 
-  /// Appends the kept points to the output, which callers pass empty; with two points or fewer the
-  /// output becomes a copy of the input. 1, doing nothing, when input and output are the same list.
+  /// Appends the kept points to the output, which callers pass empty; with two drawn points or fewer the
+  /// output becomes those points. 1, doing nothing, when input and output are the same list.
   /// A turn that cannot be measured (a coordinate that is not a number) counts as a turn.
   int execute(const std::vector<DOVeri::PIPlatformPoint>& input,
               std::vector<DOVeri::PIPlatformPoint>& output) override;

@@ -125,6 +125,35 @@ TEST(PUCullAngleDecimationCasesTest, PointsAreKeptWhereTheTrackTurnsByMoreThanTh
     EXPECT_EQ(c.kept, thinned(c.input, c.cullAngle, c.keepLast)) << c.what;
 }
 
+TEST(PUCullAngleDecimationCasesTest, OfPointsThatShareATimeTheLastIsTheOneKept)
+{
+  // The host draws the last of points that share a time; the points at each time lie at distinct places.
+  const struct
+  {
+    const char* what;
+    Points input;
+    std::vector<std::vector<double>> kept;  // time, x, y
+  } cases[] = {
+    {"at the first time", {at(0, 5, 5), at(0, 0, 0), at(1, 1, 0), at(2, 2, 0)}, {{0, 0, 0}, {2, 2, 0}}},
+    {"at a corner", {at(0, 0, 0), at(1, 1, 0), at(2, 2, 0), at(2, 2, 1), at(3, 2, 2), at(4, 2, 3)},
+     {{0, 0, 0}, {1, 1, 0}, {2, 2, 1}, {4, 2, 3}}},
+    {"at the last time, where the track turns", {at(0, 0, 0), at(1, 1, 0), at(2, 1, 1), at(2, 2, 1)},
+     {{0, 0, 0}, {1, 1, 0}, {2, 2, 1}}},
+    {"two drawn points are copied", {at(0, 1, 1), at(0, 3, 3), at(1, 4, 4)}, {{0, 3, 3}, {1, 4, 4}}},
+    {"one time alone", {at(7, 1, 1), at(7, 2, 2), at(7, 6, 5)}, {{7, 6, 5}}},
+  };
+  for (const auto& c : cases)
+  {
+    PUCullAngleDecimation decimation(0.1, true);
+    Points output;
+    EXPECT_EQ(0, decimation.execute(c.input, output)) << c.what;
+    std::vector<std::vector<double>> kept;
+    for (const DOVeri::PIPlatformPoint& point : output)
+      kept.push_back({point.time, point.position.x, point.position.y});
+    EXPECT_EQ(c.kept, kept) << c.what;
+  }
+}
+
 TEST(PUCullAngleDecimationCasesTest, TwoPointsOrFewerAreCopiedAndTheSameListIsRefused)
 {
   PUCullAngleDecimation decimation(0.1, true);

@@ -83,8 +83,9 @@ std::string description(uint64_t rendering)
   return header.description;
 }
 
-/// Exports every platform of the store over the window into the target.
-void exportWindow(const std::string& target, double start, double end)
+/// Exports every platform of the store over the window into the target, culled at the angle (degrees) when one is
+/// given.
+void exportWindow(const std::string& target, double start, double end, double cullDegrees = 0.0)
 {
   std::vector<uint64_t> platforms;
   DOVeri::getPlatformList(&platforms);
@@ -94,6 +95,9 @@ void exportWindow(const std::string& target, double start, double end)
   options.setStartTime(start);
   options.setEndTime(end);
   options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+  options.setCull(cullDegrees > 0.0);
+  if (cullDegrees > 0.0)
+    options.setCullAngle(cullDegrees);
   options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
   FileWriterLib::AsiWriter writer;
   ASSERT_EQ(0, writer.write(options));
@@ -737,6 +741,60 @@ TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWin
       const DOVeri::PIPoint back = drawnAt(car, times[k]);
       EXPECT_NEAR(drawn[k].z, back.z, 2e-3) << times[k] << "\n" << kelTest::readFile(target);
       EXPECT_NEAR(drawn[k].x, back.x, 2e-3) << times[k];
+    }
+  }
+}
+
+// A boat given two points at the window's start and two at its end, at distinct places and headings, and a straight
+// run north between: the scene draws the last of the points that share a time. Exported over the window, culled and
+// not, and read back, it is drawn at the start and at the end where the scene draws it (a culled export that kept
+// the first point at the start drew the boat 15.7 km off and turned; one that kept the first at the end, where the
+// track turns, drew it 2.4 km off), and on the run between as the scene draws it.
+TEST(AsiExportWindowTest, WherePointsShareATimeTheReadBackDrawsTheLastAsTheSceneDoes)
+{
+  struct Given
+  {
+    double time, latitude, longitude, heading;  // degrees
+  };
+  const std::vector<Given> track{{0.0, 43.05, 5.98, 120.0}, {0.0, 43.00, 5.80, 0.0}, {60.0, 43.01, 5.80, 0.0},
+    {120.0, 43.02, 5.80, 0.0}, {180.0, 43.03, 5.80, 0.0}, {180.0, 43.03, 5.83, 90.0}};
+  // Where the scene draws the boat: the last point at 0 and at 180 s, and the run north between.
+  const std::vector<Given> drawn{{0.0, 43.00, 5.80, 0.0}, {60.0, 43.01, 5.80, 0.0}, {180.0, 43.03, 5.83, 90.0}};
+  const auto inRadians = [](double latitude, double longitude, double heading) {
+    return std::make_pair(DOVeri::PIPoint(latitude * kelCore::DEG2RAD, longitude * kelCore::DEG2RAD, 0.0),
+                          DOVeri::PIPoint(heading * kelCore::DEG2RAD, 0.0, 0.0));
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const double cullDegrees : {0.0, 5.0})
+  {
+    SCOPED_TRACE(cullDegrees);
+    const std::string target = scratch.file("boat.asi");
+    {
+      MainProgramStore host;
+      DOVeri::initializeScenario("boat.asi");
+      const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+      std::vector<DOVeri::PIPlatformPoint> points;
+      for (const Given& given : track)
+      {
+        const auto [position, orientation] = inRadians(given.latitude, given.longitude, given.heading);
+        points.emplace_back(given.time, position, orientation, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, LLA);
+      }
+      const uint64_t boat = DOVeri::createPlatform(&header, &points.front());
+      for (size_t k = 1; k < points.size(); ++k)
+        ASSERT_EQ(0, DOVeri::addDataPoint(boat, &points[k]));
+      exportWindow(target, 0.0, 180.0, cullDegrees);
+    }
+    MainProgramStore host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    const uint64_t boat = only(&DOVeri::getPlatformList);
+    for (const Given& expected : drawn)
+    {
+      SCOPED_TRACE(expected.time);
+      DOVeri::PIPlatformPoint back;
+      ASSERT_EQ(0, DOVeri::getDataPoint(boat, expected.time, &back, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA));
+      EXPECT_NEAR(expected.latitude, back.position.x * kelCore::RAD2DEG, 1e-7) << kelTest::readFile(target);
+      EXPECT_NEAR(expected.longitude, back.position.y * kelCore::RAD2DEG, 1e-7);
+      EXPECT_NEAR(0.0, kelCore::angleDifference(expected.heading * kelCore::DEG2RAD, back.orientation.x), 1e-7);
     }
   }
 }

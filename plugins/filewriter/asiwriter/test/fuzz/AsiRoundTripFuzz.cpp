@@ -4,26 +4,26 @@
 // a comment to the reader, chooses the export's settings: the coordinate system, the window's start and end at
 // whole seconds within the scenario's span, and the cull angle; without it the writer's defaults hold.
 //
-// Where the first read succeeds, the first export must be written (an export whose window holds no platform
-// point writes none and says so), its read must succeed (appending it where it holds static platforms alone),
-// and the read-back must hold what the writer keeps of the input's own reading: every platform's points in the
-// window (the point in force at its start first, and the one it interpolates at its end; with culling, some of
-// them, each whole, the first and the last among them), their times, positions and velocities, given or not,
-// and every beam's points with their angles and lengths. Over the window it must draw what the input draws
-// there, entity for entity in the store's order, each entity drawn in the window (with a point up to its end,
-// a line-of-bearing update within its persistence before it) and no other: the platform, beam, gate, laser
-// and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as
-// the scene's data slices pick them), at the window's start and end, at each time the input stores in it and
-// midway between each two of those times (a culled platform at the start alone), with no point stored in the
-// read-back at another time where the series does not interpolate; the bearings of each group at every time
-// of the window; and at every time of the window that the owner draws them, each table column's value, the
-// colours, states, category and generic data in force in the input, set in the window or before it. The
-// second export, in the same system and window without culling, must be the first (from its first entity on,
-// where it was appended, which keeps the host's scenario header): line for line and field for field, with the
-// entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A
-// file whose platform points come out of time order is left out: the host derives a point's
-// missing velocity from the point before it as the points arrive, says that the values it derives may then be
-// wrong, and derives them again, in order, from the export.
+// Where the first read succeeds, the first export must be written (an export whose window holds no platform point
+// writes none and says so), its read must succeed (appending it where it holds static platforms alone), and the
+// read-back must hold what the writer keeps of the input's own reading: every platform's points in the window (the
+// point in force at its start first, and the one it interpolates at its end; with culling, some of them, each
+// whole, among them the first and the last that the scene draws, the last of points sharing a time), their times,
+// positions and velocities, given or not, and every beam's points with their angles and lengths. Over the window it
+// must draw what the input draws there, entity for entity in the store's order, each entity drawn in the window
+// (with a point up to its end, a line-of-bearing update within its persistence before it) and no other: the
+// platform, beam, gate, laser and projector points in force, as each store's own retrieval gives them (interpolated
+// or the one before, as the scene's data slices pick them), at the window's start and end, at each time the input
+// stores in it and midway between each two of those times (a culled platform at the start alone), with no point
+// stored in the read-back at another time where the series does not interpolate; the bearings of each group at
+// every time of the window; and at every time of the window that the owner draws them, each table column's value,
+// the colours, states, category and generic data in force in the input, set in the window or before it. The second
+// export, in the same system and window without culling, must be the first (from its first entity on, where it was
+// appended, which keeps the host's scenario header): line for line and field for field, with the entities' and
+// tables' ids numbered in the order the file first names them, since each store gives its own. A file whose
+// platform points come out of time order is left out: the host derives a point's missing velocity from the point
+// before it as the points arrive, says that the values it derives may then be wrong, and derives them again, in
+// order, from the export.
 
 #include <algorithm>
 #include <cmath>
@@ -199,18 +199,23 @@ bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back
     std::fabs(input.length - back.length) <= 1e-7 + std::fabs(input.length) * 1e-12;
 }
 
-/// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and one
-/// at the last one's time, which the culler keeps (of points that share the last time, the first it meets).
+/// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and the
+/// last that the scene draws, which the culler keeps (of points that share a time the scene draws the last).
 template <typename Point>
 bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled)
 {
   if (!culled)
     return input.size() == back.size() && std::equal(input.begin(), input.end(), back.begin(),
       [](const Point& a, const Point& b) { return samePoint(a, b); });
-  if (back.empty() != input.empty() ||
-      (!back.empty() && (!samePoint(input.front(), back.front()) ||
-                          std::fabs(input.back().time - back.back().time) > timeError(input.back().time))))
+  if (back.empty() != input.empty())
     return false;
+  if (!back.empty())
+  {
+    const auto firstDrawn = std::prev(std::find_if(input.begin(), input.end(),
+      [&input](const Point& point) { return point.time != input.front().time; }));
+    if (!samePoint(*firstDrawn, back.front()) || !samePoint(input.back(), back.back()))
+      return false;
+  }
   auto next = input.begin();
   for (const Point& point : back)
   {

@@ -37,6 +37,30 @@ bool printDataTime(double time, kelCore::TimeFormat format, int referenceYear, s
   }
 }
 
+/// Whether each double quote of the text follows an odd run of back slashes, which keeps it from closing a
+/// double-quoted field (the readers keep those back slashes).
+bool quotesAllEscaped(const std::string& text)
+{
+  for (size_t quote = text.find('"'); quote != std::string::npos; quote = text.find('"', quote + 1))
+  {
+    if (quote == 0)
+      return false;
+    const size_t kept = text.find_last_not_of('\\', quote - 1);
+    const size_t slashes = quote - (kept == std::string::npos ? 0 : kept + 1);
+    if (slashes % 2 == 0)
+      return false;
+  }
+  return true;
+}
+
+/// Whether the text is one token of a line as it is: not empty, starting with no quote, holding no white
+/// space and nothing that begins a comment ("#", "//").
+bool readsBare(const std::string& text)
+{
+  return !text.empty() && text[0] != '\'' && text[0] != '"' && text.find_first_of(" \t#") == std::string::npos &&
+    text.find("//") == std::string::npos;
+}
+
 }
 
 std::string getOutputTimeString(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label)
@@ -130,6 +154,10 @@ std::string quoted(const std::string& text)
   const std::string triple = "\"\"\"";
   if (value.front() != '"' && value.back() != '"' && value.find(triple) == std::string::npos)
     return triple + value + triple;
+  if (quotesAllEscaped(value))
+    return doubleQuoted(value);
+  if (readsBare(value))
+    return value;
   kelNotify::notify(kelNotify::NOTIFY_WARN)
     << "ASI output: no field of a line can hold both the single and the double quotes of this text, which is "
        "written without its double quotes: "

@@ -182,6 +182,12 @@ TEST(AsiFieldTextTest, AQuotedTextReadsBackAsTheText)
     {"it's \"\" twice", "\"\"\"it's \"\" twice\"\"\""},
     {"Oil\"\\", "'Oil\"\\'"},
     {"C:\\it's \"dir\"\\", "\"\"\"C:\\it's \"dir\"\\\"\"\""},
+    // Where three double quotes cannot hold a text with both: double quotes where back slashes escape each of
+    // its own, else the text as it is where it is one token.
+    {"it's \\\"crude\\\"", "\"it's \\\"crude\\\"\""},
+    {"\\\"it's\\\"", "\"\\\"it's\\\"\""},
+    {"Oil's\"", "Oil's\""},
+    {"Oil's\"\"\"grade", "Oil's\"\"\"grade"},
   };
   for (const auto& c : cases)
   {
@@ -205,6 +211,8 @@ TEST(AsiFieldTextTest, ATextNoFieldHoldsLosesItsDoubleQuotesAndSaysSo)
     {"it's \"crude\"", "it's crude"},
     {"\"Oil's", "Oil's"},
     {"it's \"\"\" three", "it's  three"},
+    {"Oil's#1\"", "Oil's#1"},
+    {"it's \\\\\"x\"", "it's \\\\x"},
   };
   for (const auto& c : cases)
   {

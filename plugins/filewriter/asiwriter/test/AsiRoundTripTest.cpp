@@ -737,7 +737,8 @@ TEST(AsiQuotedTextTest, TextsWithQuotesReadBackAsTheStoreHeldThem)
 {
   kelTest::ScratchDirectory scratch;
   const std::string target = scratch.file("quotes.asi");
-  const std::vector<std::string> tableNames{"Oil\"", "Oil \"crude\" grade", "Oil's \"crude\" grade", "Oil's"};
+  const std::vector<std::string> tableNames{"Oil\"", "Oil \"crude\" grade", "Oil's \"crude\" grade", "Oil's",
+    "Oil's\"", "Oil's \\\"crude\\\""};
   const std::vector<std::string> columnNames{"Depth \"m\"", "State"};
   const std::vector<std::string> cellTexts{"say \"hi\"", "C:\\dir\\\\", "it's \"x\"\\"};
   {
@@ -780,7 +781,8 @@ TEST(AsiQuotedTextTest, TextsWithQuotesReadBackAsTheStoreHeldThem)
   ASSERT_EQ(1u, back.entities.count("platform:buoy"));
   EXPECT_EQ((std::vector<std::string>{"category 10.000 Mode \"A\"=it's \"on\" now",
               "generic 10.000 Note\"=a \"quoted\" value", "table Oil\" rows 3", "table Oil \"crude\" grade rows 3",
-              "table Oil's \"crude\" grade rows 3", "table Oil's rows 3"}),
+              "table Oil's \"crude\" grade rows 3", "table Oil's rows 3", "table Oil's\" rows 3",
+              "table Oil's \\\"crude\\\" rows 3"}),
     back.entities.at("platform:buoy").data);
   std::vector<uint64_t> platforms;
   DOVeri::getPlatformList(&platforms);

@@ -38,8 +38,8 @@ std::string degreesWrappedPi(double radians);
 /// Radians wrapped into [0, 2pi), in degrees.
 std::string degreesWrappedTwoPi(double radians);
 /// The text in double quotes, a run of back slashes at its end written twice as long, so that the readers'
-/// tokenizer gives back the text (kelCore::tokenizeLine keeps half of such a run); for a text without double
-/// quotes, or with each one escaped by a back slash that its reader undoes.
+/// tokenizer gives back the text (kelCore::tokenizeLine keeps half of such a run); for a text with no double
+/// quote that does not follow an odd run of back slashes (the tokenizer keeps those back slashes).
 std::string doubleQuoted(const std::string& text);
 /// The text made one field of one line that the readers' tokenizer gives back as the text, line feeds and
 /// carriage returns written as blanks: a text without double quotes as doubleQuoted writes it; one with

@@ -25,8 +25,9 @@ std::string textCell(const std::string& value, bool alwaysQuote)
   const bool escape = value.find_first_of("\n\"\\") != std::string::npos;
   if (!alwaysQuote && !escape && value.find(' ') == std::string::npos)
     return value;
-  // A cell keeps its quotes and line feeds through escapes of its own.
-  return "\"" + (escape ? kelCore::StringUtils::addEscapeSlashes(value, true) : value) + "\"";
+  // A cell keeps its quotes and line feeds through escapes of its own, which the reader undoes after the
+  // tokenizer has given back the field.
+  return doubleQuoted(escape ? kelCore::StringUtils::addEscapeSlashes(value, true) : value);
 }
 
 }

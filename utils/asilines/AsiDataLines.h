@@ -39,8 +39,8 @@ void saveASIDataTableRow(const std::string& keyword, std::ostream& out, uint64_t
 
 /// The text of one cell into `text`: floating-point cells (times the factor when `scale` is set) with the
 /// number formatter at the width and precision; integer and blob cells in their own text; text cells bare
-/// unless `alwaysQuote` is set or they hold a blank, line feed, double quote or back slash, and then quoted,
-/// escaped when they hold one of the last three. False, the text unchanged, for a null cell or any other kind.
+/// unless `alwaysQuote` is set or they hold a blank, line feed, double quote or back slash, and then as
+/// AsiField::doubleQuoted writes them, escaped first when they hold one of the last three. False, the text unchanged, for a null cell or any other kind.
 bool getCellString(const DataTableCell* cell, std::string& text, unsigned int width, unsigned int precision,
   bool zeroPadding, bool alwaysQuote, bool scale, double factor);
 

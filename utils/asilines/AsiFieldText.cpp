@@ -1,5 +1,6 @@
 #include "utils/asilines/AsiFieldText.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <locale>
@@ -7,6 +8,7 @@
 
 #include "core/time/Angle.h"
 #include "core/time/Exception.h"
+#include "kelNotify/Notify.h"
 #include "utils/text/StringConversion.h"
 #include "utils/time/TimeString.h"
 
@@ -33,6 +35,30 @@ bool printDataTime(double time, kelCore::TimeFormat format, int referenceYear, s
     why = exception.what();
     return false;
   }
+}
+
+/// Whether each double quote of the text follows an odd run of back slashes, which keeps it from closing a
+/// double-quoted field (the readers keep those back slashes).
+bool quotesAllEscaped(const std::string& text)
+{
+  for (size_t quote = text.find('"'); quote != std::string::npos; quote = text.find('"', quote + 1))
+  {
+    if (quote == 0)
+      return false;
+    const size_t kept = text.find_last_not_of('\\', quote - 1);
+    const size_t slashes = quote - (kept == std::string::npos ? 0 : kept + 1);
+    if (slashes % 2 == 0)
+      return false;
+  }
+  return true;
+}
+
+/// Whether the text is one token of a line as it is: not empty, starting with no quote, holding no white
+/// space and nothing that begins a comment ("#", "//").
+bool readsBare(const std::string& text)
+{
+  return !text.empty() && text[0] != '\'' && text[0] != '"' && text.find_first_of(" \t#") == std::string::npos &&
+    text.find("//") == std::string::npos;
 }
 
 }
@@ -99,23 +125,45 @@ std::string degreesWrappedTwoPi(double radians)
   return angle(kelCore::angFix(radians, kelCore::EXTENTS_ZERO_TO_TWO_PI), true);
 }
 
+std::string doubleQuoted(const std::string& text)
+{
+  // The readers take a double-quoted field up to the next double quote that an odd run of back slashes does
+  // not escape, and keep half of an even run at its end: the run at the end is written twice as long.
+  const size_t kept = text.find_last_not_of('\\');
+  const size_t slashes = text.size() - (kept == std::string::npos ? 0 : kept + 1);
+  std::string field;
+  field.reserve(text.size() + slashes + 2);
+  field += '"';
+  field += text;
+  field.append(slashes, '\\');
+  field += '"';
+  return field;
+}
+
 std::string quoted(const std::string& text)
 {
-  // The readers take a quoted field up to the next double quote that an odd run of back slashes does not
-  // escape, and a line up to its line feed.
-  std::string field = "\"";
-  for (const char c : text)
-  {
-    if (c == '\n' || c == '\r')
-      field += ' ';
-    else if (c != '"')
-      field += c;
-  }
-  // A run of back slashes at the end is written twice as long, so that it does not escape the closing quote;
-  // the readers keep half of it.
-  const size_t slashes = field.size() - 1 - field.find_last_not_of('\\');
-  field.append(slashes, '\\');
-  return field + "\"";
+  // A field is one line's text: line feeds and carriage returns are written as blanks.
+  std::string value = text;
+  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  if (value.find('"') == std::string::npos)
+    return doubleQuoted(value);
+  // Single quotes hold every character but a single quote, back slashes as they are.
+  if (value.find('\'') == std::string::npos)
+    return "'" + value + "'";
+  // Three double quotes hold a text that neither starts nor ends with a double quote nor holds three in a row.
+  const std::string triple = "\"\"\"";
+  if (value.front() != '"' && value.back() != '"' && value.find(triple) == std::string::npos)
+    return triple + value + triple;
+  if (quotesAllEscaped(value))
+    return doubleQuoted(value);
+  if (readsBare(value))
+    return value;
+  kelNotify::notify(kelNotify::NOTIFY_WARN)
+    << "ASI output: no field of a line can hold both the single and the double quotes of this text, which is "
+       "written without its double quotes: "
+    << value << std::endl;
+  value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+  return doubleQuoted(value);
 }
 
 std::string hexColor(uint32_t color)

@@ -37,8 +37,17 @@ void appendAngle(std::string& line, double value, bool radians);
 std::string degreesWrappedPi(double radians);
 /// Radians wrapped into [0, 2pi), in degrees.
 std::string degreesWrappedTwoPi(double radians);
-/// The text in double quotes, made one field of one line: its own double quotes left out, line
-/// feeds and carriage returns written as blanks, and a run of back slashes at its end doubled.
+/// The text in double quotes, a run of back slashes at its end written twice as long, so that the readers'
+/// tokenizer gives back the text (kelCore::tokenizeLine keeps half of such a run); for a text with no double
+/// quote that does not follow an odd run of back slashes (the tokenizer keeps those back slashes).
+std::string doubleQuoted(const std::string& text);
+/// The text made one field of one line that the readers' tokenizer gives back as the text, line feeds and
+/// carriage returns written as blanks: a text without double quotes as doubleQuoted writes it; one with
+/// double quotes and no single quote in single quotes; one with both in three double quotes where it
+/// neither starts nor ends with a double quote nor holds three in a row, else as doubleQuoted writes it where
+/// an odd run of back slashes comes before each of its double quotes, else as it is where it is one token
+/// (not empty, starting with no quote, without white space, "#" or "//"). No field holds any other text
+/// with both: it is written without its double quotes, and a warning on the notification stream names it.
 std::string quoted(const std::string& text);
 /// "0x" and eight lower-case hexadecimal digits.
 std::string hexColor(uint32_t color);

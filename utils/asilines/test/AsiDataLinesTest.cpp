@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/text/LineTokenizer.h"
+#include "core/text/StringUtils.h"
 #include "testing/StreamCapture.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/asilines/AsiDataLines.h"
@@ -156,4 +158,21 @@ TEST(AsiDataLinesTest, CellStringOfOneCell)
   const DataTableCellTyped<double> scaled(0.5);
   EXPECT_TRUE(getCellString(&scaled, untouched, 6, 2, true, false, true, 3.0));
   EXPECT_EQ("001.50", untouched);
+}
+
+TEST(AsiDataLinesTest, TextCellReadsBackAsTheText)
+{
+  // The reader takes the cell's token as the tokenizer gives it and undoes the cell's escapes.
+  for (const std::string value : {"abc", "", "say \"hi\"", "\"", "it's", "two\nlines", "C:\\dir\\", "even\\\\",
+         "odd\\\\\\", "\\", "\\\"", "end\\\n"})
+  {
+    const DataTableCellTyped<std::string> cell(value);
+    std::string text;
+    ASSERT_TRUE(getCellString(&cell, text, 11, 7, false, true, false, 1.0)) << value;
+    std::vector<std::string> tokens;
+    kelCore::tokenizeLine("DataTableRow 100 0 " + text + " 2", tokens);
+    ASSERT_EQ(5u, tokens.size()) << value << " written " << text;
+    EXPECT_EQ(value, kelCore::StringUtils::removeEscapeSlashes(tokens[3])) << value << " written " << text;
+    EXPECT_EQ("2", tokens[4]);
+  }
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/text/LineTokenizer.h"
+#include "testing/NotifyCapture.h"
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiFieldText.h"
 
@@ -120,7 +121,8 @@ TEST(AsiFieldTextTest, AQuotedTextIsOneFieldOfOneLine)
   } cases[] = {
     {"plain words", "\"plain words\""},
     {"", "\"\""},
-    {"say \"hi\"", "\"say hi\""},
+    // Its own double quotes are kept: single quotes hold them.
+    {"say \"hi\"", "'say \"hi\"'"},
     {"two\nlines\r\n", "\"two lines  \""},
     {"carriage\rreturn", "\"carriage return\""},
     {"line\nfeed", "\"line feed\""},
@@ -143,4 +145,91 @@ TEST(AsiFieldTextTest, AQuotedTextEndingInBackSlashesReadsBackAsWritten)
     kelCore::tokenizeLine("PlatformName 1 " + AsiField::quoted(text) + " next", tokens);
     EXPECT_EQ((std::vector<std::string>{"PlatformName", "1", text, "next"}), tokens) << text;
   }
+}
+
+namespace
+{
+
+/// The tokens the readers' tokenizer gives for a table header line holding the field.
+std::vector<std::string> headerTokens(const std::string& field)
+{
+  std::vector<std::string> tokens;
+  kelCore::tokenizeLine("DataTable 1 100 " + field + " \"A\" FLOAT64", tokens);
+  return tokens;
+}
+
+}
+
+TEST(AsiFieldTextTest, AQuotedTextReadsBackAsTheText)
+{
+  const struct
+  {
+    const char* text;
+    const char* field;
+  } cases[] = {
+    {"Oil", "\"Oil\""},
+    {"Crude oil", "\"Crude oil\""},
+    {"", "\"\""},
+    {"Oil\"", "'Oil\"'"},
+    {"\"Oil", "'\"Oil'"},
+    {"Oil \"crude\" grade", "'Oil \"crude\" grade'"},
+    {"\"Oil\"", "'\"Oil\"'"},
+    {"\"", "'\"'"},
+    {"Oil's", "\"Oil's\""},
+    {"'Oil'", "\"'Oil'\""},
+    {"Oil's \"crude\" grade", "\"\"\"Oil's \"crude\" grade\"\"\""},
+    {"'\"Oil\"'", "\"\"\"'\"Oil\"'\"\"\""},
+    {"it's \"\" twice", "\"\"\"it's \"\" twice\"\"\""},
+    {"Oil\"\\", "'Oil\"\\'"},
+    {"C:\\it's \"dir\"\\", "\"\"\"C:\\it's \"dir\"\\\"\"\""},
+    // Where three double quotes cannot hold a text with both: double quotes where back slashes escape each of
+    // its own, else the text as it is where it is one token.
+    {"it's \\\"crude\\\"", "\"it's \\\"crude\\\"\""},
+    {"\\\"it's\\\"", "\"\\\"it's\\\"\""},
+    {"Oil's\"", "Oil's\""},
+    {"Oil's\"\"\"grade", "Oil's\"\"\"grade"},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string field = AsiField::quoted(c.text);
+    EXPECT_EQ(c.field, field) << c.text;
+    EXPECT_EQ((std::vector<std::string>{"DataTable", "1", "100", c.text, "A", "FLOAT64"}), headerTokens(field))
+      << c.text << " written " << field;
+  }
+}
+
+TEST(AsiFieldTextTest, ATextNoFieldHoldsLosesItsDoubleQuotesAndSaysSo)
+{
+  // Single quotes cannot hold a single quote, and three double quotes neither a double quote at an end nor
+  // three in a row; a double-quoted field gives back the back slashes that would escape a double quote.
+  const struct
+  {
+    const char* text;
+    const char* kept;
+  } cases[] = {
+    {"\"it's\"", "it's"},
+    {"it's \"crude\"", "it's crude"},
+    {"\"Oil's", "Oil's"},
+    {"it's \"\"\" three", "it's  three"},
+    {"Oil's#1\"", "Oil's#1"},
+    {"it's \\\\\"x\"", "it's \\\\x"},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::NotifyCapture notes;
+    const std::string field = AsiField::quoted(c.text);
+    EXPECT_EQ((std::vector<std::string>{"DataTable", "1", "100", c.kept, "A", "FLOAT64"}), headerTokens(field))
+      << c.text << " written " << field;
+    const std::vector<kelTest::NotifyCapture::Message> messages = notes.messages();
+    ASSERT_EQ(1u, messages.size()) << c.text;
+    EXPECT_EQ(kelNotify::NOTIFY_WARN, messages[0].severity);
+    EXPECT_EQ(std::string("ASI output: no field of a line can hold both the single and the double quotes of this "
+                          "text, which is written without its double quotes: ") + c.text,
+      messages[0].text);
+  }
+  // A text that a field holds is written without a word.
+  kelTest::NotifyCapture notes;
+  for (const char* text : {"Oil", "Oil\"", "Oil's", "Oil's \"crude\" grade"})
+    AsiField::quoted(text);
+  EXPECT_TRUE(notes.messages().empty()) << notes.text();
 }

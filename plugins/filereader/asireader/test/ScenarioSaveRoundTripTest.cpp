@@ -259,15 +259,17 @@ TEST(ScenarioSaveTextsTest, TextsWithLineFeedsAndQuotesReadBackWithoutARefusedLi
   read.readFile(saved);
   EXPECT_EQ(0, read.result);
   EXPECT_EQ(std::vector<std::string>{}, read.texts());
-  for (const char* call : {"setDescription(Line one says hi)", "setClassification(SECRET X  RELEASABLE)",
-         "createPlatform(North bound leg/aircraft.png/0, t=0 system=3)", "createGenericData(0, t=10 Note=a quoted value)"})
+  // Line feeds become blanks and texts keep their quotes; a platform name holds none (its reader leaves them out).
+  for (const char* call : {"setDescription(Line one says \"hi\")", "setClassification(SECRET \"X\"  RELEASABLE)",
+         "createPlatform(North bound leg/aircraft.png/0, t=0 system=3)",
+         "createGenericData(0, t=10 Note=a \"quoted\" value)"})
     EXPECT_NE(read.calls().end(), std::find(read.calls().begin(), read.calls().end(), call)) << call;
 
   ScenarioUD reloaded;
   EXPECT_EQ(UD_NO_ERROR, reloaded.load(saved, nullptr, false, nullptr));
   EXPECT_EQ("", errors.take());
-  EXPECT_EQ("Line one says hi", reloaded.desc);
-  EXPECT_EQ("SECRET X  RELEASABLE", reloaded.classification);
+  EXPECT_EQ("Line one says \"hi\"", reloaded.desc);
+  EXPECT_EQ("SECRET \"X\"  RELEASABLE", reloaded.classification);
   EXPECT_NE(nullptr, reloaded.findPlatform("North bound leg"));
 }
 

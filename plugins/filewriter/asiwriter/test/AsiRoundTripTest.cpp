@@ -731,6 +731,84 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrient
   }
 }
 
+// Table names, column names, category names and values, generic data and cell texts read back as the store held
+// them, with their own double and single quotes and, in cells, back slashes at the end.
+TEST(AsiQuotedTextTest, TextsWithQuotesReadBackAsTheStoreHeldThem)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("quotes.asi");
+  const std::vector<std::string> tableNames{"Oil\"", "Oil \"crude\" grade", "Oil's \"crude\" grade", "Oil's",
+    "Oil's\"", "Oil's \\\"crude\\\""};
+  const std::vector<std::string> columnNames{"Depth \"m\"", "State"};
+  const std::vector<std::string> cellTexts{"say \"hi\"", "C:\\dir\\\\", "it's \"x\"\\"};
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("quotes.asi");
+    const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+    const DOVeri::PIPlatformHeader buoy("buoy", 0, "buoy.ive");
+    const DOVeri::PIPlatformPoint first(10.0, DOVeri::PIPoint(0.5, -1.3, 0.0), DOVeri::PIPoint(0.0, 0.0, 0.0),
+      DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&buoy, &first);
+    const DOVeri::PIPlatformPoint drifted(20.0, DOVeri::PIPoint(0.5002, -1.3001, 0.0), DOVeri::PIPoint(0.0, 0.0, 0.0),
+      DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &drifted));
+    const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64, UTILS::VT_STRING};
+    for (const std::string& name : tableNames)
+    {
+      DataTableId_t table = -1;
+      ASSERT_EQ(1, DOVeri::addDataTable(platform, name, &columnNames, &types, &table)) << name;
+      for (size_t row = 0; row < cellTexts.size(); ++row)
+      {
+        DataTableRowT cells;
+        cells.time = 11.0 + static_cast<double>(row);
+        cells.addCell(0, new DataTableCellTyped<double>(40.5));
+        cells.addCell(1, new DataTableCellTyped<std::string>(cellTexts[row]));
+        ASSERT_EQ(1, DOVeri::addDataTableRow(table, &cells));
+      }
+    }
+    const DOVeri::PICategoryDataPoint mode(10.0, "Mode \"A\"", "it's \"on\" now");
+    ASSERT_EQ(0, DOVeri::addCategoryData(platform, &mode));
+    const DOVeri::PIGenericDataPoint note(10.0, -1.0, "Note\"", "a \"quoted\" value");
+    ASSERT_EQ(0, DOVeri::createGenericData(platform, &note));
+    writeExport({platform}, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices{host.context};
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << "the reader took every line";
+  const ScenarioContent back;
+  ASSERT_EQ(1u, back.entities.count("platform:buoy"));
+  EXPECT_EQ((std::vector<std::string>{"category 10.000 Mode \"A\"=it's \"on\" now",
+              "generic 10.000 Note\"=a \"quoted\" value", "table Oil\" rows 3", "table Oil \"crude\" grade rows 3",
+              "table Oil's \"crude\" grade rows 3", "table Oil's rows 3", "table Oil's\" rows 3",
+              "table Oil's \\\"crude\\\" rows 3"}),
+    back.entities.at("platform:buoy").data);
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(1u, platforms.size());
+  std::vector<DataTableId_t> tables;
+  DOVeri::getAllDataTableIDs(platforms[0], &tables);
+  ASSERT_EQ(tableNames.size(), tables.size());
+  for (const DataTableId_t table : tables)
+  {
+    SCOPED_TRACE("table " + DOVeri::getDataTableName(table));
+    std::vector<DataColumnId_t> columns;
+    ASSERT_EQ(0, DOVeri::getDataTableColumns(table, &columns));
+    std::vector<std::string> names;
+    for (const DataColumnId_t column : columns)
+    {
+      std::string name;
+      DOVeri::getDataTableColumnName(table, column, &name);
+      names.push_back(name);
+    }
+    EXPECT_EQ(columnNames, names);
+    StringCellTexts cells;
+    DOVeri::forEachDataTableRow(table, 0.0, WHOLE_SPAN_END, &cells);
+    EXPECT_EQ(cellTexts, cells.texts);
+  }
+}
+
 // A gate's width and height that equal its beam's are written as -1, "follows the beam", each on its own: the
 // beam's horizontal width is compared with the gate's width and its vertical width with the gate's height.
 // The beam's two widths differ, and a gate point takes them crossed, so that neither can stand for the other.

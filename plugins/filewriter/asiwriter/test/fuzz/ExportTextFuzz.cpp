@@ -1,9 +1,11 @@
 // Arbitrary entity names and descriptions, category names and values and generic keys and values, written by
 // the ASI format and split back into fields by the scenario line tokenizer the file reader uses. Every line
 // must be one of the lines the same export of plain texts gives (no text may start a line of its own or
-// change the fields of its line), and a text without a double quote must come back as its field, with its
-// line ends as blanks.
+// change the fields of its line), and each text must come back as its field, with its line ends as blanks: a
+// platform name without its double quotes, which the reader of names leaves out, and a text that holds both
+// double and single quotes whole or, where no field can hold it, without its double quotes.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -102,6 +104,13 @@ std::string asField(std::string text)
   return text;
 }
 
+/// The text without its double quotes.
+std::string withoutDoubleQuotes(std::string text)
+{
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  return text;
+}
+
 /// The field of a line that holds the text, by the line's keyword; -1 for a line without one.
 int fieldOf(const std::string& keyword, Text& text)
 {
@@ -156,9 +165,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int k = 0; k < (pair ? 2 : 1); ++k)
     {
       const std::string& given = texts[static_cast<size_t>(first + k)];
-      // An empty name is written as "None".
-      const bool comesBackEqual = !given.empty() && given.find('"') == std::string::npos;
-      if (comesBackEqual && lines[i][static_cast<size_t>(field + k)] != asField(given))
+      const std::string& written = lines[i][static_cast<size_t>(field + k)];
+      const std::string kept = withoutDoubleQuotes(asField(given));
+      if (first == PLATFORM_NAME)
+      {
+        // A name without a character but double quotes is written as "None".
+        if (!kept.empty() && written != kept)
+          __builtin_trap();
+        continue;
+      }
+      const bool bothQuotes = given.find('"') != std::string::npos && given.find('\'') != std::string::npos;
+      if (!given.empty() && written != asField(given) && !(bothQuotes && written == kept))
         __builtin_trap();
     }
   }

@@ -529,8 +529,9 @@ private:
   /// Writes the scenario's reference origin and commits.
   void setOrigin_(const double* latitude, const double* longitude, const double* altitude);
 
-  /// Writes one common-preference value of an entity over time as a command, unless the command in force
-  /// before it already holds that value (the duplicate check, with its map of last times and its message).
+  /// Writes one common-preference value of an entity over time as a command, unless the value in force at its
+  /// time, one set at that same time included, already is that value (the duplicate check, with its map of last
+  /// times and its message).
   /// Whether a command was written.
   template <class Field>
   bool setCommonValue_(uint64_t id, double time, typename Field::Value value, int kinds,

@@ -149,14 +149,16 @@ bool DoVeriImpl::setCommonValue_(uint64_t id, double time, typename Field::Value
       else
       {
         lastTimes[id] = time;
-        auto it = slice->lower_bound(time);
+        // The value in force at the time is the last one set at or before it: a command at the same time that
+        // sets another value (a reader's start state, say) is overridden by this one, which is then no repeat.
+        auto it = slice->upper_bound(time);
         for (int looked = 0; looked < DUPLICATE_LOOK_BACK; ++looked)
         {
           const Command* command = it.previous();
           if (!command)
             break;
           const kelData::CommonPrefs& common = command->updateprefs().commonprefs();
-          if (Field::has(common) && command->time() < time)
+          if (Field::has(common))
           {
             if (Field::get(common) == value)
               return;

@@ -33,19 +33,31 @@ double& timeOf(Record& record)
   return record.time;
 }
 
-/// What the host stores of one entity's series: how many points, and the span of their times.
+/// What the host stores of one entity's series: how many points, and the times of the first and the last of them.
 struct SeriesSpan
 {
-  explicit SeriesSpan(UniqueID_t id)
-    : count(DOVeri::getNumberDataPoints(id)), earliest(count > 0 ? DOVeri::getEarliestTime(id) : 0.0),
-      latest(count > 0 ? DOVeri::getLatestTime(id) : 0.0)
-  {
-  }
-
-  int count;
-  double earliest;
-  double latest;
+  int count = 0;
+  double earliest = 0.0;
+  double latest = 0.0;
 };
+
+/// The span of the points the host stores of the series, through its one-point call `fetchOne` (time, method,
+/// point; 0 for success); 0 for success. The entity's time bounds would not do: they take in its commands too (a
+/// state, a colour, a target), which may lie after its last point.
+template <typename Point, typename FetchOne>
+int storedSpan(UniqueID_t id, FetchOne fetchOne, SeriesSpan& span)
+{
+  span.count = DOVeri::getNumberDataPoints(id);
+  if (span.count <= 0)
+    return 0;
+  Point first;
+  Point last;
+  if (fetchOne(0.0, DOVeri::PI_RETRIEVE_FIRST, first) != 0 || fetchOne(0.0, DOVeri::PI_RETRIEVE_LAST, last) != 0)
+    return 1;
+  span.earliest = first.time;
+  span.latest = last.time;
+  return 0;
+}
 
 /// Dates a sample carried in: it holds from `time` on. A generic value keeps the moment it expires, its life
 /// shortened by the time it moves.
@@ -104,7 +116,9 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
 {
   CutEdges added;
   points.clear();
-  const SeriesSpan span(id);
+  SeriesSpan span;
+  if (storedSpan<Point>(id, fetchOne, span) != 0)
+    return 1;
   if (span.count <= 0)
     return 0;
   const bool isStatic = isPlatform && span.earliest == -1.0;
@@ -254,8 +268,7 @@ template <typename Point>
 int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool interpolates)
 {
   points.clear();
-  const SeriesSpan span(id);
-  if (span.count <= 0 || span.earliest > end)
+  if (DOVeri::getNumberDataPoints(id) <= 0)
     return 0;
   std::vector<Point> all;
   if (DOVeri::getDataPoints(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &all) !=

@@ -46,6 +46,30 @@ TEST_F(PropertiesOverTimeTest, StatusIsACommandAndARepeatedValueIsDropped)
   EXPECT_EQ(0u, store.platformCommandSlice(host)->numItems());
 }
 
+// The value in force at a time is the last one set at or before it. A value that repeats the one before its time
+// while another was set at that same time (a reader turns a new beam on at its first point, and the file then
+// turns it off there) overrides the one at its time, and is written; one that repeats the value set at its time
+// is dropped.
+TEST_F(PropertiesOverTimeTest, AValueThatOverridesOneSetAtItsOwnTimeIsWritten)
+{
+  api.setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 8.0);
+  api.setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 8.0);
+  EXPECT_EQ(DOVeri::PI_STATUS_HIDDEN, api.getStatus(beam, 8.0));
+  EXPECT_EQ(DOVeri::PI_STATUS_HIDDEN, api.getStatus(beam, 9.0));
+  const size_t commands = beamCommands();
+  api.setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 8.0);
+  EXPECT_EQ(commands, beamCommands()) << "a repeat of the value set at its time";
+
+  api.setColor(beam, 0xC02040FF, 2.0);
+  api.setColor(beam, 0x20C040FF, 4.0);
+  api.setColor(beam, 0xC02040FF, 4.0);
+  EXPECT_EQ(0xC02040FFu, api.getColor(beam, 5.0));
+  std::vector<std::pair<double, unsigned int>> colors;
+  api.getColors(beam, 0.0, 10.0, &colors);
+  EXPECT_EQ((std::vector<std::pair<double, unsigned int>>{{2.0, 0xC02040FF}, {4.0, 0x20C040FF}, {4.0, 0xC02040FF}}),
+            colors);
+}
+
 TEST_F(PropertiesOverTimeTest, ColoursBeforeTheBeginReadTheBeginsAndOtherKindsAreRefused)
 {
   api.setColor(beam, 0xC02040FF, 2.0);

@@ -216,6 +216,36 @@ TEST_F(PUGetDataPointsTest, AfterABeamsLastPointTheWindowHoldsThatPointDatedAtSt
   }
 }
 
+// A beam's or a gate's states and colours are commands beside its points, and may come after its last point: a
+// window after the last point and before such a command holds that point dated at start, as it does after both.
+TEST_F(PUGetDataPointsTest, ACommandAfterTheLastPointKeepsThatPointInForceInALaterWindow)
+{
+  const UniqueID_t beam = beamWithPoints();
+  DOVeri::setBeamInterpolatePosition(beam, true);
+  const DOVeri::PIGateHeader header("gate");
+  const DOVeri::PIGatePoint first(0.0, 0.1, 0.2, 0.3, 0.3, 100.0, 200.0, 150.0);
+  const UniqueID_t gate = DOVeri::createGate(beam, &header, &first);
+  const DOVeri::PIGatePoint second(10.0, 0.1, 0.2, 0.3, 0.3, 300.0, 400.0, 350.0);
+  ASSERT_EQ(0, DOVeri::addDataPoint(gate, &second));
+  DOVeri::setGateInterpolatePosition(gate, true);
+  DOVeri::setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 50.0);
+  DOVeri::setColor(gate, 0xff0000ffu, 60.0);
+  for (const auto& [start, end] : {std::pair{25.0, 30.0}, std::pair{70.0, 80.0}})
+  {
+    SCOPED_TRACE(start);
+    std::vector<DOVeri::PIBeamPoint> beamPoints;
+    ASSERT_EQ(0, PUGetDataPoints::beam(beam, start, end, beamPoints));
+    ASSERT_EQ(1u, beamPoints.size());
+    EXPECT_EQ(start, beamPoints[0].time);
+    EXPECT_EQ(1200.0, beamPoints[0].length);
+    std::vector<DOVeri::PIGatePoint> gatePoints;
+    ASSERT_EQ(0, PUGetDataPoints::gate(gate, start, end, gatePoints));
+    ASSERT_EQ(1u, gatePoints.size());
+    EXPECT_EQ(start, gatePoints[0].time);
+    EXPECT_EQ(300.0, gatePoints[0].minRange);
+  }
+}
+
 // A platform held after its last point stands still on the earth, while the inertial frame turns: in that frame
 // the held point at 15 s lies the earth's turn in 5 s on from the stored point at 10 s, at its radius
 // and height.

@@ -391,6 +391,91 @@ PlatformData 1 240 43.05400 5.98000 0 0 0 0
 PlatformData 1 300 43.05500 5.98000 0 0 0 0
 )";
 
+
+/// A radar whose search beam's first line lacks its angles (the reader makes the beam, drawn from then on, and
+/// refuses the point), is switched off at 150 s and given points at 300 and 400 s afterwards, which the scene
+/// does not draw; and whose track beam has its one point at 0 s and is switched off at 500 s, with a gate
+/// given points at 0 and 400 s.
+const char* const RADAR_BEAMS = R"(Version 24
+ReferenceYear 2024
+CoordSystem LLA
+RefLLA 43.10 5.90 0
+DegreeAngles 1
+PlatformID 5
+PlatformName 5 "Radar"
+PlatformIcon 5 radar.png
+PlatformType 5 landsite
+BeamID 5 10
+BeamDesc 10 "Search"
+BeamType 10 ABSOLUTE
+HorzBW 10 2.5
+VertBW 10 8
+BeamID 5 11
+BeamDesc 11 "Track"
+BeamType 11 ABSOLUTE
+HorzBW 11 1
+VertBW 11 1
+GateID 11 21
+GateDesc 21 "Track gate"
+GateType 21 RANGE
+PlatformData 5 0 43.1050 5.9300 120 0 0 0
+BeamData 10 0 green 40000
+BeamDataRAE 11 0 120 1 30000
+GateDataRAE 21 0 120 1 1 1 20000 24000
+BeamOnOffCmd 10 150 0
+BeamDataRAE 10 300 30 2 40000
+BeamDataRAE 10 400 60 2 40000
+GateDataRAE 21 400 149 1 1 1 20000 26000
+BeamOnOffCmd 11 500 0
+PlatformData 5 600 43.1050 5.9300 120 0 0 0
+)";
+
+/// What the scene draws of a beam or a gate at one time: whether it is switched on, and the point in force (the
+/// one interpolated there where it interpolates, else the one at or before the time): a beam's azimuth and length,
+/// a gate's azimuth and ranges; no numbers before its first point.
+struct BeamDrawn
+{
+  bool on = false;
+  std::vector<double> point;
+};
+
+template <typename Point>
+bool pointInForce(uint64_t id, double time, bool interpolates, Point& point)
+{
+  return (interpolates && DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE) == 0) ||
+    DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE) == 0;
+}
+
+/// Every beam and gate the scene holds at the time, by its kind and name.
+std::map<std::string, BeamDrawn> beamsAt(double time)
+{
+  std::map<std::string, BeamDrawn> drawn;
+  std::vector<uint64_t> ids;
+  DOVeri::getBeamList(&ids);
+  for (const uint64_t beam : ids)
+  {
+    DOVeri::PIBeamHeader header;
+    DOVeri::getHeader(beam, &header);
+    BeamDrawn& entry = drawn["beam " + header.description];
+    entry.on = DOVeri::getStatus(beam, time) == DOVeri::PI_STATUS_VISIBLE;
+    DOVeri::PIBeamPoint point;
+    if (pointInForce(beam, time, DOVeri::getBeamInterpolatePosition(beam), point))
+      entry.point = {point.azimuth, point.length};
+  }
+  ids.clear();
+  DOVeri::getGateList(&ids);
+  for (const uint64_t gate : ids)
+  {
+    DOVeri::PIGateHeader header;
+    DOVeri::getHeader(gate, &header);
+    BeamDrawn& entry = drawn["gate " + header.description];
+    entry.on = DOVeri::getStatus(gate, time) == DOVeri::PI_STATUS_VISIBLE;
+    DOVeri::PIGatePoint point;
+    if (pointInForce(gate, time, DOVeri::getGateInterpolatePosition(gate), point))
+      entry.point = {point.azimuth, point.minRange, point.maxRange};
+  }
+  return drawn;
+}
 }
 
 // Each shape of the uncertainty sample is drawn from the row of its table in force: renderings 11 to 16 from
@@ -501,6 +586,63 @@ TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindo
         const bool position = channel.size() > 9 && channel.compare(channel.size() - 9, 9, " position") == 0;
         for (size_t i = 0; i < values.size(); ++i)
           EXPECT_NEAR(values[i], read[i], position ? (i < 2 ? 5e-8 : 1e-3) : 1e-9) << channel << " value " << i;
+      }
+    }
+  }
+}
+
+// A beam or a gate is drawn in a window where it is switched on and has a point in force. Read back, the export of
+// the radar draws each of its beams and its gate at every time of the window as the scene does: the track beam,
+// whose one point lies before the window and whose switch-off after it, from the window's start on; the search
+// beam, switched off before its first stored point, never from then on, although the reader draws a new beam from
+// its first point.
+TEST(AsiExportWindowTest, EveryBeamAndGateIsSwitchedAndDrawnThroughTheWindowAsInTheScenario)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string scenario = scratch.file("radar-beams.asi");
+  {
+    std::ofstream out(scenario);
+    out << RADAR_BEAMS;
+  }
+  const std::vector<double> stored{0.0, 100.0, 150.0, 200.0, 300.0, 350.0, 400.0, 450.0, 500.0, 550.0, 600.0};
+  for (const auto& [start, end] : {std::pair{0.0, 600.0}, std::pair{200.0, 450.0}, std::pair{410.0, 480.0}})
+  {
+    SCOPED_TRACE(std::to_string(start) + " ... " + std::to_string(end));
+    std::vector<double> times{start, end};
+    for (const double time : stored)
+      if (time > start && time < end)
+        times.push_back(time);
+    const std::string target = scratch.file("window.asi");
+    std::vector<std::map<std::string, BeamDrawn>> original;
+    {
+      MainProgramStore host;
+      ASSERT_TRUE(kelTest::readAsiScenario(scenario));
+      for (const double time : times)
+        original.push_back(beamsAt(time));
+      exportWindow(target, start, end);
+    }
+    ASSERT_EQ(3u, original.front().size());
+    MainProgramStore host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    for (size_t k = 0; k < times.size(); ++k)
+    {
+      SCOPED_TRACE(times[k]);
+      const std::map<std::string, BeamDrawn> back = beamsAt(times[k]);
+      for (const auto& [name, drawn] : original[k])
+      {
+        const auto found = back.find(name);
+        if (found == back.end())
+        {
+          ADD_FAILURE() << name << " is not read back\n" << kelTest::readFile(target);
+          continue;
+        }
+        EXPECT_EQ(drawn.on, found->second.on) << name << "\n" << kelTest::readFile(target);
+        // Before its first point, and where it is switched off, nothing of it is drawn.
+        if (!drawn.on || drawn.point.empty())
+          continue;
+        ASSERT_EQ(drawn.point.size(), found->second.point.size()) << name;
+        for (size_t i = 0; i < drawn.point.size(); ++i)
+          EXPECT_NEAR(drawn.point[i], found->second.point[i], 1e-6) << name << " value " << i;
       }
     }
   }

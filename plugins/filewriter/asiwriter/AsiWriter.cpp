@@ -103,6 +103,18 @@ bool projectorContent(uint64_t projectorId, double start, double end, ProjectorC
     PUGetDataPoints::projector(projectorId, start, end, content.points) == 0 && !content.points.empty();
 }
 
+/// Whether the system expresses the points of a platform of the frame: the converter refuses NED, NWU and ENU
+/// about an origin at a pole (a latitude of 90 degrees or beyond it), where they are not defined.
+bool expresses(DOVeri::PICoordSystem_t system, const DOVeri::PICoordReferenceFrame& frame)
+{
+  const kelCore::Vec3 origin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
+  kelCore::CoordinateConverter converter;
+  converter.setReferenceOrigin(origin);
+  kelCore::Coordinate converted;
+  return converter.convert(kelCore::Coordinate(kelCore::COORD_SYS_LLA, origin), converted,
+           coreCoordinateSystem(system)) == 0;
+}
+
 }
 
 AsiWriter::AsiWriter()
@@ -150,12 +162,28 @@ int AsiWriter::write(const FileWriterPreferences& options)
     return opened;
   format_->writeScenarioHeader(fileVersion_());
 
-  for (const uint64_t id : selected_)
-    writePlatform_(id, writtenPoints_(id));
+  std::vector<uint64_t> exported = selected_;
   if (!filters_.empty())
     for (const uint64_t id : platforms)
       if (!contains(selected_, id))
-        writePlatform_(id, writtenPoints_(id));
+        exported.push_back(id);
+  for (const uint64_t id : exported)
+  {
+    const Points points = writtenPoints_(id);
+    // A platform whose points the system cannot express fails the export: the file it was to replace stays as
+    // it was, and no new one is left.
+    if (!points.empty() && !expresses(preferences_.coordinateSystem(), points.front().referenceFrame))
+    {
+      format_->abandonFile();
+      DOVeri::PIPlatformHeader header;
+      DOVeri::getHeader(id, &header);
+      ZADezuri::debugPrint("Unable to save file, platform \"" + header.callsign +
+        "\" cannot be written in the chosen coordinate system, which is not defined about the platform's "
+        "reference origin (NED, NWU and ENU are not defined at a pole).\n");
+      return -6;
+    }
+    writePlatform_(id, points);
+  }
   for (const uint64_t id : hostless)
     writeCustomRendering_(0, id);
   writeDataTables_(0);

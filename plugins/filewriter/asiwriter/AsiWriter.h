@@ -31,7 +31,8 @@ public:
   /// 0 on success; −1 or −2 when the file cannot be opened, −2 also when it could not be written
   /// completely; −3 nothing to export; −4 none of the selected geo-filters exists (checked before the file is
   /// opened, so nothing is written); −5 nothing passed the selection (the new file is abandoned: an old file
-  /// stays as it was and no new one is left).
+  /// stays as it was and no new one is left); −6 a platform to be written has a reference origin about which the
+  /// chosen system is not defined, as NED, NWU and ENU are not at a pole (the new file is abandoned likewise).
   int write(const FileWriterPreferences& options) override;
 
   std::string viewFilename() const;

@@ -16,6 +16,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <GeographicLib/Ellipsoid.hpp>
+#include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
@@ -1454,6 +1456,155 @@ TEST(AsiBeamLengthTest, ABeamPointOfNegativeLengthReadsBackAsItWas)
       EXPECT_NEAR(beam.points[i].azimuth, copy.points[i].azimuth, 1e-9);
       EXPECT_NEAR(beam.points[i].elevation, copy.points[i].elevation, 1e-9);
       EXPECT_EQ(beam.points[i].length, copy.points[i].length);
+    }
+  }
+}
+
+/// A scenario about the origin ("latitude longitude altitude" in degrees and metres) of a static radar site on a
+/// headland and a boat moving past it, which the reader needs to open the scenario.
+std::string headlandScenario(const std::string& origin)
+{
+  return "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA " + origin +
+    "\nDegreeAngles 1\n"
+    "PlatformID 1\nPlatformName 1 \"Headland Radar\"\nPlatformIcon 1 radar.png\n"
+    "PlatformData 1 -1 43.105 5.93 120 0 0 0\n"
+    "PlatformID 2\nPlatformName 2 \"Patrol Boat\"\nPlatformIcon 2 ship.png\n"
+    "PlatformData 2 0 43.0 5.8 0 90 0 0\nPlatformData 2 600 43.0 5.9 0 90 0 0\n";
+}
+
+/// Reads the scenario file and exports its platform of the name alone into the target in the system; the
+/// writer's result.
+int exportPlatform(const std::string& source, const std::string& name, DOVeri::PICoordSystem_t system,
+  const std::string& target)
+{
+  kelTest::PluginDataHost host;
+  EXPECT_TRUE(kelTest::readAsiScenario(source)) << source;
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  std::vector<uint64_t> selected;
+  for (const uint64_t id : platforms)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    if (header.callsign == name)
+      selected.push_back(id);
+  }
+  EXPECT_EQ(1u, selected.size()) << name;
+  FileWriterLib::FileWriterPreferences options;
+  options.setFileName(target);
+  options.setSelectedPlatforms(selected);
+  options.setCoordinateSystem(system);
+  options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  FileWriterLib::AsiWriter writer;
+  return writer.write(options);
+}
+
+/// The fields of the file's "PlatformData" lines after the keyword, the id and the time.
+std::vector<std::vector<double>> platformData(const std::string& path)
+{
+  std::vector<std::vector<double>> rows;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+  {
+    if (line.rfind("PlatformData ", 0) != 0)
+      continue;
+    std::istringstream fields(line);
+    std::string keyword, id, time;
+    fields >> keyword >> id >> time;
+    std::vector<double> values;
+    for (double value = 0.0; fields >> value;)
+      values.push_back(value);
+    rows.push_back(values);
+  }
+  return rows;
+}
+
+// A static site exported alone in NED, NWU or ENU makes a file of static points, which is appended to a
+// scenario: the site is written where the flat frame about the file's origin puts it (the differences of latitude
+// and longitude scaled by the origin's meridian and transverse radii of curvature), and is read back, in the
+// file's own frame, where it stood, although the scenario it is appended to has another origin.
+TEST(AsiFlatFrameTest, AStaticSiteExportedInAFlatFrameIsAppendedWhereItStands)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.write("headland.asi", headlandScenario("43.0 5.9 10"));
+  const std::string other = scratch.write("other.asi",
+    "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA -33.8 151.2 0\nDegreeAngles 1\n"
+    "PlatformID 1\nPlatformName 1 \"Ferry\"\nPlatformIcon 1 ship.png\n"
+    "PlatformData 1 0 -33.8 151.2 0 0 0 0\nPlatformData 1 60 -33.81 151.2 0 0 0 0\n");
+  const GeographicLib::Ellipsoid& earth = GeographicLib::Ellipsoid::WGS84();
+  const double pi = std::acos(-1.0);
+  const double east = earth.TransverseCurvatureRadius(43.0) * std::cos(43.0 * pi / 180.0) * 0.03 * pi / 180.0;
+  const double north = earth.MeridionalCurvatureRadius(43.0) * 0.105 * pi / 180.0;
+  const double up = 110.0;
+  double x = 0.0, y = 0.0, z = 0.0;
+  GeographicLib::Geocentric::WGS84().Forward(43.105, 5.93, 120.0, x, y, z);
+  const struct
+  {
+    DOVeri::PICoordSystem_t system;
+    std::vector<double> position;
+  } rows[] = {
+    {DOVeri::PI_COORDSYS_NED, {north, east, -up}},
+    {DOVeri::PI_COORDSYS_NWU, {north, -east, up}},
+    {DOVeri::PI_COORDSYS_ENU, {east, north, up}},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.system);
+    const std::string target = scratch.file("site.asi");
+    ASSERT_EQ(0, exportPlatform(source, "Headland Radar", row.system, target));
+    const std::vector<std::vector<double>> written = platformData(target);
+    ASSERT_EQ(1u, written.size()) << kelTest::readFile(target);
+    ASSERT_LE(3u, written[0].size());
+    for (size_t k = 0; k < 3; ++k)
+      EXPECT_NEAR(row.position[k], written[0][k], 1e-5) << k;
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(other));
+    ASSERT_TRUE(kelTest::readAsiScenario(target, kelTest::AsiRead::APPEND)) << kelTest::readFile(target);
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(2u, platforms.size());
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(platforms[1], -1.0, WHOLE_SPAN_END, &points,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+    ASSERT_EQ(1u, points.size());
+    EXPECT_LT(distance(DOVeri::PIPoint(x, y, z), points[0].position), 1e-4);
+  }
+}
+
+// NED, NWU and ENU are not defined about an origin at a pole, nor about one whose latitude lies beyond it, which
+// the converter clamps to the pole: an export in them of a platform of that origin is refused, and the file it
+// was to replace stays as it was; XEAST, a plane that touches the earth there, is written.
+TEST(AsiFlatFrameTest, AnExportInAFlatFrameAboutAnOriginAtAPoleIsRefused)
+{
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    std::string origin;
+    DOVeri::PICoordSystem_t system;
+    int result;
+  } rows[] = {
+    {"96.1 5.9 0", DOVeri::PI_COORDSYS_NED, -6},
+    {"96.1 5.9 0", DOVeri::PI_COORDSYS_NWU, -6},
+    {"96.1 5.9 0", DOVeri::PI_COORDSYS_ENU, -6},
+    {"-90 0 0", DOVeri::PI_COORDSYS_ENU, -6},
+    {"96.1 5.9 0", DOVeri::PI_COORDSYS_XEAST, 0},
+    {"89.9 5.9 0", DOVeri::PI_COORDSYS_ENU, 0},
+  };
+  const std::string old = "# the file an earlier export wrote\n";
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.origin + " " + std::to_string(row.system));
+    const std::string source = scratch.write("headland.asi", headlandScenario(row.origin));
+    for (const std::string name : {"Headland Radar", "Patrol Boat"})
+    {
+      SCOPED_TRACE(name);
+      const std::string target = scratch.write("export.asi", old);
+      ASSERT_EQ(row.result, exportPlatform(source, name, row.system, target));
+      if (row.result != 0)
+        EXPECT_EQ(old, kelTest::readFile(target));
+      else
+        EXPECT_FALSE(platformData(target).empty()) << kelTest::readFile(target);
     }
   }
 }

@@ -5,25 +5,25 @@
 // whole seconds within the scenario's span, and the cull angle; without it the writer's defaults hold.
 //
 // Where the first read succeeds, the first export must be written (an export whose window holds no platform point
-// writes none and says so), its read must succeed (appending it where it holds static platforms alone), and the
+// writes none and says so, and one in NED, NWU or ENU of a platform whose reference origin lies at a pole, where those
+// are not defined, is refused), its read must succeed (appending it where it holds static platforms alone), and the
 // read-back must hold what the writer keeps of the input's own reading: every platform's points in the window (the
-// point in force at its start first, and the one it interpolates at its end; with culling, some of them, each
-// whole, among them the first and the last that the scene draws, the last of points sharing a time), their times,
-// positions and velocities, given or not, and every beam's points with their angles and lengths. Over the window it
-// must draw what the input draws there, entity for entity in the store's order, each entity drawn in the window
-// (with a point up to its end, a line-of-bearing update within its persistence before it) and no other: the
-// platform, beam, gate, laser and projector points in force, as each store's own retrieval gives them (interpolated
-// or the one before, as the scene's data slices pick them), at the window's start and end, at each time the input
-// stores in it and midway between each two of those times (a culled platform at the start alone), with no point
-// stored in the read-back at another time where the series does not interpolate; the bearings of each group at
-// every time of the window; and at every time of the window that the owner draws them, each table column's value,
-// the colours, states, category and generic data in force in the input, set in the window or before it. The second
-// export, in the same system and window without culling, must be the first (from its first entity on, where it was
-// appended, which keeps the host's scenario header): line for line and field for field, with the entities' and
-// tables' ids numbered in the order the file first names them, since each store gives its own. A file whose
-// platform points come out of time order is left out: the host derives a point's missing velocity from the point
-// before it as the points arrive, says that the values it derives may then be wrong, and derives them again, in
-// order, from the export.
+// point in force at its start first, and the one it interpolates at its end; with culling, some of them, each whole,
+// among them the first and the last that the scene draws, the last of points sharing a time), their times, positions
+// and velocities, given or not, and every beam's points with their angles and lengths. Over the window it must draw
+// what the input draws there, entity for entity in the store's order, each entity drawn in the window (with a point up
+// to its end, a line-of-bearing update within its persistence before it) and no other: the platform, beam, gate, laser
+// and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as the
+// scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
+// each two of those times (a culled platform at the start alone), with no point stored in the read-back at another time
+// where the series does not interpolate; the bearings of each group at every time of the window; and at every time of
+// the window that the owner draws them, each table column's value, the colours, states, category and generic data in
+// force in the input, set in the window or before it. The second export, in the same system and window without culling,
+// must be the first (from its first entity on, where it was appended, which keeps the host's scenario header): line for
+// line and field for field, with the entities' and tables' ids numbered in the order the file first names them, since
+// each store gives its own. A file whose platform points come out of time order is left out: the host derives a point's
+// missing velocity from the point before it as the points arrive, says that the values it derives may then be wrong,
+// and derives them again, in order, from the export.
 
 #include <algorithm>
 #include <cmath>
@@ -1054,8 +1054,21 @@ std::vector<std::vector<std::string>> entityLines(const std::vector<std::vector<
 
 /// The writer's result when the window holds no platform point.
 const int NOTHING_IN_THE_WINDOW = -5;
+/// The writer's result when the system is not defined about a written platform's reference origin.
+const int NOT_DEFINED_AT_THE_ORIGIN = -6;
 /// The time of a static platform's one point.
 const double STATIC_TIME = -1.0;
+
+/// Whether the system is NED, NWU or ENU and undefined about the track's platform: its reference origin's
+/// latitude, taken into -180 ... 180 degrees, lies within 1e-5 rad of a pole or beyond it, where the converter
+/// clamps it to the pole.
+bool flatFramesUndefined(DOVeri::PICoordSystem_t system, const Track& track)
+{
+  const bool flat = system == DOVeri::PI_COORDSYS_NED || system == DOVeri::PI_COORDSYS_NWU ||
+    system == DOVeri::PI_COORDSYS_ENU;
+  const double latitude = std::remainder(track.platform.front().referenceFrame.originLLA.x, 2.0 * M_PI);
+  return flat && std::fabs(latitude) > M_PI / 2.0 - 1e-5;
+}
 
 }
 
@@ -1092,13 +1105,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::remove(input.c_str());
   if (!read)
     return 0;
+  // An export in a system that is not defined about a platform's origin is refused, and only that one.
+  const bool undefined = std::any_of(kept.begin(), kept.end(),
+    [&settings](const Track& track) { return flatFramesUndefined(settings.system, track); });
   if (first.result != 0)
   {
     std::remove(output.c_str());
-    if (first.result == NOTHING_IN_THE_WINDOW && kept.empty())
+    if ((first.result == NOTHING_IN_THE_WINDOW && kept.empty()) ||
+        (first.result == NOT_DEFINED_AT_THE_ORIGIN && undefined))
       return 0;
     __builtin_trap();
   }
+  if (undefined)
+    __builtin_trap();
   // A window that holds static platforms alone makes a file to append to a scenario, of the input's reference
   // year: the reader opens no scenario without a platform that moves.
   const bool staticAlone = std::all_of(kept.begin(), kept.end(), [](const Track& track) {

@@ -75,7 +75,9 @@ public:
                      std::vector<std::pair<double, DOVeri::UniqueID_t>>& targets);
 
   /// The line-of-bearing group's lines in the window, those of updates before start that the host still draws at
-  /// start (within the group's draw seconds and draw count) carried in at start. Empties the output first.
+  /// start (within the group's draw seconds and draw count of updates) carried in at start, after the lines at start,
+  /// in the order the host draws them: newest update first, each update's lines in their own order. Empties the
+  /// output first.
   static int lob(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILobPoint>& points);
 
   /// Walks the rows of the owner's table in the window, until the functor stops the walk: first, where a row

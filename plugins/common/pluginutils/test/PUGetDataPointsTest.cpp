@@ -521,7 +521,7 @@ TEST_F(PUGetDataPointsTest, LobDrawStylesCarryTheStyleInForceInAtStart)
 
 // The host draws a line of bearing from its update for the group's draw seconds, and at most the group's newest
 // updates (5 s and 5 updates unless the preferences say otherwise): the lines still drawn at start are carried in at
-// start, oldest first, and the others are not.
+// start, after those at start, newest first as the host draws them, and the others are not.
 TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
 {
   const DOVeri::PILobHeader header("bearings");
@@ -552,8 +552,8 @@ TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
     {16.0, 100.0, {{94.0, 0.2}, {95.0, 0.3}, {96.0, 0.4}, {97.0, 0.5}, {98.0, 0.6}, {99.0, 0.7}, {100.0, 0.8}}},
     {15.0, 20.0, {{15.0, 0.1}}},  // drawn until 5 s after its update
     // At 100 s the newest five are drawn, the one at 100 s among them.
-    {100.0, 120.0, {{100.0, 0.4}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.7}, {100.0, 0.8}}},
-    {99.5, 120.0, {{99.5, 0.3}, {99.5, 0.4}, {99.5, 0.5}, {99.5, 0.6}, {99.5, 0.7}, {100.0, 0.8}}},
+    {100.0, 120.0, {{100.0, 0.8}, {100.0, 0.7}, {100.0, 0.6}, {100.0, 0.5}, {100.0, 0.4}}},
+    {99.5, 120.0, {{99.5, 0.7}, {99.5, 0.6}, {99.5, 0.5}, {99.5, 0.4}, {99.5, 0.3}, {100.0, 0.8}}},
     {104.5, 120.0, {{104.5, 0.8}}},
     {105.5, 120.0, {}},
   };
@@ -562,6 +562,44 @@ TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
     std::vector<DOVeri::PILobPoint> points{DOVeri::PILobPoint(1.0, 1.0, 1.0, 1.0)};
     EXPECT_EQ(0, PUGetDataPoints::lob(lob, window.start, window.end, points)) << window.start;
     EXPECT_EQ(window.lines, lines(points)) << window.start;
+  }
+}
+
+// An update may give several lines at one time: the draw count counts updates, not lines, and the host draws the
+// lines of each update in their own order, the newest update first. The lines carried in keep that order, so that
+// the one update they make at start draws them so.
+TEST_F(PUGetDataPointsTest, LinesOfBearingCarriedInKeepTheirUpdatesAndTheirOrder)
+{
+  const DOVeri::PILobHeader header("bearings");
+  const UniqueID_t lob = DOVeri::createLob(platformAt({0.0}), &header);
+  ASSERT_NE(0u, lob);
+  for (const auto& [time, azimuth] : std::vector<std::pair<double, double>>{{95.0, 0.05}, {96.0, 0.1}, {97.0, 0.2},
+         {97.0, 0.3}, {98.0, 0.4}, {99.0, 0.5}, {99.0, 0.6}, {100.0, 0.7}, {100.0, 0.75}, {103.0, 0.8}})
+  {
+    const DOVeri::PILobPoint point(time, azimuth, 0.0, 5000.0);
+    ASSERT_EQ(0, DOVeri::addDataPoint(lob, &point));
+  }
+  using Lines = std::vector<std::pair<double, double>>;
+  const struct
+  {
+    double start;
+    Lines lines;
+  } windows[] = {
+    // The five updates 95 ... 99 s, all drawn at 99.5 s.
+    {99.5, {{99.5, 0.5}, {99.5, 0.6}, {99.5, 0.4}, {99.5, 0.2}, {99.5, 0.3}, {99.5, 0.1}, {99.5, 0.05}, {100.0, 0.7},
+             {100.0, 0.75}, {103.0, 0.8}}},
+    // At 100 s the update there is the newest of five, and the one at 95 s is not drawn.
+    {100.0, {{100.0, 0.7}, {100.0, 0.75}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.4}, {100.0, 0.2}, {100.0, 0.3},
+              {100.0, 0.1}, {103.0, 0.8}}},
+  };
+  for (const auto& window : windows)
+  {
+    std::vector<DOVeri::PILobPoint> points;
+    EXPECT_EQ(0, PUGetDataPoints::lob(lob, window.start, 120.0, points)) << window.start;
+    Lines lines;
+    for (const DOVeri::PILobPoint& point : points)
+      lines.emplace_back(point.time, point.azimuth);
+    EXPECT_EQ(window.lines, lines) << window.start;
   }
 }
 

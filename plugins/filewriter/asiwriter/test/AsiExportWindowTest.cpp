@@ -254,15 +254,19 @@ Snapshot snapshotAt(double time)
     }
     else if (DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
     {
-      // A group draws its newest updates back to its draw seconds.
+      // A group draws its newest updates (each the lines given at one time) back to its draw seconds, at most its
+      // draw count of them, newest first, each update's lines in their own order.
       std::vector<DOVeri::PILobPoint> lines;
       DOVeri::getDataPoints(id, time - LOB_DRAW_SECONDS, time, &lines);
       std::vector<double>& bearings = drawn.numbers[name + " lines"];
-      for (size_t k = 0; k < std::min(lines.size(), LOB_DRAW_COUNT); ++k)
-      {
-        const DOVeri::PILobPoint& line = lines[lines.size() - 1 - k];
-        bearings.insert(bearings.end(), {line.azimuth, line.elevation, line.range});
-      }
+      std::vector<double> updateTimes;
+      for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (updateTimes.empty() || updateTimes.back() != line->time)
+          updateTimes.push_back(line->time);
+      for (size_t k = 0; k < std::min(updateTimes.size(), LOB_DRAW_COUNT); ++k)
+        for (const DOVeri::PILobPoint& line : lines)
+          if (line.time == updateTimes[k])
+            bearings.insert(bearings.end(), {line.azimuth, line.elevation, line.range});
     }
   }
   return drawn;
@@ -357,7 +361,9 @@ double earliestHeld()
 }
 
 /// A boat with a table given only the cells that change, a note that expires before the window replacing one that
-/// never does, and a line of bearing updated just before the window, drawn into it.
+/// never does, and lines of bearing updated just before the window, drawn into it: an update each second from 95 to
+/// 100 s, two of them of two lines, so that at 100 s the newest five updates draw seven lines and the sixth is not
+/// drawn.
 const char* const CHANGED_CELLS_NOTE_AND_BEARING = R"(Version 24
 ReferenceYear 2024
 CoordSystem LLA
@@ -377,8 +383,14 @@ GenericData 1 Note first 0
 DataTableRow 100 50 NULL NULL 400
 GenericData 1 Note second 50 10
 PlatformData 1 60 43.05100 5.98000 0 0 0 0
+LOBData 40 95 35 0 5500
+LOBData 40 96 36 0 5000
+LOBData 40 97 37 0 4500
+LOBData 40 97 38 0 4000
 LOBData 40 98 40 0 5000
-LOBData 40 99 41 0 5000
+LOBData 40 99 41 0 3500
+LOBData 40 99 42 0 3000
+LOBData 40 100 43 0 2500
 PlatformData 1 120 43.05200 5.98000 0 0 0 0
 LOBData 40 150 45 0 5000
 DataTableRow 100 200 NULL 25 NULL

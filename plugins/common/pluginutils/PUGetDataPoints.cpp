@@ -587,25 +587,15 @@ int PUGetDataPoints::lob(UniqueID_t id, double start, double end, std::vector<DO
     points.clear();
     return 1;
   }
-  // The host draws the newest updates at start back to its draw seconds, at most its draw count of them, the one at
-  // start (already in the window) among them: newest first, each update's lines in their own order. The lines of
-  // those before start become one update at start, after the lines at start, in the order the host draws them, so
-  // that the read-back draws them in that order too (a group's label stands at the end of its first line).
-  auto carriedTo = static_cast<std::ptrdiff_t>(std::count_if(points.begin(), points.end(),
-    [start](const DOVeri::PILobPoint& line) { return line.time == start; }));
-  const size_t limit = persistence.updates > 0 ? persistence.updates : drawn.size();
-  auto updateEnd = drawn.end();
-  for (size_t updates = 0; updates < limit && updateEnd != drawn.begin(); ++updates)
-  {
-    const double time = std::prev(updateEnd)->time;
-    auto updateStart = updateEnd;
-    while (updateStart != drawn.begin() && std::prev(updateStart)->time == time)
-      --updateStart;
-    if (time < start)
-      for (auto line = updateStart; line != updateEnd; ++line)
-        carryIn(*line, start, points, points.begin() + carriedTo++);
-    updateEnd = updateStart;
-  }
+  // The host holds each line as an update of its own, and draws at start the newest of them back to its draw
+  // seconds, at most its draw count of them, those at start (already in the window) among them: newest first, so
+  // that of lines given at one time the last given is drawn first. Those before start are carried in dated at
+  // start, before the lines at start and in the order the host holds them, so that the read-back draws them there
+  // in the order the host does.
+  const size_t kept = persistence.updates > 0 ? std::min(drawn.size(), persistence.updates) : drawn.size();
+  for (auto line = drawn.rbegin(); line != drawn.rbegin() + static_cast<std::ptrdiff_t>(kept); ++line)
+    if (line->time < start)
+      carryIn(*line, start, points);
   return 0;
 }
 

@@ -521,7 +521,8 @@ TEST_F(PUGetDataPointsTest, LobDrawStylesCarryTheStyleInForceInAtStart)
 
 // The host draws a line of bearing from its update for the group's draw seconds, and at most the group's newest
 // updates (5 s and 5 updates unless the preferences say otherwise): the lines still drawn at start are carried in at
-// start, after those at start, newest first as the host draws them, and the others are not.
+// start, before those at start and in the order the host holds them (which has it draw them newest first), and the
+// others are not.
 TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
 {
   const DOVeri::PILobHeader header("bearings");
@@ -552,8 +553,8 @@ TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
     {16.0, 100.0, {{94.0, 0.2}, {95.0, 0.3}, {96.0, 0.4}, {97.0, 0.5}, {98.0, 0.6}, {99.0, 0.7}, {100.0, 0.8}}},
     {15.0, 20.0, {{15.0, 0.1}}},  // drawn until 5 s after its update
     // At 100 s the newest five are drawn, the one at 100 s among them.
-    {100.0, 120.0, {{100.0, 0.8}, {100.0, 0.7}, {100.0, 0.6}, {100.0, 0.5}, {100.0, 0.4}}},
-    {99.5, 120.0, {{99.5, 0.7}, {99.5, 0.6}, {99.5, 0.5}, {99.5, 0.4}, {99.5, 0.3}, {100.0, 0.8}}},
+    {100.0, 120.0, {{100.0, 0.4}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.7}, {100.0, 0.8}}},
+    {99.5, 120.0, {{99.5, 0.3}, {99.5, 0.4}, {99.5, 0.5}, {99.5, 0.6}, {99.5, 0.7}, {100.0, 0.8}}},
     {104.5, 120.0, {{104.5, 0.8}}},
     {105.5, 120.0, {}},
   };
@@ -565,10 +566,10 @@ TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
   }
 }
 
-// An update may give several lines at one time: the draw count counts updates, not lines, and the host draws the
-// lines of each update in their own order, the newest update first. The lines carried in keep that order, so that
-// the one update they make at start draws them so.
-TEST_F(PUGetDataPointsTest, LinesOfBearingCarriedInKeepTheirUpdatesAndTheirOrder)
+// The host holds each line given as an update of its own, lines given at one time too: the draw count counts them
+// one by one, and of lines at one time the last given is drawn first. The lines carried in keep the order the host
+// holds them in, so that the read-back draws them at start as the host does.
+TEST_F(PUGetDataPointsTest, LinesOfBearingGivenAtOneTimeAreCarriedInAsUpdatesOfTheirOwn)
 {
   const DOVeri::PILobHeader header("bearings");
   const UniqueID_t lob = DOVeri::createLob(platformAt({0.0}), &header);
@@ -585,12 +586,11 @@ TEST_F(PUGetDataPointsTest, LinesOfBearingCarriedInKeepTheirUpdatesAndTheirOrder
     double start;
     Lines lines;
   } windows[] = {
-    // The five updates 95 ... 99 s, all drawn at 99.5 s.
-    {99.5, {{99.5, 0.5}, {99.5, 0.6}, {99.5, 0.4}, {99.5, 0.2}, {99.5, 0.3}, {99.5, 0.1}, {99.5, 0.05}, {100.0, 0.7},
-             {100.0, 0.75}, {103.0, 0.8}}},
-    // At 100 s the update there is the newest of five, and the one at 95 s is not drawn.
-    {100.0, {{100.0, 0.7}, {100.0, 0.75}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.4}, {100.0, 0.2}, {100.0, 0.3},
-              {100.0, 0.1}, {103.0, 0.8}}},
+    // Of the seven lines from 95 to 99 s, the newest five are drawn at 99.5 s: the second at 97 s first of them.
+    {99.5, {{99.5, 0.2}, {99.5, 0.3}, {99.5, 0.4}, {99.5, 0.5}, {99.5, 0.6}, {100.0, 0.7}, {100.0, 0.75},
+             {103.0, 0.8}}},
+    // At 100 s the two lines there are the newest of the five drawn.
+    {100.0, {{100.0, 0.4}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.7}, {100.0, 0.75}, {103.0, 0.8}}},
   };
   for (const auto& window : windows)
   {

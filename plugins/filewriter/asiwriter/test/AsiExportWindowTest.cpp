@@ -254,19 +254,16 @@ Snapshot snapshotAt(double time)
     }
     else if (DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
     {
-      // A group draws its newest updates (each the lines given at one time) back to its draw seconds, at most its
-      // draw count of them, newest first, each update's lines in their own order.
+      // A group draws its newest updates back to its draw seconds, at most its draw count of them, newest first;
+      // the store holds each line given as an update of its own, lines given at one time too.
       std::vector<DOVeri::PILobPoint> lines;
       DOVeri::getDataPoints(id, time - LOB_DRAW_SECONDS, time, &lines);
       std::vector<double>& bearings = drawn.numbers[name + " lines"];
-      std::vector<double> updateTimes;
-      for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (updateTimes.empty() || updateTimes.back() != line->time)
-          updateTimes.push_back(line->time);
-      for (size_t k = 0; k < std::min(updateTimes.size(), LOB_DRAW_COUNT); ++k)
-        for (const DOVeri::PILobPoint& line : lines)
-          if (line.time == updateTimes[k])
-            bearings.insert(bearings.end(), {line.azimuth, line.elevation, line.range});
+      for (size_t k = 0; k < std::min(lines.size(), LOB_DRAW_COUNT); ++k)
+      {
+        const DOVeri::PILobPoint& line = lines[lines.size() - 1 - k];
+        bearings.insert(bearings.end(), {line.azimuth, line.elevation, line.range});
+      }
     }
   }
   return drawn;
@@ -361,9 +358,9 @@ double earliestHeld()
 }
 
 /// A boat with a table given only the cells that change, a note that expires before the window replacing one that
-/// never does, and lines of bearing updated just before the window, drawn into it: an update each second from 95 to
-/// 100 s, two of them of two lines, so that at 100 s the newest five updates draw seven lines and the sixth is not
-/// drawn.
+/// never does, and lines of bearing updated just before the window, drawn into it: a line each second from 95 to
+/// 100 s, two lines at 97 s and at 99 s, so that at 100 s the newest five lines are drawn, the second given at 97 s
+/// among them and the first not.
 const char* const CHANGED_CELLS_NOTE_AND_BEARING = R"(Version 24
 ReferenceYear 2024
 CoordSystem LLA

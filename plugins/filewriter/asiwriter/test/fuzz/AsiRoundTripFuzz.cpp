@@ -19,8 +19,9 @@
 // own update, as the store holds it): at the window's start those the input draws there, and at every other
 // time of the window those the input's lines in the window draw together with the lines it draws at the start
 // from before it, which the format dates at the window's start, so that they are drawn as updates of that time
-// from there for the group's persistence and within its draw count; and at every time of the window that the owner draws them, each table column's value, the
-// colours, states, category and generic data in force in the input, set in the window or before it. The
+// from there for the group's persistence and within its draw count; and at every time of the window that the
+// owner draws them, each table column's value, the colours, states, category and generic data in force in the
+// input, set in the window or before it. The
 // second export, in the same system and window without culling, must be the first (from its first entity on,
 // where it was appended, which keeps the host's scenario header): line for line and field for field, with the
 // entities' and tables' ids numbered in the order the file first names them, since each store gives its own. A

@@ -600,8 +600,11 @@ int PUGetDataPoints::lob(UniqueID_t id, double start, double end, std::vector<DO
     points.clear();
     return 1;
   }
-  // The host draws the newest updates at start back to its draw seconds, those at start (already in the window)
-  // among them; the others are carried in, oldest first.
+  // The host holds each line as an update of its own, and draws at start the newest of them back to its draw
+  // seconds, at most its draw count of them, those at start (already in the window) among them: newest first, so
+  // that of lines given at one time the last given is drawn first. Those before start are carried in dated at
+  // start, before the lines at start and in the order the host holds them, so that the read-back draws them there
+  // in the order the host does.
   const size_t kept = persistence.updates > 0 ? std::min(drawn.size(), persistence.updates) : drawn.size();
   for (auto line = drawn.rbegin(); line != drawn.rbegin() + static_cast<std::ptrdiff_t>(kept); ++line)
     if (line->time < start)

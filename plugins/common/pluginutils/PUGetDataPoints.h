@@ -74,8 +74,10 @@ public:
   static int targets(DOVeri::UniqueID_t id, double start, double end,
                      std::vector<std::pair<double, DOVeri::UniqueID_t>>& targets);
 
-  /// The line-of-bearing group's lines in the window, those of updates before start that the host still draws at
-  /// start (within the group's draw seconds and draw count) carried in at start. Empties the output first.
+  /// The line-of-bearing group's lines in the window, those before start that the host still draws at start (within
+  /// the group's draw seconds and draw count, each line an update of its own) carried in at start, before the lines
+  /// at start and in the order the host holds them, which has the host draw them newest first. Empties the output
+  /// first.
   static int lob(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILobPoint>& points);
 
   /// Walks the rows of the owner's table in the window, until the functor stops the walk: first, where a row

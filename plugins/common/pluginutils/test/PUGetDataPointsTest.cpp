@@ -551,7 +551,8 @@ TEST_F(PUGetDataPointsTest, LobDrawStylesCarryTheStyleInForceInAtStart)
 
 // The host draws a line of bearing from its update for the group's draw seconds, and at most the group's newest
 // updates (5 s and 5 updates unless the preferences say otherwise): the lines still drawn at start are carried in at
-// start, oldest first, and the others are not.
+// start, before those at start and in the order the host holds them (which has it draw them newest first), and the
+// others are not.
 TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
 {
   const DOVeri::PILobHeader header("bearings");
@@ -592,6 +593,43 @@ TEST_F(PUGetDataPointsTest, LinesOfBearingStillDrawnAtStartAreCarriedIn)
     std::vector<DOVeri::PILobPoint> points{DOVeri::PILobPoint(1.0, 1.0, 1.0, 1.0)};
     EXPECT_EQ(0, PUGetDataPoints::lob(lob, window.start, window.end, points)) << window.start;
     EXPECT_EQ(window.lines, lines(points)) << window.start;
+  }
+}
+
+// The host holds each line given as an update of its own, lines given at one time too: the draw count counts them
+// one by one, and of lines at one time the last given is drawn first. The lines carried in keep the order the host
+// holds them in, so that the read-back draws them at start as the host does.
+TEST_F(PUGetDataPointsTest, LinesOfBearingGivenAtOneTimeAreCarriedInAsUpdatesOfTheirOwn)
+{
+  const DOVeri::PILobHeader header("bearings");
+  const UniqueID_t lob = DOVeri::createLob(platformAt({0.0}), &header);
+  ASSERT_NE(0u, lob);
+  for (const auto& [time, azimuth] : std::vector<std::pair<double, double>>{{95.0, 0.05}, {96.0, 0.1}, {97.0, 0.2},
+         {97.0, 0.3}, {98.0, 0.4}, {99.0, 0.5}, {99.0, 0.6}, {100.0, 0.7}, {100.0, 0.75}, {103.0, 0.8}})
+  {
+    const DOVeri::PILobPoint point(time, azimuth, 0.0, 5000.0);
+    ASSERT_EQ(0, DOVeri::addDataPoint(lob, &point));
+  }
+  using Lines = std::vector<std::pair<double, double>>;
+  const struct
+  {
+    double start;
+    Lines lines;
+  } windows[] = {
+    // Of the seven lines from 95 to 99 s, the newest five are drawn at 99.5 s: the second at 97 s first of them.
+    {99.5, {{99.5, 0.2}, {99.5, 0.3}, {99.5, 0.4}, {99.5, 0.5}, {99.5, 0.6}, {100.0, 0.7}, {100.0, 0.75},
+             {103.0, 0.8}}},
+    // At 100 s the two lines there are the newest of the five drawn.
+    {100.0, {{100.0, 0.4}, {100.0, 0.5}, {100.0, 0.6}, {100.0, 0.7}, {100.0, 0.75}, {103.0, 0.8}}},
+  };
+  for (const auto& window : windows)
+  {
+    std::vector<DOVeri::PILobPoint> points;
+    EXPECT_EQ(0, PUGetDataPoints::lob(lob, window.start, 120.0, points)) << window.start;
+    Lines lines;
+    for (const DOVeri::PILobPoint& point : points)
+      lines.emplace_back(point.time, point.azimuth);
+    EXPECT_EQ(window.lines, lines) << window.start;
   }
 }
 

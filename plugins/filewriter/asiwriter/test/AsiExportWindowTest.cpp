@@ -258,7 +258,8 @@ Snapshot snapshotAt(double time)
     }
     else if (DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
     {
-      // A group draws its newest updates back to its draw seconds.
+      // A group draws its newest updates back to its draw seconds, at most its draw count of them, newest first;
+      // the store holds each line given as an update of its own, lines given at one time too.
       std::vector<DOVeri::PILobPoint> lines;
       DOVeri::getDataPoints(id, time - LOB_DRAW_SECONDS, time, &lines);
       std::vector<double>& bearings = drawn.numbers[name + " lines"];
@@ -361,7 +362,9 @@ double earliestHeld()
 }
 
 /// A boat with a table given only the cells that change, a note that expires before the window replacing one that
-/// never does, and a line of bearing updated just before the window, drawn into it.
+/// never does, and lines of bearing updated just before the window, drawn into it: a line each second from 95 to
+/// 100 s, two lines at 97 s and at 99 s, so that at 100 s the newest five lines are drawn, the second given at 97 s
+/// among them and the first not.
 const char* const CHANGED_CELLS_NOTE_AND_BEARING = R"(Version 24
 ReferenceYear 2024
 CoordSystem LLA
@@ -381,8 +384,14 @@ GenericData 1 Note first 0
 DataTableRow 100 50 NULL NULL 400
 GenericData 1 Note second 50 10
 PlatformData 1 60 43.05100 5.98000 0 0 0 0
+LOBData 40 95 35 0 5500
+LOBData 40 96 36 0 5000
+LOBData 40 97 37 0 4500
+LOBData 40 97 38 0 4000
 LOBData 40 98 40 0 5000
-LOBData 40 99 41 0 5000
+LOBData 40 99 41 0 3500
+LOBData 40 99 42 0 3000
+LOBData 40 100 43 0 2500
 PlatformData 1 120 43.05200 5.98000 0 0 0 0
 LOBData 40 150 45 0 5000
 DataTableRow 100 200 NULL 25 NULL

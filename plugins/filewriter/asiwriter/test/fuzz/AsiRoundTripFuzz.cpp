@@ -16,14 +16,17 @@
 // and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as the
 // scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
 // each two of those times (a culled platform at the start alone), with no point stored in the read-back at another time
-// where the series does not interpolate; the bearings of each group at every time of the window; and at every time of
-// the window that the owner draws them, each table column's value, the colours, states, category and generic data in
-// force in the input, set in the window or before it. The second export, in the same system and window without culling,
-// must be the first (from its first entity on, where it was appended, which keeps the host's scenario header): line for
-// line and field for field, with the entities' and tables' ids numbered in the order the file first names them, since
-// each store gives its own. A file whose platform points come out of time order is left out: the host derives a point's
-// missing velocity from the point before it as the points arrive, says that the values it derives may then be wrong,
-// and derives them again, in order, from the export.
+// where the series does not interpolate; the bearings of each group (each line its own update, as the store holds it):
+// at the window's start those the input draws there, and at every other time of the window those the input's lines in
+// the window draw together with the lines it draws at the start from before it, which the format dates at the window's
+// start, so that they are drawn as updates of that time from there for the group's persistence and within its draw
+// count; and at every time of the window that the owner draws them, each table column's value, the colours, states,
+// category and generic data in force in the input, set in the window or before it. The second export, in the same
+// system and window without culling, must be the first (from its first entity on, where it was appended, which keeps
+// the host's scenario header): line for line and field for field, with the entities' and tables' ids numbered in the
+// order the file first names them, since each store gives its own. A file whose platform points come out of time order
+// is left out: the host derives a point's missing velocity from the point before it as the points arrive, says that the
+// values it derives may then be wrong, and derives them again, in order, from the export.
 
 #include <algorithm>
 #include <cmath>
@@ -495,43 +498,73 @@ bool sameDrawn(const DrawnSeries& input, const DrawnSeries& back, const Settings
   return true;
 }
 
-/// A line-of-bearing group's updates as the store holds them: each time with the bearings given at it.
+/// A line-of-bearing group's lines in the store's order: by time and, at one time, in the order given. The store
+/// holds each line given as an update of its own.
 struct Bearings
 {
-  std::vector<std::pair<double, std::vector<DOVeri::PILobPoint>>> updates;
+  std::vector<DOVeri::PILobPoint> lines;
 };
 
-/// The bearings the scene draws at the time, newest update first: those of the updates within the group's
-/// persistence before it, at most its number of them. The reader sets no persistence, so every group keeps
-/// the scene's own.
+/// The bearings the scene draws at the time, newest update first: the updates walked back from the newest at or
+/// before it, stopping at the group's number of them or at the first older than its persistence. The reader sets
+/// no persistence, so every group keeps the scene's own.
 std::vector<DOVeri::PILobPoint> drawnBearings(const Bearings& bearings, double time)
 {
   static const kelData::LobGroupPrefs persistence;
   std::vector<DOVeri::PILobPoint> drawn;
-  uint32_t updates = 0;
-  for (auto update = bearings.updates.rbegin(); update != bearings.updates.rend(); ++update)
+  for (auto line = bearings.lines.rbegin(); line != bearings.lines.rend(); ++line)
   {
-    if (update->first > time)
+    if (line->time > time)
       continue;
-    if ((persistence.maxdatapoints() > 0 && updates >= persistence.maxdatapoints()) ||
-        update->first < time - persistence.maxdataseconds())
+    if ((persistence.maxdatapoints() > 0 && drawn.size() >= persistence.maxdatapoints()) ||
+        line->time < time - persistence.maxdataseconds())
       break;
-    ++updates;
-    drawn.insert(drawn.end(), update->second.begin(), update->second.end());
+    drawn.push_back(*line);
   }
   return drawn;
 }
 
-/// Whether two groups draw the same bearings over the window: at its start and end and between each two times
-/// where either changes inside it (an update, or an update's end of persistence), away from those times,
-/// which the rounding of times may move.
-bool sameBearings(const Bearings& a, const Bearings& b, double start, double end)
+/// What the format carries of the group into the window: the lines the scene draws at the window's start from
+/// before it, dated at the start and stored there before the lines given at the start, in the order that has the
+/// scene draw them as it does at the start; then the lines of the window as they are.
+Bearings carriedInto(const Bearings& input, double start, double end)
+{
+  Bearings carried;
+  const std::vector<DOVeri::PILobPoint> atStart = drawnBearings(input, start);
+  for (auto line = atStart.rbegin(); line != atStart.rend(); ++line)
+    if (line->time < start)
+    {
+      carried.lines.push_back(*line);
+      carried.lines.back().time = start;
+    }
+  for (const DOVeri::PILobPoint& line : input.lines)
+    if (line.time >= start && line.time <= end)
+      carried.lines.push_back(line);
+  return carried;
+}
+
+/// Whether the scene draws the same bearings in the same order.
+bool sameLines(const std::vector<DOVeri::PILobPoint>& first, const std::vector<DOVeri::PILobPoint>& second)
+{
+  return first.size() == second.size() &&
+    std::equal(first.begin(), first.end(), second.begin(), [](const DOVeri::PILobPoint& a, const DOVeri::PILobPoint& b) {
+      return sameAngle(a.azimuth, b.azimuth) && sameAngle(a.elevation, b.elevation) && sameNumber(a.range, b.range);
+    });
+}
+
+/// Whether the read-back's group draws over the window what the format carries of the input's: what the input
+/// draws at the window's start, and what the carried lines and the window's lines draw at its end and between
+/// each two times where either group changes inside it (a line, or a line's end of persistence), away from those
+/// times, which the rounding of times may move. The carried lines are drawn from the start for the group's
+/// persistence, for which the format has no shorter end.
+bool sameBearings(const Bearings& input, const Bearings& back, double start, double end)
 {
   static const kelData::LobGroupPrefs persistence;
+  const Bearings carried = carriedInto(input, start, end);
   std::vector<double> changes{start, end};
-  for (const Bearings* group : {&a, &b})
-    for (const auto& update : group->updates)
-      for (const double time : {update.first, update.first + persistence.maxdataseconds()})
+  for (const Bearings* group : {&carried, &back})
+    for (const DOVeri::PILobPoint& line : group->lines)
+      for (const double time : {line.time, line.time + persistence.maxdataseconds()})
         if (time > start && time < end)
           changes.push_back(time);
   std::sort(changes.begin(), changes.end());
@@ -539,15 +572,9 @@ bool sameBearings(const Bearings& a, const Bearings& b, double start, double end
   for (size_t i = 1; i < changes.size(); ++i)
     if (changes[i] - changes[i - 1] > 2.0 * timeError(changes[i]))
       times.push_back(changes[i - 1] + (changes[i] - changes[i - 1]) / 2.0);
-  const auto sameBearing = [](const DOVeri::PILobPoint& first, const DOVeri::PILobPoint& second) {
-    return sameAngle(first.azimuth, second.azimuth) && sameAngle(first.elevation, second.elevation) &&
-      sameNumber(first.range, second.range);
-  };
-  return std::all_of(times.begin(), times.end(), [&](double time) {
-    const std::vector<DOVeri::PILobPoint> first = drawnBearings(a, time);
-    const std::vector<DOVeri::PILobPoint> second = drawnBearings(b, time);
-    return first.size() == second.size() && std::equal(first.begin(), first.end(), second.begin(), sameBearing);
-  });
+  return sameLines(drawnBearings(input, start), drawnBearings(back, start)) &&
+    std::all_of(times.begin(), times.end(),
+      [&](double time) { return sameLines(drawnBearings(carried, time), drawnBearings(back, time)); });
 }
 
 /// The cells of a table's rows, column by column: each cell that holds a value, at its row's time. A row
@@ -773,21 +800,14 @@ private:
     addOwned_("laser", laser);
   }
 
-  /// A group drawn in the window, with an update within its persistence before the window's end.
+  /// A group drawn in the window, with a line within its persistence before the window's end.
   void addLob_(uint64_t lob)
   {
     static const kelData::LobGroupPrefs persistence;
-    std::vector<DOVeri::PILobPoint> points;
-    DOVeri::getDataPoints(lob, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &points);
     Bearings group;
-    for (const DOVeri::PILobPoint& point : points)
-    {
-      if (group.updates.empty() || group.updates.back().first != point.time)
-        group.updates.push_back({point.time, {}});
-      group.updates.back().second.push_back(point);
-    }
-    if (std::none_of(group.updates.begin(), group.updates.end(), [&](const auto& update) {
-          return update.first <= end_ && update.first >= start_ - persistence.maxdataseconds();
+    DOVeri::getDataPoints(lob, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &group.lines);
+    if (std::none_of(group.lines.begin(), group.lines.end(), [&](const DOVeri::PILobPoint& line) {
+          return line.time <= end_ && line.time >= start_ - persistence.maxdataseconds();
         }))
       return;
     bearings.push_back(group);

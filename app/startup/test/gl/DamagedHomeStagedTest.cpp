@@ -4,7 +4,9 @@
 // Open reads a sample, and after the program ends each kept file still holds the damaged file whole, with
 // its mode, and the console's log names each. A plug-in list that cannot be read gives way to the
 // installation's for the session in the same way, without a question about new plug-ins, and is left as
-// it is. A home folder that cannot be made ends the start with a box that names the folder and the reason,
+// it is; where the installation's (a copy's, so that the staged one stays as built) cannot be read either, the
+// box says that no plug-in is loaded in the session, and none of the list's is: no loader takes the sample.
+// A home folder that cannot be made ends the start with a box that names the folder and the reason,
 // and the installation, whose defaults every new home starts from, is left as the build made it. On a full disk
 // the box that ends the start for the settings lock also says where the damaged settings were kept.
 
@@ -13,10 +15,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "app/startup/test/gl/ProgramFiles.h"
+#include "app/startup/test/gl/ScratchInstallation.h"
 #include "app/startup/test/gl/StagedProgram.h"
 #include "testing/FullFileSystem.h"
 #include "testing/SkippedModeRows.h"
@@ -24,9 +28,20 @@
 #include "testing/UnreadableFile.h"
 
 using startupTest::PROGRAM_TIMEOUT;
+using startupTest::ScratchInstallation;
 using startupTest::StagedProgram;
 
 namespace {
+
+/// How many message boxes the file-menu driver reported.
+int boxCount(const std::string& report)
+{
+  int count = 0;
+  for (size_t at = report.find("box "); at != std::string::npos; at = report.find("box ", at + 1))
+    if (at == 0 || report[at - 1] == '\n')
+      ++count;
+  return count;
+}
 
 TEST(DamagedHomeStagedTest, DamagedSettingsFilesAreNamedAtStartAndKeptUnderFreeNames)
 {
@@ -123,6 +138,71 @@ TEST(DamagedHomeStagedTest, APluginListThatCannotBeReadGivesWayToTheInstallation
     EXPECT_TRUE(program.close());
     UnreadableFile::openToOwner(list);
     EXPECT_TRUE(bytes == startupTest::fileContents(list)) << "the list is left as it is";
+  }
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
+}
+
+TEST(DamagedHomeStagedTest, APluginListWhoseInstallationsDefaultCannotBeReadEitherLoadsNoPlugIn)
+{
+  using kelTest::UnreadableFile;
+  const struct
+  {
+    const UnreadableFile& list;
+    const UnreadableFile& installed;
+  } rows[] = {
+    {UnreadableFile::OVER_THE_BOUND, UnreadableFile::NO_REGULAR_FILE},
+    {UnreadableFile::CLOSED_TO_EVERY_READER, UnreadableFile::CLOSED_TO_EVERY_READER},
+  };
+  std::vector<std::string> extensions;
+  for (const auto& entry : std::filesystem::directory_iterator(ORVANE_BUILD_DIR "/ORVANE/lib/amd64-linux/extensions"))
+    extensions.push_back(entry.path().filename().string());
+  kelTest::SkippedModeRows skipped("reads");
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(std::string("list ") + row.list.what + ", installation's default " + row.installed.what);
+    if (skipped.skips(std::string(row.list.what) + " over " + row.installed.what,
+      row.list.needsModeRefusal() || row.installed.needsModeRefusal()))
+      continue;
+    // The staged installation stays as built: the default that cannot be read is a mirror's.
+    ScratchInstallation installation(extensions);
+    const std::string installed = installation.ownDefault("plugins.orvane10.ini");
+    // Lists that load the file reader: were either read, the sample would open.
+    const std::string loadsTheReader = "[SETTINGS]\nDefaultPluginAction=1\n\n[Reg_Plugins]\nreaderplug.so=1\n";
+    const std::string installedBytes = row.installed.put(installed, loadsTheReader);
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    program.setEnvironment("ORVANE_EXECUTABLE", installation.executable());
+    const std::string list = program.home().path() + "/.config/Tarnwick/home/plugins.orvane10.ini";
+    const std::string bytes = row.list.put(list, loadsTheReader);
+    const std::string report = program.home().path() + "/file-menu.txt";
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+
+    const std::string opened = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    EXPECT_NE(std::string::npos, opened.find("done\n")) << "no question about new plug-ins holds the start\n"
+                                                        << opened << "\nstandard error:\n" << process.standardError();
+    // With no loader the open ends at once, so the start may show its box after the driver's last step.
+    program.waitForReport(report, "box Damaged Settings Files: ");
+    EXPECT_TRUE(program.close());
+    const std::string text = startupTest::fileContents(report);
+    const std::string line = "The settings file " + list + " could not be read (" + row.list.reason + "). The "
+      "installation's default " + installed + " could not be read either (" + row.installed.reason + "), so nothing "
+      "is read in its place, and the file is left as it is. As no plug-in list is read, no plug-in is loaded in this "
+      "session.";
+    EXPECT_NE(std::string::npos, text.find("box Damaged Settings Files: " + line + "\n")) << text;
+    // Without the file reader no loader takes the sample.
+    const std::string refusal = "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR
+      "/coastal-watch.asi. No suitable file loaders found\n";
+    EXPECT_NE(std::string::npos, text.find(refusal)) << text;
+    EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << text;
+    EXPECT_EQ(2, boxCount(text)) << "no other box, nor a question about new plug-ins\n" << text;
+    UnreadableFile::openToOwner(list);
+    EXPECT_TRUE(bytes == startupTest::fileContents(list)) << "the list is left as it is";
+    UnreadableFile::openToOwner(installed);
+    EXPECT_TRUE(row.installed.leftAsPut(installed, installedBytes)) << "the installation's default is left as it is";
+    EXPECT_TRUE(kelTest::stagedInstallationAsBuilt());
   }
   if (skipped.any())
     GTEST_SKIP() << skipped.line();

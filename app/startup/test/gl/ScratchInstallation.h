@@ -4,7 +4,8 @@
 // an installation they change: the program itself is linked in (the program finds its
 // installation from its own location), every other file and folder of the staged tree is a
 // symbolic link to the staged one, and the extensions' folder is the test's own, holding only the
-// extensions it names. Files the test adds to the library folder stay in the scratch folder.
+// extensions it names. Files the test adds to the library folder, or puts among the defaults of a
+// new home, stay in the scratch folder.
 
 #include <gtest/gtest.h>
 
@@ -24,27 +25,27 @@ class ScratchInstallation
 public:
   /// The installation with the staged extensions of the file names given, and no other.
   explicit ScratchInstallation(const std::vector<std::string>& extensions)
+    : staged_(std::filesystem::path(OrvaneProcess::executable()).parent_path().parent_path().parent_path()),
+      root_(std::filesystem::path(scratch_.path()) / "ORVANE")
   {
     namespace fs = std::filesystem;
     const fs::path program = OrvaneProcess::executable();
-    const fs::path staged = program.parent_path().parent_path().parent_path();
-    const fs::path root = fs::path(scratch_.path()) / "ORVANE";
-    mirror_(staged, root, {"bin", "lib"});
-    mirror_(staged / "bin", root / "bin", {"amd64-linux"});
-    fs::create_directories(root / "bin/amd64-linux");
-    executable_ = (root / "bin/amd64-linux" / program.filename()).string();
+    mirror_(staged_, root_, {"bin", "lib"});
+    mirror_(staged_ / "bin", root_ / "bin", {"amd64-linux"});
+    fs::create_directories(root_ / "bin/amd64-linux");
+    executable_ = (root_ / "bin/amd64-linux" / program.filename()).string();
     std::error_code linkError;
     fs::create_hard_link(program, executable_, linkError);
     if (linkError)
       fs::copy_file(program, executable_);
-    mirror_(staged / "lib/amd64-linux", root / "lib/amd64-linux", {"extensions"});
-    libraryFolder_ = (root / "lib/amd64-linux").string();
-    fs::create_directories(root / "lib/amd64-linux/extensions");
+    mirror_(staged_ / "lib/amd64-linux", root_ / "lib/amd64-linux", {"extensions"});
+    libraryFolder_ = (root_ / "lib/amd64-linux").string();
+    fs::create_directories(root_ / "lib/amd64-linux/extensions");
     for (const std::string& extension : extensions)
     {
-      const fs::path file = staged / "lib/amd64-linux/extensions" / extension;
+      const fs::path file = staged_ / "lib/amd64-linux/extensions" / extension;
       EXPECT_TRUE(fs::exists(file)) << "no staged extension " << file;
-      fs::create_symlink(file, root / "lib/amd64-linux/extensions" / extension);
+      fs::create_symlink(file, root_ / "lib/amd64-linux/extensions" / extension);
     }
   }
 
@@ -52,6 +53,18 @@ public:
   const std::string& executable() const { return executable_; }
   /// The installation's library folder, beside the extensions' folder.
   const std::string& libraryFolder() const { return libraryFolder_; }
+
+  /// Gives the installation a folder of its own for the defaults every new home starts from, linking
+  /// every staged default but the one named, and returns the path of that one, which the test puts
+  /// there itself.
+  std::string ownDefault(const std::string& name)
+  {
+    namespace fs = std::filesystem;
+    fs::remove(root_ / "config");
+    mirror_(staged_ / "config", root_ / "config", {"ORVANE"});
+    mirror_(staged_ / "config/ORVANE", root_ / "config/ORVANE", {name});
+    return (root_ / "config/ORVANE" / name).string();
+  }
 
 private:
   /// Makes `to` a folder of links to every entry of `from` but those named, which are left out.
@@ -68,6 +81,9 @@ private:
   }
 
   kelTest::ScratchDirectory scratch_;
+  /// The staged installation and its copy.
+  std::filesystem::path staged_;
+  std::filesystem::path root_;
   std::string executable_;
   std::string libraryFolder_;
 };

@@ -86,6 +86,17 @@ protected:
     return beam;
   }
 
+  /// A gate under the beam with points at 0 s and 10 s, its edges moving from 100…200 m to 300…400 m.
+  UniqueID_t gateWithPoints(UniqueID_t beam)
+  {
+    const DOVeri::PIGateHeader header("gate");
+    const DOVeri::PIGatePoint first(0.0, 0.1, 0.2, 0.3, 0.3, 100.0, 200.0, 150.0);
+    const UniqueID_t gate = DOVeri::createGate(beam, &header, &first);
+    const DOVeri::PIGatePoint second(10.0, 0.1, 0.2, 0.3, 0.3, 300.0, 400.0, 350.0);
+    EXPECT_EQ(0, DOVeri::addDataPoint(gate, &second));
+    return gate;
+  }
+
   UniqueID_t laserOn(UniqueID_t host)
   {
     const DOVeri::PILaserHeader header("laser", LLA, false);
@@ -222,11 +233,7 @@ TEST_F(PUGetDataPointsTest, ACommandAfterTheLastPointKeepsThatPointInForceInALat
 {
   const UniqueID_t beam = beamWithPoints();
   DOVeri::setBeamInterpolatePosition(beam, true);
-  const DOVeri::PIGateHeader header("gate");
-  const DOVeri::PIGatePoint first(0.0, 0.1, 0.2, 0.3, 0.3, 100.0, 200.0, 150.0);
-  const UniqueID_t gate = DOVeri::createGate(beam, &header, &first);
-  const DOVeri::PIGatePoint second(10.0, 0.1, 0.2, 0.3, 0.3, 300.0, 400.0, 350.0);
-  ASSERT_EQ(0, DOVeri::addDataPoint(gate, &second));
+  const UniqueID_t gate = gateWithPoints(beam);
   DOVeri::setGateInterpolatePosition(gate, true);
   DOVeri::setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 50.0);
   DOVeri::setColor(gate, 0xff0000ffu, 60.0);
@@ -319,11 +326,7 @@ TEST_F(PUGetDataPointsTest, AWindowsEdgeLegIsSplitWhereTheCarsAccelerationIsNil)
 TEST_F(PUGetDataPointsTest, GatesGetTheirEdgesInterpolated)
 {
   const UniqueID_t beam = beamWithPoints();
-  const DOVeri::PIGateHeader header("gate");
-  const DOVeri::PIGatePoint first(0.0, 0.1, 0.2, 0.3, 0.3, 100.0, 200.0, 150.0);
-  const UniqueID_t gate = DOVeri::createGate(beam, &header, &first);
-  const DOVeri::PIGatePoint second(10.0, 0.1, 0.2, 0.3, 0.3, 300.0, 400.0, 350.0);
-  ASSERT_EQ(0, DOVeri::addDataPoint(gate, &second));
+  const UniqueID_t gate = gateWithPoints(beam);
   DOVeri::setGateInterpolatePosition(gate, true);
   std::vector<DOVeri::PIGatePoint> points;
   ASSERT_EQ(0, PUGetDataPoints::gate(gate, 2.5, 7.5, points));

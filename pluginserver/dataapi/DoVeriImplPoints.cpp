@@ -191,13 +191,21 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
       store_.scenarioProperties(&txn)->coordinateframe().referencella();
     copy.referenceFrame.originLLA = DOVeri::PIPoint(origin.lat(), origin.lon(), origin.alt());
   }
+  // A point the converter cannot place is refused rather than stored at a made-up position.
+  kelData::PlatformUpdate converted;
+  if (pointConverter_->transformPlatformDataPoint(store_.referenceYear(), copy, converted) != 0)
+  {
+    errorMsg_("addDataPoint(): the data point's coordinate system is not defined about its reference origin "
+              "(NED, NWU and ENU are not defined at a pole).\n");
+    return 1;
+  }
   kelData::PlatformUpdate* update = store_.addPlatformUpdate(platformId, &txn);
   if (!update)
   {
     errorMsg_("addDataPoint(): platform does not exist.\n");
     return 1;
   }
-  pointConverter_->transformPlatformDataPoint(store_.referenceYear(), copy, *update);
+  update->Swap(&converted);
 
   // Only the platform's very next point may give a first point standing in (0, 0, 0) its leg's velocity.
   std::optional<double> standInTime;

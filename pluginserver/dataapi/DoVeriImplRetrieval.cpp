@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <string>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -11,6 +12,18 @@
 
 namespace PIServer
 {
+
+namespace
+{
+
+/// The message of a platform point retrieval asked for a frame in which the converter cannot express the points.
+std::string undefinedFrame(const std::string& call)
+{
+  return call + "(): the asked coordinate system is not defined about the reference origin (NED, NWU and ENU are "
+                "not defined at a pole).\n";
+}
+
+}
 
 bool DoVeriImpl::inLiveMode_() const
 {
@@ -79,7 +92,11 @@ int DoVeriImpl::getDataPoint(unsigned long platformId, double time, DOVeri::PIPl
   if (!record)
     return 2;
   pointConverter_->initialize(readFrame_(platformId, wanted, true));
-  pointConverter_->transformPlatformUpdate(store_.referenceYear(), *record, *point);
+  if (pointConverter_->transformPlatformUpdate(store_.referenceYear(), *record, *point) != 0)
+  {
+    errorMsg_(undefinedFrame("getDataPoint"));
+    return 1;
+  }
   if (isStatic && method != DOVeri::PI_RETRIEVE_FIRST && method != DOVeri::PI_RETRIEVE_LAST)
     point->time = time;
   return 0;
@@ -105,7 +122,8 @@ int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end
   const int referenceYear = store_.referenceYear();
   // Room for the points at once (growing at least twofold for callers that append in a loop): a long track
   // read point by point would copy the points at every growth.
-  const size_t needed = points->size() + slice->numItemsBetween(start, end);
+  const size_t given = points->size();
+  const size_t needed = given + slice->numItemsBetween(start, end);
   if (needed > points->capacity())
     points->reserve(std::max(needed, 2 * points->capacity()));
   auto it = slice->lower_bound(start);
@@ -118,7 +136,12 @@ int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end
         record->z() == DBL_MAX)
       continue;
     DOVeri::PIPlatformPoint point;
-    pointConverter_->transformPlatformUpdate(referenceYear, *record, point);
+    if (pointConverter_->transformPlatformUpdate(referenceYear, *record, point) != 0)
+    {
+      points->resize(given);
+      errorMsg_(undefinedFrame("getDataPoints"));
+      return 1;
+    }
     points->push_back(point);
   }
   return 0;

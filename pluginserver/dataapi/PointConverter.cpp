@@ -136,20 +136,20 @@ void PointConverter::initialize(const DOVeri::PICoordReferenceFrame& frame)
     converter_->setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
 }
 
-void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri::PIPlatformPoint& point,
-                                                kelData::PlatformUpdate& update)
+int PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri::PIPlatformPoint& point,
+                                               kelData::PlatformUpdate& update)
 {
   initialize(point.referenceFrame);
-  update.set_time(point.time);
   if (point.referenceFrame.coordSystem == DOVeri::PI_COORDSYS_ECEF)
   {
+    update.set_time(point.time);
     update.set_x(point.position.x);
     update.set_y(point.position.y);
     update.set_z(point.position.z);
     if (DOVeri::isDefined(point.orientation))
       setOrientation(update, vec(point.orientation));
     setVelocity(update, allUnset(point.velocity) ? kelCore::Vec3() : vec(point.velocity));
-    return;
+    return 0;
   }
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   const kelCore::CoordinateSystem system = PluginUtils::convert(frame.coordSystem);
@@ -161,7 +161,8 @@ void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri:
   else
   {
     kelCore::Coordinate lla;
-    converter_->convert(input, lla, kelCore::COORD_SYS_LLA);
+    if (converter_->convert(input, lla, kelCore::COORD_SYS_LLA) != 0)
+      return 1;
     const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(point.time));
     kelCore::Vec3 position = lla.position();
     if (frame.magneticVariance != DOVeri::PI_MAGVAR_TRUE && !allUnset(point.orientation))
@@ -182,7 +183,9 @@ void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri:
     input = lla;
   }
   kelCore::Coordinate ecef;
-  converter_->convert(input, ecef, kelCore::COORD_SYS_ECEF);
+  if (converter_->convert(input, ecef, kelCore::COORD_SYS_ECEF) != 0)
+    return 1;
+  update.set_time(point.time);
   update.set_x(ecef.position()[0]);
   update.set_y(ecef.position()[1]);
   update.set_z(ecef.position()[2]);
@@ -190,23 +193,24 @@ void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri:
   if (DOVeri::isDefined(point.orientation))
     setOrientation(update, ecef.orientation());
   setVelocity(update, ecef.velocity());
+  return 0;
 }
 
-void PointConverter::transformPlatformUpdate(int referenceYear, const kelData::PlatformUpdate& update,
-                                             DOVeri::PIPlatformPoint& point) const
+int PointConverter::transformPlatformUpdate(int referenceYear, const kelData::PlatformUpdate& update,
+                                            DOVeri::PIPlatformPoint& point) const
 {
   const bool hasOrientation = updateHasOrientation(update);
   const bool hasVelocity = updateHasVelocity(update);
-  point.time = update.time();
-  point.referenceFrame = frame_;
   if (frame_.coordSystem == DOVeri::PI_COORDSYS_ECEF || !converter_)
   {
+    point.time = update.time();
+    point.referenceFrame = frame_;
     point.position = DOVeri::PIPoint(update.x(), update.y(), update.z());
     if (hasOrientation)
       point.orientation = DOVeri::PIPoint(update.psi(), update.theta(), update.phi());
     if (hasVelocity)
       point.velocity = DOVeri::PIPoint(update.vx(), update.vy(), update.vz());
-    return;
+    return 0;
   }
   kelCore::Coordinate coordinate(
     kelCore::COORD_SYS_ECEF, kelCore::Vec3(update.x(), update.y(), update.z()),
@@ -217,7 +221,8 @@ void PointConverter::transformPlatformUpdate(int referenceYear, const kelData::P
   if (datumConvert_ && system != kelCore::COORD_SYS_ECEF && system != kelCore::COORD_SYS_ECI && needsDatums(frame_))
   {
     kelCore::Coordinate lla;
-    converter_->convert(coordinate, lla, kelCore::COORD_SYS_LLA);
+    if (converter_->convert(coordinate, lla, kelCore::COORD_SYS_LLA) != 0)
+      return 1;
     const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(update.time()));
     kelCore::Vec3 position = lla.position();
     if (frame_.magneticVariance != DOVeri::PI_MAGVAR_TRUE && hasOrientation)
@@ -241,13 +246,16 @@ void PointConverter::transformPlatformUpdate(int referenceYear, const kelData::P
   kelCore::Coordinate output;
   if (coordinate.coordinateSystem() == system)
     output = coordinate;
-  else
-    converter_->convert(coordinate, output, system);
+  else if (converter_->convert(coordinate, output, system) != 0)
+    return 1;
+  point.time = update.time();
+  point.referenceFrame = frame_;
   point.position = DOVeri::PIPoint(output.position()[0], output.position()[1], output.position()[2]);
   if (hasOrientation)
     point.orientation = DOVeri::PIPoint(output.orientation()[0], output.orientation()[1], output.orientation()[2]);
   if (hasVelocity)
     point.velocity = DOVeri::PIPoint(output.velocity()[0], output.velocity()[1], output.velocity()[2]);
+  return 0;
 }
 
 void PointConverter::fillVelocityData(kelData::PlatformUpdate& update, double previousTime,

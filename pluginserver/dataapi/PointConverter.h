@@ -31,12 +31,14 @@ public:
   /// Makes the frame current and the coordinate converter match it.
   void initialize(const DOVeri::PICoordReferenceFrame& frame);
   /// The point's frame made current, then the point as a store update (ECEF metres, floats for angles and speeds);
-  /// a point without an orientation leaves the update's orientation unset.
-  void transformPlatformDataPoint(int referenceYear, const DOVeri::PIPlatformPoint& point,
-                                  kelData::PlatformUpdate& update);
-  /// The update in the current frame; orientation and velocity only where the update holds them.
-  void transformPlatformUpdate(int referenceYear, const kelData::PlatformUpdate& update,
-                               DOVeri::PIPlatformPoint& point) const;
+  /// a point without an orientation leaves the update's orientation unset. 0, or 1 when the core converter refuses
+  /// the frame (NED, NWU and ENU about an origin at a pole, where they are not defined); the update is then untouched.
+  int transformPlatformDataPoint(int referenceYear, const DOVeri::PIPlatformPoint& point,
+                                 kelData::PlatformUpdate& update);
+  /// The update in the current frame; orientation and velocity only where the update holds them. 0, or 1 when the
+  /// core converter refuses the frame; the point is then untouched.
+  int transformPlatformUpdate(int referenceYear, const kelData::PlatformUpdate& update,
+                              DOVeri::PIPlatformPoint& point) const;
   /// The frame made current last.
   const DOVeri::PICoordReferenceFrame& currentFrame() const { return frame_; }
   /// The coordinate converter; null before the first initialize.

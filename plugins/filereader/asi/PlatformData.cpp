@@ -19,6 +19,9 @@ constexpr double HALF_PI = 1.5707963267948966;
 constexpr double PI = 3.141592653589793;
 constexpr double TWO_PI = 6.283185307179586;
 const char* const COLUMNS = "Platform velocity not set, verify # of columns match input";
+const char* const UNDEFINED_FRAME =
+  "Platform position not defined: the platform's coordinate system is not defined about its reference origin "
+  "(NED, NWU and ENU are not defined at a pole)";
 
 /// The leading number of a token as the C library reads it, 0 when it starts with none.
 double leadingNumber(std::string_view token) { return strtod_l(std::string(token).c_str(), nullptr, UTILS::cLocale()); }
@@ -39,7 +42,13 @@ void PlatformData::executeStage1(const std::vector<std::string_view>& tokens)
   platform_ = getPlatform_(tokens[1], platformId_);
   if (platform_ == nullptr)
     return;
-  const DOVeri::PICoordReferenceFrame& frame = platform_->frame();
+  const PlatformEntity::Frame& current = platform_->currentFrame();
+  if (!current.defined)
+  {
+    setMessage(ZADezuri::NOTIFY_WARN, UNDEFINED_FRAME);
+    return;
+  }
+  const DOVeri::PICoordReferenceFrame& frame = current.frame;
   const bool degrees = scenario_->isDegrees();
   DOVeri::PIPoint position;
   if (readPosition_(tokens, frame.coordSystem, degrees, position))

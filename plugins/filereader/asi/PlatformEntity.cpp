@@ -24,10 +24,16 @@ void PlatformEntity::referenceFrame(DOVeri::PICoordReferenceFrame& frame) const 
 void PlatformEntity::setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame)
 {
   Lock lock(mutex_);
-  frames_.push_back(std::make_unique<const DOVeri::PICoordReferenceFrame>(frame));
-  frame_.store(frames_.back().get(), std::memory_order_release);
   converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
   converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
+  // The converter refuses NED, NWU and ENU together, as it refuses them about an origin at a pole.
+  const bool flat = frame.coordSystem == DOVeri::PI_COORDSYS_NED || frame.coordSystem == DOVeri::PI_COORDSYS_NWU ||
+                    frame.coordSystem == DOVeri::PI_COORDSYS_ENU;
+  const kelCore::Coordinate origin(kelCore::COORD_SYS_LLA, converter_.referenceOrigin());
+  kelCore::Coordinate converted;
+  const bool defined = !flat || converter_.convert(origin, converted, kelCore::COORD_SYS_ENU) == 0;
+  frames_.push_back(std::make_unique<const Frame>(Frame{frame, defined}));
+  frame_.store(frames_.back().get(), std::memory_order_release);
 }
 
 int PlatformEntity::convert(const kelCore::Coordinate& from, kelCore::Coordinate& to,

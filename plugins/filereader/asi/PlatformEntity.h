@@ -27,13 +27,25 @@ public:
   void setOriginalId(uint64_t id) override = 0;
   PlatformEntity* asPlatform() override { return this; }
 
+  /// A frame the platform had, with whether its system is defined about its origin.
+  struct Frame
+  {
+    DOVeri::PICoordReferenceFrame frame;
+    /// False for NED, NWU and ENU about an origin at a pole, where the converter refuses them: no position is
+    /// given in them.
+    bool defined;
+  };
+
   std::string iconName() const;
   void setIconName(const std::string& name);
   /// The frame; without a lock, as every data line of the platform reads it.
   void referenceFrame(DOVeri::PICoordReferenceFrame& frame) const;
-  /// The frame, without a lock; it stays as it is for the platform's life, also once another frame replaces it, so a
-  /// data line keeps the frame of its own line by its address. Inline, as every data line asks it.
-  const DOVeri::PICoordReferenceFrame& frame() const { return *frame_.load(std::memory_order_acquire); }
+  /// The frame and whether it is defined, without a lock; it stays as it is for the platform's life, also once another
+  /// frame replaces it, so a data line keeps the frame of its own line by its address. Inline, as every data line
+  /// asks it.
+  const Frame& currentFrame() const { return *frame_.load(std::memory_order_acquire); }
+  /// The frame of currentFrame.
+  const DOVeri::PICoordReferenceFrame& frame() const { return currentFrame().frame; }
   /// Replaces the frame and sets the converter to its origin and tangent-plane offsets.
   void setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame);
   /// Converts with the platform's converter; the converter's result (0 on success).
@@ -47,9 +59,9 @@ private:
   std::string iconName_;
   /// Every frame the platform had, the current one last; only added to (under the lock), and each one kept where it
   /// was made, unchanged.
-  std::vector<std::unique_ptr<const DOVeri::PICoordReferenceFrame>> frames_;
+  std::vector<std::unique_ptr<const Frame>> frames_;
   /// The current frame, published after it is complete.
-  std::atomic<const DOVeri::PICoordReferenceFrame*> frame_{nullptr};
+  std::atomic<const Frame*> frame_{nullptr};
   /// Atomic: every data line of the platform reads it.
   std::atomic<int32_t> quaternion_{-1};
   kelCore::CoordinateConverter converter_;

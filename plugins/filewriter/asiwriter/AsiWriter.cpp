@@ -115,6 +115,18 @@ bool expresses(DOVeri::PICoordSystem_t system, const DOVeri::PICoordReferenceFra
            coreCoordinateSystem(system)) == 0;
 }
 
+/// The system to ask the platform's points in for an export in the system: that one, or ECEF where it does not
+/// express them about the platform's origin (the host then gives none in it), so that the export sees the points
+/// and refuses them.
+DOVeri::PICoordSystem_t fetchedSystem(uint64_t platformId, DOVeri::PICoordSystem_t system)
+{
+  DOVeri::PIPlatformPoint first;
+  if (DOVeri::getDataPoint(platformId, 0.0, &first, DOVeri::PI_RETRIEVE_FIRST,
+        requestFrame(DOVeri::PI_COORDSYS_ECEF)) != 0)
+    return system;
+  return expresses(system, first.referenceFrame) ? system : DOVeri::PI_COORDSYS_ECEF;
+}
+
 }
 
 AsiWriter::AsiWriter()
@@ -297,8 +309,9 @@ bool AsiWriter::written_(uint64_t id) const
 
 AsiWriter::Points AsiWriter::writtenPoints_(uint64_t platformId) const
 {
+  const DOVeri::PICoordSystem_t system = fetchedSystem(platformId, preferences_.coordinateSystem());
   if (contains(selected_, platformId))
-    return platformPoints_(platformId, preferences_.coordinateSystem());
+    return platformPoints_(platformId, system);
   Points inside;
   if (filters_.empty())
     return inside;
@@ -310,8 +323,8 @@ AsiWriter::Points AsiWriter::writtenPoints_(uint64_t platformId) const
     if (passes)
       inside.push_back(point);
   }
-  if (!inside.empty() && preferences_.coordinateSystem() != DOVeri::PI_COORDSYS_LLA)
-    inside = pointsToCoordSys_(inside, DOVeri::PI_COORDSYS_LLA, preferences_.coordinateSystem());
+  if (!inside.empty() && system != DOVeri::PI_COORDSYS_LLA)
+    inside = pointsToCoordSys_(inside, DOVeri::PI_COORDSYS_LLA, system);
   return inside;
 }
 

@@ -55,7 +55,8 @@ private:
   /// version and the writers decide by the same conditions.
   bool written_(uint64_t id) const;
   /// The points the export writes of the platform: those of the span of a selected platform, those inside the
-  /// filters of any other; none when the platform is not written.
+  /// filters of any other; none when the platform is not written. In the export's system, or in ECEF where that
+  /// system does not express them, which the export refuses.
   Points writtenPoints_(uint64_t platformId) const;
   /// The platform's points of the span in the system, culled when the options say so.
   Points platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const;

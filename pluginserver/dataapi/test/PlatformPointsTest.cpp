@@ -194,6 +194,100 @@ TEST_F(PlatformPointsTest, InvalidPointsAreRefusedWithAWarning)
   EXPECT_EQ(0u, store.platformUpdateSlice(id)->numItems());
 }
 
+// NED, NWU and ENU are not defined about an origin at a pole, nor about one beyond it, which the converter takes to
+// the pole: a point given in them there is refused and nothing is stored, rather than a made-up position at the
+// earth's centre. Near the pole, and in the other systems about the pole, points are stored.
+TEST_F(PlatformPointsTest, APointInAFlatFrameAboutAnOriginAtAPoleIsRefused)
+{
+  const double pole = M_PI / 2.0;
+  const struct
+  {
+    DOVeri::PICoordSystem_t system;
+    double latitude;
+    int result;
+  } rows[] = {
+    {DOVeri::PI_COORDSYS_NED, pole, 1},         {DOVeri::PI_COORDSYS_NWU, -pole, 1},
+    {DOVeri::PI_COORDSYS_ENU, pole + 0.2, 1},   {DOVeri::PI_COORDSYS_ENU, pole - 1e-3, 0},
+    {DOVeri::PI_COORDSYS_LLA, pole, 0},         {DOVeri::PI_COORDSYS_XEAST, pole, 0},
+  };
+  const std::string refused = "addDataPoint(): the data point's coordinate system is not defined about its reference "
+                              "origin (NED, NWU and ENU are not defined at a pole).\n";
+  double time = 1.0;
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(std::to_string(row.system) + " about " + std::to_string(row.latitude));
+    const DOVeri::PICoordReferenceFrame frame(row.system, PIPoint(row.latitude, 0.3, 0.0));
+    const PIPoint position =
+      row.system == DOVeri::PI_COORDSYS_LLA ? PIPoint(pole, 0.3, 100.0) : PIPoint(100.0, 200.0, 0.0);
+    const DOVeri::PIPlatformPoint point(time, position, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT, frame);
+    const size_t before = store.platformUpdateSlice(id)->numItems();
+    server.clear();
+    EXPECT_EQ(row.result, api.addDataPoint(id, &point));
+    if (row.result != 0)
+    {
+      EXPECT_EQ((std::vector<std::string>{refused}), server.texts("error"));
+      EXPECT_EQ(before, store.platformUpdateSlice(id)->numItems());
+      continue;
+    }
+    EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
+    ASSERT_EQ(before + 1, store.platformUpdateSlice(id)->numItems());
+    const kelData::PlatformUpdate& stored = update(before);
+    EXPECT_GT(std::hypot(stored.x(), stored.y(), stored.z()), 6.3e6);
+    time += 1.0;
+  }
+}
+
+// Points read in NED, NWU or ENU about an origin at a pole, the platform's or the one asked for, cannot be
+// expressed: the read fails and gives no point, where it used to give the frame's origin for each.
+TEST_F(PlatformPointsTest, PointsAskedForInAFlatFrameAboutAnOriginAtAPoleAreRefused)
+{
+  const double pole = M_PI / 2.0;
+  // Points given in LLA about the pole make the platform's frame one about the pole.
+  for (double time : {1.0, 2.0})
+  {
+    const DOVeri::PIPlatformPoint point(time, PIPoint(1.2, 0.3, 100.0 * time), PI_INVALID_POINT, PI_INVALID_POINT,
+                                        PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA,
+                                                                                        PIPoint(pole, 0.0, 0.0)));
+    ASSERT_EQ(0, api.addDataPoint(id, &point));
+  }
+  const struct
+  {
+    DOVeri::PICoordReferenceFrame wanted;
+    int result;
+  } rows[] = {
+    {DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ENU), 1},
+    {DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_NED), 1},
+    {DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_NWU, PIPoint(-pole, 0.0, 0.0)), 1},
+    {DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ENU, PIPoint(1.2, 0.3, 0.0)), 0},
+    {DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), 0},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(std::to_string(row.wanted.coordSystem) + " about " + std::to_string(row.wanted.originLLA.x));
+    server.clear();
+    DOVeri::PIPlatformPoint read;
+    read.position = PIPoint(7.0, 8.0, 9.0);
+    EXPECT_EQ(row.result, api.getDataPoint(id, 2.0, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, row.wanted));
+    std::vector<DOVeri::PIPlatformPoint> points(1);
+    EXPECT_EQ(row.result, api.getDataPoints(id, 0.0, 3.0, &points, row.wanted));
+    if (row.result != 0)
+    {
+      EXPECT_EQ(7.0, read.position.x);
+      EXPECT_EQ(1u, points.size());
+      const std::string tail = "(): the asked coordinate system is not defined about the reference origin (NED, NWU "
+                               "and ENU are not defined at a pole).\n";
+      EXPECT_EQ((std::vector<std::string>{"getDataPoint" + tail, "getDataPoints" + tail}), server.texts("error"));
+      continue;
+    }
+    EXPECT_EQ(3u, points.size());
+    EXPECT_EQ(2.0, read.time);
+    if (row.wanted.coordSystem == DOVeri::PI_COORDSYS_LLA)
+      EXPECT_NEAR(200.0, read.position.z, 1e-6);
+    else
+      EXPECT_NEAR(200.0, read.position.z, 1e-3);
+  }
+}
+
 TEST_F(PlatformPointsTest, PointsOfOtherEntitiesOrTimesTheScenarioRejectsAreNotStored)
 {
   const DOVeri::PIPlatformPoint point = lla(3.0, PIPoint(LAT, LON, ALT));

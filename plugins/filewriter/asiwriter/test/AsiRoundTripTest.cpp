@@ -1609,6 +1609,106 @@ TEST(AsiFlatFrameTest, AnExportInAFlatFrameAboutAnOriginAtAPoleIsRefused)
   }
 }
 
+/// The platforms the host holds by call sign, each with its points in ECEF.
+std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> earthFixedTracks()
+{
+  std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks;
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const uint64_t id : platforms)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &tracks[header.callsign],
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  }
+  return tracks;
+}
+
+// A file whose platform is given in NED, NWU or ENU about an origin at a pole, or beyond it, cannot place the
+// platform's points, which each used to be stored at the earth's centre: each of its data lines is refused with a
+// warning naming the line, the platform is left out, and the file's other platform, given in LLA, is read.
+TEST(AsiFlatFrameTest, DataLinesInAFlatFrameAboutAnOriginAtAPoleAreRefused)
+{
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    std::string system;
+    std::string origin;
+  } rows[] = {{"ENU", "90 0 0"}, {"NED", "-90 10 0"}, {"NWU", "96.1 5.9 0"}};
+  const std::string undefined = " PlatformData: Platform position not defined: the platform's coordinate system is "
+                                "not defined about its reference origin (NED, NWU and ENU are not defined at a pole)\n";
+  double x = 0.0, y = 0.0, z = 0.0;
+  GeographicLib::Geocentric::WGS84().Forward(80.1, 10.0, 0.0, x, y, z);
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.system + " about " + row.origin);
+    const std::string path = scratch.write("polar.asi",
+      "Version 21\nReferenceYear 2024\nCoordSystem " + row.system + "\nRefLLA " + row.origin + "\nDegreeAngles 1\n"
+      "PlatformID 1\nPlatformName 1 \"Polar Station\"\nPlatformIcon 1 radar.png\n"
+      "PlatformData 1 0 100 200 0 0 0 0\nPlatformData 1 60 300 200 0 0 0 0\n"
+      "PlatformID 2\nPlatformCoordSystem 2 LLA\nPlatformName 2 \"Icebreaker\"\nPlatformIcon 2 ship.png\n"
+      "PlatformData 2 0 80.0 10.0 0 0 0 0\nPlatformData 2 60 80.1 10.0 0 0 0 0\n");
+    kelTest::PluginDataHost host;
+    kelTest::NoticeRecorder notices{host.context};
+    // The read ends with errors, as for any platform none of whose data lines could be taken.
+    EXPECT_FALSE(kelTest::readAsiScenario(path));
+    EXPECT_EQ((std::vector<kelTest::Notice>{{ZADezuri::NOTIFY_WARN, "Line 9" + undefined},
+                {ZADezuri::NOTIFY_WARN, "Line 10" + undefined},
+                {ZADezuri::NOTIFY_ERROR, "Incomplete definition for Platform 1\n"}}),
+      notices.take());
+    const std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks = earthFixedTracks();
+    EXPECT_EQ(0u, tracks.count("Polar Station"));
+    ASSERT_EQ(1u, tracks.count("Icebreaker"));
+    const std::vector<DOVeri::PIPlatformPoint>& icebreaker = tracks.at("Icebreaker");
+    ASSERT_EQ(2u, icebreaker.size());
+    EXPECT_LT(distance(DOVeri::PIPoint(x, y, z), icebreaker[1].position), 1e-4);
+    for (const auto& track : tracks)
+      for (const DOVeri::PIPlatformPoint& point : track.second)
+        EXPECT_GT(distance(DOVeri::PIPoint(0.0, 0.0, 0.0), point.position), 6.3e6) << track.first;
+  }
+}
+
+// An origin at a pole is where LLA and ECEF files may well have theirs (the reference origin serves other ends too):
+// their points are read where they are given.
+TEST(AsiFlatFrameTest, AFileInLlaOrEcefAboutAnOriginAtAPoleIsRead)
+{
+  kelTest::ScratchDirectory scratch;
+  double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+  GeographicLib::Geocentric::WGS84().Forward(89.5, 10.0, 20.0, x0, y0, z0);
+  GeographicLib::Geocentric::WGS84().Forward(89.6, 12.0, 30.0, x1, y1, z1);
+  std::ostringstream ecef;
+  ecef.precision(17);
+  ecef << "PlatformData 1 0 " << x0 << " " << y0 << " " << z0 << "\nPlatformData 1 60 " << x1 << " " << y1 << " "
+       << z1 << "\n";
+  const struct
+  {
+    std::string system;
+    std::string origin;
+    std::string data;
+  } rows[] = {
+    {"LLA", "90 0 0", "PlatformData 1 0 89.5 10.0 20 0 0 0\nPlatformData 1 60 89.6 12.0 30 0 0 0\n"},
+    {"ECEF", "-90 0 0", ecef.str()},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.system + " about " + row.origin);
+    const std::string path = scratch.write("polar.asi",
+      "Version 21\nReferenceYear 2024\nCoordSystem " + row.system + "\nRefLLA " + row.origin + "\nDegreeAngles 1\n"
+      "PlatformID 1\nPlatformName 1 \"Polar Station\"\nPlatformIcon 1 radar.png\n" + row.data);
+    kelTest::PluginDataHost host;
+    kelTest::NoticeRecorder notices{host.context};
+    ASSERT_TRUE(kelTest::readAsiScenario(path));
+    EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take());
+    const std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks = earthFixedTracks();
+    ASSERT_EQ(1u, tracks.count("Polar Station"));
+    const std::vector<DOVeri::PIPlatformPoint>& station = tracks.at("Polar Station");
+    ASSERT_EQ(2u, station.size());
+    EXPECT_LT(distance(DOVeri::PIPoint(x0, y0, z0), station[0].position), 1e-4);
+    EXPECT_LT(distance(DOVeri::PIPoint(x1, y1, z1), station[1].position), 1e-4);
+  }
+}
+
 std::vector<std::string> samples()
 {
   std::vector<std::string> found;

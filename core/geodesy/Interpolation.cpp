@@ -21,7 +21,8 @@ AngleSpan AngleSpan::heading(double a, double b)
 {
   a = angFix(a, EXTENTS_ZERO_TO_TWO_PI);
   b = angFix(b, EXTENTS_ZERO_TO_TWO_PI);
-  if (std::fabs(b - a) <= PI)
+  // Half a turn apart both ways are as short: the way that does not cross 0.
+  if (std::fabs(b - a) <= PI || isHalfTurn(b - a))
     return AngleSpan(a, b - a, EXTENTS_UNCHANGED);
   // The short way crosses 0: lift the smaller angle by a full turn.
   if (a < b)
@@ -33,7 +34,9 @@ AngleSpan AngleSpan::heading(double a, double b)
 
 AngleSpan AngleSpan::signedAngle(double a, double b)
 {
-  return AngleSpan(a, angleDifference(a, b), EXTENTS_MINUS_PI_TO_PI);
+  // Half a turn apart both ways are as short: the way of increasing angle.
+  const double difference = angleDifference(a, b);
+  return AngleSpan(a, isHalfTurn(difference) ? std::fabs(difference) : difference, EXTENTS_MINUS_PI_TO_PI);
 }
 
 double AngleSpan::at(double t) const

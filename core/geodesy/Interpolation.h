@@ -19,7 +19,9 @@ Vec3 linearInterpolate(const Vec3& a, const Vec3& b, double t);
 
 /// Angle from a towards b at fraction t, going the short way round the circle. When
 /// the short way crosses 0 the result is reduced into [0, 2pi); otherwise it is
-/// a + (b - a) t of a and b reduced into [0, 2pi).
+/// a + (b - a) t of a and b reduced into [0, 2pi). Angles half a turn apart, to within
+/// ANGLE_SNAP_THRESHOLD, go the way that does not cross 0, however many turns either
+/// carries.
 double linearInterpolateAngle(double a, double b, double t);
 /// The way from one angle to another the short way round the circle, worked out once for any
 /// number of fractions along it.
@@ -28,7 +30,8 @@ class AngleSpan
 public:
   /// As linearInterpolateAngle: reduced into [0, 2pi) where the short way crosses 0.
   static AngleSpan heading(double a, double b);
-  /// From a by the signed difference to b in (-pi, pi], the result in (-pi, pi].
+  /// From a by the signed difference to b in (-pi, pi], the result in (-pi, pi]. Angles half a turn
+  /// apart, to within ANGLE_SNAP_THRESHOLD, go the way of increasing angle, however many turns either carries.
   static AngleSpan signedAngle(double a, double b);
   /// Stays at 0.
   AngleSpan() = default;

@@ -98,6 +98,11 @@ double angleDifference(double first, double second)
   return difference <= -PI ? difference + TWO_PI : difference;
 }
 
+bool isHalfTurn(double angle)
+{
+  return std::fabs(std::fabs(angle) - PI) < ANGLE_SNAP_THRESHOLD;
+}
+
 double angleDifferenceDeg(double first, double second)
 {
   return angleDifference(first * DEG2RAD, second * DEG2RAD) * RAD2DEG;

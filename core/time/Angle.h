@@ -49,6 +49,11 @@ bool v3AreAnglesEqual(const Vec3& a, const Vec3& b, double tolerance);
 /// second - first on the circle, in (-pi, pi]; positive when `second` lies less than pi ahead of `first`.
 double angleDifference(double first, double second);
 
+/// True when an angle (radians) is half a turn in magnitude to within ANGLE_SNAP_THRESHOLD: angles half a turn
+/// apart, written with whole turns more or less, wrap to values whose difference lies a few units of the last
+/// place on either side of pi.
+bool isHalfTurn(double angle);
+
 /// second - first on the circle for angles in degrees, in (-180, 180].
 double angleDifferenceDeg(double first, double second);
 

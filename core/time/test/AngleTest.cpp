@@ -123,6 +123,31 @@ TEST(AngleTest, AngleDifferenceTurnsTheShortWay)
   EXPECT_EQ(PI, angleDifference(0, PI));
 }
 
+TEST(AngleTest, IsHalfTurnAllowsTheNoiseOfWrapping)
+{
+  struct Case
+  {
+    double angle;
+    bool expected;
+  };
+  // 3.141592653589793 lies 1.2e-16 below pi; 0.5e-10 and 2e-10 lie on either side of the snap threshold.
+  const Case cases[] = {
+    {3.141592653589793, true},
+    {-3.141592653589793, true},
+    {3.141592653589793 + 0.5e-10, true},
+    {-3.141592653589793 - 0.5e-10, true},
+    {3.141592653589793 - 0.5e-10, true},
+    {3.141592653589793 + 2e-10, false},
+    {3.141592653589793 - 2e-10, false},
+    {-3.141592653589793 + 2e-10, false},
+    {0.0, false},
+    {6.283185307179586, false},
+    {std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, isHalfTurn(c.angle)) << c.angle;
+}
+
 TEST(AngleTest, AngleDifferenceDegTurnsTheShortWay)
 {
   EXPECT_NEAR(20.0, angleDifferenceDeg(350, 10), 1e-12);

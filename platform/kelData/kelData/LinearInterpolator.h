@@ -95,7 +95,9 @@ namespace kelData {
 /// go the short way round the circle: headings (platform psi, beam, gate and
 /// laser azimuth or yaw) through kelCore::linearInterpolateAngle, in [0, 2pi);
 /// signed angles (theta, phi, elevation, pitch, roll) as a + d f with d the
-/// difference on the circle in (-pi, pi], wrapped into (-pi, pi]. A platform
+/// difference on the circle in (-pi, pi], wrapped into (-pi, pi]; angles half a
+/// turn apart go the way that does not cross 0 (headings) or of increasing
+/// angle (signed angles), however many turns either carries. A platform
 /// component that holds the largest finite value of its type is unset: a
 /// component unset in either update is unset in the result, never
 /// interpolated. For the other kinds a field present in only one of the two

@@ -614,6 +614,30 @@ TEST(LinearInterpolatorTest, FieldsMissingFromEitherUpdateAreLeftOut)
   EXPECT_DOUBLE_EQ(1.5, laserResult.orientation().yaw());
 }
 
+TEST(LinearInterpolatorTest, ABeamHalfATurnRoundGoesTheSameWayHoweverManyTurnsItsAzimuthCarries)
+{
+  // Azimuths of 132 and 312 (672) degrees at 660 s and 1680 s, as the reader takes them in, and elevations of -79
+  // and 101 (461) degrees: at 870 s the way that does not cross 0, 132 + 180 * 210 / 1020 degrees, and the way of
+  // increasing angle, -79 + 180 * 210 / 1020 degrees, however either is written.
+  const double fraction = 210.0 / 1020.0;
+  for (const double lastAzimuth : {312.0, 672.0})
+    for (const double lastElevation : {101.0, 461.0})
+    {
+      kelData::BeamUpdate prev;
+      prev.set_time(660.0);
+      prev.set_azimuth(kelCore::angFix(132.0 * kelCore::DEG2RAD, kelCore::EXTENTS_ZERO_TO_TWO_PI));
+      prev.set_elevation(kelCore::angFix(-79.0 * kelCore::DEG2RAD, kelCore::EXTENTS_MINUS_PI_TO_PI));
+      kelData::BeamUpdate next;
+      next.set_time(1680.0);
+      next.set_azimuth(kelCore::angFix(lastAzimuth * kelCore::DEG2RAD, kelCore::EXTENTS_ZERO_TO_TWO_PI));
+      next.set_elevation(kelCore::angFix(lastElevation * kelCore::DEG2RAD, kelCore::EXTENTS_MINUS_PI_TO_PI));
+      kelData::BeamUpdate result;
+      ASSERT_TRUE(LinearInterpolator().interpolate(870.0, prev, next, &result));
+      EXPECT_NEAR(132.0 + 180.0 * fraction, result.azimuth() * kelCore::RAD2DEG, 1e-9) << lastAzimuth;
+      EXPECT_NEAR(-79.0 + 180.0 * fraction, result.elevation() * kelCore::RAD2DEG, 1e-9) << lastElevation;
+    }
+}
+
 TEST(LinearInterpolatorTest, EqualTimesGiveTheUpdateBefore)
 {
   LinearInterpolator interpolator;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Interpolation.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -234,14 +235,14 @@ double linear(double a, double b, double factor)
   return a + (b - a) * factor;
 }
 
-/// Interpolates an angle along the shorter arc between a and b. Where the raw values lie within half a
-/// turn of each other this is the plain linear value; otherwise the step crosses the wrap and the result
-/// is brought into (-pi, pi].
-double shorterArc(double a, double b, double factor)
+/// Interpolates an angle along the shorter arc between a and b, as the host's store does between them (`span`,
+/// which settles the way round for angles half a turn apart). Where the raw values lie less than half a turn
+/// apart this is the plain linear value; otherwise the result is brought into (-pi, pi].
+double shorterArc(const kelCore::AngleSpan& span, double a, double b, double factor)
 {
-  if (std::fabs(b - a) <= kelCore::PI)
+  if (std::fabs(b - a) <= kelCore::PI && !kelCore::isHalfTurn(b - a))
     return linear(a, b, factor);
-  return kelCore::angFix(a + kelCore::angleDifference(a, b) * factor, kelCore::EXTENTS_MINUS_PI_TO_PI);
+  return kelCore::angFix(span.at(factor), kelCore::EXTENTS_MINUS_PI_TO_PI);
 }
 
 DOVeri::PIProjectorPoint interpolate(const DOVeri::PIProjectorPoint& a, const DOVeri::PIProjectorPoint& b, double t)
@@ -253,9 +254,9 @@ DOVeri::PILaserPoint interpolate(const DOVeri::PILaserPoint& a, const DOVeri::PI
 {
   const double factor = interpolationFactor(a, b, t);
   DOVeri::PILaserPoint point;
-  point.azimuth = shorterArc(a.azimuth, b.azimuth, factor);
+  point.azimuth = shorterArc(kelCore::AngleSpan::heading(a.azimuth, b.azimuth), a.azimuth, b.azimuth, factor);
   point.elevation = linear(a.elevation, b.elevation, factor);
-  point.roll = shorterArc(a.roll, b.roll, factor);
+  point.roll = shorterArc(kelCore::AngleSpan::signedAngle(a.roll, b.roll), a.roll, b.roll, factor);
   point.time = t;
   return point;
 }

@@ -51,7 +51,8 @@ public:
   /// Empties the output first.
   static int projector(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points);
   /// The laser's orientations in the window with interpolated edge points, azimuth and roll along the
-  /// shorter arc; after the last point, that point dated at start. A fixed orientation (dated -1) counts
+  /// shorter arc, half a turn round the way the host's store goes (azimuth as a heading, roll as a signed
+  /// angle); after the last point, that point dated at start. A fixed orientation (dated -1) counts
   /// as the first point. Empties the output first.
   static int laser(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserPoint>& points);
 

@@ -439,6 +439,32 @@ TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)
   EXPECT_EQ(second.azimuth, points[0].azimuth);
 }
 
+// Azimuths of 132 and 312 degrees and rolls of 90 and -90 degrees, exactly half a turn apart, each written with a
+// turn more or less and taken in as the reader takes them: the edges go the way the host's store goes between them,
+// the azimuth the way that does not cross 0 and the roll the way of increasing angle, however they are written.
+TEST_F(PUGetDataPointsTest, LaserEdgesHalfATurnRoundGoTheStoresWayHoweverManyTurnsTheAnglesCarry)
+{
+  for (const double lastAzimuth : {312.0, 672.0, -48.0})
+    for (const double lastRoll : {-90.0, 270.0, -450.0})
+    {
+      const UniqueID_t laser = laserOn(platformAt({0.0}));
+      const DOVeri::PILaserPoint first(0.0, kelCore::angFix(132.0 * DEG, kelCore::EXTENTS_ZERO_TO_TWO_PI), 10.0 * DEG,
+        kelCore::angFix(90.0 * DEG, kelCore::EXTENTS_MINUS_PI_TO_PI));
+      const DOVeri::PILaserPoint second(10.0, kelCore::angFix(lastAzimuth * DEG, kelCore::EXTENTS_ZERO_TO_TWO_PI),
+        30.0 * DEG, kelCore::angFix(lastRoll * DEG, kelCore::EXTENTS_MINUS_PI_TO_PI));
+      ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &first));
+      ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &second));
+      std::vector<DOVeri::PILaserPoint> points;
+      ASSERT_EQ(0, PUGetDataPoints::laser(laser, 2.5, 7.5, points));
+      ASSERT_EQ((std::vector<double>{2.5, 7.5}), timesOf(points));
+      // A quarter and three quarters of the way: 132 + 45 and 132 + 135 degrees, 90 + 45 and 90 + 135 degrees.
+      EXPECT_NEAR(0.0, std::remainder(points[0].azimuth / DEG - 177.0, 360.0), 1e-9) << lastAzimuth;
+      EXPECT_NEAR(0.0, std::remainder(points[1].azimuth / DEG - 267.0, 360.0), 1e-9) << lastAzimuth;
+      EXPECT_NEAR(0.0, std::remainder(points[0].roll / DEG - 135.0, 360.0), 1e-9) << lastRoll;
+      EXPECT_NEAR(0.0, std::remainder(points[1].roll / DEG - 225.0, 360.0), 1e-9) << lastRoll;
+    }
+}
+
 // A window of one instant between two points holds the one point interpolated there, for the series cut here as
 // for those the host cuts.
 TEST_F(PUGetDataPointsTest, AWindowOfOneInstantBetweenPointsHoldsOnePoint)

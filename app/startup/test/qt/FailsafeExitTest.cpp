@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <gtest/gtest.h>
@@ -15,6 +17,14 @@ using namespace std::chrono_literals;
 namespace
 {
 
+/// The threads of this process.
+size_t threadCount()
+{
+  std::error_code error;
+  const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+  return error ? 0 : static_cast<size_t>(std::distance(tasks, std::filesystem::directory_iterator()));
+}
+
 /// The guard's thread runs without an application object; tests build one as the program has.
 class FailsafeExitTest : public testing::Test
 {
@@ -28,6 +38,22 @@ protected:
       new QCoreApplication(argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
+
+  void SetUp() override { threads_ = threadCount(); }
+
+  // Qt runs its threads detached: a disarmed guard's wait returns once its thread has finished its work, and the
+  // thread lets go of its thread data a moment later, as it ends. The test waits for that end, so that neither the
+  // next test nor the end of the process meets the thread still ending (the leak checker would take its data for
+  // lost).
+  void TearDown() override
+  {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (threadCount() > threads_ && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(1ms);
+  }
+
+private:
+  size_t threads_ = 0;
 };
 
 /// A countdown task whose end is held.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DataApiValues.h"
@@ -197,6 +198,16 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   {
     errorMsg_("addDataPoint(): the data point's coordinate system is not defined about its reference origin "
               "(NED, NWU and ENU are not defined at a pole).\n");
+    return 1;
+  }
+  // Nor is one whose earth-fixed position has no geodetic one the converter can work out (so far out that its closed
+  // form overflows): it could be neither read back in LLA nor drawn.
+  kelCore::Vec3 geodetic;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+        kelCore::Vec3(converted.x(), converted.y(), converted.z()), geodetic) != 0)
+  {
+    errorMsg_("addDataPoint(): the data point's position has no geodetic position (latitude, longitude and "
+              "altitude).\n");
     return 1;
   }
   kelData::PlatformUpdate* update = store_.addPlatformUpdate(platformId, &txn);

@@ -237,6 +237,53 @@ TEST_F(PlatformPointsTest, APointInAFlatFrameAboutAnOriginAtAPoleIsRefused)
   }
 }
 
+// A position whose earth-fixed one has no geodetic one the converter can work out (so far out that its closed form
+// overflows) is refused and nothing is stored: it could not be read back in LLA. Far positions of real craft, a
+// million kilometres out and more, are stored where they are given.
+TEST_F(PlatformPointsTest, APointWithoutAGeodeticPositionIsRefused)
+{
+  const struct
+  {
+    DOVeri::PICoordSystem_t system;
+    PIPoint position;
+    int result;
+  } rows[] = {
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 8.5e66), 1},
+    {DOVeri::PI_COORDSYS_ECEF, PIPoint(6.1e66, 4.3e65, 5.9e66), 1},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e12), 0},
+    {DOVeri::PI_COORDSYS_ECEF, PIPoint(1e12, 2e11, -3e11), 0},
+  };
+  const std::string refused =
+    "addDataPoint(): the data point's position has no geodetic position (latitude, longitude and altitude).\n";
+  double time = 1.0;
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(std::to_string(row.system) + " " + std::to_string(row.position.x) + " " +
+                 std::to_string(row.position.z));
+    const DOVeri::PIPlatformPoint point(time, row.position, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
+                                        DOVeri::PICoordReferenceFrame(row.system));
+    const size_t before = store.platformUpdateSlice(id)->numItems();
+    server.clear();
+    EXPECT_EQ(row.result, api.addDataPoint(id, &point));
+    if (row.result != 0)
+    {
+      EXPECT_EQ((std::vector<std::string>{refused}), server.texts("error"));
+      EXPECT_EQ(before, store.platformUpdateSlice(id)->numItems());
+      continue;
+    }
+    EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
+    ASSERT_EQ(before + 1, store.platformUpdateSlice(id)->numItems());
+    const kelData::PlatformUpdate& stored = update(before);
+    // On the equator at longitude 0 a height adds to the semi-major axis along x.
+    const PIPoint expected = row.system == DOVeri::PI_COORDSYS_LLA ? PIPoint(kelCore::WGS_A + row.position.z, 0.0, 0.0)
+                                                                   : row.position;
+    EXPECT_NEAR(expected.x, stored.x(), 1e-3);
+    EXPECT_NEAR(expected.y, stored.y(), 1e-3);
+    EXPECT_NEAR(expected.z, stored.z(), 1e-3);
+    time += 1.0;
+  }
+}
+
 // Points read in NED, NWU or ENU about an origin at a pole, the platform's or the one asked for, cannot be
 // expressed: the read fails and gives no point, where it used to give the frame's origin for each.
 TEST_F(PlatformPointsTest, PointsAskedForInAFlatFrameAboutAnOriginAtAPoleAreRefused)

@@ -1709,6 +1709,97 @@ TEST(AsiFlatFrameTest, AFileInLlaOrEcefAboutAnOriginAtAPoleIsRead)
   }
 }
 
+/// A freighter's track in LLA whose third line, line 11, is at the altitude given.
+std::string freighterScenario(const std::string& altitude)
+{
+  return "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.9 4.0 0\nDegreeAngles 1\n"
+         "PlatformID 1\nPlatformName 1 \"Freighter\"\nPlatformIcon 1 ship.png\n"
+         "PlatformData 1 0 43.98 4.05 8500 180 0 0\nPlatformData 1 60 43.96 4.06 8600 180 0 0\n"
+         "PlatformData 1 120 43.94 4.07 " + altitude + " 180 0 0\nPlatformData 1 180 43.92 4.08 8800 180 0 0\n";
+}
+
+// An altitude so great that the earth-fixed position it gives has no geodetic one the converter can work out used
+// to be stored, after which the track could not be read or exported in LLA (an export once wrote the point at
+// latitude 0, longitude 0 and altitude 0): its line is refused with a warning naming it, and the track is read,
+// exported in LLA and in ECEF, and read back without it. A probe a hundred million kilometres out is well within
+// what the converter places, and goes round the trip.
+TEST(AsiAltitudeTest, APositionWithoutAGeodeticOneIsRefusedAndAFarOneIsKept)
+{
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    std::string altitude;
+    bool kept;
+  } rows[] = {
+    {"8500000000000000000000000000000000000000000000000000000000000000000", false},
+    {"100000000000", true},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.altitude);
+    std::vector<std::vector<double>> lla = {{43.98, 4.05, 8500.0}, {43.96, 4.06, 8600.0}};
+    if (row.kept)
+      lla.push_back({43.94, 4.07, 1e11});
+    lla.push_back({43.92, 4.08, 8800.0});
+    std::vector<DOVeri::PIPoint> ecef;
+    for (const std::vector<double>& point : lla)
+    {
+      double x = 0.0, y = 0.0, z = 0.0;
+      GeographicLib::Geocentric::WGS84().Forward(point[0], point[1], point[2], x, y, z);
+      ecef.emplace_back(x, y, z);
+    }
+    // Within a tenth of a millimetre and one part in 1e12 of the distance from the centre: doubles round to some
+    // 1e-5 m out there.
+    const auto near = [](const DOVeri::PIPoint& expected, const DOVeri::PIPoint& actual) {
+      return distance(expected, actual) <= 1e-4 + 1e-12 * distance(DOVeri::PIPoint(0.0, 0.0, 0.0), expected);
+    };
+    const std::string source = scratch.write("freighter.asi", freighterScenario(row.altitude));
+    {
+      kelTest::PluginDataHost host;
+      kelTest::NoticeRecorder notices{host.context};
+      EXPECT_TRUE(kelTest::readAsiScenario(source));
+      const std::vector<kelTest::Notice> refused = {{ZADezuri::NOTIFY_WARN,
+        "Line 11 PlatformData: Failed to add Platform data; check console for error messages\n"}};
+      EXPECT_EQ(row.kept ? std::vector<kelTest::Notice>() : refused, notices.take());
+      const std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks = earthFixedTracks();
+      ASSERT_EQ(1u, tracks.count("Freighter"));
+      const std::vector<DOVeri::PIPlatformPoint>& freighter = tracks.at("Freighter");
+      ASSERT_EQ(ecef.size(), freighter.size());
+      for (size_t k = 0; k < ecef.size(); ++k)
+        EXPECT_TRUE(near(ecef[k], freighter[k].position)) << k;
+    }
+    for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF})
+    {
+      SCOPED_TRACE(system);
+      const std::string target = scratch.file("export.asi");
+      ASSERT_EQ(0, exportPlatform(source, "Freighter", system, target));
+      const std::vector<std::vector<double>> written = platformData(target);
+      ASSERT_EQ(lla.size(), written.size()) << kelTest::readFile(target);
+      for (size_t k = 0; k < written.size(); ++k)
+      {
+        ASSERT_LE(3u, written[k].size()) << k;
+        const DOVeri::PIPoint position(written[k][0], written[k][1], written[k][2]);
+        if (system == DOVeri::PI_COORDSYS_ECEF)
+          EXPECT_TRUE(near(ecef[k], position)) << k << "\n" << kelTest::readFile(target);
+        else
+        {
+          EXPECT_NEAR(lla[k][0], position.x, 1e-9) << k;
+          EXPECT_NEAR(lla[k][1], position.y, 1e-9) << k;
+          EXPECT_NEAR(lla[k][2], position.z, 1e-4 + 1e-12 * lla[k][2]) << k;
+        }
+      }
+      kelTest::PluginDataHost host;
+      ASSERT_TRUE(kelTest::readAsiScenario(target)) << kelTest::readFile(target);
+      const std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks = earthFixedTracks();
+      ASSERT_EQ(1u, tracks.count("Freighter"));
+      const std::vector<DOVeri::PIPlatformPoint>& freighter = tracks.at("Freighter");
+      ASSERT_EQ(ecef.size(), freighter.size());
+      for (size_t k = 0; k < ecef.size(); ++k)
+        EXPECT_TRUE(near(ecef[k], freighter[k].position)) << k;
+    }
+  }
+}
+
 std::vector<std::string> samples()
 {
   std::vector<std::string> found;

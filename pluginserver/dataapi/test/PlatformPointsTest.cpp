@@ -86,6 +86,28 @@ protected:
     return *it.next();
   }
 
+  /// Adds the point: where `result` is not 0, its refusal gives the error and stores nothing, and the answer is
+  /// null; otherwise there is no error and the answer is the point stored.
+  const kelData::PlatformUpdate* added(const DOVeri::PIPlatformPoint& point, int result, const std::string& refused)
+  {
+    const size_t before = store.platformUpdateSlice(id)->numItems();
+    server.clear();
+    EXPECT_EQ(result, api.addDataPoint(id, &point));
+    if (result != 0)
+    {
+      EXPECT_EQ((std::vector<std::string>{refused}), server.texts("error"));
+      EXPECT_EQ(before, store.platformUpdateSlice(id)->numItems());
+      return nullptr;
+    }
+    EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
+    if (store.platformUpdateSlice(id)->numItems() != before + 1)
+    {
+      ADD_FAILURE() << "the point is not stored";
+      return nullptr;
+    }
+    return &update(before);
+  }
+
   uint64_t id = 0;
 };
 
@@ -220,19 +242,10 @@ TEST_F(PlatformPointsTest, APointInAFlatFrameAboutAnOriginAtAPoleIsRefused)
     const PIPoint position =
       row.system == DOVeri::PI_COORDSYS_LLA ? PIPoint(pole, 0.3, 100.0) : PIPoint(100.0, 200.0, 0.0);
     const DOVeri::PIPlatformPoint point(time, position, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT, frame);
-    const size_t before = store.platformUpdateSlice(id)->numItems();
-    server.clear();
-    EXPECT_EQ(row.result, api.addDataPoint(id, &point));
-    if (row.result != 0)
-    {
-      EXPECT_EQ((std::vector<std::string>{refused}), server.texts("error"));
-      EXPECT_EQ(before, store.platformUpdateSlice(id)->numItems());
+    const kelData::PlatformUpdate* const stored = added(point, row.result, refused);
+    if (!stored)
       continue;
-    }
-    EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
-    ASSERT_EQ(before + 1, store.platformUpdateSlice(id)->numItems());
-    const kelData::PlatformUpdate& stored = update(before);
-    EXPECT_GT(std::hypot(stored.x(), stored.y(), stored.z()), 6.3e6);
+    EXPECT_GT(std::hypot(stored->x(), stored->y(), stored->z()), 6.3e6);
     time += 1.0;
   }
 }
@@ -262,24 +275,15 @@ TEST_F(PlatformPointsTest, APointWithoutAGeodeticPositionIsRefused)
                  std::to_string(row.position.z));
     const DOVeri::PIPlatformPoint point(time, row.position, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
                                         DOVeri::PICoordReferenceFrame(row.system));
-    const size_t before = store.platformUpdateSlice(id)->numItems();
-    server.clear();
-    EXPECT_EQ(row.result, api.addDataPoint(id, &point));
-    if (row.result != 0)
-    {
-      EXPECT_EQ((std::vector<std::string>{refused}), server.texts("error"));
-      EXPECT_EQ(before, store.platformUpdateSlice(id)->numItems());
+    const kelData::PlatformUpdate* const stored = added(point, row.result, refused);
+    if (!stored)
       continue;
-    }
-    EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
-    ASSERT_EQ(before + 1, store.platformUpdateSlice(id)->numItems());
-    const kelData::PlatformUpdate& stored = update(before);
     // On the equator at longitude 0 a height adds to the semi-major axis along x.
     const PIPoint expected = row.system == DOVeri::PI_COORDSYS_LLA ? PIPoint(kelCore::WGS_A + row.position.z, 0.0, 0.0)
                                                                    : row.position;
-    EXPECT_NEAR(expected.x, stored.x(), 1e-3);
-    EXPECT_NEAR(expected.y, stored.y(), 1e-3);
-    EXPECT_NEAR(expected.z, stored.z(), 1e-3);
+    EXPECT_NEAR(expected.x, stored->x(), 1e-3);
+    EXPECT_NEAR(expected.y, stored->y(), 1e-3);
+    EXPECT_NEAR(expected.z, stored->z(), 1e-3);
     time += 1.0;
   }
 }

@@ -217,6 +217,22 @@ struct Export
   kelCore::TimeFormat timeFormat;
 };
 
+/// The platforms the host holds by call sign, each with its points in ECEF.
+std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> earthFixedTracks()
+{
+  std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks;
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const uint64_t id : platforms)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &tracks[header.callsign],
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  }
+  return tracks;
+}
+
 /// Exports the platforms of the store into the target.
 void writeExport(const std::vector<uint64_t>& platforms, const Export& how, const std::string& target)
 {
@@ -1116,15 +1132,9 @@ TEST(AsiCulledExportTest, ACulledExportKeepsEachPointWhereTheTrackWas)
     {
       kelTest::PluginDataHost host;
       ASSERT_TRUE(kelTest::readAsiScenario(sample));
+      original = earthFixedTracks();
       std::vector<uint64_t> platforms;
       DOVeri::getPlatformList(&platforms);
-      for (const uint64_t id : platforms)
-      {
-        DOVeri::PIPlatformHeader header;
-        DOVeri::getHeader(id, &header);
-        DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &original[header.callsign],
-          DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
-      }
       FileWriterLib::FileWriterPreferences options;
       options.setFileName(target);
       options.setSelectedPlatforms(platforms);
@@ -1607,22 +1617,6 @@ TEST(AsiFlatFrameTest, AnExportInAFlatFrameAboutAnOriginAtAPoleIsRefused)
         EXPECT_FALSE(platformData(target).empty()) << kelTest::readFile(target);
     }
   }
-}
-
-/// The platforms the host holds by call sign, each with its points in ECEF.
-std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> earthFixedTracks()
-{
-  std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks;
-  std::vector<uint64_t> platforms;
-  DOVeri::getPlatformList(&platforms);
-  for (const uint64_t id : platforms)
-  {
-    DOVeri::PIPlatformHeader header;
-    DOVeri::getHeader(id, &header);
-    DOVeri::getDataPoints(id, -1.0, WHOLE_SPAN_END, &tracks[header.callsign],
-      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
-  }
-  return tracks;
 }
 
 // A file whose platform is given in NED, NWU or ENU about an origin at a pole, or beyond it, cannot place the

@@ -56,6 +56,15 @@ double roundedDegrees(double radians)
   return degrees == -180.0 ? 180.0 : degrees;
 }
 
+/// A beam's, gate's, laser's or line of bearing's azimuth as the reader holds it once it has read the line back:
+/// taken into [0, 2pi), and 0 where it lies so close below a whole turn that its degrees are written as 360,
+/// which the reader takes to 0. An export read back then exports the same text.
+double azimuthAsRead(double radians)
+{
+  const double wrapped = kelCore::angFix(radians, kelCore::EXTENTS_ZERO_TO_TWO_PI);
+  return rounded(wrapped * kelCore::RAD2DEG, LINE_DECIMALS) == 360.0 ? 0.0 : wrapped;
+}
+
 /// The decimals that give a velocity of this speed its significant digits.
 int velocityDecimals(double speed)
 {
@@ -160,7 +169,7 @@ void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)
 {
   if (point.length >= 0.0)
   {
-    saveASIBeamData(out_(), beamId, point.time, point.azimuth, point.elevation, point.length, true,
+    saveASIBeamData(out_(), beamId, point.time, azimuthAsRead(point.azimuth), point.elevation, point.length, true,
       options_.timeFormat(), referenceYear_, SEP);
     return;
   }
@@ -169,7 +178,7 @@ void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)
   DOVeri::PIBeamHeader header;
   DOVeri::getHeader(beamId, &header);
   saveASIBeamDataColored(out_(), beamId, point.time, reversedColor(DOVeri::getColor(beamId, point.time)),
-    point.azimuth, point.elevation, point.length, header.beamType == DOVeri::PI_BEAMTYPE_BODY_AXIS, true,
+    azimuthAsRead(point.azimuth), point.elevation, point.length, header.beamType == DOVeri::PI_BEAMTYPE_BODY_AXIS, true,
     options_.timeFormat(), referenceYear_, SEP);
 }
 
@@ -178,16 +187,14 @@ void AsiFormat::writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double
 {
   const double width = std::fabs(point.width - horizontalBeamWidth) < SIZE_TOLERANCE ? -1.0 : point.width;
   const double height = std::fabs(point.height - verticalBeamWidth) < SIZE_TOLERANCE ? -1.0 : point.height;
-  saveASIGateData(out_(), gateId, point.time, point.azimuth, point.elevation, width, height, point.minRange,
-    point.maxRange, point.centroid, true, options_.timeFormat(), referenceYear_, SEP);
+  saveASIGateData(out_(), gateId, point.time, azimuthAsRead(point.azimuth), point.elevation, width, height,
+    point.minRange, point.maxRange, point.centroid, true, options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point)
 {
-  // The reader takes a laser's azimuth into [0, 360): a point that an export window interpolates across north,
-  // in (-180, 180], is written as it reads back.
-  saveASILaserOrientation(out_(), laserId, point.time, kelCore::angFix(point.azimuth, kelCore::EXTENTS_ZERO_TO_TWO_PI),
-    point.elevation, point.roll, true, options_.timeFormat(), referenceYear_, SEP);
+  saveASILaserOrientation(out_(), laserId, point.time, azimuthAsRead(point.azimuth), point.elevation, point.roll, true,
+    options_.timeFormat(), referenceYear_, SEP);
 }
 
 void AsiFormat::writeLaserMaxRange(uint64_t laserId, double time, double maxRange)
@@ -208,7 +215,7 @@ void AsiFormat::writeLaserOffset(uint64_t laserId, DOVeri::PILaserOffset offset)
 
 void AsiFormat::writeLobData(uint64_t lobId, const DOVeri::PILobPoint& point)
 {
-  saveASILOBData(out_(), lobId, point.time, point.azimuth, point.elevation, point.range, true,
+  saveASILOBData(out_(), lobId, point.time, azimuthAsRead(point.azimuth), point.elevation, point.range, true,
     options_.timeFormat(), referenceYear_, SEP);
 }
 

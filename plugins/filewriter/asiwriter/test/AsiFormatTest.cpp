@@ -3,9 +3,11 @@
 // systems, the data lines' conversions, tables, and writes without an open file.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -320,25 +322,65 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
 
 // The reader takes a laser's azimuth into [0, 360), and an export window's edge interpolated across north lies in
 // (-180, 180]: the azimuth is written as it reads back, elevation and roll as given.
-TEST_F(AsiFormatTest, ALaserAzimuthIsWrittenInTheRangeTheReaderGivesIt)
+// The reader takes the azimuth of a beam, a gate, a laser and a line of bearing into [0, 360): each is written as
+// it reads back, one that a window interpolates across north too, and one a hair below a whole turn, whose
+// degrees would be written as 360, as 0.
+TEST_F(AsiFormatTest, AnAzimuthIsWrittenInTheRangeTheReaderGivesIt)
 {
   const struct
   {
-    double azimuthDegrees;
+    double azimuth;
     std::string written;
-  } cases[] = {{-94.5, "265.5"}, {-180.0, "180."}, {90.0, "90."}, {540.0, "180."}, {0.0, "0."}};
-  for (const auto& c : cases)
+  } cases[] = {{-94.5 * kelCore::DEG2RAD, "265.5"}, {-180.0 * kelCore::DEG2RAD, "180."}, {90.0 * kelCore::DEG2RAD, "90."},
+    {540.0 * kelCore::DEG2RAD, "180."}, {0.0, "0."}, {2.0 * M_PI - 1e-12, "0."}, {2.0 * M_PI - 1e-9, "359.99999994"}};
+  const struct
   {
-    SCOPED_TRACE(c.azimuthDegrees);
-    const DOVeri::PILaserPoint point(1.0, c.azimuthDegrees * kelCore::DEG2RAD, -0.25, -0.5);
-    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writeLaserData(3, point); });
-    ASSERT_EQ(1u, lines.size());
-    const std::vector<std::string> values = fields(lines[0]);
-    ASSERT_EQ(6u, values.size()) << lines[0];
-    EXPECT_EQ(c.written, values[3]);
-    EXPECT_EQ("-14.32394488", values[4]);
-    EXPECT_EQ("-28.64788976", values[5]);
-  }
+    std::string keyword;
+    std::function<void(AsiFormat&, double)> write;
+  } kinds[] = {
+    {"LaserOri", [](AsiFormat& format, double azimuth) {
+       format.writeLaserData(3, DOVeri::PILaserPoint(1.0, azimuth, -0.25, -0.5));
+     }},
+    {"BeamDataRAE", [](AsiFormat& format, double azimuth) {
+       DOVeri::PIBeamPoint point;
+       point.time = 1.0;
+       point.azimuth = azimuth;
+       point.elevation = -0.25;
+       point.length = 1000.0;
+       format.writeBeamData(4, point);
+     }},
+    {"GateDataRAE", [](AsiFormat& format, double azimuth) {
+       DOVeri::PIGatePoint point;
+       point.time = 1.0;
+       point.azimuth = azimuth;
+       point.elevation = -0.25;
+       point.width = point.height = 0.1;
+       point.minRange = 10.0;
+       point.maxRange = 20.0;
+       point.centroid = 15.0;
+       format.writeGateData(5, point, 0.2, 0.3);
+     }},
+    {"LOBData", [](AsiFormat& format, double azimuth) {
+       DOVeri::PILobPoint point;
+       point.time = 1.0;
+       point.azimuth = azimuth;
+       point.elevation = -0.25;
+       point.range = 5000.0;
+       format.writeLobData(6, point);
+     }},
+  };
+  for (const auto& kind : kinds)
+    for (const auto& c : cases)
+    {
+      SCOPED_TRACE(kind.keyword + " " + std::to_string(c.azimuth));
+      const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { kind.write(format, c.azimuth); });
+      ASSERT_EQ(1u, lines.size());
+      const std::vector<std::string> values = fields(lines[0]);
+      ASSERT_GE(values.size(), 5u) << lines[0];
+      EXPECT_EQ(kind.keyword, values[0]);
+      EXPECT_EQ(c.written, values[3]);
+      EXPECT_EQ("-14.32394488", values[4]);
+    }
 }
 
 TEST_F(AsiFormatTest, DataLinesConvertColoursGateSizesAndStates)

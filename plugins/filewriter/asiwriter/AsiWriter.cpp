@@ -564,10 +564,20 @@ void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id, s
   }
   // Of the states at one time only the last is in force. The reader makes a new beam or gate drawn from its
   // first point, and the store keeps that beside the file's own state at that time; writing the state in force
-  // alone writes each time once, so that an export read back exports the same states.
+  // alone writes each time once. A state that repeats the one in force before it changes nothing, and the host
+  // keeps none such; the state at the first point is written whatever came before, as it overrides the one the
+  // reader gives the new beam or gate there. So an export read back exports the same states.
+  std::optional<bool> inForce;
   for (size_t i = 0; i < states.size(); ++i)
-    if (i + 1 == states.size() || states[i + 1].first != states[i].first)
-      format_->writeState(kind, id, states[i].first, states[i].second);
+  {
+    const auto& [time, on] = states[i];
+    const bool lastAtItsTime = i + 1 == states.size() || states[i + 1].first != time;
+    if (lastAtItsTime && (inForce != on || time == firstPoint))
+    {
+      format_->writeState(kind, id, time, on);
+      inForce = on;
+    }
+  }
 }
 
 void AsiWriter::writeOwnedData_(uint64_t ownerId)

@@ -467,7 +467,8 @@ TEST(AsiStoreDigitsTest, TheCoastalRadarSiteIsExportedAsItWasRead)
 // own state at that time. A file that switches a beam and its gate off at their first point has them exported
 // off there, in one line each: the state in force at a time is the last one given for it. A file that gives a
 // beam and its gate a point before the first it gave them has them drawn from that first one on, off before:
-// the export, whose points are in time order, switches them off at their earliest point. A file whose first
+// the export, whose points are in time order, switches them off at their earliest point, and leaves out a switch
+// off after it, which changes nothing and which the host reading it back keeps none of. A file whose first
 // line of a beam gives a point that is refused has the beam on from that line's time, and the export states it
 // on again at its first point, which the reader would draw it from anyway. The export read back exports the
 // same states.
@@ -492,6 +493,12 @@ TEST(AsiStateTest, ABeamAndAGateAreExportedWithTheStateInForceAtTheirFirstPoint)
       "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"
       "BeamData 10 60 green 12 2 40000\nGateData 20 60 yellow 12 2 2.5 8 15000 25000\n"
       "BeamData 10 0 green 0 2 40000\nGateData 20 0 yellow 0 2 2.5 8 15000 25000\n",
+      offAtTheFirstPoint},
+    {"given an earlier point after the first, and switched off between them",
+      "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"
+      "BeamData 10 60 green 12 2 40000\nGateData 20 60 yellow 12 2 2.5 8 15000 25000\n"
+      "BeamData 10 0 green 0 2 40000\nGateData 20 0 yellow 0 2 2.5 8 15000 25000\n"
+      "BeamOnOffCmd 10 30 0\nGateOnOffCmd 20 30 0\n",
       offAtTheFirstPoint},
     {"whose first line gives a point that is refused",
       "PlatformData 5 0 43.105 5.93 120 0 0 0\nPlatformData 5 60 43.105 5.93 120 0 0 0\n"

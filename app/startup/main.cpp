@@ -460,11 +460,12 @@ std::optional<int> StartupSequence::processCommandLine()
   const QFileInfo pluginList(QString::fromStdString(
     PIServer::MinimalPluginServer::defaultRegistryFilename(ZADezuri::PI_APPLICATIONHOST_ORVANE10)));
   QString sessionList;
-  // A list that neither it nor the installation's can stand for leaves the servers no plug-in to load, nor any
-  // answer about new ones.
+  // A list that neither it nor the installation's can stand for leaves the servers no plug-in of a list to load,
+  // nor any answer about new ones.
   if (!answersOnly && !checkHomeFile_(pluginList.filePath(),
     QString::fromStdString(UserHome::OrvaneHomeSetup::installConfigDirectory()) + "/" + pluginList.fileName(),
-    &sessionList, tr(" As no plug-in list is read, no plug-in is loaded in this session.")))
+    &sessionList,
+    tr(" As no plug-in list is read, only the plug-ins the command line names are loaded in this session.")))
     return interruptedStatus().value_or(1);
   sessionPluginList_ = QFile::encodeName(sessionList).toStdString();
   if (processor_.shouldInitializeExtensions(arguments_))

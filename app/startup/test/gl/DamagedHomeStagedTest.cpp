@@ -5,7 +5,8 @@
 // its mode, and the console's log names each. A plug-in list that cannot be read gives way to the
 // installation's for the session in the same way, without a question about new plug-ins, and is left as
 // it is; where the installation's (a copy's, so that the staged one stays as built) cannot be read either, the
-// box says that no plug-in is loaded in the session, and none of the list's is: no loader takes the sample.
+// box says that only the plug-ins the command line names are loaded in the session, and none of the list's is:
+// the driver named by the command line runs, and no loader takes the sample.
 // A home folder that cannot be made ends the start with a box that names the folder and the reason,
 // and the installation, whose defaults every new home starts from, is left as the build made it. On a full disk
 // the box that ends the start for the settings lock also says where the damaged settings were kept.
@@ -143,7 +144,7 @@ TEST(DamagedHomeStagedTest, APluginListThatCannotBeReadGivesWayToTheInstallation
     GTEST_SKIP() << skipped.line();
 }
 
-TEST(DamagedHomeStagedTest, APluginListWhoseInstallationsDefaultCannotBeReadEitherLoadsNoPlugIn)
+TEST(DamagedHomeStagedTest, APluginListWhoseInstallationsDefaultCannotBeReadEitherLoadsOnlyTheCommandLinesPlugIns)
 {
   using kelTest::UnreadableFile;
   const struct
@@ -189,8 +190,8 @@ TEST(DamagedHomeStagedTest, APluginListWhoseInstallationsDefaultCannotBeReadEith
     const std::string text = startupTest::fileContents(report);
     const std::string line = "The settings file " + list + " could not be read (" + row.list.reason + "). The "
       "installation's default " + installed + " could not be read either (" + row.installed.reason + "), so nothing "
-      "is read in its place, and the file is left as it is. As no plug-in list is read, no plug-in is loaded in this "
-      "session.";
+      "is read in its place, and the file is left as it is. As no plug-in list is read, only the plug-ins the command "
+      "line names are loaded in this session.";
     EXPECT_NE(std::string::npos, text.find("box Damaged Settings Files: " + line + "\n")) << text;
     // Without the file reader no loader takes the sample.
     const std::string refusal = "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR

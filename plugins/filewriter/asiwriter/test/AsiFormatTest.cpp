@@ -124,6 +124,17 @@ protected:
     return DOVeri::createPlatform(&header, &point);
   }
 
+  /// A beam's, gate's or line of bearing's point at 1 s, along the azimuth and 0.25 rad below the horizon.
+  template <typename Point>
+  static Point pointedAt(double azimuth)
+  {
+    Point point;
+    point.time = 1.0;
+    point.azimuth = azimuth;
+    point.elevation = -0.25;
+    return point;
+  }
+
   kelTest::ScratchDirectory scratch_;
   FileWriterPreferences options_;
   /// The application's files: none loaded, and no preference rules to save.
@@ -320,8 +331,6 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
   }
 }
 
-// The reader takes a laser's azimuth into [0, 360), and an export window's edge interpolated across north lies in
-// (-180, 180]: the azimuth is written as it reads back, elevation and roll as given.
 // The reader takes the azimuth of a beam, a gate, a laser and a line of bearing into [0, 360): each is written as
 // it reads back, one that a window interpolates across north too, and one a hair below a whole turn, whose
 // degrees would be written as 360, as 0.
@@ -342,18 +351,12 @@ TEST_F(AsiFormatTest, AnAzimuthIsWrittenInTheRangeTheReaderGivesIt)
        format.writeLaserData(3, DOVeri::PILaserPoint(1.0, azimuth, -0.25, -0.5));
      }},
     {"BeamDataRAE", [](AsiFormat& format, double azimuth) {
-       DOVeri::PIBeamPoint point;
-       point.time = 1.0;
-       point.azimuth = azimuth;
-       point.elevation = -0.25;
+       auto point = pointedAt<DOVeri::PIBeamPoint>(azimuth);
        point.length = 1000.0;
        format.writeBeamData(4, point);
      }},
     {"GateDataRAE", [](AsiFormat& format, double azimuth) {
-       DOVeri::PIGatePoint point;
-       point.time = 1.0;
-       point.azimuth = azimuth;
-       point.elevation = -0.25;
+       auto point = pointedAt<DOVeri::PIGatePoint>(azimuth);
        point.width = point.height = 0.1;
        point.minRange = 10.0;
        point.maxRange = 20.0;
@@ -361,10 +364,7 @@ TEST_F(AsiFormatTest, AnAzimuthIsWrittenInTheRangeTheReaderGivesIt)
        format.writeGateData(5, point, 0.2, 0.3);
      }},
     {"LOBData", [](AsiFormat& format, double azimuth) {
-       DOVeri::PILobPoint point;
-       point.time = 1.0;
-       point.azimuth = azimuth;
-       point.elevation = -0.25;
+       auto point = pointedAt<DOVeri::PILobPoint>(azimuth);
        point.range = 5000.0;
        format.writeLobData(6, point);
      }},

@@ -1072,6 +1072,18 @@ std::vector<std::vector<std::string>> entityLines(const std::vector<std::vector<
   return {first, lines.end()};
 }
 
+/// The lines of an export of the read-back as they compare with the first export's: the writer leaves out an empty
+/// classification (and one the plug-in interface carries as empty, whose text starts with a NUL byte), and the reader
+/// gives a scenario without a "Classification" line the host's default, which the export of the read-back names.
+std::vector<std::vector<std::string>> asAgainst(std::vector<std::vector<std::string>> lines,
+  const std::vector<std::vector<std::string>>& first)
+{
+  const auto classification = [](const std::vector<std::string>& fields) { return fields[0] == "Classification"; };
+  if (std::none_of(first.begin(), first.end(), classification))
+    lines.erase(std::remove_if(lines.begin(), lines.end(), classification), lines.end());
+  return lines;
+}
+
 /// The writer's result when the window holds no platform point.
 const int NOTHING_IN_THE_WINDOW = -5;
 /// The writer's result when the system is not defined about a written platform's reference origin.
@@ -1161,7 +1173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   std::remove(output.c_str());
   if (second.result != 0 || (staticAlone ? entityLines(second.lines) != entityLines(first.lines)
-                                         : second.lines != first.lines))
+                                         : asAgainst(second.lines, first.lines) != first.lines))
     __builtin_trap();
   return 0;
 }

@@ -455,34 +455,38 @@ bool pointInForce(uint64_t id, double time, bool interpolates, Point& point)
     DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE) == 0;
 }
 
-/// Every beam and gate the scene holds at the time, by its kind and name.
+/// Adds what the scene draws at the time of each of the beams or gates, under the kind and its name: whether it is
+/// switched on, and the numbers of its point in force.
+template <typename Header, typename Point, typename Numbers>
+void addDrawn(const std::string& kind, const std::vector<uint64_t>& ids, double time, bool (*interpolates)(uint64_t),
+  Numbers numbers, std::map<std::string, BeamDrawn>& drawn)
+{
+  for (const uint64_t id : ids)
+  {
+    Header header;
+    DOVeri::getHeader(id, &header);
+    BeamDrawn& entry = drawn[kind + " " + header.description];
+    entry.on = DOVeri::getStatus(id, time) == DOVeri::PI_STATUS_VISIBLE;
+    Point point;
+    if (pointInForce(id, time, interpolates(id), point))
+      entry.point = numbers(point);
+  }
+}
+
+/// Every beam and gate the scene holds at the time, by its kind and name: a beam's azimuth and length, a gate's
+/// azimuth and ranges.
 std::map<std::string, BeamDrawn> beamsAt(double time)
 {
   std::map<std::string, BeamDrawn> drawn;
-  std::vector<uint64_t> ids;
-  DOVeri::getBeamList(&ids);
-  for (const uint64_t beam : ids)
-  {
-    DOVeri::PIBeamHeader header;
-    DOVeri::getHeader(beam, &header);
-    BeamDrawn& entry = drawn["beam " + header.description];
-    entry.on = DOVeri::getStatus(beam, time) == DOVeri::PI_STATUS_VISIBLE;
-    DOVeri::PIBeamPoint point;
-    if (pointInForce(beam, time, DOVeri::getBeamInterpolatePosition(beam), point))
-      entry.point = {point.azimuth, point.length};
-  }
-  ids.clear();
-  DOVeri::getGateList(&ids);
-  for (const uint64_t gate : ids)
-  {
-    DOVeri::PIGateHeader header;
-    DOVeri::getHeader(gate, &header);
-    BeamDrawn& entry = drawn["gate " + header.description];
-    entry.on = DOVeri::getStatus(gate, time) == DOVeri::PI_STATUS_VISIBLE;
-    DOVeri::PIGatePoint point;
-    if (pointInForce(gate, time, DOVeri::getGateInterpolatePosition(gate), point))
-      entry.point = {point.azimuth, point.minRange, point.maxRange};
-  }
+  std::vector<uint64_t> beams;
+  DOVeri::getBeamList(&beams);
+  addDrawn<DOVeri::PIBeamHeader, DOVeri::PIBeamPoint>("beam", beams, time, DOVeri::getBeamInterpolatePosition,
+    [](const DOVeri::PIBeamPoint& point) { return std::vector<double>{point.azimuth, point.length}; }, drawn);
+  std::vector<uint64_t> gates;
+  DOVeri::getGateList(&gates);
+  addDrawn<DOVeri::PIGateHeader, DOVeri::PIGatePoint>("gate", gates, time, DOVeri::getGateInterpolatePosition,
+    [](const DOVeri::PIGatePoint& point) { return std::vector<double>{point.azimuth, point.minRange, point.maxRange}; },
+    drawn);
   return drawn;
 }
 }

@@ -59,7 +59,7 @@ bool SortedListWidgetItem::operator<(const QListWidgetItem& other) const
   return data(SORT_ROLE).toString() < other.data(SORT_ROLE).toString();
 }
 
-/// Rebuilds the bar's crumbs when the category codes of its filter's store are cleared.
+/// Empties the bar's filter when the category codes of its filter's store are cleared.
 class CategoryDataBreadcrumbs::FilterClearListener : public kelData::CategoryNameManager::Listener
 {
 public:
@@ -67,7 +67,7 @@ public:
 
   void onAddCategory(int) override {}
   void onAddValue(int, int) override {}
-  void onClear() override { bar_->rebuildList_(); }
+  void onClear() override { bar_->dropClearedCodes_(); }
   void doneClearing() override {}
 
 private:
@@ -162,6 +162,17 @@ void CategoryDataBreadcrumbs::clearFilter()
   list_->clear();
   sizeHintsValid_ = false;
   updateGeometry();
+}
+
+void CategoryDataBreadcrumbs::dropClearedCodes_()
+{
+  // The codes the filter holds name nothing once the store's codes are cleared, as when another
+  // scenario replaces the store's: a crumb kept would show a blank or another category, and
+  // closing it would filter the next scenario by them. The bound entity category filter empties
+  // itself alike.
+  if (filter_)
+    filter_->clear();
+  rebuildList_();
 }
 
 void CategoryDataBreadcrumbs::rebuildList_()

@@ -27,8 +27,9 @@ public:
  * button. Closing a crumb removes its term from the bar's copy of the filter and emits
  * filterEdited with it; a category with more values than the minimum group size shows one group
  * crumb. The crumbs' rich-text tool tips escape the names, values and expressions they show,
- * which come from scenario files. Bound to an entity category filter it works both ways. GUI
- * thread only.
+ * which come from scenario files. When the store's category codes are cleared, as when another
+ * scenario replaces them, the bar's filter empties and the bar shows no crumb. Bound to an entity
+ * category filter it works both ways. GUI thread only.
  */
 class CategoryDataBreadcrumbs : public QWidget
 {
@@ -112,6 +113,8 @@ private slots:
 private:
   class FilterClearListener;
 
+  /// Empties the held filter, whose codes the store cleared, and rebuilds the list.
+  void dropClearedCodes_();
   void rebuildList_();
   void addNameToList_(int nameInt, bool alternate);
   /// Appends a crumb of the whole category.

@@ -1,6 +1,6 @@
 // The breadcrumbs over category filters of a memory store: the crumbs of each kind of category
-// term, their tool tips, closing crumbs, the empty bar and the two-way binding to an entity
-// category filter.
+// term, their tool tips, closing crumbs, the empty bar, the store's codes cleared or replaced
+// behind its proxy, and the two-way binding to an entity category filter.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 #include "kelData/CategoryNameManager.h"
+#include "kelData/DataStoreProxy.h"
 #include "kelData/MemoryDataStore.h"
 #include "qttoolkit/entitylists/EntityCategoryFilter.h"
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
@@ -261,14 +262,69 @@ TEST_F(CategoryDataBreadcrumbsTest, RebuildsWhenTheStoreClearsItsCategoryCodes)
     CategoryDataBreadcrumbs gone;
     gone.setFilter(filter("Color", {{"Red", true}}));
   }
-  // The store tells before it drops its codes: the crumbs are made again, with the same texts;
-  // the bar that went is not told.
+  // The codes the filter held name nothing once the store dropped them: the list is made again,
+  // with no crumb; the bar that went is not told.
   names().clear();
-  EXPECT_EQ((std::vector<std::string>{"Blue", "Red"}), shown());
+  EXPECT_EQ(std::vector<std::string>{"No active category filter"}, shown());
   EXPECT_FALSE(list()->item(0)->data(MARK_ROLE).isValid());
+  // Codes given again name other categories and values: the bar still shows none of them.
+  value("Type", "Ship");
+  value("Color", "Blue");
+  bar_.setMinimumGroupSize(1);
+  EXPECT_EQ(std::vector<std::string>{"No active category filter"}, shown());
+  bar_.setFilter(filter("Color", {{"Red", true}}));
+  EXPECT_EQ(std::vector<std::string>{"Red"}, shown());
   bar_.clearFilter();
   names().clear();
   EXPECT_EQ(0, list()->count());
+}
+
+TEST_F(CategoryDataBreadcrumbsTest, AStoreReplacedBehindItsProxyLeavesNoCrumbOfTheOldCodes)
+{
+  // The second scenario's store gives the first one's codes of Mission, Patrol and Return to Phase,
+  // Descent and Cruise.
+  const auto storeWith = [](const std::vector<std::pair<std::string, std::vector<std::string>>>& categories) {
+    auto* store = new kelData::MemoryDataStore;
+    CategoryNameManager& codes = store->categoryNameManager();
+    for (const auto& category : categories)
+      for (const std::string& text : category.second)
+        codes.addCategoryValue(codes.addCategoryName(category.first), text);
+    return store;
+  };
+  kelData::DataStoreProxy proxy(storeWith({{"Mission", {"Patrol", "Return"}}}));
+  kelQt::EntityCategoryFilter entities(&proxy, kelQt::EntityCategoryFilter::NO_WIDGET);
+  bar_.bindTo(&entities);
+  const auto missionFilter = [&proxy](const std::vector<std::string>& values) {
+    CategoryFilter chosen(&proxy);
+    CategoryNameManager& codes = proxy.categoryNameManager();
+    for (const std::string& text : values)
+      chosen.setValue(codes.nameToInt("Mission"), codes.valueToInt(text), true);
+    return chosen;
+  };
+  entities.setCategoryFilter(missionFilter({"Patrol", "Return"}));
+  ASSERT_EQ((std::vector<std::string>{"Patrol", "Return"}), shown());
+  std::vector<CategoryFilter> edits;
+  QObject::connect(&bar_, &CategoryDataBreadcrumbs::filterEdited,
+    [&edits](const CategoryFilter& edited) { edits.push_back(edited); });
+
+  proxy.reset(storeWith({{"Phase", {"Descent", "Cruise"}}, {"Mission", {"Patrol", "Return"}}}));
+  // The entity filter dropped its filter; the bar shows so, also when it lays its crumbs out anew.
+  EXPECT_TRUE(entities.categoryFilter().isEmpty());
+  EXPECT_EQ(std::vector<std::string>{"No active category filter"}, shown());
+  bar_.setMinimumGroupSize(1);
+  EXPECT_EQ(std::vector<std::string>{"No active category filter"}, shown());
+
+  // A filter chosen in the second scenario shows its own names, and closing one of its crumbs
+  // filters by the other.
+  bar_.setMinimumGroupSize(3);
+  entities.setCategoryFilter(missionFilter({"Patrol", "Return"}));
+  ASSERT_EQ((std::vector<std::string>{"Patrol", "Return"}), shown());
+  close(0);
+  ASSERT_EQ(1u, edits.size());
+  EXPECT_EQ(missionFilter({"Return"}), entities.categoryFilter());
+  EXPECT_EQ(std::vector<std::string>{"Return"}, shown());
+  // The fixture's bar outlives the proxy: it leaves the proxy's codes first.
+  bar_.clearFilter();
 }
 
 TEST_F(CategoryDataBreadcrumbsTest, BoundBothWaysToAnEntityCategoryFilter)

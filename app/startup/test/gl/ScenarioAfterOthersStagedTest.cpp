@@ -1,11 +1,12 @@
 // The staged program with the coastal watch sample's preference rules, the coastal watch scenario opened
 // alone, second, third after itself and fourth, by the command line, by File > Open and by a recent file,
-// with the preferences tool's window open from the start and its entity list filtered by a category of
-// each scenario shown before the next comes in. At several times of the last scenario, every platform
-// the scene draws has the colours and label the rules give it from its categories, the tool's category
-// filter panel lists the scenario's categories with the counts of its values, and the entity list shows
-// what it shows for the scenario opened alone; filtered by the mission Patrol, it lists the patrol boat
-// alone.
+// with the preferences tool's window and the data browser open from the start, and the entity lists of
+// both filtered by a category of each scenario shown before the next comes in (the data browser's in its
+// Entity Filters window). At several times of the last scenario, every platform the scene draws has the
+// colours and label the rules give it from its categories, the tool's category filter panel lists the
+// scenario's categories with the counts of its values, the entity list shows what it shows for the
+// scenario opened alone, and the breadcrumbs of both windows show no filter of an earlier scenario;
+// filtered by the mission Patrol, the list holds the patrol boat alone.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct Report
         time = rest;
       else if (word == "platform")
         platforms[time][rest.substr(0, rest.find('|'))] = rest.substr(rest.find('|') + 1);
-      else if (word == "panel" || word == "list")
+      else if (word == "panel" || word == "list" || word == "crumbs")
         shown[time].push_back(line);
       else if (word == "filtered")
         filtered = rest;
@@ -59,7 +60,7 @@ struct Report
 
   /// By time, the drawn colours and label of each platform: "<override used> <colour> <label drawn> <colour>".
   std::map<std::string, std::map<std::string, std::string>> platforms;
-  /// By time, the panel's and the list's lines.
+  /// By time, the panel's, the list's and the breadcrumbs' lines.
   std::map<std::string, std::vector<std::string>> shown;
   std::string filtered;
   std::vector<std::string> other;
@@ -114,10 +115,13 @@ void expectAsTheFilesSay(const Report& alone, const std::string& text)
     "panel Platform Type|Aircraft (1), Land Site (1), Land Vehicle (1), No Value (6), Surface Ship (2)";
   const std::string list = "list Designator, Freighter Aurora, Headland Radar, Patrol Boat, Radio bearings, Scout, "
                            "Search beam, Search gate, Supply Truck, Track beam, Track gate";
-  const std::vector<std::string> shownAtPatrol{
-    affinity, cargo, "panel Mission|No Value (10), Patrol (1), Return (0)", kinds, list};
-  const std::vector<std::string> shownOnReturn{
-    affinity, cargo, "panel Mission|No Value (10), Patrol (0), Return (1)", kinds, list};
+  // No filter was chosen in the scenario: neither window shows a crumb.
+  const std::string toolCrumbs = "crumbs Prefs Tool|No active category filter";
+  const std::string browserCrumbs = "crumbs Data Browser|No active category filter";
+  const std::vector<std::string> shownAtPatrol{affinity, cargo, "panel Mission|No Value (10), Patrol (1), Return (0)",
+    kinds, list, toolCrumbs, browserCrumbs};
+  const std::vector<std::string> shownOnReturn{affinity, cargo, "panel Mission|No Value (10), Patrol (0), Return (1)",
+    kinds, list, toolCrumbs, browserCrumbs};
   const std::map<std::string, std::map<std::string, std::string>> drawn{
     {"0", drawnAtPatrol}, {"1800", drawnOnReturn}, {"900", drawnAtPatrol}};
   const std::map<std::string, std::vector<std::string>> shown{

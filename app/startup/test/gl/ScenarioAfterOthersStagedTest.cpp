@@ -6,7 +6,8 @@
 // colours and label the rules give it from its categories, the tool's category filter panel lists the
 // scenario's categories with the counts of its values, the entity list shows what it shows for the
 // scenario opened alone, and the breadcrumbs of both windows show no filter of an earlier scenario;
-// filtered by the mission Patrol, the list holds the patrol boat alone.
+// filtered by the mission Patrol, the list holds the patrol boat alone and both windows' breadcrumbs show
+// Patrol; with that check turned off again, the list holds every entity and the breadcrumbs none.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ const std::string RULES = SAMPLES_DIR "/coastal-watch.rul";
 const char* const TIMES = "0 1800 900";
 
 /// What the plug-in reported: the lines of each time, by the first word of each line, in order; the
-/// entity list filtered by the mission; and whether it came to its end.
+/// entity list and the breadcrumbs with the mission checked and unchecked; and whether it came to its end.
 struct Report
 {
   explicit Report(const std::string& text)
@@ -49,8 +50,8 @@ struct Report
         platforms[time][rest.substr(0, rest.find('|'))] = rest.substr(rest.find('|') + 1);
       else if (word == "panel" || word == "list" || word == "crumbs")
         shown[time].push_back(line);
-      else if (word == "filtered")
-        filtered = rest;
+      else if (word == "filtered" || word == "filteredCrumbs" || word == "unfiltered" || word == "unfilteredCrumbs")
+        checked.push_back(line);
       else if (word == "done")
         done = true;
       else
@@ -62,7 +63,8 @@ struct Report
   std::map<std::string, std::map<std::string, std::string>> platforms;
   /// By time, the panel's, the list's and the breadcrumbs' lines.
   std::map<std::string, std::vector<std::string>> shown;
-  std::string filtered;
+  /// The entity list and the breadcrumbs of both windows with the mission Patrol checked, then unchecked.
+  std::vector<std::string> checked;
   std::vector<std::string> other;
   bool done = false;
 };
@@ -113,8 +115,9 @@ void expectAsTheFilesSay(const Report& alone, const std::string& text)
   const std::string cargo = "panel Cargo|Fuel (1), No Value (10)";
   const std::string kinds =
     "panel Platform Type|Aircraft (1), Land Site (1), Land Vehicle (1), No Value (6), Surface Ship (2)";
-  const std::string list = "list Designator, Freighter Aurora, Headland Radar, Patrol Boat, Radio bearings, Scout, "
-                           "Search beam, Search gate, Supply Truck, Track beam, Track gate";
+  const std::string names = "Designator, Freighter Aurora, Headland Radar, Patrol Boat, Radio bearings, Scout, "
+                            "Search beam, Search gate, Supply Truck, Track beam, Track gate";
+  const std::string list = "list " + names;
   // No filter was chosen in the scenario: neither window shows a crumb.
   const std::string toolCrumbs = "crumbs Prefs Tool|No active category filter";
   const std::string browserCrumbs = "crumbs Data Browser|No active category filter";
@@ -128,7 +131,11 @@ void expectAsTheFilesSay(const Report& alone, const std::string& text)
     {"0", shownAtPatrol}, {"1800", shownOnReturn}, {"900", shownAtPatrol}};
   EXPECT_EQ(drawn, alone.platforms) << text;
   EXPECT_EQ(shown, alone.shown) << text;
-  EXPECT_EQ("Patrol Boat", alone.filtered) << text;
+  // The tool's check reaches the data browser's filter through the setting they share; turned off, it
+  // filters no more.
+  const std::vector<std::string> checked{"filtered Patrol Boat", "filteredCrumbs Patrol|Patrol", "unfiltered " + names,
+    "unfilteredCrumbs No active category filter|No active category filter"};
+  EXPECT_EQ(checked, alone.checked) << text;
 }
 
 /// Opens the scenario alone by the road, then second, third after itself and fourth, each by the road, and
@@ -159,7 +166,7 @@ void expectAsAloneAfterEachOrder(const std::string& road)
     EXPECT_TRUE(shown.other.empty()) << order.what << "\n" << text;
     EXPECT_EQ(alone.platforms, shown.platforms) << order.what << "\n" << text;
     EXPECT_EQ(alone.shown, shown.shown) << order.what << "\n" << text;
-    EXPECT_EQ(alone.filtered, shown.filtered) << order.what << "\n" << text;
+    EXPECT_EQ(alone.checked, shown.checked) << order.what << "\n" << text;
   }
 }
 

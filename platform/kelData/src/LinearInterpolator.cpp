@@ -204,19 +204,17 @@ struct PlatformPair final : public InterpolationState
   bool velocitySet[3];
 };
 
-/// Whether the two updates' velocities are a rest's noise: both within VELOCITY_NOISE of rest, or both
-/// within the span's rest bound (VELOCITY_NOISE and REST_ACCELERATION times half the span) while the
-/// cubic over them would swing off the chord by more than the chord's length. The cubic lies off the chord
-/// by span f (1 - f) ((va - r) (1 - f) - (vb - r) f), with r the rate, so by at most a quarter of the span
-/// times the larger of the two velocities' departures from the rate.
+/// Whether the two updates' velocities are a rest's noise: both within VELOCITY_NOISE of rest, or both within
+/// REST_SPEED while the cubic over them would swing off the chord by more than the chord's length. The cubic lies
+/// off the chord by span f (1 - f) ((va - r) (1 - f) - (vb - r) f), with r the rate, so by at most a quarter of
+/// the span times the larger of the two velocities' departures from the rate.
 bool restNoise(const kelCore::Vec3& before, const kelCore::Vec3& after, const kelCore::Vec3& rate, double span)
 {
   const double fromSpeed = kelCore::v3Length(before);
   const double toSpeed = kelCore::v3Length(after);
   if (fromSpeed <= LinearInterpolator::VELOCITY_NOISE && toSpeed <= LinearInterpolator::VELOCITY_NOISE)
     return true;
-  const double restBound = LinearInterpolator::VELOCITY_NOISE + LinearInterpolator::REST_ACCELERATION * span / 2.0;
-  if (fromSpeed > restBound || toSpeed > restBound)
+  if (fromSpeed > LinearInterpolator::REST_SPEED || toSpeed > LinearInterpolator::REST_SPEED)
     return false;
   const double swing = span / 4.0 * std::max(kelCore::v3Length(before - rate), kelCore::v3Length(after - rate));
   return swing > kelCore::v3Length(rate) * span;
@@ -239,9 +237,10 @@ bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, dou
   const double speed = kelCore::v3Length(rate);
   const kelCore::Vec3 change = after - before;
   const double changeLength = kelCore::v3Length(change);
-  // The line of the motion is that of the displacement; without one, that of the change, along which a
-  // platform reverses through a stop back to where it was.
-  const kelCore::Vec3 direction = kelCore::v3Unit(speed > 0.0 ? rate : change);
+  // The line of the motion is that of the displacement; where the two positions are one place, that of the
+  // change, along which a platform reverses through a stop back to where it was.
+  const kelCore::Vec3 direction =
+    kelCore::v3Unit(speed * span > LinearInterpolator::POSITION_RESOLUTION ? rate : change);
   const kelCore::Vec3 across = change - direction * kelCore::v3Dot(change, direction);
   return kelCore::v3Length((before + after) * 0.5 - rate) <=
            LinearInterpolator::CHANGE_AGREEMENT * changeLength + LinearInterpolator::VELOCITY_AGREEMENT * speed &&

@@ -453,7 +453,10 @@ Motion constantAcceleration(const kelCore::Vec3& fromVelocity, const kelCore::Ve
 // either way along them swings 7.5, 16.5 or 30 m off it over 600 s, and over 0.3 m/s one way and the other at
 // one place 45 m; a slow boat turning at 0.5 m/s over as long a span, whose points lie far enough apart to show
 // it, follows the cubic. A boat reversing through a stop at 0.5 m/s over 20 s is followed exactly, as is a ship reversing through a stop at a constant acceleration is followed exactly (the surface path is 10
-// to 75 m off), and a turn at a constant speed up to the half turn by the cubic's own error (the surface path
+// to 75 m off), and so are slow reversals at one place over long spans, whose velocities lie above a rest's noise
+// however long the span (3 m/s over an hour, 1.2 m/s over 1200 s and 0.39 m/s over 300 s, drawn standing still
+// 2.7 km, 360 m and 29 m from their path), also where a file's rounding parts their points by a millimetre across
+// the reversal, and a turn at a constant speed up to the half turn by the cubic's own error (the surface path
 // is 85 to 95 m off a turn of 150 or 180 degrees at 5 m/s over 60 s).
 TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
 {
@@ -505,6 +508,18 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
       constantAcceleration(kelCore::Vec3(0.5, 0.0, 0.0), kelCore::Vec3(-1.0 / 20.0, 0.0, 0.0)), 20.0, still, still, 0.01 },
     { "a ship reversing through a stop, from 5 m/s ahead to 5 m/s astern over 60 s",
       constantAcceleration(kelCore::Vec3(5.0, 0.0, 0.0), kelCore::Vec3(-10.0 / 60.0, 0.0, 0.0)), 60.0, still, still, 0.01 },
+    { "a tidal current reversing at one place, from 3 m/s one way to 3 m/s the other over an hour",
+      constantAcceleration(kelCore::Vec3(3.0, 0.0, 0.0), kelCore::Vec3(-6.0 / 3600.0, 0.0, 0.0)), 3600.0, still, still,
+      0.01 },
+    { "a drifter reversing at one place, from 1.2 m/s one way to 1.2 m/s the other over 1200 s",
+      constantAcceleration(kelCore::Vec3(0.0, 1.2, 0.0), kelCore::Vec3(0.0, -2.4 / 1200.0, 0.0)), 1200.0, still, still,
+      0.01 },
+    { "the middle of a slow reversal at one place, from 0.39 m/s one way to 0.39 m/s the other over 300 s",
+      constantAcceleration(kelCore::Vec3(0.39, 0.0, 0.0), kelCore::Vec3(-0.78 / 300.0, 0.0, 0.0)), 300.0, still, still,
+      0.01 },
+    { "the middle of a slow reversal at one place, its points rounded 1 mm apart across it",
+      constantAcceleration(kelCore::Vec3(0.39, 0.0, 0.0), kelCore::Vec3(-0.78 / 300.0, 0.0, 0.0)), 300.0, still, still,
+      0.01, kelCore::Vec3(0.0, 0.001, 0.0) },
     { "a car reversing through a stop, from 5 m/s ahead to 5 m/s astern over 8 s",
       constantAcceleration(kelCore::Vec3(0.0, 5.0, 0.0), kelCore::Vec3(0.0, -10.0 / 8.0, 0.0)), 8.0, still, still, 0.01 },
     { "a ship backing, from 5 m/s ahead to 3 m/s astern over 60 s",

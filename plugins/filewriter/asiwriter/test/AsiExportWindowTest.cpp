@@ -830,38 +830,47 @@ TEST(AsiExportVersionTest, TheVersionFollowsTheProjectorsTheExportWrites)
 }
 
 // A car whose acceleration changes steadily, a(t) = j (t - c) along its way north, given its points every 60 s with
-// their velocities. Between two points the scene draws the cubic over their positions and velocities, the car's own
-// motion, where the mean of the two velocities lies near the rate between the points, and the surface path
-// otherwise. An export over a window read back draws the car where the scene draws it at every time of the window,
-// to the millimetre, where the moment c its acceleration is nil lies in the window's first leg, in its last or in its
-// only one (a read-back that drew the surface path where the scene draws the cubic was metres off), and where the
-// scene draws the surface path through the window.
+// their velocities, and a drifter reversing through a stop at a constant acceleration, from 0.78 m/s north to 0.78 m/s
+// south between two fixes 600 s apart at one place. Between two points the scene draws the cubic over their positions
+// and velocities, the motion itself, where the mean of the two velocities lies near the rate between the points, and
+// the surface path otherwise. An export over a window read back draws each where the scene draws it at every time of
+// the window, to the millimetre, where the moment c the car's acceleration is nil lies in the window's first leg, in
+// its last or in its only one (a read-back that drew the surface path where the scene draws the cubic was metres
+// off), where the scene draws the surface path through the window, and where the window lies inside the drifter's
+// first leg, whose piece carried in reverses at 0.39 m/s over 300 s (a read-back that took it for a rest drew the
+// drifter standing still, 29 m off at 300 s).
 TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWindowsFirstAndLastLegs)
 {
   const DOVeri::PICoordReferenceFrame ECEF(DOVeri::PI_COORDSYS_ECEF);
-  const double jerk = 0.01;
-  const double speed = 10.0;
   const struct
   {
-    double nilAcceleration, start, end;
+    double speed;            ///< m/s north at the moment c
+    double acceleration;     ///< m/s^2 at the moment c
+    double jerk;             ///< m/s^3
+    double every;            ///< s between points
+    double nilAcceleration;  ///< the moment c, s
+    double start, end;       ///< the window, s
   } windows[] = {
-    {46.0, 30.0, 120.0},   // in the first leg
-    {74.0, 60.0, 100.0},   // in the last leg
-    {45.0, 30.0, 50.0},    // in the only leg
-    {46.0, 30.0, 110.0},   // in the first leg, the last leg without
-    {40.0, 30.0, 50.0},    // the scene's surface path, whose velocities the cubic's rule refuses
+    {10.0, 0.0, 0.01, 60.0, 46.0, 30.0, 120.0},   // in the first leg
+    {10.0, 0.0, 0.01, 60.0, 74.0, 60.0, 100.0},   // in the last leg
+    {10.0, 0.0, 0.01, 60.0, 45.0, 30.0, 50.0},    // in the only leg
+    {10.0, 0.0, 0.01, 60.0, 46.0, 30.0, 110.0},   // in the first leg, the last leg without
+    {10.0, 0.0, 0.01, 60.0, 40.0, 30.0, 50.0},    // the scene's surface path, whose velocities the cubic's rule refuses
+    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 150.0, 450.0},  // inside one leg of the drifter's reversal
   };
   kelTest::ScratchDirectory scratch;
   for (const auto& window : windows)
   {
     SCOPED_TRACE(window.start);
-    // Earth-fixed, from the equator at longitude 0 northwards.
+    // Earth-fixed, from the equator at longitude 0 northwards: v(t) = speed + acceleration s + jerk s^2 / 2.
     const auto pointAt = [&](double t) {
       const double s = t - window.nilAcceleration;
       const double s0 = -window.nilAcceleration;
-      return DOVeri::PIPlatformPoint(t,
-        DOVeri::PIPoint(6378137.0, 0.0, speed * t + jerk * (s * s * s - s0 * s0 * s0) / 6.0), DOVeri::PI_INVALID_POINT,
-        DOVeri::PIPoint(0.0, 0.0, speed + jerk * s * s / 2.0), DOVeri::PI_INVALID_POINT, ECEF);
+      const double north = window.speed * t + window.acceleration * (s * s - s0 * s0) / 2.0 +
+        window.jerk * (s * s * s - s0 * s0 * s0) / 6.0;
+      return DOVeri::PIPlatformPoint(t, DOVeri::PIPoint(6378137.0, 0.0, north), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 0.0, window.speed + window.acceleration * s + window.jerk * s * s / 2.0),
+        DOVeri::PI_INVALID_POINT, ECEF);
     };
     const auto drawnAt = [&ECEF](uint64_t car, double t) {
       DOVeri::PIPlatformPoint point;
@@ -879,7 +888,7 @@ TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWin
       const DOVeri::PIPlatformHeader header("car", 0, "car.ive");
       const DOVeri::PIPlatformPoint first = pointAt(0.0);
       const uint64_t car = DOVeri::createPlatform(&header, &first);
-      for (const double t : {60.0, 120.0, 180.0})
+      for (const double t : {window.every, 2.0 * window.every, 3.0 * window.every})
       {
         const DOVeri::PIPlatformPoint next = pointAt(t);
         ASSERT_EQ(0, DOVeri::addDataPoint(car, &next));

@@ -325,14 +325,14 @@ TEST(ReadThreadTest, ALineThatMayRunAheadWaitsOnlyForTheEarlierLinesOfOtherKinds
 
   // The points go on although none before them is finished; Set waits for both.
   EXPECT_EQ(2u, waitForFilled(2));
-  OpenThreads::Thread::microSleep(20000);
+  EXPECT_TRUE(eventually([&order] { return order.readerWaits(); })) << "Set did not wait for the points";
   EXPECT_EQ(2u, filledQueue.size());
   order.entryFinished();
   order.entryFinished();
   order.consumerPauses();
   // The last point waits for Set, an earlier line of another kind.
   EXPECT_EQ(3u, waitForFilled(3));
-  OpenThreads::Thread::microSleep(20000);
+  EXPECT_TRUE(eventually([&order] { return order.readerWaits(); })) << "the last point did not wait for Set";
   EXPECT_EQ(3u, filledQueue.size());
   EXPECT_EQ(5, parser.log.shared);
   order.entryFinished();

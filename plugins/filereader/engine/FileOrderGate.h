@@ -62,6 +62,8 @@ public:
   bool waitForEarlierLines(bool runsAhead);
   /// Releases a waiting reader thread for good; from any thread.
   void stop();
+  /// Whether the reader thread waits in waitForEarlierLines now; from any thread.
+  bool readerWaits() const { return waiting_; }
 
 private:
   /// The number of finished entries that the next line's first stage needs.

@@ -18,7 +18,8 @@ void runFor(std::chrono::milliseconds time)
 
 // A call that joins the thread of the held piece cannot pass while the piece is held; one that returns at once
 // passes while it is held, and the piece says so, also where the caller is held up running for longer than a
-// sound call would wait. A second run of the piece is not held.
+// sound call would wait, or sleeps for a time of its own instead of waiting for the piece. A second run of the
+// piece is not held.
 TEST(HeldPieceTest, TellsACallThatWaitedForThePieceFromOneThatDidNot)
 {
   const struct
@@ -26,10 +27,14 @@ TEST(HeldPieceTest, TellsACallThatWaitedForThePieceFromOneThatDidNot)
     const char* what;
     bool waits;
     std::chrono::milliseconds heldUp;
+    std::chrono::milliseconds sleeps;
   } rows[] = {
-    {"a call that waits", true, std::chrono::milliseconds(0)},
-    {"a call that returns at once", false, std::chrono::milliseconds(0)},
-    {"a call that returns at once and is held up running", false, std::chrono::milliseconds(1500)},
+    {"a call that waits", true, std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
+    {"a call that returns at once", false, std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
+    {"a call that returns at once and is held up running", false, std::chrono::milliseconds(1500),
+      std::chrono::milliseconds(0)},
+    {"a call that sleeps for a time instead of waiting", false, std::chrono::milliseconds(0),
+      std::chrono::milliseconds(300)},
   };
   for (const auto& row : rows)
   {
@@ -43,6 +48,7 @@ TEST(HeldPieceTest, TellsACallThatWaitedForThePieceFromOneThatDidNot)
     if (row.waits)
       helper.join();
     runFor(row.heldUp);
+    std::this_thread::sleep_for(row.sleeps);
     held.pass();
     EXPECT_EQ(held.passedWhileHeld(), !row.waits);
     if (!row.waits)

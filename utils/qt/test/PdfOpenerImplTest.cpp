@@ -3,6 +3,7 @@
 // a filter that reads that handler unguarded, while the opener sets it, is a data race.
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <gtest/gtest.h>
 #include <QDesktopServices>
@@ -44,8 +45,17 @@ public slots:
   void open(const QUrl&)
   {
     opening_.store(true, std::memory_order_relaxed);
+    // A warning that cannot be written while the open runs ends the wait as a failure, not a hung test.
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!written_.load(std::memory_order_relaxed))
+    {
+      if (std::chrono::steady_clock::now() >= hung)
+      {
+        ADD_FAILURE() << "the other thread's warning was not written while the document opened";
+        return;
+      }
       std::this_thread::yield();
+    }
   }
 
 private:

@@ -115,7 +115,7 @@ TEST(BookmarksStagedTest, APlugInWorksTheBookmarkIndexOfTheLoadedFile)
     const Window window = x.waitForWindow(process.pid(), "ORVANE");
     ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
     x.requestClose(window);
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+    ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the close request";
     EXPECT_EQ(0, process.exitStatus()) << process.standardError();
   }
 }

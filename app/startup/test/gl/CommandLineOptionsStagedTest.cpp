@@ -25,7 +25,7 @@ using startupTest::OrvaneProcess;
 namespace {
 
 /// How long an option that answers may take to end.
-constexpr std::chrono::seconds ANSWER_TIMEOUT(30);
+constexpr std::chrono::seconds ANSWER_TIMEOUT(30 * startupTest::SANITIZER_SLOWDOWN);
 /// How many runs go side by side, each its own program on the shared display.
 constexpr size_t RUNS_AT_ONCE = 6;
 
@@ -142,7 +142,7 @@ TEST(CommandLineOptionsStagedTest, EveryOptionThatHelpListsEndsWithItsStatusOrSh
       ASSERT_TRUE(startupTest::waitUntil(process, deadline, [&] { return x.findWindow(process.pid(), "ORVANE") != None; }))
         << "no main window; exit status " << process.exitStatus() << "; standard error:\n" << process.standardError();
       ASSERT_EQ(0, kill(process.pid(), SIGTERM));
-      ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+      ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the signal";
       EXPECT_EQ(128 + SIGTERM, process.exitStatus()) << process.standardError();
     }
   }

@@ -251,7 +251,7 @@ TEST(DamagedHomeStagedTest, AHomeThatCannotBeMadeEndsTheStartAndLeavesTheInstall
       "\n\nFolder: " + config + "/Tarnwick/home\nReason: " + program.home().path() + row.failure + "\n"))
       << process.standardError();
     program.x().requestClose(program.x().findWindow(process.pid(), "ORVANE Fatal Error Encountered", true));
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the box";
+    ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the box";
     EXPECT_EQ(1, process.exitStatus()) << process.standardError();
     EXPECT_TRUE(kelTest::stagedInstallationAsBuilt());
   }
@@ -284,7 +284,7 @@ TEST(DamagedHomeStagedTest, TheLocksBoxOnAFullDiskSaysWhereTheDamagedSettingsAre
   EXPECT_NE(std::string::npos, process.standardError().find("\n\nThe settings file " + shown + " is damaged: it holds "
     "bytes that are not text. It is kept as " + shown + ".damaged.", lock)) << process.standardError();
   program.x().requestClose(program.x().findWindow(process.pid(), "ORVANE Fatal Error Encountered", true));
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the box";
+  ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the box";
   EXPECT_EQ(1, process.exitStatus()) << process.standardError();
 }
 

@@ -48,7 +48,7 @@ TEST(ExtensionsNeverStartedStagedTest, ASignalToEndTheProgramRunsTheShutdownWhos
     auto& process = program.start({});
     ASSERT_NE(static_cast<Window>(None), program.mainWindow()) << process.standardError();
     ASSERT_EQ(0, kill(process.pid(), signalNumber));
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+    ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the signal";
     EXPECT_EQ(128 + signalNumber, process.exitStatus()) << process.standardError();
 
     const std::string log = startupTest::consoleLogs(program.home().path());

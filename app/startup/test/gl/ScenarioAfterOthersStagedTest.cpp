@@ -31,6 +31,9 @@ const std::string RULES = SAMPLES_DIR "/coastal-watch.rul";
 /// The times the scenario is shown at, in the order the clock goes to them: its start, the patrol boat's
 /// return and between, after that.
 const char* const TIMES = "0 1800 900";
+/// How long a start waits at most for the plug-in's report: the program opens up to four scenarios and shows
+/// each at three times.
+constexpr std::chrono::seconds REPORT_TIMEOUT(200 * startupTest::SANITIZER_SLOWDOWN);
 
 /// What the plug-in reported: the lines of each time, by the first word of each line, in order; the
 /// entity list and the breadcrumbs with the mission checked and unchecked; and whether it came to its end.
@@ -89,7 +92,7 @@ std::string runOpening(const std::vector<std::string>& files, const std::string&
   if (onCommandLine)
     arguments.insert(arguments.end(), files.begin(), files.end());
   auto& process = program.start(arguments);
-  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(200));
+  const std::string text = program.waitForReport(report, "done\n", REPORT_TIMEOUT);
   standardError = process.standardError();
   EXPECT_TRUE(program.close());
   return text;

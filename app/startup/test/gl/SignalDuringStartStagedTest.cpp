@@ -123,7 +123,7 @@ TEST(SignalDuringStartStagedTest, ASignalWhileABoxOfTheStartIsOpenEndsTheProgram
     ASSERT_TRUE(startupTest::waitUntil(process, deadline, boxShows)) << process.standardError();
     ASSERT_EQ(0, kill(process.pid(), SIGTERM));
     // A signal held until someone closes the box leaves the program running for good.
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+    ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the signal";
     EXPECT_EQ(128 + SIGTERM, process.exitStatus()) << process.standardError();
     row.check(program);
   }
@@ -283,7 +283,7 @@ TEST(SignalDuringStartStagedTest, ASignalAtAStageOfTheStartEndsItThere)
       ASSERT_EQ(0, kill(process.pid(), SIGTERM));
       held->release();
     }
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+    ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the signal";
     EXPECT_EQ(128 + SIGTERM, process.exitStatus()) << process.standardError();
     row.check(program);
   }

@@ -159,7 +159,7 @@ TEST_P(SignalInNestedLoopStagedTest, ASignalCancelsTheLoopAndEndsTheProgramFromT
     ASSERT_TRUE(startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT,
       [&] { return loop.running(program); })) << process.standardError();
     ASSERT_EQ(0, kill(process.pid(), signalNumber));
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+    ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the signal";
     EXPECT_EQ(128 + signalNumber, process.exitStatus()) << process.standardError();
 
     const std::string log = startupTest::consoleLogs(program.home().path());

@@ -22,8 +22,17 @@
 
 namespace startupTest {
 
+/// How many times longer the staged program may take in the tree built with the address sanitizer's checks, under
+/// the load of a test run on every core: the budgets of the tests that start it are scaled by it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int SANITIZER_SLOWDOWN = 4;
+#else
+constexpr int SANITIZER_SLOWDOWN = 1;
+#endif
 /// How long a test waits at most for the program to report what it looks for.
-constexpr std::chrono::seconds PROGRAM_TIMEOUT(120);
+constexpr std::chrono::seconds PROGRAM_TIMEOUT(120 * SANITIZER_SLOWDOWN);
+/// How long a test waits at most for the program to end once it was asked to: a close, a signal, a box answered.
+constexpr std::chrono::seconds END_TIMEOUT(60 * SANITIZER_SLOWDOWN);
 
 /// Waits while the program runs until the condition holds or the deadline passes; whether it holds.
 template <typename Condition>
@@ -128,7 +137,7 @@ public:
     if (window == None)
       return ::testing::AssertionFailure() << "no main window; standard error:\n" << process_->standardError();
     x_->requestClose(window);
-    if (!process_->wait(std::chrono::seconds(60)))
+    if (!process_->wait(END_TIMEOUT))
       return ::testing::AssertionFailure() << "the program did not end after the close request";
     if (process_->exitStatus() != 0)
       return ::testing::AssertionFailure() << "exit status " << process_->exitStatus() << "; standard error:\n"

@@ -221,6 +221,6 @@ TEST(VideoRecordingTest, ASignalWhileTheRecordersBoxIsOpenEndsTheProgram)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_NE(None, run.program.x().findNamedWindow("File Write Error")) << process.standardError();
   ASSERT_EQ(0, kill(process.pid(), SIGTERM));
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the signal";
+  ASSERT_TRUE(process.wait(startupTest::END_TIMEOUT)) << "the program did not end after the signal";
   EXPECT_EQ(128 + SIGTERM, process.exitStatus()) << process.standardError();
 }

@@ -48,8 +48,16 @@ protected:
   void TearDown() override
   {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (threadCount() > threads_ && std::chrono::steady_clock::now() < deadline)
+    while (threadCount() > threads_)
+    {
+      if (std::chrono::steady_clock::now() >= deadline)
+      {
+        ADD_FAILURE() << "a thread of the test still ran 10 s after it: " << threadCount() << " threads, "
+                      << threads_ << " before it";
+        return;
+      }
       std::this_thread::sleep_for(1ms);
+    }
   }
 
 private:

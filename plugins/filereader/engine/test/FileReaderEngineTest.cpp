@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 #include "core/text/LineReader.h"
@@ -387,6 +391,102 @@ TEST_F(FileReaderEngineTest, ACancelledReadReturnsOnlyOnceTheReaderThreadHasEnde
   EXPECT_EQ((std::vector<std::string>{"The following 1 commands are unsupported:", "Command \"Wait\" appeared 1 times",
               "File loading canceled by user"}),
     std::vector<std::string>(texts.end() - 3, texts.end()));
+}
+
+/// The two sides of a read whose consumer is held while it sends one line: the reader thread stops at the line
+/// of the keyword Wait until the consumer sends the line Apply, and the consumer stays in that transmission until
+/// the reader thread has come to the line of the keyword Last.
+struct HeldTransmission
+{
+  /// How long one side waits for the other before the test is taken as hung.
+  static constexpr std::chrono::seconds HUNG{10};
+  std::promise<void> consumerSends;
+  std::promise<void> readerAtLast;
+  /// Whether the reader thread came to Last, and the consumer to Apply, within the bound.
+  std::atomic<bool> readerCame{false};
+  std::atomic<bool> consumerCame{false};
+  /// Whether Apply's transmission is under way, and whether the command sent then was deleted meanwhile.
+  std::atomic<bool> sending{false};
+  std::atomic<bool> deletedWhileSent{false};
+};
+
+/// A command whose first stage runs on the reader thread, into the command its entry holds, and may run ahead of
+/// the earlier lines of its kind, so that the reader thread never waits for the consumer; the copy of Apply holds
+/// its transmission (HeldTransmission) and tells when it is deleted while it is sent.
+class AheadCommand : public FileReaderPlugin::NullParser
+{
+public:
+  AheadCommand(const std::string& name, HeldTransmission& held) : NullParser(name), held_(held) {}
+  ~AheadCommand() override
+  {
+    if (name() == "Apply" && held_.sending)
+      held_.deletedWhileSent = true;
+  }
+  CommandParser* clone() override { return new AheadCommand(*this); }
+  bool canDelayStage1() const override { return false; }
+  bool canRunStage1Ahead() const override { return true; }
+  void transmit() override
+  {
+    if (name() != "Apply")
+      return;
+    // The command may be deleted under a faulty consumer while it waits: only the shared state is used after.
+    HeldTransmission& held = held_;
+    held.sending = true;
+    held.consumerSends.set_value();
+    held.readerCame = held.readerAtLast.get_future().wait_for(HeldTransmission::HUNG) == std::future_status::ready;
+    held.sending = false;
+  }
+
+private:
+  HeldTransmission& held_;
+};
+
+/// The test parser with the commands Ahead and Apply, whose reader thread is held at Wait and tells when it is at
+/// Last (HeldTransmission).
+class HeldTransmissionParser : public TestParser
+{
+public:
+  explicit HeldTransmissionParser(HeldTransmission& held) : held_(held) {}
+  void populateCommands(int fileVersion) override
+  {
+    TestParser::populateCommands(fileVersion);
+    addCommand_(std::make_unique<AheadCommand>("Ahead", held_));
+    addCommand_(std::make_unique<AheadCommand>("Apply", held_));
+  }
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
+  {
+    if (!tokens.empty() && tokens.front() == "Wait")
+      held_.consumerCame = held_.consumerSends.get_future().wait_for(HeldTransmission::HUNG) == std::future_status::ready;
+    if (!tokens.empty() && tokens.front() == "Last")
+      held_.readerAtLast.set_value();
+    return TestParser::getCommand(tokens);
+  }
+
+private:
+  HeldTransmission& held_;
+};
+
+// An entry goes back to the free entries only once its line was sent: the consumer is held while it sends the
+// line that fills the first bunch of finished entries, and the reader thread, held until then, reads on to the
+// end of the file. Were the entry free already, the reader thread would take it, the newest free one, within a
+// bunch of lines and run a later line's first stage over the command being sent.
+TEST_F(FileReaderEngineTest, AnEntryIsFreeForTheReaderThreadOnlyOnceItsLineWasSent)
+{
+  std::string content = "Version 24\n";
+  for (size_t i = 1; i < FileReaderEngine::ENTRY_BUNCH; ++i)
+    content += "Ahead\n";
+  content += "Apply\nWait\n";
+  for (size_t i = 0; i < 3 * FileReaderPlugin::ReadThread::HAND_OVER_BUNCH; ++i)
+    content += "Ahead\n";
+  content += "Last\n";
+  HeldTransmission held;
+  HeldTransmissionParser parser(held);
+  FileReaderPlugin::NullFileReaderProgress progress;
+  FileReaderEngine engine(parser);
+  EXPECT_EQ(FileReaderEngine::READ, engine.execute(write(content), messages_, progress));
+  EXPECT_TRUE(held.consumerCame) << "the consumer did not send Apply while the reader thread was held";
+  EXPECT_TRUE(held.readerCame) << "the reader thread did not come to the end while Apply was sent";
+  EXPECT_FALSE(held.deletedWhileSent) << "the reader thread reused the entry of a line that was being sent";
 }
 
 TEST_F(FileReaderEngineTest, ALongFileCrossesTheQueueManyTimesInOrder)

@@ -29,6 +29,39 @@ constexpr unsigned int ONLY_A_PUSH_WAKES = 60000000;
 /// How long a test waits for a hand-over before it is taken as hung, well before such a queue looks by itself.
 constexpr std::chrono::seconds HUNG(10);
 
+/// Waits until the condition holds, looking every millisecond; whether it holds before the test is taken as hung.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+  const auto hung = std::chrono::steady_clock::now() + HUNG;
+  while (!condition())
+  {
+    if (std::chrono::steady_clock::now() >= hung)
+      return condition();
+    OpenThreads::Thread::microSleep(1000);
+  }
+  return true;
+}
+
+/// Sets a queue's stop flag and pushes an entry as it goes out of scope, so that a thread that still waits in the
+/// queue, which only a push may wake, ends with the test.
+class EndsTheWait
+{
+public:
+  EndsTheWait(ProtectedQueue& queue, std::atomic<bool>& stop) : queue_(queue), stop_(stop) {}
+  ~EndsTheWait()
+  {
+    stop_ = true;
+    queue_.push_back(new PipelineData);
+  }
+  EndsTheWait(const EndsTheWait&) = delete;
+  EndsTheWait& operator=(const EndsTheWait&) = delete;
+
+private:
+  ProtectedQueue& queue_;
+  std::atomic<bool>& stop_;
+};
+
 /// The tokens an entry keeps for a first stage on the consumer, asked for into a vector that holds two earlier ones.
 std::vector<std::string_view> keptTokens(const PipelineData& entry)
 {
@@ -203,14 +236,11 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheF
   std::atomic<bool> stop{false};
   std::atomic<PipelineData*> received{nullptr};
   std::thread consumer([&] { received = filledQueue.next(stop); });
-  while (!filledQueue.hasWaiter())
-    OpenThreads::Thread::microSleep(1000);
+  EXPECT_TRUE(eventually([&] { return filledQueue.hasWaiter(); })) << "the consumer did not wait for an entry";
   thread.start();
   // The second line cannot be read yet: the first comes alone, not in a bunch and not with the end of the file, and
   // only its push wakes the consumer.
-  const auto deadline = std::chrono::steady_clock::now() + HUNG;
-  while (!received && std::chrono::steady_clock::now() < deadline)
-    OpenThreads::Thread::microSleep(1000);
+  EXPECT_TRUE(eventually([&] { return received != nullptr; })) << "the consumer did not get the first line";
   std::unique_ptr<PipelineData> entry(received.load());
   stop = true;
   buffer.release();
@@ -230,8 +260,10 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsTheLinesAtHandInBunches)
   std::atomic<bool> stop{false};
   std::vector<PipelineData*> taken;
   std::thread consumer([&] { pipeline.filledQueue.takeUpTo(taken, 256, stop); });
-  while (!pipeline.filledQueue.hasWaiter())
-    OpenThreads::Thread::microSleep(1000);
+  const bool waited = eventually([&] { return pipeline.filledQueue.hasWaiter(); });
+  EXPECT_TRUE(waited) << "the consumer did not wait for entries";
+  if (!waited)
+    stop = true;
   pipeline.thread.start();
   consumer.join();
   pipeline.thread.join();
@@ -250,8 +282,8 @@ TEST(ProtectedQueueTest, AThreadWaitingForAnEntryIsAWaiterUntilItGetsOne)
   std::atomic<bool> stop{false};
   std::unique_ptr<PipelineData> taken;
   std::future<void> waiter = std::async(std::launch::async, [&] { taken.reset(queue.next(stop)); });
-  while (!queue.hasWaiter())
-    OpenThreads::Thread::microSleep(1000);
+  const EndsTheWait endsTheWait(queue, stop);
+  ASSERT_TRUE(eventually([&] { return queue.hasWaiter(); })) << "the thread did not wait for an entry";
   queue.push_back(new PipelineData);
   EXPECT_EQ(std::future_status::ready, waiter.wait_for(HUNG)) << "the push did not wake the waiting thread";
   waiter.get();
@@ -293,14 +325,14 @@ TEST(ReadThreadTest, ALineThatMayRunAheadWaitsOnlyForTheEarlierLinesOfOtherKinds
 
   // The points go on although none before them is finished; Set waits for both.
   EXPECT_EQ(2u, waitForFilled(2));
-  OpenThreads::Thread::microSleep(20000);
+  EXPECT_TRUE(eventually([&order] { return order.readerWaits(); })) << "Set did not wait for the points";
   EXPECT_EQ(2u, filledQueue.size());
   order.entryFinished();
   order.entryFinished();
   order.consumerPauses();
   // The last point waits for Set, an earlier line of another kind.
   EXPECT_EQ(3u, waitForFilled(3));
-  OpenThreads::Thread::microSleep(20000);
+  EXPECT_TRUE(eventually([&order] { return order.readerWaits(); })) << "the last point did not wait for Set";
   EXPECT_EQ(3u, filledQueue.size());
   EXPECT_EQ(5, parser.log.shared);
   order.entryFinished();
@@ -330,8 +362,7 @@ TEST(ReadThreadTest, AnAbortWhileWaitingForAFreeEntryEndsTheThreadWithoutAnEndOf
 {
   Pipeline pipeline("PlatformID 1\nPlatformID 2\nPlatformID 3\n", 1);
   pipeline.thread.start();
-  while (pipeline.filledQueue.size() < 1)
-    OpenThreads::Thread::microSleep(1000);
+  EXPECT_TRUE(eventually([&] { return pipeline.filledQueue.size() >= 1; })) << "the thread queued no line";
   const auto start = std::chrono::steady_clock::now();
   pipeline.thread.abort();
   pipeline.thread.join();
@@ -353,8 +384,7 @@ TEST(ReadThreadTest, AnAbortWhileTheFileKeepsTheThreadWaitingHandsOnTheLinesRead
   text += "PlatformID 6\n";
   Pipeline pipeline(text, 10000, pauseAt);
   pipeline.thread.start();
-  while (!pipeline.buffer.waiting())
-    OpenThreads::Thread::microSleep(1000);
+  EXPECT_TRUE(eventually([&] { return pipeline.buffer.waiting(); })) << "the thread did not come to the pause";
   pipeline.thread.abort();
   pipeline.buffer.release();
   pipeline.thread.join();

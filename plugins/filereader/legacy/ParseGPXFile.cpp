@@ -49,8 +49,8 @@ constexpr uint64_t MAX_FOREIGN_ELEMENTS = 10000;
 /// there: such an element is passed over without a word.
 bool isElementOfTheRoot(const char* name)
 {
-  static const char* const elements[] = {"extensions", "name", "desc", "author", "email", "url", "urlname", "time",
-    "keywords", "bounds"};
+  static const char* const elements[] = {"metadata", "extensions", "name", "desc", "author", "email", "url",
+    "urlname", "time", "keywords", "bounds"};
   for (const char* element : elements)
     if (sameName(name, element))
       return true;
@@ -353,7 +353,7 @@ private:
     passedOver_ = 1;
     if (sameName(name, "rte"))
       ++routes_;
-    else if (!sameName(name, "metadata") && !isElementOfTheRoot(name))
+    else if (!isElementOfTheRoot(name))
       reportForeign_(name, line);
   }
 

@@ -317,7 +317,8 @@ TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThan
     std::string said;
   } cases[] = {
     {"a track of 65 MiB", track, read},
-    {"256 MiB of an element no GPX file holds", letters, letters + ", line 3: \"a\" is no element of a GPX file"},
+    {"256 MiB of an element no GPX file holds", letters,
+     letters + ", line 3: the root holds more than 10000 elements that are no elements of a GPX file"},
     {"a root that is no GPX root", otherRoot, otherRoot + ", line 3: the root element is \"a\", not \"gpx\""},
     {"elements nested without end", deep, deep + ", line 257: the elements are nested more than 256 deep"},
   };

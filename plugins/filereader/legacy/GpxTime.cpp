@@ -1,9 +1,12 @@
 #include "plugins/filereader/legacy/GpxTime.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
+#include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
 
@@ -18,36 +21,91 @@ std::vector<std::string> cut(const std::string& text, const char* separator)
   return fields;
 }
 
-/// The field at the index read as a base-10 integer held in 32 bits; 0 when the text has no such field.
-int32_t readField(const std::vector<std::string>& fields, size_t index)
-{
-  return index < fields.size() ? static_cast<int32_t>(std::strtol(fields[index].c_str(), nullptr, 10)) : 0;
-}
-
 /// The field at the index, or an empty text.
 std::string fieldOf(const std::vector<std::string>& fields, size_t index)
 {
   return index < fields.size() ? fields[index] : std::string();
 }
 
+/// The field at the index read as a base-10 integer held in 32 bits; 0 when the text has no such field.
+int32_t readField(const std::vector<std::string>& fields, size_t index)
+{
+  return static_cast<int32_t>(std::strtol(fieldOf(fields, index).c_str(), nullptr, 10));
+}
+
+/// The seconds field read with the fraction written right after its digits ("13.994"): whole seconds as
+/// readField reads them, plus the decimal fraction, whatever its number of digits.
+double readSeconds(const std::vector<std::string>& fields, size_t index)
+{
+  const std::string field = fieldOf(fields, index);
+  char* end = nullptr;
+  const auto whole = static_cast<int32_t>(std::strtol(field.c_str(), &end, 10));
+  size_t digits = static_cast<size_t>(end - field.c_str());
+  if (digits == field.size() || field[digits] != '.')
+    return whole;
+  const size_t first = ++digits;
+  while (digits < field.size() && std::isdigit(static_cast<unsigned char>(field[digits])))
+    ++digits;
+  double fraction = 0.0;
+  if (digits == first || !kelCore::isValidNumber("0." + field.substr(first, digits - first), fraction, false))
+    return whole;
+  return whole + fraction;
+}
+
+/// The two decimal digits at the place in the text, when both are digits.
+bool twoDigits(const std::string& text, size_t at, int& value)
+{
+  if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+      !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+    return false;
+  value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+  return true;
+}
+
+/// The seconds that a zone "+hh:mm" or "-hh:mm" at the start of the text lies east of UTC; 0 for "Z" and for
+/// any other text.
+int zoneOffset(const std::string& zone)
+{
+  int hours = 0;
+  int minutes = 0;
+  if (zone.size() < 6 || (zone[0] != '+' && zone[0] != '-') || !twoDigits(zone, 1, hours) || zone[3] != ':' ||
+      !twoDigits(zone, 4, minutes) || hours > 23 || minutes > 59)
+    return 0;
+  return (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+}
+
 }
 
 double processTime_(const std::string& text, int* year)
 {
-  const std::vector<std::string> date = cut(text, "-");
-  const int32_t yearValue = readField(date, 0);
+  const size_t t = text.find('T');
+  const std::vector<std::string> date = cut(text.substr(0, t), "-");
+  int32_t yearValue = readField(date, 0);
+  const std::string clockAndZone = t == std::string::npos ? std::string() : text.substr(t + 1);
+  const size_t zone = clockAndZone.find_first_of("Z+-");
+  const std::vector<std::string> clock = cut(clockAndZone.substr(0, zone), ":");
+  const int32_t month = readField(date, 1);
+  const int32_t day = readField(date, 2);
+  const int yearDay = getYearDay_(month - 1, day, yearValue);
+  double seconds = 86400.0 * static_cast<double>(yearDay) + 3600.0 * static_cast<double>(readField(clock, 0)) +
+    60.0 * static_cast<double>(readField(clock, 1)) + readSeconds(clock, 2);
+  const int offset = zone == std::string::npos ? 0 : zoneOffset(clockAndZone.substr(zone));
+  if (offset != 0)
+  {
+    // At most a day off: UTC may lie in the year before or after the one written (where a year of 32 bits has one).
+    seconds -= offset;
+    if (seconds < 0.0 && yearValue > std::numeric_limits<int32_t>::min())
+      seconds += 86400.0 * kelCore::daysPerYear(--yearValue);
+    else if (const double length = 86400.0 * kelCore::daysPerYear(yearValue);
+             seconds >= length && yearValue < std::numeric_limits<int32_t>::max())
+    {
+      seconds -= length;
+      ++yearValue;
+    }
+  }
   if (year != nullptr)
     *year = yearValue;
-  const std::vector<std::string> dayAndTime = cut(fieldOf(date, 2), "T");
-  const int32_t day = readField(dayAndTime, 0);
-  const std::vector<std::string> clock = cut(fieldOf(cut(fieldOf(dayAndTime, 1), "Z"), 0), ":");
-  const int32_t hour = readField(clock, 0);
-  const int32_t minute = readField(clock, 1);
-  const int32_t second = readField(clock, 2);
-  const int32_t month = readField(date, 1);
-  const int yearDay = getYearDay_(month - 1, day, yearValue);
-  return 86400.0 * static_cast<double>(yearDay) + 3600.0 * static_cast<double>(hour) +
-    60.0 * static_cast<double>(minute) + static_cast<double>(second);
+  return seconds;
 }
 
 bool isLeapYear_(int year)

@@ -2,13 +2,16 @@
 
 #include <string>
 
-// The times of GPX track points: "YYYY-MM-DDThh:mm:ssZ" read as seconds from the start of its own year,
-// and the small calendar sums that go with it (Gregorian rule on the full year). Fields are cut at their
-// separator with no empty fields, and read as the C library reads a base-10 integer: leading white space,
-// an optional sign, digits; everything after the digits (a fraction of the seconds, a zone offset) is
-// ignored, and no time zone is applied. A field the text does not have reads as 0.
+// The times of GPX track points: "YYYY-MM-DDThh:mm:ss[.s…](Z|+hh:mm|-hh:mm)" read as UTC seconds from the start
+// of its year, and the small calendar sums that go with it (Gregorian rule on the full year). The date is what
+// comes before the first "T", the clock what comes after it up to the zone, which begins at the first "Z", "+"
+// or "-" there. Fields are cut at their separator with no empty fields, and read as the C library reads a base-10
+// integer: leading white space, an optional sign, digits; a field the text does not have reads as 0. The seconds
+// keep the fraction written after them. A zone "+hh:mm" or "-hh:mm" (hours to 23, minutes to 59) is taken off the
+// clock to give UTC, which may move the time into the year before or after; "Z", and anything else where a zone
+// stands, leaves the clock time as written.
 
-/// Seconds from 1 January 00:00:00 of the text's year; the year goes to `year` when it is not null.
+/// UTC seconds from 1 January 00:00:00 of the time's year; that year goes to `year` when it is not null.
 double processTime_(const std::string& text, int* year);
 
 /// True for a Gregorian leap year.

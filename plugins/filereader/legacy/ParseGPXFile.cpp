@@ -1,5 +1,6 @@
 #include "plugins/filereader/legacy/ParseGPXFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
 #include "core/time/Calendar.h"
+#include "kelNotify/Notify.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/TrackData.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -37,13 +39,18 @@ bool sameName(const char* name, const char* wanted)
   return kelCore::caseCompare(name, wanted) == 0;
 }
 
-/// Whether an element the reader does not read may stand in the root of a GPX file: an element of either
-/// version of the format (any letter case, as the root's children are matched) or one of another namespace,
-/// which version 1.0 lets a file add there. Anything else makes the file no GPX file.
-bool mayStandInTheRoot(const char* name)
+/// How many children of the root that are no elements of a GPX file are reported and passed over before the
+/// document is refused: far more than any GPX file holds, few enough that a document of nothing else does not
+/// flood the standard error stream.
+constexpr uint64_t MAX_FOREIGN_ELEMENTS = 10000;
+
+/// Whether a child of the root that the reader does not read is an element of either version of the format (any
+/// letter case, as the root's children are matched) or one of another namespace, which version 1.0 lets a file add
+/// there: such an element is passed over without a word.
+bool isElementOfTheRoot(const char* name)
 {
-  static const char* const elements[] = {"rte", "extensions", "name", "desc", "author", "email", "url", "urlname",
-    "time", "keywords", "bounds"};
+  static const char* const elements[] = {"metadata", "extensions", "name", "desc", "author", "email", "url",
+    "urlname", "time", "keywords", "bounds"};
   for (const char* element : elements)
     if (sameName(name, element))
       return true;
@@ -98,26 +105,36 @@ struct PointValues
   std::optional<std::string> symbol;
 };
 
-/// Reads one track point into the track; a point without "lat", "lon", "ele" or "time", or whose time is not
-/// in a year from 0 to 9999, is skipped.
-void readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
+/// Reads one track point into the track, at altitude 0 without "ele", as a waypoint; false for a point without
+/// "lat", "lon" or "time", or whose time is not in a year from 0 to 9999, which is skipped.
+bool readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
 {
-  if (!point.latitude || !point.longitude || !point.elevation || !point.time)
-    return;
+  if (!point.latitude || !point.longitude || !point.time)
+    return false;
   int year = currentYear;
   const double seconds = processTime_(*point.time, &year);
   // A year of more than four digits, or a negative one, is no calendar year: shifting the track onto it would
   // take billions of steps or fail.
   if (year < 0 || year > 9999)
-    return;
+    return false;
   track.addData(seconds, year, readNumber(*point.latitude) * kelCore::DEG2RAD,
-    readNumber(*point.longitude) * kelCore::DEG2RAD, readNumber(*point.elevation),
+    readNumber(*point.longitude) * kelCore::DEG2RAD, point.elevation ? readNumber(*point.elevation) : 0.0,
     point.course ? readNumber(*point.course) * kelCore::DEG2RAD : 0.0, point.speed ? readNumber(*point.speed) : 0.0,
     point.course.has_value(), point.speed.has_value());
+  return true;
+}
+
+/// The name a track's or a waypoint's element gives: none where it is empty or blank.
+std::optional<std::string> nameOf(const std::optional<std::string>& text)
+{
+  if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos)
+    return std::nullopt;
+  return text;
 }
 
 /// Reads one waypoint into its track data, which stores its point with the year given; a waypoint without
-/// "lat" or "lon" stores nothing.
+/// "lat" or "lon" stores nothing. It is named after its "desc", else its "cmt", else "wpt"; an empty or blank
+/// one names nothing.
 void readWaypoint(const PointValues& waypoint, int year, TrackData& track)
 {
   if (!waypoint.latitude || !waypoint.longitude)
@@ -127,7 +144,7 @@ void readWaypoint(const PointValues& waypoint, int year, TrackData& track)
     0.0, 0.0, false, false);
   if (waypoint.symbol)
     track.setIconName(symbolIcon(*waypoint.symbol));
-  track.setTrackName(waypoint.description.value_or(waypoint.comment.value_or("wpt")));
+  track.setTrackName(nameOf(waypoint.description).value_or(nameOf(waypoint.comment).value_or("wpt")));
 }
 
 /**
@@ -135,8 +152,9 @@ void readWaypoint(const PointValues& waypoint, int year, TrackData& track)
  * waypoint being read, the texts of the point's values being read, and the tracks and waypoints read whole,
  * which reach the scenario when the document has been read (so that a refused file leaves it untouched).
  * Everything else is passed over as it comes, with no more than a count of the elements open inside it.
- * A document is refused at its first start tag when its root is not "gpx", at a child of the root that no GPX
- * file holds, at elements nested deeper than MAX_DEPTH and at a value's text longer than kelCore::MAX_LINE_LENGTH.
+ * A document is refused at its first start tag when its root is not "gpx", at the child of the root past
+ * MAX_FOREIGN_ELEMENTS that no GPX file holds, at elements nested deeper than MAX_DEPTH and at a value's text longer
+ * than kelCore::MAX_LINE_LENGTH.
  */
 class GpxDocumentReader : public XML::XmlElementParser
 {
@@ -162,8 +180,14 @@ public:
       endElementHandler_(nullptr);
   }
 
+  /// The routes of the root, which the reader passes over.
+  uint64_t routes() const { return routes_; }
+  /// The track points skipped, for want of a position or a time of a calendar year.
+  uint64_t skippedPoints() const { return skippedPoints_; }
+
   /// Adds the tracks and waypoints read to the scenario, in document order, each let go once added: the first
-  /// sets the scenario up.
+  /// sets the scenario up. Its reference year is the earliest year of the track points, as waypoints carry the
+  /// current year for want of a time of their own; the waypoints' only where no track has a point.
   void sendToScenario(const std::string& fileDescription)
   {
     for (std::unique_ptr<TrackData>& track : read_)
@@ -175,7 +199,8 @@ public:
         scenario_->setLatLonAlt(origin[0], origin[1], 0.0, true);
         scenario_->setCoordSystem(UTILS::CS_LLA);
         scenario_->dataFormat.degreeAngles = true;
-        scenario_->setReferenceYear(track->earliestYear());
+        scenario_->setReferenceYear(earliestTrackYear_ != TrackData::NO_YEAR ? earliestTrackYear_
+                                                                          : track->earliestYear());
         scenario_->setClassification("UNCLASSIFIED", 0x8000FF00);
         scenario_->setDesc(fileDescription);
       }
@@ -194,9 +219,7 @@ protected:
     const uint64_t line = XML_GetCurrentLineNumber(parser());
     if (open_.size() + passedOver_ >= MAX_DEPTH)
     {
-      const std::string why = "the elements are nested more than " + std::to_string(MAX_DEPTH) + " deep";
-      refuse_(", line " + std::to_string(line) + ": " + why, "GPX file refused on line " + std::to_string(line) +
-        ": " + why);
+      refuseOnLine_(line, "the elements are nested more than " + std::to_string(MAX_DEPTH) + " deep");
       return;
     }
     if (passedOver_ > 0)
@@ -268,14 +291,18 @@ protected:
       text_.clear();
       value_ = nullptr;
       break;
-    case Role::TRACK_POINT: readTrackPoint(point_, currentYear_, *track_); break;
+    case Role::TRACK_POINT:
+      if (!readTrackPoint(point_, currentYear_, *track_))
+        ++skippedPoints_;
+      break;
     case Role::WAYPOINT:
       readWaypoint(point_, currentYear_, *track_);
       keepTrack_();
       break;
     case Role::TRACK:
-      if (trackName_)
-        track_->setTrackName(*trackName_);
+      if (const std::optional<std::string> name = nameOf(trackName_))
+        track_->setTrackName(*name);
+      earliestTrackYear_ = std::min(earliestTrackYear_, track_->earliestYear());
       keepTrack_();
       break;
     case Role::ROOT:
@@ -323,18 +350,24 @@ private:
       startPoint_(Role::WAYPOINT, attributes);
       return;
     }
-    if (!sameName(name, "metadata"))
-    {
-      if (!mayStandInTheRoot(name))
-      {
-        const std::string why = "\"" + std::string(name) + "\" is no element of a GPX file";
-        refuse_(", line " + std::to_string(line) + ": " + why, "GPX file refused on line " + std::to_string(line) +
-          ": " + why);
-        return;
-      }
-      std::cerr << "Unsupported GPX element type on line " << line << " type: " << name << std::endl;
-    }
     passedOver_ = 1;
+    if (sameName(name, "rte"))
+      ++routes_;
+    else if (!isElementOfTheRoot(name))
+      reportForeign_(name, line);
+  }
+
+  /// Reports a child of the root that is no element of a GPX file, which is passed over; refuses the document at
+  /// the first one past MAX_FOREIGN_ELEMENTS.
+  void reportForeign_(const char* name, uint64_t line)
+  {
+    if (++foreignElements_ > MAX_FOREIGN_ELEMENTS)
+    {
+      refuseOnLine_(line, "the root holds more than " + std::to_string(MAX_FOREIGN_ELEMENTS) +
+        " elements that are no elements of a GPX file");
+      return;
+    }
+    std::cerr << "Unsupported GPX element type on line " << line << " type: " << name << std::endl;
   }
 
   void startPoint_(Role role, const char** attributes)
@@ -385,6 +418,13 @@ private:
     track_.reset();
   }
 
+  /// Refuses the document for what its element on the line does.
+  void refuseOnLine_(uint64_t line, const std::string& why)
+  {
+    refuse_(", line " + std::to_string(line) + ": " + why, "GPX file refused on line " + std::to_string(line) + ": " +
+      why);
+  }
+
   /// Refuses the document and stops the parse: the reason after the file's name, and the standard error
   /// stream's line.
   void refuse_(const std::string& reason, const std::string& notice)
@@ -410,7 +450,25 @@ private:
   uint64_t valueLine_ = 0;
   std::string text_;
   std::vector<std::unique_ptr<TrackData>> read_;
+  /// The earliest year of the points of the tracks read.
+  int earliestTrackYear_ = TrackData::NO_YEAR;
+  uint64_t routes_ = 0;
+  uint64_t skippedPoints_ = 0;
+  /// The children of the root reported as no elements of a GPX file.
+  uint64_t foreignElements_ = 0;
 };
+
+/// Tells, as warnings, what of a file that was read is not in the scenario.
+void tellLeftOut(const char* path, uint64_t routes, uint64_t skippedPoints)
+{
+  if (routes > 0)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without its " << routes
+      << (routes == 1 ? " route" : " routes") << ", as the GPX reader reads tracks and waypoints only" << std::endl;
+  if (skippedPoints > 0)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << skippedPoints
+      << (skippedPoints == 1 ? " track point that lacks" : " track points that lack")
+      << " a position or a time from year 0 to 9999" << std::endl;
+}
 
 }
 
@@ -455,5 +513,6 @@ int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::strin
   reader.closeOpenElements();
   reader.sendToScenario(std::string("GPX File: ") + path);
   scenario->setStartEndTimes();
+  tellLeftOut(path, reader.routes(), reader.skippedPoints());
   return 0;
 }

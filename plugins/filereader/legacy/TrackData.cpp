@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/geodesy/CalculateRelAng.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -36,12 +38,16 @@ public:
   {
     const double position[3] = {point.latitude, point.longitude, point.altitude};
     const double orientation[3] = {point.course, 0.0, 0.0};
-    // A speed without a course runs north.
+    // Along the course given; a speed without one is turned onto the course of the fixes once the track is in.
     const double velocity[3] = {point.speed * std::sin(point.course), point.speed * std::cos(point.course), 0.0};
-    const double time =
-      point.time == STATIC_TIME ? STATIC_TIME : yearOffset_ + yearOffset(earliestYear_, point.year) + point.time;
-    platform_->AddState(time, position, point.hasCourse ? orientation : nullptr, point.hasSpeed ? velocity : nullptr,
-      nullptr);
+    platform_->AddState(timeOf(point), position, point.hasCourse ? orientation : nullptr,
+      point.hasSpeed ? velocity : nullptr, nullptr);
+  }
+
+  /// The time of the point's state.
+  double timeOf(const PosInfo& point) const
+  {
+    return point.time == STATIC_TIME ? STATIC_TIME : yearOffset_ + yearOffset(earliestYear_, point.year) + point.time;
   }
 
 private:
@@ -49,6 +55,47 @@ private:
   double yearOffset_;
   int earliestYear_;
 };
+
+/**
+ * Gives the state of a point that lacks a course or a speed, on a platform whose states carry velocities or
+ * orientations given by other points, what a track of positions only gets there, instead of zeros: the velocity
+ * its fixes show (from the state before, or after for the first), kept marked as not given; with a speed of its
+ * own, that speed along the course of that velocity, level (none where the fixes do not move); without a course,
+ * the heading and pitch of its velocity.
+ */
+void completeFromFixes(PlatformUD& platform, const PosInfo& point, double time)
+{
+  auto* motion = dynamic_cast<LinearPlatMotionUD*>(platform.motion());
+  if (!motion)
+    return;
+  const auto found = motion->states().find(time);
+  if (found == motion->states().end())
+    return;
+  MotionStateUD& state = *found->second;
+  MotionStateUD fixes = state;
+  motion->_FindSpeed(&fixes);
+  const double* shown = fixes.velocity();
+  if (platform.velocityGiven())
+  {
+    const double level = std::hypot(shown[0], shown[1]);
+    if (!point.hasSpeed)
+    {
+      state.setVelocity(shown[0], shown[1], shown[2]);
+      state.setVelocityGiven(false);
+    }
+    else if (level > 0.0)
+      state.setVelocity(point.speed * shown[0] / level, point.speed * shown[1] / level, 0.0);
+    else
+      state.setVelocity(0.0, 0.0, 0.0);
+  }
+  if (platform.orientationGiven() && !point.hasCourse)
+  {
+    const double* velocity = platform.velocityGiven() ? state.velocity() : shown;
+    kelCore::Vec3 angles;
+    kelCore::calculateFlightPathAngles(kelCore::Vec3(velocity[0], velocity[1], velocity[2]), angles);
+    state.SetOrientation(angles[0], angles[1], angles[2]);
+  }
+}
 
 }
 
@@ -128,13 +175,23 @@ void TrackData::sendToASI()
     return before(entry.point, other.point) ||
       (!before(other.point, entry.point) && entry.sequence < other.sequence);
   });
+  const auto forEachSent = [this](const auto& visit) {
+    for (auto entry = points_.begin(); entry != points_.end(); ++entry)
+    {
+      const auto next = std::next(entry);
+      if (next == points_.end() || before(entry->point, next->point))
+        visit(entry->point);
+    }
+  };
   const SendPlatformPoint send(platform, referenceYear, earliestYear_);
-  for (auto entry = points_.begin(); entry != points_.end(); ++entry)
-  {
-    const auto next = std::next(entry);
-    if (next == points_.end() || before(entry->point, next->point))
-      send(entry->point);
-  }
+  forEachSent(send);
+  // Once every fix is in, as a point's velocity is worked out from its neighbours; a track of positions only has
+  // its velocities and headings worked out when it is sent to the host, as every such track has.
+  if (platform->velocityGiven() || platform->orientationGiven())
+    forEachSent([&](const PosInfo& point) {
+      if (point.time != STATIC_TIME && !(point.hasCourse && point.hasSpeed))
+        completeFromFixes(*platform, point, send.timeOf(point));
+    });
   points_.clear();
   points_.shrink_to_fit();
 }

@@ -49,7 +49,9 @@ public:
   /// type) and "Data Format" ("GPX") before every state, or with the append flag adds them to the platform
   /// last numbered; nothing without points. A point gives its state an orientation only with a course and
   /// a velocity only with a speed, so that a track of positions only is taken as every such track is: its
-  /// velocities and headings are worked out from its points when it is sent to the host. The points are
+  /// velocities and headings are worked out from its points when it is sent to the host. Where other points
+  /// give the platform velocities or orientations, a point that lacks a course or a speed gets what its fixes
+  /// show instead of zeros, and a speed without a course runs along the course of the fixes. The points are
   /// let go once sent.
   void sendToASI();
 

@@ -6,9 +6,10 @@
 // there again. A file that does not load is told in a box that names it and says why. The master
 // playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
 // which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
-// with errors, one cut short as opened with warnings, and the announcement says where to read them. Every road of
-// opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or without its
-// Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
+// with errors, one cut short as opened with warnings, and the announcement says where to read them; a GPX file
+// with a route as opened with warnings that name what was left out, one with elements that are not read as opened.
+// Every road of opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or
+// without its Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
 // named on the command line or typed in Open is refused at once, in a box that names it.
 
 #include <gtest/gtest.h>
@@ -356,6 +357,59 @@ TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
     }
     EXPECT_EQ(std::string::npos, text.find("Successfully")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
+  }
+}
+
+TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
+{
+  std::string planner = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n";
+  for (int i = 1; i <= 4; ++i)
+    planner += "<wpt lat=\"4" + std::to_string(i) + "\" lon=\"14\"><name>P" + std::to_string(i) + "</name></wpt>\n";
+  planner += "<rte><name>Tour</name>";
+  for (int i = 1; i <= 5; ++i)
+    planner += "<rtept lat=\"4" + std::to_string(i) + "\" lon=\"15\"/>";
+  planner += "</rte>\n</gpx>\n";
+  const std::string older =
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.0\" xmlns=\"http://www.topografix.com/GPX/1/0\">\n"
+    "<time>2013-05-19T04:21:21Z</time>\n<bounds minlat=\"45\" minlon=\"14\" maxlat=\"46\" maxlon=\"15\"/>\n"
+    "<trk><trkseg><trkpt lat=\"45\" lon=\"14\"><ele>1</ele><time>2013-05-18T08:23:04Z</time></trkpt>"
+    "<trkpt lat=\"46\" lon=\"15\"><ele>1</ele><time>2013-05-18T09:23:04Z</time></trkpt></trkseg></trk>\n</gpx>\n";
+  const struct
+  {
+    const char* what;
+    const char* name;
+    std::string content;
+    const char* platforms;
+    const char* toast;    ///< before the file's name
+    const char* warning;  ///< on the console, after the file's name; none when empty
+  } cases[] = {
+    {"a planner's file of four waypoints and a route", "planner.gpx", planner, "opened platforms 4 ",
+     "toast Opened files with warnings: ",
+     ": opened without its 1 route, as the GPX reader reads tracks and waypoints only"},
+    {"a file of the older version with its time and bounds", "older.gpx", older, "opened platforms 1 ",
+     "toast Successfully opened files: ", ""},
+  };
+  for (const auto& row : cases)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    const std::string file = program.home().write(row.name, row.content);
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
+                                                     << process.standardError();
+    EXPECT_NE(std::string::npos, text.find(row.toast + file)) << row.what << "\n" << text;
+    EXPECT_NE(std::string::npos, text.find(row.platforms)) << row.what << "\n" << text;
+    EXPECT_TRUE(program.close()) << row.what;
+    const std::string console = startupTest::consoleLogs(program.home().path());
+    EXPECT_EQ(std::string::npos, console.find("Unsupported GPX element")) << row.what << "\n" << console;
+    if (*row.warning != '\0')
+    {
+      EXPECT_NE(std::string::npos, console.find(file + row.warning)) << row.what << "\n" << console;
+    }
   }
 }
 

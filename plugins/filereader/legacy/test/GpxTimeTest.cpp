@@ -12,9 +12,6 @@ TEST(GpxTimeTest, TimeTexts)
     int year;
   } cases[] = {
     {"2015-03-04T12:34:56Z", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
-    {"2015-03-04T12:34:56.789Z", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
-    {"2015-03-04T12:34:56-05:00", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
-    {"2015-03-04T12:34:56+05:00", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
     {"2015-3-4T1:2:3Z", march4 + 3600 + 2 * 60 + 3, 2015},
     {"2015--03-04T12:34:56Z", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
     {"2015-01-01T00:00:00Z", 0.0, 2015},
@@ -41,6 +38,54 @@ TEST(GpxTimeTest, TimeTexts)
     EXPECT_EQ(c.year, year) << c.text;
   }
   EXPECT_EQ(march4, processTime_("2015-03-04T00:00:00Z", nullptr));
+}
+
+TEST(GpxTimeTest, FractionsAndZonesGiveUtcSeconds)
+{
+  const double march4 = 62 * 86400.0;
+  const double clock = march4 + 12 * 3600 + 34 * 60 + 56;
+  const double year2015 = 365 * 86400.0;
+  const struct
+  {
+    const char* text;
+    double seconds;
+    int year;
+  } cases[] = {
+    {"2015-03-04T12:34:56.7Z", clock + 0.7, 2015},
+    {"2015-03-04T12:34:56.79Z", clock + 0.79, 2015},
+    {"2015-03-04T12:34:56.789Z", clock + 0.789, 2015},
+    {"2015-03-04T12:34:56.0625Z", clock + 0.0625, 2015},
+    {"2015-03-04T12:34:56.99999Z", clock + 0.99999, 2015},
+    {"2015-03-04T12:34:56.000001Z", clock + 0.000001, 2015},
+    {"2015-03-04T12:34:56.1234567Z", clock + 0.1234567, 2015},
+    {"2015-03-04T12:34:56.Z", clock, 2015},
+    {"2015-03-04T12:34:56Z", clock, 2015},
+    {"2015-03-04T12:34:56+00:00", clock, 2015},
+    {"2015-03-04T12:34:56+01:00", clock - 3600, 2015},
+    {"2015-03-04T12:34:56.994+01:00", clock - 3600 + 0.994, 2015},
+    {"2015-03-04T12:34:56-05:30", clock + 5 * 3600 + 30 * 60, 2015},
+    {"2015-03-04T12:34:56-05:30\n", clock + 5 * 3600 + 30 * 60, 2015},
+    // An offset that moves the time into the day before, the day after, and the year before or after.
+    {"2015-03-04T00:30:00+01:00", march4 - 1800, 2015},
+    {"2015-03-04T23:30:00-01:00", march4 + 86400 + 1800, 2015},
+    {"2015-01-01T00:30:00+01:00", year2015 - 1800, 2014},
+    {"2016-01-01T00:30:00.5+01:00", year2015 - 1799.5, 2015},
+    {"2016-12-31T23:30:00-01:00", 1800, 2017},
+    {"2015-12-31T23:30:00-01:00", 1800, 2016},
+    {"2016-12-31T23:30:00-00:29", 366 * 86400.0 - 60, 2016},
+    // A zone not written as hours and minutes of a day leaves the clock as written.
+    {"2015-03-04T12:34:56+0100", clock, 2015},
+    {"2015-03-04T12:34:56+1", clock, 2015},
+    {"2015-03-04T12:34:56+24:00", clock, 2015},
+    {"2015-03-04T12:34:56-01:60", clock, 2015},
+    {"2015-03-04T12:34:56+ab:cd", clock, 2015},
+  };
+  for (const auto& c : cases)
+  {
+    int year = -7;
+    EXPECT_DOUBLE_EQ(c.seconds, processTime_(c.text, &year)) << c.text;
+    EXPECT_EQ(c.year, year) << c.text;
+  }
 }
 
 TEST(GpxTimeTest, IncompleteTextsReadMissingFieldsAsZero)

@@ -1,5 +1,6 @@
 // A GPX track imported into the host's scenario data, as File > Open imports one: a track of positions only moves
-// with the speed and course of its fixes, against GeographicLib's geodesics between them.
+// with the speed and course of its fixes, and a speed without a course along the course of the fixes, against
+// GeographicLib's geodesics between them.
 
 #include <cmath>
 #include <sstream>
@@ -18,12 +19,14 @@
 namespace
 {
 
-/// One fix of a track: latitude and longitude in degrees, seconds after noon of 4 March 2015.
+/// One fix of a track: latitude and longitude in degrees, seconds after noon of 4 March 2015, and the speed the
+/// file gives (none where negative).
 struct Fix
 {
   double latitude;
   double longitude;
   double second;
+  double speed = -1.0;
 };
 
 /// The velocity east and north of a point the host gives in earth-centred axes, turned into the point's own
@@ -46,38 +49,49 @@ std::string gpxTrack(const std::vector<Fix>& fixes)
   text.precision(12);
   text << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><name>Walk</name><trkseg>\n";
   for (const Fix& fix : fixes)
+  {
     text << "<trkpt lat=\"" << fix.latitude << "\" lon=\"" << fix.longitude << "\"><ele>3</ele><time>2015-03-04T12:00:"
-         << (fix.second < 10 ? "0" : "") << fix.second << "Z</time></trkpt>\n";
+         << (fix.second < 10 ? "0" : "") << fix.second << "Z</time>";
+    if (fix.speed >= 0.0)
+      text << "<speed>" << fix.speed << "</speed>";
+    text << "</trkpt>\n";
+  }
   text << "</trkseg></trk>\n</gpx>\n";
   return text.str();
 }
 
-class GpxTrackInTheHostTest : public ::testing::Test, public kelTest::PluginDataHost
+/// A leg of a track: its speed, its course in degrees and its seconds.
+struct Leg
 {
+  double speed;
+  double course;
+  double seconds;
 };
 
-}
-
-TEST_F(GpxTrackInTheHostTest, ATrackOfPositionsOnlyMovesWithTheSpeedAndCourseOfItsFixes)
+/// The fixes of the legs from 10 N 20 W, each made with GeographicLib's direct geodesic.
+std::vector<Fix> fixesOf(const std::vector<Leg>& legs)
 {
-  // A walk at 0.62 m/s on a course of 55 degrees, then a run at 3.1 m/s on 200 degrees, each leg made with
-  // GeographicLib's direct geodesic and checked with its inverse one.
   const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
   std::vector<Fix> fixes = {{10.0, -20.0, 0.0}};
-  const struct
-  {
-    double speed;
-    double course;
-    double seconds;
-  } legs[] = {{0.62, 55.0, 5.0}, {0.62, 55.0, 5.0}, {3.1, 200.0, 10.0}, {3.1, 200.0, 10.0}};
-  for (const auto& leg : legs)
+  for (const Leg& leg : legs)
   {
     Fix next = fixes.back();
     earth.Direct(next.latitude, next.longitude, leg.course, leg.speed * leg.seconds, next.latitude, next.longitude);
     next.second += leg.seconds;
     fixes.push_back(next);
   }
+  return fixes;
+}
 
+class GpxTrackInTheHostTest : public ::testing::Test, public kelTest::PluginDataHost
+{
+};
+
+/// Imports the track and checks that each point moves along the course of its fixes (GeographicLib's inverse
+/// geodesic along the leg that ends at it, the first along the leg that starts at it), with the speed its file gives
+/// or, without one, the speed of that leg.
+void expectMovingAlongTheFixes(const std::vector<Fix>& fixes)
+{
   kelTest::ScratchDirectory scratch;
   const std::string path = scratch.write("walk.gpx", gpxTrack(fixes));
   AsiScenarioFile file;
@@ -92,18 +106,46 @@ TEST_F(GpxTrackInTheHostTest, ATrackOfPositionsOnlyMovesWithTheSpeedAndCourseOfI
   ASSERT_EQ(0, DOVeri::getDataPoints(walk, DOVeri::getEarliestTime(walk), DOVeri::getLatestTime(walk), &points,
                  DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
   ASSERT_EQ(fixes.size(), points.size());
+  const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
   for (size_t i = 0; i < points.size(); ++i)
   {
-    // A point moves along the leg that ends at it; the first one along the leg that starts at it.
     const Fix& from = fixes[i == 0 ? 0 : i - 1];
     const Fix& to = fixes[i == 0 ? 1 : i];
     double distance, azimuthFrom, azimuthTo;
     earth.Inverse(from.latitude, from.longitude, to.latitude, to.longitude, distance, azimuthFrom, azimuthTo);
-    const double speed = distance / (to.second - from.second);
+    const double speed = fixes[i].speed >= 0.0 ? fixes[i].speed : distance / (to.second - from.second);
     const double course = std::fmod((i == 0 ? azimuthFrom : azimuthTo) + 360.0, 360.0);
     double east, north;
     eastNorth(points[i], east, north);
     EXPECT_NEAR(speed, std::hypot(east, north), 1e-4 * speed) << "point " << i;
     EXPECT_NEAR(course, std::fmod(std::atan2(east, north) * 180.0 / M_PI + 360.0, 360.0), 1e-3) << "point " << i;
   }
+}
+
+}
+
+TEST_F(GpxTrackInTheHostTest, ATrackOfPositionsOnlyMovesWithTheSpeedAndCourseOfItsFixes)
+{
+  // A walk at 0.62 m/s on a course of 55 degrees, then a run at 3.1 m/s on 200 degrees.
+  expectMovingAlongTheFixes(fixesOf({{0.62, 55.0, 5.0}, {0.62, 55.0, 5.0}, {3.1, 200.0, 10.0}, {3.1, 200.0, 10.0}}));
+}
+
+TEST_F(GpxTrackInTheHostTest, ASpeedWithoutACourseRunsAlongTheCourseOfTheFixes)
+{
+  // East at 1.5 m/s, then a little south of east at 2.5 m/s, the file giving each point a speed and no course:
+  // the speeds given, a little off those of the fixes, along the fixes.
+  std::vector<Fix> fixes = fixesOf({{1.5, 90.0, 10.0}, {1.5, 90.0, 10.0}, {2.5, 100.0, 10.0}});
+  const double speeds[] = {1.4, 1.6, 1.5, 2.4};
+  for (size_t i = 0; i < fixes.size(); ++i)
+    fixes[i].speed = speeds[i];
+  expectMovingAlongTheFixes(fixes);
+}
+
+TEST_F(GpxTrackInTheHostTest, APointWithoutASpeedAmongPointsWithOneMovesWithItsFixes)
+{
+  // A speed at every other point only: the others move with the speed and course of their fixes, not at 0 m/s.
+  std::vector<Fix> fixes = fixesOf({{0.62, 55.0, 5.0}, {0.62, 55.0, 5.0}, {3.1, 200.0, 10.0}, {3.1, 200.0, 10.0}});
+  for (size_t i = 0; i < fixes.size(); i += 2)
+    fixes[i].speed = i == 0 ? 0.7 : 3.0;
+  expectMovingAlongTheFixes(fixes);
 }

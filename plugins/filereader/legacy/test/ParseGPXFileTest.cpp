@@ -12,6 +12,8 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/legacy/test/ReadCapture.h"
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/HeldFifo.h"
 #include "testing/ScratchDirectory.h"
@@ -70,6 +72,48 @@ void expectState(const State& expected, const State& actual)
     EXPECT_NEAR(expected.orientation[i], actual.orientation[i], 1e-12) << "orientation " << i << " at " << expected.time;
     EXPECT_NEAR(expected.velocity[i], actual.velocity[i], 1e-9) << "velocity " << i << " at " << expected.time;
   }
+}
+
+/// The states of a track of the same fixes with no course and no speed, its velocities and orientations worked
+/// out as for every track of positions only.
+std::vector<State> positionOnly(const std::string& fixes)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(0, readGpx(scenario, gpx("<trk><trkseg>" + fixes + "</trkseg></trk>\n")).result);
+  auto* motion = static_cast<LinearPlatMotionUD*>(scenario.findPlatform(1)->motion());
+  motion->CalculateVelocities();
+  motion->CalculateFlightPathAnglePitch();
+  return stateValues(*scenario.findPlatform(1));
+}
+
+/// The warnings told while the file is read.
+std::string warningsOf(ScenarioUD& scenario, const std::string& contents, Read& read)
+{
+  kelTest::NotifyCapture notices;
+  read = readGpx(scenario, contents);
+  std::string warnings;
+  for (const kelTest::NotifyCapture::Message& message : notices.messages())
+    if (message.severity == kelNotify::NOTIFY_WARN)
+      warnings += message.text + "\n";
+  return warnings;
+}
+
+/// That many elements of no GPX version, one a line.
+std::string foreign(size_t count)
+{
+  std::string lines;
+  for (size_t i = 0; i < count; ++i)
+    lines += "<a/>\n";
+  return lines;
+}
+
+/// The standard error stream's lines of that many of them, from line 4 on.
+std::string reported(size_t count)
+{
+  std::string lines;
+  for (size_t i = 0; i < count; ++i)
+    lines += "Unsupported GPX element type on line " + std::to_string(4 + i) + " type: a\n";
+  return lines;
 }
 
 std::string callSign(const ScenarioUD& scenario, uint64_t id)
@@ -224,29 +268,125 @@ TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
     legacyTest::categories(scenario, platform));
 
   const double noon = 62 * 86400.0 + 12 * 3600.0;
+  // A point without a course or a speed gets what the same fixes give a track of positions only.
+  const std::vector<State> fixes = positionOnly(
+    "<trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>"
+    "<trkpt lat=\"12\" lon=\"-22\"><ele>8</ele><time>2015-03-04T12:00:05Z</time></trkpt>"
+    "<trkpt lat=\"10.5\" lon=\"-20.25\"><ele>12.5</ele><time>2015-03-04T12:00:10Z</time></trkpt>"
+    "<trkpt lat=\"13\" lon=\"-23\"><time>2015-03-04T12:00:20Z</time></trkpt>");
+  ASSERT_EQ(4u, fixes.size());
+  const auto velocityOf = [&fixes](size_t i) { return fixes[i].velocity; };
   const std::vector<State> expected = {
-    {noon, {10 * DEG2RAD, -20 * DEG2RAD, 5}, {0, 0, 0}, {0, 0, 0}},
+    {noon, {10 * DEG2RAD, -20 * DEG2RAD, 5}, {fixes[0].orientation[0], fixes[0].orientation[1], 0},
+     {velocityOf(0)[0], velocityOf(0)[1], velocityOf(0)[2]}},
     // The later of two points at one time stays: course without speed.
-    {noon + 5, {12 * DEG2RAD, -22 * DEG2RAD, 8}, {180 * DEG2RAD, 0, 0}, {0, 0, 0}},
+    {noon + 5, {12 * DEG2RAD, -22 * DEG2RAD, 8}, {180 * DEG2RAD, 0, 0},
+     {velocityOf(1)[0], velocityOf(1)[1], velocityOf(1)[2]}},
     {noon + 10, {10.5 * DEG2RAD, -20.25 * DEG2RAD, 12.5}, {90 * DEG2RAD, 0, 0}, {4, 4 * std::cos(90 * DEG2RAD), 0}},
+    // Without "ele", at altitude 0.
+    {noon + 20, {13 * DEG2RAD, -23 * DEG2RAD, 0}, {fixes[3].orientation[0], fixes[3].orientation[1], 0},
+     {velocityOf(3)[0], velocityOf(3)[1], velocityOf(3)[2]}},
   };
   const std::vector<State> actual = stateValues(platform);
   ASSERT_EQ(expected.size(), actual.size());
   for (size_t i = 0; i < expected.size(); ++i)
     expectState(expected[i], actual[i]);
   EXPECT_DOUBLE_EQ(noon, scenario.startTime);
-  EXPECT_DOUBLE_EQ(noon + 10, scenario.endTime);
+  EXPECT_DOUBLE_EQ(noon + 20, scenario.endTime);
 }
 
-TEST(ParseGPXFileTest, SpeedWithoutCourseRunsNorth)
+TEST(ParseGPXFileTest, ASpeedWithoutACourseRunsAlongTheCourseOfTheFixes)
 {
+  // East along the equator, then north along the meridian of 0.001 degrees east: a speed runs where the fixes do,
+  // level; a lone point shows no course, so its speed has none to run along.
+  const struct
+  {
+    std::string points;
+    std::vector<std::vector<double>> velocities;
+  } cases[] = {
+    {"<trkpt lat=\"0\" lon=\"0\"><ele>3</ele><time>2015-01-01T00:00:01Z</time><speed>6.5</speed></trkpt>"
+     "<trkpt lat=\"0\" lon=\"0.001\"><ele>9</ele><time>2015-01-01T00:00:21Z</time><speed>5.5</speed></trkpt>"
+     "<trkpt lat=\"0.001\" lon=\"0.001\"><ele>3</ele><time>2015-01-01T00:00:41Z</time><speed>4.5</speed></trkpt>",
+     {{6.5, 0, 0}, {5.5, 0, 0}, {0, 4.5, 0}}},
+    {"<trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2015-01-01T00:00:01Z</time><speed>6.5</speed></trkpt>",
+     {{0, 0, 0}}},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg>" + c.points + "</trkseg></trk>")).result);
+    const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
+    ASSERT_EQ(c.velocities.size(), actual.size());
+    for (size_t i = 0; i < actual.size(); ++i)
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(c.velocities[i][axis], actual[i].velocity[axis], 1e-6) << c.points << " point " << i << " axis "
+                                                                           << axis;
+    EXPECT_EQ("GPX trk 1", callSign(scenario, 1));
+  }
+}
+
+TEST(ParseGPXFileTest, APointWithoutASpeedAmongPointsWithOneGetsTheVelocityOfItsFixes)
+{
+  // A speed at every other point: the points between get the velocity of their fixes, as in a track of positions
+  // only, and keep it marked as not given.
+  const std::string fix[] = {
+    "<trkpt lat=\"10\" lon=\"20\"><ele>0</ele><time>2015-01-01T00:00:00Z</time>",
+    "<trkpt lat=\"10.001\" lon=\"20.002\"><ele>0</ele><time>2015-01-01T00:00:30Z</time>",
+    "<trkpt lat=\"10.003\" lon=\"20.002\"><ele>0</ele><time>2015-01-01T00:01:00Z</time>",
+    "<trkpt lat=\"10.003\" lon=\"20.001\"><ele>0</ele><time>2015-01-01T00:01:30Z</time>",
+  };
+  std::string positions;
+  std::string everyOther;
+  for (size_t i = 0; i < 4; ++i)
+  {
+    positions += fix[i] + "</trkpt>";
+    everyOther += fix[i] + (i % 2 == 0 ? "<speed>7</speed>" : "") + "</trkpt>";
+  }
+  const std::vector<State> fixes = positionOnly(positions);
   ScenarioUD scenario;
-  ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele>"
-                                     "<time>2015-01-01T00:00:01Z</time><speed>6.5</speed></trkpt></trkseg></trk>")).result);
+  ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg>" + everyOther + "</trkseg></trk>")).result);
+  const PlatformUD& platform = *scenario.findPlatform(1);
+  EXPECT_TRUE(platform.velocityGiven());
+  const std::vector<const MotionStateUD*> states = legacyTest::states(platform);
+  ASSERT_EQ(4u, states.size());
+  for (size_t i = 0; i < 4; ++i)
+  {
+    const double* velocity = states[i]->velocity();
+    const double* shown = fixes[i].velocity;
+    if (i % 2 == 1)
+    {
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_DOUBLE_EQ(shown[axis], velocity[axis]) << "point " << i << " axis " << axis;
+      EXPECT_FALSE(states[i]->velocityGiven()) << "point " << i;
+      continue;
+    }
+    const double level = std::hypot(shown[0], shown[1]);
+    EXPECT_NEAR(7 * shown[0] / level, velocity[0], 1e-9) << "point " << i;
+    EXPECT_NEAR(7 * shown[1] / level, velocity[1], 1e-9) << "point " << i;
+    EXPECT_EQ(0.0, velocity[2]) << "point " << i;
+    EXPECT_TRUE(states[i]->velocityGiven()) << "point " << i;
+  }
+}
+
+TEST(ParseGPXFileTest, APointWithoutACourseAmongPointsWithOneGetsTheHeadingOfItsFixes)
+{
+  const std::string points =
+    "<trkpt lat=\"10\" lon=\"20\"><ele>0</ele><time>2015-01-01T00:00:00Z</time><course>33</course></trkpt>"
+    "<trkpt lat=\"10.001\" lon=\"20.002\"><ele>0</ele><time>2015-01-01T00:00:30Z</time></trkpt>"
+    "<trkpt lat=\"10.003\" lon=\"20.002\"><ele>0</ele><time>2015-01-01T00:01:00Z</time><course>44</course></trkpt>";
+  const std::vector<State> fixes = positionOnly(
+    "<trkpt lat=\"10\" lon=\"20\"><ele>0</ele><time>2015-01-01T00:00:00Z</time></trkpt>"
+    "<trkpt lat=\"10.001\" lon=\"20.002\"><ele>0</ele><time>2015-01-01T00:00:30Z</time></trkpt>"
+    "<trkpt lat=\"10.003\" lon=\"20.002\"><ele>0</ele><time>2015-01-01T00:01:00Z</time></trkpt>");
+  ScenarioUD scenario;
+  ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg>" + points + "</trkseg></trk>")).result);
   const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
-  ASSERT_EQ(1u, actual.size());
-  expectState({1.0, {1 * DEG2RAD, 2 * DEG2RAD, 3}, {0, 0, 0}, {0, 6.5, 0}}, actual[0]);
-  EXPECT_EQ("GPX trk 1", callSign(scenario, 1));
+  ASSERT_EQ(3u, actual.size());
+  EXPECT_NEAR(33 * DEG2RAD, actual[0].orientation[0], 1e-12);
+  EXPECT_GT(fixes[1].orientation[0], 0.5);
+  EXPECT_NEAR(fixes[1].orientation[0], actual[1].orientation[0], 1e-12);
+  EXPECT_NEAR(fixes[1].orientation[1], actual[1].orientation[1], 1e-12);
+  EXPECT_NEAR(44 * DEG2RAD, actual[2].orientation[0], 1e-12);
 }
 
 TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
@@ -293,7 +433,29 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
   }
 }
 
-TEST(ParseGPXFileTest, ElementNamesBelowTheRootMatchInAnyCaseAndOthersAreReported)
+TEST(ParseGPXFileTest, AnEmptyOrBlankNameNamesNothing)
+{
+  const std::string point = "<trkseg><trkpt lat=\"1\" lon=\"2\"><time>2015-01-01T00:00:01Z</time></trkpt></trkseg>";
+  const struct
+  {
+    std::string element;
+    const char* callSign;
+  } cases[] = {
+    {"<trk><name/>" + point + "</trk>", "GPX trk 1"},
+    {"<trk><name> \n\t</name>" + point + "</trk>", "GPX trk 1"},
+    {"<trk><name> Ferry </name>" + point + "</trk>", " Ferry  1"},
+    {"<wpt lat=\"1\" lon=\"2\"><desc/><cmt>Light</cmt></wpt>", "Light 1"},
+    {"<wpt lat=\"1\" lon=\"2\"><desc>\n</desc><cmt> </cmt></wpt>", "wpt 1"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    ASSERT_EQ(0, readGpx(scenario, gpx(c.element)).result) << c.element;
+    EXPECT_EQ(c.callSign, callSign(scenario, 1)) << c.element;
+  }
+}
+
+TEST(ParseGPXFileTest, ElementNamesBelowTheRootMatchInAnyCase)
 {
   ScenarioUD scenario;
   const Read read = readGpx(scenario, gpx(
@@ -302,9 +464,7 @@ TEST(ParseGPXFileTest, ElementNamesBelowTheRootMatchInAnyCaseAndOthersAreReporte
     "</TrkSeg></TRK>\n"
     "<extensions/>\n"));
   ASSERT_EQ(0, read.result);
-  EXPECT_EQ("Unsupported GPX element type on line 3 type: rte\n"
-            "Unsupported GPX element type on line 5 type: extensions\n",
-    read.err);
+  EXPECT_EQ("", read.err);
   EXPECT_EQ("Loud 1", callSign(scenario, 1));
   EXPECT_DOUBLE_EQ(31 * 86400.0, stateValues(*scenario.findPlatform(1))[0].time);
 }
@@ -324,20 +484,57 @@ TEST(ParseGPXFileTest, LaterTracksKeepTheSetUpAndAreShiftedOntoTheReferenceYear)
     "</trkseg></trk>\n"
     "<wpt lat=\"9\" lon=\"9\"/>\n"));
   ASSERT_EQ(0, read.result);
-  EXPECT_EQ(2015, scenario.dataFormat.referenceYear);
+  // The reference year is the earliest of all track points, the origin the first track's.
+  EXPECT_EQ(2014, scenario.dataFormat.referenceYear);
   EXPECT_DOUBLE_EQ(1 * DEG2RAD, scenario.refOrigin.referenceLat());
   EXPECT_DOUBLE_EQ(2 * DEG2RAD, scenario.refOrigin.referenceLon());
   ASSERT_EQ(5u, scenario.platforms.size());
-  // The later track is shifted by the whole years in between; the earlier one keeps its times in its year.
-  EXPECT_DOUBLE_EQ((365 + 366) * 86400.0 + 7, stateValues(*scenario.findPlatform(2))[0].time);
+  // Each track is shifted by the whole years from the reference year to its own.
+  EXPECT_DOUBLE_EQ((365 + 151) * 86400.0, stateValues(*scenario.findPlatform(1))[0].time);
+  EXPECT_DOUBLE_EQ((365 + 365 + 366) * 86400.0 + 7, stateValues(*scenario.findPlatform(2))[0].time);
   EXPECT_DOUBLE_EQ(9.0, stateValues(*scenario.findPlatform(3))[0].time);
   const std::vector<State> turn = stateValues(*scenario.findPlatform(4));
   ASSERT_EQ(2u, turn.size());
-  EXPECT_DOUBLE_EQ(31535999.0, turn[0].time);
-  EXPECT_DOUBLE_EQ(31536001.0, turn[1].time);
+  EXPECT_DOUBLE_EQ(365 * 86400.0 + 31535999.0, turn[0].time);
+  EXPECT_DOUBLE_EQ(365 * 86400.0 + 31536001.0, turn[1].time);
   // A waypoint stays static even after a track set an earlier reference year.
   EXPECT_TRUE(scenario.findPlatform(5)->isStatic());
   EXPECT_EQ("wpt 5", callSign(scenario, 5));
+}
+
+TEST(ParseGPXFileTest, TracksAfterWaypointsAreDatedInTheirOwnYears)
+{
+  // Waypoints carry the current year, 2023 here; the tracks after them decide the reference year.
+  kelTest::ScopedSystemTime clock(NOW);
+  const std::string waypoint = "<wpt lat=\"45\" lon=\"14\"><desc>Lake</desc></wpt>\n";
+  const auto track = [](const std::string& time) {
+    return "<trk><trkseg><trkpt lat=\"46\" lon=\"15\"><ele>3</ele><time>" + time +
+           "</time></trkpt></trkseg></trk>\n";
+  };
+  const struct
+  {
+    const char* what;
+    std::string body;
+    int referenceYear;
+    std::vector<double> firstTimes;  ///< of the platforms after the waypoint
+  } cases[] = {
+    {"a hike of 2 June 2013", waypoint + track("2013-06-02T10:00:00Z"), 2013, {152 * 86400.0 + 10 * 3600}},
+    {"a leap day", waypoint + track("2012-02-29T12:00:00Z"), 2012, {59 * 86400.0 + 12 * 3600}},
+    {"two tracks of different years", waypoint + track("2013-06-02T10:00:00Z") + track("2010-08-05T14:23:59Z"), 2010,
+     {(365 + 365 + 366 + 152) * 86400.0 + 10 * 3600, 216 * 86400.0 + 14 * 3600 + 23 * 60 + 59}},
+    {"waypoints only", waypoint + waypoint, 2023, {-1.0}},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    ASSERT_EQ(0, readGpx(scenario, gpx(c.body)).result) << c.what;
+    EXPECT_EQ(c.referenceYear, scenario.dataFormat.referenceYear) << c.what;
+    EXPECT_DOUBLE_EQ(45 * DEG2RAD, scenario.refOrigin.referenceLat()) << c.what;
+    ASSERT_EQ(c.firstTimes.size() + 1, scenario.platforms.size()) << c.what;
+    EXPECT_TRUE(scenario.findPlatform(1)->isStatic()) << c.what;
+    for (size_t i = 0; i < c.firstTimes.size(); ++i)
+      EXPECT_DOUBLE_EQ(c.firstTimes[i], stateValues(*scenario.findPlatform(i + 2))[0].time) << c.what << " " << i;
+  }
 }
 
 TEST(ParseGPXFileTest, AppendAddsLaterPointsToThePlatformMadeFirst)
@@ -389,8 +586,10 @@ TEST(ParseGPXFileTest, ARefusalAfterATrackLeavesTheScenarioUntouched)
     std::string reason;  ///< after the file's name
     std::string err;
   } cases[] = {
-    {"an element no GPX file holds", track + "\n<a/>\n", ", line 5: \"a\" is no element of a GPX file",
-     "GPX file refused on line 5: \"a\" is no element of a GPX file\n"},
+    {"more elements of no GPX version than the bound", track + foreign(10001),
+     ", line 10004: the root holds more than 10000 elements that are no elements of a GPX file",
+     reported(10000) + "GPX file refused on line 10004: the root holds more than 10000 elements that are no elements "
+     "of a GPX file\n"},
     {"a track name longer than the bound", track + "<trk>\n<name>" + half + "<!-- -->" + half + "</name></trk>\n",
      ": Line 5 holds a tag or a text longer than 1048576 bytes",
      "XML Parser Error: Line 5 holds a tag or a text longer than 1048576 bytes\n"},
@@ -410,19 +609,104 @@ TEST(ParseGPXFileTest, ARefusalAfterATrackLeavesTheScenarioUntouched)
   }
 }
 
-TEST(ParseGPXFileTest, ElementsAGpxFileMayHoldInItsRootAreReportedAndSkipped)
+TEST(ParseGPXFileTest, ElementsOfTheFormatThatAreNotReadArePassedOverWithoutAWord)
 {
   ScenarioUD scenario;
-  const Read read = readGpx(scenario, gpx(
-    "<time>2016-02-01T00:00:00Z</time><Bounds minlat=\"1\"/>\n"
+  Read read;
+  const std::string warnings = warningsOf(scenario, gpx(
+    "<time>2016-02-01T00:00:00Z</time><Bounds minlat=\"1\"/><name>n</name><author>a</author>\n"
     "<topografix:active_point lat=\"1\" lon=\"2\"><a/></topografix:active_point>\n"
-    "<wpt lat=\"1\" lon=\"2\"/>\n"));
+    "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2016-02-01T00:00:00Z</time></trkpt>"
+    "<extensions><x/></extensions></trkseg><extensions/></trk>\n"
+    "<wpt lat=\"1\" lon=\"2\"/>\n<extensions><a/></extensions>\n"), read);
   ASSERT_EQ(0, read.result);
-  EXPECT_EQ("Unsupported GPX element type on line 3 type: time\n"
-            "Unsupported GPX element type on line 3 type: Bounds\n"
-            "Unsupported GPX element type on line 4 type: topografix:active_point\n",
-    read.err);
-  EXPECT_EQ("wpt 1", callSign(scenario, 1));
+  EXPECT_EQ("", read.err);
+  EXPECT_EQ("", warnings);
+  EXPECT_EQ("GPX trk 1", callSign(scenario, 1));
+  EXPECT_EQ("wpt 2", callSign(scenario, 2));
+}
+
+TEST(ParseGPXFileTest, ElementsOfNoGpxVersionAreReportedAndSkippedUpToABound)
+{
+  // A link written at the top, a copyright outside the metadata, and an element of another namespace given as the
+  // default one: each reported, the rest of the file read.
+  {
+    ScenarioUD scenario;
+    const Read read = readGpx(scenario, gpx(
+      "<link href=\"http://example.com\"><text>t</text></link>\n"
+      "<copyright author=\"a\"><year>2015</year></copyright>\n"
+      "<place xmlns=\"http://example.com/other\"><wpt lat=\"5\" lon=\"6\"/></place>\n"
+      "<wpt lat=\"1\" lon=\"2\"/>\n"));
+    ASSERT_EQ(0, read.result);
+    EXPECT_EQ("Unsupported GPX element type on line 3 type: link\n"
+              "Unsupported GPX element type on line 4 type: copyright\n"
+              "Unsupported GPX element type on line 5 type: place\n",
+      read.err);
+    ASSERT_EQ(1u, scenario.platforms.size());
+    EXPECT_EQ("wpt 1", callSign(scenario, 1));
+  }
+  // As many as the bound: read, each reported.
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx("<wpt lat=\"1\" lon=\"2\"/>\n" + foreign(10000)));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ(reported(10000), read.err);
+  EXPECT_EQ(1u, scenario.platforms.size());
+}
+
+TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
+{
+  kelTest::ScopedSystemTime clock(NOW);
+  std::string planner;
+  for (int i = 1; i <= 4; ++i)
+    planner += "<wpt lat=\"4" + std::to_string(i) + "\" lon=\"14\"><name>P" + std::to_string(i) + "</name></wpt>\n";
+  planner += "<rte><name>Tour</name>";
+  for (int i = 1; i <= 5; ++i)
+    planner += "<rtept lat=\"4" + std::to_string(i) + "\" lon=\"15\"/>";
+  planner += "</rte>\n";
+  const struct
+  {
+    const char* what;
+    std::string body;
+    size_t platforms;
+    std::string warnings;  ///< after the file's name
+  } cases[] = {
+    {"a planner's file of four waypoints and a route", planner, 4,
+     ": opened without its 1 route, as the GPX reader reads tracks and waypoints only\n"},
+    {"two routes", "<rte/><wpt lat=\"1\" lon=\"2\"/><RTE><rtept lat=\"1\" lon=\"2\"/></RTE>", 1,
+     ": opened without its 2 routes, as the GPX reader reads tracks and waypoints only\n"},
+    {"a file of the older version with its time and bounds",
+     "<time>2013-05-19T04:21:21Z</time><bounds minlat=\"1\" minlon=\"2\" maxlat=\"3\" maxlon=\"4\"/>\n"
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2013-05-18T08:23:04Z</time></trkpt></trkseg></trk>\n",
+     1, ""},
+    {"track points without a time or a position",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>1</ele></trkpt>"
+     "<trkpt lat=\"1\"><ele>1</ele><time>2013-05-18T08:23:04Z</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><ele>1</ele><time>2013-05-18T08:23:05Z</time></trkpt></trkseg></trk>\n"
+     "<rte/>",
+     1,
+     ": opened without its 1 route, as the GPX reader reads tracks and waypoints only\n"
+     ": opened without 2 track points that lack a position or a time from year 0 to 9999\n"},
+    {"one track point of no calendar year",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>12345-05-18T08:23:04Z</time></trkpt></trkseg></trk>\n", 0,
+     ": opened without 1 track point that lacks a position or a time from year 0 to 9999\n"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    Read read;
+    const std::string warnings = warningsOf(scenario, gpx(c.body), read);
+    ASSERT_EQ(0, read.result) << c.what;
+    EXPECT_EQ("", read.err) << c.what;
+    EXPECT_EQ(c.platforms, scenario.platforms.size()) << c.what;
+    std::string expected;
+    for (size_t from = 0; from < c.warnings.size();)
+    {
+      const size_t end = c.warnings.find('\n', from) + 1;
+      expected += read.path + c.warnings.substr(from, end - from);
+      from = end;
+    }
+    EXPECT_EQ(expected, warnings) << c.what;
+  }
 }
 
 TEST(ParseGPXFileTest, AValueIsTheTextDirectlyInsideItsElement)

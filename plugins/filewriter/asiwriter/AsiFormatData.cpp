@@ -87,25 +87,32 @@ std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
 
 }
 
-std::optional<kelCore::Vec3> AsiFormat::heldOrientation_(uint64_t platformId, double time)
+std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time)
 {
-  HeldOrientation& held = heldOrientations_[platformId];
-  if (time < held.through)
-    held = HeldOrientation();
-  const bool fromTheFirst = held.through == std::numeric_limits<double>::lowest();
+  DrawnOrientation& drawn = drawnOrientations_[platformId];
+  if (time < drawn.through)
+    drawn = DrawnOrientation();
+  const bool fromTheFirst = drawn.through == std::numeric_limits<double>::lowest();
   std::vector<DOVeri::PIPlatformPoint> stored;
-  DOVeri::getDataPoints(platformId, held.through, time, &stored, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  DOVeri::getDataPoints(platformId, drawn.through, time, &stored, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
   for (const DOVeri::PIPlatformPoint& point : stored)
   {
-    if (point.time >= time)
+    if (point.time > time)
       break;
-    held.through = point.time;
+    drawn.through = point.time;
     if (isSet(point.orientation))
-      held.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
+    {
+      drawn.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
+      drawn.levelAt = std::numeric_limits<double>::quiet_NaN();
+    }
     else if (fromTheFirst && &point == &stored.front())
-      held.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+    {
+      drawn.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+      drawn.levelAt = point.time;
+    }
   }
-  return held.orientation;
+  // At the first point's own time the scene draws it north and level where it stands, the caller's point.
+  return drawn.levelAt == time ? std::nullopt : drawn.orientation;
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
@@ -114,27 +121,29 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
   // The line holds a velocity only after angles: a point with a velocity and no angles is written with the angles
-  // the scene draws it with, so that its velocity, a rest's zero included, is kept.
-  const bool anglesHeld = coordinate.hasVelocity() && !coordinate.hasOrientation();
-  if (system != frame.coordSystem || anglesHeld)
+  // the scene draws it with, so that its velocity, a rest's zero included, is kept. A live log is given the point
+  // as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
+  const bool anglesMissing = coordinate.hasVelocity() && !coordinate.hasOrientation();
+  if (system != frame.coordSystem || anglesMissing)
   {
     // Every point carries its own frame, so the converter is set for each.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
   }
-  if (anglesHeld)
+  if (anglesMissing)
   {
-    // The scene holds, fixed to the earth, the orientation it drew last: that of the last point before with angles,
-    // or north and level where it drew the platform's first point, and there where it draws that first point.
+    // The scene draws the angles the store holds at the point's time, or else holds, fixed to the earth, the
+    // orientation it drew last: that of the last point before with angles, or north and level where it drew the
+    // platform's first point, and there where it draws that first point.
     kelCore::Coordinate earthFixed;
     if (converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
-      std::optional<kelCore::Vec3> held = heldOrientation_(platformId, point.time);
-      if (!held)
-        held = northAndLevelAt(earthFixed.position());
-      if (held)
+      std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time);
+      if (!drawn)
+        drawn = northAndLevelAt(earthFixed.position());
+      if (drawn)
       {
-        earthFixed.setOrientation(*held);
+        earthFixed.setOrientation(*drawn);
         coordinate = earthFixed;
       }
     }

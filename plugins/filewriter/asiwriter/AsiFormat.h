@@ -122,16 +122,19 @@ private:
   /// before the time that has angles (the store's own at the time included, which it may have derived for a point
   /// given without), or north and level at its first point where that has none; none where no point lies at or
   /// before the time, and at the time of a first point without angles, which is drawn north and level where it
-  /// stands. Points come in time order: the stored points up to the last one asked are read once.
+  /// stands. Points come in time order: each stored point is taken in once.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time);
 
-  /// How far a platform's stored points were read for drawnOrientation_, and the orientation they hold there.
+  /// How far a platform's stored points were taken in for drawnOrientation_, the orientation they hold there, and
+  /// the stored points read after them but not yet taken in.
   struct DrawnOrientation
   {
     double through = std::numeric_limits<double>::lowest();
     std::optional<kelCore::Vec3> orientation;
     /// The time of the platform's first point while the orientation is north and level there, as it had no angles.
     double levelAt = std::numeric_limits<double>::quiet_NaN();
+    std::vector<DOVeri::PIPlatformPoint> ahead;
+    size_t next = 0;
   };
 
   FileWriterPreferences& options_;
@@ -140,6 +143,8 @@ private:
   std::ostream discard_{nullptr};
   int referenceYear_ = 1970;
   const bool insidePlotter_;
+  /// Whether the stored points of a platform are read to their end at once (a save) or up to each time (a live log).
+  const bool readsAhead_;
   UTILS::FilePathSubstitution substitution_;
   double scenarioTime_ = -1.0;
   std::string viewFile_;
@@ -151,6 +156,8 @@ private:
   std::set<std::string> beamLeaveOut_;
   std::set<std::string> gateLeaveOut_;
   std::map<uint64_t, DrawnOrientation> drawnOrientations_;
+  /// The room of the stored points a platform read ahead and took in, kept for the next platform's.
+  std::vector<DOVeri::PIPlatformPoint> spareRoom_;
 };
 
 }

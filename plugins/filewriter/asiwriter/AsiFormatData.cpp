@@ -39,10 +39,11 @@ constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
 
-/// The value rounded to the decimals, -0 written as 0.
+/// The value rounded to the decimals (0 to the line writer's), -0 written as 0.
 double rounded(double value, int decimals)
 {
-  const double scale = std::pow(10.0, decimals);
+  static constexpr double SCALES[LINE_DECIMALS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double scale = SCALES[decimals];
   return std::round(value * scale) / scale + 0.0;
 }
 
@@ -74,6 +75,14 @@ int velocityDecimals(double speed)
   return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
 }
 
+/// Whether the system is one of the flat or tangent-plane frames laid about a reference origin, which the converter
+/// needs for it; geodetic, earth-fixed and inertial coordinates convert without.
+bool aboutAnOrigin(DOVeri::PICoordSystem_t system)
+{
+  const kelCore::CoordinateSystem core = coreCoordinateSystem(system);
+  return core != kelCore::COORD_SYS_LLA && core != kelCore::COORD_SYS_ECEF && core != kelCore::COORD_SYS_ECI;
+}
+
 /// The earth-fixed orientation of north and level at an earth-fixed position; none where it has no geodetic place.
 std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
 {
@@ -92,24 +101,36 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   DrawnOrientation& drawn = drawnOrientations_[platformId];
   if (time < drawn.through)
     drawn = DrawnOrientation();
-  const bool fromTheFirst = drawn.through == std::numeric_limits<double>::lowest();
-  std::vector<DOVeri::PIPlatformPoint> stored;
-  DOVeri::getDataPoints(platformId, drawn.through, time, &stored, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
-  for (const DOVeri::PIPlatformPoint& point : stored)
+  if (drawn.next == drawn.ahead.size())
   {
-    if (point.time > time)
-      break;
-    drawn.through = point.time;
+    // A save's store holds still while it is written: its points are read once, to the end, rather than one
+    // request for each point written, into the room the platform written before left. A live log's store still
+    // grows: it reads up to the time.
+    drawn.ahead = std::move(spareRoom_);
+    drawn.ahead.clear();
+    DOVeri::getDataPoints(platformId, drawn.through, readsAhead_ ? std::numeric_limits<double>::max() : time,
+      &drawn.ahead, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  }
+  for (; drawn.next < drawn.ahead.size() && drawn.ahead[drawn.next].time <= time; ++drawn.next)
+  {
+    const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];
     if (isSet(point.orientation))
     {
       drawn.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
       drawn.levelAt = std::numeric_limits<double>::quiet_NaN();
     }
-    else if (fromTheFirst && &point == &stored.front())
+    else if (drawn.through == std::numeric_limits<double>::lowest())
     {
       drawn.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
       drawn.levelAt = point.time;
     }
+    drawn.through = point.time;
+  }
+  if (drawn.next == drawn.ahead.size())
+  {
+    spareRoom_ = std::move(drawn.ahead);
+    drawn.ahead = std::vector<DOVeri::PIPlatformPoint>();
+    drawn.next = 0;
   }
   // At the first point's own time the scene draws it north and level where it stands, the caller's point.
   return drawn.levelAt == time ? std::nullopt : drawn.orientation;
@@ -124,9 +145,10 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   // the scene draws it with, so that its velocity, a rest's zero included, is kept. A live log is given the point
   // as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
   const bool anglesMissing = coordinate.hasVelocity() && !coordinate.hasOrientation();
-  if (system != frame.coordSystem || anglesMissing)
+  if ((system != frame.coordSystem || anglesMissing) && (aboutAnOrigin(frame.coordSystem) || aboutAnOrigin(system)))
   {
-    // Every point carries its own frame, so the converter is set for each.
+    // Every point carries its own frame, so the converter is set for each that converts from or to a frame laid
+    // about an origin.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include "kelData/LinearInterpolator.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "pluginserver/dataapi/DataApiSettings.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "pluginserver/dispatch/NullZaDezuri.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
@@ -44,6 +45,20 @@ public:
 };
 
 using PluginDataHost = PluginDataHostOver<PIServerTest::DispatchingPluginServer>;
+
+/// The user's settings as the data API reads them, "Scenario/Generate Orientation" as given and the other two at
+/// their defaults: bound by a host's `api.setSettings`, which they must outlive.
+class DataSettings : public PIServer::DataApiSettings
+{
+public:
+  explicit DataSettings(bool generateOrientation) : generateOrientation_(generateOrientation) {}
+  bool generateOrientation() const override { return generateOrientation_; }
+  bool rejectNaN() const override { return false; }
+  bool rejectDuplicateData() const override { return true; }
+
+private:
+  const bool generateOrientation_;
+};
 
 /// Common services that answer only which program hosts the plug-in: the main program, in which plug-ins
 /// handle projectors and custom renderings (`context.setZaDezuri` of a host).

@@ -40,7 +40,8 @@ const int GENERAL_FILE = 9;
 AsiFormat::AsiFormat(FileWriterPreferences& options, AsiOutputFile::Writing writing)
   : options_(options),
     output_(writing),
-    insidePlotter_(PILintra::runningInLintra())
+    insidePlotter_(PILintra::runningInLintra()),
+    readsAhead_(writing == AsiOutputFile::Writing::SAVE)
 {
   substitution_.setCaseSensitive(true);
   if (!insidePlotter_)

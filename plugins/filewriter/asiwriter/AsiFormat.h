@@ -34,10 +34,12 @@ namespace FileWriterLib
  * export read back exports the same numbers; the velocity the store holds is written with the point's angles,
  * which come before it on the line, a rest's zero included. A point that has a velocity and no angles (the first
  * point of a track given without attitude, or every point of one when orientations are not generated) is written
- * with the orientation the scene draws it with, so that its velocity is kept: the scene keeps, fixed to the earth,
- * the orientation it drew last, that of the platform's last point before it that has angles, or north and level
- * at the platform's first point where that point had none (and so at a first point itself); those angles are
- * written in the export's system. (-1, -1, -1), the line's "no velocity", is never written.
+ * with the orientation the scene draws it with, so that its velocity is kept: the angles the store holds at the
+ * point's time, which a live log's point, given as its feed sent it, may lack where the store derived them; else
+ * the scene keeps, fixed to the earth, the orientation it drew last, that of the platform's last point before it
+ * that has angles, or north and level at the platform's first point where that point had none (and so at a first
+ * point itself); those angles are written in the export's system. (-1, -1, -1), the line's "no velocity", is
+ * never written.
  * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
  * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
  */
@@ -116,16 +118,23 @@ private:
   void saveRangeTool_();
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
-  /// The earth-fixed orientation the scene holds for the platform just before the time: that of its last stored
-  /// point before the time that has angles, or north and level at its first point where that has none; none where no
-  /// point lies before the time. Points come in time order: the stored points up to the last one asked are read once.
-  std::optional<kelCore::Vec3> heldOrientation_(uint64_t platformId, double time);
+  /// The earth-fixed orientation the scene draws the platform with at the time: that of its last stored point at or
+  /// before the time that has angles (the store's own at the time included, which it may have derived for a point
+  /// given without), or north and level at its first point where that has none; none where no point lies at or
+  /// before the time, and at the time of a first point without angles, which is drawn north and level where it
+  /// stands. Points come in time order: each stored point is taken in once.
+  std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time);
 
-  /// How far a platform's stored points were read for heldOrientation_, and the orientation they hold there.
-  struct HeldOrientation
+  /// How far a platform's stored points were taken in for drawnOrientation_, the orientation they hold there, and
+  /// the stored points read after them but not yet taken in.
+  struct DrawnOrientation
   {
     double through = std::numeric_limits<double>::lowest();
     std::optional<kelCore::Vec3> orientation;
+    /// The time of the platform's first point while the orientation is north and level there, as it had no angles.
+    double levelAt = std::numeric_limits<double>::quiet_NaN();
+    std::vector<DOVeri::PIPlatformPoint> ahead;
+    size_t next = 0;
   };
 
   FileWriterPreferences& options_;
@@ -134,6 +143,8 @@ private:
   std::ostream discard_{nullptr};
   int referenceYear_ = 1970;
   const bool insidePlotter_;
+  /// Whether the stored points of a platform are read to their end at once (a save) or up to each time (a live log).
+  const bool readsAhead_;
   UTILS::FilePathSubstitution substitution_;
   double scenarioTime_ = -1.0;
   std::string viewFile_;
@@ -144,7 +155,9 @@ private:
   std::set<std::string> platformLeaveOut_;
   std::set<std::string> beamLeaveOut_;
   std::set<std::string> gateLeaveOut_;
-  std::map<uint64_t, HeldOrientation> heldOrientations_;
+  std::map<uint64_t, DrawnOrientation> drawnOrientations_;
+  /// The room of the stored points a platform read ahead and took in, kept for the next platform's.
+  std::vector<DOVeri::PIPlatformPoint> spareRoom_;
 };
 
 }

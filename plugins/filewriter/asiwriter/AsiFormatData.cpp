@@ -39,10 +39,11 @@ constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
 
-/// The value rounded to the decimals, -0 written as 0.
+/// The value rounded to the decimals (0 to the line writer's), -0 written as 0.
 double rounded(double value, int decimals)
 {
-  const double scale = std::pow(10.0, decimals);
+  static constexpr double SCALES[LINE_DECIMALS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double scale = SCALES[decimals];
   return std::round(value * scale) / scale + 0.0;
 }
 
@@ -74,6 +75,14 @@ int velocityDecimals(double speed)
   return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
 }
 
+/// Whether the system is one of the flat or tangent-plane frames laid about a reference origin, which the converter
+/// needs for it; geodetic, earth-fixed and inertial coordinates convert without.
+bool aboutAnOrigin(DOVeri::PICoordSystem_t system)
+{
+  const kelCore::CoordinateSystem core = coreCoordinateSystem(system);
+  return core != kelCore::COORD_SYS_LLA && core != kelCore::COORD_SYS_ECEF && core != kelCore::COORD_SYS_ECI;
+}
+
 /// The earth-fixed orientation of north and level at an earth-fixed position; none where it has no geodetic place.
 std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
 {
@@ -87,25 +96,44 @@ std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
 
 }
 
-std::optional<kelCore::Vec3> AsiFormat::heldOrientation_(uint64_t platformId, double time)
+std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time)
 {
-  HeldOrientation& held = heldOrientations_[platformId];
-  if (time < held.through)
-    held = HeldOrientation();
-  const bool fromTheFirst = held.through == std::numeric_limits<double>::lowest();
-  std::vector<DOVeri::PIPlatformPoint> stored;
-  DOVeri::getDataPoints(platformId, held.through, time, &stored, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
-  for (const DOVeri::PIPlatformPoint& point : stored)
+  DrawnOrientation& drawn = drawnOrientations_[platformId];
+  if (time < drawn.through)
+    drawn = DrawnOrientation();
+  if (drawn.next == drawn.ahead.size())
   {
-    if (point.time >= time)
-      break;
-    held.through = point.time;
-    if (isSet(point.orientation))
-      held.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
-    else if (fromTheFirst && &point == &stored.front())
-      held.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+    // A save's store holds still while it is written: its points are read once, to the end, rather than one
+    // request for each point written, into the room the platform written before left. A live log's store still
+    // grows: it reads up to the time.
+    drawn.ahead = std::move(spareRoom_);
+    drawn.ahead.clear();
+    DOVeri::getDataPoints(platformId, drawn.through, readsAhead_ ? std::numeric_limits<double>::max() : time,
+      &drawn.ahead, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
   }
-  return held.orientation;
+  for (; drawn.next < drawn.ahead.size() && drawn.ahead[drawn.next].time <= time; ++drawn.next)
+  {
+    const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];
+    if (isSet(point.orientation))
+    {
+      drawn.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
+      drawn.levelAt = std::numeric_limits<double>::quiet_NaN();
+    }
+    else if (drawn.through == std::numeric_limits<double>::lowest())
+    {
+      drawn.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+      drawn.levelAt = point.time;
+    }
+    drawn.through = point.time;
+  }
+  if (drawn.next == drawn.ahead.size())
+  {
+    spareRoom_ = std::move(drawn.ahead);
+    drawn.ahead = std::vector<DOVeri::PIPlatformPoint>();
+    drawn.next = 0;
+  }
+  // At the first point's own time the scene draws it north and level where it stands, the caller's point.
+  return drawn.levelAt == time ? std::nullopt : drawn.orientation;
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
@@ -114,27 +142,30 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
   // The line holds a velocity only after angles: a point with a velocity and no angles is written with the angles
-  // the scene draws it with, so that its velocity, a rest's zero included, is kept.
-  const bool anglesHeld = coordinate.hasVelocity() && !coordinate.hasOrientation();
-  if (system != frame.coordSystem || anglesHeld)
+  // the scene draws it with, so that its velocity, a rest's zero included, is kept. A live log is given the point
+  // as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
+  const bool anglesMissing = coordinate.hasVelocity() && !coordinate.hasOrientation();
+  if ((system != frame.coordSystem || anglesMissing) && (aboutAnOrigin(frame.coordSystem) || aboutAnOrigin(system)))
   {
-    // Every point carries its own frame, so the converter is set for each.
+    // Every point carries its own frame, so the converter is set for each that converts from or to a frame laid
+    // about an origin.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
   }
-  if (anglesHeld)
+  if (anglesMissing)
   {
-    // The scene holds, fixed to the earth, the orientation it drew last: that of the last point before with angles,
-    // or north and level where it drew the platform's first point, and there where it draws that first point.
+    // The scene draws the angles the store holds at the point's time, or else holds, fixed to the earth, the
+    // orientation it drew last: that of the last point before with angles, or north and level where it drew the
+    // platform's first point, and there where it draws that first point.
     kelCore::Coordinate earthFixed;
     if (converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
-      std::optional<kelCore::Vec3> held = heldOrientation_(platformId, point.time);
-      if (!held)
-        held = northAndLevelAt(earthFixed.position());
-      if (held)
+      std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time);
+      if (!drawn)
+        drawn = northAndLevelAt(earthFixed.position());
+      if (drawn)
       {
-        earthFixed.setOrientation(*held);
+        earthFixed.setOrientation(*drawn);
         coordinate = earthFixed;
       }
     }

@@ -1387,6 +1387,83 @@ TEST(AsiVelocityTest, APointWithoutAnglesIsWrittenWithTheOrientationTheSceneHold
   EXPECT_EQ(platformLines(first), platformLines(second));
 }
 
+// Two ships whose tracks come without attitude, one in the north and one in the south, are exported into one file,
+// twice over the same store. The scene holds each ship north and level at its own first point, fixed to the earth,
+// and each export writes every point of each ship with that orientation, not with the other ship's: read back, each
+// point holds it, and the second export writes the same lines as the first.
+TEST(AsiVelocityTest, EachPlatformWithoutAnglesIsWrittenWithItsOwnHeldOrientationInEveryExport)
+{
+  kelTest::ScratchDirectory scratch;
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const Export how{DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS};
+  const std::string exports[] = {scratch.file("first.asi"), scratch.file("second.asi")};
+  const struct
+  {
+    const char* name;
+    double latitude;
+    double longitude;
+  } ships[] = {{"north", 43.0, 6.0}, {"south", -30.0, 150.0}};
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("ships.asi");
+    std::vector<uint64_t> platforms;
+    for (const auto& ship : ships)
+    {
+      const auto pointAt = [&](double time) {
+        return DOVeri::PIPlatformPoint(time,
+          DOVeri::PIPoint(ship.latitude * kelCore::DEG2RAD, (ship.longitude + 1e-4 * time) * kelCore::DEG2RAD, 0.0),
+          DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(8.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+      };
+      const DOVeri::PIPlatformHeader header(ship.name, 0, "ship.ive");
+      const DOVeri::PIPlatformPoint first = pointAt(0.0);
+      platforms.push_back(DOVeri::createPlatform(&header, &first));
+      for (const double time : {10.0, 20.0, 30.0})
+      {
+        const DOVeri::PIPlatformPoint point = pointAt(time);
+        ASSERT_EQ(0, DOVeri::addDataPoint(platforms.back(), &point));
+      }
+    }
+    for (const std::string& target : exports)
+      writeExport(platforms, how, target);
+  }
+  const auto platformLines = [](const std::string& path) {
+    std::vector<std::string> lines;
+    for (const std::string& line : kelTest::splitLines(kelTest::readFile(path)))
+      if (line.rfind("PlatformData ", 0) == 0)
+        lines.push_back(line);
+    return lines;
+  };
+  EXPECT_EQ(8u, platformLines(exports[0]).size()) << kelTest::readFile(exports[0]);
+  EXPECT_EQ(platformLines(exports[0]), platformLines(exports[1]));
+  kelTest::PluginDataHost host;
+  ASSERT_TRUE(kelTest::readAsiScenario(exports[1]));
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(2u, platforms.size());
+  for (const uint64_t id : platforms)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    std::vector<DOVeri::PIPlatformPoint> back;
+    DOVeri::getDataPoints(id, 0.0, WHOLE_SPAN_END, &back, ecef);
+    ASSERT_EQ(4u, back.size()) << header.callsign;
+    kelCore::Vec3 firstLla;
+    ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+                   kelCore::Vec3(back[0].position.x, back[0].position.y, back[0].position.z), firstLla));
+    kelCore::Vec3 held;
+    kelCore::CoordinateConverter::convertGeodeticOriToEcef(firstLla, kelCore::Vec3(0.0, 0.0, 0.0), held);
+    for (const DOVeri::PIPlatformPoint& point : back)
+    {
+      ASSERT_TRUE(DOVeri::isDefined(point.orientation)) << header.callsign << " at " << point.time;
+      const double angles[3] = {point.orientation.x, point.orientation.y, point.orientation.z};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(0.0, std::remainder(angles[i] - held[i], kelCore::TWO_PI), 1e-5)
+          << header.callsign << " at " << point.time << ", angle " << i;
+    }
+  }
+}
+
 // "BeamData" takes a negative length, "BeamDataRAE" does not: a beam point of negative length is exported as a
 // "BeamData" line with the colour in force at its time and the beam's type, and reads back whole, with the same
 // colour changes, into a beam of the same type. An absolute beam whose colour in force at the point is neither its

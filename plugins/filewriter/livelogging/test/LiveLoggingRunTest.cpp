@@ -4,6 +4,7 @@
 // deferred start and halt.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +17,16 @@
 #include <vector>
 #include <unistd.h>
 #include <gtest/gtest.h>
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
@@ -948,6 +953,121 @@ TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectories
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
   EXPECT_EQ(std::vector<std::string>{scratch.file("2020/12/31/run_366_2020_235950.asi")}, filesIn(scratch.path()));
+}
+
+
+/// The fix at the time of a boat that from 100 s on turns left 3 degrees a second at 100 m/s, east at first, off
+/// 43 N 6 E: its position and velocity (east, north, up) without attitude, in LLA.
+DOVeri::PIPlatformPoint turningBoatAt(double time)
+{
+  const double speed = 100.0;
+  const double rate = 3.0 * kelCore::DEG2RAD;
+  const double radius = speed / rate;
+  const double turned = rate * (time - 100.0);
+  const double latitude = 43.0 * kelCore::DEG2RAD;
+  // Metres to radians, near enough over a few kilometres.
+  const double north = radius * (1.0 - std::cos(turned)) / kelCore::WGS_A;
+  const double east = radius * std::sin(turned) / (kelCore::WGS_A * std::cos(latitude));
+  return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(latitude + north, 6.0 * kelCore::DEG2RAD + east, 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(speed * std::cos(turned), speed * std::sin(turned), 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+/// The platform points of the store's only platform, earth-fixed.
+std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints()
+{
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  EXPECT_EQ(1u, platforms.size());
+  std::vector<DOVeri::PIPlatformPoint> points;
+  if (platforms.size() == 1)
+    DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  return points;
+}
+
+// A boat's fixes come 5 s apart as positions and velocities without attitude while it turns 3 degrees a second.
+// With "Generate Orientation" on, the store derives each point's orientation from the fix before, which the scene
+// draws; with the setting off, or at the boat's first fix, the scene holds north and level at that first fix, fixed
+// to the earth. The log writes each point with what the scene draws at its time, not with the orientation of the
+// fix before, 15 degrees behind: read back, each point holds it. A second run, started after the first stopped,
+// writes the same over the boat the store holds from before it: where the store has no angles, those held from the
+// boat's first fix, in the first run.
+TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTime)
+{
+  const struct
+  {
+    const char* what;
+    bool generate;
+    bool secondRun;
+  } cases[] = {
+    {"orientation generated", true, false},
+    {"orientation not generated", false, false},
+    {"orientation generated, a second run", true, true},
+    {"orientation not generated, a second run", false, true},
+  };
+  for (const auto& row : cases)
+  {
+    kelTest::ScratchDirectory scratch;
+    std::vector<DOVeri::PIPlatformPoint> stored;
+    {
+      kelTest::DataSettings settings(row.generate);
+      LiveHost live;
+      live.api.setSettings(&settings);
+      live.adapter.setFilename(scratch.file("first.asi"));
+      live.scenario.setTime(100.0);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0)) << row.what;
+      const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+      const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
+      const uint64_t boat = DOVeri::createPlatform(&header, &first);
+      const auto send = [&](double from, double to) {
+        for (double t = from; t <= to; t += 5.0)
+        {
+          live.scenario.setTime(t);
+          const DOVeri::PIPlatformPoint fix = turningBoatAt(t);
+          EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
+        }
+      };
+      send(105.0, 130.0);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging()) << row.what;
+      if (row.secondRun)
+      {
+        send(135.0, 195.0);
+        live.adapter.setFilename(scratch.file("second.asi"));
+        ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(200.0)) << row.what;
+        send(200.0, 230.0);
+        ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging()) << row.what;
+      }
+      stored = onlyPlatformsPoints();
+    }
+    const std::string file = scratch.file(row.secondRun ? "second.asi" : "first.asi");
+    kelTest::PluginDataHost back;
+    ASSERT_TRUE(kelTest::readAsiScenario(file)) << row.what;
+    const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints();
+    ASSERT_EQ(7u, logged.size()) << row.what << "\n" << kelTest::readFile(file);
+    ASSERT_FALSE(stored.empty());
+    kelCore::Vec3 firstLla;
+    ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+                   kelCore::Vec3(stored[0].position.x, stored[0].position.y, stored[0].position.z), firstLla));
+    kelCore::Vec3 heldFromTheFirst;
+    kelCore::CoordinateConverter::convertGeodeticOriToEcef(firstLla, kelCore::Vec3(0.0, 0.0, 0.0), heldFromTheFirst);
+    for (const DOVeri::PIPlatformPoint& point : logged)
+    {
+      const auto original = std::find_if(stored.begin(), stored.end(),
+        [&](const DOVeri::PIPlatformPoint& candidate) { return candidate.time == point.time; });
+      ASSERT_NE(stored.end(), original) << row.what << " at " << point.time;
+      // The store holds angles at every fix but the first when it generates them, and at none when it does not.
+      EXPECT_EQ(row.generate && original != stored.begin(), DOVeri::isDefined(original->orientation))
+        << row.what << " at " << point.time;
+      const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation)
+        ? kelCore::Vec3(original->orientation.x, original->orientation.y, original->orientation.z)
+        : heldFromTheFirst;
+      ASSERT_TRUE(DOVeri::isDefined(point.orientation)) << row.what << " at " << point.time;
+      const double loggedAngles[3] = {point.orientation.x, point.orientation.y, point.orientation.z};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(0.0, std::remainder(loggedAngles[i] - drawn[i], kelCore::TWO_PI), 1e-5)
+          << row.what << " at " << point.time << ", angle " << i << "\n" << kelTest::readFile(file);
+    }
+  }
 }
 
 }

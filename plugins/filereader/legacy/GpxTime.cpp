@@ -74,6 +74,12 @@ int zoneOffset(const std::string& zone)
   return (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
 }
 
+/// The days of the year, by the Gregorian rule on the full year.
+int daysInYear(int year)
+{
+  return isLeapYear_(year) ? 366 : 365;
+}
+
 }
 
 double processTime_(const std::string& text, int* year)
@@ -93,10 +99,11 @@ double processTime_(const std::string& text, int* year)
   if (offset != 0)
   {
     // At most a day off: UTC may lie in the year before or after the one written (where a year of 32 bits has one).
+    // The year's length follows the Gregorian rule on the full year, whatever the year.
     seconds -= offset;
     if (seconds < 0.0 && yearValue > std::numeric_limits<int32_t>::min())
-      seconds += 86400.0 * kelCore::daysPerYear(--yearValue);
-    else if (const double length = 86400.0 * kelCore::daysPerYear(yearValue);
+      seconds += 86400.0 * daysInYear(--yearValue);
+    else if (const double length = 86400.0 * daysInYear(yearValue);
              seconds >= length && yearValue < std::numeric_limits<int32_t>::max())
     {
       seconds -= length;

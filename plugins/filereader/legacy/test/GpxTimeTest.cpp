@@ -73,6 +73,10 @@ TEST(GpxTimeTest, FractionsAndZonesGiveUtcSeconds)
     {"2016-12-31T23:30:00-01:00", 1800, 2017},
     {"2015-12-31T23:30:00-01:00", 1800, 2016},
     {"2016-12-31T23:30:00-00:29", 366 * 86400.0 - 60, 2016},
+    // The year before is counted by the Gregorian rule on the full year: 1600 has 366 days, the year before 0
+    // has 365.
+    {"1601-01-01T00:30:00+01:00", 366 * 86400.0 - 1800, 1600},
+    {"0000-01-01T00:30:00+01:00", 365 * 86400.0 - 1800, -1},
     // A zone not written as hours and minutes of a day leaves the clock as written.
     {"2015-03-04T12:34:56+0100", clock, 2015},
     {"2015-03-04T12:34:56+1", clock, 2015},

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 
 namespace kelCore
@@ -110,32 +111,32 @@ int LockFile::create_() const
 
 bool LockFile::isStale_() const
 {
-  std::string contents;
+  // The owner's process id, program and host, a line each; a lock file of other lines is unreadable.
+  std::string lines[3];
+  bool readable = true;
   {
     RegularFileStream in(fileName_);
     // A lock file removed since the try is no lock: the next try takes it.
     if (!in.is_open())
       return false;
-    std::getline(in, contents, '\0');
+    for (std::string& line : lines)
+      readable = readable && readLine(in, line, PATH_MAX) == LineRead::LINE;
   }
-  const size_t firstEnd = contents.find('\n');
-  const size_t secondEnd = firstEnd == std::string::npos ? firstEnd : contents.find('\n', firstEnd + 1);
-  const size_t thirdEnd = secondEnd == std::string::npos ? secondEnd : contents.find('\n', secondEnd + 1);
-  const std::string process = contents.substr(0, firstEnd);
-  const bool readable = thirdEnd != std::string::npos && !process.empty() &&
-    process.find_first_not_of("0123456789") == std::string::npos && process.size() < 10;
+  const std::string& process = lines[0];
+  readable = readable && !process.empty() && process.size() < 10 &&
+    process.find_first_not_of("0123456789") == std::string::npos;
   if (!readable)
   {
     // A lock file is written right after it is made: one that stays unreadable was left by an owner that ended.
     struct stat status;
     return ::stat(fileName_.c_str(), &status) == 0 && std::time(nullptr) - status.st_mtime > UNREADABLE_STALE_AFTER;
   }
-  const std::string host = contents.substr(secondEnd + 1, thirdEnd - secondEnd - 1);
+  const std::string& host = lines[2];
   if (!host.empty() && host != hostName())
     return false;
   if (::kill(static_cast<pid_t>(std::stol(process)), 0) != 0 && errno == ESRCH)
     return true;
-  const std::string program = contents.substr(firstEnd + 1, secondEnd - firstEnd - 1);
+  const std::string& program = lines[1];
   const std::string running = programOf(process);
   return !running.empty() && running != program.substr(program.rfind('/') + 1);
 }

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "core/text/LockFile.h"
+#include "core/text/RegularFile.h"
 #include "kelNotify/Notify.h"
 
 namespace kelCore
@@ -28,6 +30,8 @@ const char TRIAL_SUFFIX[] = ".writable-trial.";
 constexpr size_t NEW_NAME_LETTERS = 6;
 /// The bytes copied at a time into a file written in place.
 constexpr size_t COPY_BLOCK = 64 * 1024;
+/// How long the in-place write of a file waits while another process holds its lock, in milliseconds.
+constexpr int IN_PLACE_LOCK_WAIT = 10000;
 /// The letters a new name is made of.
 constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -96,6 +100,19 @@ int openTemporary(const std::string& target, std::string& temporary)
   return fd;
 }
 
+/// Opens the new file that replaces `target`, as openTemporary does; -1 with errno EISDIR for a folder of the name,
+/// which no file can replace, so that the writer is told before anything is written.
+int openBeside(const std::string& target, std::string& temporary)
+{
+  struct stat status;
+  if (::stat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+  {
+    errno = EISDIR;
+    return -1;
+  }
+  return openTemporary(target, temporary);
+}
+
 /// What `failure` writes before the system's text of the cause.
 std::string failurePrefix(const std::string& path)
 {
@@ -150,9 +167,11 @@ void removeEarlierTrials(const std::string& target)
 /// Copies the complete new file `from` into `to` where it stands, for a target that refuses to be replaced by a
 /// rename. The room for the new bytes is taken first where the file system can, so that a disk without it leaves the
 /// target as it was; the target is then written from its start, cut to the new length and synced. 0 when every step
-/// succeeded, else the first cause; a write that fails after its first bytes leaves the target incomplete.
-int copyInPlace(const std::string& from, const std::string& to)
+/// succeeded, else the first cause; `touched` tells whether the target was written at all, as a write that fails
+/// after its first bytes leaves it incomplete.
+int copyInPlace(const std::string& from, const std::string& to, bool& touched)
 {
+  touched = false;
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0)
     return errno;
@@ -176,15 +195,59 @@ int copyInPlace(const std::string& from, const std::string& to)
       cause = got < 0 ? errno : 0;
       break;
     }
+    touched = true;
     if (!writeAll(out, block.get(), static_cast<size_t>(got)))
       cause = errno;
   }
+  touched = touched || (cause == 0 && status.st_size == 0);
   if (cause == 0 && (::ftruncate(out, status.st_size) != 0 || ::fsync(out) != 0))
     cause = errno;
   if (out >= 0 && ::close(out) != 0 && cause == 0)
     cause = errno;
   ::close(in);
   return cause;
+}
+
+/// Whether the two files hold the same bytes; false when either cannot be read.
+bool sameContents(const std::string& first, const std::string& second)
+{
+  RegularFileStream one(first);
+  RegularFileStream other(second);
+  if (!one.is_open() || !other.is_open())
+    return false;
+  const std::unique_ptr<char[]> blocks(new char[2 * COPY_BLOCK]);
+  char* const mine = blocks.get();
+  char* const theirs = mine + COPY_BLOCK;
+  while (true)
+  {
+    one.read(mine, COPY_BLOCK);
+    other.read(theirs, COPY_BLOCK);
+    if (one.gcount() != other.gcount() || std::memcmp(mine, theirs, static_cast<size_t>(one.gcount())) != 0)
+      return false;
+    if (one.gcount() < static_cast<std::streamsize>(COPY_BLOCK))
+      return one.eof() && other.eof() && !one.bad() && !other.bad();
+  }
+}
+
+/// Writes the complete new file `from` into the target `to` that refuses to be replaced, under the target's lock, so
+/// that two processes that write it at once leave one whole text, and reads the target back. Empty when it holds the
+/// new file's bytes, else the cause as text; `kept` is set when the target may have been changed without being
+/// completed, and the new file is then its only complete copy.
+std::string writeInPlace(const std::string& from, const std::string& to, bool& kept)
+{
+  kept = false;
+  const LockFile lock(to, IN_PLACE_LOCK_WAIT);
+  if (!lock.held())
+    return lock.error();
+  bool touched = false;
+  const int cause = copyInPlace(from, to, touched);
+  kept = touched;
+  if (cause != 0)
+    return std::strerror(cause);
+  if (!sameContents(from, to))
+    return "it does not hold the new contents when read back";
+  kept = false;
+  return {};
 }
 
 /// Says, the first time in the process that `target` is written in place, that it cannot be replaced and why.
@@ -344,8 +407,7 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path)
     inPlace_(isWrittenInPlace(target_))
 {
   std::string temporary;
-  output_.attach_(
-    inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openTemporary(target_, temporary));
+  output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openBeside(target_, temporary));
   if (output_.fd_ >= 0)
     fileName_ = inPlace_ ? target_ : temporary;
   newFile_ = !inPlace_ && output_.fd_ >= 0;
@@ -362,10 +424,20 @@ std::string AtomicFileWriter::Replacement::openFailure() const
   return openError() != 0 ? failure(path_, openError()) : std::string();
 }
 
+std::string AtomicFileWriter::Replacement::keep()
+{
+  if (!newFile_)
+    return {};
+  newFile_ = false;
+  return fileName_;
+}
+
 bool AtomicFileWriter::Replacement::commit(std::string& error)
 {
   int cause = output_.close_(!inPlace_);
   bool renamed = false;
+  bool kept = false;
+  std::string inPlaceFailure;
   if (cause == 0 && newFile_)
   {
     renamed = ::rename(fileName_.c_str(), target_.c_str()) == 0;
@@ -374,17 +446,20 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
     if (!renamed && errno == EBUSY)
     {
       sayWrittenInPlace(path_, target_);
-      cause = copyInPlace(fileName_, target_);
+      inPlaceFailure = writeInPlace(fileName_, target_, kept);
     }
     else if (!renamed)
       cause = errno;
   }
-  if (newFile_ && !renamed)
+  if (newFile_ && !renamed && !kept)
     ::unlink(fileName_.c_str());
   newFile_ = false;
-  if (cause == 0)
+  if (cause == 0 && inPlaceFailure.empty())
     return true;
-  error = failure(path_, cause);
+  error = inPlaceFailure.empty() ? failure(path_, cause) : failure(path_, inPlaceFailure);
+  // The target written part-way is incomplete: the new file beside it is its one complete copy.
+  if (kept)
+    error += ". The complete new file is kept as " + fileName_;
   return false;
 }
 

@@ -21,7 +21,11 @@ namespace kelCore
  * device, a pipe) cannot be replaced and is written in place. A target that
  * refuses to be replaced by the rename (a file mounted over another, which the
  * system reports as busy) gets the complete new file written into it where it
- * stands, and the first such write of each file in the process says so.
+ * stands, and the first such write of each file in the process says so. That
+ * write takes the file's lock (LockFile) as Qt's settings writers do, so that
+ * two processes writing the file at once leave one whole text, and reads the
+ * file back; where it fails after the file was changed, the complete new file
+ * is kept beside it and the error says where.
  */
 class AtomicFileWriter
 {
@@ -129,9 +133,14 @@ public:
     int openError() const { return fileName_.empty() ? output_.error_ : 0; }
     /// Syncs what was written under `fileName` to the disk and renames the new file over the target, or copies it
     /// into a target that refuses the rename; false, with `error` naming the file and the cause, when any step
-    /// failed. The new file does not outlive the commit.
+    /// failed. The new file does not outlive the commit, but where a copy into a target written in place failed
+    /// part-way: it is then kept, and the error ends ". The complete new file is kept as <name>".
     /// Called once, after the library closed the file.
     bool commit(std::string& error);
+    /// Leaves the new file where it stands, uncommitted, for a writer that stopped part-way and keeps what it
+    /// wrote: the target keeps what it held. The name of the kept file; empty where there is no new file (none
+    /// was opened, it was committed, or the target is written in place).
+    std::string keep();
 
   private:
     /// The producer form of `write` appends to the output.

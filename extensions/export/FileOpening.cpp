@@ -149,34 +149,43 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
 
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   QApplication::processEvents();
+  // The files are opened one at a time, each with a recorder of its own, so that the box of a file that fails gives
+  // what its delegate said of it alone. The files after the first are appended to it, as one batch would be.
   QStringList processed;
-  const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
-  const int result = provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, files, &processed,
-    append);
-  if (result == PIServer::FileExportDelegateManager::CANCELLED)
+  bool errorsCame = false;
+  bool warned = false;
+  for (const QString& file : files)
   {
-    // The user's own cancel: the files before it and what was read of it stay loaded; the files after it were not
-    // opened.
-    const std::string cancelled = ZADezuri::FileLoadTelling::cancelled(files.value(processed.size()).toStdString()).text;
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << cancelled << std::endl;
-    provider_->toast()->showText(QString::fromStdString(cancelled), kelQt::Toast::DURATION_LONG);
-    return;
-  }
-  if (result != 0)
-  {
-    // The delegates stop at the first file that fails; the box names it and gives what its delegate said.
-    const ZADezuri::FileLoadTelling told = ZADezuri::FileLoadTelling::didNotLoad(
-      files.value(processed.size()).toStdString(), errors.reasons().toStdString());
-    QMessageBox::critical(provider_->mainWindow(), QString::fromStdString(told.title), QString::fromStdString(told.text));
-    return;
+    const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
+    const int result = provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, {file},
+      &processed, append || !processed.isEmpty());
+    if (result == PIServer::FileExportDelegateManager::CANCELLED)
+    {
+      // The user's own cancel: the files before it and what was read of it stay loaded; the files after it were
+      // not opened.
+      const std::string cancelled = ZADezuri::FileLoadTelling::cancelled(file.toStdString()).text;
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << cancelled << std::endl;
+      provider_->toast()->showText(QString::fromStdString(cancelled), kelQt::Toast::DURATION_LONG);
+      return;
+    }
+    if (result != 0)
+    {
+      // The first file that fails ends the open; the box names it and gives what its delegate said.
+      const ZADezuri::FileLoadTelling told =
+        ZADezuri::FileLoadTelling::didNotLoad(file.toStdString(), errors.reasons().toStdString());
+      QMessageBox::critical(provider_->mainWindow(), QString::fromStdString(told.title),
+        QString::fromStdString(told.text));
+      return;
+    }
+    errorsCame = errorsCame || !errors.reasons().isEmpty();
+    warned = warned || errors.warned();
   }
   // A reader may take a file and still report errors or warnings about it (a file cut short): then the user hears
   // that, and where to read them.
   const std::string names = processed.join(QStringLiteral(", ")).toStdString();
-  const ZADezuri::FileLoadTelling told = !errors.reasons().isEmpty()
-    ? ZADezuri::FileLoadTelling::openedWithErrors(names, append)
-    : errors.warned() ? ZADezuri::FileLoadTelling::openedWithWarnings(names, append)
-                      : ZADezuri::FileLoadTelling::opened(names, append);
+  const ZADezuri::FileLoadTelling told = errorsCame ? ZADezuri::FileLoadTelling::openedWithErrors(names, append)
+    : warned                                       ? ZADezuri::FileLoadTelling::openedWithWarnings(names, append)
+                                                   : ZADezuri::FileLoadTelling::opened(names, append);
   provider_->toast()->showText(QString::fromStdString(told.text), kelQt::Toast::DURATION_LONG);
   for (const QString& file : processed)
     provider_->mruList()->addFile(QFileInfo(file).absoluteFilePath());

@@ -314,11 +314,14 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
     appendEach = true;
   }
   // Told as the host's File > Open tells it: the files are read in turn until one does not load or the user
-  // cancels, which is told of that file; otherwise what became of them all.
-  const ZADezuri::NotifyRecorder recorded;
+  // cancels, which is told of that file in its own reader's words, each file being recorded on its own; otherwise
+  // what became of them all.
   std::string opened;
+  bool errors = false;
+  bool warned = false;
   for (const std::string& name : names)
   {
+    const ZADezuri::NotifyRecorder recorded;
     const FileReaderEngine::Result result = openFile_(name, appendEach);
     writeConsoleLine(result);
     if (result == FileReaderEngine::CANCELED || didNotLoad(result))
@@ -328,10 +331,12 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
       return;
     }
     opened += (opened.empty() ? "" : ", ") + name;
+    errors = errors || !recorded.reasons().empty();
+    warned = warned || recorded.warned();
   }
-  if (!recorded.reasons().empty())
+  if (errors)
     show(ZADezuri::FileLoadTelling::openedWithErrors(opened, append));
-  else if (recorded.warned())
+  else if (warned)
     show(ZADezuri::FileLoadTelling::openedWithWarnings(opened, append));
   else
     show(ZADezuri::FileLoadTelling::opened(opened, append), false);

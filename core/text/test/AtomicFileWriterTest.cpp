@@ -434,6 +434,30 @@ TEST(AtomicFileWriterTest, AReplacementWrittenByNameKeepsTheOldFileUntilItCommit
   }
 }
 
+TEST(AtomicFileWriterTest, AReplacementKeptUncommittedLeavesTheOldFileAndWhatWasWrittenBesideIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("run.hdf5", "old contents\n");
+  std::string kept;
+  {
+    Replacement replacement(path);
+    std::ofstream(replacement.fileName(), std::ios::binary | std::ios::trunc) << "what was written";
+    kept = replacement.keep();
+    EXPECT_EQ(replacement.fileName(), kept);
+    // Kept once: a second keep has no new file to leave.
+    EXPECT_EQ(std::string(), replacement.keep());
+  }
+  EXPECT_EQ("old contents\n", kelTest::readFile(path));
+  EXPECT_EQ("what was written", kelTest::readFile(kept));
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+
+  // A committed replacement has no new file left to keep.
+  Replacement committed(path);
+  std::string error;
+  ASSERT_TRUE(committed.commit(error)) << error;
+  EXPECT_EQ(std::string(), committed.keep());
+}
+
 TEST(AtomicFileWriterTest, AReplacementThatCannotOpenItsFileNamesNoneAndFailsItsCommit)
 {
   kelTest::ScratchDirectory scratch;
@@ -443,6 +467,17 @@ TEST(AtomicFileWriterTest, AReplacementThatCannotOpenItsFileNamesNoneAndFailsIts
   std::string error;
   EXPECT_FALSE(replacement.commit(error));
   EXPECT_EQ("Could not write " + path + ": No such file or directory", error);
+}
+
+TEST(AtomicFileWriterTest, AReplacementOfAFolderOpensNoFileAndSaysWhyAtOnce)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string folder = scratch.file("run.hdf5");
+  ASSERT_EQ(0, ::mkdir(folder.c_str(), 0755));
+  Replacement replacement(folder);
+  EXPECT_EQ(std::string(), replacement.fileName());
+  EXPECT_EQ("Could not write " + folder + ": Is a directory", replacement.openFailure());
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) << "no new file";
 }
 
 /// A save that writes the new file by its name, as an archive library does, and commits only what it wrote whole.
@@ -624,6 +659,65 @@ TEST(AtomicFileWriterTest, AFileMountedOverAnotherIsWrittenInPlace)
   ASSERT_EQ(1u, notices.messages().size()) << notices.text();
   EXPECT_EQ(writtenInPlaceNotice(path), notices.messages()[0].text);
   EXPECT_EQ(2, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+}
+
+}
+
+namespace {
+
+/// Starts a process that writes `text` into `path` once the parent closes the write end of `start`, and gives its id.
+pid_t writerAtSignal(const std::string& path, const std::string& text, int start[2])
+{
+  const pid_t child = ::fork();
+  if (child != 0)
+    return child;
+  ::close(start[1]);
+  char signal;
+  // The parent closes its end, which ends the read of both writers at once.
+  while (::read(start[0], &signal, 1) < 0 && errno == EINTR)
+    continue;
+  std::string error;
+  std::_Exit(AtomicFileWriter().write(path, text, error) ? 0 : 1);
+}
+
+// Two processes that write one file that refuses to be replaced (one file of a home mounted from elsewhere) each
+// write it whole in its turn: the file holds one of the two texts, never the start of one and the end of another.
+TEST(AtomicFileWriterTest, TwoProcessesWritingAFileInPlaceAtOnceLeaveOneWholeText)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("ORVANE.ini", "old\n");
+  const kelTest::RefusedRenames busy({path}, EBUSY);
+  kelTest::NotifyCapture notices;
+  // A long text of several copy blocks and a short one: the short one's write lands inside the long one's copy.
+  const std::string texts[] = {longText(10000), longText(30)};
+  int mixed = 0;
+  int failed = 0;
+  bool seen[2] = {false, false};
+  for (int round = 0; round < 1000; ++round)
+  {
+    int start[2];
+    ASSERT_EQ(0, ::pipe(start));
+    const pid_t writers[] = {writerAtSignal(path, texts[0], start), writerAtSignal(path, texts[1], start)};
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t writer : writers)
+    {
+      int status = -1;
+      ASSERT_EQ(writer, ::waitpid(writer, &status, 0));
+      failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    const std::string result = kelTest::readFile(path);
+    const bool first = result == texts[0];
+    const bool second = result == texts[1];
+    seen[0] = seen[0] || first;
+    seen[1] = seen[1] || second;
+    mixed += first || second ? 0 : 1;
+  }
+  EXPECT_EQ(0, mixed) << "rounds that left a mixed file";
+  EXPECT_EQ(0, failed) << "writes that failed";
+  EXPECT_TRUE(seen[0] && seen[1]) << "each writer's text is left in some round";
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
+    << "no new file and no lock file left";
 }
 
 }

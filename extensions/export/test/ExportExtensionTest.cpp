@@ -438,6 +438,58 @@ TEST_F(ExportExtensionTest, AFileItsDelegateRefusesIsNamedInABoxWithTheDelegates
   EXPECT_TRUE(window_.mru_.files().isEmpty());
 }
 
+TEST_F(ExportExtensionTest, TheBoxOfAFileThatFailsAfterOneWithErrorsGivesItsOwnReasonsInFull)
+{
+  /// Opens a.asi with six error lines on the plug-in console, refuses b.asi with two lines of its own, and opens
+  /// any other file cleanly.
+  class ScriptedDelegate : public ZADezuri::FileImportExportDelegate
+  {
+  public:
+    explicit ScriptedDelegate(UTILS::AbstractConsole& console) : console_(console) {}
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int processFileWithWidget(const std::string& path, const QWidget*) const override { return open_(path); }
+    int processFileWithOptions(const std::string& path, const Options&) const override { return open_(path); }
+
+  private:
+    int open_(const std::string& path) const
+    {
+      const std::string name = path.substr(path.rfind('/') + 1);
+      if (name == "a.asi")
+        for (int line = 1; line <= 6; ++line)
+          console_.addError("%s:%d: Unknown keyword\n", path.c_str(), line);
+      if (name != "b.asi")
+        return 0;
+      console_.addError("%s is not ASI text: it is written in UTF-16.\n", path.c_str());
+      console_.addError("%s: nothing was read.\n", path.c_str());
+      return -1;
+    }
+    UTILS::AbstractConsole& console_;
+  };
+  auto* console = new PIServer::PluginConsole;
+  server_.setConsole(console);
+  server_.fileOpenDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new ScriptedDelegate(*console)));
+  const QString bad = QString::fromStdString(home_.write("a.asi", "Bad line\n"));
+  const QString refused = QString::fromStdString(home_.write("b.asi", "\xff\xfe"));
+  const QString clean = QString::fromStdString(home_.write("c.asi", "Version 24\n"));
+  {
+    kelQtTest::MessageBoxAnswers answers;
+    pickInNextFileDialog({bad, refused});
+    action("Open")->trigger();
+    EXPECT_EQ(answers.boxes, QStringList{"Problem Loading File: " + refused + " did not load.\n" + refused +
+                                         " is not ASI text: it is written in UTF-16.\n" + refused +
+                                         ": nothing was read.\n\nCheck console for messages about the file load."});
+  }
+  // Errors of a file before one that opens cleanly still tell the open as one with errors.
+  {
+    kelQtTest::MessageBoxAnswers answers;
+    pickInNextFileDialog({bad, clean});
+    action("Open")->trigger();
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
+    EXPECT_EQ((QStringList{clean, bad}), window_.mru_.files());
+  }
+}
+
 TEST_F(ExportExtensionTest, AnOpenTheUserCancelledIsToldAsCancelledAndOpensNoFurtherFile)
 {
   QStringList given;

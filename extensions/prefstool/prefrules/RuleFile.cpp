@@ -72,7 +72,13 @@ int PrefRulesManager::deserializeRules(std::istream& in)
       if (deserializeRule_(rules, line.text, line.version) != 0)
       {
         ++errors;
-        reportError("Preference Rule error found on line: ", line.lineNumber);
+        // A rule line continued by its backslash takes the lines it joins with it: they are named too, as none of
+        // their rules is in force.
+        if (line.lastLineNumber == line.lineNumber)
+          reportError("Preference Rule error found on line: ", line.lineNumber);
+        else
+          reportError("Preference Rule error found on line: ", line.lineNumber, " (continued by its backslash through line ",
+            line.lastLineNumber, ")");
       }
       for (size_t index = before; index < rules.size(); ++index)
         rules[index]->setLineNumber(line.lineNumber);

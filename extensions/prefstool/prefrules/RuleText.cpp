@@ -336,6 +336,7 @@ bool RuleTextReader::next(RuleTextLine& line)
         line.text.append(1, '\n').append(at_(index).text);
     }
   }
+  line.lastLineNumber = static_cast<int>(last + 1);
   ahead_.erase(ahead_.begin(), ahead_.begin() + static_cast<std::ptrdiff_t>(last + 1 - first));
   nextIndex_ = last + 1;
   line.version = version_;

@@ -34,6 +34,8 @@ struct RuleTextLine
   std::string text;
   /// The physical line the entry starts on, counted from 1.
   int lineNumber = 0;
+  /// The physical line the entry ends on: the last line a continued rule line joins, else the line it starts on.
+  int lastLineNumber = 0;
   /// The format version in force for the entry; for a version line, the version it names (or the one in force when it names none).
   int version = 1;
 };

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -34,6 +35,9 @@ struct ReaderScript
   std::string identifier;
   int identifierResult = 0;
   AsiInterface::Resolver* resolver = nullptr;
+  /// What the read of a file named here (without its folder) does instead: the error lines it sends to the host's
+  /// console, then the result it answers.
+  std::map<std::string, std::pair<std::vector<std::string>, int>> files;
 };
 
 /// A reader of one pattern whose reads answer a set result; it logs its reads.
@@ -47,8 +51,14 @@ public:
   }
   FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override
   {
-    log_->push_back((append_ ? "append " : "import ") + path.substr(path.rfind('/') + 1));
-    return FileReaderPlugin::FileReaderEngine::Result(*result_);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    log_->push_back((append_ ? "append " : "import ") + name);
+    const auto scripted = script_->files.find(name);
+    if (scripted == script_->files.end())
+      return FileReaderPlugin::FileReaderEngine::Result(*result_);
+    for (const std::string& line : scripted->second.first)
+      ZADezuri::notify(line, ZADezuri::NOTIFY_ERROR, "");
+    return FileReaderPlugin::FileReaderEngine::Result(scripted->second.second);
   }
   int canReadFile(const std::string& path) const override
   {
@@ -438,6 +448,44 @@ TEST_F(FileReadPluginTest, FilesImportedTogetherAreToldTogetherAndTheFirstThatDo
   EXPECT_EQ(std::vector<std::string>{"box Problem Loading File: a.asi did not load.\nFailed to load file due to errors."
                                      "\n\nCheck console for messages about the file load."},
             toldOf(host_));
+}
+
+TEST_F(FileReadPluginTest, TheBoxOfAFileThatDoesNotLoadAfterOneWithErrorsQuotesItsOwnReasonsInFull)
+{
+  plugin_->StartUp();
+  showToasts(host_);
+  std::string chosen;
+  host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+    r.strings.back() = chosen;
+    return &r;
+  });
+  std::vector<std::string> badLines;
+  for (int line = 1; line <= 6; ++line)
+    badLines.push_back("a.asi:" + std::to_string(line) + ": Unknown keyword");
+  const std::vector<std::string> refusal = {"b.asi is not ASI text: it is written in UTF-16.",
+    "b.asi: nothing was read."};
+  script_.files["a.asi"] = {badLines, 2};
+  script_.files["b.asi"] = {refusal, -1};
+  script_.files["c.asi"] = {{}, 0};
+  const struct
+  {
+    std::string chosen;
+    std::string told;
+  } cases[] = {
+    // The file that fails after one with errors: its own lines, its reader's line, and none of the other file's.
+    {"a.asi;b.asi", "box Problem Loading File: b.asi did not load.\n" + refusal[0] + "\n" + refusal[1] +
+                      "\nFailed to load file due to errors.\n\nCheck console for messages about the file load."},
+    // A file with errors before one that loads cleanly: the import is told as one with errors all the same.
+    {"a.asi;c.asi", "toast Opened files with errors: a.asi, c.asi\nThe errors are in the console: View > Console."},
+    {"c.asi;a.asi", "toast Opened files with errors: c.asi, a.asi\nThe errors are in the console: View > Console."},
+  };
+  for (const auto& row : cases)
+  {
+    chosen = row.chosen;
+    host_.clearRequests();
+    plugin_->onCmdImportFile(nullptr, nullptr);
+    EXPECT_EQ(std::vector<std::string>{row.told}, toldOf(host_)) << row.chosen;
+  }
 }
 
 TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewWhatNeedsTellingComesInABox)

@@ -100,6 +100,8 @@ public:
   void writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, uint32_t color) override;
   void writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on) override;
   void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
+  /// Empty: a live log writes into the named file, and a failed save keeps nothing beside it.
+  std::string incompleteFilename() const override { return {}; }
 
 private:
   /// The open output, or a stream that drops everything while no file is open.

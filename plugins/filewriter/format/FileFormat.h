@@ -93,6 +93,10 @@ public:
   virtual void writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on) = 0;
   /// A target beam's target from that time on.
   virtual void writeTarget(uint64_t beamId, double time, uint64_t targetId) = 0;
+  /// After a `closeFile` that gave −2: the file that keeps what was written, where a format writes a new file
+  /// beside the named one and leaves the named one as it was; empty where what was written is in the named file
+  /// or nowhere.
+  virtual std::string incompleteFilename() const = 0;
 };
 
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace
 {
@@ -92,13 +95,75 @@ void HDF5Composite::closeChildren()
   const std::unique_ptr<HDF5ObjectList> children = std::move(children_);
 }
 
+/// A name that an HDF5File of this process writes: the library, which refuses to create a file it holds open, sees
+/// only the new file beside it, so the files themselves refuse a second writer of one name, whose close would
+/// replace what the first one wrote.
+class HDF5NameInUse
+{
+public:
+  /// Takes the name, when no other file holds it; `taken` tells whether it did.
+  explicit HDF5NameInUse(const std::string& name)
+    : name_(heldName(name))
+  {
+    const std::lock_guard<std::mutex> lock(guard());
+    taken_ = held().insert(name_).second;
+  }
+  ~HDF5NameInUse()
+  {
+    const std::lock_guard<std::mutex> lock(guard());
+    if (taken_)
+      held().erase(name_);
+  }
+  HDF5NameInUse(const HDF5NameInUse&) = delete;
+  HDF5NameInUse& operator=(const HDF5NameInUse&) = delete;
+
+  bool taken() const { return taken_; }
+
+private:
+  /// The name as the file system finds it, so that two spellings of one file are one name.
+  static std::string heldName(const std::string& name)
+  {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(name, error);
+    return error ? name : canonical.string();
+  }
+  static std::mutex& guard()
+  {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::set<std::string>& held()
+  {
+    static std::set<std::string> names;
+    return names;
+  }
+
+  const std::string name_;
+  bool taken_ = false;
+};
+
 HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList)
-  : HDF5Composite(nullptr, compression == HDF5_COMPRESSION_FROM_PARENT ? HDF5_COMPRESSION_NONE : compression)
+  : HDF5Composite(nullptr, compression == HDF5_COMPRESSION_FROM_PARENT ? HDF5_COMPRESSION_NONE : compression),
+    nameInUse_(std::make_unique<HDF5NameInUse>(name))
 {
   H5check_version(H5_VERS_MAJOR, H5_VERS_MINOR, H5_VERS_RELEASE);
   H5open();
+  if (!nameInUse_->taken())
+  {
+    error_ = -1;
+    createFailure_ = "the file is being written by this program already";
+    return;
+  }
+  replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(name);
+  if (replacement_->openError() != 0)
+  {
+    error_ = -1;
+    createCause_ = replacement_->openError();
+    createFailure_ = std::strerror(createCause_);
+    return;
+  }
   errno = 0;
-  const hid_t file = H5Fcreate(name.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, accessList);
+  const hid_t file = H5Fcreate(replacement_->fileName().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, accessList);
   if (file < 0)
   {
     error_ = static_cast<int>(file);
@@ -112,6 +177,11 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
 HDF5File::~HDF5File()
 {
   Close();
+}
+
+std::string HDF5File::keepIncomplete()
+{
+  return error_ != 0 && replacement_ ? replacement_->keep() : std::string();
 }
 
 long HDF5File::GetDataSet()
@@ -140,10 +210,16 @@ void HDF5File::Close()
   closeChildren();
   // Every dataset wrote its chunks in flight as it closed.
   deflater_.reset();
-  // The file's metadata is written here: a close that fails leaves the file incomplete.
   if (file_ != 0)
+  {
+    // The file's metadata is written here: a close that fails leaves the file incomplete.
     recordClose(H5Fclose(file_));
-  file_ = 0;
+    file_ = 0;
+    // Only a file the library wrote completely takes the named one's place.
+    if (error_ == 0 && !replacement_->commit(replaceFailure_))
+      error_ = -1;
+  }
+  nameInUse_.reset();
 }
 
 HDF5ChunkDeflater* HDF5File::chunkDeflater()

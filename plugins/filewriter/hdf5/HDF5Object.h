@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/AtomicFileWriter.h"
 #include <hdf5.h>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ enum HDF5Compression : int32_t
 
 class HDF5ChunkDeflater;
 class HDF5Composite;
+class HDF5NameInUse;
 
 /// A node of the tree of wrapper objects whose root is an HDF5 file. The
 /// error code is sticky and shared by the whole tree: once any object failed,
@@ -82,20 +84,29 @@ private:
   std::unique_ptr<HDF5ObjectList> children_;
 };
 
-/// The root of the tree: an HDF5 file created (truncated) on construction.
+/// The root of the tree: an HDF5 file written as a new file beside the one of its name, which it replaces only
+/// when it closes complete, so that a file that fails (a full disk) leaves the one it was to replace as it was.
 class HDF5File : public HDF5Composite
 {
 public:
-  /// Creates the file; GetError tells whether that failed. HDF5_COMPRESSION_FROM_PARENT is stored as NONE.
+  /// Creates the new file; GetError tells whether that failed. HDF5_COMPRESSION_FROM_PARENT is stored as NONE.
   /// The access list chooses the file driver (the default one writes to disk).
   HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList = H5P_DEFAULT);
+  /// Closes the file; a new file that was not written completely is removed, unless it was kept.
   ~HDF5File() override;
 
   /// Why the file could not be created: the system's text of the cause, or the library's most specific one
-  /// where the system gave none (a file this process holds open); empty where it was created.
+  /// where the system gave none, or the one of a file of that name that this process is writing already;
+  /// empty where it was created.
   const std::string& createFailure() const { return createFailure_; }
   /// The system's cause (an errno value) of a file that could not be created; 0 where it gave none or the file was.
   int createCause() const { return createCause_; }
+  /// Why the file closed complete could not take the named one's place ("Could not write <name>: <cause>");
+  /// empty where it did, or where the failure was the library's.
+  const std::string& replaceFailure() const { return replaceFailure_; }
+  /// After a Close that failed: keeps what was written in the new file beside the named one, which keeps what
+  /// it held, and gives the new file's name; empty where no new file was written.
+  std::string keepIncomplete();
 
   long GetDataSet() override;
   HDF5Compression GetCompression() override;
@@ -106,9 +117,14 @@ public:
   HDF5ChunkDeflater* chunkDeflater() override;
 
 private:
+  /// The new file and the name it replaces.
+  std::unique_ptr<kelCore::AtomicFileWriter::Replacement> replacement_;
+  /// Holds the name while this file writes it, so that a second file of the name in this process is refused.
+  std::unique_ptr<HDF5NameInUse> nameInUse_;
   hid_t file_ = 0;
   std::string createFailure_;
   int createCause_ = 0;
+  std::string replaceFailure_;
   std::unique_ptr<HDF5ChunkDeflater> deflater_;
 };
 

@@ -187,9 +187,12 @@ void LiveLoggingAdapter::closeFile_(double time)
   }
   if (!anyActive)
     ZADezuri::debugPrint("The file " + currentFilename_ + " is not valid, since there are no active platforms.\n");
-  if (format_->closeFile(time) == -2)
-    ZADezuri::notify("Live Logging: the file " + currentFilename_ + " could not be written completely.",
-      ZADezuri::NOTIFY_ERROR);
+  if (format_->closeFile(time) != -2)
+    return;
+  const std::string kept = format_->incompleteFilename();
+  ZADezuri::notify("Live Logging: the file " + currentFilename_ + " could not be written completely." +
+      (kept.empty() ? "" : " What was written is kept in " + kept + "; " + currentFilename_ + " was left as it was."),
+    ZADezuri::NOTIFY_ERROR);
 }
 
 void LiveLoggingAdapter::transitionFiles_()

@@ -122,6 +122,54 @@ TEST_F(PrefRulesManagerTest, NameAndCategoryChangesApplyTheRulesAgainWhileEnable
   EXPECT_EQ(6.0, trackWidth(quiet));
 }
 
+// The enable decides, for each change the store reports, whether the rules apply to the changed entity: with the
+// same entity, rules and change, the track width is the rule's while enabled and stays the default while not.
+TEST_F(PrefRulesManagerTest, TheEnableDecidesWhetherANameOrCategoryChangeAppliesTheRules)
+{
+  const struct
+  {
+    const char* change;
+    bool enabled;
+    double width;
+  } cases[] = {
+    {"rename", true, 6.0},
+    {"rename", false, 2.0},
+    {"category", true, 7.0},
+    {"category", false, 2.0},
+  };
+  ASSERT_EQ(0, read(line("TracksWidth", "6", "frigate") + line("TracksWidth", "7", "", "P", "Mission:+Escort")));
+  int count = 0;
+  for (const auto& c : cases)
+  {
+    const ObjectId boat = addPlatform("boat " + std::to_string(++count));
+    manager->setRulesEnabled(c.enabled);
+    EXPECT_EQ(c.enabled, manager->rulesEnabled());
+    if (std::string(c.change) == "rename")
+      rename(boat, "frigate " + std::to_string(count));
+    else
+      setCategory(boat, "Mission", "Escort", count);
+    EXPECT_EQ(c.width, trackWidth(boat)) << c.change << (c.enabled ? " enabled" : " disabled");
+  }
+}
+
+// A pause puts back the enable it found: a pause begun while the rules are disabled leaves them disabled.
+TEST_F(PrefRulesManagerTest, APausePutsBackTheEnableItFound)
+{
+  ASSERT_EQ(0, read(line("TracksWidth", "6", "frigate")));
+  for (const bool enabled : {true, false})
+  {
+    manager->setRulesEnabled(enabled);
+    const ObjectId boat = addPlatform(enabled ? "boat 1" : "boat 2");
+    {
+      const Orvane::PrefRules::PrefRulesManager::RulesPause paused(*manager);
+      EXPECT_FALSE(manager->rulesEnabled());
+      rename(boat, enabled ? "frigate 1" : "frigate 2");
+      EXPECT_EQ(2.0, trackWidth(boat)) << "no rule applies during the pause";
+    }
+    EXPECT_EQ(enabled, manager->rulesEnabled());
+  }
+}
+
 TEST_F(PrefRulesManagerTest, HandSetValuesStayUnlessTheApplicationIsForced)
 {
   const ObjectId boat = addPlatform("boat");

@@ -97,7 +97,38 @@ TEST_F(RuleFileTest, AQuoteLeftOpenOnAContinuedLineLosesOnlyThatLine)
   EXPECT_EQ(4, manager->rule(0)->lineNumber());
   EXPECT_EQ("ship", manager->rule(1)->nameFilter().pattern());
   EXPECT_EQ(5, manager->rule(1)->lineNumber());
-  EXPECT_EQ("Preference Rule error found on line: 2", errors(capture).back());
+  EXPECT_EQ("Preference Rule error found on line: 2 (continued by its backslash through line 3)",
+    errors(capture).back());
+}
+
+TEST_F(RuleFileTest, AFailedRuleLineNamesEveryLineItsBackslashesJoinedIntoIt)
+{
+  const std::string head = "Version 4\n" + line("TracksWidth", "1", "first");
+  const std::string after = line("TracksWidth", "3", "after");
+  const struct
+  {
+    const char* what;
+    std::string entry;
+    std::string error;
+  } cases[] = {
+    {"a failed line of its own", "ruleName=TracksWidth\n", "Preference Rule error found on line: 3"},
+    // The backslash joins the next line, whose rule goes with the failed one.
+    {"a failed line joined with the next", "ruleName=TracksWidth\\\n" + line("TracksWidth", "2", "joined"),
+     "Preference Rule error found on line: 3 (continued by its backslash through line 4)"},
+    {"a failed line joined over two more", "ruleName=TracksWidth\\\nruleValue=\"2\"\\\n" + line("TracksWidth", "2", "joined"),
+     "Preference Rule error found on line: 3 (continued by its backslash through line 5)"},
+  };
+  for (const auto& row : cases)
+  {
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(1, read(head + row.entry + after)) << row.what;
+    EXPECT_EQ(row.error, errors(capture).back()) << row.what;
+    // The rules of the lines before and after the entry are read.
+    ASSERT_EQ(2u, manager->numberOfRules()) << row.what;
+    EXPECT_EQ("first", manager->rule(0)->nameFilter().pattern()) << row.what;
+    EXPECT_EQ("after", manager->rule(1)->nameFilter().pattern()) << row.what;
+    manager->removeAllRules();
+  }
 }
 
 TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndTheSearchForItsEndIsLinear)
@@ -152,7 +183,10 @@ TEST_F(RuleFileTest, AContinuedLineThatReachesTheBoundLosesOnlyItselfAndTheSearc
     {
       kelTest::NotifyCapture capture;
       EXPECT_EQ(row.errors, read(row.text)) << row.what;
-      EXPECT_EQ("Preference Rule error found on line: " + std::to_string(row.firstFailed), errors(capture).at(1))
+      // The failed entry is its continued line and the one line it joins.
+      EXPECT_EQ("Preference Rule error found on line: " + std::to_string(row.firstFailed) +
+                  " (continued by its backslash through line " + std::to_string(row.firstFailed + 1) + ")",
+        errors(capture).at(1))
         << row.what;
     }
     ASSERT_EQ(row.rules, manager->numberOfRules()) << row.what;
@@ -612,10 +646,12 @@ TEST_F(RuleFileTest, ALineLongerThanTheBoundRefusesTheFileWithTheLineAndKeepsThe
      "Preference rule file reading stopped: Line 2 is longer than 1048576 bytes"},
     {"a rule continued to the bound", line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH), 0, 2, ""},
     // The bound ends the entry as the end of the text would: the entry fails for want of its category filter token,
-    // and the line that would pass the bound is read as the next entry, the rule after it as usual.
+    // and the line that would pass the bound is read as the next entry, the rule after it as usual. The entry runs
+    // over the 10 484 lines of 99 bytes and the shorter one after them.
     {"a rule continued a byte past the bound",
      line("TracksWidth", "3") + continued(kelCore::MAX_LINE_LENGTH + 1) + line("TracksWidth", "4"), 1, 2,
-     "Error parsing pref rule, found wrong number of tokens in rule\nPreference Rule error found on line: 2"},
+     "Error parsing pref rule, found wrong number of tokens in rule\nPreference Rule error found on line: 2 "
+     "(continued by its backslash through line 10487)"},
   };
   for (const auto& row : cases)
   {

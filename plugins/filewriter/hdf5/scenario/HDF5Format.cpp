@@ -93,12 +93,17 @@ int HDF5Format::closeFile(double endTime)
   tables_.reset();
   file_->Close();
   const bool failed = file_->GetError() != 0;
+  // A live log that stops on a fault keeps what it wrote, which the failed file holds alone.
+  incompleteFilename_ = file_->keepIncomplete();
+  const std::string replaceFailure = file_->replaceFailure();
   file_.reset();
   registry_.clear();
   platforms_.clear();
   if (failed)
   {
     ZADezuri::debugPrint("Unable to save file, the file could not be written completely.\n");
+    if (!replaceFailure.empty())
+      ZADezuri::debugPrint(replaceFailure + "\n");
     return -2;
   }
   return 0;

@@ -40,8 +40,9 @@ public:
   HDF5Format& operator=(const HDF5Format&) = delete;
 
   int openFile(const std::string& fileName, double startTime) override;
-  /// Writes the platform headers, the scenario header and "MetaData", then closes the file: 0, −1
-  /// without an open file, −2 when the file could not be written completely.
+  /// Writes the platform headers, the scenario header and "MetaData", then closes the file, which then
+  /// replaces the one of its name: 0, −1 without an open file, −2 when the file could not be written
+  /// completely, which leaves the one of its name as it was and keeps what was written beside it.
   int closeFile(double endTime) override;
   int addComment(const std::string& text) override;
   int addScenarioIdentifier(const std::string& identifier) override;
@@ -81,6 +82,7 @@ public:
   void writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, uint32_t color) override;
   void writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on) override;
   void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
+  std::string incompleteFilename() const override { return incompleteFilename_; }
 
 private:
   /// What a platform's deferred header needs.
@@ -109,6 +111,8 @@ private:
   std::unordered_map<uint64_t, uint64_t> registry_;
   std::string scenarioIdentifier_;
   std::vector<PlatformInfo> platforms_;
+  /// The new file that keeps what a failed close wrote; empty after a close that succeeded.
+  std::string incompleteFilename_;
 };
 
 }

@@ -247,11 +247,11 @@ TEST(HDF5ChunkDeflaterTest, AFullDiskWithChunksInFlightFailsTheTreeAndTheFileSti
 TEST(HDF5ChunkDeflaterTest, AnErrorSetWhileAChunkIsInFlightKeepsItAndEveryLaterChunkOutOfTheFile)
 {
   kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.file("stopped.h5");
   const DeflaterTestTable table;
   int error = 0;
+  std::string kept;
   {
-    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    HDF5File file(scratch.file("stopped.h5"), HDF5_COMPRESSION_DEFLATE);
     auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
     // The first chunk creates the dataset and goes to the deflater, which writes it only when the next
     // chunk is handed over or the dataset closes.
@@ -272,8 +272,10 @@ TEST(HDF5ChunkDeflaterTest, AnErrorSetWhileAChunkIsInFlightKeepsItAndEveryLaterC
     }
     file.Close();
     EXPECT_EQ(file.GetError(), error);
+    // The failed file does not take the place of its name: it is read where it is kept.
+    kept = file.keepIncomplete();
   }
-  hdf5test::ReadFile read(path);
+  hdf5test::ReadFile read(kept);
   const hid_t dataSet = read.open("Rows");
   ASSERT_GE(dataSet, 0);
   EXPECT_EQ(H5Dget_storage_size(dataSet), 0u);

@@ -132,7 +132,8 @@ TEST(HDF5ObjectTree, AFailedCommitStopsEveryLaterCommitOfTheFile)
   EXPECT_EQ(first->GetError(), code);
   EXPECT_EQ(HDF5AddScalar(&file, "scalar", 1.0), code);
   file.Close();
-  hdf5test::ReadFile read(path);
+  // A failed file does not take the place of its name: what it wrote is read from the file kept beside it.
+  hdf5test::ReadFile read(file.keepIncomplete());
   EXPECT_TRUE(read.exists("G/same"));
   EXPECT_FALSE(read.exists("later"));
   EXPECT_FALSE(read.exists("scalar"));
@@ -268,9 +269,9 @@ TEST(HDF5ObjectTree, ADatasetWhoseAttributeTheLibraryRefusesFailsTheFile)
 TEST(HDF5ObjectTree, ScalarsAreStoredWithTheirTypes)
 {
   kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.file("scalars.h5");
+  std::string kept;
   {
-    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    HDF5File file(scratch.file("scalars.h5"), HDF5_COMPRESSION_DEFLATE);
     auto* group = new HDF5Group(&file, "Meta", HDF5_COMPRESSION_FROM_PARENT);
     EXPECT_EQ(HDF5AddScalar(group, "text", std::string("hello")), 0);
     EXPECT_EQ(HDF5AddScalar(group, "yes", true), 0);
@@ -279,8 +280,11 @@ TEST(HDF5ObjectTree, ScalarsAreStoredWithTheirTypes)
     EXPECT_EQ(HDF5AddScalar(group, "ushort", static_cast<unsigned short>(7)), 0);
     EXPECT_EQ(HDF5AddScalar(group, "ulong", 9ul), 0);
     EXPECT_LT(HDF5AddScalar(group, "text", std::string("again")), 0);
+    file.Close();
+    // The refused scalar fails the file, which does not take the place of its name: it is read where it is kept.
+    kept = file.keepIncomplete();
   }
-  const std::string dump = hdf5test::h5dump("", path);
+  const std::string dump = hdf5test::h5dump("", kept);
   const std::string text = hdf5test::block(dump, "DATASET", "text");
   EXPECT_NE(text.find("STRSIZE 6;"), std::string::npos) << dump;
   EXPECT_NE(text.find("\"hello\""), std::string::npos) << dump;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,13 +94,29 @@ inline std::string childEnd(int status)
   return "the child ended with status " + std::to_string(status);
 }
 
-/// Lets no file of the process grow beyond the present size of the file at the path; false when that
-/// could not be set.
+/// The file that a writer of the path writes until it closes complete: the one new file beside it ("<name>." and six
+/// letters); the path itself where there is no such file.
+inline std::string writtenFileFor(const std::string& path)
+{
+  const std::filesystem::path named(path);
+  const std::string prefix = named.filename().string() + ".";
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(named.parent_path()))
+  {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+      found.push_back(entry.path().string());
+  }
+  return found.size() == 1 ? found.front() : path;
+}
+
+/// Lets no file of the process grow beyond the present size of the file written for the path (writtenFileFor);
+/// false when that could not be set.
 inline bool limitFileSizesTo(const std::string& path)
 {
   struct stat written = {};
   rlimit limit = {};
-  if (stat(path.c_str(), &written) != 0 || getrlimit(RLIMIT_FSIZE, &limit) != 0)
+  if (stat(writtenFileFor(path).c_str(), &written) != 0 || getrlimit(RLIMIT_FSIZE, &limit) != 0)
     return false;
   limit.rlim_cur = static_cast<rlim_t>(written.st_size);
   return setrlimit(RLIMIT_FSIZE, &limit) == 0;

@@ -916,27 +916,56 @@ TEST(LiveLoggingRunTest, AnIntervalShorterThanASecondWritesOneFileWithAWarning)
   EXPECT_EQ(2u, filesIn(scratch.path()).size());
 }
 
+// An ASI log writes into its named file, which holds what was logged. An HDF5 log is written beside its named file,
+// which keeps what it held before the run byte for byte, and what was logged is kept beside it under the name the
+// notice tells.
 TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
 {
   // 60 020 rows of an HDF5 file fill ten chunks of its Platform table, many of them in flight as the disk fails.
-  for (const char* name : {"full.asi", "full.hdf5"})
-  {
-    const kelTest::FullFileSystem disk;
-    if (!disk.mounted())
-      GTEST_SKIP() << disk.reason();
-    LiveHost live;
-    live.scenario.setTime(100.0);
-    const std::vector<uint64_t> ids = createChunkFeedPlatforms(live, 100.0);
-    const std::string file = disk.file(name);
-    live.adapter.setFilename(file);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
-    disk.fill();
-    sendChunkFeed(live, ids, 100.0, 1600.0);
-    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
-                "Live Logging: the file " + file + " could not be written completely."}}),
-      live.takeNotices());
-  }
+  const std::string before = "the file written before the run\n";
+  for (const bool existing : {false, true})
+    for (const char* name : {"full.asi", "full.hdf5"})
+    {
+      SCOPED_TRACE(std::string(name) + (existing ? " over a file" : ""));
+      const kelTest::FullFileSystem disk;
+      if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+      LiveHost live;
+      live.scenario.setTime(100.0);
+      const std::vector<uint64_t> ids = createChunkFeedPlatforms(live, 100.0);
+      const std::string file = disk.file(name);
+      if (existing)
+        disk.write(name, before);
+      live.adapter.setFilename(file);
+      live.adapter.setForceOverwrite(true);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+      disk.fill();
+      sendChunkFeed(live, ids, 100.0, 1600.0);
+      EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      std::vector<std::string> kept;
+      for (const std::string& found : filesIn(disk.path()))
+        if (found != file && found != disk.file(".filler"))
+          kept.push_back(found);
+      if (std::string(name) == "full.asi")
+      {
+        EXPECT_EQ(std::vector<std::string>{}, kept);
+        EXPECT_EQ(0u, kelTest::readFile(file).rfind("# -*- Mode: sh -*-\n", 0)) << "the run wrote into the file";
+        EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                    "Live Logging: the file " + file + " could not be written completely."}}),
+          live.takeNotices());
+        continue;
+      }
+      ASSERT_EQ(1u, kept.size());
+      EXPECT_EQ(existing ? before : std::string(), kelTest::readFile(file));
+      EXPECT_EQ(existing, std::filesystem::exists(file));
+      EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                  "Live Logging: the file " + file + " could not be written completely. What was written is kept in " +
+                    kept[0] + "; " + file + " was left as it was."}}),
+        live.takeNotices());
+      // What was logged before the disk filled reads back from the kept file.
+      const hdf5test::ReadFile read(kept[0]);
+      EXPECT_TRUE(read.exists("Tables/Platform")) << kept[0];
+    }
 }
 
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)

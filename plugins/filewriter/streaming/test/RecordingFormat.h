@@ -101,6 +101,7 @@ public:
   {
     record("target", beamId, time, targetId);
   }
+  std::string incompleteFilename() const override { return {}; }
 
 private:
   template <typename... Values>

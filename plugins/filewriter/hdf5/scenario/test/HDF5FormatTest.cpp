@@ -230,8 +230,8 @@ TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
 }
 
-// A file that cannot be made is refused with the reason on the line after the first: the system's, or the library's
-// for a file this process holds open. The first asks to check the permissions only where they may be the cause: a
+// A file that cannot be made is refused with the reason on the line after the first: the system's, or the writer's
+// for a file this process is writing already. The first asks to check the permissions only where they may be the cause: a
 // refusal, or a cause the system did not give. A writer that opens none is left closed.
 TEST(HDF5FormatOpenTest, AFileThatCannotBeMadeIsRefusedWithItsReason)
 {
@@ -261,8 +261,8 @@ TEST(HDF5FormatOpenTest, AFileThatCannotBeMadeIsRefusedWithItsReason)
     {scratch.file("missing/out.hdf5"), unable, "No such file or directory", false},
     {folder, unable, "Is a directory", false},
     {closed + "/out.hdf5", permissions, "Permission denied", true},
-    {held, permissions, "unable to truncate a file which is already open", false},
-    {held + "/out.hdf5", unable, "Not a directory", false},
+    {held, permissions, "the file is being written by this program already", false},
+    {scratch.write("plain", "") + "/out.hdf5", unable, "Not a directory", false},
     {scratch.file(std::string(300, 'n') + ".hdf5"), unable, "File name too long", false},
   };
   kelTest::SkippedModeRows skipped("writes");

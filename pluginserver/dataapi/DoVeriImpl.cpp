@@ -153,6 +153,7 @@ void DoVeriImpl::cleanupAfterRemoval(uint64_t id)
   lastStatusTime_.erase(id);
   lastColorTime_.erase(id);
   standInVelocityTimes_.erase(id);
+  calculatedVelocityTimes_.erase(id);
   drawStyleTables_.erase(id);
 }
 
@@ -230,6 +231,7 @@ void DoVeriImpl::deleteScenario()
   lastStatusTime_.clear();
   lastColorTime_.clear();
   standInVelocityTimes_.clear();
+  calculatedVelocityTimes_.clear();
 }
 
 int DoVeriImpl::loadDataFile(std::string const& filename)
@@ -287,6 +289,8 @@ int DoVeriImpl::flushEntityData(unsigned long entityId, DOVeri::FlushType flushT
                                ? PluginClient::Interfaces::LiveLoggingInterface::FLUSH_RECURSIVE
                                : PluginClient::Interfaces::LiveLoggingInterface::FLUSH_NONRECURSIVE);
   store_.flushEntity(entityId, code);
+  if (flushType != DOVeri::FLUSH_DATA)
+    calculatedVelocityTimes_.erase(entityId);
   return 0;
 }
 

@@ -276,11 +276,20 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     else if (!previous && deriveVelocity && point->time != STATIC_TIME)
       standInVelocityTimes_[platformId] = update->time();
   }
+  noteVelocityOrigin_(platformId, update->time(), deriveVelocity);
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);
   // The frame lives in the platform's properties, which no staged point reads.
   followFrame_(platformId, copy.referenceFrame);
   return 0;
+}
+
+void DoVeriImpl::noteVelocityOrigin_(uint64_t platformId, double time, bool calculated)
+{
+  if (calculated)
+    calculatedVelocityTimes_[platformId].insert(time);
+  else if (const auto held = calculatedVelocityTimes_.find(platformId); held != calculatedVelocityTimes_.end())
+    held->second.erase(time);
 }
 
 void DoVeriImpl::storeBatch_(PointBatch& batch)

@@ -403,6 +403,39 @@ TEST_F(PlatformPointsTest, VelocityIsDerivedAndAStandingPlatformKeepsItsOrientat
   EXPECT_FLOAT_EQ(0.3f, update(2).phi());
 }
 
+TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesFollowEachTimesLastPoint)
+{
+  const auto at = [this](double time, double east, const PIPoint& velocity) {
+    const DOVeri::PIPlatformPoint point(time, PIPoint(6378137.0, east, 0), PI_INVALID_POINT, velocity,
+                                        PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+    ASSERT_EQ(0, api.addDataPoint(id, &point));
+  };
+  const auto calculated = [this](double start, double end) {
+    std::vector<double> times;
+    EXPECT_EQ(0, api.getCalculatedVelocityTimes(id, start, end, &times));
+    return times;
+  };
+  at(1.0, 0.0, PI_INVALID_POINT);
+  at(3.0, 20.0, PIPoint(0.0, 10.0, 0.0));
+  at(4.0, 20.0, PI_INVALID_POINT);
+  at(6.0, 40.0, PI_INVALID_POINT);
+  EXPECT_EQ((std::vector<double>{1.0, 4.0, 6.0}), calculated(-DBL_MAX, DBL_MAX));
+  EXPECT_EQ((std::vector<double>{4.0}), calculated(2.0, 5.0));
+  // A point given again at a time with its velocity has a given one.
+  at(6.0, 40.0, PIPoint(0.0, 10.0, 0.0));
+  EXPECT_EQ((std::vector<double>{1.0, 4.0}), calculated(-DBL_MAX, DBL_MAX));
+  api.flushEntityData(id, DOVeri::FLUSH_TSPI);
+  at(4.0, 20.0, PIPoint(0.0, 10.0, 0.0));
+  EXPECT_EQ(std::vector<double>(), calculated(-DBL_MAX, DBL_MAX));
+
+  std::vector<double> times;
+  EXPECT_EQ(1, api.getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, nullptr));
+  EXPECT_EQ(1, api.getCalculatedVelocityTimes(id + 100, -DBL_MAX, DBL_MAX, &times));
+  EXPECT_EQ((std::vector<std::string>{"getCalculatedVelocityTimes(): times is NULL.\n",
+              "getCalculatedVelocityTimes(): object is not a platform.\n"}),
+            server.texts("error"));
+}
+
 TEST_F(PlatformPointsTest, OrientationIsDerivedOnlyWhenTheSettingIsOn)
 {
   // At latitude and longitude 0 the ECEF y axis points east.

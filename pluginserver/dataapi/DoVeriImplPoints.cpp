@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -54,6 +56,22 @@ private:
   const double time_;
   const kelCore::Vec3 velocity_;
 };
+
+/// The shortest text that reads back as the value.
+std::string shortest(double value)
+{
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof(text), value).ptr);
+}
+
+/// Why a platform point whose position lies too far out to have a latitude, longitude and altitude is refused.
+std::string outOfRange(const DOVeri::PIPlatformPoint& point)
+{
+  const std::string refused = "The platform point at time " + shortest(point.time) + " was not added: ";
+  if (point.referenceFrame.coordSystem == DOVeri::PI_COORDSYS_LLA)
+    return refused + "its altitude (" + shortest(point.position.z) + " m) is out of range.\n";
+  return refused + "its position is too far from the earth to have a latitude, longitude and altitude.\n";
+}
 
 /// A value near the limit becomes the limit.
 double snapTo(double value, double limit)
@@ -206,8 +224,7 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(
         kelCore::Vec3(converted.x(), converted.y(), converted.z()), geodetic) != 0)
   {
-    errorMsg_("addDataPoint(): the data point's position has no geodetic position (latitude, longitude and "
-              "altitude).\n");
+    errorMsg_(outOfRange(copy));
     return 1;
   }
   kelData::PlatformUpdate* update = store_.addPlatformUpdate(platformId, &txn);

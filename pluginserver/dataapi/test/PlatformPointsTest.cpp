@@ -260,14 +260,19 @@ TEST_F(PlatformPointsTest, APointWithoutAGeodeticPositionIsRefused)
     DOVeri::PICoordSystem_t system;
     PIPoint position;
     int result;
+    /// The console's reason for a refused point.
+    std::string refused;
   } rows[] = {
-    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 8.5e66), 1},
-    {DOVeri::PI_COORDSYS_ECEF, PIPoint(6.1e66, 4.3e65, 5.9e66), 1},
-    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e12), 0},
-    {DOVeri::PI_COORDSYS_ECEF, PIPoint(1e12, 2e11, -3e11), 0},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 8.5e66), 1,
+     "The platform point at time 1 was not added: its altitude (8.5e+66 m) is out of range.\n"},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e300), 1,
+     "The platform point at time 1 was not added: its altitude (1e+300 m) is out of range.\n"},
+    {DOVeri::PI_COORDSYS_ECEF, PIPoint(6.1e66, 4.3e65, 5.9e66), 1,
+     "The platform point at time 1 was not added: its position is too far from the earth to have a latitude, "
+     "longitude and altitude.\n"},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e12), 0, ""},
+    {DOVeri::PI_COORDSYS_ECEF, PIPoint(1e12, 2e11, -3e11), 0, ""},
   };
-  const std::string refused =
-    "addDataPoint(): the data point's position has no geodetic position (latitude, longitude and altitude).\n";
   double time = 1.0;
   for (const auto& row : rows)
   {
@@ -275,7 +280,7 @@ TEST_F(PlatformPointsTest, APointWithoutAGeodeticPositionIsRefused)
                  std::to_string(row.position.z));
     const DOVeri::PIPlatformPoint point(time, row.position, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
                                         DOVeri::PICoordReferenceFrame(row.system));
-    const kelData::PlatformUpdate* const stored = added(point, row.result, refused);
+    const kelData::PlatformUpdate* const stored = added(point, row.result, row.refused);
     if (!stored)
       continue;
     // On the equator at longitude 0 a height adds to the semi-major axis along x.

@@ -232,6 +232,8 @@ void DoVeriImpl::deleteScenario()
   lastColorTime_.clear();
   standInVelocityTimes_.clear();
   calculatedVelocityTimes_.clear();
+  toldUnknownIds_.clear();
+  toldNoTimedData_ = false;
 }
 
 int DoVeriImpl::loadDataFile(std::string const& filename)
@@ -314,8 +316,9 @@ DOVeri::PIScenarioObjectType_t DoVeriImpl::getObjectType(unsigned long entityId)
   if (entityId == 0)
     return DOVeri::PI_OBJECT_NONE;
   const DOVeri::PIScenarioObjectType_t type = pluginType(store_.objectTypeOf(entityId));
-  if (type == DOVeri::PI_OBJECT_NONE)
-    errorMsg_("getObjectType(): invalid object type.\n");
+  // A plug-in may ask again and again about an entity that is gone: the console says it once for each ID.
+  if (type == DOVeri::PI_OBJECT_NONE && toldUnknownIds_.insert(entityId).second)
+    errorMsg_("No entity of the scenario has the ID " + std::to_string(entityId) + ".\n");
   return type;
 }
 

@@ -593,6 +593,10 @@ private:
   std::map<uint64_t, double> standInVelocityTimes_;
   /// The times of each platform's points whose velocity was worked out from the positions.
   std::map<uint64_t, std::set<double>> calculatedVelocityTimes_;
+  /// The IDs that named no entity when a plug-in asked for their type, told on the console once each.
+  std::set<uint64_t> toldUnknownIds_;
+  /// Whether the console has said that the scenario holds no timed data since it last held some.
+  bool toldNoTimedData_ = false;
   /// The column iterators handed to plug-ins, by the address they hold.
   std::map<void*, std::unique_ptr<kelData::TableColumn::Iterator>> iterators_;
   /// The frame record each platform point builds, kept so that its parts are allocated once.

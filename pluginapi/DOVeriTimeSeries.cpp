@@ -45,7 +45,8 @@ enum RangeSelector : int32_t
   RANGE_LASER_OFFSETS = 6,
   RANGE_LOB = 7,
   RANGE_LOB_DRAW_STYLES = 8,
-  RANGE_PROJECTOR = 9
+  RANGE_PROJECTOR = 9,
+  RANGE_CALCULATED_VELOCITY_TIMES = 10
 };
 
 enum ProjectorSelector : int32_t
@@ -347,6 +348,11 @@ int getDataPoints(UniqueID_t lobId, double startTime, double endTime, std::vecto
 int getDataPoints(UniqueID_t projectorId, double startTime, double endTime, std::vector<PIProjectorPoint>* points)
 {
   return rangeRequest(RANGE_PROJECTOR, projectorId, startTime, endTime, points);
+}
+
+int getCalculatedVelocityTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times)
+{
+  return rangeRequest(RANGE_CALCULATED_VELOCITY_TIMES, platformId, startTime, endTime, times);
 }
 
 int getLaserWidths(UniqueID_t laserId, double startTime, double endTime, std::vector<std::pair<double, int>>* widths)

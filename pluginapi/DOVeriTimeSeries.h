@@ -103,6 +103,10 @@ int getDataPoints(UniqueID_t gateId, double startTime, double endTime, std::vect
 int getDataPoints(UniqueID_t laserId, double startTime, double endTime, std::vector<PILaserPoint>* points);
 int getDataPoints(UniqueID_t lobId, double startTime, double endTime, std::vector<PILobPoint>* points);
 int getDataPoints(UniqueID_t projectorId, double startTime, double endTime, std::vector<PIProjectorPoint>* points);
+/// Appends, in ascending order, the times in [startTime, endTime] of the platform's points whose velocity the host
+/// worked out from the positions, as the point came without one; 0 done, 1 failure. A platform's points written
+/// again with these velocities left unset have them worked out again from their new neighbours.
+int getCalculatedVelocityTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times);
 /// Appends the (time, width) pairs of a laser in the range; 0 done, 1 failure.
 int getLaserWidths(UniqueID_t laserId, double startTime, double endTime, std::vector<std::pair<double, int>>* widths);
 /// Appends the (time, range) pairs of a laser in the range; 0 done, 1 failure.

@@ -1,6 +1,9 @@
 #include "plugins/filereader/FileReadPlugin.h"
 
+#include <filesystem>
+#include <system_error>
 #include "core/text/FilePatterns.h"
+#include "core/text/FileUtils.h"
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
@@ -77,6 +80,15 @@ void writeConsoleLine(FileReaderEngine::Result result)
   const ConsoleLine line = consoleLine(result);
   if (!line.text.empty())
     ZADezuri::notify(line.text, line.severity, "");
+}
+
+/// Whether the file is the one the scenario shown was read from (both named files the same on disk).
+bool isScenarioFile(const std::string& fileName)
+{
+  if (!DOVeri::isScenarioInitialized())
+    return false;
+  std::error_code error;
+  return std::filesystem::equivalent(fileName, DOVeri::getScenarioFileName(), error);
 }
 
 /// Whether the read left the file unloaded, as far as it came: a failure, or a stop after too many errors.
@@ -223,6 +235,14 @@ std::string FileReadPlugin::ContactInfo() const
 
 FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, bool append)
 {
+  // Its points would all be held twice, and every export would write each of its lines twice.
+  if (append && isScenarioFile(fileName))
+  {
+    ZADezuri::notify("The file \"" + kelCore::toNativeSeparators(fileName) +
+                       "\" is the scenario's own and already loaded; it was not appended again.\n",
+                     ZADezuri::NOTIFY_ERROR);
+    return FileReaderEngine::FAILED;
+  }
   const FileReaderEngine::Result result = readFiltered_(fileName, append);
   // The announcement comes after the error filter is gone: what its listeners report is theirs, unfiltered.
   if (result == FileReaderEngine::READ && append)

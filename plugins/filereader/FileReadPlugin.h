@@ -64,8 +64,8 @@ public:
 
   /**
    * Reads one file into the host scenario, as a new scenario or appended to
-   * the one shown. FAILED when no reader takes the file; otherwise the
-   * reader's result.
+   * the one shown. FAILED when no reader takes the file or when the file
+   * to append is the scenario's own; otherwise the reader's result.
    */
   FileReaderEngine::Result openFile_(const std::string& fileName, bool append);
   /// Opens the files the user picks in the plug-in's dialog and tells what became of them; always 1.

@@ -153,6 +153,7 @@ void DoVeriImpl::cleanupAfterRemoval(uint64_t id)
   lastStatusTime_.erase(id);
   lastColorTime_.erase(id);
   standInVelocityTimes_.erase(id);
+  calculatedVelocityTimes_.erase(id);
   drawStyleTables_.erase(id);
 }
 
@@ -230,6 +231,9 @@ void DoVeriImpl::deleteScenario()
   lastStatusTime_.clear();
   lastColorTime_.clear();
   standInVelocityTimes_.clear();
+  calculatedVelocityTimes_.clear();
+  toldUnknownIds_.clear();
+  toldNoTimedData_ = false;
 }
 
 int DoVeriImpl::loadDataFile(std::string const& filename)
@@ -287,6 +291,8 @@ int DoVeriImpl::flushEntityData(unsigned long entityId, DOVeri::FlushType flushT
                                ? PluginClient::Interfaces::LiveLoggingInterface::FLUSH_RECURSIVE
                                : PluginClient::Interfaces::LiveLoggingInterface::FLUSH_NONRECURSIVE);
   store_.flushEntity(entityId, code);
+  if (flushType != DOVeri::FLUSH_DATA)
+    calculatedVelocityTimes_.erase(entityId);
   return 0;
 }
 
@@ -310,8 +316,9 @@ DOVeri::PIScenarioObjectType_t DoVeriImpl::getObjectType(unsigned long entityId)
   if (entityId == 0)
     return DOVeri::PI_OBJECT_NONE;
   const DOVeri::PIScenarioObjectType_t type = pluginType(store_.objectTypeOf(entityId));
-  if (type == DOVeri::PI_OBJECT_NONE)
-    errorMsg_("getObjectType(): invalid object type.\n");
+  // A plug-in may ask again and again about an entity that is gone: the console says it once for each ID.
+  if (type == DOVeri::PI_OBJECT_NONE && toldUnknownIds_.insert(entityId).second)
+    errorMsg_("No entity of the scenario has the ID " + std::to_string(entityId) + ".\n");
   return type;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
+#include <set>
 #include <string>
 #include "kelData/DataStore.h"
 #include "kelData/TableColumn.h"
@@ -356,6 +357,8 @@ public:
   int getDataPoints(unsigned long laserId, double start, double end, std::vector<DOVeri::PILaserPoint>* points) override;
   int getDataPoints(unsigned long projectorId, double start, double end,
                     std::vector<DOVeri::PIProjectorPoint>* points) override;
+  int getCalculatedVelocityTimes(unsigned long platformId, double start, double end,
+                                 std::vector<double>* times) override;
   int getLaserWidths(unsigned long laserId, double start, double end,
                      std::vector<std::pair<double, int>>* widths) override;
   int getLaserMaxRange(unsigned long laserId, double start, double end,
@@ -474,6 +477,8 @@ private:
   /// the result code of addDataPoint. A point whose velocity or orientation comes from the point before it, or
   /// that plug-ins vet, sees the batch's earlier points stored, as it would have had they been added one by one.
   int stageDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point, PointBatch& batch);
+  /// Notes whether the platform's point at the time has a velocity worked out from the positions or a given one.
+  void noteVelocityOrigin_(uint64_t platformId, double time, bool calculated);
   /// Stores the batch's points and, when the batch logs, echoes them to live logging.
   void storeBatch_(PointBatch& batch);
   /// Adds the platform points that `forEach` hands to its argument (a platform id and a point), with warnings
@@ -586,6 +591,12 @@ private:
   /// The time of a platform's first point where it came without a velocity and holds (0, 0, 0) until the
   /// platform's next point: where that point's velocity comes from the first, the first takes the leg's.
   std::map<uint64_t, double> standInVelocityTimes_;
+  /// The times of each platform's points whose velocity was worked out from the positions.
+  std::map<uint64_t, std::set<double>> calculatedVelocityTimes_;
+  /// The IDs that named no entity when a plug-in asked for their type, told on the console once each.
+  std::set<uint64_t> toldUnknownIds_;
+  /// Whether the console has said that the scenario holds no timed data since it last held some.
+  bool toldNoTimedData_ = false;
   /// The column iterators handed to plug-ins, by the address they hold.
   std::map<void*, std::unique_ptr<kelData::TableColumn::Iterator>> iterators_;
   /// The frame record each platform point builds, kept so that its parts are allocated once.

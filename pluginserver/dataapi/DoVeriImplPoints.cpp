@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -54,6 +56,22 @@ private:
   const double time_;
   const kelCore::Vec3 velocity_;
 };
+
+/// The shortest text that reads back as the value.
+std::string shortest(double value)
+{
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof(text), value).ptr);
+}
+
+/// Why a platform point whose position lies too far out to have a latitude, longitude and altitude is refused.
+std::string outOfRange(const DOVeri::PIPlatformPoint& point)
+{
+  const std::string refused = "The platform point at time " + shortest(point.time) + " was not added: ";
+  if (point.referenceFrame.coordSystem == DOVeri::PI_COORDSYS_LLA)
+    return refused + "its altitude (" + shortest(point.position.z) + " m) is out of range.\n";
+  return refused + "its position is too far from the earth to have a latitude, longitude and altitude.\n";
+}
 
 /// A value near the limit becomes the limit.
 double snapTo(double value, double limit)
@@ -206,8 +224,7 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(
         kelCore::Vec3(converted.x(), converted.y(), converted.z()), geodetic) != 0)
   {
-    errorMsg_("addDataPoint(): the data point's position has no geodetic position (latitude, longitude and "
-              "altitude).\n");
+    errorMsg_(outOfRange(copy));
     return 1;
   }
   kelData::PlatformUpdate* update = store_.addPlatformUpdate(platformId, &txn);
@@ -276,11 +293,20 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     else if (!previous && deriveVelocity && point->time != STATIC_TIME)
       standInVelocityTimes_[platformId] = update->time();
   }
+  noteVelocityOrigin_(platformId, update->time(), deriveVelocity);
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);
   // The frame lives in the platform's properties, which no staged point reads.
   followFrame_(platformId, copy.referenceFrame);
   return 0;
+}
+
+void DoVeriImpl::noteVelocityOrigin_(uint64_t platformId, double time, bool calculated)
+{
+  if (calculated)
+    calculatedVelocityTimes_[platformId].insert(time);
+  else if (const auto held = calculatedVelocityTimes_.find(platformId); held != calculatedVelocityTimes_.end())
+    held->second.erase(time);
 }
 
 void DoVeriImpl::storeBatch_(PointBatch& batch)

@@ -414,6 +414,34 @@ int DoVeriImpl::getDataPoints(unsigned long projectorId, double start, double en
   return 0;
 }
 
+int DoVeriImpl::getCalculatedVelocityTimes(unsigned long platformId, double start, double end,
+                                           std::vector<double>* times)
+{
+  if (!times)
+  {
+    errorMsg_("getCalculatedVelocityTimes(): times is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
+  {
+    errorMsg_("getCalculatedVelocityTimes(): object is not a platform.\n");
+    return 1;
+  }
+  const auto calculated = calculatedVelocityTimes_.find(platformId);
+  if (calculated == calculatedVelocityTimes_.end())
+    return 0;
+  // The times of the points the store holds: each was noted when its last point came.
+  auto it = store_.platformUpdateSlice(platformId)->lower_bound(start);
+  while (const kelData::PlatformUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (calculated->second.count(record->time()) != 0)
+      times->push_back(record->time());
+  }
+  return 0;
+}
+
 template <class Value, class Append>
 int DoVeriImpl::getLaserCommandValues_(const char* call, unsigned long laserId, double start, double end,
                                        std::vector<Value>* values, Append append)

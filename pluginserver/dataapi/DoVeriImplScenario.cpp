@@ -407,7 +407,14 @@ void DoVeriImpl::clockAutoConfigureBeginEnd()
     timeBoundsHelper_->adjustEnd(0, bounds.second);
   }
   if (bounds.first == DBL_MAX || bounds.second == -DBL_MAX)
-    return errorMsg_(std::string(CLOCK_BOUNDS_NOT_FOUND) + "\n");
+  {
+    // Every read and every edit of the scenario asks again: the console says it once until timed data comes.
+    if (!toldNoTimedData_)
+      errorMsg_(std::string(CLOCK_BOUNDS_NOT_FOUND) + "\n");
+    toldNoTimedData_ = true;
+    return;
+  }
+  toldNoTimedData_ = false;
   clockSetBegin(bounds.first);
   clockSetEnd(bounds.second);
 }

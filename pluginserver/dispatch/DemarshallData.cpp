@@ -916,6 +916,7 @@ void* Demarshall::dataGetDataRange(PluginClientData*, void* record)
     {2, 2, 2, 0, "LobGroupData"},
     {2, 2, 2, 0, "LobGroupDrawStyles"},
     {2, 2, 2, 0, "ProjectorData"},
+    {2, 2, 2, 0, "CalculatedVelocityTimes"},
   };
   auto& r = catchAll_(record, "dataGetDataRange");
   const uint32_t selector = checkSelector_(r, "dataGetDataRange", checks);
@@ -957,8 +958,11 @@ void* Demarshall::dataGetDataRange(PluginClientData*, void* record)
   case 8:
     result = api_->getLobGroupDrawStyles(id, begin, end, &at_<std::vector<DOVeri::PILobDrawStyle>>(out, name));
     break;
-  default:
+  case 9:
     result = api_->getDataPoints(id, begin, end, &at_<std::vector<DOVeri::PIProjectorPoint>>(out, name));
+    break;
+  default:
+    result = api_->getCalculatedVelocityTimes(id, begin, end, &at_<std::vector<double>>(out, name));
     break;
   }
   return nullptr;

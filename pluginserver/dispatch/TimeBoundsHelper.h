@@ -5,10 +5,11 @@
 namespace PIServer
 {
 
-/// The console line with which the host refuses to set the clock's begin and end from the data when the
-/// scenario holds no timed data. It names the host call, which tells a user nothing to act on, and it follows
-/// from a read that sent no timed data, whose reader says why itself: the boxes of a load leave it to the console.
-inline constexpr char CLOCK_BOUNDS_NOT_FOUND[] = "clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed.";
+/// The console line with which the host leaves the clock's begin and end as they were when it is to set them from
+/// the data and the scenario holds no timed data. It follows from a read that sent no timed data, whose reader says
+/// why itself: the boxes of a load leave it to the console.
+inline constexpr char CLOCK_BOUNDS_NOT_FOUND[] =
+  "The scenario holds no timed data: its begin and end times were left as they were.";
 
 /// Moves the automatic begin and end times of an entity; supplied by an extension, used by the scenario data.
 class TimeBoundsHelper

@@ -48,13 +48,15 @@ bool firstTakesWidget(const ZADezuri::FileImportExportDelegate* delegate, bool a
 }
 
 /// Processes the file with the user's choices in the widget: a second-version delegate fills the options
-/// from it, another one reads the widget itself.
+/// from it, another one reads the widget itself. Choices the delegate cannot take (it says why itself) process
+/// nothing: a file written with other options than the user's would be told as written.
 int processWithWidget(const ZADezuri::FileImportExportDelegate* delegate, const std::string& path, QWidget* widget,
                       ZADezuri::StringMap& options)
 {
   if (const auto* second = secondVersion(delegate))
   {
-    second->fillOptions(widget, options);
+    if (second->fillOptions(widget, options) != 0)
+      return 1;
     return delegate->processFileWithOptions(path, options);
   }
   return delegate->processFileWithWidget(path, widget);

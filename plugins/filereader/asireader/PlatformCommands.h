@@ -67,7 +67,8 @@ private:
   {
     if (transfer_().addDataPoint(uniqueId, &point) == 0)
       return true;
-    setMessage(ZADezuri::NOTIFY_WARN, "Failed to add Platform data; check console for error messages");
+    // The host says on the console why it refused the point; the console line need not send the user there.
+    setMessage(ZADezuri::NOTIFY_WARN, "Failed to add Platform data");
     return false;
   }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <iostream>
@@ -427,6 +428,63 @@ TEST_F(FileReadPluginTest, EveryRoadOfTheReaderTellsWhatBecameOfTheFileAsFileOpe
     }
   }
   EXPECT_EQ(15u, reads_.size());
+}
+
+TEST_F(FileReadPluginTest, TheScenariosOwnFileIsNotAppendedToItAgainAndTheBoxSaysWhy)
+{
+  plugin_->StartUp();
+  showToasts(host_);
+  const std::string scenario = scratch_.file("run.asi");
+  const std::string other = scratch_.file("other.asi");
+  for (const std::string& file : {scenario, other})
+    std::ofstream(file) << "Version 9\n";
+  bool initialized = true;
+  host_.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [&initialized](PI_DATA_CATCHALL& r) {
+    r.ints[0] = initialized ? 1 : 0;
+    return &r;
+  });
+  host_.answer(PI_SERVERFUNC_DATA_SCENARIOPROPS, 0, [&scenario](PI_DATA_CATCHALL& r) {
+    r.strings[0] = scenario;
+    return &r;
+  });
+  std::string chosen;
+  host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+    r.strings.back() = chosen;
+    return &r;
+  });
+  const std::string sameByAnotherName = scratch_.path() + "/./run.asi";
+  const struct
+  {
+    const char* what;
+    std::string file;
+    bool append;
+    bool initialized;
+    bool refused;
+  } cases[] = {
+    {"the scenario's file appended by another name", sameByAnotherName, true, true, true},
+    {"another file appended", other, true, true, false},
+    {"the scenario's file opened anew", sameByAnotherName, false, true, false},
+    {"the file appended where no scenario is", sameByAnotherName, true, false, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    initialized = c.initialized;
+    reads_.clear();
+    host_.clearRequests();
+    chosen = c.file;
+    if (c.append)
+      plugin_->onCmdAppendFile(nullptr, nullptr);
+    else
+      plugin_->onCmdImportFile(nullptr, nullptr);
+    EXPECT_EQ(c.refused, reads_.empty());
+    const std::vector<std::string> told = toldOf(host_);
+    ASSERT_EQ(1u, told.size());
+    const std::string reason =
+      "The file \"" + sameByAnotherName + "\" is the scenario's own and already loaded; it was not appended again.";
+    EXPECT_EQ(c.refused, told[0].find("box Problem Loading File: " + sameByAnotherName + " did not load.\n" + reason) == 0)
+      << told[0];
+  }
 }
 
 TEST_F(FileReadPluginTest, FilesImportedTogetherAreToldTogetherAndTheFirstThatDoesNotLoadEndsTheImport)

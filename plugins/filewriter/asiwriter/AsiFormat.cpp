@@ -158,7 +158,8 @@ std::string AsiFormat::formatFilename_(const std::string& name) const
   switch (options_.filePath())
   {
   case PIORVANE::PI_FILENAME_ABSOLUTE:
-    return kelCore::toNativeSeparators(substitution_.contract(name));
+    // A relative name (a file named on the command line) is the host's relative to the working directory.
+    return kelCore::toNativeSeparators(substitution_.contract(UTILS::getAbsoluteFilename("", name)));
   case PIORVANE::PI_FILENAME_RELATIVE:
     return kelCore::toNativeSeparators(
       UTILS::convertFileName(name, UTILS::FILENAME_RELATIVE, output_.directory()));

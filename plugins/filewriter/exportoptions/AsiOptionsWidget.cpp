@@ -46,6 +46,8 @@ AsiOptionsWidget::~AsiOptionsWidget() = default;
 
 int AsiOptionsWidget::getOptions(FileWriterPreferences& options) const
 {
+  if (selection_->checkSpan() != 0)
+    return 1;
   options.setStartTime(selection_->startTime());
   options.setEndTime(selection_->endTime());
   options.setFilePath(static_cast<PIORVANE::PIFilenameType_t>(ui_->pathCombo->currentIndex()));

@@ -24,7 +24,8 @@ public:
   AsiOptionsWidget(QWidget* parent, int referenceYear, double startTime, double endTime);
   ~AsiOptionsWidget() override;
 
-  /// Copies the page into the record; its create-new-files and include-models options keep their values.
+  /// Copies the page into the record (its create-new-files and include-models options keep their values); 0, or 1
+  /// with the record untouched and the reason on the console for a span that ends before it starts.
   int getOptions(FileWriterPreferences& options) const;
 
 private:

@@ -39,7 +39,8 @@ int ScenarioExportDelegate<Page, Writer>::fillOptions(const QWidget* editor, Opt
     return 1;
   }
   FileWriterPreferences preferences;
-  page->getOptions(preferences);
+  if (page->getOptions(preferences) != 0)
+    return 1;
   preferences.fillStringMap(options);
   return 0;
 }

@@ -23,7 +23,8 @@ public:
   QWidget* createEditor(QWidget* parent) const override;
   /// The writer's result for the file and the options.
   int processFileWithOptions(const std::string& fullPath, const Options& options) const override;
-  /// 0 with the page's options written into the map; 1, the map untouched, for no page or another page.
+  /// 0 with the page's options written into the map; 1, the map untouched, for no page, another page or a page
+  /// whose options it refuses.
   int fillOptions(const QWidget* editor, Options& options) const override;
 };
 

@@ -7,6 +7,7 @@
 #include "core/time/TimeStamp.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/GeoFilterClient.h"
+#include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/ZADezuriSettings.h"
 #include "plugins/common/pluginutils/qt/GeoFilterSelectionDialog.h"
 #include "plugins/common/pluginutils/qt/QtPlatformSelectionDialog.h"
@@ -88,6 +89,17 @@ double ExportSelection::startTime() const
 double ExportSelection::endTime() const
 {
   return controls_.endTime->timeStamp().secondsSinceRefYear(referenceYear_).toDouble();
+}
+
+int ExportSelection::checkSpan() const
+{
+  if (endTime() >= startTime())
+    return 0;
+  ZADezuri::notify(QCoreApplication::translate(context_,
+    "The end time of the export comes before its start time: choose an end time at or after the start time.")
+                       .toStdString() + "\n",
+    ZADezuri::NOTIFY_ERROR);
+  return 1;
 }
 
 void ExportSelection::displayPlatformSelection_()

@@ -24,6 +24,8 @@ ZipOptionsWidget::~ZipOptionsWidget() = default;
 
 int ZipOptionsWidget::getOptions(FileWriterPreferences& options) const
 {
+  if (selection_->checkSpan() != 0)
+    return 1;
   options.setStartTime(selection_->startTime());
   options.setEndTime(selection_->endTime());
   options.setIncludeModels(ui_->includeModelsCheck->isChecked());

@@ -1,5 +1,6 @@
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include "core/extras/AngleStrings.h"
@@ -144,6 +145,21 @@ void PlatformDataSource::applyUnitsChange()
   setCoordinateSystem(units_.coordinateSystem());
 }
 
+bool PlatformDataSource::Entry::derivesVelocity() const
+{
+  return velocityCalculated && !(differs(current.velocity.x, loaded.velocity.x) ||
+                                 differs(current.velocity.y, loaded.velocity.y) ||
+                                 differs(current.velocity.z, loaded.velocity.z));
+}
+
+DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
+{
+  DOVeri::PIPlatformPoint point = current;
+  if (derivesVelocity())
+    point.velocity = DOVeri::PI_INVALID_POINT;
+  return point;
+}
+
 void PlatformDataSource::setUniqueId(uint64_t id, bool load)
 {
   entries_.clear();
@@ -151,9 +167,13 @@ void PlatformDataSource::setUniqueId(uint64_t id, bool load)
   if (load && id != 0)
   {
     // Every commit replaces all of the platform's points, so the whole time line is read, before 0 included.
-    DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &kept_, llaFrame());
-    for (const DOVeri::PIPlatformPoint& loaded : kept_)
-      entries_.emplace_back(loaded);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points, llaFrame());
+    std::vector<double> calculated;
+    DOVeri::getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &calculated);
+    for (const DOVeri::PIPlatformPoint& loaded : points)
+      kept_.emplace_back(loaded, std::binary_search(calculated.begin(), calculated.end(), loaded.time));
+    entries_.assign(kept_.begin(), kept_.end());
   }
   if (load)
     fence_->setUniqueId(id);
@@ -308,11 +328,8 @@ void PlatformDataSource::commitChanges(bool reload)
 {
   if (uniqueId_ == 0)
     return;
-  std::vector<DOVeri::PIPlatformPoint> points;
-  for (const Entry& entry : entries_)
-    points.push_back(entry.current);
   DOVeri::flushEntityData(uniqueId_, DOVeri::FLUSH_TSPI);
-  if (!write_(points))
+  if (!write_(entries_))
   {
     // The platform would keep part of the edits or none of its points: the points as loaded go back,
     // and the edits stay in the table to be mended.
@@ -330,8 +347,12 @@ void PlatformDataSource::commitChanges(bool reload)
   }
 }
 
-bool PlatformDataSource::write_(const std::vector<DOVeri::PIPlatformPoint>& points) const
+template <class Rows>
+bool PlatformDataSource::write_(const Rows& rows) const
 {
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (const Entry& row : rows)
+    points.push_back(row.written());
   return !points.empty() && DOVeri::addDataPoints(uniqueId_, &points) == 0;
 }
 
@@ -526,11 +547,13 @@ void PlatformDataSource::copyRow(int from, int to)
       DOVeri::getLatitudeOrigin(), DOVeri::getLongitudeOrigin(), std::max(0.0, DOVeri::getAltitudeOrigin()));
     const DOVeri::PIPlatformPoint made(DOVeri::clockGetBegin(), origin, DOVeri::PIPoint(0.0, 0.0, 0.0),
       DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, llaFrame());
-    entries_.emplace_back(made);
+    entries_.emplace_back(made, false);
     entries_.back().added = true;
     return;
   }
-  Entry copy(entries_[RowEdits::copySource(rowCount(), from)].current);
+  // An inserted row works its velocity out where its source would.
+  const Entry& source = entries_[RowEdits::copySource(rowCount(), from)];
+  Entry copy(source.current, source.derivesVelocity());
   copy.added = true;
   RowEdits::insertAt(entries_, to, copy);
 }

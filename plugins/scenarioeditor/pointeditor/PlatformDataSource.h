@@ -30,7 +30,9 @@ namespace QtSep
  * same. The whole time line is read, points before 0 and the static point (-1) included. Its control is
  * the fence selection, which picks rows by a box dragged on the globe. A commit
  * replaces the platform's points with the rows in one call; when the host refuses them, the points as
- * loaded are written back instead and the edits stay.
+ * loaded are written back instead and the edits stay. A velocity that the host worked out from the
+ * positions, and that the user left as it was, is written unset, so that the host works it out again
+ * from the rows' new neighbours; a velocity the file gave, or the user typed, is written as it stands.
  */
 class PlatformDataSource : public QObject, public DataSource
 {
@@ -98,9 +100,20 @@ signals:
 private:
   struct Entry
   {
-    explicit Entry(const DOVeri::PIPlatformPoint& point) : loaded(point), current(point) {}
+    Entry(const DOVeri::PIPlatformPoint& point, bool velocityCalculated)
+      : loaded(point), current(point), velocityCalculated(velocityCalculated)
+    {
+    }
+    /// Whether the host is to work the row's velocity out from the positions: it did so for the loaded
+    /// point, and no velocity was typed since.
+    bool derivesVelocity() const;
+    /// The point to write: the current one, its velocity unset where the host is to work it out.
+    DOVeri::PIPlatformPoint written() const;
+
     DOVeri::PIPlatformPoint loaded;
     DOVeri::PIPlatformPoint current;
+    /// Whether the host worked the loaded point's velocity out from the positions.
+    bool velocityCalculated;
     bool added = false;
   };
 
@@ -115,16 +128,17 @@ private:
   kelCore::Vec3 calculatedVelocity_(int row) const;
   /// Reads the user's text for the column into the coordinate; 1 with the coordinate unchanged.
   int setText_(kelCore::Coordinate& shown, const DOVeri::PIPoint& orientation, int column, const std::string& text) const;
-  /// Writes the points after a flush of the platform's points; false when the host refused one.
-  bool write_(const std::vector<DOVeri::PIPlatformPoint>& points) const;
+  /// Writes the rows' points after a flush of the platform's points; false when the host refused one.
+  template <class Rows>
+  bool write_(const Rows& rows) const;
 
   const kelCore::UnitContextFormatter& formatter_;
   const kelCore::UnitContext& units_;
   uint64_t uniqueId_ = 0;
   std::vector<std::string> columnNames_;
   std::deque<Entry> entries_;
-  /// The points as loaded, deleted rows included: what a refused commit writes back.
-  std::vector<DOVeri::PIPlatformPoint> kept_;
+  /// The rows as loaded, deleted rows included: what a refused commit writes back.
+  std::vector<Entry> kept_;
   bool dirty_ = false;
   kelCore::CoordinateSystem system_ = kelCore::COORD_SYS_NONE;
   kelCore::CoordinateConverter converter_;

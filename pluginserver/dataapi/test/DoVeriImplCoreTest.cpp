@@ -113,7 +113,21 @@ TEST_F(DoVeriImplCoreTest, MessagesAreOneConsoleLineAndANewlineIsAddedOnce)
   api.getPlatformList(nullptr);
   api.getObjectType(99);
   EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "getPlatformList(): platform list is NULL.\n"},
-                                       {"error", "getObjectType(): invalid object type.\n"}}),
+                                       {"error", "No entity of the scenario has the ID 99.\n"}}),
+            server.messages());
+}
+
+TEST_F(DoVeriImplCoreTest, AnIdOfNoEntityIsToldOnceForEachIdAndScenario)
+{
+  const uint64_t alpha = platform("alpha");
+  server.clear();
+  for (const uint64_t id : {uint64_t(99), alpha, uint64_t(99), uint64_t(98)})
+    api.getObjectType(id);
+  api.deleteScenario();
+  api.getObjectType(99);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "No entity of the scenario has the ID 99.\n"},
+                                       {"error", "No entity of the scenario has the ID 98.\n"},
+                                       {"error", "No entity of the scenario has the ID 99.\n"}}),
             server.messages());
 }
 

@@ -260,14 +260,19 @@ TEST_F(PlatformPointsTest, APointWithoutAGeodeticPositionIsRefused)
     DOVeri::PICoordSystem_t system;
     PIPoint position;
     int result;
+    /// The console's reason for a refused point.
+    std::string refused;
   } rows[] = {
-    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 8.5e66), 1},
-    {DOVeri::PI_COORDSYS_ECEF, PIPoint(6.1e66, 4.3e65, 5.9e66), 1},
-    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e12), 0},
-    {DOVeri::PI_COORDSYS_ECEF, PIPoint(1e12, 2e11, -3e11), 0},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 8.5e66), 1,
+     "The platform point at time 1 was not added: its altitude (8.5e+66 m) is out of range.\n"},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e300), 1,
+     "The platform point at time 1 was not added: its altitude (1e+300 m) is out of range.\n"},
+    {DOVeri::PI_COORDSYS_ECEF, PIPoint(6.1e66, 4.3e65, 5.9e66), 1,
+     "The platform point at time 1 was not added: its position is too far from the earth to have a latitude, "
+     "longitude and altitude.\n"},
+    {DOVeri::PI_COORDSYS_LLA, PIPoint(0.0, 0.0, 1e12), 0, ""},
+    {DOVeri::PI_COORDSYS_ECEF, PIPoint(1e12, 2e11, -3e11), 0, ""},
   };
-  const std::string refused =
-    "addDataPoint(): the data point's position has no geodetic position (latitude, longitude and altitude).\n";
   double time = 1.0;
   for (const auto& row : rows)
   {
@@ -275,7 +280,7 @@ TEST_F(PlatformPointsTest, APointWithoutAGeodeticPositionIsRefused)
                  std::to_string(row.position.z));
     const DOVeri::PIPlatformPoint point(time, row.position, PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT,
                                         DOVeri::PICoordReferenceFrame(row.system));
-    const kelData::PlatformUpdate* const stored = added(point, row.result, refused);
+    const kelData::PlatformUpdate* const stored = added(point, row.result, row.refused);
     if (!stored)
       continue;
     // On the equator at longitude 0 a height adds to the semi-major axis along x.
@@ -401,6 +406,39 @@ TEST_F(PlatformPointsTest, VelocityIsDerivedAndAStandingPlatformKeepsItsOrientat
   EXPECT_FLOAT_EQ(0.0f, update(2).vy());
   EXPECT_FLOAT_EQ(0.1f, update(2).psi());
   EXPECT_FLOAT_EQ(0.3f, update(2).phi());
+}
+
+TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesFollowEachTimesLastPoint)
+{
+  const auto at = [this](double time, double east, const PIPoint& velocity) {
+    const DOVeri::PIPlatformPoint point(time, PIPoint(6378137.0, east, 0), PI_INVALID_POINT, velocity,
+                                        PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+    ASSERT_EQ(0, api.addDataPoint(id, &point));
+  };
+  const auto calculated = [this](double start, double end) {
+    std::vector<double> times;
+    EXPECT_EQ(0, api.getCalculatedVelocityTimes(id, start, end, &times));
+    return times;
+  };
+  at(1.0, 0.0, PI_INVALID_POINT);
+  at(3.0, 20.0, PIPoint(0.0, 10.0, 0.0));
+  at(4.0, 20.0, PI_INVALID_POINT);
+  at(6.0, 40.0, PI_INVALID_POINT);
+  EXPECT_EQ((std::vector<double>{1.0, 4.0, 6.0}), calculated(-DBL_MAX, DBL_MAX));
+  EXPECT_EQ((std::vector<double>{4.0}), calculated(2.0, 5.0));
+  // A point given again at a time with its velocity has a given one.
+  at(6.0, 40.0, PIPoint(0.0, 10.0, 0.0));
+  EXPECT_EQ((std::vector<double>{1.0, 4.0}), calculated(-DBL_MAX, DBL_MAX));
+  api.flushEntityData(id, DOVeri::FLUSH_TSPI);
+  at(4.0, 20.0, PIPoint(0.0, 10.0, 0.0));
+  EXPECT_EQ(std::vector<double>(), calculated(-DBL_MAX, DBL_MAX));
+
+  std::vector<double> times;
+  EXPECT_EQ(1, api.getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, nullptr));
+  EXPECT_EQ(1, api.getCalculatedVelocityTimes(id + 100, -DBL_MAX, DBL_MAX, &times));
+  EXPECT_EQ((std::vector<std::string>{"getCalculatedVelocityTimes(): times is NULL.\n",
+              "getCalculatedVelocityTimes(): object is not a platform.\n"}),
+            server.texts("error"));
 }
 
 TEST_F(PlatformPointsTest, OrientationIsDerivedOnlyWhenTheSettingIsOn)

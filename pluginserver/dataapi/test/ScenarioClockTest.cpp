@@ -101,7 +101,9 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   scenario.mode = 0;
   api.initializeScenario("track.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
   api.clockAutoConfigureBeginEnd();
-  EXPECT_EQ((std::vector<std::string>{"clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed.\n"}),
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ((std::vector<std::string>{"The scenario holds no timed data: its begin and end times were left as they "
+                                      "were.\n"}),
             server.texts("error"));
   // A static site's point holds for all time: the scenario begins with alpha's.
   platform("site", -1.0);
@@ -119,6 +121,26 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   EXPECT_EQ(10.0, api.getEarliestTime(0));
   api.clockSetEnd(80.0);
   EXPECT_EQ((std::vector<Announcement>{{PI_APPEVENT_LOADFILE, 0}}), server.announcements);
+}
+
+TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataIsToldOnceUntilItHoldsSome)
+{
+  const std::string told = "The scenario holds no timed data: its begin and end times were left as they were.\n";
+  const auto tellings = [this]() {
+    server.clear();
+    api.clockAutoConfigureBeginEnd();
+    api.clockAutoConfigureBeginEnd();
+    return server.texts("error");
+  };
+  EXPECT_EQ(std::vector<std::string>{told}, tellings());
+  EXPECT_EQ(std::vector<std::string>(), tellings());
+  const uint64_t alpha = platform("alpha", 10.0);
+  EXPECT_EQ(std::vector<std::string>(), tellings());
+  // Told again once the timed data is gone, and in a new scenario.
+  api.flushEntityData(alpha, DOVeri::FLUSH_TSPI);
+  EXPECT_EQ(std::vector<std::string>{told}, tellings());
+  api.deleteScenario();
+  EXPECT_EQ(std::vector<std::string>{told}, tellings());
 }
 
 TEST_F(ScenarioClockTest, EveryFileScenarioAnnouncesItsLoadingOnceAndALiveOneNever)

@@ -248,7 +248,15 @@ TEST_F(DataHandlersTest, CatchAllCallsCheckTheirCountsAndSelectors)
   range.pointers = {&id, nullptr};
   expectFailure(273, &range, "dataGetDataRange.PlatformData");
   range.ints = {10, 0};
+  expectFailure(273, &range, "dataGetDataRange.CalculatedVelocityTimes");
+  range.ints = {11, 0};
   expectFailure(273, &range, "dataGetDataRange");
+  std::vector<double> times;
+  range.ints = {10, 0};
+  range.pointers = {&id, &times};
+  execute(273, &range);
+  ASSERT_EQ(1u, operations().size());
+  EXPECT_EQ("getCalculatedVelocityTimes", operations()[0].name);
 
   PI_DATA_CATCHALL interpolation;
   interpolation.ints = {0};

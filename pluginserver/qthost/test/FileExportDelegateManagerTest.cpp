@@ -60,6 +60,14 @@ private:
   mutable bool cancelled_ = false;
 };
 
+/// A recording delegate whose editor's choices it cannot take.
+class RefusingDelegate : public RecordingDelegate
+{
+public:
+  using RecordingDelegate::RecordingDelegate;
+  int fillOptions(const QWidget*, Options&) const override { return 1; }
+};
+
 /// An older first-version delegate that shows its own editor.
 class FirstVersionDelegate : public ZADezuri::FileImportExportDelegate
 {
@@ -216,6 +224,17 @@ TEST_F(FileExportDelegateManagerTest, OnlyADelegateThatTellsOfTheUsersCancelHasI
                                   : delegates.processFiles(c.files, nullptr, &processed, false));
       EXPECT_EQ(processed, c.files.mid(0, c.files.size() - 2)) << "the files after it are not opened";
     }
+}
+
+TEST_F(FileExportDelegateManagerTest, ChoicesTheDelegateCannotTakeProcessNoFile)
+{
+  manager.addHandler(std::make_shared<FileExportDelegateManager::Entry>(nullptr, 0, "ASI (*.asi)",
+                                                                        new RefusingDelegate(log, "asi", true)));
+  QLabel editor("options");
+  QStringList processed;
+  EXPECT_EQ(1, manager.processFiles(0, &editor, {"a.asi", "b.asi"}, &processed, false));
+  EXPECT_TRUE(processed.isEmpty());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(FileExportDelegateManagerTest, FilesByIndexAppendFromTheFirstWhenAsked)

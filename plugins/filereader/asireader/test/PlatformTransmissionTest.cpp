@@ -70,7 +70,7 @@ TEST(PlatformTransmission, EveryPointTheHostRefusesIsWarnedAboutAndTheReadGoesOn
   read.parser.script = [](AsiReaderTest::RecordingTransfer& transfer) { transfer.refused = {"addDataPoint"}; };
   read.read(withPlatform() + "PlatformData 1 1 10 20 0\nPlatformData 1 2 10 20 0\n");
   EXPECT_EQ((Calls{CREATE_ALPHA, "addDataPoint(101, t=1 system=3)", "addDataPoint(101, t=2 system=3)"}), read.calls());
-  const std::string refused = " PlatformData: Failed to add Platform data; check console for error messages";
+  const std::string refused = " PlatformData: Failed to add Platform data";
   EXPECT_EQ((std::vector<std::string>{"Line 8" + refused, "Line 9" + refused}), read.texts());
 }
 

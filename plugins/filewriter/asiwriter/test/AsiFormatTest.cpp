@@ -229,6 +229,7 @@ TEST_F(AsiFormatTest, ReferencedNamesAreWrittenInTheOptionsPathForm)
     {PIORVANE::PI_FILENAME_UNCHANGED, "icons\\jet.png", "icons\\jet.png"},
     {PIORVANE::PI_FILENAME_ABSOLUTE, installation + "/data/jet.png", "$(ORVANE_DIR)/data/jet.png"},
     {PIORVANE::PI_FILENAME_ABSOLUTE, "/elsewhere/jet.png", "/elsewhere/jet.png"},
+    {PIORVANE::PI_FILENAME_ABSOLUTE, "icons/jet.png", std::filesystem::current_path().string() + "/icons/jet.png"},
     // A name without any directory is written as it is, whatever the form.
     {PIORVANE::PI_FILENAME_ABSOLUTE, "jet.png", "jet.png"},
   };
@@ -501,6 +502,34 @@ TEST_F(AsiFormatTest, TheRuleFileLineNamesAFileThatHoldsEveryRuleOfTheHost)
       c.named.empty() ? std::vector<std::string>() : std::vector<std::string>{"RuleFile \"" + c.named + "\""};
     EXPECT_EQ(line, withKeyword(fileLines(), "RuleFile"));
     EXPECT_EQ(c.named, format.ruleFilename());
+  }
+}
+
+TEST_F(AsiFormatTest, TheRuleFileLineTakesThePathFormOfTheOptions)
+{
+  const std::string cwd = std::filesystem::current_path().string();
+  const struct
+  {
+    PIORVANE::PIFilenameType_t form;
+    std::string hostFile;
+    std::string named;
+  } cases[] = {
+    // A name given relative to the working directory, as on the command line.
+    {PIORVANE::PI_FILENAME_ABSOLUTE, "rules/coast.rul", cwd + "/rules/coast.rul"},
+    {PIORVANE::PI_FILENAME_ABSOLUTE, "/rules/coast.rul", "/rules/coast.rul"},
+    {PIORVANE::PI_FILENAME_STRIPPED, "rules/coast.rul", "coast.rul"},
+    {PIORVANE::PI_FILENAME_UNCHANGED, "rules/coast.rul", "rules/coast.rul"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.hostFile + " in form " + std::to_string(c.form));
+    options_.setFilePath(c.form);
+    files_->ruleFile = c.hostFile;
+    AsiFormat format(options_, FileWriterLib::AsiOutputFile::Writing::SAVE);
+    ASSERT_EQ(0, format.openFile(options_.fileName(), 0.0));
+    format.writeScenarioHeader(21);
+    ASSERT_EQ(0, format.closeFile(0.0));
+    EXPECT_EQ(std::vector<std::string>{"RuleFile \"" + c.named + "\""}, withKeyword(fileLines(), "RuleFile"));
   }
 }
 

@@ -1837,7 +1837,7 @@ TEST(AsiAltitudeTest, APositionWithoutAGeodeticOneIsRefusedAndAFarOneIsKept)
       kelTest::NoticeRecorder notices{host.context};
       EXPECT_TRUE(kelTest::readAsiScenario(source));
       const std::vector<kelTest::Notice> refused = {{ZADezuri::NOTIFY_WARN,
-        "Line 11 PlatformData: Failed to add Platform data; check console for error messages\n"}};
+        "Line 11 PlatformData: Failed to add Platform data\n"}};
       EXPECT_EQ(row.kept ? std::vector<kelTest::Notice>() : refused, notices.take());
       const std::map<std::string, std::vector<DOVeri::PIPlatformPoint>> tracks = earthFixedTracks();
       ASSERT_EQ(1u, tracks.count("Freighter"));

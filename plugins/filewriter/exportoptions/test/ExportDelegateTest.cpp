@@ -15,6 +15,7 @@
 #include "plugins/filewriter/exportoptions/AsiOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/ZipOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
+#include "qttoolkit/timeentry/TimeWidget.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -130,6 +131,29 @@ TYPED_TEST(ExportDelegateTest, AForeignOrMissingPageIsRefusedAndTheMapLeftAlone)
     EXPECT_EQ(before, options);
   }
   EXPECT_TRUE(this->shown("Unable to save file, options not readable."));
+}
+
+TYPED_TEST(ExportDelegateTest, ASpanThatEndsBeforeItStartsIsRefusedWithTheReason)
+{
+  const std::string reason =
+    "The end time of the export comes before its start time: choose an end time at or after the start time.";
+  const int year = DOVeri::getReferenceYear();
+  // The span's ends at the same time, then the end a second before the start.
+  for (const double end : {4.0, 3.0})
+  {
+    SCOPED_TRACE(end);
+    typename TypeParam::Page page(nullptr, year, 0.0, 10.0);
+    page.template findChild<kelQt::TimeWidget*>("startTimeWidget")->setTimeStamp(
+      kelCore::TimeStamp(year, kelCore::Seconds(4.0)));
+    page.template findChild<kelQt::TimeWidget*>("endTimeWidget")->setTimeStamp(
+      kelCore::TimeStamp(year, kelCore::Seconds(end)));
+    this->host.host.lines.clear();
+    ZADezuri::StringMap options = {{"unrelated", "kept"}};
+    const bool refused = end < 4.0;
+    EXPECT_EQ(refused ? 1 : 0, this->registered().fillOptions(&page, options));
+    EXPECT_EQ(refused, options.size() == 1u);
+    EXPECT_EQ(refused, this->shown(reason));
+  }
 }
 
 }

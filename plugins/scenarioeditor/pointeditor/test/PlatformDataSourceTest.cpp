@@ -7,6 +7,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Units.h"
 #include "core/time/Angle.h"
 #include "core/time/UnitContextAdapter.h"
@@ -346,4 +347,136 @@ TEST_F(PlatformDataSourceTest, StaticPlatformsAndEmptyTables)
   EXPECT_EQ(0.0, raw(0, Column::SPEED));
 }
 
+}
+
+namespace
+{
+
+/// A position of the test's tracks: the time and the latitude at longitude 5 degrees, on the ellipsoid.
+struct TrackPoint
+{
+  double time;
+  double latDeg;
+};
+
+DOVeri::PIPlatformPoint positionOnly(const TrackPoint& p)
+{
+  return DOVeri::PIPlatformPoint(p.time, DOVeri::PIPoint(p.latDeg * DEG, 5.0 * DEG, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+kelCore::Vec3 ecefOf(const TrackPoint& p)
+{
+  kelCore::Vec3 ecef;
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(kelCore::Vec3(p.latDeg * DEG, 5.0 * DEG, 0.0), ecef);
+  return ecef;
+}
+
+double norm(const kelCore::Vec3& v)
+{
+  return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+/// The speeds a track of positions only has: each point the chord from the point before over the time between;
+/// the first point the first leg's chord without its part along the surface normal at the first point.
+std::vector<double> speedsOf(const std::vector<TrackPoint>& track)
+{
+  std::vector<double> speeds;
+  for (size_t i = 1; i < track.size(); ++i)
+    speeds.push_back(norm(ecefOf(track[i]) - ecefOf(track[i - 1])) / (track[i].time - track[i - 1].time));
+  const kelCore::Vec3 chord = (ecefOf(track[1]) - ecefOf(track[0])) / (track[1].time - track[0].time);
+  const double lat = track[0].latDeg * DEG;
+  const double lon = 5.0 * DEG;
+  const kelCore::Vec3 up(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+  const double along = chord[0] * up[0] + chord[1] * up[1] + chord[2] * up[2];
+  speeds.insert(speeds.begin(), std::sqrt(norm(chord) * norm(chord) - along * along));
+  return speeds;
+}
+
+/// The held speeds of the platform, from its earth-fixed velocities.
+std::vector<double> heldSpeeds(uint64_t id)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  std::vector<double> speeds;
+  for (const DOVeri::PIPlatformPoint& point : points)
+    speeds.push_back(norm(kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z)));
+  return speeds;
+}
+
+}
+
+TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyWorksOutTheVelocitiesThatDependOnTheEditedPoint)
+{
+  const std::vector<TrackPoint> loaded{{0.0, 43.0}, {60.0, 43.05}, {120.0, 43.1}, {180.0, 43.15}};
+  struct Case
+  {
+    const char* edit;
+    void (*apply)(QtSep::PlatformDataSource& source);
+    std::vector<TrackPoint> expected;
+  } cases[] = {
+    {"the second point moved north", [](QtSep::PlatformDataSource& source) {
+       EXPECT_EQ(0, source.setData(1, Column::POSITION_1, QVariant(43.2 * DEG)));
+     }, {{0.0, 43.0}, {60.0, 43.2}, {120.0, 43.1}, {180.0, 43.15}}},
+    {"a point inserted after the second", [](QtSep::PlatformDataSource& source) {
+       source.copyRow(1, source.getCopyDestination(1));
+       EXPECT_EQ(0, source.setData(2, Column::TIME, QVariant(90.0)));
+       EXPECT_EQ(0, source.setData(2, Column::POSITION_1, QVariant(43.3 * DEG)));
+     }, {{0.0, 43.0}, {60.0, 43.05}, {90.0, 43.3}, {120.0, 43.1}, {180.0, 43.15}}},
+    {"the second point removed", [](QtSep::PlatformDataSource& source) { source.deleteRows({1}); },
+     {{0.0, 43.0}, {120.0, 43.1}, {180.0, 43.15}}},
+    {"the first point removed", [](QtSep::PlatformDataSource& source) { source.deleteRows({0}); },
+     {{60.0, 43.05}, {120.0, 43.1}, {180.0, 43.15}}},
+  };
+  for (const Case& c : cases)
+  {
+    const DOVeri::PIPlatformHeader header(c.edit, 0, "boat");
+    const DOVeri::PIPlatformPoint first = positionOnly(loaded.front());
+    const uint64_t boat = DOVeri::createPlatform(&header, &first);
+    std::vector<DOVeri::PIPlatformPoint> rest;
+    for (size_t i = 1; i < loaded.size(); ++i)
+      rest.push_back(positionOnly(loaded[i]));
+    ASSERT_EQ(0, DOVeri::addDataPoints(boat, &rest)) << c.edit;
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(boat, true);
+    c.apply(*source);
+    source->commitChanges(true);
+
+    const std::vector<double> expected = speedsOf(c.expected);
+    const std::vector<double> held = heldSpeeds(boat);
+    ASSERT_EQ(expected.size(), held.size()) << c.edit;
+    for (size_t i = 0; i < expected.size(); ++i)
+      EXPECT_NEAR(expected[i], held[i], 1e-5 * expected[i]) << c.edit << ", point " << i;
+    // The velocities worked out again are worked out again at the next edit too.
+    std::vector<double> calculated;
+    DOVeri::getCalculatedVelocityTimes(boat, -DBL_MAX, DBL_MAX, &calculated);
+    EXPECT_EQ(c.expected.size(), calculated.size()) << c.edit;
+  }
+}
+
+TEST_F(PlatformDataSourceTest, AVelocityTheFileGaveOrTheUserTypedIsWrittenAsItStands)
+{
+  // The plane's points came with the velocity (0, 50, 0) east, north and up.
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  source->setUniqueId(plane, true);
+  EXPECT_EQ(0, source->setData(1, Column::POSITION_1, QVariant(10.05 * DEG)));
+  source->commitChanges(true);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_NEAR(50.0, raw(row, Column::VELOCITY_2), 1e-5) << row;
+
+  // The boat's came with none: the velocity typed at its last point stays when its point before moves.
+  const std::vector<TrackPoint> track{{0.0, 43.0}, {60.0, 43.05}, {120.0, 43.1}};
+  const DOVeri::PIPlatformHeader header("boat", 0, "boat");
+  const DOVeri::PIPlatformPoint first = positionOnly(track[0]);
+  const uint64_t boat = DOVeri::createPlatform(&header, &first);
+  const std::vector<DOVeri::PIPlatformPoint> rest{positionOnly(track[1]), positionOnly(track[2])};
+  ASSERT_EQ(0, DOVeri::addDataPoints(boat, &rest));
+  source->setUniqueId(boat, true);
+  EXPECT_EQ(0, source->setData(2, Column::VELOCITY_1, QVariant(7.0)));
+  EXPECT_EQ(0, source->setData(1, Column::POSITION_1, QVariant(43.2 * DEG)));
+  source->commitChanges(true);
+  EXPECT_NEAR(7.0, raw(2, Column::VELOCITY_1), 1e-5);
+  std::vector<double> calculated;
+  DOVeri::getCalculatedVelocityTimes(boat, -DBL_MAX, DBL_MAX, &calculated);
+  EXPECT_EQ((std::vector<double>{0.0, 60.0}), calculated);
 }

@@ -16,6 +16,11 @@ FileReaderEngine::Result FileReader::extractionFailure(int extraction)
   return extraction == 1 ? FileReaderEngine::CANCELED : FileReaderEngine::FAILED;
 }
 
+bool FileReader::readsOwnEncodings(const std::string&) const
+{
+  return false;
+}
+
 int FileReader::canReadAsiFile(const std::string& path)
 {
   kelCore::RegularFileStream stream(path);

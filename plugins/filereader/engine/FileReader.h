@@ -39,6 +39,10 @@ public:
   virtual FileReaderEngine::Result read(const std::string& path) = 0;
   /// One of the CanReadResult codes; loads nothing.
   virtual int canReadFile(const std::string& path) const = 0;
+  /// Whether the reader reads the file in every encoding its format allows, as the reader of an XML format
+  /// reads UTF-16 by its byte-order mark, so that the file's encoding is left to it; false for a reader of text
+  /// lines, which reads UTF-8.
+  virtual bool readsOwnEncodings(const std::string& path) const;
   /// The scenario identifier the file declares (empty when none); READ when the file could be examined.
   virtual FileReaderEngine::Result getScenarioIdentifier(const std::string& path, std::string& identifier) const = 0;
   /// Whether the next read adds to the host's scenario, and the resolver (the caller's) that maps its entities.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -656,6 +657,39 @@ std::string utf16(const std::string& text, bool littleEndian)
 
 const std::string PLATFORM_SCENARIO = "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
                                       "PlatformName 1 Alpha\nPlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\n";
+
+TEST(FileReadPluginReaders, AGpxFileSavedAsUtf16ReadsAsTheFileSavedAsUtf8)
+{
+  kelTest::ScratchHome scratch;
+  const std::string track =
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\">\n<trk><name>Ferry</name><trkseg>\n"
+    "<trkpt lat=\"10\" lon=\"20\"><time>2021-01-01T00:00:00Z</time></trkpt>\n"
+    "<trkpt lat=\"10.1\" lon=\"20.1\"><time>2021-01-01T00:01:00Z</time></trkpt>\n</trkseg></trk>\n</gpx>\n";
+  const struct
+  {
+    const char* what;
+    std::string content;
+  } cases[] = {
+    {"UTF-8", track}, {"UTF-16, little-endian", utf16(track, true)}, {"UTF-16, big-endian", utf16(track, false)}};
+  std::vector<std::string> reads[std::size(cases)];
+  for (size_t i = 0; i < std::size(cases); ++i)
+  {
+    PITest::RecordingHost host;
+    answerEntities(host);
+    FileReadPlugin plugin;
+    plugin.StartUp();
+    FileReadPlugin::AsiExportDelegate delegate(plugin);
+    const std::string path = scratch.write("track.gpx", cases[i].content);
+    host.clearRequests();
+    EXPECT_EQ(0, delegate.processFileWithOptions(path, {})) << cases[i].what;
+    reads[i] = heard(host);
+    EXPECT_TRUE(host.notices(ZADezuri::NOTIFY_ERROR).empty()) << cases[i].what;
+    close(plugin);
+  }
+  EXPECT_FALSE(reads[0].empty());
+  EXPECT_EQ(reads[0], reads[1]);
+  EXPECT_EQ(reads[0], reads[2]);
+}
 
 TEST(FileReadPluginReaders, AFileWithAUtf8ByteOrderMarkReadsAsTheFileWithout)
 {

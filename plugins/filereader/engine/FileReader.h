@@ -58,7 +58,9 @@ public:
    * is no regular file, NO_COMMAND when it ends before a command,
    * LINE_TOO_LONG when a line up to the first command is longer than
    * kelCore::MAX_LINE_LENGTH, NOT_TEXT when the first command holds a control
-   * byte (a binary file), NOT_VERSION_COMMAND otherwise. A UTF-8 byte-order
+   * byte (a binary file), NOT_VERSION_COMMAND when it is "Version" with other
+   * arguments or another keyword of the format (a scenario without its
+   * Version line), OTHER_FORMAT otherwise. A UTF-8 byte-order
    * mark before the first line is passed over. Only the lines up to the first
    * command are read, each no further than the bound.
    */

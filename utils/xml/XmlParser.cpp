@@ -1,7 +1,9 @@
 #include "utils/xml/XmlParser.h"
 
 #include <sstream>
+#include <string_view>
 #include <vector>
+#include "core/text/ByteOrderMark.h"
 #include "core/text/RegularFile.h"
 
 namespace XML
@@ -52,6 +54,15 @@ std::string withDegreeReferences(const std::string& part)
       out += byte;
   }
   return out;
+}
+
+/// Whether a document that begins with the bytes is in UTF-16: its byte-order mark, or its first '<' as a
+/// UTF-16 character of either order, as expat tells the encoding.
+bool isUtf16(std::string_view start)
+{
+  const kelCore::TextEncodingMark mark = kelCore::encodingMark(start);
+  return mark == kelCore::TextEncodingMark::UTF16_LE || mark == kelCore::TextEncodingMark::UTF16_BE ||
+    start.substr(0, 2) == std::string_view("<\0", 2) || start.substr(0, 2) == std::string_view("\0<", 2);
 }
 
 /// The parser object registered as expat's user or handler data.
@@ -124,6 +135,17 @@ int XmlParser::parseBlock(const char* bytes, size_t count, bool last)
   std::string block = std::move(carry_);
   carry_.clear();
   block.append(bytes, count);
+  if (encoding_ == Encoding::UNKNOWN)
+  {
+    if (block.size() < 2 && !last)
+    {
+      carry_ = std::move(block);
+      return 0;
+    }
+    encoding_ = isUtf16(block) ? Encoding::UTF16 : Encoding::EIGHT_BIT;
+  }
+  if (encoding_ == Encoding::UTF16)
+    return feed_(block, last);
   if (!last && !block.empty())
   {
     const size_t end = completeSequencesEnd(block);
@@ -132,9 +154,22 @@ int XmlParser::parseBlock(const char* bytes, size_t count, bool last)
     if (end == 0)
       return 0;
   }
-  const std::string part = withDegreeReferences(block);
-  return XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK
-    ? 0 : 1;
+  return feed_(withDegreeReferences(block), last);
+}
+
+int XmlParser::feed_(const std::string& bytes, bool last)
+{
+  fed_ += bytes.size();
+  return XML_Parse(parser_, bytes.data(), static_cast<int>(bytes.size()), last ? XML_TRUE : XML_FALSE) ==
+    XML_STATUS_OK ? 0 : 1;
+}
+
+uint64_t XmlParser::unparsedBytes_() const
+{
+  // Between calls expat's current position stays at the start of the markup it holds unfinished, or at the
+  // end of what it was handed; before anything was handed there is none.
+  const XML_Index parsed = XML_GetCurrentByteIndex(parser_);
+  return parsed < 0 ? fed_ : fed_ - static_cast<uint64_t>(parsed);
 }
 
 std::string runTooLong(uint64_t lineNumber, size_t maxRun)
@@ -168,6 +203,12 @@ XmlParser::FileParse XmlParser::parseFile(const std::string& path, size_t maxRun
     }
     if (parseBlock(bytes, count, false) != 0)
       result = FileParse::XML_ERROR;
+    else if (unparsedBytes_() > maxRun + 1)
+    {
+      // The '<' that opens the markup is not counted, as no run above counts it.
+      longRunLine_ = XML_GetCurrentLineNumber(parser_);
+      result = FileParse::RUN_TOO_LONG;
+    }
     return result == FileParse::PARSED;
   };
   if (!kelCore::readRegularFile(path, take, error))

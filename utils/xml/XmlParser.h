@@ -17,9 +17,11 @@ std::string runTooLong(uint64_t lineNumber, size_t maxRun);
 /// An object over one expat parser: expat's callbacks reach the virtual handlers below, and `parse` feeds
 /// a stream to expat in blocks of 8192 bytes. A block is cut so that no UTF-8 sequence is split (the cut
 /// bytes go with the next block), and a lone Latin-1 degree sign (0xB0 after an ASCII byte) is handed to
-/// expat as the character reference "&#176;", so such files read with their degree signs. An optional
-/// progress call-back hears the fraction read once per block and may stop the parse. One parser reads one
-/// document; after a failure expat's error can be asked through `parser()`.
+/// expat as the character reference "&#176;", so such files read with their degree signs. A document in
+/// UTF-16 (it begins with a UTF-16 byte-order mark, or with '<' in UTF-16) is handed to expat as it is,
+/// which reads it by its encoding. An optional progress call-back hears the fraction read once per block and
+/// may stop the parse. One parser reads one document; after a failure expat's error can be asked through
+/// `parser()`.
 class XmlParser
 {
 public:
@@ -73,11 +75,13 @@ public:
   /// Hands the document of a file that a user or a plug-in names to expat block by block, as `parse` does, and
   /// stops at expat's first error. A run of more than `maxRun` bytes without '<' or '>' (a tag or a text longer
   /// than any line of the formats read this way) ends the read before it reaches expat, so that a large file
-  /// that is no such document (zeros, a binary file) is neither read past the bound nor held; `longRunLine()`
-  /// then gives the line the run starts on, from 1. Only a regular file is read (kelCore::readRegularFile); why
-  /// one was not goes to `error`.
+  /// that is no such document (zeros, a binary file) is neither read past the bound nor held. So does markup
+  /// that expat holds unfinished past `maxRun` bytes after its '<' (a comment or an attribute's value may hold
+  /// '>'), so that expat never holds more than the bound and a block, and a file of any size is read in time
+  /// linear in its size. `longRunLine()` then gives the line the run or the markup starts on, from 1. Only a
+  /// regular file is read (kelCore::readRegularFile); why one was not goes to `error`.
   FileParse parseFile(const std::string& path, size_t maxRun, std::string& error);
-  /// The line on which the run that ended parseFile starts.
+  /// The line on which the run or the markup that ended parseFile starts.
   uint64_t longRunLine() const { return longRunLine_; }
   /// Hands the next block of the document to expat as `parse` hands each block it reads, for a reader that
   /// reads the document itself: a UTF-8 sequence cut at the block's end waits for the next block, and `last`
@@ -107,9 +111,25 @@ private:
     const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId);
   static int XMLCALL staticUnknownEncodingHandler_(void* self, const XML_Char* name, XML_Encoding* info);
 
+  /// How the document's bytes are handed to expat, known from its first two bytes.
+  enum class Encoding
+  {
+    UNKNOWN,   ///< fewer than two bytes seen
+    EIGHT_BIT, ///< UTF-8, or Latin-1 degree signs in it: cut at whole sequences, degree signs as references
+    UTF16      ///< handed as it is
+  };
+
+  /// Hands the bytes to expat and counts them.
+  int feed_(const std::string& bytes, bool last);
+  /// The bytes handed to expat that it holds unparsed: an unfinished tag, comment or declaration.
+  uint64_t unparsedBytes_() const;
+
   XML_Parser parser_;
+  Encoding encoding_ = Encoding::UNKNOWN;
   /// The bytes of a UTF-8 sequence cut at the end of the last block, parsed with the next one.
   std::string carry_;
+  /// The bytes handed to expat so far.
+  uint64_t fed_ = 0;
   uint64_t longRunLine_ = 0;
 };
 

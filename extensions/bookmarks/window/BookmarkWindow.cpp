@@ -31,6 +31,7 @@
 #include "core/text/FileUtils.h"
 #include "core/time/CaughtExceptionReport.h"
 #include "core/time/Clock.h"
+#include "kelData/DataStore.h"
 #include "plugins/common/bookmarks/BMEvents.h"
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
@@ -80,7 +81,7 @@ const QString COLORED_TREEVIEW_STYLESHEET =
 
 namespace {
 
-/// Every file read or written by the window uses this reference year.
+/// The reference year of every file the window reads, and of a file it saves without a data store.
 constexpr int FILE_REFERENCE_YEAR = 1970;
 
 /// The files a drop loads, by suffix in any case.
@@ -154,6 +155,7 @@ BookmarkWindow::BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model
   : kelQt::DockWidget(tr("Bookmarks"), settings, mainWindow),
     clock_(clock),
     prototypes_(prototypes),
+    dataStore_(dataStore),
     ui_(std::make_unique<Ui_Bookmarks>()),
     model_(model),
     mediaProvider_(std::move(mediaProvider)),
@@ -525,9 +527,12 @@ void BookmarkWindow::save_()
     QString::fromStdString(kelCore::ORVANE_BOOKMARK_SAVE_FILE_PATTERNS));
   if (file.isEmpty())
     return;
+  // The writers name the smaller of this year and the earliest bookmark's in the file, so that a file saved
+  // from a scenario names the scenario's year.
+  const int referenceYear = dataStore_ != nullptr ? dataStore_->referenceYear() : FILE_REFERENCE_YEAR;
   const UTILS::FileFailureBox failure;
   int result = 1;
-  guarded("while saving bookmark", [&] { result = model_->saveToFile(file, FILE_REFERENCE_YEAR); });
+  guarded("while saving bookmark", [&] { result = model_->saveToFile(file, referenceYear); });
   if (result != 0)
     failure.show(*dialogRunner_, this, tr("Bookmarks Not Saved"), tr("%1 was not saved:").arg(file));
 }

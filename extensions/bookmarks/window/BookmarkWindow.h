@@ -85,7 +85,7 @@ class BookmarkWindow : public kelQt::DockWidget
   Q_OBJECT
 
 public:
-  /// The model, clock, registry, settings and provider outlive the window; `dataStore` may be null.
+  /// The model, clock, registry, settings, provider and data store outlive the window; `dataStore` may be null.
   BookmarkWindow(QMainWindow* mainWindow, BookmarkItemModel* model, kelCore::Clock& clock, BmeStore* prototypes,
     kelQt::Settings* settings, std::shared_ptr<MediaBookmarkProvider> mediaProvider, kelData::DataStore* dataStore);
   ~BookmarkWindow() override;
@@ -185,6 +185,8 @@ private:
 
   kelCore::Clock& clock_;
   BmeStore* prototypes_;
+  /// The scenario's data store, or null.
+  kelData::DataStore* dataStore_;
   std::unique_ptr<Ui_Bookmarks> ui_;
   BookmarkItemModel* model_;
   CategoryFilterProxy* proxy_;

@@ -1,5 +1,7 @@
 #include "plugins/filereader/engine/AsiParserAdapter.h"
 
+#include <algorithm>
+#include <iterator>
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/NullParser.h"
@@ -35,6 +37,12 @@ const char* const NULL_COMMAND_KEYWORDS[] = {
 }
 
 AsiParserAdapter::AsiParserAdapter() = default;
+
+bool AsiParserAdapter::isFormatKeyword(const std::string& word)
+{
+  return std::any_of(std::begin(NULL_COMMAND_KEYWORDS), std::end(NULL_COMMAND_KEYWORDS),
+                     [&word](const char* keyword) { return kelCore::caseCompare(word, keyword) == 0; });
+}
 
 AsiParserAdapter::~AsiParserAdapter() = default;
 

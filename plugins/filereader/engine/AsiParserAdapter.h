@@ -25,6 +25,9 @@ public:
   AsiParserAdapter(const AsiParserAdapter&) = delete;
   AsiParserAdapter& operator=(const AsiParserAdapter&) = delete;
 
+  /// Whether the word is one of the format's keywords of the table (any case); "Version" is none of them.
+  static bool isFormatKeyword(const std::string& word);
+
 protected:
   /// Stores the command under its lower-cased name; a command it displaces is deleted.
   void addCommand_(std::unique_ptr<CommandParser> command);

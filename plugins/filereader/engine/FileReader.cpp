@@ -6,6 +6,7 @@
 #include "core/text/NumberUtils.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
+#include "plugins/filereader/engine/AsiParserAdapter.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
 
 namespace FileReaderPlugin
@@ -14,6 +15,11 @@ namespace FileReaderPlugin
 FileReaderEngine::Result FileReader::extractionFailure(int extraction)
 {
   return extraction == 1 ? FileReaderEngine::CANCELED : FileReaderEngine::FAILED;
+}
+
+bool FileReader::readsOwnEncodings(const std::string&) const
+{
+  return false;
 }
 
 int FileReader::canReadAsiFile(const std::string& path)
@@ -34,7 +40,12 @@ int FileReader::canReadAsiFile(const std::string& path)
       kelCore::isValidNumber(tokens[1], version, true))
     return CAN_READ;
   const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; };
-  return std::any_of(tokens[0].begin(), tokens[0].end(), isControl) ? NOT_TEXT : NOT_VERSION_COMMAND;
+  if (std::any_of(tokens[0].begin(), tokens[0].end(), isControl))
+    return NOT_TEXT;
+  // A first command of the format is a scenario's that lost its Version line; any other first word is another
+  // format's (a table of values, an XML document, an image renamed).
+  return kelCore::caseCompare(tokens[0], "Version") == 0 || AsiParserAdapter::isFormatKeyword(tokens[0])
+    ? NOT_VERSION_COMMAND : OTHER_FORMAT;
 }
 
 }

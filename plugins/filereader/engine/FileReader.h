@@ -39,6 +39,10 @@ public:
   virtual FileReaderEngine::Result read(const std::string& path) = 0;
   /// One of the CanReadResult codes; loads nothing.
   virtual int canReadFile(const std::string& path) const = 0;
+  /// Whether the reader reads the file in every encoding its format allows, as the reader of an XML format
+  /// reads UTF-16 by its byte-order mark, so that the file's encoding is left to it; false for a reader of text
+  /// lines, which reads UTF-8.
+  virtual bool readsOwnEncodings(const std::string& path) const;
   /// The scenario identifier the file declares (empty when none); READ when the file could be examined.
   virtual FileReaderEngine::Result getScenarioIdentifier(const std::string& path, std::string& identifier) const = 0;
   /// Whether the next read adds to the host's scenario, and the resolver (the caller's) that maps its entities.
@@ -54,7 +58,9 @@ public:
    * is no regular file, NO_COMMAND when it ends before a command,
    * LINE_TOO_LONG when a line up to the first command is longer than
    * kelCore::MAX_LINE_LENGTH, NOT_TEXT when the first command holds a control
-   * byte (a binary file), NOT_VERSION_COMMAND otherwise. A UTF-8 byte-order
+   * byte (a binary file), NOT_VERSION_COMMAND when it is "Version" with other
+   * arguments or another keyword of the format (a scenario without its
+   * Version line), OTHER_FORMAT otherwise. A UTF-8 byte-order
    * mark before the first line is passed over. Only the lines up to the first
    * command are read, each no further than the bound.
    */

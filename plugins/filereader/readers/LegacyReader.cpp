@@ -58,6 +58,11 @@ int LegacyReader::canReadFile(const std::string& path) const
   return kelCore::RegularFileStream(path).is_open() ? CAN_READ : CANNOT_OPEN;
 }
 
+bool LegacyReader::readsOwnEncodings(const std::string& path) const
+{
+  return kelCore::getExtension(path, true) == ".gpx";
+}
+
 FileReaderEngine::Result LegacyReader::read(const std::string& path)
 {
   const bool archive = kelCore::getExtension(path, true) == ".zip";

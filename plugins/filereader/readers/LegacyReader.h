@@ -32,6 +32,8 @@ public:
   /// 0 for a readable file of a supported extension or an archive of one of them; 1 when such a file
   /// cannot be opened; 5 for an archive mixing them; 4 otherwise.
   int canReadFile(const std::string& path) const override;
+  /// True for a GPX file, which its XML parser reads in the encoding the file declares.
+  bool readsOwnEncodings(const std::string& path) const override;
   /// The older formats carry no identifier: READ, and the identifier emptied.
   FileReaderEngine::Result getScenarioIdentifier(const std::string& path, std::string& identifier) const override;
   /// Keeps the flag; these formats have no entity ids to resolve.

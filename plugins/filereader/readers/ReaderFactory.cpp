@@ -34,8 +34,8 @@ std::string unreadableReason(const std::string& path)
   return file.error();
 }
 
-/// The refusal of a file saved as UTF-16 text, which the readers do not read, with what to do; empty for a file that
-/// does not begin with a UTF-16 byte-order mark.
+/// The refusal of a file saved as UTF-16 text, which the readers of text lines do not read, with what to do; empty
+/// for a file that does not begin with a UTF-16 byte-order mark.
 std::string utf16Refusal(const std::string& path, const std::string& shownPath)
 {
   char start[2] = {};
@@ -92,7 +92,10 @@ std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
     reportError("The file \"" + shownPath + "\" is empty.\n");
     return nullptr;
   }
-  if (const std::string refusal = utf16Refusal(path, shownPath); !refusal.empty())
+  // A reader that reads its format's own encodings (GPX, an XML format) decides for its files.
+  const auto readsOwnEncodings = [&path](const auto& reader) { return reader->readsOwnEncodings(path); };
+  if (const std::string refusal = utf16Refusal(path, shownPath);
+      !refusal.empty() && std::none_of(readers_.begin(), readers_.end(), readsOwnEncodings))
   {
     reportError(refusal);
     return nullptr;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <iostream>
 #include <optional>
@@ -675,9 +676,11 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
      failed},
     {"a FIFO", "fifo.asi", "", -1, {"File \"%\" cannot be read: Not a regular file\n"}, failed, true},
     {"a first line at the bound", "bound.asi", std::string(kelCore::MAX_LINE_LENGTH, 'x') + "\nVersion 24\n", -1,
-     {"The file \"%\" does not begin with a Version line: the first command of an ASI file is \"Version\" and its "
-      "number, as in \"Version 24\". Add the line at the top of the file and open it again.\n"},
-     failed},
+     {"Unsupported format for the file \"%\"\n"}, failed},
+    {"a table of values renamed", "values.asi", "time,lat,lon\n0,10,20\n", -1,
+     {"Unsupported format for the file \"%\"\n"}, failed},
+    {"an image renamed", "picture.asi", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), -1,
+     {"Unsupported format for the file \"%\"\n"}, failed},
     {"a first line a byte past the bound", "long.asi", std::string(kelCore::MAX_LINE_LENGTH + 1, 'x') + "\nVersion 24\n",
      -1, {"Unsupported format for the file \"%\": a line before its first command is longer than 1048576 bytes\n"},
      failed},
@@ -762,6 +765,39 @@ std::string utf16(const std::string& text, bool littleEndian)
 
 const std::string PLATFORM_SCENARIO = "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
                                       "PlatformName 1 Alpha\nPlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\n";
+
+TEST(FileReadPluginReaders, AGpxFileSavedAsUtf16ReadsAsTheFileSavedAsUtf8)
+{
+  kelTest::ScratchHome scratch;
+  const std::string track =
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\">\n<trk><name>Ferry</name><trkseg>\n"
+    "<trkpt lat=\"10\" lon=\"20\"><time>2021-01-01T00:00:00Z</time></trkpt>\n"
+    "<trkpt lat=\"10.1\" lon=\"20.1\"><time>2021-01-01T00:01:00Z</time></trkpt>\n</trkseg></trk>\n</gpx>\n";
+  const struct
+  {
+    const char* what;
+    std::string content;
+  } cases[] = {
+    {"UTF-8", track}, {"UTF-16, little-endian", utf16(track, true)}, {"UTF-16, big-endian", utf16(track, false)}};
+  std::vector<std::string> reads[std::size(cases)];
+  for (size_t i = 0; i < std::size(cases); ++i)
+  {
+    PITest::RecordingHost host;
+    answerEntities(host);
+    FileReadPlugin plugin;
+    plugin.StartUp();
+    FileReadPlugin::AsiExportDelegate delegate(plugin);
+    const std::string path = scratch.write("track.gpx", cases[i].content);
+    host.clearRequests();
+    EXPECT_EQ(0, delegate.processFileWithOptions(path, {})) << cases[i].what;
+    reads[i] = heard(host);
+    EXPECT_TRUE(host.notices(ZADezuri::NOTIFY_ERROR).empty()) << cases[i].what;
+    close(plugin);
+  }
+  EXPECT_FALSE(reads[0].empty());
+  EXPECT_EQ(reads[0], reads[1]);
+  EXPECT_EQ(reads[0], reads[2]);
+}
 
 TEST(FileReadPluginReaders, AFileWithAUtf8ByteOrderMarkReadsAsTheFileWithout)
 {

@@ -241,6 +241,14 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
     pad += "<p/>";
   const std::string text(bound, 't');
   const std::string name(bound - 1, 'n');  // with the '/' of its end tag, a run of the bound
+  // The file reader's first block ends just before the '>' of this end tag, which expat then holds unfinished.
+  constexpr size_t READ_BLOCK = 65536;
+  const std::string cutTail = "<" + name + ">" + text + "</" + name;
+  std::string cutHead = "<r>";
+  while (cutHead.size() + 4 <= READ_BLOCK - cutTail.size())
+    cutHead += "<p/>";
+  cutHead.append(READ_BLOCK - cutTail.size() - cutHead.size(), ' ');
+  const std::string full(70000, '>');
   const struct
   {
     const char* what;
@@ -252,6 +260,13 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
      XML::XmlParser::FileParse::PARSED, 0},
     {"a text past the bound", "<r>\n" + pad + "<a>\n" + text + "</a></r>", XML::XmlParser::FileParse::RUN_TOO_LONG, 2},
     {"a tag past the bound", "<r>\n\n" + pad + "\n<" + name + "nn></r>", XML::XmlParser::FileParse::RUN_TOO_LONG, 4},
+    {"a tag of the bound cut at a block's end", cutHead + cutTail + "></r>", XML::XmlParser::FileParse::PARSED, 0},
+    {"a comment full of '>' past the bound", "<r>\n" + pad + "\n<!--" + full + "--></r>",
+     XML::XmlParser::FileParse::RUN_TOO_LONG, 3},
+    {"an attribute full of '>' past the bound", "<r>\n" + pad + "\n\n<a v=\"" + full + "\"/></r>",
+     XML::XmlParser::FileParse::RUN_TOO_LONG, 4},
+    {"a declaration full of '>' past the bound", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"" + full +
+       "\">]>\n<r/>", XML::XmlParser::FileParse::RUN_TOO_LONG, 2},
     {"a run past the bound after an error", "<r></q>" + pad + pad + std::string(bound + 1, 'x'),
      XML::XmlParser::FileParse::XML_ERROR, 0},
     {"an error after the last block", "<r>" + pad, XML::XmlParser::FileParse::XML_ERROR, 0},
@@ -273,6 +288,29 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
     }
   }
   EXPECT_EQ("Line 7 holds a tag or a text longer than 100 bytes", XML::runTooLong(7, bound));
+}
+
+TEST(XmlTreeParserFileTest, AFileInUtf16ReadsWithEveryCharacter)
+{
+  // A degree sign (U+00B0) and a letter U+04B0 each hold the byte 0xB0 after a byte below 0x80, which in an
+  // eight-bit document would be a lone Latin-1 degree sign.
+  const std::u16string document = u"<r>45\u00B0 \u04B0</r>";
+  for (const bool littleEndian : {true, false})
+  {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : document)
+    {
+      const char low = static_cast<char>(unit & 0xFF);
+      const char high = static_cast<char>(unit >> 8);
+      bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    kelTest::ScratchDirectory scratch;
+    XML::XmlTreeParser parser(false);
+    std::string error;
+    ASSERT_EQ(XML::XmlParser::FileParse::PARSED, parser.parseFile(scratch.write("utf16.xml", bytes), 100, error))
+      << littleEndian;
+    EXPECT_EQ("45\xC2\xB0 \xD2\xB0", parser.root()->text()) << littleEndian;
+  }
 }
 
 TEST(XmlTreeParserFileTest, WhatIsNoRegularFileIsNotRead)

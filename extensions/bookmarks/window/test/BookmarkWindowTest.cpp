@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <sys/stat.h>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 #include "extensions/bookmarks/window/ConvertToScreenText.h"
 #include "extensions/bookmarks/window/test/BookmarkWindowFixture.h"
+#include "kelData/MemoryDataStore.h"
 #include "qttoolkit/timeentry/TimeWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "testing/EnvironmentGuard.h"
@@ -363,6 +365,36 @@ TEST_F(BookmarkWindowTest, OpeningAndSavingGoThroughTheFileDialogs)
   std::string firstLine;
   std::getline(written, firstLine);
   EXPECT_EQ("Version 2", firstLine);
+}
+
+TEST_F(BookmarkWindowTest, AFileSavedFromAScenarioNamesTheScenariosReferenceYear)
+{
+  kelData::MemoryDataStore scenario;
+  {
+    kelData::DataStore::Transaction txn;
+    scenario.mutable_scenarioProperties(&txn)->set_referenceyear(2024);
+    txn.commit();
+  }
+  window_ = std::make_unique<BookmarkWindow>(&mainWindow_, &model_, clock_, &store_, &settings_, media_, &scenario);
+  list_.addEntry(kelCore::TimeStamp(2024, kelCore::Seconds(3600)), "in the scenario", "Note", "");
+  kelTest::ScratchDirectory scratch;
+  const struct
+  {
+    const char* name;
+    const char* yearLine;
+  } cases[] = {{"saved.bml", " <ReferenceYear>2024</ReferenceYear>"}, {"saved.toc", "ReferenceYear 2024"}};
+  for (const auto& c : cases)
+  {
+    const std::string file = scratch.file(c.name);
+    fileDialogs_.dialogs->answer = QStringList{QString::fromStdString(file)};
+    button("buttonSave")->click();
+    std::ifstream written(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(written, line);)
+      lines.push_back(line);
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.yearLine)) << c.name;
+  }
+  window_.reset();  // before the data store it is bound to
 }
 
 TEST_F(BookmarkWindowTest, BookmarksSavedUnderANameWithoutSuffixOpenAgain)

@@ -148,6 +148,9 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
     {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n<ReferenceYear>" +
        std::string(kelCore::MAX_LINE_LENGTH + 1, '9') + "</ReferenceYear></Bookmarks>",
      "Error while parsing XML configuration: Line 3 holds a tag or a text longer than 1048576 bytes"},
+    {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n\n<!-- " +
+       std::string(kelCore::MAX_LINE_LENGTH + 70000, '>') + " -->\n</Bookmarks>",
+     "Error while parsing XML configuration: Line 4 holds a tag or a text longer than 1048576 bytes"},
   };
   for (const Case& c : cases)
   {

@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(FirstLines, CanReadAsiFileTest,
     RecognitionCase{"\"Version\" 21\n", 0},
     RecognitionCase{"Version '#'\n", 3},
     RecognitionCase{"PlatformID 1\nVersion 21\n", 3},
+    RecognitionCase{"# lost its first line\nplatformname 1 Alpha\n", 3},
+    // Files of other formats renamed: a table of values, an XML document, an image.
+    RecognitionCase{"time,lat,lon\n0,10,20\n", 4},
+    RecognitionCase{"<?xml version=\"1.0\"?>\n<kml/>\n", 4},
+    RecognitionCase{std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 4},
     RecognitionCase{"Version 21\r\t\n", 0},
     RecognitionCase{"# header\n  // note\n\nVersion 24\n", 0},
     // A line at the bound is read; one a byte longer is not, whatever follows it.

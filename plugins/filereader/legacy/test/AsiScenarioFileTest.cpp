@@ -242,6 +242,9 @@ TEST_F(AsiScenarioFileTest, AGpxFileThatIsRefusedFailsWithItsReasonAndNothingRea
     {"zeros", std::string(4096, '\0'), ", line 1: the XML parser found not well-formed (invalid token)"},
     {"a text past the bound", "<gpx>\n<trk><name>" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'n'),
      ": Line 2 holds a tag or a text longer than 1048576 bytes"},
+    {"an attribute full of '>' past the bound",
+     "<gpx>\n<trk>\n<trkseg><trkpt lat=\"" + std::string(kelCore::MAX_LINE_LENGTH + 70000, '>') + "\" lon=\"0\"/>",
+     ": Line 3 holds a tag or a text longer than 1048576 bytes"},
     {"another root", "<kml/>\n", ", line 1: the root element is \"kml\", not \"gpx\""},
   };
   for (const auto& c : cases)

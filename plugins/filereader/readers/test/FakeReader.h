@@ -22,14 +22,16 @@ struct ReadLog
 
 /**
  * A reader of files with one extension: canReadFile answers 0 for readable
- * files with it (1 unreadable, 4 others), or a fixed code; the identifier is
+ * files with it (1 unreadable, 4 others), or a fixed code; it reads the
+ * encodings of files with it where `ownEncodings` is set; the identifier is
  * the file's first line; reads are logged.
  */
 class FakeReader : public FileReaderPlugin::FileReader
 {
 public:
-  FakeReader(const std::string& extension, std::shared_ptr<ReadLog> log, int fixedAnswer = -1)
-    : extension_(extension), log_(std::move(log)), fixedAnswer_(fixedAnswer)
+  FakeReader(const std::string& extension, std::shared_ptr<ReadLog> log, int fixedAnswer = -1,
+             bool ownEncodings = false)
+    : extension_(extension), log_(std::move(log)), fixedAnswer_(fixedAnswer), ownEncodings_(ownEncodings)
   {
   }
   FileReaderPlugin::FileReaderEngine::Result read(const std::string& path) override
@@ -48,6 +50,10 @@ public:
       return OTHER_FORMAT;
     return std::ifstream(path).is_open() ? CAN_READ : CANNOT_OPEN;
   }
+  bool readsOwnEncodings(const std::string& path) const override
+  {
+    return ownEncodings_ && kelCore::getExtension(path, true) == extension_;
+  }
   FileReaderPlugin::FileReaderEngine::Result getScenarioIdentifier(const std::string& path,
                                                                    std::string& identifier) const override
   {
@@ -63,7 +69,7 @@ public:
   FileReader* clone() const override
   {
     ++log_->clones;
-    return new FakeReader(extension_, log_, fixedAnswer_);
+    return new FakeReader(extension_, log_, fixedAnswer_, ownEncodings_);
   }
   void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const override
   {
@@ -74,6 +80,7 @@ private:
   std::string extension_;
   std::shared_ptr<ReadLog> log_;
   int fixedAnswer_;
+  bool ownEncodings_;
   bool append_ = false;
   const AsiInterface::Resolver* resolver_ = nullptr;
 };

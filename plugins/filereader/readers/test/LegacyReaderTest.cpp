@@ -74,6 +74,17 @@ TEST_F(LegacyReaderTest, RecognisesItsFormatsAndArchivesOfOneOfThem)
   EXPECT_EQ(4, reader_.canReadFile(scenarios));
 }
 
+TEST_F(LegacyReaderTest, ReadsTheEncodingsOfGpxFilesAlone)
+{
+  const struct
+  {
+    const char* name;
+    bool own;
+  } cases[] = {{"track.gpx", true}, {"TRACK.GPX", true}, {"range.csv", false}, {"tracks.zip", false}, {"gpx", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.own, reader_.readsOwnEncodings(scratch_.file(c.name))) << c.name;
+}
+
 TEST_F(LegacyReaderTest, EachOfItsFormatsIsReadAloneAndAsTheOnlyKindInAnArchive)
 {
   for (const char* extension : {".csv", ".tle", ".gpx", ".otg", ".pet", ".kp", ".wam"})

@@ -136,6 +136,27 @@ TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsNamedSoBeforeAnyReaderIsAsked)
   EXPECT_TRUE(errors().empty());
 }
 
+TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsLeftToAReaderThatReadsItsFormatsOwnEncodings)
+{
+  const std::string utf16 = std::string("\xFF\xFE<\0g\0p\0x\0/\0>\0", 14);
+  ReaderFactory readers([this](PUUnzip::Unzip&) {
+    std::vector<std::unique_ptr<FileReader>> prototypes;
+    prototypes.emplace_back(new FakeReader(".asi", log_));
+    prototypes.emplace_back(new FakeReader(".gpx", log_, -1, true));
+    return prototypes;
+  });
+  EXPECT_NE(nullptr, readers.createReader(scratch_.write("track.gpx", utf16)));
+  EXPECT_TRUE(errors().empty());
+  EXPECT_EQ(1, log_->clones);
+  // The same bytes in a file of the reader of text lines are still refused.
+  const std::string scenario = scratch_.write("track.asi", utf16);
+  EXPECT_EQ(nullptr, readers.createReader(scenario));
+  EXPECT_EQ(std::vector<std::string>{"The file \"" + scenario + "\" is saved as UTF-16 text (little-endian), which "
+                                     "cannot be read: save it as UTF-8 text and open it again.\n"},
+            errors());
+  EXPECT_EQ(1, log_->clones);
+}
+
 TEST_F(ReaderFactoryTest, AZipArchiveOfHdf5FilesGetsItsOwnMessage)
 {
   const std::string archive = scratch_.file("data.zip");

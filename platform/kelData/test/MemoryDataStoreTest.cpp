@@ -78,6 +78,17 @@ protected:
     txn.commit();
   }
 
+  /// Adds a record of the kind that `add` makes for the entity, at `time` and otherwise empty.
+  template <class Record>
+  void addTimedRecord(Record* (DataStore::*add)(ObjectId, DataStore::Transaction*), ObjectId id, double time)
+  {
+    DataStore::Transaction txn;
+    Record* record = (store.*add)(id, &txn);
+    ASSERT_NE(nullptr, record);
+    record->set_time(time);
+    txn.commit();
+  }
+
   /// The x values of a platform's updates in slice order.
   std::vector<double> storedX(ObjectId id) const
   {
@@ -428,6 +439,58 @@ TEST_F(MemoryDataStoreTest, TheScenarioStartsAtItsFirstTimedRecordPastAStaticPoi
   const ObjectId boat = addPlatform();
   addPlatformUpdate(boat, 0.0, 4.0);
   EXPECT_EQ(std::make_pair(0.0, 9.0), store.timeBounds(0));
+}
+
+// An entity's time bounds take in its commands as well as its updates: of every kind, commands at 1 s and 6 s
+// around updates at 2 s and 3 s alone decide both ends, of the entity and of the scenario. A custom rendering has
+// commands only. Removing the host takes the entity's times out of the scenario's bounds.
+TEST_F(MemoryDataStoreTest, EveryKindsCommandsWidenItsTimeBounds)
+{
+  using Add = std::function<void(ObjectId, double)>;
+  const auto update = [this](auto add) {
+    return Add([this, add](ObjectId id, double time) { addTimedRecord(add, id, time); });
+  };
+  const struct
+  {
+    const char* kind;
+    std::function<ObjectId(ObjectId platform)> make;
+    Add addUpdate;  ///< none for a kind without updates
+    Add addCommand;
+  } kinds[] = {
+    {"platform", [](ObjectId platform) { return platform; }, update(&DataStore::addPlatformUpdate),
+      update(&DataStore::addPlatformCommand)},
+    {"beam", [this](ObjectId platform) { return addChild(&DataStore::addBeam, platform); },
+      update(&DataStore::addBeamUpdate), update(&DataStore::addBeamCommand)},
+    {"gate",
+      [this](ObjectId platform) { return addChild(&DataStore::addGate, addChild(&DataStore::addBeam, platform)); },
+      update(&DataStore::addGateUpdate), update(&DataStore::addGateCommand)},
+    {"laser", [this](ObjectId platform) { return addChild(&DataStore::addLaser, platform); },
+      update(&DataStore::addLaserUpdate), update(&DataStore::addLaserCommand)},
+    {"projector", [this](ObjectId platform) { return addChild(&DataStore::addProjector, platform); },
+      update(&DataStore::addProjectorUpdate), update(&DataStore::addProjectorCommand)},
+    {"line-of-bearing group", [this](ObjectId platform) { return addChild(&DataStore::addLobGroup, platform); },
+      update(&DataStore::addLobGroupUpdate), update(&DataStore::addLobGroupCommand)},
+    {"custom rendering", [this](ObjectId platform) { return addChild(&DataStore::addCustomRendering, platform); },
+      nullptr, update(&DataStore::addCustomRenderingCommand)},
+  };
+  for (const auto& kind : kinds)
+  {
+    SCOPED_TRACE(kind.kind);
+    const ObjectId platform = addPlatform();
+    const ObjectId id = kind.make(platform);
+    if (kind.addUpdate)
+    {
+      kind.addUpdate(id, 2.0);
+      kind.addUpdate(id, 3.0);
+      EXPECT_EQ(std::make_pair(2.0, 3.0), store.timeBounds(id));
+    }
+    kind.addCommand(id, 1.0);
+    kind.addCommand(id, 6.0);
+    EXPECT_EQ(std::make_pair(1.0, 6.0), store.timeBounds(id));
+    EXPECT_EQ(std::make_pair(1.0, 6.0), store.timeBounds(0));
+    store.removeEntity(platform);
+    EXPECT_EQ(std::make_pair(DBL_MAX, -DBL_MAX), store.timeBounds(0));
+  }
 }
 
 TEST_F(MemoryDataStoreTest, InterpolatesWhenEnabledAndThePrefsAllow)

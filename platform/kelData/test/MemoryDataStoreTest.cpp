@@ -519,6 +519,76 @@ TEST_F(MemoryDataStoreTest, InterpolatesWhenEnabledAndThePrefsAllow)
   }
 }
 
+// Each kind's own interpolation switch turns interpolation off and on for its updates alone, under the store's
+// interpolation: between updates at 0 s and 10 s, the update in force at 2.5 s is the one made there, or the one at
+// 0 s. With the store's interpolation off, no switch makes one.
+TEST_F(MemoryDataStoreTest, EachKindsInterpolationSwitchTurnsItsInterpolationOffAndOn)
+{
+  using Time = std::function<double(ObjectId)>;
+  const auto timeIn = [this](auto slice) {
+    return Time([this, slice](ObjectId id) { return (store.*slice)(id)->current()->time(); });
+  };
+  using Allow = std::function<void(ObjectId, bool)>;
+  const auto allow = [this](auto prefs, auto set) {
+    return Allow([this, prefs, set](ObjectId id, bool allowed) {
+      DataStore::Transaction txn;
+      ((store.*prefs)(id, &txn)->*set)(allowed);
+      txn.commit();
+    });
+  };
+  const ObjectId platform = addPlatform();
+  const ObjectId beam = addChild(&DataStore::addBeam, platform);
+  const struct
+  {
+    const char* kind;
+    ObjectId id;
+    std::function<void(ObjectId, double)> addUpdate;
+    Allow allow;
+    Time current;
+  } kinds[] = {
+    {"platform", platform, [this](ObjectId id, double time) { addTimedRecord(&DataStore::addPlatformUpdate, id, time); },
+      allow(&DataStore::mutable_platformPrefs, &kelData::PlatformPrefs::set_interpolatepos),
+      timeIn(&DataStore::platformUpdateSlice)},
+    {"beam", beam, [this](ObjectId id, double time) { addTimedRecord(&DataStore::addBeamUpdate, id, time); },
+      allow(&DataStore::mutable_beamPrefs, &kelData::BeamPrefs::set_interpolatebeampos),
+      timeIn(&DataStore::beamUpdateSlice)},
+    {"gate", addChild(&DataStore::addGate, beam),
+      [this](ObjectId id, double time) { addTimedRecord(&DataStore::addGateUpdate, id, time); },
+      allow(&DataStore::mutable_gatePrefs, &kelData::GatePrefs::set_interpolategatepos),
+      timeIn(&DataStore::gateUpdateSlice)},
+    {"projector", addChild(&DataStore::addProjector, platform),
+      [this](ObjectId id, double time) { addTimedRecord(&DataStore::addProjectorUpdate, id, time); },
+      allow(&DataStore::mutable_projectorPrefs, &kelData::ProjectorPrefs::set_interpolateprojectorfov),
+      timeIn(&DataStore::projectorUpdateSlice)},
+  };
+  for (const auto& kind : kinds)
+  {
+    kind.addUpdate(kind.id, 0.0);
+    kind.addUpdate(kind.id, 10.0);
+  }
+  kelData::LinearInterpolator interpolator;
+  store.setInterpolator(&interpolator);
+  for (const bool storeInterpolates : { true, false })
+  {
+    store.enableInterpolation(storeInterpolates);
+    for (const auto& switched : kinds)
+    {
+      for (const bool allowed : { false, true })
+      {
+        SCOPED_TRACE(std::string(switched.kind) + (allowed ? " on" : " off") + (storeInterpolates ? "" : " in a store without"));
+        for (const auto& kind : kinds)
+          kind.allow(kind.id, &kind != &switched || allowed);
+        store.update(2.5);
+        for (const auto& kind : kinds)
+        {
+          const bool interpolates = storeInterpolates && (&kind != &switched || allowed);
+          EXPECT_EQ(interpolates ? 2.5 : 0.0, kind.current(kind.id)) << kind.kind;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MemoryDataStoreTest, BoundStoreFollowsTheClock)
 {
   {

@@ -78,6 +78,17 @@ protected:
     txn.commit();
   }
 
+  /// Adds a record of the kind that `add` makes for the entity, at `time` and otherwise empty.
+  template <class Record>
+  void addTimedRecord(Record* (DataStore::*add)(ObjectId, DataStore::Transaction*), ObjectId id, double time)
+  {
+    DataStore::Transaction txn;
+    Record* record = (store.*add)(id, &txn);
+    ASSERT_NE(nullptr, record);
+    record->set_time(time);
+    txn.commit();
+  }
+
   /// The x values of a platform's updates in slice order.
   std::vector<double> storedX(ObjectId id) const
   {
@@ -430,6 +441,58 @@ TEST_F(MemoryDataStoreTest, TheScenarioStartsAtItsFirstTimedRecordPastAStaticPoi
   EXPECT_EQ(std::make_pair(0.0, 9.0), store.timeBounds(0));
 }
 
+// An entity's time bounds take in its commands as well as its updates: of every kind, commands at 1 s and 6 s
+// around updates at 2 s and 3 s alone decide both ends, of the entity and of the scenario. A custom rendering has
+// commands only. Removing the host takes the entity's times out of the scenario's bounds.
+TEST_F(MemoryDataStoreTest, EveryKindsCommandsWidenItsTimeBounds)
+{
+  using Add = std::function<void(ObjectId, double)>;
+  const auto update = [this](auto add) {
+    return Add([this, add](ObjectId id, double time) { addTimedRecord(add, id, time); });
+  };
+  const struct
+  {
+    const char* kind;
+    std::function<ObjectId(ObjectId platform)> make;
+    Add addUpdate;  ///< none for a kind without updates
+    Add addCommand;
+  } kinds[] = {
+    {"platform", [](ObjectId platform) { return platform; }, update(&DataStore::addPlatformUpdate),
+      update(&DataStore::addPlatformCommand)},
+    {"beam", [this](ObjectId platform) { return addChild(&DataStore::addBeam, platform); },
+      update(&DataStore::addBeamUpdate), update(&DataStore::addBeamCommand)},
+    {"gate",
+      [this](ObjectId platform) { return addChild(&DataStore::addGate, addChild(&DataStore::addBeam, platform)); },
+      update(&DataStore::addGateUpdate), update(&DataStore::addGateCommand)},
+    {"laser", [this](ObjectId platform) { return addChild(&DataStore::addLaser, platform); },
+      update(&DataStore::addLaserUpdate), update(&DataStore::addLaserCommand)},
+    {"projector", [this](ObjectId platform) { return addChild(&DataStore::addProjector, platform); },
+      update(&DataStore::addProjectorUpdate), update(&DataStore::addProjectorCommand)},
+    {"line-of-bearing group", [this](ObjectId platform) { return addChild(&DataStore::addLobGroup, platform); },
+      update(&DataStore::addLobGroupUpdate), update(&DataStore::addLobGroupCommand)},
+    {"custom rendering", [this](ObjectId platform) { return addChild(&DataStore::addCustomRendering, platform); },
+      nullptr, update(&DataStore::addCustomRenderingCommand)},
+  };
+  for (const auto& kind : kinds)
+  {
+    SCOPED_TRACE(kind.kind);
+    const ObjectId platform = addPlatform();
+    const ObjectId id = kind.make(platform);
+    if (kind.addUpdate)
+    {
+      kind.addUpdate(id, 2.0);
+      kind.addUpdate(id, 3.0);
+      EXPECT_EQ(std::make_pair(2.0, 3.0), store.timeBounds(id));
+    }
+    kind.addCommand(id, 1.0);
+    kind.addCommand(id, 6.0);
+    EXPECT_EQ(std::make_pair(1.0, 6.0), store.timeBounds(id));
+    EXPECT_EQ(std::make_pair(1.0, 6.0), store.timeBounds(0));
+    store.removeEntity(platform);
+    EXPECT_EQ(std::make_pair(DBL_MAX, -DBL_MAX), store.timeBounds(0));
+  }
+}
+
 TEST_F(MemoryDataStoreTest, InterpolatesWhenEnabledAndThePrefsAllow)
 {
   const ObjectId id = addPlatform();
@@ -453,6 +516,76 @@ TEST_F(MemoryDataStoreTest, InterpolatesWhenEnabledAndThePrefsAllow)
     txn.commit();
     store.update(2.5);
     EXPECT_EQ(c.x, store.platformUpdateSlice(id)->current()->x()) << c.enabled << c.prefsAllow;
+  }
+}
+
+// Each kind's own interpolation switch turns interpolation off and on for its updates alone, under the store's
+// interpolation: between updates at 0 s and 10 s, the update in force at 2.5 s is the one made there, or the one at
+// 0 s. With the store's interpolation off, no switch makes one.
+TEST_F(MemoryDataStoreTest, EachKindsInterpolationSwitchTurnsItsInterpolationOffAndOn)
+{
+  using Time = std::function<double(ObjectId)>;
+  const auto timeIn = [this](auto slice) {
+    return Time([this, slice](ObjectId id) { return (store.*slice)(id)->current()->time(); });
+  };
+  using Allow = std::function<void(ObjectId, bool)>;
+  const auto allow = [this](auto prefs, auto set) {
+    return Allow([this, prefs, set](ObjectId id, bool allowed) {
+      DataStore::Transaction txn;
+      ((store.*prefs)(id, &txn)->*set)(allowed);
+      txn.commit();
+    });
+  };
+  const ObjectId platform = addPlatform();
+  const ObjectId beam = addChild(&DataStore::addBeam, platform);
+  const struct
+  {
+    const char* kind;
+    ObjectId id;
+    std::function<void(ObjectId, double)> addUpdate;
+    Allow allow;
+    Time current;
+  } kinds[] = {
+    {"platform", platform, [this](ObjectId id, double time) { addTimedRecord(&DataStore::addPlatformUpdate, id, time); },
+      allow(&DataStore::mutable_platformPrefs, &kelData::PlatformPrefs::set_interpolatepos),
+      timeIn(&DataStore::platformUpdateSlice)},
+    {"beam", beam, [this](ObjectId id, double time) { addTimedRecord(&DataStore::addBeamUpdate, id, time); },
+      allow(&DataStore::mutable_beamPrefs, &kelData::BeamPrefs::set_interpolatebeampos),
+      timeIn(&DataStore::beamUpdateSlice)},
+    {"gate", addChild(&DataStore::addGate, beam),
+      [this](ObjectId id, double time) { addTimedRecord(&DataStore::addGateUpdate, id, time); },
+      allow(&DataStore::mutable_gatePrefs, &kelData::GatePrefs::set_interpolategatepos),
+      timeIn(&DataStore::gateUpdateSlice)},
+    {"projector", addChild(&DataStore::addProjector, platform),
+      [this](ObjectId id, double time) { addTimedRecord(&DataStore::addProjectorUpdate, id, time); },
+      allow(&DataStore::mutable_projectorPrefs, &kelData::ProjectorPrefs::set_interpolateprojectorfov),
+      timeIn(&DataStore::projectorUpdateSlice)},
+  };
+  for (const auto& kind : kinds)
+  {
+    kind.addUpdate(kind.id, 0.0);
+    kind.addUpdate(kind.id, 10.0);
+  }
+  kelData::LinearInterpolator interpolator;
+  store.setInterpolator(&interpolator);
+  for (const bool storeInterpolates : { true, false })
+  {
+    store.enableInterpolation(storeInterpolates);
+    for (const auto& switched : kinds)
+    {
+      for (const bool allowed : { false, true })
+      {
+        SCOPED_TRACE(std::string(switched.kind) + (allowed ? " on" : " off") + (storeInterpolates ? "" : " in a store without"));
+        for (const auto& kind : kinds)
+          kind.allow(kind.id, &kind != &switched || allowed);
+        store.update(2.5);
+        for (const auto& kind : kinds)
+        {
+          const bool interpolates = storeInterpolates && (&kind != &switched || allowed);
+          EXPECT_EQ(interpolates ? 2.5 : 0.0, kind.current(kind.id)) << kind.kind;
+        }
+      }
+    }
   }
 }
 

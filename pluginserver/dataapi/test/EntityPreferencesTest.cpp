@@ -1,5 +1,8 @@
 // Display settings of entities that do not change over time, and the scenario-wide history lengths.
 
+#include <string>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 
@@ -70,6 +73,28 @@ TEST_F(EntityPreferencesTest, OffsetsGoToEachKindsOwnFields)
   EXPECT_EQ((std::vector<std::string>{"getElevationOffset(): unhandled object type.\n",
                                       "setElevationOffset(): unhandled object type.\n"}),
             server.texts("error"));
+}
+
+// Each kind's interpolation switch turns off and on again alone: the platform's, the beam's, the gate's and the
+// projector's, all on at first.
+TEST_F(EntityPreferencesTest, EachKindsInterpolationSwitchesOffAndOnAlone)
+{
+  const DOVeri::PIProjectorHeader lamp("lamp");
+  const std::vector<std::pair<std::string, uint64_t>> switches{
+    {"platform", host}, {"beam", beam}, {"gate", gate}, {"projector", api.createProjector(host, &lamp)}};
+  for (const auto& [kind, id] : switches)
+    EXPECT_TRUE(api.getEntityInterpolatePosition(id)) << kind;
+  for (const auto& switched : switches)
+  {
+    for (const bool interpolates : {false, true})
+    {
+      SCOPED_TRACE(switched.first + (interpolates ? " on" : " off"));
+      api.setEntityInterpolatePosition(switched.second, interpolates);
+      for (const auto& [kind, id] : switches)
+        EXPECT_EQ(id != switched.second || interpolates, api.getEntityInterpolatePosition(id)) << kind;
+    }
+  }
+  EXPECT_TRUE(server.messages().empty());
 }
 
 TEST_F(EntityPreferencesTest, InterpolationAndRcsFilesBelongToTheirKinds)

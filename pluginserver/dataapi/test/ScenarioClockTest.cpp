@@ -1,9 +1,14 @@
 // Scenario-wide properties in the store and the calls that drive the scenario clock.
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include "core/time/Clock.h"
 #include "core/time/VisualizationClock.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dispatch/TimeBoundsHelper.h"
 
 using PIServerTest::Announcement;
 
@@ -141,6 +146,74 @@ TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataIsToldOnceUntilItHoldsSome)
   EXPECT_EQ(std::vector<std::string>{told}, tellings());
   api.deleteScenario();
   EXPECT_EQ(std::vector<std::string>{told}, tellings());
+}
+
+// An extension's time-bounds helper widens what the data give, of the scenario and of one entity: the clock's
+// begin and end and the earliest and latest times follow it where it alone reaches further, and where there are no
+// data at all it alone gives the clock its span. The scenario's earliest time stays the invalid marker there, which
+// the helper only lowers.
+TEST_F(ScenarioClockTest, AnInstalledTimeBoundsHelperWidensTheBoundsOfTheData)
+{
+  /// Widens the bounds of one entity to its own.
+  struct Widening : PIServer::TimeBoundsHelper
+  {
+    void adjustBegin(uint64_t asked, double& begin) const override
+    {
+      if (asked == id)
+        begin = std::min(begin, first);
+    }
+    void adjustEnd(uint64_t asked, double& end) const override
+    {
+      if (asked == id)
+        end = std::max(end, last);
+    }
+    uint64_t id = 0;
+    double first = 0.0;
+    double last = 0.0;
+  };
+  const double INVALID = DOVeri::PI_INVALID_DOUBLE;
+  const struct
+  {
+    const char* name;
+    std::vector<double> platforms;  ///< one platform of one point at each time
+    bool widensThePlatform;  ///< the helper widens the first platform, otherwise the scenario
+    double first;
+    double last;
+    std::pair<double, double> clock;  ///< begin and end
+    std::pair<double, double> scenario;  ///< earliest and latest
+    std::pair<double, double> platform;  ///< the first platform's earliest and latest
+  } cases[] = {
+    {"no data", {}, false, 5.0, 50.0, {5.0, 50.0}, {INVALID, 50.0}, {}},
+    {"the helper reaches before and after the data", {10.0, 70.0}, false, 5.0, 90.0, {5.0, 90.0}, {5.0, 90.0},
+      {10.0, 10.0}},
+    {"the data reach before and after the helper", {10.0, 70.0}, false, 20.0, 30.0, {10.0, 70.0}, {10.0, 70.0},
+      {10.0, 10.0}},
+    {"the helper widens a platform", {10.0, 70.0}, true, 4.0, 12.0, {10.0, 70.0}, {10.0, 70.0}, {4.0, 12.0}},
+  };
+  Widening helper;
+  api.setTimeBoundsHelper(&helper);
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    api.deleteScenario();
+    api.initializeScenario("track.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
+    std::vector<uint64_t> platforms;
+    for (size_t i = 0; i < c.platforms.size(); ++i)
+      platforms.push_back(platform("p" + std::to_string(i), c.platforms[i]));
+    helper.id = c.widensThePlatform ? platforms.front() : 0;
+    helper.first = c.first;
+    helper.last = c.last;
+    server.clear();
+    api.clockAutoConfigureBeginEnd();
+    EXPECT_EQ(std::vector<std::string>{}, server.texts("error"));
+    EXPECT_EQ(c.clock, std::make_pair(api.clockGetBegin(), api.clockGetEnd()));
+    EXPECT_EQ(c.scenario, std::make_pair(api.getEarliestTime(0), api.getLatestTime(0)));
+    if (!platforms.empty())
+    {
+      EXPECT_EQ(c.platform, std::make_pair(api.getEarliestTime(platforms.front()), api.getLatestTime(platforms.front())));
+    }
+  }
+  api.setTimeBoundsHelper(nullptr);
 }
 
 TEST_F(ScenarioClockTest, EveryFileScenarioAnnouncesItsLoadingOnceAndALiveOneNever)

@@ -144,6 +144,27 @@ TEST_F(CategoryFilterCounterTest, EveryValueAndTheNoValueEntryHaveACount)
   EXPECT_EQ(expected, counter.results().allCategories);
 }
 
+// Entities of every kind are counted, each kind alone deciding the count of its value.
+TEST_F(CategoryFilterCounterTest, EntitiesOfEveryKindAreCounted)
+{
+  using kelData::DataStore;
+  CategoryStore kinds;
+  kinds.addEntity(&DataStore::addPlatform, {{"Kind", "platform"}});
+  kinds.addEntity(&DataStore::addBeam, {{"Kind", "beam"}});
+  kinds.addEntity(&DataStore::addGate, {{"Kind", "gate"}});
+  kinds.addEntity(&DataStore::addLaser, {{"Kind", "laser"}});
+  kinds.addEntity(&DataStore::addProjector, {{"Kind", "projector"}});
+  kinds.addEntity(&DataStore::addLobGroup, {{"Kind", "lines of bearing"}});
+  kinds.addEntity(&DataStore::addCustomRendering, {{"Kind", "custom rendering"}});
+  CategoryFilterCounter counter;
+  counter.setFilter(CategoryFilter(&kinds.store));
+  counter.testAllCategories();
+  std::map<int, uint64_t> expected{{NO_VALUE, 0}};
+  for (const char* kind : {"platform", "beam", "gate", "laser", "projector", "lines of bearing", "custom rendering"})
+    expected[kinds.value(kind)] = 1;
+  EXPECT_EQ((std::map<int, std::map<int, uint64_t>>{{kinds.name("Kind"), expected}}), counter.results().allCategories);
+}
+
 TEST_F(CategoryFilterCounterTest, NoFilterOrNoStoreGivesEmptyResults)
 {
   CategoryFilterCounter withoutFilter;

@@ -13,17 +13,21 @@
 
 namespace kelQtTest {
 
-/// A memory store of platforms with category values from time 0, moved to time 1 so that they are current.
+/// A memory store of entities with category values from time 0, moved to time 1 so that they are current.
 class CategoryStore
 {
 public:
   typedef std::vector<std::pair<std::string, std::string>> Values;
 
   /// A new platform holding these category values.
-  kelData::ObjectId addPlatform(const Values& values)
+  kelData::ObjectId addPlatform(const Values& values) { return addEntity(&kelData::DataStore::addPlatform, values); }
+
+  /// A new entity of the kind that `add` makes, holding these category values.
+  template <class Properties>
+  kelData::ObjectId addEntity(Properties* (kelData::DataStore::*add)(kelData::DataStore::Transaction*), const Values& values)
   {
     kelData::DataStore::Transaction txn;
-    const kelData::ObjectId id = store.addPlatform(&txn)->id();
+    const kelData::ObjectId id = (store.*add)(&txn)->id();
     txn.commit();
     if (!values.empty())
     {

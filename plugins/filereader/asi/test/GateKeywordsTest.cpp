@@ -143,6 +143,7 @@ TEST(GateKeywords, ColourStateInterpolationAndOffsets)
   EXPECT_EQ(h.run<GateOnOffCmd>("GateOnOffCmd 3 7 0").state(), DOVeri::PI_STATUS_HIDDEN);
   h.expectMessages<GateOnOffCmd>({{"GateOnOffCmd 3 7 on", "Invalid flag"}});
   EXPECT_FALSE(h.run<GateInterpolate>("GateInterpolate 3 0").interpolate());
+  EXPECT_TRUE(h.run<GateInterpolate>("GateInterpolate 3 2").interpolate());
   EXPECT_EQ(h.run<GateInterpolatePos>("GateInterpolatePos 3 1").name(), "GateInterpolatePos");
   h.expectMessages<GateInterpolate>({{"GateInterpolate 3 x", "Expecting only 1 argument"}});
   EXPECT_DOUBLE_EQ(h.run<GateAzimOffset>("GateAzimOffset 3 90").angle(), 1.5707963267948966);

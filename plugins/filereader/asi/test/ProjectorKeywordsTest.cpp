@@ -64,6 +64,7 @@ TEST(ProjectorKeywords, ImageFieldOfViewStateAndInterpolation)
   EXPECT_FALSE(h.run<ProjectorOn>("ProjectorOn 1 4 0").state());
   h.expectMessages<ProjectorOn>({{"ProjectorOn 1 4 256", "Invalid state"}});
   EXPECT_FALSE(h.run<ProjectorInterpolateFov>("ProjectorInterpolateFOV 1 0").interpolate());
+  EXPECT_TRUE(h.run<ProjectorInterpolateFov>("ProjectorInterpolateFOV 1 1").interpolate());
   h.expectMessages<ProjectorInterpolateFov>({{"ProjectorInterpolateFOV 1 x", "Invalid state"}});
   EXPECT_EQ(h.severity(), ZADezuri::NOTIFY_ERROR);
 }

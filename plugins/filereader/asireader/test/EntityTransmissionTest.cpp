@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
-// The call orders of gates, lasers, lines of bearing, projectors and custom renderings.
+// The call orders of gates, lasers, lines of bearing, projectors and custom renderings, and the interpolation
+// lines of every kind.
 
 using AsiReaderTest::CREATE_ALPHA;
 using AsiReaderTest::header;
@@ -194,6 +196,36 @@ TEST(ProjectorTransmission, LinesBeforeTheProjectorWaitUnderItsOwnIdAndNeverGoTo
                    "createProjector(102, lamp/0)", "setProjectorRasterFileName(103, a.png)",
                    "addProjectorFOV(103, 4, 10)", "setStatus(103, 1, 4)", "setProjectorInterpolateFov(103, 1)"}),
             read.calls());
+}
+
+// Every interpolation line sends its own flag, off and on: of a platform, a beam, a gate and a projector.
+TEST(InterpolationTransmission, EveryInterpolationLineSendsItsFlagOffAndOn)
+{
+  const struct
+  {
+    const char* kind;
+    std::string entity;  ///< the lines that make the entity
+    std::string line;  ///< the interpolation line without its flag
+    std::string call;  ///< the call without its flag
+  } kinds[] = {
+    {"platform", withPlatform(), "PlatformInterpolate 1 ", "setEntityInterpolate(101, "},
+    {"beam", withPlatform() + BEAM_WITH_DATA, "BeamInterpolate 2 ", "setEntityInterpolate(102, "},
+    {"gate", withPlatform() + BEAM_WITH_DATA + "GateID 2 3\nGateType 3 RANGE\nGateData 3 5 red 45 5 2 2 100 500\n",
+      "GateInterpolate 3 ", "setEntityInterpolate(103, "},
+    {"projector", withPlatform() + "Projector 1 5 lamp\n", "ProjectorInterpolateFOV 5 ", "setProjectorInterpolateFov(102, "},
+  };
+  for (const auto& kind : kinds)
+  {
+    for (const char* flag : {"0", "1"})
+    {
+      SCOPED_TRACE(std::string(kind.kind) + " " + flag);
+      ScenarioRead read;
+      read.read(kind.entity + kind.line + flag + "\n");
+      EXPECT_TRUE(read.texts().empty()) << ::testing::PrintToString(read.texts());
+      const Calls calls = read.calls();
+      EXPECT_EQ(1, std::count(calls.begin(), calls.end(), kind.call + flag + ")")) << ::testing::PrintToString(calls);
+    }
+  }
 }
 
 TEST(ProjectorTransmission, AFieldOfViewBeforeTheRasterFileIsRefused)

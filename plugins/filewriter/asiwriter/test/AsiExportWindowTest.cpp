@@ -170,31 +170,32 @@ struct Snapshot
 constexpr double LOB_DRAW_SECONDS = 5.0;
 constexpr size_t LOB_DRAW_COUNT = 5;
 
-/// The entities that own series, by name: the scenario, the platforms, the lines of bearing and the custom
-/// renderings.
+/// Adds the entities of a kind to `named`, each under the prefix and the name its header gives.
+template <class Header>
+void addNamed(const std::string& prefix, int (*list)(std::vector<DOVeri::UniqueID_t>*),
+  std::string Header::*name, std::map<std::string, uint64_t>& named)
+{
+  std::vector<DOVeri::UniqueID_t> ids;
+  list(&ids);
+  for (const DOVeri::UniqueID_t id : ids)
+  {
+    Header header;
+    DOVeri::getHeader(id, &header);
+    named[prefix + " " + header.*name] = id;
+  }
+}
+
+/// The entities that own series, by name: the scenario and every entity of every kind.
 std::map<std::string, uint64_t> namedEntities()
 {
   std::map<std::string, uint64_t> named{{"scenario", 0}};
-  std::vector<uint64_t> ids;
-  DOVeri::getPlatformList(&ids);
-  for (const uint64_t id : ids)
-  {
-    DOVeri::PIPlatformHeader header;
-    DOVeri::getHeader(id, &header);
-    named["platform " + header.callsign] = id;
-  }
-  ids.clear();
-  DOVeri::getLobList(&ids);
-  for (const uint64_t id : ids)
-  {
-    DOVeri::PILobHeader header;
-    DOVeri::getHeader(id, &header);
-    named["bearings " + header.description] = id;
-  }
-  ids.clear();
-  DOVeri::getCustomRenderingList(&ids);
-  for (const uint64_t id : ids)
-    named["rendering " + description(id)] = id;
+  addNamed("platform", DOVeri::getPlatformList, &DOVeri::PIPlatformHeader::callsign, named);
+  addNamed("beam", DOVeri::getBeamList, &DOVeri::PIBeamHeader::description, named);
+  addNamed("gate", DOVeri::getGateList, &DOVeri::PIGateHeader::description, named);
+  addNamed("laser", DOVeri::getLaserList, &DOVeri::PILaserHeader::name, named);
+  addNamed("projector", DOVeri::getProjectorList, &DOVeri::PIProjectorHeader::name, named);
+  addNamed("bearings", DOVeri::getLobList, &DOVeri::PILobHeader::description, named);
+  addNamed("rendering", DOVeri::getCustomRenderingList, &DOVeri::PICustomRenderingHeader::description, named);
   return named;
 }
 
@@ -401,6 +402,58 @@ PlatformData 1 300 43.05500 5.98000 0 0 0 0
 )";
 
 
+/// A radar with a beam, a gate, a laser and lines of bearing, each owning a category value, a generic tag and a
+/// table: some given before the window (at 0 and 50 s), which the window carries in, the others inside it (at 120
+/// and 150 s). The lines of bearing have a line in the window, without which the export leaves the group out.
+const char* const OWNED_DATA_OF_EVERY_KIND = R"(Version 24
+ReferenceYear 2024
+CoordSystem LLA
+RefLLA 43.10 5.90 0
+DegreeAngles 1
+PlatformID 5
+PlatformName 5 "Radar"
+PlatformIcon 5 radar.png
+PlatformType 5 landsite
+BeamID 5 10
+BeamDesc 10 "Search"
+BeamType 10 ABSOLUTE
+HorzBW 10 2.5
+VertBW 10 8
+GateID 10 20
+GateDesc 20 "Cell"
+GateType 20 RANGE
+Laser 5 30 "Designator"
+LaserCoordSystem 30 LLA
+LOBID 5 40
+LOBDesc 40 "Bearings"
+LOBType 40 Relative
+DataTable 10 100 "Beam table" "A" FLOAT64
+DataTable 20 101 "Gate table" "A" FLOAT64
+DataTable 30 102 "Laser table" "A" FLOAT64
+DataTable 40 103 "Bearing table" "A" FLOAT64
+PlatformData 5 0 43.05000 5.98000 0 0 0 0
+BeamData 10 0 green 0 2 40000
+GateData 20 0 yellow 0 2 2.5 8 15000 25000
+LaserOri 30 0 200 -20 0
+LOBData 40 0 35 0 5500
+CategoryData 10 0 Mode Search
+CategoryData 30 0 Code 1688
+GenericData 10 Note beam 0
+GenericData 40 Note bearings 0
+DataTableRow 100 0 1
+DataTableRow 102 0 4
+CategoryData 20 50 Band S
+GenericData 30 Note laser 50
+DataTableRow 101 50 3
+CategoryData 40 120 Source Radio
+GenericData 20 Note gate 120
+DataTableRow 103 120 5
+CategoryData 10 150 Mode Track
+DataTableRow 100 150 2
+LOBData 40 200 36 0 5000
+PlatformData 5 300 43.05000 5.98000 0 0 0 0
+)";
+
 /// A radar whose search beam's first line lacks its angles (the reader makes the beam, drawn from then on, and
 /// refuses the point), is switched off at 150 s and given points at 300 and 400 s afterwards, which the scene
 /// does not draw; and whose track beam has its one point at 0 s and is switched off at 500 s, with a gate
@@ -538,7 +591,8 @@ TEST(AsiExportWindowTest, EveryShapeIsDrawnFromTheRowInForceAsInTheScenario)
 // there, and it holds nothing dated before the window's start, so that its time bar spans the window. Compared at
 // the start, at every time the scene stores a sample inside the window and midway between them: a table whose
 // plug-in sends only the cells that change, a note whose newest value expired before the window, lines of bearing
-// updated just before it, the coastal-watch and the uncertainty samples.
+// updated just before it, a category value, a generic tag and a table of each kind of entity, the coastal-watch
+// and the uncertainty samples.
 TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindowAndNothingBeforeIt)
 {
   kelTest::ScratchDirectory scratch;
@@ -546,6 +600,11 @@ TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindo
   {
     std::ofstream out(handWritten);
     out << CHANGED_CELLS_NOTE_AND_BEARING;
+  }
+  const std::string everyKind = scratch.file("owned-data.asi");
+  {
+    std::ofstream out(everyKind);
+    out << OWNED_DATA_OF_EVERY_KIND;
   }
   const struct
   {
@@ -555,6 +614,7 @@ TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindo
     {handWritten, 100.0, 300.0},
     {handWritten, 100.0, 600.0},
     {handWritten, 101.0, 160.0},
+    {everyKind, 100.0, 300.0},
     {std::string(SAMPLES_DIR) + "/coastal-watch.asi", 602.0, 1203.0},
     {std::string(SAMPLES_DIR) + "/uncertainty.asi", 100.0, 500.0},
   };

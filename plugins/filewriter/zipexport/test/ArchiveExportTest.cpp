@@ -262,6 +262,31 @@ TEST_F(ArchiveExportTest, TheArchiveHoldsTheScenarioAndEveryFileItRefersToUnderO
   EXPECT_EQ(expected.size(), listed) << listing;
 }
 
+// The models of the platforms and their textures are in the archive exactly when the export includes models.
+TEST_F(ArchiveExportTest, ThePlatformsModelsAreInTheArchiveExactlyWhenModelsAreIncluded)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  serveLocator();
+  platform("Resolute", "frigate");
+  locator_.files[{Locator::FileLocatorInterface_MODEL, "frigate"}] = put("models/frigate.flt");
+  locator_.textures["frigate"] = {put("models/hull.rgb")};
+  for (const bool included : {true, false})
+  {
+    SCOPED_TRACE(included ? "models included" : "models left out");
+    options_.setIncludeModels(included);
+    const std::string directory = scratch_.file(included ? "with" : "without");
+    fs::create_directory(directory);
+    const std::string archive = directory + "/trip.zip";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, exportTo(archive));
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> names = SCENARIO_FILES;
+    if (included)
+      names.insert(names.end(), {"data/frigate.flt", "data/hull.rgb"});
+    EXPECT_EQ(below(TOP + "/", names), members(archive));
+  }
+}
+
 /// Each platform of the scenario the host serves, by name, with its icon and number of points.
 std::vector<std::string> platformsShown()
 {

@@ -317,6 +317,7 @@ TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
 }
 
 // A custom rendering makes version 24 as a projector does: one on a platform the export writes, shown in the span.
+// One of no host, which version 21 holds, is written without it.
 TEST_F(AsiWriterSelectionTest, ACustomRenderingOnASelectedPlatformMakesVersion24)
 {
   const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}});
@@ -327,11 +328,16 @@ TEST_F(AsiWriterSelectionTest, ACustomRenderingOnASelectedPlatformMakesVersion24
     const uint64_t id = DOVeri::createCustomRendering(host, &header);
     EXPECT_NE(0u, id);
     DOVeri::setStatus(id, DOVeri::PI_STATUS_VISIBLE, shown);
+    return id;
   };
   rendering(other, 5.0);
   rendering(selected, 30.0);
+  const std::string hostless = "CustomRendering 0 " + std::to_string(rendering(0, 5.0)) + " ";
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 21"));
+  const std::vector<std::string> written = lines();
+  EXPECT_EQ(1, std::count_if(written.begin(), written.end(),
+    [&hostless](const std::string& line) { return line.compare(0, hostless.size(), hostless) == 0; }));
   rendering(selected, 5.0);
   ASSERT_EQ(0, write());
   EXPECT_EQ(1, countOf("Version 24"));

@@ -15,8 +15,9 @@
 // to its end, a line-of-bearing update within its persistence before it) and no other: the platform, beam, gate, laser
 // and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as the
 // scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
-// each two of those times (a culled platform at the start alone), with no point stored in the read-back at another time
-// where the series does not interpolate; the bearings of each group (each line its own update, as the store holds it):
+// each two of those times, whether the series interpolates or not (a culled platform at the start alone), a platform in
+// the attitude the scene holds where its point has none, with no point stored in the read-back at another time where
+// the series does not interpolate; the bearings of each group (each line its own update, as the store holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
 // the window draw together with the lines it draws at the start from before it, which the format dates at the window's
 // start, so that they are drawn as updates of that time from there for the group's persistence and within its draw
@@ -44,6 +45,7 @@
 #include <utility>
 #include <unistd.h>
 #include <vector>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
 #include "core/text/LineTokenizer.h"
 #include "kelData/MemoryDataSlice.h"
@@ -416,9 +418,34 @@ std::vector<double> rotationOf(const DOVeri::PIPoint& angles)
           -sp,     cp * sr,                cp * cr};
 }
 
+/// The attitude the scene draws a platform's point without one in, of the platform's points `track` in ECEF: it
+/// keeps, fixed to the earth, the one it drew last, that of the last point before the time that has one, or north
+/// and level at the platform's first point where none before the time has one; none where that point has no
+/// geodetic position.
+std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatformPoint>& track, double time)
+{
+  std::optional<DOVeri::PIPoint> held;
+  for (const DOVeri::PIPlatformPoint& point : track)
+  {
+    if (point.time >= time)
+      break;
+    if (DOVeri::isDefined(point.orientation))
+      held = point.orientation;
+  }
+  if (held || track.empty())
+    return held;
+  const DOVeri::PIPoint& first = track.front().position;
+  kelCore::Vec3 lla;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(first.x, first.y, first.z), lla) != 0)
+    return std::nullopt;
+  kelCore::Vec3 level;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), level);
+  return DOVeri::PIPoint(level[0], level[1], level[2]);
+}
+
 /// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
-/// input's point has one: a point without one is drawn in the attitude the scene last drew.
+/// input's drawn point has one, which it lacks only without a geodetic position to hold one at.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
                     double angleLeeway)
 {
@@ -643,11 +670,14 @@ private:
     if (!drawnAt(end_))
       return false;
     DrawnSeries series{name, platform, {}, {}, {}};
+    std::vector<double> inWindow;
     for (const double time : stored)
-      if (!interpolates && time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
-        series.stored.push_back(time);
+      if (time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
+        inWindow.push_back(time);
+    if (!interpolates)
+      series.stored = inWindow;
     if (input_ == nullptr)
-      series.times = comparedTimes(start_, end_, series.stored);
+      series.times = comparedTimes(start_, end_, inWindow);
     else if (drawn.size() < input_->drawn.size())
       series.times = input_->drawn[drawn.size()].times;
     for (const double time : series.times)
@@ -680,6 +710,9 @@ private:
     const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
       return DOVeri::getDataPoint(platform, time, &point, method, ecef);
     };
+    std::vector<DOVeri::PIPlatformPoint> track;
+    DOVeri::getDataPoints(platform, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &track,
+                          ecef);
     const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
       double span = 0.0;
       const std::optional<DOVeri::PIPlatformPoint> point = pointInForceAt<DOVeri::PIPlatformPoint>(time, interpolates, fetch, span);
@@ -689,6 +722,8 @@ private:
       DrawnPoint drawn{{p.x, p.y, p.z}, {}, span, 0.0};
       if (DOVeri::isDefined(point->orientation))
         drawn.angles = rotationOf(point->orientation);
+      else if (const std::optional<DOVeri::PIPoint> held = heldAttitude(track, point->time))
+        drawn.angles = rotationOf(*held);
       if (DOVeri::isDefined(point->velocity))
         drawn.speed = length(point->velocity.x, point->velocity.y, point->velocity.z);
       return drawn;

@@ -16,8 +16,10 @@
 // and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as the
 // scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
 // each two of those times, whether the series interpolates or not (a culled platform at the start alone), a platform in
-// the attitude the scene holds where its point has none, with no point stored in the read-back at another time where
-// the series does not interpolate; the bearings of each group (each line its own update, as the store holds it):
+// the attitude the scene holds where its point has none (inside a leg that holds it, only where the read-back holds
+// it too: the format blends the angles it writes at a leg's ends), with no point stored in the read-back at another
+// time where the series does not interpolate; the bearings of each group (each line its own update, as the store
+// holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
 // the window draw together with the lines it draws at the start from before it, which the format dates at the window's
 // start, so that they are drawn as updates of that time from there for the group's persistence and within its draw
@@ -343,13 +345,15 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 
 /// What the scene draws of a motion series at one time: its lengths and its angles (for a platform, its
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
-/// span of the leg it is interpolated on (0 for a stored point) and, for a platform, its speed.
+/// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
+/// attitude is one held over the leg, as an end of the leg has no angles to blend.
 struct DrawnPoint
 {
   std::vector<double> lengths;
   std::vector<double> angles;
   double span = 0.0;
   double speed = 0.0;
+  bool held = false;
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none
@@ -445,7 +449,12 @@ std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatform
 
 /// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
-/// input's drawn point has one, which it lacks only without a geodetic position to hold one at.
+/// input's drawn point has one, which it lacks only without a geodetic position to hold one at, but for the one
+/// rule the format cannot carry: inside a leg where the input holds an attitude fixed to the earth, as an end of the
+/// leg has no angles, and the read-back blends the angles the export writes at both ends against the local level.
+/// One line a point gives the leg's end the attitude drawn there (the hold, or a turn the hold ends in), and the
+/// blend of two ends departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in the rotation's
+/// entries midway on a leg of 480 km) and from a hold that turns at the leg's end (by half the turn).
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
                     double angleLeeway)
 {
@@ -458,6 +467,8 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
     if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
           lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
       return false;
+  if (input.held && !back.held)
+    return true;
   for (size_t k = 0; k < input.angles.size(); ++k)
     if (!(std::fabs(std::remainder(input.angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
       return false;
@@ -720,6 +731,8 @@ private:
         return std::nullopt;
       const DOVeri::PIPoint& p = point->position;
       DrawnPoint drawn{{p.x, p.y, p.z}, {}, span, 0.0};
+      // The store leaves out the angles of a point it interpolates towards or from one without them.
+      drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
       if (DOVeri::isDefined(point->orientation))
         drawn.angles = rotationOf(point->orientation);
       else if (const std::optional<DOVeri::PIPoint> held = heldAttitude(track, point->time))

@@ -16,8 +16,8 @@
 // and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as the
 // scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
 // each two of those times, whether the series interpolates or not (a culled platform at the start alone), a platform in
-// the attitude the scene holds where its point has none (inside a leg that holds it, only where the read-back holds
-// it too: the format blends the angles it writes at a leg's ends), with no point stored in the read-back at another
+// the attitude the scene holds where its point has none (inside a leg that holds it, where the read-back does not,
+// the store's blend of those drawn at the leg's ends: the format blends the angles it writes there), with no point stored in the read-back at another
 // time where the series does not interpolate; the bearings of each group (each line its own update, as the store
 // holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
@@ -50,6 +50,7 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
 #include "core/text/LineTokenizer.h"
+#include "kelData/LinearInterpolator.h"
 #include "kelData/MemoryDataSlice.h"
 #include "kelData/kelData.pb.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -346,7 +347,8 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 /// What the scene draws of a motion series at one time: its lengths and its angles (for a platform, its
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
 /// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
-/// attitude is one held over the leg, as an end of the leg has no angles to blend.
+/// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
+/// rotation of the attitude the store blends there between those drawn at the leg's ends.
 struct DrawnPoint
 {
   std::vector<double> lengths;
@@ -354,6 +356,7 @@ struct DrawnPoint
   double span = 0.0;
   double speed = 0.0;
   bool held = false;
+  std::vector<double> blended;
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none
@@ -447,14 +450,45 @@ std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatform
   return DOVeri::PIPoint(level[0], level[1], level[2]);
 }
 
+/// The entries of the rotation of the attitude the store blends at the time between the platform's points `last`
+/// and `next` (in ECEF) given the attitudes `lastAngles` and `nextAngles`; none where it blends none.
+std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& last, const DOVeri::PIPoint& lastAngles,
+                                    const DOVeri::PIPlatformPoint& next, const DOVeri::PIPoint& nextAngles)
+{
+  const auto update = [](const DOVeri::PIPlatformPoint& point, const DOVeri::PIPoint& angles) {
+    kelData::PlatformUpdate update;
+    update.set_time(point.time);
+    update.set_x(point.position.x);
+    update.set_y(point.position.y);
+    update.set_z(point.position.z);
+    update.set_psi(static_cast<float>(angles.x));
+    update.set_theta(static_cast<float>(angles.y));
+    update.set_phi(static_cast<float>(angles.z));
+    if (DOVeri::isDefined(point.velocity))
+    {
+      update.set_vx(static_cast<float>(point.velocity.x));
+      update.set_vy(static_cast<float>(point.velocity.y));
+      update.set_vz(static_cast<float>(point.velocity.z));
+    }
+    return update;
+  };
+  kelData::LinearInterpolator interpolator;
+  kelData::PlatformUpdate blended;
+  if (!interpolator.interpolate(time, update(last, lastAngles), update(next, nextAngles), &blended) ||
+      blended.psi() == std::numeric_limits<float>::max())
+    return {};
+  return rotationOf(DOVeri::PIPoint(blended.psi(), blended.theta(), blended.phi()));
+}
+
 /// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
-/// input's drawn point has one, which it lacks only without a geodetic position to hold one at, but for the one
-/// rule the format cannot carry: inside a leg where the input holds an attitude fixed to the earth, as an end of the
-/// leg has no angles, and the read-back blends the angles the export writes at both ends against the local level.
-/// One line a point gives the leg's end the attitude drawn there (the hold, or a turn the hold ends in), and the
-/// blend of two ends departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in the rotation's
-/// entries midway on a leg of 480 km) and from a hold that turns at the leg's end (by half the turn).
+/// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
+/// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
+/// angles, and the read-back blends the angles the export writes at both ends against the local level: one line a
+/// point gives each end the attitude drawn there (the hold, or a turn the hold ends in), and the blend of two ends
+/// departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in the rotation's entries midway on a
+/// leg of 480 km) and from a hold that turns at the leg's end (by half the turn). There, where the read-back does
+/// not hold the attitude too, it is compared with the store's blend of the attitudes the input draws at the ends.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
                     double angleLeeway)
 {
@@ -467,10 +501,9 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
     if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
           lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
       return false;
-  if (input.held && !back.held)
-    return true;
-  for (size_t k = 0; k < input.angles.size(); ++k)
-    if (!(std::fabs(std::remainder(input.angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
+  const std::vector<double>& angles = input.held && !back.held ? input.blended : input.angles;
+  for (size_t k = 0; k < angles.size(); ++k)
+    if (!(std::fabs(std::remainder(angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
       return false;
   return true;
 }
@@ -731,12 +764,24 @@ private:
         return std::nullopt;
       const DOVeri::PIPoint& p = point->position;
       DrawnPoint drawn{{p.x, p.y, p.z}, {}, span, 0.0};
-      // The store leaves out the angles of a point it interpolates towards or from one without them.
-      drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
       if (DOVeri::isDefined(point->orientation))
         drawn.angles = rotationOf(point->orientation);
       else if (const std::optional<DOVeri::PIPoint> held = heldAttitude(track, point->time))
         drawn.angles = rotationOf(*held);
+      // The store leaves out the angles of a point it interpolates towards or from one without them.
+      drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
+      DOVeri::PIPlatformPoint last;
+      DOVeri::PIPlatformPoint next;
+      if (drawn.held && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
+          fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0)
+      {
+        const std::optional<DOVeri::PIPoint> lastAngles =
+          DOVeri::isDefined(last.orientation) ? last.orientation : heldAttitude(track, last.time);
+        const std::optional<DOVeri::PIPoint> nextAngles =
+          DOVeri::isDefined(next.orientation) ? next.orientation : heldAttitude(track, next.time);
+        if (lastAngles && nextAngles)
+          drawn.blended = blendedAttitude(time, last, *lastAngles, next, *nextAngles);
+      }
       if (DOVeri::isDefined(point->velocity))
         drawn.speed = length(point->velocity.x, point->velocity.y, point->velocity.z);
       return drawn;

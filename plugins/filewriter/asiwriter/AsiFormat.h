@@ -120,12 +120,13 @@ private:
   void saveRangeTool_();
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
-  /// The earth-fixed orientation the scene draws the platform with at the time: that of its last stored point at or
-  /// before the time that has angles (the store's own at the time included, which it may have derived for a point
-  /// given without), or north and level at its first point where that has none; none where no point lies at or
-  /// before the time, and at the time of a first point without angles, which is drawn north and level where it
+  /// The earth-fixed orientation the scene draws the platform with at the time, for its point there at the
+  /// earth-fixed position: that of its last stored point at or before the time that has angles (the store's own at
+  /// the time included, which it may have derived for a point given without, but not that of a point stored after
+  /// it at the same time), or north and level at its first point where that has none; none where no point lies at
+  /// or before the time, and at the time of a first point without angles, which is drawn north and level where it
   /// stands. Points come in time order: each stored point is taken in once.
-  std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time);
+  std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation they hold there, and
   /// the stored points read after them but not yet taken in.

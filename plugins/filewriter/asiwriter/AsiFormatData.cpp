@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+#include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -25,6 +26,9 @@ namespace
 
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
+/// The metres within which a stored point's earth-fixed position is that of the point written: a file's rounding
+/// of positions parts them by up to a millimetre.
+const double ONE_PLACE = 0.01;
 
 // A platform point is written with the digits the store holds of it, so that round values read come back
 // round and an export read back exports the same text. The store keeps positions as earth-fixed doubles;
@@ -96,7 +100,8 @@ std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
 
 }
 
-std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time)
+std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time,
+                                                         const kelCore::Vec3& position)
 {
   DrawnOrientation& drawn = drawnOrientations_[platformId];
   if (time < drawn.through)
@@ -111,9 +116,10 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
     DOVeri::getDataPoints(platformId, drawn.through, readsAhead_ ? std::numeric_limits<double>::max() : time,
       &drawn.ahead, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
   }
-  for (; drawn.next < drawn.ahead.size() && drawn.ahead[drawn.next].time <= time; ++drawn.next)
+  while (drawn.next < drawn.ahead.size() && drawn.ahead[drawn.next].time <= time)
   {
-    const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];
+    const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next++];
+    const kelCore::Vec3 stored(point.position.x, point.position.y, point.position.z);
     if (isSet(point.orientation))
     {
       drawn.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
@@ -121,10 +127,14 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
     }
     else if (drawn.through == std::numeric_limits<double>::lowest())
     {
-      drawn.orientation = northAndLevelAt(kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+      drawn.orientation = northAndLevelAt(stored);
       drawn.levelAt = point.time;
     }
     drawn.through = point.time;
+    // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
+    // its stead, but the scene holds the orientation from before it on the leg into the point written.
+    if (point.time == time && kelCore::v3Length(stored - position) <= ONE_PLACE)
+      break;
   }
   if (drawn.next == drawn.ahead.size())
   {
@@ -160,7 +170,7 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
     kelCore::Coordinate earthFixed;
     if (converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
-      std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time);
+      std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
       if (!drawn)
         drawn = northAndLevelAt(earthFixed.position());
       if (drawn)

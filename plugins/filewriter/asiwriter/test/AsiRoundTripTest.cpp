@@ -1387,6 +1387,62 @@ TEST(AsiVelocityTest, APointWithoutAnglesIsWrittenWithTheOrientationTheSceneHold
   EXPECT_EQ(platformLines(first), platformLines(second));
 }
 
+// Two points stored at one time, the first with a velocity and no angles 800 m west of the second, which has its
+// own heading: the scene draws the second at their time, and holds the heading of the point before, fixed to the
+// earth, on the leg into the first. The export writes the first with that held orientation, not with the second's:
+// read back, it holds it, and the second holds its own.
+TEST(AsiVelocityTest, APointWithoutAnglesBeforeOneAtItsTimeIsWrittenWithTheOrientationHeldFromBefore)
+{
+  kelTest::ScratchDirectory scratch;
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const std::string target = scratch.file("patrol.asi");
+  const auto stored = [&] {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    if (platforms.size() == 1)
+      DOVeri::getDataPoints(platforms.front(), 0.0, WHOLE_SPAN_END, &points, ecef);
+    return points;
+  };
+  std::vector<DOVeri::PIPlatformPoint> original;
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("patrol.asi");
+    const double deg = kelCore::DEG2RAD;
+    const DOVeri::PIPlatformHeader patrol("patrol", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint east(0.0, DOVeri::PIPoint(43.0 * deg, 6.0 * deg, 0.0),
+      DOVeri::PIPoint(90.0 * deg, 0.0, 0.0), DOVeri::PIPoint(10.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&patrol, &east);
+    const DOVeri::PIPlatformPoint unturned(60.0, DOVeri::PIPoint(43.0 * deg, 6.0074 * deg, 0.0),
+      DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(10.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    const DOVeri::PIPlatformPoint turned(60.0, DOVeri::PIPoint(43.0 * deg, 6.0172 * deg, 0.0),
+      DOVeri::PIPoint(200.0 * deg, 0.0, 0.0), DOVeri::PIPoint(-3.0, -8.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &unturned));
+    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &turned));
+    original = stored();
+    writeExport({platform}, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+  ASSERT_EQ(3u, original.size());
+  ASSERT_FALSE(DOVeri::isDefined(original[1].orientation)) << "the store keeps the points at one time as given";
+  ASSERT_TRUE(DOVeri::isDefined(original[2].orientation));
+  kelTest::PluginDataHost host;
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  const std::vector<DOVeri::PIPlatformPoint> back = stored();
+  ASSERT_EQ(3u, back.size()) << kelTest::readFile(target);
+  // Each point at 60 s against the orientation it should hold: the one from before, then its own.
+  const std::pair<size_t, size_t> holds[] = {{1, 0}, {2, 2}};
+  for (const auto& [point, from] : holds)
+  {
+    ASSERT_TRUE(DOVeri::isDefined(back[point].orientation)) << kelTest::readFile(target);
+    const double expected[3] = {original[from].orientation.x, original[from].orientation.y, original[from].orientation.z};
+    const double read[3] = {back[point].orientation.x, back[point].orientation.y, back[point].orientation.z};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(0.0, std::remainder(read[i] - expected[i], kelCore::TWO_PI), 1e-5)
+        << "point " << point << ", angle " << i << "\n" << kelTest::readFile(target);
+  }
+}
+
 // Two ships whose tracks come without attitude, one in the north and one in the south, are exported into one file,
 // twice over the same store. The scene holds each ship north and level at its own first point, fixed to the earth,
 // and each export writes every point of each ship with that orientation, not with the other ship's: read back, each

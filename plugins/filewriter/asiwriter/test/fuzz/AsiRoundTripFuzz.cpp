@@ -15,8 +15,11 @@
 // to its end, a line-of-bearing update within its persistence before it) and no other: the platform, beam, gate, laser
 // and projector points in force, as each store's own retrieval gives them (interpolated or the one before, as the
 // scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
-// each two of those times (a culled platform at the start alone), with no point stored in the read-back at another time
-// where the series does not interpolate; the bearings of each group (each line its own update, as the store holds it):
+// each two of those times, whether the series interpolates or not (a culled platform at the start alone), a platform in
+// the attitude the scene holds where its point has none (inside a leg that holds it, where the read-back does not,
+// the store's blend of those drawn at the leg's ends: the format blends the angles it writes there), with no point stored in the read-back at another
+// time where the series does not interpolate; the bearings of each group (each line its own update, as the store
+// holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
 // the window draw together with the lines it draws at the start from before it, which the format dates at the window's
 // start, so that they are drawn as updates of that time from there for the group's persistence and within its draw
@@ -44,8 +47,10 @@
 #include <utility>
 #include <unistd.h>
 #include <vector>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
 #include "core/text/LineTokenizer.h"
+#include "kelData/LinearInterpolator.h"
 #include "kelData/MemoryDataSlice.h"
 #include "kelData/kelData.pb.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -341,13 +346,17 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 
 /// What the scene draws of a motion series at one time: its lengths and its angles (for a platform, its
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
-/// span of the leg it is interpolated on (0 for a stored point) and, for a platform, its speed.
+/// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
+/// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
+/// rotation of the attitude the store blends there between those drawn at the leg's ends.
 struct DrawnPoint
 {
   std::vector<double> lengths;
   std::vector<double> angles;
   double span = 0.0;
   double speed = 0.0;
+  bool held = false;
+  std::vector<double> blended;
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none
@@ -416,9 +425,70 @@ std::vector<double> rotationOf(const DOVeri::PIPoint& angles)
           -sp,     cp * sr,                cp * cr};
 }
 
+/// The attitude the scene draws a platform's point without one in, of the platform's points `track` in ECEF: it
+/// keeps, fixed to the earth, the one it drew last, that of the last point before the time that has one, or north
+/// and level at the platform's first point where none before the time has one; none where that point has no
+/// geodetic position.
+std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatformPoint>& track, double time)
+{
+  std::optional<DOVeri::PIPoint> held;
+  for (const DOVeri::PIPlatformPoint& point : track)
+  {
+    if (point.time >= time)
+      break;
+    if (DOVeri::isDefined(point.orientation))
+      held = point.orientation;
+  }
+  if (held || track.empty())
+    return held;
+  const DOVeri::PIPoint& first = track.front().position;
+  kelCore::Vec3 lla;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(first.x, first.y, first.z), lla) != 0)
+    return std::nullopt;
+  kelCore::Vec3 level;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), level);
+  return DOVeri::PIPoint(level[0], level[1], level[2]);
+}
+
+/// The entries of the rotation of the attitude the store blends at the time between the platform's points `last`
+/// and `next` (in ECEF) given the attitudes `lastAngles` and `nextAngles`; none where it blends none.
+std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& last, const DOVeri::PIPoint& lastAngles,
+                                    const DOVeri::PIPlatformPoint& next, const DOVeri::PIPoint& nextAngles)
+{
+  const auto update = [](const DOVeri::PIPlatformPoint& point, const DOVeri::PIPoint& angles) {
+    kelData::PlatformUpdate update;
+    update.set_time(point.time);
+    update.set_x(point.position.x);
+    update.set_y(point.position.y);
+    update.set_z(point.position.z);
+    update.set_psi(static_cast<float>(angles.x));
+    update.set_theta(static_cast<float>(angles.y));
+    update.set_phi(static_cast<float>(angles.z));
+    if (DOVeri::isDefined(point.velocity))
+    {
+      update.set_vx(static_cast<float>(point.velocity.x));
+      update.set_vy(static_cast<float>(point.velocity.y));
+      update.set_vz(static_cast<float>(point.velocity.z));
+    }
+    return update;
+  };
+  kelData::LinearInterpolator interpolator;
+  kelData::PlatformUpdate blended;
+  if (!interpolator.interpolate(time, update(last, lastAngles), update(next, nextAngles), &blended) ||
+      blended.psi() == std::numeric_limits<float>::max())
+    return {};
+  return rotationOf(DOVeri::PIPoint(blended.psi(), blended.theta(), blended.phi()));
+}
+
 /// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
-/// input's point has one: a point without one is drawn in the attitude the scene last drew.
+/// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
+/// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
+/// angles, and the read-back blends the angles the export writes at both ends against the local level: one line a
+/// point gives each end the attitude drawn there (the hold, or a turn the hold ends in), and the blend of two ends
+/// departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in the rotation's entries midway on a
+/// leg of 480 km) and from a hold that turns at the leg's end (by half the turn). There, where the read-back does
+/// not hold the attitude too, it is compared with the store's blend of the attitudes the input draws at the ends.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
                     double angleLeeway)
 {
@@ -431,8 +501,9 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
     if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
           lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
       return false;
-  for (size_t k = 0; k < input.angles.size(); ++k)
-    if (!(std::fabs(std::remainder(input.angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
+  const std::vector<double>& angles = input.held && !back.held ? input.blended : input.angles;
+  for (size_t k = 0; k < angles.size(); ++k)
+    if (!(std::fabs(std::remainder(angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
       return false;
   return true;
 }
@@ -643,11 +714,14 @@ private:
     if (!drawnAt(end_))
       return false;
     DrawnSeries series{name, platform, {}, {}, {}};
+    std::vector<double> inWindow;
     for (const double time : stored)
-      if (!interpolates && time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
-        series.stored.push_back(time);
+      if (time >= start_ - timeError(start_) && time <= end_ + timeError(end_))
+        inWindow.push_back(time);
+    if (!interpolates)
+      series.stored = inWindow;
     if (input_ == nullptr)
-      series.times = comparedTimes(start_, end_, series.stored);
+      series.times = comparedTimes(start_, end_, inWindow);
     else if (drawn.size() < input_->drawn.size())
       series.times = input_->drawn[drawn.size()].times;
     for (const double time : series.times)
@@ -680,6 +754,9 @@ private:
     const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
       return DOVeri::getDataPoint(platform, time, &point, method, ecef);
     };
+    std::vector<DOVeri::PIPlatformPoint> track;
+    DOVeri::getDataPoints(platform, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &track,
+                          ecef);
     const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
       double span = 0.0;
       const std::optional<DOVeri::PIPlatformPoint> point = pointInForceAt<DOVeri::PIPlatformPoint>(time, interpolates, fetch, span);
@@ -689,6 +766,22 @@ private:
       DrawnPoint drawn{{p.x, p.y, p.z}, {}, span, 0.0};
       if (DOVeri::isDefined(point->orientation))
         drawn.angles = rotationOf(point->orientation);
+      else if (const std::optional<DOVeri::PIPoint> held = heldAttitude(track, point->time))
+        drawn.angles = rotationOf(*held);
+      // The store leaves out the angles of a point it interpolates towards or from one without them.
+      drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
+      DOVeri::PIPlatformPoint last;
+      DOVeri::PIPlatformPoint next;
+      if (drawn.held && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
+          fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0)
+      {
+        const std::optional<DOVeri::PIPoint> lastAngles =
+          DOVeri::isDefined(last.orientation) ? last.orientation : heldAttitude(track, last.time);
+        const std::optional<DOVeri::PIPoint> nextAngles =
+          DOVeri::isDefined(next.orientation) ? next.orientation : heldAttitude(track, next.time);
+        if (lastAngles && nextAngles)
+          drawn.blended = blendedAttitude(time, last, *lastAngles, next, *nextAngles);
+      }
       if (DOVeri::isDefined(point->velocity))
         drawn.speed = length(point->velocity.x, point->velocity.y, point->velocity.z);
       return drawn;

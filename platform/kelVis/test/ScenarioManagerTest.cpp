@@ -185,6 +185,27 @@ TEST_F(ScenarioManagerTest, NodesStandWhereTheCurrentUpdatePutsThem)
   EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3) << "the beam follows its host";
 }
 
+TEST_F(ScenarioManagerTest, PointsWithoutAnglesAddedAfterThePlatformWasDrawnKeepTheOrientationItWasDrawnWith)
+{
+  // The fixture's points, heading east, are drawn first; points of a position alone then join the platform, as a
+  // second file read into the store would add them. Each is drawn heading east, not north and level, whether the
+  // scene steps onto it from the last point with angles or from another point without.
+  scenario->bind(&store);
+  store.update(20.0);
+  build.addPlatformPosition(platform, 30.0, 12.0, 20.0, 1000.0);
+  build.addPlatformPosition(platform, 40.0, 13.0, 20.0, 1000.0);
+  const kelVis::Locator& locator = *scenario->find(platform)->getLocator();
+  for (const double time : {30.0, 40.0})
+  {
+    SCOPED_TRACE(time);
+    store.update(time);
+    osg::Vec3d at;
+    ASSERT_EQ(scenario->find(platform)->getPosition(&at), 0);
+    EXPECT_LT((at - StoreBuilder::ecef(time / 10.0 + 9.0, 20.0, 1000.0)).length(), 1e-3);
+    EXPECT_NEAR(locator.getLocatorOrientation().x(), osg::DegreesToRadians(90.0), 1e-6);
+  }
+}
+
 TEST_F(ScenarioManagerTest, ABeamTakesANewUpdateThatChangesOneOfItsValuesAlone)
 {
   scenario->bind(&store);

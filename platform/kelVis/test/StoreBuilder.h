@@ -30,14 +30,8 @@ public:
   /// An update at `time`: latitude and longitude in degrees, altitude in metres, yaw in degrees.
   void addPlatformUpdate(kelData::ObjectId id, double time, double lat, double lon, double alt, double yaw = 0.0)
   {
-    double x, y, z;
-    wgs84_->convertLatLongHeightToXYZ(osg::DegreesToRadians(lat), osg::DegreesToRadians(lon), alt, x, y, z);
     kelData::DataStore::Transaction txn;
-    kelData::PlatformUpdate* update = store_.addPlatformUpdate(id, &txn);
-    update->set_time(time);
-    update->set_x(x);
-    update->set_y(y);
-    update->set_z(z);
+    kelData::PlatformUpdate* update = addPosition_(id, time, lat, lon, alt, txn);
     // Level flight at that heading, as ECEF Euler angles.
     kelCore::Vec3 ecefOrientation;
     kelCore::CoordinateConverter::convertGeodeticOriToEcef(
@@ -46,6 +40,14 @@ public:
     update->set_psi(static_cast<float>(ecefOrientation[0]));
     update->set_theta(static_cast<float>(ecefOrientation[1]));
     update->set_phi(static_cast<float>(ecefOrientation[2]));
+    txn.commit();
+  }
+
+  /// An update at `time` of a position alone, without angles.
+  void addPlatformPosition(kelData::ObjectId id, double time, double lat, double lon, double alt)
+  {
+    kelData::DataStore::Transaction txn;
+    addPosition_(id, time, lat, lon, alt, txn);
     txn.commit();
   }
 
@@ -232,6 +234,19 @@ public:
   }
 
 private:
+  /// A new update of the platform at `time`, at that place, in the transaction.
+  kelData::PlatformUpdate* addPosition_(kelData::ObjectId id, double time, double lat, double lon, double alt,
+                                        kelData::DataStore::Transaction& txn)
+  {
+    const osg::Vec3d position = ecef(lat, lon, alt);
+    kelData::PlatformUpdate* update = store_.addPlatformUpdate(id, &txn);
+    update->set_time(time);
+    update->set_x(position.x());
+    update->set_y(position.y());
+    update->set_z(position.z());
+    return update;
+  }
+
   kelData::DataStore& store_;
   static inline const osg::ref_ptr<osg::EllipsoidModel> wgs84_ = new osg::EllipsoidModel;
 };

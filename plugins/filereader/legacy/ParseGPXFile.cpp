@@ -186,13 +186,14 @@ public:
   uint64_t skippedPoints() const { return skippedPoints_; }
 
   /// Adds the tracks and waypoints read to the scenario, in document order, each let go once added: the first
-  /// sets the scenario up. Its reference year is the earliest year of the track points, as waypoints carry the
-  /// current year for want of a time of their own; the waypoints' only where no track has a point.
+  /// sets the scenario up, unless it holds the platforms of a file read into it before, whose reference year then
+  /// dates this file's tracks too. Its reference year is the earliest year of the track points, as waypoints carry
+  /// the current year for want of a time of their own; the waypoints' only where no track has a point.
   void sendToScenario(const std::string& fileDescription)
   {
     for (std::unique_ptr<TrackData>& track : read_)
     {
-      if (scenario_->desc != fileDescription)
+      if (scenario_->desc != fileDescription && scenario_->platforms.empty())
       {
         double origin[3] = {0.0, 0.0, 0.0};
         track->getOriginLLA(origin);

@@ -512,4 +512,41 @@ TEST_F(FileReaderEngineTest, AnEngineServesSeveralReadsOneAfterTheOther)
   EXPECT_EQ(2u, transmitted().size());
 }
 
+TEST_F(FileReaderEngineTest, ASecondReadByTheSameEngineTellsItsOwnLastLineAndVersion)
+{
+  // Each second read follows a first one that sent lines 2 to 4 of a version 3 file: what the second read tells
+  // comes from its own file, never from where the first one ended.
+  const struct
+  {
+    const char* what;
+    const char* content; ///< nullptr: no file at the path
+    int result;
+    uint64_t lastLine;
+    int version; ///< what the parser holds after the second read
+    std::vector<std::string> sent;
+  } cases[] = {
+    {"a shorter file", "Version 5\nPlatformID 1\n", 0, 2, 5, {"PlatformID@2"}},
+    {"a file of its version line alone", "Version 6\n", 0, 0, 6, {}},
+    {"a file refused at its version", "Version three\nPlatformID 1\n", -1, 0, 3, {}},
+    {"a missing file", nullptr, -1, 0, 3, {}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    TestParser parser;
+    FileReaderEngine engine(parser);
+    FileReaderPlugin::NullFileReaderProgress progress;
+    RecordingMessages first;
+    ASSERT_EQ(0, engine.execute(write("Version 3\nPlatformID 1\nPlatformID 2\nPlatformID 3\n"), first, progress));
+    ASSERT_EQ(4u, engine.lastLineTransmitted());
+    parser.log.transmitted.clear();
+    const std::string path = c.content ? write(c.content) : directory_ + "/missing.asi";
+    RecordingMessages second;
+    EXPECT_EQ(c.result, engine.execute(path, second, progress));
+    EXPECT_EQ(c.lastLine, engine.lastLineTransmitted());
+    EXPECT_EQ(c.version, parser.version);
+    EXPECT_EQ(c.sent, parser.log.transmitted);
+  }
+}
+
 }

@@ -557,6 +557,37 @@ TEST(ParseGPXFileTest, AppendAddsLaterPointsToThePlatformMadeFirst)
   EXPECT_EQ(2u, legacyTest::categories(scenario, *scenario.findPlatform(1)).size());
 }
 
+TEST(ParseGPXFileTest, AFileReadIntoAScenarioHoldingAnEarlierOneIsDatedFromTheScenariosReferenceYear)
+{
+  // The first file sets the scenario up in 2015; the second, of 2017 and elsewhere, joins it as a new platform or,
+  // appended, on the platform made first, its point 731 days into the scenario (2016 has a leap day).
+  const auto track = [](const char* lat, const char* time) {
+    return gpx(std::string("<trk><trkseg><trkpt lat=\"") + lat + "\" lon=\"2\"><ele>3</ele><time>" + time +
+               "</time></trkpt></trkseg></trk>\n");
+  };
+  const double first = 151 * 86400.0;
+  const double second = 731 * 86400.0 + 7;
+  for (const bool append : {false, true})
+  {
+    SCOPED_TRACE(append ? "appended" : "read");
+    ScenarioUD scenario;
+    const Read earlier = readGpx(scenario, track("1", "2015-06-01T00:00:00Z"), append);
+    ASSERT_EQ(0, earlier.result);
+    ASSERT_EQ(0, readGpx(scenario, track("5", "2017-01-01T00:00:07Z"), append).result);
+    EXPECT_EQ(2015, scenario.dataFormat.referenceYear);
+    EXPECT_DOUBLE_EQ(1 * DEG2RAD, scenario.refOrigin.referenceLat());
+    EXPECT_EQ("GPX File: " + earlier.path, scenario.desc);
+    std::vector<double> times;
+    for (const auto& platform : scenario.platforms)
+      for (const State& state : stateValues(*platform.second))
+        times.push_back(state.time);
+    EXPECT_EQ(append ? 1u : 2u, scenario.platforms.size());
+    EXPECT_EQ((std::vector<double>{first, second}), times);
+    EXPECT_DOUBLE_EQ(first, scenario.startTime);
+    EXPECT_DOUBLE_EQ(second, scenario.endTime);
+  }
+}
+
 TEST(ParseGPXFileTest, BrokenXmlAfterTheRootKeepsWhatCameBefore)
 {
   ScenarioUD scenario;

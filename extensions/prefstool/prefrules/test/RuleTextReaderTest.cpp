@@ -161,4 +161,30 @@ TEST(RuleTextReaderTest, ASearchThatTakesUpAnEarlierOnesReachGoesOnPastItInItsOw
   }
 }
 
+
+TEST(RuleTextReaderTest, TheEntriesASearchReadAheadOfALineTooLongAreHandedOutBeforeTheTextEnds)
+{
+  // The quote the continued line opens is never closed, so the search for its end reads on to the line past the
+  // bound, which ends the text for it: the entry ends at the first line that names the category filter token, and
+  // the rule line after it, read ahead by the search, is still handed out before the reader tells why it stopped.
+  const std::string rule =
+    "ruleName=TracksWidth ruleValue=\"4\"  nameExpression=\".*\"  entityType=  categoryFilters=\"\"";
+  std::istringstream in("Version 4\nruleName=TracksWidth ruleValue=\"abc\\\n" + rule + "\n" + rule + "\n# " +
+                        std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\n" + rule + "\n");
+  RuleTextReader reader(in);
+  std::vector<RuleTextLine> entries;
+  for (RuleTextLine entry; reader.next(entry);)
+    entries.push_back(entry);
+  ASSERT_EQ(3u, entries.size());
+  EXPECT_EQ(RuleTextLine::VERSION, entries[0].kind);
+  EXPECT_EQ(2, entries[1].lineNumber);
+  EXPECT_EQ(3, entries[1].lastLineNumber);
+  EXPECT_EQ(RuleTextLine::RULE, entries[2].kind);
+  EXPECT_EQ(4, entries[2].lineNumber);
+  EXPECT_EQ(rule, entries[2].text);
+  EXPECT_EQ("Line 5 is longer than 1048576 bytes", reader.error());
+  RuleTextLine after;
+  EXPECT_FALSE(reader.next(after));
+}
+
 }

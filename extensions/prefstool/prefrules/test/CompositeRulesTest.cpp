@@ -83,6 +83,28 @@ TEST_F(CompositeRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueC
   EXPECT_NE(std::string::npos, capture.text().find("Found unknown pref rule keyword \"LabelShowNameOnlyIn3D\""));
 }
 
+TEST_F(CompositeRulesTest, AfterAFlushOfTheWholeStoreNameOnlyIn3dClearsTheDisplayFieldsAgain)
+{
+  // The state a name-only-in-3D rule left on an entity holds over later applications until the whole store is
+  // flushed, as before its data are read again; a flush of the entity alone keeps it.
+  const ObjectId boat = addPlatform("boat");
+  const auto showLatitude = [this, boat]() {
+    editCommon(boat,
+      [](kelData::CommonPrefs& common) { common.mutable_labelprefs()->mutable_displayfields()->set_xlat(true); });
+  };
+  showLatitude();
+  ASSERT_EQ(0, read("Version 3\n" + line("LabelShowNameOnlyIn3D", "yes", ".*", "P")));
+  EXPECT_FALSE(common(boat).labelprefs().displayfields().xlat());
+  showLatitude();
+  store.flushEntity(boat, kelData::DataStore::FLUSH_NONRECURSIVE);
+  manager->applyRules(false);
+  EXPECT_TRUE(common(boat).labelprefs().displayfields().xlat());
+  store.flushEntity(0, kelData::DataStore::FLUSH_NONRECURSIVE);
+  manager->applyRules(false);
+  EXPECT_FALSE(common(boat).labelprefs().displayfields().xlat());
+  EXPECT_EQ(PrefRulesManager::NAME_ONLY_IN_3D_ON, manager->nameOnlyIn3dSetting(boat));
+}
+
 TEST_F(CompositeRulesTest, ARejectedNameOnlyIn3dValueKeepsTheRuleAsItWas)
 {
   const kelQt::RegExpImpl any{"", kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP};

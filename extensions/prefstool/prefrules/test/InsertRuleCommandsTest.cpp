@@ -151,6 +151,41 @@ TEST_F(InsertRuleCommandsTest, ARuleTheListAlreadyHoldsIsLeftToTheList)
   EXPECT_EQ("TracksWidth", manager->rule(0)->ruleName());
 }
 
+TEST_F(InsertRuleCommandsTest, AForcedApplicationRedoneAfterItsUndoPutsBackWhatTheSecondOneChanged)
+{
+  // Each application saves what the entities it matches hold then; its undo puts back those alone. An entity the
+  // first application matched and the second does not keeps the value and mark it was given between them.
+  const ObjectId boat = addPlatform("boat");
+  const ObjectId other = addPlatform("boat 2");
+  ASSERT_EQ(0, read(line("TracksWidth", "5", "boat", "P")));
+  const auto setWidth = [this](ObjectId id, double width) {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(id, &txn)->mutable_trackprefs()->set_linewidth(width);
+    txn.commit();
+  };
+  setWidth(boat, 9);
+  manager->enforcePrefValue(boat, {70, 10}, true);
+  Orvane::PrefRules::ForceApplyRuleCommand command(store, *manager,
+    dynamic_cast<Orvane::PrefRules::FilteringRule*>(manager->rule(0)));
+  command.redo();
+  EXPECT_EQ(5.0, trackWidth(boat));
+  command.undo();
+  EXPECT_EQ(9.0, trackWidth(boat));
+  EXPECT_TRUE(manager->isPrefValueEnforced(boat, {70, 10}));
+
+  rename(boat, "ship");
+  setWidth(boat, 4);
+  manager->enforcePrefValue(boat, {70, 10}, false);
+  setWidth(other, 7);
+  command.redo();
+  EXPECT_EQ(4.0, trackWidth(boat));
+  EXPECT_EQ(5.0, trackWidth(other));
+  command.undo();
+  EXPECT_EQ(4.0, trackWidth(boat));
+  EXPECT_FALSE(manager->isPrefValueEnforced(boat, {70, 10}));
+  EXPECT_EQ(7.0, trackWidth(other));
+}
+
 TEST_F(InsertRuleCommandsTest, ADisabledEnforcerStaysDisabled)
 {
   addPlatform("boat");

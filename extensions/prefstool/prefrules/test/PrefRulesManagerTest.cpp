@@ -250,6 +250,25 @@ TEST_F(PrefRulesManagerTest, RemovalFlushAndScenarioDeletionForgetWhatBelongsToE
   EXPECT_FALSE(manager->isPrefValueEnforced(truck, {70, 10}));
 }
 
+TEST_F(PrefRulesManagerTest, ACategoryRuleSelectsByTheCategoriesOfTheScenarioAfterTheStoreWasCleared)
+{
+  // Clearing the store drops its category codes, and the next scenario's data numbers its names and values from 1
+  // again: the rule's category filter is built again from its text, so that it selects by the names it was written
+  // with, not by the codes those had in the scenario before.
+  ASSERT_EQ(0, read(line("TracksWidth", "4", ".*", "P", "Mission:+Patrol")));
+  const ObjectId before = addPlatform("before");
+  setCategory(before, "Mission", "Patrol");
+  EXPECT_EQ(4.0, trackWidth(before));
+
+  store.clear();
+  const ObjectId boat = addPlatform("boat");
+  const ObjectId ship = addPlatform("ship");
+  setCategory(boat, "Colour", "Red");
+  setCategory(ship, "Mission", "Patrol");
+  EXPECT_EQ(2.0, trackWidth(boat));
+  EXPECT_EQ(4.0, trackWidth(ship));
+}
+
 TEST_F(PrefRulesManagerTest, ListingAndRemovingRules)
 {
   ASSERT_EQ(0, read(line("TracksWidth", "3") + "# note\n"));

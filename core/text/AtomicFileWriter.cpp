@@ -451,10 +451,14 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
     else if (!renamed)
       cause = errno;
   }
-  if (newFile_ && !renamed && !kept)
+  const bool committed = cause == 0 && inPlaceFailure.empty();
+  // The copy written into the target in place has done its work.
+  if (committed && newFile_ && !renamed)
     ::unlink(fileName_.c_str());
-  newFile_ = false;
-  if (cause == 0 && inPlaceFailure.empty())
+  // A commit that failed leaves the new file to `keep`, or to the destructor, which removes it.
+  if (committed || renamed || kept)
+    newFile_ = false;
+  if (committed)
     return true;
   error = inPlaceFailure.empty() ? failure(path_, cause) : failure(path_, inPlaceFailure);
   // The target written part-way is incomplete: the new file beside it is its one complete copy.

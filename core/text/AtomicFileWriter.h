@@ -133,13 +133,13 @@ public:
     int openError() const { return fileName_.empty() ? output_.error_ : 0; }
     /// Syncs what was written under `fileName` to the disk and renames the new file over the target, or copies it
     /// into a target that refuses the rename; false, with `error` naming the file and the cause, when any step
-    /// failed. The new file does not outlive the commit, but where a copy into a target written in place failed
-    /// part-way: it is then kept, and the error ends ". The complete new file is kept as <name>".
-    /// Called once, after the library closed the file.
+    /// failed. A commit that failed (the sync, the rename) leaves the new file for `keep`, and the destructor
+    /// removes it; where a copy into a target written in place failed part-way, it is kept at once, and the error
+    /// ends ". The complete new file is kept as <name>". Called once, after the library closed the file.
     bool commit(std::string& error);
-    /// Leaves the new file where it stands, uncommitted, for a writer that stopped part-way and keeps what it
-    /// wrote: the target keeps what it held. The name of the kept file; empty where there is no new file (none
-    /// was opened, it was committed, or the target is written in place).
+    /// Leaves the new file where it stands, uncommitted or of a commit that failed, for a writer that keeps what
+    /// it wrote: the target keeps what it held. The name of the kept file; empty where there is no new file (none
+    /// was opened, it was committed or kept already, or the target is written in place).
     std::string keep();
 
   private:

@@ -458,6 +458,38 @@ TEST(AtomicFileWriterTest, AReplacementKeptUncommittedLeavesTheOldFileAndWhatWas
   EXPECT_EQ(std::string(), committed.keep());
 }
 
+// A writer that keeps what it wrote when it fails keeps it also where the commit itself fails.
+TEST(AtomicFileWriterTest, AReplacementWhoseRenameIsRefusedLeavesTheNewFileToKeepOrRemoveOnDestruction)
+{
+  for (const bool keep : {true, false})
+  {
+    SCOPED_TRACE(keep ? "kept" : "not kept");
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("run.hdf5", "old contents\n");
+    std::string kept;
+    {
+      const kelTest::RefusedRenames refused({path}, EACCES);
+      Replacement replacement(path);
+      std::ofstream(replacement.fileName(), std::ios::binary | std::ios::trunc) << "what was written";
+      std::string error;
+      EXPECT_FALSE(replacement.commit(error));
+      EXPECT_EQ("Could not write " + path + ": Permission denied", error);
+      EXPECT_EQ(1, refused.refused());
+      if (keep)
+      {
+        kept = replacement.keep();
+        EXPECT_EQ(replacement.fileName(), kept);
+      }
+    }
+    EXPECT_EQ("old contents\n", kelTest::readFile(path));
+    EXPECT_EQ(keep ? 2 : 1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+    if (keep)
+    {
+      EXPECT_EQ("what was written", kelTest::readFile(kept));
+    }
+  }
+}
+
 TEST(AtomicFileWriterTest, AReplacementThatCannotOpenItsFileNamesNoneAndFailsItsCommit)
 {
   kelTest::ScratchDirectory scratch;

@@ -1,14 +1,17 @@
 // An HDF5 file is written as a new file beside the one of its name and takes its place only when it closes
 // complete: a file that fails, on a disk that fills during the write or one that is full from the start, leaves
-// the one of its name as it was, byte for byte, and nothing beside it unless what it wrote was kept.
+// the one of its name as it was, byte for byte, and nothing beside it unless what it wrote was kept; so does a file
+// that closes complete where it cannot take the place of the one of its name.
 
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/HDF5Vector.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "testing/FullFileSystem.h"
+#include "testing/RefusedRenames.h"
 #include "testing/ScratchDirectory.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -141,6 +144,39 @@ TEST(HDF5FileReplacement, AFileThatClosesCompleteReplacesTheFileOfItsNameAndLeav
   }
   EXPECT_EQ(std::vector<std::string>{"run.h5"}, namesIn(scratch.path()));
   EXPECT_NE(hdf5test::h5dump("-d /Values -s 599 -c 1", path).find("149.75"), std::string::npos);
+}
+
+TEST(HDF5FileReplacement, AFileThatClosesCompleteButCannotTakeTheNamedOnesPlaceIsKeptWhenAskedAndLeavesTheOld)
+{
+  for (const bool kept : {true, false})
+  {
+    SCOPED_TRACE(kept ? "kept" : "not kept");
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("run.h5", oldBytes());
+    std::string keptName;
+    {
+      const kelTest::RefusedRenames refused({path}, EACCES);
+      HDF5File file(path, HDF5_COMPRESSION_NONE);
+      writeValues(file, "Values", 600);
+      file.Close();
+      EXPECT_NE(0, file.GetError());
+      EXPECT_EQ("Could not write " + path + ": Permission denied", file.replaceFailure());
+      if (kept)
+        keptName = file.keepIncomplete();
+    }
+    EXPECT_EQ(oldBytes(), kelTest::readFile(path));
+    std::vector<std::string> expected{"run.h5"};
+    if (kept)
+    {
+      ASSERT_FALSE(keptName.empty());
+      EXPECT_EQ(scratch.path(), fs::path(keptName).parent_path().string());
+      expected.push_back(fs::path(keptName).filename().string());
+      // The file closed complete: its last value reads back.
+      EXPECT_NE(hdf5test::h5dump("-d /Values -s 599 -c 1", keptName).find("149.75"), std::string::npos);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, namesIn(scratch.path()));
+  }
 }
 
 TEST(HDF5FileReplacement, ASecondFileOfANameThatThisProgramIsWritingIsRefusedUntilTheFirstCloses)

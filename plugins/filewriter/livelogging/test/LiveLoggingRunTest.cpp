@@ -4,6 +4,7 @@
 // deferred start and halt.
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,7 @@
 #include "testing/LineDiff.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/RecordedNotices.h"
+#include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
@@ -966,6 +968,34 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
       const hdf5test::ReadFile read(kept[0]);
       EXPECT_TRUE(read.exists("Tables/Platform")) << kept[0];
     }
+}
+
+// The log was written whole, but its file cannot take the named one's place: the run is kept beside it all the same.
+TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNameTheNoticeTells)
+{
+  const std::string before = "the file written before the run\n";
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.write("run.hdf5", before);
+  const kelTest::RefusedRenames refused({file}, EACCES);
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 100.0);
+  live.adapter.setFilename(file);
+  live.adapter.setForceOverwrite(true);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+  for (double t = 110.0; t <= 200.0; t += 30.0)
+    live.sendPoint(ship, t);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ(1, refused.refused());
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  const std::string kept = files[0] == file ? files[1] : files[0];
+  EXPECT_EQ(before, kelTest::readFile(file));
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+              "Live Logging: the file " + file + " could not be written completely. What was written is kept in " +
+                kept + "; " + file + " was left as it was."}}),
+    live.takeNotices());
+  // The kept file holds the whole run.
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
 }
 
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)

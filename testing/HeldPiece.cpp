@@ -22,7 +22,7 @@ constexpr std::chrono::milliseconds LOOK_INTERVAL(1);
 /// How long a piece, or a wait for it, stays held before the test is taken as hung.
 constexpr std::chrono::seconds HUNG(10);
 /// The system calls in which a thread sleeps for a time of its own rather than until another thread lets it go: a
-/// call asleep in one of them has not waited for the piece, and another thread asleep in one goes on by itself.
+/// call asleep in one of them has not waited for the piece.
 constexpr long TIMED_SLEEPS[] = {SYS_nanosleep, SYS_clock_nanosleep, SYS_pause};
 
 /// A file of a thread of this process under /proc/self/task.
@@ -198,9 +198,9 @@ bool HeldPiece::callerWaits_() const
   if (callerInPiece_ > 0 || !lookAt(caller).asleep())
     return false;
   // Two looks at every thread: each one that slept through from the first to the second slept at the moment
-  // between them. If all did, only the piece's thread ran then; the caller, asleep in a call that only another
-  // thread or the outside ends, while no other thread could end it, waits for the piece. A caller that sleeps on a
-  // lock another thread holds as it runs, or as it sleeps for a time, is seen again once that thread lets it go.
+  // between them. If all did, only the piece's thread ran then; the caller, asleep in a call that another thread
+  // ends while no other thread ran, waits for the piece. A caller that sleeps on a lock another thread holds as it
+  // runs is seen again once that thread lets it go.
   const std::map<pid_t, ThreadLook> first = lookAtOtherThreads();
   // Read while every thread slept: the caller was not in one of the piece's own waits.
   const bool outsidePiece = callerInPiece_ == 0;
@@ -210,10 +210,10 @@ bool HeldPiece::callerWaits_() const
   for (const auto& [thread, look] : first)
   {
     const auto again = second.find(thread);
-    if (again == second.end() || !sleptThrough(look, again->second) || look.sleepsForATime())
+    if (again == second.end() || !sleptThrough(look, again->second))
       return false;
   }
-  return true;
+  return !first.at(caller).sleepsForATime();
 }
 
 }

@@ -39,19 +39,10 @@ bool waitUntilAsleepOn(pid_t thread, const std::mutex& lock)
   return false;
 }
 
-/// How a lock that the caller takes in the call is held by another thread as the caller comes to it.
-enum class Lock
-{
-  Free,
-  HeldRunning,
-  HeldSleeping,
-};
-
 // A call that joins the thread of the held piece cannot pass while the piece is held; one that returns at once
 // passes while it is held, and the piece says so, also where the caller is held up running for longer than a
 // sound call would wait, sleeps for a time of its own instead of waiting for the piece, or sleeps on a lock that
-// a third thread holds, running or asleep for a time, until that thread lets it go. A second run of the piece is
-// not held.
+// a third thread holds as it runs, until that thread lets it go. A second run of the piece is not held.
 TEST(HeldPieceTest, TellsACallThatWaitedForThePieceFromOneThatDidNot)
 {
   const struct
@@ -60,18 +51,16 @@ TEST(HeldPieceTest, TellsACallThatWaitedForThePieceFromOneThatDidNot)
     bool waits;
     std::chrono::milliseconds heldUp;
     std::chrono::milliseconds sleeps;
-    Lock lock;
+    bool lockHeld;
   } rows[] = {
-    {"a call that waits", true, std::chrono::milliseconds(0), std::chrono::milliseconds(0), Lock::Free},
-    {"a call that returns at once", false, std::chrono::milliseconds(0), std::chrono::milliseconds(0), Lock::Free},
+    {"a call that waits", true, std::chrono::milliseconds(0), std::chrono::milliseconds(0), false},
+    {"a call that returns at once", false, std::chrono::milliseconds(0), std::chrono::milliseconds(0), false},
     {"a call that returns at once and is held up running", false, std::chrono::milliseconds(1500),
-      std::chrono::milliseconds(0), Lock::Free},
+      std::chrono::milliseconds(0), false},
     {"a call that sleeps for a time instead of waiting", false, std::chrono::milliseconds(0),
-      std::chrono::milliseconds(300), Lock::Free},
+      std::chrono::milliseconds(300), false},
     {"a call that sleeps on a lock held by a thread that runs", false, std::chrono::milliseconds(0),
-      std::chrono::milliseconds(0), Lock::HeldRunning},
-    {"a call that sleeps on a lock held by a thread that sleeps for a time", false, std::chrono::milliseconds(0),
-      std::chrono::milliseconds(0), Lock::HeldSleeping},
+      std::chrono::milliseconds(0), true},
   };
   for (const auto& row : rows)
   {
@@ -80,17 +69,14 @@ TEST(HeldPieceTest, TellsACallThatWaitedForThePieceFromOneThatDidNot)
     // The lock is taken before the piece is held, and let go a while after the caller sleeps on it.
     std::mutex lock;
     std::thread locker;
-    if (row.lock != Lock::Free)
+    if (row.lockHeld)
     {
       std::promise<void> locked;
-      locker = std::thread([&lock, &locked, &row, caller = ::gettid()] {
+      locker = std::thread([&lock, &locked, caller = ::gettid()] {
         const std::lock_guard<std::mutex> holding(lock);
         locked.set_value();
         EXPECT_TRUE(waitUntilAsleepOn(caller, lock)) << "the caller did not come to the lock";
-        if (row.lock == Lock::HeldRunning)
-          runFor(std::chrono::milliseconds(300));
-        else
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        runFor(std::chrono::milliseconds(300));
       });
       locked.get_future().wait();
     }

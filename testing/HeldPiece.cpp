@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -21,9 +26,91 @@ constexpr std::chrono::seconds HUNG(10);
 constexpr long TIMED_SLEEPS[] = {SYS_nanosleep, SYS_clock_nanosleep, SYS_pause};
 
 /// A file of a thread of this process under /proc/self/task.
-std::ifstream taskFile(pid_t thread, const char* file)
+std::ifstream taskFile(pid_t thread, const std::string& file)
 {
   return std::ifstream("/proc/self/task/" + std::to_string(thread) + "/" + file);
+}
+
+/// A thread of this process as looked at once: its state and the system call it sleeps in, read between two
+/// counts of its context switches.
+struct ThreadLook
+{
+  /// The state letter, 'S' for a sleep that another thread or the outside ends.
+  char state = 0;
+  /// The context switches counted before and after the system call was read.
+  long long switchesBefore = -1;
+  long long switchesAfter = -1;
+  /// The system call line: its number, arguments and stack, or "running" for a thread on a processor.
+  std::string call;
+
+  /// Whether the thread was off its processor, asleep in a system call, all through the look.
+  bool asleep() const
+  {
+    return state == 'S' && !call.empty() && call != "running" && switchesBefore >= 0 &&
+           switchesBefore == switchesAfter;
+  }
+  /// Whether the thread sleeps for a time of its own.
+  bool sleepsForATime() const
+  {
+    const long number = std::strtol(call.c_str(), nullptr, 10);
+    return std::find(std::begin(TIMED_SLEEPS), std::end(TIMED_SLEEPS), number) != std::end(TIMED_SLEEPS);
+  }
+};
+
+/// A thread's state letter and its context switches, voluntary and not, from its status file; -1 switches where
+/// the file could not be read.
+std::pair<char, long long> threadStatus(pid_t thread)
+{
+  std::ifstream status = taskFile(thread, "status");
+  char state = 0;
+  long long switches = 0;
+  int counts = 0;
+  for (std::string line; std::getline(status, line);)
+  {
+    if (line.rfind("State:", 0) == 0 && line.size() > 7)
+      state = line[7];
+    else if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+    {
+      switches += std::strtoll(line.c_str() + line.find(':') + 1, nullptr, 10);
+      ++counts;
+    }
+  }
+  return {state, counts == 2 ? switches : -1};
+}
+
+/// Looks at a thread. The kernel gives the system call only of a thread off its processor, as it was all through
+/// the read; the counts around it tell that the thread slept on in the same call from the first count to the last.
+ThreadLook lookAt(pid_t thread)
+{
+  ThreadLook look;
+  std::tie(look.state, look.switchesBefore) = threadStatus(thread);
+  std::getline(taskFile(thread, "syscall"), look.call);
+  look.switchesAfter = threadStatus(thread).second;
+  return look;
+}
+
+/// The threads of this process but the one that looks, each looked at; empty where the list could not be read.
+std::map<pid_t, ThreadLook> lookAtOtherThreads()
+{
+  const pid_t self = ::gettid();
+  std::map<pid_t, ThreadLook> looks;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+  {
+    const pid_t thread = static_cast<pid_t>(std::strtol(task.path().filename().c_str(), nullptr, 10));
+    if (thread != self)
+      looks.emplace(thread, lookAt(thread));
+  }
+  if (error)
+    looks.clear();
+  return looks;
+}
+
+/// Whether a thread looked at twice slept through from the first look to the second, in the same call.
+bool sleptThrough(const ThreadLook& first, const ThreadLook& second)
+{
+  return first.asleep() && second.asleep() && first.call == second.call &&
+         first.switchesBefore == second.switchesAfter;
 }
 
 }
@@ -107,29 +194,26 @@ bool HeldPiece::passedWhileHeld()
 
 bool HeldPiece::callerWaits_() const
 {
-  // Looked at before the thread's state: a caller seen outside the piece's waits and then asleep sleeps elsewhere.
-  if (callerInPiece_ > 0)
-    return false;
   const pid_t caller = caller_.load();
-  // The system call the thread is in, read before and after its state: the same one both times, it slept in that
-  // call when the state was read. The file says "running" for a thread that is in none.
-  const auto systemCall = [caller] {
-    long long call = -1;
-    taskFile(caller, "syscall") >> call;
-    return call;
-  };
-  const long long callBefore = systemCall();
-  // The state is the field after the command name, which is in parentheses and may itself hold them.
-  std::ifstream stat = taskFile(caller, "stat");
-  std::string line;
-  std::getline(stat, line, '\n');
-  const std::string::size_type end = line.rfind(')');
-  if (end == std::string::npos || end + 2 >= line.size() || line[end + 2] != 'S')
+  if (callerInPiece_ > 0 || !lookAt(caller).asleep())
     return false;
-  const long long call = systemCall();
-  return call >= 0 && call == callBefore &&
-         std::find(std::begin(TIMED_SLEEPS), std::end(TIMED_SLEEPS), call) == std::end(TIMED_SLEEPS) &&
-         callerInPiece_ == 0;
+  // Two looks at every thread: each one that slept through from the first to the second slept at the moment
+  // between them. If all did, only the piece's thread ran then; the caller, asleep in a call that another thread
+  // ends while no other thread ran, waits for the piece. A caller that sleeps on a lock another thread holds as it
+  // runs is seen again once that thread lets it go.
+  const std::map<pid_t, ThreadLook> first = lookAtOtherThreads();
+  // Read while every thread slept: the caller was not in one of the piece's own waits.
+  const bool outsidePiece = callerInPiece_ == 0;
+  const std::map<pid_t, ThreadLook> second = lookAtOtherThreads();
+  if (!outsidePiece || first.size() != second.size() || first.count(caller) == 0)
+    return false;
+  for (const auto& [thread, look] : first)
+  {
+    const auto again = second.find(thread);
+    if (again == second.end() || !sleptThrough(look, again->second))
+      return false;
+  }
+  return !first.at(caller).sleepsForATime();
 }
 
 }

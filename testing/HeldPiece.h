@@ -14,9 +14,13 @@ namespace kelTest {
  * call under test or gone to sleep inside it, and records which came first: a call that waits for the piece
  * sleeps in its wait (a join, a condition, a thread's wait) while the piece is held, and one that does not wait
  * passes without sleeping for it. The order of those two events decides, however quickly or slowly either thread
- * runs: a caller held up on a busy machine is still running, not asleep. Only a sleep that another thread ends is
- * taken for the wait: a call that sleeps for a time of its own (nanosleep, clock_nanosleep, pause) instead of
- * waiting passes as not waiting. Ten seconds of neither end a hung test as failed.
+ * runs: a caller held up on a busy machine is still running, not asleep. A sleep is taken for the wait only where
+ * no thread but the piece's could end it: the caller sleeps in a call that another thread ends, not for a time of
+ * its own (nanosleep, clock_nanosleep, pause), at a moment when every other thread sleeps too. A call that sleeps
+ * for a time instead of waiting passes as not waiting, and so does one that sleeps a while on a lock that another
+ * thread holds as it runs. Other threads asleep for a time, as the sanitizers' own and the pacing threads of tests
+ * are, count as asleep: a call that waits for a lock held across such a sleep is not told from one that waits for
+ * the piece. Ten seconds of neither end a hung test as failed.
  *
  * The caller's thread is the one that made the piece, unless another thread says it is the caller
  * (callerIsThisThread) before it makes the call. Its sleeps in the piece's own waits (waitUntilHeld,
@@ -48,8 +52,8 @@ private:
   /// Marks the caller's thread as inside one of the piece's own waits while it lives.
   class CallerInPiece;
 
-  /// Whether the caller's thread sleeps now, outside the piece's own waits, in a call that another thread ends
-  /// rather than a sleep for a time.
+  /// Whether the caller's thread sleeps now, outside the piece's own waits, in a call that another thread ends,
+  /// while every thread but this one sleeps.
   bool callerWaits_() const;
 
   std::mutex mutex_;

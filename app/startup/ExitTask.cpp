@@ -51,7 +51,7 @@ void ExitTask::startCountdown()
 {
   if (timer_)
     return;
-  timer_ = std::make_unique<QTimer>();
+  timer_ = newTimer_();
   timer_->setInterval(delay_);
   timer_->setSingleShot(true);
   connect(timer_.get(), &QTimer::timeout, this, &ExitTask::exit_);
@@ -61,6 +61,11 @@ void ExitTask::startCountdown()
 void ExitTask::stopCountdown()
 {
   timer_.reset();
+}
+
+std::unique_ptr<QTimer> ExitTask::newTimer_() const
+{
+  return std::make_unique<QTimer>();
 }
 
 void ExitTask::exit_()

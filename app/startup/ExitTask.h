@@ -41,6 +41,10 @@ public slots:
   /// Deletes the timer, when there is one.
   void stopCountdown();
 
+protected:
+  /// Makes the countdown's timer, without parent, in the calling thread; startCountdown sets and starts it.
+  virtual std::unique_ptr<QTimer> newTimer_() const;
+
 private slots:
   /// Ends the process with the set status.
   void exit_();

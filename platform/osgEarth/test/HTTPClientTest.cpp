@@ -58,10 +58,12 @@ TEST(HTTPClientTest, TheWindowsClientFallsBackToCurlElsewhere)
   EXPECT_EQ("cURL", CURLHTTPImplementationFactory().transport());
 }
 
+// The data time-out is the test's bound: a request that the flag does not end runs into it, and its error says so.
 TEST(HTTPClientTest, AnAbandonedRequestEndsSoonWhateverItsTimeouts)
 {
   const long timeout = HTTPClient::getTimeout();
-  HTTPClient::setTimeout(20);
+  const long bound = 10;
+  HTTPClient::setTimeout(bound);
   std::atomic<bool> cancelled{false};
 
   // A flag not set changes nothing.
@@ -72,20 +74,19 @@ TEST(HTTPClientTest, AnAbandonedRequestEndsSoonWhateverItsTimeouts)
 
   // The server holds the request; the flag is set once the request has reached it.
   const osgEarthTest::SilentServer silent;
-  std::chrono::steady_clock::time_point abandoned;
-  std::thread caller([&silent, &cancelled, &abandoned] {
-    while (silent.requests() == 0)
+  std::atomic<bool> reached{false};
+  std::thread caller([&silent, &cancelled, &reached, bound] {
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::seconds(bound);
+    while (silent.requests() == 0 && std::chrono::steady_clock::now() < hung)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    abandoned = std::chrono::steady_clock::now();
+    reached = silent.requests() > 0;
     cancelled = true;
   });
   const osgEarth::Util::HTTPResponse response = HTTPClient::get(silent.url("/b"), 1024, &cancelled);
-  const auto ended = std::chrono::steady_clock::now();
   caller.join();
   HTTPClient::setTimeout(timeout);
+  EXPECT_TRUE(reached) << "the request did not reach the server";
   EXPECT_FALSE(response.isOK());
-  EXPECT_FALSE(response.error.empty());
+  EXPECT_EQ("Callback aborted", response.error) << "the request was not ended by the flag";
   EXPECT_EQ(0, response.code);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(ended - abandoned).count(), 2000)
-    << "milliseconds; the data time-out is 20 s";
 }

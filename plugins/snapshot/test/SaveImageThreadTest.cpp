@@ -1,5 +1,6 @@
 #include "plugins/snapshot/SaveImageThread.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -39,8 +40,16 @@ bool save(const std::string& path, const std::string& extension)
   SaveImageThread thread(std::make_unique<SaveImageJob>(picture(37, 21), path, extension), path);
   thread.start();
   // As the snapshot engine does: look until the thread has finished, then read its result.
+  const auto hung = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (thread.isRunning())
+  {
+    if (std::chrono::steady_clock::now() >= hung)
+    {
+      ADD_FAILURE() << "the thread saving " << path << " still ran after 10 s";
+      return false;
+    }
     OpenThreads::Thread::microSleep(1000);
+  }
   EXPECT_EQ(path, thread.fileName());
   return thread.success();
 }

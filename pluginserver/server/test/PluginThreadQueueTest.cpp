@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <utility>
@@ -54,6 +55,38 @@ bool processUntil(QueueServer& server, Condition condition)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+/// How long a test waits for another thread before it is taken as hung.
+constexpr std::chrono::seconds HUNG(10);
+/// A caller's time limit, in seconds, past the bound of a test in which only a plug-in's mark may end the wait.
+constexpr int ONLY_THE_MARK_ENDS_THE_WAIT = 3600;
+
+/// Waits until the condition holds, looking every millisecond; whether it holds before the test is taken as hung.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+  const auto hung = std::chrono::steady_clock::now() + HUNG;
+  while (!condition())
+  {
+    if (std::chrono::steady_clock::now() >= hung)
+      return condition();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+/// Waits for a caller that must give up by itself; one still waiting when the test is taken as hung fails the test
+/// and has its call answered, so that it ends.
+void endsOrIsAnswered(QueueServer& server, std::future<void>& caller)
+{
+  const auto ended = [&caller] { return caller.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  if (!eventually(ended))
+  {
+    ADD_FAILURE() << "the caller did not give up";
+    EXPECT_TRUE(processUntil(server, ended)) << "the caller's call was not answered";
+  }
+  caller.get();
 }
 
 class PluginThreadQueueTest : public ::testing::Test
@@ -165,15 +198,16 @@ TEST_F(PluginThreadQueueTest, ACallerThatWaitsTooLongGivesUpAndTheGuiThreadSkips
 
 TEST_F(PluginThreadQueueTest, ACallerWhosePluginIsMarkedForUnloadGivesUpAtOnce)
 {
+  // Nothing handles the queue and the time limit lies past the test's bound: only the mark ends the wait.
+  server.setThreadCallTimeLimit_(ONLY_THE_MARK_ENDS_THE_WAIT);
   auto* plugin = new PluginClientData("closing.so");
   server.addPlugin(plugin);
   plugin->markForUnload();
   int request = 0;
   void* answer = &request;
   testing::internal::CaptureStderr();
-  const auto start = std::chrono::steady_clock::now();
-  std::thread([&] { answer = server.respondToPlugin(plugin, ECHO, &request); }).join();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  std::future<void> caller = std::async(std::launch::async, [&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
+  endsOrIsAnswered(server, caller);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "WARNING: Deadlock detected in plug-in: Unknown\n   Attempting to abort call.\n   Call aborted.\n");
   EXPECT_EQ(answer, nullptr);
@@ -181,15 +215,18 @@ TEST_F(PluginThreadQueueTest, ACallerWhosePluginIsMarkedForUnloadGivesUpAtOnce)
 
 TEST_F(PluginThreadQueueTest, ACallerWhosePluginIsMarkedForUnloadWhileItWaitsGivesUp)
 {
-  // Nothing handles the queue: only the mark, which the GUI thread sets while the caller waits, ends the wait.
+  // Nothing handles the queue and the time limit lies past the test's bound: only the mark, which the GUI thread
+  // sets once the caller has queued its call, ends the wait.
+  server.setThreadCallTimeLimit_(ONLY_THE_MARK_ENDS_THE_WAIT);
   auto* plugin = new PluginClientData("closing.so");
   server.addPlugin(plugin);
   int request = 0;
   void* answer = &request;
   testing::internal::CaptureStderr();
-  std::thread caller([&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
+  std::future<void> caller = std::async(std::launch::async, [&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
+  EXPECT_TRUE(eventually([&] { return !server.getBadThreadPlugins_().empty(); })) << "the caller queued no call";
   plugin->markForUnload();
-  caller.join();
+  endsOrIsAnswered(server, caller);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "WARNING: Deadlock detected in plug-in: Unknown\n   Attempting to abort call.\n   Call aborted.\n");
   EXPECT_EQ(answer, nullptr);
@@ -224,8 +261,7 @@ TEST_F(PluginThreadQueueTest, DestroyingTheServerWakesWaitingCallersWithANullRes
     });
     // A caller counted among those that called from other threads has queued its call, and no longer touches the
     // server.
-    while (doomed.getBadThreadPlugins_().empty())
-      std::this_thread::yield();
+    EXPECT_TRUE(eventually([&] { return !doomed.getBadThreadPlugins_().empty(); })) << "the caller queued no call";
   }
   caller.join();
   EXPECT_TRUE(done.load());

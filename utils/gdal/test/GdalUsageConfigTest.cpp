@@ -1,12 +1,11 @@
 #include "utils/gdal/GdalUsageConfig.h"
 
-#include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "testing/HeldPiece.h"
 #include "utils/gdal/GdalBuffers.h"
 
 namespace
@@ -42,19 +41,21 @@ TEST(GdalUsageConfigTest, MutexMayBeTakenAgainOnTheSameThread)
   EXPECT_TRUE(inner.owns_lock());
 }
 
+// A raster helper called while another thread holds the library's mutex waits for it: this thread holds the mutex
+// until the helper's thread has returned or sleeps in the call.
 TEST(GdalUsageConfigTest, RasterHelpersWaitForTheMutex)
 {
-  std::unique_lock<std::recursive_mutex> held(GU::UsageConfig::instance()->gdalMutex());
-  std::atomic<bool> finished(false);
-  std::thread helper([&finished] {
+  kelTest::HeldPiece held;
+  std::unique_lock<std::recursive_mutex> locked(GU::UsageConfig::instance()->gdalMutex());
+  std::thread helper([&held] {
+    held.callerIsThisThread();
     writeDataSetToPixels(static_cast<GDALDatasetH>(nullptr), nullptr, nullptr, nullptr, true, false);
-    finished = true;
+    held.pass();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(finished);
-  held.unlock();
+  held.hold();
+  locked.unlock();
   helper.join();
-  EXPECT_TRUE(finished);
+  EXPECT_FALSE(held.passedWhileHeld()) << "the helper went on while another thread held the library's mutex";
 }
 
 }

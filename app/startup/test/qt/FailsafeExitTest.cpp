@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QThread>
+#include <QTimer>
 #include "app/startup/ExitTask.h"
 #include "app/startup/FailsafeExit.h"
 #include "testing/HeldPiece.h"
@@ -63,6 +65,69 @@ protected:
 private:
   size_t threads_ = 0;
 };
+
+/// What became of the countdown timers of a task, recorded on the guard's thread; the guard's end lets the test read
+/// it.
+struct CountdownRecord
+{
+  int timersMade = 0;
+  int expiries = 0;
+  bool deleted = false;
+  /// The last timer's interval and whether it still ran, as it was deleted.
+  int interval = -1;
+  bool activeWhenDeleted = false;
+};
+
+/// A countdown timer that records what becomes of it. When it runs out it ends the guard's thread rather than the
+/// process: the countdown is the bound of a test whose disarm hangs, and its expiry fails the test.
+class RecordedTimer : public QTimer
+{
+public:
+  explicit RecordedTimer(CountdownRecord& record) : record_(record) {}
+  ~RecordedTimer() override
+  {
+    record_.interval = interval();
+    record_.activeWhenDeleted = isActive();
+    record_.deleted = true;
+  }
+
+protected:
+  void timerEvent(QTimerEvent*) override
+  {
+    ++record_.expiries;
+    stop();
+    QThread::currentThread()->quit();
+  }
+
+private:
+  CountdownRecord& record_;
+};
+
+/// A countdown task whose timers are recorded; the making of the first may be held.
+class RecordedExitTask : public Orvane::ExitTask
+{
+public:
+  explicit RecordedExitTask(CountdownRecord& record, kelTest::HeldPiece* held = nullptr)
+    : record_(record), held_(held)
+  {
+  }
+
+protected:
+  std::unique_ptr<QTimer> newTimer_() const override
+  {
+    ++record_.timersMade;
+    if (held_)
+      held_->hold();
+    return std::make_unique<RecordedTimer>(record_);
+  }
+
+private:
+  CountdownRecord& record_;
+  kelTest::HeldPiece* held_;
+};
+
+/// The countdown of the tests whose countdown must not run out: the bound of the test, as a hung test runs it out.
+constexpr int TEST_BOUND_MS = 10000;
 
 /// A countdown task whose end is held.
 class HeldExitTask : public Orvane::ExitTask
@@ -122,21 +187,30 @@ TEST_F(FailsafeExitTest, GuardNeverArmedEndsCleanly)
   guard.setDoCleanup(true);
 }
 
+// An armed guard disarmed, by stopCountdown or by its end, deletes its running countdown before it returns, without
+// letting it run out; once disarmed it is not armed again.
 TEST_F(FailsafeExitTest, DisarmedGuardLetsTheProcessGoOn)
 {
-  const auto start = std::chrono::steady_clock::now();
+  for (const bool byItsEnd : {false, true})
   {
-    Orvane::FailsafeExit guard;
-    guard.startCountdown(60000);
-    std::this_thread::sleep_for(50ms);
+    SCOPED_TRACE(byItsEnd ? "disarmed by its end" : "disarmed by stopCountdown");
+    CountdownRecord record;
+    {
+      Orvane::FailsafeExit guard(std::make_unique<RecordedExitTask>(record));
+      guard.startCountdown(TEST_BOUND_MS);
+      if (!byItsEnd)
+      {
+        guard.stopCountdown();
+        EXPECT_TRUE(record.deleted) << "stopCountdown returned before the countdown was deleted";
+        guard.startCountdown(1);
+      }
+    }
+    EXPECT_EQ(1, record.timersMade);
+    EXPECT_TRUE(record.deleted);
+    EXPECT_TRUE(record.activeWhenDeleted);
+    EXPECT_EQ(TEST_BOUND_MS, record.interval);
+    EXPECT_EQ(0, record.expiries) << "the countdown ran out before the guard was disarmed";
   }
-  Orvane::FailsafeExit stopped;
-  stopped.startCountdown(200);
-  stopped.stopCountdown();
-  // Once disarmed it cannot be armed again.
-  stopped.startCountdown(1);
-  std::this_thread::sleep_for(400ms);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
 // Disarming an armed guard returns only once its thread has ended and deleted the countdown there: the end of the
@@ -153,14 +227,22 @@ TEST_F(FailsafeExitTest, DisarmingReturnsOnlyOnceTheGuardsThreadHasDeletedTheCou
   EXPECT_FALSE(held.passedWhileHeld()) << "disarming returned while the guard's thread deleted the countdown";
 }
 
+// A second start while the guard's thread is about to start the first countdown neither restarts it nor changes
+// its delay: the making of the countdown's timer is held until the second start has returned.
 TEST_F(FailsafeExitTest, SecondStartKeepsTheFirstCountdown)
 {
-  Orvane::FailsafeExit guard;
-  guard.startCountdown(60000);
+  kelTest::HeldPiece held;
+  CountdownRecord record;
+  Orvane::FailsafeExit guard(std::make_unique<RecordedExitTask>(record, &held));
+  guard.startCountdown(TEST_BOUND_MS);
+  ASSERT_TRUE(held.waitUntilHeld()) << "the guard's thread did not start the countdown";
   guard.startCountdown(1);
-  std::this_thread::sleep_for(300ms);
+  held.pass();
   guard.stopCountdown();
-  SUCCEED() << "the second, shorter countdown did not end the process";
+  EXPECT_EQ(1, record.timersMade);
+  EXPECT_EQ(TEST_BOUND_MS, record.interval);
+  EXPECT_TRUE(record.activeWhenDeleted);
+  EXPECT_EQ(0, record.expiries) << "the second, shorter countdown ran out";
 }
 
 TEST_F(FailsafeExitTest, ExpiredCountdownEndsTheProcessWithItsStatusWithoutCleanup)

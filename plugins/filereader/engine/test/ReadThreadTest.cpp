@@ -362,11 +362,19 @@ TEST(ReadThreadTest, AnAbortWhileWaitingForAFreeEntryEndsTheThreadWithoutAnEndOf
 {
   Pipeline pipeline("PlatformID 1\nPlatformID 2\nPlatformID 3\n", 1);
   pipeline.thread.start();
-  EXPECT_TRUE(eventually([&] { return pipeline.filledQueue.size() >= 1; })) << "the thread queued no line";
-  const auto start = std::chrono::steady_clock::now();
+  // The one free entry holds the first line, handed over before the thread waits for another; the consumer gives
+  // none back.
+  ASSERT_TRUE(eventually([&] { return pipeline.filledQueue.size() == 1 && pipeline.freeQueue.hasWaiter(); }))
+    << "the thread did not wait for a free entry after the first line";
   pipeline.thread.abort();
-  pipeline.thread.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  std::future<void> joined = std::async(std::launch::async, [&pipeline] { pipeline.thread.join(); });
+  if (joined.wait_for(HUNG) != std::future_status::ready)
+  {
+    ADD_FAILURE() << "the abort did not end the thread waiting for a free entry";
+    // A free entry lets the thread read on to the abort.
+    pipeline.freeQueue.push_back(new PipelineData);
+  }
+  joined.get();
   EXPECT_TRUE(pipeline.thread.finished());
   std::unique_ptr<PipelineData> only(pipeline.filledQueue.pop_front());
   EXPECT_FALSE(only->endOfFile);

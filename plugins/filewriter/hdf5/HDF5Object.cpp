@@ -148,6 +148,10 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
 {
   H5check_version(H5_VERS_MAJOR, H5_VERS_MINOR, H5_VERS_RELEASE);
   H5open();
+  // The library would print the stack of each of its failed calls on the standard error stream of the
+  // writing thread, a hundred lines under the one notice that tells the user what became of the file.
+  // Each failure reaches the tree's owner through its error and its reason instead.
+  H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
   if (!nameInUse_->taken())
   {
     error_ = -1;

@@ -129,6 +129,26 @@ TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskLeavesTheFileOfItsNameAsItWas
   }
 }
 
+TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskPrintsNothingOfTheLibrarysOwnErrors)
+{
+  const kelTest::FullFileSystem disk(256 * 1024);
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  // The library's own report of its failures as it stands when a program starts.
+  H5Eset_auto2(H5E_DEFAULT, reinterpret_cast<H5E_auto2_t>(H5Eprint2), stderr);
+  testing::internal::CaptureStderr();
+  {
+    HDF5File file(disk.file("run.h5"), HDF5_COMPRESSION_NONE);
+    writeValues(file, "First", 512);
+    H5Fflush(file.GetDataSet(), H5F_SCOPE_GLOBAL);
+    disk.fill();
+    writeValues(file, "Values", 8 * 512);
+    file.Close();
+    EXPECT_NE(0, file.GetError());
+  }
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+}
+
 TEST(HDF5FileReplacement, AFileThatClosesCompleteReplacesTheFileOfItsNameAndLeavesNothingBeside)
 {
   kelTest::ScratchDirectory scratch;

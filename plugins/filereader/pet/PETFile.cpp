@@ -77,6 +77,12 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
     print_("Error: cannot open " + fileName + ": " + file.error());
     return false;
   }
+  // The platforms of an earlier file are found again by name only in the scenario that holds them.
+  if (scenario != recordsScenario_)
+  {
+    platformRecords.clear();
+    recordsScenario_ = scenario;
+  }
   setOriginFromFirstPoint = !keepOrigin;
   hasVelocity = false;
   warnUnsupportedGeometry = true;
@@ -215,10 +221,16 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   for (const std::unique_ptr<PETPlatform>& record : platformRecords)
   {
     if (kelCore::caseCompare(record->platformName, name) == 0)
+    {
+      if (createTable)
+        addExtraColumns_(record.get(), scenario);
       return record.get();
+    }
   }
 
-  auto header = std::make_unique<PlatformHeaderUD>(platformRecords.size() + 1, nullptr);
+  // Ids follow every id already in the scenario: 1, 2, 3 ... in a new one, and past the platforms of a file
+  // read into it before, which would refuse this one under their ids.
+  auto header = std::make_unique<PlatformHeaderUD>(scenario->highestId + 1, nullptr);
   header->SetIconName("x", 0);
   header->SetCallSign(name);
   header->SetCoordSystem(UTILS::CS_LLA);
@@ -235,20 +247,34 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   scenario->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_PET_CATEGORY_VALUE,
     false);
   if (createTable)
+    addExtraColumns_(record, scenario);
+  return record;
+}
+
+void PETFile::addExtraColumns_(PETPlatform* record, ScenarioUD* scenario) const
+{
+  if (record->platformRecord == nullptr)
+    return;
+  std::vector<std::string> names;
+  for (const std::unique_ptr<PETColumn>& column : columnRecords)
   {
-    std::vector<std::string> names;
-    for (const std::unique_ptr<PETColumn>& column : columnRecords)
-    {
-      if (column->isExtra && column->extraIndex >= 0)
-        names.push_back(column->headerName);
-    }
+    if (column->isExtra && column->extraIndex >= 0)
+      names.push_back(column->headerName);
+  }
+  if (names.empty())
+    return;
+  if (record->extraTable == nullptr)
+  {
     DataTable* table = nullptr;
-    if (!names.empty() &&
-        scenario->AddDataTable(platform->UniqueID(), "Extra", names,
+    if (scenario->AddDataTable(record->platformRecord->UniqueID(), "Extra", names,
           std::vector<UTILS::VariableType_t>(names.size(), UTILS::VT_STRING), &table))
       record->extraTable = table;
+    return;
   }
-  return record;
+  // A column the table holds already keeps its id.
+  unsigned long columnId = 0;
+  for (const std::string& name : names)
+    record->extraTable->addColumn(name, UTILS::VT_STRING, columnId);
 }
 
 bool PETFile::updatePlatformLocation(const std::vector<std::string>& fields, PETPlatform* platform,
@@ -302,11 +328,15 @@ bool PETFile::updatePlatformTable(const std::vector<std::string>& fields, PETPla
     return true;
   DataTableRowT row;
   row.time = timeOffset + readNumber(fields[static_cast<size_t>(timeColumn)]);
+  // Each cell goes to the table's column of its name: a platform found again from an earlier file has the
+  // columns of that file's header first, in that header's order.
   for (size_t i = 0; i < columnRecords.size() && i < fields.size(); ++i)
   {
     const PETColumn* column = columnRecords[i].get();
-    if (column->isExtra && column->extraIndex >= 0)
-      row.addCell(static_cast<unsigned long>(column->extraIndex), new DataTableCellTyped<std::string>(fields[i]));
+    unsigned long columnId = 0;
+    if (column->isExtra && column->extraIndex >= 0 &&
+        platform->extraTable->getColumnId(column->headerName, columnId) == 0)
+      row.addCell(columnId, new DataTableCellTyped<std::string>(fields[i]));
   }
   platform->extraTable->addRow(&row);
   return true;

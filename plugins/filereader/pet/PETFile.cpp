@@ -8,6 +8,7 @@
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/time/Angle.h"
+#include "utils/datatables/DataColumn.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
@@ -57,6 +58,16 @@ double readNumber(const std::string& text)
   return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
 }
 
+/// The id of the table's column of the extra column's name: its own index in a table made for this header, the
+/// column found by name in one made for an earlier file's, which holds that header's columns first. False when
+/// the table has no such column.
+bool columnOfName(const DataTable& table, const PETColumn& column, unsigned long& columnId)
+{
+  columnId = static_cast<unsigned long>(column.extraIndex);
+  const DataColumn* stored = table.getColumn(columnId);
+  return (stored != nullptr && stored->name() == column.headerName) || table.getColumnId(column.headerName, columnId) == 0;
+}
+
 }
 
 PETFile::PETFile(std::ostream& messages) : messages_(messages) {}
@@ -83,6 +94,9 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
     platformRecords.clear();
     recordsScenario_ = scenario;
   }
+  earlierRecords_.clear();
+  for (const std::unique_ptr<PETPlatform>& record : platformRecords)
+    earlierRecords_.insert(record.get());
   setOriginFromFirstPoint = !keepOrigin;
   hasVelocity = false;
   warnUnsupportedGeometry = true;
@@ -222,7 +236,8 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   {
     if (kelCore::caseCompare(record->platformName, name) == 0)
     {
-      if (createTable)
+      // A platform of an earlier file takes this file's columns once.
+      if (earlierRecords_.erase(record.get()) != 0 && createTable)
         addExtraColumns_(record.get(), scenario);
       return record.get();
     }
@@ -328,14 +343,11 @@ bool PETFile::updatePlatformTable(const std::vector<std::string>& fields, PETPla
     return true;
   DataTableRowT row;
   row.time = timeOffset + readNumber(fields[static_cast<size_t>(timeColumn)]);
-  // Each cell goes to the table's column of its name: a platform found again from an earlier file has the
-  // columns of that file's header first, in that header's order.
   for (size_t i = 0; i < columnRecords.size() && i < fields.size(); ++i)
   {
     const PETColumn* column = columnRecords[i].get();
     unsigned long columnId = 0;
-    if (column->isExtra && column->extraIndex >= 0 &&
-        platform->extraTable->getColumnId(column->headerName, columnId) == 0)
+    if (column->isExtra && column->extraIndex >= 0 && columnOfName(*platform->extraTable, *column, columnId))
       row.addCell(columnId, new DataTableCellTyped<std::string>(fields[i]));
   }
   platform->extraTable->addRow(&row);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "plugins/filereader/pet/PETColumn.h"
@@ -86,5 +87,7 @@ private:
   uint64_t lineNumber_ = 0;
   /// The scenario that holds the platforms of `platformRecords`.
   const ScenarioUD* recordsScenario_ = nullptr;
+  /// The records of earlier files' platforms not yet found again in this file.
+  std::set<const PETPlatform*> earlierRecords_;
   std::ostream& messages_;
 };

@@ -100,7 +100,12 @@ void CategoryFilterCounter::testAllCategories()
 {
   prepare();
   for (auto& category : results_.allCategories)
+  {
+    // From zero each time, so that counting the same snapshot again gives the same counts, not their sum.
+    for (auto& count : category.second)
+      count.second = 0;
     testCategory_(category.first, category.second);
+  }
   emit resultsReady(results_);
 }
 

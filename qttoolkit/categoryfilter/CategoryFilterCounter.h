@@ -49,7 +49,7 @@ public:
   const CategoryCountResults& results() const;
 
 public slots:
-  /// Prepares when needed, counts every category and emits resultsReady.
+  /// Prepares when needed, counts every category of the snapshot afresh and emits resultsReady.
   void testAllCategories();
 
 signals:

@@ -117,6 +117,71 @@ TEST(CategoryNameManagerTest, ClearDropsEveryCodeBetweenTheTwoNotifications)
   EXPECT_EQ(1, names.addCategoryName("Type"));
 }
 
+/// Pairs of a category name and a value, as one file gives them.
+typedef std::vector<std::pair<std::string, std::string>> FileCategories;
+
+void addAll(CategoryNameManager& names, const FileCategories& file)
+{
+  for (const auto& [name, value] : file)
+    names.addCategoryValue(names.addCategoryName(name), value);
+}
+
+/// Every code of the manager with its text and, per name, its values; then the codes the texts look up to.
+std::string codeMap(const CategoryNameManager& names, const std::vector<FileCategories>& files)
+{
+  std::string text;
+  std::vector<int> nameInts;
+  names.allCategoryNameInts(nameInts);
+  for (const int nameInt : nameInts)
+  {
+    text += std::to_string(nameInt) + " " + names.nameIntToString(nameInt) + ":";
+    std::vector<int> valueInts;
+    names.allValueIntsInCategory(nameInt, valueInts);
+    for (const int valueInt : valueInts)
+      text += " " + std::to_string(valueInt) + " " + names.valueIntToString(valueInt);
+    text += "\n";
+  }
+  for (const FileCategories& file : files)
+    for (const auto& [name, value] : file)
+      text += name + "=" + std::to_string(names.nameToInt(name)) + " " + value + "=" +
+              std::to_string(names.valueToInt(value)) + "\n";
+  return text;
+}
+
+TEST(CategoryNameManagerTest, ASecondFileAfterAClearIsCodedAndToldAsByAFreshManager)
+{
+  const struct
+  {
+    const char* name;
+    bool caseSensitive;
+    FileCategories first;
+    FileCategories second;
+  } cases[] = {
+    {"names and values of the first again, and new ones", true, {{"Color", "Red"}, {"Color", "Blue"}, {"Type", "Ship"}},
+      {{"Type", "Sub"}, {"Color", "Blue"}, {"Size", "Large"}, {"Type", "Ship"}}},
+    {"the first's texts in other letter cases", false, {{"Color", "Red"}, {"Kind", "ship"}},
+      {{"COLOR", "RED"}, {"kind", "Ship"}, {"Color", "blue"}}},
+  };
+  for (const auto& c : cases)
+  {
+    CategoryNameManager again;
+    again.setCaseSensitive(c.caseSensitive);
+    addAll(again, c.first);
+    again.clear();
+    auto told = std::make_shared<CategoryNameRecorder>();
+    again.addListener(told);
+    addAll(again, c.second);
+
+    CategoryNameManager fresh;
+    fresh.setCaseSensitive(c.caseSensitive);
+    auto freshTold = std::make_shared<CategoryNameRecorder>();
+    fresh.addListener(freshTold);
+    addAll(fresh, c.second);
+    EXPECT_EQ(codeMap(fresh, {c.first, c.second}), codeMap(again, {c.first, c.second})) << c.name;
+    EXPECT_EQ(freshTold->events, told->events) << c.name;
+  }
+}
+
 /// Removes itself from the manager it names on hearing onClear.
 class LeavingOnClear : public CategoryNameRecorder, public std::enable_shared_from_this<LeavingOnClear>
 {

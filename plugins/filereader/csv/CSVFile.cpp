@@ -115,12 +115,12 @@ std::string CSVFile::linePlace() const
 
 int CSVFile::DataFormat() const
 {
-  if (dataFormat_ != 0)
-    return dataFormat_;
+  if (file_.dataFormat != 0)
+    return file_.dataFormat;
   // The whole degrees by truncation toward zero, kept as doubles: an origin that no integer holds
   // (a NaN, or beyond every integer's range) then names no data format instead of being cast.
-  const double lat = std::trunc(originLat_);
-  const double lon = std::trunc(originLon_);
+  const double lat = std::trunc(file_.originLat);
+  const double lon = std::trunc(file_.originLon);
   if (lon == -118.0 && lat == 33.0)
     return 1;
   if (lon == -159.0 && lat == 22.0)
@@ -137,16 +137,16 @@ uint64_t CSVFile::NewAsiId()
 
 void CSVFile::raiseLatestTime(double time)
 {
-  if (time > latestTime_)
-    latestTime_ = time;
+  if (time > file_.latestTime)
+    file_.latestTime = time;
 }
 
 void CSVFile::setOrigin_()
 {
-  const double lat = originLat_ * kelCore::DEG2RAD;
-  const double lon = originLon_ * kelCore::DEG2RAD;
-  scenario_->setLatLonAlt(lat, lon, originAlt_, false);
-  converter_.setReferenceOrigin(lat, lon, originAlt_);
+  const double lat = file_.originLat * kelCore::DEG2RAD;
+  const double lon = file_.originLon * kelCore::DEG2RAD;
+  scenario_->setLatLonAlt(lat, lon, file_.originAlt, false);
+  file_.converter.setReferenceOrigin(lat, lon, file_.originAlt);
 }
 
 void CSVFile::readHeaderLine_(const Tokens& tokens, GenericDataUD* scenarioData)
@@ -154,21 +154,21 @@ void CSVFile::readHeaderLine_(const Tokens& tokens, GenericDataUD* scenarioData)
   const std::string& word = tokens[0];
   if (word == "CLA" && tokens.size() >= 2)
   {
-    classification_ = classificationLevel(tokens[1]);
-    scenario_->setClassification(classification_);
+    file_.classification = classificationLevel(tokens[1]);
+    scenario_->setClassification(file_.classification);
   }
   else if (word == "SRC" && tokens.size() >= 3)
   {
-    description_ = tokens[1] + "  " + tokens[2];
-    scenario_->setDesc(description_);
+    file_.description = tokens[1] + "  " + tokens[2];
+    scenario_->setDesc(file_.description);
   }
   else if (word == "ORG" && tokens.size() >= 3)
   {
-    originLat_ = CSVUnits::toDouble(tokens[1]);
-    originLon_ = CSVUnits::toDouble(tokens[2]);
+    file_.originLat = CSVUnits::toDouble(tokens[1]);
+    file_.originLon = CSVUnits::toDouble(tokens[2]);
     // A line without its altitude field gives the origin the altitude 0.
-    originAlt_ = tokens.size() >= 5 ? CSVUnits::toDouble(tokens[4]) : 0.0;
-    if (!isKnownOrigin(originLat_, originLon_))
+    file_.originAlt = tokens.size() >= 5 ? CSVUnits::toDouble(tokens[4]) : 0.0;
+    if (!isKnownOrigin(file_.originLat, file_.originLon))
     {
       writeOriginWarning();
       pause_(ORIGIN_WARNING_PAUSE);
@@ -183,6 +183,7 @@ void CSVFile::readHeaderLine_(const Tokens& tokens, GenericDataUD* scenarioData)
 
 int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved*/, int tangentPlane)
 {
+  file_ = FileState();
   scenario_ = scenario;
   path_ = path ? path : "";
   std::cout << std::endl << "Parsing File : " << path_ << std::endl;
@@ -198,16 +199,16 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
       return true;
     if (kelCore::caseCompare(tokens[7], "Source") == 0 && kelCore::caseCompare(tokens[8], "TID") == 0)
     {
-      dataFormat_ = 1;
-      originLat_ = SCORE_ORIGIN_LAT;
-      originLon_ = SCORE_ORIGIN_LON;
+      file_.dataFormat = 1;
+      file_.originLat = SCORE_ORIGIN_LAT;
+      file_.originLon = SCORE_ORIGIN_LON;
       return false;
     }
     if (kelCore::caseCompare(tokens[7], "VID") == 0)
     {
-      dataFormat_ = 2;
-      originLat_ = PMRF_ORIGIN_LAT;
-      originLon_ = PMRF_ORIGIN_LON;
+      file_.dataFormat = 2;
+      file_.originLat = PMRF_ORIGIN_LAT;
+      file_.originLon = PMRF_ORIGIN_LON;
       return false;
     }
     return true;
@@ -258,9 +259,9 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
       }
       else if (tokens[0] == "EVT")
       {
-        if (!csvEvt_)
-          csvEvt_ = std::make_unique<CSVEvt>();
-        csvEvt_->AddEVT(tokens, dataFormat);
+        if (!file_.csvEvt)
+          file_.csvEvt = std::make_unique<CSVEvt>();
+        file_.csvEvt->AddEVT(tokens, dataFormat);
       }
     }
     catch (const kelCore::TimeException& e)
@@ -272,8 +273,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
   if (!recordsRead)
     return 1;
 
-  if (csvEvt_)
-    csvEvt_->CreateEvents(scenario_, this, csvPos_.get(), scenarioData);
+  if (file_.csvEvt)
+    file_.csvEvt->CreateEvents(scenario_, this, csvPos_.get(), scenarioData);
   scenario_ = nullptr;
   return 0;
 }

@@ -21,7 +21,8 @@ class ScenarioUD;
  *
  * Progress and counts go to the standard output stream, warnings to the standard error stream;
  * a line whose date is not in the calendar is reported there with the file and line number and
- * skipped. A reader is used for one file; the scenario and what is added to it are the caller's.
+ * skipped. A second file read by the same reader is read as by a new one: its header, origin,
+ * data format and events are its own. The scenario and what is added to it are the caller's.
  */
 class CSVFile
 {
@@ -50,12 +51,12 @@ public:
   /// Non-zero when SCORE positions come from the tangent-plane fields.
   int tangentPlane() const { return tangentPlane_; }
   /// The converter holding the file's reference origin.
-  const kelCore::CoordinateConverter& converter() const { return converter_; }
+  const kelCore::CoordinateConverter& converter() const { return file_.converter; }
   /// Raises the latest position time to the time when it is larger.
   void raiseLatestTime(double time);
-  double latestTime() const { return latestTime_; }
-  int classification() const { return classification_; }
-  const std::string& description() const { return description_; }
+  double latestTime() const { return file_.latestTime; }
+  int classification() const { return file_.classification; }
+  const std::string& description() const { return file_.description; }
   /// "<path>, line <n>" of the line being read, for messages.
   std::string linePlace() const;
 
@@ -74,17 +75,25 @@ private:
   /// The handling of one header or legend line of the second pass.
   void readHeaderLine_(const std::vector<std::string>& tokens, GenericDataUD* scenarioData);
 
-  int classification_ = 1;
+  /// What the reader learns from one file, begun afresh by every read so that nothing of a file read
+  /// before reaches the next one.
+  struct FileState
+  {
+    int classification = 1;
+    std::string description;
+    double originLat = -1.0;
+    double originLon = -1.0;
+    double originAlt = 0.0;
+    double latestTime = -1.0;
+    std::unique_ptr<CSVEvt> csvEvt;
+    kelCore::CoordinateConverter converter;
+    int dataFormat = 0;
+  };
+
   int tangentPlane_ = 0;
-  std::string description_;
-  double originLat_ = -1.0;
-  double originLon_ = -1.0;
-  double originAlt_ = 0.0;
-  double latestTime_ = -1.0;
   std::unique_ptr<CSVPos> csvPos_;
-  std::unique_ptr<CSVEvt> csvEvt_;
-  kelCore::CoordinateConverter converter_;
-  int dataFormat_ = 0;
+  /// After the position parser, so that the event collector goes first.
+  FileState file_;
   ScenarioUD* scenario_ = nullptr;
   /// The file and line being read, for messages.
   std::string path_;

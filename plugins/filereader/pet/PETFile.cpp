@@ -8,6 +8,7 @@
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
 #include "core/time/Angle.h"
+#include "utils/datatables/DataColumn.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
@@ -57,6 +58,16 @@ double readNumber(const std::string& text)
   return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
 }
 
+/// The id of the table's column of the extra column's name: its own index in a table made for this header, the
+/// column found by name in one made for an earlier file's, which holds that header's columns first. False when
+/// the table has no such column.
+bool columnOfName(const DataTable& table, const PETColumn& column, unsigned long& columnId)
+{
+  columnId = static_cast<unsigned long>(column.extraIndex);
+  const DataColumn* stored = table.getColumn(columnId);
+  return (stored != nullptr && stored->name() == column.headerName) || table.getColumnId(column.headerName, columnId) == 0;
+}
+
 }
 
 PETFile::PETFile(std::ostream& messages) : messages_(messages) {}
@@ -77,6 +88,15 @@ bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, do
     print_("Error: cannot open " + fileName + ": " + file.error());
     return false;
   }
+  // The platforms of an earlier file are found again by name only in the scenario that holds them.
+  if (scenario != recordsScenario_)
+  {
+    platformRecords.clear();
+    recordsScenario_ = scenario;
+  }
+  earlierRecords_.clear();
+  for (const std::unique_ptr<PETPlatform>& record : platformRecords)
+    earlierRecords_.insert(record.get());
   setOriginFromFirstPoint = !keepOrigin;
   hasVelocity = false;
   warnUnsupportedGeometry = true;
@@ -215,10 +235,17 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   for (const std::unique_ptr<PETPlatform>& record : platformRecords)
   {
     if (kelCore::caseCompare(record->platformName, name) == 0)
+    {
+      // A platform of an earlier file takes this file's columns once.
+      if (earlierRecords_.erase(record.get()) != 0 && createTable)
+        addExtraColumns_(record.get(), scenario);
       return record.get();
+    }
   }
 
-  auto header = std::make_unique<PlatformHeaderUD>(platformRecords.size() + 1, nullptr);
+  // Ids follow every id already in the scenario: 1, 2, 3 ... in a new one, and past the platforms of a file
+  // read into it before, which would refuse this one under their ids.
+  auto header = std::make_unique<PlatformHeaderUD>(scenario->highestId + 1, nullptr);
   header->SetIconName("x", 0);
   header->SetCallSign(name);
   header->SetCoordSystem(UTILS::CS_LLA);
@@ -235,20 +262,34 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   scenario->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_PET_CATEGORY_VALUE,
     false);
   if (createTable)
+    addExtraColumns_(record, scenario);
+  return record;
+}
+
+void PETFile::addExtraColumns_(PETPlatform* record, ScenarioUD* scenario) const
+{
+  if (record->platformRecord == nullptr)
+    return;
+  std::vector<std::string> names;
+  for (const std::unique_ptr<PETColumn>& column : columnRecords)
   {
-    std::vector<std::string> names;
-    for (const std::unique_ptr<PETColumn>& column : columnRecords)
-    {
-      if (column->isExtra && column->extraIndex >= 0)
-        names.push_back(column->headerName);
-    }
+    if (column->isExtra && column->extraIndex >= 0)
+      names.push_back(column->headerName);
+  }
+  if (names.empty())
+    return;
+  if (record->extraTable == nullptr)
+  {
     DataTable* table = nullptr;
-    if (!names.empty() &&
-        scenario->AddDataTable(platform->UniqueID(), "Extra", names,
+    if (scenario->AddDataTable(record->platformRecord->UniqueID(), "Extra", names,
           std::vector<UTILS::VariableType_t>(names.size(), UTILS::VT_STRING), &table))
       record->extraTable = table;
+    return;
   }
-  return record;
+  // A column the table holds already keeps its id.
+  unsigned long columnId = 0;
+  for (const std::string& name : names)
+    record->extraTable->addColumn(name, UTILS::VT_STRING, columnId);
 }
 
 bool PETFile::updatePlatformLocation(const std::vector<std::string>& fields, PETPlatform* platform,
@@ -305,8 +346,9 @@ bool PETFile::updatePlatformTable(const std::vector<std::string>& fields, PETPla
   for (size_t i = 0; i < columnRecords.size() && i < fields.size(); ++i)
   {
     const PETColumn* column = columnRecords[i].get();
-    if (column->isExtra && column->extraIndex >= 0)
-      row.addCell(static_cast<unsigned long>(column->extraIndex), new DataTableCellTyped<std::string>(fields[i]));
+    unsigned long columnId = 0;
+    if (column->isExtra && column->extraIndex >= 0 && columnOfName(*platform->extraTable, *column, columnId))
+      row.addCell(columnId, new DataTableCellTyped<std::string>(fields[i]));
   }
   platform->extraTable->addRow(&row);
   return true;

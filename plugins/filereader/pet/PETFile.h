@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "plugins/filereader/pet/PETColumn.h"
@@ -18,8 +19,9 @@ class ScenarioUD;
  * holds a field must begin with "STD PET CSV"; the next names the columns, among them the
  * required Lat, Long, Altitude (yards), DVALTIME (seconds), oName and Geometry, and the optional
  * XVELS15, YVELS15 and ZVELS15 velocity. Messages go to the reader's message stream (standard
- * output unless given) as "Error: " lines. A reader serves one file; it owns its column and
- * platform records.
+ * output unless given) as "Error: " lines. A reader owns its column and platform records; a
+ * second file read into the same scenario finds the platforms of the first again by name, and
+ * their tables take the columns of its header that they lack.
  */
 class PETFile
 {
@@ -31,6 +33,7 @@ public:
   PETFile& operator=(const PETFile&) = delete;
 
   /// Reads the whole file; false when it cannot be opened or its version or column header line is refused.
+  /// Into another scenario than the last file's, the records of that file's platforms are dropped first.
   /// State and row times are `timeOffset` plus the line's DVALTIME; without `keepOrigin` the first
   /// accepted position becomes the scenario's reference origin (at altitude 0).
   bool ParsePETFile(const std::string& fileName, ScenarioUD* scenario, double timeOffset, bool keepOrigin,
@@ -42,7 +45,8 @@ public:
   /// Stores one data line; false only for an empty field list.
   bool ParseDataLine(const std::vector<std::string>& fields, ScenarioUD* scenario, double timeOffset,
     bool loadExtraColumns);
-  /// The platform of the line's object name, made on first sight (with its table when asked).
+  /// The platform of the line's object name, made on first sight under the id after the scenario's
+  /// highest (with its table when asked).
   PETPlatform* getPlatform(const std::vector<std::string>& fields, ScenarioUD* scenario, bool createTable);
   /// Adds the line's state to the platform when its geometry is WGSLLA; always true.
   bool updatePlatformLocation(const std::vector<std::string>& fields, PETPlatform* platform, ScenarioUD* scenario,
@@ -73,10 +77,17 @@ private:
   /// True when the line has every field the reader takes from it; otherwise reports the line.
   bool hasUsedFields_(const std::vector<std::string>& fields) const;
 
+  /// Gives the platform's "Extra" table the header's extra columns: makes the table when it has none,
+  /// adds the columns it lacks to one made for an earlier file's header. Nothing for a refused platform.
+  void addExtraColumns_(PETPlatform* record, ScenarioUD* scenario) const;
   /// Writes one message line and flushes it.
   void print_(const std::string& text) const;
 
   /// The line of the file being read, counting every line.
   uint64_t lineNumber_ = 0;
+  /// The scenario that holds the platforms of `platformRecords`.
+  const ScenarioUD* recordsScenario_ = nullptr;
+  /// The records of earlier files' platforms not yet found again in this file.
+  std::set<const PETPlatform*> earlierRecords_;
   std::ostream& messages_;
 };

@@ -60,9 +60,14 @@ int ParseWAMFile(const std::string& path, ScenarioUD* scenario, std::vector<std:
 
   scenario->setCoordSystem(UTILS::CS_LLA);
   scenario->dataFormat.degreeAngles = true;
-  scenario->setReferenceYear(earliestYear(library));
-  scenario->setClassification(prefs.classification, prefs.classificationColor);
-  scenario->setDesc(path);
+  // A scenario that holds the platforms of a file read into it before keeps its set-up: its reference year dates
+  // this file's points too, so that the earlier file's stay where they were.
+  if (scenario->platforms.empty())
+  {
+    scenario->setReferenceYear(earliestYear(library));
+    scenario->setClassification(prefs.classification, prefs.classificationColor);
+    scenario->setDesc(path);
+  }
 
   if (convertWAMFile(scenario, library, modelMap, messages, prefs) != 0)
   {

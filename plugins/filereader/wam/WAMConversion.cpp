@@ -240,7 +240,7 @@ class TrackConversion
 {
 public:
   TrackConversion(ScenarioUD* scenario, const WAMModelMap& modelMap, const WAMPrefs& prefs)
-    : scenario_(scenario), modelMap_(modelMap), prefs_(prefs)
+    : scenario_(scenario), modelMap_(modelMap), prefs_(prefs), originSet_(!scenario->platforms.empty())
   {
   }
 
@@ -355,7 +355,9 @@ private:
   ScenarioUD* scenario_;
   const WAMModelMap& modelMap_;
   const WAMPrefs& prefs_;
-  bool originSet_ = false;
+  /// Whether the scenario's origin is settled: by this conversion's first accepted point, or by the platforms of
+  /// a file read into the scenario before.
+  bool originSet_;
   bool anyAccepted_ = false;
   PlatformUD* platform_ = nullptr;
 };
@@ -366,7 +368,9 @@ int convertWAMFile(ScenarioUD* scenario, const WAMLib::WAMLibrary& library, cons
   std::vector<std::string>* messages, const WAMPrefs& prefs)
 {
   TrackConversion conversion(scenario, modelMap, prefs);
-  uint64_t id = 0;
+  // Track ids follow every id already in the scenario, so that a file read into it after another adds its own
+  // platforms instead of being refused under the earlier ones' ids and recording its fields on them.
+  uint64_t id = scenario->highestId;
   for (const auto& wamPlatform : library.platforms)
   {
     ++id;

@@ -128,6 +128,41 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   EXPECT_EQ((std::vector<Announcement>{{PI_APPEVENT_LOADFILE, 0}}), server.announcements);
 }
 
+TEST_F(ScenarioClockTest, AFileAppendedAfterTheFirstWasReadGivesTheClockTheSpanOfBoth)
+{
+  // The first file spans 10 s to 70 s and the clock stands at 40 s; the appended file's two platforms begin
+  // before, after or inside that span, or on both sides of it.
+  const struct
+  {
+    const char* name;
+    double appendedFirst;
+    double appendedLast;
+    double begin;
+    double end;
+  } cases[] = {{"before", 2.0, 5.0, 2.0, 70.0},
+               {"after", 100.0, 130.0, 10.0, 130.0},
+               {"inside", 30.0, 50.0, 10.0, 70.0},
+               {"on both sides", 5.0, 100.0, 5.0, 100.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    api.deleteScenario();
+    api.initializeScenario("first.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
+    platform("alpha", 10.0);
+    platform("beta", 70.0);
+    api.clockAutoConfigureBeginEnd();
+    clock().setTime(kelCore::TimeStamp(store.referenceYear(), 40.0));
+    platform("gamma", c.appendedFirst);
+    platform("delta", c.appendedLast);
+    api.clockAutoConfigureBeginEnd();
+    EXPECT_EQ(c.begin, api.clockGetBegin());
+    EXPECT_EQ(c.end, api.clockGetEnd());
+    EXPECT_EQ(kelCore::TimeStamp(store.referenceYear(), c.begin), clock().startTime());
+    EXPECT_EQ(kelCore::TimeStamp(store.referenceYear(), c.end), clock().endTime());
+    EXPECT_EQ(kelCore::TimeStamp(store.referenceYear(), 40.0), clock().currentTime()) << "inside both spans";
+  }
+}
+
 TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataIsToldOnceUntilItHoldsSome)
 {
   const std::string told = "The scenario holds no timed data: its begin and end times were left as they were.\n";

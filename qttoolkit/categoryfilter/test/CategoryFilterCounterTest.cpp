@@ -165,6 +165,40 @@ TEST_F(CategoryFilterCounterTest, EntitiesOfEveryKindAreCounted)
   EXPECT_EQ((std::map<int, std::map<int, uint64_t>>{{kinds.name("Kind"), expected}}), counter.results().allCategories);
 }
 
+TEST(CategoryFilterCounterRoundsTest, ACountAgainCountsItsSnapshotOnceAndAFilterGivenAgainTakesTheAppendedEntitiesIn)
+{
+  const struct
+  {
+    const char* name;
+    bool appended;
+    bool filterAgain;
+  } cases[] = {{"the same store counted again", false, false},
+               {"an appended file, the filter given again", true, true},
+               {"an appended file, the snapshot counted again", true, false}};
+  for (const auto& c : cases)
+  {
+    CategoryStore data;
+    data.generate(300, 3, 4, 7);
+    CategoryFilter filter(&data.store);
+    filter.setValue(data.name("C1"), data.value("v0"), true);
+    filter.setValue(data.name("C1"), NO_VALUE, true);
+    const auto before = bruteForceCounts(data.store, filter);
+    CategoryFilterCounter counter;
+    counter.setFilter(filter);
+    counter.testAllCategories();
+    if (c.appended)
+    {
+      // The appended file's entities: a value new to C0, one C1 already has, and a category of their own.
+      data.addPlatform({{"C0", "v9"}, {"C1", "v0"}, {"C3", "w"}});
+      data.addPlatform({{"C0", "v1"}});
+    }
+    if (c.filterAgain)
+      counter.setFilter(filter);
+    counter.testAllCategories();
+    EXPECT_EQ(c.filterAgain ? bruteForceCounts(data.store, filter) : before, counter.results().allCategories) << c.name;
+  }
+}
+
 TEST_F(CategoryFilterCounterTest, NoFilterOrNoStoreGivesEmptyResults)
 {
   CategoryFilterCounter withoutFilter;

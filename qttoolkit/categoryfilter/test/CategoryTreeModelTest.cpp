@@ -143,6 +143,47 @@ TEST_F(CategoryTreeModelTest, FollowsNewCategoriesAndValuesAndAClear)
   EXPECT_EQ(0, filterChanged);
 }
 
+TEST_F(CategoryTreeModelTest, ValuesOfAFileAppendedUnderTheFirstsFilterShowWhatTheFilterMakesOfThem)
+{
+  // The first file's filter keeps x of A (match mode) or keeps it out (exclude mode); the appended file brings
+  // a value of A new to it and another entity of x.
+  const struct
+  {
+    const char* name;
+    bool exclude;
+    QStringList texts;
+    bool newValuePasses;
+  } cases[] = {{"match mode", false, {"No Value", "x", "y", "q"}, false},
+               {"exclude mode", true, {"Has Value", "Not x", "Not y", "Not q"}, true}};
+  for (const auto& c : cases)
+  {
+    CategoryStore first;
+    first.addPlatform({{"A", "x"}});
+    first.addPlatform({{"A", "y"}});
+    CategoryTreeModel shown;
+    shown.setDataStore(&first.store);
+    const QModelIndex a = shown.index(0, 0);
+    if (c.exclude)
+    {
+      ASSERT_TRUE(shown.setData(a, true, CategoryTreeModel::ROLE_EXCLUDE));
+    }
+    ASSERT_TRUE(shown.setData(shown.index(1, 0, a), Qt::Checked, Qt::CheckStateRole)) << c.name;
+    const CategoryFilter before = shown.categoryFilter();
+
+    const kelData::ObjectId newValue = first.addPlatform({{"A", "q"}});
+    const kelData::ObjectId oldValue = first.addPlatform({{"A", "x"}});
+    QStringList texts;
+    for (int row = 0; row < shown.rowCount(a); ++row)
+      texts << shown.index(row, 0, a).data().toString();
+    EXPECT_EQ(c.texts, texts) << c.name;
+    EXPECT_EQ(Qt::Unchecked, shown.index(3, 0, a).data(Qt::CheckStateRole).toInt()) << c.name;
+    EXPECT_EQ(c.exclude, shown.index(3, 0, a).data(CategoryTreeModel::ROLE_EXCLUDE).toBool()) << c.name;
+    EXPECT_EQ(before, shown.categoryFilter()) << c.name;
+    EXPECT_EQ(c.newValuePasses, shown.categoryFilter().match(newValue)) << c.name;
+    EXPECT_EQ(!c.newValuePasses, shown.categoryFilter().match(oldValue)) << c.name;
+  }
+}
+
 TEST_F(CategoryTreeModelTest, ChecksEditTheFilterInMatchAndExcludeMode)
 {
   model.setDataStore(&data.store);

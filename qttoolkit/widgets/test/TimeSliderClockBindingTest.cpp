@@ -110,6 +110,39 @@ TEST_F(TimeSliderClockBindingTest, TimesOutsideTheSpanPinTheSliderToItsEnds)
   }
 }
 
+TEST_F(TimeSliderClockBindingTest, ASpanWidenedByAnAppendedFilePlacesTheSliderAgainAndMapsItsMovesIntoIt)
+{
+  // The clock spans 20 s to 100 s and stands at 60 s, the slider in the middle; an appended file widens the span
+  // before, after, on both sides, or not at all. Its bounds are set as the data API sets them: begin, then end.
+  const struct
+  {
+    const char* name;
+    double begin;
+    double end;
+    int position;
+    double movedTo; ///< the clock's time after the slider is moved to three quarters
+  } cases[] = {{"before", 0.0, 100.0, 6000, 75.0},
+               {"after", 20.0, 180.0, 2500, 140.0},
+               {"on both sides", 0.0, 200.0, 3000, 150.0},
+               {"inside", 20.0, 100.0, 5000, 80.0}};
+  TimeSliderClockBinding* binding = bind(TimeSliderClockBinding::DISABLE_SLIDER, nullptr);
+  for (const auto& c : cases)
+  {
+    kelCore::ClockImpl read;
+    read.setStartTime(clockTime(20));
+    read.setEndTime(clockTime(100));
+    read.setTime(clockTime(60));
+    binding->bindClock(&read);
+    ASSERT_EQ(5000, slider->value()) << c.name;
+    read.setStartTime(clockTime(c.begin));
+    read.setEndTime(clockTime(c.end));
+    EXPECT_EQ(c.position, slider->value()) << c.name;
+    slider->setValue(7500);
+    EXPECT_EQ(clockTime(c.movedTo), read.currentTime()) << c.name;
+    binding->unbindClock();
+  }
+}
+
 TEST_F(TimeSliderClockBindingTest, HidesAndDisablesWhileTheClockIsNotEditable)
 {
   TimeSliderClockBinding* binding = bind(TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER, &clock);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "plugins/filereader/csv/test/GenericDataEntries.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -40,22 +42,47 @@ void recordPause(unsigned int microseconds)
   pausedFor += microseconds;
 }
 
+/// The lines as the text of one file.
+std::string fileText(const std::vector<std::string>& lines)
+{
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\n";
+  return text;
+}
+
+/// What one read gave: its result and both standard streams.
+struct Outcome
+{
+  int result = -1;
+  std::string out;
+  std::string err;
+};
+
+/// Reads the file into the scenario with the reader, its pause recorded, capturing both standard streams.
+Outcome readFile(CSVFile& reader, const std::string& path, ScenarioUD& scenario, int tangentPlane = 0)
+{
+  kelTest::StreamCapture outCapture(std::cout);
+  kelTest::StreamCapture errCapture(std::cerr);
+  pausedFor = 0;
+  reader.setPause(&recordPause);
+  Outcome outcome;
+  outcome.result = reader.ParseCSVFile(path.c_str(), &scenario, -1, tangentPlane);
+  outcome.out = outCapture.text();
+  outcome.err = errCapture.text();
+  return outcome;
+}
+
 /// Reads the lines as one file into the scenario, capturing both standard streams.
 struct Read
 {
   explicit Read(const std::vector<std::string>& lines, ScenarioUD& scenario)
+    : path(scratch.write("range.csv", fileText(lines)))
   {
-    std::string text;
-    for (const std::string& line : lines)
-      text += line + "\n";
-    path = scratch.write("range.csv", text);
-    kelTest::StreamCapture outCapture(std::cout);
-    kelTest::StreamCapture errCapture(std::cerr);
-    pausedFor = 0;
-    reader.setPause(&recordPause);
-    result = reader.ParseCSVFile(path.c_str(), &scenario, -1, 0);
-    out = outCapture.text();
-    err = errCapture.text();
+    const Outcome outcome = readFile(reader, path, scenario);
+    result = outcome.result;
+    out = outcome.out;
+    err = outcome.err;
   }
 
   kelTest::ScratchDirectory scratch;
@@ -334,4 +361,82 @@ TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)
   EXPECT_EQ(2u, scenario.highestId);
 }
 
+}
+
+namespace
+{
+
+/// What a read left, as text: its outcome, what the reader tells of the file, the scenario's header, every
+/// platform with its states (time, latitude and longitude in degrees) and the scenario's own generic data
+/// (time and value; tags carry a process-wide counter).
+std::string readSummary(const Outcome& outcome, const CSVFile& reader, const ScenarioUD& scenario)
+{
+  std::ostringstream text;
+  text.precision(10);
+  text << "result " << outcome.result << "\nout " << outcome.out << "\nerr " << outcome.err << "\npaused " << pausedFor
+       << "\nformat " << reader.DataFormat() << " level " << reader.classification() << " description '"
+       << reader.description() << "' latest " << reader.latestTime() << "\nscenario '" << scenario.classification
+       << "' '" << scenario.desc << "' year " << scenario.referenceDate.tm_year + 1900 << " origin "
+       << scenario.refOrigin.referenceLat() / DEG2RAD << " " << scenario.refOrigin.referenceLon() / DEG2RAD
+       << " highest id " << scenario.highestId << "\n";
+  for (const std::string& gog : scenario.gogFiles)
+    text << "gog " << gog << "\n";
+  for (const auto& [id, platform] : scenario.platforms)
+  {
+    text << "platform " << id << " " << platform->header()->callSign() << " " << platform->header()->iconName();
+    for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(platform->motion())->states())
+      text << " (" << time << " " << state->lla()[0] / DEG2RAD << " " << state->lla()[1] / DEG2RAD << ")";
+    text << "\n";
+  }
+  for (const csvTest::Entry& entry : csvTest::entries(scenario.getGenericData(0)))
+    text << "data " << std::get<0>(entry) << " " << std::get<2>(entry) << "\n";
+  return text.str();
+}
+
+}
+
+TEST(CSVFileTest, ASecondFileReadByTheSameReaderIsReadAsByANewOne)
+{
+  using csvTest::join;
+  using csvTest::scoreLeg;
+  using csvTest::scorePos;
+  const std::vector<std::string> scoreWithEvents = {PKL_SCORE, "CLA,SECRET", "SRC,Range,Test 7", SCORE_ORG,
+    join(scoreLeg("LTS", "12", "ALPHA", "F18", "2")), join(scorePos("LTS", "12", "20")),
+    "EVT,2021,1,1,0,0,15,SON,77,33.1,-118.6,0,0,100,0,0,DC,S1,DEP,M,0,,,,,,,,,,ANNOT",
+    "EVT,2021,1,1,0,0,16,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note"};
+  const std::vector<std::string> pmrf = {PKL_PMRF, "LEG,33,BRAVO,Ship,x,PMRF", join(csvTest::pmrfPos("33", "40"))};
+  const struct
+  {
+    const char* name;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    int tangentPlane;
+  } cases[] = {
+    {"events, classification, description and latest time of the first",
+      scoreWithEvents, {PKL_SCORE, join(scoreLeg("LTS", "5", "", "Ship", "1")), join(scorePos("LTS", "5", "5"))}, 0},
+    {"the first's data format where the second's origin names another",
+      scoreWithEvents, {"ORG,22.5,-159.5,x,0", "LEG,33,BRAVO,Ship,x,PMRF", join(csvTest::pmrfPos("33", "40"))}, 0},
+    {"the first's data format where the second names none", pmrf, {"CLA,FOUO", join(scorePos("LTS", "5", "5"))}, 0},
+    {"the first's origin where the second names no data format",
+      {"ORG,33.5,-118.5,x,3", join(scoreLeg("LTS", "1", "A", "Ship", "3"))}, {"CLA,FOUO"}, 0},
+    {"the first's origin in the tangent plane of a second without one",
+      {PKL_SCORE, SCORE_ORG}, {PKL_SCORE, join(scoreLeg("LTS", "5", "", "Ship", "1")), join(scorePos("LTS", "5", "5"))},
+      1},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::ScratchDirectory scratch;
+    const std::string first = scratch.write("first.csv", fileText(c.first));
+    const std::string second = scratch.write("second.csv", fileText(c.second));
+    CSVFile again;
+    ScenarioUD firstScenario;
+    readFile(again, first, firstScenario);
+    ScenarioUD secondScenario;
+    const Outcome secondRead = readFile(again, second, secondScenario, c.tangentPlane);
+    const std::string twice = readSummary(secondRead, again, secondScenario);
+    CSVFile fresh;
+    ScenarioUD freshScenario;
+    const Outcome freshRead = readFile(fresh, second, freshScenario, c.tangentPlane);
+    EXPECT_EQ(readSummary(freshRead, fresh, freshScenario), twice) << c.name;
+  }
 }

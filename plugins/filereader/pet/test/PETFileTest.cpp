@@ -4,6 +4,7 @@
 #include "core/text/LineReader.h"
 #include "core/time/Angle.h"
 #include "utils/datatables/DataTable.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 #include "plugins/filereader/pet/PETColumn.h"
 #include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/pet/PETPlatform.h"
@@ -38,6 +39,14 @@ protected:
   const std::map<double, std::unique_ptr<MotionStateUD>>& states(uint64_t id) const
   {
     return dynamic_cast<const LinearPlatMotionUD*>(scenario.findPlatform(id)->motion())->states();
+  }
+
+  /// Reads the text as a PET file with `with` into `into`, keeping the origin.
+  bool readWith(PETFile& with, ScenarioUD& into, const std::string& name, const std::string& contents)
+  {
+    path = scratch.write(name, contents);
+    kelTest::StreamCapture capture(std::cout);
+    return with.ParsePETFile(path, &into, 0.0, true, true);
   }
 
   kelTest::ScratchDirectory scratch;
@@ -368,4 +377,90 @@ TEST_F(PETFileTest, PlatformsRecordTheirDataFormat)
     EXPECT_EQ("PET", scenario.categoryManager.getCategoryValueString(data->begin()->first,
                        data->begin()->second.begin()->second));
   }
+}
+
+namespace
+{
+
+/// Each platform of the scenario as "<id> <call sign> <state times>", in id order.
+std::vector<std::string> platformsAndTimes(const ScenarioUD& scenario)
+{
+  std::vector<std::string> lines;
+  for (const auto& [id, platform] : scenario.platforms)
+  {
+    std::string line = std::to_string(id) + " " + platform->header()->callSign();
+    for (const auto& state : dynamic_cast<const LinearPlatMotionUD*>(platform->motion())->states())
+      line += " " + std::to_string(static_cast<int>(state.first));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+/// The table's rows as "<time> <column>=<text> ...", cells in column order.
+std::vector<std::string> tableRows(const DataTable& table)
+{
+  struct Collect : PerDataTableRowFunctor
+  {
+    bool operator()(const DataTableRowT& row) override
+    {
+      std::string text = std::to_string(static_cast<int>(row.time));
+      for (unsigned long column = 0; column < names.size(); ++column)
+      {
+        std::string cell;
+        if (row.getCell(column, cell) == 0)
+          text += " " + names[column] + "=" + cell;
+      }
+      rows.push_back(text);
+      return true;
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> rows;
+  } collect;
+  table.getColumnNames(collect.names);
+  table.forEachRow(-1e9, 1e9, &collect);
+  return collect.rows;
+}
+
+const std::string FIRST_FILE = VERSION + "Speed,Lat,Long,Altitude,DVALTIME,oName,Geometry,Note\n"
+                                         "fast,10,20,0,10,Alpha,WGSLLA,one\n"
+                                         "slow,11,21,0,10,Bravo,WGSLLA,two\n";
+/// Another header order, a column of its own, Alpha again and a new Charlie.
+const std::string SECOND_FILE = VERSION + "Note,Depth,Lat,Long,Altitude,DVALTIME,oName,Geometry,Speed\n"
+                                          "three,deep,12,22,0,20,ALPHA,WGSLLA,stop\n"
+                                          "four,shallow,13,23,0,20,Charlie,WGSLLA,crawl\n";
+
+}
+
+TEST_F(PETFileTest, ASecondFileFindsTheFirstsPlatformsAgainAndFilesEachExtraFieldUnderItsName)
+{
+  ASSERT_TRUE(readWith(reader, scenario, "first.pet", FIRST_FILE));
+  ASSERT_TRUE(readWith(reader, scenario, "second.pet", SECOND_FILE));
+  EXPECT_EQ((std::vector<std::string>{"1 Alpha 10 20", "2 Bravo 10", "3 Charlie 20"}), platformsAndTimes(scenario));
+  ASSERT_EQ(3u, reader.platformRecords.size());
+  const DataTable* alpha = reader.platformRecords[0]->extraTable;
+  const DataTable* charlie = reader.platformRecords[2]->extraTable;
+  ASSERT_NE(nullptr, alpha);
+  ASSERT_NE(nullptr, charlie);
+  EXPECT_EQ((std::vector<std::string>{"10 Speed=fast Note=one", "20 Speed=stop Note=three Depth=deep"}), tableRows(*alpha));
+  EXPECT_EQ((std::vector<std::string>{"20 Note=four Depth=shallow Speed=crawl"}), tableRows(*charlie));
+}
+
+TEST_F(PETFileTest, AFileReadIntoAScenarioHoldingAnotherReadersPlatformsOrByAReaderOfAnotherScenarioAddsItsOwn)
+{
+  // A fresh reader into the first file's scenario: its platforms follow the first's ids.
+  ASSERT_TRUE(readWith(reader, scenario, "first.pet", FIRST_FILE));
+  PETFile appending;
+  ASSERT_TRUE(readWith(appending, scenario, "second.pet", SECOND_FILE));
+  EXPECT_EQ((std::vector<std::string>{"1 Alpha 10", "2 Bravo 10", "3 ALPHA 20", "4 Charlie 20"}),
+    platformsAndTimes(scenario));
+
+  // The first file's reader into a new scenario: none of its platforms are the first scenario's.
+  ScenarioUD other;
+  ASSERT_TRUE(readWith(reader, other, "second.pet", SECOND_FILE));
+  EXPECT_EQ((std::vector<std::string>{"1 ALPHA 20", "2 Charlie 20"}), platformsAndTimes(other));
+  EXPECT_EQ((std::vector<std::string>{"1 Alpha 10", "2 Bravo 10", "3 ALPHA 20", "4 Charlie 20"}),
+    platformsAndTimes(scenario));
+  ASSERT_EQ(2u, reader.platformRecords.size());
+  ASSERT_NE(nullptr, reader.platformRecords[0]->extraTable);
+  EXPECT_EQ((std::vector<std::string>{"20 Note=three Depth=deep Speed=stop"}), tableRows(*reader.platformRecords[0]->extraTable));
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include "core/text/LineReader.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -53,7 +54,7 @@ protected:
       scratch.write("wamModel.map", mapping);
       environment.set("ORVANE_USER_DIR", scratch.path());
     }
-    wamPath = scratch.write("tracks.wam", contents);
+    wamPath = scratch.write(fileName, contents);
     kelTest::StreamCapture out(std::cout);
     kelTest::StreamCapture err;
     const int result = ParseWAMFile(wamPath, &scenario, &messages, false, maximumSpeed);
@@ -68,10 +69,23 @@ protected:
     return platform == nullptr ? 0 : dynamic_cast<const LinearPlatMotionUD*>(platform->motion())->states().size();
   }
 
+  /// The times of the platform's states; empty without such a platform.
+  std::vector<double> stateTimes(uint64_t id) const
+  {
+    std::vector<double> times;
+    const PlatformUD* platform = scenario.findPlatform(id);
+    if (platform != nullptr)
+      for (const auto& state : dynamic_cast<const LinearPlatMotionUD*>(platform->motion())->states())
+        times.push_back(state.first);
+    return times;
+  }
+
   kelTest::EnvironmentGuard environment;
   kelTest::ScratchDirectory scratch;
   ScenarioUD scenario;
   std::vector<std::string> messages;
+  /// The name the next load writes its file under.
+  std::string fileName = "tracks.wam";
   std::string wamPath;
   std::string standardOutput;
   std::string standardError;
@@ -157,6 +171,31 @@ TEST_F(WAMLoadingTest, ScenarioHeaderAndMessages)
   ASSERT_EQ(2u, states.size());
   EXPECT_EQ(0.0, states.begin()->first);
   EXPECT_EQ(365.0 * 86400.0, states.rbegin()->first);
+}
+
+TEST_F(WAMLoadingTest, AFileReadIntoAScenarioHoldingAnEarlierOneAddsItsOwnPlatformsDatedFromTheScenariosYear)
+{
+  // The first file lies on 1 June 2020 at 1 degree north, the second on 1 January 2021 at 5 degrees north.
+  fileName = "first.wam";
+  ASSERT_EQ(0, load(unitTrack("A", "1") + datedPoint("20200601", "000000", "0100") +
+                      datedPoint("20200601", "000010", "0101")));
+  const std::string firstPath = wamPath;
+  const size_t firstCategories = scenario.findObject(1)->categoryData()->size();
+  fileName = "second.wam";
+  ASSERT_EQ(0, load(unitTrack("B", "7") + datedPoint("20210101", "000000", "0500") +
+                      datedPoint("20210101", "000010", "0501")));
+
+  EXPECT_EQ(2020, scenario.dataFormat.referenceYear);
+  EXPECT_EQ(firstPath, scenario.desc);
+  EXPECT_DOUBLE_EQ(1.0 * kelCore::DEG2RAD, scenario.refOrigin.referenceLat());
+  EXPECT_EQ(2u, scenario.platforms.size());
+  EXPECT_EQ("A_1", scenario.findPlatform(1)->header()->callSign());
+  EXPECT_EQ((std::vector<double>{152 * 86400.0, 152 * 86400.0 + 10.0}), stateTimes(1));
+  EXPECT_EQ(firstCategories, scenario.findObject(1)->categoryData()->size()) << "no field of the second file's track";
+  ASSERT_NE(nullptr, scenario.findPlatform(2));
+  EXPECT_EQ("B_7", scenario.findPlatform(2)->header()->callSign());
+  EXPECT_EQ((std::vector<double>{366 * 86400.0, 366 * 86400.0 + 10.0}), stateTimes(2));
+  EXPECT_EQ(scenario.findObject(2)->categoryData()->size(), firstCategories);
 }
 
 TEST_F(WAMLoadingTest, SpeedLimitFromTheCallerOrTheMappingFile)

@@ -36,10 +36,10 @@ namespace FileWriterLib
  * point of a track given without attitude, or every point of one when orientations are not generated) is written
  * with the orientation the scene draws it with, so that its velocity is kept: the angles the store holds at the
  * point's time, which a live log's point, given as its feed sent it, may lack where the store derived them; else
- * the scene keeps, fixed to the earth, the orientation it drew last, that of the platform's last point before it
- * that has angles, or north and level at the platform's first point where that point had none (and so at a first
- * point itself); those angles are written in the export's system. (-1, -1, -1), the line's "no velocity", is
- * never written.
+ * the scene keeps, fixed to the earth, the orientation it drew last before the point's time, where it draws the last
+ * point stored at each time (and turns towards the first on a leg it interpolates), or north and level where it
+ * draws the platform's first time without angles; those angles are written in the export's system. (-1, -1, -1),
+ * the line's "no velocity", is never written.
  * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
  * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
  */
@@ -121,21 +121,30 @@ private:
   /// The antenna lines of a beam outside the plotting program.
   void writeAntenna_(uint64_t beamId);
   /// The earth-fixed orientation the scene draws the platform with at the time, for its point there at the
-  /// earth-fixed position: that of its last stored point at or before the time that has angles (the store's own at
-  /// the time included, which it may have derived for a point given without, but not that of a point stored after
-  /// it at the same time), or north and level at its first point where that has none; none where no point lies at
-  /// or before the time, and at the time of a first point without angles, which is drawn north and level where it
-  /// stands. Points come in time order: each stored point is taken in once.
+  /// earth-fixed position, as the scene draws the platform's stored points in time order: at each time it draws the
+  /// last point stored there, with its angles (the store's own, which it may have derived for a point given
+  /// without); a point without angles it draws holding the orientation from before its time, and north and level
+  /// where it stands at the platform's first time. The orientation held from before a time is the one drawn at the
+  /// time before, or, where the platform interpolates and the point drawn there and the first point of the time both
+  /// have angles, the first point's, towards which the leg into the time turns. The walk stops at the stored point
+  /// written, not taking in one stored after it at the same time. None where no point lies at or before the time,
+  /// and at the first time for a point without angles, which is drawn north and level where it stands. Points come
+  /// in time order: each stored point is taken in once.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
 
-  /// How far a platform's stored points were taken in for drawnOrientation_, the orientation they hold there, and
-  /// the stored points read after them but not yet taken in.
+  /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
+  /// the last point taken in and the one it holds on the leg into that point's time, and the stored points read
+  /// after them but not yet taken in.
   struct DrawnOrientation
   {
     double through = std::numeric_limits<double>::lowest();
     std::optional<kelCore::Vec3> orientation;
-    /// The time of the platform's first point while the orientation is north and level there, as it had no angles.
-    double levelAt = std::numeric_limits<double>::quiet_NaN();
+    /// Whether the last point taken in has angles of its own.
+    bool drawnHadAngles = false;
+    /// The orientation held on the leg into the time of the last point taken in; none at the first time.
+    std::optional<kelCore::Vec3> before;
+    /// The time of the platform's first point.
+    double firstTime = std::numeric_limits<double>::quiet_NaN();
     std::vector<DOVeri::PIPlatformPoint> ahead;
     size_t next = 0;
   };

@@ -104,6 +104,7 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
                                                          const kelCore::Vec3& position)
 {
   DrawnOrientation& drawn = drawnOrientations_[platformId];
+  const bool interpolates = DOVeri::getPlatformInterpolate(platformId);
   if (time < drawn.through)
     drawn = DrawnOrientation();
   if (drawn.next == drawn.ahead.size())
@@ -120,16 +121,24 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   {
     const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next++];
     const kelCore::Vec3 stored(point.position.x, point.position.y, point.position.z);
-    if (isSet(point.orientation))
+    const bool hasAngles = isSet(point.orientation);
+    const std::optional<kelCore::Vec3> angles = hasAngles
+      ? std::optional<kelCore::Vec3>(kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z))
+      : std::nullopt;
+    if (point.time != drawn.through)
     {
-      drawn.orientation = kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z);
-      drawn.levelAt = std::numeric_limits<double>::quiet_NaN();
+      // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
+      // point's angles towards those of the first point here where both have angles, which it then holds from
+      // there; else it holds the orientation it drew at the time before. Before the first time it drew nothing.
+      if (drawn.through == std::numeric_limits<double>::lowest())
+        drawn.firstTime = point.time;
+      else
+        drawn.before = interpolates && drawn.drawnHadAngles && hasAngles ? angles : drawn.orientation;
     }
-    else if (drawn.through == std::numeric_limits<double>::lowest())
-    {
-      drawn.orientation = northAndLevelAt(stored);
-      drawn.levelAt = point.time;
-    }
+    // Each point of the time may be the last, which the scene draws there: with its angles, else holding the
+    // orientation from before the time, or north and level where it stands at the first time.
+    drawn.orientation = hasAngles ? angles : point.time == drawn.firstTime ? northAndLevelAt(stored) : drawn.before;
+    drawn.drawnHadAngles = hasAngles;
     drawn.through = point.time;
     // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
     // its stead, but the scene holds the orientation from before it on the leg into the point written.
@@ -142,8 +151,8 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
     drawn.ahead = std::vector<DOVeri::PIPlatformPoint>();
     drawn.next = 0;
   }
-  // At the first point's own time the scene draws it north and level where it stands, the caller's point.
-  return drawn.levelAt == time ? std::nullopt : drawn.orientation;
+  // At the first time a point without angles is drawn north and level where it stands, the caller's point.
+  return time == drawn.firstTime && !drawn.drawnHadAngles ? std::nullopt : drawn.orientation;
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)

@@ -1443,6 +1443,98 @@ TEST(AsiVelocityTest, APointWithoutAnglesBeforeOneAtItsTimeIsWrittenWithTheOrien
   }
 }
 
+// A point with a velocity and no angles stored last at its time, after a point with angles at the same time: the
+// scene draws the last point of each time, so it never draws the earlier one there. At the platform's first time it
+// has drawn nothing before and draws the point north and level where it stands, 100 km north of the point with angles.
+// At a later time it holds the orientation it drew before: where the platform interpolates, the leg into the time
+// turns from the point before towards the first point of the time, whose heading it then holds; where it does not,
+// the heading drawn at the time before. It keeps that orientation through a point without angles 60 s on. The
+// export writes both points without angles with that orientation: read back, they hold it.
+TEST(AsiVelocityTest, APointWithoutAnglesAfterOneAtItsTimeIsWrittenWithTheOrientationTheSceneDrawsItWith)
+{
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const double deg = kelCore::DEG2RAD;
+  const auto stored = [&] {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    if (platforms.size() == 1)
+      DOVeri::getDataPoints(platforms.front(), -10.0, WHOLE_SPAN_END, &points, ecef);
+    return points;
+  };
+  // No source: north and level where the point stands.
+  const size_t LEVEL = std::numeric_limits<size_t>::max();
+  const struct
+  {
+    const char* name;
+    double firstTime;  ///< the time of the platform's first point, which has a heading of 90 degrees
+    bool interpolates;
+    size_t source;  ///< the stored point whose orientation the point without angles, the last, holds
+  } cases[] = {
+    {"at the first time", 60.0, true, LEVEL},
+    {"later, interpolated", 0.0, true, 1},
+    {"later, not interpolated", 0.0, false, 0},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.name);
+    kelTest::ScratchDirectory scratch;
+    const std::string target = scratch.file("patrol.asi");
+    std::vector<DOVeri::PIPlatformPoint> original;
+    std::vector<DOVeri::PIPlatformPoint> later;
+    {
+      kelTest::PluginDataHost host;
+      DOVeri::initializeScenario("patrol.asi");
+      const DOVeri::PIPlatformHeader patrol("patrol", 0, "ship.ive");
+      const DOVeri::PIPlatformPoint east(row.firstTime, DOVeri::PIPoint(43.0 * deg, 5.9 * deg, 0.0),
+        DOVeri::PIPoint(90.0 * deg, 0.0, 0.0), DOVeri::PIPoint(10.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+      const uint64_t platform = DOVeri::createPlatform(&patrol, &east);
+      DOVeri::setPlatformInterpolate(platform, row.interpolates);
+      if (row.firstTime != 60.0)
+        later.emplace_back(60.0, DOVeri::PIPoint(43.0 * deg, 5.9074 * deg, 0.0), DOVeri::PIPoint(200.0 * deg, 0.0, 0.0),
+          DOVeri::PIPoint(-3.0, -8.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+      later.emplace_back(60.0, DOVeri::PIPoint(43.9 * deg, 5.9 * deg, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 10.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+      later.emplace_back(120.0, DOVeri::PIPoint(43.9054 * deg, 5.9 * deg, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 10.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+      for (const DOVeri::PIPlatformPoint& point : later)
+        ASSERT_EQ(0, DOVeri::addDataPoint(platform, &point));
+      original = stored();
+      writeExport({platform}, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+    }
+    ASSERT_EQ(later.size() + 1, original.size());
+    const size_t withoutAngles = original.size() - 2;
+    ASSERT_FALSE(DOVeri::isDefined(original[withoutAngles].orientation))
+      << "the store keeps the points at one time as given";
+    kelCore::Vec3 expected;
+    if (row.source == LEVEL)
+    {
+      kelCore::Vec3 place;
+      const DOVeri::PIPoint& p = original[withoutAngles].position;
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(p.x, p.y, p.z), place);
+      kelCore::CoordinateConverter::convertGeodeticOriToEcef(place, kelCore::Vec3(0.0, 0.0, 0.0), expected);
+    }
+    else
+    {
+      const DOVeri::PIPoint& o = original[row.source].orientation;
+      expected = kelCore::Vec3(o.x, o.y, o.z);
+    }
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    const std::vector<DOVeri::PIPlatformPoint> back = stored();
+    ASSERT_EQ(original.size(), back.size()) << kelTest::readFile(target);
+    for (size_t point = withoutAngles; point < back.size(); ++point)
+    {
+      ASSERT_TRUE(DOVeri::isDefined(back[point].orientation)) << kelTest::readFile(target);
+      const double read[3] = {back[point].orientation.x, back[point].orientation.y, back[point].orientation.z};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(0.0, std::remainder(read[i] - expected[i], kelCore::TWO_PI), 1e-5)
+          << "point " << point << ", angle " << i << "\n" << kelTest::readFile(target);
+    }
+  }
+}
+
 // Two ships whose tracks come without attitude, one in the north and one in the south, are exported into one file,
 // twice over the same store. The scene holds each ship north and level at its own first point, fixed to the earth,
 // and each export writes every point of each ship with that orientation, not with the other ship's: read back, each

@@ -425,29 +425,51 @@ std::vector<double> rotationOf(const DOVeri::PIPoint& angles)
           -sp,     cp * sr,                cp * cr};
 }
 
-/// The attitude the scene draws a platform's point without one in, of the platform's points `track` in ECEF: it
-/// keeps, fixed to the earth, the one it drew last, that of the last point before the time that has one, or north
-/// and level at the platform's first point where none before the time has one; none where that point has no
-/// geodetic position.
-std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatformPoint>& track, double time)
+/// North and level at an earth-centred position; none where it has no geodetic place.
+std::optional<DOVeri::PIPoint> levelAt(const DOVeri::PIPoint& position)
 {
-  std::optional<DOVeri::PIPoint> held;
-  for (const DOVeri::PIPlatformPoint& point : track)
-  {
-    if (point.time >= time)
-      break;
-    if (DOVeri::isDefined(point.orientation))
-      held = point.orientation;
-  }
-  if (held || track.empty())
-    return held;
-  const DOVeri::PIPoint& first = track.front().position;
   kelCore::Vec3 lla;
-  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(first.x, first.y, first.z), lla) != 0)
+  const kelCore::Vec3 place(position.x, position.y, position.z);
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(place, lla) != 0)
     return std::nullopt;
   kelCore::Vec3 level;
   kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), level);
   return DOVeri::PIPoint(level[0], level[1], level[2]);
+}
+
+/// The attitude the scene draws a platform's point without one in at the time, at the earth-centred position, of
+/// the platform's points `track` in ECEF, drawing them in time order: it keeps, fixed to the earth, the one it drew
+/// last before the time. At each time it draws the last point stored there, in its angles or, without, in the one
+/// it held into that time; on a leg it interpolates it turns from the point drawn at one time towards the first
+/// point of the next, where both have angles, and holds the first point's from there. Before the platform's first
+/// time it drew nothing: there it draws north and level at the position. None where that has no geodetic place.
+std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatformPoint>& track, double time,
+                                            const DOVeri::PIPoint& position, bool interpolates)
+{
+  std::optional<DOVeri::PIPoint> drawn;
+  bool drawnInItsOwn = false;
+  bool anyDrawn = false;
+  const auto heldInto = [&](const DOVeri::PIPlatformPoint& first) {
+    return interpolates && drawnInItsOwn && DOVeri::isDefined(first.orientation)
+      ? std::optional<DOVeri::PIPoint>(first.orientation) : drawn;
+  };
+  for (size_t i = 0; i < track.size() && track[i].time < time;)
+  {
+    size_t last = i;
+    while (last + 1 < track.size() && track[last + 1].time == track[i].time)
+      ++last;
+    const std::optional<DOVeri::PIPoint> held = anyDrawn ? heldInto(track[i]) : levelAt(track[last].position);
+    drawnInItsOwn = DOVeri::isDefined(track[last].orientation);
+    drawn = drawnInItsOwn ? track[last].orientation : held;
+    anyDrawn = true;
+    i = last + 1;
+  }
+  if (!anyDrawn)
+    return levelAt(position);
+  const auto at = std::find_if(track.begin(), track.end(), [time](const DOVeri::PIPlatformPoint& point) {
+    return point.time == time;
+  });
+  return at == track.end() ? drawn : heldInto(*at);
 }
 
 /// The entries of the rotation of the attitude the store blends at the time between the platform's points `last`
@@ -766,7 +788,7 @@ private:
       DrawnPoint drawn{{p.x, p.y, p.z}, {}, span, 0.0};
       if (DOVeri::isDefined(point->orientation))
         drawn.angles = rotationOf(point->orientation);
-      else if (const std::optional<DOVeri::PIPoint> held = heldAttitude(track, point->time))
+      else if (const std::optional<DOVeri::PIPoint> held = heldAttitude(track, point->time, p, interpolates))
         drawn.angles = rotationOf(*held);
       // The store leaves out the angles of a point it interpolates towards or from one without them.
       drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
@@ -775,10 +797,10 @@ private:
       if (drawn.held && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
           fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0)
       {
-        const std::optional<DOVeri::PIPoint> lastAngles =
-          DOVeri::isDefined(last.orientation) ? last.orientation : heldAttitude(track, last.time);
-        const std::optional<DOVeri::PIPoint> nextAngles =
-          DOVeri::isDefined(next.orientation) ? next.orientation : heldAttitude(track, next.time);
+        const std::optional<DOVeri::PIPoint> lastAngles = DOVeri::isDefined(last.orientation)
+          ? last.orientation : heldAttitude(track, last.time, last.position, interpolates);
+        const std::optional<DOVeri::PIPoint> nextAngles = DOVeri::isDefined(next.orientation)
+          ? next.orientation : heldAttitude(track, next.time, next.position, interpolates);
         if (lastAngles && nextAngles)
           drawn.blended = blendedAttitude(time, last, *lastAngles, next, *nextAngles);
       }

@@ -131,6 +131,8 @@ private:
   /// and at the first time for a point without angles, which is drawn north and level where it stands. Points come
   /// in time order: each stored point is taken in once.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
+  /// Writes one platform line at the time: the coordinate in the export system, rounded as the store holds it.
+  void writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
   /// the last point taken in and the one it holds on the leg into that point's time, and the stored points read
@@ -170,6 +172,14 @@ private:
   std::map<uint64_t, DrawnOrientation> drawnOrientations_;
   /// The room of the stored points a platform read ahead and took in, kept for the next platform's.
   std::vector<DOVeri::PIPlatformPoint> spareRoom_;
+  /// The earth-fixed orientation of a platform's last line, where the scene holds it for want of angles in the store,
+  /// and that line's time.
+  struct HeldLine
+  {
+    double time;
+    kelCore::Vec3 orientation;
+  };
+  std::map<uint64_t, HeldLine> heldLines_;
 };
 
 }

@@ -164,13 +164,22 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   // the scene draws it with, so that its velocity, a rest's zero included, is kept. A live log is given the point
   // as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
   const bool anglesMissing = coordinate.hasVelocity() && !coordinate.hasOrientation();
-  if ((system != frame.coordSystem || anglesMissing) && (aboutAnOrigin(frame.coordSystem) || aboutAnOrigin(system)))
+  auto held = heldLines_.find(platformId);
+  if (held != heldLines_.end() && point.time < held->second.time)
+  {
+    heldLines_.erase(held);  // a new pass over the platform's points
+    held = heldLines_.end();
+  }
+  const bool holdPending = held != heldLines_.end() && point.time > held->second.time;
+  if ((system != frame.coordSystem || anglesMissing || holdPending) &&
+      (aboutAnOrigin(frame.coordSystem) || aboutAnOrigin(system)))
   {
     // Every point carries its own frame, so the converter is set for each that converts from or to a frame laid
     // about an origin.
     converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
     converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
   }
+  std::optional<kelCore::Vec3> holds;
   if (anglesMissing)
   {
     // The scene draws the angles the store holds at the point's time, or else holds, fixed to the earth, the
@@ -186,9 +195,32 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
       {
         earthFixed.setOrientation(*drawn);
         coordinate = earthFixed;
+        if (!drawnOrientations_[platformId].drawnHadAngles)
+          holds = drawn;
       }
     }
   }
+  // Where the point drawn at the time before holds an orientation the store has no angles for, the scene holds it
+  // over the leg into this time and turns only here, while the read-back would blend the angles of the two lines.
+  // A line at this time in the held orientation comes first: the leg runs to the first point of a time, and the
+  // point drawn at the time is its last.
+  kelCore::Coordinate holding;
+  if (holdPending && !holds && coordinate.hasOrientation() && DOVeri::getPlatformInterpolate(platformId) &&
+      converter_.convert(coordinate, holding, kelCore::COORD_SYS_ECEF) == 0)
+  {
+    holding.setOrientation(held->second.orientation);
+    writePlatformLine_(platformId, point.time, holding);
+  }
+  if (holds)
+    heldLines_[platformId] = HeldLine{point.time, *holds};
+  else if (held != heldLines_.end())
+    heldLines_.erase(held);
+  writePlatformLine_(platformId, point.time, coordinate);
+}
+
+void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate)
+{
+  const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   if (coordinate.coordinateSystem() != coreCoordinateSystem(system))
   {
     const kelCore::Coordinate given = coordinate;
@@ -210,7 +242,7 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
     rounded(velocity[0], decimals), rounded(velocity[1], decimals), rounded(velocity[2], decimals)};
   // A velocity is written as the store holds it, a platform at rest's zero included: the reader derives one
   // from the track only for a point given without.
-  saveASIPlatformData(out_(), platformId, point.time, positionValues,
+  saveASIPlatformData(out_(), platformId, time, positionValues,
     coordinate.hasOrientation() ? orientationValues : nullptr, coordinate.hasVelocity() ? velocityValues : nullptr,
     nullptr, false, geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
 }

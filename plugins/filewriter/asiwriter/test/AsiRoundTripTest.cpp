@@ -1318,10 +1318,11 @@ TEST(AsiVelocityTest, VelocitiesGivenWithoutAnglesReadBackAsGiven)
 }
 
 // A point the store holds with a velocity and no angles, between points with angles: the scene keeps drawing the
-// orientation of the point before it, fixed to the earth. The export writes that orientation, not that of the
-// velocity, which 156 km up on a climb of 2.6 km/s points nearly straight up, where heading and roll trade places
-// from one conversion to the next: read back, the point is drawn as in the scene, and the read-back exports the same
-// text.
+// orientation of the point before it, fixed to the earth, over the leg to the next point too, and turns there. The
+// export writes that orientation, not that of the velocity, which 156 km up on a climb of 2.6 km/s points nearly
+// straight up, where heading and roll trade places from one conversion to the next, and writes it again at the next
+// point's time before that point's own line: read back, the platform is drawn as in the scene at the points and on
+// both legs, and the read-back exports the same text.
 TEST(AsiVelocityTest, APointWithoutAnglesIsWrittenWithTheOrientationTheSceneHolds)
 {
   kelTest::ScratchDirectory scratch;
@@ -1367,13 +1368,31 @@ TEST(AsiVelocityTest, APointWithoutAnglesIsWrittenWithTheOrientationTheSceneHold
     kelTest::PluginDataHost host;
     ASSERT_TRUE(kelTest::readAsiScenario(first));
     const std::vector<DOVeri::PIPlatformPoint> back = stored();
-    ASSERT_EQ(3u, back.size()) << kelTest::readFile(first);
-    ASSERT_TRUE(DOVeri::isDefined(back[1].orientation)) << kelTest::readFile(first);
-    // Drawn as the scene draws it: with the orientation of the point before, fixed to the earth.
-    EXPECT_NEAR(original[0].orientation.x, back[1].orientation.x, 1e-5) << kelTest::readFile(first);
-    EXPECT_NEAR(original[0].orientation.y, back[1].orientation.y, 1e-5);
-    EXPECT_NEAR(original[0].orientation.z, back[1].orientation.z, 1e-5);
+    ASSERT_EQ(4u, back.size()) << kelTest::readFile(first);
+    // Drawn as the scene draws it: with the orientation of the point before, fixed to the earth, at the climb and at
+    // the turn's time, where the turn's own point comes after it.
+    for (const size_t i : {1, 2})
+    {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(DOVeri::isDefined(back[i].orientation)) << kelTest::readFile(first);
+      EXPECT_NEAR(original[0].orientation.x, back[i].orientation.x, 1e-5) << kelTest::readFile(first);
+      EXPECT_NEAR(original[0].orientation.y, back[i].orientation.y, 1e-5);
+      EXPECT_NEAR(original[0].orientation.z, back[i].orientation.z, 1e-5);
+    }
     EXPECT_LT(distance(original[1].velocity, back[1].velocity), 1e-3);
+    EXPECT_EQ(original[2].time, back[2].time);
+    EXPECT_LT(distance(back[3].position, back[2].position), 0.01);
+    EXPECT_LT(distance(back[3].velocity, back[2].velocity), 1e-3);
+    EXPECT_LT(distance(original[2].orientation, back[3].orientation), 1e-5);
+    // Midway on each leg the scene holds the orientation of the first point: the store it draws from has no angles
+    // there, as an end of each leg has none.
+    for (const double time : {30.0, 90.0})
+    {
+      SCOPED_TRACE(time);
+      DOVeri::PIPlatformPoint drawn;
+      ASSERT_EQ(0, DOVeri::getDataPoint(onlyPlatform(), time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE, ecef));
+      EXPECT_LT(distance(original[0].orientation, drawn.orientation), 1e-4) << kelTest::readFile(first);
+    }
     writeExport({onlyPlatform()}, how, second);
   }
   // The two exports name their own rule files.

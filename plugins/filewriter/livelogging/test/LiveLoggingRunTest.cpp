@@ -1048,7 +1048,9 @@ std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints()
 // With "Generate Orientation" on, the store derives each point's orientation from the fix before, which the scene
 // draws; with the setting off, or at the boat's first fix, the scene holds north and level at that first fix, fixed
 // to the earth. The log writes each point with what the scene draws at its time, not with the orientation of the
-// fix before, 15 degrees behind: read back, each point holds it. A second run, started after the first stopped,
+// fix before, 15 degrees behind: read back, each point holds it, and so does the leg after it, midway. On the first
+// leg of a generated run the scene holds north and level up to the second fix, where it turns: the log writes that
+// hold again at the second fix's time, before the fix's own line. A second run, started after the first stopped,
 // writes the same over the boat the store holds from before it: where the store has no angles, those held from the
 // boat's first fix, in the first run.
 TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTime)
@@ -1068,6 +1070,8 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
   {
     kelTest::ScratchDirectory scratch;
     std::vector<DOVeri::PIPlatformPoint> stored;
+    // What the scene draws midway between the logged fixes.
+    std::vector<DOVeri::PIPlatformPoint> midway;
     {
       kelTest::DataSettings settings(row.generate);
       LiveHost live;
@@ -1097,34 +1101,64 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
         ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging()) << row.what;
       }
       stored = onlyPlatformsPoints();
+      for (const DOVeri::PIPlatformPoint& point : stored)
+      {
+        DOVeri::PIPlatformPoint drawn;
+        if (point.time >= (row.secondRun ? 200.0 : 100.0) && point.time < stored.back().time &&
+            DOVeri::getDataPoint(boat, point.time + 2.5, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0)
+          midway.push_back(drawn);
+      }
     }
     const std::string file = scratch.file(row.secondRun ? "second.asi" : "first.asi");
     kelTest::PluginDataHost back;
     ASSERT_TRUE(kelTest::readAsiScenario(file)) << row.what;
     const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints();
-    ASSERT_EQ(7u, logged.size()) << row.what << "\n" << kelTest::readFile(file);
+    const bool holdsIntoTheSecondFix = row.generate && !row.secondRun;
+    ASSERT_EQ(holdsIntoTheSecondFix ? 8u : 7u, logged.size()) << row.what << "\n" << kelTest::readFile(file);
     ASSERT_FALSE(stored.empty());
     kelCore::Vec3 firstLla;
     ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
                    kelCore::Vec3(stored[0].position.x, stored[0].position.y, stored[0].position.z), firstLla));
     kelCore::Vec3 heldFromTheFirst;
     kelCore::CoordinateConverter::convertGeodeticOriToEcef(firstLla, kelCore::Vec3(0.0, 0.0, 0.0), heldFromTheFirst);
-    for (const DOVeri::PIPlatformPoint& point : logged)
+    const auto expectAngles = [&](const DOVeri::PIPoint& angles, const kelCore::Vec3& drawn, const std::string& where) {
+      ASSERT_TRUE(DOVeri::isDefined(angles)) << row.what << " " << where;
+      const double given[3] = {angles.x, angles.y, angles.z};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(0.0, std::remainder(given[i] - drawn[i], kelCore::TWO_PI), 1e-5)
+          << row.what << " " << where << ", angle " << i << "\n" << kelTest::readFile(file);
+    };
+    for (size_t k = 0; k < logged.size(); ++k)
     {
+      const DOVeri::PIPlatformPoint& point = logged[k];
       const auto original = std::find_if(stored.begin(), stored.end(),
         [&](const DOVeri::PIPlatformPoint& candidate) { return candidate.time == point.time; });
       ASSERT_NE(stored.end(), original) << row.what << " at " << point.time;
       // The store holds angles at every fix but the first when it generates them, and at none when it does not.
       EXPECT_EQ(row.generate && original != stored.begin(), DOVeri::isDefined(original->orientation))
         << row.what << " at " << point.time;
-      const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation)
+      // The line of the hold comes before the fix's own at its time.
+      const bool holdLine = k + 1 < logged.size() && logged[k + 1].time == point.time;
+      EXPECT_EQ(holdsIntoTheSecondFix && k == 1, holdLine) << row.what << " at " << point.time;
+      const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation) && !holdLine
         ? kelCore::Vec3(original->orientation.x, original->orientation.y, original->orientation.z)
         : heldFromTheFirst;
-      ASSERT_TRUE(DOVeri::isDefined(point.orientation)) << row.what << " at " << point.time;
-      const double loggedAngles[3] = {point.orientation.x, point.orientation.y, point.orientation.z};
-      for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(0.0, std::remainder(loggedAngles[i] - drawn[i], kelCore::TWO_PI), 1e-5)
-          << row.what << " at " << point.time << ", angle " << i << "\n" << kelTest::readFile(file);
+      expectAngles(point.orientation, drawn, "at " + std::to_string(point.time));
+    }
+    ASSERT_EQ(6u, midway.size()) << row.what;
+    std::vector<DOVeri::UniqueID_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(1u, platforms.size());
+    for (const DOVeri::PIPlatformPoint& drawn : midway)
+    {
+      DOVeri::PIPlatformPoint back;
+      ASSERT_EQ(0, DOVeri::getDataPoint(platforms[0], drawn.time, &back, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+      // Where the store has no angles to blend, the scene holds those it drew last: north and level at the first fix.
+      expectAngles(back.orientation, DOVeri::isDefined(drawn.orientation)
+        ? kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z) : heldFromTheFirst,
+        "midway at " + std::to_string(drawn.time));
     }
   }
 }

@@ -17,7 +17,9 @@
 // scene's data slices pick them), at the window's start and end, at each time the input stores in it and midway between
 // each two of those times, whether the series interpolates or not (a culled platform at the start alone), a platform in
 // the attitude the scene holds where its point has none (inside a leg that holds it, where the read-back does not,
-// the store's blend of those drawn at the leg's ends: the format blends the angles it writes there), with no point stored in the read-back at another
+// the store's blend of the attitude held from the leg's start with itself at its end: the format blends the angles
+// it writes at both ends, and a turn where the hold ends is written in a line of its own at that time, after the
+// hold's, which the read-back holds beyond the input's points), with no point stored in the read-back at another
 // time where the series does not interpolate; the bearings of each group (each line its own update, as the store
 // holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
@@ -235,6 +237,30 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
   return true;
 }
 
+/// The read-back's platform points but the lines the writer adds where the scene holds an attitude over a leg and
+/// turns at its end: a line just before a point of the same time, place and velocity, beyond the points the input
+/// has at that time.
+std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::PIPlatformPoint>& input,
+                                                      const std::vector<DOVeri::PIPlatformPoint>& back)
+{
+  const auto countAt = [](const std::vector<DOVeri::PIPlatformPoint>& points, double time) {
+    return std::count_if(points.begin(), points.end(),
+      [time](const DOVeri::PIPlatformPoint& point) { return std::fabs(point.time - time) <= timeError(time); });
+  };
+  std::vector<DOVeri::PIPlatformPoint> kept;
+  for (size_t j = 0; j < back.size(); ++j)
+  {
+    const DOVeri::PIPlatformPoint& point = back[j];
+    DOVeri::PIPlatformPoint unturned = j + 1 < back.size() ? back[j + 1] : point;
+    unturned.orientation = point.orientation;
+    const bool holdLine = j + 1 < back.size() && back[j + 1].time == point.time && samePoint(unturned, point) &&
+      countAt(back, point.time) > countAt(input, point.time);
+    if (!holdLine)
+      kept.push_back(point);
+  }
+  return kept;
+}
+
 /// Whether the read-back holds the input's tracks; culling thins platform points only.
 bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back, bool culled)
 {
@@ -242,7 +268,8 @@ bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back
     return false;
   for (size_t i = 0; i < input.size(); ++i)
   {
-    if (!holds(input[i].platform, back[i].platform, culled) || input[i].beams.size() != back[i].beams.size())
+    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform), culled) ||
+        input[i].beams.size() != back[i].beams.size())
       return false;
     for (size_t k = 0; k < input[i].beams.size(); ++k)
       if (!holds(input[i].beams[k], back[i].beams[k], false))
@@ -506,11 +533,11 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
 /// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
 /// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
-/// angles, and the read-back blends the angles the export writes at both ends against the local level: one line a
-/// point gives each end the attitude drawn there (the hold, or a turn the hold ends in), and the blend of two ends
-/// departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in the rotation's entries midway on a
-/// leg of 480 km) and from a hold that turns at the leg's end (by half the turn). There, where the read-back does
-/// not hold the attitude too, it is compared with the store's blend of the attitudes the input draws at the ends.
+/// angles, and the read-back blends the angles the export writes at both ends against the local level: the export
+/// writes the attitude held from the leg's start at both its ends (a turn at the end comes in a line of its own
+/// after it), and the blend of the two departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in
+/// the rotation's entries midway on a leg of 480 km). There, where the read-back does not hold the attitude too, it
+/// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
                     double angleLeeway)
 {
@@ -799,10 +826,8 @@ private:
       {
         const std::optional<DOVeri::PIPoint> lastAngles = DOVeri::isDefined(last.orientation)
           ? last.orientation : heldAttitude(track, last.time, last.position, interpolates);
-        const std::optional<DOVeri::PIPoint> nextAngles = DOVeri::isDefined(next.orientation)
-          ? next.orientation : heldAttitude(track, next.time, next.position, interpolates);
-        if (lastAngles && nextAngles)
-          drawn.blended = blendedAttitude(time, last, *lastAngles, next, *nextAngles);
+        if (lastAngles)
+          drawn.blended = blendedAttitude(time, last, *lastAngles, next, *lastAngles);
       }
       if (DOVeri::isDefined(point->velocity))
         drawn.speed = length(point->velocity.x, point->velocity.y, point->velocity.z);

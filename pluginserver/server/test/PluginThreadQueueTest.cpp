@@ -10,6 +10,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 #include "pluginserver/server/test/RuntimeTestSupport.h"
+#include "testing/Eventually.h"
 
 namespace
 {
@@ -18,6 +19,8 @@ using PIServerTest::ConsoleEntry;
 using PIServerTest::ScratchHome;
 using PIServerTest::TestPluginServer;
 using PIServerTest::attachConsole;
+using kelTest::HUNG;
+using kelTest::eventually;
 
 const PIServerFunctions_t ECHO = PIServerFunctions_t(900);
 const PIServerFunctions_t BLOCK = PIServerFunctions_t(901);
@@ -57,24 +60,8 @@ bool processUntil(QueueServer& server, Condition condition)
   return true;
 }
 
-/// How long a test waits for another thread before it is taken as hung.
-constexpr std::chrono::seconds HUNG(10);
 /// A caller's time limit, in seconds, past the bound of a test in which only a plug-in's mark may end the wait.
 constexpr int ONLY_THE_MARK_ENDS_THE_WAIT = 3600;
-
-/// Waits until the condition holds, looking every millisecond; whether it holds before the test is taken as hung.
-template <typename Condition>
-bool eventually(Condition condition)
-{
-  const auto hung = std::chrono::steady_clock::now() + HUNG;
-  while (!condition())
-  {
-    if (std::chrono::steady_clock::now() >= hung)
-      return condition();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 /// Waits for a caller that must give up by itself; one still waiting when the test is taken as hung fails the test
 /// and has its call answered, so that it ends.

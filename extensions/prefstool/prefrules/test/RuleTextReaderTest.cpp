@@ -17,16 +17,22 @@ namespace
 using Orvane::PrefRules::RuleTextLine;
 using Orvane::PrefRules::RuleTextReader;
 
-/// Every entry of the text, in order.
-std::vector<RuleTextLine> entriesOf(const std::string& text)
+/// Every entry the reader hands out, in order.
+std::vector<RuleTextLine> entriesOf(RuleTextReader& reader)
 {
-  std::istringstream in(text);
-  RuleTextReader reader(in);
   std::vector<RuleTextLine> entries;
   for (RuleTextLine entry; reader.next(entry);)
     entries.push_back(entry);
   EXPECT_TRUE(reader.error().empty()) << reader.error();
   return entries;
+}
+
+/// Every entry of the text, in order.
+std::vector<RuleTextLine> entriesOf(const std::string& text)
+{
+  std::istringstream in(text);
+  RuleTextReader reader(in);
+  return entriesOf(reader);
 }
 
 /// The text's lines from the line of the number (counted from 1) on, each with its line feed.
@@ -143,10 +149,7 @@ TEST(RuleTextReaderTest, ASearchThatTakesUpAnEarlierOnesReachGoesOnPastItInItsOw
     const int secondEnd = secondLine - 1 + static_cast<int>(std::count(row.second.begin(), row.second.end(), '\n'));
     std::istringstream in(text);
     RuleTextReader reader(in);
-    std::vector<RuleTextLine> entries;
-    for (RuleTextLine entry; reader.next(entry);)
-      entries.push_back(entry);
-    EXPECT_TRUE(reader.error().empty()) << reader.error();
+    const std::vector<RuleTextLine> entries = entriesOf(reader);
     const auto second = std::find_if(entries.begin(), entries.end(),
       [secondLine](const RuleTextLine& entry) { return entry.lineNumber == secondLine; });
     ASSERT_NE(entries.end(), second);

@@ -15,33 +15,20 @@
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
 #include "plugins/filereader/engine/test/RecordingMessages.h"
 #include "plugins/filereader/engine/test/TestParser.h"
+#include "testing/Eventually.h"
 
 using FileReaderPlugin::PipelineData;
 using FileReaderPlugin::ProtectedQueue;
 using FileReaderPlugin::ReadThread;
+using kelTest::HUNG;
+using kelTest::eventually;
 
 namespace
 {
 
 /// How often the waiters of a test's queue that only a push may wake look at it by themselves: seldom enough that
-/// a missing wake-up leaves the waiter asleep until the test is taken as hung.
+/// a missing wake-up leaves the waiter asleep past the bound at which the test takes it as hung (kelTest::HUNG).
 constexpr unsigned int ONLY_A_PUSH_WAKES = 60000000;
-/// How long a test waits for a hand-over before it is taken as hung, well before such a queue looks by itself.
-constexpr std::chrono::seconds HUNG(10);
-
-/// Waits until the condition holds, looking every millisecond; whether it holds before the test is taken as hung.
-template <typename Condition>
-bool eventually(Condition condition)
-{
-  const auto hung = std::chrono::steady_clock::now() + HUNG;
-  while (!condition())
-  {
-    if (std::chrono::steady_clock::now() >= hung)
-      return condition();
-    OpenThreads::Thread::microSleep(1000);
-  }
-  return true;
-}
 
 /// Sets a queue's stop flag and pushes an entry as it goes out of scope, so that a thread that still waits in the
 /// queue, which only a push may wake, ends with the test.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/time/Angle.h"
 #include "kelData/Interpolator.h"
 
 namespace kelData {
@@ -11,53 +10,9 @@ namespace kelData {
 ///
 /// A platform's earth-centred position takes one of three paths between two
 /// updates. Where both carry velocities that agree with their displacement as
-/// those of a smooth motion do, it follows the cubic Hermite over both
-/// positions and earth-fixed velocities, and the result's velocity is the
-/// cubic's derivative. For a motion of acceleration a and jerk j the mean of
-/// the two velocities misses the rate (b - a) / dt by dt^2 |j| / 12, the
-/// trapezoid rule's error, while the two differ by about |a| dt: the miss is 0
-/// for a constant acceleration in any direction, whose path the cubic is, and
-/// t / 12 to t / 6 of the difference for a turn by t radians, with or without a
-/// change of speed. The velocities agree where:
-/// - they are not a rest's noise: both within VELOCITY_NOISE, 0.1 m/s, of rest,
-///   what a receiver at rest reports, or both within REST_SPEED, 0.35 m/s,
-///   the most a receiver's noise at rest shows whatever the time between its
-///   fixes, while the cubic over them would swing off the chord by more than
-///   the chord's length. The cubic swings by up to a quarter of the span times
-///   their departure from the rate: a rest reported 2 m apart 600 s later at
-///   0.05, 0.11 or 0.2 m/s either way along the two points would be drawn 8.5,
-///   17.5 or 31 m from where it stands, and one reported twice at one place at
-///   0.3 m/s one way and the other 45 m, motions the points, that close
-///   together, do not show; the surface path stays on the line between them.
-///   A take-off from or a stop to a rest reported so is followed, as the other
-///   velocity is not noise; so is a reversal through a stop beyond REST_SPEED
-///   over any span (3 m/s either way an hour apart at one place, a tide's or a
-///   drifter's, which swings 2.7 km out; 1.2 m/s over 1200 s, 360 m; 0.39 m/s
-///   over 300 s, 29 m), and a slow turn whose swing stays within its chord
-///   (0.5 m/s turning 90 degrees over 600 s).
-/// - their mean misses the rate by no more than CHANGE_AGREEMENT, a third, of
-///   their difference plus VELOCITY_AGREEMENT, 1e-5, of the rate (for the
-///   rounding of single-precision velocities). This takes turns at a constant
-///   speed up to the half turn (a miss of 1 / pi of the difference), 90 degrees
-///   while the speed doubles, an orbit at 60 s (a miss of 0.5 % of the
-///   difference), and a reversal through a stop at a constant acceleration in
-///   any direction (no miss), which goes on past a point and comes back to it.
-///   Velocities derived from the previous point miss by exactly half their
-///   difference, so they pass only where they differ by under 3.3e-5 of the
-///   rate, a track along the ground in legs of under 200 m, where their cubic
-///   stays within 2 mm of the surface path; velocities in other units or
-///   another frame miss by about their error, which near a straight track is
-///   far more than their difference.
-/// - the part of their difference across the line of the motion (that of the
-///   displacement, or where the two positions lie within POSITION_RESOLUTION,
-///   1 cm, of each other that of their difference, along which a platform
-///   reverses through a stop to where it was: a file's rounding of positions,
-///   up to a millimetre, parts such points in any direction) is at most
-///   VELOCITY_SPREAD, pi, times the rate, beside VELOCITY_AGREEMENT of the
-///   difference: a turn by t at a constant speed gives t, a half turn pi. The
-///   cubic then swings off the chord by at most pi / 8 of its length, and
-///   velocities across the track at thousands of metres a second, opposite
-///   ways, are refused though their mean agrees.
+/// those of a smooth motion do (kelCore::SmoothMotion, which says when they
+/// agree and why), it follows the cubic Hermite over both positions and
+/// earth-fixed velocities, and the result's velocity is the cubic's derivative.
 /// Against closed-form motions sampled at every second the cubic stays within
 /// 2e-5 m of the true position and 2e-5 m/s of the true velocity for a constant
 /// acceleration (from rest to 80 m/s over 30 s, 10 to 290 m/s over 10 s, across
@@ -110,26 +65,6 @@ namespace kelData {
 class LinearInterpolator : public Interpolator
 {
 public:
-  /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
-  /// fraction of their difference, beside VELOCITY_AGREEMENT, for the position to follow the cubic.
-  static constexpr double CHANGE_AGREEMENT = 1.0 / 3.0;
-  /// How far the mean of two updates' velocities may lie from the rate of their displacement, as a
-  /// fraction of that rate, beside CHANGE_AGREEMENT, for the position to follow the cubic.
-  static constexpr double VELOCITY_AGREEMENT = 1e-5;
-  /// The speed (m/s) up to which a velocity is a rest's noise: where both are, the position does not
-  /// follow the cubic.
-  static constexpr double VELOCITY_NOISE = 0.1;
-  /// The speed (m/s) up to which a velocity may be a rest's noise, whatever the span, as a receiver's noise
-  /// at rest does not grow with the time between its fixes: velocities within it whose cubic swings off the
-  /// chord by more than the chord's length are a rest's noise, and the position does not follow the cubic.
-  static constexpr double REST_SPEED = 0.35;
-  /// The distance (m) within which two updates' positions are one place, whose displacement gives no line of
-  /// motion: a file's rounding of positions parts them by up to a millimetre.
-  static constexpr double POSITION_RESOLUTION = 0.01;
-  /// How far the parts of two updates' velocities across their displacement may lie from each other, as
-  /// a fraction of the rate of that displacement, for the position to follow the cubic.
-  static constexpr double VELOCITY_SPREAD = kelCore::PI;
-
   bool interpolate(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result) override;
   bool interpolateKeeping(double time, const PlatformUpdate& prev, const PlatformUpdate& next, PlatformUpdate* result,
                           std::unique_ptr<InterpolationState>& kept) override;

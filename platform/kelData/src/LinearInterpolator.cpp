@@ -1,12 +1,12 @@
 #include "kelData/LinearInterpolator.h"
 
-#include <algorithm>
 #include <limits>
 #include <cmath>
 #include <typeinfo>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Geodesy.h"
 #include "core/geodesy/Interpolation.h"
+#include "core/geodesy/SmoothMotion.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 
@@ -204,48 +204,12 @@ struct PlatformPair final : public InterpolationState
   bool velocitySet[3];
 };
 
-/// Whether the two updates' velocities are a rest's noise: both within VELOCITY_NOISE of rest, or both within
-/// REST_SPEED while the cubic over them would swing off the chord by more than the chord's length. The cubic lies
-/// off the chord by span f (1 - f) ((va - r) (1 - f) - (vb - r) f), with r the rate, so by at most a quarter of
-/// the span times the larger of the two velocities' departures from the rate.
-bool restNoise(const kelCore::Vec3& before, const kelCore::Vec3& after, const kelCore::Vec3& rate, double span)
-{
-  const double fromSpeed = kelCore::v3Length(before);
-  const double toSpeed = kelCore::v3Length(after);
-  if (fromSpeed <= LinearInterpolator::VELOCITY_NOISE && toSpeed <= LinearInterpolator::VELOCITY_NOISE)
-    return true;
-  if (fromSpeed > LinearInterpolator::REST_SPEED || toSpeed > LinearInterpolator::REST_SPEED)
-    return false;
-  const double swing = span / 4.0 * std::max(kelCore::v3Length(before - rate), kelCore::v3Length(after - rate));
-  return swing > kelCore::v3Length(rate) * span;
-}
-
-/// Whether the two updates' velocities agree with their displacement b - a over the span as those of
-/// a smooth motion do: they are not a rest's noise, their mean misses the rate (b - a) / span by no more
-/// than CHANGE_AGREEMENT of their difference and VELOCITY_AGREEMENT of the rate, and the part of their
-/// difference across the line of the motion stays within VELOCITY_SPREAD of the rate (and
-/// VELOCITY_AGREEMENT of the difference, for the rounding of single-precision velocities).
+/// Whether the two updates' velocities agree with their displacement over the span as those of a smooth motion
+/// do (kelCore::SmoothMotion).
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
-  if (!(span > 0.0) || !hasVelocity(prev) || !hasVelocity(next))
-    return false;
-  const kelCore::Vec3 before = velocityOf(prev);
-  const kelCore::Vec3 after = velocityOf(next);
-  const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / span;
-  if (restNoise(before, after, rate, span))
-    return false;
-  const double speed = kelCore::v3Length(rate);
-  const kelCore::Vec3 change = after - before;
-  const double changeLength = kelCore::v3Length(change);
-  // The line of the motion is that of the displacement; where the two positions are one place, that of the
-  // change, along which a platform reverses through a stop back to where it was.
-  const kelCore::Vec3 direction =
-    kelCore::v3Unit(speed * span > LinearInterpolator::POSITION_RESOLUTION ? rate : change);
-  const kelCore::Vec3 across = change - direction * kelCore::v3Dot(change, direction);
-  return kelCore::v3Length((before + after) * 0.5 - rate) <=
-           LinearInterpolator::CHANGE_AGREEMENT * changeLength + LinearInterpolator::VELOCITY_AGREEMENT * speed &&
-         kelCore::v3Length(across) <=
-           LinearInterpolator::VELOCITY_SPREAD * speed + LinearInterpolator::VELOCITY_AGREEMENT * changeLength;
+  return hasVelocity(prev) && hasVelocity(next) &&
+    kelCore::SmoothMotion::velocitiesAgree(positionOf(prev), velocityOf(prev), positionOf(next), velocityOf(next), span);
 }
 
 PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after)

@@ -8,6 +8,7 @@
 #include <optional>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Interpolation.h"
+#include "core/geodesy/SmoothMotion.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -169,15 +170,75 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
   return 0;
 }
 
-/// The earth-fixed velocity the host draws the platform with at the time; none where it has no velocity there.
-std::optional<kelCore::Vec3> drawnVelocity(UniqueID_t id, double time)
+/// A platform's earth-fixed position and velocity at a time.
+struct Motion
+{
+  double time = 0.0;
+  kelCore::Vec3 position;
+  kelCore::Vec3 velocity;
+};
+
+/// The platform's earth-fixed motion that `method` picks at the time: the one the host draws there, or a stored
+/// point; none where it has no velocity there.
+std::optional<Motion> earthFixedMotion(UniqueID_t id, double time,
+                                       DOVeri::DOVeriRetrievalMethod_t method = DOVeri::PI_RETRIEVE_INTERPOLATE)
 {
   DOVeri::PIPlatformPoint point;
-  if (DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE,
-                           DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
+  if (DOVeri::getDataPoint(id, time, &point, method, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
       !DOVeri::isDefined(point.velocity))
     return std::nullopt;
-  return kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z);
+  return Motion{point.time, kelCore::Vec3(point.position.x, point.position.y, point.position.z),
+                kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z)};
+}
+
+/// Whether the host's rule takes the cubic between the two motions.
+bool velocitiesAgree(const Motion& from, const Motion& to)
+{
+  return kelCore::SmoothMotion::velocitiesAgree(from.position, from.velocity, to.position, to.velocity,
+                                                to.time - from.time);
+}
+
+/// The earth-fixed velocity the host draws over a window's leg, through those it draws at the leg's ends and
+/// midway: v(from + s) = first + acceleration s + jerk s^2 / 2, the cubic's own where the host draws the cubic.
+struct DrawnVelocity
+{
+  kelCore::Vec3 first;
+  kelCore::Vec3 acceleration;
+  kelCore::Vec3 jerk;
+  /// Whether it bends beyond the rounding of the host's single-precision velocities: it is the cubic's, and not
+  /// one blended linearly.
+  bool bends = false;
+};
+
+/// The velocity the host draws over the leg from `from` to `to`; none where it gives no velocity.
+std::optional<DrawnVelocity> drawnVelocity(UniqueID_t id, double from, double to)
+{
+  const double half = (to - from) / 2.0;
+  const std::optional<Motion> first = earthFixedMotion(id, from);
+  const std::optional<Motion> middle = earthFixedMotion(id, from + half);
+  const std::optional<Motion> last = earthFixedMotion(id, to);
+  if (!first || !middle || !last)
+    return std::nullopt;
+  const kelCore::Vec3 bend = last->velocity - middle->velocity * 2.0 + first->velocity;
+  const double speed = std::max({kelCore::v3Length(first->velocity), kelCore::v3Length(middle->velocity),
+                                 kelCore::v3Length(last->velocity)});
+  DrawnVelocity drawn;
+  drawn.first = first->velocity;
+  drawn.jerk = bend / (half * half);
+  drawn.acceleration = (middle->velocity - first->velocity) / half - bend / (2.0 * half);
+  drawn.bends = kelCore::v3Length(bend) > 1e-3 + 1e-5 * speed;
+  return drawn;
+}
+
+/// Splits the window's leg at the time with the point the host draws there; true when it did.
+template <typename FetchOne>
+bool splitAt(double time, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg, FetchOne fetchOne)
+{
+  DOVeri::PIPlatformPoint point;
+  if (fetchOne(time, DOVeri::PI_RETRIEVE_INTERPOLATE, point) != 0)
+    return false;
+  points.insert(points.begin() + static_cast<std::ptrdiff_t>(leg) + 1, point);
+  return true;
 }
 
 /// A window's leg from a point the cut added (at start, or at end) to the next point follows a piece of the
@@ -188,35 +249,79 @@ std::optional<kelCore::Vec3> drawnVelocity(UniqueID_t id, double time)
 /// to turn it the other way) may miss, while a piece on either side of that moment meets it. So where the drawn
 /// velocity bends (it is the cubic's, a quadratic in time, and not one blended linearly) and its acceleration is
 /// least inside the leg, the point the host draws at that moment splits the leg. Nothing is added where the host
-/// gives no velocity.
+/// gives no velocity. True when it split the leg.
 template <typename FetchOne>
-void splitWhereAccelerationIsLeast(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg,
+bool splitWhereAccelerationIsLeast(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg,
                                    FetchOne fetchOne)
 {
   const double from = points[leg].time;
   const double to = points[leg + 1].time;
   if (!(to > from))
+    return false;
+  const std::optional<DrawnVelocity> drawn = drawnVelocity(id, from, to);
+  if (!drawn || !drawn->bends)
+    return false;
+  const double least = from - kelCore::v3Dot(drawn->acceleration, drawn->jerk) / kelCore::v3Dot(drawn->jerk, drawn->jerk);
+  return least > from && least < to && splitAt(least, points, leg, fetchOne);
+}
+
+/// The s in (0, length) where q0 + q1 s + q2 s^2 is nil, for one that is negative at 0 and positive at length and
+/// so is nil there once; none where rounding puts it outside.
+std::optional<double> rootBetween(double q0, double q1, double q2, double length)
+{
+  // The two roots as q0 / t and t / q2, without the cancellation of the textbook form.
+  const double t = -0.5 * (q1 + std::copysign(std::sqrt(std::max(0.0, q1 * q1 - 4.0 * q2 * q0)), q1));
+  for (const double root : {t != 0.0 ? q0 / t : -1.0, q2 != 0.0 ? t / q2 : -1.0})
+    if (root > 0.0 && root < length)
+      return root;
+  return std::nullopt;
+}
+
+/// A window's leg that is a piece of the cubic the host draws between two stored points may lie so close around
+/// the stop of a reversal that the host's rule refuses the cubic for it: its velocities both slower than a
+/// receiver's noise at rest, or their change, along which the motion reverses, across the piece's short
+/// displacement, which a slight drift across the reversal turns away from it. A read-back would draw the piece
+/// at rest, metres off. Where the rule takes the cubic for the stored points and not for the piece, the point the
+/// host draws where the motion stops along the piece's change of velocity and turns back splits the piece, so
+/// that each side runs one way along it, as the motion does, and the rule takes the cubic for it. Nothing is
+/// added where the host gives no velocity.
+template <typename FetchOne>
+void splitWhereTheMotionTurnsBack(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg,
+                                  FetchOne fetchOne)
+{
+  const double from = points[leg].time;
+  const double to = points[leg + 1].time;
+  if (!(to > from))
     return;
-  const double half = (to - from) / 2.0;
-  const std::optional<kelCore::Vec3> first = drawnVelocity(id, from);
-  const std::optional<kelCore::Vec3> middle = drawnVelocity(id, from + half);
-  const std::optional<kelCore::Vec3> last = drawnVelocity(id, to);
-  if (!first || !middle || !last)
+  const std::optional<Motion> start = earthFixedMotion(id, from);
+  const std::optional<Motion> end = earthFixedMotion(id, to);
+  if (!start || !end || velocitiesAgree(*start, *end))
     return;
-  // The host keeps velocities in single precision: a bend below their rounding is a linear blend.
-  const double speed = std::max({kelCore::v3Length(*first), kelCore::v3Length(*middle), kelCore::v3Length(*last)});
-  const kelCore::Vec3 bend = *last - *middle * 2.0 + *first;
-  if (kelCore::v3Length(bend) <= 1e-3 + 1e-5 * speed)
+  const std::optional<Motion> earlier = earthFixedMotion(id, from, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+  const std::optional<Motion> later = earthFixedMotion(id, to, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+  const std::optional<DrawnVelocity> drawn = drawnVelocity(id, from, to);
+  if (!earlier || !later || !velocitiesAgree(*earlier, *later) || !drawn)
     return;
-  // v(from + s) = first + acceleration s + jerk s^2 / 2, through the three velocities.
-  const kelCore::Vec3 jerk = bend / (half * half);
-  const kelCore::Vec3 acceleration = (*middle - *first) / half - bend / (2.0 * half);
-  const double least = from - kelCore::v3Dot(acceleration, jerk) / kelCore::v3Dot(jerk, jerk);
-  if (!(least > from && least < to))
+  // The drawn velocity's part along the change, q0 + q1 s + q2 s^2, goes from against it to with it.
+  const kelCore::Vec3 change = end->velocity - start->velocity;
+  const double q0 = kelCore::v3Dot(drawn->first, change);
+  const double q1 = kelCore::v3Dot(drawn->acceleration, change);
+  const double q2 = kelCore::v3Dot(drawn->jerk, change) / 2.0;
+  const double length = to - from;
+  if (!(q0 < 0.0 && q0 + (q1 + q2 * length) * length > 0.0))
     return;
-  DOVeri::PIPlatformPoint point;
-  if (fetchOne(least, DOVeri::PI_RETRIEVE_INTERPOLATE, point) == 0)
-    points.insert(points.begin() + static_cast<std::ptrdiff_t>(leg) + 1, point);
+  if (const std::optional<double> stop = rootBetween(q0, q1, q2, length))
+    splitAt(from + *stop, points, leg, fetchOne);
+}
+
+/// Keeps a window's leg from or to a point the cut added on the path the host draws: splits it where its
+/// acceleration is least, and each piece where its motion turns back.
+template <typename FetchOne>
+void keepDrawnPath(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg, FetchOne fetchOne)
+{
+  const size_t pieces = splitWhereAccelerationIsLeast(id, points, leg, fetchOne) ? 2 : 1;
+  for (size_t piece = leg + pieces; piece-- > leg;)
+    splitWhereTheMotionTurnsBack(id, points, piece, fetchOne);
 }
 
 /// The share of the way from a to b at time t: 0 at or before a, 1 at or after b or when both share a time.
@@ -492,9 +597,9 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
   // A window within one leg has one leg, from the point at start to the one at end.
   const bool oneLeg = points.size() == 2;
   if (edges.carriedIn)
-    splitWhereAccelerationIsLeast(id, points, 0, fetchOne);
+    keepDrawnPath(id, points, 0, fetchOne);
   if (edges.endAdded && !(edges.carriedIn && oneLeg))
-    splitWhereAccelerationIsLeast(id, points, points.size() - 2, fetchOne);
+    keepDrawnPath(id, points, points.size() - 2, fetchOne);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // An entity's data over a time window gathered through the client calls from the host's real
 // scenario data (the plug-in server's dispatcher in front of the data API over a memory store).
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -319,6 +320,57 @@ TEST_F(PUGetDataPointsTest, AWindowsEdgeLegIsSplitWhereTheCarsAccelerationIsNil)
       EXPECT_NEAR(window.times[k], points[k].time, 1e-3) << k;
       EXPECT_NEAR(northAt(points[k].time), points[k].position.z, 1e-3) << k;
       EXPECT_NEAR(6378137.0, points[k].position.x, 1e-3) << k;
+    }
+  }
+}
+
+// A drifter reversing through a stop at a constant acceleration, from 0.78 m/s north to 0.78 m/s south between two
+// fixes 600 s apart at one place: north(t) = 0.78 t - 0.0013 t^2, at a stop 117 m north at 300 s. A window cut so close
+// around the stop that the piece carried in reverses at 0.26 m/s, within a receiver's noise at rest, splits there,
+// where the drifter stands 117 m north; so does one around the stop of a drifter given fixes 1200 s apart that drifts
+// east at 5e-5 m/s, which turns the piece's displacement of 0.39 m off the line it reverses along. A rest reported
+// twice at one place at 0.3 m/s one way and the other, which the scene draws standing still, gains no point.
+TEST_F(PUGetDataPointsTest, AWindowCutCloseAroundTheStopOfAReversalIsSplitAtTheStop)
+{
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const struct
+  {
+    const char* name;
+    double speed;         ///< m/s north at 0 s
+    double acceleration;  ///< m/s^2 north
+    double every;         ///< s between fixes
+    double drift;         ///< m/s east
+    double start, end;    ///< the window, s
+    std::vector<double> times;
+    bool drawnMoving;     ///< whether the scene draws the motion, or a rest
+  } windows[] = {
+    {"close around the drifter's stop", 0.78, -0.0026, 600.0, 0.0, 200.0, 400.0, {200.0, 300.0, 400.0}, true},
+    {"around the stop of a drifter drifting east", 0.78, -0.0026, 1200.0, 5e-5, 150.0, 451.0, {150.0, 300.0, 451.0},
+     true},
+    {"inside a rest reported at 0.3 m/s either way", 0.3, -0.6 / 600.0, 600.0, 0.0, 100.0, 500.0, {100.0, 500.0},
+     false},
+  };
+  for (const auto& window : windows)
+  {
+    SCOPED_TRACE(window.name);
+    const auto northAt = [&](double t) { return window.speed * t + window.acceleration * t * t / 2.0; };
+    const auto pointAt = [&](double t) {
+      return DOVeri::PIPlatformPoint(t, DOVeri::PIPoint(6378137.0, window.drift * t, northAt(t)), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, window.drift, window.speed + window.acceleration * t), DOVeri::PI_INVALID_POINT, ecef);
+    };
+    const DOVeri::PIPlatformHeader header("drifter", 0, "buoy.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(0.0);
+    const UniqueID_t drifter = DOVeri::createPlatform(&header, &first);
+    const DOVeri::PIPlatformPoint next = pointAt(window.every);
+    ASSERT_EQ(0, DOVeri::addDataPoint(drifter, &next));
+    DOVeri::setPlatformInterpolate(drifter, true);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    ASSERT_EQ(0, PUGetDataPoints::platform(drifter, window.start, window.end, points, ecef));
+    EXPECT_EQ(window.times.size(), points.size());
+    for (size_t k = 0; k < std::min(points.size(), window.times.size()); ++k)
+    {
+      EXPECT_NEAR(window.times[k], points[k].time, 1e-3) << k;
+      EXPECT_NEAR(window.drawnMoving ? northAt(points[k].time) : 0.0, points[k].position.z, 1e-3) << k;
     }
   }
 }

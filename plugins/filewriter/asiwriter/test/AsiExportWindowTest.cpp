@@ -898,7 +898,10 @@ TEST(AsiExportVersionTest, TheVersionFollowsTheProjectorsTheExportWrites)
 // its last or in its only one (a read-back that drew the surface path where the scene draws the cubic was metres
 // off), where the scene draws the surface path through the window, and where the window lies inside the drifter's
 // first leg, whose piece carried in reverses at 0.39 m/s over 300 s (a read-back that took it for a rest drew the
-// drifter standing still, 29 m off at 300 s).
+// drifter standing still, 29 m off at 300 s). So also where the window is cut so close around the drifter's stop
+// that the piece carried in reverses at 0.26 m/s, within a receiver's noise at rest (13 m off), and around the stop
+// of a drifter given fixes 1200 s apart that drifts east at 5e-5 m/s, which turns the piece's displacement of
+// 0.39 m by 2 degrees off the line it reverses along (29 m off).
 TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWindowsFirstAndLastLegs)
 {
   const DOVeri::PICoordReferenceFrame ECEF(DOVeri::PI_COORDSYS_ECEF);
@@ -910,6 +913,7 @@ TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWin
     double every;            ///< s between points
     double nilAcceleration;  ///< the moment c, s
     double start, end;       ///< the window, s
+    double drift = 0.0;      ///< m/s east
   } windows[] = {
     {10.0, 0.0, 0.01, 60.0, 46.0, 30.0, 120.0},   // in the first leg
     {10.0, 0.0, 0.01, 60.0, 74.0, 60.0, 100.0},   // in the last leg
@@ -917,19 +921,22 @@ TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWin
     {10.0, 0.0, 0.01, 60.0, 46.0, 30.0, 110.0},   // in the first leg, the last leg without
     {10.0, 0.0, 0.01, 60.0, 40.0, 30.0, 50.0},    // the scene's surface path, whose velocities the cubic's rule refuses
     {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 150.0, 450.0},  // inside one leg of the drifter's reversal
+    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 200.0, 400.0},  // close around the drifter's stop
+    {0.78, -1.56 / 600.0, 0.0, 1200.0, 0.0, 150.0, 451.0, 5e-5},  // around the stop of a drifter drifting east
   };
   kelTest::ScratchDirectory scratch;
   for (const auto& window : windows)
   {
     SCOPED_TRACE(window.start);
-    // Earth-fixed, from the equator at longitude 0 northwards: v(t) = speed + acceleration s + jerk s^2 / 2.
+    // Earth-fixed, from the equator at longitude 0 northwards: v(t) = speed + acceleration s + jerk s^2 / 2; and
+    // eastwards at the drift.
     const auto pointAt = [&](double t) {
       const double s = t - window.nilAcceleration;
       const double s0 = -window.nilAcceleration;
       const double north = window.speed * t + window.acceleration * (s * s - s0 * s0) / 2.0 +
         window.jerk * (s * s * s - s0 * s0 * s0) / 6.0;
-      return DOVeri::PIPlatformPoint(t, DOVeri::PIPoint(6378137.0, 0.0, north), DOVeri::PI_INVALID_POINT,
-        DOVeri::PIPoint(0.0, 0.0, window.speed + window.acceleration * s + window.jerk * s * s / 2.0),
+      return DOVeri::PIPlatformPoint(t, DOVeri::PIPoint(6378137.0, window.drift * t, north), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, window.drift, window.speed + window.acceleration * s + window.jerk * s * s / 2.0),
         DOVeri::PI_INVALID_POINT, ECEF);
     };
     const auto drawnAt = [&ECEF](uint64_t car, double t) {

@@ -122,7 +122,7 @@ TEST(StdStreamConsoleChannel, HoldsTextUntilBoundAndKeepsAPartialLinePending)
     const std::vector<ConsoleLine> early = {{NOTIFY_ERROR, "Standard Error", "early one"},
       {NOTIFY_ERROR, "Standard Error", "early two"}};
     EXPECT_EQ(added.lines(), early);
-    EXPECT_EQ(capture.heldText(2), QStringLiteral("part"));
+    EXPECT_EQ(capture.heldText(2).toStdString(), "part");
 
     std::fprintf(stderr, "ial\n");
     ASSERT_TRUE(waitUntil([&]() { return added.lines().size() == 3; }));

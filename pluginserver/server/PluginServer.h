@@ -418,6 +418,9 @@ protected:
   int threadQueuePluginFunction_(PluginClientData* plugin, PIServerFunctions_t code, void* record, void** result);
   /// Takes the plug-ins that called from other threads since the last time, leaving none.
   std::set<PluginClientData*> getBadThreadPlugins_();
+  /// The calls of other threads queued for the GUI thread and not yet taken; lets a test see a call queued
+  /// without taking the plug-ins that made it.
+  std::size_t queuedCallCount_() const;
   /// The seconds a queued call waits before it is given up (3: the wait ends 3 to 4 seconds after queueing).
   void setThreadCallTimeLimit_(int seconds) { threadCallTimeLimit_ = seconds; }
 

@@ -93,6 +93,11 @@ std::set<PluginClientData*> PluginServer::getBadThreadPlugins_()
   return threadCommands_->takeBadThreadPlugins();
 }
 
+std::size_t PluginServer::queuedCallCount_() const
+{
+  return threadCommands_->queuedCount();
+}
+
 void PluginServer::mapFunctionHandler_(PIServerFunctions_t code, FunctionHandler handler)
 {
   if (!getDisablePluginsFlag())

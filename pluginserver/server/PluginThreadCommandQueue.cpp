@@ -1,5 +1,6 @@
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 
+#include <algorithm>
 #include "pluginserver/server/PluginClientData.h"
 
 namespace PIServer
@@ -100,6 +101,12 @@ std::set<PluginClientData*> PluginThreadCommandQueue::takeBadThreadPlugins()
   std::set<PluginClientData*> taken;
   taken.swap(badThreadPlugins_);
   return taken;
+}
+
+std::size_t PluginThreadCommandQueue::queuedCount()
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  return commands_.size() - static_cast<std::size_t>(std::count(commands_.begin(), commands_.end(), nullptr));
 }
 
 }

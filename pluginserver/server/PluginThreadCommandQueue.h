@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ public:
 
   /// Takes the plug-ins that called from other threads, leaving none.
   std::set<PluginClientData*> takeBadThreadPlugins();
+  /// The commands queued and neither taken nor withdrawn; lets a test see a caller's call queued.
+  std::size_t queuedCount();
 
 private:
   std::mutex mutex_;

@@ -36,6 +36,9 @@ public:
     writeCompleteLines_();
   }
 
+  /// The text received and not yet written to the channel.
+  const QString& pendingText() const { return pendingText_; }
+
 private:
   void writeCompleteLines_()
   {
@@ -77,6 +80,11 @@ void StdStreamConsoleChannel::bindTo(ConsoleDataModel& model)
 {
   stdoutBuffer_->setChannel(model.registerChannel(QStringLiteral("Standard Output")));
   stderrBuffer_->setChannel(model.registerChannel(QStringLiteral("Standard Error")));
+}
+
+QString StdStreamConsoleChannel::heldText(int descriptor) const
+{
+  return (descriptor == 1 ? stdoutBuffer_ : stderrBuffer_)->pendingText();
 }
 
 void StdStreamConsoleChannel::addStdoutText_(const QString& str)

@@ -29,6 +29,9 @@ public:
 
   /// Registers the two channels on the model and writes the complete lines held so far.
   void bindTo(ConsoleDataModel& model);
+  /// The text of standard output (descriptor 1) or standard error (2) received and not yet written to a channel:
+  /// all of it before bindTo, the unfinished last line after; lets a test see the text arrive while it is held.
+  QString heldText(int descriptor) const;
 
 private slots:
   void addStdoutText_(const QString& str);

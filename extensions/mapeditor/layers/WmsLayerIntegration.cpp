@@ -165,6 +165,11 @@ Extensions::AbstractLayerItem* WmsLayerIntegration::rootItem() const
   return root_.data();
 }
 
+void WmsLayerIntegration::setAbandonedQueryObserver_(AbandonedQueryObserver observer)
+{
+  abandonedQueryObserver_ = std::move(observer);
+}
+
 int WmsLayerIntegration::queryWmsAddress_(const QString& givenAddress)
 {
   if (!root_)
@@ -187,7 +192,13 @@ int WmsLayerIntegration::queryWmsAddress_(const QString& givenAddress)
     tr("Web Map Service server, located at %1.<p><ul><li>Black: Loaded<li>Gray Italics: Pending<li>Red: Failed</ul>")
       .arg(address)));
   formatItem_(*item, STATUS_PENDING);
-  queries_.run([this, address] { return readServer(address, closing_); },
+  queries_.run(
+    [this, address] {
+      CapabilitiesResult result = readServer(address, closing_);
+      if (closing_ && abandonedQueryObserver_)
+        abandonedQueryObserver_(result);
+      return result;
+    },
     [this](const CapabilitiesResult& result) { addWmsAddressNode_(result); });
   return 0;
 }

@@ -103,6 +103,13 @@ protected:
   /// The group's item in the layer tree.
   Extensions::AbstractLayerItem* rootItem() const;
 
+  /// What a query the group's end abandoned is given to, on the query's thread, in place of the answer
+  /// that is dropped; lets a test tell an aborted transfer from one that ran to its time-out. Set before
+  /// the group ends.
+  using AbandonedQueryObserver = std::function<void(const CapabilitiesResult& result)>;
+  /// Sets the observer of the abandoned queries; an empty function observes none.
+  void setAbandonedQueryObserver_(AbandonedQueryObserver observer);
+
 private slots:
   /// Queries the server the user chooses in the add-server dialog.
   void showAddLayerGui_();
@@ -121,6 +128,8 @@ private:
   QPointer<Extensions::AbstractLayerItem> root_;
   std::map<const osgEarth::WMSImageLayer*, QPointer<Extensions::AbstractLayerItem>> layers_;
   osg::ref_ptr<MapListener> mapListener_;
+  /// Read by a query only once it has seen closing_ set, which is set after the observer.
+  AbandonedQueryObserver abandonedQueryObserver_;
   /// Set when the group goes: the running queries' transfers see it and end.
   std::atomic<bool> closing_{false};
   /// The threads of the capabilities queries; the last member, so that running queries end first.

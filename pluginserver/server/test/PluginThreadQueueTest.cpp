@@ -261,10 +261,12 @@ TEST_F(PluginThreadQueueTest, AnUnloadedPluginsQueuedCallsEndAndItLeavesTheRepor
   server.addPlugin(plugin);
   int request = 0;
   std::atomic<void*> answer{&request};
-  std::thread caller([&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::future<void> caller =
+    std::async(std::launch::async, [&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
+  // The plug-in goes while its call is queued, not before the call is made.
+  ASSERT_TRUE(eventually([&] { return server.queuedCallCount_() == 1; })) << "the caller queued no call";
   server.unloadPlugin(plugin, false);
-  caller.join();
+  endsOrIsAnswered(server, caller);
   EXPECT_EQ(answer.load(), nullptr);
   EXPECT_TRUE(server.getBadThreadPlugins_().empty());
   EXPECT_TRUE(server.handledRecords.empty());

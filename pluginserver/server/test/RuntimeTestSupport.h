@@ -42,6 +42,7 @@ public:
   using PluginServer::objectSenders_;
   using PluginServer::pluginLoadErrors_;
   using PluginServer::pluginsByDrawOrder_;
+  using PluginServer::queuedCallCount_;
   using PluginServer::removeTimeout_;
   using PluginServer::setThreadCallTimeLimit_;
   using PluginServer::settings_;

@@ -111,14 +111,18 @@ TEST(StdStreamConsoleChannel, HoldsTextUntilBoundAndKeepsAPartialLinePending)
     AddedLines added(model);
     StdStreamConsoleChannel capture;
 
-    std::fprintf(stderr, "early one\nearly two\npart");
-    QTest::qWait(200);
+    // The text reaches the capture, which holds it while no channel is bound.
+    const QString written = QStringLiteral("early one\nearly two\npart");
+    std::fprintf(stderr, "%s", written.toUtf8().constData());
+    ASSERT_TRUE(waitUntil([&]() { return capture.heldText(2) == written; }))
+      << "the capture did not receive the text; it holds \"" << capture.heldText(2).toStdString() << "\"";
     EXPECT_TRUE(added.lines().empty());
 
     capture.bindTo(model);
     const std::vector<ConsoleLine> early = {{NOTIFY_ERROR, "Standard Error", "early one"},
       {NOTIFY_ERROR, "Standard Error", "early two"}};
     EXPECT_EQ(added.lines(), early);
+    EXPECT_EQ(capture.heldText(2).toStdString(), "part");
 
     std::fprintf(stderr, "ial\n");
     ASSERT_TRUE(waitUntil([&]() { return added.lines().size() == 3; }));

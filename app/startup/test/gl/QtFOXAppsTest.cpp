@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -356,10 +357,14 @@ const NestedLoopKind NESTED_LOOP_KINDS[] = {
         FX::PROGRESSDIALOG_NORMAL | FX::PROGRESSDIALOG_CANCEL);
       progress.create();
       progress.show(FX::PLACEMENT_SCREEN);
-      // The task works in steps and lets FOX's events run between them, until it reads its cancel.
+      // The task works in steps and lets FOX's events run between them, until it reads its cancel; a task
+      // that reads none in ten seconds tells so.
+      const auto hung = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       sendTerminationSoon();
       while (!progress.isCancelled())
       {
+        if (std::chrono::steady_clock::now() > hung)
+          return std::string("no cancel within 10 s");
         usleep(1000);
         apps.getFOXApp()->runModalWhileEvents(&progress);
       }

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -59,6 +58,7 @@ public:
   using WmsLayerIntegration::chooseImageFormat_;
   using WmsLayerIntegration::queryWmsAddress_;
   using WmsLayerIntegration::rootItem;
+  using WmsLayerIntegration::setAbandonedQueryObserver_;
 };
 
 /// The entry of the layer manager's add menu with the text; null when there is none.
@@ -366,29 +366,33 @@ TEST_F(WmsLayerIntegrationTest, AMapLayerOfAnUnknownServerAddsTheServerAndChecks
   EXPECT_EQ(1u, layers.size()) << "binding adds no layer";
 }
 
-// Closing never waits on a server that stalls: the query still running is abandoned, and its answer
-// (a failure) is not reported.
+// Closing never waits on a server that stalls: the query still running is abandoned, its transfer aborted
+// rather than run to its time-out, and its answer (a failure) is not reported.
 TEST_F(WmsLayerIntegrationTest, AGroupDestroyedWhileAServerStallsEndsAtOnce)
 {
   using osgEarth::Util::HTTPClient;
   const long connectTimeout = HTTPClient::getConnectTimeout();
   const long timeout = HTTPClient::getTimeout();
-  HTTPClient::setConnectTimeout(20);
-  HTTPClient::setTimeout(20);
+  // A transfer left to run ends at its time-out, which says so, and the test with it.
+  HTTPClient::setConnectTimeout(10);
+  HTTPClient::setTimeout(10);
   const osgEarthTest::SilentServer silent;
   const QString address = QString::fromStdString(silent.url("/wms"));
   settings.setValue(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY, QStringList{address});
   kelTest::NotifyCapture capture;
   auto group = std::make_unique<TestWms>(tree, settings, nullptr);
+  // Each abandoned query's address and why it gave no capabilities; read once the group's end joined the query.
+  std::vector<std::string> abandoned;
+  group->setAbandonedQueryObserver_([&abandoned](const WmsLayerIntegration::CapabilitiesResult& result) {
+    abandoned.push_back(result.address.toStdString() + ": " + (result.capabilities ? "capabilities" : result.why));
+  });
   ASSERT_TRUE(QTest::qWaitFor([&silent] { return silent.requests() > 0; }, 60000));
 
-  const auto start = std::chrono::steady_clock::now();
   group.reset();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   QCoreApplication::processEvents();
   HTTPClient::setConnectTimeout(connectTimeout);
   HTTPClient::setTimeout(timeout);
-  EXPECT_LT(elapsed.count(), 2000) << "milliseconds; the time-outs are 20 s and 20 s";
+  EXPECT_EQ(std::vector<std::string>{address.toStdString() + ": Callback aborted"}, abandoned);
   EXPECT_EQ(std::string::npos, capture.text().find("Unable to get WMS Capabilities")) << capture.text();
   EXPECT_EQ(QStringList{address}, settings.value(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY).toStringList());
 }

@@ -285,8 +285,7 @@ public:
   int startPlugin(PluginClientData* plugin, bool) override
   {
     caller = std::thread([this, plugin] { answer = respondToPlugin(plugin, ECHO, &request); });
-    while (getBadThreadPlugins_().empty())
-      std::this_thread::yield();
+    EXPECT_TRUE(eventually([this] { return !getBadThreadPlugins_().empty(); })) << "the caller queued no call";
     return -1;
   }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the clock state's reader of its serial form, and
 // checks that it never crashes, that a refused input leaves the state as it
-// was, and that a state it takes lies within the time stamps' range, has a
+// was, and that a state it takes lies in the years a time stamp holds (its
+// last year runs to its end, past MAX_TIME_STAMP's nanoseconds), has a
 // known direction and real-time flag and a positive finite scale, and writes
 // back to a form that reads as the same state.
 
@@ -39,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   if (size != Ternelo2::ClockState::SERIAL_SIZE)
     fail("took a form of the wrong size");
-  if (state.timeStamp() < kelCore::MIN_TIME_STAMP || state.timeStamp() > kelCore::MAX_TIME_STAMP)
-    fail("took a time outside the time stamps' range");
+  if (state.timeStamp() < kelCore::MIN_TIME_STAMP ||
+      state.timeStamp().referenceYear() > kelCore::MAX_TIME_STAMP.referenceYear())
+    fail("took a time outside the years a time stamp holds");
   if (state.direction() > kelCore::STOP || (state.realTimeMode() != 0 && state.realTimeMode() != 1))
     fail("took an unknown direction or real-time flag");
   if (!std::isfinite(state.scaleOfRealTime()) || state.scaleOfRealTime() <= 0.0)

@@ -383,7 +383,7 @@ struct DrawnPoint
   double span = 0.0;
   double speed = 0.0;
   bool held = false;
-  std::vector<double> blended;
+  std::vector<double> blended = {};
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none

@@ -54,6 +54,8 @@ void ExitTask::startCountdown()
   timer_ = newTimer_();
   timer_->setInterval(delay_);
   timer_->setSingleShot(true);
+  // A coarse timer of 20 s or more runs out on the nearest whole second, up to half a second early.
+  timer_->setTimerType(Qt::PreciseTimer);
   connect(timer_.get(), &QTimer::timeout, this, &ExitTask::exit_);
   timer_->start();
 }

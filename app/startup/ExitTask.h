@@ -36,7 +36,7 @@ public:
   bool doCleanup() const;
 
 public slots:
-  /// Starts the single-shot timer in the calling thread; does nothing while a timer exists.
+  /// Starts the single-shot timer, precise to the millisecond, in the calling thread; does nothing while a timer exists.
   void startCountdown();
   /// Deletes the timer, when there is one.
   void stopCountdown();

@@ -73,8 +73,9 @@ struct CountdownRecord
   int timersMade = 0;
   int expiries = 0;
   bool deleted = false;
-  /// The last timer's interval and whether it still ran, as it was deleted.
+  /// The last timer's interval, kind and whether it still ran, as it was deleted.
   int interval = -1;
+  Qt::TimerType type = Qt::CoarseTimer;
   bool activeWhenDeleted = false;
 };
 
@@ -87,6 +88,7 @@ public:
   ~RecordedTimer() override
   {
     record_.interval = interval();
+    record_.type = timerType();
     record_.activeWhenDeleted = isActive();
     record_.deleted = true;
   }
@@ -211,6 +213,19 @@ TEST_F(FailsafeExitTest, DisarmedGuardLetsTheProcessGoOn)
     EXPECT_EQ(TEST_BOUND_MS, record.interval);
     EXPECT_EQ(0, record.expiries) << "the countdown ran out before the guard was disarmed";
   }
+}
+
+// The countdown runs out after its delay to the millisecond: a coarse timer of the shutdown's 30 s would run out on
+// the nearest whole second, up to half a second early.
+TEST_F(FailsafeExitTest, CountdownRunsItsWholeDelay)
+{
+  CountdownRecord record;
+  {
+    Orvane::FailsafeExit guard(std::make_unique<RecordedExitTask>(record));
+    guard.startCountdown(30000);
+  }
+  EXPECT_EQ(30000, record.interval);
+  EXPECT_EQ(Qt::PreciseTimer, record.type);
 }
 
 // Disarming an armed guard returns only once its thread has ended and deleted the countdown there: the end of the

@@ -43,10 +43,15 @@ constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
 
-/// The value rounded to the decimals (0 to the line writer's), -0 written as 0.
+/// The value rounded to the decimals (up to the line writer's; below 0 to tens, hundreds and so on), -0 written as 0.
 double rounded(double value, int decimals)
 {
   static constexpr double SCALES[LINE_DECIMALS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (decimals < 0)
+  {
+    const double unit = std::pow(10.0, -decimals);
+    return std::round(value / unit) * unit + 0.0;
+  }
   const double scale = SCALES[decimals];
   return std::round(value * scale) / scale + 0.0;
 }
@@ -70,13 +75,15 @@ double azimuthAsRead(double radians)
   return rounded(wrapped * kelCore::RAD2DEG, LINE_DECIMALS) == 360.0 ? 0.0 : wrapped;
 }
 
-/// The decimals that give a velocity of this speed its significant digits.
+/// The decimals that give a velocity of this speed its significant digits, fewer than 0 from a million metres a
+/// second on: digits past them, which the store's single precision does not all hold, would read back through the
+/// rotation into another system as other digits.
 int velocityDecimals(double speed)
 {
   if (!(speed > 0.0))
     return LINE_DECIMALS;
   const int integerDigits = static_cast<int>(std::floor(std::log10(speed))) + 1;
-  return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
+  return std::min(SPEED_DIGITS - integerDigits, LINE_DECIMALS);
 }
 
 /// Whether the system is one of the flat or tangent-plane frames laid about a reference origin, which the converter

@@ -19,9 +19,10 @@
 // the attitude the scene holds where its point has none (inside a leg that holds it, where the read-back does not,
 // the store's blend of the attitude held from the leg's start with itself at its end: the format blends the angles
 // it writes at both ends, and a turn where the hold ends is written in a line of its own at that time, after the
-// hold's, which the read-back holds beyond the input's points), with no point stored in the read-back at another
-// time where the series does not interpolate; the bearings of each group (each line its own update, as the store
-// holds it):
+// hold's, which the read-back holds beyond the input's points; not inside a leg whose ends have a local angle half a
+// turn apart, which the store blends either way round as the rounding of angles puts them), with no point stored in
+// the read-back at another time where the series does not interpolate; the bearings of each group (each line its own
+// update, as the store holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
 // the window draw together with the lines it draws at the start from before it, which the format dates at the window's
 // start, so that they are drawn as updates of that time from there for the group's persistence and within its draw
@@ -375,7 +376,9 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
 /// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
 /// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
-/// rotation of the attitude the store blends there between those drawn at the leg's ends.
+/// rotation of the attitude the store blends there between those drawn at the leg's ends; and whether the leg's ends
+/// have a local angle half a turn apart (within the rounding of the export's angles), which the store blends one
+/// way round or the other as the rounding puts it on either side.
 struct DrawnPoint
 {
   std::vector<double> lengths;
@@ -384,6 +387,7 @@ struct DrawnPoint
   double speed = 0.0;
   bool held = false;
   std::vector<double> blended = {};
+  bool halfTurn = false;
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none
@@ -499,6 +503,36 @@ std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatform
   return at == track.end() ? drawn : heldInto(*at);
 }
 
+/// The heading, pitch and roll against the local level of an earth-centred point's attitude; none without an attitude
+/// or without a geodetic place to hold it at.
+std::optional<kelCore::Vec3> localAngles(const DOVeri::PIPlatformPoint& point)
+{
+  kelCore::Vec3 lla;
+  if (!DOVeri::isDefined(point.orientation) || kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+        kelCore::Vec3(point.position.x, point.position.y, point.position.z), lla) != 0)
+    return std::nullopt;
+  kelCore::Vec3 local;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla,
+    kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z), local);
+  return local;
+}
+
+/// Whether the store blends the attitude between the platform's points `last` and `next` (in ECEF) across a local
+/// angle that lies half a turn from its other end, within 1e-5 rad: the rounding of the angles that an export in
+/// another system than LLA writes (1e-4 degrees of its own angles) moves the local ones by up to a few 1e-6 rad, and
+/// puts such an angle on either side of the half turn, so that the read-back may turn the other way round.
+bool blendsAcrossAHalfTurn(const DOVeri::PIPlatformPoint& last, const DOVeri::PIPlatformPoint& next)
+{
+  const std::optional<kelCore::Vec3> first = localAngles(last);
+  const std::optional<kelCore::Vec3> second = localAngles(next);
+  if (!first || !second)
+    return false;
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(std::remainder((*second)[k] - (*first)[k], 2.0 * M_PI)) - M_PI) <= 1e-5)
+      return true;
+  return false;
+}
+
 /// The entries of the rotation of the attitude the store blends at the time between the platform's points `last`
 /// and `next` (in ECEF) given the attitudes `lastAngles` and `nextAngles`; none where it blends none.
 std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& last, const DOVeri::PIPoint& lastAngles,
@@ -537,7 +571,9 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 /// writes the attitude held from the leg's start at both its ends (a turn at the end comes in a line of its own
 /// after it), and the blend of the two departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in
 /// the rotation's entries midway on a leg of 480 km). There, where the read-back does not hold the attitude too, it
-/// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end.
+/// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end. Inside a
+/// leg whose ends have a local angle half a turn apart the attitude is not compared: the store blends that angle the
+/// way round that its rounding in the export puts it, either.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
                     double angleLeeway)
 {
@@ -550,6 +586,8 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
     if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
           lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
       return false;
+  if (input.halfTurn)
+    return true;
   const std::vector<double>& angles = input.held && !back.held ? input.blended : input.angles;
   for (size_t k = 0; k < angles.size(); ++k)
     if (!(std::fabs(std::remainder(angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
@@ -821,8 +859,10 @@ private:
       drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
       DOVeri::PIPlatformPoint last;
       DOVeri::PIPlatformPoint next;
-      if (drawn.held && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
-          fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0)
+      const bool onLeg = span > 0.0 && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
+        fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0;
+      drawn.halfTurn = onLeg && blendsAcrossAHalfTurn(last, next);
+      if (drawn.held && onLeg)
       {
         const std::optional<DOVeri::PIPoint> lastAngles = DOVeri::isDefined(last.orientation)
           ? last.orientation : heldAttitude(track, last.time, last.position, interpolates);

@@ -170,13 +170,22 @@ double length(double x, double y, double z)
   return std::sqrt(x * x + y * y + z * z);
 }
 
+/// The share of a platform point's distance from the earth's centre by which its position may move in an export in the
+/// system: the rounding of doubles, and in LLA the eight decimals of a degree that the format writes, a millimetre
+/// at the surface and 1.5e-10 of the distance at most (half a unit of the last decimal in latitude and in longitude,
+/// and the geodetic conversion's 2.6e-11 rad).
+double positionShare(DOVeri::PICoordSystem_t system)
+{
+  return system == DOVeri::PI_COORDSYS_LLA ? 1.5e-10 : 1e-12;
+}
+
 /// Whether the read-back's platform point is the input's, as the export writes it: the time to the time
-/// formats' 1e-5 s, the position to the centimetre (a micrometre, eight decimals of a degree, and the way the
-/// point moves in the time's rounding), and the velocity, given or not, to the six significant digits of the
+/// formats' 1e-5 s, the position to the centimetre and the share of its distance from the earth's centre (a
+/// micrometre, eight decimals of a degree, and the way the point moves in the time's rounding), and the velocity, given or not, to the six significant digits of the
 /// speed in the export system, which adds the earth's turn to an earth-fixed one in ECI. A point with a velocity
 /// and without an orientation is written with the velocity's heading and pitch, roll 0, so its velocity reads
 /// back as given; the velocity of a point with neither is the one the reader derives from the track.
-bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back)
+bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back, double share)
 {
   const double timeShift = std::fabs(input.time - back.time);
   if (!(timeShift <= timeError(input.time)))
@@ -187,7 +196,7 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
   const DOVeri::PIPoint& v = input.velocity;
   const double speed = moving ? length(v.x, v.y, v.z) : 0.0;
   const double positionError = length(p.x - back.position.x, p.y - back.position.y, p.z - back.position.z);
-  if (!(positionError <= 0.01 + speed * timeShift + radius * 1e-12))
+  if (!(positionError <= 0.01 + speed * timeShift + radius * share))
     return false;
   if (!moving && !DOVeri::isDefined(input.orientation))
     return true;
@@ -201,8 +210,8 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
 }
 
 /// Whether the read-back's beam point is the input's: the time as for platform points, the angles to 1e-7 rad
-/// around the circle and the length to eight decimals.
-bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back)
+/// around the circle and the length to eight decimals, in every system.
+bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back, double)
 {
   const auto sameAngle = [](double a, double b) { return std::fabs(std::remainder(a - b, 2.0 * M_PI)) <= 1e-7; };
   return std::fabs(input.time - back.time) <= timeError(input.time) &&
@@ -213,24 +222,25 @@ bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back
 /// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and the
 /// last that the scene draws, which the culler keeps (of points that share a time the scene draws the last).
 template <typename Point>
-bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled)
+bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled, double share)
 {
   if (!culled)
     return input.size() == back.size() && std::equal(input.begin(), input.end(), back.begin(),
-      [](const Point& a, const Point& b) { return samePoint(a, b); });
+      [share](const Point& a, const Point& b) { return samePoint(a, b, share); });
   if (back.empty() != input.empty())
     return false;
   if (!back.empty())
   {
     const auto firstDrawn = std::prev(std::find_if(input.begin(), input.end(),
       [&input](const Point& point) { return point.time != input.front().time; }));
-    if (!samePoint(*firstDrawn, back.front()) || !samePoint(input.back(), back.back()))
+    if (!samePoint(*firstDrawn, back.front(), share) || !samePoint(input.back(), back.back(), share))
       return false;
   }
   auto next = input.begin();
   for (const Point& point : back)
   {
-    next = std::find_if(next, input.end(), [&point](const Point& candidate) { return samePoint(candidate, point); });
+    next = std::find_if(next, input.end(),
+      [&point, share](const Point& candidate) { return samePoint(candidate, point, share); });
     if (next == input.end())
       return false;
     ++next;
@@ -242,7 +252,7 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
 /// turns at its end: a line just before a point of the same time, place and velocity, beyond the points the input
 /// has at that time.
 std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::PIPlatformPoint>& input,
-                                                      const std::vector<DOVeri::PIPlatformPoint>& back)
+                                                      const std::vector<DOVeri::PIPlatformPoint>& back, double share)
 {
   const auto countAt = [](const std::vector<DOVeri::PIPlatformPoint>& points, double time) {
     return std::count_if(points.begin(), points.end(),
@@ -254,7 +264,7 @@ std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::
     const DOVeri::PIPlatformPoint& point = back[j];
     DOVeri::PIPlatformPoint unturned = j + 1 < back.size() ? back[j + 1] : point;
     unturned.orientation = point.orientation;
-    const bool holdLine = j + 1 < back.size() && back[j + 1].time == point.time && samePoint(unturned, point) &&
+    const bool holdLine = j + 1 < back.size() && back[j + 1].time == point.time && samePoint(unturned, point, share) &&
       countAt(back, point.time) > countAt(input, point.time);
     if (!holdLine)
       kept.push_back(point);
@@ -262,18 +272,19 @@ std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::
   return kept;
 }
 
-/// Whether the read-back holds the input's tracks; culling thins platform points only.
-bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back, bool culled)
+/// Whether the read-back holds the input's tracks, platform positions to the share of their distance from the earth's
+/// centre; culling thins platform points only.
+bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back, bool culled, double share)
 {
   if (input.size() != back.size())
     return false;
   for (size_t i = 0; i < input.size(); ++i)
   {
-    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform), culled) ||
+    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform, share), culled, share) ||
         input[i].beams.size() != back[i].beams.size())
       return false;
     for (size_t k = 0; k < input[i].beams.size(); ++k)
-      if (!holds(input[i].beams[k], back[i].beams[k], false))
+      if (!holds(input[i].beams[k], back[i].beams[k], false, share))
         return false;
   }
   return true;
@@ -563,7 +574,8 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
   return rotationOf(DOVeri::PIPoint(blended.psi(), blended.theta(), blended.phi()));
 }
 
-/// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
+/// Whether two drawn points agree: lengths to the tolerance and share of their size (for a platform's position the
+/// share of the export system, `platformShare`), angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
 /// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
 /// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
@@ -574,11 +586,11 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 /// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end. Inside a
 /// leg whose ends have a local angle half a turn apart the attitude is not compared: the store blends that angle the
 /// way round that its rounding in the export puts it, either.
-bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
-                    double angleLeeway)
+bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double platformShare,
+                    double lengthLeeway, double angleLeeway)
 {
   const double lengthTolerance = platform ? 0.01 : 1e-6;
-  const double lengthShare = platform ? 1e-12 : 1e-6;
+  const double lengthShare = platform ? platformShare : 1e-6;
   const double angleTolerance = platform ? 2e-5 : 1e-6;
   if (input.lengths.size() != back.lengths.size() || (!input.angles.empty() && input.angles.size() != back.angles.size()))
     return false;
@@ -650,7 +662,7 @@ bool sameDrawn(const DrawnSeries& input, const DrawnSeries& back, const Settings
       lengthLeeway += a->span / 4.0 * (1e-6 + (a->speed + earthTurn) * 1e-5);
     }
     const double angleLeeway = leewayAt(input, i, [](const DrawnPoint& point) { return point.angles; }, true);
-    if (!sameDrawnPoint(*a, *b, input.platform, lengthLeeway, angleLeeway))
+    if (!sameDrawnPoint(*a, *b, input.platform, positionShare(settings.system), lengthLeeway, angleLeeway))
       return false;
   }
   return true;
@@ -1344,7 +1356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!kelTest::readAsiScenario(output, staticAlone ? kelTest::AsiRead::APPEND : kelTest::AsiRead::OPEN))
       __builtin_trap();
     if (!holdsTracks(kept, tracksIn(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()),
-          settings.cullDegrees > 0.0))
+          settings.cullDegrees > 0.0, positionShare(settings.system)))
       __builtin_trap();
     if (!holdsContent(*content, WindowContent(window.first, window.second, &*content), window.first, window.second,
           settings))

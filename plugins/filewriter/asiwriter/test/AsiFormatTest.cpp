@@ -332,6 +332,40 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
   }
 }
 
+// A position is written to the micrometre near the earth and to fourteen significant digits of its distance (of the
+// altitude in LLA) from 1e8 m on, where a double holds few digits below the metre and its conversion into the export's
+// system and back moves them: written all, they would read back as other digits.
+TEST_F(AsiFormatTest, APositionFarOutIsWrittenToFourteenSignificantDigitsOfItsDistance)
+{
+  const uint64_t id = platform();
+  const DOVeri::PIPoint none = DOVeri::PI_INVALID_POINT;
+  struct Case
+  {
+    DOVeri::PICoordSystem_t system;
+    DOVeri::PIPoint position;
+    std::vector<std::string> written;  ///< the position's fields
+  };
+  const Case cases[] = {
+    {DOVeri::PI_COORDSYS_ECEF, {6378137.1234567, -0.0000004, 0.5}, {"6378137.123457", "0.", "0.5"}},
+    {DOVeri::PI_COORDSYS_ECEF, {99999999.1234567, 0.0, 0.0}, {"99999999.123457", "0.", "0."}},
+    {DOVeri::PI_COORDSYS_ECEF, {123456789012.2512345, 0.0, -3.5}, {"123456789012.25", "0.", "-3.5"}},
+    {DOVeri::PI_COORDSYS_LLA, {0.0, 0.0, 100000000000.2512345}, {"0.", "0.", "100000000000.25"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.position.x + c.position.z);
+    options_.setCoordinateSystem(c.system);
+    const DOVeri::PIPlatformPoint point(1.0, c.position, none, none, none, DOVeri::PICoordReferenceFrame(c.system));
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
+    ASSERT_EQ(1u, lines.size());
+    // Keyword, id and time, then the position.
+    std::vector<std::string> values = fields(lines[0]);
+    ASSERT_EQ(6u, values.size()) << lines[0];
+    values.erase(values.begin(), values.begin() + 3);
+    EXPECT_EQ(c.written, values) << lines[0];
+  }
+}
+
 // A velocity is written to six significant digits of its speed, also from a million metres a second on, where the
 // store's single precision holds seven digits of the largest component and no more: its other digits would read
 // back through the rotation into another system as other digits, so that an export read back exported others.

@@ -32,15 +32,15 @@ const double ONE_PLACE = 0.01;
 
 // A platform point is written with the digits the store holds of it, so that round values read come back
 // round and an export read back exports the same text. The store keeps positions as earth-fixed doubles;
-// taken into the export's system and back they agree within 4e-8 m near the earth, so lengths are written to the
-// micrometre (geodetic degrees keep the line writer's eight decimals, a millimetre), and within a few units of
-// the last place of a double far out, so lengths are written to fourteen significant digits of the position's
-// distance (of the altitude in LLA) from 1e8 m on; not in the flat-earth frames, which scale latitude and longitude
-// differences by the origin's radii, so that a far point's north and east carry its place magnified by its distance
-// over those radii. Orientations and
-// velocities are single-precision earth-fixed values: angles near pi lie 2.4e-7 rad (1.4e-5 degrees)
-// apart, so angles are written to 1e-4 degrees, and velocity components to six significant digits of the
-// speed, as its largest component holds seven.
+// taken into the export's system and back they agree within 4e-8 m near the earth, so lengths are written to
+// the micrometre (geodetic degrees keep the line writer's eight decimals, a millimetre), and within a few
+// units of a double's last place far out, so lengths are written to fourteen significant digits of the
+// position's distance (of the altitude in LLA) from 1e8 m on; not in the flat-earth frames, which scale
+// latitude and longitude differences by the origin's radii, so that a far point's north and east carry its
+// place magnified by its distance over those radii. Orientations and velocities are single-precision
+// earth-fixed values: angles near pi lie 2.4e-7 rad (1.4e-5 degrees) apart, so angles are written to 1e-4
+// degrees, and velocity components to six significant digits of the speed, as its largest component holds
+// seven.
 constexpr int LENGTH_DECIMALS = 6;
 constexpr int LENGTH_DIGITS = 14;
 constexpr int ANGLE_DECIMALS = 4;

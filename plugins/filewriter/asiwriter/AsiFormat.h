@@ -29,12 +29,13 @@ namespace FileWriterLib
  * columns that a platform's, beam's or gate's own samples already carry are left out of their tables named
  * "default". The ASI reader creates no laser without a name, so a laser without one is written under the name
  * that the reader gives a beam or gate without one, "Laser " and its id. A platform point is written with
- * the digits the store holds of it: lengths to the micrometre, geodetic degrees to 1e-8, angles to 1e-4
- * degrees, velocities to six significant digits of the speed, so that round values come back round and an
- * export read back exports the same numbers; the velocity the store holds is written with the point's angles,
- * which come before it on the line, a rest's zero included. A point that has a velocity and no angles (the first
- * point of a track given without attitude, or every point of one when orientations are not generated) is written
- * with the orientation the scene draws it with, so that its velocity is kept: the angles the store holds at the
+ * the digits the store holds of it: lengths to the micrometre (to fourteen significant digits of the position's
+ * distance from 1e8 m on, but in NED, NWU and ENU), geodetic degrees to 1e-8, angles to 1e-4 degrees,
+ * velocities to six significant digits of the speed, so that round values come back round and an export read
+ * back exports the same numbers; the velocity the store holds is written with the point's angles, which come
+ * before it on the line, a rest's zero included. A point that has a velocity and no angles (the first point of
+ * a track given without attitude, or every point of one when orientations are not generated) is written with
+ * the orientation the scene draws it with, so that its velocity is kept: the angles the store holds at the
  * point's time, which a live log's point, given as its feed sent it, may lack where the store derived them; else
  * the scene keeps, fixed to the earth, the orientation it drew last before the point's time, where it draws the last
  * point stored at each time (and turns towards the first on a leg it interpolates), or north and level where it

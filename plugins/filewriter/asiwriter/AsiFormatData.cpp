@@ -32,21 +32,31 @@ const double ONE_PLACE = 0.01;
 
 // A platform point is written with the digits the store holds of it, so that round values read come back
 // round and an export read back exports the same text. The store keeps positions as earth-fixed doubles;
-// taken into the export's system and back they agree within 4e-8 m, so lengths are written to the
-// micrometre (geodetic degrees keep the line writer's eight decimals, a millimetre). Orientations and
-// velocities are single-precision earth-fixed values: angles near pi lie 2.4e-7 rad (1.4e-5 degrees)
-// apart, so angles are written to 1e-4 degrees, and velocity components to six significant digits of the
-// speed, as its largest component holds seven.
+// taken into the export's system and back they agree within 4e-8 m near the earth, so lengths are written to
+// the micrometre (geodetic degrees keep the line writer's eight decimals, a millimetre), and within a few
+// units of a double's last place far out, so lengths are written to fourteen significant digits of the
+// position's distance (of the altitude in LLA) from 1e8 m on; not in the flat-earth frames, which scale
+// latitude and longitude differences by the origin's radii, so that a far point's north and east carry its
+// place magnified by its distance over those radii. Orientations and velocities are single-precision
+// earth-fixed values: angles near pi lie 2.4e-7 rad (1.4e-5 degrees) apart, so angles are written to 1e-4
+// degrees, and velocity components to six significant digits of the speed, as its largest component holds
+// seven.
 constexpr int LENGTH_DECIMALS = 6;
+constexpr int LENGTH_DIGITS = 14;
 constexpr int ANGLE_DECIMALS = 4;
 constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
 
-/// The value rounded to the decimals (0 to the line writer's), -0 written as 0.
+/// The value rounded to the decimals (up to the line writer's; below 0 to tens, hundreds and so on), -0 written as 0.
 double rounded(double value, int decimals)
 {
   static constexpr double SCALES[LINE_DECIMALS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (decimals < 0)
+  {
+    const double unit = std::pow(10.0, -decimals);
+    return std::round(value / unit) * unit + 0.0;
+  }
   const double scale = SCALES[decimals];
   return std::round(value * scale) / scale + 0.0;
 }
@@ -70,13 +80,21 @@ double azimuthAsRead(double radians)
   return rounded(wrapped * kelCore::RAD2DEG, LINE_DECIMALS) == 360.0 ? 0.0 : wrapped;
 }
 
-/// The decimals that give a velocity of this speed its significant digits.
-int velocityDecimals(double speed)
+/// The decimals that give values of this size the significant digits, at most `most` and fewer than 0 where the
+/// size has more integer digits than that; `most` for a size of 0 or one not finite. Digits past them, which the
+/// store does not all hold, would read back through the conversion into another system as other digits.
+int significantDecimals(double size, int digits, int most)
 {
-  if (!(speed > 0.0))
-    return LINE_DECIMALS;
-  const int integerDigits = static_cast<int>(std::floor(std::log10(speed))) + 1;
-  return std::clamp(SPEED_DIGITS - integerDigits, 0, LINE_DECIMALS);
+  if (!(size > 0.0) || !std::isfinite(size))
+    return most;
+  const int integerDigits = static_cast<int>(std::floor(std::log10(size))) + 1;
+  return std::min(digits - integerDigits, most);
+}
+
+/// Whether the system is one of the flat-earth frames NED, NWU and ENU.
+bool flatEarth(DOVeri::PICoordSystem_t system)
+{
+  return system == DOVeri::PI_COORDSYS_NED || system == DOVeri::PI_COORDSYS_NWU || system == DOVeri::PI_COORDSYS_ENU;
 }
 
 /// Whether the system is one of the flat or tangent-plane frames laid about a reference origin, which the converter
@@ -231,15 +249,18 @@ void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Co
   const kelCore::Vec3& velocity = coordinate.velocity();
   // Written in degrees and metres as given (the line writer's radians flag off), rounded as the store holds them.
   const bool geodetic = system == DOVeri::PI_COORDSYS_LLA;
-  const double positionValues[3] = {geodetic ? position[0] * kelCore::RAD2DEG : rounded(position[0], LENGTH_DECIMALS),
-    geodetic ? position[1] * kelCore::RAD2DEG : rounded(position[1], LENGTH_DECIMALS),
-    rounded(position[2], LENGTH_DECIMALS)};
+  const double distance = geodetic ? std::fabs(position[2]) : kelCore::v3Length(position);
+  const int lengthDecimals =
+    flatEarth(system) ? LENGTH_DECIMALS : significantDecimals(distance, LENGTH_DIGITS, LENGTH_DECIMALS);
+  const double positionValues[3] = {geodetic ? position[0] * kelCore::RAD2DEG : rounded(position[0], lengthDecimals),
+    geodetic ? position[1] * kelCore::RAD2DEG : rounded(position[1], lengthDecimals),
+    rounded(position[2], lengthDecimals)};
   const double orientationValues[3] = {
     roundedDegrees(orientation[0]), roundedDegrees(orientation[1]), roundedDegrees(orientation[2])};
   const double speed = std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]);
-  const int decimals = velocityDecimals(speed);
+  const int speedDecimals = significantDecimals(speed, SPEED_DIGITS, LINE_DECIMALS);
   const double velocityValues[3] = {
-    rounded(velocity[0], decimals), rounded(velocity[1], decimals), rounded(velocity[2], decimals)};
+    rounded(velocity[0], speedDecimals), rounded(velocity[1], speedDecimals), rounded(velocity[2], speedDecimals)};
   // A velocity is written as the store holds it, a platform at rest's zero included: the reader derives one
   // from the track only for a point given without.
   saveASIPlatformData(out_(), platformId, time, positionValues,

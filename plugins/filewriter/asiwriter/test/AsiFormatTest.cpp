@@ -332,6 +332,73 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
   }
 }
 
+// A position is written to the micrometre near the earth and to fourteen significant digits of its distance (of the
+// altitude in LLA) from 1e8 m on, where a double holds few digits below the metre and its conversion into the export's
+// system and back moves them: written all, they would read back as other digits.
+TEST_F(AsiFormatTest, APositionFarOutIsWrittenToFourteenSignificantDigitsOfItsDistance)
+{
+  const uint64_t id = platform();
+  const DOVeri::PIPoint none = DOVeri::PI_INVALID_POINT;
+  struct Case
+  {
+    DOVeri::PICoordSystem_t system;
+    DOVeri::PIPoint position;
+    std::vector<std::string> written;  ///< the position's fields
+  };
+  const Case cases[] = {
+    {DOVeri::PI_COORDSYS_ECEF, {6378137.1234567, -0.0000004, 0.5}, {"6378137.123457", "0.", "0.5"}},
+    {DOVeri::PI_COORDSYS_ECEF, {99999999.1234567, 0.0, 0.0}, {"99999999.123457", "0.", "0."}},
+    {DOVeri::PI_COORDSYS_ECEF, {123456789012.2512345, 0.0, -3.5}, {"123456789012.25", "0.", "-3.5"}},
+    {DOVeri::PI_COORDSYS_LLA, {0.0, 0.0, 100000000000.2512345}, {"0.", "0.", "100000000000.25"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.position.x + c.position.z);
+    options_.setCoordinateSystem(c.system);
+    const DOVeri::PIPlatformPoint point(1.0, c.position, none, none, none, DOVeri::PICoordReferenceFrame(c.system));
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
+    ASSERT_EQ(1u, lines.size());
+    // Keyword, id and time, then the position.
+    std::vector<std::string> values = fields(lines[0]);
+    ASSERT_EQ(6u, values.size()) << lines[0];
+    values.erase(values.begin(), values.begin() + 3);
+    EXPECT_EQ(c.written, values) << lines[0];
+  }
+}
+
+// A velocity is written to six significant digits of its speed, also from a million metres a second on, where the
+// store's single precision holds seven digits of the largest component and no more: its other digits would read
+// back through the rotation into another system as other digits, so that an export read back exported others.
+TEST_F(AsiFormatTest, AVelocityIsWrittenToSixSignificantDigitsOfItsSpeedAtEverySpeed)
+{
+  const uint64_t id = platform();
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  struct Case
+  {
+    DOVeri::PIPoint velocity;
+    std::vector<std::string> written;  ///< the fields after the orientation
+  };
+  const Case cases[] = {
+    {{123.4567, -0.0004, 2.5}, {"123.457", "0.", "2.5"}},
+    {{999999.4, 0.0, 0.0}, {"999999.", "0.", "0."}},
+    {{1234567.0, 0.0, -45.0}, {"1234570.", "0.", "-50."}},
+    {{-8584855814144.0, 1214649.0, -7674961.0}, {"-8584860000000.", "0.", "-10000000."}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.velocity.x);
+    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, c.velocity,
+      DOVeri::PI_INVALID_POINT, ecef);
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
+    ASSERT_EQ(1u, lines.size());
+    std::vector<std::string> values = fields(lines[0]);
+    ASSERT_GE(values.size(), 9u) << lines[0];
+    values.erase(values.begin(), values.begin() + 9);
+    EXPECT_EQ(c.written, values) << lines[0];
+  }
+}
+
 // The reader takes the azimuth of a beam, a gate, a laser and a line of bearing into [0, 360): each is written as
 // it reads back, one that a window interpolates across north too, and one a hair below a whole turn, whose
 // degrees would be written as 360, as 0.

@@ -19,9 +19,10 @@
 // the attitude the scene holds where its point has none (inside a leg that holds it, where the read-back does not,
 // the store's blend of the attitude held from the leg's start with itself at its end: the format blends the angles
 // it writes at both ends, and a turn where the hold ends is written in a line of its own at that time, after the
-// hold's, which the read-back holds beyond the input's points), with no point stored in the read-back at another
-// time where the series does not interpolate; the bearings of each group (each line its own update, as the store
-// holds it):
+// hold's, which the read-back holds beyond the input's points; not inside a leg whose ends have a local angle half a
+// turn apart, which the store blends either way round as the rounding of angles puts them), with no point stored in
+// the read-back at another time where the series does not interpolate; the bearings of each group (each line its own
+// update, as the store holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
 // the window draw together with the lines it draws at the start from before it, which the format dates at the window's
 // start, so that they are drawn as updates of that time from there for the group's persistence and within its draw
@@ -169,13 +170,22 @@ double length(double x, double y, double z)
   return std::sqrt(x * x + y * y + z * z);
 }
 
+/// The share of a platform point's distance from the earth's centre by which its position may move in an export in the
+/// system: the rounding of doubles, and in LLA the eight decimals of a degree that the format writes, a millimetre
+/// at the surface and 1.5e-10 of the distance at most (half a unit of the last decimal in latitude and in longitude,
+/// and the geodetic conversion's 2.6e-11 rad).
+double positionShare(DOVeri::PICoordSystem_t system)
+{
+  return system == DOVeri::PI_COORDSYS_LLA ? 1.5e-10 : 1e-12;
+}
+
 /// Whether the read-back's platform point is the input's, as the export writes it: the time to the time
-/// formats' 1e-5 s, the position to the centimetre (a micrometre, eight decimals of a degree, and the way the
-/// point moves in the time's rounding), and the velocity, given or not, to the six significant digits of the
+/// formats' 1e-5 s, the position to the centimetre and the share of its distance from the earth's centre (a
+/// micrometre, eight decimals of a degree, and the way the point moves in the time's rounding), and the velocity, given or not, to the six significant digits of the
 /// speed in the export system, which adds the earth's turn to an earth-fixed one in ECI. A point with a velocity
 /// and without an orientation is written with the velocity's heading and pitch, roll 0, so its velocity reads
 /// back as given; the velocity of a point with neither is the one the reader derives from the track.
-bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back)
+bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back, double share)
 {
   const double timeShift = std::fabs(input.time - back.time);
   if (!(timeShift <= timeError(input.time)))
@@ -186,7 +196,7 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
   const DOVeri::PIPoint& v = input.velocity;
   const double speed = moving ? length(v.x, v.y, v.z) : 0.0;
   const double positionError = length(p.x - back.position.x, p.y - back.position.y, p.z - back.position.z);
-  if (!(positionError <= 0.01 + speed * timeShift + radius * 1e-12))
+  if (!(positionError <= 0.01 + speed * timeShift + radius * share))
     return false;
   if (!moving && !DOVeri::isDefined(input.orientation))
     return true;
@@ -200,8 +210,8 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
 }
 
 /// Whether the read-back's beam point is the input's: the time as for platform points, the angles to 1e-7 rad
-/// around the circle and the length to eight decimals.
-bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back)
+/// around the circle and the length to eight decimals, in every system.
+bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back, double)
 {
   const auto sameAngle = [](double a, double b) { return std::fabs(std::remainder(a - b, 2.0 * M_PI)) <= 1e-7; };
   return std::fabs(input.time - back.time) <= timeError(input.time) &&
@@ -212,24 +222,25 @@ bool samePoint(const DOVeri::PIBeamPoint& input, const DOVeri::PIBeamPoint& back
 /// Whether the read-back holds the points: all of them, or, culled, some of them in order with the first and the
 /// last that the scene draws, which the culler keeps (of points that share a time the scene draws the last).
 template <typename Point>
-bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled)
+bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool culled, double share)
 {
   if (!culled)
     return input.size() == back.size() && std::equal(input.begin(), input.end(), back.begin(),
-      [](const Point& a, const Point& b) { return samePoint(a, b); });
+      [share](const Point& a, const Point& b) { return samePoint(a, b, share); });
   if (back.empty() != input.empty())
     return false;
   if (!back.empty())
   {
     const auto firstDrawn = std::prev(std::find_if(input.begin(), input.end(),
       [&input](const Point& point) { return point.time != input.front().time; }));
-    if (!samePoint(*firstDrawn, back.front()) || !samePoint(input.back(), back.back()))
+    if (!samePoint(*firstDrawn, back.front(), share) || !samePoint(input.back(), back.back(), share))
       return false;
   }
   auto next = input.begin();
   for (const Point& point : back)
   {
-    next = std::find_if(next, input.end(), [&point](const Point& candidate) { return samePoint(candidate, point); });
+    next = std::find_if(next, input.end(),
+      [&point, share](const Point& candidate) { return samePoint(candidate, point, share); });
     if (next == input.end())
       return false;
     ++next;
@@ -241,7 +252,7 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
 /// turns at its end: a line just before a point of the same time, place and velocity, beyond the points the input
 /// has at that time.
 std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::PIPlatformPoint>& input,
-                                                      const std::vector<DOVeri::PIPlatformPoint>& back)
+                                                      const std::vector<DOVeri::PIPlatformPoint>& back, double share)
 {
   const auto countAt = [](const std::vector<DOVeri::PIPlatformPoint>& points, double time) {
     return std::count_if(points.begin(), points.end(),
@@ -253,7 +264,7 @@ std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::
     const DOVeri::PIPlatformPoint& point = back[j];
     DOVeri::PIPlatformPoint unturned = j + 1 < back.size() ? back[j + 1] : point;
     unturned.orientation = point.orientation;
-    const bool holdLine = j + 1 < back.size() && back[j + 1].time == point.time && samePoint(unturned, point) &&
+    const bool holdLine = j + 1 < back.size() && back[j + 1].time == point.time && samePoint(unturned, point, share) &&
       countAt(back, point.time) > countAt(input, point.time);
     if (!holdLine)
       kept.push_back(point);
@@ -261,18 +272,19 @@ std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::
   return kept;
 }
 
-/// Whether the read-back holds the input's tracks; culling thins platform points only.
-bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back, bool culled)
+/// Whether the read-back holds the input's tracks, platform positions to the share of their distance from the earth's
+/// centre; culling thins platform points only.
+bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back, bool culled, double share)
 {
   if (input.size() != back.size())
     return false;
   for (size_t i = 0; i < input.size(); ++i)
   {
-    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform), culled) ||
+    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform, share), culled, share) ||
         input[i].beams.size() != back[i].beams.size())
       return false;
     for (size_t k = 0; k < input[i].beams.size(); ++k)
-      if (!holds(input[i].beams[k], back[i].beams[k], false))
+      if (!holds(input[i].beams[k], back[i].beams[k], false, share))
         return false;
   }
   return true;
@@ -375,7 +387,9 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
 /// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
 /// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
-/// rotation of the attitude the store blends there between those drawn at the leg's ends.
+/// rotation of the attitude the store blends there between those drawn at the leg's ends; and whether the leg's ends
+/// have a local angle half a turn apart (within the rounding of the export's angles), which the store blends one
+/// way round or the other as the rounding puts it on either side.
 struct DrawnPoint
 {
   std::vector<double> lengths;
@@ -384,6 +398,7 @@ struct DrawnPoint
   double speed = 0.0;
   bool held = false;
   std::vector<double> blended = {};
+  bool halfTurn = false;
 };
 
 /// A motion series as the scene draws it over the window: at each of its times the point in force there, none
@@ -499,6 +514,36 @@ std::optional<DOVeri::PIPoint> heldAttitude(const std::vector<DOVeri::PIPlatform
   return at == track.end() ? drawn : heldInto(*at);
 }
 
+/// The heading, pitch and roll against the local level of an earth-centred point's attitude; none without an attitude
+/// or without a geodetic place to hold it at.
+std::optional<kelCore::Vec3> localAngles(const DOVeri::PIPlatformPoint& point)
+{
+  kelCore::Vec3 lla;
+  if (!DOVeri::isDefined(point.orientation) || kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+        kelCore::Vec3(point.position.x, point.position.y, point.position.z), lla) != 0)
+    return std::nullopt;
+  kelCore::Vec3 local;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla,
+    kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z), local);
+  return local;
+}
+
+/// Whether the store blends the attitude between the platform's points `last` and `next` (in ECEF) across a local
+/// angle that lies half a turn from its other end, within 1e-5 rad: the rounding of the angles that an export in
+/// another system than LLA writes (1e-4 degrees of its own angles) moves the local ones by up to a few 1e-6 rad, and
+/// puts such an angle on either side of the half turn, so that the read-back may turn the other way round.
+bool blendsAcrossAHalfTurn(const DOVeri::PIPlatformPoint& last, const DOVeri::PIPlatformPoint& next)
+{
+  const std::optional<kelCore::Vec3> first = localAngles(last);
+  const std::optional<kelCore::Vec3> second = localAngles(next);
+  if (!first || !second)
+    return false;
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(std::remainder((*second)[k] - (*first)[k], 2.0 * M_PI)) - M_PI) <= 1e-5)
+      return true;
+  return false;
+}
+
 /// The entries of the rotation of the attitude the store blends at the time between the platform's points `last`
 /// and `next` (in ECEF) given the attitudes `lastAngles` and `nextAngles`; none where it blends none.
 std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& last, const DOVeri::PIPoint& lastAngles,
@@ -529,7 +574,8 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
   return rotationOf(DOVeri::PIPoint(blended.psi(), blended.theta(), blended.phi()));
 }
 
-/// Whether two drawn points agree: lengths to the tolerance and share of their size, angles around the circle
+/// Whether two drawn points agree: lengths to the tolerance and share of their size (for a platform's position the
+/// share of the export system, `platformShare`), angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
 /// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
 /// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
@@ -537,12 +583,14 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 /// writes the attitude held from the leg's start at both its ends (a turn at the end comes in a line of its own
 /// after it), and the blend of the two departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in
 /// the rotation's entries midway on a leg of 480 km). There, where the read-back does not hold the attitude too, it
-/// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end.
-bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double lengthLeeway,
-                    double angleLeeway)
+/// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end. Inside a
+/// leg whose ends have a local angle half a turn apart the attitude is not compared: the store blends that angle the
+/// way round that its rounding in the export puts it, either.
+bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double platformShare,
+                    double lengthLeeway, double angleLeeway)
 {
   const double lengthTolerance = platform ? 0.01 : 1e-6;
-  const double lengthShare = platform ? 1e-12 : 1e-6;
+  const double lengthShare = platform ? platformShare : 1e-6;
   const double angleTolerance = platform ? 2e-5 : 1e-6;
   if (input.lengths.size() != back.lengths.size() || (!input.angles.empty() && input.angles.size() != back.angles.size()))
     return false;
@@ -550,6 +598,8 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
     if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
           lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
       return false;
+  if (input.halfTurn)
+    return true;
   const std::vector<double>& angles = input.held && !back.held ? input.blended : input.angles;
   for (size_t k = 0; k < angles.size(); ++k)
     if (!(std::fabs(std::remainder(angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
@@ -612,7 +662,7 @@ bool sameDrawn(const DrawnSeries& input, const DrawnSeries& back, const Settings
       lengthLeeway += a->span / 4.0 * (1e-6 + (a->speed + earthTurn) * 1e-5);
     }
     const double angleLeeway = leewayAt(input, i, [](const DrawnPoint& point) { return point.angles; }, true);
-    if (!sameDrawnPoint(*a, *b, input.platform, lengthLeeway, angleLeeway))
+    if (!sameDrawnPoint(*a, *b, input.platform, positionShare(settings.system), lengthLeeway, angleLeeway))
       return false;
   }
   return true;
@@ -821,8 +871,10 @@ private:
       drawn.held = span > 0.0 && !DOVeri::isDefined(point->orientation);
       DOVeri::PIPlatformPoint last;
       DOVeri::PIPlatformPoint next;
-      if (drawn.held && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
-          fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0)
+      const bool onLeg = span > 0.0 && fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 &&
+        fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0;
+      drawn.halfTurn = onLeg && blendsAcrossAHalfTurn(last, next);
+      if (drawn.held && onLeg)
       {
         const std::optional<DOVeri::PIPoint> lastAngles = DOVeri::isDefined(last.orientation)
           ? last.orientation : heldAttitude(track, last.time, last.position, interpolates);
@@ -1304,7 +1356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!kelTest::readAsiScenario(output, staticAlone ? kelTest::AsiRead::APPEND : kelTest::AsiRead::OPEN))
       __builtin_trap();
     if (!holdsTracks(kept, tracksIn(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()),
-          settings.cullDegrees > 0.0))
+          settings.cullDegrees > 0.0, positionShare(settings.system)))
       __builtin_trap();
     if (!holdsContent(*content, WindowContent(window.first, window.second, &*content), window.first, window.second,
           settings))

@@ -387,7 +387,8 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
 /// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
 /// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
-/// rotation of the attitude the store blends there between those drawn at the leg's ends; and whether the leg's ends
+/// rotation of the attitude the store blends there between those drawn at the ends of the leg as the export writes
+/// it (the window's start or end where it cuts the leg); and whether the leg's ends
 /// have a local angle half a turn apart (within the rounding of the export's angles), which the store blends one
 /// way round or the other as the rounding puts it on either side.
 struct DrawnPoint
@@ -575,7 +576,8 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 }
 
 /// Whether two drawn points agree: lengths to the tolerance and share of their size (for a platform's position the
-/// share of the export system, `platformShare`), angles around the circle
+/// share of the export system, `platformShare`, of its distance from the earth's centre, which the export rounds a
+/// far position's components to), angles around the circle
 /// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
 /// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
 /// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
@@ -594,9 +596,13 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
   const double angleTolerance = platform ? 2e-5 : 1e-6;
   if (input.lengths.size() != back.lengths.size() || (!input.angles.empty() && input.angles.size() != back.angles.size()))
     return false;
+  const auto size = [&](size_t k) {
+    return platform ? length(input.lengths[0], input.lengths[1], input.lengths[2]) +
+                        length(back.lengths[0], back.lengths[1], back.lengths[2])
+                    : std::fabs(input.lengths[k]) + std::fabs(back.lengths[k]);
+  };
   for (size_t k = 0; k < input.lengths.size(); ++k)
-    if (!(std::fabs(input.lengths[k] - back.lengths[k]) <=
-          lengthTolerance + lengthShare * (std::fabs(input.lengths[k]) + std::fabs(back.lengths[k])) + lengthLeeway))
+    if (!(std::fabs(input.lengths[k] - back.lengths[k]) <= lengthTolerance + lengthShare * size(k) + lengthLeeway))
       return false;
   if (input.halfTurn)
     return true;
@@ -878,6 +884,15 @@ private:
       {
         const std::optional<DOVeri::PIPoint> lastAngles = DOVeri::isDefined(last.orientation)
           ? last.orientation : heldAttitude(track, last.time, last.position, interpolates);
+        // Where the window's start or end falls inside the leg, the export cuts it with a point drawn there, and
+        // the read-back blends from or towards that point.
+        double cutSpan = 0.0;
+        if (const auto cut = pointInForceAt<DOVeri::PIPlatformPoint>(start_, interpolates, fetch, cutSpan);
+            cut && last.time < start_ && start_ < next.time)
+          last = *cut;
+        if (const auto cut = pointInForceAt<DOVeri::PIPlatformPoint>(end_, interpolates, fetch, cutSpan);
+            cut && last.time < end_ && end_ < next.time)
+          next = *cut;
         if (lastAngles)
           drawn.blended = blendedAttitude(time, last, *lastAngles, next, *lastAngles);
       }

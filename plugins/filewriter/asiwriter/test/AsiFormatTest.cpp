@@ -73,6 +73,23 @@ protected:
     return lines;
   }
 
+  /// The fields after the orientation of the one line an ECEF export writes for the platform's point at 7 000 km
+  /// on the x axis with the velocity.
+  std::vector<std::string> velocityFieldsWritten(uint64_t id, const DOVeri::PIPoint& velocity)
+  {
+    const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+    options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, velocity,
+      DOVeri::PI_INVALID_POINT, ecef);
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
+    EXPECT_EQ(1u, lines.size());
+    // Keyword, id, time, position and orientation.
+    std::vector<std::string> values = lines.empty() ? std::vector<std::string>() : fields(lines[0]);
+    EXPECT_GE(values.size(), 9u) << (lines.empty() ? "" : lines[0]);
+    values.erase(values.begin(), values.begin() + std::min<size_t>(9, values.size()));
+    return values;
+  }
+
   std::vector<std::string> fileLines() const
   {
     std::ifstream in(options_.fileName());
@@ -304,8 +321,6 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
 TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
 {
   const uint64_t id = platform();
-  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
-  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
   struct Case
   {
     DOVeri::PIPoint velocity;
@@ -320,15 +335,7 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.velocity.x);
-    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, c.velocity,
-      DOVeri::PI_INVALID_POINT, ecef);
-    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
-    ASSERT_EQ(1u, lines.size());
-    // Keyword, id, time, position and orientation.
-    std::vector<std::string> values = fields(lines[0]);
-    ASSERT_GE(values.size(), 9u) << lines[0];
-    values.erase(values.begin(), values.begin() + 9);
-    EXPECT_EQ(c.written, values) << lines[0];
+    EXPECT_EQ(c.written, velocityFieldsWritten(id, c.velocity));
   }
 }
 
@@ -372,8 +379,6 @@ TEST_F(AsiFormatTest, APositionFarOutIsWrittenToFourteenSignificantDigitsOfItsDi
 TEST_F(AsiFormatTest, AVelocityIsWrittenToSixSignificantDigitsOfItsSpeedAtEverySpeed)
 {
   const uint64_t id = platform();
-  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
-  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
   struct Case
   {
     DOVeri::PIPoint velocity;
@@ -388,14 +393,7 @@ TEST_F(AsiFormatTest, AVelocityIsWrittenToSixSignificantDigitsOfItsSpeedAtEveryS
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.velocity.x);
-    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, c.velocity,
-      DOVeri::PI_INVALID_POINT, ecef);
-    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
-    ASSERT_EQ(1u, lines.size());
-    std::vector<std::string> values = fields(lines[0]);
-    ASSERT_GE(values.size(), 9u) << lines[0];
-    values.erase(values.begin(), values.begin() + 9);
-    EXPECT_EQ(c.written, values) << lines[0];
+    EXPECT_EQ(c.written, velocityFieldsWritten(id, c.velocity));
   }
 }
 

@@ -19,8 +19,9 @@
 // the attitude the scene holds where its point has none (inside a leg that holds it, where the read-back does not,
 // the store's blend of the attitude held from the leg's start with itself at its end: the format blends the angles
 // it writes at both ends, and a turn where the hold ends is written in a line of its own at that time, after the
-// hold's, which the read-back holds beyond the input's points; not inside a leg whose ends have a local angle half a
-// turn apart, which the store blends either way round as the rounding of angles puts them), with no point stored in
+// hold's, which the read-back holds beyond the input's points; the angles of no series inside a leg whose ends have
+// an angle half a turn apart, which the store blends either way round as the rounding of angles puts them), with no
+// point stored in
 // the read-back at another time where the series does not interpolate; the bearings of each group (each line its own
 // update, as the store holds it):
 // at the window's start those the input draws there, and at every other time of the window those the input's lines in
@@ -388,9 +389,9 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 /// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
 /// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
 /// rotation of the attitude the store blends there between those drawn at the ends of the leg as the export writes
-/// it (the window's start or end where it cuts the leg); and whether the leg's ends
-/// have a local angle half a turn apart (within the rounding of the export's angles), which the store blends one
-/// way round or the other as the rounding puts it on either side.
+/// it (the window's start or end where it cuts the leg); and whether the leg's ends have an angle half a turn apart
+/// (a platform's local angle, a beam's, gate's or laser's own, within the rounding of the export's angles), which
+/// the store blends one way round or the other as the rounding puts it on either side.
 struct DrawnPoint
 {
   std::vector<double> lengths;
@@ -529,20 +530,38 @@ std::optional<kelCore::Vec3> localAngles(const DOVeri::PIPlatformPoint& point)
   return local;
 }
 
+/// Whether an angle of one end of a leg lies half a turn from the same angle of the other, within 1e-5 rad: the
+/// rounding of the angles that an export writes puts such an angle on either side of the half turn (an export in
+/// another system than LLA writes 1e-4 degrees of its own angles, which moves a platform's local ones by up to a few
+/// 1e-6 rad; a beam's angle read as many turns is written within one), so that the read-back may turn the other way
+/// round.
+bool halfATurnApart(const std::vector<double>& first, const std::vector<double>& second)
+{
+  for (size_t k = 0; k < std::min(first.size(), second.size()); ++k)
+    if (std::fabs(std::fabs(std::remainder(second[k] - first[k], 2.0 * M_PI)) - M_PI) <= 1e-5)
+      return true;
+  return false;
+}
+
 /// Whether the store blends the attitude between the platform's points `last` and `next` (in ECEF) across a local
-/// angle that lies half a turn from its other end, within 1e-5 rad: the rounding of the angles that an export in
-/// another system than LLA writes (1e-4 degrees of its own angles) moves the local ones by up to a few 1e-6 rad, and
-/// puts such an angle on either side of the half turn, so that the read-back may turn the other way round.
+/// angle that lies half a turn from its other end.
 bool blendsAcrossAHalfTurn(const DOVeri::PIPlatformPoint& last, const DOVeri::PIPlatformPoint& next)
 {
   const std::optional<kelCore::Vec3> first = localAngles(last);
   const std::optional<kelCore::Vec3> second = localAngles(next);
-  if (!first || !second)
-    return false;
-  for (int k = 0; k < 3; ++k)
-    if (std::fabs(std::fabs(std::remainder((*second)[k] - (*first)[k], 2.0 * M_PI)) - M_PI) <= 1e-5)
-      return true;
-  return false;
+  return first && second &&
+    halfATurnApart({(*first)[0], (*first)[1], (*first)[2]}, {(*second)[0], (*second)[1], (*second)[2]});
+}
+
+/// Whether the time lies inside a leg of a beam's, gate's or laser's series whose ends have an angle, as `angles`
+/// gives them, half a turn apart.
+template <typename Point, typename Fetch, typename Angles>
+bool onALegAcrossAHalfTurn(double time, Fetch fetch, Angles angles)
+{
+  Point last;
+  Point next;
+  return fetch(time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, last) == 0 && last.time < time &&
+    fetch(time, DOVeri::PI_RETRIEVE_NEXT, next) == 0 && halfATurnApart(angles(last), angles(next));
 }
 
 /// The entries of the rotation of the attitude the store blends at the time between the platform's points `last`
@@ -586,8 +605,8 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 /// after it), and the blend of the two departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in
 /// the rotation's entries midway on a leg of 480 km). There, where the read-back does not hold the attitude too, it
 /// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end. Inside a
-/// leg whose ends have a local angle half a turn apart the attitude is not compared: the store blends that angle the
-/// way round that its rounding in the export puts it, either.
+/// leg whose ends have an angle half a turn apart the angles are not compared: the store blends that angle the way
+/// round that its rounding in the export puts it, either.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double platformShare,
                     double lengthLeeway, double angleLeeway)
 {
@@ -934,12 +953,17 @@ private:
     const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIBeamPoint& point) {
       return DOVeri::getDataPoint(beam, time, &point, method);
     };
+    const auto angles = [](const DOVeri::PIBeamPoint& point) {
+      return std::vector<double>{point.azimuth, point.elevation};
+    };
     const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
       double span = 0.0;
       const std::optional<DOVeri::PIBeamPoint> point = pointInForceAt<DOVeri::PIBeamPoint>(time, interpolates, fetch, span);
       if (!point)
         return std::nullopt;
-      return DrawnPoint{{point->length}, {point->azimuth, point->elevation}};
+      DrawnPoint drawn{{point->length}, angles(*point)};
+      drawn.halfTurn = span > 0.0 && onALegAcrossAHalfTurn<DOVeri::PIBeamPoint>(time, fetch, angles);
+      return drawn;
     };
     const std::vector<double> stored = storedTimes_<DOVeri::PIBeamPoint>(
       [&](double from, double to, std::vector<DOVeri::PIBeamPoint>& points) {
@@ -965,12 +989,17 @@ private:
     const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIGatePoint& point) {
       return DOVeri::getDataPoint(gate, time, &point, method);
     };
+    const auto angles = [](const DOVeri::PIGatePoint& point) {
+      return std::vector<double>{point.azimuth, point.elevation};
+    };
     const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
       double span = 0.0;
       const std::optional<DOVeri::PIGatePoint> point = pointInForceAt<DOVeri::PIGatePoint>(time, interpolates, fetch, span);
       if (!point)
         return std::nullopt;
-      return DrawnPoint{{point->minRange, point->maxRange}, {point->azimuth, point->elevation}};
+      DrawnPoint drawn{{point->minRange, point->maxRange}, angles(*point)};
+      drawn.halfTurn = span > 0.0 && onALegAcrossAHalfTurn<DOVeri::PIGatePoint>(time, fetch, angles);
+      return drawn;
     };
     const std::vector<double> stored = storedTimes_<DOVeri::PIGatePoint>(
       [&](double from, double to, std::vector<DOVeri::PIGatePoint>& points) {
@@ -989,12 +1018,17 @@ private:
     const auto fetch = [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PILaserPoint& point) {
       return DOVeri::getDataPoint(laser, time, &point, method);
     };
+    const auto angles = [](const DOVeri::PILaserPoint& point) {
+      return std::vector<double>{point.azimuth, point.elevation, point.roll};
+    };
     const auto drawnAt = [&](double time) -> std::optional<DrawnPoint> {
       double span = 0.0;
       const std::optional<DOVeri::PILaserPoint> point = pointInForceAt<DOVeri::PILaserPoint>(time, true, fetch, span);
       if (!point)
         return std::nullopt;
-      return DrawnPoint{{}, {point->azimuth, point->elevation, point->roll}};
+      DrawnPoint drawn{{}, angles(*point)};
+      drawn.halfTurn = span > 0.0 && onALegAcrossAHalfTurn<DOVeri::PILaserPoint>(time, fetch, angles);
+      return drawn;
     };
     const std::vector<double> stored = storedTimes_<DOVeri::PILaserPoint>(
       [&](double from, double to, std::vector<DOVeri::PILaserPoint>& points) {

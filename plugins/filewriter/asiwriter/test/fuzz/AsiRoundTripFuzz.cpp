@@ -250,8 +250,8 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
 }
 
 /// The read-back's platform points but the lines the writer adds where the scene holds an attitude over a leg and
-/// turns at its end: a line just before a point of the same time, place and velocity, beyond the points the input
-/// has at that time.
+/// turns at its end: the first line of its time, just before a point of the same time, place and velocity, where the
+/// read-back has more points at that time than the input (which may itself have two alike there).
 std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::PIPlatformPoint>& input,
                                                       const std::vector<DOVeri::PIPlatformPoint>& back, double share)
 {
@@ -265,8 +265,9 @@ std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::
     const DOVeri::PIPlatformPoint& point = back[j];
     DOVeri::PIPlatformPoint unturned = j + 1 < back.size() ? back[j + 1] : point;
     unturned.orientation = point.orientation;
-    const bool holdLine = j + 1 < back.size() && back[j + 1].time == point.time && samePoint(unturned, point, share) &&
-      countAt(back, point.time) > countAt(input, point.time);
+    const bool firstOfItsTime = j == 0 || back[j - 1].time != point.time;
+    const bool holdLine = firstOfItsTime && j + 1 < back.size() && back[j + 1].time == point.time &&
+      samePoint(unturned, point, share) && countAt(back, point.time) > countAt(input, point.time);
     if (!holdLine)
       kept.push_back(point);
   }
@@ -387,9 +388,11 @@ bool sameSeries(const Series& a, const Series& b, double start, double end)
 /// What the scene draws of a motion series at one time: its lengths and its angles (for a platform, its
 /// earth-centred position and the entries of its earth-centred attitude's rotation, where it has one), the
 /// span of the leg it is interpolated on (0 for a stored point), for a platform its speed, and whether the
-/// attitude is one held over the leg, as an end of the leg has no angles to blend; where it is, the entries of the
-/// rotation of the attitude the store blends there between those drawn at the ends of the leg as the export writes
-/// it (the window's start or end where it cuts the leg); and whether the leg's ends have an angle half a turn apart
+/// attitude is one held over the leg, as an end of the leg has no angles to blend, and where it is, the held
+/// attitude's angles; in the read-back, where the input's attitude is held there, the entries of the rotation of the
+/// attitude the store blends between that held attitude at both ends of the read-back's leg (the export writes a leg
+/// in pieces where the window's start or end cuts it, or where the motion turns back on it); and whether the leg's
+/// ends have an angle half a turn apart
 /// (a platform's local angle, a beam's, gate's or laser's own, within the rounding of the export's angles), which
 /// the store blends one way round or the other as the rounding puts it on either side.
 struct DrawnPoint
@@ -399,6 +402,7 @@ struct DrawnPoint
   double span = 0.0;
   double speed = 0.0;
   bool held = false;
+  std::optional<DOVeri::PIPoint> heldAngles = {};
   std::vector<double> blended = {};
   bool halfTurn = false;
 };
@@ -604,7 +608,8 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 /// writes the attitude held from the leg's start at both its ends (a turn at the end comes in a line of its own
 /// after it), and the blend of the two departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in
 /// the rotation's entries midway on a leg of 480 km). There, where the read-back does not hold the attitude too, it
-/// is compared with the store's blend of the attitude held at the leg's start with itself at the leg's end. Inside a
+/// is compared with the store's blend of the attitude held at the leg's start with itself over the read-back's leg
+/// (`back.blended`). Inside a
 /// leg whose ends have an angle half a turn apart the angles are not compared: the store blends that angle the way
 /// round that its rounding in the export puts it, either.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double platformShare,
@@ -625,7 +630,7 @@ bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platfo
       return false;
   if (input.halfTurn)
     return true;
-  const std::vector<double>& angles = input.held && !back.held ? input.blended : input.angles;
+  const std::vector<double>& angles = input.held && !back.held ? back.blended : input.angles;
   for (size_t k = 0; k < angles.size(); ++k)
     if (!(std::fabs(std::remainder(angles[k] - back.angles[k], 2.0 * M_PI)) <= angleTolerance + angleLeeway))
       return false;
@@ -828,6 +833,18 @@ public:
   std::vector<Bearings> bearings;
 
 private:
+  /// The input's drawn point of the series being added at the time, where the read-back is compared with one.
+  const DrawnPoint* inputPointAt_(double time) const
+  {
+    if (input_ == nullptr || drawn.size() >= input_->drawn.size())
+      return nullptr;
+    const DrawnSeries& given = input_->drawn[drawn.size()];
+    for (size_t i = 0; i < given.times.size(); ++i)
+      if (std::fabs(given.times[i] - time) <= timeError(given.times[i]) && given.points[i])
+        return &*given.points[i];
+    return nullptr;
+  }
+
   /// Adds the motion series of an entity drawn in the window, that is with a point stored up to its end: what
   /// `drawnAt` (time) gives at each compared time, the stored times around the window being `stored`.
   /// False, adding nothing, where the entity has no point up to the window's end.
@@ -901,20 +918,12 @@ private:
       drawn.halfTurn = onLeg && blendsAcrossAHalfTurn(last, next);
       if (drawn.held && onLeg)
       {
-        const std::optional<DOVeri::PIPoint> lastAngles = DOVeri::isDefined(last.orientation)
+        drawn.heldAngles = DOVeri::isDefined(last.orientation)
           ? last.orientation : heldAttitude(track, last.time, last.position, interpolates);
-        // Where the window's start or end falls inside the leg, the export cuts it with a point drawn there, and
-        // the read-back blends from or towards that point.
-        double cutSpan = 0.0;
-        if (const auto cut = pointInForceAt<DOVeri::PIPlatformPoint>(start_, interpolates, fetch, cutSpan);
-            cut && last.time < start_ && start_ < next.time)
-          last = *cut;
-        if (const auto cut = pointInForceAt<DOVeri::PIPlatformPoint>(end_, interpolates, fetch, cutSpan);
-            cut && last.time < end_ && end_ < next.time)
-          next = *cut;
-        if (lastAngles)
-          drawn.blended = blendedAttitude(time, last, *lastAngles, next, *lastAngles);
       }
+      const DrawnPoint* given = inputPointAt_(time);
+      if (onLeg && given != nullptr && given->held && given->heldAngles)
+        drawn.blended = blendedAttitude(time, last, *given->heldAngles, next, *given->heldAngles);
       if (DOVeri::isDefined(point->velocity))
         drawn.speed = length(point->velocity.x, point->velocity.y, point->velocity.z);
       return drawn;

@@ -116,6 +116,19 @@ std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
   return level;
 }
 
+/// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
+bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, size_t from, double time,
+                          const kelCore::Vec3& position)
+{
+  for (size_t k = from; k < points.size() && points[k].time == time; ++k)
+  {
+    const DOVeri::PIPoint& p = points[k].position;
+    if (!isSet(points[k].orientation) && kelCore::v3Length(kelCore::Vec3(p.x, p.y, p.z) - position) <= ONE_PLACE)
+      return true;
+  }
+  return false;
+}
+
 }
 
 std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time,
@@ -159,8 +172,10 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
     drawn.drawnHadAngles = hasAngles;
     drawn.through = point.time;
     // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
-    // its stead, but the scene holds the orientation from before it on the leg into the point written.
-    if (point.time == time && kelCore::v3Length(stored - position) <= ONE_PLACE)
+    // its stead, but the scene holds the orientation from before it on the leg into the point written. Of two
+    // stored at the time and place, one with angles and a later one without, the point written is the later.
+    if (point.time == time && kelCore::v3Length(stored - position) <= ONE_PLACE &&
+        !(hasAngles && laterWithoutAnglesAt(drawn.ahead, drawn.next, time, position)))
       break;
   }
   if (drawn.next == drawn.ahead.size())

@@ -1406,6 +1406,65 @@ TEST(AsiVelocityTest, APointWithoutAnglesIsWrittenWithTheOrientationTheSceneHold
   EXPECT_EQ(platformLines(first), platformLines(second));
 }
 
+// A point without angles stored after one with angles at the same time and place, as a file that gives a fix twice
+// holds it: the scene draws the last point of the time, which has no angles, so it holds the orientation of the first
+// over the leg to the next point and turns there. The export writes the held orientation again at the next point's
+// time before that point's own line, as for a point without angles alone at its time: read back, the platform holds
+// it midway on the leg.
+TEST(AsiVelocityTest, APointWithoutAnglesAfterOneAtItsTimeAndPlaceIsHeldOverTheLegAfterIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const double deg = kelCore::DEG2RAD;
+  const auto onlyPlatform = [] {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    EXPECT_EQ(1u, platforms.size());
+    return platforms.empty() ? 0 : platforms.front();
+  };
+  const std::string target = scratch.file("twice.asi");
+  DOVeri::PIPoint held;
+  {
+    kelTest::PluginDataHost host;
+    DOVeri::initializeScenario("twice.asi");
+    const DOVeri::PIPlatformHeader boat("boat", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint start(0.0, DOVeri::PIPoint(43.0 * deg, 5.9 * deg, 0.0),
+      DOVeri::PIPoint(90.0 * deg, 0.0, 0.0), DOVeri::PIPoint(0.0, 8.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    const uint64_t platform = DOVeri::createPlatform(&boat, &start);
+    const DOVeri::PIPoint fixPlace(43.0 * deg, 5.906 * deg, 0.0);
+    const DOVeri::PIPlatformPoint fix(60.0, fixPlace, DOVeri::PIPoint(120.0 * deg, 0.0, 0.0),
+      DOVeri::PIPoint(-4.0, 7.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    const DOVeri::PIPlatformPoint again(60.0, fixPlace, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(-4.0, 7.0, 0.0),
+      DOVeri::PI_INVALID_POINT, lla);
+    const DOVeri::PIPlatformPoint turn(120.0, DOVeri::PIPoint(42.996 * deg, 5.91 * deg, 0.0),
+      DOVeri::PIPoint(200.0 * deg, 0.0, 0.0), DOVeri::PIPoint(-7.0, -3.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+    for (const DOVeri::PIPlatformPoint* point : {&fix, &again, &turn})
+      ASSERT_EQ(0, DOVeri::addDataPoint(platform, point));
+    std::vector<DOVeri::PIPlatformPoint> original;
+    DOVeri::getDataPoints(platform, 0.0, WHOLE_SPAN_END, &original, ecef);
+    ASSERT_EQ(4u, original.size());
+    ASSERT_FALSE(DOVeri::isDefined(original[2].orientation)) << "the store keeps the points at one time as given";
+    // Midway on the leg after the fix the store has no angles, as the leg's start has none: the scene holds the
+    // first fix's orientation there.
+    DOVeri::PIPlatformPoint midway;
+    ASSERT_EQ(0, DOVeri::getDataPoint(platform, 90.0, &midway, DOVeri::PI_RETRIEVE_INTERPOLATE, ecef));
+    ASSERT_FALSE(DOVeri::isDefined(midway.orientation));
+    held = original[1].orientation;
+    writeExport({platform}, {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_SECONDS}, target);
+  }
+  kelTest::PluginDataHost host;
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  std::vector<DOVeri::PIPlatformPoint> back;
+  DOVeri::getDataPoints(onlyPlatform(), 0.0, WHOLE_SPAN_END, &back, ecef);
+  ASSERT_EQ(5u, back.size()) << "no line holds the orientation at the turn's time\n" << kelTest::readFile(target);
+  EXPECT_EQ(120.0, back[3].time);
+  EXPECT_LT(distance(back[2].orientation, back[3].orientation), 1e-5) << kelTest::readFile(target);
+  DOVeri::PIPlatformPoint drawn;
+  ASSERT_EQ(0, DOVeri::getDataPoint(onlyPlatform(), 90.0, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE, ecef));
+  EXPECT_LT(distance(held, drawn.orientation), 1e-4) << kelTest::readFile(target);
+}
+
 // Two points stored at one time, the first with a velocity and no angles 800 m west of the second, which has its
 // own heading: the scene draws the second at their time, and holds the heading of the point before, fixed to the
 // earth, on the leg into the first. The export writes the first with that held orientation, not with the second's:

@@ -18,8 +18,10 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <memory>
+#include <xcb/xcb.h>
 
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/MainViewDockWidget.h"
@@ -142,6 +144,23 @@ protected:
   }
 
   static QRect screenArea(const QWidget& widget) { return widget.screen()->geometry(); }
+
+  /// Moves and sizes the top-level widget through a connection of its own, as a window manager does for the
+  /// user's drag: the widget takes the place when the X server tells it, after what the server told it before.
+  /// Under load the server may tell a dock that went floating the place it was shown at after the dock has shown:
+  /// told after a place that the program set at once, that place would replace it.
+  static void placeThroughTheServer(const QWidget& widget, const QRect& place)
+  {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y()),
+      static_cast<uint32_t>(place.width()), static_cast<uint32_t>(place.height())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(widget.winId()),
+      XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    // The reply comes once the server has done what was asked before it.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+  }
 
   std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
 };
@@ -323,9 +342,11 @@ TEST_F(LayoutManagerTest, TheMainViewFloatsAgainWithItsPlace)
   const QRect floatingPlace(150, 120, 500, 350);
   {
     auto window = restoredWindow();
-    window->mainDock()->setFloatingState(true);
-    window->mainDock()->setGeometry(floatingPlace);
-    QCoreApplication::processEvents();
+    Orvane::Gui::MainViewDockWidget* dock = window->mainDock();
+    dock->setFloatingState(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    placeThroughTheServer(*dock, floatingPlace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->geometry() == floatingPlace; }, 10000));
     EXPECT_TRUE(window->close());
   }
   EXPECT_EQ(stored(SAVED_LAYOUT + "Main View").toRect(), floatingPlace);
@@ -333,6 +354,8 @@ TEST_F(LayoutManagerTest, TheMainViewFloatsAgainWithItsPlace)
   auto window = restoredWindow();
   Orvane::Gui::MainViewDockWidget* dock = window->mainDock();
   EXPECT_TRUE(dock->isFloating());
+  // The X server may first tell the floating window the place it was shown at.
+  static_cast<void>(QTest::qWaitFor([&] { return dock->geometry() == floatingPlace; }, 10000));
   EXPECT_EQ(dock->geometry(), floatingPlace);
   EXPECT_FALSE(window->centralWidget()->isVisibleTo(window.get()));
 }

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -17,6 +23,46 @@
 
 namespace startupTest
 {
+
+/// A wait for the program's end that runs this long is told with what the program's threads wait on: the
+/// program's own fail-safe ends a shutdown that hangs 30 s into its last stretch, and then nothing of it
+/// can be asked any more.
+constexpr std::chrono::seconds SLOW_END_REPORT_AFTER(20);
+
+/// What each thread of the process waits on, as the kernel tells it: its number and name, its state, the
+/// kernel function it sleeps in, its system call with the call's arguments, and its kernel stack where this
+/// process may read it. Empty where the process is gone.
+inline std::string threadsReport(pid_t pid)
+{
+  const auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    while (!text.empty() && text.back() == '\n')
+      text.pop_back();
+    return text;
+  };
+  std::error_code error;
+  std::vector<std::filesystem::path> threads;
+  for (std::filesystem::directory_iterator entry("/proc/" + std::to_string(pid) + "/task", error), last;
+       !error && entry != last; entry.increment(error))
+    threads.push_back(entry->path());
+  std::sort(threads.begin(), threads.end(),
+    [](const auto& a, const auto& b) { return std::stol(a.filename().string()) < std::stol(b.filename().string()); });
+  std::ostringstream report;
+  for (const std::filesystem::path& thread : threads)
+  {
+    // The state follows the name, which is in parentheses and may hold any character.
+    const std::string stat = read(thread / "stat");
+    const size_t nameEnd = stat.rfind(") ");
+    const std::string state = nameEnd == std::string::npos ? "?" : stat.substr(nameEnd + 2, 1);
+    report << thread.filename().string() << " \"" << read(thread / "comm") << "\": state " << state << ", in "
+           << read(thread / "wchan") << ", system call " << read(thread / "syscall") << "\n";
+    std::istringstream stack(read(thread / "stack"));
+    for (std::string line; std::getline(stack, line);)
+      report << "    " << line << "\n";
+  }
+  return report.str();
+}
 
 /**
  * The staged main program, run as a child process with its own HOME (so that
@@ -89,9 +135,13 @@ public:
   bool running() const { return pid_ > 0 && status_ < 0 && !exited_; }
 
   /// Waits up to the time-out for the child to end, collecting its output; true when it ended.
+  /// A wait that runs longer than SLOW_END_REPORT_AFTER writes, once, what the child's threads wait on to
+  /// standard error, where the test's output keeps it.
   bool wait(std::chrono::milliseconds timeout)
   {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + timeout;
+    bool slowEndReported = false;
     while (pid_ > 0 && !exited_)
     {
       drain_(50);
@@ -102,7 +152,14 @@ public:
         status_ = status;
         break;
       }
-      if (std::chrono::steady_clock::now() > end)
+      const auto now = std::chrono::steady_clock::now();
+      if (!slowEndReported && now - start > SLOW_END_REPORT_AFTER)
+      {
+        slowEndReported = true;
+        std::cerr << "The program (process " << pid_ << ") has not ended " << SLOW_END_REPORT_AFTER.count()
+                  << " s into the wait for its end. Its threads:\n" << threadsReport(pid_) << std::flush;
+      }
+      if (now > end)
         return false;
     }
     drain_(0);

@@ -35,11 +35,6 @@ void warnIfUnset(bool unset, const char* text)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << text << std::endl;
 }
 
-bool isFlat(CoordinateSystem system)
-{
-  return system == COORD_SYS_NED || system == COORD_SYS_NWU || system == COORD_SYS_ENU;
-}
-
 bool isValid(CoordinateSystem system)
 {
   return system >= COORD_SYS_NED && system <= COORD_SYS_GTP;
@@ -608,7 +603,7 @@ int CoordinateConverter::convertGeodeticToFlat_(const Coordinate& input, Coordin
     return refuse("convertGeodeticToFlat, reference origin not set: ", __LINE__);
   if (input.coordinateSystem() != COORD_SYS_LLA)
     return refuse("convertGeodeticToFlat, input system is not LLA: ", __LINE__);
-  if (!isFlat(target))
+  if (!isFlatEarth(target))
     return refuse("convertGeodeticToFlat, invalid local coordinate system: ", __LINE__);
   if (originState_ == ORIGIN_AT_POLE)
     return refuse("convertGeodeticToFlat, degenerate reference origin at/near pole: ", __LINE__);
@@ -629,7 +624,7 @@ int CoordinateConverter::convertFlatToGeodetic_(const Coordinate& input, Coordin
     return 1;
   if (originState_ == ORIGIN_UNSET)
     return refuse("convertFlatToGeodetic, reference origin not set: ", __LINE__);
-  if (!isFlat(input.coordinateSystem()))
+  if (!isFlatEarth(input.coordinateSystem()))
     return refuse("convertFlatToGeodetic, invalid local coordinate system: ", __LINE__);
   if (originState_ == ORIGIN_AT_POLE)
     return refuse("convertFlatToGeodetic, degenerate reference origin at/near pole: ", __LINE__);
@@ -649,7 +644,7 @@ int CoordinateConverter::convertEcefToFlat_(const Coordinate& input, Coordinate&
     return refuse("convertEcefToFlat, reference origin not set: ", __LINE__);
   if (input.coordinateSystem() != COORD_SYS_ECEF)
     return refuse("convertEcefToFlat, input system is not ECEF: ", __LINE__);
-  if (!isFlat(target))
+  if (!isFlatEarth(target))
     return refuse("convertEcefToFlat, invalid local coordinate system: ", __LINE__);
   if (originState_ == ORIGIN_AT_POLE)
     return refuse("convertEcefToFlat, degenerate reference origin at/near pole: ", __LINE__);
@@ -663,7 +658,7 @@ int CoordinateConverter::convertFlatToEcef_(const Coordinate& input, Coordinate&
 {
   if (originState_ == ORIGIN_UNSET)
     return refuse("convertFlatToEcef, reference origin not set: ", __LINE__);
-  if (!isFlat(input.coordinateSystem()))
+  if (!isFlatEarth(input.coordinateSystem()))
     return refuse("convertFlatToEcef, invalid local coordinate system: ", __LINE__);
   if (originState_ == ORIGIN_AT_POLE)
     return refuse("convertFlatToEcef, degenerate reference origin at/near pole: ", __LINE__);
@@ -853,7 +848,7 @@ int CoordinateConverter::convert(const Coordinate& input, Coordinate& output, Co
   }
 
   // Left: NED, NWU, ENU, LLA, ECEF and XEAST, source and target different.
-  if (isFlat(source) && isFlat(target))
+  if (isFlatEarth(source) && isFlatEarth(target))
   {
     if (target == COORD_SYS_NED)
       return source == COORD_SYS_NWU ? swapNedNwu(input, output) : swapNedEnu(input, output);
@@ -861,7 +856,7 @@ int CoordinateConverter::convert(const Coordinate& input, Coordinate& output, Co
       return source == COORD_SYS_NED ? swapNedNwu(input, output) : convertEnuToNwu(input, output);
     return source == COORD_SYS_NED ? swapNedEnu(input, output) : convertNwuToEnu(input, output);
   }
-  if ((isFlat(source) && target == COORD_SYS_XEAST) || (source == COORD_SYS_XEAST && isFlat(target)))
+  if ((isFlatEarth(source) && target == COORD_SYS_XEAST) || (source == COORD_SYS_XEAST && isFlatEarth(target)))
   {
     Coordinate ecef;
     if (convert(input, ecef, COORD_SYS_ECEF) != 0)

@@ -19,6 +19,12 @@ enum CoordinateSystem : int
   COORD_SYS_GTP = 8     ///< the XEAST plane shifted by two offsets and turned by a rotation
 };
 
+/// Whether the system is one of the flat-earth frames NED, NWU and ENU, laid about a reference origin.
+constexpr bool isFlatEarth(CoordinateSystem system)
+{
+  return system == COORD_SYS_NED || system == COORD_SYS_NWU || system == COORD_SYS_ENU;
+}
+
 /// Local-level axes used for orientations and local vectors; any other value acts as ENU.
 enum LocalLevelFrame : int
 {

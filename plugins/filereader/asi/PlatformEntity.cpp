@@ -1,5 +1,8 @@
 #include "plugins/filereader/asi/PlatformEntity.h"
 
+#include "core/geodesy/CoordinateSystem.h"
+#include "pluginapi/DOVeriCoordSystem.h"
+
 namespace AsiInterface
 {
 
@@ -27,8 +30,7 @@ void PlatformEntity::setReferenceFrame(const DOVeri::PICoordReferenceFrame& fram
   converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
   converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
   // The converter refuses NED, NWU and ENU together, as it refuses them about an origin at a pole.
-  const bool flat = frame.coordSystem == DOVeri::PI_COORDSYS_NED || frame.coordSystem == DOVeri::PI_COORDSYS_NWU ||
-                    frame.coordSystem == DOVeri::PI_COORDSYS_ENU;
+  const bool flat = kelCore::isFlatEarth(DOVeri::toCoordinateSystem(frame.coordSystem));
   const kelCore::Coordinate origin(kelCore::COORD_SYS_LLA, converter_.referenceOrigin());
   kelCore::Coordinate converted;
   const bool defined = !flat || converter_.convert(origin, converted, kelCore::COORD_SYS_ENU) == 0;

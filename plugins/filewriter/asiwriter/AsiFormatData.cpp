@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+#include "core/geodesy/CoordinateSystem.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -89,12 +90,6 @@ int significantDecimals(double size, int digits, int most)
     return most;
   const int integerDigits = static_cast<int>(std::floor(std::log10(size))) + 1;
   return std::min(digits - integerDigits, most);
-}
-
-/// Whether the system is one of the flat-earth frames NED, NWU and ENU.
-bool flatEarth(DOVeri::PICoordSystem_t system)
-{
-  return system == DOVeri::PI_COORDSYS_NED || system == DOVeri::PI_COORDSYS_NWU || system == DOVeri::PI_COORDSYS_ENU;
 }
 
 /// Whether the system is one of the flat or tangent-plane frames laid about a reference origin, which the converter
@@ -265,8 +260,9 @@ void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Co
   // Written in degrees and metres as given (the line writer's radians flag off), rounded as the store holds them.
   const bool geodetic = system == DOVeri::PI_COORDSYS_LLA;
   const double distance = geodetic ? std::fabs(position[2]) : kelCore::v3Length(position);
-  const int lengthDecimals =
-    flatEarth(system) ? LENGTH_DECIMALS : significantDecimals(distance, LENGTH_DIGITS, LENGTH_DECIMALS);
+  const int lengthDecimals = kelCore::isFlatEarth(coreCoordinateSystem(system))
+                               ? LENGTH_DECIMALS
+                               : significantDecimals(distance, LENGTH_DIGITS, LENGTH_DECIMALS);
   const double positionValues[3] = {geodetic ? position[0] * kelCore::RAD2DEG : rounded(position[0], lengthDecimals),
     geodetic ? position[1] * kelCore::RAD2DEG : rounded(position[1], lengthDecimals),
     rounded(position[2], lengthDecimals)};

@@ -341,7 +341,8 @@ TEST_F(AsiFormatTest, AGivenVelocityIsWrittenAsGivenAndAPointWithoutOneWithout)
 
 // A position is written to the micrometre near the earth and to fourteen significant digits of its distance (of the
 // altitude in LLA) from 1e8 m on, where a double holds few digits below the metre and its conversion into the export's
-// system and back moves them: written all, they would read back as other digits.
+// system and back moves them: written all, they would read back as other digits. A flat-earth frame keeps the
+// micrometre.
 TEST_F(AsiFormatTest, APositionFarOutIsWrittenToFourteenSignificantDigitsOfItsDistance)
 {
   const uint64_t id = platform();
@@ -357,6 +358,8 @@ TEST_F(AsiFormatTest, APositionFarOutIsWrittenToFourteenSignificantDigitsOfItsDi
     {DOVeri::PI_COORDSYS_ECEF, {99999999.1234567, 0.0, 0.0}, {"99999999.123457", "0.", "0."}},
     {DOVeri::PI_COORDSYS_ECEF, {123456789012.2512345, 0.0, -3.5}, {"123456789012.25", "0.", "-3.5"}},
     {DOVeri::PI_COORDSYS_LLA, {0.0, 0.0, 100000000000.2512345}, {"0.", "0.", "100000000000.25"}},
+    // A flat-earth frame keeps the micrometre: its north and east carry a far point's place magnified.
+    {DOVeri::PI_COORDSYS_NED, {123456789012.265625, 0.0, -3.5}, {"123456789012.265625", "0.", "-3.5"}},
   };
   for (const Case& c : cases)
   {

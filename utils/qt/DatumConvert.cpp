@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "core/extras/DefaultModelManager.h"
+#include "core/geodesy/CoordinateSystem.h"
 #include "core/geodesy/Vec3.h"
 #include "core/time/TimeStamp.h"
 
@@ -13,8 +14,7 @@ namespace
 
 bool isTangentPlane(kelCore::CoordinateSystem system)
 {
-  return system == kelCore::COORD_SYS_NED || system == kelCore::COORD_SYS_NWU || system == kelCore::COORD_SYS_ENU ||
-    system == kelCore::COORD_SYS_XEAST || system == kelCore::COORD_SYS_GTP;
+  return kelCore::isFlatEarth(system) || system == kelCore::COORD_SYS_XEAST || system == kelCore::COORD_SYS_GTP;
 }
 
 /// Datums other than the ellipsoid and mean sea level count as user heights.

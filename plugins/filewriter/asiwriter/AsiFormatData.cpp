@@ -249,10 +249,11 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate)
 {
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
-  if (coordinate.coordinateSystem() != coreCoordinateSystem(system))
+  const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
+  if (coordinate.coordinateSystem() != written)
   {
     const kelCore::Coordinate given = coordinate;
-    converter_.convert(given, coordinate, coreCoordinateSystem(system));
+    converter_.convert(given, coordinate, written);
   }
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();
@@ -260,9 +261,8 @@ void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Co
   // Written in degrees and metres as given (the line writer's radians flag off), rounded as the store holds them.
   const bool geodetic = system == DOVeri::PI_COORDSYS_LLA;
   const double distance = geodetic ? std::fabs(position[2]) : kelCore::v3Length(position);
-  const int lengthDecimals = kelCore::isFlatEarth(coreCoordinateSystem(system))
-                               ? LENGTH_DECIMALS
-                               : significantDecimals(distance, LENGTH_DIGITS, LENGTH_DECIMALS);
+  const int lengthDecimals =
+    kelCore::isFlatEarth(written) ? LENGTH_DECIMALS : significantDecimals(distance, LENGTH_DIGITS, LENGTH_DECIMALS);
   const double positionValues[3] = {geodetic ? position[0] * kelCore::RAD2DEG : rounded(position[0], lengthDecimals),
     geodetic ? position[1] * kelCore::RAD2DEG : rounded(position[1], lengthDecimals),
     rounded(position[2], lengthDecimals)};

@@ -152,7 +152,13 @@ protected:
   static void placeThroughTheServer(const QWidget& widget, const QRect& place)
   {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    const int error = xcb_connection_has_error(connection);
+    if (error != 0)
+    {
+      // A connection that failed is still to be freed.
+      xcb_disconnect(connection);
+      FAIL() << "no connection to the X server: error " << error;
+    }
     const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y()),
       static_cast<uint32_t>(place.width()), static_cast<uint32_t>(place.height())};
     xcb_configure_window(connection, static_cast<xcb_window_t>(widget.winId()),

@@ -600,18 +600,17 @@ std::vector<double> blendedAttitude(double time, const DOVeri::PIPlatformPoint& 
 
 /// Whether two drawn points agree: lengths to the tolerance and share of their size (for a platform's position the
 /// share of the export system, `platformShare`, of its distance from the earth's centre, which the export rounds a
-/// far position's components to), angles around the circle
-/// to the tolerance, each beside its leeway for the time's rounding. A platform's attitude counts where the
-/// input's drawn point has one, which it lacks only without a geodetic position to hold one at. The format cannot
-/// carry the hold inside a leg where the input holds an attitude fixed to the earth, as an end of the leg has no
-/// angles, and the read-back blends the angles the export writes at both ends against the local level: the export
-/// writes the attitude held from the leg's start at both its ends (a turn at the end comes in a line of its own
-/// after it), and the blend of the two departs from a hold where the level turns between them (by 2e-5 ... 2e-4 in
-/// the rotation's entries midway on a leg of 480 km). There, where the read-back does not hold the attitude too, it
-/// is compared with the store's blend of the attitude held at the leg's start with itself over the read-back's leg
-/// (`back.blended`). Inside a
-/// leg whose ends have an angle half a turn apart the angles are not compared: the store blends that angle the way
-/// round that its rounding in the export puts it, either.
+/// far position's components to), angles around the circle to the tolerance, each beside its leeway for the time's
+/// rounding. A platform's attitude counts where the input's drawn point has one, which it lacks only without a
+/// geodetic position to hold one at. The format cannot carry the hold inside a leg where the input holds an attitude
+/// fixed to the earth, as an end of the leg has no angles, and the read-back blends the angles the export writes at
+/// both ends against the local level: the export writes the attitude held from the leg's start at both its ends (a
+/// turn at the end comes in a line of its own after it), and the blend of the two departs from a hold where the level
+/// turns between them (by 2e-5 ... 2e-4 in the rotation's entries midway on a leg of 480 km). There, where the
+/// read-back does not hold the attitude too, it is compared with the store's blend of the attitude held at the leg's
+/// start with itself over the read-back's leg (`back.blended`). Inside a leg whose ends have an angle half a turn
+/// apart the angles are not compared: the store blends that angle the way round that its rounding in the export puts
+/// it, either.
 bool sameDrawnPoint(const DrawnPoint& input, const DrawnPoint& back, bool platform, double platformShare,
                     double lengthLeeway, double angleLeeway)
 {

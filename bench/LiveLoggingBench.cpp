@@ -4,11 +4,16 @@
 //   BM_Feed_LoggingHdf5  the same run into an HDF5 file;
 //   BM_Feed_NoLogging    the same feed with the service bound but no run (the reference);
 //   BM_Direct_AsiFormat  the same points written straight through the ASI format, without the data API
-//                        and the streaming model.
+//                        and the streaming model;
+//   BM_LateFeed_InOrder/N, BM_LateFeed_Swapped/N  one platform's N positions with velocities and no angles (a
+//                        feed without angles, "Generate Orientation" off) logged into an ASI file, in order, and
+//                        with every tenth pair of points swapped, the later sent first: the log finds the
+//                        orientation it writes at each late point from the state it holds, so the two scale alike.
 // Counter: points_per_s; the CPU column is the processor time of all the process's threads (the deflate
 // workers of the HDF5 file included) beside the wall time. Each is repeated, the repetitions of all of them
 // shuffled together, and after the runs the program prints each logging run's median time over the median of
-// the feed without logging, ASI first, then HDF5 (2.0 or less means at least half the rate without logging).
+// the feed without logging, ASI first, then HDF5 (2.0 or less means at least half the rate without logging), and
+// each late feed's over its feed in order, which stays alike from 10 000 to 40 000 points where it scales alike.
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +133,64 @@ void BM_Direct_AsiFormat(benchmark::State& state)
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+/// One platform's point at the step, moving east at 10 m/s without angles.
+DOVeri::PIPlatformPoint pointWithoutAnglesAt(int step)
+{
+  return DOVeri::PIPlatformPoint(1.0 + 0.1 * step, DOVeri::PIPoint(0.75, 0.1 + 1e-7 * step, 1000.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(10.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+/// Logs the platform's points into an ASI file, each at its time; with `swapped`, every tenth pair comes the later
+/// first, the earlier then late at the later's time.
+void lateFeed(benchmark::State& state, bool swapped)
+{
+  const int points = static_cast<int>(state.range(0));
+  const std::string file = outputPath("-late.asi");
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    {
+      auto host = std::make_unique<kelTest::LiveLoggingHost>();
+      host->scenario.mode = 0;
+      DOVeri::initializeScenario("live-bench.asi");
+      FileWriterLib::LiveLoggingAdapter adapter;
+      host->bind(adapter);
+      host->scenario.setTime(1.0);
+      const DOVeri::PIPlatformHeader header("P", 0, "jet.png");
+      const DOVeri::PIPlatformPoint first = pointWithoutAnglesAt(0);
+      const DOVeri::UniqueID_t id = DOVeri::createPlatform(&header, &first);
+      adapter.setFilename(file);
+      adapter.setForceOverwrite(true);
+      if (adapter.startLogging(1.0) != 0)
+        state.SkipWithError("the run did not start");
+      state.ResumeTiming();
+      for (int step = 1; step < points; ++step)
+      {
+        const bool swap = swapped && step % 10 == 0 && step + 1 < points;
+        const int sent[2] = {swap ? step + 1 : step, step};
+        host->scenario.setTime(pointWithoutAnglesAt(sent[0]).time);
+        for (int k = 0; k < (swap ? 2 : 1); ++k)
+        {
+          const DOVeri::PIPlatformPoint point = pointWithoutAnglesAt(sent[k]);
+          DOVeri::addDataPoint(id, &point);
+        }
+        step += swap ? 1 : 0;
+      }
+      adapter.stopLogging();
+      state.PauseTiming();
+      host->unbind();
+    }
+    std::remove(file.c_str());
+    state.ResumeTiming();
+  }
+  state.counters["points_per_s"] =
+    benchmark::Counter(static_cast<double>(points), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_LateFeed_InOrder(benchmark::State& state) { lateFeed(state, false); }
+void BM_LateFeed_Swapped(benchmark::State& state) { lateFeed(state, true); }
+
 BENCHMARK(BM_Feed_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
   ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Feed_LoggingAsi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
@@ -136,6 +199,10 @@ BENCHMARK(BM_Feed_LoggingHdf5)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
   ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Direct_AsiFormat)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
   ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LateFeed_InOrder)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1)
+  ->Repetitions(REPETITIONS)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LateFeed_Swapped)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1)
+  ->Repetitions(REPETITIONS)->MeasureProcessCPUTime()->UseRealTime();
 
 }
 
@@ -150,6 +217,7 @@ int main(int argc, char** argv)
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("_LoggingAsi", "_NoLogging", "no logging");
   reporter.printRatios("_LoggingHdf5", "_NoLogging", "no logging");
+  reporter.printRatios("_Swapped", "_InOrder", "in order");
   benchmark::Shutdown();
   return 0;
 }

@@ -60,15 +60,19 @@ std::string replacedFile(const std::string& path)
 }
 
 /// Creates a file of a new name beside `target` ("<target><infix>XXXXXX") with the permissions `mode` leaves under
-/// the file-creation mask; -1, with errno set, when none could be made.
-int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".")
+/// the file-creation mask; -1, with errno set, when none could be made. A numbered name is "<target><infix>", or
+/// else "<target><infix>-2", "-3" and on, the first that is free.
+int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".",
+  bool numbered = false)
 {
   thread_local std::mt19937 names{std::random_device()()};
   std::uniform_int_distribution<size_t> letter(0, sizeof(LETTERS) - 2);
   for (int attempt = 0; attempt < 100; ++attempt)
   {
     created = target + infix;
-    for (size_t i = 0; i < NEW_NAME_LETTERS; ++i)
+    if (numbered && attempt > 0)
+      created += "-" + std::to_string(attempt + 1);
+    for (size_t i = 0; !numbered && i < NEW_NAME_LETTERS; ++i)
       created += LETTERS[letter(names)];
     const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
@@ -82,11 +86,12 @@ int createBeside(const std::string& target, mode_t mode, std::string& created, c
 /// the old file's permissions after, so that no one whom the old file keeps out can open the new one in
 /// between. A new file is created 0666 and the kernel applies the file-creation mask, which the process
 /// could only learn by changing it.
-int openTemporary(const std::string& target, std::string& temporary)
+int openTemporary(const std::string& target, std::string& temporary, const std::string& numberedSuffix = {})
 {
   struct stat status;
   const bool replaces = ::stat(target.c_str(), &status) == 0;
-  const int fd = createBeside(target, replaces ? 0600 : 0666, temporary);
+  const bool numbered = !numberedSuffix.empty();
+  const int fd = createBeside(target, replaces ? 0600 : 0666, temporary, numbered ? numberedSuffix : ".", numbered);
   if (fd < 0)
     return -1;
   if (replaces && ::fchmod(fd, status.st_mode & 07777) != 0)
@@ -102,7 +107,7 @@ int openTemporary(const std::string& target, std::string& temporary)
 
 /// Opens the new file that replaces `target`, as openTemporary does; -1 with errno EISDIR for a folder of the name,
 /// which no file can replace, so that the writer is told before anything is written.
-int openBeside(const std::string& target, std::string& temporary)
+int openBeside(const std::string& target, std::string& temporary, const std::string& numberedSuffix)
 {
   struct stat status;
   if (::stat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
@@ -110,7 +115,7 @@ int openBeside(const std::string& target, std::string& temporary)
     errno = EISDIR;
     return -1;
   }
-  return openTemporary(target, temporary);
+  return openTemporary(target, temporary, numberedSuffix);
 }
 
 /// What `failure` writes before the system's text of the cause.
@@ -401,13 +406,14 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
   return replacement.commit(error);
 }
 
-AtomicFileWriter::Replacement::Replacement(const std::string& path)
+AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::string& numberedSuffix)
   : path_(path),
     target_(replacedFile(path)),
     inPlace_(isWrittenInPlace(target_))
 {
   std::string temporary;
-  output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openBeside(target_, temporary));
+  output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
+                           : openBeside(target_, temporary, numberedSuffix));
   if (output_.fd_ >= 0)
     fileName_ = inPlace_ ? target_ : temporary;
   newFile_ = !inPlace_ && output_.fd_ >= 0;

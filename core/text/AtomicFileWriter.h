@@ -118,7 +118,10 @@ public:
   class Replacement
   {
   public:
-    explicit Replacement(const std::string& path);
+    /// The new file has a name of new letters beside the target, or with a suffix the name the suffix makes, which a
+    /// user can find where the writer ends before its commit: "<target><suffix>", else "<target><suffix>-2", "-3"
+    /// and on, the first that is free.
+    explicit Replacement(const std::string& path, const std::string& numberedSuffix = {});
     /// Removes the new file when it was not committed.
     ~Replacement();
     Replacement(const Replacement&) = delete;

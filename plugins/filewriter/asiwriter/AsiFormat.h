@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -103,6 +104,7 @@ public:
   void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
   /// Empty: a live log writes into the named file, and a failed save keeps nothing beside it.
   std::string incompleteFilename() const override { return {}; }
+  std::string replaceFailure() const override { return {}; }
 
 private:
   /// The open output, or a stream that drops everything while no file is open.
@@ -130,15 +132,15 @@ private:
   /// have angles, the first point's, towards which the leg into the time turns. The walk stops at the stored point
   /// written, not taking in one stored after it at the same time. None where no point lies at or before the time,
   /// and at the first time for a point without angles, which is drawn north and level where it stands. Points come
-  /// in time order: each stored point is taken in once.
+  /// in time order, each stored point taken in once; a live log's point up to the late span behind the latest time
+  /// walks on from the state held at the time before its own, over the few points stored since.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
   /// Writes one platform line at the time: the coordinate in the export system, rounded as the store holds it.
   void writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
-  /// the last point taken in and the one it holds on the leg into that point's time, and the stored points read
-  /// after them but not yet taken in.
-  struct DrawnOrientation
+  /// the last point taken in and the one it holds on the leg into that point's time.
+  struct WalkState
   {
     double through = std::numeric_limits<double>::lowest();
     std::optional<kelCore::Vec3> orientation;
@@ -148,9 +150,20 @@ private:
     std::optional<kelCore::Vec3> before;
     /// The time of the platform's first point.
     double firstTime = std::numeric_limits<double>::quiet_NaN();
+  };
+  /// The walk of one platform: its state, the stored points read after it but not yet taken in and the time they
+  /// were read to, and for a live log the state as it stood when each time of the late span behind the latest
+  /// began, before the points of that time were taken in, oldest first.
+  struct DrawnOrientation : WalkState
+  {
     std::vector<DOVeri::PIPlatformPoint> ahead;
     size_t next = 0;
+    double readTo = std::numeric_limits<double>::lowest();
+    std::deque<WalkState> recent;
   };
+  /// Takes the walk back to the state held before the time, from the recent states, or to the start where they do
+  /// not reach back so far.
+  static void walkBack_(DrawnOrientation& drawn, double time);
 
   FileWriterPreferences& options_;
   AsiOutputFile output_;

@@ -132,16 +132,20 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   DrawnOrientation& drawn = drawnOrientations_[platformId];
   const bool interpolates = DOVeri::getPlatformInterpolate(platformId);
   if (time < drawn.through)
-    drawn = DrawnOrientation();
-  if (drawn.next == drawn.ahead.size())
+    walkBack_(drawn, time);
+  // A live log's store still grows, and what it read up to an earlier time may have stopped short of this one.
+  if (drawn.next == drawn.ahead.size() || drawn.readTo < time)
   {
     // A save's store holds still while it is written: its points are read once, to the end, rather than one
-    // request for each point written, into the room the platform written before left. A live log's store still
-    // grows: it reads up to the time.
-    drawn.ahead = std::move(spareRoom_);
+    // request for each point written, into the room the platform written before left. A live log reads up to the
+    // time, from the time last taken in, whose points are taken in again alike.
+    if (drawn.ahead.empty())
+      drawn.ahead = std::move(spareRoom_);
     drawn.ahead.clear();
-    DOVeri::getDataPoints(platformId, drawn.through, readsAhead_ ? std::numeric_limits<double>::max() : time,
-      &drawn.ahead, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+    drawn.next = 0;
+    drawn.readTo = readsAhead_ ? std::numeric_limits<double>::max() : time;
+    DOVeri::getDataPoints(platformId, drawn.through, drawn.readTo, &drawn.ahead,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
   }
   while (drawn.next < drawn.ahead.size() && drawn.ahead[drawn.next].time <= time)
   {
@@ -153,6 +157,13 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       : std::nullopt;
     if (point.time != drawn.through)
     {
+      // A live log's late point walks on from the state as it stood when its time began.
+      if (!readsAhead_)
+      {
+        while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
+          drawn.recent.pop_front();
+        drawn.recent.push_back(drawn);
+      }
       // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
       // point's angles towards those of the first point here where both have angles, which it then holds from
       // there; else it holds the orientation it drew at the time before. Before the first time it drew nothing.
@@ -181,6 +192,19 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   }
   // At the first time a point without angles is drawn north and level where it stands, the caller's point.
   return time == drawn.firstTime && !drawn.drawnHadAngles ? std::nullopt : drawn.orientation;
+}
+
+void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
+{
+  // The state held when the last time before this one began, with the points of that time to be taken in again.
+  auto held = std::find_if(drawn.recent.rbegin(), drawn.recent.rend(),
+    [time](const WalkState& state) { return state.through < time; });
+  const WalkState start = held == drawn.recent.rend() ? WalkState() : *held;
+  drawn.recent.erase(held.base() - (held == drawn.recent.rend() ? 0 : 1), drawn.recent.end());
+  static_cast<WalkState&>(drawn) = start;
+  drawn.ahead.clear();
+  drawn.next = 0;
+  drawn.readTo = std::numeric_limits<double>::lowest();
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)

@@ -12,6 +12,10 @@
 namespace FileWriterLib
 {
 
+/// How far behind the latest scenario time a live log still takes what arrives, in seconds: a feed's points come
+/// late by up to this much.
+constexpr double LIVE_LOG_LATE_SPAN = 15.0;
+
 /**
  * An output format through which the file writer puts a scenario into a file. Callers describe the
  * scenario entity by entity and sample by sample, and every call becomes the format's own representation.
@@ -97,6 +101,9 @@ public:
   /// beside the named one and leaves the named one as it was; empty where what was written is in the named file
   /// or nowhere.
   virtual std::string incompleteFilename() const = 0;
+  /// After a `closeFile` that gave −2 and kept a file: where that file was written completely and could not take the
+  /// named one's place, why ("Could not write <name>: <cause>"); empty where it was not written completely.
+  virtual std::string replaceFailure() const = 0;
 };
 
 }

@@ -6,9 +6,39 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
+
+/// What the name of a file that writes a run beside the one it replaces ends in, before its number.
+const std::string UNFINISHED = ".unfinished";
+
+/// Whether a writer holds the file open now: the lock that the writer holds as long as it writes.
+bool heldByAWriter(const std::string& file)
+{
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+/// The name of the file that a new file beside it replaces: its own up to the unfinished mark; empty where the name
+/// has no such mark ("<name>.unfinished", or "-2", "-3" and on after it).
+std::string replacedBy(const std::string& name)
+{
+  const size_t mark = name.rfind(UNFINISHED);
+  if (mark == std::string::npos || mark == 0)
+    return {};
+  const std::string number = name.substr(mark + UNFINISHED.size());
+  const bool numbered = number.size() > 1 && number[0] == '-' &&
+    std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return number.empty() || numbered ? name.substr(0, mark) : std::string();
+}
 
 // A file whose close failed (the disk full at the close) stays registered with the library half torn down,
 // and the library's clean-up at the program's exit closes it again and crashes. Every file of a tree is
@@ -158,7 +188,7 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
     createFailure_ = "the file is being written by this program already";
     return;
   }
-  replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(name);
+  replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(name, UNFINISHED);
   if (replacement_->openError() != 0)
   {
     error_ = -1;
@@ -166,8 +196,16 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
     createFailure_ = std::strerror(createCause_);
     return;
   }
+  // The new file is locked as long as it is written, so that one left by a writer that ended before its close is
+  // told from one being written. The library's own lock of the file, which would meet this one, is left out.
+  writerLock_ = ::open(replacement_->fileName().c_str(), O_RDONLY | O_CLOEXEC);
+  if (writerLock_ >= 0)
+    ::flock(writerLock_, LOCK_EX | LOCK_NB);
+  const hid_t access = accessList == H5P_DEFAULT ? H5Pcreate(H5P_FILE_ACCESS) : H5Pcopy(accessList);
+  H5Pset_file_locking(access, false, true);
   errno = 0;
-  const hid_t file = H5Fcreate(replacement_->fileName().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, accessList);
+  const hid_t file = H5Fcreate(replacement_->fileName().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access);
+  H5Pclose(access);
   if (file < 0)
   {
     error_ = static_cast<int>(file);
@@ -181,6 +219,22 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
 HDF5File::~HDF5File()
 {
   Close();
+}
+
+std::vector<std::pair<std::string, std::string>> HDF5File::unfinishedBeside(const std::string& name)
+{
+  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  std::vector<std::pair<std::string, std::string>> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
+  {
+    const std::string replaced = replacedBy(entry.path().filename().string());
+    std::error_code notFile;
+    if (!replaced.empty() && entry.is_regular_file(notFile) && !heldByAWriter(entry.path().string()))
+      found.emplace_back((entry.path().parent_path() / replaced).string(), entry.path().string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 std::string HDF5File::keepIncomplete()
@@ -223,6 +277,9 @@ void HDF5File::Close()
     if (error_ == 0 && !replacement_->commit(replaceFailure_))
       error_ = -1;
   }
+  if (writerLock_ >= 0)
+    ::close(writerLock_);
+  writerLock_ = -1;
   nameInUse_.reset();
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -95,7 +96,10 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
 {
   startArmed_ = false;
   if (kelCore::getExtension(name, true) == ".hdf5")
+  {
+    tellUnfinishedRuns_(name);
     format_ = std::make_unique<HDF5Format>();
+  }
   else
     format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::LIVE_LOG);
   format_->setScenarioTime(time);
@@ -189,10 +193,28 @@ void LiveLoggingAdapter::closeFile_(double time)
     ZADezuri::debugPrint("The file " + currentFilename_ + " is not valid, since there are no active platforms.\n");
   if (format_->closeFile(time) != -2)
     return;
+  const std::string& named = currentFilename_;
   const std::string kept = format_->incompleteFilename();
-  ZADezuri::notify("Live Logging: the file " + currentFilename_ + " could not be written completely." +
-      (kept.empty() ? "" : " What was written is kept in " + kept + "; " + currentFilename_ + " was left as it was."),
-    ZADezuri::NOTIFY_ERROR);
+  const std::string replaceFailure = format_->replaceFailure();
+  const std::string heading = "Live Logging: ";
+  const std::string namedFile =
+    UTILS::fileIsFile(named) ? named + " was left as it was." : "there is no file " + named + ".";
+  if (kept.empty())
+    ZADezuri::notify(heading + "the file " + named + " could not be written completely.", ZADezuri::NOTIFY_ERROR);
+  else if (replaceFailure.empty())
+    ZADezuri::notify(heading + "the file " + named + " could not be written completely. What was written is kept in " +
+      kept + "; " + namedFile, ZADezuri::NOTIFY_ERROR);
+  else
+    ZADezuri::notify(heading + "the run was written completely into " + kept + ", which could not take the place of " +
+      named + ": " + kelCore::AtomicFileWriter::causeOf(replaceFailure, named) + "; " + namedFile,
+      ZADezuri::NOTIFY_ERROR);
+}
+
+void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
+{
+  for (const auto& [replaced, kept] : HDF5File::unfinishedBeside(name))
+    ZADezuri::notify("Live Logging: a run into " + replaced + " was left unfinished or could not take its place; " +
+      "what it wrote is kept in " + kept + ".", ZADezuri::NOTIFY_WARN);
 }
 
 void LiveLoggingAdapter::transitionFiles_()
@@ -271,7 +293,7 @@ bool LiveLoggingAdapter::stopWhenNotAdvancingTime_(double time)
 {
   if (time > lastTime_)
     lastTime_ = time;
-  if (timeTolerance_ + time >= lastTime_)
+  if (LIVE_LOG_LATE_SPAN + time >= lastTime_)
     return false;
   ZADezuri::notify("Live logging does not support decreasing scenario time.  Aborting recording.",
     ZADezuri::NOTIFY_ERROR, "");
@@ -291,7 +313,7 @@ void LiveLoggingAdapter::ifNeededStartTransition_()
 
 void LiveLoggingAdapter::ifNeededEndTransition_()
 {
-  if (intervalRun_ && transitionPending_ && format_->scenarioTime() >= transitionTime_ + timeTolerance_)
+  if (intervalRun_ && transitionPending_ && format_->scenarioTime() >= transitionTime_ + LIVE_LOG_LATE_SPAN)
     transitionFiles_();
 }
 

@@ -101,7 +101,11 @@ public:
 private:
   int startLogging_(const std::string& name, double time);
   int openFile_(const std::string& name, double time);
+  /// Closes the file, telling what became of it where it could not be written as named.
   void closeFile_(double time);
+  /// Tells of each HDF5 run beside the named file, in its folder, that was left unfinished by a writer that ended
+  /// before its close, or could not take its file's place, and where what it wrote is kept.
+  void tellUnfinishedRuns_(const std::string& name);
   void transitionFiles_();
   /// Ends the run whose file is closed: the format and every model object go.
   void endRun_();
@@ -160,7 +164,6 @@ private:
   bool transitionPending_ = false;
   double intervalBase_ = 0.0;
   double transitionTime_ = 0.0;
-  double timeTolerance_ = 15.0;
   double lastTime_ = -1.0;
   std::unique_ptr<FileFormat> format_;
   FileWriterPreferences preferences_;

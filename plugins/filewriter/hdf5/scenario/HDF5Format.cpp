@@ -95,15 +95,14 @@ int HDF5Format::closeFile(double endTime)
   const bool failed = file_->GetError() != 0;
   // A live log that stops on a fault keeps what it wrote, which the failed file holds alone.
   incompleteFilename_ = file_->keepIncomplete();
-  const std::string replaceFailure = file_->replaceFailure();
+  replaceFailure_ = file_->replaceFailure();
   file_.reset();
   registry_.clear();
   platforms_.clear();
   if (failed)
   {
-    ZADezuri::debugPrint("Unable to save file, the file could not be written completely.\n");
-    if (!replaceFailure.empty())
-      ZADezuri::debugPrint(replaceFailure + "\n");
+    ZADezuri::debugPrint(replaceFailure_.empty() ? "Unable to save file, the file could not be written completely.\n"
+                                                 : replaceFailure_ + "\n");
     return -2;
   }
   return 0;

@@ -83,6 +83,7 @@ public:
   void writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on) override;
   void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
   std::string incompleteFilename() const override { return incompleteFilename_; }
+  std::string replaceFailure() const override { return replaceFailure_; }
 
 private:
   /// What a platform's deferred header needs.
@@ -113,6 +114,8 @@ private:
   std::vector<PlatformInfo> platforms_;
   /// The new file that keeps what a failed close wrote; empty after a close that succeeded.
   std::string incompleteFilename_;
+  /// Why the file of a failed close, written completely, could not take the named one's place; empty otherwise.
+  std::string replaceFailure_;
 };
 
 }

@@ -29,6 +29,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
@@ -957,12 +958,12 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
           live.takeNotices());
         continue;
       }
-      ASSERT_EQ(1u, kept.size());
+      ASSERT_EQ(std::vector<std::string>{file + ".unfinished"}, kept);
       EXPECT_EQ(existing ? before : std::string(), kelTest::readFile(file));
       EXPECT_EQ(existing, std::filesystem::exists(file));
       EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
                   "Live Logging: the file " + file + " could not be written completely. What was written is kept in " +
-                    kept[0] + "; " + file + " was left as it was."}}),
+                    kept[0] + "; " + (existing ? file + " was left as it was." : "there is no file " + file + ".")}}),
         live.takeNotices());
       // What was logged before the disk filled reads back from the kept file.
       const hdf5test::ReadFile read(kept[0]);
@@ -970,32 +971,75 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
     }
 }
 
-// The log was written whole, but its file cannot take the named one's place: the run is kept beside it all the same.
+// The log was written whole, but its file cannot take the named one's place: the run is kept beside it all the same,
+// and the notice says so, and whether the named file is there.
 TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNameTheNoticeTells)
 {
   const std::string before = "the file written before the run\n";
+  for (const bool existing : {true, false})
+  {
+    SCOPED_TRACE(existing ? "over a file" : "without a file");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = existing ? scratch.write("run.hdf5", before) : scratch.file("run.hdf5");
+    const kelTest::RefusedRenames refused({file}, EACCES);
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    live.adapter.setFilename(file);
+    live.adapter.setForceOverwrite(true);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    for (double t = 110.0; t <= 200.0; t += 30.0)
+      live.sendPoint(ship, t);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(1, refused.refused());
+    const std::string kept = file + ".unfinished";
+    EXPECT_EQ(existing ? (std::vector<std::string>{file, kept}) : std::vector<std::string>{kept},
+      filesIn(scratch.path()));
+    if (existing)
+      EXPECT_EQ(before, kelTest::readFile(file));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                "Live Logging: the run was written completely into " + kept + ", which could not take the place of " +
+                  file + ": Permission denied; " +
+                  (existing ? file + " was left as it was." : "there is no file " + file + ".")}}),
+      live.takeNotices());
+    // The kept file holds the whole run.
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
+  }
+}
+
+// A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"
+// (or "-2", "-3" and on), and the named file holds what it held before. The next HDF5 run into that folder tells of
+// each such file that no writer holds, with the file it was to replace; a file being written is not told, nor one of
+// another name. The new run writes under the first free name and then takes its file's place.
+TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItIsKept)
+{
+  const std::string before = "the file written before the run\n";
+  const std::string left = "what a run wrote before its program ended\n";
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.write("run.hdf5", before);
-  const kelTest::RefusedRenames refused({file}, EACCES);
+  const std::string leftRun = scratch.write("run.hdf5.unfinished", left);
+  const std::string leftOther = scratch.write("other.hdf5.unfinished-3", left);
+  scratch.write("notes.unfinished-x", left);
+  scratch.write("notes.unfinished-", left);
+  HDF5File busy(scratch.file("busy.hdf5"), HDF5_COMPRESSION_NONE);
+  ASSERT_EQ(0, busy.GetError());
   LiveHost live;
   const uint64_t ship = live.createPlatform("ship", 100.0);
   live.adapter.setFilename(file);
   live.adapter.setForceOverwrite(true);
   ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
-  for (double t = 110.0; t <= 200.0; t += 30.0)
-    live.sendPoint(ship, t);
-  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-  EXPECT_EQ(1, refused.refused());
-  const std::vector<std::string> files = filesIn(scratch.path());
-  ASSERT_EQ(2u, files.size());
-  const std::string kept = files[0] == file ? files[1] : files[0];
-  EXPECT_EQ(before, kelTest::readFile(file));
-  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
-              "Live Logging: the file " + file + " could not be written completely. What was written is kept in " +
-                kept + "; " + file + " was left as it was."}}),
+  EXPECT_EQ((std::vector<Notice>{
+              {ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + scratch.file("other.hdf5") +
+                " was left unfinished or could not take its place; what it wrote is kept in " + leftOther + "."},
+              {ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+                " was left unfinished or could not take its place; what it wrote is kept in " + leftRun + "."}}),
     live.takeNotices());
-  // The kept file holds the whole run.
-  EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
+  EXPECT_TRUE(std::filesystem::exists(file + ".unfinished-2"));
+  live.sendPoint(ship, 110.0);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+  EXPECT_FALSE(std::filesystem::exists(file + ".unfinished-2"));
+  EXPECT_EQ(left, kelTest::readFile(leftRun));
+  EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
 }
 
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)
@@ -1052,7 +1096,8 @@ std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints()
 // leg of a generated run the scene holds north and level up to the second fix, where it turns: the log writes that
 // hold again at the second fix's time, before the fix's own line. A second run, started after the first stopped,
 // writes the same over the boat the store holds from before it: where the store has no angles, those held from the
-// boat's first fix, in the first run.
+// boat's first fix, in the first run. A feed that sends the fix at 110 s twice has each point after it logged with
+// what the scene draws at its own time, not at 110 s.
 TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTime)
 {
   const struct
@@ -1060,12 +1105,16 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
     const char* what;
     bool generate;
     bool secondRun;
+    bool fixSentTwice;
   } cases[] = {
-    {"orientation generated", true, false},
-    {"orientation not generated", false, false},
-    {"orientation generated, a second run", true, true},
-    {"orientation not generated, a second run", false, true},
+    {"orientation generated", true, false, false},
+    {"orientation not generated", false, false, false},
+    {"orientation generated, a second run", true, true, false},
+    {"orientation not generated, a second run", false, true, false},
+    {"orientation generated, a fix sent twice", true, false, true},
+    {"orientation not generated, a fix sent twice", false, false, true},
   };
+  constexpr double SENT_TWICE = 110.0;
   for (const auto& row : cases)
   {
     kelTest::ScratchDirectory scratch;
@@ -1088,6 +1137,8 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
           live.scenario.setTime(t);
           const DOVeri::PIPlatformPoint fix = turningBoatAt(t);
           EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
+          if (row.fixSentTwice && t == SENT_TWICE)
+            EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
         }
       };
       send(105.0, 130.0);
@@ -1115,7 +1166,7 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
     ASSERT_TRUE(kelTest::readAsiScenario(file)) << row.what;
     const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints();
     const bool holdsIntoTheSecondFix = row.generate && !row.secondRun;
-    ASSERT_EQ(holdsIntoTheSecondFix ? 8u : 7u, logged.size()) << row.what << "\n" << kelTest::readFile(file);
+    ASSERT_EQ((holdsIntoTheSecondFix ? 8u : 7u) + (row.fixSentTwice ? 1u : 0u), logged.size()) << row.what << "\n" << kelTest::readFile(file);
     ASSERT_FALSE(stored.empty());
     kelCore::Vec3 firstLla;
     ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
@@ -1138,15 +1189,16 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
       // The store holds angles at every fix but the first when it generates them, and at none when it does not.
       EXPECT_EQ(row.generate && original != stored.begin(), DOVeri::isDefined(original->orientation))
         << row.what << " at " << point.time;
-      // The line of the hold comes before the fix's own at its time.
-      const bool holdLine = k + 1 < logged.size() && logged[k + 1].time == point.time;
+      // The line of the hold comes before the fix's own at its time; a fix sent twice is logged twice.
+      const bool holdLine = k + 1 < logged.size() && logged[k + 1].time == point.time &&
+        !(row.fixSentTwice && point.time == SENT_TWICE);
       EXPECT_EQ(holdsIntoTheSecondFix && k == 1, holdLine) << row.what << " at " << point.time;
       const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation) && !holdLine
         ? kelCore::Vec3(original->orientation.x, original->orientation.y, original->orientation.z)
         : heldFromTheFirst;
       expectAngles(point.orientation, drawn, "at " + std::to_string(point.time));
     }
-    ASSERT_EQ(6u, midway.size()) << row.what;
+    ASSERT_EQ(row.fixSentTwice ? 7u : 6u, midway.size()) << row.what;
     std::vector<DOVeri::UniqueID_t> platforms;
     DOVeri::getPlatformList(&platforms);
     ASSERT_EQ(1u, platforms.size());

@@ -102,6 +102,7 @@ public:
     record("target", beamId, time, targetId);
   }
   std::string incompleteFilename() const override { return {}; }
+  std::string replaceFailure() const override { return {}; }
 
 private:
   template <typename... Values>

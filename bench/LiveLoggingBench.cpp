@@ -133,10 +133,11 @@ void BM_Direct_AsiFormat(benchmark::State& state)
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-/// One platform's point at the step, moving east at 10 m/s without angles.
+/// One platform's point at the step, moving east at 10 m/s without angles, at 8 Hz: times that a double holds
+/// exactly, as the scenario clock then holds each point's own.
 DOVeri::PIPlatformPoint pointWithoutAnglesAt(int step)
 {
-  return DOVeri::PIPlatformPoint(1.0 + 0.1 * step, DOVeri::PIPoint(0.75, 0.1 + 1e-7 * step, 1000.0),
+  return DOVeri::PIPlatformPoint(1.0 + 0.125 * step, DOVeri::PIPoint(0.75, 0.1 + 1e-7 * step, 1000.0),
     DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(10.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }

@@ -1215,4 +1215,53 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
   }
 }
 
+// A feed gives a platform's yaw at 100, 110 and 120 s, and a point without angles at 112 s arrives after one without
+// at 122 s, within the late span: it is logged with the yaw the scene draws at its own time, held from 110 s, and the
+// points without angles at 122 s and, after the late one, at 125 s with the one held from 120 s.
+TEST(LiveLoggingRunTest, ALatePointWithoutAnglesIsLoggedWithTheOrientationDrawnAtItsOwnTime)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("late.asi");
+  {
+    LiveHost live;
+    live.adapter.setFilename(file);
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const auto pointAt = [](double time, double yawDegrees) {
+      const DOVeri::PIPoint angles = yawDegrees < 0.0 ? DOVeri::PI_INVALID_POINT
+                                                      : DOVeri::PIPoint(yawDegrees * kelCore::DEG2RAD, 0.0, 0.0);
+      return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75, 0.1 + 1e-6 * time, 0.0), angles,
+        DOVeri::PIPoint(5.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    };
+    const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(100.0, 30.0);
+    const uint64_t boat = DOVeri::createPlatform(&header, &first);
+    // The scenario time of each point sent, with its time and yaw (none: -1).
+    const double feed[][3] = {
+      {110.0, 110.0, 90.0}, {120.0, 120.0, 120.0}, {122.0, 122.0, -1.0}, {123.0, 112.0, -1.0}, {125.0, 125.0, -1.0}};
+    for (const auto& sent : feed)
+    {
+      live.scenario.setTime(sent[0]);
+      const DOVeri::PIPlatformPoint point = pointAt(sent[1], sent[2]);
+      EXPECT_EQ(0, DOVeri::addDataPoint(boat, &point)) << sent[1];
+    }
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  kelTest::PluginDataHost back;
+  ASSERT_TRUE(kelTest::readAsiScenario(file)) << kelTest::readFile(file);
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(1u, platforms.size());
+  std::vector<DOVeri::PIPlatformPoint> logged;
+  DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &logged, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  // The orientation held is fixed to the earth: 0.1 km on, the local yaw has turned by 1e-4 degrees.
+  std::map<double, double> yaws;
+  for (const DOVeri::PIPlatformPoint& point : logged)
+    yaws[point.time] = std::round(point.orientation.x * kelCore::RAD2DEG * 1e2) / 1e2;
+  EXPECT_EQ((std::map<double, double>{{100.0, 30.0}, {110.0, 90.0}, {112.0, 90.0}, {120.0, 120.0}, {122.0, 120.0},
+              {125.0, 120.0}}),
+    yaws)
+    << kelTest::readFile(file);
+}
+
 }

@@ -94,20 +94,12 @@ inline std::string childEnd(int status)
   return "the child ended with status " + std::to_string(status);
 }
 
-/// The file that a writer of the path writes until it closes complete: the one new file beside it ("<name>." and six
-/// letters); the path itself where there is no such file.
+/// The file that a writer of the path writes until it closes complete: the new file beside it, "<name>.unfinished";
+/// the path itself where there is no such file.
 inline std::string writtenFileFor(const std::string& path)
 {
-  const std::filesystem::path named(path);
-  const std::string prefix = named.filename().string() + ".";
-  std::vector<std::string> found;
-  for (const auto& entry : std::filesystem::directory_iterator(named.parent_path()))
-  {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
-      found.push_back(entry.path().string());
-  }
-  return found.size() == 1 ? found.front() : path;
+  const std::string written = path + ".unfinished";
+  return std::filesystem::exists(written) ? written : path;
 }
 
 /// Lets no file of the process grow beyond the present size of the file written for the path (writtenFileFor);

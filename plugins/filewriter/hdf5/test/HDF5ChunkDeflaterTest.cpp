@@ -228,6 +228,7 @@ TEST(HDF5ChunkDeflaterTest, AFullDiskWithChunksInFlightFailsTheTreeAndTheFileSti
     if (!disk.mounted())
       GTEST_SKIP() << disk.reason();
     const DeflaterTestTable table;
+    const ssize_t identifiers = hdf5test::openIdentifiers();
     HDF5File file(disk.file("full.h5"), HDF5_COMPRESSION_DEFLATE);
     ASSERT_EQ(file.GetError(), 0);
     auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
@@ -239,6 +240,7 @@ TEST(HDF5ChunkDeflaterTest, AFullDiskWithChunksInFlightFailsTheTreeAndTheFileSti
     EXPECT_FALSE(lastWritten);
     file.Close();
     EXPECT_NE(file.GetError(), 0);
+    EXPECT_EQ(identifiers, hdf5test::openIdentifiers());
   }
 }
 
@@ -291,6 +293,7 @@ TEST(HDF5ChunkDeflaterTest, AChunkThatFailedToBeWrittenFailsTheFileWhoseLaterWri
   const std::string path = scratch.file("gap.h5");
   const DeflaterTestTable table;
   const int status = hdf5test::inChildProcess([&] {
+    const ssize_t identifiers = hdf5test::openIdentifiers();
     HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
     H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
     auto* compound = new HDF5Compound(&file, "Rows", table.columns, table.layout);
@@ -307,7 +310,8 @@ TEST(HDF5ChunkDeflaterTest, AChunkThatFailedToBeWrittenFailsTheFileWhoseLaterWri
     for (; i < 3 * DeflaterTestTable::CHUNK_ROWS; ++i)
       compound->WriteRow(table.row(i).data());
     file.Close();
-    return file.GetError() != 0 ? 1 : 0;
+    // An identifier left open after the failure ends the child with 3.
+    return hdf5test::openIdentifiers() != identifiers ? 3 : file.GetError() != 0 ? 1 : 0;
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
 }

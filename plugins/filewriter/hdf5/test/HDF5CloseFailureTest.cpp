@@ -22,6 +22,7 @@ namespace
 constexpr int REPORTED_WRITTEN = 0;
 constexpr int REPORTED_FAILED = 1;
 constexpr int SET_UP_FAILED = 2;
+constexpr int IDENTIFIER_LEFT_OPEN = 3;
 
 /// One way a file still holds writes at its last step.
 struct CloseCase
@@ -69,12 +70,18 @@ int closeFile(HDF5File& file)
 int finishInChild(const std::string& path, const CloseCase& c, bool limited)
 {
   return hdf5test::inChildProcess([&] {
+    // The file's own close fails where its last writes do: the library keeps the file.
+    const unsigned kinds = H5F_OBJ_ALL & ~H5F_OBJ_FILE;
+    const ssize_t identifiers = hdf5test::openIdentifiers(kinds);
     HDF5File file(path, HDF5_COMPRESSION_NONE);
     // The failures are expected: the library's report of each on the standard error stream is left out.
     H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
     if (!c.write(file) || file.GetError() != 0 || (limited && !hdf5test::limitFileSizesTo(path)))
       return SET_UP_FAILED;
-    return c.finish(file) != 0 ? REPORTED_FAILED : REPORTED_WRITTEN;
+    const int finished = c.finish(file);
+    if (hdf5test::openIdentifiers(kinds) != identifiers)
+      return IDENTIFIER_LEFT_OPEN;
+    return finished != 0 ? REPORTED_FAILED : REPORTED_WRITTEN;
   });
 }
 

@@ -94,6 +94,7 @@ TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskLeavesTheFileOfItsNameAsItWas
     if (c.filled == Filled::BEFORE_THE_CREATION)
       disk.fillCompletely();
     std::string kept;
+    const ssize_t identifiers = hdf5test::openIdentifiers();
     {
       HDF5File file(path, HDF5_COMPRESSION_NONE);
       if (c.filled == Filled::DURING_THE_WRITE)
@@ -107,6 +108,7 @@ TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskLeavesTheFileOfItsNameAsItWas
       }
       file.Close();
       EXPECT_NE(0, file.GetError());
+      EXPECT_EQ(identifiers, hdf5test::openIdentifiers());
       if (c.kept)
         kept = file.keepIncomplete();
     }
@@ -136,6 +138,7 @@ TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskPrintsNothingOfTheLibrarysOwn
     GTEST_SKIP() << disk.reason();
   // The library's own report of its failures as it stands when a program starts.
   H5Eset_auto2(H5E_DEFAULT, reinterpret_cast<H5E_auto2_t>(H5Eprint2), stderr);
+  const ssize_t identifiers = hdf5test::openIdentifiers();
   testing::internal::CaptureStderr();
   {
     HDF5File file(disk.file("run.h5"), HDF5_COMPRESSION_NONE);
@@ -147,6 +150,7 @@ TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskPrintsNothingOfTheLibrarysOwn
     EXPECT_NE(0, file.GetError());
   }
   EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(identifiers, hdf5test::openIdentifiers());
 }
 
 TEST(HDF5FileReplacement, AFileThatClosesCompleteReplacesTheFileOfItsNameAndLeavesNothingBeside)

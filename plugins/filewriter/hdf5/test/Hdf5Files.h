@@ -102,6 +102,15 @@ inline std::string writtenFileFor(const std::string& path)
   return std::filesystem::exists(written) ? written : path;
 }
 
+/// The identifiers of the kinds (H5F_OBJ_FILE, H5F_OBJ_DATASET and the others) that are open in every file: a test
+/// takes the count before a tree is made and again once it has closed, also after a failed write or close, when it must
+/// be the same. A file whose own close failed on a full disk stays registered with the library, which frees it as
+/// the program ends: a test of such a close counts the kinds without files.
+inline ssize_t openIdentifiers(unsigned kinds = H5F_OBJ_ALL)
+{
+  return H5Fget_obj_count(H5F_OBJ_ALL, kinds);
+}
+
 /// Lets no file of the process grow beyond the present size of the file written for the path (writtenFileFor);
 /// false when that could not be set.
 inline bool limitFileSizesTo(const std::string& path)

@@ -941,10 +941,12 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
         disk.write(name, before);
       live.adapter.setFilename(file);
       live.adapter.setForceOverwrite(true);
+      const ssize_t identifiers = hdf5test::openIdentifiers();
       ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
       disk.fill();
       sendChunkFeed(live, ids, 100.0, 1600.0);
       EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      EXPECT_EQ(identifiers, hdf5test::openIdentifiers());
       std::vector<std::string> kept;
       for (const std::string& found : filesIn(disk.path()))
         if (found != file && found != disk.file(".filler"))
@@ -1231,7 +1233,8 @@ TEST(LiveLoggingRunTest, ALatePointWithoutAnglesIsLoggedWithTheOrientationDrawnA
       const DOVeri::PIPoint angles = yawDegrees < 0.0 ? DOVeri::PI_INVALID_POINT
                                                       : DOVeri::PIPoint(yawDegrees * kelCore::DEG2RAD, 0.0, 0.0);
       return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75, 0.1 + 1e-6 * time, 0.0), angles,
-        DOVeri::PIPoint(5.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+        DOVeri::PIPoint(5.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
     };
     const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
     const DOVeri::PIPlatformPoint first = pointAt(100.0, 30.0);

@@ -218,6 +218,9 @@ TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
   const uint64_t alpha = host.platform("Alpha");
   const std::string path = scratch.file("full-at-close.hdf5");
   const int status = hdf5test::inChildProcess([&] {
+    // The file's own close fails: the library keeps the file.
+    const unsigned kinds = H5F_OBJ_ALL & ~H5F_OBJ_FILE;
+    const ssize_t identifiers = hdf5test::openIdentifiers(kinds);
     if (format.openFile(path, 0.0) != 0)
       return 2;
     format.writePlatformHeader(alpha, DOVeri::PICoordReferenceFrame());
@@ -225,7 +228,9 @@ TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
       format.writePlatformPoint(alpha, DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(6378137.0, 0.0, time)));
     if (!hdf5test::limitFileSizesTo(path))
       return 2;
-    return format.closeFile(20.0) == -2 ? 1 : 0;
+    const int closed = format.closeFile(20.0);
+    // An identifier left open after the failure ends the child with 3.
+    return hdf5test::openIdentifiers(kinds) != identifiers ? 3 : closed == -2 ? 1 : 0;
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
 }

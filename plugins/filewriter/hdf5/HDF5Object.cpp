@@ -28,11 +28,11 @@ bool heldByAWriter(const std::string& file)
 }
 
 /// The name of the file that a new file beside it replaces: its own up to the unfinished mark; empty where the name
-/// has no such mark ("<name>.unfinished", or "-2", "-3" and on after it).
+/// has no such mark after a name of its own ("<name>.unfinished", or "-2", "-3" and on after it).
 std::string replacedBy(const std::string& name)
 {
   const size_t mark = name.rfind(UNFINISHED);
-  if (mark == std::string::npos || mark == 0)
+  if (mark == std::string::npos)
     return {};
   const std::string number = name.substr(mark + UNFINISHED.size());
   const bool numbered = number.size() > 1 && number[0] == '-' &&

@@ -1011,7 +1011,8 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"
 // (or "-2", "-3" and on), and the named file holds what it held before. The next HDF5 run into that folder tells of
 // each such file that no writer holds, with the file it was to replace; a file being written is not told, nor one of
-// another name. The new run writes under the first free name and then takes its file's place.
+// another name, nor does an ASI run tell of any. The new run writes under the first free name and then takes its
+// file's place.
 TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItIsKept)
 {
   const std::string before = "the file written before the run\n";
@@ -1022,10 +1023,16 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   const std::string leftOther = scratch.write("other.hdf5.unfinished-3", left);
   scratch.write("notes.unfinished-x", left);
   scratch.write("notes.unfinished-", left);
+  scratch.write(".unfinished", left);
   HDF5File busy(scratch.file("busy.hdf5"), HDF5_COMPRESSION_NONE);
   ASSERT_EQ(0, busy.GetError());
   LiveHost live;
   const uint64_t ship = live.createPlatform("ship", 100.0);
+  // An ASI run leaves no such file and tells of none.
+  live.adapter.setFilename(scratch.file("plain.asi"));
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
   live.adapter.setFilename(file);
   live.adapter.setForceOverwrite(true);
   ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));

@@ -162,7 +162,7 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       {
         while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
           drawn.recent.pop_front();
-        drawn.recent.push_back(drawn);
+        drawn.recent.push_back(static_cast<const WalkState&>(drawn));
       }
       // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
       // point's angles towards those of the first point here where both have angles, which it then holds from

@@ -3,10 +3,16 @@
 // next to
 //   BM_Export_Stdio   the same PlatformData lines written from memory arrays with snprintf and fwrite, and
 //   BM_Export_ReadBack the written file read back into a fresh store by the file reader.
-// Counters: points_per_s. After the runs the program prints the writer's time over the plain stdio time
-// (2 or less means at least half the plain rate).
+// BM_Export_Window exports a window of 60 s out of 10 platforms of 200 000 points (a day at a point a second,
+// without angles), in the middle of the day: the export holds a bounded piece of each platform's stored points,
+// not the platform's history.
+// Counters: points_per_s; peak_MiB, the growth of the process's peak resident memory over the windowed export. After
+// the runs the program prints the writer's time over the plain stdio time (2 or less means at least half the plain
+// rate).
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -30,6 +36,11 @@ namespace
 constexpr int PLATFORMS = 100;
 constexpr int POINTS = 10000;
 constexpr double POINTS_TOTAL = static_cast<double>(PLATFORMS) * POINTS;
+/// The windowed export: a minute in the middle of a day of points a second.
+constexpr int DAY_PLATFORMS = 10;
+constexpr int DAY_POINTS = 200000;
+constexpr double WINDOW_START = 100000.0;
+constexpr double WINDOW_LENGTH = 60.0;
 
 const std::string& outputPath()
 {
@@ -42,10 +53,33 @@ double latitudeOf(int step) { return 43.0 + 0.0001 * step; }
 double longitudeOf(int platform) { return 5.0 + 0.01 * platform; }
 double altitudeOf(int platform) { return 1000.0 + platform; }
 
-/// The host with the generated scenario, made on first use.
+/// The process's memory of the kind ("VmRSS", "VmHWM") in MiB, as the kernel tells it.
+double processMemoryMiB(const std::string& kind)
+{
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kib = 0.0;
+  while (status >> key)
+  {
+    if (key == kind + ":" && status >> kib)
+      return kib / 1024.0;
+    status.ignore(4096, '\n');
+  }
+  return 0.0;
+}
+
+/// Starts the process's peak resident memory anew from its present size.
+void resetPeakMemory()
+{
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The host with a generated scenario of platforms of points a second, made on first use.
 class Scenario
 {
 public:
+  Scenario(int platforms, int points) : platformCount_(platforms), pointCount_(points) {}
+
   kelTest::PluginDataHost& host()
   {
     if (!host_)
@@ -59,6 +93,8 @@ public:
     host_.reset();
     host_ = std::make_unique<kelTest::PluginDataHost>();
   }
+  /// Ends the host, which serves the client calls while it lives, for another scenario's.
+  void release() { host_.reset(); }
 
 private:
   void fill_()
@@ -68,11 +104,11 @@ private:
     DOVeri::initializeScenario("export-bench.asi");
     DOVeri::setReferenceYear(2024);
     const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
-    for (int p = 1; p <= PLATFORMS; ++p)
+    for (int p = 1; p <= platformCount_; ++p)
     {
       std::vector<DOVeri::PIPlatformPoint> points;
-      points.reserve(POINTS);
-      for (int step = 0; step < POINTS; ++step)
+      points.reserve(static_cast<size_t>(pointCount_));
+      for (int step = 0; step < pointCount_; ++step)
         points.emplace_back(static_cast<double>(step),
           DOVeri::PIPoint(latitudeOf(step) * kelCore::DEG2RAD, longitudeOf(p) * kelCore::DEG2RAD,
             altitudeOf(p)),
@@ -85,9 +121,14 @@ private:
     }
   }
 
+  const int platformCount_;
+  const int pointCount_;
   std::unique_ptr<kelTest::PluginDataHost> host_;
   std::vector<uint64_t> platforms_;
-} scenario;
+};
+
+Scenario scenario(PLATFORMS, POINTS);
+Scenario day(DAY_PLATFORMS, DAY_POINTS);
 
 void BM_Export_Writer(benchmark::State& state)
 {
@@ -144,10 +185,39 @@ void BM_Export_ReadBack(benchmark::State& state)
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void BM_Export_Window(benchmark::State& state)
+{
+  scenario.release();
+  day.host();
+  FileWriterLib::FileWriterPreferences options;
+  options.setFileName(outputPath());
+  options.setSelectedPlatforms(day.platforms());
+  options.setStartTime(WINDOW_START);
+  options.setEndTime(WINDOW_START + WINDOW_LENGTH);
+  options.setCoordinateSystem(DOVeri::PI_COORDSYS_LLA);
+  options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  double peak = 0.0;
+  for (auto _ : state)
+  {
+    resetPeakMemory();
+    const double before = processMemoryMiB("VmRSS");
+    FileWriterLib::AsiWriter writer;
+    if (writer.write(options) != 0)
+      state.SkipWithError("the export failed");
+    peak = std::max(peak, processMemoryMiB("VmHWM") - before);
+  }
+  state.counters["peak_MiB"] = peak;
+  state.counters["points_per_s"] =
+    benchmark::Counter(DAY_PLATFORMS * (WINDOW_LENGTH + 1.0), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // The writer runs first: the read-back reads its file and then replaces the scenario's host.
 BENCHMARK(BM_Export_Writer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_Stdio)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_ReadBack)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Last: it ends the scenario's host for the day's.
+BENCHMARK(BM_Export_Window)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }
 

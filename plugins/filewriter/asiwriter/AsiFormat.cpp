@@ -155,14 +155,17 @@ std::string AsiFormat::formatFilename_(const std::string& name) const
 {
   if (name.empty())
     return name;
+  // The host holds a relative name (a file named on the command line) relative to the working directory: it is made
+  // absolute against that once, and the relative form is then taken from the exported file's directory, from where
+  // the reader resolves it.
+  const std::string absolute = UTILS::getAbsoluteFilename("", name);
   switch (options_.filePath())
   {
   case PIORVANE::PI_FILENAME_ABSOLUTE:
-    // A relative name (a file named on the command line) is the host's relative to the working directory.
-    return kelCore::toNativeSeparators(substitution_.contract(UTILS::getAbsoluteFilename("", name)));
+    return kelCore::toNativeSeparators(substitution_.contract(absolute));
   case PIORVANE::PI_FILENAME_RELATIVE:
     return kelCore::toNativeSeparators(
-      UTILS::convertFileName(name, UTILS::FILENAME_RELATIVE, output_.directory()));
+      UTILS::convertFileName(absolute, UTILS::FILENAME_RELATIVE, output_.directory()));
   case PIORVANE::PI_FILENAME_STRIPPED:
     return kelCore::toNativeSeparators(UTILS::convertFileName(name, UTILS::FILENAME_STRIPPED, ""));
   default:

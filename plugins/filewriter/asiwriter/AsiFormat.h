@@ -26,9 +26,9 @@ namespace FileWriterLib
  * host's companion files beside the output when the options ask for it, and keeps them for read-back. The
  * host's preference rules are saved beside the output also when no single rule file of the host holds them,
  * unless new files are asked for: a scenario names one rule file, which then holds every rule.
- * Referenced names are written in the options' path form. Inside the companion plotting program the
- * columns that a platform's, beam's or gate's own samples already carry are left out of their tables named
- * "default". The ASI reader creates no laser without a name, so a laser without one is written under the name
+ * Referenced names are written in the options' path form, the relative one relative to the output's directory.
+ * Inside the companion plotting program the columns that a platform's, beam's or gate's own samples already carry
+ * are left out of their tables named "default". The ASI reader creates no laser without a name, so a laser without one is written under the name
  * that the reader gives a beam or gate without one, "Laser " and its id. A platform point is written with
  * the digits the store holds of it: lengths to the micrometre (to fourteen significant digits of the position's
  * distance from 1e8 m on, but in NED, NWU and ENU), geodetic degrees to 1e-8, angles to 1e-4 degrees,
@@ -151,16 +151,20 @@ private:
     /// The time of the platform's first point.
     double firstTime = std::numeric_limits<double>::quiet_NaN();
   };
-  /// The walk of one platform: its state, the stored points read after it but not yet taken in and the time they
-  /// were read to, and for a live log the state as it stood when each time of the late span behind the latest
-  /// began, before the points of that time were taken in, oldest first.
+  /// The walk of one platform: its state; the stored points read after it but not yet taken in, from `next` on; the
+  /// time from which the store's points are not read yet and the span of time a read takes in; and for a live log the
+  /// state as it stood when each time of the late span behind the latest began, before the points of that time were
+  /// taken in, oldest first.
   struct DrawnOrientation : WalkState
   {
     std::vector<DOVeri::PIPlatformPoint> ahead;
     size_t next = 0;
-    double readTo = std::numeric_limits<double>::lowest();
+    double unread = std::numeric_limits<double>::lowest();
+    double pieceSpan = std::numeric_limits<double>::quiet_NaN();
     std::deque<WalkState> recent;
   };
+  /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit.
+  void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit);
   /// Takes the walk back to the state held before the time, from the recent states, or to the start where they do
   /// not reach back so far.
   static void walkBack_(DrawnOrientation& drawn, double time);
@@ -171,7 +175,8 @@ private:
   std::ostream discard_{nullptr};
   int referenceYear_ = 1970;
   const bool insidePlotter_;
-  /// Whether the stored points of a platform are read to their end at once (a save) or up to each time (a live log).
+  /// Whether the stored points of a platform are read ahead to the window's end (a save) or up to each time (a live
+  /// log).
   const bool readsAhead_;
   UTILS::FilePathSubstitution substitution_;
   double scenarioTime_ = -1.0;

@@ -30,6 +30,8 @@ const double SIZE_TOLERANCE = 0.000001;
 /// The metres within which a stored point's earth-fixed position is that of the point written: a file's rounding
 /// of positions parts them by up to a millimetre.
 const double ONE_PLACE = 0.01;
+/// About the most stored points of a platform that the orientation's walk holds at once.
+constexpr double READ_AHEAD_POINTS = 4096;
 
 // A platform point is written with the digits the store holds of it, so that round values read come back
 // round and an export read back exports the same text. The store keeps positions as earth-fixed doubles;
@@ -126,6 +128,36 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
 
 }
 
+void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit)
+{
+  if (drawn.next < drawn.ahead.size())
+    return;
+  if (std::isnan(drawn.pieceSpan))
+  {
+    // The span that holds about a piece's points at the platform's mean density.
+    const double count = DOVeri::getNumberDataPoints(platformId);
+    const double earliest = DOVeri::getEarliestTime(platformId);
+    const double duration = DOVeri::getLatestTime(platformId) - earliest;
+    drawn.pieceSpan = readsAhead_ && count > READ_AHEAD_POINTS && duration > 0.0
+      ? duration * READ_AHEAD_POINTS / count : std::numeric_limits<double>::infinity();
+    drawn.unread = std::max(drawn.unread, earliest);
+  }
+  // Into the room the platform written before left. Pieces are read until one holds a point, or the limit or the last
+  // stored point is passed.
+  if (drawn.ahead.capacity() == 0)
+    drawn.ahead = std::move(spareRoom_);
+  drawn.ahead.clear();
+  drawn.next = 0;
+  const double last = std::min(limit, DOVeri::getLatestTime(platformId));
+  while (drawn.ahead.empty() && drawn.unread <= last)
+  {
+    const double to = std::min(last, drawn.unread + drawn.pieceSpan);
+    DOVeri::getDataPoints(platformId, drawn.unread, to, &drawn.ahead,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+    drawn.unread = std::nextafter(to, std::numeric_limits<double>::infinity());
+  }
+}
+
 std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time,
                                                          const kelCore::Vec3& position)
 {
@@ -133,56 +165,57 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   const bool interpolates = DOVeri::getPlatformInterpolate(platformId);
   if (time < drawn.through)
     walkBack_(drawn, time);
-  // A live log's store still grows, and what it read up to an earlier time may have stopped short of this one.
-  if (drawn.next == drawn.ahead.size() || drawn.readTo < time)
+  // A save's store holds still while it is written: its points are read ahead in pieces up to the window's end,
+  // rather than one request for each point written, and each piece is dropped once taken in. A live log's store
+  // still grows, also at the last time taken in: it reads from there up to the time.
+  if (!readsAhead_ && drawn.next == drawn.ahead.size())
+    drawn.unread = drawn.through;
+  bool reached = false;
+  bool more = true;
+  while (!reached && more)
   {
-    // A save's store holds still while it is written: its points are read once, to the end, rather than one
-    // request for each point written, into the room the platform written before left. A live log reads up to the
-    // time, from the time last taken in, whose points are taken in again alike.
-    if (drawn.ahead.empty())
-      drawn.ahead = std::move(spareRoom_);
-    drawn.ahead.clear();
-    drawn.next = 0;
-    drawn.readTo = readsAhead_ ? std::numeric_limits<double>::max() : time;
-    DOVeri::getDataPoints(platformId, drawn.through, drawn.readTo, &drawn.ahead,
-      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
-  }
-  while (drawn.next < drawn.ahead.size() && drawn.ahead[drawn.next].time <= time)
-  {
-    const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next++];
-    const kelCore::Vec3 stored(point.position.x, point.position.y, point.position.z);
-    const bool hasAngles = isSet(point.orientation);
-    const std::optional<kelCore::Vec3> angles = hasAngles
-      ? std::optional<kelCore::Vec3>(kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z))
-      : std::nullopt;
-    if (point.time != drawn.through)
+    readAhead_(platformId, drawn, readsAhead_ ? options_.endTime() : time);
+    while (!reached && drawn.next < drawn.ahead.size())
     {
-      // A live log's late point walks on from the state as it stood when its time began.
-      if (!readsAhead_)
+      const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];
+      if (point.time > time)
+        break;
+      ++drawn.next;
+      const kelCore::Vec3 stored(point.position.x, point.position.y, point.position.z);
+      const bool hasAngles = isSet(point.orientation);
+      const std::optional<kelCore::Vec3> angles = hasAngles
+        ? std::optional<kelCore::Vec3>(kelCore::Vec3(point.orientation.x, point.orientation.y, point.orientation.z))
+        : std::nullopt;
+      if (point.time != drawn.through)
       {
-        while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
-          drawn.recent.pop_front();
-        drawn.recent.push_back(static_cast<const WalkState&>(drawn));
+        // A live log's late point walks on from the state as it stood when its time began.
+        if (!readsAhead_)
+        {
+          while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
+            drawn.recent.pop_front();
+          drawn.recent.push_back(static_cast<const WalkState&>(drawn));
+        }
+        // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
+        // point's angles towards those of the first point here where both have angles, which it then holds from
+        // there; else it holds the orientation it drew at the time before. Before the first time it drew nothing.
+        if (drawn.through == std::numeric_limits<double>::lowest())
+          drawn.firstTime = point.time;
+        else
+          drawn.before = interpolates && drawn.drawnHadAngles && hasAngles ? angles : drawn.orientation;
       }
-      // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
-      // point's angles towards those of the first point here where both have angles, which it then holds from
-      // there; else it holds the orientation it drew at the time before. Before the first time it drew nothing.
-      if (drawn.through == std::numeric_limits<double>::lowest())
-        drawn.firstTime = point.time;
-      else
-        drawn.before = interpolates && drawn.drawnHadAngles && hasAngles ? angles : drawn.orientation;
+      // Each point of the time may be the last, which the scene draws there: with its angles, else holding the
+      // orientation from before the time, or north and level where it stands at the first time.
+      drawn.orientation = hasAngles ? angles : point.time == drawn.firstTime ? northAndLevelAt(stored) : drawn.before;
+      drawn.drawnHadAngles = hasAngles;
+      drawn.through = point.time;
+      // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
+      // its stead, but the scene holds the orientation from before it on the leg into the point written. Of two
+      // stored at the time and place, one with angles and a later one without, the point written is the later.
+      reached = point.time == time && kelCore::v3Length(stored - position) <= ONE_PLACE &&
+        !(hasAngles && laterWithoutAnglesAt(drawn.ahead, drawn.next, time, position));
     }
-    // Each point of the time may be the last, which the scene draws there: with its angles, else holding the
-    // orientation from before the time, or north and level where it stands at the first time.
-    drawn.orientation = hasAngles ? angles : point.time == drawn.firstTime ? northAndLevelAt(stored) : drawn.before;
-    drawn.drawnHadAngles = hasAngles;
-    drawn.through = point.time;
-    // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
-    // its stead, but the scene holds the orientation from before it on the leg into the point written. Of two
-    // stored at the time and place, one with angles and a later one without, the point written is the later.
-    if (point.time == time && kelCore::v3Length(stored - position) <= ONE_PLACE &&
-        !(hasAngles && laterWithoutAnglesAt(drawn.ahead, drawn.next, time, position)))
-      break;
+    // A piece taken in whole is followed by the next, up to the time.
+    more = drawn.next == drawn.ahead.size() && !drawn.ahead.empty();
   }
   if (drawn.next == drawn.ahead.size())
   {
@@ -204,7 +237,9 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
   static_cast<WalkState&>(drawn) = start;
   drawn.ahead.clear();
   drawn.next = 0;
-  drawn.readTo = std::numeric_limits<double>::lowest();
+  // A save reads its pieces again from the platform's first stored time.
+  drawn.unread = std::numeric_limits<double>::lowest();
+  drawn.pieceSpan = std::numeric_limits<double>::quiet_NaN();
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)

@@ -14,6 +14,7 @@
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PIORVANECallFrame.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/pluginutils/PUCullAngleDecimation.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
 #include "plugins/filewriter/asiwriter/AsiValueMaps.h"
@@ -139,6 +140,13 @@ AsiWriter::~AsiWriter() = default;
 int AsiWriter::write(const FileWriterPreferences& options)
 {
   preferences_ = options;
+  // Refused before anything is read or opened, on every road to the writer (an option page, a plug-in, a script),
+  // so that an existing file stays as it was.
+  if (end_() < start_())
+  {
+    ZADezuri::notify(std::string(REVERSED_SPAN_REASON) + "\n", ZADezuri::NOTIFY_ERROR);
+    return -7;
+  }
   std::vector<uint64_t> selected;
   preferences_.selectedPlatforms(selected);
   std::vector<std::string> filterNames;

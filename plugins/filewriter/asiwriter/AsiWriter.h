@@ -32,7 +32,8 @@ public:
   /// completely; −3 nothing to export; −4 none of the selected geo-filters exists (checked before the file is
   /// opened, so nothing is written); −5 nothing passed the selection (the new file is abandoned: an old file
   /// stays as it was and no new one is left); −6 a platform to be written has a reference origin about which the
-  /// chosen system is not defined, as NED, NWU and ENU are not at a pole (the new file is abandoned likewise).
+  /// chosen system is not defined, as NED, NWU and ENU are not at a pole (the new file is abandoned likewise); −7 the
+  /// span's end comes before its start (told, and checked before the file is opened, so nothing is written).
   int write(const FileWriterPreferences& options) override;
 
   std::string viewFilename() const;

@@ -9,6 +9,7 @@
 #include "pluginapi/GeoFilterClient.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/ZADezuriSettings.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
 #include "plugins/common/pluginutils/qt/GeoFilterSelectionDialog.h"
 #include "plugins/common/pluginutils/qt/QtPlatformSelectionDialog.h"
 #include "qttoolkit/timeentry/TimeWidget.h"
@@ -95,9 +96,8 @@ int ExportSelection::checkSpan() const
 {
   if (endTime() >= startTime())
     return 0;
-  ZADezuri::notify(QCoreApplication::translate(context_,
-    "The end time of the export comes before its start time: choose an end time at or after the start time.")
-                       .toStdString() + "\n",
+  ZADezuri::notify(
+    QCoreApplication::translate(context_, FileWriterLib::REVERSED_SPAN_REASON).toStdString() + "\n",
     ZADezuri::NOTIFY_ERROR);
   return 1;
 }

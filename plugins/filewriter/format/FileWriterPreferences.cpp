@@ -26,6 +26,9 @@ const std::string KEY_CREATENEW = "CreateNewFiles";
 const std::string KEY_SELECTPLATS = "PlatformsIds";
 const std::string KEY_SELECTFILTERS = "Geo-Filters";
 
+const char* const REVERSED_SPAN_REASON =
+  "The end time of the export comes before its start time: choose an end time at or after the start time.";
+
 namespace
 {
 

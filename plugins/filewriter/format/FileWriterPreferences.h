@@ -25,6 +25,9 @@ extern const std::string KEY_CREATENEW;
 extern const std::string KEY_SELECTPLATS;
 extern const std::string KEY_SELECTFILTERS;
 
+/// Why an export whose end time comes before its start time is refused, by the option pages and by the writers.
+extern const char* const REVERSED_SPAN_REASON;
+
 /**
  * The options of every way of writing a scenario file: the output name, the time span, how referenced
  * files, times and positions are written, culling, the companion files and the selection of platforms

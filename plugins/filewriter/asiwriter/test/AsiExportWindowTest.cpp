@@ -9,8 +9,10 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -1028,4 +1030,72 @@ TEST(AsiExportWindowTest, WherePointsShareATimeTheReadBackDrawsTheLastAsTheScene
       EXPECT_NEAR(0.0, kelCore::angleDifference(expected.heading * kelCore::DEG2RAD, back.orientation.x), 1e-7);
     }
   }
+}
+
+TEST(AsiExportWindowTest, AWindowThatEndsBeforeItStartsIsRefusedWithTheReasonAndWritesNothing)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("kept.asi");
+  std::ofstream(target) << "kept\n";
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices{host.context};
+  DOVeri::initializeScenario("kept.asi");
+  platformWith("boat", {{0.0, 0.75}, {10.0, 0.76}});
+  const std::string reason =
+    "The end time of the export comes before its start time: choose an end time at or after the start time.\n";
+  // The window's ends at one time are written; an end a second before the start is refused.
+  for (const double end : {4.0, 3.0})
+  {
+    SCOPED_TRACE(end);
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms(platforms);
+    options.setStartTime(4.0);
+    options.setEndTime(end);
+    FileWriterLib::AsiWriter writer;
+    const bool refused = end < 4.0;
+    if (refused)
+      std::ofstream(target) << "kept\n";
+    EXPECT_EQ(refused ? -7 : 0, writer.write(options));
+    const std::vector<kelTest::Notice> told = notices.take();
+    EXPECT_EQ(refused, std::count(told.begin(), told.end(), kelTest::Notice(ZADezuri::NOTIFY_ERROR, reason)) == 1);
+    EXPECT_EQ(refused, kelTest::readFile(target) == "kept\n");
+  }
+}
+
+TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientationTheSceneDrawsThere)
+{
+  // A buoy at rest, a point a second, given angles at three times only: the scene holds each over the points
+  // without angles after it. The window lies far beyond the first of them, and before the last.
+  const std::map<double, double> headings{{0.0, 40.0}, {6000.0, 70.0}, {9500.0, 99.0}};
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("buoy.asi");
+  kelTest::PluginDataHost host;
+  DOVeri::initializeScenario("buoy.asi");
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (int second = 0; second < 10000; ++second)
+  {
+    const auto heading = headings.find(second);
+    points.emplace_back(second, DOVeri::PIPoint(0.75, -1.3, 0.0),
+      heading == headings.end() ? DOVeri::PI_INVALID_POINT
+                                : DOVeri::PIPoint(heading->second * kelCore::DEG2RAD, 0.0, 0.0),
+      DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, LLA);
+  }
+  const DOVeri::PIPlatformHeader header("buoy", 0, "buoy.ive");
+  const uint64_t buoy = DOVeri::createPlatform(&header, &points.front());
+  points.erase(points.begin());
+  ASSERT_EQ(0, DOVeri::addDataPoints(buoy, &points));
+  exportWindow(target, 9000.0, 9003.0);
+  std::ifstream file(target);
+  std::vector<std::string> yaws;
+  for (std::string line; std::getline(file, line);)
+    if (line.compare(0, 13, "PlatformData ") == 0)
+    {
+      std::istringstream fields(line);
+      std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+      yaws.push_back(values.at(6));
+    }
+  EXPECT_EQ(std::vector<std::string>(4, "70."), yaws) << kelTest::readFile(target);
 }

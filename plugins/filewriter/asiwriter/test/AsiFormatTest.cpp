@@ -243,6 +243,9 @@ TEST_F(AsiFormatTest, ReferencedNamesAreWrittenInTheOptionsPathForm)
   const std::vector<Case> cases = {
     {PIORVANE::PI_FILENAME_STRIPPED, "/home/u/icons/jet.png", "jet.png"},
     {PIORVANE::PI_FILENAME_RELATIVE, scratch_.file("icons/jet.png"), "icons/jet.png"},
+    // Given relative to the working directory, written relative to the exported file's directory.
+    {PIORVANE::PI_FILENAME_RELATIVE, "icons/jet.png",
+      (std::filesystem::current_path() / "icons/jet.png").lexically_relative(scratch_.path()).generic_string()},
     {PIORVANE::PI_FILENAME_UNCHANGED, "icons\\jet.png", "icons\\jet.png"},
     {PIORVANE::PI_FILENAME_ABSOLUTE, installation + "/data/jet.png", "$(ORVANE_DIR)/data/jet.png"},
     {PIORVANE::PI_FILENAME_ABSOLUTE, "/elsewhere/jet.png", "/elsewhere/jet.png"},
@@ -576,6 +579,10 @@ TEST_F(AsiFormatTest, TheRuleFileLineNamesAFileThatHoldsEveryRuleOfTheHost)
 TEST_F(AsiFormatTest, TheRuleFileLineTakesThePathFormOfTheOptions)
 {
   const std::string cwd = std::filesystem::current_path().string();
+  ASSERT_NE(std::filesystem::path(cwd), std::filesystem::path(scratch_.path()));
+  const auto fromOutput = [this](const std::string& name) {
+    return std::filesystem::path(name).lexically_relative(scratch_.path()).generic_string();
+  };
   const struct
   {
     PIORVANE::PIFilenameType_t form;
@@ -587,6 +594,10 @@ TEST_F(AsiFormatTest, TheRuleFileLineTakesThePathFormOfTheOptions)
     {PIORVANE::PI_FILENAME_ABSOLUTE, "/rules/coast.rul", "/rules/coast.rul"},
     {PIORVANE::PI_FILENAME_STRIPPED, "rules/coast.rul", "coast.rul"},
     {PIORVANE::PI_FILENAME_UNCHANGED, "rules/coast.rul", "rules/coast.rul"},
+    // Relative to the exported file's directory, which is not the working directory: the name given relative to the
+    // working directory, and an absolute one.
+    {PIORVANE::PI_FILENAME_RELATIVE, "rules/coast.rul", fromOutput(cwd + "/rules/coast.rul")},
+    {PIORVANE::PI_FILENAME_RELATIVE, "/rules/coast.rul", fromOutput("/rules/coast.rul")},
   };
   for (const auto& c : cases)
   {

@@ -162,7 +162,6 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
                                                          const kelCore::Vec3& position)
 {
   DrawnOrientation& drawn = drawnOrientations_[platformId];
-  const bool interpolates = DOVeri::getPlatformInterpolate(platformId);
   if (time < drawn.through)
     walkBack_(drawn, time);
   // A save's store holds still while it is written: its points are read ahead in pieces up to the window's end,
@@ -201,7 +200,8 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
         if (drawn.through == std::numeric_limits<double>::lowest())
           drawn.firstTime = point.time;
         else
-          drawn.before = interpolates && drawn.drawnHadAngles && hasAngles ? angles : drawn.orientation;
+          drawn.before = drawn.drawnHadAngles && hasAngles && DOVeri::getPlatformInterpolate(platformId)
+            ? angles : drawn.orientation;
       }
       // Each point of the time may be the last, which the scene draws there: with its angles, else holding the
       // orientation from before the time, or north and level where it stands at the first time.
@@ -272,16 +272,34 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
     // The scene draws the angles the store holds at the point's time, or else holds, fixed to the earth, the
     // orientation it drew last: that of the last point before with angles, or north and level where it drew the
     // platform's first point, and there where it draws that first point.
+    // A point given in geodetic coordinates keeps its own position and velocity: only its place is taken to the
+    // earth and the angles drawn into its local level, rather than the whole point to the earth and back.
+    const bool geodetic = coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA;
     kelCore::Coordinate earthFixed;
-    if (converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
+    if (geodetic)
+    {
+      kelCore::Vec3 place;
+      kelCore::CoordinateConverter::convertGeodeticPosToEcef(coordinate.position(), place);
+      earthFixed = kelCore::Coordinate(kelCore::COORD_SYS_ECEF, place);
+    }
+    if (geodetic || converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
       std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
       if (!drawn)
         drawn = northAndLevelAt(earthFixed.position());
       if (drawn)
       {
-        earthFixed.setOrientation(*drawn);
-        coordinate = earthFixed;
+        if (geodetic)
+        {
+          kelCore::Vec3 local;
+          kelCore::CoordinateConverter::convertEcefToGeodeticOri(coordinate.position(), *drawn, local);
+          coordinate.setOrientation(local);
+        }
+        else
+        {
+          earthFixed.setOrientation(*drawn);
+          coordinate = earthFixed;
+        }
         if (!drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
       }

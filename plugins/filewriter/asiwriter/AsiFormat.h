@@ -28,10 +28,10 @@ namespace FileWriterLib
  * unless new files are asked for: a scenario names one rule file, which then holds every rule.
  * Referenced names are written in the options' path form, the relative one relative to the output's directory.
  * Inside the companion plotting program the columns that a platform's, beam's or gate's own samples already carry
- * are left out of their tables named "default". The ASI reader creates no laser without a name, so a laser without one is written under the name
- * that the reader gives a beam or gate without one, "Laser " and its id. A platform point is written with
- * the digits the store holds of it: lengths to the micrometre (to fourteen significant digits of the position's
- * distance from 1e8 m on, but in NED, NWU and ENU), geodetic degrees to 1e-8, angles to 1e-4 degrees,
+ * are left out of their tables named "default". The ASI reader creates no laser without a name, so a laser without
+ * one is written under the name that the reader gives a beam or gate without one, "Laser " and its id. A platform
+ * point is written with the digits the store holds of it: lengths to the micrometre (to fourteen significant digits
+ * of the position's distance from 1e8 m on, but in NED, NWU and ENU), geodetic degrees to 1e-8, angles to 1e-4 degrees,
  * velocities to six significant digits of the speed, so that round values come back round and an export read
  * back exports the same numbers; the velocity the store holds is written with the point's angles, which come
  * before it on the line, a rest's zero included. A point that has a velocity and no angles (the first point of
@@ -152,15 +152,16 @@ private:
     double firstTime = std::numeric_limits<double>::quiet_NaN();
   };
   /// The walk of one platform: its state; the stored points read after it but not yet taken in, from `next` on; the
-  /// time from which the store's points are not read yet and the span of time a read takes in; and for a live log the
-  /// state as it stood when each time of the late span behind the latest began, before the points of that time were
-  /// taken in, oldest first.
+  /// time from which the store's points are not read yet, the span of time a read takes in, and the time of the
+  /// platform's last stored point, which a save's reads do not pass; and for a live log the state as it stood when
+  /// each time of the late span behind the latest began, before the points of that time were taken in, oldest first.
   struct DrawnOrientation : WalkState
   {
     std::vector<DOVeri::PIPlatformPoint> ahead;
     size_t next = 0;
     double unread = std::numeric_limits<double>::lowest();
     double pieceSpan = std::numeric_limits<double>::quiet_NaN();
+    double lastStored = std::numeric_limits<double>::infinity();
     std::deque<WalkState> recent;
   };
   /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit.

@@ -134,13 +134,20 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
     return;
   if (std::isnan(drawn.pieceSpan))
   {
-    // The span that holds about a piece's points at the platform's mean density.
-    const double count = DOVeri::getNumberDataPoints(platformId);
-    const double earliest = DOVeri::getEarliestTime(platformId);
-    const double duration = DOVeri::getLatestTime(platformId) - earliest;
-    drawn.pieceSpan = readsAhead_ && count > READ_AHEAD_POINTS && duration > 0.0
-      ? duration * READ_AHEAD_POINTS / count : std::numeric_limits<double>::infinity();
-    drawn.unread = std::max(drawn.unread, earliest);
+    // A save reads pieces of the span that holds about READ_AHEAD_POINTS points at the platform's mean density, up
+    // to its last point; a live log reads up to the time at once.
+    if (readsAhead_)
+    {
+      const double count = DOVeri::getNumberDataPoints(platformId);
+      const double earliest = DOVeri::getEarliestTime(platformId);
+      drawn.lastStored = DOVeri::getLatestTime(platformId);
+      const double duration = drawn.lastStored - earliest;
+      if (count > READ_AHEAD_POINTS && duration > 0.0)
+        drawn.pieceSpan = duration * READ_AHEAD_POINTS / count;
+      drawn.unread = std::max(drawn.unread, earliest);
+    }
+    if (std::isnan(drawn.pieceSpan))
+      drawn.pieceSpan = std::numeric_limits<double>::infinity();
   }
   // Into the room the platform written before left. Pieces are read until one holds a point, or the limit or the last
   // stored point is passed.
@@ -148,7 +155,7 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
     drawn.ahead = std::move(spareRoom_);
   drawn.ahead.clear();
   drawn.next = 0;
-  const double last = std::min(limit, DOVeri::getLatestTime(platformId));
+  const double last = std::min(limit, drawn.lastStored);
   while (drawn.ahead.empty() && drawn.unread <= last)
   {
     const double to = std::min(last, drawn.unread + drawn.pieceSpan);

@@ -9,10 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <iterator>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -86,8 +84,9 @@ std::string description(uint64_t rendering)
 }
 
 /// Exports every platform of the store over the window into the target, culled at the angle (degrees) when one is
-/// given.
-void exportWindow(const std::string& target, double start, double end, double cullDegrees = 0.0)
+/// given, in the system.
+void exportWindow(const std::string& target, double start, double end, double cullDegrees = 0.0,
+  DOVeri::PICoordSystem_t system = DOVeri::PI_COORDSYS_LLA)
 {
   std::vector<uint64_t> platforms;
   DOVeri::getPlatformList(&platforms);
@@ -101,6 +100,7 @@ void exportWindow(const std::string& target, double start, double end, double cu
   if (cullDegrees > 0.0)
     options.setCullAngle(cullDegrees);
   options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  options.setCoordinateSystem(system);
   FileWriterLib::AsiWriter writer;
   ASSERT_EQ(0, writer.write(options));
 }
@@ -1072,30 +1072,37 @@ TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientatio
   const std::map<double, double> headings{{0.0, 40.0}, {6000.0, 70.0}, {9500.0, 99.0}};
   kelTest::ScratchDirectory scratch;
   const std::string target = scratch.file("buoy.asi");
-  kelTest::PluginDataHost host;
-  DOVeri::initializeScenario("buoy.asi");
-  std::vector<DOVeri::PIPlatformPoint> points;
-  for (int second = 0; second < 10000; ++second)
+  for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF})
   {
-    const auto heading = headings.find(second);
-    points.emplace_back(second, DOVeri::PIPoint(0.75, -1.3, 0.0),
-      heading == headings.end() ? DOVeri::PI_INVALID_POINT
-                                : DOVeri::PIPoint(heading->second * kelCore::DEG2RAD, 0.0, 0.0),
-      DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, LLA);
-  }
-  const DOVeri::PIPlatformHeader header("buoy", 0, "buoy.ive");
-  const uint64_t buoy = DOVeri::createPlatform(&header, &points.front());
-  points.erase(points.begin());
-  ASSERT_EQ(0, DOVeri::addDataPoints(buoy, &points));
-  exportWindow(target, 9000.0, 9003.0);
-  std::ifstream file(target);
-  std::vector<std::string> yaws;
-  for (std::string line; std::getline(file, line);)
-    if (line.compare(0, 13, "PlatformData ") == 0)
+    SCOPED_TRACE(system);
     {
-      std::istringstream fields(line);
-      std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
-      yaws.push_back(values.at(6));
+      kelTest::PluginDataHost host;
+      DOVeri::initializeScenario("buoy.asi");
+      std::vector<DOVeri::PIPlatformPoint> points;
+      for (int second = 0; second < 10000; ++second)
+      {
+        const auto heading = headings.find(second);
+        points.emplace_back(second, DOVeri::PIPoint(0.75, -1.3, 0.0),
+          heading == headings.end() ? DOVeri::PI_INVALID_POINT
+                                    : DOVeri::PIPoint(heading->second * kelCore::DEG2RAD, 0.0, 0.0),
+          DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, LLA);
+      }
+      const DOVeri::PIPlatformHeader header("buoy", 0, "buoy.ive");
+      const uint64_t buoy = DOVeri::createPlatform(&header, &points.front());
+      points.erase(points.begin());
+      ASSERT_EQ(0, DOVeri::addDataPoints(buoy, &points));
+      exportWindow(target, 9000.0, 9003.0, 0.0, system);
     }
-  EXPECT_EQ(std::vector<std::string>(4, "70."), yaws) << kelTest::readFile(target);
+    kelTest::PluginDataHost host;
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    const uint64_t buoy = only(&DOVeri::getPlatformList);
+    for (const double time : {9000.0, 9003.0})
+    {
+      SCOPED_TRACE(time);
+      DOVeri::PIPlatformPoint back;
+      ASSERT_EQ(0, DOVeri::getDataPoint(buoy, time, &back, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA));
+      EXPECT_NEAR(0.75, back.position.x, 1e-9) << kelTest::readFile(target);
+      EXPECT_NEAR(0.0, kelCore::angleDifference(70.0 * kelCore::DEG2RAD, back.orientation.x), 1e-5);
+    }
+  }
 }

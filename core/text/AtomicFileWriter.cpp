@@ -30,8 +30,12 @@ const char TRIAL_SUFFIX[] = ".writable-trial.";
 constexpr size_t NEW_NAME_LETTERS = 6;
 /// The bytes copied at a time into a file written in place.
 constexpr size_t COPY_BLOCK = 64 * 1024;
-/// How long the in-place write of a file waits while another process holds its lock, in milliseconds.
-constexpr int IN_PLACE_LOCK_WAIT = 10000;
+/// How long the in-place write of a file waits while another process holds its lock, in milliseconds. A writer holds
+/// the lock for the copy of one file and a stale lock is taken over at once, so a live writer of this host lets go
+/// well within it; saves run on the window's thread, which stays still for the wait, so it is kept short of the time
+/// after which a window that does not answer is taken as hung, and a lock still held then fails the save with
+/// "another process holds its lock file <name>".
+constexpr int IN_PLACE_LOCK_WAIT = 2000;
 /// The letters a new name is made of.
 constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 

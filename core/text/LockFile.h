@@ -7,11 +7,17 @@ namespace kelCore
 
 /**
  * A lock on a file that several processes write, taken as Qt's settings writers take theirs, so that each excludes
- * the other: a lock file named after the file with ".lock" added, made new by the process that takes the lock, holding
- * its process id, its program's name and its host's name on a line each, and removed when the lock is released. A
- * lock file whose owner on this host has ended, or whose process id now runs another program, is stale and is taken
- * over; so is one whose contents cannot be read once it is older than half a minute. Taking the lock waits while
- * another process holds it, up to a bound. The lock excludes other threads of this process as well.
+ * the other: a lock file named after the file with ".lock" added, made new by the process that takes the lock and
+ * removed when the lock is released. It holds, a line each, the owner's process id, its program's name, its host's
+ * name, the machine's and the machine's start's identifiers, in the order Qt's lock files hold them, and then the
+ * time the owner started, which tells a new process under the id of one that ended (a program restarted in a
+ * container gets the same id and name). A lock file is stale, and taken over, where its owner on this machine has
+ * ended, started at another time, runs another program or ran before the machine started again; a lock file of
+ * another host, or whose contents cannot be read, is stale once its time is half a minute away from now, as its owner
+ * cannot be asked. Lock files without the later lines, as earlier versions wrote them, are read as well. A stale lock
+ * file is removed under a lock of its own (the name with ".rmlock" added, as Qt's), asked again whether it is stale,
+ * so that of two processes that found it stale the second cannot remove the lock the first made since. Taking the
+ * lock waits while another process holds it, up to a bound. The lock excludes other threads of this process as well.
  */
 class LockFile
 {
@@ -32,10 +38,20 @@ public:
   const std::string& fileName() const { return fileName_; }
 
 private:
+  /// The name of a lock file, as the lock of a stale lock file's removal is named.
+  struct Named
+  {
+    std::string fileName;
+  };
+
+  /// Takes the lock whose lock file is `lockFile`, waiting up to `waitMilliseconds` while another holds it.
+  LockFile(Named lockFile, int waitMilliseconds);
   /// Makes the lock file new with the owner's lines; 0, or the cause (EEXIST while another holds it).
   int create_() const;
   /// Whether the existing lock file's owner can no longer hold it.
   bool isStale_() const;
+  /// Removes the lock file found stale under the lock of its removal, where it is still stale; whether it did.
+  bool removeStale_() const;
 
   const std::string fileName_;
   std::string error_;

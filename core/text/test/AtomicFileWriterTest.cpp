@@ -1,5 +1,7 @@
 #include "core/text/AtomicFileWriter.h"
 
+#include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,9 +15,12 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "core/text/LockFile.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
@@ -750,6 +755,78 @@ TEST(AtomicFileWriterTest, TwoProcessesWritingAFileInPlaceAtOnceLeaveOneWholeTex
   EXPECT_TRUE(seen[0] && seen[1]) << "each writer's text is left in some round";
   EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
     << "no new file and no lock file left";
+}
+
+}
+
+namespace {
+
+// Four processes that write one file in place at once, beside the lock file of a process that ended, take the lock in
+// turn: of those that find the lock file stale, one removes it, and none removes the lock file another made since.
+TEST(AtomicFileWriterTest, FourProcessesWritingAFileInPlaceBesideAStaleLockFileEachWriteItWhole)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("ORVANE.ini", "old\n");
+  const kelTest::RefusedRenames busy({path}, EBUSY);
+  kelTest::NotifyCapture notices;
+  const pid_t ended = ::fork();
+  if (ended == 0)
+    ::_exit(0);
+  int endedStatus = 0;
+  ASSERT_EQ(ended, ::waitpid(ended, &endedStatus, 0));
+  char host[HOST_NAME_MAX + 1] = {};
+  ::gethostname(host, sizeof(host) - 1);
+  const std::string staleLock =
+    std::to_string(ended) + "\n" + fs::read_symlink("/proc/self/exe").filename().string() + "\n" + host + "\n";
+  const std::string texts[] = {longText(3000), longText(30), longText(700), longText(100)};
+  int mixed = 0;
+  int failed = 0;
+  int left = 0;
+  for (int round = 0; round < 50; ++round)
+  {
+    scratch.write("ORVANE.ini.lock", staleLock);
+    int start[2];
+    ASSERT_EQ(0, ::pipe(start));
+    pid_t writers[4];
+    for (int w = 0; w < 4; ++w)
+      writers[w] = writerAtSignal(path, texts[w], start);
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t writer : writers)
+    {
+      int status = -1;
+      ASSERT_EQ(writer, ::waitpid(writer, &status, 0));
+      failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    const std::string result = kelTest::readFile(path);
+    mixed += std::find(std::begin(texts), std::end(texts), result) == std::end(texts) ? 1 : 0;
+    left += static_cast<int>(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) - 1;
+  }
+  EXPECT_EQ(0, failed) << "writes that failed";
+  EXPECT_EQ(0, mixed) << "rounds that left a mixed file";
+  EXPECT_EQ(0, left) << "files left beside the written one: kept copies and lock files";
+}
+
+}
+
+namespace {
+
+// A save runs on the window's thread: it waits for a held lock a short while only, and then fails with the reason and
+// leaves the file as it was.
+TEST(AtomicFileWriterTest, AFileWrittenInPlaceWhoseLockStaysHeldIsLeftAsItWasWithTheReason)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("ORVANE.ini", "the old contents\n");
+  const kelTest::RefusedRenames busy({path}, EBUSY);
+  kelTest::NotifyCapture notices;
+  const kelCore::LockFile holder(path, 0);
+  ASSERT_TRUE(holder.held()) << holder.error();
+  std::string error;
+  EXPECT_FALSE(AtomicFileWriter().write(path, longText(100), error));
+  EXPECT_EQ("Could not write " + path + ": another process holds its lock file " + path + ".lock", error);
+  EXPECT_EQ("the old contents\n", kelTest::readFile(path));
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) << "the file and the "
+    "held lock file";
 }
 
 }

@@ -3,6 +3,8 @@
 #include <climits>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -32,6 +34,49 @@ std::string thisHost()
   return name;
 }
 
+/// The first line of a file, without its line feed.
+std::string firstLineOf(const std::string& path)
+{
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+std::string thisMachine()
+{
+  return firstLineOf("/etc/machine-id");
+}
+
+std::string thisBoot()
+{
+  return firstLineOf("/proc/sys/kernel/random/boot_id");
+}
+
+/// When this process started, in clock ticks after the machine's start: the twentieth field after the program's name.
+std::string thisStart()
+{
+  const std::string status = firstLineOf("/proc/self/stat");
+  std::istringstream fields(status.substr(status.rfind(')') + 1));
+  std::string field;
+  for (int n = 0; n < 20; ++n)
+    fields >> field;
+  return field;
+}
+
+/// A lock file's lines: the owner's id, program and host, and then the machine, its start and the owner's start.
+std::string ownerLines(const std::string& process, const std::string& program, const std::string& host,
+  const std::string& machine, const std::string& boot, const std::string& start)
+{
+  return process + "\n" + program + "\n" + host + "\n" + machine + "\n" + boot + "\n" + start + "\n";
+}
+
+/// The lines of a lock file that this process made.
+std::string thisOwner()
+{
+  return ownerLines(std::to_string(::getpid()), thisProgram(), thisHost(), thisMachine(), thisBoot(), thisStart());
+}
+
 /// The process id of a child that has ended and been reaped: no process runs under it for a while.
 pid_t endedProcess()
 {
@@ -43,11 +88,11 @@ pid_t endedProcess()
   return child;
 }
 
-/// Sets the file's times a minute back.
-void ageByAMinute(const std::string& path)
+/// Sets the file's times `seconds` from now, back where negative.
+void dateBy(const std::string& path, int seconds)
 {
-  const timeval aMinuteAgo{std::time(nullptr) - 60, 0};
-  const timeval times[2] = {aMinuteAgo, aMinuteAgo};
+  const timeval then{std::time(nullptr) + seconds, 0};
+  const timeval times[2] = {then, then};
   ASSERT_EQ(0, ::utimes(path.c_str(), times)) << path;
 }
 
@@ -59,8 +104,8 @@ TEST(LockFileTest, TheLockFileNamesItsOwnerAndGoesWhenTheLockIsReleased)
     const LockFile lock(path, 0);
     ASSERT_TRUE(lock.held()) << lock.error();
     EXPECT_EQ(path + ".lock", lock.fileName());
-    EXPECT_EQ(std::to_string(::getpid()) + "\n" + thisProgram() + "\n" + thisHost() + "\n",
-      kelTest::readFile(lock.fileName()));
+    ASSERT_FALSE(thisStart().empty());
+    EXPECT_EQ(thisOwner(), kelTest::readFile(lock.fileName()));
   }
   EXPECT_FALSE(fs::exists(path + ".lock"));
   EXPECT_EQ("settings\n", kelTest::readFile(path));
@@ -69,21 +114,41 @@ TEST(LockFileTest, TheLockFileNamesItsOwnerAndGoesWhenTheLockIsReleased)
 TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
 {
   const std::string self = std::to_string(::getpid());
+  const std::string program = thisProgram();
+  const std::string host = thisHost();
+  const std::string machine = thisMachine();
+  const std::string boot = thisBoot();
+  const std::string start = thisStart();
+  const std::string ended = std::to_string(endedProcess());
   const struct
   {
     const char* what;
     std::string contents;  ///< of the lock file found; empty for one held by a lock of this test
-    bool aged;             ///< whether the lock file found is a minute old
+    int dated;             ///< the lock file's time, in seconds from now
     bool taken;
   } cases[] = {
-    {"held by a lock of this process", "", false, false},
-    {"written by this process's program", self + "\n" + thisProgram() + "\n" + thisHost() + "\n", true, false},
-    {"written by this process on another host", self + "\nother\nanother-host\n", true, false},
-    {"left by a process that ended", std::to_string(endedProcess()) + "\n" + thisProgram() + "\n" + thisHost() + "\n",
-     false, true},
-    {"of a process id that now runs another program", self + "\nanother-program\n" + thisHost() + "\n", false, true},
-    {"unreadable and new, as one being written", "12", false, false},
-    {"unreadable and a minute old", "12", true, true},
+    {"held by a lock of this process", "", 0, false},
+    {"written by this process", ownerLines(self, program, host, machine, boot, start), -60, false},
+    {"written by this process without its start, as earlier", self + "\n" + program + "\n" + host + "\n", -60, false},
+    {"written by this process as Qt's lock files", self + "\n" + program + "\n" + host + "\n" + machine + "\n" + boot +
+     "\n", -60, false},
+    {"of this process's id and program, started at another time",
+     ownerLines(self, program, host, machine, boot, start + "1"), 0, true},
+    {"of this process's id and program before the machine started again",
+     ownerLines(self, program, host, machine, boot + "x", start), 0, true},
+    {"left by a process that ended", ownerLines(ended, program, host, machine, boot, ""), 0, true},
+    {"left by a process that ended, as earlier", ended + "\n" + program + "\n" + host + "\n", 0, true},
+    {"of a process id that now runs another program", self + "\nanother-program\n" + host + "\n", 0, true},
+    {"of another host, just made", self + "\nother\nanother-host\n", 0, false},
+    {"of another host, half a minute old", self + "\nother\nanother-host\n", -29, false},
+    {"of another host, a minute old", self + "\nother\nanother-host\n", -60, true},
+    {"of another host, dated a minute ahead", self + "\nother\nanother-host\n", 60, true},
+    {"of another machine of this host's name, just made", ownerLines(self, program, host, machine + "x", boot, start),
+     0, false},
+    {"of another machine of this host's name, a minute old",
+     ownerLines(self, program, host, machine + "x", boot, start), -60, true},
+    {"unreadable and new, as one being written", "12", 0, false},
+    {"unreadable and a minute old", "12", -60, true},
   };
   for (const auto& c : cases)
   {
@@ -95,15 +160,43 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
       holder = std::make_unique<LockFile>(path, 0);
     else
       scratch.write("ORVANE.ini.lock", c.contents);
-    if (c.aged)
-      ageByAMinute(path + ".lock");
+    if (c.dated != 0)
+      dateBy(path + ".lock", c.dated);
     const LockFile lock(path, 30);
     EXPECT_EQ(c.taken, lock.held()) << lock.error();
     if (c.taken)
-      EXPECT_EQ(std::to_string(::getpid()) + "\n" + thisProgram() + "\n" + thisHost() + "\n",
-        kelTest::readFile(path + ".lock"));
+      EXPECT_EQ(thisOwner(), kelTest::readFile(path + ".lock"));
     else
       EXPECT_EQ("another process holds its lock file " + path + ".lock", lock.error());
+    EXPECT_FALSE(fs::exists(path + ".lock.rmlock")) << "the removal's lock is released";
+  }
+}
+
+// A stale lock file is removed only under the lock of its removal: while another process removes it, the lock waits
+// for that process's own lock; a removal's lock whose owner ended is itself stale.
+TEST(LockFileTest, AStaleLockFileIsRemovedUnderTheLockOfItsRemoval)
+{
+  const std::string ended = std::to_string(endedProcess());
+  const struct
+  {
+    const char* what;
+    std::string removal;  ///< the lock file of the removal found
+    bool taken;
+  } cases[] = {
+    {"held by a live process", std::to_string(::getpid()) + "\n" + thisProgram() + "\n" + thisHost() + "\n", false},
+    {"left by a process that ended", ended + "\n" + thisProgram() + "\n" + thisHost() + "\n", true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("ORVANE.ini", "settings\n");
+    scratch.write("ORVANE.ini.lock", ended + "\n" + thisProgram() + "\n" + thisHost() + "\n");
+    scratch.write("ORVANE.ini.lock.rmlock", c.removal);
+    const LockFile lock(path, 30);
+    EXPECT_EQ(c.taken, lock.held()) << lock.error();
+    EXPECT_EQ(c.taken, kelTest::readFile(path + ".lock") == thisOwner());
+    EXPECT_EQ(!c.taken, fs::exists(path + ".lock.rmlock"));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <future>
 #include <string>
 #include <thread>
@@ -64,16 +65,27 @@ bool processUntil(QueueServer& server, Condition condition)
 constexpr int ONLY_THE_MARK_ENDS_THE_WAIT = 3600;
 
 /// Waits for a caller that must give up by itself; one still waiting when the test is taken as hung fails the test
-/// and has its call answered, so that it ends.
+/// and has its call answered, so that it ends; one that waits on after that ends the test program.
 void endsOrIsAnswered(QueueServer& server, std::future<void>& caller)
 {
   const auto ended = [&caller] { return caller.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
   if (!eventually(ended))
   {
     ADD_FAILURE() << "the caller did not give up";
-    EXPECT_TRUE(processUntil(server, ended)) << "the caller's call was not answered";
+    kelTest::endIfHung(processUntil(server, ended), "the caller did not give up, and its answered call did not end it");
   }
   caller.get();
+}
+
+/// Answers the calls queued until the callers are done, and joins them: a caller whose call was not answered gives up
+/// at its time limit, and one that waits on past the bound of a hung thread ends the test program.
+template <typename Done>
+void answerAndJoin(QueueServer& server, Done done, std::initializer_list<std::thread*> callers)
+{
+  EXPECT_TRUE(processUntil(server, done)) << "the callers' calls were not answered";
+  kelTest::endIfHung(eventually(done), "a caller waits on past its time limit");
+  for (std::thread* caller : callers)
+    caller->join();
 }
 
 class PluginThreadQueueTest : public ::testing::Test
@@ -104,8 +116,7 @@ TEST_F(PluginThreadQueueTest, ACallFromAnotherThreadIsHandledOnTheGuiThreadAndAn
     answer = server.respondToPlugin(nullptr, ECHO, &request);
     done = true;
   });
-  EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
-  caller.join();
+  answerAndJoin(server, [&] { return done.load(); }, {&caller});
   EXPECT_EQ(answer.load(), &request);
   EXPECT_EQ(server.handledOn, std::vector<std::thread::id>{std::this_thread::get_id()});
   EXPECT_EQ(server.getBadThreadPlugins_(), std::set<PluginClientData*>{nullptr});
@@ -120,9 +131,7 @@ TEST_F(PluginThreadQueueTest, CallsOfTwoThreadsAreBothAnsweredWithTheirOwnResult
   std::atomic<void*> secondAnswer{nullptr};
   std::thread a([&] { firstAnswer = server.respondToPlugin(nullptr, ECHO, &first); });
   std::thread b([&] { secondAnswer = server.respondToPlugin(nullptr, ECHO, &second); });
-  EXPECT_TRUE(processUntil(server, [&] { return firstAnswer.load() && secondAnswer.load(); }));
-  a.join();
-  b.join();
+  answerAndJoin(server, [&] { return firstAnswer.load() && secondAnswer.load(); }, {&a, &b});
   EXPECT_EQ(firstAnswer.load(), &first);
   EXPECT_EQ(secondAnswer.load(), &second);
   EXPECT_EQ(server.handledRecords.size(), 2u);
@@ -161,8 +170,7 @@ TEST_F(PluginThreadQueueTest, TheThisPointerGetRunsOnTheCallingThread)
     server.respondToPlugin(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &push);
     done = true;
   });
-  EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
-  caller.join();
+  answerAndJoin(server, [&] { return done.load(); }, {&caller});
   EXPECT_EQ(server.getBadThreadPlugins_(), std::set<PluginClientData*>{nullptr});
 }
 
@@ -250,6 +258,7 @@ TEST_F(PluginThreadQueueTest, DestroyingTheServerWakesWaitingCallersWithANullRes
     // server.
     EXPECT_TRUE(eventually([&] { return !doomed.getBadThreadPlugins_().empty(); })) << "the caller queued no call";
   }
+  kelTest::endIfHung(eventually([&] { return done.load(); }), "destroying the server did not end the caller's wait");
   caller.join();
   EXPECT_TRUE(done.load());
   EXPECT_EQ(answer.load(), nullptr);
@@ -284,7 +293,10 @@ public:
 
   int startPlugin(PluginClientData* plugin, bool) override
   {
-    caller = std::thread([this, plugin] { answer = respondToPlugin(plugin, ECHO, &request); });
+    caller = std::thread([this, plugin] {
+      answer = respondToPlugin(plugin, ECHO, &request);
+      done = true;
+    });
     EXPECT_TRUE(eventually([this] { return !getBadThreadPlugins_().empty(); })) << "the caller queued no call";
     return -1;
   }
@@ -292,6 +304,7 @@ public:
   std::thread caller;
   int request = 0;
   std::atomic<void*> answer{&request};
+  std::atomic<bool> done{false};
 };
 
 TEST(PluginThreadQueueFailedStartTest, AFailedStartEndsTheCallsItsThreadsQueuedBeforeTheRecordGoes)
@@ -302,6 +315,7 @@ TEST(PluginThreadQueueFailedStartTest, AFailedStartEndsTheCallsItsThreadsQueuedB
   // The call ended with the record: the GUI thread finds nothing of the record left to handle, and the caller,
   // which would otherwise read the deleted record while it waits, wakes with a null result.
   server.processQueuedFunctions();
+  kelTest::endIfHung(eventually([&] { return server.done.load(); }), "the failed start did not end the caller's call");
   server.caller.join();
   EXPECT_TRUE(server.handledRecords.empty());
   EXPECT_EQ(server.answer.load(), nullptr);
@@ -335,8 +349,7 @@ TEST(PluginThreadQueueFailedStartTest, AThreadThatCallsAfterAFailedStartGetsANul
     answer = server.respondToPlugin(gone, ECHO, &request);
     done = true;
   });
-  EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
-  caller.join();
+  answerAndJoin(server, [&] { return done.load(); }, {&caller});
   EXPECT_EQ(answer.load(), nullptr);
   EXPECT_TRUE(server.handledRecords.empty());
   EXPECT_TRUE(server.getBadThreadPlugins_().empty());
@@ -376,8 +389,7 @@ TEST(PluginThreadQueueLetGoRecordTest, AThreadOfALetGoRecordReachesNoRecordMadeA
       answer = server.respondToPlugin(gone, ECHO, &request);
       done = true;
     });
-    EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
-    caller.join();
+    answerAndJoin(server, [&] { return done.load(); }, {&caller});
     EXPECT_EQ(answer.load(), nullptr);
     EXPECT_TRUE(server.handledRecords.empty());
     EXPECT_TRUE(server.getBadThreadPlugins_().empty());
@@ -414,9 +426,7 @@ TEST_F(PluginThreadQueueTest, CallsFromOtherThreadsAreReportedOnceAtTheNextCallB
     server.respondToPlugin(nullptr, ECHO, &request);
     ++done;
   });
-  EXPECT_TRUE(processUntil(server, [&] { return done.load() == 2; }));
-  withRecord.join();
-  withoutRecord.join();
+  answerAndJoin(server, [&] { return done.load() == 2; }, {&withRecord, &withoutRecord});
   server.doCallbacks();
   EXPECT_EQ(*console, (std::vector<ConsoleEntry>{
                         {"error", "Improper access of Plug-in API functions detected.\n\nThis can occur when a plug-in "
@@ -429,8 +439,7 @@ TEST_F(PluginThreadQueueTest, CallsFromOtherThreadsAreReportedOnceAtTheNextCallB
 
   // A later call from another thread is reported again, at the call-back after it.
   std::thread again([&] { server.respondToPlugin(plugin, ECHO, &request); ++done; });
-  EXPECT_TRUE(processUntil(server, [&] { return done.load() == 3; }));
-  again.join();
+  answerAndJoin(server, [&] { return done.load() == 3; }, {&again});
   server.doCallbacks();
   ASSERT_EQ(console->size(), 1u);
   EXPECT_EQ(console->front().text.substr(console->front().text.rfind("\n  ")), "\n  Threaded\n");

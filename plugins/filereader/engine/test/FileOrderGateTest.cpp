@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include "plugins/filereader/engine/FileOrderGate.h"
+#include "testing/Eventually.h"
 #include "testing/HeldPiece.h"
 
 namespace
@@ -30,6 +31,8 @@ TEST(FileOrderGateTest, TheReaderThreadsWaitReturnsOnlyOnceTheConsumerHasFinishe
   {
     ADD_FAILURE() << "the reader thread still waits for an entry that is finished";
     order.stop();
+    kelTest::endIfHung(stopped.wait_for(kelTest::HUNG) == std::future_status::ready, "the reader thread waits on after "
+      "the stop");
   }
   EXPECT_FALSE(stopped.get());
 }

@@ -222,7 +222,11 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheF
 
   std::atomic<bool> stop{false};
   std::atomic<PipelineData*> received{nullptr};
-  std::thread consumer([&] { received = filledQueue.next(stop); });
+  std::atomic<bool> consumed{false};
+  std::thread consumer([&] {
+    received = filledQueue.next(stop);
+    consumed = true;
+  });
   EXPECT_TRUE(eventually([&] { return filledQueue.hasWaiter(); })) << "the consumer did not wait for an entry";
   thread.start();
   // The second line cannot be read yet: the first comes alone, not in a bunch and not with the end of the file, and
@@ -231,6 +235,8 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheF
   std::unique_ptr<PipelineData> entry(received.load());
   stop = true;
   buffer.release();
+  // The lines read after the release are pushed, and a push wakes the consumer where the first did not.
+  kelTest::endIfHung(eventually([&] { return consumed.load(); }), "the consumer waits on for the lines after the first");
   consumer.join();
   thread.join();
   ASSERT_NE(nullptr, entry);
@@ -272,7 +278,15 @@ TEST(ProtectedQueueTest, AThreadWaitingForAnEntryIsAWaiterUntilItGetsOne)
   const EndsTheWait endsTheWait(queue, stop);
   ASSERT_TRUE(eventually([&] { return queue.hasWaiter(); })) << "the thread did not wait for an entry";
   queue.push_back(new PipelineData);
-  EXPECT_EQ(std::future_status::ready, waiter.wait_for(HUNG)) << "the push did not wake the waiting thread";
+  if (waiter.wait_for(HUNG) != std::future_status::ready)
+  {
+    ADD_FAILURE() << "the push did not wake the waiting thread";
+    // The stop and another push end the wait, as when the reader ends.
+    stop = true;
+    queue.push_back(new PipelineData);
+    kelTest::endIfHung(waiter.wait_for(HUNG) == std::future_status::ready, "the thread waits on for an entry after a "
+      "stop and a second push");
+  }
   waiter.get();
   EXPECT_NE(nullptr, taken);
   EXPECT_FALSE(queue.hasWaiter());
@@ -360,6 +374,8 @@ TEST(ReadThreadTest, AnAbortWhileWaitingForAFreeEntryEndsTheThreadWithoutAnEndOf
     ADD_FAILURE() << "the abort did not end the thread waiting for a free entry";
     // A free entry lets the thread read on to the abort.
     pipeline.freeQueue.push_back(new PipelineData);
+    kelTest::endIfHung(joined.wait_for(HUNG) == std::future_status::ready, "the thread waits on after an abort and a "
+      "free entry");
   }
   joined.get();
   EXPECT_TRUE(pipeline.thread.finished());

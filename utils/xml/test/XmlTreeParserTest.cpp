@@ -293,23 +293,47 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
 TEST(XmlTreeParserFileTest, AFileInUtf16ReadsWithEveryCharacter)
 {
   // A degree sign (U+00B0) and a letter U+04B0 each hold the byte 0xB0 after a byte below 0x80, which in an
-  // eight-bit document would be a lone Latin-1 degree sign.
+  // eight-bit document would be a lone Latin-1 degree sign; read in the other byte order, U+04B0 would be U+B004.
+  // Each form is read with its byte-order mark and without one, where the first '<' tells the order.
   const std::u16string document = u"<r>45\u00B0 \u04B0</r>";
-  for (const bool littleEndian : {true, false})
+  enum class Form { UTF16_LE, UTF16_BE, UTF8 };
+  const struct
   {
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : document)
+    const char* what;
+    Form form;
+    bool marked;
+  } cases[] = {
+    {"little-endian UTF-16 with its mark", Form::UTF16_LE, true},
+    {"little-endian UTF-16 without a mark", Form::UTF16_LE, false},
+    {"big-endian UTF-16 with its mark", Form::UTF16_BE, true},
+    {"big-endian UTF-16 without a mark", Form::UTF16_BE, false},
+    {"UTF-8 with its mark", Form::UTF8, true},
+    {"UTF-8 without a mark", Form::UTF8, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::string bytes;
+    if (c.form == Form::UTF8)
+      bytes = std::string(c.marked ? "\xEF\xBB\xBF" : "") + "<r>45\xC2\xB0 \xD2\xB0</r>";
+    else
     {
-      const char low = static_cast<char>(unit & 0xFF);
-      const char high = static_cast<char>(unit >> 8);
-      bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+      const bool littleEndian = c.form == Form::UTF16_LE;
+      if (c.marked)
+        bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+      for (const char16_t unit : document)
+      {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+      }
     }
     kelTest::ScratchDirectory scratch;
     XML::XmlTreeParser parser(false);
     std::string error;
-    ASSERT_EQ(XML::XmlParser::FileParse::PARSED, parser.parseFile(scratch.write("utf16.xml", bytes), 100, error))
-      << littleEndian;
-    EXPECT_EQ("45\xC2\xB0 \xD2\xB0", parser.root()->text()) << littleEndian;
+    ASSERT_EQ(XML::XmlParser::FileParse::PARSED, parser.parseFile(scratch.write("document.xml", bytes), 100, error))
+      << error;
+    EXPECT_EQ("45\xC2\xB0 \xD2\xB0", parser.root()->text());
   }
 }
 

@@ -238,6 +238,13 @@ TEST(LineReaderTest, TheFirstBytesNameTheEncodingByTheirMark)
     {"\xEF\xBB\xBFVersion", kelCore::TextEncodingMark::UTF8},
     {"\xFF\xFEV\0", kelCore::TextEncodingMark::UTF16_LE},
     {"\xFE\xFF\0V", kelCore::TextEncodingMark::UTF16_BE},
+    // Each mark alone, and each form without its mark: only the mark names the encoding.
+    {"\xEF\xBB\xBF", kelCore::TextEncodingMark::UTF8},
+    {"\xFF\xFE", kelCore::TextEncodingMark::UTF16_LE},
+    {"\xFE\xFF", kelCore::TextEncodingMark::UTF16_BE},
+    {"\xC2\xB0 N", kelCore::TextEncodingMark::NONE},
+    {std::string("V\0e\0", 4), kelCore::TextEncodingMark::NONE},
+    {std::string("\0V\0e", 4), kelCore::TextEncodingMark::NONE},
     {"\xEF\xBB", kelCore::TextEncodingMark::NONE},
     {"\xFF", kelCore::TextEncodingMark::NONE},
     {"\xFE\xFE", kelCore::TextEncodingMark::NONE},

@@ -130,10 +130,16 @@ TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsNamedSoBeforeAnyReaderIsAsked)
               errors()) << row.name;
   }
   EXPECT_EQ(0, log_->clones);
-  // Bytes that only begin like the mark leave the file to its reader.
-  host_.clearRequests();
-  EXPECT_NE(nullptr, factory({{".asi", 0}})->createReader(scratch_.write("one.asi", "\xFF\x41")));
-  EXPECT_TRUE(errors().empty());
+  // Bytes that only begin like the mark, each form of UTF-16 without its mark, and UTF-8 with its mark, leave the
+  // file to its reader: only the mark names UTF-16.
+  const std::string left[] = {"\xFF\x41", std::string("V\0e\0r\0", 6), std::string("\0V\0e\0r", 6),
+                              "\xEF\xBB\xBFVersion 24\n"};
+  for (const std::string& bytes : left)
+  {
+    host_.clearRequests();
+    EXPECT_NE(nullptr, factory({{".asi", 0}})->createReader(scratch_.write("one.asi", bytes))) << bytes;
+    EXPECT_TRUE(errors().empty()) << bytes;
+  }
 }
 
 TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsLeftToAReaderThatReadsItsFormatsOwnEncodings)

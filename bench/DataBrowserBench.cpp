@@ -12,13 +12,10 @@
 //   bytes_per_row  growth of the resident memory (/proc/self/statm) per row held by the model.
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +35,7 @@
 #include "utils/qt/UnitContextAdapter.h"
 
 #include "bench/RatioReporter.h"
+#include "bench/ResidentMemory.h"
 
 namespace
 {
@@ -47,17 +45,6 @@ constexpr int TABLE_COLUMNS = 5;
 
 using Orvane::DataBrowser::PlatformDataItemModel;
 using Orvane::DataBrowser::ProtobufItemModel;
-
-/// Resident memory of this process in bytes, after handing freed memory back to the system.
-size_t residentBytes()
-{
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0;
-  size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 /// The store with a platform and a beam of a million updates each and a platform's data table of a
 /// million rows by five columns, made once, and the field dictionary over it.

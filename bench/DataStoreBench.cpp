@@ -18,12 +18,12 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "kelData/MemoryDataStore.h"
+
+#include "bench/ResidentMemory.h"
 
 namespace
 {
@@ -44,18 +44,6 @@ struct RawUpdate
   float vx, vy, vz;
 };
 static_assert(sizeof(RawUpdate) == 56, "the raw payload is 56 bytes");
-
-/// Resident memory of this process in bytes, after handing freed memory back
-/// to the system so that an earlier run's leftovers do not hide this run's growth.
-size_t residentBytes()
-{
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0;
-  size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 /// Memory the system can still give without swapping, in bytes.
 size_t availableBytes()

@@ -10,12 +10,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +21,7 @@
 
 #include "bench/InterleavedRuns.h"
 #include "bench/RatioReporter.h"
+#include "bench/ResidentMemory.h"
 
 namespace
 {
@@ -38,17 +36,6 @@ struct RawRow
   double time;
   std::array<double, COLUMNS> values;
 };
-
-/// Resident memory of this process in bytes, after handing freed memory back to the system.
-size_t residentBytes()
-{
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0;
-  size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 std::unique_ptr<DataTable> emptyTable(unsigned char storageMode)
 {

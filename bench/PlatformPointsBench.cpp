@@ -3,6 +3,10 @@
 // the store (one transaction per point) in the same run. Besides the time per point each run reports
 //   store_ratio  the time through the scenario data over the time of the direct store writes.
 // 100 platforms x 1 000 points, fed in time order round the platforms.
+// A long feed through a data limit: one platform limited to 100 points and fed 1 000 000 points without
+// velocities, the store moving to each point's time as the views do. It reports
+//   growth_mb  growth of the resident memory (/proc/self/statm) over the feed, which stays within a few MB
+//              whatever the feed's length: what the scenario data keeps about a point goes with the point.
 
 #include <chrono>
 #include <memory>
@@ -13,6 +17,8 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
+
+#include "bench/ResidentMemory.h"
 
 namespace
 {
@@ -96,6 +102,41 @@ void BM_AddDataPoint(benchmark::State& state)
   state.counters["store_ratio"] = apiSeconds / storeSeconds;
 }
 BENCHMARK(BM_AddDataPoint)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int LIMITED_FEED_POINTS = 1000000;
+constexpr uint32_t DATA_LIMIT_POINTS = 100;
+
+void BM_FeedThroughDataLimit(benchmark::State& state)
+{
+  double growthBytes = 0.0;
+  for (auto _ : state)
+  {
+    kelData::MemoryDataStore store;
+    PIServer::DoVeriImpl api(store);
+    kelData::ObjectId id = 0;
+    {
+      kelData::DataStore::Transaction txn;
+      id = store.addPlatform(&txn)->id();
+      store.mutable_commonPrefs(id, &txn)->set_datalimitpoints(DATA_LIMIT_POINTS);
+      txn.commit();
+    }
+    store.setDataLimiting(true);
+    const size_t before = residentBytes();
+    for (int t = 0; t < LIMITED_FEED_POINTS; ++t)
+    {
+      const DOVeri::PIPlatformPoint lla = point(0, t);
+      if (api.addDataPoint(id, &lla) != 0)
+      {
+        state.SkipWithError("a point of the feed was refused");
+        return;
+      }
+      store.update(lla.time);
+    }
+    growthBytes += double(residentBytes()) - double(before);
+  }
+  state.counters["growth_mb"] = growthBytes / double(state.iterations()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_FeedThroughDataLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

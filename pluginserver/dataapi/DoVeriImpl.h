@@ -477,8 +477,9 @@ private:
   /// the result code of addDataPoint. A point whose velocity or orientation comes from the point before it, or
   /// that plug-ins vet, sees the batch's earlier points stored, as it would have had they been added one by one.
   int stageDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point, PointBatch& batch);
-  /// Notes whether the platform's point at the time has a velocity worked out from the positions or a given one.
-  void noteVelocityOrigin_(uint64_t platformId, double time, bool calculated);
+  /// Notes whether the platform's point at the time has a velocity worked out from the positions or a given one,
+  /// and forgets the times before `firstHeld`, the earliest time among the platform's stored and staged points.
+  void noteVelocityOrigin_(uint64_t platformId, double time, bool calculated, double firstHeld);
   /// Stores the batch's points and, when the batch logs, echoes them to live logging.
   void storeBatch_(PointBatch& batch);
   /// Adds the platform points that `forEach` hands to its argument (a platform id and a point), with warnings

@@ -293,7 +293,7 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     else if (!previous && deriveVelocity && point->time != STATIC_TIME)
       standInVelocityTimes_[platformId] = update->time();
   }
-  noteVelocityOrigin_(platformId, update->time(), deriveVelocity);
+  noteVelocityOrigin_(platformId, update->time(), deriveVelocity, std::min(firstTime, update->time()));
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);
   // The frame lives in the platform's properties, which no staged point reads.
@@ -301,12 +301,20 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   return 0;
 }
 
-void DoVeriImpl::noteVelocityOrigin_(uint64_t platformId, double time, bool calculated)
+void DoVeriImpl::noteVelocityOrigin_(uint64_t platformId, double time, bool calculated, double firstHeld)
 {
+  const auto held = calculated ? calculatedVelocityTimes_.try_emplace(platformId).first
+                               : calculatedVelocityTimes_.find(platformId);
+  if (held == calculatedVelocityTimes_.end())
+    return;
+  std::set<double>& times = held->second;
+  // The times before the platform's first point went with the points the store's data limit dropped: a feed
+  // through a limit holds no more of them than the store holds points.
+  times.erase(times.begin(), times.lower_bound(firstHeld));
   if (calculated)
-    calculatedVelocityTimes_[platformId].insert(time);
-  else if (const auto held = calculatedVelocityTimes_.find(platformId); held != calculatedVelocityTimes_.end())
-    held->second.erase(time);
+    times.insert(time);
+  else
+    times.erase(time);
 }
 
 void DoVeriImpl::storeBatch_(PointBatch& batch)

@@ -114,6 +114,8 @@ int MakeStationary::execute(uint64_t id, bool maintainLifeSpan)
   if (const int fetched = DOVeri::getDataPoint(id, 0.0, &first, DOVeri::PI_RETRIEVE_FIRST, LLA_FRAME))
     return fetched;
   const double latest = DOVeri::getLatestTime(id);
+  // A platform that stands has no velocity, whatever the first point was given or worked out before.
+  first.velocity = DOVeri::PIPoint(0.0, 0.0, 0.0);
   std::vector<DOVeri::PIPlatformPoint> stationary{first};
   if (maintainLifeSpan && first.time != latest)
   {

@@ -108,7 +108,7 @@ TEST_F(MakeStationaryTest, TheTimeRangeIsTheClocksWhenTheDetectorIsBuilt)
   EXPECT_TRUE(later.isStationary(id));
 }
 
-TEST_F(MakeStationaryTest, ExecuteReducesTheTrackToItsFirstPoint)
+TEST_F(MakeStationaryTest, ExecuteReducesTheTrackToItsFirstPointAtRest)
 {
   const DOVeri::PIPoint heading(0.5, 0.1, 0.0);
   struct Case
@@ -137,6 +137,9 @@ TEST_F(MakeStationaryTest, ExecuteReducesTheTrackToItsFirstPoint)
       EXPECT_NEAR(points.front().position.x, point.position.x, 1e-12) << c.what;
       EXPECT_NEAR(points.front().position.y, point.position.y, 1e-12) << c.what;
       EXPECT_NEAR(heading.x, point.orientation.x, 1e-6) << c.what << ": the first point's orientation is kept";
+      EXPECT_EQ(0.0, point.velocity.x) << c.what << ": a stationary platform has no velocity";
+      EXPECT_EQ(0.0, point.velocity.y) << c.what;
+      EXPECT_EQ(0.0, point.velocity.z) << c.what;
     }
   }
 }

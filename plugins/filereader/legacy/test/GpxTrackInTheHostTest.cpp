@@ -2,6 +2,7 @@
 // with the speed and course of its fixes, and a speed without a course along the course of the fixes, against
 // GeographicLib's geodesics between them.
 
+#include <cfloat>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -89,7 +90,7 @@ class GpxTrackInTheHostTest : public ::testing::Test, public kelTest::PluginData
 
 /// Imports the track and checks that each point moves along the course of its fixes (GeographicLib's inverse
 /// geodesic along the leg that ends at it, the first along the leg that starts at it), with the speed its file gives
-/// or, without one, the speed of that leg.
+/// or, without one, the speed of that leg, worked out by the host.
 void expectMovingAlongTheFixes(const std::vector<Fix>& fixes)
 {
   kelTest::ScratchDirectory scratch;
@@ -120,6 +121,15 @@ void expectMovingAlongTheFixes(const std::vector<Fix>& fixes)
     EXPECT_NEAR(speed, std::hypot(east, north), 1e-4 * speed) << "point " << i;
     EXPECT_NEAR(course, std::fmod(std::atan2(east, north) * 180.0 / M_PI + 360.0, 360.0), 1e-3) << "point " << i;
   }
+  std::vector<double> workedOut;
+  for (size_t i = 0; i < fixes.size(); ++i)
+  {
+    if (fixes[i].speed < 0.0)
+      workedOut.push_back(points[i].time);
+  }
+  std::vector<double> calculated;
+  ASSERT_EQ(0, DOVeri::getCalculatedVelocityTimes(walk, -DBL_MAX, DBL_MAX, &calculated));
+  EXPECT_EQ(workedOut, calculated) << "the points without a speed have the velocities the host worked out";
 }
 
 }

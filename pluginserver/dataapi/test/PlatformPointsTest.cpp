@@ -441,6 +441,33 @@ TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesFollowEachTimesLastPoint
             server.texts("error"));
 }
 
+TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesGoWithThePointsTheDataLimitDrops)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_commonPrefs(id, &txn)->set_datalimitpoints(3);
+    txn.commit();
+  }
+  store.setDataLimiting(true);
+  const auto calculated = [this] {
+    std::vector<double> times;
+    EXPECT_EQ(0, api.getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &times));
+    return times;
+  };
+  for (int second = 1; second <= 6; ++second)
+  {
+    const DOVeri::PIPlatformPoint point(second, PIPoint(6378137.0, 10.0 * second, 0), PI_INVALID_POINT,
+                                        PI_INVALID_POINT, PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+    ASSERT_EQ(0, api.addDataPoint(id, &point));
+    if (second < 6)
+      store.update(second);
+  }
+  // The limit kept 3, 4 and 5 when the point of 6 came: every point held keeps its mark, the first one's too.
+  EXPECT_EQ((std::vector<double>{3.0, 4.0, 5.0, 6.0}), calculated());
+  store.update(6.0);
+  EXPECT_EQ((std::vector<double>{4.0, 5.0, 6.0}), calculated());
+}
+
 TEST_F(PlatformPointsTest, OrientationIsDerivedOnlyWhenTheSettingIsOn)
 {
   // At latitude and longitude 0 the ECEF y axis points east.

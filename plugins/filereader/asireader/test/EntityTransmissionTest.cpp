@@ -325,3 +325,38 @@ TEST(CustomRenderingTransmission, AFreeStandingCustomRenderingIsCreatedAtItsLine
 }
 
 }
+
+TEST(ResolverRecording, EveryEntityTheReadCreatesIsRecordedUnderItsOwnerAndNoneItMerges)
+{
+  const std::string lines = withPlatform() + BEAM_WITH_DATA + "GateID 2 3\nGateType 3 RANGE\nGateData 3 5 red 45 5 2 2 100 500\n" +
+                            "LOBID 1 4\nLOBDesc 4 bearings\nLOBType 4 Relative\nLOBData 4 6 -90 200 1500\n" +
+                            "Laser 1 5 pointer\nLaserOri 5 3 10 20 30\nProjector 1 6 lamp\nCustomRendering 1 7 cone cones\n";
+  const struct
+  {
+    const char* what;
+    std::map<uint64_t, uint64_t> merges;
+    Texts recorded;
+  } cases[] = {
+    {"nothing merged",
+     {},
+     {"platform 1 Alpha=101", "beam 101/2 Beam 2=102", "gate 102/3 Gate 3=103", "lob 101/4 bearings=104",
+      "laser 101/5 pointer=105", "projector 101/6 lamp=106", "customRendering 101/7 cone=107"}},
+    {"the platform merged",
+     {{1, 500}},
+     {"beam 500/2 Beam 2=101", "gate 101/3 Gate 3=102", "lob 500/4 bearings=103", "laser 500/5 pointer=104",
+      "projector 500/6 lamp=105", "customRendering 500/7 cone=106"}},
+    {"the beam merged",
+     {{2, 600}},
+     {"platform 1 Alpha=101", "gate 600/3 Gate 3=102", "lob 101/4 bearings=103", "laser 101/5 pointer=104",
+      "projector 101/6 lamp=105", "customRendering 101/7 cone=106"}},
+  };
+  for (const auto& c : cases)
+  {
+    ScriptedResolver resolver;
+    resolver.merges = c.merges;
+    ScenarioRead read;
+    read.read(lines, !c.merges.empty(), &resolver);
+    EXPECT_EQ(Texts{}, read.texts()) << c.what;
+    EXPECT_EQ(c.recorded, resolver.recorded) << c.what;
+  }
+}

@@ -37,39 +37,74 @@ protected:
   }
 };
 
-/// A resolver that merges the file ids it was given into host ids and creates every other entity.
+/**
+ * A resolver that merges the file ids it was given into host ids and creates
+ * every other entity; it keeps each entity the reader records with it as
+ * "kind owner/fileId name=newId" (no owner for platforms), in order.
+ */
 class ScriptedResolver : public AsiInterface::Resolver
 {
 public:
   /// File id to the host id it merges into.
   std::map<uint64_t, uint64_t> merges;
+  /// The entities the reader recorded, in order.
+  std::vector<std::string> recorded;
 
   void initialize() override {}
   uint64_t getPlatformId(uint64_t fileId, const DOVeri::PIPlatformHeader&) override { return merged_(fileId); }
-  void setPlatformId(uint64_t, const DOVeri::PIPlatformHeader&, uint64_t) override {}
+  void setPlatformId(uint64_t fileId, const DOVeri::PIPlatformHeader& header, uint64_t newId) override
+  {
+    recorded.push_back("platform " + std::to_string(fileId) + " " + header.callsign + "=" + std::to_string(newId));
+  }
   uint64_t getBeamId(uint64_t, uint64_t fileId, const DOVeri::PIBeamHeader&) override { return merged_(fileId); }
-  void setBeamId(uint64_t, uint64_t, const DOVeri::PIBeamHeader&, uint64_t) override {}
+  void setBeamId(uint64_t ownerId, uint64_t fileId, const DOVeri::PIBeamHeader& header, uint64_t newId) override
+  {
+    record_("beam", ownerId, fileId, header.description, newId);
+  }
   uint64_t getGateId(uint64_t, uint64_t fileId, const DOVeri::PIGateHeader&) override { return merged_(fileId); }
-  void setGateId(uint64_t, uint64_t, const DOVeri::PIGateHeader&, uint64_t) override {}
+  void setGateId(uint64_t ownerId, uint64_t fileId, const DOVeri::PIGateHeader& header, uint64_t newId) override
+  {
+    record_("gate", ownerId, fileId, header.description, newId);
+  }
   uint64_t getLobGroupId(uint64_t, uint64_t fileId, const DOVeri::PILobHeader&) override { return merged_(fileId); }
-  void setLobGroupId(uint64_t, uint64_t, const DOVeri::PILobHeader&, uint64_t) override {}
+  void setLobGroupId(uint64_t ownerId, uint64_t fileId, const DOVeri::PILobHeader& header, uint64_t newId) override
+  {
+    record_("lob", ownerId, fileId, header.description, newId);
+  }
   uint64_t getProjectorId(uint64_t, uint64_t fileId, const DOVeri::PIProjectorHeader&) override
   {
     return merged_(fileId);
   }
-  void setProjectorId(uint64_t, uint64_t, const DOVeri::PIProjectorHeader&, uint64_t) override {}
+  void setProjectorId(uint64_t ownerId, uint64_t fileId, const DOVeri::PIProjectorHeader& header,
+                      uint64_t newId) override
+  {
+    record_("projector", ownerId, fileId, header.name, newId);
+  }
   uint64_t getLaserId(uint64_t, uint64_t fileId, const DOVeri::PILaserHeader&, uint64_t) override
   {
     return merged_(fileId);
   }
-  void setLaserId(uint64_t, uint64_t, const DOVeri::PILaserHeader&, uint64_t, uint64_t) override {}
+  void setLaserId(uint64_t ownerId, uint64_t fileId, const DOVeri::PILaserHeader& header, uint64_t,
+                  uint64_t newId) override
+  {
+    record_("laser", ownerId, fileId, header.name, newId);
+  }
   uint64_t getCustomRenderingId(uint64_t, uint64_t fileId, const DOVeri::PICustomRenderingHeader&) override
   {
     return merged_(fileId);
   }
-  void setCustomRenderingId(uint64_t, uint64_t, const DOVeri::PICustomRenderingHeader&, uint64_t) override {}
+  void setCustomRenderingId(uint64_t ownerId, uint64_t fileId, const DOVeri::PICustomRenderingHeader& header,
+                            uint64_t newId) override
+  {
+    record_("customRendering", ownerId, fileId, header.description, newId);
+  }
 
 private:
+  void record_(const char* kind, uint64_t ownerId, uint64_t fileId, const std::string& name, uint64_t newId)
+  {
+    recorded.push_back(std::string(kind) + " " + std::to_string(ownerId) + "/" + std::to_string(fileId) + " " + name +
+                       "=" + std::to_string(newId));
+  }
   uint64_t merged_(uint64_t fileId) const
   {
     const auto found = merges.find(fileId);

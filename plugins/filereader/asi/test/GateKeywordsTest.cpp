@@ -186,4 +186,27 @@ TEST(GateKeywords, CreationInTheHost)
   EXPECT_EQ(log->entries, std::vector<std::string>{"GateColorCmd@9"});
 }
 
+TEST(GateKeywords, AGateWithoutATypeIsWarnedAboutFromVersion18)
+{
+  const struct
+  {
+    int version;
+    std::vector<std::string> texts;
+  } cases[] = {
+    {17, {}},
+    {18, {"Line 5 GateData: Should specify a gate type via a GateType command"}},
+  };
+  for (const auto& c : cases)
+  {
+    Gates h(c.version);
+    auto& command = h.run<CreatingGateData>("GateData 3 5 red 0 0 1 1 100 500");
+    const std::unique_ptr<FileReaderPlugin::CommandParser> keep(h.last.release());
+    h.scenario->getBeamEntity(2)->setUniqueId(20);
+    h.gate().createdId = 30;
+    h.messages.written.clear();
+    EXPECT_FALSE(command.createGate_(&h.gate(), command.point())) << c.version;
+    EXPECT_EQ(c.texts, h.messages.texts()) << c.version;
+  }
+}
+
 }

@@ -80,6 +80,15 @@ TEST(DataTransmission, FromVersionTwentyThreeCategoryDataReachesAProjectorAlsoAf
   }
 }
 
+TEST(DataTransmission, BeforeVersionTwentyThreeCategoryDataFindsNoProjector)
+{
+  ScenarioRead read;
+  read.read("Version 22\nCoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\nPlatformName 1 Alpha\n"
+            "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n");
+  EXPECT_EQ((Texts{"Line 8 CategoryData: Missing host entity"}), read.texts());
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createProjector(101, lamp/0)"}), read.calls());
+}
+
 TEST(DataTransmission, GenericDataWithAWarningOfItsLineSendsNothing)
 {
   ScenarioRead read;

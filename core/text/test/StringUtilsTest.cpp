@@ -32,6 +32,9 @@ TEST(StringUtilsTest, CaseCompareOrdersEmptyTextFirstAndIgnoresCase)
   EXPECT_GT(caseCompare("abd", "ABC"), 0);
   EXPECT_LT(caseCompare("ab", "ABC"), 0);
   EXPECT_GT(caseCompare("abc", "AB"), 0);
+  // Where the first differing letter and the lengths disagree, the letter decides.
+  EXPECT_GT(caseCompare("b", "AB"), 0);
+  EXPECT_LT(caseCompare("AB", "b"), 0);
 }
 
 TEST(StringUtilsTest, CaseMappingChangesOnlyAsciiLetters)

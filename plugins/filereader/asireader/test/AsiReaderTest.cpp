@@ -516,6 +516,40 @@ TEST(AsiParser, HandsOnTheCustomRenderingsAfterTheIdsGivenAlready)
   EXPECT_TRUE(read.parser.hasNonStaticPlatforms());
 }
 
+TEST(AsiParser, EachTimedPlatformOrTopLevelCustomRenderingAloneMakesTheReadHoldTimedPlatforms)
+{
+  using AsiReaderTest::header;
+  using Texts = std::vector<std::string>;
+  const std::string alpha = "PlatformID 1\nPlatformName 1 Alpha\n";
+  const Texts untimed{"Must define at least one non-static independent entity"};
+  const struct
+  {
+    const char* what;
+    std::map<uint64_t, uint64_t> merges;
+    std::string lines;
+    bool timed;
+    Texts texts;
+  } cases[] = {
+    {"a created platform with a static point", {}, alpha + "PlatformData 1 -1 10 20 0\n", false, untimed},
+    {"a created platform with a timed point", {}, alpha + "PlatformData 1 0 10 20 0\n", true, {}},
+    // An appended file may add no timed entity of its own.
+    {"a merged platform with a static point", {{1, 500}}, alpha + "PlatformData 1 -1 10 20 0\n", false, {}},
+    {"a merged platform with a timed point", {{1, 500}}, alpha + "PlatformData 1 5 10 20 0\n", true, {}},
+    {"a custom rendering on a static platform", {}, alpha + "PlatformData 1 -1 10 20 0\nCustomRendering 1 7 b r\n",
+     false, untimed},
+    {"a top-level custom rendering", {}, "CustomRendering 0 7 b r\n", true, {}},
+  };
+  for (const auto& c : cases)
+  {
+    AsiReaderTest::ScriptedResolver resolver;
+    resolver.merges = c.merges;
+    ScenarioRead read;
+    read.read(header() + c.lines, !c.merges.empty(), &resolver);
+    EXPECT_EQ(c.texts, read.texts()) << c.what;
+    EXPECT_EQ(c.timed, read.parser.hasNonStaticPlatforms()) << c.what;
+  }
+}
+
 
 TEST(AsiReaderCommands, ACopyWrittenOverAFinishedCommandOfTheSameKindIsAFreshCopy)
 {

@@ -290,6 +290,11 @@ TEST(CalendarTest, BreaksSecondsOfAYearDownIntoCalendarFields)
   expectFields(kelCore::getTimeStruct(366 * DAY + 3661.7, 60), 61, 0, 0, 1, 1, 1, 1, 0);
   expectFields(kelCore::getTimeStruct(0.0, 70), 70, 0, 0, 1, 0, 0, 0, 4);
   expectFields(kelCore::getTimeStruct(365 * DAY + 5, 300), 301, 0, 0, 1, 0, 0, 5, 4);
+  // A year's length exactly is midnight on 1 January of the year after.
+  expectFields(kelCore::getTimeStruct(366 * DAY, 60), 61, 0, 0, 1, 0, 0, 0, 0);
+  expectFields(kelCore::getTimeStruct(365 * DAY, 300), 301, 0, 0, 1, 0, 0, 0, 4);
+  // Exactly 1000 common years is still read: 3 May 2999, a Friday.
+  expectFields(kelCore::getTimeStruct(31536000000.0, 100), 1099, 122, 4, 3, 0, 0, 0, 5);
   expectTimeException([] { kelCore::getTimeStruct(-1.0, 100); }, 11,
     "kelCore::getTimeStruct, The seconds since epoch time is < 0.");
   expectTimeException([] { kelCore::getTimeStruct(std::nan(""), 100); }, 11,
@@ -335,6 +340,8 @@ TEST(CalendarTest, NormalizesYearAndSeconds)
     {1960, 31622400.5, 1961, 0.0},
     {1960, 31622400.0 + 365 * DAY + 7.25, 1962, 7.0},
     {2300, -1.0, 2299, 31535999.0},
+    // Exactly 100 common years back is still counted: the century of 2200 holds 24 leap days.
+    {2300, -3153600000.0, 2200, 24 * DAY},
   };
   for (const auto& c : cases)
   {

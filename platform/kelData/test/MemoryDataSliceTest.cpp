@@ -393,6 +393,8 @@ TEST(MemoryDataSliceTest, TheRevisionChangesWithTheRecordsOnlyAndNoSliceHoldsOne
     { "modified", [&] { slice.modify(&retag); }, true },
     { "limited to more points than held", [&] { slice.limitByPoints(5); }, false },
     { "limited to a longer time than held", [&] { slice.limitByTime(10.0); }, false },
+    { "limited to exactly the points held", [&] { slice.limitByPoints(3); }, false },
+    { "limited to exactly the time held", [&] { slice.limitByTime(1.5); }, false },
     { "limited by time", [&] { slice.limitByTime(1.2); }, true },
     { "limited by points", [&] { slice.limitByPoints(1); }, true },
     { "flushed", [&] { slice.flush(); }, true },

@@ -79,6 +79,12 @@ protected:
       store.addPlatformUpdate(id, &txn)->set_time(time);
     else if (store.objectType(id) == kelData::BEAM)
       store.addBeamUpdate(id, &txn)->set_time(time);
+    else if (store.objectType(id) == kelData::LASER)
+      store.addLaserUpdate(id, &txn)->set_time(time);
+    else if (store.objectType(id) == kelData::PROJECTOR)
+      store.addProjectorUpdate(id, &txn)->set_time(time);
+    else if (store.objectType(id) == kelData::LOB_GROUP)
+      store.addLobGroupUpdate(id, &txn)->set_time(time);
     else
       store.addGateUpdate(id, &txn)->set_time(time);
     txn.commit();
@@ -179,6 +185,49 @@ TEST_F(DataStoreHelpersStoreTest, EntityIsActiveFromItsFirstUpdateWhileItsHostIs
   txn.commit();
   addUpdate(fixed, -1.0);
   EXPECT_TRUE(DataStoreHelpers::isEntityActive(store, fixed, 0.0));
+}
+
+TEST_F(DataStoreHelpersStoreTest, EachKindIsActiveFromItsOwnFirstUpdateOrWithItsHostAlone)
+{
+  DataStore::Transaction txn;
+  kelData::LaserProperties* laser = store.addLaser(&txn);
+  laser->set_hostid(platformId);
+  kelData::ProjectorProperties* projector = store.addProjector(&txn);
+  projector->set_hostid(platformId);
+  kelData::LobGroupProperties* lobs = store.addLobGroup(&txn);
+  lobs->set_hostid(platformId);
+  kelData::CustomRenderingProperties* rendering = store.addCustomRendering(&txn);
+  rendering->set_hostid(platformId);
+  kelData::BeamProperties* target = store.addBeam(&txn);
+  target->set_hostid(platformId);
+  target->set_type(kelData::BeamProperties::TARGET);
+  const ObjectId laserId = laser->id();
+  const ObjectId projectorId = projector->id();
+  const ObjectId lobsId = lobs->id();
+  const ObjectId renderingId = rendering->id();
+  const ObjectId targetId = target->id();
+  txn.commit();
+  addUpdate(platformId, 10.0);
+  // Each kind's own first update comes at a time of its own, after its host's.
+  addUpdate(laserId, 20.0);
+  addUpdate(projectorId, 30.0);
+  addUpdate(lobsId, 40.0);
+  const struct
+  {
+    const char* what;
+    ObjectId id;
+    double time;
+    bool active;
+  } cases[] = {
+    {"laser before its update", laserId, 19.9, false},     {"laser", laserId, 20.0, true},
+    {"projector before its update", projectorId, 29.9, false}, {"projector", projectorId, 30.0, true},
+    {"lob group before its update", lobsId, 39.9, false},   {"lob group", lobsId, 40.0, true},
+    // A custom rendering and a target beam have no updates of their own: their host decides.
+    {"custom rendering before its host", renderingId, 9.9, false}, {"custom rendering", renderingId, 10.0, true},
+    {"target beam before its host", targetId, 9.9, false},   {"target beam", targetId, 10.0, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.active, DataStoreHelpers::isEntityActive(store, c.id, c.time)) << c.what << " at " << c.time;
 }
 
 TEST_F(DataStoreHelpersStoreTest, UserVerticalDatumComesFromThePlatformFrameElseTheScenario)

@@ -37,4 +37,30 @@ TEST(FileOrderGateTest, TheReaderThreadsWaitReturnsOnlyOnceTheConsumerHasFinishe
   EXPECT_FALSE(stopped.get());
 }
 
+TEST(FileOrderGateTest, ALineThatRunsAheadWaitsOnlyForTheEarlierEntriesOfOtherKinds)
+{
+  // One entry of a line that may not run ahead, then two of lines that may.
+  FileReaderPlugin::FileOrderGate order;
+  order.entryQueued(false);
+  order.entryQueued(true);
+  order.entryQueued(true);
+  const struct
+  {
+    int finished;
+    bool aheadMayRun;
+    bool otherMayRun;
+  } cases[] = {{0, false, false}, {1, true, false}, {2, true, false}, {3, true, true}};
+  int finished = 0;
+  for (const auto& c : cases)
+  {
+    for (; finished < c.finished; ++finished)
+      order.entryFinished();
+    EXPECT_EQ(c.aheadMayRun, order.mayRunStage1(true)) << c.finished << " finished";
+    EXPECT_EQ(c.otherMayRun, order.mayRunStage1(false)) << c.finished << " finished";
+  }
+  order.stop();
+  EXPECT_FALSE(order.mayRunStage1(true)) << "stopped";
+  EXPECT_FALSE(order.mayRunStage1(false)) << "stopped";
+}
+
 }

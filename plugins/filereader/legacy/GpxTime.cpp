@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/text/NumberUtils.h"
@@ -62,16 +63,31 @@ bool twoDigits(const std::string& text, size_t at, int& value)
   return true;
 }
 
-/// The seconds that a zone "+hh:mm" or "-hh:mm" at the start of the text lies east of UTC; 0 for "Z" and for
-/// any other text.
-int zoneOffset(const std::string& zone)
+/// The seconds that a zone lies east of UTC: 0 for "Z" or "z", the hours and minutes of "+hh:mm", "+hhmm" or "+hh"
+/// (or the same with "-"; hours to 23, minutes to 59); none for any other text, which tells no known time.
+std::optional<int> zoneOffset(const std::string& zone)
 {
+  if (zone == "Z" || zone == "z")
+    return 0;
   int hours = 0;
   int minutes = 0;
-  if (zone.size() < 6 || (zone[0] != '+' && zone[0] != '-') || !twoDigits(zone, 1, hours) || zone[3] != ':' ||
-      !twoDigits(zone, 4, minutes) || hours > 23 || minutes > 59)
-    return 0;
+  if ((zone[0] != '+' && zone[0] != '-') || !twoDigits(zone, 1, hours) || hours > 23)
+    return std::nullopt;
+  if (zone.size() > 3)
+  {
+    const size_t at = zone[3] == ':' ? 4 : 3;
+    if (zone.size() != at + 2 || !twoDigits(zone, at, minutes) || minutes > 59)
+      return std::nullopt;
+  }
   return (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+}
+
+/// The text without the white space around it.
+std::string trimmed(const std::string& text)
+{
+  const char* const blank = " \t\r\n";
+  const size_t first = text.find_first_not_of(blank);
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blank) - first + 1);
 }
 
 /// The days of the year, by the Gregorian rule on the full year.
@@ -82,25 +98,28 @@ int daysInYear(int year)
 
 }
 
-double processTime_(const std::string& text, int* year)
+double processTime_(const std::string& written, int* year)
 {
-  const size_t t = text.find('T');
+  const std::string text = trimmed(written);
+  const size_t t = text.find_first_of("Tt ");
   const std::vector<std::string> date = cut(text.substr(0, t), "-");
   int32_t yearValue = readField(date, 0);
   const std::string clockAndZone = t == std::string::npos ? std::string() : text.substr(t + 1);
-  const size_t zone = clockAndZone.find_first_of("Z+-");
+  const size_t zone = clockAndZone.find_first_of("Zz+-");
   const std::vector<std::string> clock = cut(clockAndZone.substr(0, zone), ":");
   const int32_t month = readField(date, 1);
   const int32_t day = readField(date, 2);
   const int yearDay = getYearDay_(month - 1, day, yearValue);
   double seconds = 86400.0 * static_cast<double>(yearDay) + 3600.0 * static_cast<double>(readField(clock, 0)) +
     60.0 * static_cast<double>(readField(clock, 1)) + readSeconds(clock, 2);
-  const int offset = zone == std::string::npos ? 0 : zoneOffset(clockAndZone.substr(zone));
-  if (offset != 0)
+  const std::optional<int> offset = zone == std::string::npos ? 0 : zoneOffset(clockAndZone.substr(zone));
+  if (!offset)
+    seconds = std::numeric_limits<double>::quiet_NaN();
+  else if (*offset != 0)
   {
     // At most a day off: UTC may lie in the year before or after the one written (where a year of 32 bits has one).
     // The year's length follows the Gregorian rule on the full year, whatever the year.
-    seconds -= offset;
+    seconds -= *offset;
     if (seconds < 0.0 && yearValue > std::numeric_limits<int32_t>::min())
       seconds += 86400.0 * daysInYear(--yearValue);
     else if (const double length = 86400.0 * daysInYear(yearValue);

@@ -3,15 +3,18 @@
 #include <string>
 
 // The times of GPX track points: "YYYY-MM-DDThh:mm:ss[.s…](Z|+hh:mm|-hh:mm)" read as UTC seconds from the start
-// of its year, and the small calendar sums that go with it (Gregorian rule on the full year). The date is what
-// comes before the first "T", the clock what comes after it up to the zone, which begins at the first "Z", "+"
-// or "-" there. Fields are cut at their separator with no empty fields, and read as the C library reads a base-10
+// of its year, and the small calendar sums that go with it (Gregorian rule on the full year). White space around
+// the text is passed over. The date is what comes before the first "T", "t" or blank (which some programs write
+// for the "T"), the clock what comes after it up to the zone, which begins at the first "Z", "z", "+" or "-"
+// there. Fields are cut at their separator with no empty fields, and read as the C library reads a base-10
 // integer: leading white space, an optional sign, digits; a field the text does not have reads as 0. The seconds
-// keep the fraction written after them. A zone "+hh:mm" or "-hh:mm" (hours to 23, minutes to 59) is taken off the
-// clock to give UTC, which may move the time into the year before or after; "Z", and anything else where a zone
-// stands, leaves the clock time as written.
+// keep the fraction written after them. A zone "+hh:mm", "+hhmm" or "+hh" (or with "-"; hours to 23, minutes to
+// 59) is taken off the clock to give UTC, which may move the time into the year before or after; "Z" or "z", and
+// no zone, leave the clock time as written. Any other text where a zone stands tells no known time: the seconds
+// are then not a number.
 
-/// UTC seconds from 1 January 00:00:00 of the time's year; that year goes to `year` when it is not null.
+/// UTC seconds from 1 January 00:00:00 of the time's year (not a number for a zone not read); that year goes to
+/// `year` when it is not null.
 double processTime_(const std::string& text, int* year);
 
 /// True for a Gregorian leap year.

@@ -1,6 +1,7 @@
 #include "plugins/filereader/legacy/ParseGPXFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -102,11 +103,12 @@ struct PointValues
   std::optional<std::string> speed;
   std::optional<std::string> description;
   std::optional<std::string> comment;
+  std::optional<std::string> name;
   std::optional<std::string> symbol;
 };
 
-/// Reads one track point into the track, at altitude 0 without "ele", as a waypoint; false for a point without
-/// "lat", "lon" or "time", or whose time is not in a year from 0 to 9999, which is skipped.
+/// Reads one track point into the track, with no altitude of its own without "ele"; false for a point without "lat",
+/// "lon" or "time", or whose time is not read or not in a year from 0 to 9999, which is skipped.
 bool readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
 {
   if (!point.latitude || !point.longitude || !point.time)
@@ -115,12 +117,12 @@ bool readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
   const double seconds = processTime_(*point.time, &year);
   // A year of more than four digits, or a negative one, is no calendar year: shifting the track onto it would
   // take billions of steps or fail.
-  if (year < 0 || year > 9999)
+  if (std::isnan(seconds) || year < 0 || year > 9999)
     return false;
   track.addData(seconds, year, readNumber(*point.latitude) * kelCore::DEG2RAD,
     readNumber(*point.longitude) * kelCore::DEG2RAD, point.elevation ? readNumber(*point.elevation) : 0.0,
     point.course ? readNumber(*point.course) * kelCore::DEG2RAD : 0.0, point.speed ? readNumber(*point.speed) : 0.0,
-    point.course.has_value(), point.speed.has_value());
+    point.course.has_value(), point.speed.has_value(), point.elevation.has_value());
   return true;
 }
 
@@ -133,18 +135,19 @@ std::optional<std::string> nameOf(const std::optional<std::string>& text)
 }
 
 /// Reads one waypoint into its track data, which stores its point with the year given; a waypoint without
-/// "lat" or "lon" stores nothing. It is named after its "desc", else its "cmt", else "wpt"; an empty or blank
-/// one names nothing.
+/// "lat" or "lon" stores nothing. It is named after its "desc", else its "cmt" (where devices write the whole name
+/// they cut short in "name"), else its "name", else "wpt"; an empty or blank one names nothing.
 void readWaypoint(const PointValues& waypoint, int year, TrackData& track)
 {
   if (!waypoint.latitude || !waypoint.longitude)
     return;
   track.addData(-1.0, year, readNumber(*waypoint.latitude) * kelCore::DEG2RAD,
     readNumber(*waypoint.longitude) * kelCore::DEG2RAD, waypoint.elevation ? readNumber(*waypoint.elevation) : 0.0,
-    0.0, 0.0, false, false);
+    0.0, 0.0, false, false, waypoint.elevation.has_value());
   if (waypoint.symbol)
     track.setIconName(symbolIcon(*waypoint.symbol));
-  track.setTrackName(nameOf(waypoint.description).value_or(nameOf(waypoint.comment).value_or("wpt")));
+  track.setTrackName(nameOf(waypoint.description)
+                       .value_or(nameOf(waypoint.comment).value_or(nameOf(waypoint.name).value_or("wpt"))));
 }
 
 /**
@@ -182,7 +185,7 @@ public:
 
   /// The routes of the root, which the reader passes over.
   uint64_t routes() const { return routes_; }
-  /// The track points skipped, for want of a position or a time of a calendar year.
+  /// The track points skipped, for want of a position or a readable time of a calendar year.
   uint64_t skippedPoints() const { return skippedPoints_; }
 
   /// Adds the tracks and waypoints read to the scenario, in document order, each let go once added: the first
@@ -380,7 +383,7 @@ private:
   }
 
   /// The value of the point being read that a child of that name (exact) gives: "ele", "time", "course" and
-  /// "speed" of a track point, "ele", "desc", "cmt" and "sym" of a waypoint; null for any other child.
+  /// "speed" of a track point, "ele", "desc", "cmt", "name" and "sym" of a waypoint; null for any other child.
   std::optional<std::string>* pointValue_(const char* name, Role point)
   {
     static const struct
@@ -395,6 +398,7 @@ private:
       {"speed", &PointValues::speed, Role::TRACK_POINT},
       {"desc", &PointValues::description, Role::WAYPOINT},
       {"cmt", &PointValues::comment, Role::WAYPOINT},
+      {"name", &PointValues::name, Role::WAYPOINT},
       {"sym", &PointValues::symbol, Role::WAYPOINT},
     };
     for (const auto& entry : values)
@@ -468,7 +472,7 @@ void tellLeftOut(const char* path, uint64_t routes, uint64_t skippedPoints)
   if (skippedPoints > 0)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << skippedPoints
       << (skippedPoints == 1 ? " track point that lacks" : " track points that lack")
-      << " a position or a time from year 0 to 9999" << std::endl;
+      << " a position or a readable time from year 0 to 9999" << std::endl;
 }
 
 }

@@ -12,9 +12,11 @@ class ScenarioUD;
  * system, degree angles, reference year, classification, description "GPX File: " and the path); the reference
  * year is the earliest year of the file's track points, and the current year, which waypoints carry, only where
  * no track has a point.
- * A track point without "ele" lies at altitude 0, as a waypoint does; one without "lat", "lon" or "time", or
- * whose time is not in a year from 0 to 9999, is skipped, and a file read with such points is told as opened
- * without them, with their count, as a warning on the notification streams. An empty or blank name names
+ * A track point without "ele" has an unknown height, which TrackData::sendToASI works out from the points of its
+ * track that have one; a waypoint without "ele" lies at altitude 0. A track point without "lat", "lon" or "time",
+ * or whose time is not read (GpxTime.h) or not in a year from 0 to 9999, is skipped, and a file read with such
+ * points is told as opened without them, with their count, as a warning on the notification streams. A waypoint is
+ * named after its "desc", else its "cmt", else its "name", else "wpt". An empty or blank name names
  * nothing. A point's course and speed are taken as TrackData::sendToASI says. Element names below the root match
  * in any letter case. Other children of the root that a GPX file may hold (extensions, the header elements of the
  * older version, an element of another namespace) are skipped without a word; routes are skipped and counted, and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "core/geodesy/CalculateRelAng.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
@@ -57,6 +58,36 @@ private:
 };
 
 /**
+ * Gives each point without an altitude of its own, among points of one track in ascending time (each entry holding
+ * its PosInfo as `point`), the altitude of the line in time between the nearest points before and after it that
+ * have one, the nearest one's altitude before the first or after the last of them; where no point has one, they
+ * stay at 0.
+ */
+template <typename Entries>
+void fillUnknownAltitudes(Entries& points, const SendPlatformPoint& send)
+{
+  const auto known = [](const auto& entry) { return entry.point.hasAltitude; };
+  auto from = std::find_if(points.begin(), points.end(), known);
+  if (from == points.end())
+    return;
+  for (auto entry = points.begin(); entry != from; ++entry)
+    entry->point.altitude = from->point.altitude;
+  for (auto to = std::find_if(std::next(from), points.end(), known); to != points.end();
+       from = to, to = std::find_if(std::next(from), points.end(), known))
+  {
+    const double start = send.timeOf(from->point);
+    const double span = send.timeOf(to->point) - start;
+    const double rise = to->point.altitude - from->point.altitude;
+    // The times of a track ascend; only a day written past its month's end may give two points one time.
+    for (auto entry = std::next(from); entry != to; ++entry)
+      entry->point.altitude =
+        from->point.altitude + (span > 0.0 ? rise * (send.timeOf(entry->point) - start) / span : 0.0);
+  }
+  for (auto entry = std::next(from); entry != points.end(); ++entry)
+    entry->point.altitude = from->point.altitude;
+}
+
+/**
  * Gives the state of a point that lacks a course or a speed, on a platform whose states carry velocities or
  * orientations given by other points, what a track of positions only gets there, instead of zeros: the velocity
  * its fixes show (from the state before, or after for the first), kept marked as not given; with a speed of its
@@ -105,13 +136,17 @@ TrackData::TrackData(ScenarioUD* scenario, bool append, const std::string& track
 }
 
 void TrackData::addData(double time, int year, double latitude, double longitude, double altitude, double course,
-  double speed, bool hasCourse, bool hasSpeed)
+  double speed, bool hasCourse, bool hasSpeed, bool hasAltitude)
 {
   earliestYear_ = std::min(earliestYear_, year);
   PosInfo point;
   point.latitude = latitude;
   point.longitude = longitude;
-  point.altitude = altitude;
+  if (hasAltitude)
+  {
+    point.altitude = altitude;
+    point.hasAltitude = true;
+  }
   point.time = time;
   point.year = year;
   if (hasCourse)
@@ -170,28 +205,24 @@ void TrackData::sendToASI()
     scenario_->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_GPX_CATEGORY_VALUE,
       false);
   }
-  // In ascending time, and of the points of one time only the one added last.
+  // In ascending time, and of the points of one time only the one added last, which replaced the others.
   std::sort(points_.begin(), points_.end(), [](const Entry& entry, const Entry& other) {
     return before(entry.point, other.point) ||
-      (!before(other.point, entry.point) && entry.sequence < other.sequence);
+      (!before(other.point, entry.point) && entry.sequence > other.sequence);
   });
-  const auto forEachSent = [this](const auto& visit) {
-    for (auto entry = points_.begin(); entry != points_.end(); ++entry)
-    {
-      const auto next = std::next(entry);
-      if (next == points_.end() || before(entry->point, next->point))
-        visit(entry->point);
-    }
-  };
+  points_.erase(std::unique(points_.begin(), points_.end(),
+                  [](const Entry& kept, const Entry& entry) { return !before(kept.point, entry.point); }),
+    points_.end());
   const SendPlatformPoint send(platform, referenceYear, earliestYear_);
-  forEachSent(send);
+  fillUnknownAltitudes(points_, send);
+  for (const Entry& entry : points_)
+    send(entry.point);
   // Once every fix is in, as a point's velocity is worked out from its neighbours; a track of positions only has
   // its velocities and headings worked out when it is sent to the host, as every such track has.
   if (platform->velocityGiven() || platform->orientationGiven())
-    forEachSent([&](const PosInfo& point) {
-      if (point.time != STATIC_TIME && !(point.hasCourse && point.hasSpeed))
-        completeFromFixes(*platform, point, send.timeOf(point));
-    });
+    for (const Entry& entry : points_)
+      if (entry.point.time != STATIC_TIME && !(entry.point.hasCourse && entry.point.hasSpeed))
+        completeFromFixes(*platform, entry.point, send.timeOf(entry.point));
   points_.clear();
   points_.shrink_to_fit();
 }

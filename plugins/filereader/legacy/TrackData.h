@@ -7,7 +7,8 @@
 class ScenarioUD;
 
 /// One point of a GPX track or waypoint. Angles in radians; the altitude and speed as the file gives
-/// them; the time in seconds from the start of the point's own year (-1 for a waypoint).
+/// them (the altitude 0 where the file gives none); the time in seconds from the start of the point's own year (-1
+/// for a waypoint).
 struct PosInfo
 {
   double latitude = 0.0;
@@ -18,6 +19,7 @@ struct PosInfo
   double speed = 0.0;
   bool hasCourse = false;
   bool hasSpeed = false;
+  bool hasAltitude = false;
   /// The year the time counts from.
   int year = 0;
 };
@@ -40,9 +42,9 @@ public:
   TrackData(const TrackData&) = delete;
   TrackData& operator=(const TrackData&) = delete;
 
-  /// Stores a point under its time; course and speed only when flagged.
+  /// Stores a point under its time; altitude, course and speed only when flagged.
   void addData(double time, int year, double latitude, double longitude, double altitude, double course,
-    double speed, bool hasCourse, bool hasSpeed);
+    double speed, bool hasCourse, bool hasSpeed, bool hasAltitude);
   /// Latitude, longitude and altitude of the earliest point into lla[0..2]; nothing without points.
   void getOriginLLA(double* lla) const;
   /// Turns the points into a platform of the scenario, with the categories "Platform Type" (the platform
@@ -51,8 +53,10 @@ public:
   /// a velocity only with a speed, so that a track of positions only is taken as every such track is: its
   /// velocities and headings are worked out from its points when it is sent to the host. Where other points
   /// give the platform velocities or orientations, a point that lacks a course or a speed gets what its fixes
-  /// show instead of zeros, and a speed without a course runs along the course of the fixes. The points are
-  /// let go once sent.
+  /// show instead of zeros, and a speed without a course runs along the course of the fixes. A point without an
+  /// altitude, whose height is unknown, lies on the line in time between the nearest points before and after it
+  /// that have one, at the nearest one's altitude before the first or after the last of them, and at 0 where no
+  /// point has one. The points are let go once sent.
   void sendToASI();
 
   void setTrackName(const std::string& name) { trackName_ = name; }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "plugins/filereader/legacy/GpxTime.h"
@@ -77,12 +79,16 @@ TEST(GpxTimeTest, FractionsAndZonesGiveUtcSeconds)
     // has 365.
     {"1601-01-01T00:30:00+01:00", 366 * 86400.0 - 1800, 1600},
     {"0000-01-01T00:30:00+01:00", 365 * 86400.0 - 1800, -1},
-    // A zone not written as hours and minutes of a day leaves the clock as written.
-    {"2015-03-04T12:34:56+0100", clock, 2015},
-    {"2015-03-04T12:34:56+1", clock, 2015},
-    {"2015-03-04T12:34:56+24:00", clock, 2015},
-    {"2015-03-04T12:34:56-01:60", clock, 2015},
-    {"2015-03-04T12:34:56+ab:cd", clock, 2015},
+    // The zone's other forms, the lower-case letters, and the blank some programs write for the "T".
+    {"2015-03-04T12:34:56+0100", clock - 3600, 2015},
+    {"2015-03-04T12:34:56-0530", clock + 5 * 3600 + 30 * 60, 2015},
+    {"2015-03-04T12:34:56+01", clock - 3600, 2015},
+    {"2015-03-04T12:34:56.5-23", clock + 23 * 3600 + 0.5, 2015},
+    {"2015-03-04T12:34:56+23:59", clock - 23 * 3600 - 59 * 60, 2015},
+    {"2015-03-04t12:34:56z", clock, 2015},
+    {"2015-03-04 12:34:56Z", clock, 2015},
+    {" 2015-03-04 12:34:56.25+01:00 ", clock - 3600 + 0.25, 2015},
+    {"2015-03-04T12:34:56", clock, 2015},
   };
   for (const auto& c : cases)
   {
@@ -102,8 +108,6 @@ TEST(GpxTimeTest, IncompleteTextsReadMissingFieldsAsZero)
   } cases[] = {
     {"", 366 * 86400.0, 0},
     {"2015-03-04", 62 * 86400.0, 2015},
-    {"2015-03-04t12:34:56z", 62 * 86400.0, 2015},
-    {"2015-03-04 12:34:56", 62 * 86400.0, 2015},
     {"2015-03-04T12", 62 * 86400.0 + 12 * 3600, 2015},
     {"12:34:56Z", 366 * 86400.0, 12},
   };
@@ -139,4 +143,18 @@ TEST(GpxTimeTest, YearOffsets)
   EXPECT_EQ((365 + 366) * 86400.0, yearOffset(2015, 2017));
   EXPECT_EQ(0.0, yearOffset(2017, 2015));
   EXPECT_EQ(0.0, yearOffset(2015, 2015));
+}
+
+TEST(GpxTimeTest, AZoneOfNoFormReadTellsNoTime)
+{
+  const char* const texts[] = {"2015-03-04T12:34:56+1", "2015-03-04T12:34:56+24:00", "2015-03-04T12:34:56-01:60",
+    "2015-03-04T12:34:56+ab:cd", "2015-03-04T12:34:56+01:0", "2015-03-04T12:34:56+010", "2015-03-04T12:34:56+0100x",
+    "2015-03-04T12:34:56+01:00:00", "2015-03-04T12:34:56Zulu", "2015-03-04T12:34:56+", "2015-03-04T12:34:56+2400"};
+  for (const char* text : texts)
+  {
+    int year = -7;
+    EXPECT_TRUE(std::isnan(processTime_(text, &year))) << text;
+    EXPECT_EQ(2015, year) << text;
+  }
+  EXPECT_FALSE(std::isnan(processTime_("2015-03-04T12:34:56+23", nullptr)));
 }

@@ -283,8 +283,8 @@ TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
     {noon + 5, {12 * DEG2RAD, -22 * DEG2RAD, 8}, {180 * DEG2RAD, 0, 0},
      {velocityOf(1)[0], velocityOf(1)[1], velocityOf(1)[2]}},
     {noon + 10, {10.5 * DEG2RAD, -20.25 * DEG2RAD, 12.5}, {90 * DEG2RAD, 0, 0}, {4, 4 * std::cos(90 * DEG2RAD), 0}},
-    // Without "ele", at altitude 0.
-    {noon + 20, {13 * DEG2RAD, -23 * DEG2RAD, 0}, {fixes[3].orientation[0], fixes[3].orientation[1], 0},
+    // Without "ele", after the last point with one: at its altitude.
+    {noon + 20, {13 * DEG2RAD, -23 * DEG2RAD, 12.5}, {fixes[3].orientation[0], fixes[3].orientation[1], 0},
      {velocityOf(3)[0], velocityOf(3)[1], velocityOf(3)[2]}},
   };
   const std::vector<State> actual = stateValues(platform);
@@ -395,9 +395,9 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
   ScenarioUD scenario;
   scenario.setReferenceYear(2019);
   const Read read = readGpx(scenario, gpx(
-    "<wpt lat=\"30\" lon=\"40\"><ele>9</ele><name>ignored</name><time>2015-01-01T00:00:00Z</time></wpt>\n"
-    "<Wpt lat=\"31\" lon=\"41\"><desc>Harbour</desc><cmt>comment</cmt><sym>Flag, Red</sym></Wpt>\n"
-    "<WPT lat=\"32\" lon=\"42\"><cmt>Light</cmt><sym>flag, red</sym></WPT>\n"
+    "<wpt lat=\"30\" lon=\"40\"><ele>9</ele><name>Summit</name><time>2015-01-01T00:00:00Z</time></wpt>\n"
+    "<Wpt lat=\"31\" lon=\"41\"><name>HBR</name><desc>Harbour</desc><cmt>comment</cmt><sym>Flag, Red</sym></Wpt>\n"
+    "<WPT lat=\"32\" lon=\"42\"><cmt>Light</cmt><name>LGT</name><sym>flag, red</sym></WPT>\n"
     "<wpt lat=\"33\"><desc>No longitude</desc></wpt>\n"
     "<wpt lat=\"34\" lon=\"44\"><sym>Pin, Green</sym></wpt>\n"));
   ASSERT_EQ(0, read.result);
@@ -412,7 +412,7 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
     const char* icon;
     double lla[3];
   } cases[] = {
-    {1, "wpt 1", "x", {30 * DEG2RAD, 40 * DEG2RAD, 9}},
+    {1, "Summit 1", "x", {30 * DEG2RAD, 40 * DEG2RAD, 9}},
     {2, "Harbour 2", "red-flag.png", {31 * DEG2RAD, 41 * DEG2RAD, 0}},
     {3, "Light 3", "x", {32 * DEG2RAD, 42 * DEG2RAD, 0}},
     {4, "wpt 4", "green-pin.png", {34 * DEG2RAD, 44 * DEG2RAD, 0}},
@@ -446,6 +446,9 @@ TEST(ParseGPXFileTest, AnEmptyOrBlankNameNamesNothing)
     {"<trk><name> Ferry </name>" + point + "</trk>", " Ferry  1"},
     {"<wpt lat=\"1\" lon=\"2\"><desc/><cmt>Light</cmt></wpt>", "Light 1"},
     {"<wpt lat=\"1\" lon=\"2\"><desc>\n</desc><cmt> </cmt></wpt>", "wpt 1"},
+    {"<wpt lat=\"1\" lon=\"2\"><desc> </desc><cmt/><name>Summit</name></wpt>", "Summit 1"},
+    {"<wpt lat=\"1\" lon=\"2\"><name>Summit</name><cmt>Summit of the Eiger</cmt></wpt>", "Summit of the Eiger 1"},
+    {"<wpt lat=\"1\" lon=\"2\"><cmt>\t</cmt><name> </name></wpt>", "wpt 1"},
   };
   for (const auto& c : cases)
   {
@@ -716,10 +719,16 @@ TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
      "<rte/>",
      1,
      ": opened without its 1 route, as the GPX reader reads tracks and waypoints only\n"
-     ": opened without 2 track points that lack a position or a time from year 0 to 9999\n"},
+     ": opened without 2 track points that lack a position or a readable time from year 0 to 9999\n"},
+    {"track points of times a little off the format's form, read, and one of a zone not read",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2015-12-11 15:43:13Z</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:14+0100</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:15+01</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:16+1</time></trkpt></trkseg></trk>\n",
+     1, ": opened without 1 track point that lacks a position or a readable time from year 0 to 9999\n"},
     {"one track point of no calendar year",
      "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>12345-05-18T08:23:04Z</time></trkpt></trkseg></trk>\n", 0,
-     ": opened without 1 track point that lacks a position or a time from year 0 to 9999\n"},
+     ": opened without 1 track point that lacks a position or a readable time from year 0 to 9999\n"},
   };
   for (const auto& c : cases)
   {
@@ -790,5 +799,64 @@ TEST(ParseGPXFileTest, APointWithoutCourseOrSpeedGivesItsStateNoOrientationOrVel
     const PlatformUD& platform = *scenario.findPlatform(1);
     EXPECT_EQ(c.orientationGiven, platform.orientationGiven()) << c.values;
     EXPECT_EQ(c.velocityGiven, platform.velocityGiven()) << c.values;
+  }
+}
+
+TEST(ParseGPXFileTest, TimesALittleOffTheFormatsFormAreReadAsUtc)
+{
+  ScenarioUD scenario;
+  ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11 15:43:13Z</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11 15:43:17Z</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:14+0100</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T14:43:15-01</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11t15:43:16z</time></trkpt>"
+    "</trkseg></trk>\n")).result);
+  // 11 December 2015 is day 344 of its year.
+  const double clock = 344 * 86400.0 + 15 * 3600 + 43 * 60;
+  std::vector<double> times;
+  for (const MotionStateUD* state : legacyTest::states(*scenario.findPlatform(1)))
+    times.push_back(state->time);
+  EXPECT_EQ((std::vector<double>{clock + 13, clock + 14, clock + 15, clock + 16, clock + 17}), times);
+}
+
+TEST(ParseGPXFileTest, ATrackPointWithoutElevationLiesOnTheLineInTimeBetweenTheHeightsOfItsTrack)
+{
+  const auto point = [](int second, const char* elevation) {
+    return std::string("<trkpt lat=\"1\" lon=\"") + std::to_string(second) + "\">" +
+      (elevation ? std::string("<ele>") + elevation + "</ele>" : std::string()) + "<time>2015-01-01T00:00:" +
+      (second < 10 ? "0" : "") + std::to_string(second) + "Z</time></trkpt>";
+  };
+  const struct
+  {
+    const char* what;
+    std::string tracks;
+    std::vector<std::vector<double>> altitudes;  ///< of each platform, in ascending time
+  } cases[] = {
+    {"unknown heights before, between (at uneven times) and after the known ones, written out of order",
+     "<trk><trkseg>" + point(40, "160") + point(0, nullptr) + point(20, nullptr) + point(10, "100") +
+       point(50, nullptr) + point(25, nullptr) + "</trkseg></trk>",
+     {{100, 100, 120, 130, 160, 160}}},
+    {"one known height, in the second segment",
+     "<trk><trkseg>" + point(1, nullptr) + "</trkseg><trkseg>" + point(2, "-7.5") + point(3, nullptr) +
+       "</trkseg></trk>",
+     {{-7.5, -7.5, -7.5}}},
+    {"a point replaced by a later one of its time without a height, and a second track that has none",
+     "<trk><trkseg>" + point(10, "100") + point(20, "500") + point(20, nullptr) + point(40, "160") +
+       "</trkseg></trk><trk><trkseg>" + point(10, nullptr) + point(20, nullptr) + "</trkseg></trk>",
+     {{100, 120, 160}, {0, 0}}},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    ASSERT_EQ(0, readGpx(scenario, gpx(c.tracks + "\n")).result) << c.what;
+    ASSERT_EQ(c.altitudes.size(), scenario.platforms.size()) << c.what;
+    for (size_t i = 0; i < c.altitudes.size(); ++i)
+    {
+      std::vector<double> altitudes;
+      for (const State& state : stateValues(*scenario.findPlatform(i + 1)))
+        altitudes.push_back(state.lla[2]);
+      EXPECT_EQ(c.altitudes[i], altitudes) << c.what << ", platform " << i + 1;
+    }
   }
 }

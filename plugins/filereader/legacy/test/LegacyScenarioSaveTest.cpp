@@ -18,7 +18,7 @@ namespace
 {
 
 const char TRACKS[] = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n"
-                      "<wpt lat=\"10.2\" lon=\"-20.1\"><ele>3</ele><name>Buoy \"B\"</name></wpt>\n"
+                      "<wpt lat=\"10.2\" lon=\"-20.1\"><ele>3</ele><name>Buoy B</name></wpt>\n"
                       "<trk><name>Ferry</name><trkseg>\n"
                       "  <trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>\n"
                       "  <trkpt lat=\"10.5\" lon=\"-20.25\"><ele>12.5</ele><time>2015-03-04T12:00:10Z</time>"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <vector>
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
@@ -16,11 +17,6 @@ namespace
 
 /// Length of an element line.
 constexpr size_t ELEMENT_LINE_LENGTH = 69;
-
-const char* const FIRST_LINE_SIZE_ERROR
-  = "Error processing TLE file, incorrect size (must == 69 chars) in first TLE line";
-const char* const SECOND_LINE_SIZE_ERROR
-  = "Error processing TLE file, incorrect size (must == 69 chars) in second TLE line";
 
 const char* const HELP_TEXT[] = {
   "",
@@ -138,12 +134,19 @@ void checkChecksum(const std::string& path, size_t lineNumber, int elementLine, 
     << "; the set is read as it is" << std::endl;
 }
 
-/// Reports a malformed file: the error, then the help text.
-int32_t malformed(const char* message)
+/// Fails the read of a file that holds no whole element set: the help text, then -2.
+int32_t failed()
 {
-  kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << std::endl;
   correctTLEFormat(std::cout);
   return -2;
+}
+
+/// Tells that an element set is left out for what stands in the place of one of its element lines.
+void tellLeftOut(const std::string& path, size_t lineNumber, int elementLine, const std::string& name,
+  const std::string& what)
+{
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << " line " << lineNumber << ": element line " << elementLine
+    << " of \"" << name << "\" " << what << "; the set is left out" << std::endl;
 }
 
 }
@@ -162,8 +165,17 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
   }
 
   size_t stored = 0;
+  bool leftOut = false;
   kelCore::LineReader lines(in);
-  const auto readLine = [&lines, &path](std::string& text) {
+  // A line read in the place of an element line that is not one, which begins the next set.
+  std::optional<std::string> held;
+  const auto readLine = [&lines, &path, &held](std::string& text) {
+    if (held)
+    {
+      text = std::move(*held);
+      held.reset();
+      return true;
+    }
     if (lines.nextStripped(text))
       return true;
     if (lines.tooLong())
@@ -178,31 +190,77 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
     {
     }
     if (!found)
-      return stored > 0 && !lines.tooLong() ? 0 : malformed("Error processing satellite name");
+    {
+      if (lines.tooLong() || (stored == 0 && !leftOut))
+      {
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error processing satellite name" << std::endl;
+        return failed();
+      }
+      if (stored == 0)
+        return failed();
+      if (leftOut)
+        correctTLEFormat(std::cout);
+      return 0;
+    }
 
+    // A set is whole while each of its element lines stands in its place, 69 characters long. After a line of
+    // another length that begins with the element line's number, which is the set's line cut short or run on,
+    // the set's other lines are passed over; any other line in an element line's place begins the next set.
     TwoLineElement set;
+    size_t lineNumbers[2] = {0, 0};
+    bool whole = true;
+    int elementLine = 1;
     const std::vector<std::string> fields = splitFields(line);
     if (fields.size() >= 4 && line.size() >= ELEMENT_LINE_LENGTH)
     {
       // Line 1 of a set without a name line.
-      if (line.size() != ELEMENT_LINE_LENGTH)
-        return malformed(FIRST_LINE_SIZE_ERROR);
       set.name = "OIN " + fields[1];
       set.line1 = line;
+      lineNumbers[0] = lines.lineNumber();
+      if (line.size() != ELEMENT_LINE_LENGTH)
+      {
+        tellLeftOut(path, lineNumbers[0], 1, set.name, "has " + std::to_string(line.size()) + " characters, not 69");
+        whole = false;
+      }
+      elementLine = 2;
     }
     else
     {
       set.name = line;
-      if (!readLine(set.line1))
-        return malformed("Error processing first line of TLE");
-      if (set.line1.size() != ELEMENT_LINE_LENGTH)
-        return malformed(FIRST_LINE_SIZE_ERROR);
     }
-    const size_t line1Number = lines.lineNumber();
-    if (!readLine(set.line2))
-      return malformed("Error processing second line of TLE");
-    if (set.line2.size() != ELEMENT_LINE_LENGTH)
-      return malformed(SECOND_LINE_SIZE_ERROR);
+    for (; elementLine <= 2; ++elementLine)
+    {
+      std::string& text = elementLine == 1 ? set.line1 : set.line2;
+      if (!readLine(text))
+      {
+        if (lines.tooLong())
+          return failed();
+        if (whole)
+          tellLeftOut(path, lines.lineNumber() + 1, elementLine, set.name, "is missing at the end of the file");
+        whole = false;
+        break;
+      }
+      lineNumbers[elementLine - 1] = lines.lineNumber();
+      if (whole && text.size() == ELEMENT_LINE_LENGTH)
+        continue;
+      if (text.empty() || text[0] != static_cast<char>('0' + elementLine))
+      {
+        if (whole)
+          tellLeftOut(path, lines.lineNumber(), elementLine, set.name, "is missing");
+        held = std::move(text);
+        whole = false;
+        break;
+      }
+      if (whole)
+        tellLeftOut(path, lines.lineNumber(), elementLine, set.name,
+          "has " + std::to_string(text.size()) + " characters, not 69");
+      whole = false;
+    }
+    if (!whole)
+    {
+      leftOut = true;
+      continue;
+    }
 
     const int32_t number = static_cast<int32_t>(std::strtol(set.line1.substr(2, 5).c_str(), nullptr, 10));
     if (map->count(number) > 0)
@@ -212,8 +270,8 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
         << std::endl;
       continue;
     }
-    checkChecksum(path, line1Number, 1, set, number);
-    checkChecksum(path, lines.lineNumber(), 2, set, number);
+    checkChecksum(path, lineNumbers[0], 1, set, number);
+    checkChecksum(path, lineNumbers[1], 2, set, number);
     map->emplace(number, std::move(set));
     ++stored;
   }

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <gtest/gtest.h>
@@ -18,9 +19,6 @@ using orbitTest::STS_1;
 using orbitTest::STS_2;
 using orbitTest::GEO_1;
 using orbitTest::GEO_2;
-
-const std::string SIZE_1 = "Error processing TLE file, incorrect size (must == 69 chars) in first TLE line";
-const std::string SIZE_2 = "Error processing TLE file, incorrect size (must == 69 chars) in second TLE line";
 
 /// One parse of a file with the given content: result, sets, messages and standard output.
 struct Parse
@@ -98,40 +96,106 @@ TEST(ParseTLETest, RepeatedSatelliteNumberKeepsTheFirstSet)
   EXPECT_EQ("", p.output);
 }
 
-TEST(ParseTLETest, MalformedFilesFailWithTheirMessageAndTheHelpText)
+TEST(ParseTLETest, FilesWithoutAWholeSetFailWithTheHelpText)
 {
   struct Case
   {
     const char* what;
     std::string contents;
-    std::string message;
-    size_t setsBefore;
+    std::vector<std::string> messages;  ///< after the file's path, but for the first two
   };
-  const std::string longName = "A NAME LINE OF FOUR OR MORE FIELDS THAT RUNS ON PAST SIXTY-NINE CHARACTERS";
   const Case cases[] = {
-    {"empty file", "", "Error processing satellite name", 0},
-    {"only empty lines", "\n\n  \r\n\t\n", "Error processing satellite name", 0},
-    {"name without lines", "ISS (ZARYA)\n", "Error processing first line of TLE", 0},
-    {"line 1 too short", "ISS\n" + ISS_1.substr(0, 68) + "\n" + ISS_2 + "\n", SIZE_1, 0},
-    {"line 1 with leading blank", "ISS\n " + ISS_1 + "\n" + ISS_2 + "\n", SIZE_1, 0},
-    {"empty line before line 1", "ISS\n\n" + ISS_1 + "\n" + ISS_2 + "\n", SIZE_1, 0},
-    {"name line read as an overlong line 1", longName + "\n" + ISS_1 + "\n" + ISS_2 + "\n", SIZE_1, 0},
-    {"line 2 missing", "ISS\n" + ISS_1 + "\n", "Error processing second line of TLE", 0},
-    {"line 2 missing without name", ISS_1, "Error processing second line of TLE", 0},
-    {"empty line before line 2", "ISS\n" + ISS_1 + "\n\n" + ISS_2 + "\n", SIZE_2, 0},
-    {"line 2 too long", "ISS\n" + ISS_1 + "\n" + ISS_2 + "0\n", SIZE_2, 0},
-    {"error after a good set", "ISS\n" + ISS_1 + "\n" + ISS_2 + "\nSTS\n" + STS_1 + "\n", "Error processing second line of TLE", 1},
+    {"empty file", "", {"Error processing satellite name"}},
+    {"only empty lines", "\n\n  \r\n\t\n", {"Error processing satellite name"}},
+    {"name without lines", "ISS (ZARYA)\n",
+      {" line 2: element line 1 of \"ISS (ZARYA)\" is missing at the end of the file; the set is left out"}},
+    {"line 1 too short", "ISS\n" + ISS_1.substr(0, 68) + "\n" + ISS_2 + "\n",
+      {" line 2: element line 1 of \"ISS\" has 68 characters, not 69; the set is left out"}},
+    {"line 1 with leading blank", "ISS\n " + ISS_1 + "\n" + ISS_2 + "\n",
+      {" line 2: element line 1 of \"ISS\" is missing; the set is left out",
+        " line 2: element line 1 of \"OIN 25544U\" has 70 characters, not 69; the set is left out"}},
+    {"line 2 missing", "ISS\n" + ISS_1 + "\n",
+      {" line 3: element line 2 of \"ISS\" is missing at the end of the file; the set is left out"}},
+    {"line 2 missing without name", ISS_1,
+      {" line 2: element line 2 of \"OIN 25544U\" is missing at the end of the file; the set is left out"}},
+    {"empty line before line 2", "ISS\n" + ISS_1 + "\n\n" + ISS_2 + "\n",
+      {" line 3: element line 2 of \"ISS\" is missing; the set is left out",
+        " line 5: element line 2 of \"OIN 25544\" is missing at the end of the file; the set is left out"}},
+    {"line 2 too long", "ISS\n" + ISS_1 + "\n" + ISS_2 + "0\n",
+      {" line 3: element line 2 of \"ISS\" has 70 characters, not 69; the set is left out"}},
   };
   const std::string help = helpText();
   for (const Case& c : cases)
   {
     const Parse p = parse(c.contents);
     EXPECT_EQ(-2, p.result) << c.what;
+    ASSERT_EQ(c.messages.size(), p.messages.size()) << c.what;
+    for (size_t i = 0; i < c.messages.size(); ++i)
+    {
+      EXPECT_EQ(kelNotify::NOTIFY_ERROR, p.messages[i].severity) << c.what;
+      EXPECT_EQ(c.messages[i][0] == ' ' ? p.path + c.messages[i] : c.messages[i], p.messages[i].text) << c.what;
+    }
+    EXPECT_EQ(help, p.output) << c.what;
+    EXPECT_TRUE(p.sets.empty()) << c.what;
+  }
+}
+
+// A set cut short, run on or without a line is left out, told with its line and its name, and the sets around it
+// are read: a line in an element line's place that does not begin with that line's number begins the next set.
+TEST(ParseTLETest, ASetOfBrokenFramingIsLeftOutAndTheOthersRead)
+{
+  struct Case
+  {
+    const char* what;
+    std::string contents;
+    std::string message;  ///< after the file's path
+    std::map<int32_t, std::string> names;  ///< of the sets read
+  };
+  const std::string good = "ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n";
+  const std::string geo = "GEO one\n" + GEO_1 + "\n" + GEO_2 + "\n";
+  const std::string longName = "A NAME LINE OF FOUR OR MORE FIELDS THAT RUNS ON PAST SIXTY-NINE CHARACTERS";
+  const Case cases[] = {
+    {"line 2 cut in the middle", good + "STS 114\n" + STS_1 + "\n" + STS_2.substr(0, 60) + "\n" + geo,
+      " line 6: element line 2 of \"STS 114\" has 60 characters, not 69; the set is left out",
+      {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}}},
+    {"line 1 cut, its line 2 passed over", good + "STS 114\n" + STS_1.substr(0, 40) + "\n" + STS_2 + "\n" + geo,
+      " line 5: element line 1 of \"STS 114\" has 40 characters, not 69; the set is left out",
+      {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}}},
+    {"both lines cut, told once", "STS 114\n" + STS_1.substr(0, 40) + "\n" + STS_2.substr(0, 30) + "\n" + geo,
+      " line 2: element line 1 of \"STS 114\" has 40 characters, not 69; the set is left out", {{26038, "GEO one"}}},
+    {"line 2 missing before a named set", "STS 114\n" + STS_1 + "\n" + good,
+      " line 3: element line 2 of \"STS 114\" is missing; the set is left out", {{25544, "ISS (ZARYA)"}}},
+    {"line 1 run on before a set without a name", "STS 114\n" + ISS_1 + "0\n" + GEO_1 + "\n" + GEO_2 + "\n",
+      " line 2: element line 1 of \"STS 114\" has 70 characters, not 69; the set is left out",
+      {{26038, "OIN 26038U"}}},
+    {"line 1 missing before a named set", "STS 114\n" + good,
+      " line 2: element line 1 of \"STS 114\" is missing; the set is left out", {{25544, "ISS (ZARYA)"}}},
+    {"empty line before line 1", "ISS\n\n" + ISS_1 + "\n" + ISS_2 + "\n",
+      " line 2: element line 1 of \"ISS\" is missing; the set is left out", {{25544, "OIN 25544U"}}},
+    {"name line read as an overlong line 1", longName + "\n" + ISS_1 + "\n" + ISS_2 + "\n",
+      " line 1: element line 1 of \"OIN NAME\" has 74 characters, not 69; the set is left out",
+      {{25544, "OIN 25544U"}}},
+    {"line 2 missing at the end", good + "STS\n" + STS_1 + "\n",
+      " line 6: element line 2 of \"STS\" is missing at the end of the file; the set is left out",
+      {{25544, "ISS (ZARYA)"}}},
+  };
+  const std::string help = helpText();
+  for (const Case& c : cases)
+  {
+    const Parse p = parse(c.contents);
+    EXPECT_EQ(0, p.result) << c.what;
     ASSERT_EQ(1u, p.messages.size()) << c.what;
     EXPECT_EQ(kelNotify::NOTIFY_ERROR, p.messages[0].severity) << c.what;
-    EXPECT_EQ(c.message, p.messages[0].text) << c.what;
+    EXPECT_EQ(p.path + c.message, p.messages[0].text) << c.what;
     EXPECT_EQ(help, p.output) << c.what;
-    EXPECT_EQ(c.setsBefore, p.sets.size()) << c.what;
+    std::map<int32_t, std::string> names;
+    for (const auto& [number, set] : p.sets)
+    {
+      names[number] = set.name;
+      EXPECT_EQ(69u, set.line1.size()) << c.what;
+      EXPECT_EQ(69u, set.line2.size()) << c.what;
+    }
+    EXPECT_EQ(c.names, names) << c.what;
   }
 }
 
@@ -142,7 +206,7 @@ TEST(ParseTLETest, ExactlySixtyNineCharacterNameShiftsTheLines)
   const std::string name = "THIS NAME LINE HAS FOUR OR MORE FIELDS AND SIXTY-NINE CHARACTERS 0123";
   ASSERT_EQ(69u, name.size());
   const Parse p = parse(name + "\n" + ISS_1 + "\n" + ISS_2 + "\n");
-  EXPECT_EQ(-2, p.result);
+  EXPECT_EQ(0, p.result);
   ASSERT_EQ(1u, p.sets.size());
   EXPECT_EQ("OIN NAME", p.sets.begin()->second.name);
   EXPECT_EQ(ISS_1, p.sets.begin()->second.line2);
@@ -151,7 +215,8 @@ TEST(ParseTLETest, ExactlySixtyNineCharacterNameShiftsTheLines)
   EXPECT_EQ(kelNotify::NOTIFY_WARN, p.messages[0].severity);
   EXPECT_EQ(p.path + " line 1: element line 1 of \"OIN NAME\" (satellite 0) ends in checksum '3' where its characters "
     "give 4; the set is read as it is", p.messages[0].text);
-  EXPECT_EQ("Error processing second line of TLE", p.messages[1].text);
+  EXPECT_EQ(p.path + " line 4: element line 2 of \"OIN 25544\" is missing at the end of the file; the set is left out",
+    p.messages[1].text);
 }
 
 // A wrong checksum is warned of, naming the file's line, the element line and the satellite, and the set is

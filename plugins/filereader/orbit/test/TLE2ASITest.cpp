@@ -271,6 +271,20 @@ TEST_F(TLE2ASITest, SatellitesAreWrittenInSatelliteNumberOrder)
   EXPECT_NEAR(86400.0 * 263.5, std::stod(fields(data[60])[2]), 1e-3);
 }
 
+// A set cut short in the middle of the file is told by its line and name, and the sets around it are converted.
+TEST_F(TLE2ASITest, ASetCutShortIsLeftOutAndTheOthersConverted)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\nDECAYING\n" + DECAYING_2008_1 + "\n" +
+    DECAYING_2.substr(0, 50) + "\nGEO\n" + GEO_2008_1 + "\n" + GEO_2 + "\n");
+  settings_.duration = 1.0;
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  EXPECT_EQ(settings_.tleFile + " line 6: element line 2 of \"DECAYING\" has 50 characters, not 69; the set is left out",
+    capture.text());
+  const std::vector<std::string> ids = linesOf(asiLines(), "PlatformID");
+  EXPECT_EQ((std::vector<std::string>{"PlatformID 25544", "PlatformID 26038"}), ids);
+}
+
 TEST_F(TLE2ASITest, CurrentTimeStartsEverySatelliteNow)
 {
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
@@ -647,7 +661,9 @@ TEST_F(TLE2ASITest, FailuresBeforeWriting)
     EXPECT_EQ(-2, TLE2ASI::convert(settings_));
   }
   EXPECT_FALSE(std::ifstream(directory_.file("sats.tle.asi")).good());
-  EXPECT_EQ("Error processing second line of TLE", capture.text());
+  EXPECT_EQ(settings_.tleFile +
+      " line 3: element line 2 of \"ISS (ZARYA)\" is missing at the end of the file; the set is left out",
+    capture.text());
 
   // A scenario that cannot be opened propagates no satellite: no track is written.
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");

@@ -1,6 +1,7 @@
 #include "plugins/filereader/csv/CSVEvt.h"
 
 #include "core/time/Angle.h"
+#include "plugins/filereader/csv/CSVRecordDates.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "utils/time/ScoreTime.h"
@@ -27,7 +28,7 @@ Adder adderOf(const std::string& kind)
 }
 
 // The lists own their records; the buoy map only refers to platforms the scenario owns.
-CSVEvt::CSVEvt() = default;
+CSVEvt::CSVEvt(CSVRecordDates& dates) : dates_(dates) {}
 
 CSVEvt::~CSVEvt() = default;
 
@@ -52,8 +53,8 @@ void CSVEvt::_AddECP(std::vector<std::string> tokens, CommonEventPart* common, i
     common->platform.id = UniqueID("PMRF", CSVUnits::toInt(tokens[7]));
   else
     common->platform.id = UniqueID(tokens[7], CSVUnits::toInt(tokens[8]));
-  common->year = CSVUnits::toInt(tokens[1]);
-  common->time = CSVUnits::lineTime(tokens, 1);
+  common->time = dates_.secondsOf(tokens, 1);
+  common->year = dates_.referenceYear();
   if (dataFormat == 2)
   {
     common->type = tokens[12];

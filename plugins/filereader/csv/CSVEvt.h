@@ -10,6 +10,7 @@
 
 class CSVFile;
 class CSVPos;
+class CSVRecordDates;
 class GenericDataUD;
 class PlatformUD;
 class ScenarioUD;
@@ -69,13 +70,16 @@ std::string formUniqueTag(std::string text);
  * time, never expiring) and turns sonobuoy deployments into buoy platforms that last to the
  * scenario's end. The lists own their records. One thread at a time.
  *
- * Lines are parsed leniently: numbers without a valid prefix read as 0. A line whose date is not
- * in the calendar throws kelCore::TimeException out of AddEVT and adds no record.
+ * Lines are parsed leniently: numbers without a valid prefix read as 0. Times are counted from the
+ * reference year of the dating the collector is given, which the file's position lines share. A line
+ * whose date is not in the calendar, or lies before the reference year, throws
+ * kelCore::TimeException out of AddEVT and adds no record.
  */
 class CSVEvt
 {
 public:
-  CSVEvt();
+  /// A collector that dates its records with `dates`, which must outlive it.
+  explicit CSVEvt(CSVRecordDates& dates);
   CSVEvt(const CSVEvt&) = delete;
   CSVEvt& operator=(const CSVEvt&) = delete;
   /// Deletes every record and the buoy platforms not handed to a scenario.
@@ -88,8 +92,8 @@ public:
   /// and adds the buoy platforms to the scenario. The reader and its position parser are not read.
   void CreateEvents(ScenarioUD* scenario, CSVFile* csvFile, CSVPos* csvPos, GenericDataUD* scenarioData);
 
-  /// Fills the common part from tokens 1 to 20 (SCORE) or 1 to 14 (PMRF); throws
-  /// kelCore::TimeException for a date not in the calendar.
+  /// Fills the common part from tokens 1 to 20 (SCORE) or 1 to 14 (PMRF), its time counted from the
+  /// reference year; throws kelCore::TimeException for a date not in the calendar or before that year.
   void _AddECP(std::vector<std::string> tokens, CommonEventPart* common, int dataFormat);
 
   // The adders: 0 when a record was added, 1 when the line was too short (nothing added). The
@@ -131,6 +135,8 @@ public:
 
 private:
   friend class CSVEvtTestAccess;
+
+  CSVRecordDates& dates_;
 
   /// True when an NTDS record has exactly this serial number.
   bool doesEventExist_(const std::string& serialNum) const;

@@ -28,7 +28,7 @@ struct PlatData
 /// word, mode and flag.
 struct CommonEventPart
 {
-  int32_t year = 0;
+  int32_t year = 0;   ///< the reference year of the file, which `time` counts from
   double time = 0.0;  ///< seconds since 00:00 of 1 January of `year`
   PlatData platform;
   std::string serialNum;

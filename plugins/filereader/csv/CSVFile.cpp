@@ -260,7 +260,7 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
       else if (tokens[0] == "EVT")
       {
         if (!file_.csvEvt)
-          file_.csvEvt = std::make_unique<CSVEvt>();
+          file_.csvEvt = std::make_unique<CSVEvt>(file_.dates);
         file_.csvEvt->AddEVT(tokens, dataFormat);
       }
     }
@@ -272,6 +272,9 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
   });
   if (!recordsRead)
     return 1;
+
+  if (file_.dates.referenceYear() != 0)
+    scenario_->setReferenceYear(file_.dates.referenceYear());
 
   if (file_.csvEvt)
     file_.csvEvt->CreateEvents(scenario_, this, csvPos_.get(), scenarioData);

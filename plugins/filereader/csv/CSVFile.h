@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "core/geodesy/CoordinateConverter.h"
+#include "plugins/filereader/csv/CSVRecordDates.h"
 
 class CSVEvt;
 class CSVPos;
@@ -17,11 +18,13 @@ class ScenarioUD;
  * the data format from the column header (PKL line); the header lines (classification CLA,
  * description SRC, reference origin ORG) and the legends (LEG); then the positions (POS) and the
  * events (EVT), which the event collector publishes at the end. Lines are cut at every comma, with
- * no quoting; a line with another record word, or too short for its own, is skipped.
+ * no quoting; a line with another record word, or too short for its own, is skipped. Every record is
+ * dated from the year of the first record dated (CSVRecordDates), which becomes the scenario's
+ * reference year.
  *
  * Progress and counts go to the standard output stream, warnings to the standard error stream;
- * a line whose date is not in the calendar is reported there with the file and line number and
- * skipped. A second file read by the same reader is read as by a new one: its header, origin,
+ * a line whose date is not in the calendar, or lies before the reference year, is reported there
+ * with the file and line number and skipped. A second file read by the same reader is read as by a new one: its header, origin,
  * data format and events are its own. The scenario and what is added to it are the caller's.
  */
 class CSVFile
@@ -52,6 +55,8 @@ public:
   int tangentPlane() const { return tangentPlane_; }
   /// The converter holding the file's reference origin.
   const kelCore::CoordinateConverter& converter() const { return file_.converter; }
+  /// The dating of the file's records.
+  CSVRecordDates& recordDates() { return file_.dates; }
   /// Raises the latest position time to the time when it is larger.
   void raiseLatestTime(double time);
   double latestTime() const { return file_.latestTime; }
@@ -85,6 +90,8 @@ private:
     double originLon = -1.0;
     double originAlt = 0.0;
     double latestTime = -1.0;
+    /// Before the event collector, which dates its records with it.
+    CSVRecordDates dates;
     std::unique_ptr<CSVEvt> csvEvt;
     kelCore::CoordinateConverter converter;
     int dataFormat = 0;

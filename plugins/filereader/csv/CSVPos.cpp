@@ -193,7 +193,7 @@ void CSVPos::AddLEG(std::vector<std::string> tokens, GenericDataUD*, int dataFor
     if (tokens.size() < SCORE_LEG_TOKENS)
       return;
     // The time first, so that a line with a date outside the calendar changes nothing.
-    time = CSVUnits::lineTime(tokens, 1);
+    time = csvFile_->recordDates().secondsOf(tokens, 1);
     id = UniqueID(tokens[7], CSVUnits::toInt(tokens[8]));
     callsign = tokens[9];
     vehicleType = tokens[10];
@@ -312,7 +312,7 @@ void CSVPos::AddPOS(std::vector<std::string> tokens, int dataFormat)
     return;
   }
   // The time first, so that a line with a date outside the calendar changes nothing.
-  const double time = CSVUnits::lineTime(tokens, 1);
+  const double time = csvFile_->recordDates().secondsOf(tokens, 1);
 
   Legend* legend = nullptr;
   const auto found = legends_.find(id);
@@ -336,10 +336,6 @@ void CSVPos::AddPOS(std::vector<std::string> tokens, int dataFormat)
     if (!legend)
       return;
   }
-
-  const int year = CSVUnits::toInt(tokens[1]);
-  if (scenario_->referenceDate.tm_year + 1900 != year)
-    scenario_->setReferenceYear(year);
 
   double lla[3] = {0.0, 0.0, 0.0};
   double orientation[3] = {0.0, 0.0, 0.0};

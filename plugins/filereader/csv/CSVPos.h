@@ -35,8 +35,9 @@ std::string convertCSVName2OrvaneName(const std::string& source);
  * metres and metres per second. A SCORE position without a legend gets a default legend. The
  * scenario owns the platforms; the parser only refers to them.
  *
- * Lines are read leniently (numbers without a valid prefix read as 0). A line whose date is not
- * in the calendar throws kelCore::TimeException and changes nothing.
+ * Lines are read leniently (numbers without a valid prefix read as 0). Times are counted from the
+ * file's reference year (CSVFile::recordDates). A line whose date is not in the calendar, or lies
+ * before the reference year, throws kelCore::TimeException and changes nothing.
  */
 class CSVPos
 {

@@ -4,6 +4,7 @@
 #include <regex>
 #include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVEvt.h"
+#include "plugins/filereader/csv/CSVRecordDates.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "plugins/filereader/csv/test/GenericDataEntries.h"
 #include "plugins/filereader/csv/test/PlatformMotion.h"
@@ -53,7 +54,8 @@ int keyNumber(const std::string& key)
 
 TEST(CSVEvtPublishTest, WritesTheCountsOfEveryList)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   collector.AddEVT(csvTest::scoreEvent("GEO", 21), 1);
   collector.AddEVT(csvTest::scoreEvent("GEO", 21), 1);
   collector.AddEVT(csvTest::scoreEvent("FP", 21), 1);
@@ -75,7 +77,8 @@ TEST(CSVEvtPublishTest, WritesTheCountsOfEveryList)
 
 TEST(CSVEvtPublishTest, PublishesEventTextsAndRawXmlUnderOneCounter)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   auto note = csvTest::scoreEvent("NOT", 22);
   note[21] = "hello";
   collector.AddEVT(note, 1);
@@ -132,7 +135,8 @@ TEST(CSVEvtPublishTest, ASonDeploymentMakesABuoyPlatform)
   };
   for (const auto& c : cases)
   {
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     collector.AddEVT(deployment(c.source, "7", c.callsign, "100", "100"), 1);
     ScenarioUD scenario;
     scenario.highestId = 10;
@@ -161,7 +165,8 @@ TEST(CSVEvtPublishTest, ASonDeploymentMakesABuoyPlatform)
 
 TEST(CSVEvtPublishTest, PublishingAgainLeavesTheBuoysWithTheScenario)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   collector.AddEVT(deployment("SON", "7", "DC", "100", "50"), 1);
   ScenarioUD scenario;
   publish(collector, scenario);
@@ -177,7 +182,8 @@ TEST(CSVEvtPublishTest, PublishingAgainLeavesTheBuoysWithTheScenario)
 
 TEST(CSVEvtPublishTest, TheLastDeploymentOfABuoyKeepsItsPlatformToTheScenarioEnd)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   collector.AddEVT(deployment("SON", "7", "DC", "100", "50"), 1);
   auto later = deployment("SON", "7", "DC", "-200", "100");
   later[9] = "11";
@@ -214,7 +220,8 @@ TEST(CSVEvtPublishTest, TheLastDeploymentOfABuoyKeepsItsPlatformToTheScenarioEnd
 
 TEST(CSVEvtPublishTest, APmrfDeploymentMakesNoBuoy)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   collector.AddEVT(csvTest::pmrfEvent("DEP", 15), 2);
   ScenarioUD scenario;
   publish(collector, scenario);

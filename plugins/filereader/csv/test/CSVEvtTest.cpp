@@ -3,6 +3,7 @@
 #include "core/time/Angle.h"
 #include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
+#include "plugins/filereader/csv/CSVRecordDates.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "testing/ScopedLocale.h"
 #include "testing/StreamCapture.h"
@@ -28,7 +29,8 @@ using csvTest::scoreEvent;
 
 TEST(CSVEvtTest, ReadsTheCommonPartOfAScoreLine)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   CommonEventPart common;
   collector._AddECP(scoreEvent("NOT", 22), &common, 1);
   EXPECT_EQ(2021, common.year);
@@ -48,23 +50,28 @@ TEST(CSVEvtTest, ReadsTheCommonPartOfAScoreLine)
   EXPECT_EQ(7, common.flag);
 }
 
-TEST(CSVEvtTest, TimeCountsFromTheStartOfTheLinesYear)
+TEST(CSVEvtTest, TimeCountsFromTheStartOfTheFirstLinesYear)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   const struct
   {
+    const char* year;
     const char* month;
     const char* day;
     double time;
-  } cases[] = {{"1", "1", 3723.5}, {"1", "2", 90123.5}, {"3", "1", 59 * 86400.0 + 3723.5}};
+  } cases[] = {{"2021", "1", "1", 3723.5}, {"2021", "1", "2", 90123.5}, {"2021", "3", "1", 59 * 86400.0 + 3723.5},
+    {"2022", "1", "1", 365 * 86400.0 + 3723.5}};
   for (const auto& c : cases)
   {
     auto tokens = scoreEvent("NOT", 22);
+    tokens[1] = c.year;
     tokens[2] = c.month;
     tokens[3] = c.day;
     CommonEventPart common;
     collector._AddECP(tokens, &common, 1);
-    EXPECT_DOUBLE_EQ(c.time, common.time) << c.month << "/" << c.day;
+    EXPECT_DOUBLE_EQ(c.time, common.time) << c.year << "/" << c.month << "/" << c.day;
+    EXPECT_EQ(2021, common.year);
   }
 }
 
@@ -76,7 +83,8 @@ TEST(CSVEvtTest, WrapsLatitudeAndLongitudeButNotTheCourse)
     double radians;
   } cases[] = {{"180", PI}, {"190", -170 * DEG2RAD}, {"-190", 170 * DEG2RAD}, {"360", 0.0}, {"540", PI}, {"-180", -PI},
     {"45", 45 * DEG2RAD}};
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   for (const auto& c : cases)
   {
     auto tokens = scoreEvent("NOT", 22);
@@ -97,7 +105,8 @@ TEST(CSVEvtTest, ReadsNumbersLeniently)
   tokens[9] = "  12abc";
   tokens[10] = "east";
   tokens[20] = "-3.9";
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   CommonEventPart common;
   collector._AddECP(tokens, &common, 1);
   EXPECT_DOUBLE_EQ(12 * DEG2RAD, common.platform.lat);
@@ -113,7 +122,8 @@ TEST(CSVEvtTest, ReadsAndWritesNumbersWithADecimalPointUnderAnyLocale)
   auto tokens = scoreEvent("NOT", 22);
   tokens[9] = "10.5";
   tokens[21] = "x";
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   collector._AddNOT(tokens, 1);
   const NoteEvent& note = *collector.noteEvents.at(0);
   EXPECT_DOUBLE_EQ(10.5 * DEG2RAD, note.common.platform.lat);
@@ -123,7 +133,8 @@ TEST(CSVEvtTest, ReadsAndWritesNumbersWithADecimalPointUnderAnyLocale)
 
 TEST(CSVEvtTest, APmrfLineSetsOnlyItsIdentifierTimeKindCallSignAndSerial)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   CommonEventPart common;
   collector._AddECP(pmrfEvent("NOT", 22), &common, 2);
   EXPECT_EQ(UniqueID("PMRF", 33), common.platform.id);
@@ -162,7 +173,8 @@ TEST(CSVEvtTest, ADateOutsideTheCalendarThrowsAndAddsNoRecord)
       tokens[3] = "28";
       tokens[c.token] = c.value;
       tokens[21] = "<dpyop>ASWFINAL</dpyop>";
-      CSVEvt collector;
+      CSVRecordDates dates;
+      CSVEvt collector(dates);
       try
       {
         collector.AddEVT(tokens, 1);
@@ -222,7 +234,8 @@ TEST(CSVEvtTest, DispatchesByTheExactKindWord)
   for (const auto& c : cases)
   {
     kelTest::StreamCapture out(std::cout);
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     collector.AddEVT(c.tokens, c.dataFormat);
     EXPECT_EQ(c.sizes, listSizes(collector)) << c.tokens.size() << " tokens";
     EXPECT_EQ("", out.text());
@@ -251,7 +264,8 @@ TEST(CSVEvtTest, ShortLinesOfTheCountedKindsPrintTheirTokenCount)
   for (const auto& c : cases)
   {
     kelTest::StreamCapture out(std::cout);
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     EXPECT_EQ(1, (collector.*c.adder)(scoreEvent("X", c.count), 1));
     EXPECT_EQ(c.text, out.text());
     EXPECT_EQ(std::vector<size_t>(10, 0), listSizes(collector));
@@ -272,7 +286,8 @@ TEST(CSVEvtTest, ReadsScoreDeploymentsOptionalTrailingTokens)
   } cases[] = {{31, "", -1.0}, {41, "SECOND", -1.0}, {42, "SECOND", 12.5}};
   for (const auto& c : cases)
   {
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     EXPECT_EQ(0, collector._AddDEP(std::vector<std::string>(tokens.begin(), tokens.begin() + c.count), 1));
     const DeploymentEvent& d = *collector.deploymentEvents.at(0);
     EXPECT_EQ("ANNOT", d.annotation);
@@ -284,7 +299,8 @@ TEST(CSVEvtTest, ReadsScoreDeploymentsOptionalTrailingTokens)
 
 TEST(CSVEvtTest, APmrfDeploymentTakesItsAnnotationFromTheTidToken)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   EXPECT_EQ(0, collector._AddDEP(pmrfEvent("DEP", 15), 2));
   const DeploymentEvent& d = *collector.deploymentEvents.at(0);
   EXPECT_EQ("33", d.annotation);
@@ -302,7 +318,8 @@ TEST(CSVEvtTest, ReadsTheTwoPlatformBlocksOfDopplerAndCpaLines)
   tokens[42] = "ACT";
   tokens[43] = "T";
 
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   EXPECT_EQ(0, collector._AddDOP(std::vector<std::string>(tokens.begin(), tokens.begin() + 43), 1));
   const DopplerEvent& d = *collector.dopplerEvents.at(0);
   EXPECT_EQ(UniqueID("SON", 5), d.firstPlatform.id);
@@ -334,7 +351,8 @@ TEST(CSVEvtTest, ReadsContactLinesOfBothFormats)
   const char* texts[] = {"B", "R", "AB", "AR", "AN", "SP", "IR"};
   for (size_t i = 0; i < 7; ++i)
     tokens[41 + i] = texts[i];
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   EXPECT_EQ(0, collector._AddCON(tokens, 1));
   const ContactEvent& c = *collector.contactEvents.at(0);
   EXPECT_EQ("ONE", c.firstPlatform.callsign);
@@ -361,7 +379,8 @@ TEST(CSVEvtTest, ReadsContactLinesOfBothFormats)
 
 TEST(CSVEvtTest, FindsTheContentOfTheFirstElementAndSkipsNestedOnes)
 {
-  const CSVEvt collector;
+  CSVRecordDates dates;
+  const CSVEvt collector(dates);
   const struct
   {
     const char* text;
@@ -386,14 +405,16 @@ TEST(CSVEvtTest, FindsTheContentOfTheFirstElementAndSkipsNestedOnes)
 
 TEST(CSVEvtTest, ConvertsRangeTimeTextsToSecondsOfTheYear)
 {
-  const CSVEvt collector;
+  CSVRecordDates dates;
+  const CSVEvt collector(dates);
   EXPECT_DOUBLE_EQ(90.5, CSVEvtTestAccess::xmlTime(collector, "90.5"));
   EXPECT_DOUBLE_EQ(86400.0 + 3723.0, CSVEvtTestAccess::xmlTime(collector, "2 0102:03"));
 }
 
 TEST(CSVEvtTest, DumpsRecordsLineByLine)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   collector._AddNOT(
     [] {
       auto tokens = scoreEvent("NOT", 22);

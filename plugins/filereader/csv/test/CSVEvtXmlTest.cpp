@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVEvt.h"
+#include "plugins/filereader/csv/CSVRecordDates.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 
 namespace
@@ -34,7 +35,8 @@ TEST(CSVEvtXmlTest, FiltersAttacksByDisplayOption)
   };
   for (const auto& c : cases)
   {
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     EXPECT_EQ(c.result, collector._AddATK(attackLine(c.fragment), 1)) << c.fragment;
     if (c.displayOption)
     {
@@ -66,7 +68,8 @@ TEST(CSVEvtXmlTest, ACleredAttackGainsItsTimeAsUpdateBeforeThePageId)
   };
   for (const auto& c : cases)
   {
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     ASSERT_EQ(0, collector._AddATK(attackLine(c.fragment), 1)) << c.fragment;
     EXPECT_EQ(c.xmlText, collector.attackEvents[0]->xmlText);
   }
@@ -74,7 +77,8 @@ TEST(CSVEvtXmlTest, ACleredAttackGainsItsTimeAsUpdateBeforeThePageId)
 
 TEST(CSVEvtXmlTest, ReadsTheElementsOfAnAttack)
 {
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   ASSERT_EQ(0, collector._AddATK(attackLine("<stamp>ST</stamp><title>TI</title><impact_pt>IP</impact_pt><no>4</no>"
                                             "<dpyop>ASWFINAL</dpyop><weapon>W</weapon><atk>AT</atk><rn>R</rn>"
                                             "<depth-p>DP</depth-p><ceiling-p>CP</ceiling-p><stab>S</stab>"
@@ -106,7 +110,8 @@ TEST(CSVEvtXmlTest, TheFirstNonEmptyCallItemGivesTheCallType)
   };
   for (const auto& c : cases)
   {
-    CSVEvt collector;
+    CSVRecordDates dates;
+    CSVEvt collector(dates);
     ASSERT_EQ(0, collector._AddATK(attackLine(std::string("<dpyop>ASWFINAL</dpyop>") + c.items), 1));
     EXPECT_EQ(c.callType, collector.attackEvents[0]->aswCallType) << c.items;
   }
@@ -133,7 +138,8 @@ TEST(CSVEvtXmlTest, ReadsAttackItemsAndTheirCallsLaunchFirst)
       "<call xsi:type=\"ns:calls\"><item xsi:type=\"ns:brgTotgt\"><val>TB</val></item>"
       "<item xsi:type=\"ns:tgtCrs\"><val>TC</val></item></call>") +
     item("aswWeapon", "2", calls("actual", "brgTotgt", "WAB") + calls("delta", "tgtSpd", "WDS"));
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   ASSERT_EQ(0, collector._AddATK(attackLine(fragment), 1));
   const AttackEvent& a = *collector.attackEvents[0];
   EXPECT_DOUBLE_EQ(190 * DEG2RAD, a.lnch.lat);
@@ -161,7 +167,8 @@ TEST(CSVEvtXmlTest, ReadsNtdsReportsWithoutMotionOrCalls)
                "<radius>6</radius><dbrg>7</dbrg><width>8</width><length>9</length><safetime>10</safetime>"
                "<wtype>11</wtype><wno>12</wno><excspd>13</excspd>" +
     item("lnch", "10", "") + item("tgt", "11", "") + "<impact_pt>x</impact_pt>";
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   ASSERT_EQ(0, collector._AddNTDS(tokens, 1));
   const NTDSEvent& n = *collector.ntdsEvents[0];
   EXPECT_EQ(tokens[21], n.xmlText);
@@ -183,7 +190,8 @@ TEST(CSVEvtXmlTest, AFragmentCutAtACommaLosesTheElementsAfterTheCut)
   auto tokens = csvTest::scoreEvent("NTDS", 23);
   tokens[21] = "<stamp>1</stamp><cls>a";
   tokens[22] = "b</cls>";
-  CSVEvt collector;
+  CSVRecordDates dates;
+  CSVEvt collector(dates);
   ASSERT_EQ(0, collector._AddNTDS(tokens, 1));
   EXPECT_EQ("1", collector.ntdsEvents[0]->stamp);
   EXPECT_EQ("", collector.ntdsEvents[0]->cls);

@@ -325,6 +325,37 @@ TEST(CSVFileTest, ALineWithADateOutsideTheCalendarIsReportedAndSkipped)
 namespace
 {
 
+// The legend, positions and events of a file that runs over New Year count from the year of its first record,
+// 2020, a leap year: 31 December 23:59:50 is 365 days and 86390 s in, 1 January 2021 00:00:10 is 366 days and
+// 10 s in. A line of the year before is told and skipped.
+TEST(CSVFileTest, AFileOverNewYearCountsEveryRecordFromTheYearOfItsFirst)
+{
+  ScenarioUD scenario;
+  Read read({PKL_SCORE, SCORE_ORG, "LEG,2020,12,31,23,59,40,LTS,12,ALPHA,F18,x,2,y,z",
+              "POS,2020,12,31,23,59,50,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+              "EVT,2021,1,1,0,0,5,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
+              "POS,2021,1,1,0,0,10,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
+              "POS,2019,12,31,23,59,59,LTS,12,33.3,-118.3,100,200,1000,90,400,,,,,,,0,"},
+    scenario);
+  EXPECT_EQ(0, read.result);
+  EXPECT_EQ(read.path + ", line 7: The date lies before 2020, the year of the file's first record. The line is "
+    "skipped.\n", read.err);
+  EXPECT_EQ(2020, scenario.referenceDate.tm_year + 1900);
+  const double newYear = 366 * 86400.0;
+  ASSERT_EQ(1u, scenario.platforms.size());
+  std::vector<double> times;
+  for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(scenario.platforms.at(1)->motion())->states())
+    times.push_back(time);
+  EXPECT_EQ((std::vector<double>{newYear - 10.0, newYear + 10.0}), times);
+  EXPECT_EQ(newYear + 10.0, read.reader.latestTime());
+  const std::vector<csvTest::Entry> legend = csvTest::entries(scenario.getGenericData(1));
+  ASSERT_EQ(1u, legend.size());
+  EXPECT_EQ(newYear - 20.0, std::get<0>(legend[0]));
+  const std::vector<csvTest::Entry> events = csvTest::entries(scenario.getGenericData(0));
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(newYear + 5.0, std::get<0>(events[0]));
+}
+
 TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)
 {
   ScenarioUD scenario;

@@ -307,7 +307,7 @@ TEST(CSVPosTest, ShortScoreLinesAreIgnoredSilently)
   EXPECT_TRUE(scenario.platforms.empty());
 }
 
-TEST(CSVPosTest, EachPositionKeepsTheTimeOfItsOwnYear)
+TEST(CSVPosTest, EveryPositionCountsFromTheYearOfTheFilesFirstRecord)
 {
   ScenarioUD scenario;
   auto next = csvTest::scorePos("LTS", "1", "5");
@@ -315,9 +315,12 @@ TEST(CSVPosTest, EachPositionKeepsTheTimeOfItsOwnYear)
   TokenRead read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), csvTest::scorePos("LTS", "1", "5"),
               next},
     scenario);
-  EXPECT_EQ(2022, scenario.referenceDate.tm_year + 1900);
-  // Both lines give 5 s into their own year: the later one replaces the state at that time.
-  EXPECT_EQ(1u, motionOf(scenario.platforms.begin()->second.get()).states().size());
+  EXPECT_EQ(2021, scenario.referenceDate.tm_year + 1900);
+  // 5 s into 2021, and 5 s into 2022, the 365 days of 2021 later.
+  std::vector<double> times;
+  for (const auto& [time, state] : motionOf(scenario.platforms.begin()->second.get()).states())
+    times.push_back(time);
+  EXPECT_EQ((std::vector<double>{5.0, 365 * 86400.0 + 5.0}), times);
 }
 
 TEST(CSVPosTest, ALegendBeforeTheOriginOfAFileWithoutPklIsFiledUnderTheEmptyIdentifier)

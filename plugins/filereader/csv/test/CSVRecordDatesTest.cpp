@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "core/time/Exception.h"
+#include "plugins/filereader/csv/CSVRecordDates.h"
+
+namespace
+{
+
+/// The date and time tokens of a record, after its record word.
+std::vector<std::string> at(const std::string& year, const std::string& month, const std::string& day,
+  const std::string& seconds)
+{
+  return {"POS", year, month, day, "23", "59", seconds};
+}
+
+// The days between the years are worked out by hand: 2020 is a leap year of 366 days, the 100 years from 1900
+// to 2000 hold 24 leap days (1900 is none), and 31 December is day 365 of a leap year.
+TEST(CSVRecordDatesTest, EveryRecordCountsFromTheStartOfTheFirstRecordsYear)
+{
+  const struct
+  {
+    const char* what;
+    std::vector<std::vector<std::string>> records;
+    std::vector<double> seconds;
+    int referenceYear;
+  } cases[] = {
+    {"over New Year", {at("2020", "12", "31", "50"), at("2021", "1", "1", "70")},
+      {365 * 86400.0 + 86390.0, 366 * 86400.0 + 86410.0}, 2020},
+    {"records of the year and of the next", {at("2021", "6", "1", "0"), at("2021", "12", "31", "59"),
+      at("2022", "12", "31", "59")}, {151 * 86400.0 + 86340.0, 364 * 86400.0 + 86399.0, 729 * 86400.0 + 86399.0},
+      2021},
+    {"a century", {at("1900", "1", "1", "0"), at("2000", "1", "1", "0")},
+      {86340.0, (100 * 365 + 24) * 86400.0 + 86340.0}, 1900},
+  };
+  for (const auto& c : cases)
+  {
+    CSVRecordDates dates;
+    EXPECT_EQ(0, dates.referenceYear()) << c.what;
+    for (size_t i = 0; i < c.records.size(); ++i)
+      EXPECT_DOUBLE_EQ(c.seconds[i], dates.secondsOf(c.records[i], 1)) << c.what << " " << i;
+    EXPECT_EQ(c.referenceYear, dates.referenceYear()) << c.what;
+  }
+}
+
+TEST(CSVRecordDatesTest, ARecordBeforeTheReferenceYearOrOutsideTheCalendarIsRefusedAndSetsNothing)
+{
+  CSVRecordDates dates;
+  EXPECT_THROW(dates.secondsOf(at("2021", "13", "1", "0"), 1), kelCore::TimeException);
+  EXPECT_EQ(0, dates.referenceYear());
+  EXPECT_DOUBLE_EQ(59.0 + 86340.0, dates.secondsOf(at("2021", "1", "1", "59"), 1));
+  try
+  {
+    dates.secondsOf(at("2020", "12", "31", "59"), 1);
+    ADD_FAILURE() << "a record of the year before was dated";
+  }
+  catch (const kelCore::TimeException& e)
+  {
+    EXPECT_EQ("The date lies before 2021, the year of the file's first record.", e.message());
+  }
+  EXPECT_EQ(2021, dates.referenceYear());
+  // The first instant of the reference year is its time 0.
+  EXPECT_DOUBLE_EQ(0.0, dates.secondsOf({"POS", "2021", "1", "1", "0", "0", "0"}, 1));
+}
+
+}

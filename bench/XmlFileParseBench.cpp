@@ -60,7 +60,7 @@ void parseFile(benchmark::State& state, size_t megabytes, bool refused)
 {
   const DocumentFile file(megabytes << 20, refused);
   const XML::XmlParser::FileParse expected =
-    refused ? XML::XmlParser::FileParse::RUN_TOO_LONG : XML::XmlParser::FileParse::PARSED;
+    refused ? XML::XmlParser::FileParse::REFUSED : XML::XmlParser::FileParse::PARSED;
   for (auto _ : state)
   {
     XML::XmlTreeParser parser(false);

@@ -260,8 +260,9 @@ TEST(NamedFileReadersDeathTest, ALargeFileOfZerosIsRefusedAndALineOfTheBoundIsRe
 }
 
 /// A GPX file is read as it is parsed, in a process of little more address space than it holds: a track of more
-/// than 64 MiB opens in four times its size, and a document that is no GPX file is refused where that shows,
-/// with its line, however much follows.
+/// than 64 MiB opens in four times its size, and a document that is no GPX file, or that would have the XML
+/// parser keep a name or an entity for each of its lines, is refused where that shows, with its line, however
+/// much follows.
 TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThanItsPointsTake)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -305,6 +306,26 @@ TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThan
   const std::string read = std::to_string(points) + " states, the last at " + std::to_string(lastLatitude) +
                            " without velocities";
 
+  // Lines that each declare a name of their own, some 20 bytes a line, until they fill `bytes`.
+  const auto writeNamed = [&scratch](const std::string& name, const std::string& start, const std::string& before,
+                            const std::string& after, size_t bytes, const std::string& end) {
+    const std::string path = scratch.file(name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << start;
+    for (size_t i = 0, written = 0; written < bytes; ++i)
+    {
+      const std::string line = before + std::to_string(i) + after;
+      out << line;
+      written += line.size();
+    }
+    out << end;
+    return path;
+  };
+  // With "gpx", "version", "extensions" and "a", the name on line 10000 is the one past the bound.
+  const std::string names = writeNamed("names.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<extensions>\n",
+    "<a n", "=\"\"/>\n", size_t(64) << 20, "</extensions>\n</gpx>\n");
+  const std::string entities = writeNamed("entities.gpx", "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n", "<!ENTITY e",
+    " \"x\">\n", size_t(64) << 20, "]>\n<gpx version=\"1.1\"/>\n");
   const std::string letters = writeFile("letters.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n", "<a/>",
     size_t(256) << 20, "\n</gpx>\n");
   const std::string otherRoot = writeFile("other.gpx", "<?xml version=\"1.0\"?>\n\n<a>\n", "<a/>", size_t(256) << 20,
@@ -321,6 +342,11 @@ TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThan
      letters + ", line 3: the root holds more than 10000 elements that are no elements of a GPX file"},
     {"a root that is no GPX root", otherRoot, otherRoot + ", line 3: the root element is \"a\", not \"gpx\""},
     {"elements nested without end", deep, deep + ", line 257: the elements are nested more than 256 deep"},
+    {"64 MiB of distinct attribute names", names,
+     names + ": Line 10000 brings the distinct element and attribute names of the document past 10000"},
+    {"a document type of 64 MiB of entities", entities,
+     entities + ": Line 2 holds a document type declaration with an internal subset, which a file of this kind does "
+     "not have"},
   };
   for (const auto& row : cases)
     EXPECT_EXIT(readAndExit(&gpxTrack, row.path, row.said, false, true), testing::ExitedWithCode(0), "") << row.what;

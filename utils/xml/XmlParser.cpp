@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "core/text/ByteOrderMark.h"
 #include "core/text/RegularFile.h"
@@ -87,6 +88,7 @@ XmlParser::XmlParser() : parser_(XML_ParserCreate(nullptr))
   XML_SetNotStandaloneHandler(parser_, staticNotStandaloneHandler_);
   XML_SetExternalEntityRefHandler(parser_, staticExternalEntityRefHandler_);
   XML_SetUnknownEncodingHandler(parser_, staticUnknownEncodingHandler_, this);
+  XML_SetStartDoctypeDeclHandler(parser_, staticStartDoctypeDeclHandler_);
   XML_SetUserData(parser_, this);
 }
 
@@ -178,12 +180,48 @@ std::string runTooLong(uint64_t lineNumber, size_t maxRun)
          " bytes";
 }
 
+void XmlParser::refuse_(std::string reason)
+{
+  whyRefused_ = std::move(reason);
+  XML_StopParser(parser_, XML_FALSE);
+}
+
+bool XmlParser::admitNames_(const char* name, const char** attributes)
+{
+  const auto admit = [this](const char* one) {
+    std::string key(one);
+    if (names_.size() < MAX_DISTINCT_NAMES)
+    {
+      names_.insert(std::move(key));
+      return true;
+    }
+    if (names_.count(key) > 0)
+      return true;
+    refuse_("Line " + std::to_string(XML_GetCurrentLineNumber(parser_)) +
+      " brings the distinct element and attribute names of the document past " + std::to_string(MAX_DISTINCT_NAMES));
+    return false;
+  };
+  if (!admit(name))
+    return false;
+  for (const char** attribute = attributes; attribute[0] != nullptr; attribute += 2)
+    if (!admit(attribute[0]))
+      return false;
+  return true;
+}
+
 XmlParser::FileParse XmlParser::parseFile(const std::string& path, size_t maxRun, std::string& error)
 {
+  readingFile_ = true;
   FileParse result = FileParse::PARSED;
   size_t run = 0;
   uint64_t line = 1;
   uint64_t runLine = 1;
+  // Expat's refusal or error for the block just handed to it.
+  const auto parsed = [this](int status) {
+    if (!whyRefused_.empty())
+      return FileParse::REFUSED;
+    return status != 0 ? FileParse::XML_ERROR : FileParse::PARSED;
+  };
   const auto take = [&](const char* bytes, size_t count) {
     for (size_t i = 0; i < count; ++i)
     {
@@ -194,27 +232,26 @@ XmlParser::FileParse XmlParser::parseFile(const std::string& path, size_t maxRun
       }
       else if (++run > maxRun)
       {
-        longRunLine_ = runLine;
-        result = FileParse::RUN_TOO_LONG;
+        whyRefused_ = runTooLong(runLine, maxRun);
+        result = FileParse::REFUSED;
         return false;
       }
       if (bytes[i] == '\n')
         ++line;
     }
-    if (parseBlock(bytes, count, false) != 0)
-      result = FileParse::XML_ERROR;
-    else if (unparsedBytes_() > maxRun + 1)
+    result = parsed(parseBlock(bytes, count, false));
+    if (result == FileParse::PARSED && unparsedBytes_() > maxRun + 1)
     {
       // The '<' that opens the markup is not counted, as no run above counts it.
-      longRunLine_ = XML_GetCurrentLineNumber(parser_);
-      result = FileParse::RUN_TOO_LONG;
+      whyRefused_ = runTooLong(XML_GetCurrentLineNumber(parser_), maxRun);
+      result = FileParse::REFUSED;
     }
     return result == FileParse::PARSED;
   };
   if (!kelCore::readRegularFile(path, take, error))
     return FileParse::UNREAD;
-  if (result == FileParse::PARSED && parseBlock(nullptr, 0, true) != 0)
-    result = FileParse::XML_ERROR;
+  if (result == FileParse::PARSED)
+    result = parsed(parseBlock(nullptr, 0, true));
   return result;
 }
 
@@ -226,12 +263,18 @@ int XmlParser::parseString(const std::string& text)
 
 void XMLCALL XmlParser::staticStartElementHandler_(void* self, const XML_Char* name, const XML_Char** attributes)
 {
-  object(self)->startElementHandler_(name, attributes);
+  XmlParser* parser = object(self);
+  if (parser->readingFile_ && !parser->admitNames_(name, attributes))
+    return;
+  parser->startElementHandler_(name, attributes);
 }
 
 void XMLCALL XmlParser::staticEndElementHandler_(void* self, const XML_Char* name)
 {
-  object(self)->endElementHandler_(name);
+  // Expat ends an empty element whose start refused the document; its start was not handed on.
+  XmlParser* parser = object(self);
+  if (parser->whyRefused_.empty())
+    parser->endElementHandler_(name);
 }
 
 void XMLCALL XmlParser::staticCharacterDataHandler_(void* self, const XML_Char* text, int length)
@@ -300,6 +343,15 @@ int XMLCALL XmlParser::staticExternalEntityRefHandler_(XML_Parser parser, const 
 int XMLCALL XmlParser::staticUnknownEncodingHandler_(void* self, const XML_Char* name, XML_Encoding* info)
 {
   return object(self)->unknownEncodingHandler_(name, info);
+}
+
+void XMLCALL XmlParser::staticStartDoctypeDeclHandler_(void* self, const XML_Char*, const XML_Char*, const XML_Char*,
+  int hasInternalSubset)
+{
+  XmlParser* parser = object(self);
+  if (parser->readingFile_ && hasInternalSubset != 0)
+    parser->refuse_("Line " + std::to_string(XML_GetCurrentLineNumber(parser->parser_)) +
+      " holds a document type declaration with an internal subset, which a file of this kind does not have");
 }
 
 }

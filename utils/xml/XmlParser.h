@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <unordered_set>
 
 #include <expat.h>
 
@@ -13,6 +14,10 @@ namespace XML
 /// The reason given for a document that XmlParser::parseFile refused at a long run: "Line N holds a tag or a
 /// text longer than M bytes".
 std::string runTooLong(uint64_t lineNumber, size_t maxRun);
+
+/// The distinct element and attribute names a document read by XmlParser::parseFile may use. Expat keeps every
+/// name it meets for the life of its parser; real files use some tens.
+inline constexpr size_t MAX_DISTINCT_NAMES = 10000;
 
 /// An object over one expat parser: expat's callbacks reach the virtual handlers below, and `parse` feeds
 /// a stream to expat in blocks of 8192 bytes. A block is cut so that no UTF-8 sequence is split (the cut
@@ -67,10 +72,10 @@ public:
   /// What parseFile found.
   enum class FileParse
   {
-    PARSED,        ///< expat accepted the whole document
-    XML_ERROR,     ///< expat reported an error, and the file was read no further
-    RUN_TOO_LONG,  ///< a tag or a text ran past the bound, and the file was read no further
-    UNREAD         ///< the file could not be opened or read, or is no regular file
+    PARSED,     ///< expat accepted the whole document
+    XML_ERROR,  ///< expat reported an error, and the file was read no further
+    REFUSED,    ///< the document passed a bound or holds a document type of its own, and was read no further
+    UNREAD      ///< the file could not be opened or read, or is no regular file
   };
   /// Hands the document of a file that a user or a plug-in names to expat block by block, as `parse` does, and
   /// stops at expat's first error. A run of more than `maxRun` bytes without '<' or '>' (a tag or a text longer
@@ -78,11 +83,16 @@ public:
   /// that is no such document (zeros, a binary file) is neither read past the bound nor held. So does markup
   /// that expat holds unfinished past `maxRun` bytes after its '<' (a comment or an attribute's value may hold
   /// '>'), so that expat never holds more than the bound and a block, and a file of any size is read in time
-  /// linear in its size. `longRunLine()` then gives the line the run or the markup starts on, from 1. Only a
-  /// regular file is read (kelCore::readRegularFile); why one was not goes to `error`.
+  /// linear in its size. What expat keeps for the whole document is bounded too: a document type with an
+  /// internal subset (declarations of entities, attributes and elements, which the formats read this way do
+  /// not have) is refused at its start, and so is the start tag that brings the document past
+  /// MAX_DISTINCT_NAMES distinct element and attribute names; each name being a tag's at most, what the names
+  /// take grows no faster than the file. `whyRefused()` then says why, with the line. Only a regular file is
+  /// read (kelCore::readRegularFile); why one was not goes to `error`.
   FileParse parseFile(const std::string& path, size_t maxRun, std::string& error);
-  /// The line on which the run or the markup that ended parseFile starts.
-  uint64_t longRunLine() const { return longRunLine_; }
+  /// Why parseFile refused the document: "Line N ..." with the line of the run, the markup or the start tag that
+  /// passed its bound; empty while it refused none.
+  const std::string& whyRefused() const { return whyRefused_; }
   /// Hands the next block of the document to expat as `parse` hands each block it reads, for a reader that
   /// reads the document itself: a UTF-8 sequence cut at the block's end waits for the next block, and `last`
   /// ends the document. 0 when expat accepted the block, 1 when it reported an error.
@@ -110,6 +120,8 @@ private:
   static int XMLCALL staticExternalEntityRefHandler_(XML_Parser parser, const XML_Char* context,
     const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId);
   static int XMLCALL staticUnknownEncodingHandler_(void* self, const XML_Char* name, XML_Encoding* info);
+  static void XMLCALL staticStartDoctypeDeclHandler_(void* self, const XML_Char* doctypeName, const XML_Char* systemId,
+    const XML_Char* publicId, int hasInternalSubset);
 
   /// How the document's bytes are handed to expat, known from its first two bytes.
   enum class Encoding
@@ -123,6 +135,11 @@ private:
   int feed_(const std::string& bytes, bool last);
   /// The bytes handed to expat that it holds unparsed: an unfinished tag, comment or declaration.
   uint64_t unparsedBytes_() const;
+  /// Counts the names of a start tag while parseFile reads; false (after refusing the document) at the name
+  /// past MAX_DISTINCT_NAMES.
+  bool admitNames_(const char* name, const char** attributes);
+  /// Refuses the document for the reason and stops expat.
+  void refuse_(std::string reason);
 
   XML_Parser parser_;
   Encoding encoding_ = Encoding::UNKNOWN;
@@ -130,7 +147,11 @@ private:
   std::string carry_;
   /// The bytes handed to expat so far.
   uint64_t fed_ = 0;
-  uint64_t longRunLine_ = 0;
+  /// Whether parseFile is reading, and so the document's names are counted and its document type looked at.
+  bool readingFile_ = false;
+  /// The distinct element and attribute names met while parseFile reads.
+  std::unordered_set<std::string> names_;
+  std::string whyRefused_;
 };
 
 }

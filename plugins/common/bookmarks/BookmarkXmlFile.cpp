@@ -86,10 +86,11 @@ int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileNa
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load XML Configuration File " << fileName << ": " << error
       << "\n";
     return 1;
-  case XML::XmlParser::FileParse::RUN_TOO_LONG:
-    // A large file without tags (a text, a binary file) is refused at the bound, not read whole.
+  case XML::XmlParser::FileParse::REFUSED:
+    // A large file without tags (a text, a binary file) is refused at the bound, not read whole, and so is a
+    // document that would fill the parser's memory (a document type of its own, names without end).
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Error while parsing XML configuration: "
-      << XML::runTooLong(parser.longRunLine(), kelCore::MAX_LINE_LENGTH) << "\n";
+      << parser.whyRefused() << "\n";
     return 1;
   case XML::XmlParser::FileParse::XML_ERROR:
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Error while parsing XML configuration at line "

@@ -490,12 +490,11 @@ int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::strin
       *reason = kelCore::cannotRead(path, error);
     return -2;
   }
-  if (parse == XML::XmlParser::FileParse::RUN_TOO_LONG)
+  if (parse == XML::XmlParser::FileParse::REFUSED)
   {
-    const std::string tooLong = XML::runTooLong(reader.longRunLine(), kelCore::MAX_LINE_LENGTH);
-    std::cerr << "XML Parser Error: " << tooLong << std::endl;
+    std::cerr << "XML Parser Error: " << reader.whyRefused() << std::endl;
     if (reason)
-      *reason = std::string(path) + ": " + tooLong;
+      *reason = std::string(path) + ": " + reader.whyRefused();
     return -1;
   }
   if (!reader.refusal().empty())

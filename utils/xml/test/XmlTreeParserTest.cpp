@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/LineReader.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/xml/XmlTreeParser.h"
 
@@ -258,15 +259,15 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
   } cases[] = {
     {"texts and tags of the bound", "<r>" + pad + "<" + name + ">" + text + "</" + name + ">" + pad + "</r>",
      XML::XmlParser::FileParse::PARSED, 0},
-    {"a text past the bound", "<r>\n" + pad + "<a>\n" + text + "</a></r>", XML::XmlParser::FileParse::RUN_TOO_LONG, 2},
-    {"a tag past the bound", "<r>\n\n" + pad + "\n<" + name + "nn></r>", XML::XmlParser::FileParse::RUN_TOO_LONG, 4},
+    {"a text past the bound", "<r>\n" + pad + "<a>\n" + text + "</a></r>", XML::XmlParser::FileParse::REFUSED, 2},
+    {"a tag past the bound", "<r>\n\n" + pad + "\n<" + name + "nn></r>", XML::XmlParser::FileParse::REFUSED, 4},
     {"a tag of the bound cut at a block's end", cutHead + cutTail + "></r>", XML::XmlParser::FileParse::PARSED, 0},
     {"a comment full of '>' past the bound", "<r>\n" + pad + "\n<!--" + full + "--></r>",
-     XML::XmlParser::FileParse::RUN_TOO_LONG, 3},
+     XML::XmlParser::FileParse::REFUSED, 3},
     {"an attribute full of '>' past the bound", "<r>\n" + pad + "\n\n<a v=\"" + full + "\"/></r>",
-     XML::XmlParser::FileParse::RUN_TOO_LONG, 4},
-    {"a declaration full of '>' past the bound", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"" + full +
-       "\">]>\n<r/>", XML::XmlParser::FileParse::RUN_TOO_LONG, 2},
+     XML::XmlParser::FileParse::REFUSED, 4},
+    {"a processing instruction full of '>' past the bound", "<?xml version=\"1.0\"?>\n<?p " + full + "?>\n<r/>",
+     XML::XmlParser::FileParse::REFUSED, 2},
     {"a run past the bound after an error", "<r></q>" + pad + pad + std::string(bound + 1, 'x'),
      XML::XmlParser::FileParse::XML_ERROR, 0},
     {"an error after the last block", "<r>" + pad, XML::XmlParser::FileParse::XML_ERROR, 0},
@@ -278,10 +279,10 @@ TEST(XmlTreeParserFileTest, AFileIsParsedAsItIsReadAndRefusedAtARunPastTheBound)
     std::string error;
     EXPECT_EQ(c.result, parser.parseFile(scratch.write("document.xml", c.content), bound, error)) << c.what;
     EXPECT_EQ("", error) << c.what;
-    if (c.result == XML::XmlParser::FileParse::RUN_TOO_LONG)
-    {
-      EXPECT_EQ(c.runLine, parser.longRunLine()) << c.what;
-    }
+    if (c.result == XML::XmlParser::FileParse::REFUSED)
+      EXPECT_EQ(XML::runTooLong(c.runLine, bound), parser.whyRefused()) << c.what;
+    else
+      EXPECT_EQ("", parser.whyRefused()) << c.what;
     if (c.result == XML::XmlParser::FileParse::PARSED)
     {
       EXPECT_EQ(text, parser.root()->findChild(name)->text()) << c.what;
@@ -346,4 +347,70 @@ TEST(XmlTreeParserFileTest, WhatIsNoRegularFileIsNotRead)
   EXPECT_EQ("Not a regular file", error);
   EXPECT_EQ(XML::XmlParser::FileParse::UNREAD, parser.parseFile(scratch.file("missing.xml"), 100, error));
   EXPECT_EQ("No such file or directory", error);
+}
+
+TEST(XmlTreeParserFileTest, ADocumentTypeOfItsOwnOrNamesPastTheBoundAreRefusedWithTheLine)
+{
+  // Lines of one empty element each, with an attribute of a name of its own; after a line "<r>", the name of
+  // the line on line L is "n" and L - 2, and with the root "r" and the element "a", `count` lines use count + 2
+  // names. A start tag that passes the bound is told with the line it starts on, and is not in the tree.
+  const auto attributeLines = [](size_t count) {
+    std::string lines;
+    for (size_t i = 0; i < count; ++i)
+      lines += "<a n" + std::to_string(i) + "=\"\"/>\n";
+    return lines;
+  };
+  std::string repeated;
+  for (size_t i = 0; i < 2 * XML::MAX_DISTINCT_NAMES; ++i)
+    repeated += "<a n=\"1\"><b m=\"2\"/></a>\n";
+  const std::string doctype = "Line 2 holds a document type declaration with an internal subset, which a file of this "
+                              "kind does not have";
+  const std::string names = " brings the distinct element and attribute names of the document past 10000";
+  ASSERT_EQ(10000u, XML::MAX_DISTINCT_NAMES);
+  const struct
+  {
+    const char* what;
+    std::string content;
+    XML::XmlParser::FileParse result;
+    std::string why;  ///< of a refusal
+    size_t children;  ///< of the root read before the end or the refusal
+  } cases[] = {
+    {"a document type without declarations", "<?xml version=\"1.0\"?>\n<!DOCTYPE r>\n<r><a/></r>",
+     XML::XmlParser::FileParse::PARSED, "", 1},
+    {"a document type of an outside file", "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r><a/></r>",
+     XML::XmlParser::FileParse::PARSED, "", 1},
+    {"an entity declared", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n<r>&e;</r>",
+     XML::XmlParser::FileParse::REFUSED, doctype, 0},
+    {"an empty internal subset", "\n<!DOCTYPE r []><r/>", XML::XmlParser::FileParse::REFUSED, doctype, 0},
+    {"a declaration full of '>' past the run bound", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"" +
+       std::string(70000, '>') + "\">]>\n<r/>", XML::XmlParser::FileParse::REFUSED, doctype, 0},
+    {"names of the bound", "<r>\n" + attributeLines(XML::MAX_DISTINCT_NAMES - 2) + "</r>",
+     XML::XmlParser::FileParse::PARSED, "", XML::MAX_DISTINCT_NAMES - 2},
+    {"an attribute's name past the bound", "<r>\n" + attributeLines(XML::MAX_DISTINCT_NAMES - 1) + "</r>",
+     XML::XmlParser::FileParse::REFUSED, "Line 10000" + names, XML::MAX_DISTINCT_NAMES - 2},
+    {"an element's name past the bound", "<r>\n" + attributeLines(XML::MAX_DISTINCT_NAMES - 2) + "<b/>\n</r>",
+     XML::XmlParser::FileParse::REFUSED, "Line 10000" + names, XML::MAX_DISTINCT_NAMES - 2},
+    {"the second name of a tag past the bound", "<r>\n" + attributeLines(XML::MAX_DISTINCT_NAMES - 3) +
+       "<a n0=\"\"\n m=\"\" o=\"\"/>\n</r>", XML::XmlParser::FileParse::REFUSED, "Line 9999" + names,
+     XML::MAX_DISTINCT_NAMES - 3},
+    {"names used again without end", "<r>\n" + repeated + "</r>", XML::XmlParser::FileParse::PARSED, "",
+     2 * XML::MAX_DISTINCT_NAMES},
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const auto& c : cases)
+  {
+    XML::XmlTreeParser parser(false);
+    std::string error;
+    EXPECT_EQ(c.result, parser.parseFile(scratch.write("document.xml", c.content), kelCore::MAX_LINE_LENGTH, error))
+      << c.what;
+    EXPECT_EQ(c.why, parser.whyRefused()) << c.what;
+    EXPECT_EQ(c.children, parser.root() ? parser.root()->children().size() : 0u) << c.what;
+  }
+
+  // Read as a stream, as the program's own documents are, neither is refused.
+  XML::XmlTreeParser stream(false);
+  EXPECT_EQ(0, stream.parseString("<!DOCTYPE r [<!ENTITY e \"x\">]>\n<r>&e;\n" +
+    attributeLines(XML::MAX_DISTINCT_NAMES) + "</r>"));
+  EXPECT_EQ(XML::MAX_DISTINCT_NAMES, stream.root()->children().size());
+  EXPECT_EQ("", stream.whyRefused());
 }

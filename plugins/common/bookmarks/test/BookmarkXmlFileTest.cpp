@@ -140,6 +140,10 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
     std::string document;
     std::string message;
   };
+  // After the 5 names of the first lines, 10001 names from line 3 on, the last on line 9998.
+  std::string names;
+  for (int i = 0; i < 9996; ++i)
+    names += "<a n" + std::to_string(i) + "=\"\"/>\n";
   const Case cases[] = {
     {"<bookmarks><Bookmark type=\"Comment\" time=\"1\"/></bookmarks>", "Expected <Bookmarks> and got <bookmarks>"},
     {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n<Bookmark>\n</Bookmarks>",
@@ -151,6 +155,12 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
     {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n\n<!-- " +
        std::string(kelCore::MAX_LINE_LENGTH + 70000, '>') + " -->\n</Bookmarks>",
      "Error while parsing XML configuration: Line 4 holds a tag or a text longer than 1048576 bytes"},
+    {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n" + names + "</Bookmarks>",
+     "Error while parsing XML configuration: Line 9998 brings the distinct element and attribute names of the document "
+     "past 10000"},
+    {"<!DOCTYPE Bookmarks [<!ENTITY e \"x\">]>\n<Bookmarks><Bookmark type=\"Comment\" time=\"1\"/></Bookmarks>",
+     "Error while parsing XML configuration: Line 1 holds a document type declaration with an internal subset, which a "
+     "file of this kind does not have"},
   };
   for (const Case& c : cases)
   {

@@ -613,26 +613,38 @@ TEST(ParseGPXFileTest, ARefusalAfterATrackLeavesTheScenarioUntouched)
     "</trkseg></trk>\n";
   // A text as long as the bound in two runs a comment apart: no run is too long, the text is.
   const std::string half(kelCore::MAX_LINE_LENGTH / 2 + 1, 'n');
+  // After the track's 10 names and those of the extensions, 10001 names from line 5 on, the last on line 9993.
+  std::string names;
+  for (int i = 0; i < 9989; ++i)
+    names += "<a n" + std::to_string(i) + "=\"\"/>\n";
+  const std::string pastTheNames = "Line 9993 brings the distinct element and attribute names of the document past 10000";
+  const std::string doctype = "Line 2 holds a document type declaration with an internal subset, which a file of this "
+                              "kind does not have";
   const struct
   {
     const char* what;
-    std::string body;
+    std::string contents;
     std::string reason;  ///< after the file's name
     std::string err;
   } cases[] = {
-    {"more elements of no GPX version than the bound", track + foreign(10001),
+    {"more elements of no GPX version than the bound", gpx(track + foreign(10001)),
      ", line 10004: the root holds more than 10000 elements that are no elements of a GPX file",
      reported(10000) + "GPX file refused on line 10004: the root holds more than 10000 elements that are no elements "
      "of a GPX file\n"},
-    {"a track name longer than the bound", track + "<trk>\n<name>" + half + "<!-- -->" + half + "</name></trk>\n",
+    {"a track name longer than the bound", gpx(track + "<trk>\n<name>" + half + "<!-- -->" + half + "</name></trk>\n"),
      ": Line 5 holds a tag or a text longer than 1048576 bytes",
      "XML Parser Error: Line 5 holds a tag or a text longer than 1048576 bytes\n"},
+    {"more distinct names than the bound", gpx(track + "<extensions>\n" + names + "</extensions>\n"),
+     ": " + pastTheNames, "XML Parser Error: " + pastTheNames + "\n"},
+    {"a document type with an internal subset",
+     "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [<!ENTITY e \"x\">]>\n<gpx version=\"1.1\">\n" + track + "</gpx>\n",
+     ": " + doctype, "XML Parser Error: " + doctype + "\n"},
   };
   for (const auto& c : cases)
   {
     ScenarioUD scenario;
     kelTest::ScratchDirectory directory;
-    const std::string path = directory.write("refused.gpx", gpx(c.body));
+    const std::string path = directory.write("refused.gpx", c.contents);
     kelTest::StreamCapture err(std::cerr);
     std::string reason;
     EXPECT_EQ(-1, ParseGPXFile(path.c_str(), &scenario, false, &reason)) << c.what;

@@ -20,12 +20,11 @@ namespace kelCore
 ///   between its fixes, while the cubic over them would swing off the chord by more than the chord's length. The
 ///   cubic swings by up to a quarter of the span times their departure from the rate: a rest reported 2 m apart
 ///   600 s later at 0.05, 0.11 or 0.2 m/s either way along the two points would be drawn 8.5, 17.5 or 31 m from
-///   where it stands, and one reported twice at one place at 0.3 m/s one way and the other 45 m, motions the
-///   points, that close together, do not show; the surface path stays on the line between them. A take-off from
-///   or a stop to a rest reported so is followed, as the other velocity is not noise; so is a reversal through a
-///   stop beyond REST_SPEED over any span (3 m/s either way an hour apart at one place, a tide's or a drifter's,
-///   which swings 2.7 km out; 1.2 m/s over 1200 s, 360 m; 0.39 m/s over 300 s, 29 m), and a slow turn whose swing
-///   stays within its chord (0.5 m/s turning 90 degrees over 600 s).
+///   where it stands, and one reported twice at one place at 0.3 m/s one way and the other 45 m (over an hour,
+///   270 m), motions the points, that close together, do not show; the surface path stays on the line between
+///   them. A take-off from or a stop to a rest reported so is followed, as the other velocity is not noise; so is
+///   a reversal through a stop beyond REST_SPEED over any span, and a slow turn whose swing stays within its chord
+///   (0.5 m/s turning 90 degrees over 600 s).
 /// - their mean misses the rate by no more than CHANGE_AGREEMENT, a third, of their difference plus
 ///   VELOCITY_AGREEMENT, 1e-5, of the rate (for the rounding of single-precision velocities). This takes turns at
 ///   a constant speed up to the half turn (a miss of 1 / pi of the difference), 90 degrees while the speed
@@ -35,13 +34,21 @@ namespace kelCore
 ///   3.3e-5 of the rate, a track along the ground in legs of under 200 m, where their cubic stays within 2 mm of
 ///   the surface path; velocities in other units or another frame miss by about their error, which near a
 ///   straight track is far more than their difference.
-/// - the part of their difference across the line of the motion (that of the displacement, or where the two
-///   positions lie within POSITION_RESOLUTION, 1 cm, of each other that of their difference, along which a
-///   platform reverses through a stop to where it was: a file's rounding of positions, up to a millimetre, parts
-///   such points in any direction) is at most VELOCITY_SPREAD, pi, times the rate, beside VELOCITY_AGREEMENT of
-///   the difference: a turn by t at a constant speed gives t, a half turn pi. The cubic then swings off the chord
-///   by at most pi / 8 of its length, and velocities across the track at thousands of metres a second, opposite
-///   ways, are refused though their mean agrees.
+/// - the part of their difference across the line of the motion is at most VELOCITY_SPREAD, pi, times the rate,
+///   beside VELOCITY_AGREEMENT of the difference: a turn by t at a constant speed gives t, a half turn pi. The
+///   cubic then swings off the chord by at most pi / 8 of its length, and velocities across the track at
+///   thousands of metres a second, opposite ways, are refused though their mean agrees. The line of the motion
+///   is that of the displacement, but that of their difference, along which a platform reverses through a stop,
+///   where the two positions lie within POSITION_RESOLUTION of each other, or where the cubic swings off the chord
+///   by at least the chord's length while the velocities' mean misses the rate by no more than VELOCITY_NOISE,
+///   as a reversal's velocities carry its drift: its displacement, small beside the swing, is a drift or a
+///   file's rounding in any direction, and says nothing of that line. So a tide's or a drifter's reversal is
+///   followed over any span (3 m/s either way over an hour, drifting 0.01 m/s across, which swings 2.7 km out;
+///   0.78 m/s either way over 600 s drifting 0.05 m/s across, 117 m; 1.2 m/s either way over 1200 s back 11 cm,
+///   a sixth decimal of a degree, from its start, 360 m), while velocities of 2000 m/s opposite ways across a
+///   chord of 100 km, whose mean carries none of it, and a symmetric reversal drifting across by more than a
+///   quarter of its speed, whose chord is longer than its swing, are refused until their difference across the
+///   chord is within pi times the rate.
 class SmoothMotion
 {
 public:
@@ -51,14 +58,16 @@ public:
   /// How far the mean of two fixes' velocities may lie from the rate of their displacement, as a fraction of
   /// that rate, beside CHANGE_AGREEMENT.
   static constexpr double VELOCITY_AGREEMENT = 1e-5;
-  /// The speed (m/s) up to which a velocity is a rest's noise: where both are, the velocities do not agree.
+  /// The speed (m/s) up to which a velocity is a rest's noise: where both are, the velocities do not agree; and
+  /// the most the mean of a reversal's velocities misses the rate of its displacement.
   static constexpr double VELOCITY_NOISE = 0.1;
   /// The speed (m/s) up to which a velocity may be a rest's noise, whatever the span, as a receiver's noise at
   /// rest does not grow with the time between its fixes: velocities within it whose cubic swings off the chord
   /// by more than the chord's length are a rest's noise, and do not agree.
   static constexpr double REST_SPEED = 0.35;
-  /// The distance (m) within which two fixes' positions are one place, whose displacement gives no line of
-  /// motion: a file's rounding of positions parts them by up to a millimetre.
+  /// The distance (m) within which two earth-fixed positions are one place: a file's positions written to the
+  /// millimetre, and the store's doubles taken into another system and back, part one place by less. Two fixes
+  /// at one place have a displacement that gives no line of motion.
   static constexpr double POSITION_RESOLUTION = 0.01;
   /// How far the parts of two fixes' velocities across their displacement may lie from each other, as a
   /// fraction of the rate of that displacement.

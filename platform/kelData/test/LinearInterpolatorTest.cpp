@@ -226,6 +226,21 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   const kelCore::Vec3 rightClose = rate - across * 0.5 + ahead * (0.32 * kelCore::v3Length(rate));
   const kelCore::Vec3 leftFar = rate + across * 0.5 + ahead * (0.34 * kelCore::v3Length(rate));
   const kelCore::Vec3 rightFar = rate - across * 0.5 + ahead * (0.34 * kelCore::v3Length(rate));
+  // Across the track at 2000 m/s opposite ways, carrying the rate: a reversal through a stop 1800 km out and
+  // back, whose chord is small beside that swing; so also where their mean falls 0.09 m/s short of the rate,
+  // within a receiver's noise, and not where it falls 0.11 m/s short, nor where it carries none of the rate.
+  const kelCore::Vec3 northCarrying = north + rate;
+  const kelCore::Vec3 southCarrying = south + rate;
+  const kelCore::Vec3 northAlmostCarrying = northCarrying - ahead * 0.09;
+  const kelCore::Vec3 southAlmostCarrying = southCarrying - ahead * 0.09;
+  const kelCore::Vec3 northFallingShort = northCarrying - ahead * 0.11;
+  const kelCore::Vec3 southFallingShort = southCarrying - ahead * 0.11;
+  // The rate plus and minus 4.04 and 3.96 times it across the chord: a reversal whose cubic swings off the chord
+  // by 1.01 and 0.99 of the chord's length, either side of the chord being small beside the swing.
+  const kelCore::Vec3 leftReversing = rate + across * 4.04;
+  const kelCore::Vec3 rightReversing = rate - across * 4.04;
+  const kelCore::Vec3 leftDrifting = rate + across * 3.96;
+  const kelCore::Vec3 rightDrifting = rate - across * 3.96;
   // Velocities whose mean is the rate, one of them against the displacement by 0.09 m/s, within the noise
   // of a velocity at rest, or by 0.28 m/s (1 % of the rate), beyond it: a reversal through a stop at a
   // constant acceleration, as from three times the rate to its reverse.
@@ -250,6 +265,15 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "a reversal at a constant acceleration, from three times the rate to its reverse", &tripled, &reversed, true },
     { "velocities across the track at 2000 m/s", &north, &north },
     { "velocities across the track at 2000 m/s, opposite ways", &north, &south },
+    { "velocities across the track at 2000 m/s, opposite ways, carrying the rate", &northCarrying, &southCarrying,
+      true },
+    { "velocities across the track at 2000 m/s, opposite ways, their mean 0.09 m/s short of the rate",
+      &northAlmostCarrying, &southAlmostCarrying, true },
+    { "velocities across the track at 2000 m/s, opposite ways, their mean 0.11 m/s short of the rate",
+      &northFallingShort, &southFallingShort },
+    { "a reversal across the chord swinging off it by just more than its length", &leftReversing, &rightReversing,
+      true },
+    { "a reversal across the chord swinging off it by just less than its length", &leftDrifting, &rightDrifting },
     { "velocities a little apart across the chord", &leftSlightly, &rightSlightly, true },
     { "velocities apart across the chord by just less than a half turn's", &leftInside, &rightInside, true },
     { "velocities apart across the chord by just more than a half turn's", &leftOutside, &rightOutside },
@@ -451,12 +475,14 @@ Motion constantAcceleration(const kelCore::Vec3& fromVelocity, const kelCore::Ve
 // A platform at rest stays at rest, whatever noise its velocities carry, and between two points apart by a
 // receiver's noise it stays on the line between them, where the cubic over velocities of 0.05, 0.11 or 0.2 m/s
 // either way along them swings 7.5, 16.5 or 30 m off it over 600 s, and over 0.3 m/s one way and the other at
-// one place 45 m; a slow boat turning at 0.5 m/s over as long a span, whose points lie far enough apart to show
+// one place 45 m (270 m over an hour, also where the points lie 2 m apart across those velocities); a slow boat turning at 0.5 m/s over as long a span, whose points lie far enough apart to show
 // it, follows the cubic. A boat reversing through a stop at 0.5 m/s over 20 s is followed exactly, as is a ship reversing through a stop at a constant acceleration is followed exactly (the surface path is 10
 // to 75 m off), and so are slow reversals at one place over long spans, whose velocities lie above a rest's noise
 // however long the span (3 m/s over an hour, 1.2 m/s over 1200 s and 0.39 m/s over 300 s, drawn standing still
 // 2.7 km, 360 m and 29 m from their path), also where a file's rounding parts their points by a millimetre across
-// the reversal, and a turn at a constant speed up to the half turn by the cubic's own error (the surface path
+// the reversal or a position written to a sixth decimal of a degree brings the drifter back 11 cm off its start
+// (the cubic then bends off the line to that by 0.011 m at most), and where the tide drifts 0.01 m/s across and
+// the drifter 0.05 m/s (117 m from its path at rest), and a turn at a constant speed up to the half turn by the cubic's own error (the surface path
 // is 85 to 95 m off a turn of 150 or 180 degrees at 5 m/s over 60 s).
 TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
 {
@@ -514,6 +540,21 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
     { "a drifter reversing at one place, from 1.2 m/s one way to 1.2 m/s the other over 1200 s",
       constantAcceleration(kelCore::Vec3(0.0, 1.2, 0.0), kelCore::Vec3(0.0, -2.4 / 1200.0, 0.0)), 1200.0, still, still,
       0.01 },
+    { "a drifter reversing from 1.2 m/s north to 1.2 m/s south over 1200 s, back 11 cm east of its start",
+      constantAcceleration(kelCore::Vec3(0.0, 1.2, 0.0), kelCore::Vec3(0.0, -2.4 / 1200.0, 0.0)), 1200.0, still, still,
+      0.02, kelCore::Vec3(0.11, 0.0, 0.0) },
+    { "a drifter reversing from 0.78 m/s north to 0.78 m/s south over 600 s, drifting 0.05 m/s east",
+      constantAcceleration(kelCore::Vec3(0.05, 0.78, 0.0), kelCore::Vec3(0.0, -1.56 / 600.0, 0.0)), 600.0, still, still,
+      0.01 },
+    { "a tidal current reversing from 3 m/s east to 3 m/s west over an hour, drifting 0.01 m/s north",
+      constantAcceleration(kelCore::Vec3(3.0, 0.01, 0.0), kelCore::Vec3(-6.0 / 3600.0, 0.0, 0.0)), 3600.0, still, still,
+      0.01 },
+    { "a rest reported twice at one place an hour apart, with velocities of 0.3 m/s one way and the other",
+      steadyTurn(0.0, 0.0, 0.0, 3600.0, 0.0), 3600.0, kelCore::Vec3(0.3, 0.0, 0.0), kelCore::Vec3(-0.3, 0.0, 0.0),
+      0.01 },
+    { "a rest reported 2 m apart an hour later, with velocities of 0.3 m/s either way across the two points",
+      steadyTurn(0.0, 0.0, 0.0, 3600.0, 0.0), 3600.0, kelCore::Vec3(0.0, 0.3, 0.0), kelCore::Vec3(0.0, -0.3, 0.0),
+      0.01, kelCore::Vec3(2.0, 0.0, 0.0) },
     { "the middle of a slow reversal at one place, from 0.39 m/s one way to 0.39 m/s the other over 300 s",
       constantAcceleration(kelCore::Vec3(0.39, 0.0, 0.0), kelCore::Vec3(-0.78 / 300.0, 0.0, 0.0)), 300.0, still, still,
       0.01 },

@@ -279,9 +279,8 @@ std::optional<double> rootBetween(double q0, double q1, double q2, double length
 
 /// A window's leg that is a piece of the cubic the host draws between two stored points may lie so close around
 /// the stop of a reversal that the host's rule refuses the cubic for it: its velocities both slower than a
-/// receiver's noise at rest, or their change, along which the motion reverses, across the piece's short
-/// displacement, which a slight drift across the reversal turns away from it. A read-back would draw the piece
-/// at rest, metres off. Where the rule takes the cubic for the stored points and not for the piece, the point the
+/// receiver's noise at rest, or their change, along which the motion reverses, across a displacement that a drift
+/// across the reversal makes longer than the piece's swing. A read-back would draw the piece at rest, metres off. Where the rule takes the cubic for the stored points and not for the piece, the point the
 /// host draws where the motion stops along the piece's change of velocity and turns back splits the piece, so
 /// that each side runs one way along it, as the motion does, and the rule takes the cubic for it. Nothing is
 /// added where the host gives no velocity.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 #include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/SmoothMotion.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -27,9 +28,6 @@ namespace
 
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
-/// The metres within which a stored point's earth-fixed position is that of the point written: a file's rounding
-/// of positions parts them by up to a millimetre.
-const double ONE_PLACE = 0.01;
 /// About the most stored points of a platform that the orientation's walk holds at once.
 constexpr double READ_AHEAD_POINTS = 4096;
 
@@ -120,7 +118,8 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
   for (size_t k = from; k < points.size() && points[k].time == time; ++k)
   {
     const DOVeri::PIPoint& p = points[k].position;
-    if (!isSet(points[k].orientation) && kelCore::v3Length(kelCore::Vec3(p.x, p.y, p.z) - position) <= ONE_PLACE)
+    if (!isSet(points[k].orientation) &&
+        kelCore::v3Length(kelCore::Vec3(p.x, p.y, p.z) - position) <= kelCore::SmoothMotion::POSITION_RESOLUTION)
       return true;
   }
   return false;
@@ -218,7 +217,8 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
       // its stead, but the scene holds the orientation from before it on the leg into the point written. Of two
       // stored at the time and place, one with angles and a later one without, the point written is the later.
-      reached = point.time == time && kelCore::v3Length(stored - position) <= ONE_PLACE &&
+      reached = point.time == time &&
+        kelCore::v3Length(stored - position) <= kelCore::SmoothMotion::POSITION_RESOLUTION &&
         !(hasAngles && laterWithoutAnglesAt(drawn.ahead, drawn.next, time, position));
     }
     // A piece taken in whole is followed by the next, up to the time.

@@ -327,9 +327,13 @@ TEST_F(PUGetDataPointsTest, AWindowsEdgeLegIsSplitWhereTheCarsAccelerationIsNil)
 // A drifter reversing through a stop at a constant acceleration, from 0.78 m/s north to 0.78 m/s south between two
 // fixes 600 s apart at one place: north(t) = 0.78 t - 0.0013 t^2, at a stop 117 m north at 300 s. A window cut so close
 // around the stop that the piece carried in reverses at 0.26 m/s, within a receiver's noise at rest, splits there,
-// where the drifter stands 117 m north; so does one around the stop of a drifter given fixes 1200 s apart that drifts
-// east at 5e-5 m/s, which turns the piece's displacement of 0.39 m off the line it reverses along. A rest reported
-// twice at one place at 0.3 m/s one way and the other, which the scene draws standing still, gains no point.
+// where the drifter stands 117 m north; so does one around the stop of the drifter drifting east at 0.05 m/s, whose
+// piece reverses at 0.26 m/s across its displacement of 10 m east, and at 0.15 m/s, whose piece's displacement of
+// 30 m east is longer than the 13 m its reversal swings out, while the scene draws the drifter 117 m north at its
+// stop. Around the stop of a drifter given fixes 1200 s apart that drifts east at 5e-5 m/s, whose piece reverses at
+// 0.39 m/s, beyond a receiver's noise, over a displacement of 0.39 m small beside its swing of 29 m, the piece is a
+// reversal as it is and gains no point. A rest reported twice at one place at 0.3 m/s one way and the other, which
+// the scene draws standing still, gains no point.
 TEST_F(PUGetDataPointsTest, AWindowCutCloseAroundTheStopOfAReversalIsSplitAtTheStop)
 {
   const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
@@ -345,8 +349,11 @@ TEST_F(PUGetDataPointsTest, AWindowCutCloseAroundTheStopOfAReversalIsSplitAtTheS
     bool drawnMoving;     ///< whether the scene draws the motion, or a rest
   } windows[] = {
     {"close around the drifter's stop", 0.78, -0.0026, 600.0, 0.0, 200.0, 400.0, {200.0, 300.0, 400.0}, true},
-    {"around the stop of a drifter drifting east", 0.78, -0.0026, 1200.0, 5e-5, 150.0, 451.0, {150.0, 300.0, 451.0},
-     true},
+    {"around the stop of a drifter drifting east", 0.78, -0.0026, 1200.0, 5e-5, 150.0, 451.0, {150.0, 451.0}, true},
+    {"close around the stop of a drifter drifting east at 0.05 m/s", 0.78, -0.0026, 600.0, 0.05, 200.0, 400.0,
+     {200.0, 300.0, 400.0}, true},
+    {"close around the stop of a drifter drifting east at 0.15 m/s", 0.78, -0.0026, 600.0, 0.15, 200.0, 400.0,
+     {200.0, 300.0, 400.0}, true},
     {"inside a rest reported at 0.3 m/s either way", 0.3, -0.6 / 600.0, 600.0, 0.0, 100.0, 500.0, {100.0, 500.0},
      false},
   };

@@ -903,7 +903,9 @@ TEST(AsiExportVersionTest, TheVersionFollowsTheProjectorsTheExportWrites)
 // drifter standing still, 29 m off at 300 s). So also where the window is cut so close around the drifter's stop
 // that the piece carried in reverses at 0.26 m/s, within a receiver's noise at rest (13 m off), and around the stop
 // of a drifter given fixes 1200 s apart that drifts east at 5e-5 m/s, which turns the piece's displacement of
-// 0.39 m by 2 degrees off the line it reverses along (29 m off).
+// 0.39 m by 2 degrees off the line it reverses along (29 m off), and around the stop of a drifter drifting east at
+// 0.05 m/s, whose reversal the scene draws 117 m north at its stop, not at rest, and whose piece carried in
+// reverses across its displacement (13 m off).
 TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWindowsFirstAndLastLegs)
 {
   const DOVeri::PICoordReferenceFrame ECEF(DOVeri::PI_COORDSYS_ECEF);
@@ -916,15 +918,17 @@ TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWin
     double nilAcceleration;  ///< the moment c, s
     double start, end;       ///< the window, s
     double drift = 0.0;      ///< m/s east
+    bool drawnOnItsPath = false;  ///< whether the scene draws the motion itself
   } windows[] = {
     {10.0, 0.0, 0.01, 60.0, 46.0, 30.0, 120.0},   // in the first leg
     {10.0, 0.0, 0.01, 60.0, 74.0, 60.0, 100.0},   // in the last leg
     {10.0, 0.0, 0.01, 60.0, 45.0, 30.0, 50.0},    // in the only leg
     {10.0, 0.0, 0.01, 60.0, 46.0, 30.0, 110.0},   // in the first leg, the last leg without
     {10.0, 0.0, 0.01, 60.0, 40.0, 30.0, 50.0},    // the scene's surface path, whose velocities the cubic's rule refuses
-    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 150.0, 450.0},  // inside one leg of the drifter's reversal
-    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 200.0, 400.0},  // close around the drifter's stop
-    {0.78, -1.56 / 600.0, 0.0, 1200.0, 0.0, 150.0, 451.0, 5e-5},  // around the stop of a drifter drifting east
+    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 150.0, 450.0, 0.0, true},  // inside one leg of the drifter's reversal
+    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 200.0, 400.0, 0.0, true},  // close around the drifter's stop
+    {0.78, -1.56 / 600.0, 0.0, 1200.0, 0.0, 150.0, 451.0, 5e-5, true},  // around the stop of a drifter drifting east
+    {0.78, -1.56 / 600.0, 0.0, 600.0, 0.0, 200.0, 400.0, 0.05, true},  // around the stop of one drifting 0.05 m/s
   };
   kelTest::ScratchDirectory scratch;
   for (const auto& window : windows)
@@ -963,7 +967,13 @@ TEST(AsiExportWindowTest, AnInterpolatedTrackIsDrawnOnTheScenesPathThroughTheWin
         ASSERT_EQ(0, DOVeri::addDataPoint(car, &next));
       }
       for (const double t : times)
+      {
         drawn.push_back(drawnAt(car, t));
+        if (window.drawnOnItsPath)
+        {
+          EXPECT_NEAR(pointAt(t).position.z, drawn.back().z, 2e-3) << t;
+        }
+      }
       exportWindow(target, window.start, window.end);
     }
     MainProgramStore host;

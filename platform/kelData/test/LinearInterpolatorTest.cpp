@@ -241,6 +241,10 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
   const kelCore::Vec3 rightReversing = rate - across * 4.04;
   const kelCore::Vec3 leftDrifting = rate + across * 3.96;
   const kelCore::Vec3 rightDrifting = rate - across * 3.96;
+  // The same reversal swinging off by 1.00075 of the chord's length on one side and 0.99925 on the other, its
+  // mean 0.08 m/s off the rate: the larger swing is the cubic's.
+  const kelCore::Vec3 leftFarther = rate + across * 4.003;
+  const kelCore::Vec3 rightNearer = rate - across * 3.997;
   // Velocities whose mean is the rate, one of them against the displacement by 0.09 m/s, within the noise
   // of a velocity at rest, or by 0.28 m/s (1 % of the rate), beyond it: a reversal through a stop at a
   // constant acceleration, as from three times the rate to its reverse.
@@ -274,6 +278,8 @@ TEST(LinearInterpolatorTest, AShipAtSeaLevelStaysAtSeaLevelBetweenPointsFarApart
     { "a reversal across the chord swinging off it by just more than its length", &leftReversing, &rightReversing,
       true },
     { "a reversal across the chord swinging off it by just less than its length", &leftDrifting, &rightDrifting },
+    { "a reversal across the chord swinging off it by just more than its length on one side only", &leftFarther,
+      &rightNearer, true },
     { "velocities a little apart across the chord", &leftSlightly, &rightSlightly, true },
     { "velocities apart across the chord by just less than a half turn's", &leftInside, &rightInside, true },
     { "velocities apart across the chord by just more than a half turn's", &leftOutside, &rightOutside },
@@ -475,7 +481,8 @@ Motion constantAcceleration(const kelCore::Vec3& fromVelocity, const kelCore::Ve
 // A platform at rest stays at rest, whatever noise its velocities carry, and between two points apart by a
 // receiver's noise it stays on the line between them, where the cubic over velocities of 0.05, 0.11 or 0.2 m/s
 // either way along them swings 7.5, 16.5 or 30 m off it over 600 s, and over 0.3 m/s one way and the other at
-// one place 45 m (270 m over an hour, also where the points lie 2 m apart across those velocities); a slow boat turning at 0.5 m/s over as long a span, whose points lie far enough apart to show
+// one place 45 m (270 m over an hour, also where the points lie 2 m apart across those velocities), and over
+// 0.3 m/s ahead of the rate and 0.1 m/s astern between points 20 m apart 45 m on one side, more than the chord; a slow boat turning at 0.5 m/s over as long a span, whose points lie far enough apart to show
 // it, follows the cubic. A boat reversing through a stop at 0.5 m/s over 20 s is followed exactly, as is a ship reversing through a stop at a constant acceleration is followed exactly (the surface path is 10
 // to 75 m off), and so are slow reversals at one place over long spans, whose velocities lie above a rest's noise
 // however long the span (3 m/s over an hour, 1.2 m/s over 1200 s and 0.39 m/s over 300 s, drawn standing still
@@ -528,6 +535,9 @@ TEST(LinearInterpolatorTest, SmoothMotionsStayOnTheirTrack)
       kelCore::Vec3(0.0, 2.0, 0.0) },
     { "a rest reported twice at one place, with velocities of 0.3 m/s one way and the other",
       steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.3, 0.0, 0.0), kelCore::Vec3(-0.3, 0.0, 0.0), 0.01 },
+    { "a rest reported 20 m apart, with velocities of 0.3 m/s ahead and 0.1 m/s astern of the rate between them",
+      steadyTurn(0.0, 0.0, 0.0, 600.0, 0.0), 600.0, kelCore::Vec3(0.3 + 20.0 / 600.0, 0.0, 0.0),
+      kelCore::Vec3(-0.1 + 20.0 / 600.0, 0.0, 0.0), 0.01, kelCore::Vec3(20.0, 0.0, 0.0) },
     { "a boat turning 90 degrees at 0.5 m/s over 600 s", steadyTurn(0.5, 0.5, 90.0, 600.0, 0.0), 600.0, still, still,
       4.0 },
     { "a boat reversing through a stop, from 0.5 m/s ahead to 0.5 m/s astern over 20 s",

@@ -303,11 +303,14 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
 int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
   const kelCore::TimeStamp* upperBound, std::vector<std::string>& messages)
 {
-  const int modelYear = scenario_->dataFormat.referenceYear;
   bool sendSettings = true;
   if (append_ && DOVeri::isScenarioInitialized())
   {
     const int hostYear = DOVeri::getReferenceYear();
+    // A file without timed data (waypoints alone) has no year of its own: it takes the scenario's.
+    if (!scenario_->holdsTimedData())
+      scenario_->setReferenceYear(hostYear);
+    const int modelYear = scenario_->dataFormat.referenceYear;
     if (modelYear != hostYear)
     {
       messages.push_back("The Reference Year (" + std::to_string(modelYear) +
@@ -319,6 +322,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
     sendSettings = false;
   }
 
+  const int modelYear = scenario_->dataFormat.referenceYear;
   const kelCore::TimeStamp start(modelYear, kelCore::Seconds(scenario_->startTime));
   const kelCore::TimeStamp end(modelYear, kelCore::Seconds(scenario_->endTime));
   if ((upperBound && start > *upperBound) || (lowerBound && end < *lowerBound))

@@ -100,7 +100,9 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
     if (i == 0 && !failed && !append_ && archive)
       DOVeri::setScenarioFileName(path);
   }
-  const ZADezuri::NotifySeverity severity = failed ? ZADezuri::NOTIFY_WARN : ZADezuri::NOTIFY_INFO;
+  // The messages of a failed read say why it failed (a reference year that does not match the scenario's): errors,
+  // which the box of the failed open quotes.
+  const ZADezuri::NotifySeverity severity = failed ? ZADezuri::NOTIFY_ERROR : ZADezuri::NOTIFY_INFO;
   for (const std::string& message : messages)
     ZADezuri::notify(message + "\n", severity, "");
   DOVeri::clockAutoConfigureBeginEnd();

@@ -147,6 +147,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
     return *this;
   startTime = other.startTime;
   endTime = other.endTime;
+  holdsTimedData_ = other.holdsTimedData_;
   windAngle = other.windAngle;
   windSpeed = other.windSpeed;
   referenceDate = other.referenceDate;
@@ -585,7 +586,8 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : lobGroups)
     if (entry.second)
       widen(startTime, endTime, entry.second->startTime(), entry.second->endTime());
-  if (startTime > endTime)
+  holdsTimedData_ = startTime <= endTime;
+  if (!holdsTimedData_)
   {
     startTime = 0.0;
     endTime = 0.0;

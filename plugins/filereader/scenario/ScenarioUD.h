@@ -169,6 +169,9 @@ public:
   ErrorCodesUD makeRefLinks();
   /// Recomputes the start and end times from the entities and sets the save window to them.
   ErrorCodesUD setStartEndTimes();
+  /// Whether the span the last setStartEndTimes computed came from timed data; false for a scenario of static
+  /// platforms alone (waypoints), whose span is then 0 to 0 and whose reference year dates nothing.
+  bool holdsTimedData() const { return holdsTimedData_; }
   /// True, and remembered, when start and end time, origin and coordinate system are set;
   /// otherwise false with a message naming the first problem.
   bool isValid();
@@ -293,6 +296,8 @@ public:
   ErrorCodesUD asiOriginalID_(const std::vector<std::string>& tokens, uint64_t lineNumber);
 
 private:
+  /// See holdsTimedData.
+  bool holdsTimedData_ = false;
   /// The line of a keyword that names a file last, with the file name resolved, when it has the
   /// count of tokens; otherwise (after the count message) the line as it is.
   std::vector<std::string> resolvedFileLine_(const std::vector<std::string>& tokens, size_t count,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -373,12 +374,51 @@ TEST_F(AsiScenarioFileTest, AnAppendOfAnotherReferenceYearIsRefusedBeforeTheHost
   auto model = newModel();
   model->setReferenceYear(2019);
   addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  model->setStartEndTimes();
   EXPECT_EQ(1, transmit(std::move(model), nullptr, nullptr, true));
   EXPECT_EQ(std::vector<std::string>{"The Reference Year (2019) of the new file does not match the current "
                                      "Reference Year (2020)\nAppend operation aborted.\n"},
             messages_);
   EXPECT_TRUE(host_.take().empty());
   EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+}
+
+TEST_F(AsiScenarioFileTest, AGpxFileOfWaypointsAloneTakesTheScenariosYearWhereATimedOneOfAnotherYearIsRefused)
+{
+  // Waypoints carry no time: their file has no year of its own to set against the scenario's.
+  host_.initialized = true;
+  host_.referenceYear = 2015;
+  const std::string waypoints = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n"
+                                "<wpt lat=\"46.5\" lon=\"7.9\"><desc>Summit</desc></wpt>\n</gpx>\n";
+  const std::string track = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+                            "<trkpt lat=\"46.5\" lon=\"7.9\"><time>2020-06-01T10:00:00Z</time></trkpt>\n"
+                            "<trkpt lat=\"46.6\" lon=\"7.9\"><time>2020-06-01T10:01:00Z</time></trkpt>\n"
+                            "</trkseg></trk>\n</gpx>\n";
+  const struct
+  {
+    const char* what;
+    std::string content;
+    int result;
+    std::vector<std::string> messages;
+  } cases[] = {
+    {"waypoints alone", waypoints, 0, {}},
+    {"a track of 2020", track, 1,
+     {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
+      "Append operation aborted.\n"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    host_.host.clearRequests();
+    EXPECT_EQ(c.result, file_.transmitScenario(write("planned.gpx", c.content), nullptr, nullptr, nullptr, true,
+                                               &messages_));
+    EXPECT_EQ(c.messages, messages_);
+    const std::vector<std::string> calls = host_.take();
+    EXPECT_EQ(c.result == 0, std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.rfind("createPlatform ", 0) == 0;
+    }));
+  }
 }
 
 TEST_F(AsiScenarioFileTest, FilesOutsideTheTimeWindowAreRefusedAndFilesTouchingItPass)

@@ -82,7 +82,8 @@ void writeConsoleLine(FileReaderEngine::Result result)
     ZADezuri::notify(line.text, line.severity, "");
 }
 
-/// Whether the file is the one the scenario shown was read from (both named files the same on disk).
+/// Whether the file is the one the scenario shown is named after (both named files the same on disk): read by another
+/// plug-in, or written by File > Export.
 bool isScenarioFile(const std::string& fileName)
 {
   if (!DOVeri::isScenarioInitialized())
@@ -235,15 +236,26 @@ std::string FileReadPlugin::ContactInfo() const
 
 FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, bool append)
 {
+  // An append where no scenario is starts one.
+  if (append && !DOVeri::isScenarioInitialized())
+    loaded_.clear();
   // Its points would all be held twice, and every export would write each of its lines twice.
-  if (append && isScenarioFile(fileName))
+  if (append && (loaded_.contains(fileName) || isScenarioFile(fileName)))
   {
     ZADezuri::notify("The file \"" + kelCore::toNativeSeparators(fileName) +
-                       "\" is the scenario's own and already loaded; it was not appended again.\n",
+                       "\" is already loaded into the scenario; it was not appended again.\n",
                      ZADezuri::NOTIFY_ERROR);
     return FileReaderEngine::FAILED;
   }
   const FileReaderEngine::Result result = readFiltered_(fileName, append);
+  // A read that did not fail left data of the file in the scenario, all of it or as far as it came; read anew, the
+  // file began the scenario.
+  if (result != FileReaderEngine::FAILED)
+  {
+    if (!append)
+      loaded_.clear();
+    loaded_.add(fileName);
+  }
   // The announcement comes after the error filter is gone: what its listeners report is theirs, unfiltered.
   if (result == FileReaderEngine::READ && append)
     announceAppendedData();
@@ -302,6 +314,12 @@ void FileReadPlugin::openLocation(std::string location, int, DOVeri::PINetworkPr
   openAndTell_({location}, false);
 }
 
+void FileReadPlugin::listenToEvents(PIApplicationEvents_t event, void*)
+{
+  if (event == PI_APPEVENT_CLOSEFILE)
+    loaded_.clear();
+}
+
 long FileReadPlugin::onCmdImportFile(PIObject*, void*)
 {
   return openFileWithDialog_(false);
@@ -336,9 +354,11 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
   // Told as the host's File > Open tells it: the files are read in turn until one does not load or the user
   // cancels, which is told of that file in its own reader's words, each file being recorded on its own; otherwise
   // what became of them all.
+  // Each list names the files it tells of alone: a clean file is not among those with errors.
   std::string opened;
-  bool errors = false;
-  bool warned = false;
+  std::string withErrors;
+  std::string withWarnings;
+  const auto list = [](std::string& names, const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
   for (const std::string& name : names)
   {
     const ZADezuri::NotifyRecorder recorded;
@@ -350,14 +370,16 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
                                                 : ZADezuri::FileLoadTelling::didNotLoad(name, recorded.reasons()));
       return;
     }
-    opened += (opened.empty() ? "" : ", ") + name;
-    errors = errors || !recorded.reasons().empty();
-    warned = warned || recorded.warned();
+    list(opened, name);
+    if (!recorded.reasons().empty())
+      list(withErrors, name);
+    else if (recorded.warned())
+      list(withWarnings, name);
   }
-  if (errors)
-    show(ZADezuri::FileLoadTelling::openedWithErrors(opened, append));
-  else if (warned)
-    show(ZADezuri::FileLoadTelling::openedWithWarnings(opened, append));
+  if (!withErrors.empty())
+    show(ZADezuri::FileLoadTelling::openedWithErrors(withErrors, append));
+  else if (!withWarnings.empty())
+    show(ZADezuri::FileLoadTelling::openedWithWarnings(withWarnings, append));
   else
     show(ZADezuri::FileLoadTelling::opened(opened, append), false);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIApplication.h"
+#include "plugins/filereader/LoadedFiles.h"
 #include "plugins/filereader/asi/Resolver.h"
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/readers/ReaderFactory.h"
@@ -56,6 +57,8 @@ public:
   /// Imports the file named by the host's open-location call and tells what became of it, as every road of opening
   /// tells it (ZADezuri::FileLoadTelling).
   void openLocation(std::string location, int port, DOVeri::PINetworkProtocol_t protocol) override;
+  /// Forgets the files read into the scenario when the host closes it (PI_APPEVENT_CLOSEFILE).
+  void listenToEvents(PIApplicationEvents_t event, void* eventData) override;
 
   /// The command of "Show ASI Import": the plug-in's file dialog in import mode.
   long onCmdImportFile(PIObject* sender, void* data);
@@ -65,7 +68,8 @@ public:
   /**
    * Reads one file into the host scenario, as a new scenario or appended to
    * the one shown. FAILED when no reader takes the file or when the file
-   * to append is the scenario's own; otherwise the reader's result.
+   * to append is already read into the scenario (the scenario's own, or one
+   * read into it before, by any of its names); otherwise the reader's result.
    */
   FileReaderEngine::Result openFile_(const std::string& fileName, bool append);
   /// Opens the files the user picks in the plug-in's dialog and tells what became of them; always 1.
@@ -108,6 +112,8 @@ private:
   ReaderFactory::PrototypeBuilder buildReaders_;
   std::unique_ptr<ReaderFactory> readerFactory_;
   std::unique_ptr<AsiInterface::Resolver> resolver_;
+  /// The files read into the host's scenario, by this plug-in, since it was opened.
+  LoadedFiles loaded_;
 };
 
 }

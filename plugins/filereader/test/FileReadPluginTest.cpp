@@ -482,9 +482,61 @@ TEST_F(FileReadPluginTest, TheScenariosOwnFileIsNotAppendedToItAgainAndTheBoxSay
     const std::vector<std::string> told = toldOf(host_);
     ASSERT_EQ(1u, told.size());
     const std::string reason =
-      "The file \"" + sameByAnotherName + "\" is the scenario's own and already loaded; it was not appended again.";
+      "The file \"" + sameByAnotherName + "\" is already loaded into the scenario; it was not appended again.";
     EXPECT_EQ(c.refused, told[0].find("box Problem Loading File: " + sameByAnotherName + " did not load.\n" + reason) == 0)
       << told[0];
+  }
+}
+
+TEST_F(FileReadPluginTest, AFileReadIntoTheScenarioIsNotAppendedAgainUntilTheScenarioCloses)
+{
+  plugin_->StartUp();
+  for (const char* name : {"run.asi", "other.asi", "bad.asi", "export.asi"})
+    std::ofstream(scratch_.file(name)) << "Version 9\n";
+  script_.files["bad.asi"] = {{"bad.asi: nothing was read."}, -1};
+  bool initialized = true;
+  host_.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [&initialized](PI_DATA_CATCHALL& r) {
+    r.ints[0] = initialized ? 1 : 0;
+    return &r;
+  });
+  std::string scenario = scratch_.file("run.asi");
+  host_.answer(PI_SERVERFUNC_DATA_SCENARIOPROPS, 0, [&scenario](PI_DATA_CATCHALL& r) {
+    r.strings[0] = scenario;
+    return &r;
+  });
+  using Result = FileReaderPlugin::FileReaderEngine::Result;
+  // The steps run in turn on one scenario.
+  const struct
+  {
+    const char* what;
+    const char* file;
+    bool append;
+    std::function<void()> before;
+    Result result;
+  } steps[] = {
+    {"the scenario's file opened", "run.asi", false, [] {}, Result::READ},
+    {"another file appended", "other.asi", true, [] {}, Result::READ},
+    {"that file appended again", "other.asi", true, [] {}, Result::FAILED},
+    {"that file appended by another name", "./other.asi", true, [] {}, Result::FAILED},
+    {"the first file appended after an export renamed the scenario", "run.asi", true,
+     [&] { scenario = scratch_.file("export.asi"); }, Result::FAILED},
+    {"the export appended", "export.asi", true, [] {}, Result::FAILED},
+    {"a file that fails to open anew", "bad.asi", false, [] {}, Result::FAILED},
+    {"the appended file after the failed open, which kept the scenario", "other.asi", true, [] {}, Result::FAILED},
+    {"the appended file after the host closed the scenario", "other.asi", true,
+     [&] { plugin_->listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr); }, Result::READ},
+    {"the first file appended where no scenario is", "run.asi", true, [&] { initialized = false; }, Result::READ},
+    {"the first file appended again to the scenario it began", "run.asi", true, [&] { initialized = true; },
+     Result::FAILED},
+  };
+  for (const auto& step : steps)
+  {
+    SCOPED_TRACE(step.what);
+    step.before();
+    reads_.clear();
+    const std::string file = scratch_.path() + "/" + step.file;
+    EXPECT_EQ(step.result, plugin_->openFile_(file, step.append));
+    EXPECT_EQ(step.result == Result::FAILED && step.append, reads_.empty());
   }
 }
 
@@ -526,6 +578,7 @@ TEST_F(FileReadPluginTest, TheBoxOfAFileThatDoesNotLoadAfterOneWithErrorsQuotesI
   script_.files["a.asi"] = {badLines, 2};
   script_.files["b.asi"] = {refusal, -1};
   script_.files["c.asi"] = {{}, 0};
+  script_.files["a2.asi"] = {badLines, 2};
   const struct
   {
     std::string chosen;
@@ -535,8 +588,11 @@ TEST_F(FileReadPluginTest, TheBoxOfAFileThatDoesNotLoadAfterOneWithErrorsQuotesI
     {"a.asi;b.asi", "box Problem Loading File: b.asi did not load.\n" + refusal[0] + "\n" + refusal[1] +
                       "\nFailed to load file due to errors.\n\nCheck console for messages about the file load."},
     // A file with errors before one that loads cleanly: the import is told as one with errors all the same.
-    {"a.asi;c.asi", "toast Opened files with errors: a.asi, c.asi\nThe errors are in the console: View > Console."},
-    {"c.asi;a.asi", "toast Opened files with errors: c.asi, a.asi\nThe errors are in the console: View > Console."},
+    // Only the file with errors is named among them.
+    {"a.asi;c.asi", "toast Opened files with errors: a.asi\nThe errors are in the console: View > Console."},
+    {"c.asi;a.asi", "toast Opened files with errors: a.asi\nThe errors are in the console: View > Console."},
+    {"c.asi;a.asi;c2.asi;a2.asi",
+     "toast Opened files with errors: a.asi, a2.asi\nThe errors are in the console: View > Console."},
   };
   for (const auto& row : cases)
   {
@@ -888,6 +944,38 @@ TEST(FileReadPluginReaders, ImportTellsInItsBoxWhyAFileIsRefusedAndOverTheViewTh
     plugin.onCmdImportFile(nullptr, nullptr);
     EXPECT_EQ(std::vector<std::string>{told}, toldOf(host)) << row.what;
   }
+  close(plugin);
+}
+
+TEST(FileReadPluginReaders, TheBoxOfAnAppendOfAnotherReferenceYearGivesTheReason)
+{
+  kelTest::ScratchHome scratch;
+  PITest::RecordingHost host;
+  answerEntities(host);
+  showToasts(host);
+  host.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [](PI_DATA_CATCHALL& r) {
+    r.ints[0] = 1;
+    return &r;
+  });
+  host.answer(PI_SERVERFUNC_DATA_GETREFYEAR, [](void* r) -> void* {
+    *static_cast<int32_t*>(r) = 2015;
+    return r;
+  });
+  const std::string chosen = scratch.write("ride.gpx",
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+    "<trkpt lat=\"46.5\" lon=\"7.9\"><time>2020-06-01T10:00:00Z</time></trkpt>\n</trkseg></trk>\n</gpx>\n");
+  host.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+    r.strings.back() = chosen;
+    return &r;
+  });
+  FileReadPlugin plugin;
+  plugin.StartUp();
+  plugin.onCmdAppendFile(nullptr, nullptr);
+  EXPECT_EQ(std::vector<std::string>{"box Problem Loading File: " + chosen + " did not load.\n"
+                                     "The Reference Year (2020) of the new file does not match the current Reference "
+                                     "Year (2015)\nAppend operation aborted.\nFailed to load file due to errors.\n\n"
+                                     "Check console for messages about the file load."},
+            toldOf(host));
   close(plugin);
 }
 

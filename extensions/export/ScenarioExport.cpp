@@ -47,12 +47,16 @@ QString directoryScenarioFile(const QString& directory)
   return directory + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".asi");
 }
 
-/// The file the export proposes for the scenario loaded from `scenario`: "<name>-<n>.<suffix>" in its folder, with
-/// the smallest n from 1 that names no existing file, so that accepting the proposal overwrites neither the loaded
-/// file nor any other.
-QString proposedExportFile(const QFileInfo& scenario)
+/// The file the export proposes for the scenario loaded from `scenario` in the type of the filter: "<name>-<n>.<ext>"
+/// in its folder, the filter's extension, or the scenario's own where the filter has no single one, with the smallest
+/// n from 1 that names no existing file, so that accepting the proposal overwrites neither the loaded file nor any
+/// other, and writes a file of the type its name says (a scenario read from a GPX file is exported as ASI, not into
+/// a ".gpx" file that the readers would then refuse).
+QString proposedExportFile(const QFileInfo& scenario, const QString& filter)
 {
-  const QString suffix = scenario.suffix().isEmpty() ? QString() : QLatin1Char('.') + scenario.suffix();
+  QString suffix = filterExtension(filter);
+  if (suffix.isEmpty() && !scenario.suffix().isEmpty())
+    suffix = QLatin1Char('.') + scenario.suffix();
   QString file;
   for (int counter = 1; file.isEmpty() || QFileInfo::exists(file); ++counter)
     file = scenario.dir().absoluteFilePath(scenario.completeBaseName() + QLatin1Char('-') + QString::number(counter) + suffix);
@@ -79,7 +83,7 @@ void ExportExtension::showExportDialog_()
   const QString scenarioFile = QString::fromStdString(api->getScenarioFileName());
   const QFileInfo scenario(scenarioFile);
   if (!scenarioFile.isEmpty() && scenario.dir().exists() && !scenario.isDir())
-    dialog.setSelectedFile(proposedExportFile(scenario));
+    dialog.setSelectedFile(proposedExportFile(scenario, dialog.selectedNameFilter()));
   if (dialog.exec() != QDialog::Accepted)
     return;
   const QString file = QString::fromStdString(kelCore::sanitizeFilename(dialog.selectedFile().toStdString()));

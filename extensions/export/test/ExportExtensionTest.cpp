@@ -625,6 +625,35 @@ TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
     << "an accepted export keeps the dialog's state";
 }
 
+TEST_F(ExportExtensionTest, ExportProposesTheScenariosNameWithTheChosenTypesExtension)
+{
+  QStringList asi;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, asi);
+  home_.write("run-1.asi", "Version 24\n");
+  const struct
+  {
+    const char* scenario;
+    std::string proposed;
+  } cases[] = {
+    {"ride.gpx", home_.file("ride-1.asi")},
+    {"run.asi", home_.file("run-2.asi")},
+  };
+  for (const auto& row : cases)
+  {
+    scenario_.setScenarioFilename(home_.file(row.scenario));
+    QString proposed;
+    QTimer::singleShot(0, [&proposed] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "no file dialog";
+      proposed = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    action("Export")->trigger();
+    EXPECT_EQ(row.proposed, proposed.toStdString()) << row.scenario;
+  }
+  EXPECT_TRUE(asi.isEmpty());
+}
+
 TEST_F(ExportExtensionTest, AnExistingFileThatTheSanitizedNameNamesIsReplacedOnlyWhenTheUserSaysSo)
 {
   QStringList asi;

@@ -40,11 +40,26 @@ QUrl location(const QString& directory)
   return QUrl::fromLocalFile(QDir::toNativeSeparators(directory));
 }
 
+/// Qt's file dialog that asks its check before it accepts.
+class CheckedFileDialog : public QFileDialog
+{
+public:
+  using QFileDialog::QFileDialog;
+
+  std::function<bool()> check;
+
+  void accept() override
+  {
+    if (!check || check())
+      QFileDialog::accept();
+  }
+};
+
 }
 
 FileDialog::FileDialog(QWidget* parent, Qt::WindowFlags flags, bool save, bool native)
   : QObject(parent),
-    dialog_(new QFileDialog(parent, flags)),
+    dialog_(new CheckedFileDialog(parent, flags)),
     optionsStack_(new QStackedWidget)
 {
   const bool optionsMode = save && !native;
@@ -112,6 +127,11 @@ int FileDialog::exec()
   }
   dialog_->setSidebarUrls(sidebar);
   return dialog_->exec();
+}
+
+void FileDialog::setAcceptCheck(std::function<bool()> check)
+{
+  static_cast<CheckedFileDialog&>(*dialog_).check = std::move(check);
 }
 
 void FileDialog::addFilter(const QString& filter, QWidget* optionsWidget)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QList>
@@ -38,6 +39,9 @@ public:
 
   /// Fills the sidebar and runs the dialog modally; 1 when accepted.
   int exec();
+  /// Asks the check each time the user accepts the dialog: a false answer leaves it open, with what the user chose and
+  /// typed in it (the check tells the user why). No check accepts every choice.
+  void setAcceptCheck(std::function<bool()> check);
   /// Adds a name filter (in the line-and-comma form) with its options widget (may be null).
   void addFilter(const QString& filter, QWidget* optionsWidget);
   /// The stack of options widgets, the parent of the widgets given to addFilter.

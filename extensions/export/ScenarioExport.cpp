@@ -63,6 +63,22 @@ QString proposedExportFile(const QFileInfo& scenario, const QString& filter)
   return file;
 }
 
+/// The file the user chose in the export dialog, sanitized.
+QString chosenFile(const FileDialog& dialog)
+{
+  return QString::fromStdString(kelCore::sanitizeFilename(dialog.selectedFile().toStdString()));
+}
+
+/// The export filter that writes the file: the one of its extension, else the one chosen in the dialog.
+int exportFilter(const FileDialog& dialog, const PIServer::FileExportDelegateManager& delegates, const QString& file)
+{
+  const QString extension = QString::fromStdString(kelCore::getExtension(file.toStdString(), true));
+  for (int index = 0; index < delegates.numFilters() && !extension.isEmpty(); ++index)
+    if (filterExtension(delegates.filterText(index)) == extension)
+      return index;
+  return dialog.selectedOptionsWidgetIndex();
+}
+
 }
 
 void ExportExtension::showExportDialog_()
@@ -84,9 +100,20 @@ void ExportExtension::showExportDialog_()
   const QFileInfo scenario(scenarioFile);
   if (!scenarioFile.isEmpty() && scenario.dir().exists() && !scenario.isDir())
     dialog.setSelectedFile(proposedExportFile(scenario, dialog.selectedNameFilter()));
+  // Options the writer cannot take (an end before the start) are refused while the dialog is open, so that the user
+  // mends them without typing the name and the times again.
+  dialog.setAcceptCheck([this, &dialog, delegates] {
+    const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
+    const int index = exportFilter(dialog, *delegates, chosenFile(dialog));
+    if (delegates->checkOptions(index, dialog.selectedOptionsWidget(index)) == 0)
+      return true;
+    QMessageBox::warning(provider_->mainWindow(), tr("Export"),
+      errors.reasons().isEmpty() ? tr("The export options cannot be taken as they stand.") : errors.reasons());
+    return false;
+  });
   if (dialog.exec() != QDialog::Accepted)
     return;
-  const QString file = QString::fromStdString(kelCore::sanitizeFilename(dialog.selectedFile().toStdString()));
+  const QString file = chosenFile(dialog);
   // The dialog asks before it replaces the file as chosen; a name that sanitizing changed names another file,
   // which is not replaced unasked either.
   if (file != dialog.selectedFile() && QFileInfo::exists(file) &&
@@ -99,15 +126,9 @@ void ExportExtension::showExportDialog_()
   QApplication::processEvents();
   settings.setValue(STATE_SETTINGS_KEY, dialog.saveState());
 
-  const QString extension = QString::fromStdString(kelCore::getExtension(file.toStdString(), true));
-  int byExtension = -1;
-  for (int index = 0; index < delegates->numFilters() && byExtension < 0; ++index)
-    if (!extension.isEmpty() && filterExtension(delegates->filterText(index)) == extension)
-      byExtension = index;
+  const int index = exportFilter(dialog, *delegates, file);
   const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
-  const int result = byExtension >= 0
-    ? delegates->processFiles(byExtension, dialog.selectedOptionsWidget(byExtension), {file}, nullptr, false)
-    : delegates->processFiles(dialog.selectedOptionsWidgetIndex(), dialog.selectedOptionsWidget(), {file}, nullptr, false);
+  const int result = delegates->processFiles(index, dialog.selectedOptionsWidget(index), {file}, nullptr, false);
   if (result != 0)
   {
     showExportFailure_(result, file, errors.reasons());

@@ -165,6 +165,16 @@ void FileExportDelegateManager::setupOptionsDialog(QDialog& dialog, const QStrin
   layout->addWidget(buttons);
 }
 
+int FileExportDelegateManager::checkOptions(int index, const QWidget* editor) const
+{
+  const Entry* entry = entry_(index);
+  if (!entry)
+    return 1;
+  const ZADezuri::FileImportExportDelegateV2* second = secondVersion(entry->delegate());
+  ZADezuri::StringMap options;
+  return second && editor ? second->fillOptions(editor, options) : 0;
+}
+
 int FileExportDelegateManager::saveFile(int index, const QString& filename, const ZADezuri::StringMap& options) const
 {
   const Entry* entry = entry_(index);

@@ -74,6 +74,11 @@ public:
   QWidget* createEditor(int index, QWidget* parent) const;
   /// Builds the "File Options" dialog: the file being loaded, the editor and OK and Cancel.
   static void setupOptionsDialog(QDialog& dialog, const QString& filename, QWidget* editor);
+  /// Has the entry's delegate read its options from the editor, as a write through it with the editor does: 0 when
+  /// they can be taken, else the delegate's answer (its reason on the console); 0 for a delegate that reads no
+  /// options of its own kind (not a ZADezuri::FileImportExportDelegateV2) or without an editor, 1 for an index out of
+  /// range.
+  int checkOptions(int index, const QWidget* editor) const;
   /// Writes the file through the entry; the delegate's result, 1 for an index out of range.
   int saveFile(int index, const QString& filename, const ZADezuri::StringMap& options) const;
   /// Runs the entry over every file, the first one with the user's options; 0 done or nothing to do, 1 failed,

@@ -724,6 +724,62 @@ TEST_F(ExportExtensionTest, AFailedExportNamesTheFileOrDirectoryAndTheWritersRea
   EXPECT_EQ("scenario.asi", scenario_.scenarioFilename());
 }
 
+TEST_F(ExportExtensionTest, OptionsTheWriterRefusesAreToldWhileTheExportDialogStaysOpenWithTheTypedName)
+{
+  /// Refuses its options, as the export pages refuse an end before the start, while `refused` holds; writes otherwise.
+  class RefusingDelegate : public ZADezuri::FileImportExportDelegateV2
+  {
+  public:
+    RefusingDelegate(UTILS::AbstractConsole& console, const bool& refused, QStringList& written)
+      : console_(console), refused_(refused), written_(written)
+    {
+    }
+    QWidget* createEditor(QWidget* parent) const override { return new QWidget(parent); }
+    int fillOptions(const QWidget*, Options&) const override
+    {
+      if (!refused_)
+        return 0;
+      console_.addError("The end time of the export comes before its start time.\n");
+      return 1;
+    }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      written_ << QString::fromStdString(path);
+      return 0;
+    }
+
+  private:
+    UTILS::AbstractConsole& console_;
+    const bool& refused_;
+    QStringList& written_;
+  };
+  auto* console = new PIServer::PluginConsole;
+  server_.setConsole(console);
+  bool refused = true;
+  QStringList written;
+  server_.fileExportDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new RefusingDelegate(*console, refused, written)));
+  const QString file = QString::fromStdString(home_.file("typed.asi"));
+  kelQtTest::MessageBoxAnswers answers;
+  QStringList keptOpen;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog) << "no file dialog";
+    dialog->setDirectory(QFileInfo(file).path());
+    dialog->selectFile(QFileInfo(file).fileName());
+    QMetaObject::invokeMethod(dialog, "accept");
+    // Refused: the dialog is still the one shown, with the name typed.
+    if (QApplication::activeModalWidget() == dialog)
+      keptOpen = dialog->selectedFiles();
+    refused = false;
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  action("Export")->trigger();
+  EXPECT_EQ(QStringList{"Export: The end time of the export comes before its start time."}, answers.boxes);
+  EXPECT_EQ(QStringList{file}, keptOpen);
+  EXPECT_EQ(QStringList{file}, written);
+}
+
 TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)
 {
   QStringList opened;

@@ -160,6 +160,11 @@ void FileDialog::setDirectory(const QString& directory)
   dialog_->setDirectory(QString::fromStdString(kelCore::expandEnv(directory.toStdString())));
 }
 
+QString FileDialog::directory() const
+{
+  return dialog_->directory().absolutePath();
+}
+
 void FileDialog::setSelectedFile(const QString& file)
 {
   dialog_->selectFile(file);
@@ -177,6 +182,23 @@ QString FileDialog::selectedFile() const
 QStringList FileDialog::selectedFiles() const
 {
   return dialog_->selectedFiles();
+}
+
+QStringList FileDialog::typedFiles() const
+{
+  const QLineEdit* field = dialog_->findChild<QLineEdit*>("fileNameEdit");
+  const QString text = field ? field->text().trimmed() : QString();
+  if (text.isEmpty())
+    return {};
+  if (!text.startsWith(QLatin1Char('"')))
+    return {text};
+  // Several names, each in double quotes: the quoted parts are the names, what lies between them the separators.
+  QStringList names;
+  const QStringList parts = text.split(QLatin1Char('"'));
+  for (int i = 1; i < parts.size(); i += 2)
+    if (!parts[i].isEmpty())
+      names << parts[i];
+  return names;
 }
 
 QString FileDialog::selectedNameFilter() const

@@ -50,11 +50,16 @@ public:
   void setWindowTitle(const QString& title);
   /// Sets the directory, with "$(NAME)" references expanded.
   void setDirectory(const QString& directory);
+  /// The directory shown, as an absolute path.
+  QString directory() const;
   /// Selects the file and the filter of its suffix.
   void setSelectedFile(const QString& file);
   /// The first selected file; empty when there is none.
   QString selectedFile() const;
   QStringList selectedFiles() const;
+  /// The names typed in the file-name field, each in its quotes where several are, as given (relative names against
+  /// the dialog's folder); empty for a native dialog. Unlike selectedFiles, they hold the names of no existing file.
+  QStringList typedFiles() const;
   QString selectedNameFilter() const;
   /// The position of the selected name filter; -1 when it is none of the dialog's.
   int selectedNameFilterIndex() const;

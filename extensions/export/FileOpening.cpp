@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -77,6 +78,18 @@ void ExportExtension::loadFile_(bool showOptions, bool append)
   dialog.addFilter(QStringLiteral("All files (*)"), nullptr);
   kelQt::Settings& settings = *provider_->settings();
   dialog.restoreState(settings.value(STATE_OPEN_SETTINGS_KEY).toByteArray());
+  // A typed name of no file is told, the dialog left open: among several, Qt's dialog would drop it without a word.
+  dialog.setAcceptCheck([this, &dialog] {
+    for (const QString& name : dialog.typedFiles())
+      if (!QFileInfo::exists(QDir(dialog.directory()).absoluteFilePath(name)))
+      {
+        const QString missing = tr("%1: no such file").arg(name);
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << missing.toStdString() << std::endl;
+        QMessageBox::warning(provider_->mainWindow(), tr("Unable to Open File"), missing);
+        return false;
+      }
+    return true;
+  });
   if (dialog.exec() != QDialog::Accepted)
     return;
   settings.setValue(STATE_OPEN_SETTINGS_KEY, dialog.saveState());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <QSignalSpy>
@@ -358,6 +359,48 @@ TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopThe
   action("Append")->trigger();
   EXPECT_EQ((QStringList{QString::fromStdString(first), QString::fromStdString(second)}), opened);
   EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
+}
+
+TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
+{
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  const QString directory = QString::fromStdString(home_.path());
+  home_.write("a.asi", "Version 24\n");
+  const struct
+  {
+    QString typed;
+    QStringList boxes;
+  } cases[] = {
+    {"\"a.asi\" \"nosuch.asi\"", {"Unable to Open File: nosuch.asi: no such file"}},
+    {"nosuch.asi", {"Unable to Open File: nosuch.asi: no such file"}},
+    {"\"a.asi\"", {}},
+  };
+  for (const auto& row : cases)
+  {
+    opened.clear();
+    kelQtTest::MessageBoxAnswers answers;
+    bool keptOpen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "no file dialog";
+      dialog->setDirectory(directory);
+      // Typed as a user types: into the field with the focus, which the selection of the files named then leaves as
+      // typed.
+      QApplication::setActiveWindow(dialog);
+      auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+      field->setFocus(Qt::OtherFocusReason);
+      field->setText(row.typed);
+      QMetaObject::invokeMethod(dialog, "accept");
+      keptOpen = QApplication::activeModalWidget() == dialog;
+      if (keptOpen)
+        dialog->reject();
+    });
+    action("Open")->trigger();
+    EXPECT_EQ(row.boxes, answers.boxes) << row.typed.toStdString();
+    EXPECT_EQ(!row.boxes.isEmpty(), keptOpen) << row.typed.toStdString();
+    EXPECT_EQ(row.boxes.isEmpty() ? QStringList{directory + "/a.asi"} : QStringList(), opened) << row.typed.toStdString();
+  }
 }
 
 TEST_F(ExportExtensionTest, OpenAndAppendRefuseAFileThatIsNoRegularFileAtOnce)

@@ -410,11 +410,15 @@ void DoVeriImpl::clockAutoConfigureBeginEnd()
   {
     // Every read and every edit of the scenario asks again: the console says it once until timed data comes.
     if (!toldNoTimedData_)
-      errorMsg_(std::string(CLOCK_BOUNDS_NOT_FOUND) + "\n");
+      warningMsg_(std::string(CLOCK_BOUNDS_NOT_FOUND) + "\n");
     toldNoTimedData_ = true;
-    return;
+    // A live clock runs with the feed, whose data are still to come.
+    if (!clock || clock->isLiveMode())
+      return;
+    bounds = {0.0, 0.0};
   }
-  toldNoTimedData_ = false;
+  else
+    toldNoTimedData_ = false;
   clockSetBegin(bounds.first);
   clockSetEnd(bounds.second);
 }

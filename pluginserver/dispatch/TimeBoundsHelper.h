@@ -5,11 +5,12 @@
 namespace PIServer
 {
 
-/// The console line with which the host leaves the clock's begin and end as they were when it is to set them from
-/// the data and the scenario holds no timed data. It follows from a read that sent no timed data, whose reader says
-/// why itself: the boxes of a load leave it to the console.
+/// The console warning with which the host sets the clock's begin and end to the start of the reference year when it
+/// is to set them from the data and the scenario holds no timed data (a file of waypoints alone, a track without
+/// times), so that the clock keeps no span of a scenario before. It follows from a read that sent no timed data,
+/// whose reader says why itself: the boxes of a load leave it to the console.
 inline constexpr char CLOCK_BOUNDS_NOT_FOUND[] =
-  "The scenario holds no timed data: its begin and end times were left as they were.";
+  "The scenario holds no timed data: its begin and end times were set to the start of its reference year.";
 
 /// Moves the automatic begin and end times of an entity; supplied by an extension, used by the scenario data.
 class TimeBoundsHelper

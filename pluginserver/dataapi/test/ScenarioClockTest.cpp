@@ -107,9 +107,8 @@ TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesIts
   api.initializeScenario("track.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
   api.clockAutoConfigureBeginEnd();
   api.clockAutoConfigureBeginEnd();
-  EXPECT_EQ((std::vector<std::string>{"The scenario holds no timed data: its begin and end times were left as they "
-                                      "were.\n"}),
-            server.texts("error"));
+  EXPECT_EQ((std::vector<std::string>{std::string(PIServer::CLOCK_BOUNDS_NOT_FOUND) + "\n"}), server.texts("warning"));
+  EXPECT_TRUE(server.texts("error").empty());
   // A static site's point holds for all time: the scenario begins with alpha's.
   platform("site", -1.0);
   platform("alpha", 10.0);
@@ -165,12 +164,13 @@ TEST_F(ScenarioClockTest, AFileAppendedAfterTheFirstWasReadGivesTheClockTheSpanO
 
 TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataIsToldOnceUntilItHoldsSome)
 {
-  const std::string told = "The scenario holds no timed data: its begin and end times were left as they were.\n";
+  const std::string told =
+    "The scenario holds no timed data: its begin and end times were set to the start of its reference year.\n";
   const auto tellings = [this]() {
     server.clear();
     api.clockAutoConfigureBeginEnd();
     api.clockAutoConfigureBeginEnd();
-    return server.texts("error");
+    return server.texts("warning");
   };
   EXPECT_EQ(std::vector<std::string>{told}, tellings());
   EXPECT_EQ(std::vector<std::string>(), tellings());
@@ -181,6 +181,22 @@ TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataIsToldOnceUntilItHoldsSome)
   EXPECT_EQ(std::vector<std::string>{told}, tellings());
   api.deleteScenario();
   EXPECT_EQ(std::vector<std::string>{told}, tellings());
+}
+
+TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataAfterATimedOneKeepsNoneOfItsSpan)
+{
+  api.initializeScenario("first.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
+  platform("alpha", 10.0);
+  platform("beta", 70.0);
+  api.clockAutoConfigureBeginEnd();
+  ASSERT_EQ(10.0, api.clockGetBegin());
+  api.deleteScenario();
+  server.clear();
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ(0.0, api.clockGetBegin());
+  EXPECT_EQ(0.0, api.clockGetEnd());
+  EXPECT_EQ((std::vector<std::string>{std::string(PIServer::CLOCK_BOUNDS_NOT_FOUND) + "\n"}), server.texts("warning"));
+  EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
 }
 
 // An extension's time-bounds helper widens what the data give, of the scenario and of one entity: the clock's

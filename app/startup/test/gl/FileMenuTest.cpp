@@ -104,12 +104,12 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
      "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR
      "/beacon.opt. No suitable file loaders found\n", ""},
     {"an empty scenario", "", "", ""},
-    // The reader sets the clock up after a failed read as well, which the host leaves as it was without data: the
-    // line that says so stays on the console.
+    // The reader sets the clock up after a failed read as well, which the host sets to the start of the reference
+    // year without data: the warning that says so stays on the console.
     {"an archive whose one member is a CSV file of no known format", STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip",
      "box Problem Loading File: " STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip did not load. | Unknown CSV file "
      "format detected | Failed to load file due to errors. |  | Check console for messages about the file load.\n",
-     "The scenario holds no timed data: its begin and end times were left as they were.\n"},
+     "The scenario holds no timed data: its begin and end times were set to the start of its reference year.\n"},
   };
   for (const auto& row : cases)
   {

@@ -124,7 +124,10 @@ void PointEditorWidget::listenToEvents(PIApplicationEvents_t event, void* data)
 {
   if (event == PI_APPEVENT_LOADFILE)
     setReferenceYear(DOVeri::getReferenceYear());
-  else if (event == PI_APPEVENT_REMOVEOBJECT && data != nullptr && *static_cast<uint64_t*>(data) == model_->uniqueId())
+  // The entity shown is gone with the scenario as well: the editor drops it without a word, and asks the next
+  // scenario nothing about its ID.
+  else if (event == PI_APPEVENT_CLOSEFILE ||
+           (event == PI_APPEVENT_REMOVEOBJECT && data != nullptr && *static_cast<uint64_t*>(data) == model_->uniqueId()))
   {
     model_->setUniqueId(0);
     updateEnables_();

@@ -280,6 +280,15 @@ TEST_F(PointEditorWidgetTest, EditsGoWithoutAQuestionWhenTheEntityGoesOrAnotherT
   EXPECT_FALSE(tab->dirty());
   EXPECT_EQ(0, table().rowCount());
   EXPECT_TRUE(questions.empty());
+  // The scenario closed: the entity shown goes with it.
+  show(plane);
+  show(pointer);
+  ASSERT_NE(0, table().rowCount());
+  ASSERT_TRUE(table().setData(cell(10.0, 4), QString("0xff0000ff")));
+  tab->listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr);
+  EXPECT_FALSE(tab->dirty());
+  EXPECT_EQ(0, table().rowCount());
+  EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(PointEditorWidgetTest, FindCurrentSelectsTheFirstRowAtOrAfterTheClock)

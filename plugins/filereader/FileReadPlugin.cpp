@@ -361,6 +361,9 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
   const auto list = [](std::string& names, const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
   for (const std::string& name : names)
   {
+    // The console's lines of a file (its line numbers) follow the name of their file.
+    if (names.size() > 1)
+      ZADezuri::notify("Reading " + name + ":\n", ZADezuri::NOTIFY_INFO);
     const ZADezuri::NotifyRecorder recorded;
     const FileReaderEngine::Result result = openFile_(name, appendEach);
     writeConsoleLine(result);

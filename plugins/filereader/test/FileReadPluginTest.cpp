@@ -601,6 +601,17 @@ TEST_F(FileReadPluginTest, TheBoxOfAFileThatDoesNotLoadAfterOneWithErrorsQuotesI
     plugin_->onCmdImportFile(nullptr, nullptr);
     EXPECT_EQ(std::vector<std::string>{row.told}, toldOf(host_)) << row.chosen;
   }
+  // On the console, each file's lines follow its name.
+  chosen = "c.asi;a.asi";
+  host_.clearRequests();
+  plugin_->onCmdImportFile(nullptr, nullptr);
+  std::vector<std::string> console;
+  for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2))
+    console.push_back(call.strings.at(0));
+  std::vector<std::string> expected = {"Reading c.asi:\n", "Reading a.asi:\n"};
+  expected.insert(expected.end(), badLines.begin(), badLines.end());
+  expected.push_back("File was loaded but errors were detected.  Check console for messages.\n");
+  EXPECT_EQ(expected, console);
 }
 
 TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewWhatNeedsTellingComesInABox)

@@ -81,7 +81,18 @@ void ToastOnWidget::showText(const QString& text, Duration duration)
 
   label_->setText(text.contains("</a>") ? LABEL_LINK_CSS + text : text);
   timer_->setInterval(duration == DURATION_SHORT ? SHORT_STAY_MS : LONG_STAY_MS);
+  // A text wider than the widget (the names of many files) wraps at the widget's width, where one line would run
+  // off both its sides.
+  label_->setWordWrap(false);
+  label_->setMinimumWidth(0);
+  label_->setMaximumWidth(QWIDGETSIZE_MAX);
   label_->adjustSize();
+  if (label_->width() > widget_->width())
+  {
+    label_->setWordWrap(true);
+    label_->setFixedWidth(widget_->width());
+    label_->adjustSize();
+  }
   label_->move((widget_->width() - label_->width()) / 2, widget_->height());
 
   const QRect start = label_->geometry();

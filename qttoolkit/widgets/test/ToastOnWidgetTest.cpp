@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPropertyAnimation>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +72,25 @@ TEST_F(ToastOnWidgetTest, RisesFromBelowTheWidgetCentred)
   EXPECT_EQ(rise->startValue(), sink->endValue());
   EXPECT_EQ(QAbstractAnimation::Running, rise->state());
   EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(ToastOnWidgetTest, ATextWiderThanTheWidgetWrapsWithinItAndAShortOneAfterItStaysOnOneLine)
+{
+  QStringList files;
+  for (int i = 0; i < 12; ++i)
+    files << QString("/data/exercise/run-%1.asi").arg(i);
+  toast.showText("Opened files with errors: " + files.join(", "), Toast::DURATION_LONG);
+  const QRect wide = rise->startValue().toRect();
+  EXPECT_EQ(0, wide.x());
+  EXPECT_EQ(400, wide.width());
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_GT(wide.height(), 2 * label->fontMetrics().height());
+
+  toast.showText("Scenario saved", Toast::DURATION_SHORT);
+  const QRect shortOne = rise->startValue().toRect();
+  EXPECT_FALSE(label->wordWrap());
+  EXPECT_LT(shortOne.width(), 400);
+  EXPECT_EQ((400 - shortOne.width()) / 2, shortOne.x());
 }
 
 TEST_F(ToastOnWidgetTest, StaysUpForItsDurationAfterRising)

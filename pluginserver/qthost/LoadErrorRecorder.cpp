@@ -1,7 +1,6 @@
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 
 #include "pluginapi/FileLoadTelling.h"
-#include "pluginserver/dispatch/TimeBoundsHelper.h"
 #include "pluginserver/qthost/PluginConsole.h"
 
 namespace PIServer
@@ -15,11 +14,7 @@ LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
   connection_ = QObject::connect(pluginConsole, &PluginConsole::textAdded,
     [this](kelNotify::NotifySeverity severity, const QString&, const QString& text) {
       if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
-      {
-        const QString line = text.trimmed();
-        if (line != QLatin1String(CLOCK_BOUNDS_NOT_FOUND))
-          lines_.append(line);
-      }
+        lines_.append(text.trimmed());
       else if (severity == kelNotify::NOTIFY_WARN)
         consoleWarned_ = true;
     });

@@ -17,10 +17,9 @@ namespace PIServer
  * the console, the program's own delegates (the media playlists) in
  * notifications. It also notes whether warning lines came the same ways, so
  * that a load that warned (a file cut short) is not announced as a clean
- * one. The host's refusal to set the clock from a scenario without timed
- * data stays on the console: it names a host call and follows from the
- * reader's own failure. No console lines are kept when the console is not the
- * Qt host's plug-in console. GUI thread only.
+ * one (the host's warning that the scenario holds no timed data among them).
+ * No console lines are kept when the console is not the Qt host's plug-in
+ * console. GUI thread only.
  */
 class LoadErrorRecorder
 {

@@ -33,7 +33,7 @@ TEST(LoadErrorRecorderTest, GivesTheErrorLinesOfThePluginConsoleWhileItLives)
   EXPECT_EQ(none.reasons(), "");
 }
 
-TEST(LoadErrorRecorderTest, LeavesTheHostsRefusalToSetTheClockFromNoDataToTheConsole)
+TEST(LoadErrorRecorderTest, TheHostsWarningOfAScenarioWithoutTimedDataIsAWarningAndNoReason)
 {
   PIServer::PluginConsole console;
   QStringList consoleLines;
@@ -41,9 +41,11 @@ TEST(LoadErrorRecorderTest, LeavesTheHostsRefusalToSetTheClockFromNoDataToTheCon
     [&](kelNotify::NotifySeverity, const QString&, const QString& text) { consoleLines.append(text); });
   const PIServer::LoadErrorRecorder errors(&console);
   console.addText(kelNotify::NOTIFY_ERROR, "Unknown CSV file format detected\n", "File Reader");
-  UTILS::writeErrorLine(&console, PIServer::CLOCK_BOUNDS_NOT_FOUND);
+  EXPECT_FALSE(errors.warned());
+  console.addText(kelNotify::NOTIFY_WARN, std::string(PIServer::CLOCK_BOUNDS_NOT_FOUND) + "\n", "");
   console.addText(kelNotify::NOTIFY_ERROR, "Failed to load file due to errors.\n", "File Reader");
   EXPECT_EQ(errors.reasons(), "Unknown CSV file format detected\nFailed to load file due to errors.");
+  EXPECT_TRUE(errors.warned());
   EXPECT_EQ(consoleLines, QStringList({"Unknown CSV file format detected", PIServer::CLOCK_BOUNDS_NOT_FOUND,
                                        "Failed to load file due to errors."}));
 }

@@ -528,6 +528,10 @@ TEST_F(FileReadPluginTest, AFileReadIntoTheScenarioIsNotAppendedAgainUntilTheSce
     {"the first file appended where no scenario is", "run.asi", true, [&] { initialized = false; }, Result::READ},
     {"the first file appended again to the scenario it began", "run.asi", true, [&] { initialized = true; },
      Result::FAILED},
+    {"the first file appended again where the scenario is gone", "run.asi", true, [&] { initialized = false; },
+     Result::READ},
+    {"another file opened anew", "other.asi", false, [&] { initialized = true; }, Result::READ},
+    {"the first file appended to the scenario of the other", "run.asi", true, [&] { scenario = ""; }, Result::READ},
   };
   for (const auto& step : steps)
   {

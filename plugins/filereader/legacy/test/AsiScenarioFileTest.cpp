@@ -405,6 +405,11 @@ TEST_F(AsiScenarioFileTest, AGpxFileOfWaypointsAloneTakesTheScenariosYearWhereAT
     {"a track of 2020", track, 1,
      {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
       "Append operation aborted.\n"}},
+    // One point makes a span of one time, which is timed data all the same.
+    {"a track of one point of 2020", track.substr(0, track.find("<trkpt lat=\"46.6\"")) + "</trkseg></trk>\n</gpx>\n",
+     1,
+     {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
+      "Append operation aborted.\n"}},
   };
   for (const auto& c : cases)
   {

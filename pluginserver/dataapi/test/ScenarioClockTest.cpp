@@ -197,6 +197,11 @@ TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataAfterATimedOneKeepsNoneOfItsS
   EXPECT_EQ(0.0, api.clockGetEnd());
   EXPECT_EQ((std::vector<std::string>{std::string(PIServer::CLOCK_BOUNDS_NOT_FOUND) + "\n"}), server.texts("warning"));
   EXPECT_EQ(std::vector<std::string>(), server.texts("error"));
+  // A live clock keeps its bounds: the feed's data are still to come.
+  clock().setMode(kelCore::Clock::MODE_FREEWHEEL, kelCore::TimeStamp(store.referenceYear(), 100.0));
+  const kelCore::TimeStamp liveEnd = clock().endTime();
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ(liveEnd, clock().endTime());
 }
 
 // An extension's time-bounds helper widens what the data give, of the scenario and of one entity: the clock's

@@ -69,6 +69,7 @@ int AsiOutputFile::open(const std::string& fileName)
     failedToOpen_ = true;
     return -2;
   }
+  fileName_ = fileName;
   std::string name;
   UTILS::processName(fileName, name, directory_, true);
   *stream_ << "# -*- Mode: sh -*-\n\n";
@@ -82,6 +83,8 @@ int AsiOutputFile::close()
     ZADezuri::debugPrint("Unable to close file, no file opened.\n");
     return -1;
   }
+  // The system tells the cause of a write that fails here, where the stream writes what it still holds.
+  errno = 0;
   bool complete = true;
   if (zip::ozipstream* member = zipStream_())
     complete = member->close();
@@ -97,6 +100,7 @@ int AsiOutputFile::close()
     complete = archive_->close() && complete;
     archive_.reset();
   }
+  const int cause = errno;
   if (replacement_)
   {
     // An incomplete save is not committed: the replacement removes its new file and the old one stays.
@@ -114,7 +118,11 @@ int AsiOutputFile::close()
   if (complete)
     return 0;
   if (!reported)
+  {
     reportFailure_("Unable to save file, the file could not be written completely.\n");
+    if (cause != 0)
+      reportFailure_(kelCore::AtomicFileWriter::failure(fileName_, cause) + "\n");
+  }
   return -2;
 }
 

@@ -66,6 +66,8 @@ private:
   std::unique_ptr<zip::ozipfile> archive_;
   /// Destroyed before the archive it may write into.
   std::unique_ptr<std::ostream> stream_;
+  /// The name last opened, which a failure names.
+  std::string fileName_;
   std::string directory_;
   /// Whether the attached output failed to open, which `open` reported.
   bool failedToOpen_ = false;

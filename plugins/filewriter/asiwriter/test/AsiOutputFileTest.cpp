@@ -174,23 +174,26 @@ TEST_F(AsiOutputFileTest, AFullDiskIsReportedWhenTheOutputCloses)
   // An archive name that leads to the device on which every write finds the disk full.
   const std::string archive = scratch_.file("full.zip");
   std::filesystem::create_symlink("/dev/full", archive);
+  // The cause is told both where the output still holds every line when it closes and where writes failed before.
   for (const Writing writing : WRITINGS)
     for (const std::string& name : {std::string("/dev/full"), archive})
-    {
-      SCOPED_TRACE(std::string(nameOf(writing)) + " " + name);
-      messages_.clear();
-      host_.clearRequests();
-      AsiOutputFile output(writing);
-      ASSERT_EQ(0, output.open(name));
-      for (int i = 0; i < 100; ++i)
-        output.stream() << "PlatformData 1 \"" << i << ".\" 0.1 0.2 3.\n";
-      EXPECT_EQ(-2, output.close());
-      const std::vector<std::string> incomplete = {INCOMPLETE};
-      const bool save = writing == Writing::SAVE;
-      EXPECT_EQ(save ? incomplete : std::vector<std::string>(), host_.notices(ZADezuri::NOTIFY_ERROR));
-      EXPECT_EQ(save ? std::vector<std::string>() : incomplete, messages_);
-      EXPECT_TRUE(std::filesystem::is_symlink(archive));
-    }
+      for (const int lines : {100, 20000})
+      {
+        SCOPED_TRACE(std::string(nameOf(writing)) + " " + name + " " + std::to_string(lines));
+        messages_.clear();
+        host_.clearRequests();
+        AsiOutputFile output(writing);
+        ASSERT_EQ(0, output.open(name));
+        for (int i = 0; i < lines; ++i)
+          output.stream() << "PlatformData 1 \"" << i << ".\" 0.1 0.2 3.\n";
+        EXPECT_EQ(-2, output.close());
+        const std::vector<std::string> incomplete = {
+          INCOMPLETE, "Could not write " + name + ": No space left on device\n"};
+        const bool save = writing == Writing::SAVE;
+        EXPECT_EQ(save ? incomplete : std::vector<std::string>(), host_.notices(ZADezuri::NOTIFY_ERROR));
+        EXPECT_EQ(save ? std::vector<std::string>() : incomplete, messages_);
+        EXPECT_TRUE(std::filesystem::is_symlink(archive));
+      }
 }
 
 TEST_F(AsiOutputFileTest, ALiveLogWritesIntoItsFileAsItGoesWhereASaveKeepsTheOldFileUntilItCloses)

@@ -8,6 +8,7 @@
 #include "core/time/Angle.h"
 #include "pluginapi/ServiceProvider.h"
 #include "app/adapter/ViewportByName.h"
+#include "kelNotify/ErrorLineRecorder.h"
 #include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelUtil/ViewpointPositions.h"
 #include "kelVis/AveragePositionNode.h"
@@ -475,9 +476,12 @@ int PluginAdapter_Orvane::saveViewFile(const std::string& file)
       return 1;
     }
     kelVis::EyePositionManager* eyes = eyePositionManager_();
+    // A manager that cannot write the file tells the file and the cause; where none keeps the views it is told here.
+    const kelNotify::ErrorLineRecorder told;
     if (eyes && eyes->saveFile(kelCore::expandEnv(file)) == 0)
       return 0;
-    errorMsg_("saveViewFile(): cannot save view file: " + kelCore::toNativeSeparators(file) + "\n");
+    if (told.lines().empty())
+      errorMsg_("Could not save the view file " + kelCore::toNativeSeparators(file) + ": no views are kept\n");
     return 1;
   });
 }

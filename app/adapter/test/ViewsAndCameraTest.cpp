@@ -284,11 +284,20 @@ TEST_F(ViewsAndCameraTest, ViewFilesAreSavedAndLoaded)
   EXPECT_EQ(PIORVANE::saveViewFile(""), 1);
   EXPECT_EQ(takeConsole(), error("saveViewFile(): must specify a filename\n"));
 
+  // A file that cannot be written is told once, by the manager, with its name and the cause.
+  const std::string unwritable = scratch.file("no/such/folder.view");
+  {
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(PIORVANE::saveViewFile(unwritable), 1);
+    EXPECT_EQ(capture.text(), "Could not write " + unwritable + ": No such file or directory");
+    EXPECT_TRUE(takeConsole().empty());
+  }
+
   // The null manager saves and loads nothing.
   kelVis::NullEyePositionManager none;
   useEyes(&none);
   EXPECT_EQ(PIORVANE::saveViewFile(file), 1);
-  EXPECT_EQ(takeConsole(), error("saveViewFile(): cannot save view file: " + file + "\n"));
+  EXPECT_EQ(takeConsole(), error("Could not save the view file " + file + ": no views are kept\n"));
   PIORVANE::loadViewFile(file);
   EXPECT_EQ(takeConsole(), error("loadViewFile(): cannot load view file: " + file + "\n"));
 }

@@ -123,10 +123,12 @@ int ViewEyePositionManager::load_(std::istream& input, const std::string& source
 int ViewEyePositionManager::saveFile(const std::string& fileName)
 {
   std::ostringstream output;
+  saveFile(output, true);
+  // The writer's error names the file and the cause ("Could not write <file>: No space left on device").
   std::string error;
-  if (saveFile(output, true) != 0 || !kelCore::AtomicFileWriter().write(fileName, output.str(), error))
+  if (!kelCore::AtomicFileWriter().write(fileName, output.str(), error))
   {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Cannot write the eye position file " << fileName << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << "\n";
     return 1;
   }
   return 0;

@@ -161,7 +161,7 @@ TEST_F(ViewEyePositionManagerTest, SavedAndReadBackByFile)
   EXPECT_EQ(manager.loadFile(dir.file("missing.txt")), 1);
   EXPECT_EQ(manager.saveFile(dir.file("no/such/folder.txt")), 1);
   EXPECT_EQ(capture.text(), "Cannot open the eye position file " + dir.file("missing.txt") +
-    "\nCannot write the eye position file " + dir.file("no/such/folder.txt"));
+    "\nCould not write " + dir.file("no/such/folder.txt") + ": No such file or directory");
 }
 
 TEST_F(ViewEyePositionManagerTest, BadLinesAreReportedAndTheRestIsRead)

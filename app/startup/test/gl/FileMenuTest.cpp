@@ -73,12 +73,13 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   // The sample's five platforms, then one more; the clock stands after each load.
   EXPECT_NE(std::string::npos, text.find("opened platforms 5 playing no file " SAMPLES_DIR "/coastal-watch.asi\n")) << text;
   EXPECT_NE(std::string::npos, text.find("appended platforms 6 playing no")) << text;
-  // The export dialog proposes a name of the scenario's folder that names neither loaded file.
+  // The export dialog proposes a name of the scenario's folder that names neither loaded file, with the extension
+  // of the type it shows chosen (the driver's archive), not of the file the scenario was read from.
   const size_t appendedAt = text.find("appended platforms");
   const size_t proposed = text.find("proposed ", appendedAt);
   ASSERT_NE(std::string::npos, proposed) << text;
   const std::string name = text.substr(proposed + 9, text.find('\n', proposed) - proposed - 9);
-  EXPECT_EQ(SAMPLES_DIR "/coastal-watch-1.asi", name) << text;
+  EXPECT_EQ(SAMPLES_DIR "/coastal-watch-1.zip", name) << text;
   const std::string archive = directory + ".zip";
   EXPECT_NE(std::string::npos, text.find("exported-file platforms 6 playing no file " + archive + "\n")) << text;
   EXPECT_EQ("platforms 6\n", startupTest::fileContents(archive));

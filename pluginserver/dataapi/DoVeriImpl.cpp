@@ -234,6 +234,7 @@ void DoVeriImpl::deleteScenario()
   calculatedVelocityTimes_.clear();
   toldUnknownIds_.clear();
   toldNoTimedData_ = false;
+  autoBeginEnd_ = false;
 }
 
 int DoVeriImpl::loadDataFile(std::string const& filename)

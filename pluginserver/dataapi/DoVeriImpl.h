@@ -446,6 +446,9 @@ private:
   PluginClient::Interfaces::LiveLoggingInterface* liveLogging_() const;
   /// The entity-status manager, once one exists; null otherwise.
   EntityStatusManager* statusManager_() const;
+  /// Announces the loading of the scenario's file to every plug-in, with its name, and re-evaluates which entities
+  /// are active.
+  void announceFileLoaded_();
   /// Forgets what is kept per entity once it is removed.
   void cleanupAfterRemoval(uint64_t id);
   /// Whether the scenario takes data at the time; true without a scenario.
@@ -585,6 +588,7 @@ private:
   CategoryDataCallbackManager categoryCallbacks_;
   PrefsUpdateAnnouncer announcer_;
   osg::ref_ptr<AnnouncePrefsOnUpdate> hook_;
+  /// Whether the loading of the file scenario that initializeScenario began is still to be announced.
   bool autoBeginEnd_ = false;
   double talo_ = DOVeri::PI_INVALID_DOUBLE;
   std::map<uint64_t, double> lastStatusTime_;

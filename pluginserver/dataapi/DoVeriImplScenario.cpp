@@ -377,11 +377,16 @@ void DoVeriImpl::clockSetEnd(double seconds)
   if (autoBeginEnd_ && !clock->isLiveMode() && clock->endTime() > clock->startTime())
   {
     autoBeginEnd_ = false;
-    std::string fileName = scenario_->scenarioFilename();
-    announce_(PI_APPEVENT_LOADFILE, &fileName);
-    if (EntityStatusManager* statuses = statusManager_())
-      statuses->updateStatuses();
+    announceFileLoaded_();
   }
+}
+
+void DoVeriImpl::announceFileLoaded_()
+{
+  std::string fileName = scenario_->scenarioFilename();
+  announce_(PI_APPEVENT_LOADFILE, &fileName);
+  if (EntityStatusManager* statuses = statusManager_())
+    statuses->updateStatuses();
 }
 
 double DoVeriImpl::clockGetEnd()
@@ -421,6 +426,18 @@ void DoVeriImpl::clockAutoConfigureBeginEnd()
     toldNoTimedData_ = false;
   clockSetBegin(bounds.first);
   clockSetEnd(bounds.second);
+  announceLoadWithoutSpan_();
+}
+
+void DoVeriImpl::announceLoadWithoutSpan_()
+{
+  // A file read whose data give the clock no span (none timed, or all at one time) is loaded all the same: the
+  // plug-ins hear of it once. The note stays, so that a span edited in later is still announced.
+  const kelCore::Clock* clock = clock_();
+  if (!autoBeginEnd_ || announcedWithoutSpan_ || !clock || clock->isLiveMode())
+    return;
+  announcedWithoutSpan_ = true;
+  announceFileLoaded_();
 }
 
 void DoVeriImpl::clockSetStep(double step)

@@ -301,6 +301,43 @@ TEST_F(ScenarioClockTest, EveryFileScenarioAnnouncesItsLoadingOnceAndALiveOneNev
   }
 }
 
+TEST_F(ScenarioClockTest, AFileReadWithoutTimedDataIsAnnouncedAsLoadedOnceAndItsSpanWhenTimedDataCome)
+{
+  // Each round a new scenario (or none) is read without timed data and asked twice for its begin and end; then
+  // timed data are edited in and asked for again.
+  const struct
+  {
+    const char* name;
+    bool initialized;
+    bool live;
+    bool staticSite;  ///< the read gave a site without time, as a file of waypoints alone does
+    size_t loaded;  ///< the loading announcements of the read without timed data
+    size_t spanned;  ///< those once the timed data came
+  } rounds[] = {{"empty file", true, false, false, 1, 1}, {"waypoints alone", true, false, true, 1, 1},
+                {"live", true, true, false, 0, 0}, {"no scenario", false, false, false, 0, 0}};
+  for (const auto& round : rounds)
+  {
+    SCOPED_TRACE(round.name);
+    api.deleteScenario();
+    if (round.initialized)
+      api.initializeScenario("empty.gpx", 0, DOVeri::PINetworkProtocol_t(0), round.live, nullptr);
+    if (round.staticSite)
+      platform("site", -1.0);
+    server.clear();
+    api.clockAutoConfigureBeginEnd();
+    api.clockAutoConfigureBeginEnd();
+    EXPECT_EQ(std::vector<Announcement>(round.loaded, Announcement{PI_APPEVENT_LOADFILE, 0}), server.announcements);
+    if (!round.initialized)
+      continue;
+    platform("alpha", 10.0);
+    platform("beta", 70.0);
+    server.clear();
+    api.clockAutoConfigureBeginEnd();
+    api.clockSetEnd(90.0);
+    EXPECT_EQ(std::vector<Announcement>(round.spanned, Announcement{PI_APPEVENT_LOADFILE, 0}), server.announcements);
+  }
+}
+
 TEST_F(ScenarioClockTest, AFileScenarioWithAValidSpanTellsTheHostItsLoadIsPendingBeforeBeginAndEndAreDerived)
 {
   // The clock's span is set on the clock itself, so no end-time call has announced the loading yet.

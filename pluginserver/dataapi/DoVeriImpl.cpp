@@ -180,6 +180,7 @@ void DoVeriImpl::initializeScenario(std::string const& filenameOrServer, unsigne
   const std::string description = server_ ? server_->handlerDescription(filenameOrServer, client) : std::string();
   scenario_->initScenario(filenameOrServer, liveMode, portNum, protocol, description);
   autoBeginEnd_ = !liveMode;
+  announcedWithoutSpan_ = false;
 }
 
 bool DoVeriImpl::isScenarioInitialized()
@@ -235,6 +236,7 @@ void DoVeriImpl::deleteScenario()
   toldUnknownIds_.clear();
   toldNoTimedData_ = false;
   autoBeginEnd_ = false;
+  announcedWithoutSpan_ = false;
 }
 
 int DoVeriImpl::loadDataFile(std::string const& filename)

@@ -449,6 +449,8 @@ private:
   /// Announces the loading of the scenario's file to every plug-in, with its name, and re-evaluates which entities
   /// are active.
   void announceFileLoaded_();
+  /// Announces the loading of a file scenario once where the clock's begin and end, set from its data, give no span.
+  void announceLoadWithoutSpan_();
   /// Forgets what is kept per entity once it is removed.
   void cleanupAfterRemoval(uint64_t id);
   /// Whether the scenario takes data at the time; true without a scenario.
@@ -590,6 +592,8 @@ private:
   osg::ref_ptr<AnnouncePrefsOnUpdate> hook_;
   /// Whether the loading of the file scenario that initializeScenario began is still to be announced.
   bool autoBeginEnd_ = false;
+  /// Whether that loading was announced for a scenario whose data give the clock no span.
+  bool announcedWithoutSpan_ = false;
   double talo_ = DOVeri::PI_INVALID_DOUBLE;
   std::map<uint64_t, double> lastStatusTime_;
   std::map<uint64_t, double> lastColorTime_;

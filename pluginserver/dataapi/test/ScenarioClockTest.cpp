@@ -301,28 +301,29 @@ TEST_F(ScenarioClockTest, EveryFileScenarioAnnouncesItsLoadingOnceAndALiveOneNev
   }
 }
 
-TEST_F(ScenarioClockTest, AFileReadWithoutTimedDataIsAnnouncedAsLoadedOnceAndItsSpanWhenTimedDataCome)
+TEST_F(ScenarioClockTest, AFileReadWithoutASpanIsAnnouncedAsLoadedOnceAndItsSpanWhenTimedDataCome)
 {
-  // Each round a new scenario (or none) is read without timed data and asked twice for its begin and end; then
-  // timed data are edited in and asked for again.
+  // Each round a new scenario (or none) is read with data that give the clock no span and asked twice for its
+  // begin and end; then timed data are edited in and asked for again.
   const struct
   {
     const char* name;
     bool initialized;
     bool live;
-    bool staticSite;  ///< the read gave a site without time, as a file of waypoints alone does
+    double first;  ///< the time of the one point the read gave, or -1 for a site without time (waypoints alone)
     size_t loaded;  ///< the loading announcements of the read without timed data
     size_t spanned;  ///< those once the timed data came
-  } rounds[] = {{"empty file", true, false, false, 1, 1}, {"waypoints alone", true, false, true, 1, 1},
-                {"live", true, true, false, 0, 0}, {"no scenario", false, false, false, 0, 0}};
+  } rounds[] = {{"empty file", true, false, 0.0, 1, 1}, {"waypoints alone", true, false, -1.0, 1, 1},
+                {"one timed point", true, false, 10.0, 1, 1}, {"live", true, true, 0.0, 0, 0},
+                {"no scenario", false, false, 0.0, 0, 0}};
   for (const auto& round : rounds)
   {
     SCOPED_TRACE(round.name);
     api.deleteScenario();
     if (round.initialized)
       api.initializeScenario("empty.gpx", 0, DOVeri::PINetworkProtocol_t(0), round.live, nullptr);
-    if (round.staticSite)
-      platform("site", -1.0);
+    if (round.first != 0.0)
+      platform("site", round.first);
     server.clear();
     api.clockAutoConfigureBeginEnd();
     api.clockAutoConfigureBeginEnd();

@@ -55,8 +55,11 @@ DOVeri::PIPlatformPoint pointOf(int platform, int step)
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-/// Feeds every point through the live data API, logging into the named file unless it is empty.
-void feed(benchmark::State& state, const std::string& file)
+/// Times each of the state's runs on a fresh host, its clock at 1 s with the live-logging service bound:
+/// `create` makes the platforms untimed and gives what `send` needs; a run into the named file starts, unless the
+/// name is empty, before `send` feeds the points and the run stops, which is what is timed.
+template <typename Create, typename Send>
+void timedRuns(benchmark::State& state, const std::string& file, Create create, Send send)
 {
   for (auto _ : state)
   {
@@ -68,13 +71,7 @@ void feed(benchmark::State& state, const std::string& file)
       FileWriterLib::LiveLoggingAdapter adapter;
       host->bind(adapter);
       host->scenario.setTime(1.0);
-      std::vector<DOVeri::UniqueID_t> ids;
-      for (int p = 0; p < PLATFORMS; ++p)
-      {
-        const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");
-        const DOVeri::PIPlatformPoint first = pointOf(p, 0);
-        ids.push_back(DOVeri::createPlatform(&header, &first));
-      }
+      const auto platforms = create();
       if (!file.empty())
       {
         adapter.setFilename(file);
@@ -83,15 +80,7 @@ void feed(benchmark::State& state, const std::string& file)
           state.SkipWithError("the run did not start");
       }
       state.ResumeTiming();
-      for (int step = 1; step <= STEPS; ++step)
-      {
-        host->scenario.setTime(1.0 + 0.1 * step);
-        for (int p = 0; p < PLATFORMS; ++p)
-        {
-          const DOVeri::PIPlatformPoint point = pointOf(p, step);
-          DOVeri::addDataPoint(ids[p], &point);
-        }
-      }
+      send(*host, platforms);
       adapter.stopLogging();
       state.PauseTiming();
       host->unbind();
@@ -99,6 +88,33 @@ void feed(benchmark::State& state, const std::string& file)
     std::remove(file.c_str());
     state.ResumeTiming();
   }
+}
+
+/// Feeds every point through the live data API, logging into the named file unless it is empty.
+void feed(benchmark::State& state, const std::string& file)
+{
+  const auto create = [] {
+    std::vector<DOVeri::UniqueID_t> ids;
+    for (int p = 0; p < PLATFORMS; ++p)
+    {
+      const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");
+      const DOVeri::PIPlatformPoint first = pointOf(p, 0);
+      ids.push_back(DOVeri::createPlatform(&header, &first));
+    }
+    return ids;
+  };
+  const auto send = [](kelTest::LiveLoggingHost& host, const std::vector<DOVeri::UniqueID_t>& ids) {
+    for (int step = 1; step <= STEPS; ++step)
+    {
+      host.scenario.setTime(1.0 + 0.1 * step);
+      for (int p = 0; p < PLATFORMS; ++p)
+      {
+        const DOVeri::PIPlatformPoint point = pointOf(p, step);
+        DOVeri::addDataPoint(ids[p], &point);
+      }
+    }
+  };
+  timedRuns(state, file, create, send);
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -147,44 +163,26 @@ DOVeri::PIPlatformPoint pointWithoutAnglesAt(int step)
 void lateFeed(benchmark::State& state, bool swapped)
 {
   const int points = static_cast<int>(state.range(0));
-  const std::string file = outputPath("-late.asi");
-  for (auto _ : state)
-  {
-    state.PauseTiming();
+  const auto create = [] {
+    const DOVeri::PIPlatformHeader header("P", 0, "jet.png");
+    const DOVeri::PIPlatformPoint first = pointWithoutAnglesAt(0);
+    return DOVeri::createPlatform(&header, &first);
+  };
+  const auto send = [points, swapped](kelTest::LiveLoggingHost& host, DOVeri::UniqueID_t id) {
+    for (int step = 1; step < points; ++step)
     {
-      auto host = std::make_unique<kelTest::LiveLoggingHost>();
-      host->scenario.mode = 0;
-      DOVeri::initializeScenario("live-bench.asi");
-      FileWriterLib::LiveLoggingAdapter adapter;
-      host->bind(adapter);
-      host->scenario.setTime(1.0);
-      const DOVeri::PIPlatformHeader header("P", 0, "jet.png");
-      const DOVeri::PIPlatformPoint first = pointWithoutAnglesAt(0);
-      const DOVeri::UniqueID_t id = DOVeri::createPlatform(&header, &first);
-      adapter.setFilename(file);
-      adapter.setForceOverwrite(true);
-      if (adapter.startLogging(1.0) != 0)
-        state.SkipWithError("the run did not start");
-      state.ResumeTiming();
-      for (int step = 1; step < points; ++step)
+      const bool swap = swapped && step % 10 == 0 && step + 1 < points;
+      const int sent[2] = {swap ? step + 1 : step, step};
+      host.scenario.setTime(pointWithoutAnglesAt(sent[0]).time);
+      for (int k = 0; k < (swap ? 2 : 1); ++k)
       {
-        const bool swap = swapped && step % 10 == 0 && step + 1 < points;
-        const int sent[2] = {swap ? step + 1 : step, step};
-        host->scenario.setTime(pointWithoutAnglesAt(sent[0]).time);
-        for (int k = 0; k < (swap ? 2 : 1); ++k)
-        {
-          const DOVeri::PIPlatformPoint point = pointWithoutAnglesAt(sent[k]);
-          DOVeri::addDataPoint(id, &point);
-        }
-        step += swap ? 1 : 0;
+        const DOVeri::PIPlatformPoint point = pointWithoutAnglesAt(sent[k]);
+        DOVeri::addDataPoint(id, &point);
       }
-      adapter.stopLogging();
-      state.PauseTiming();
-      host->unbind();
+      step += swap ? 1 : 0;
     }
-    std::remove(file.c_str());
-    state.ResumeTiming();
-  }
+  };
+  timedRuns(state, outputPath("-late.asi"), create, send);
   state.counters["points_per_s"] =
     benchmark::Counter(static_cast<double>(points), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -710,11 +711,30 @@ pid_t writerAtSignal(const std::string& path, const std::string& text, int start
     return child;
   ::close(start[1]);
   char signal;
-  // The parent closes its end, which ends the read of both writers at once.
+  // The parent closes its end, which ends the read of every writer at once.
   while (::read(start[0], &signal, 1) < 0 && errno == EINTR)
     continue;
   std::string error;
   std::_Exit(AtomicFileWriter().write(path, text, error) ? 0 : 1);
+}
+
+/// Starts one process for each text, all writing `path` at one signal, waits for them all, and adds to `failed` the
+/// number whose write failed.
+void writeAtOnce(const std::string& path, const std::vector<std::string>& texts, int& failed)
+{
+  int start[2];
+  ASSERT_EQ(0, ::pipe(start));
+  std::vector<pid_t> writers;
+  for (const std::string& text : texts)
+    writers.push_back(writerAtSignal(path, text, start));
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t writer : writers)
+  {
+    int status = -1;
+    ASSERT_EQ(writer, ::waitpid(writer, &status, 0));
+    failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+  }
 }
 
 // Two processes that write one file that refuses to be replaced (one file of a home mounted from elsewhere) each
@@ -726,23 +746,13 @@ TEST(AtomicFileWriterTest, TwoProcessesWritingAFileInPlaceAtOnceLeaveOneWholeTex
   const kelTest::RefusedRenames busy({path}, EBUSY);
   kelTest::NotifyCapture notices;
   // A long text of several copy blocks and a short one: the short one's write lands inside the long one's copy.
-  const std::string texts[] = {longText(10000), longText(30)};
+  const std::vector<std::string> texts = {longText(10000), longText(30)};
   int mixed = 0;
   int failed = 0;
   bool seen[2] = {false, false};
   for (int round = 0; round < 1000; ++round)
   {
-    int start[2];
-    ASSERT_EQ(0, ::pipe(start));
-    const pid_t writers[] = {writerAtSignal(path, texts[0], start), writerAtSignal(path, texts[1], start)};
-    ::close(start[0]);
-    ::close(start[1]);
-    for (const pid_t writer : writers)
-    {
-      int status = -1;
-      ASSERT_EQ(writer, ::waitpid(writer, &status, 0));
-      failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
-    }
+    ASSERT_NO_FATAL_FAILURE(writeAtOnce(path, texts, failed));
     const std::string result = kelTest::readFile(path);
     const bool first = result == texts[0];
     const bool second = result == texts[1];
@@ -756,10 +766,6 @@ TEST(AtomicFileWriterTest, TwoProcessesWritingAFileInPlaceAtOnceLeaveOneWholeTex
   EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()))
     << "no new file and no lock file left";
 }
-
-}
-
-namespace {
 
 // Four processes that write one file in place at once, beside the lock file of a process that ended, take the lock in
 // turn: of those that find the lock file stale, one removes it, and none removes the lock file another made since.
@@ -778,38 +784,22 @@ TEST(AtomicFileWriterTest, FourProcessesWritingAFileInPlaceBesideAStaleLockFileE
   ::gethostname(host, sizeof(host) - 1);
   const std::string staleLock =
     std::to_string(ended) + "\n" + fs::read_symlink("/proc/self/exe").filename().string() + "\n" + host + "\n";
-  const std::string texts[] = {longText(3000), longText(30), longText(700), longText(100)};
+  const std::vector<std::string> texts = {longText(3000), longText(30), longText(700), longText(100)};
   int mixed = 0;
   int failed = 0;
   int left = 0;
   for (int round = 0; round < 50; ++round)
   {
     scratch.write("ORVANE.ini.lock", staleLock);
-    int start[2];
-    ASSERT_EQ(0, ::pipe(start));
-    pid_t writers[4];
-    for (int w = 0; w < 4; ++w)
-      writers[w] = writerAtSignal(path, texts[w], start);
-    ::close(start[0]);
-    ::close(start[1]);
-    for (const pid_t writer : writers)
-    {
-      int status = -1;
-      ASSERT_EQ(writer, ::waitpid(writer, &status, 0));
-      failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
-    }
+    ASSERT_NO_FATAL_FAILURE(writeAtOnce(path, texts, failed));
     const std::string result = kelTest::readFile(path);
-    mixed += std::find(std::begin(texts), std::end(texts), result) == std::end(texts) ? 1 : 0;
+    mixed += std::find(texts.begin(), texts.end(), result) == texts.end() ? 1 : 0;
     left += static_cast<int>(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) - 1;
   }
   EXPECT_EQ(0, failed) << "writes that failed";
   EXPECT_EQ(0, mixed) << "rounds that left a mixed file";
   EXPECT_EQ(0, left) << "files left beside the written one: kept copies and lock files";
 }
-
-}
-
-namespace {
 
 // A save runs on the window's thread: it waits for a held lock a short while only, and then fails with the reason and
 // leaves the file as it was.

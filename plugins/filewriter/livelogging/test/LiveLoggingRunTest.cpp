@@ -67,13 +67,18 @@ public:
   /// The notifications the service sent since the last call.
   std::vector<Notice> takeNotices() { return notices.take(); }
 
+  /// Starts logging into the file at the time, as the time of the scenario.
+  int startAt(const std::string& file, double time)
+  {
+    scenario.setTime(time);
+    adapter.setFilename(file);
+    return adapter.startLogging(time);
+  }
   /// Starts logging into the file at 1000 s in intervals of 600 s, whose first boundary is at 1600 s.
   int startInIntervals(const std::string& file)
   {
-    scenario.setTime(1000.0);
-    adapter.setFilename(file);
     adapter.setInterval(true, 600.0);
-    return adapter.startLogging(1000.0);
+    return startAt(file, 1000.0);
   }
   /// Creates a platform at the time with its first point there.
   uint64_t createPlatform(const std::string& name, double time)
@@ -400,9 +405,7 @@ TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
   const std::string file = scratch.file("kinds.asi");
   {
     LiveHost live;
-    live.adapter.setFilename(file);
-    live.scenario.setTime(100.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
     const uint64_t ship = live.createPlatform("ship", 100.0);
     const DOVeri::PIBeamHeader beamHeader("radar", 0, 0.0, 0.0, 0.1, 0.1);
     const DOVeri::PIBeamPoint firstBeam(100.0, 0.1, 0.0, 1000.0);
@@ -467,9 +470,7 @@ TEST(LiveLoggingRunTest, ALaserWithoutANameIsLoggedUnderItsIdAndReadsBackWithIts
   uint64_t laser = 0;
   {
     LiveHost live;
-    live.adapter.setFilename(file);
-    live.scenario.setTime(100.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
     const uint64_t ship = live.createPlatform("ship", 100.0);
     const DOVeri::PILaserHeader nameless("", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
     laser = DOVeri::createLaser(ship, &nameless);
@@ -538,10 +539,8 @@ TEST(LiveLoggingRunTest, AnExistingFileIsReplacedByTheRunWhenOverwriteIsForced)
   std::ofstream(existing) << "PlatformName 9 \"old\"\n";
   {
     LiveHost live;
-    live.adapter.setFilename(existing);
     live.adapter.setForceOverwrite(true);
-    live.scenario.setTime(100.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(existing, 100.0));
     const uint64_t ship = live.createPlatform("ship", 100.0);
     live.sendPoint(ship, 110.0);
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
@@ -558,10 +557,8 @@ TEST(LiveLoggingRunTest, ARunWritesIntoItsNamedFileWhileItRunsWithNoNewFileBesid
   const std::string existing = scratch.file("existing.asi");
   std::ofstream(existing) << "PlatformName 9 \"old\"\n";
   LiveHost live;
-  live.adapter.setFilename(existing);
   live.adapter.setForceOverwrite(true);
-  live.scenario.setTime(200.0);
-  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(200.0));
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(existing, 200.0));
   const uint64_t ship = live.createPlatform("ship", 200.0);
   live.sendPoint(ship, 215.0);
   // A live log is not a save replaced at its end: what it logged is in the named file as the run goes.
@@ -598,9 +595,7 @@ TEST(LiveLoggingRunTest, ASecondRunWritesItsOwnDataAndLeavesTheFirstRunsFileAsIt
     LiveHost live;
     live.adapter.setForceOverwrite(row.overwrite);
     live.adapter.setInterval(row.inIntervals, 600.0);
-    live.adapter.setFilename(scratch.file("first.asi"));
-    live.scenario.setTime(100.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0)) << row.what;
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("first.asi"), 100.0)) << row.what;
     const std::string firstFile = live.adapter.currentFilename();
     const uint64_t first = live.createPlatform("first", 100.0);
     live.sendPoint(first, 110.0);
@@ -692,10 +687,7 @@ TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
   std::string next;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(name);
-    live.adapter.setInterval(true, 600.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(name));
     next = FileWriterLib::addTimeStamp(1600.0, DOVeri::getReferenceYear(), name);
     std::ofstream(next) << "kept\n";
     const uint64_t ship = live.createPlatform("ship", 1000.0);
@@ -820,10 +812,7 @@ TEST(LiveLoggingRunTest, Hdf5ChunksInFlightAtAnIntervalSwitchAndAtTheCloseKeepEv
   std::vector<uint64_t> ids;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(scratch.file("run.hdf5"));
-    live.adapter.setInterval(true, 600.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.hdf5")));
     ids = createChunkFeedPlatforms(live, 1000.0);
     // 24 020 rows in the first file and 16 020 in the second: the table's chunks hold 5 957.
     sendChunkFeed(live, ids, 1000.0, 2000.0);
@@ -851,9 +840,7 @@ TEST(LiveLoggingRunTest, Hdf5ChunksInFlightAtAHaltAndInTheResumedRecordingKeepEv
   std::vector<uint64_t> ids;
   {
     LiveHost live;
-    live.scenario.setTime(1000.0);
-    live.adapter.setFilename(halted);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(halted, 1000.0));
     live.adapter.setHaltTime(1400.0);
     ids = createChunkFeedPlatforms(live, 1000.0);
     sendChunkFeed(live, ids, 1000.0, 1500.0);
@@ -997,7 +984,9 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
     EXPECT_EQ(existing ? (std::vector<std::string>{file, kept}) : std::vector<std::string>{kept},
       filesIn(scratch.path()));
     if (existing)
+    {
       EXPECT_EQ(before, kelTest::readFile(file));
+    }
     EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
                 "Live Logging: the run was written completely into " + kept + ", which could not take the place of " +
                   file + ": Permission denied; " +
@@ -1134,9 +1123,7 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
       kelTest::DataSettings settings(row.generate);
       LiveHost live;
       live.api.setSettings(&settings);
-      live.adapter.setFilename(scratch.file("first.asi"));
-      live.scenario.setTime(100.0);
-      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0)) << row.what;
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("first.asi"), 100.0)) << row.what;
       const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
       const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
       const uint64_t boat = DOVeri::createPlatform(&header, &first);
@@ -1147,7 +1134,9 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
           const DOVeri::PIPlatformPoint fix = turningBoatAt(t);
           EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
           if (row.fixSentTwice && t == SENT_TWICE)
+          {
             EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
+          }
         }
       };
       send(105.0, 130.0);
@@ -1233,9 +1222,7 @@ TEST(LiveLoggingRunTest, ALatePointWithoutAnglesIsLoggedWithTheOrientationDrawnA
   const std::string file = scratch.file("late.asi");
   {
     LiveHost live;
-    live.adapter.setFilename(file);
-    live.scenario.setTime(100.0);
-    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
     const auto pointAt = [](double time, double yawDegrees) {
       const DOVeri::PIPoint angles = yawDegrees < 0.0 ? DOVeri::PI_INVALID_POINT
                                                       : DOVeri::PIPoint(yawDegrees * kelCore::DEG2RAD, 0.0, 0.0);

@@ -55,9 +55,9 @@ DOVeri::PIPlatformPoint pointOf(int platform, int step)
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-/// Times each of the state's runs on a fresh host, its clock at 1 s with the live-logging service bound:
-/// `create` makes the platforms untimed and gives what `send` needs; a run into the named file starts, unless the
-/// name is empty, before `send` feeds the points and the run stops, which is what is timed.
+/// Runs the benchmark's iterations, each on a fresh host whose clock stands at 1 s with the live-logging service
+/// bound: `create` makes the platforms and gives what `send` needs, then a run into the named file starts unless the
+/// name is empty. Only `send`, which feeds the points, and the run's stop are timed.
 template <typename Create, typename Send>
 void timedRuns(benchmark::State& state, const std::string& file, Create create, Send send)
 {

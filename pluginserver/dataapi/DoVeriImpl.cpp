@@ -152,8 +152,7 @@ void DoVeriImpl::cleanupAfterRemoval(uint64_t id)
 {
   lastStatusTime_.erase(id);
   lastColorTime_.erase(id);
-  standInVelocityTimes_.erase(id);
-  calculatedVelocityTimes_.erase(id);
+  standInTimes_.erase(id);
   drawStyleTables_.erase(id);
 }
 
@@ -231,8 +230,7 @@ void DoVeriImpl::deleteScenario()
   drawStyleTables_.clear();
   lastStatusTime_.clear();
   lastColorTime_.clear();
-  standInVelocityTimes_.clear();
-  calculatedVelocityTimes_.clear();
+  standInTimes_.clear();
   toldUnknownIds_.clear();
   toldNoTimedData_ = false;
   autoBeginEnd_ = false;
@@ -294,8 +292,6 @@ int DoVeriImpl::flushEntityData(unsigned long entityId, DOVeri::FlushType flushT
                                ? PluginClient::Interfaces::LiveLoggingInterface::FLUSH_RECURSIVE
                                : PluginClient::Interfaces::LiveLoggingInterface::FLUSH_NONRECURSIVE);
   store_.flushEntity(entityId, code);
-  if (flushType != DOVeri::FLUSH_DATA)
-    calculatedVelocityTimes_.erase(entityId);
   return 0;
 }
 

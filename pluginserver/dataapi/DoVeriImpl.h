@@ -482,9 +482,6 @@ private:
   /// the result code of addDataPoint. A point whose velocity or orientation comes from the point before it, or
   /// that plug-ins vet, sees the batch's earlier points stored, as it would have had they been added one by one.
   int stageDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point, PointBatch& batch);
-  /// Notes whether the platform's point at the time has a velocity worked out from the positions or a given one,
-  /// and forgets the times before `firstHeld`, the earliest time among the platform's stored and staged points.
-  void noteVelocityOrigin_(uint64_t platformId, double time, bool calculated, double firstHeld);
   /// Stores the batch's points and, when the batch logs, echoes them to live logging.
   void storeBatch_(PointBatch& batch);
   /// Adds the platform points that `forEach` hands to its argument (a platform id and a point), with warnings
@@ -597,11 +594,9 @@ private:
   double talo_ = DOVeri::PI_INVALID_DOUBLE;
   std::map<uint64_t, double> lastStatusTime_;
   std::map<uint64_t, double> lastColorTime_;
-  /// The time of a platform's first point where it came without a velocity and holds (0, 0, 0) until the
-  /// platform's next point: where that point's velocity comes from the first, the first takes the leg's.
-  std::map<uint64_t, double> standInVelocityTimes_;
-  /// The times of each platform's points whose velocity was worked out from the positions.
-  std::map<uint64_t, std::set<double>> calculatedVelocityTimes_;
+  /// The time of a platform's first point where its velocity or orientation was to be worked out from the
+  /// positions, which it cannot be before the platform's next point: the first then takes the leg's.
+  std::map<uint64_t, double> standInTimes_;
   /// The IDs that named no entity when a plug-in asked for their type, told on the console once each.
   std::set<uint64_t> toldUnknownIds_;
   /// Whether the console has said that the scenario holds no timed data since it last held some.

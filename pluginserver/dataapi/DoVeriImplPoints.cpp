@@ -32,29 +32,43 @@ bool anyUnset(const DOVeri::PIPoint& p)
   return p.x == INVALID || p.y == INVALID || p.z == INVALID;
 }
 
-/// Gives the platform update at one time a velocity.
-class SetVelocityAt : public kelData::DataStore::PlatformUpdateSlice::Modifier
+/// Gives a platform's first update, where its velocity or orientation was worked out from the positions, those of
+/// the leg that starts at it: with no leg arriving at it, it has none of its own.
+class TakeFirstLeg : public kelData::DataStore::PlatformUpdateSlice::Modifier
 {
 public:
-  SetVelocityAt(double time, const kelCore::Vec3& velocity) : time_(time), velocity_(velocity) {}
+  /// The first update's time, and the time and earth-centred position of the update after it.
+  TakeFirstLeg(double time, double nextTime, const kelCore::Vec3& nextPosition)
+    : time_(time), nextTime_(nextTime), nextPosition_(nextPosition) {}
 
   int modify(google::protobuf::Message& message) override
   {
     auto* update = dynamic_cast<kelData::PlatformUpdate*>(&message);
     if (!update)
       return 1;
-    if (update->time() == time_)
+    if (update->time() != time_)
+      return 0;
+    const kelCore::Vec3 position(update->x(), update->y(), update->z());
+    // The leg's velocity level with the surface at the first position, and with it the leg's speed: with the
+    // chord's, both velocities of the leg would be the chord's and the leg a straight line, which passes under the
+    // surface between points far apart.
+    if (update->velocitycalculated())
     {
-      update->set_vx(static_cast<float>(velocity_[0]));
-      update->set_vy(static_cast<float>(velocity_[1]));
-      update->set_vz(static_cast<float>(velocity_[2]));
+      const kelCore::Vec3 velocity = PointConverter::levelVelocity(time_, position, nextTime_, nextPosition_);
+      update->set_vx(static_cast<float>(velocity[0]));
+      update->set_vy(static_cast<float>(velocity[1]));
+      update->set_vz(static_cast<float>(velocity[2]));
     }
+    // The leg taken from its end back to the first position runs the same way, and gives the heading there.
+    if (update->orientationcalculated())
+      PointConverter::fillOrientationData(*update, nextTime_, nextPosition_);
     return 0;
   }
 
 private:
   const double time_;
-  const kelCore::Vec3 velocity_;
+  const double nextTime_;
+  const kelCore::Vec3 nextPosition_;
 };
 
 /// The shortest text that reads back as the value.
@@ -237,10 +251,10 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
 
   // Only the platform's very next point may give a first point standing in (0, 0, 0) its leg's velocity.
   std::optional<double> standInTime;
-  if (const auto standIn = standInVelocityTimes_.find(platformId); standIn != standInVelocityTimes_.end())
+  if (const auto standIn = standInTimes_.find(platformId); standIn != standInTimes_.end())
   {
     standInTime = standIn->second;
-    standInVelocityTimes_.erase(standIn);
+    standInTimes_.erase(standIn);
   }
   if (deriveVelocity || deriveOrientation)
   {
@@ -274,47 +288,26 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
       else
       {
         if (deriveVelocity)
-        {
           PointConverter::fillVelocityData(*update, previous->time(), previousPosition);
-          // The first point takes the leg's velocity level with the surface at its own position, and with it the
-          // leg's speed: with the chord's, both velocities of the leg would be the chord's and the leg a straight
-          // line, which passes under the surface between points far apart.
-          if (standInTime == previous->time())
-          {
-            SetVelocityAt firstLeg(previous->time(), PointConverter::levelVelocity(previous->time(), previousPosition,
-              update->time(), kelCore::Vec3(update->x(), update->y(), update->z())));
-            store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
-          }
-        }
         if (deriveOrientation)
           PointConverter::fillOrientationData(*update, previous->time(), previousPosition);
+        if (standInTime == previous->time())
+        {
+          TakeFirstLeg firstLeg(previous->time(), update->time(), kelCore::Vec3(update->x(), update->y(), update->z()));
+          store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
+        }
       }
     }
-    else if (!previous && deriveVelocity && point->time != STATIC_TIME)
-      standInVelocityTimes_[platformId] = update->time();
+    else if (!previous && point->time != STATIC_TIME)
+      standInTimes_[platformId] = update->time();
   }
-  noteVelocityOrigin_(platformId, update->time(), deriveVelocity, std::min(firstTime, update->time()));
+  update->set_velocitycalculated(deriveVelocity);
+  update->set_orientationcalculated(deriveOrientation);
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);
   // The frame lives in the platform's properties, which no staged point reads.
   followFrame_(platformId, copy.referenceFrame);
   return 0;
-}
-
-void DoVeriImpl::noteVelocityOrigin_(uint64_t platformId, double time, bool calculated, double firstHeld)
-{
-  const auto held = calculated ? calculatedVelocityTimes_.try_emplace(platformId).first
-                               : calculatedVelocityTimes_.find(platformId);
-  if (held == calculatedVelocityTimes_.end())
-    return;
-  std::set<double>& times = held->second;
-  // The times before the platform's first point went with the points the store's data limit dropped: a feed
-  // through a limit holds no more of them than the store holds points.
-  times.erase(times.begin(), times.lower_bound(firstHeld));
-  if (calculated)
-    times.insert(time);
-  else
-    times.erase(time);
 }
 
 void DoVeriImpl::storeBatch_(PointBatch& batch)

@@ -427,16 +427,18 @@ int DoVeriImpl::getCalculatedVelocityTimes(unsigned long platformId, double star
     errorMsg_("getCalculatedVelocityTimes(): object is not a platform.\n");
     return 1;
   }
-  const auto calculated = calculatedVelocityTimes_.find(platformId);
-  if (calculated == calculatedVelocityTimes_.end())
-    return 0;
-  // The times of the points the store holds: each was noted when its last point came.
+  // The caller's own entries stay as they are: only the times appended here are weighed again.
+  const size_t given = times->size();
   auto it = store_.platformUpdateSlice(platformId)->lower_bound(start);
   while (const kelData::PlatformUpdate* record = it.next())
   {
     if (record->time() > end)
       break;
-    if (calculated->second.count(record->time()) != 0)
+    // Of the points at one time, the last one given stands.
+    const bool noted = times->size() > given && times->back() == record->time();
+    if (noted && !record->velocitycalculated())
+      times->pop_back();
+    else if (!noted && record->velocitycalculated())
       times->push_back(record->time());
   }
   return 0;

@@ -198,11 +198,21 @@ struct PlatformPair final : public InterpolationState
   double prevHeight = 0.0;
   double nextHeight = 0.0;
   /// The velocities of both updates, read once for every frame between them that blends them linearly;
-  /// a component unset in either is not `velocitySet`.
+  /// a component unset in either is not `velocitySet`. Where both were worked out from the positions, both are
+  /// the leg's own velocity, the chord over the span.
   double prevVelocity[3];
   double nextVelocity[3];
   bool velocitySet[3];
+  /// Whether the leg is drawn on its chord between two orientations worked out from the positions: it then keeps
+  /// the orientation of the update after, which is the leg's own.
+  bool legOrientation = false;
 };
+
+/// Whether both updates' velocities were worked out from their positions, over a span they can be had over.
+bool velocitiesOfTheLeg(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
+{
+  return prev.velocitycalculated() && next.velocitycalculated() && span > 0.0 && hasPosition(prev) && hasPosition(next);
+}
 
 /// Whether the two updates' velocities agree with their displacement over the span as those of a smooth motion
 /// do (kelCore::SmoothMotion).
@@ -223,6 +233,24 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
 {
   if (!hasPosition(before) || !hasPosition(after))
     return;
+  // Velocities worked out from the positions are those of the legs arriving at them: the leg between two such
+  // updates is drawn along the surface (or straight) with the leg's own velocity, not curved with, nor blended from,
+  // the velocities of the legs before and after it.
+  const bool legVelocity = velocitiesOfTheLeg(before, after, span);
+  const bool cubic = !legVelocity && velocitiesAgree(before, after, span);
+  if (legVelocity)
+  {
+    const kelCore::Vec3 chord = (nextPosition - prevPosition) / span;
+    for (int i = 0; i < 3; ++i)
+    {
+      prevVelocity[i] = chord[i];
+      nextVelocity[i] = chord[i];
+      velocitySet[i] = true;
+    }
+  }
+  // Orientations worked out from the positions are those of the legs arriving at them too: a leg drawn on its
+  // chord keeps the orientation of the update after, the leg's own.
+  legOrientation = !cubic && before.orientationcalculated() && after.orientationcalculated();
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
   const bool geodetic = geodeticPosition(prevPosition, &prevLla) && geodeticPosition(nextPosition, &nextLla);
@@ -235,11 +263,13 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
       prevLla, kelCore::Vec3(before.psi(), before.theta(), before.phi()), prevLevel);
     kelCore::CoordinateConverter::convertEcefToGeodeticOri(
       nextLla, kelCore::Vec3(after.psi(), after.theta(), after.phi()), nextLevel);
+    if (legOrientation)
+      prevLevel = nextLevel;
     level[0] = kelCore::AngleSpan::heading(prevLevel[0], nextLevel[0]);
     level[1] = kelCore::AngleSpan::signedAngle(prevLevel[1], nextLevel[1]);
     level[2] = kelCore::AngleSpan::signedAngle(prevLevel[2], nextLevel[2]);
   }
-  if (velocitiesAgree(before, after, span))
+  if (cubic)
   {
     path = Path::CUBIC;
     prevTangent = velocityOf(before) * span;
@@ -401,7 +431,7 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
   if (levelAxesKnown)
     blendLevelOrientation(*pair, localToEarth, f, result);
   else
-    blendComponents(ORIENTATION, prev, next, f, result);
+    blendComponents(ORIENTATION, pair->legOrientation ? next : prev, next, f, result);
   return true;
 }
 

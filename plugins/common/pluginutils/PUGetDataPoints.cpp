@@ -574,6 +574,53 @@ private:
   }
 };
 
+/// The times of the platform's stored points whose velocities the host worked out from the positions, from the
+/// stored point before the window's start to the one after its end.
+class WorkedOutVelocities
+{
+public:
+  WorkedOutVelocities(UniqueID_t id, double start, double end)
+  {
+    DOVeri::PIPlatformPoint before;
+    DOVeri::PIPlatformPoint after;
+    const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
+    before_ = DOVeri::getDataPoint(id, start, &before, DOVeri::PI_RETRIEVE_PREVIOUS, frame) == 0 ? before.time : start;
+    after_ = DOVeri::getDataPoint(id, end, &after, DOVeri::PI_RETRIEVE_NEXT, frame) == 0 ? after.time : end;
+    DOVeri::getCalculatedVelocityTimes(id, before_, after_, &times_);
+  }
+
+  /// Leaves out the velocity of each of the window's points that the host worked out: that of a stored point
+  /// marked so, and that of a point the cut added between two such stored points. `edges` names the added ones.
+  void leaveOut(std::vector<DOVeri::PIPlatformPoint>& points, const CutEdges& edges) const
+  {
+    const size_t last = points.size() - 1;
+    const auto added = [&](size_t k) { return (k == 0 && edges.carriedIn) || (k == last && edges.endAdded); };
+    // The stored points around an added one: the window's first and last points are the only ones a cut adds.
+    const auto storedBefore = [&](size_t k) { return k == 0 || added(k - 1) ? before_ : points[k - 1].time; };
+    const auto storedAfter = [&](size_t k) { return k == last || added(k + 1) ? after_ : points[k + 1].time; };
+    for (size_t k = 0; k <= last; ++k)
+    {
+      const bool workedOut = added(k) ? workedOutAt(storedBefore(k)) && workedOutAt(storedAfter(k))
+                                      : workedOutAt(points[k].time);
+      if (workedOut)
+        points[k].velocity = DOVeri::PI_INVALID_POINT;
+    }
+  }
+
+  /// Whether the host draws the window's leg from point k to the next with velocities it worked out.
+  static bool drawnFromPositions(const std::vector<DOVeri::PIPlatformPoint>& points, size_t k)
+  {
+    return !DOVeri::isDefined(points[k].velocity) && !DOVeri::isDefined(points[k + 1].velocity);
+  }
+
+private:
+  bool workedOutAt(double time) const { return std::binary_search(times_.begin(), times_.end(), time); }
+
+  double before_;
+  double after_;
+  std::vector<double> times_;
+};
+
 }
 
 int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
@@ -593,11 +640,15 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
     fetchOne, &edges);
   if (result != 0 || points.size() < 2)
     return result;
+  // A velocity the host worked out from the positions is left out, as the file that gave the positions left it
+  // out: the read-back works it out again and draws each leg between two such points as the host does, along the
+  // surface with the leg's own velocity, where written it would draw them as given velocities.
+  WorkedOutVelocities(id, start, end).leaveOut(points, edges);
   // A window within one leg has one leg, from the point at start to the one at end.
   const bool oneLeg = points.size() == 2;
-  if (edges.carriedIn)
+  if (edges.carriedIn && !WorkedOutVelocities::drawnFromPositions(points, 0))
     keepDrawnPath(id, points, 0, fetchOne);
-  if (edges.endAdded && !(edges.carriedIn && oneLeg))
+  if (edges.endAdded && !(edges.carriedIn && oneLeg) && !WorkedOutVelocities::drawnFromPositions(points, points.size() - 2))
     keepDrawnPath(id, points, points.size() - 2, fetchOne);
   return 0;
 }

@@ -426,6 +426,11 @@ TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesFollowEachTimesLastPoint
   at(6.0, 40.0, PI_INVALID_POINT);
   EXPECT_EQ((std::vector<double>{1.0, 4.0, 6.0}), calculated(-DBL_MAX, DBL_MAX));
   EXPECT_EQ((std::vector<double>{4.0}), calculated(2.0, 5.0));
+  // The times are appended after what the vector held, which is kept as it was, also where it ends in a time of
+  // the range.
+  std::vector<double> held{4.0};
+  EXPECT_EQ(0, api.getCalculatedVelocityTimes(id, 2.0, 5.0, &held));
+  EXPECT_EQ((std::vector<double>{4.0, 4.0}), held);
   // A point given again at a time with its velocity has a given one.
   at(6.0, 40.0, PIPoint(0.0, 10.0, 0.0));
   EXPECT_EQ((std::vector<double>{1.0, 4.0}), calculated(-DBL_MAX, DBL_MAX));

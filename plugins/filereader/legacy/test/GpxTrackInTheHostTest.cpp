@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,8 +52,11 @@ std::string gpxTrack(const std::vector<Fix>& fixes)
   text << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><name>Walk</name><trkseg>\n";
   for (const Fix& fix : fixes)
   {
-    text << "<trkpt lat=\"" << fix.latitude << "\" lon=\"" << fix.longitude << "\"><ele>3</ele><time>2015-03-04T12:00:"
-         << (fix.second < 10 ? "0" : "") << fix.second << "Z</time>";
+    const int second = static_cast<int>(fix.second);
+    char time[16];
+    std::snprintf(time, sizeof(time), "%02d:%02d:%02d", 12 + second / 3600, second / 60 % 60, second % 60);
+    text << "<trkpt lat=\"" << fix.latitude << "\" lon=\"" << fix.longitude << "\"><ele>3</ele><time>2015-03-04T"
+         << time << "Z</time>";
     if (fix.speed >= 0.0)
       text << "<speed>" << fix.speed << "</speed>";
     text << "</trkpt>\n";
@@ -87,6 +91,23 @@ std::vector<Fix> fixesOf(const std::vector<Leg>& legs)
 class GpxTrackInTheHostTest : public ::testing::Test, public kelTest::PluginDataHost
 {
 };
+
+/// Imports the track into the host as File > Open does; the platform's id.
+DOVeri::UniqueID_t importTrack(const std::vector<Fix>& fixes)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("walk.gpx", gpxTrack(fixes));
+  AsiScenarioFile file;
+  std::vector<std::string> messages;
+  kelTest::StreamCapture out(std::cout);
+  EXPECT_EQ(0, file.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages));
+  return DOVeri::findPlatform("Walk 1");
+}
+
+double degrees(double radians)
+{
+  return std::fmod(radians * 180.0 / M_PI + 360.0, 360.0);
+}
 
 /// Imports the track and checks that each point moves along the course of its fixes (GeographicLib's inverse
 /// geodesic along the leg that ends at it, the first along the leg that starts at it), with the speed its file gives
@@ -158,4 +179,66 @@ TEST_F(GpxTrackInTheHostTest, APointWithoutASpeedAmongPointsWithOneMovesWithItsF
   for (size_t i = 0; i < fixes.size(); i += 2)
     fixes[i].speed = i == 0 ? 0.7 : 3.0;
   expectMovingAlongTheFixes(fixes);
+}
+
+TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithItsLegsVelocityAndHeading)
+{
+  kelTest::DataSettings generateOrientation(true);
+  api.setSettings(&generateOrientation);
+  // Each track's legs from 10 N 20 W, and times within them at which the platform moves at the speed and on the
+  // course of the leg's geodesic (GeographicLib's inverse, its course midway), and heads along it; the first time
+  // is the track's first fix, which moves and heads along its first leg.
+  const struct
+  {
+    const char* name;
+    std::vector<Leg> legs;
+    std::vector<double> times;
+  } cases[] = {
+    {"a truck that stops for two minutes", {{10.0, 90.0, 60.0}, {0.0, 90.0, 120.0}, {10.0, 270.0, 60.0}},
+     {0.0, 30.0, 70.0, 120.0, 170.0, 190.0, 210.0}},
+    {"a car turning from east to north", {{15.0, 90.0, 60.0}, {15.0, 0.0, 60.0}}, {0.0, 30.0, 70.0, 90.0, 110.0}},
+    {"a run with an hour's pause 2 km long", {{3.0, 30.0, 60.0}, {2000.0 / 3600.0, 89.0, 3600.0}, {3.0, 180.0, 60.0}},
+     {0.0, 30.0, 1860.0, 3690.0}},
+  };
+  const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
+  for (const auto& c : cases)
+  {
+    const std::vector<Fix> fixes = fixesOf(c.legs);
+    const DOVeri::UniqueID_t walk = importTrack(fixes);
+    ASSERT_NE(0u, walk) << c.name;
+    for (const double time : c.times)
+    {
+      size_t leg = 1;
+      while (fixes[leg].second < time)
+        ++leg;
+      const Fix& from = fixes[leg - 1];
+      const Fix& to = fixes[leg];
+      double distance, azimuthFrom, azimuthTo;
+      earth.Inverse(from.latitude, from.longitude, to.latitude, to.longitude, distance, azimuthFrom, azimuthTo);
+      const double speed = distance / (to.second - from.second);
+      const double course = time == 0.0 ? azimuthFrom : (azimuthFrom + azimuthTo) / 2.0;
+      DOVeri::PIPlatformPoint point;
+      ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &point,
+                     DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+      double east, north;
+      eastNorth(point, east, north);
+      EXPECT_NEAR(speed, std::hypot(east, north), 1e-4) << c.name << " at " << time;
+      DOVeri::PIPlatformPoint level;
+      ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &level,
+                     DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+      // Standing, the truck keeps the heading it came with.
+      double heading = course;
+      if (speed == 0.0)
+      {
+        const Fix& before = fixes[leg - 2];
+        earth.Inverse(before.latitude, before.longitude, from.latitude, from.longitude, distance, azimuthFrom, heading);
+      }
+      EXPECT_NEAR(0.0, std::remainder(heading - degrees(level.orientation.x), 360.0), 1e-2) << c.name << " at " << time;
+      if (speed > 0.0)
+      {
+        EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(east, north)), 360.0), 1e-2) << c.name << " at " << time;
+      }
+    }
+    DOVeri::removeEntity(walk);
+  }
 }

@@ -664,9 +664,9 @@ TEST(AsiOrientationOffsetTest, APlatformsOrientationOffsetReadsBackAsItWas)
 }
 
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track
-// given without orientation is stored without one and written, in every export system, with the velocities the
-// store holds for it after the angles the host shows for them, which the read-back keeps.
-TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrientationWithItsVelocities)
+// given as positions alone is stored with the velocities the host works out from them and without orientation,
+// and written, in every export system, as positions alone: the read-back works out the same velocities again.
+TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAloneWithTheVelocitiesWorkedOutAgain)
 {
   kelTest::ScratchDirectory scratch;
   const std::vector<DOVeri::PICoordSystem_t> systems = {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
@@ -676,6 +676,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrient
     SCOPED_TRACE("system " + std::to_string(system));
     const std::string target = scratch.file("unnamed.asi");
     ScenarioContent original;
+    std::vector<DOVeri::PIPlatformPoint> stored;
     {
       kelTest::PluginDataHost host;
       DOVeri::initializeScenario("unnamed.asi");
@@ -711,8 +712,9 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrient
       FileWriterLib::AsiWriter writer;
       ASSERT_EQ(0, writer.write(options));
       original = ScenarioContent();
+      DOVeri::getDataPoints(platform, 0.0, WHOLE_SPAN_END, &stored, DOVeri::PICoordReferenceFrame(system));
     }
-    // Each data line holds keyword, id, time, three coordinates, three angles and three velocities.
+    // Each data line holds keyword, id, time and three coordinates.
     std::ifstream in(target);
     int dataLines = 0;
     for (std::string line; std::getline(in, line);)
@@ -721,7 +723,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrient
         continue;
       ++dataLines;
       std::istringstream fields(line);
-      EXPECT_EQ(12, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
+      EXPECT_EQ(6, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
         << line;
     }
     EXPECT_EQ(2, dataLines);
@@ -748,10 +750,18 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackWithoutOrient
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(platforms[0], 0.0, WHOLE_SPAN_END, &points, DOVeri::PICoordReferenceFrame(system));
     ASSERT_EQ(2u, points.size());
-    for (const DOVeri::PIPlatformPoint& point : points)
+    ASSERT_EQ(2u, stored.size());
+    for (size_t k = 0; k < points.size(); ++k)
     {
-      EXPECT_TRUE(DOVeri::isDefined(point.orientation)) << "time " << point.time;
-      EXPECT_TRUE(DOVeri::isDefined(point.velocity)) << "time " << point.time;
+      const DOVeri::PIPoint& velocity = points[k].velocity;
+      const DOVeri::PIPoint& given = stored[k].velocity;
+      EXPECT_FALSE(DOVeri::isDefined(points[k].orientation)) << "time " << points[k].time;
+      ASSERT_TRUE(DOVeri::isDefined(given)) << "time " << points[k].time;
+      ASSERT_TRUE(DOVeri::isDefined(velocity)) << "time " << points[k].time;
+      // Worked out from positions written to a millimetre, over ten seconds.
+      EXPECT_NEAR(given.x, velocity.x, 1e-3) << "time " << points[k].time;
+      EXPECT_NEAR(given.y, velocity.y, 1e-3) << "time " << points[k].time;
+      EXPECT_NEAR(given.z, velocity.z, 1e-3) << "time " << points[k].time;
     }
   }
 }

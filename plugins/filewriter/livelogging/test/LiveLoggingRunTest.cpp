@@ -1088,11 +1088,12 @@ std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints()
 
 // A boat's fixes come 5 s apart as positions and velocities without attitude while it turns 3 degrees a second.
 // With "Generate Orientation" on, the store derives each point's orientation from the fix before, which the scene
-// draws; with the setting off, or at the boat's first fix, the scene holds north and level at that first fix, fixed
-// to the earth. The log writes each point with what the scene draws at its time, not with the orientation of the
-// fix before, 15 degrees behind: read back, each point holds it, and so does the leg after it, midway. On the first
-// leg of a generated run the scene holds north and level up to the second fix, where it turns: the log writes that
-// hold again at the second fix's time, before the fix's own line. A second run, started after the first stopped,
+// draws, and the first fix's from the leg after it once the second fix comes; with the setting off, or at the
+// boat's first fix until the second comes, the scene holds north and level at that first fix, fixed to the earth.
+// The log writes each point with what the scene draws at its time when the point comes, not with the orientation
+// of the fix before, 15 degrees behind: read back, each point holds it, and so does the leg after it, midway. The
+// first fix of a generated run is logged before the second comes, holding north and level up to the second fix,
+// where it turns: the log writes that hold again at the second fix's time, before the fix's own line. A second run, started after the first stopped,
 // writes the same over the boat the store holds from before it: where the store has no angles, those held from the
 // boat's first fix, in the first run. A feed that sends the fix at 110 s twice has each point after it logged with
 // what the scene draws at its own time, not at 110 s.
@@ -1184,14 +1185,15 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
       const auto original = std::find_if(stored.begin(), stored.end(),
         [&](const DOVeri::PIPlatformPoint& candidate) { return candidate.time == point.time; });
       ASSERT_NE(stored.end(), original) << row.what << " at " << point.time;
-      // The store holds angles at every fix but the first when it generates them, and at none when it does not.
-      EXPECT_EQ(row.generate && original != stored.begin(), DOVeri::isDefined(original->orientation))
-        << row.what << " at " << point.time;
+      // The store holds angles at every fix when it generates them, and at none when it does not.
+      EXPECT_EQ(row.generate, DOVeri::isDefined(original->orientation)) << row.what << " at " << point.time;
+      // The boat's first fix was logged alone, before the store gave it the first leg's angles.
+      const bool loggedAlone = original == stored.begin();
       // The line of the hold comes before the fix's own at its time; a fix sent twice is logged twice.
       const bool holdLine = k + 1 < logged.size() && logged[k + 1].time == point.time &&
         !(row.fixSentTwice && point.time == SENT_TWICE);
       EXPECT_EQ(holdsIntoTheSecondFix && k == 1, holdLine) << row.what << " at " << point.time;
-      const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation) && !holdLine
+      const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation) && !holdLine && !loggedAlone
         ? kelCore::Vec3(original->orientation.x, original->orientation.y, original->orientation.z)
         : heldFromTheFirst;
       expectAngles(point.orientation, drawn, "at " + std::to_string(point.time));
@@ -1205,8 +1207,10 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
       DOVeri::PIPlatformPoint back;
       ASSERT_EQ(0, DOVeri::getDataPoint(platforms[0], drawn.time, &back, DOVeri::PI_RETRIEVE_INTERPOLATE,
                                         DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-      // Where the store has no angles to blend, the scene holds those it drew last: north and level at the first fix.
-      expectAngles(back.orientation, DOVeri::isDefined(drawn.orientation)
+      // Where the store has no angles to blend, the scene holds those it drew last: north and level at the first fix,
+      // as it did over the first leg of a generated run until the second fix came.
+      const bool firstLeg = holdsIntoTheSecondFix && drawn.time < stored[1].time;
+      expectAngles(back.orientation, DOVeri::isDefined(drawn.orientation) && !firstLeg
         ? kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z) : heldFromTheFirst,
         "midway at " + std::to_string(drawn.time));
     }

@@ -184,6 +184,84 @@ kelCore::Vec3 velocityOf(const PlatformUpdate& update)
   return kelCore::Vec3(update.vx(), update.vy(), update.vz());
 }
 
+// Velocities and orientations the host worked out from the positions are those of the legs arriving at their
+// points. Between two worked-out velocities the platform moves with the leg's own velocity, the chord's, whatever
+// the points hold; between two worked-out orientations a leg drawn on its chord keeps the leg's own heading, that
+// of the point after, where a leg on the cubic of given velocities turns from one heading to the other with it.
+TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnALegDrawnOnItsChord)
+{
+  enum Velocities { NONE, ALONG, OPPOSITE };
+  const struct
+  {
+    const char* what;
+    Velocities velocities;
+    bool velocitiesWorkedOut;
+    bool prevOrientationWorkedOut;
+    bool nextOrientationWorkedOut;
+    double heading;  ///< at 0.65 of the way, degrees
+    bool chordVelocity;
+  } cases[] = {
+    {"given velocities along the chord: the cubic", ALONG, false, true, true, 9.5, true},
+    {"given velocities against the chord: on the chord", OPPOSITE, false, true, true, 20.0, false},
+    {"no velocities: on the chord", NONE, false, true, true, 20.0, false},
+    {"worked-out velocities along the chord", ALONG, true, true, true, 20.0, true},
+    {"worked-out velocities, the one before against the chord", OPPOSITE, true, true, true, 20.0, true},
+    {"worked-out velocities, the orientation before given", OPPOSITE, true, false, true, 9.5, true},
+    {"worked-out velocities, the orientation after given", OPPOSITE, true, true, false, 9.5, true},
+  };
+  LinearInterpolator interpolator;
+  for (const auto& c : cases)
+  {
+    PlatformUpdate prev = levelAt(840.0, 43.05416, 5.92066, 350.0);
+    PlatformUpdate next = levelAt(900.0, 43.05000, 5.92000, 20.0);
+    const kelCore::Vec3 rate = (kelCore::Vec3(next.x(), next.y(), next.z()) - kelCore::Vec3(prev.x(), prev.y(), prev.z())) / 60.0;
+    if (c.velocities != NONE)
+    {
+      // The velocity after is along the chord; the one before along it too, or against it, as the leg before
+      // arrived.
+      const kelCore::Vec3 before = c.velocities == ALONG ? rate : rate * -1.0;
+      prev.set_vx(static_cast<float>(before[0]));
+      prev.set_vy(static_cast<float>(before[1]));
+      prev.set_vz(static_cast<float>(before[2]));
+      next.set_vx(static_cast<float>(rate[0]));
+      next.set_vy(static_cast<float>(rate[1]));
+      next.set_vz(static_cast<float>(rate[2]));
+    }
+    prev.set_velocitycalculated(c.velocitiesWorkedOut);
+    next.set_velocitycalculated(c.velocitiesWorkedOut);
+    prev.set_orientationcalculated(c.prevOrientationWorkedOut);
+    next.set_orientationcalculated(c.nextOrientationWorkedOut);
+    PlatformUpdate result;
+    ASSERT_TRUE(interpolator.interpolate(879.0, prev, next, &result)) << c.what;
+    kelCore::Vec3 lla;
+    ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(result.x(), result.y(), result.z()), lla));
+    kelCore::Vec3 level;
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(result.psi(), result.theta(), result.phi()), level);
+    EXPECT_NEAR(c.heading, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4) << c.what;
+    if (c.chordVelocity)
+    {
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(rate[i], velocityOf(result)[i], 1e-4) << c.what << ", component " << i;
+    }
+    else if (c.velocities == OPPOSITE)
+    {
+      // Given velocities are blended as given: 0.65 of the way from against the chord to along it.
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(rate[i] * 0.3, velocityOf(result)[i], 1e-4) << c.what << ", component " << i;
+    }
+  }
+  // Near the earth's centre, where no place has a local level, the earth-centred angles are blended one by one,
+  // and those of the point after are kept likewise.
+  PlatformUpdate prev = platformAt(10.0, 100.0, 1.0f, 4.0f);
+  PlatformUpdate next = platformAt(20.0, 200.0, 2.0f, 8.0f);
+  prev.set_orientationcalculated(true);
+  next.set_orientationcalculated(true);
+  PlatformUpdate result;
+  ASSERT_TRUE(interpolator.interpolate(12.5, prev, next, &result));
+  EXPECT_FLOAT_EQ(2.0f, result.psi());
+  EXPECT_FLOAT_EQ(0.1f, result.theta());
+}
+
 // Points 100 km apart an hour apart: the straight line between them passes 196 m under the sea.
 // Without velocities, and with velocities that contradict the displacement, the ship is blended along
 // the surface and keeps its height of 0 m. Velocities that agree with the displacement are followed by

@@ -197,10 +197,12 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
     return;
   }
   // The new file is locked as long as it is written, so that one left by a writer that ended before its close is
-  // told from one being written. The library's own lock of the file, which would meet this one, is left out.
+  // told from one being written. The library's own lock of the file, which would meet this one, is left out. The
+  // file is this writer's alone; only another program's look for files left unfinished may hold it, shared and for
+  // a moment, which the lock waits out rather than leave the file unlocked.
   writerLock_ = ::open(replacement_->fileName().c_str(), O_RDONLY | O_CLOEXEC);
   if (writerLock_ >= 0)
-    ::flock(writerLock_, LOCK_EX | LOCK_NB);
+    ::flock(writerLock_, LOCK_EX);
   const hid_t access = accessList == H5P_DEFAULT ? H5Pcreate(H5P_FILE_ACCESS) : H5Pcopy(accessList);
   H5Pset_file_locking(access, false, true);
   errno = 0;

@@ -12,6 +12,7 @@
 #include "core/time/Angle.h"
 #include "core/time/UnitContextAdapter.h"
 #include "core/time/UnitContextFormatter.h"
+#include "kelData/LinearInterpolator.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriClock.h"
@@ -409,6 +410,8 @@ std::vector<double> heldSpeeds(uint64_t id)
 TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyWorksOutTheVelocitiesThatDependOnTheEditedPoint)
 {
   const std::vector<TrackPoint> loaded{{0.0, 43.0}, {60.0, 43.05}, {120.0, 43.1}, {180.0, 43.15}};
+  kelData::LinearInterpolator interpolator;
+  editor.host.store.setInterpolator(&interpolator);
   struct Case
   {
     const char* edit;
@@ -451,6 +454,19 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyWorksOutTheVelocities
     std::vector<double> calculated;
     DOVeri::getCalculatedVelocityTimes(boat, -DBL_MAX, DBL_MAX, &calculated);
     EXPECT_EQ(c.expected.size(), calculated.size()) << c.edit;
+    // Midway between two points the boat moves with the leg's own velocity, the way the edit sent it, not with a
+    // blend of the leg before.
+    DOVeri::setPlatformInterpolate(boat, true);
+    for (size_t i = 0; i + 1 < c.expected.size(); ++i)
+    {
+      const double span = c.expected[i + 1].time - c.expected[i].time;
+      const kelCore::Vec3 leg = (ecefOf(c.expected[i + 1]) - ecefOf(c.expected[i])) / span;
+      DOVeri::PIPlatformPoint midway;
+      ASSERT_EQ(0, DOVeri::getDataPoint(boat, c.expected[i].time + span / 2.0, &midway, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))) << c.edit;
+      const kelCore::Vec3 velocity(midway.velocity.x, midway.velocity.y, midway.velocity.z);
+      EXPECT_NEAR(0.0, norm(velocity - leg), 1e-4 * norm(leg)) << c.edit << ", leg " << i;
+    }
   }
 }
 

@@ -216,11 +216,16 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
   if (!formatRead)
     return 1;
 
-  // Pass 2: header lines and legends.
+  // Pass 2: header lines and legends. The legends are dated here, ahead of the positions and events, so a
+  // position or event gives its year here too: the file's first record in file order, of any kind, sets the
+  // reference year.
   const bool headersRead = forEachLine_(path_.c_str(), [this, scenarioData](const Tokens& tokens) {
     try
     {
-      readHeaderLine_(tokens, scenarioData);
+      if (tokens[0] == "POS" || tokens[0] == "EVT")
+        file_.dates.takeYearOf(tokens, 1);
+      else
+        readHeaderLine_(tokens, scenarioData);
     }
     catch (const kelCore::TimeException& e)
     {

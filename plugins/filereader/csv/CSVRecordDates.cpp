@@ -33,3 +33,17 @@ double CSVRecordDates::secondsOf(const std::vector<std::string>& tokens, size_t 
   referenceYear_ = reference;
   return seconds;
 }
+
+void CSVRecordDates::takeYearOf(const std::vector<std::string>& tokens, size_t first)
+{
+  if (referenceYear_ != 0 || tokens.size() < first + 6)
+    return;
+  try
+  {
+    secondsOf(tokens, first);
+  }
+  catch (const kelCore::TimeException&)
+  {
+    // No year: the date is told, and its line skipped, when the record is dated.
+  }
+}

@@ -354,6 +354,28 @@ TEST(CSVFileTest, AFileOverNewYearCountsEveryRecordFromTheYearOfItsFirst)
   const std::vector<csvTest::Entry> events = csvTest::entries(scenario.getGenericData(0));
   ASSERT_EQ(1u, events.size());
   EXPECT_EQ(newYear + 5.0, std::get<0>(events[0]));
+
+  // A position of 2020 ahead of the first legend, one of 2021: the position, the file's first record, sets 2020,
+  // though the legends are read first. Track 13's legend makes platform 1, track 12's position a default one.
+  ScenarioUD ahead;
+  Read aheadRead({PKL_SCORE, SCORE_ORG, "POS,2020,12,31,23,59,50,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+                   "LEG,2021,1,1,0,0,5,LTS,13,BRAVO,F18,x,2,y,z",
+                   "POS,2021,1,1,0,0,10,LTS,13,33.2,-118.4,100,200,1000,90,400,,,,,,,0,"},
+    ahead);
+  EXPECT_EQ(0, aheadRead.result);
+  EXPECT_EQ("", aheadRead.err);
+  EXPECT_EQ(2020, ahead.referenceDate.tm_year + 1900);
+  ASSERT_EQ(2u, ahead.platforms.size());
+  const std::pair<uint64_t, double> firstPoints[] = {{1, newYear + 10.0}, {2, newYear - 10.0}};
+  for (const auto& [id, time] : firstPoints)
+  {
+    const auto& states = dynamic_cast<const LinearPlatMotionUD*>(ahead.platforms.at(id)->motion())->states();
+    ASSERT_EQ(1u, states.size()) << id;
+    EXPECT_EQ(time, states.begin()->first) << id;
+  }
+  const std::vector<csvTest::Entry> aheadLegend = csvTest::entries(ahead.getGenericData(1));
+  ASSERT_EQ(1u, aheadLegend.size());
+  EXPECT_EQ(newYear + 5.0, std::get<0>(aheadLegend[0]));
 }
 
 TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)

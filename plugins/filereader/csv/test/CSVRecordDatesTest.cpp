@@ -63,4 +63,32 @@ TEST(CSVRecordDatesTest, ARecordBeforeTheReferenceYearOrOutsideTheCalendarIsRefu
   EXPECT_DOUBLE_EQ(0.0, dates.secondsOf({"POS", "2021", "1", "1", "0", "0", "0"}, 1));
 }
 
+TEST(CSVRecordDatesTest, TheYearOfARecordDatedLaterIsTakenOnlyWhileNoneIsSetAndFromADateOfTheCalendar)
+{
+  const struct
+  {
+    const char* what;
+    std::vector<std::vector<std::string>> records;
+    int referenceYear;
+  } cases[] = {
+    {"the first of two years", {at("2020", "12", "31", "50"), at("2021", "1", "1", "0")}, 2020},
+    {"a later record of an earlier year", {at("2021", "1", "1", "0"), at("2020", "12", "31", "50")}, 2021},
+    {"a date outside the calendar, then one in it", {at("2020", "13", "1", "0"), at("2021", "1", "1", "0")}, 2021},
+    {"a line too short to hold a date, then a record", {{"POS", "2020", "12", "31", "23", "59"},
+      at("2021", "1", "1", "0")}, 2021},
+    {"a line too short alone", {{"POS", "2020", "12", "31", "23", "59"}}, 0},
+  };
+  for (const auto& c : cases)
+  {
+    CSVRecordDates dates;
+    for (const auto& record : c.records)
+      dates.takeYearOf(record, 1);
+    EXPECT_EQ(c.referenceYear, dates.referenceYear()) << c.what;
+  }
+  // A record dated after a year was taken counts from that year: 1 January 2021 is 366 days after 2020's start.
+  CSVRecordDates dates;
+  dates.takeYearOf(at("2020", "12", "31", "50"), 1);
+  EXPECT_DOUBLE_EQ(366 * 86400.0 + 86340.0, dates.secondsOf(at("2021", "1", "1", "0"), 1));
+}
+
 }

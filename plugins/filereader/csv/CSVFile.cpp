@@ -283,6 +283,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
 
   if (file_.csvEvt)
     file_.csvEvt->CreateEvents(scenario_, this, csvPos_.get(), scenarioData);
+  // The span, and with it whether the file holds timed data, that a year check on an append relies on.
+  scenario_->setStartEndTimes();
   scenario_ = nullptr;
   return 0;
 }

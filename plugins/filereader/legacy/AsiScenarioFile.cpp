@@ -307,7 +307,8 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   if (append_ && DOVeri::isScenarioInitialized())
   {
     const int hostYear = DOVeri::getReferenceYear();
-    // A file without timed data (waypoints alone) has no year of its own: it takes the scenario's.
+    // A file without timed data (waypoints alone) has no year of its own: it takes the scenario's. So does a
+    // PET file, whose times count from no year of the file and whose reader computes no span.
     if (!scenario_->holdsTimedData())
       scenario_->setReferenceYear(hostYear);
     const int modelYear = scenario_->dataFormat.referenceYear;

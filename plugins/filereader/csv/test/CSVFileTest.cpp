@@ -365,6 +365,9 @@ TEST(CSVFileTest, AFileOverNewYearCountsEveryRecordFromTheYearOfItsFirst)
   EXPECT_EQ(0, aheadRead.result);
   EXPECT_EQ("", aheadRead.err);
   EXPECT_EQ(2020, ahead.referenceDate.tm_year + 1900);
+  EXPECT_TRUE(ahead.holdsTimedData());
+  EXPECT_EQ(newYear - 10.0, ahead.startTime);
+  EXPECT_EQ(newYear + 10.0, ahead.endTime);
   ASSERT_EQ(2u, ahead.platforms.size());
   const std::pair<uint64_t, double> firstPoints[] = {{1, newYear + 10.0}, {2, newYear - 10.0}};
   for (const auto& [id, time] : firstPoints)

@@ -394,36 +394,38 @@ TEST_F(AsiScenarioFileTest, AGpxFileOfWaypointsAloneTakesTheScenariosYearWhereAT
                             "<trkpt lat=\"46.5\" lon=\"7.9\"><time>2020-06-01T10:00:00Z</time></trkpt>\n"
                             "<trkpt lat=\"46.6\" lon=\"7.9\"><time>2020-06-01T10:01:00Z</time></trkpt>\n"
                             "</trkseg></trk>\n</gpx>\n";
-  const struct
-  {
-    const char* what;
-    std::string content;
-    int result;
-    std::vector<std::string> messages;
-  } cases[] = {
-    {"waypoints alone", waypoints, 0, {}},
-    {"a track of 2020", track, 1,
+  expectAppends({
+    {"waypoints alone", "planned.gpx", waypoints, 0, {}},
+    {"a track of 2020", "planned.gpx", track, 1,
      {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
       "Append operation aborted.\n"}},
     // One point makes a span of one time, which is timed data all the same.
-    {"a track of one point of 2020", track.substr(0, track.find("<trkpt lat=\"46.6\"")) + "</trkseg></trk>\n</gpx>\n",
-     1,
+    {"a track of one point of 2020", "planned.gpx",
+     track.substr(0, track.find("<trkpt lat=\"46.6\"")) + "</trkseg></trk>\n</gpx>\n", 1,
      {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
       "Append operation aborted.\n"}},
+  });
+}
+
+TEST_F(AsiScenarioFileTest, ARangeCsvFileOfPositionsAloneIsRefusedForAnotherYearWhereAPetFileTakesTheScenariosYear)
+{
+  // The positions are the range file's timed data and carry its year; a PET file's times carry none.
+  host_.initialized = true;
+  host_.referenceYear = 2020;
+  const auto rangeFile = [](const std::string& year) {
+    return "COM,range test\nPKL,a,b,c,d,e,f,Source,TID\nORG,33.026669,-118.578636,x,12.5\n"
+           "POS," + year + ",6,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,\n"
+           "POS," + year + ",6,1,0,0,20,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,\n";
   };
-  for (const auto& c : cases)
-  {
-    SCOPED_TRACE(c.what);
-    messages_.clear();
-    host_.host.clearRequests();
-    EXPECT_EQ(c.result, file_.transmitScenario(write("planned.gpx", c.content), nullptr, nullptr, nullptr, true,
-                                               &messages_));
-    EXPECT_EQ(c.messages, messages_);
-    const std::vector<std::string> calls = host_.take();
-    EXPECT_EQ(c.result == 0, std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
-      return call.rfind("createPlatform ", 0) == 0;
-    }));
-  }
+  expectAppends({
+    {"a range file of 2019", "range.csv", rangeFile("2019"), 1,
+     {"The Reference Year (2019) of the new file does not match the current Reference Year (2020)\n"
+      "Append operation aborted.\n"}},
+    {"a range file of 2020", "range.csv", rangeFile("2020"), 0, {}},
+    {"a PET file", "track.pet",
+     "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\n10,20,1000,10,Alpha,WGSLLA\n11,21,0,20,Alpha,WGSLLA\n",
+     0, {}},
+  });
 }
 
 TEST_F(AsiScenarioFileTest, FilesOutsideTheTimeWindowAreRefusedAndFilesTouchingItPass)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -98,10 +99,38 @@ inline std::string pointAt(double time)
          INVALID + FRAME;
 }
 
+/// A file appended to the host's scenario: what it is, its name and text, and the result and messages expected.
+struct AppendCase
+{
+  const char* what;
+  const char* name;
+  std::string content;
+  int result;
+  std::vector<std::string> messages;
+};
+
 /// A host, an import and its message list, and files of the test's own, removed afterwards.
 class ImportTest : public ::testing::Test
 {
 protected:
+  /// Appends each case's file to the host's scenario, and checks its result, its messages and that a platform
+  /// reached the host just when it was appended.
+  void expectAppends(const std::vector<AppendCase>& cases)
+  {
+    for (const AppendCase& c : cases)
+    {
+      SCOPED_TRACE(c.what);
+      messages_.clear();
+      host_.host.clearRequests();
+      EXPECT_EQ(c.result, file_.transmitScenario(write(c.name, c.content), nullptr, nullptr, nullptr, true,
+                                                 &messages_));
+      EXPECT_EQ(c.messages, messages_);
+      const std::vector<std::string> calls = host_.take();
+      EXPECT_EQ(c.result == 0, std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.rfind("createPlatform ", 0) == 0;
+      }));
+    }
+  }
   void TearDown() override
   {
     for (const std::string& path : paths_)

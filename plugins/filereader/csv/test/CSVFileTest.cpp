@@ -379,6 +379,18 @@ TEST(CSVFileTest, AFileOverNewYearCountsEveryRecordFromTheYearOfItsFirst)
   const std::vector<csvTest::Entry> aheadLegend = csvTest::entries(ahead.getGenericData(1));
   ASSERT_EQ(1u, aheadLegend.size());
   EXPECT_EQ(newYear + 5.0, std::get<0>(aheadLegend[0]));
+
+  // So does an event of 2020 ahead of the legend.
+  ScenarioUD eventAhead;
+  Read eventAheadRead({PKL_SCORE, SCORE_ORG,
+                        "EVT,2020,12,31,23,59,50,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
+                        "LEG,2021,1,1,0,0,5,LTS,13,BRAVO,F18,x,2,y,z"},
+    eventAhead);
+  EXPECT_EQ("", eventAheadRead.err);
+  EXPECT_EQ(2020, eventAhead.referenceDate.tm_year + 1900);
+  const std::vector<csvTest::Entry> aheadEvents = csvTest::entries(eventAhead.getGenericData(0));
+  ASSERT_EQ(1u, aheadEvents.size());
+  EXPECT_EQ(newYear - 10.0, std::get<0>(aheadEvents[0]));
 }
 
 TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)

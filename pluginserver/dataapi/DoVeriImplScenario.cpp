@@ -413,12 +413,13 @@ void DoVeriImpl::clockAutoConfigureBeginEnd()
   }
   if (bounds.first == DBL_MAX || bounds.second == -DBL_MAX)
   {
+    // A live clock runs with the feed, whose data are still to come: its begin and end stay.
+    const bool keepBounds = !clock || clock->isLiveMode();
     // Every read and every edit of the scenario asks again: the console says it once until timed data comes.
     if (!toldNoTimedData_)
-      warningMsg_(std::string(CLOCK_BOUNDS_NOT_FOUND) + "\n");
+      warningMsg_(std::string(keepBounds ? LIVE_CLOCK_BOUNDS_NOT_FOUND : CLOCK_BOUNDS_NOT_FOUND) + "\n");
     toldNoTimedData_ = true;
-    // A live clock runs with the feed, whose data are still to come.
-    if (!clock || clock->isLiveMode())
+    if (keepBounds)
       return;
     bounds = {0.0, 0.0};
   }

@@ -11,6 +11,8 @@ namespace PIServer
 /// whose reader says why itself: the boxes of a load leave it to the console.
 inline constexpr char CLOCK_BOUNDS_NOT_FOUND[] =
   "The scenario holds no timed data: its begin and end times were set to the start of its reference year.";
+/// The same warning where the clock is live and keeps its begin and end, as the feed's data are still to come.
+inline constexpr char LIVE_CLOCK_BOUNDS_NOT_FOUND[] = "The scenario holds no timed data.";
 
 /// Moves the automatic begin and end times of an entity; supplied by an extension, used by the scenario data.
 class TimeBoundsHelper

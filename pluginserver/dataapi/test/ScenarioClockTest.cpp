@@ -202,6 +202,12 @@ TEST_F(ScenarioClockTest, AScenarioWithoutTimedDataAfterATimedOneKeepsNoneOfItsS
   const kelCore::TimeStamp liveEnd = clock().endTime();
   api.clockAutoConfigureBeginEnd();
   EXPECT_EQ(liveEnd, clock().endTime());
+  // A new scenario under the live clock is told of its lack of timed data, and of no bounds set.
+  api.deleteScenario();
+  server.clear();
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ(liveEnd, clock().endTime());
+  EXPECT_EQ(std::vector<std::string>{"The scenario holds no timed data.\n"}, server.texts("warning"));
 }
 
 // An extension's time-bounds helper widens what the data give, of the scenario and of one entity: the clock's

@@ -82,14 +82,6 @@ std::optional<int> zoneOffset(const std::string& zone)
   return (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
 }
 
-/// The text without the white space around it.
-std::string trimmed(const std::string& text)
-{
-  const char* const blank = " \t\r\n";
-  const size_t first = text.find_first_not_of(blank);
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
 /// The days of the year, by the Gregorian rule on the full year.
 int daysInYear(int year)
 {
@@ -100,7 +92,7 @@ int daysInYear(int year)
 
 double processTime_(const std::string& written, int* year)
 {
-  const std::string text = trimmed(written);
+  const std::string text = kelCore::StringUtils::trim(written, kelCore::STR_WHITE_SPACE_CHARS);
   const size_t t = text.find_first_of("Tt ");
   const std::vector<std::string> date = cut(text.substr(0, t), "-");
   int32_t yearValue = readField(date, 0);

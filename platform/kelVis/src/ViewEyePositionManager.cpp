@@ -123,10 +123,12 @@ int ViewEyePositionManager::load_(std::istream& input, const std::string& source
 int ViewEyePositionManager::saveFile(const std::string& fileName)
 {
   std::ostringstream output;
-  saveFile(output, true);
-  // The writer's error names the file and the cause ("Could not write <file>: No space left on device").
+  // The error names the file and the cause ("Could not write <file>: No space left on device"); a text that
+  // could not be made whole replaces nothing.
   std::string error;
-  if (!kelCore::AtomicFileWriter().write(fileName, output.str(), error))
+  if (saveFile(output, true) != 0)
+    error = kelCore::AtomicFileWriter::failure(fileName, "the eye positions could not be turned into text");
+  if (!error.empty() || !kelCore::AtomicFileWriter().write(fileName, output.str(), error))
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << "\n";
     return 1;

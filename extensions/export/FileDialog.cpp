@@ -201,6 +201,14 @@ QStringList FileDialog::typedFiles() const
   return names;
 }
 
+QString FileDialog::typedFilePath(const QString& name) const
+{
+  // Qt's own dialog reads the name so before it accepts it; "~user" forms stay as typed here.
+  const QString inFolder = QDir(directory()).absoluteFilePath(name);
+  const bool fromHome = name == QLatin1String("~") || name.startsWith(QLatin1String("~/"));
+  return fromHome && !QFileInfo::exists(inFolder) ? QDir::homePath() + name.mid(1) : inFolder;
+}
+
 QString FileDialog::selectedNameFilter() const
 {
   return dialog_->selectedNameFilter();

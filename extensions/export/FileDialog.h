@@ -57,9 +57,12 @@ public:
   /// The first selected file; empty when there is none.
   QString selectedFile() const;
   QStringList selectedFiles() const;
-  /// The names typed in the file-name field, each in its quotes where several are, as given (relative names against
-  /// the dialog's folder); empty for a native dialog. Unlike selectedFiles, they hold the names of no existing file.
+  /// The names typed in the file-name field, each in its quotes where several are, as given (typedFilePath says which
+  /// file each names); empty for a native dialog. Unlike selectedFiles, they hold the names of no existing file.
   QStringList typedFiles() const;
+  /// The file that the dialog takes a typed name for, as an absolute path: the name in the dialog's folder where that
+  /// exists, else with a leading "~" or "~/" read as the user's home; other relative names lie in the dialog's folder.
+  QString typedFilePath(const QString& name) const;
   QString selectedNameFilter() const;
   /// The position of the selected name filter; -1 when it is none of the dialog's.
   int selectedNameFilterIndex() const;

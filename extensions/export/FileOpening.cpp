@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -81,7 +80,7 @@ void ExportExtension::loadFile_(bool showOptions, bool append)
   // A typed name of no file is told, the dialog left open: among several, Qt's dialog would drop it without a word.
   dialog.setAcceptCheck([this, &dialog] {
     for (const QString& name : dialog.typedFiles())
-      if (!QFileInfo::exists(QDir(dialog.directory()).absoluteFilePath(name)))
+      if (!QFileInfo::exists(dialog.typedFilePath(name)))
       {
         const QString missing = tr("%1: no such file").arg(name);
         kelNotify::notify(kelNotify::NOTIFY_ERROR) << missing.toStdString() << std::endl;

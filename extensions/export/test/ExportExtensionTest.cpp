@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -367,14 +368,25 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
   addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
   const QString directory = QString::fromStdString(home_.path());
   home_.write("a.asi", "Version 24\n");
+  // A leading "~" is the user's home, a folder of its own here, unless the dialog's folder holds the name as typed.
+  QDir(directory).mkpath("user/runs");
+  QDir(directory).mkpath("~");
+  home_.write("user/runs/b.asi", "Version 24\n");
+  home_.write("~/c.asi", "Version 24\n");
+  environment_.set("HOME", home_.file("user"));
   const struct
   {
     QString typed;
     QStringList boxes;
+    QString opened = "a.asi";  ///< in the dialog's folder, when accepted
   } cases[] = {
     {"\"a.asi\" \"nosuch.asi\"", {"Unable to Open File: nosuch.asi: no such file"}},
     {"nosuch.asi", {"Unable to Open File: nosuch.asi: no such file"}},
     {"\"a.asi\"", {}},
+    {"~/runs/b.asi", {}, "user/runs/b.asi"},
+    {"~/nosuch.asi", {"Unable to Open File: ~/nosuch.asi: no such file"}},
+    {"~/a.asi", {"Unable to Open File: ~/a.asi: no such file"}},
+    {"~/c.asi", {}, "~/c.asi"},
   };
   for (const auto& row : cases)
   {
@@ -399,7 +411,8 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
     action("Open")->trigger();
     EXPECT_EQ(row.boxes, answers.boxes) << row.typed.toStdString();
     EXPECT_EQ(!row.boxes.isEmpty(), keptOpen) << row.typed.toStdString();
-    EXPECT_EQ(row.boxes.isEmpty() ? QStringList{directory + "/a.asi"} : QStringList(), opened) << row.typed.toStdString();
+    EXPECT_EQ(row.boxes.isEmpty() ? QStringList{directory + "/" + row.opened} : QStringList(), opened)
+      << row.typed.toStdString();
   }
 }
 

@@ -368,11 +368,12 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
   addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
   const QString directory = QString::fromStdString(home_.path());
   home_.write("a.asi", "Version 24\n");
-  // A leading "~" is the user's home, a folder of its own here, unless the dialog's folder holds the name as typed.
-  QDir(directory).mkpath("user/runs");
-  QDir(directory).mkpath("~");
-  home_.write("user/runs/b.asi", "Version 24\n");
-  home_.write("~/c.asi", "Version 24\n");
+  // A leading "~" is the user's home, a folder of its own here, unless the dialog's folder holds the name as typed;
+  // "~ly" would be a user's home, and is no file of the home's name with "ly" after it.
+  for (const char* folder : {"user/runs", "~", "userly"})
+    QDir(directory).mkpath(folder);
+  for (const char* file : {"user/runs/b.asi", "~/c.asi", "userly/d.asi"})
+    home_.write(file, "Version 24\n");
   environment_.set("HOME", home_.file("user"));
   const struct
   {
@@ -387,6 +388,7 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
     {"~/nosuch.asi", {"Unable to Open File: ~/nosuch.asi: no such file"}},
     {"~/a.asi", {"Unable to Open File: ~/a.asi: no such file"}},
     {"~/c.asi", {}, "~/c.asi"},
+    {"~ly/d.asi", {"Unable to Open File: ~ly/d.asi: no such file"}},
   };
   for (const auto& row : cases)
   {

@@ -51,16 +51,25 @@ int AsiOutputFile::open(const std::string& fileName)
     replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(fileName);
   // The archive and the plain file are written by name: a save's new file, or the named file of a live log.
   const std::string& written = replacement_ ? replacement_->fileName() : fileName;
+  writeCause_ = 0;
   errno = 0;
+  bool opened = false;
   if (kelCore::getExtension(fileName, true) == ".zip")
   {
     archive_ = std::make_unique<zip::ozipfile>(written);
-    stream_ = std::make_unique<zip::ozipstream>(*archive_, memberName(fileName));
+    member_ = std::make_unique<CauseKeepingBuffer<zip::ozipbuf>>(writeCause_, *archive_, memberName(fileName));
+    opened = member_->isOpen();
+    stream_ = std::make_unique<std::ostream>(member_.get());
   }
   else
-    stream_ = std::make_unique<std::ofstream>(written, std::ios::out | std::ios::trunc);
-  if (!stream_->good())
   {
+    file_ = std::make_unique<CauseKeepingBuffer<std::filebuf>>(writeCause_);
+    opened = file_->open(written, std::ios::out | std::ios::trunc) != nullptr;
+    stream_ = std::make_unique<std::ostream>(file_.get());
+  }
+  if (!opened)
+  {
+    stream_->setstate(std::ios::failbit);
     // A save's new file that could not be made says why; otherwise the named file or archive failed to open.
     const int cause = replacement_ && replacement_->openError() != 0 ? replacement_->openError() : errno;
     reportFailure_(saveFailureHeading(cause));
@@ -83,24 +92,10 @@ int AsiOutputFile::close()
     ZADezuri::debugPrint("Unable to close file, no file opened.\n");
     return -1;
   }
-  // The system tells the cause of a write that fails here, where the stream writes what it still holds.
-  errno = 0;
-  bool complete = true;
-  if (zip::ozipstream* member = zipStream_())
-    complete = member->close();
-  else
-  {
-    auto& file = static_cast<std::ofstream&>(*stream_);
-    file.close();
-    complete = file.good();
-  }
-  stream_.reset();
-  if (archive_)
-  {
-    complete = archive_->close() && complete;
-    archive_.reset();
-  }
-  const int cause = errno;
+  // A write that failed while the stream wrote kept its cause; a close step that fails keeps its own.
+  bool complete = !stream_->bad();
+  complete = closeFile_() && complete;
+  const int cause = writeCause_;
   if (replacement_)
   {
     // An incomplete save is not committed: the replacement removes its new file and the old one stays.
@@ -129,8 +124,10 @@ int AsiOutputFile::close()
 void AsiOutputFile::abandon()
 {
   failedToOpen_ = false;
-  // The stream and the archive finish writing their file by its name before the replacement removes it.
+  // The buffers and the archive finish writing their file by its name before the replacement removes it.
   stream_.reset();
+  member_.reset();
+  file_.reset();
   archive_.reset();
   replacement_.reset();
 }
@@ -159,9 +156,22 @@ void AsiOutputFile::reportFailure_(const std::string& text) const
     ZADezuri::debugPrint(text);
 }
 
-zip::ozipstream* AsiOutputFile::zipStream_() const
+bool AsiOutputFile::closeFile_()
 {
-  return archive_ ? static_cast<zip::ozipstream*>(stream_.get()) : nullptr;
+  bool closed = true;
+  if (member_)
+    closed = keepCauseOf(writeCause_, [this] { return member_->close(); });
+  else
+    closed = keepCauseOf(writeCause_, [this] { return file_->close() != nullptr; });
+  stream_.reset();
+  member_.reset();
+  file_.reset();
+  if (archive_)
+  {
+    closed = keepCauseOf(writeCause_, [this] { return archive_->close(); }) && closed;
+    archive_.reset();
+  }
+  return closed;
 }
 
 }

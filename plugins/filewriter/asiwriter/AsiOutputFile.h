@@ -1,11 +1,13 @@
 #pragma once
 
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include "core/text/AtomicFileWriter.h"
 #include "plugins/common/zip/ozipfile.h"
 #include "plugins/common/zip/ozipstream.h"
+#include "plugins/filewriter/asiwriter/CauseKeepingBuffer.h"
 
 namespace FileWriterLib
 {
@@ -57,14 +59,19 @@ public:
 private:
   /// Reports a failure: an error on the console for a save, the debug output for a live log.
   void reportFailure_(const std::string& text) const;
-  /// The zip member stream, when the output is a zip archive.
-  zip::ozipstream* zipStream_() const;
+  /// Closes the plain file or the archive member and then the archive; whether each step succeeded.
+  bool closeFile_();
 
   const Writing writing_;
-  /// The new file of a save, which outlives the archive and the stream that write it by its name.
+  /// The system's cause of the first write or close of the output that failed; 0 while none did.
+  int writeCause_ = 0;
+  /// The new file of a save, which outlives the archive and the buffers that write it by its name.
   std::unique_ptr<kelCore::AtomicFileWriter::Replacement> replacement_;
   std::unique_ptr<zip::ozipfile> archive_;
-  /// Destroyed before the archive it may write into.
+  /// The archive member's buffer, destroyed before the archive it writes into; or the plain file's.
+  std::unique_ptr<CauseKeepingBuffer<zip::ozipbuf>> member_;
+  std::unique_ptr<CauseKeepingBuffer<std::filebuf>> file_;
+  /// The stream over the member's or the file's buffer.
   std::unique_ptr<std::ostream> stream_;
   /// The name last opened, which a failure names.
   std::string fileName_;

@@ -154,8 +154,10 @@ TEST_F(ViewEyePositionManagerTest, SavedAndReadBackByFile)
   ASSERT_EQ(manager.saveFile(file), 0);
   manager.reset();
   EXPECT_TRUE(names(manager).empty());
+  inset->setExtentsAsRatio(0.0, 0.0, 1.0, 1.0);
   ASSERT_EQ(manager.loadFile(file), 0);
   EXPECT_EQ(names(manager), std::vector<std::string>{"Harbour"});
+  EXPECT_EQ(inset->getExtents(), View::Extents(0.5, 0.25, 0.25, 0.5, true)) << "the file holds the insets";
 
   kelTest::NotifyCapture capture;
   EXPECT_EQ(manager.loadFile(dir.file("missing.txt")), 1);

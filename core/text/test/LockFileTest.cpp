@@ -148,6 +148,7 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
     {"of another machine of this host's name, a minute old",
      ownerLines(self, program, host, machine + "x", boot, start), -60, true},
     {"unreadable and new, as one being written", "12", 0, false},
+    {"of an id too long for a process's, new", "9999999999\n" + program + "\n" + host + "\n", 0, false},
     {"unreadable and a minute old", "12", -60, true},
   };
   for (const auto& c : cases)

@@ -668,7 +668,9 @@ TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
     QStringList* delegate;
   } cases[] = {
     {"b.zip", &zip},
+    // An extension in capitals picks its filter as well, also one that the dialog does not show chosen (ASI's).
     {"C.ASI", &asi},
+    {"D.ZIP", &zip},
   };
   for (const auto& row : cases)
   {

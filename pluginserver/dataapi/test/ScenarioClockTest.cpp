@@ -316,18 +316,22 @@ TEST_F(ScenarioClockTest, AFileReadWithoutASpanIsAnnouncedAsLoadedOnceAndItsSpan
     const char* name;
     bool initialized;
     bool live;
+    bool liveClock;  ///< the clock of the file scenario runs live; the last round, as the clock stays so
     double first;  ///< the time of the one point the read gave, or -1 for a site without time (waypoints alone)
     size_t loaded;  ///< the loading announcements of the read without timed data
     size_t spanned;  ///< those once the timed data came
-  } rounds[] = {{"empty file", true, false, 0.0, 1, 1}, {"waypoints alone", true, false, -1.0, 1, 1},
-                {"one timed point", true, false, 10.0, 1, 1}, {"live", true, true, 0.0, 0, 0},
-                {"no scenario", false, false, 0.0, 0, 0}};
+  } rounds[] = {{"empty file", true, false, false, 0.0, 1, 1}, {"waypoints alone", true, false, false, -1.0, 1, 1},
+                {"one timed point", true, false, false, 10.0, 1, 1}, {"live", true, true, false, 0.0, 0, 0},
+                {"no scenario", false, false, false, 0.0, 0, 0},
+                {"one timed point on a live clock", true, false, true, 10.0, 0, 0}};
   for (const auto& round : rounds)
   {
     SCOPED_TRACE(round.name);
     api.deleteScenario();
     if (round.initialized)
       api.initializeScenario("empty.gpx", 0, DOVeri::PINetworkProtocol_t(0), round.live, nullptr);
+    if (round.liveClock)
+      clock().setMode(kelCore::Clock::MODE_FREEWHEEL, kelCore::TimeStamp(store.referenceYear(), 100.0));
     if (round.first != 0.0)
       platform("site", round.first);
     server.clear();

@@ -237,6 +237,30 @@ TEST_F(FileExportDelegateManagerTest, ChoicesTheDelegateCannotTakeProcessNoFile)
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FileExportDelegateManagerTest, TheOptionsAreCheckedAsAWriteWithTheEditorReadsThem)
+{
+  manager.addHandler(std::make_shared<FileExportDelegateManager::Entry>(nullptr, 0, "ASI (*.asi)",
+                                                                        new RefusingDelegate(log, "asi", true)));
+  manager.addHandler(std::make_shared<FileExportDelegateManager::Entry>(nullptr, 0, "Old (*.old)",
+                                                                        new FirstVersionDelegate(log)));
+  QLabel editor("options");
+  const struct
+  {
+    const char* what;
+    int index;
+    const QWidget* editor;
+    int result;
+  } cases[] = {
+    {"choices the delegate cannot take", 0, &editor, 1},
+    {"no editor to read them from", 0, nullptr, 0},
+    {"a first-version delegate, which reads no options of its own", 1, &editor, 0},
+    {"an index past the entries", 2, &editor, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.result, manager.checkOptions(c.index, c.editor)) << c.what;
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(FileExportDelegateManagerTest, FilesByIndexAppendFromTheFirstWhenAsked)
 {
   manager.addHandler(entry("asi", 0, "ASI (*.asi)"));

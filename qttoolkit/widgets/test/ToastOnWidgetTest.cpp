@@ -91,6 +91,12 @@ TEST_F(ToastOnWidgetTest, ATextWiderThanTheWidgetWrapsWithinItAndAShortOneAfterI
   EXPECT_FALSE(label->wordWrap());
   EXPECT_LT(shortOne.width(), 400);
   EXPECT_EQ((400 - shortOne.width()) / 2, shortOne.x());
+
+  // A text just as wide as the widget fits it on one line.
+  widget.resize(shortOne.width(), 300);
+  toast.showText("Scenario saved", Toast::DURATION_SHORT);
+  EXPECT_FALSE(label->wordWrap());
+  EXPECT_EQ(shortOne, rise->startValue().toRect().translated(shortOne.x(), 0));
 }
 
 TEST_F(ToastOnWidgetTest, StaysUpForItsDurationAfterRising)

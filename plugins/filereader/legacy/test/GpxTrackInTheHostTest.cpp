@@ -114,15 +114,7 @@ double degrees(double radians)
 /// or, without one, the speed of that leg, worked out by the host.
 void expectMovingAlongTheFixes(const std::vector<Fix>& fixes)
 {
-  kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.write("walk.gpx", gpxTrack(fixes));
-  AsiScenarioFile file;
-  std::vector<std::string> messages;
-  {
-    kelTest::StreamCapture out(std::cout);
-    ASSERT_EQ(0, file.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages));
-  }
-  const DOVeri::UniqueID_t walk = DOVeri::findPlatform("Walk 1");
+  const DOVeri::UniqueID_t walk = importTrack(fixes);
   ASSERT_NE(0u, walk);
   std::vector<DOVeri::PIPlatformPoint> points;
   ASSERT_EQ(0, DOVeri::getDataPoints(walk, DOVeri::getEarliestTime(walk), DOVeri::getLatestTime(walk), &points,

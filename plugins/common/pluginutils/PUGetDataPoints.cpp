@@ -642,8 +642,10 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
     return result;
   // A velocity the host worked out from the positions is left out, as the file that gave the positions left it
   // out: the read-back works it out again and draws each leg between two such points as the host does, along the
-  // surface with the leg's own velocity, where written it would draw them as given velocities.
-  WorkedOutVelocities(id, start, end).leaveOut(points, edges);
+  // surface with the leg's own velocity, where written it would draw them as given velocities. Points all at one
+  // time have no leg to work a velocity out from: they keep the one the host shows.
+  if (points.back().time > points.front().time)
+    WorkedOutVelocities(id, start, end).leaveOut(points, edges);
   // A window within one leg has one leg, from the point at start to the one at end.
   const bool oneLeg = points.size() == 2;
   if (edges.carriedIn && !WorkedOutVelocities::drawnFromPositions(points, 0))

@@ -41,7 +41,7 @@ AsiFormat::AsiFormat(FileWriterPreferences& options, AsiOutputFile::Writing writ
   : options_(options),
     output_(writing),
     insidePlotter_(PILintra::runningInLintra()),
-    readsAhead_(writing == AsiOutputFile::Writing::SAVE)
+    saves_(writing == AsiOutputFile::Writing::SAVE)
 {
   substitution_.setCaseSensitive(true);
   if (!insidePlotter_)

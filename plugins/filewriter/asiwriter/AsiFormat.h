@@ -34,10 +34,11 @@ namespace FileWriterLib
  * of the position's distance from 1e8 m on, but in NED, NWU and ENU), geodetic degrees to 1e-8, angles to 1e-4 degrees,
  * velocities to six significant digits of the speed, so that round values come back round and an export read
  * back exports the same numbers; the velocity the store holds is written with the point's angles, which come
- * before it on the line, a rest's zero included. A point that has a velocity and no angles (the first point of
- * a track given without attitude, or every point of one when orientations are not generated) is written with
- * the orientation the scene draws it with, so that its velocity is kept: the angles the store holds at the
- * point's time, which a live log's point, given as its feed sent it, may lack where the store derived them; else
+ * before it on the line, a rest's zero included. A save's point without angles (the first point of a track given
+ * without attitude, or every point of one when orientations are not generated), and a live log's point that has a
+ * velocity and no angles, is written with the orientation the scene draws it with, so that the read-back holds
+ * the attitude the scene holds and a velocity is kept: the angles the store holds at the point's time, which a
+ * live log's point, given as its feed sent it, may lack where the store derived them; else
  * the scene keeps, fixed to the earth, the orientation it drew last before the point's time, where it draws the last
  * point stored at each time (and turns towards the first on a leg it interpolates), or north and level where it
  * draws the platform's first time without angles; those angles are written in the export's system. (-1, -1, -1),
@@ -176,9 +177,9 @@ private:
   std::ostream discard_{nullptr};
   int referenceYear_ = 1970;
   const bool insidePlotter_;
-  /// Whether the stored points of a platform are read ahead to the window's end (a save) or up to each time (a live
-  /// log).
-  const bool readsAhead_;
+  /// Whether the file is a save, which reads the stored points of a platform ahead to the window's end and writes
+  /// every point without angles with those the scene draws, or a live log, which reads them up to each time.
+  const bool saves_;
   UTILS::FilePathSubstitution substitution_;
   double scenarioTime_ = -1.0;
   std::string viewFile_;

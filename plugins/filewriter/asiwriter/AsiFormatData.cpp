@@ -135,7 +135,7 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   {
     // A save reads pieces of the span that holds about READ_AHEAD_POINTS points at the platform's mean density, up
     // to its last point; a live log reads up to the time at once.
-    if (readsAhead_)
+    if (saves_)
     {
       const double count = DOVeri::getNumberDataPoints(platformId);
       const double earliest = DOVeri::getEarliestTime(platformId);
@@ -173,13 +173,13 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   // A save's store holds still while it is written: its points are read ahead in pieces up to the window's end,
   // rather than one request for each point written, and each piece is dropped once taken in. A live log's store
   // still grows, also at the last time taken in: it reads from there up to the time.
-  if (!readsAhead_ && drawn.next == drawn.ahead.size())
+  if (!saves_ && drawn.next == drawn.ahead.size())
     drawn.unread = drawn.through;
   bool reached = false;
   bool more = true;
   while (!reached && more)
   {
-    readAhead_(platformId, drawn, readsAhead_ ? options_.endTime() : time);
+    readAhead_(platformId, drawn, saves_ ? options_.endTime() : time);
     while (!reached && drawn.next < drawn.ahead.size())
     {
       const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];
@@ -194,7 +194,7 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       if (point.time != drawn.through)
       {
         // A live log's late point walks on from the state as it stood when its time began.
-        if (!readsAhead_)
+        if (!saves_)
         {
           while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
             drawn.recent.pop_front();
@@ -254,10 +254,12 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
-  // The line holds a velocity only after angles: a point with a velocity and no angles is written with the angles
-  // the scene draws it with, so that its velocity, a rest's zero included, is kept. A live log is given the point
-  // as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
-  const bool anglesMissing = coordinate.hasVelocity() && !coordinate.hasOrientation();
+  // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
+  // them where the scene does, from before the window too; a velocity the host worked out is not written, and the
+  // read-back works it out again. The line holds a velocity only after angles: a live log's point with a velocity
+  // and no angles is written so too, so that its velocity, a rest's zero included, is kept. A live log is given
+  // the point as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
+  const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity());
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {

@@ -16,6 +16,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
 #include "testing/PluginDataHost.h"
 #include "utils/datatables/DataTableCellTyped.h"
@@ -104,6 +105,33 @@ protected:
     return DOVeri::createLaser(host, &header, 7);
   }
 };
+
+// The velocities of a track of positions alone are worked out by the host: a window leaves them out, also at its
+// interpolated edges, so that the read-back works them out again from the same positions; a window whose points all
+// lie at one time has no leg to work one out from, and keeps those the host shows.
+TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesTheHostWorkedOutWhereItHasALeg)
+{
+  const UniqueID_t ship = platformAt({0.0, 10.0, 10.0, 20.0, 30.0});
+  DOVeri::setPlatformInterpolate(ship, true);
+  const struct
+  {
+    double start, end;
+    std::vector<double> times;
+    bool velocities;
+  } cases[] = {
+    {5.0, 25.0, {5.0, 10.0, 10.0, 20.0, 25.0}, false},
+    {12.0, 18.0, {12.0, 18.0}, false},
+    {10.0, 10.0, {10.0, 10.0}, true},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    ASSERT_EQ(0, PUGetDataPoints::platform(ship, c.start, c.end, points, LLA));
+    EXPECT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
+    for (const DOVeri::PIPlatformPoint& point : points)
+      EXPECT_EQ(c.velocities, DOVeri::isDefined(point.velocity)) << c.start << " " << c.end << " at " << point.time;
+  }
+}
 
 TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataGoesOn)
 {

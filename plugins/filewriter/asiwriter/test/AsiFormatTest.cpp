@@ -58,9 +58,10 @@ protected:
   /// Writes through a new format into out.asi and returns the file's lines after the scenario header, which
   /// ends with the vertical datum in a host without referenced files.
   template <typename Writes>
-  std::vector<std::string> linesOf(Writes writes)
+  std::vector<std::string> linesOf(Writes writes,
+                                   FileWriterLib::AsiOutputFile::Writing writing = FileWriterLib::AsiOutputFile::Writing::SAVE)
   {
-    AsiFormat format(options_, FileWriterLib::AsiOutputFile::Writing::SAVE);
+    AsiFormat format(options_, writing);
     EXPECT_EQ(0, format.openFile(options_.fileName(), 0.0));
     format.writeScenarioHeader(24);
     writes(format);
@@ -276,16 +277,23 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
     DOVeri::PICoordSystem_t exportSystem;
     DOVeri::PIPlatformPoint point;
     std::vector<std::string> values; ///< the fields after id and time
+    FileWriterLib::AsiOutputFile::Writing writing = FileWriterLib::AsiOutputFile::Writing::SAVE;
   };
   const std::vector<Case> cases = {
-    // Given in the export system: written as it is, the angles in degrees.
-    {DOVeri::PI_COORDSYS_LLA, {0.0, {0.5, 0.25, 100.0}, none, none, none, lla}, {"28.64788976", "14.32394488", "100."}},
-    // On the equator at the prime meridian, ECEF is the ellipsoid's major axis.
-    {DOVeri::PI_COORDSYS_ECEF, {0.0, {0.0, 0.0, 0.0}, none, none, none, lla}, {"6378137.", "0.", "0."}},
+    // Given in the export system: written as it is, the angles in degrees. A save writes a point without angles
+    // with those the scene draws it with, north and level at a platform's first point; a live log writes it as
+    // its feed gave it.
+    {DOVeri::PI_COORDSYS_LLA, {0.0, {0.5, 0.25, 100.0}, none, none, none, lla},
+      {"28.64788976", "14.32394488", "100.", "0.", "0.", "0."}},
+    {DOVeri::PI_COORDSYS_LLA, {0.0, {0.5, 0.25, 100.0}, none, none, none, lla}, {"28.64788976", "14.32394488", "100."},
+      FileWriterLib::AsiOutputFile::Writing::LIVE_LOG},
+    // On the equator at the prime meridian, ECEF is the ellipsoid's major axis; north and level there, the body's
+    // down is the earth's centre.
+    {DOVeri::PI_COORDSYS_ECEF, {0.0, {0.0, 0.0, 0.0}, none, none, none, lla}, {"6378137.", "0.", "0.", "0.", "-90.", "0."}},
     // A local point in its own frame stays unconverted, whatever its origin.
     {DOVeri::PI_COORDSYS_ENU,
       {0.0, {10.0, 20.0, 30.0}, none, none, none, {DOVeri::PI_COORDSYS_ENU, DOVeri::PIPoint(0.5, 0.5, 0.0)}},
-      {"10.", "20.", "30."}},
+      {"10.", "20.", "30.", "0.", "0.", "0."}},
     // One unset orientation component: no orientation, and the velocity is written after the angles the scene
     // draws the platform with, north and level at a platform's first point, whatever the velocity; so is a
     // velocity going north and up without angles, and a rest's zero.
@@ -308,7 +316,7 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
   {
     options_.setCoordinateSystem(c.exportSystem);
     const std::vector<std::string> lines =
-      linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, c.point); });
+      linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, c.point); }, c.writing);
     ASSERT_EQ(1u, lines.size());
     std::vector<std::string> values = fields(lines[0]);
     ASSERT_GE(values.size(), 3u);
@@ -368,13 +376,16 @@ TEST_F(AsiFormatTest, APositionFarOutIsWrittenToFourteenSignificantDigitsOfItsDi
   {
     SCOPED_TRACE(c.position.x + c.position.z);
     options_.setCoordinateSystem(c.system);
-    const DOVeri::PIPlatformPoint point(1.0, c.position, none, none, none, DOVeri::PICoordReferenceFrame(c.system));
+    // With angles of its own the point is written in its system as given, without a conversion to draw them.
+    const DOVeri::PIPlatformPoint point(1.0, c.position, DOVeri::PIPoint(0.0, 0.0, 0.0), none, none,
+                                        DOVeri::PICoordReferenceFrame(c.system));
     const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
     ASSERT_EQ(1u, lines.size());
-    // Keyword, id and time, then the position.
+    // Keyword, id and time, then the position and the angles.
     std::vector<std::string> values = fields(lines[0]);
-    ASSERT_EQ(6u, values.size()) << lines[0];
+    ASSERT_EQ(9u, values.size()) << lines[0];
     values.erase(values.begin(), values.begin() + 3);
+    values.resize(3);
     EXPECT_EQ(c.written, values) << lines[0];
   }
 }

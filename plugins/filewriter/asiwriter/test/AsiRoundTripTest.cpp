@@ -665,7 +665,8 @@ TEST(AsiOrientationOffsetTest, APlatformsOrientationOffsetReadsBackAsItWas)
 
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track
 // given as positions alone is stored with the velocities the host works out from them and without orientation,
-// and written, in every export system, as positions alone: the read-back works out the same velocities again.
+// and written, in every export system, as positions with the angles the host shows for them and no velocity: the
+// read-back keeps the angles and works out the same velocities again.
 TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAloneWithTheVelocitiesWorkedOutAgain)
 {
   kelTest::ScratchDirectory scratch;
@@ -714,7 +715,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAl
       original = ScenarioContent();
       DOVeri::getDataPoints(platform, 0.0, WHOLE_SPAN_END, &stored, DOVeri::PICoordReferenceFrame(system));
     }
-    // Each data line holds keyword, id, time and three coordinates.
+    // Each data line holds keyword, id, time, three coordinates and three angles.
     std::ifstream in(target);
     int dataLines = 0;
     for (std::string line; std::getline(in, line);)
@@ -723,7 +724,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAl
         continue;
       ++dataLines;
       std::istringstream fields(line);
-      EXPECT_EQ(6, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
+      EXPECT_EQ(9, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
         << line;
     }
     EXPECT_EQ(2, dataLines);
@@ -755,7 +756,7 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAl
     {
       const DOVeri::PIPoint& velocity = points[k].velocity;
       const DOVeri::PIPoint& given = stored[k].velocity;
-      EXPECT_FALSE(DOVeri::isDefined(points[k].orientation)) << "time " << points[k].time;
+      EXPECT_TRUE(DOVeri::isDefined(points[k].orientation)) << "time " << points[k].time;
       ASSERT_TRUE(DOVeri::isDefined(given)) << "time " << points[k].time;
       ASSERT_TRUE(DOVeri::isDefined(velocity)) << "time " << points[k].time;
       // Worked out from positions written to a millimetre, over ten seconds.

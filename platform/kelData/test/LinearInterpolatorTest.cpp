@@ -2,6 +2,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
@@ -98,6 +99,18 @@ PlatformUpdate levelAt(double time, double latitude, double longitude, double he
   return update;
 }
 
+/// The update's heading, pitch and roll against north-east-down at its own position, in radians; none where the
+/// position has no place on the ellipsoid.
+std::optional<kelCore::Vec3> levelAnglesOf(const PlatformUpdate& update)
+{
+  kelCore::Vec3 lla;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(update.x(), update.y(), update.z()), lla) != 0)
+    return std::nullopt;
+  kelCore::Vec3 level;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(update.psi(), update.theta(), update.phi()), level);
+  return level;
+}
+
 struct TurnCase
 {
   double fromHeading;
@@ -122,10 +135,9 @@ TEST(LinearInterpolatorTest, ALevelPlatformStaysLevelAndTurnsTheShortWay)
     const PlatformUpdate next = levelAt(900.0, 43.05000, 5.92000, turn.toHeading);
     PlatformUpdate result;
     ASSERT_TRUE(interpolator.interpolate(879.0, prev, next, &result));
-    kelCore::Vec3 lla;
-    ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(result.x(), result.y(), result.z()), lla));
-    kelCore::Vec3 level;
-    kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(result.psi(), result.theta(), result.phi()), level);
+    const std::optional<kelCore::Vec3> drawn = levelAnglesOf(result);
+    ASSERT_TRUE(drawn);
+    const kelCore::Vec3& level = *drawn;
     const double heading = kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG;
     EXPECT_NEAR(turn.expectedHeading, heading, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
     EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4) << turn.fromHeading << " to " << turn.toHeading;
@@ -149,10 +161,9 @@ TEST(LinearInterpolatorTest, ALevelPlatformStaysLevelOnTheCubicPath)
   }
   PlatformUpdate result;
   ASSERT_TRUE(interpolator.interpolate(879.0, prev, next, &result));
-  kelCore::Vec3 lla;
-  ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(result.x(), result.y(), result.z()), lla));
-  kelCore::Vec3 level;
-  kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(result.psi(), result.theta(), result.phi()), level);
+  const std::optional<kelCore::Vec3> drawn = levelAnglesOf(result);
+  ASSERT_TRUE(drawn);
+  const kelCore::Vec3& level = *drawn;
   EXPECT_NEAR(9.5, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4);
   EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4);
   EXPECT_NEAR(0.0, level[2] * kelCore::RAD2DEG, 1e-4);
@@ -233,10 +244,9 @@ TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnAL
     next.set_orientationcalculated(c.nextOrientationWorkedOut);
     PlatformUpdate result;
     ASSERT_TRUE(interpolator.interpolate(879.0, prev, next, &result)) << c.what;
-    kelCore::Vec3 lla;
-    ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(result.x(), result.y(), result.z()), lla));
-    kelCore::Vec3 level;
-    kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, kelCore::Vec3(result.psi(), result.theta(), result.phi()), level);
+    const std::optional<kelCore::Vec3> drawn = levelAnglesOf(result);
+    ASSERT_TRUE(drawn);
+    const kelCore::Vec3& level = *drawn;
     EXPECT_NEAR(c.heading, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4) << c.what;
     if (c.chordVelocity)
     {

@@ -2,7 +2,7 @@
 # fuzz targets and benchmarks, and of drawing its images at build time.
 
 # orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value>]
-#                  [THREADS <patterns...>])
+#                  [TIMEOUT <seconds>] [THREADS <patterns...>])
 # Every <dir>/*Test.cpp is compiled into one GoogleTest executable per prefix
 # and label, <prefix><Label>Tests (kelCoreUnitTests, orvaneGlTests): calls with
 # the same prefix and label add their folders' tests to the same program. Each
@@ -10,13 +10,16 @@
 # process of its own. The environment is one entry, the same in every call of a
 # program: test discovery passes the tests' properties on as a flat list, which
 # would split several entries apart.
+# TIMEOUT is the time in seconds after which CTest ends each of the program's
+# tests as failed (ORVANE_TEST_TIMEOUT when not given), the same in every call
+# of a program, scaled by the tree's ORVANE_TEST_SLOWDOWN.
 # THREADS names the call's tests that run code on several threads, as
 # GoogleTest filter patterns (<Suite>.* or <Suite>.<Test>): they are labelled
 # threads as well as <label>. The target threadsTestPrograms builds the
 # programs that hold them; the thread-sanitizer tree (ORVANE_TSAN) builds only
 # that target and registers only the threads tests.
 function(orvane_add_tests)
-  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL;ENVIRONMENT" "LIBS;THREADS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL;ENVIRONMENT;TIMEOUT" "LIBS;THREADS" ${ARGN})
   if(ORVANE_FUZZ)
     return()
   endif()
@@ -28,17 +31,26 @@ function(orvane_add_tests)
   string(SUBSTRING ${T_LABEL} 1 -1 rest)
   string(TOUPPER ${first} first)
   set(target ${T_PREFIX}${first}${rest}Tests)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT ${ORVANE_TEST_TIMEOUT})
+  endif()
+  math(EXPR timeout "${T_TIMEOUT} * ${ORVANE_TEST_SLOWDOWN}")
   if(TARGET ${target})
     get_target_property(environment ${target} ORVANE_TEST_ENVIRONMENT)
     if(NOT "${environment}" STREQUAL "${T_ENVIRONMENT}")
       message(FATAL_ERROR "${target}: the tests of ${T_DIR} need the environment \"${T_ENVIRONMENT}\", "
         "the program's other tests \"${environment}\"")
     endif()
+    get_target_property(programTimeout ${target} ORVANE_TEST_TIMEOUT)
+    if(NOT programTimeout EQUAL timeout)
+      message(FATAL_ERROR "${target}: the tests of ${T_DIR} end after ${timeout} s, "
+        "the program's other tests after ${programTimeout} s")
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PRIVATE ${T_LIBS})
   else()
     add_executable(${target} ${sources})
-    set_target_properties(${target} PROPERTIES ORVANE_TEST_ENVIRONMENT "${T_ENVIRONMENT}")
+    set_target_properties(${target} PROPERTIES ORVANE_TEST_ENVIRONMENT "${T_ENVIRONMENT}" ORVANE_TEST_TIMEOUT ${timeout})
     # The tests' own code is not optimised: it drives the libraries, which
     # keep their tree's optimisation, and compiles in a quarter of the time
     # -O2 takes (the tests are most of what every tree compiles).
@@ -66,7 +78,7 @@ function(orvane_add_tests)
         TEST_PREFIX "${T_PREFIX}."
         TEST_FILTER "$<$<BOOL:${threads_patterns}>:-$<JOIN:${threads_patterns},:>>"
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}")
+        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT ${timeout})
     endif()
   endif()
   if(T_THREADS)
@@ -83,7 +95,7 @@ function(orvane_add_tests)
       TEST_FILTER "${filter}"
       TEST_LIST ${tests}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+      PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT ${timeout})
     set(labels ${CMAKE_CURRENT_BINARY_DIR}/${tests}_labels.cmake)
     file(WRITE ${labels} "if(${tests})\n  set_tests_properties(\${${tests}} PROPERTIES LABELS \"${T_LABEL};threads\")\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})

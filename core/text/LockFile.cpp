@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
+#include "core/time/Calendar.h"
 
 namespace kelCore
 {
@@ -22,7 +24,7 @@ namespace
 /// How far the time of a lock file whose owner cannot be asked (its contents cannot be read, or it runs on another
 /// host) must lie from now for the lock file to count as stale, in seconds, as Qt's lock files. Either way: a host
 /// whose clock runs ahead dates its lock files in this host's future.
-constexpr time_t UNASKED_STALE_AFTER = 30;
+constexpr double UNASKED_STALE_AFTER = 30;
 /// The longest pause between two tries to take a held lock, in milliseconds.
 constexpr int LONGEST_PAUSE = 20;
 /// The longest line read from a file of the system that describes a process or the machine, in bytes.
@@ -185,7 +187,10 @@ bool LockFile::isStale_() const
     // A lock file is written right after it is made, and a writer holds it for one write: one that stays unreadable,
     // or of another host, for long was left by an owner that ended.
     struct stat status;
-    return ::stat(fileName_.c_str(), &status) == 0 && std::abs(std::time(nullptr) - status.st_mtime) > UNASKED_STALE_AFTER;
+    if (::stat(fileName_.c_str(), &status) != 0)
+      return false;
+    const double written = static_cast<double>(status.st_mtim.tv_sec) + status.st_mtim.tv_nsec * 1e-9;
+    return std::abs(getSystemTime() - written) > UNASKED_STALE_AFTER;
   }
   if (differ(lines[BOOT], bootId()))
     return true;

@@ -1,6 +1,7 @@
 #include "core/text/AtomicFileWriter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -718,8 +720,12 @@ pid_t writerAtSignal(const std::string& path, const std::string& text, int start
   std::_Exit(AtomicFileWriter().write(path, text, error) ? 0 : 1);
 }
 
+/// How long the writers of one round may take: each waits two seconds at most for the lock, so a writer still
+/// running after this is hung.
+constexpr std::chrono::seconds WRITERS_HUNG(60);
+
 /// Starts one process for each text, all writing `path` at one signal, waits for them all, and adds to `failed` the
-/// number whose write failed.
+/// number whose write failed. Writers that have not ended once they are taken as hung are killed, and the test fails.
 void writeAtOnce(const std::string& path, const std::vector<std::string>& texts, int& failed)
 {
   int start[2];
@@ -729,12 +735,24 @@ void writeAtOnce(const std::string& path, const std::vector<std::string>& texts,
     writers.push_back(writerAtSignal(path, text, start));
   ::close(start[0]);
   ::close(start[1]);
+  const auto hung = std::chrono::steady_clock::now() + WRITERS_HUNG;
+  size_t hungWriters = 0;
   for (const pid_t writer : writers)
   {
     int status = -1;
-    ASSERT_EQ(writer, ::waitpid(writer, &status, 0));
+    pid_t ended = 0;
+    while ((ended = ::waitpid(writer, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < hung)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (ended == 0)
+    {
+      ::kill(writer, SIGKILL);
+      ended = ::waitpid(writer, &status, 0);
+      ++hungWriters;
+    }
+    ASSERT_EQ(writer, ended);
     failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
   }
+  ASSERT_EQ(0u, hungWriters) << "writers still running after " << WRITERS_HUNG.count() << " s, killed";
 }
 
 // Two processes that write one file that refuses to be replaced (one file of a home mounted from elsewhere) each

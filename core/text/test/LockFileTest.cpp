@@ -1,6 +1,7 @@
 #include "core/text/LockFile.h"
 
 #include <climits>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/FullFileSystem.h"
+#include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 
 namespace {
@@ -88,10 +90,12 @@ pid_t endedProcess()
   return child;
 }
 
-/// Sets the file's times `seconds` from now, back where negative.
-void dateBy(const std::string& path, int seconds)
+/// Sets the file's times `seconds` from `now`, back where negative.
+void dateBy(const std::string& path, double now, double seconds)
 {
-  const timeval then{std::time(nullptr) + seconds, 0};
+  const double at = now + seconds;
+  const double whole = std::floor(at);
+  const timeval then{static_cast<time_t>(whole), static_cast<suseconds_t>(std::lround((at - whole) * 1e6))};
   const timeval times[2] = {then, then};
   ASSERT_EQ(0, ::utimes(path.c_str(), times)) << path;
 }
@@ -124,7 +128,7 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
   {
     const char* what;
     std::string contents;  ///< of the lock file found; empty for one held by a lock of this test
-    int dated;             ///< the lock file's time, in seconds from now
+    double dated;          ///< the lock file's time, in seconds from now
     bool taken;
   } cases[] = {
     {"held by a lock of this process", "", 0, false},
@@ -140,7 +144,9 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
     {"left by a process that ended, as earlier", ended + "\n" + program + "\n" + host + "\n", 0, true},
     {"of a process id that now runs another program", self + "\nanother-program\n" + host + "\n", 0, true},
     {"of another host, just made", self + "\nother\nanother-host\n", 0, false},
-    {"of another host, half a minute old", self + "\nother\nanother-host\n", -29, false},
+    {"of another host, just as old as the bound", self + "\nother\nanother-host\n", -30, false},
+    {"of another host, just older than the bound", self + "\nother\nanother-host\n", -30.25, true},
+    {"of another host, dated just as far ahead as the bound", self + "\nother\nanother-host\n", 30, false},
     {"of another host, a minute old", self + "\nother\nanother-host\n", -60, true},
     {"of another host, dated a minute ahead", self + "\nother\nanother-host\n", 60, true},
     {"of another machine of this host's name, just made", ownerLines(self, program, host, machine + "x", boot, start),
@@ -151,6 +157,9 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
     {"of an id too long for a process's, new", "9999999999\n" + program + "\n" + host + "\n", 0, false},
     {"unreadable and a minute old", "12", -60, true},
   };
+  // The age of a lock file is read against a clock held still, so that a row on the bound stays on it.
+  const double now = 1700000000.5;
+  const kelTest::ScopedSystemTime clock(now);
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
@@ -161,8 +170,7 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
       holder = std::make_unique<LockFile>(path, 0);
     else
       scratch.write("ORVANE.ini.lock", c.contents);
-    if (c.dated != 0)
-      dateBy(path + ".lock", c.dated);
+    dateBy(path + ".lock", now, c.dated);
     const LockFile lock(path, 30);
     EXPECT_EQ(c.taken, lock.held()) << lock.error();
     if (c.taken)

@@ -17,6 +17,7 @@
 #include "pluginapi/PITabWidget.h"
 #include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/dispatch/test/Describe.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "testing/NotifyCapture.h"
@@ -430,12 +431,17 @@ protected:
   struct Outcome
   {
     std::vector<std::string> operations;
+    std::vector<PIServerTest::RecordedOperation> recorded;
     std::string notice;
+    /// The catch-all record sent, as it was before the call and as the call left it.
+    PI_DATA_CATCHALL before;
+    PI_DATA_CATCHALL after;
   };
 
   /// Sends a record of the code with the selector: an entity or icon record, or a catch-all record with slots
-  /// enough for every selector.
-  Outcome send(int code, int32_t selector)
+  /// enough for every selector, its numbers and texts 0 and one text, or with `distinct` each slot's own
+  /// (slotInt, slotDouble, slotString).
+  Outcome send(int code, int32_t selector, bool distinct = false)
   {
     api.log.clear();
     kelTest::NotifyCapture capture;
@@ -461,18 +467,39 @@ protected:
     else
     {
       catchAll.ints = std::vector<int32_t>(12, 0);
-      catchAll.ints[0] = selector;
       catchAll.doubles = std::vector<double>(12, 0.0);
-      catchAll.pointers = pointersOf(objects, code, selector);
       catchAll.strings = std::vector<std::string>(8, "pattern.txt");
+      for (size_t slot = 1; distinct && slot < catchAll.ints.size(); ++slot)
+        catchAll.ints[slot] = slotInt(slot);
+      for (size_t slot = 0; distinct && slot < catchAll.doubles.size(); ++slot)
+        catchAll.doubles[slot] = slotDouble(slot);
+      for (size_t slot = 0; distinct && slot < catchAll.strings.size(); ++slot)
+        catchAll.strings[slot] = slotString(slot);
+      catchAll.ints[0] = selector;
+      catchAll.pointers = pointersOf(objects, code, selector);
     }
+    Outcome outcome;
+    outcome.before = catchAll;
     dispatcher.execute(&plugin, PIServerFunctions_t(code), record, &handled);
     EXPECT_TRUE(handled);
-    Outcome outcome;
-    for (const PIServerTest::RecordedOperation& operation : api.log.operations())
+    outcome.after = catchAll;
+    outcome.recorded = api.log.operations();
+    for (const PIServerTest::RecordedOperation& operation : outcome.recorded)
       outcome.operations.push_back(operation.name);
     outcome.notice = capture.text();
     return outcome;
+  }
+
+  /// The distinct number of an int slot of a record: no id, count or kind that a handler passes on is one.
+  static int32_t slotInt(size_t slot) { return 7000 + static_cast<int32_t>(slot); }
+  static double slotDouble(size_t slot) { return 0.25 + static_cast<double>(slot); }
+  static std::string slotString(size_t slot) { return "slot " + std::to_string(slot); }
+
+  /// Whether the call wrote another value into the slot; a slot that a list of results cut off is not counted.
+  template <typename T>
+  static bool changed(const std::vector<T>& before, const std::vector<T>& after, size_t slot)
+  {
+    return slot < after.size() && after[slot] != before[slot];
   }
 
   Objects objects;
@@ -496,6 +523,47 @@ TEST_F(SelectorsTest, EverySelectorReachesItsOwnOperation)
     }
   }
   EXPECT_EQ(std::size(selectorRows), reached);
+}
+
+// A handler writes an operation's results into slots of the record: no argument that it passes on may have been
+// read from one of them, where the caller's record holds no argument but the place of the result. Each slot holds
+// a number or text of its own, so that an argument read from a result's slot shows as that slot's.
+TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
+{
+  size_t checked = 0;
+  size_t resultSlots = 0;
+  for (const auto& [code, selectors] : selectorsByCode())
+  {
+    if (entityCodes.count(code) || code == iconCode)
+      continue;
+    for (const auto& [selector, operation] : selectors)
+    {
+      SCOPED_TRACE(std::to_string(code) + " selector " + std::to_string(selector) + " " + operation);
+      const Outcome outcome = send(code, selector, true);
+      // A handler that refuses a number of its own slots (a kind or a count out of range) passes nothing on.
+      if (outcome.operations != std::vector<std::string>{operation})
+        continue;
+      ++checked;
+      std::vector<std::string> resultsRead;
+      const auto written = [&](const std::string& text, bool holdsAResult) {
+        if (!holdsAResult)
+          return;
+        ++resultSlots;
+        for (const std::string& argument : outcome.recorded[0].arguments)
+          if (argument == text)
+            resultsRead.push_back(text);
+      };
+      for (size_t slot = 1; slot < outcome.before.ints.size(); ++slot)
+        written(PIServerTest::describe(slotInt(slot)), changed(outcome.before.ints, outcome.after.ints, slot));
+      for (size_t slot = 0; slot < outcome.before.doubles.size(); ++slot)
+        written(PIServerTest::describe(slotDouble(slot)), changed(outcome.before.doubles, outcome.after.doubles, slot));
+      for (size_t slot = 0; slot < outcome.before.strings.size(); ++slot)
+        written(PIServerTest::describe(slotString(slot)), changed(outcome.before.strings, outcome.after.strings, slot));
+      EXPECT_EQ(std::vector<std::string>(), resultsRead) << "arguments read from the slots of results";
+    }
+  }
+  EXPECT_LT(100u, checked) << "operations that passed their slots on";
+  EXPECT_LT(10u, resultSlots) << "results written into slots";
 }
 
 TEST_F(SelectorsTest, EveryOtherSelectorIsRefused)

@@ -12,6 +12,7 @@
 #include "qttoolkit/categoryfilter/test/CategoryTestSupport.h"
 #include "testing/QtTestApplication.h"
 #include "qttoolkit/categoryfilter/CategoryValueCodes.h"
+#include "testing/WorkerThreadsWait.h"
 
 using kelData::CategoryFilter;
 using kelQt::AsyncCategoryCounter;
@@ -38,7 +39,7 @@ public:
   ~ClosedWorker()
   {
     open();
-    worker_.waitForDone();
+    kelTest::waitForDone(worker_);
   }
   void open()
   {

@@ -23,6 +23,7 @@
 #include "qttoolkit/widgets/SearchLineEdit.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
+#include "testing/WorkerThreadsWait.h"
 
 using kelQt::CategoryFilterWidget;
 using kelQt::CategoryTreeModel;
@@ -74,7 +75,7 @@ protected:
   /// Lets the count in flight end and takes its results in.
   void finishCount()
   {
-    widget.findChild<kelQt::WorkerThreads*>()->waitForDone();
+    kelTest::waitForDone(*widget.findChild<kelQt::WorkerThreads*>());
     QCoreApplication::processEvents();
   }
 
@@ -182,7 +183,7 @@ TEST_F(CategoryFilterWidgetTest, AFilterOverAnotherStoreMovesTheCountsToThatStor
   auto* counter = panel.findChild<kelQt::AsyncCategoryCounter*>();
   ASSERT_NE(nullptr, counter);
   const auto finish = [&panel]() {
-    panel.findChild<kelQt::WorkerThreads*>()->waitForDone();
+    kelTest::waitForDone(*panel.findChild<kelQt::WorkerThreads*>());
     QCoreApplication::processEvents();
   };
   const auto shown = [&panel](const QString& value) {

@@ -10,6 +10,7 @@
 #include "qttoolkit/threads/WorkerThreads.h"
 #include "testing/HeldPiece.h"
 #include "testing/QtTestApplication.h"
+#include "testing/WorkerThreadsWait.h"
 
 using kelQt::WorkerThreads;
 
@@ -63,7 +64,7 @@ TEST(WorkerThreadsTest, AResultArrivesOnTheOwnersThreadFromItsEventLoop)
       delivered.push_back(result);
       deliveredOn = std::this_thread::get_id();
     });
-  workers.waitForDone();
+  kelTest::waitForDone(workers);
   EXPECT_NE(workedOn, std::this_thread::get_id());
   EXPECT_TRUE(delivered.empty()) << "not before the event loop runs";
   QCoreApplication::sendPostedEvents();
@@ -78,7 +79,7 @@ TEST(WorkerThreadsTest, WaitingAndDestroyingLeaveNoThreadLocalDataBehind)
     WorkerThreads workers(nullptr, 2);
     for (int i = 0; i < 3; ++i)
       workers.start([] { workerRecord.touch(); });
-    workers.waitForDone();
+    kelTest::waitForDone(workers);
     const std::pair<int, int> waited = workerRecordsNow();
     EXPECT_GT(waited.first, before.first);
     EXPECT_EQ(waited.first - before.first, waited.second - before.second) << "each thread ended with its data";
@@ -127,7 +128,7 @@ TEST(WorkerThreadsTest, AJobBeyondTheLimitWaitsAndTakesTheThreadOfTheOneBeforeIt
   });
   firstStarted.acquire();
   firstMayEnd.release();
-  workers.waitForDone();
+  kelTest::waitForDone(workers);
   EXPECT_EQ(steps, (std::vector<std::string>{"first ended", "second started"}));
   EXPECT_EQ(secondOn, firstOn);
 }

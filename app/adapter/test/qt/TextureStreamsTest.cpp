@@ -16,6 +16,7 @@
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "pluginapi/PngContentsLength.h"
+#include "testing/WorkerThreadsWait.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
   /// Waits for the decodes on their threads and takes their images in.
   void finishDecodes() const
   {
-    adapter->findChild<kelQt::WorkerThreads*>()->waitForDone();
+    kelTest::waitForDone(*adapter->findChild<kelQt::WorkerThreads*>());
     QCoreApplication::sendPostedEvents();
   }
   unsigned char firstByte(long id) const { return adapter->imageForTextureId(id)->data()[0]; }

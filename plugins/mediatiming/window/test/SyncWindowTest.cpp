@@ -30,6 +30,7 @@
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
+#include "testing/WorkerThreadsWait.h"
 
 namespace Quorra
 {
@@ -142,7 +143,7 @@ protected:
   /// Lets the run that the window started end and the window take its results.
   void waitForTheRun_() const
   {
-    window_()->findChild<kelQt::WorkerThreads*>()->waitForDone();
+    kelTest::waitForDone(*window_()->findChild<kelQt::WorkerThreads*>());
     QCoreApplication::sendPostedEvents();
   }
 

@@ -427,15 +427,27 @@ std::pair<void*, void*> entityObjectsOf(Objects& o, int code, int32_t kind)
 class SelectorsTest : public ::testing::Test
 {
 protected:
+  /// The numbers and texts of a catch-all record.
+  struct Slots
+  {
+    explicit Slots(const PI_DATA_CATCHALL& record = {})
+      : ints(record.ints), doubles(record.doubles), strings(record.strings)
+    {
+    }
+    std::vector<int32_t> ints;
+    std::vector<double> doubles;
+    std::vector<std::string> strings;
+  };
+
   /// What the dispatcher answered to a record.
   struct Outcome
   {
     std::vector<std::string> operations;
     std::vector<PIServerTest::RecordedOperation> recorded;
     std::string notice;
-    /// The catch-all record sent, as it was before the call and as the call left it.
-    PI_DATA_CATCHALL before;
-    PI_DATA_CATCHALL after;
+    /// The numbers and texts of the catch-all record sent, as they were before the call and as the call left them.
+    Slots before;
+    Slots after;
   };
 
   /// Sends a record of the code with the selector: an entity or icon record, or a catch-all record with slots
@@ -479,10 +491,10 @@ protected:
       catchAll.pointers = pointersOf(objects, code, selector);
     }
     Outcome outcome;
-    outcome.before = catchAll;
+    outcome.before = Slots(catchAll);
     dispatcher.execute(&plugin, PIServerFunctions_t(code), record, &handled);
     EXPECT_TRUE(handled);
-    outcome.after = catchAll;
+    outcome.after = Slots(catchAll);
     outcome.recorded = api.log.operations();
     for (const PIServerTest::RecordedOperation& operation : outcome.recorded)
       outcome.operations.push_back(operation.name);
@@ -530,6 +542,13 @@ TEST_F(SelectorsTest, EverySelectorReachesItsOwnOperation)
 // a number or text of its own, so that an argument read from a result's slot shows as that slot's.
 TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
 {
+  // The slots that carry an argument in and the result back, as the client library fills and reads them: a
+  // setting's default and its value, a view's name and its text, an angle and the gain at it, a texture's first
+  // number and its handle. By code, selector, list (ints, doubles or strings) and slot.
+  const std::set<std::tuple<int, int32_t, char, size_t>> inOutSlots = {
+    {418, 9, 's', 0}, {423, 7, 's', 1}, {423, 8, 'i', 1}, {423, 9, 'd', 0},
+    {423, 11, 'i', 1}, {429, 11, 'd', 0}, {435, 1, 'i', 1},
+  };
   size_t checked = 0;
   size_t resultSlots = 0;
   for (const auto& [code, selectors] : selectorsByCode())
@@ -545,8 +564,8 @@ TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
         continue;
       ++checked;
       std::vector<std::string> resultsRead;
-      const auto written = [&](const std::string& text, bool holdsAResult) {
-        if (!holdsAResult)
+      const auto written = [&](char list, size_t slot, const std::string& text, bool holdsAResult) {
+        if (!holdsAResult || inOutSlots.count({code, selector, list, slot}))
           return;
         ++resultSlots;
         for (const std::string& argument : outcome.recorded[0].arguments)
@@ -554,11 +573,11 @@ TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
             resultsRead.push_back(text);
       };
       for (size_t slot = 1; slot < outcome.before.ints.size(); ++slot)
-        written(PIServerTest::describe(slotInt(slot)), changed(outcome.before.ints, outcome.after.ints, slot));
+        written('i', slot, PIServerTest::describe(slotInt(slot)), changed(outcome.before.ints, outcome.after.ints, slot));
       for (size_t slot = 0; slot < outcome.before.doubles.size(); ++slot)
-        written(PIServerTest::describe(slotDouble(slot)), changed(outcome.before.doubles, outcome.after.doubles, slot));
+        written('d', slot, PIServerTest::describe(slotDouble(slot)), changed(outcome.before.doubles, outcome.after.doubles, slot));
       for (size_t slot = 0; slot < outcome.before.strings.size(); ++slot)
-        written(PIServerTest::describe(slotString(slot)), changed(outcome.before.strings, outcome.after.strings, slot));
+        written('s', slot, PIServerTest::describe(slotString(slot)), changed(outcome.before.strings, outcome.after.strings, slot));
       EXPECT_EQ(std::vector<std::string>(), resultsRead) << "arguments read from the slots of results";
     }
   }

@@ -96,7 +96,6 @@ TEST(HDF5FileReplacement, AFileThatFailsOnAFullDiskLeavesTheFileOfItsNameAsItWas
     std::string kept;
     const ssize_t identifiers = hdf5test::openIdentifiers();
     {
-      const hdf5test::LibraryLossOnAFullDisk loss;
       HDF5File file(path, HDF5_COMPRESSION_NONE);
       if (c.filled == Filled::DURING_THE_WRITE)
       {

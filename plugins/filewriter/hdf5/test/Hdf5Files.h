@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 #include <sys/resource.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,17 +110,6 @@ inline ssize_t openIdentifiers(unsigned kinds = H5F_OBJ_ALL)
 {
   return H5Fget_obj_count(H5F_OBJ_ALL, kinds);
 }
-
-/// While it lives, the leak check of the address-sanitizer tree does not report what the calling thread allocates:
-/// the HDF5 library loses blocks of its own (the chunk buffers of a dataset write, its metadata accumulator) when a
-/// write or a flush fails on a full disk, and frees them only as the program ends. A test that fills the disk under a
-/// file holds one over that file alone, and checks that the wrapper leaves no identifier open with openIdentifiers.
-class LibraryLossOnAFullDisk
-{
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan::ScopedDisabler disabled_;
-#endif
-};
 
 /// Lets no file of the process grow beyond the present size of the file written for the path (writtenFileFor);
 /// false when that could not be set.

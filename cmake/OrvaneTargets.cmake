@@ -9,7 +9,7 @@
 # test is registered with CTest by name, <prefix>.<Suite>.<Test>, and runs in a
 # process of its own. The environment is one entry, the same in every call of a
 # program: test discovery passes the tests' properties on as a flat list, which
-# would split several entries apart.
+# would split several entries apart, and drops an empty one, so it comes last.
 # TIMEOUT is the time in seconds after which CTest ends each of the program's
 # tests as failed (ORVANE_TEST_TIMEOUT when not given), the same in every call
 # of a program, scaled by the tree's ORVANE_TEST_SLOWDOWN.
@@ -78,7 +78,7 @@ function(orvane_add_tests)
         TEST_PREFIX "${T_PREFIX}."
         TEST_FILTER "$<$<BOOL:${threads_patterns}>:-$<JOIN:${threads_patterns},:>>"
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT ${timeout})
+        PROPERTIES LABELS ${T_LABEL} TIMEOUT ${timeout} ENVIRONMENT "${T_ENVIRONMENT}")
     endif()
   endif()
   if(T_THREADS)
@@ -95,7 +95,7 @@ function(orvane_add_tests)
       TEST_FILTER "${filter}"
       TEST_LIST ${tests}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT ${timeout})
+      PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${T_ENVIRONMENT}")
     set(labels ${CMAKE_CURRENT_BINARY_DIR}/${tests}_labels.cmake)
     file(WRITE ${labels} "if(${tests})\n  set_tests_properties(\${${tests}} PROPERTIES LABELS \"${T_LABEL};threads\")\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})

@@ -1,5 +1,6 @@
 #include "plugins/filereader/legacy/GpxTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +27,30 @@ std::vector<std::string> cut(const std::string& text, const char* separator)
 std::string fieldOf(const std::vector<std::string>& fields, size_t index)
 {
   return index < fields.size() ? fields[index] : std::string();
+}
+
+/// Whether the text is a run of one or more decimal digits.
+bool isDigits(const std::string& text)
+{
+  return !text.empty() &&
+    std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// Whether the fields of a date and of a clock are what a time writes: a year, a month and a day of digits, and no
+/// more than hours, minutes and seconds of digits, the seconds with the fraction written after them ("56.25", "56.").
+bool isTimeWritten(const std::vector<std::string>& date, const std::vector<std::string>& clock)
+{
+  if (date.size() != 3 || !std::all_of(date.begin(), date.end(), isDigits) || clock.size() > 3)
+    return false;
+  for (size_t i = 0; i < clock.size(); ++i)
+  {
+    const size_t point = i == 2 ? clock[i].find('.') : std::string::npos;
+    if (!isDigits(clock[i].substr(0, point)))
+      return false;
+    if (point != std::string::npos && point + 1 < clock[i].size() && !isDigits(clock[i].substr(point + 1)))
+      return false;
+  }
+  return true;
 }
 
 /// The field at the index read as a base-10 integer held in 32 bits; 0 when the text has no such field.
@@ -98,14 +123,15 @@ double processTime_(const std::string& written, int* year)
   int32_t yearValue = readField(date, 0);
   const std::string clockAndZone = t == std::string::npos ? std::string() : text.substr(t + 1);
   const size_t zone = clockAndZone.find_first_of("Zz+-");
-  const std::vector<std::string> clock = cut(clockAndZone.substr(0, zone), ":");
+  const std::vector<std::string> clock =
+    cut(kelCore::StringUtils::trim(clockAndZone.substr(0, zone), kelCore::STR_WHITE_SPACE_CHARS), ":");
   const int32_t month = readField(date, 1);
   const int32_t day = readField(date, 2);
   const int yearDay = getYearDay_(month - 1, day, yearValue);
   double seconds = 86400.0 * static_cast<double>(yearDay) + 3600.0 * static_cast<double>(readField(clock, 0)) +
     60.0 * static_cast<double>(readField(clock, 1)) + readSeconds(clock, 2);
   const std::optional<int> offset = zone == std::string::npos ? 0 : zoneOffset(clockAndZone.substr(zone));
-  if (!offset)
+  if (!offset || !isTimeWritten(date, clock))
     seconds = std::numeric_limits<double>::quiet_NaN();
   else if (*offset != 0)
   {

@@ -98,7 +98,7 @@ TEST(GpxTimeTest, FractionsAndZonesGiveUtcSeconds)
   }
 }
 
-TEST(GpxTimeTest, IncompleteTextsReadMissingFieldsAsZero)
+TEST(GpxTimeTest, ADateWithoutPartOfItsClockReadsTheMissingFieldsAsZero)
 {
   const struct
   {
@@ -106,10 +106,10 @@ TEST(GpxTimeTest, IncompleteTextsReadMissingFieldsAsZero)
     double seconds;
     int year;
   } cases[] = {
-    {"", 366 * 86400.0, 0},
     {"2015-03-04", 62 * 86400.0, 2015},
+    {"2015-03-04T", 62 * 86400.0, 2015},
     {"2015-03-04T12", 62 * 86400.0 + 12 * 3600, 2015},
-    {"12:34:56Z", 366 * 86400.0, 12},
+    {"2015-03-04T12:34 Z", 62 * 86400.0 + 12 * 3600 + 34 * 60, 2015},
   };
   for (const auto& c : cases)
   {
@@ -145,16 +145,31 @@ TEST(GpxTimeTest, YearOffsets)
   EXPECT_EQ(0.0, yearOffset(2015, 2015));
 }
 
-TEST(GpxTimeTest, AZoneOfNoFormReadTellsNoTime)
+TEST(GpxTimeTest, ATextOfNoFormReadTellsNoTime)
 {
-  const char* const texts[] = {"2015-03-04T12:34:56+1", "2015-03-04T12:34:56+24:00", "2015-03-04T12:34:56-01:60",
-    "2015-03-04T12:34:56+ab:cd", "2015-03-04T12:34:56+01:0", "2015-03-04T12:34:56+010", "2015-03-04T12:34:56+0100x",
-    "2015-03-04T12:34:56+01:00:00", "2015-03-04T12:34:56Zulu", "2015-03-04T12:34:56+", "2015-03-04T12:34:56+2400"};
-  for (const char* text : texts)
+  const struct
+  {
+    const char* text;
+    int year;
+  } cases[] = {
+    // Zones of no form read, a zone's name among them.
+    {"2015-03-04T12:34:56+1", 2015}, {"2015-03-04T12:34:56+24:00", 2015}, {"2015-03-04T12:34:56-01:60", 2015},
+    {"2015-03-04T12:34:56+ab:cd", 2015}, {"2015-03-04T12:34:56+01:0", 2015}, {"2015-03-04T12:34:56+010", 2015},
+    {"2015-03-04T12:34:56+0100x", 2015}, {"2015-03-04T12:34:56+01:00:00", 2015}, {"2015-03-04T12:34:56Zulu", 2015},
+    {"2015-03-04T12:34:56+", 2015}, {"2015-03-04T12:34:56+2400", 2015}, {"2015-03-04T01:05:50 CET", 2015},
+    {"2015-03-04 01:05:50CEST", 2015},
+    // No date, or a date not of three fields of digits.
+    {"", 0}, {" \n ", 0}, {"12:34:56Z", 12}, {"T12:34:56Z", 0}, {"2015-03T12:34:56Z", 2015},
+    {"2015-03-04-05T12:34:56Z", 2015}, {"2015-03-4x T12:34:56Z", 2015}, {"2015-03-04Z", 2015},
+    // A clock of more than three fields, or a field that is not digits.
+    {"2015-03-04T12:34:56:07Z", 2015}, {"2015-03-04T12:3a:56Z", 2015}, {"2015-03-04T12:34:56.5.5Z", 2015},
+    {"2015-03-04T12:34:56.x", 2015}, {"2015-03-04T12:34:.5Z", 2015},
+  };
+  for (const auto& c : cases)
   {
     int year = -7;
-    EXPECT_TRUE(std::isnan(processTime_(text, &year))) << text;
-    EXPECT_EQ(2015, year) << text;
+    EXPECT_TRUE(std::isnan(processTime_(c.text, &year))) << c.text;
+    EXPECT_EQ(c.year, year) << c.text;
   }
   EXPECT_FALSE(std::isnan(processTime_("2015-03-04T12:34:56+23", nullptr)));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
@@ -29,10 +30,38 @@ namespace
 /// memory.
 constexpr uint64_t MAX_DEPTH = 256;
 
-/// A number as the C library reads one, in the "C" locale: the longest numeric prefix, 0 without one.
-double readNumber(const std::string& text)
+/// A number as the C library reads one, in the "C" locale: the longest numeric prefix after white space; none where
+/// the text begins with no number (an empty or blank text, "-") or its number is no finite one ("nan", "inf").
+std::optional<double> readNumber(const std::string& text)
 {
-  return strtod_l(text.c_str(), nullptr, UTILS::cLocale());
+  char* end = nullptr;
+  const double number = strtod_l(text.c_str(), &end, UTILS::cLocale());
+  if (end == text.c_str() || !std::isfinite(number))
+    return std::nullopt;
+  return number;
+}
+
+/// The number of a value a point may leave out, none where it does; a value given that is no number is taken as
+/// not given, and counted.
+std::optional<double> readOptional(const std::optional<std::string>& text, uint64_t& unread)
+{
+  if (!text)
+    return std::nullopt;
+  const std::optional<double> number = readNumber(*text);
+  if (!number)
+    ++unread;
+  return number;
+}
+
+/// The latitude and longitude of a point in radians, where both are given and are numbers.
+std::optional<std::pair<double, double>> readPosition(const std::optional<std::string>& latitude,
+  const std::optional<std::string>& longitude)
+{
+  const std::optional<double> lat = latitude ? readNumber(*latitude) : std::nullopt;
+  const std::optional<double> lon = longitude ? readNumber(*longitude) : std::nullopt;
+  if (!lat || !lon)
+    return std::nullopt;
+  return std::make_pair(*lat * kelCore::DEG2RAD, *lon * kelCore::DEG2RAD);
 }
 
 bool sameName(const char* name, const char* wanted)
@@ -107,11 +136,13 @@ struct PointValues
   std::optional<std::string> symbol;
 };
 
-/// Reads one track point into the track, with no altitude of its own without "ele"; false for a point without "lat",
-/// "lon" or "time", or whose time is not read or not in a year from 0 to 9999, which is skipped.
-bool readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
+/// Reads one track point into the track, with no altitude, course or speed of its own where "ele", "course" or
+/// "speed" is not given or is no number (counted in `unread`); false for a point without a "lat" and a "lon" that are
+/// numbers or without "time", or whose time is not read or not in a year from 0 to 9999, which is skipped.
+bool readTrackPoint(const PointValues& point, int currentYear, TrackData& track, uint64_t& unread)
 {
-  if (!point.latitude || !point.longitude || !point.time)
+  const std::optional<std::pair<double, double>> position = readPosition(point.latitude, point.longitude);
+  if (!position || !point.time)
     return false;
   int year = currentYear;
   const double seconds = processTime_(*point.time, &year);
@@ -119,10 +150,12 @@ bool readTrackPoint(const PointValues& point, int currentYear, TrackData& track)
   // take billions of steps or fail.
   if (std::isnan(seconds) || year < 0 || year > 9999)
     return false;
-  track.addData(seconds, year, readNumber(*point.latitude) * kelCore::DEG2RAD,
-    readNumber(*point.longitude) * kelCore::DEG2RAD, point.elevation ? readNumber(*point.elevation) : 0.0,
-    point.course ? readNumber(*point.course) * kelCore::DEG2RAD : 0.0, point.speed ? readNumber(*point.speed) : 0.0,
-    point.course.has_value(), point.speed.has_value(), point.elevation.has_value());
+  const std::optional<double> elevation = readOptional(point.elevation, unread);
+  const std::optional<double> course = readOptional(point.course, unread);
+  const std::optional<double> speed = readOptional(point.speed, unread);
+  track.addData(seconds, year, position->first, position->second, elevation.value_or(0.0),
+    course.value_or(0.0) * kelCore::DEG2RAD, speed.value_or(0.0), course.has_value(), speed.has_value(),
+    elevation.has_value());
   return true;
 }
 
@@ -134,20 +167,23 @@ std::optional<std::string> nameOf(const std::optional<std::string>& text)
   return text;
 }
 
-/// Reads one waypoint into its track data, which stores its point with the year given; a waypoint without
-/// "lat" or "lon" stores nothing. It is named after its "desc", else its "cmt" (where devices write the whole name
-/// they cut short in "name"), else its "name", else "wpt"; an empty or blank one names nothing.
-void readWaypoint(const PointValues& waypoint, int year, TrackData& track)
+/// Reads one waypoint into its track data, which stores its point with the year given, with no altitude of its own
+/// where "ele" is not given or is no number (counted in `unread`); false for a waypoint without a "lat" and a "lon"
+/// that are numbers, which stores nothing. It is named after its "desc", else its "cmt" (where devices write the
+/// whole name they cut short in "name"), else its "name", else "wpt"; an empty or blank one names nothing.
+bool readWaypoint(const PointValues& waypoint, int year, TrackData& track, uint64_t& unread)
 {
-  if (!waypoint.latitude || !waypoint.longitude)
-    return;
-  track.addData(-1.0, year, readNumber(*waypoint.latitude) * kelCore::DEG2RAD,
-    readNumber(*waypoint.longitude) * kelCore::DEG2RAD, waypoint.elevation ? readNumber(*waypoint.elevation) : 0.0,
-    0.0, 0.0, false, false, waypoint.elevation.has_value());
+  const std::optional<std::pair<double, double>> position = readPosition(waypoint.latitude, waypoint.longitude);
+  if (!position)
+    return false;
+  const std::optional<double> elevation = readOptional(waypoint.elevation, unread);
+  track.addData(-1.0, year, position->first, position->second, elevation.value_or(0.0), 0.0, 0.0, false, false,
+    elevation.has_value());
   if (waypoint.symbol)
     track.setIconName(symbolIcon(*waypoint.symbol));
   track.setTrackName(nameOf(waypoint.description)
                        .value_or(nameOf(waypoint.comment).value_or(nameOf(waypoint.name).value_or("wpt"))));
+  return true;
 }
 
 /**
@@ -174,19 +210,29 @@ public:
   /// What the refusal writes to the standard error stream.
   const std::string& refusalNotice() const { return refusalNotice_; }
 
-  /// Ends the elements left open by a document that broke off, innermost first, as their end tags would.
+  /// Ends the elements left open by a document that broke off, innermost first, as their end tags would; a value
+  /// left open, whose text may have been cut short, is left out.
   void closeOpenElements()
   {
-    while (passedOver_ > 0)
-      endElementHandler_(nullptr);
+    passedOver_ = 0;
+    if (!open_.empty() && open_.back() == Role::VALUE)
+    {
+      open_.pop_back();
+      value_ = nullptr;
+      text_.clear();
+    }
     while (!open_.empty())
       endElementHandler_(nullptr);
   }
 
   /// The routes of the root, which the reader passes over.
   uint64_t routes() const { return routes_; }
-  /// The track points skipped, for want of a position or a readable time of a calendar year.
+  /// The track points skipped, for want of a readable position or a readable time of a calendar year.
   uint64_t skippedPoints() const { return skippedPoints_; }
+  /// The waypoints skipped, for want of a readable position.
+  uint64_t skippedWaypoints() const { return skippedWaypoints_; }
+  /// The heights, courses and speeds of the points read that were given and are no number, taken as not given.
+  uint64_t unreadValues() const { return unreadValues_; }
 
   /// Adds the tracks and waypoints read to the scenario, in document order, each let go once added: the first
   /// sets the scenario up, unless it holds the platforms of a file read into it before, whose reference year then
@@ -296,11 +342,12 @@ protected:
       value_ = nullptr;
       break;
     case Role::TRACK_POINT:
-      if (!readTrackPoint(point_, currentYear_, *track_))
+      if (!readTrackPoint(point_, currentYear_, *track_, unreadValues_))
         ++skippedPoints_;
       break;
     case Role::WAYPOINT:
-      readWaypoint(point_, currentYear_, *track_);
+      if (!readWaypoint(point_, currentYear_, *track_, unreadValues_))
+        ++skippedWaypoints_;
       keepTrack_();
       break;
     case Role::TRACK:
@@ -459,20 +506,44 @@ private:
   int earliestTrackYear_ = TrackData::NO_YEAR;
   uint64_t routes_ = 0;
   uint64_t skippedPoints_ = 0;
+  uint64_t skippedWaypoints_ = 0;
+  uint64_t unreadValues_ = 0;
   /// The children of the root reported as no elements of a GPX file.
   uint64_t foreignElements_ = 0;
 };
 
-/// Tells, as warnings, what of a file that was read is not in the scenario.
-void tellLeftOut(const char* path, uint64_t routes, uint64_t skippedPoints)
+/// Tells, as warnings, what of a file that was read is not in the scenario as the file gives it.
+void tellLeftOut(const char* path, const GpxDocumentReader& reader)
 {
-  if (routes > 0)
+  if (const uint64_t routes = reader.routes(); routes > 0)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without its " << routes
       << (routes == 1 ? " route" : " routes") << ", as the GPX reader reads tracks and waypoints only" << std::endl;
-  if (skippedPoints > 0)
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << skippedPoints
-      << (skippedPoints == 1 ? " track point that lacks" : " track points that lack")
-      << " a position or a readable time from year 0 to 9999" << std::endl;
+  if (const uint64_t points = reader.skippedPoints(); points > 0)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << points
+      << (points == 1 ? " track point that lacks" : " track points that lack")
+      << " a readable position or a readable time from year 0 to 9999" << std::endl;
+  if (const uint64_t waypoints = reader.skippedWaypoints(); waypoints > 0)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << waypoints
+      << (waypoints == 1 ? " waypoint that lacks" : " waypoints that lack") << " a readable position" << std::endl;
+  if (const uint64_t values = reader.unreadValues(); values > 0)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened with " << values
+      << (values == 1 ? " height, course or speed that is" : " heights, courses or speeds that are")
+      << " empty or no number, taken as not given" << std::endl;
+}
+
+/// Tells, as an error, where and why the XML parser stopped in a document whose root it had begun: what came
+/// before is read, the rest is not. The errors that expat finds only at the end of the document tell a file that
+/// ends before its root does, as one cut short does.
+void tellBrokenOff(const char* path, XML_Parser parser)
+{
+  const XML_Error error = XML_GetErrorCode(parser);
+  const bool atTheEnd = error == XML_ERROR_NO_ELEMENTS || error == XML_ERROR_UNCLOSED_TOKEN ||
+    error == XML_ERROR_PARTIAL_CHAR || error == XML_ERROR_UNCLOSED_CDATA_SECTION;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ", line " << XML_GetCurrentLineNumber(parser)
+    << ": the XML parser found " << XML_ErrorString(error)
+    << (atTheEnd ? " where the file ends, which may have been cut short; what came before is read"
+                 : "; what came before is read, the rest of the file is left out")
+    << std::endl;
 }
 
 }
@@ -513,10 +584,12 @@ int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::strin
                 ": the XML parser found " + parserError;
     return -1;
   }
-  // A document that broke off after the root's start tag keeps what came before, as if it ended there.
+  // A document that broke off after the root's start tag keeps what came before, as if it ended there, and says so.
+  if (parse == XML::XmlParser::FileParse::XML_ERROR)
+    tellBrokenOff(path, reader.parser());
   reader.closeOpenElements();
   reader.sendToScenario(std::string("GPX File: ") + path);
   scenario->setStartEndTimes();
-  tellLeftOut(path, reader.routes(), reader.skippedPoints());
+  tellLeftOut(path, reader);
   return 0;
 }

@@ -2,6 +2,7 @@
 // with the speed and course of its fixes, and a speed without a course along the course of the fixes, against
 // GeographicLib's geodesics between them.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -92,16 +93,21 @@ class GpxTrackInTheHostTest : public ::testing::Test, public kelTest::PluginData
 {
 };
 
-/// Imports the track into the host as File > Open does; the platform's id.
-DOVeri::UniqueID_t importTrack(const std::vector<Fix>& fixes)
+/// Imports the GPX text of a track named "Walk" into the host as File > Open does; the platform's id.
+DOVeri::UniqueID_t importGpx(const std::string& text)
 {
   kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.write("walk.gpx", gpxTrack(fixes));
+  const std::string path = scratch.write("walk.gpx", text);
   AsiScenarioFile file;
   std::vector<std::string> messages;
   kelTest::StreamCapture out(std::cout);
   EXPECT_EQ(0, file.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages));
   return DOVeri::findPlatform("Walk 1");
+}
+
+DOVeri::UniqueID_t importTrack(const std::vector<Fix>& fixes)
+{
+  return importGpx(gpxTrack(fixes));
 }
 
 double degrees(double radians)
@@ -232,5 +238,90 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
       }
     }
     DOVeri::removeEntity(walk);
+  }
+}
+
+TEST_F(GpxTrackInTheHostTest, AValueThatIsNoNumberOrATimeNotReadIsDrawnAsIfTheFileLeftItOut)
+{
+  kelTest::DataSettings generateOrientation(true);
+  api.setSettings(&generateOrientation);
+  // A walk of five fixes at 3 m, each with a speed; the third fix's text is changed, or left out.
+  std::vector<Fix> fixes = fixesOf({{1.5, 90.0, 10.0}, {1.5, 80.0, 10.0}, {2.5, 100.0, 10.0}, {2.5, 100.0, 10.0}});
+  for (Fix& fix : fixes)
+    fix.speed = 2.0;
+  const std::string walk = gpxTrack(fixes);
+  std::vector<Fix> withoutThirdSpeed = fixes;
+  withoutThirdSpeed[2].speed = -1.0;
+  std::vector<Fix> withoutThird = fixes;
+  withoutThird.erase(withoutThird.begin() + 2);
+  // The third fix's line of the walk, and the walk with it changed.
+  const size_t third = walk.find("<trkpt", walk.find("<trkpt", walk.find("<trkpt") + 1) + 1);
+  const std::string line = walk.substr(third, walk.find('\n', third) - third);
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string text = walk;
+    text.replace(third + line.find(from), from.size(), to);
+    return text;
+  };
+  const std::string ele = "<ele>3</ele>";
+  const std::string time = line.substr(line.find("<time>"), line.find("</time>") + 7 - line.find("<time>"));
+  const std::string noHeight = changed(ele, "");
+  const struct
+  {
+    const char* what;
+    std::string text;
+    std::string withoutIt;
+  } cases[] = {
+    {"an empty height", changed(ele, "<ele/>"), noHeight},
+    {"a height of no text", changed(ele, "<ele></ele>"), noHeight},
+    {"a height of a dash", changed(ele, "<ele>-</ele>"), noHeight},
+    {"a height that is not a number", changed(ele, "<ele>nan</ele>"), noHeight},
+    {"an empty speed", changed("<speed>2</speed>", "<speed/>"), gpxTrack(withoutThirdSpeed)},
+    {"a longitude that is no number", changed(line.substr(line.find("lon=")), "lon=\"abc\">" + ele +
+       line.substr(line.find("<time>"))), gpxTrack(withoutThird)},
+    {"an empty time", changed(time, "<time></time>"), gpxTrack(withoutThird)},
+    {"a time of a zone's name", changed("Z</time>", " CET</time>"), gpxTrack(withoutThird)},
+  };
+  for (const auto& c : cases)
+  {
+    // What the host draws: each point, and the state midway between each two, in earth-centred axes and in
+    // latitude, longitude and altitude with the local level's angles.
+    const auto drawn = [](const std::string& text) {
+      std::vector<DOVeri::PIPlatformPoint> states;
+      const DOVeri::UniqueID_t id = importGpx(text);
+      EXPECT_NE(0u, id);
+      std::vector<DOVeri::PIPlatformPoint> points;
+      EXPECT_EQ(0, DOVeri::getDataPoints(id, DOVeri::getEarliestTime(id), DOVeri::getLatestTime(id), &points,
+                     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+      for (size_t i = 0; i < points.size(); ++i)
+      {
+        for (const double time : {points[i].time, i + 1 < points.size() ? (points[i].time + points[i + 1].time) / 2 : -1.0})
+        {
+          for (const DOVeri::PICoordSystem_t system : {DOVeri::PI_COORDSYS_ECEF, DOVeri::PI_COORDSYS_LLA})
+          {
+            DOVeri::PIPlatformPoint point;
+            if (time >= 0.0 && DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                 DOVeri::PICoordReferenceFrame(system)) == 0)
+              states.push_back(point);
+          }
+        }
+      }
+      DOVeri::removeEntity(id);
+      return states;
+    };
+    const std::vector<DOVeri::PIPlatformPoint> expected = drawn(c.withoutIt);
+    const std::vector<DOVeri::PIPlatformPoint> actual = drawn(c.text);
+    EXPECT_EQ(expected.size(), actual.size()) << c.what;
+    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+    {
+      EXPECT_DOUBLE_EQ(expected[i].time, actual[i].time) << c.what << ", state " << i;
+      const double want[9] = {expected[i].position.x, expected[i].position.y, expected[i].position.z,
+        expected[i].velocity.x, expected[i].velocity.y, expected[i].velocity.z, expected[i].orientation.x,
+        expected[i].orientation.y, expected[i].orientation.z};
+      const double got[9] = {actual[i].position.x, actual[i].position.y, actual[i].position.z, actual[i].velocity.x,
+        actual[i].velocity.y, actual[i].velocity.z, actual[i].orientation.x, actual[i].orientation.y,
+        actual[i].orientation.z};
+      for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(want[k], got[k], 1e-9 * std::max(1.0, std::fabs(want[k]))) << c.what << ", state " << i << ", value " << k;
+    }
   }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -591,19 +592,81 @@ TEST(ParseGPXFileTest, AFileReadIntoAScenarioHoldingAnEarlierOneIsDatedFromTheSc
   }
 }
 
-TEST(ParseGPXFileTest, BrokenXmlAfterTheRootKeepsWhatCameBefore)
+TEST(ParseGPXFileTest, ADocumentBrokenOffAfterTheRootKeepsWhatCameBeforeAndTellsWhereAndWhy)
 {
+  // Six fixes of a ride, one a line from line 4 on, ten seconds apart.
+  std::vector<std::string> fixes;
+  for (int i = 0; i < 6; ++i)
+    fixes.push_back("<trkpt lat=\"46.00" + std::to_string(i) + "\" lon=\"14\"><ele>" + std::to_string(300 + i) +
+      "</ele><time>2026-05-04T10:00:" + std::to_string(i) + "0Z</time></trkpt>\n");
+  const auto ride = [&fixes](size_t count) {
+    std::string text = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><name>Ride</name><trkseg>\n";
+    for (size_t i = 0; i < count; ++i)
+      text += fixes[i];
+    return text;
+  };
+  const std::string whole = ride(6) + "</trkseg></trk>\n</gpx>\n";
+  const std::string withAmpersand = ride(3) + "<trkpt lat=\"46.003\" lon=\"14\"><desc>A & B</desc>" +
+    fixes[3].substr(fixes[3].find('>') + 1) + fixes[4] + fixes[5] + "</trkseg></trk>\n</gpx>\n";
+  const std::string cut = " where the file ends, which may have been cut short; what came before is read";
+  const std::string fault = "; what came before is read, the rest of the file is left out";
+  // The fix left open has no time read.
+  const std::string leftOpen =
+    ": opened without 1 track point that lacks a readable position or a readable time from year 0 to 9999\n";
+  const struct
+  {
+    const char* what;
+    std::string contents;
+    size_t fixes;           ///< the first fixes read
+    std::string error;      ///< after the file's name
+    std::string warnings;   ///< after the file's name
+  } cases[] = {
+    {"cut inside the fourth fix's time", ride(4).substr(0, ride(4).find("-05-04T10:00:3")), 3,
+     ", line 7: the XML parser found no element found" + cut, leftOpen},
+    {"cut inside the fourth fix's start tag", ride(3) + "<trkpt lat=\"46.0", 3,
+     ", line 7: the XML parser found unclosed token" + cut, ""},
+    {"cut at the end of a line", ride(5), 5, ", line 9: the XML parser found no element found" + cut, ""},
+    {"an unescaped ampersand in the fourth fix", withAmpersand, 3,
+     ", line 7: the XML parser found not well-formed (invalid token)" + fault, leftOpen},
+    {"text after the root", whole + "<gpx/>\n", 6, ", line 12: the XML parser found junk after document element" + fault,
+     ""},
+    {"whole", whole, 6, "", ""},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    kelTest::NotifyCapture notices;
+    const Read read = readGpx(scenario, c.contents);
+    ASSERT_EQ(0, read.result) << c.what;
+    EXPECT_EQ("", read.err) << c.what;
+    std::string errors;
+    std::string warnings;
+    for (const kelTest::NotifyCapture::Message& message : notices.messages())
+    {
+      if (message.severity == kelNotify::NOTIFY_ERROR)
+        errors += message.text;
+      if (message.severity == kelNotify::NOTIFY_WARN)
+        warnings += message.text + "\n";
+    }
+    EXPECT_EQ(c.error.empty() ? "" : read.path + c.error, errors) << c.what;
+    EXPECT_EQ(c.warnings.empty() ? "" : read.path + c.warnings, warnings) << c.what;
+    ASSERT_EQ("Ride 1", callSign(scenario, 1)) << c.what;
+    const std::vector<State> states = stateValues(*scenario.findPlatform(1));
+    EXPECT_EQ(c.fixes, states.size()) << c.what;
+    for (size_t i = 0; i < std::min(c.fixes, states.size()); ++i)
+      EXPECT_EQ(300.0 + static_cast<double>(i), states[i].lla[2]) << c.what << ", fix " << i;
+  }
+  // A waypoint before a track and a waypoint whose start tag breaks off: the first two are kept.
   ScenarioUD scenario;
+  kelTest::NotifyCapture notices;
   const Read read = readGpx(scenario,
-    "<gpx><wpt lat=\"1\" lon=\"2\"></wpt>\n<trk><trkseg><trkpt lat=\"x1\" lon=\"2\"><ele>abc</ele>"
+    "<gpx><wpt lat=\"1\" lon=\"2\"></wpt>\n<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele>"
     "<time>2015-01-01T00:00:01Z</time></trkpt></trkseg></trk>\n<wpt lat=\"3\" lon=\"4\" <wpt lat=\"5\" lon=\"6\"/>");
   ASSERT_EQ(0, read.result);
-  EXPECT_EQ("", read.err);
+  EXPECT_EQ(read.path + ", line 3: the XML parser found not well-formed (invalid token)" + fault, notices.text());
   ASSERT_EQ(2u, scenario.platforms.size());
-  // Numbers that cannot be read read as 0.
-  const std::vector<State> actual = stateValues(*scenario.findPlatform(2));
-  ASSERT_EQ(1u, actual.size());
-  expectState({1.0, {0, 2 * DEG2RAD, 0}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
+  EXPECT_EQ("wpt 1", callSign(scenario, 1));
+  EXPECT_EQ("GPX trk 2", callSign(scenario, 2));
 }
 
 TEST(ParseGPXFileTest, ARefusalAfterATrackLeavesTheScenarioUntouched)
@@ -731,16 +794,40 @@ TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
      "<rte/>",
      1,
      ": opened without its 1 route, as the GPX reader reads tracks and waypoints only\n"
-     ": opened without 2 track points that lack a position or a readable time from year 0 to 9999\n"},
+     ": opened without 2 track points that lack a readable position or a readable time from year 0 to 9999\n"},
     {"track points of times a little off the format's form, read, and one of a zone not read",
      "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2015-12-11 15:43:13Z</time></trkpt>"
      "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:14+0100</time></trkpt>"
      "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:15+01</time></trkpt>"
      "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:16+1</time></trkpt></trkseg></trk>\n",
-     1, ": opened without 1 track point that lacks a position or a readable time from year 0 to 9999\n"},
+     1, ": opened without 1 track point that lacks a readable position or a readable time from year 0 to 9999\n"},
     {"one track point of no calendar year",
      "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>12345-05-18T08:23:04Z</time></trkpt></trkseg></trk>\n", 0,
-     ": opened without 1 track point that lacks a position or a readable time from year 0 to 9999\n"},
+     ": opened without 1 track point that lacks a readable position or a readable time from year 0 to 9999\n"},
+    {"track points of a longitude, a latitude and a longitude that are no number",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"abc\"><time>2013-05-18T08:23:04Z</time></trkpt>"
+     "<trkpt lat=\"\" lon=\"2\"><time>2013-05-18T08:23:05Z</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"nan\"><time>2013-05-18T08:23:06Z</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2013-05-18T08:23:07Z</time></trkpt></trkseg></trk>\n",
+     1, ": opened without 3 track points that lack a readable position or a readable time from year 0 to 9999\n"},
+    {"track points of an empty time, a blank one and one of a zone's name",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time></time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time> </time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2013-05-18T08:23:05 CET</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2013-05-18T08:23:07Z</time></trkpt></trkseg></trk>\n",
+     1, ": opened without 3 track points that lack a readable position or a readable time from year 0 to 9999\n"},
+    {"waypoints of a position that is no number or not given, and one of a whole one",
+     "<wpt lat=\"1\" lon=\"abc\"/><wpt lat=\"inf\" lon=\"2\"/><wpt lon=\"2\"/><wpt lat=\"1\" lon=\"2\"/>\n", 1,
+     ": opened without 3 waypoints that lack a readable position\n"},
+    {"one waypoint of a position that is no number", "<wpt lat=\"-\" lon=\"2\"/>\n", 0,
+     ": opened without 1 waypoint that lacks a readable position\n"},
+    {"heights, a course and a speed that are empty or no number",
+     "<wpt lat=\"1\" lon=\"2\"><ele/></wpt>"
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele></ele><time>2013-05-18T08:23:04Z</time><course>x</course>"
+     "<speed/></trkpt></trkseg></trk>\n",
+     2, ": opened with 4 heights, courses or speeds that are empty or no number, taken as not given\n"},
+    {"one height that is no number", "<wpt lat=\"1\" lon=\"2\"><ele>nan</ele></wpt>\n", 1,
+     ": opened with 1 height, course or speed that is empty or no number, taken as not given\n"},
   };
   for (const auto& c : cases)
   {
@@ -759,6 +846,64 @@ TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
     }
     EXPECT_EQ(expected, warnings) << c.what;
   }
+}
+
+TEST(ParseGPXFileTest, AHeightCourseOrSpeedThatIsNoNumberIsReadAsNotGiven)
+{
+  // Three fixes of known heights, courses and speeds, the middle one's value replaced, or left out.
+  const auto track = [](const std::string& middle) {
+    return gpx("<trk><trkseg>"
+      "<trkpt lat=\"1\" lon=\"2\"><ele>100</ele><time>2015-01-01T00:00:00Z</time><course>10</course><speed>3</speed>"
+      "</trkpt><trkpt lat=\"1.001\" lon=\"2.001\"><time>2015-01-01T00:00:10Z</time>" + middle + "</trkpt>"
+      "<trkpt lat=\"1.002\" lon=\"2.002\"><ele>300</ele><time>2015-01-01T00:00:20Z</time><course>30</course>"
+      "<speed>5</speed></trkpt></trkseg></trk>\n");
+  };
+  const std::string given = "<course>20</course><speed>4</speed>";
+  const struct
+  {
+    std::string value;    ///< the middle fix's values
+    std::string without;  ///< the same without the one that is no number
+  } cases[] = {
+    {"<ele/>" + given, given}, {"<ele></ele>" + given, given}, {"<ele> \n</ele>" + given, given},
+    {"<ele>-</ele>" + given, given}, {"<ele>nan</ele>" + given, given}, {"<ele>inf</ele>" + given, given},
+    {"<ele>1e999</ele>" + given, given},
+    {"<ele>200</ele><speed/><course>20</course>", "<ele>200</ele><course>20</course>"},
+    {"<ele>200</ele><speed>n/a</speed><course>20</course>", "<ele>200</ele><course>20</course>"},
+    {"<ele>200</ele><course></course><speed>4</speed>", "<ele>200</ele><speed>4</speed>"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD withoutIt;
+    ASSERT_EQ(0, readGpx(withoutIt, track(c.without)).result) << c.value;
+    ScenarioUD scenario;
+    Read read;
+    const std::string warnings = warningsOf(scenario, track(c.value), read);
+    ASSERT_EQ(0, read.result) << c.value;
+    EXPECT_EQ(read.path + ": opened with 1 height, course or speed that is empty or no number, taken as not given\n",
+      warnings) << c.value;
+    const std::vector<State> expected = stateValues(*withoutIt.findPlatform(1));
+    const std::vector<State> actual = stateValues(*scenario.findPlatform(1));
+    EXPECT_EQ(expected.size(), actual.size()) << c.value;
+    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+      expectState(expected[i], actual[i]);
+  }
+}
+
+TEST(ParseGPXFileTest, ATrackPointOfATimeNotReadLeavesTheTrackInItsYear)
+{
+  kelTest::ScopedSystemTime clock(NOW);
+  ScenarioUD scenario;
+  Read read;
+  warningsOf(scenario, gpx("<trk><trkseg>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2022-03-01T00:00:00Z</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time></time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2022-03-01T00:00:30Z</time></trkpt></trkseg></trk>\n"), read);
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ(2022, scenario.dataFormat.referenceYear);
+  // 1 March 2022 is day 59 of its year.
+  EXPECT_DOUBLE_EQ(59 * 86400.0, scenario.startTime);
+  EXPECT_DOUBLE_EQ(59 * 86400.0 + 30, scenario.endTime);
+  EXPECT_EQ(2u, legacyTest::states(*scenario.findPlatform(1)).size());
 }
 
 TEST(ParseGPXFileTest, AValueIsTheTextDirectlyInsideItsElement)

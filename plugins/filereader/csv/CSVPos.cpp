@@ -84,6 +84,12 @@ const char* dataFormatValue(int dataFormat)
                          : UTILS::DATA_FORMAT_UNKNOWN_CSV_CATEGORY_VALUE;
 }
 
+/// Whether the field holds nothing but white space.
+bool isBlank(const std::string& field)
+{
+  return field.find_first_not_of(" \t\r") == std::string::npos;
+}
+
 double signedRadians(const std::string& degrees)
 {
   return kelCore::angFix(CSVUnits::toDouble(degrees) * kelCore::DEG2RAD, kelCore::EXTENTS_MINUS_PI_TO_PI);
@@ -313,6 +319,16 @@ void CSVPos::AddPOS(std::vector<std::string> tokens, int dataFormat)
   }
   // The time first, so that a line with a date outside the calendar changes nothing.
   const double time = csvFile_->recordDates().secondsOf(tokens, 1);
+  // A line without its horizontal position gives no place: read leniently, it would put the track at the origin of
+  // its fields.
+  const size_t latitudeField = dataFormat == 2 ? 8 : csvFile_->tangentPlane() ? 11 : 9;
+  if (isBlank(tokens[latitudeField]) || isBlank(tokens[latitudeField + 1]))
+  {
+    std::cerr << csvFile_->linePlace() << ": a POS line without its "
+              << (latitudeField == 11 ? "X or Y" : "latitude or longitude") << " gives no position; the line is skipped."
+              << std::endl;
+    return;
+  }
 
   Legend* legend = nullptr;
   const auto found = legends_.find(id);

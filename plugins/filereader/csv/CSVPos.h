@@ -35,7 +35,9 @@ std::string convertCSVName2OrvaneName(const std::string& source);
  * metres and metres per second. A SCORE position without a legend gets a default legend. The
  * scenario owns the platforms; the parser only refers to them.
  *
- * Lines are read leniently (numbers without a valid prefix read as 0). Times are counted from the
+ * Lines are read leniently (numbers without a valid prefix read as 0), but a position line whose latitude or
+ * longitude (X or Y, where positions are read in the tangent plane) is empty or blank is told on the standard error
+ * stream, with the file and the line, and skipped. Times are counted from the
  * file's reference year (CSVFile::recordDates). A line whose date is not in the calendar, or lies
  * before the reference year, throws kelCore::TimeException and changes nothing.
  */

@@ -294,6 +294,59 @@ TEST(CSVPosTest, ShortPmrfLinesAreReportedWithFileAndLine)
   EXPECT_EQ(0u, motionOf(scenario.platforms.begin()->second.get()).states().size());
 }
 
+TEST(CSVPosTest, APositionLineWithoutItsLatitudeOrLongitudeIsToldAndSkipped)
+{
+  // The fields of a line set to a text each.
+  const auto with = [](std::vector<std::string> tokens, const std::vector<std::pair<size_t, const char*>>& fields) {
+    for (const auto& field : fields)
+      tokens[field.first] = field.second;
+    return tokens;
+  };
+  const auto score = [](const char* seconds) { return csvTest::scorePos("LTS", "1", seconds); };
+  const auto pmrf = [](const char* seconds) { return csvTest::pmrfPos("5", seconds); };
+  const std::vector<std::vector<std::string>> scoreHead = {
+    line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3")};
+  const std::vector<std::vector<std::string>> pmrfHead = {line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF")};
+  const std::string geodetic = "a POS line without its latitude or longitude gives no position; the line is skipped.";
+  const std::string plane = "a POS line without its X or Y gives no position; the line is skipped.";
+  const struct
+  {
+    const char* what;
+    std::vector<std::vector<std::string>> head;
+    std::vector<std::string> second;  ///< the position line between those of 1 s and 3 s
+    int tangentPlane;
+    std::string told;                 ///< of the second line, after its place; empty where it is read
+  } cases[] = {
+    {"a SCORE line of an empty latitude and longitude", scoreHead, with(score("2"), {{9, ""}, {10, ""}}), 0, geodetic},
+    {"a SCORE line of a blank latitude", scoreHead, with(score("2"), {{9, " "}}), 0, geodetic},
+    {"a SCORE line of an empty longitude", scoreHead, with(score("2"), {{10, ""}}), 0, geodetic},
+    {"a SCORE line of a latitude and longitude of 0", scoreHead, with(score("2"), {{9, "0"}, {10, "0"}}), 0, ""},
+    {"a PMRF line of an empty latitude and longitude", pmrfHead, with(pmrf("2"), {{8, ""}, {9, ""}}), 0, geodetic},
+    {"a PMRF line of an empty longitude", pmrfHead, with(pmrf("2"), {{9, "\t"}}), 0, geodetic},
+    {"a SCORE line of an empty Y in the tangent plane", scoreHead, with(score("2"), {{12, ""}}), 1, plane},
+    {"a SCORE line of an empty latitude and longitude in the tangent plane", scoreHead,
+     with(score("2"), {{9, ""}, {10, ""}}), 1, ""},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    std::vector<std::vector<std::string>> lines = c.head;
+    lines.push_back(c.head.size() == 3 ? score("1") : pmrf("1"));
+    lines.push_back(c.second);
+    lines.push_back(c.head.size() == 3 ? score("3") : pmrf("3"));
+    TokenRead read(lines, scenario, c.tangentPlane);
+    EXPECT_EQ(0, read.result) << c.what;
+    EXPECT_EQ(c.told.empty() ? "" : read.path + ", line " + std::to_string(lines.size() - 1) + ": " + c.told + "\n",
+      read.err) << c.what;
+    ASSERT_EQ(1u, scenario.platforms.size()) << c.what;
+    std::vector<double> times;
+    for (const auto& state : motionOf(scenario.platforms.begin()->second.get()).states())
+      times.push_back(state.first);
+    const std::vector<double> kept = c.told.empty() ? std::vector<double>{1, 2, 3} : std::vector<double>{1, 3};
+    EXPECT_EQ(kept, times) << c.what;
+  }
+}
+
 TEST(CSVPosTest, ShortScoreLinesAreIgnoredSilently)
 {
   ScenarioUD scenario;

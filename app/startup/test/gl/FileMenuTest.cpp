@@ -375,6 +375,15 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
     "<time>2013-05-19T04:21:21Z</time>\n<bounds minlat=\"45\" minlon=\"14\" maxlat=\"46\" maxlon=\"15\"/>\n"
     "<trk><trkseg><trkpt lat=\"45\" lon=\"14\"><ele>1</ele><time>2013-05-18T08:23:04Z</time></trkpt>"
     "<trkpt lat=\"46\" lon=\"15\"><ele>1</ele><time>2013-05-18T09:23:04Z</time></trkpt></trkseg></trk>\n</gpx>\n";
+  // A ride of four fixes, one a line from line 4 on.
+  std::string ride = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n";
+  for (int i = 0; i < 4; ++i)
+    ride += "<trkpt lat=\"45.00" + std::to_string(i) + "\" lon=\"14\"><ele>30" + std::to_string(i) +
+      "</ele><time>2013-05-18T08:23:0" + std::to_string(i) + "Z</time></trkpt>\n";
+  const auto changed = [&ride](const std::string& from, const std::string& to) {
+    std::string text = ride + "</trkseg></trk>\n</gpx>\n";
+    return text.replace(text.find(from), from.size(), to);
+  };
   const struct
   {
     const char* what;
@@ -384,6 +393,20 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
     const char* toast;    ///< before the file's name
     const char* warning;  ///< on the console, after the file's name; none when empty
   } cases[] = {
+    {"a ride cut short inside its fourth fix", "cut.gpx", ride.substr(0, ride.rfind("<ele>")), "opened platforms 1 ",
+     "toast Opened files with errors: ",
+     ", line 7: the XML parser found no element found where the file ends, which may have been cut short; what came "
+     "before is read"},
+    {"a ride of an unescaped ampersand", "ampersand.gpx", changed("<ele>302", "<desc>A & B</desc><ele>302"),
+     "opened platforms 1 ", "toast Opened files with errors: ",
+     ", line 6: the XML parser found not well-formed (invalid token); what came before is read, the rest of the file "
+     "is left out"},
+    {"a ride of an empty height", "height.gpx", changed("<ele>301</ele>", "<ele/>"), "opened platforms 1 ",
+     "toast Opened files with warnings: ",
+     ": opened with 1 height, course or speed that is empty or no number, taken as not given"},
+    {"a ride of an empty time", "time.gpx", changed("<time>2013-05-18T08:23:01Z</time>", "<time></time>"),
+     "opened platforms 1 ", "toast Opened files with warnings: ",
+     ": opened without 1 track point that lacks a readable position or a readable time from year 0 to 9999"},
     {"a planner's file of four waypoints and a route", "planner.gpx", planner, "opened platforms 4 ",
      "toast Opened files with warnings: ",
      ": opened without its 1 route, as the GPX reader reads tracks and waypoints only"},

@@ -617,20 +617,24 @@ TEST(ParseGPXFileTest, ADocumentBrokenOffAfterTheRootKeepsWhatCameBeforeAndTells
   {
     const char* what;
     std::string contents;
-    size_t fixes;           ///< the first fixes read
-    std::string error;      ///< after the file's name
-    std::string warnings;   ///< after the file's name
+    std::vector<double> heights;  ///< of the fixes read
+    std::string error;            ///< after the file's name
+    std::string warnings;         ///< after the file's name
   } cases[] = {
-    {"cut inside the fourth fix's time", ride(4).substr(0, ride(4).find("-05-04T10:00:3")), 3,
+    {"cut inside the fourth fix's time", ride(4).substr(0, ride(4).find("-05-04T10:00:3")), {300, 301, 302},
      ", line 7: the XML parser found no element found" + cut, leftOpen},
-    {"cut inside the fourth fix's start tag", ride(3) + "<trkpt lat=\"46.0", 3,
+    // The height left open is left out: the fix has the nearest one's.
+    {"cut inside the fourth fix's height, after its time",
+     ride(3) + "<trkpt lat=\"46.003\" lon=\"14\"><time>2026-05-04T10:00:30Z</time><ele>31", {300, 301, 302, 302},
+     ", line 7: the XML parser found no element found" + cut, ""},
+    {"cut inside the fourth fix's start tag", ride(3) + "<trkpt lat=\"46.0", {300, 301, 302},
      ", line 7: the XML parser found unclosed token" + cut, ""},
-    {"cut at the end of a line", ride(5), 5, ", line 9: the XML parser found no element found" + cut, ""},
-    {"an unescaped ampersand in the fourth fix", withAmpersand, 3,
+    {"cut at the end of a line", ride(5), {300, 301, 302, 303, 304}, ", line 9: the XML parser found no element found" + cut, ""},
+    {"an unescaped ampersand in the fourth fix", withAmpersand, {300, 301, 302},
      ", line 7: the XML parser found not well-formed (invalid token)" + fault, leftOpen},
-    {"text after the root", whole + "<gpx/>\n", 6, ", line 12: the XML parser found junk after document element" + fault,
+    {"text after the root", whole + "<gpx/>\n", {300, 301, 302, 303, 304, 305}, ", line 12: the XML parser found junk after document element" + fault,
      ""},
-    {"whole", whole, 6, "", ""},
+    {"whole", whole, {300, 301, 302, 303, 304, 305}, "", ""},
   };
   for (const auto& c : cases)
   {
@@ -651,10 +655,10 @@ TEST(ParseGPXFileTest, ADocumentBrokenOffAfterTheRootKeepsWhatCameBeforeAndTells
     EXPECT_EQ(c.error.empty() ? "" : read.path + c.error, errors) << c.what;
     EXPECT_EQ(c.warnings.empty() ? "" : read.path + c.warnings, warnings) << c.what;
     ASSERT_EQ("Ride 1", callSign(scenario, 1)) << c.what;
-    const std::vector<State> states = stateValues(*scenario.findPlatform(1));
-    EXPECT_EQ(c.fixes, states.size()) << c.what;
-    for (size_t i = 0; i < std::min(c.fixes, states.size()); ++i)
-      EXPECT_EQ(300.0 + static_cast<double>(i), states[i].lla[2]) << c.what << ", fix " << i;
+    std::vector<double> heights;
+    for (const State& state : stateValues(*scenario.findPlatform(1)))
+      heights.push_back(state.lla[2]);
+    EXPECT_EQ(c.heights, heights) << c.what;
   }
   // A waypoint before a track and a waypoint whose start tag breaks off: the first two are kept.
   ScenarioUD scenario;

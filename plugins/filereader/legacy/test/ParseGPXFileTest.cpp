@@ -426,6 +426,9 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
     EXPECT_EQ(c.callSign, platform->header()->callSign());
     EXPECT_EQ(c.icon, platform->header()->iconName());
     EXPECT_TRUE(platform->isStatic()) << c.id;
+    // A waypoint has no course and no speed, which the host would draw as given.
+    EXPECT_FALSE(platform->orientationGiven()) << c.id;
+    EXPECT_FALSE(platform->velocityGiven()) << c.id;
     EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS WPT@-1", "Data Format=GPX@-1"}),
       legacyTest::categories(scenario, *platform));
     const std::vector<State> actual = stateValues(*platform);

@@ -49,6 +49,11 @@ bool HDF5Array::storeRow(const unsigned char* data, size_t bytes)
   return committed;
 }
 
+hsize_t HDF5Array::bufferRows() const
+{
+  return static_cast<hsize_t>(rowsPerBuffer_);
+}
+
 bool HDF5Array::CommitRows()
 {
   if (bufferedRows_ == 0

@@ -12,8 +12,7 @@ class HDF5Array : public HDF5Container
 {
 public:
   ~HDF5Array() override;
-  /// Writes the buffered rows; false when none are buffered, the tree is in error or writing failed.
-  bool CommitRows();
+  bool CommitRows() override;
   /// Commits the rest, stores the attribute and releases the dataset.
   void Close() override;
 
@@ -25,6 +24,7 @@ protected:
   /// least one row, also when a row is larger than the budget. False when the commit or widening failed.
   bool setWidth(int width);
   int width() const;
+  hsize_t bufferRows() const override;
   /// Stores a row of that many bytes (at most a row's), zero-filled to the width; counts it and commits a full buffer.
   bool storeRow(const unsigned char* data, size_t bytes);
 

@@ -169,7 +169,7 @@ bool HDF5Compound::endRow()
 {
   ++bufferedRows_;
   ++rowsWritten_;
-  if (bufferedRows_ < rowsPerBuffer_)
+  if (rowsPerBuffer_ > 0 && rowsWritten_ % rowsPerBuffer_ != 0)
     return true;
   const bool committed = CommitRows();
   // Rows of a failed commit are dropped; the failure stays recorded in the tree.
@@ -227,6 +227,11 @@ hid_t HDF5Compound::createType()
     offset += static_cast<size_t>(conversion.GetValueSize());
   }
   return type;
+}
+
+hsize_t HDF5Compound::bufferRows() const
+{
+  return static_cast<hsize_t>(rowsPerBuffer_);
 }
 
 bool HDF5Compound::CommitRows()

@@ -99,10 +99,10 @@ public:
   /// The next row of the buffer, zeroed, to be filled in place; endRow() appends it. No other row of
   /// this table may be written in between.
   char* beginRow();
-  /// Appends the row begun last, committing the buffer when it is full.
+  /// Appends the row begun last, committing the buffer when it is full or its rows end a chunk (after a
+  /// commit of a part of a buffer), so that the commits of full buffers after it fill whole chunks again.
   bool endRow();
-  /// Writes the buffered rows; false when none are buffered, the tree is in error or writing failed.
-  bool CommitRows();
+  bool CommitRows() override;
   /// Commits the rest, stores the columns' attributes and releases the dataset.
   void Close() override;
 
@@ -111,6 +111,7 @@ public:
 
 protected:
   hid_t createType() override;
+  hsize_t bufferRows() const override;
 
 private:
   /// The buffer's next free row, committing a full buffer first.

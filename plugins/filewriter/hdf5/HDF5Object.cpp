@@ -8,6 +8,7 @@
 #include <set>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace
@@ -45,6 +46,21 @@ std::string replacedBy(const std::string& name)
 // closed by its owner, so that clean-up is left out. Asking for it takes effect only before the library's
 // first start: it is asked for as the program loads.
 [[maybe_unused]] const bool LIBRARY_CLEAN_UP_AT_EXIT_LEFT_OUT = H5dont_atexit() >= 0;
+
+/// The free bytes on a file's disk below which its flush is left out.
+constexpr unsigned long long LEAST_ROOM_FOR_A_FLUSH = 1024 * 1024;
+
+/// Whether the disk of the open file has the room that a flush may take. A flush that finds no room fails the
+/// file's close as well, as the library flushes nothing more after a failed flush, and the close would then leave
+/// out the metadata that it could still write in the room that is left. Without a descriptor the room is not
+/// known, and taken to be there.
+bool roomForAFlush(int descriptor)
+{
+  struct statvfs disk = {};
+  if (descriptor < 0 || ::fstatvfs(descriptor, &disk) != 0)
+    return true;
+  return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize >= LEAST_ROOM_FOR_A_FLUSH;
+}
 
 /// The text of the most specific error on the library's stack of the failed call; empty where it holds none.
 std::string innermostLibraryError()
@@ -99,6 +115,10 @@ HDF5ChunkDeflater* HDF5Object::chunkDeflater()
   return parent_ != nullptr ? parent_->chunkDeflater() : nullptr;
 }
 
+void HDF5Object::commitBuffered()
+{
+}
+
 HDF5ObjectList::~HDF5ObjectList()
 {
   for (HDF5Object* object : *this)
@@ -110,6 +130,17 @@ void HDF5Composite::AddChild(HDF5Object* child)
   if (children_ == nullptr)
     children_ = std::make_unique<HDF5ObjectList>();
   children_->push_back(child);
+}
+
+void HDF5Composite::commitBuffered()
+{
+  if (children_ == nullptr)
+    return;
+  for (HDF5Object* child : *children_)
+  {
+    if (child != nullptr)
+      child->commitBuffered();
+  }
 }
 
 void HDF5Composite::closeChildren()
@@ -285,6 +316,18 @@ void HDF5File::Close()
   nameInUse_.reset();
 }
 
+bool HDF5File::flush()
+{
+  if (file_ == 0 || error_ != 0)
+    return false;
+  if (!roomForAFlush(writerLock_))
+    return true;
+  commitBuffered();
+  if (error_ == 0)
+    recordClose(H5Fflush(file_, H5F_SCOPE_GLOBAL));
+  return error_ == 0;
+}
+
 HDF5ChunkDeflater* HDF5File::chunkDeflater()
 {
   if (!deflater_)
@@ -349,6 +392,14 @@ int HDF5Container::GetNumberRows() const
   return rowsWritten_;
 }
 
+void HDF5Container::commitBuffered()
+{
+  leastChunkRows_ = bufferRows();
+  CommitRows();
+  leastChunkRows_ = 0;
+  drainChunks_();
+}
+
 bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
 {
   if (GetError() != 0 || rows == 0)
@@ -362,7 +413,8 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     const hid_t space = H5Screate_simple(rank_, count, maximum);
     const hid_t creation = H5Pcreate(H5P_DATASET_CREATE);
     const bool deflated = GetCompression() == HDF5_COMPRESSION_DEFLATE;
-    herr_t status = H5Pset_chunk(creation, rank_, count);
+    const hsize_t chunk[2] = {std::max(rows, leastChunkRows_), columns};
+    herr_t status = H5Pset_chunk(creation, rank_, chunk);
     if (status == 0 && deflated)
       status = H5Pset_deflate(creation, 6);
     hid_t dataSet = status;
@@ -382,7 +434,7 @@ bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
     fileSpace_ = H5Dget_space(dataSet_);
     // The deflater writes the bytes as they are: elements that hold pointers (variable-length strings)
     // need the library's conversion.
-    chunkRows_ = rows;
+    chunkRows_ = chunk[0];
     elementBytes_ = H5Tget_size(type_);
     deflatesChunks_ =
       deflated && rank_ == 1 && H5Tis_variable_str(type_) == 0 && H5Tdetect_class(type_, H5T_VLEN) == 0;

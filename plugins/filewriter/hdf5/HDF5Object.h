@@ -47,6 +47,9 @@ public:
   virtual void Close() = 0;
   /// The deflater of the file's full chunks, which the file starts on the first call; null without a file.
   virtual HDF5ChunkDeflater* chunkDeflater();
+  /// Hands what the object and those below it buffer to the library, so that a flush of the file writes it;
+  /// an object that buffers nothing does nothing.
+  virtual void commitBuffered();
 
 protected:
   HDF5Object(HDF5Composite* parent, HDF5Compression compression);
@@ -75,6 +78,8 @@ class HDF5Composite : public HDF5Object
 {
 public:
   void AddChild(HDF5Object* child) override;
+  /// Commits what each child buffers, in the order they registered.
+  void commitBuffered() override;
 
 protected:
   using HDF5Object::HDF5Object;
@@ -121,6 +126,11 @@ public:
   int GetError() override;
   /// Closes and deletes the whole tree, then ends the chunk deflater and closes the file.
   void Close() override;
+  /// Writes what the tree holds so far into the new file, its metadata included, so that the file reads as it
+  /// stands now with the HDF5 tools also where the program ends before its close; a flush that fails is recorded
+  /// as a failed write. On a disk with less than a mebibyte free nothing is flushed: the library flushes nothing
+  /// more after a flush that failed, not even at the close. Whether the tree is without error afterwards.
+  bool flush();
   HDF5ChunkDeflater* chunkDeflater() override;
 
 private:
@@ -165,6 +175,11 @@ public:
   void AddChild(HDF5Object* child) override;
   /// Rows (for vectors: elements) handed over so far, those still buffered included.
   virtual int GetNumberRows() const;
+  /// Writes the buffered rows; false when none are buffered, the tree is in error or writing failed.
+  virtual bool CommitRows() = 0;
+  /// Commits the buffered rows, then writes the chunks this dataset has in flight. A dataset that this
+  /// creates is chunked by the rows of a full buffer, as the buffer's first fill would have chunked it.
+  void commitBuffered() override;
 
 protected:
   /// Registers with the parent. Rank is 1 for vectors and tables, 2 for arrays.
@@ -172,8 +187,10 @@ protected:
 
   /// The element type of the dataset, made once at the first commit.
   virtual hid_t createType() = 0;
+  /// The rows (for vectors: elements) that a full buffer holds.
+  virtual hsize_t bufferRows() const = 0;
   /// Appends a block of rows (times columns, for arrays) from the data: the first call creates the
-  /// dataset, chunked by this block and deflated when the resolved compression asks for it; later
+  /// dataset, chunked by this block (by a full buffer, at least, where commitBuffered creates it) and deflated when the resolved compression asks for it; later
   /// calls extend it. A block of a deflated vector or table that fills a whole chunk goes to the file's
   /// chunk deflater, which copies it and writes it later; any other block is written at once, after the
   /// chunks this dataset handed over. False, doing nothing, while the tree is in error; a failing call is recorded.
@@ -203,6 +220,8 @@ private:
   void drainChunks_();
 
   int rank_;
+  /// The fewest rows of a chunk of the dataset that the present commit creates.
+  hsize_t leastChunkRows_ = 0;
   /// The rows of a chunk, and whether the deflater writes the dataset's full chunks: deflated
   /// vectors and tables of fixed-size elements.
   hsize_t chunkRows_ = 0;

@@ -25,10 +25,15 @@ void HDF5FixedVector::slotFilled()
 {
   ++bufferedElements_;
   ++rowsWritten_;
-  if (bufferedElements_ < elementsPerBuffer_)
+  if (rowsWritten_ % elementsPerBuffer_ != 0)
     return;
   CommitRows();
   bufferedElements_ = 0;
+}
+
+hsize_t HDF5FixedVector::bufferRows() const
+{
+  return static_cast<hsize_t>(elementsPerBuffer_);
 }
 
 bool HDF5FixedVector::CommitRows()
@@ -184,6 +189,11 @@ bool HDF5VectorVariableString::WriteRow(const std::vector<std::string>& texts)
   for (const std::string& text : texts)
     WriteRow(text);
   return true;
+}
+
+hsize_t HDF5VectorVariableString::bufferRows() const
+{
+  return POINTER_CAPACITY;
 }
 
 bool HDF5VectorVariableString::CommitRows()

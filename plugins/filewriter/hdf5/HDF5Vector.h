@@ -11,18 +11,19 @@
 class HDF5FixedVector : public HDF5Container
 {
 public:
-  /// Writes the buffered elements; false when none are buffered, the tree is in error or writing failed.
-  bool CommitRows();
+  bool CommitRows() override;
   /// Commits the rest, stores the attribute and releases the dataset.
   void Close() override;
 
 protected:
+  hsize_t bufferRows() const override;
   /// The buffer holds at least one element, also when an element is larger than the budget.
   HDF5FixedVector(HDF5Composite* parent, const std::string& name, HDF5Attribute* attribute,
     HDF5Compression compression, int budget, int elementSize);
   /// The slot of the next element.
   unsigned char* nextSlot();
-  /// Counts the element stored in the slot, committing a full buffer (whose elements a failed commit drops).
+  /// Counts the element stored in the slot, committing a full buffer (whose elements a failed commit drops), or
+  /// the elements that end a chunk after a commit of a part of a buffer.
   void slotFilled();
   int elementSize() const;
 
@@ -90,11 +91,13 @@ public:
   /// Appends the string (up to its first NUL byte, as a C string); always true.
   bool WriteRow(const std::string& text);
   bool WriteRow(const std::vector<std::string>& texts);
-  bool CommitRows();
+  bool CommitRows() override;
   void Close() override;
 
 protected:
   hid_t createType() override;
+  /// The strings a buffer holds at most.
+  hsize_t bufferRows() const override;
 
 private:
   HDF5Attribute* attribute_;

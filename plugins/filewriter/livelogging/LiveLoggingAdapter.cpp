@@ -19,6 +19,7 @@
 #include "plugins/filewriter/streaming/Projector.h"
 #include "plugins/filewriter/streaming/Tables.h"
 #include "utils/files/FileHelpers.h"
+#include "utils/text/StringConversion.h"
 
 namespace FileWriterLib
 {
@@ -213,8 +214,26 @@ void LiveLoggingAdapter::closeFile_(double time)
 void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
 {
   for (const auto& [replaced, kept] : HDF5File::unfinishedBeside(name))
-    ZADezuri::notify("Live Logging: a run into " + replaced + " was left unfinished or could not take its place; " +
-      "what it wrote is kept in " + kept + ".", ZADezuri::NOTIFY_WARN);
+  {
+    const std::string heading = "Live Logging: a run into " + replaced;
+    switch (HDF5Format::keptIn(kept))
+    {
+    case HDF5Format::Kept::CLOSED:
+      ZADezuri::notify(heading + " could not be written completely or could not take its place; what it wrote is kept "
+        "in " + kept + ".", ZADezuri::NOTIFY_WARN);
+      break;
+    case HDF5Format::Kept::UP_TO_LAST_FLUSH:
+      ZADezuri::notify(heading + " ended before its close; " + kept + " holds what it logged up to its last flush, " +
+        "which the HDF5 tools read, without the platform and scenario headers that the close writes. The file is " +
+        "flushed every " + UTILS::formatDouble(HDF5Format::FLUSH_INTERVAL, false) +
+        " seconds of scenario time while its disk has a mebibyte free.", ZADezuri::NOTIFY_WARN);
+      break;
+    case HDF5Format::Kept::UNREADABLE:
+      ZADezuri::notify(heading + " ended before its first flush or during a flush; " + kept +
+        ", what it wrote, cannot be read as an HDF5 file.", ZADezuri::NOTIFY_WARN);
+      break;
+    }
+  }
 }
 
 void LiveLoggingAdapter::transitionFiles_()

@@ -76,6 +76,7 @@ int HDF5Format::openFile(const std::string& fileName, double startTime)
   file_ = std::move(file);
   scenarioIdentifier_.clear();
   startTime_ = startTime;
+  lastFlush_ = startTime;
   tables_ = std::make_unique<PUHDF5::Tables>(file_.get(), *formatter_);
   return 0;
 }
@@ -163,6 +164,27 @@ double HDF5Format::scenarioTime() const
 void HDF5Format::setScenarioTime(double time)
 {
   scenarioTime_ = time;
+  if (!file_ || time < lastFlush_ + FLUSH_INTERVAL)
+    return;
+  lastFlush_ = time;
+  // A flush that fails fails the file, whose close then tells it.
+  file_->flush();
+}
+
+HDF5Format::Kept HDF5Format::keptIn(const std::string& file)
+{
+  H5open();
+  H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
+  const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
+  H5Pset_file_locking(access, false, true);
+  const hid_t opened = H5Fopen(file.c_str(), H5F_ACC_RDONLY, access);
+  H5Pclose(access);
+  if (opened < 0)
+    return Kept::UNREADABLE;
+  // The close writes MetaData after everything else.
+  const bool closed = H5Lexists(opened, "MetaData", H5P_DEFAULT) > 0;
+  H5Fclose(opened);
+  return closed ? Kept::CLOSED : Kept::UP_TO_LAST_FLUSH;
 }
 
 void HDF5Format::writeScenarioHeader(int)

@@ -29,10 +29,28 @@ namespace FileWriterLib
 /// Streams a scenario into an HDF5 file: every sample and event becomes a row at once, while the
 /// platform headers wait for the close so that they carry each platform's sample count and time
 /// span. Rows of an entity whose header was not given in this file are dropped. While no file is
-/// open every write does nothing.
+/// open every write does nothing. The file is flushed as the scenario time passes, so that a program
+/// that ends before the close leaves a file that the HDF5 tools read as it was at the last flush.
 class HDF5Format : public FileFormat
 {
 public:
+  /// The seconds of scenario time from one flush of the file to the next, at the first time set after them.
+  static constexpr double FLUSH_INTERVAL = 2.0;
+
+  /// What a file of this format that was not closed as named holds.
+  enum class Kept
+  {
+    /// Everything its close wrote, MetaData last: its close failed, or the file could not take its name's place.
+    CLOSED,
+    /// What was logged up to its last flush, without what its close writes (the platform and scenario headers and
+    /// MetaData): the program ended before the close.
+    UP_TO_LAST_FLUSH,
+    /// Nothing the HDF5 library reads: the program ended before the first flush, or during one.
+    UNREADABLE
+  };
+  /// What the file holds.
+  static Kept keptIn(const std::string& file);
+
   HDF5Format();
   /// Closes a file that is still open.
   ~HDF5Format() override;
@@ -47,6 +65,7 @@ public:
   int addComment(const std::string& text) override;
   int addScenarioIdentifier(const std::string& identifier) override;
   double scenarioTime() const override;
+  /// Flushes the file first where the time lies FLUSH_INTERVAL or more after the last flush (or the file's start).
   void setScenarioTime(double time) override;
   void writeScenarioHeader(int version) override;
   void getMediaFiles(std::vector<std::string>& files) const override;
@@ -106,6 +125,7 @@ private:
   std::unique_ptr<HDF5File> file_;
   double startTime_ = 0.0;
   double scenarioTime_ = -1.0;
+  double lastFlush_ = 0.0;
   std::unique_ptr<PUHDF5::Tables> tables_;
   std::unique_ptr<PUHDF5::FilenameFormatter> formatter_;
   /// A platform's index in platforms_, or another entity's header row.

@@ -23,9 +23,11 @@ public:
   }
   ~RecordingObject() override { events_.push_back("delete " + name_); }
   void Close() override { events_.push_back("close " + name_); }
+  bool CommitRows() override { return false; }
 
 protected:
   hid_t createType() override { return H5Tcopy(H5T_NATIVE_INT); }
+  hsize_t bufferRows() const override { return 1; }
 
 private:
   std::vector<std::string>& events_;

@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
@@ -30,6 +32,7 @@
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
+#include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
@@ -992,8 +995,14 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
                   file + ": Permission denied; " +
                   (existing ? file + " was left as it was." : "there is no file " + file + ".")}}),
       live.takeNotices());
-    // The kept file holds the whole run.
+    // The kept file holds the whole run, and the next run into the folder says so.
     EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 300.0));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+                " could not be written completely or could not take its place; what it wrote is kept in " + kept +
+                "."}}),
+      live.takeNotices());
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
 }
 
@@ -1027,9 +1036,11 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
   EXPECT_EQ((std::vector<Notice>{
               {ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + scratch.file("other.hdf5") +
-                " was left unfinished or could not take its place; what it wrote is kept in " + leftOther + "."},
+                " ended before its first flush or during a flush; " + leftOther +
+                ", what it wrote, cannot be read as an HDF5 file."},
               {ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
-                " was left unfinished or could not take its place; what it wrote is kept in " + leftRun + "."}}),
+                " ended before its first flush or during a flush; " + leftRun +
+                ", what it wrote, cannot be read as an HDF5 file."}}),
     live.takeNotices());
   EXPECT_TRUE(std::filesystem::exists(file + ".unfinished-2"));
   live.sendPoint(ship, 110.0);
@@ -1038,6 +1049,73 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_FALSE(std::filesystem::exists(file + ".unfinished-2"));
   EXPECT_EQ(left, kelTest::readFile(leftRun));
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
+}
+
+// A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s and is then killed leaves
+// beside the named file what its last flush, at 120 s, wrote: every point before 120 s, which the HDF5 library reads.
+// The next HDF5 run into that folder tells what the file holds.
+TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheNextStartTellsIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("killed.hdf5");
+  int logged[2];
+  int held[2];
+  ASSERT_EQ(0, pipe(logged));
+  ASSERT_EQ(0, pipe(held));
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0)
+  {
+    close(logged[0]);
+    close(held[1]);
+    char done = 0;
+    {
+      LiveHost live;
+      const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
+      if (live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK)
+      {
+        for (int quarter = 1; quarter <= 84; ++quarter)
+          for (const uint64_t ship : ships)
+            live.sendPoint(ship, 100.0 + quarter / 4.0);
+        done = 1;
+      }
+      // Told, the writer waits with its file open until it is killed, or until the test's end closes the pipe.
+      if (write(logged[1], &done, 1) == 1)
+        while (read(held[0], &done, 1) > 0)
+        {
+        }
+    }
+    std::_Exit(0);
+  }
+  close(logged[1]);
+  close(held[0]);
+  char done = 0;
+  const ssize_t told = read(logged[0], &done, 1);
+  kill(writer, SIGKILL);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  close(logged[0]);
+  close(held[1]);
+  ASSERT_EQ(1, told);
+  ASSERT_EQ(1, done);
+  ASSERT_TRUE(WIFSIGNALED(status)) << hdf5test::childEnd(status);
+
+  const std::string kept = file + ".unfinished";
+  ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));
+  EXPECT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
+  const std::map<uint64_t, std::vector<double>> times = hdf5PointTimesIn(kept);
+  ASSERT_EQ(2u, times.size());
+  for (const auto& [ship, shipTimes] : times)
+    EXPECT_EQ(range(100.0, 119.75, 0.25), shipTimes) << ship;
+
+  LiveHost live;
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 200.0));
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+              " ended before its close; " + kept + " holds what it logged up to its last flush, which the HDF5 tools "
+              "read, without the platform and scenario headers that the close writes. The file is flushed every 2 "
+              "seconds of scenario time while its disk has a mebibyte free."}}),
+    live.takeNotices());
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
 }
 
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)

@@ -89,7 +89,9 @@ void ExportExtension::showExportDialog_()
   kelQt::Settings& settings = *provider_->settings();
   const bool native = settings.value(NATIVE_FILE_DIALOG_KEY).toBool();
   FileDialog dialog(provider_->mainWindow(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, true, native);
-  dialog.setDirectory(QStringLiteral("$(ORVANE_HOME)"));
+  // The dialog starts in the user's home, or in the folder of the last export that its saved state restores; a
+  // scenario read from a file proposes a name in that file's folder instead.
+  dialog.setDirectory(QDir::homePath());
   for (int index = 0; index < delegates->numFilters(); ++index)
     dialog.addFilter(delegates->filterText(index), delegates->createEditor(index, dialog.configurationStackedWidget()));
   dialog.restoreState(settings.value(STATE_SETTINGS_KEY).toByteArray());
@@ -136,7 +138,10 @@ void ExportExtension::showExportDialog_()
   }
   const QFileInfo written(file);
   provider_->toast()->showText(tr("Successfully exported file: %1").arg(written.fileName()), kelQt::Toast::DURATION_LONG);
-  api->setScenarioFileName(written.absoluteFilePath().toStdString());
+  // A live scenario is no file and keeps its empty name: the window's title goes on naming the live source, not
+  // this export.
+  if (!provider_->clock()->isLiveMode())
+    api->setScenarioFileName(written.absoluteFilePath().toStdString());
   provider_->mruList()->addFile(written.absoluteFilePath());
 }
 

@@ -714,6 +714,39 @@ TEST_F(ExportExtensionTest, ExportProposesTheScenariosNameWithTheChosenTypesExte
   EXPECT_TRUE(asi.isEmpty());
 }
 
+// A live scenario has no file: its first export proposes the user's home (not the program's settings folder), the next
+// one the folder of the last, and an export leaves the scenario without a file name, so that the window's title goes
+// on naming the live source.
+TEST_F(ExportExtensionTest, ALiveExportStartsInTheHomeOrTheLastFolderAndLeavesTheScenarioWithoutAName)
+{
+  QStringList asi;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, asi);
+  const kelTest::ScratchDirectory user;
+  environment_.set("HOME", user.path());
+  const kelTest::ScratchDirectory elsewhere;
+  scenario_.setScenarioFilename("");
+  scenario_.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL);
+  const auto shownFolder = [this] {
+    QString folder;
+    QTimer::singleShot(0, [&folder] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "no file dialog";
+      folder = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    action("Export")->trigger();
+    return folder.toStdString();
+  };
+  EXPECT_EQ(user.path(), shownFolder());
+
+  const std::string written = elsewhere.file("live.asi");
+  pickInNextFileDialog({QString::fromStdString(written)});
+  action("Export")->trigger();
+  EXPECT_EQ(QStringList{QString::fromStdString(written)}, asi);
+  EXPECT_EQ("", scenario_.scenarioFilename());
+  EXPECT_EQ(elsewhere.path(), shownFolder());
+}
+
 TEST_F(ExportExtensionTest, AnExistingFileThatTheSanitizedNameNamesIsReplacedOnlyWhenTheUserSaysSo)
 {
   QStringList asi;

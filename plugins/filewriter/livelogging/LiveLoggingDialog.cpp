@@ -13,7 +13,9 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filewriter/livelogging/AutoStartDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingData.h"
+#include "utils/files/FileHelpers.h"
 #include "utils/text/StringConversion.h"
+#include <filesystem>
 
 namespace FileWriterLib
 {
@@ -22,6 +24,7 @@ const char RECORDING_TEXT[] = "Recording";
 const char NOT_RECORDING_TEXT[] = "Not Recording";
 const char RECORDING_PENDING[] = "Recording pending next Live Mode scenario";
 const char RECORDING_PENDING_TIME[] = "Recording pending autostart";
+const char FOLDER_MISSING_TEXT[] = "The log file's folder does not exist";
 
 namespace
 {
@@ -32,6 +35,12 @@ constexpr int FIXED_LABEL = PI_JUSTIFY_LEFT | PI_LAYOUT_FIX_WIDTH;
 FunctorTwoParams__* callback(LiveLoggingDialog* dialog, long (LiveLoggingDialog::*handler)(PIObject*, void*))
 {
   return CustomCallbackFunctor<LiveLoggingDialog>::create(dialog, handler);
+}
+
+/// The folder the named file goes into, which must be there; empty for a bare name, which goes into the working folder.
+std::string folderOf(const std::string& file)
+{
+  return std::filesystem::path(file).parent_path().string();
 }
 
 }
@@ -230,6 +239,14 @@ long LiveLoggingDialog::onCmdStartRecording(PIObject*, void*)
 {
   if (fileText_->getValueText().empty())
     return 1;
+  // A name in a folder that is not there is most likely mistyped: it is refused here, not at the next live mode.
+  const std::string folder = folderOf(data_.filename);
+  if (!folder.empty() && !UTILS::fileIsDirectory(folder))
+  {
+    writeOutputMessage_(FOLDER_MISSING_TEXT, "the folder " + folder + " of the log file " + data_.filename +
+      " does not exist; choose a file in a folder that does.");
+    return 1;
+  }
   data_.startRequested = true;
   if (!canStart_)
   {

@@ -29,6 +29,8 @@ struct LiveLoggingData;
 extern const char RECORDING_TEXT[];
 extern const char NOT_RECORDING_TEXT[];
 extern const char RECORDING_PENDING[];
+/// The status of a start refused for a log file whose folder is not there.
+extern const char FOLDER_MISSING_TEXT[];
 extern const char RECORDING_PENDING_TIME[];
 
 /**

@@ -220,6 +220,35 @@ TEST_F(LiveLoggingDialogsTest, AStartOutsideLiveModeWaitsAndLeavingLiveModeStops
   EXPECT_EQ(1, services_->stops);
 }
 
+// A log file in a folder that is not there is refused at the start, in live mode and outside it, with the folder
+// named; a bare name goes into the working folder and is taken.
+TEST_F(LiveLoggingDialogsTest, AStartIntoAFolderThatIsNotThereIsRefusedWithTheFolderNamed)
+{
+  for (const bool live : {false, true})
+  {
+    SCOPED_TRACE(live ? "in live mode" : "outside live mode");
+    services_->starts.clear();
+    LiveLoggingDialog dialog(data_);
+    dialog.setCanStart(live);
+    takeLines();
+    dialog.setFilename("/tmp/no such folder/run.asi");
+    EXPECT_EQ(1, dialog.onCmdStartRecording(nullptr, nullptr));
+    EXPECT_EQ("The log file's folder does not exist", status(dialog));
+    EXPECT_EQ(std::vector<std::string>{"Live Logging: the folder /tmp/no such folder of the log file "
+                                       "/tmp/no such folder/run.asi does not exist; choose a file in a folder that does."},
+      takeLines());
+    EXPECT_TRUE(services_->starts.empty());
+    EXPECT_FALSE(data_.startRequested);
+    EXPECT_TRUE(enabled(dialog, "Start Recording"));
+
+    dialog.setFilename("run.asi");
+    EXPECT_EQ(1, dialog.onCmdStartRecording(nullptr, nullptr));
+    EXPECT_TRUE(data_.startRequested);
+    EXPECT_EQ(live ? 1u : 0u, services_->starts.size());
+    dialog.onCmdStopRecording(nullptr, nullptr);
+  }
+}
+
 TEST_F(LiveLoggingDialogsTest, TheAutomaticStartAndHaltFollowTheClockWithACountdownEveryHalfSecond)
 {
   // 1 January 2026 00:00:00 UTC: the dialog's instants count from the start of the scenario's reference year.

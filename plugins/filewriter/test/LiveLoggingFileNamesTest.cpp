@@ -183,7 +183,16 @@ TEST_F(LiveLoggingFileNamesTest, EachSourceGetsTheResultAndMessageOfItsNameAndNo
     {
       const Outcome outcome = start(source, c.name);
       Outcome expected{c.result, {}, {}, ""};
-      if (source == Source::Dialog)
+      const std::string folder = std::filesystem::path(c.name).parent_path().string();
+      if (source == Source::Dialog && c.result == ZADezuri::PI_RECORDING_INVALID_FILENAME)
+      {
+        // The dialog refuses a file whose folder is not there before it asks the host for a start.
+        expected.result = static_cast<ZADezuri::PIRecording_t>(-1);
+        expected.status = "The log file's folder does not exist";
+        expected.printed = {"Live Logging: the folder " + folder + " of the log file " + c.name +
+          " does not exist; choose a file in a folder that does."};
+      }
+      else if (source == Source::Dialog)
       {
         expected.status = dialogText.at(c.result).first;
         expected.printed = {dialogText.at(c.result).second};

@@ -10,6 +10,8 @@
 #include <set>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "core/text/LockFile.h"
@@ -107,6 +109,30 @@ int openTemporary(const std::string& target, std::string& temporary, const std::
     return -1;
   }
   return fd;
+}
+
+/// Whether a writer holds the file open now: the lock that a replacement of a numbered name holds until its commit.
+bool heldByAWriter(const std::string& file)
+{
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+/// The name of the file that a new file of a numbered name replaces: its own up to the suffix; empty where the name
+/// has no such suffix after a name of its own ("<name><suffix>", or "-2", "-3" and on after it).
+std::string replacedBy(const std::string& name, const std::string& suffix)
+{
+  const size_t mark = name.rfind(suffix);
+  if (mark == std::string::npos || mark == 0)
+    return {};
+  const std::string number = name.substr(mark + suffix.size());
+  const bool numbered = number.size() > 1 && number[0] == '-' &&
+    std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return number.empty() || numbered ? name.substr(0, mark) : std::string();
 }
 
 /// Opens the new file that replaces `target`, as openTemporary does; -1 with errno EISDIR for a folder of the name,
@@ -421,6 +447,27 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
   if (output_.fd_ >= 0)
     fileName_ = inPlace_ ? target_ : temporary;
   newFile_ = !inPlace_ && output_.fd_ >= 0;
+  // Only another program's look for files left behind may hold the new file, shared and for a moment, which the
+  // lock waits out rather than leave the file unlocked.
+  if (newFile_ && !numberedSuffix.empty())
+    ::flock(output_.fd_, LOCK_EX);
+}
+
+std::vector<std::pair<std::string, std::string>> AtomicFileWriter::Replacement::leftBeside(const std::string& name,
+  const std::string& numberedSuffix)
+{
+  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  std::vector<std::pair<std::string, std::string>> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
+  {
+    const std::string replaced = replacedBy(entry.path().filename().string(), numberedSuffix);
+    std::error_code notFile;
+    if (!replaced.empty() && entry.is_regular_file(notFile) && !heldByAWriter(entry.path().string()))
+      found.emplace_back((entry.path().parent_path() / replaced).string(), entry.path().string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 AtomicFileWriter::Replacement::~Replacement()
@@ -439,6 +486,9 @@ std::string AtomicFileWriter::Replacement::keep()
   if (!newFile_)
     return {};
   newFile_ = false;
+  // The kept file is written no more: its lock goes, so that a reader may open it and a look for files left finds it.
+  if (output_.fd_ >= 0)
+    ::flock(output_.fd_, LOCK_UN);
   return fileName_;
 }
 

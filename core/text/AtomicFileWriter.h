@@ -8,6 +8,8 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kelCore
 {
@@ -120,8 +122,13 @@ public:
   public:
     /// The new file has a name of new letters beside the target, or with a suffix the name the suffix makes, which a
     /// user can find where the writer ends before its commit: "<target><suffix>", else "<target><suffix>-2", "-3"
-    /// and on, the first that is free.
+    /// and on, the first that is free. A file of a numbered name is locked until the commit, so that one left by a
+    /// writer that ended before it is told from one being written (leftBeside).
     explicit Replacement(const std::string& path, const std::string& numberedSuffix = {});
+    /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds: each
+    /// with the name of the file it was to replace, by that name, sorted.
+    static std::vector<std::pair<std::string, std::string>> leftBeside(const std::string& name,
+      const std::string& numberedSuffix);
     /// Removes the new file when it was not committed.
     ~Replacement();
     Replacement(const Replacement&) = delete;
@@ -160,6 +167,10 @@ public:
     /// Whether a new file beside the target is still to be renamed or removed.
     bool newFile_;
   };
+
+  /// The suffix of the new file of a replacement that a user may find where the program ends before its commit,
+  /// which says what the file is.
+  static constexpr const char* UNFINISHED = ".unfinished";
 
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);

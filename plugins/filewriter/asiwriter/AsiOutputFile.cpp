@@ -48,7 +48,11 @@ int AsiOutputFile::open(const std::string& fileName)
     return -1;
   }
   if (writing_ == Writing::SAVE)
-    replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(fileName);
+  {
+    tellUnfinishedSaves(fileName);
+    replacement_ =
+      std::make_unique<kelCore::AtomicFileWriter::Replacement>(fileName, kelCore::AtomicFileWriter::UNFINISHED);
+  }
   // The archive and the plain file are written by name: a save's new file, or the named file of a live log.
   const std::string& written = replacement_ ? replacement_->fileName() : fileName;
   writeCause_ = 0;

@@ -22,8 +22,10 @@ namespace FileWriterLib
 class AsiOutputFile
 {
 public:
-  /// How the output reaches its file. A save writes a new file beside the old one and puts it in the old
-  /// one's place when it closes complete, so that a failed save leaves the old file as it was. A live log
+  /// How the output reaches its file. A save writes a new file beside the old one, "<name>.unfinished" (or "-2",
+  /// "-3" and on), and puts it in the old one's place when it closes complete, so that a failed save leaves the
+  /// old file as it was; a save first tells of each such file that an earlier save into the folder left when the
+  /// program ended before it was complete (tellUnfinishedSaves). A live log
   /// writes into the named file itself as data arrives, so that a long session keeps what it logged on the
   /// disk even when it ends abruptly.
   enum class Writing

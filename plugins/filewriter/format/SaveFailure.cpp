@@ -1,6 +1,9 @@
 #include "plugins/filewriter/format/SaveFailure.h"
 
 #include <cerrno>
+#include "core/text/AtomicFileWriter.h"
+#include "core/text/FileUtils.h"
+#include "pluginapi/ZADezuriNotify.h"
 
 namespace FileWriterLib
 {
@@ -9,6 +12,17 @@ std::string saveFailureHeading(int cause)
 {
   const bool aboutPermissions = cause == 0 || cause == EACCES || cause == EPERM || cause == EROFS;
   return aboutPermissions ? "Unable to save file, check file permissions.\n" : "Unable to save file.\n";
+}
+
+void tellUnfinishedSaves(const std::string& name)
+{
+  for (const auto& [replaced, kept] :
+    kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
+  {
+    if (kelCore::getExtension(replaced, true) != ".hdf5")
+      ZADezuri::notify("A save of " + replaced + " ended before it was complete; what it wrote, cut short, is kept in " +
+        kept + ".", ZADezuri::NOTIFY_WARN);
+  }
 }
 
 }

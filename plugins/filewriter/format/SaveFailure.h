@@ -11,4 +11,10 @@ namespace FileWriterLib
 /// each ending in a line feed.
 std::string saveFailureHeading(int cause);
 
+/// Warns of each new file that a save (or an archive export) beside `name`, in its folder, left under the name
+/// "<file>.unfinished" (or "-2", "-3" and on) when the program ended before the save was complete: such a file
+/// holds what the save wrote, cut short, and the file it was to replace holds what it held before. A live HDF5
+/// log's file of that name is its own to tell, as it holds its run up to a flush.
+void tellUnfinishedSaves(const std::string& name);
+
 }

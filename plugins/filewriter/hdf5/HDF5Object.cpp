@@ -6,40 +6,10 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace
 {
-
-/// What the name of a file that writes a run beside the one it replaces ends in, before its number.
-const std::string UNFINISHED = ".unfinished";
-
-/// Whether a writer holds the file open now: the lock that the writer holds as long as it writes.
-bool heldByAWriter(const std::string& file)
-{
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return held;
-}
-
-/// The name of the file that a new file beside it replaces: its own up to the unfinished mark; empty where the name
-/// has no such mark after a name of its own ("<name>.unfinished", or "-2", "-3" and on after it).
-std::string replacedBy(const std::string& name)
-{
-  const size_t mark = name.rfind(UNFINISHED);
-  if (mark == std::string::npos)
-    return {};
-  const std::string number = name.substr(mark + UNFINISHED.size());
-  const bool numbered = number.size() > 1 && number[0] == '-' &&
-    std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return number.empty() || numbered ? name.substr(0, mark) : std::string();
-}
 
 // A file whose close failed (the disk full at the close) stays registered with the library half torn down,
 // and the library's clean-up at the program's exit closes it again and crashes. Every file of a tree is
@@ -50,14 +20,13 @@ std::string replacedBy(const std::string& name)
 /// The free bytes on a file's disk below which its flush is left out.
 constexpr unsigned long long LEAST_ROOM_FOR_A_FLUSH = 1024 * 1024;
 
-/// Whether the disk of the open file has the room that a flush may take. A flush that finds no room fails the
-/// file's close as well, as the library flushes nothing more after a failed flush, and the close would then leave
-/// out the metadata that it could still write in the room that is left. Without a descriptor the room is not
-/// known, and taken to be there.
-bool roomForAFlush(int descriptor)
+/// Whether the disk of the file has the room that a flush may take. A flush that finds no room fails the file's
+/// close as well, as the library flushes nothing more after a failed flush, and the close would then leave out the
+/// metadata that it could still write in the room that is left. Where the room is not known it is taken to be there.
+bool roomForAFlush(const std::string& file)
 {
   struct statvfs disk = {};
-  if (descriptor < 0 || ::fstatvfs(descriptor, &disk) != 0)
+  if (::statvfs(file.c_str(), &disk) != 0)
     return true;
   return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize >= LEAST_ROOM_FOR_A_FLUSH;
 }
@@ -219,7 +188,8 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
     createFailure_ = "the file is being written by this program already";
     return;
   }
-  replacement_ = std::make_unique<kelCore::AtomicFileWriter::Replacement>(name, UNFINISHED);
+  replacement_ =
+    std::make_unique<kelCore::AtomicFileWriter::Replacement>(name, kelCore::AtomicFileWriter::UNFINISHED);
   if (replacement_->openError() != 0)
   {
     error_ = -1;
@@ -227,13 +197,8 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
     createFailure_ = std::strerror(createCause_);
     return;
   }
-  // The new file is locked as long as it is written, so that one left by a writer that ended before its close is
-  // told from one being written. The library's own lock of the file, which would meet this one, is left out. The
-  // file is this writer's alone; only another program's look for files left unfinished may hold it, shared and for
-  // a moment, which the lock waits out rather than leave the file unlocked.
-  writerLock_ = ::open(replacement_->fileName().c_str(), O_RDONLY | O_CLOEXEC);
-  if (writerLock_ >= 0)
-    ::flock(writerLock_, LOCK_EX);
+  // The replacement locks the new file as long as it is written, so that one left by a writer that ended before its
+  // close is told from one being written: the library's own lock of the file, which would meet that one, is left out.
   const hid_t access = accessList == H5P_DEFAULT ? H5Pcreate(H5P_FILE_ACCESS) : H5Pcopy(accessList);
   H5Pset_file_locking(access, false, true);
   errno = 0;
@@ -252,22 +217,6 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
 HDF5File::~HDF5File()
 {
   Close();
-}
-
-std::vector<std::pair<std::string, std::string>> HDF5File::unfinishedBeside(const std::string& name)
-{
-  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-  std::vector<std::pair<std::string, std::string>> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
-  {
-    const std::string replaced = replacedBy(entry.path().filename().string());
-    std::error_code notFile;
-    if (!replaced.empty() && entry.is_regular_file(notFile) && !heldByAWriter(entry.path().string()))
-      found.emplace_back((entry.path().parent_path() / replaced).string(), entry.path().string());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
 }
 
 std::string HDF5File::keepIncomplete()
@@ -310,9 +259,6 @@ void HDF5File::Close()
     if (error_ == 0 && !replacement_->commit(replaceFailure_))
       error_ = -1;
   }
-  if (writerLock_ >= 0)
-    ::close(writerLock_);
-  writerLock_ = -1;
   nameInUse_.reset();
 }
 
@@ -320,7 +266,7 @@ bool HDF5File::flush()
 {
   if (file_ == 0 || error_ != 0)
     return false;
-  if (!roomForAFlush(writerLock_))
+  if (!roomForAFlush(replacement_->fileName()))
     return true;
   commitBuffered();
   if (error_ == 0)

@@ -93,14 +93,11 @@ private:
 /// The root of the tree: an HDF5 file written as a new file beside the one of its name, which it replaces only
 /// when it closes complete, so that a file that fails (a full disk) leaves the one it was to replace as it was.
 /// The new file is named "<name>.unfinished" (or "-2", "-3" and on after it, the first that is free), where a user
-/// finds it when the program ends before the file's close, and is locked while it is written.
+/// finds it when the program ends before the file's close, and is locked while it is written
+/// (kelCore::AtomicFileWriter::Replacement::leftBeside finds those left).
 class HDF5File : public HDF5Composite
 {
 public:
-  /// The new files beside `name`, in its folder, that no writer holds: each with the name of the file it was to
-  /// replace, by that name.
-  static std::vector<std::pair<std::string, std::string>> unfinishedBeside(const std::string& name);
-
   /// Creates the new file; GetError tells whether that failed. HDF5_COMPRESSION_FROM_PARENT is stored as NONE.
   /// The access list chooses the file driver (the default one writes to disk).
   HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList = H5P_DEFAULT);
@@ -139,8 +136,6 @@ private:
   /// Holds the name while this file writes it, so that a second file of the name in this process is refused.
   std::unique_ptr<HDF5NameInUse> nameInUse_;
   hid_t file_ = 0;
-  /// The descriptor that holds the lock of the new file while it is written; -1 without one.
-  int writerLock_ = -1;
   std::string createFailure_;
   int createCause_ = 0;
   std::string replaceFailure_;

@@ -213,8 +213,12 @@ void LiveLoggingAdapter::closeFile_(double time)
 
 void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
 {
-  for (const auto& [replaced, kept] : HDF5File::unfinishedBeside(name))
+  for (const auto& [replaced, kept] :
+    kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
   {
+    // A save of another type leaves its own new file under the same suffix: its next save tells it.
+    if (kelCore::getExtension(replaced, true) != ".hdf5")
+      continue;
     const std::string heading = "Live Logging: a run into " + replaced;
     switch (HDF5Format::keptIn(kept))
     {

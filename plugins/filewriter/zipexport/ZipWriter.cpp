@@ -1,17 +1,16 @@
 #include "plugins/filewriter/zipexport/ZipWriter.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/filewriter/format/SaveFailure.h"
 #include "plugins/filewriter/zipexport/ArchiveCopier.h"
 #include "utils/files/FUDirectoryRecurse.h"
 #include "utils/files/FileHelpers.h"
@@ -24,7 +23,7 @@ namespace FileWriterLib
 namespace
 {
 
-/// How many numbered names are tried for a new directory or a temporary archive before giving up.
+/// How many numbered names are tried for a new directory before giving up.
 constexpr int NAME_ATTEMPTS = 1000;
 
 /// A failure of the archive export, on the console as an error with the system's cause when there is one.
@@ -87,38 +86,28 @@ private:
   bool made_;
 };
 
-/// Packs the directory into an archive beside the target and puts it in the target's place once it is
-/// complete, so that a failure leaves neither a partial archive nor a lost earlier one. 0 on success; a
-/// failure is reported with its cause (the archive's own writer names each file it could not add).
+/// Packs the directory into an archive written beside the target as "<target>.unfinished" (or "-2", "-3" and on)
+/// and put in the target's place once it is complete, so that a failure leaves neither a partial archive nor a lost
+/// earlier one, and an archive left by a program that ended while it packed says what it is. 0 on success; a failure
+/// is reported with its cause (the archive's own writer names each file it could not add).
 int packArchive(const std::string& target, const std::string& directory)
 {
-  std::string temporary;
-  for (int attempt = 0; attempt < NAME_ATTEMPTS && temporary.empty(); ++attempt)
+  kelCore::AtomicFileWriter::Replacement archive(target, kelCore::AtomicFileWriter::UNFINISHED);
+  if (archive.fileName().empty())
   {
-    const std::string name = target + ".part" + std::to_string(attempt);
-    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (descriptor >= 0)
-    {
-      close(descriptor);
-      temporary = name;
-    }
-    else if (errno != EEXIST)
-      break;
-  }
-  if (temporary.empty())
-  {
-    report("unable to write the archive", target, errno);
+    report("unable to write the archive", target, archive.openError());
     return 1;
   }
   // Every file copied into the directory belongs in the archive, also one whose name begins with a dot.
   UTILS::FUDirectoryRecurse walker(UTILS::HiddenEntries::INCLUDED);
-  if (UTILS::writeDirectoryToZip(&walker, temporary, directory, "*") != 0)
+  std::string error;
+  if (UTILS::writeDirectoryToZip(&walker, archive.fileName(), directory, "*") != 0)
     report("unable to write the archive", target, 0);
-  else if (std::rename(temporary.c_str(), target.c_str()) != 0)
-    report("unable to write the archive", target, errno);
+  else if (!archive.commit(error))
+    ZADezuri::notify("Archive export: unable to write the archive " + target + ": " +
+      kelCore::AtomicFileWriter::causeOf(error, target), ZADezuri::NOTIFY_ERROR);
   else
     return 0;
-  std::remove(temporary.c_str());
   return 1;
 }
 
@@ -151,6 +140,8 @@ int ZipWriter::write(const FileWriterPreferences& options)
   std::string directory;
   UTILS::processName(target, stem, directory, false);
   const bool archive = kelCore::hasExtension(target, ".zip") || kelCore::hasExtension(target, ".hdfz");
+  if (archive)
+    tellUnfinishedSaves(target);
   const std::string staging = stem + "_" + UTILS::getSystemTimeString();
   const WorkingDirectory work = archive
     ? WorkingDirectory::fresh(directory.empty() ? staging : directory + "/" + staging)

@@ -2,11 +2,16 @@
 // attached, unwritable places, and a full disk reported when the output closes, for a save and a live log
 // alike; a live log writing its file as it goes, and a save replacing its file whole or not at all.
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
@@ -213,6 +218,85 @@ TEST_F(AsiOutputFileTest, ALiveLogWritesIntoItsFileAsItGoesWhereASaveKeepsTheOld
     EXPECT_EQ(MODE_LINE + points, contentOf(path));
   }
   EXPECT_TRUE(messages_.empty());
+}
+
+/// The names of the files in the folder, sorted.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A process killed while it saves over a file leaves the file as it was and beside it what the save wrote, under a
+// name that says it is unfinished. The next save into the folder tells of it, and of every other such file no save
+// holds (not of one being written, nor of a live HDF5 log's, which that log tells), and leaves them as they are.
+TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSaveIntoTheFolderTells)
+{
+  const std::string old = "an older scenario\n";
+  const std::string path = scratch_.write("run.asi", old);
+  const std::string written = "PlatformData 7 \"1.\" 0.25 -0.5 12.\n";
+  int saved[2];
+  int held[2];
+  ASSERT_EQ(0, pipe(saved));
+  ASSERT_EQ(0, pipe(held));
+  const pid_t saver = fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0)
+  {
+    close(saved[0]);
+    close(held[1]);
+    AsiOutputFile output(Writing::SAVE);
+    char done = output.open(path) == 0 ? 1 : 0;
+    output.stream() << written;
+    output.stream().flush();
+    // Told, the saver waits with its save open until it is killed, or until the test's end closes the pipe.
+    if (write(saved[1], &done, 1) == 1)
+      while (read(held[0], &done, 1) > 0)
+      {
+      }
+    std::_Exit(0);
+  }
+  close(saved[1]);
+  close(held[0]);
+  char done = 0;
+  const ssize_t told = read(saved[0], &done, 1);
+  kill(saver, SIGKILL);
+  int status = 0;
+  waitpid(saver, &status, 0);
+  close(saved[0]);
+  close(held[1]);
+  ASSERT_EQ(1, told);
+  ASSERT_EQ(1, done);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), namesIn(scratch_.path()));
+  EXPECT_EQ(old, contentOf(path));
+  EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));
+
+  const std::string other = scratch_.write("other.zip.unfinished-3", "cut short");
+  scratch_.write("log.hdf5.unfinished", "a live log's");
+  scratch_.write("notes.unfinished-x", "mine");
+  AsiOutputFile busy(Writing::SAVE);
+  ASSERT_EQ(0, busy.open(scratch_.file("busy.asi")));
+  const size_t toldBefore = host_.notices(ZADezuri::NOTIFY_WARN).size();
+  AsiOutputFile next(Writing::SAVE);
+  ASSERT_EQ(0, next.open(path));
+  const std::vector<std::string> notices = host_.notices(ZADezuri::NOTIFY_WARN);
+  EXPECT_EQ((std::vector<std::string>{
+              "A save of " + scratch_.file("other.zip") + " ended before it was complete; what it wrote, cut short, "
+                "is kept in " + other + ".",
+              "A save of " + path + " ended before it was complete; what it wrote, cut short, is kept in " + path +
+                ".unfinished."}),
+    std::vector<std::string>(notices.begin() + static_cast<std::ptrdiff_t>(toldBefore), notices.end()));
+  EXPECT_EQ(0, next.close());
+  EXPECT_EQ(0, busy.close());
+  EXPECT_EQ(MODE_LINE, contentOf(path));
+  EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));
+  EXPECT_EQ((std::vector<std::string>{"busy.asi", "log.hdf5.unfinished", "notes.unfinished-x",
+              "other.zip.unfinished-3", "run.asi", "run.asi.unfinished"}),
+    namesIn(scratch_.path()));
 }
 
 /// A save of a scenario of many lines through the output; whether it reported success.

@@ -501,37 +501,39 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
 }
 
 // The staging directory and the archive's temporary file each take the first free one of their numbered names
-// (the bare name, "-1", "-2", …; ".part0", ".part1", …), of which the writer tries a thousand. Where every one is
-// taken, the export fails and says why, and the earlier archive stays; where every one but the last is taken, it
-// takes the last ("-999", ".part999"), succeeds, its archive's members lie below the staging directory's name, and
-// the last name is given back. Either way every taken name stays as it was: the user's folders are neither
-// written into nor removed, and no temporary file is written over.
+// (the bare name, "-1", "-2", …, of which the writer tries a thousand; ".unfinished", ".unfinished-2", …, of which it
+// tries a hundred). Where every one is taken, the export fails and says why, and the earlier archive stays; where
+// every one but the last is taken, it takes the last ("-999", ".unfinished-100"), succeeds, its archive's members lie
+// below the staging directory's name, and the last name is given back. Either way every taken name stays as it was:
+// the user's folders are neither written into nor removed, and no temporary file is written over.
 TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreTakenTakesTheFirstFreeOneOrFailsAndLeavesThemAsTheyWere)
 {
-  const int NAMES_TRIED = 1000;
+  const int DIRECTORIES_TRIED = 1000;
+  const int ARCHIVES_TRIED = 100;
   const kelTest::ScopedSystemTime clock(EXPORT_TIME);
   platform("Resolute", "frigate");
   const std::function<std::string(int)> stagingDirectory = [](int n) {
     return "out/" + TOP + (n == 0 ? "" : "-" + std::to_string(n)) + "/mine.txt";
   };
   const std::function<std::string(int)> temporaryArchive = [](int n) {
-    return "out/trip.zip.part" + std::to_string(n);
+    return "out/trip.zip.unfinished" + (n == 0 ? "" : "-" + std::to_string(n + 1));
   };
   const struct
   {
     const char* name;
     std::function<std::string(int)> taken;  ///< the user's file under the numbered name
+    int namesTried;                         ///< the numbered names the writer tries
     int namesTaken;                         ///< the numbered names taken, from the first on
     std::string error;                      ///< the error of an export that fails; empty for one that succeeds
     std::string top;  ///< the staging directory's name of one that succeeds, which the archive's members lie below
   } cases[] = {
-    {"every staging directory", stagingDirectory, NAMES_TRIED,
+    {"every staging directory", stagingDirectory, DIRECTORIES_TRIED, DIRECTORIES_TRIED,
       "Archive export: unable to make the directory " + scratch_.file("out/" + TOP) + ": File exists", ""},
-    {"every temporary archive", temporaryArchive, NAMES_TRIED,
+    {"every temporary archive", temporaryArchive, ARCHIVES_TRIED, ARCHIVES_TRIED,
       "Archive export: unable to write the archive " + scratch_.file("out/trip.zip") + ": File exists", ""},
-    {"every staging directory but the last", stagingDirectory, NAMES_TRIED - 1, "",
-      TOP + "-" + std::to_string(NAMES_TRIED - 1)},
-    {"every temporary archive but the last", temporaryArchive, NAMES_TRIED - 1, "", TOP},
+    {"every staging directory but the last", stagingDirectory, DIRECTORIES_TRIED, DIRECTORIES_TRIED - 1, "",
+      TOP + "-" + std::to_string(DIRECTORIES_TRIED - 1)},
+    {"every temporary archive but the last", temporaryArchive, ARCHIVES_TRIED, ARCHIVES_TRIED - 1, "", TOP},
   };
   for (const auto& row : cases)
   {
@@ -552,7 +554,7 @@ TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreTakenTakesTheFirstFreeOne
     {
       EXPECT_EQ(0, result);
       EXPECT_EQ(below(row.top + "/", SCENARIO_FILES), members(archive));
-      EXPECT_FALSE(fs::exists(scratch_.file(row.taken(NAMES_TRIED - 1)))) << "the last name is given back";
+      EXPECT_FALSE(fs::exists(scratch_.file(row.taken(row.namesTried - 1)))) << "the last name is given back";
       EXPECT_EQ(errorsBefore, errors().size()) << errors().back();
     }
     else
@@ -563,6 +565,34 @@ TEST_F(ArchiveExportTest, AnExportWhoseNumberedNamesAreTakenTakesTheFirstFreeOne
       EXPECT_EQ(row.error, errors().back());
     }
   }
+}
+
+// An archive or a save that a program ending while it wrote left beside the target, under its name with ".unfinished"
+// (or "-2", "-3" and on), is told at the next archive export into the folder and kept as it is; a live HDF5 log's
+// file of that form is that log's to tell, and a name of another form is not told.
+TEST_F(ArchiveExportTest, AnArchiveLeftUnfinishedBesideTheTargetIsToldAtTheNextExportAndKept)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  const std::string left = put("out/trip.zip.unfinished", "cut short");
+  const std::string other = put("out/other.asi.unfinished-2", "cut short too");
+  put("out/log.hdf5.unfinished", "a live log's");
+  put("out/notes.unfinished-x", "mine");
+  const std::string archive = scratch_.file("out/trip.zip");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ((std::vector<std::string>{
+              "A save of " + scratch_.file("out/other.asi") + " ended before it was complete; what it wrote, cut "
+                "short, is kept in " + other + ".",
+              "A save of " + archive + " ended before it was complete; what it wrote, cut short, is kept in " + left +
+                "."}),
+    warnings());
+  EXPECT_EQ(below(TOP + "/", SCENARIO_FILES), members(archive));
+  EXPECT_EQ((std::vector<std::string>{"log.hdf5.unfinished", "notes.unfinished-x", "other.asi.unfinished-2", "trip.zip",
+              "trip.zip.unfinished"}),
+    filesBelow(scratch_.file("out")));
+  EXPECT_EQ("cut short", kelTest::readFile(left));
 }
 
 /// A bookmark event of each kind with the text it is given.

@@ -262,16 +262,13 @@ void HDF5File::Close()
   nameInUse_.reset();
 }
 
-bool HDF5File::flush()
+void HDF5File::flush()
 {
-  if (file_ == 0 || error_ != 0)
-    return false;
-  if (!roomForAFlush(replacement_->fileName()))
-    return true;
+  if (file_ == 0 || error_ != 0 || !roomForAFlush(replacement_->fileName()))
+    return;
   commitBuffered();
   if (error_ == 0)
     recordClose(H5Fflush(file_, H5F_SCOPE_GLOBAL));
-  return error_ == 0;
 }
 
 HDF5ChunkDeflater* HDF5File::chunkDeflater()

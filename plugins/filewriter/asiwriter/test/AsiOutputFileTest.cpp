@@ -276,7 +276,7 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));
 
   const std::string other = scratch_.write("other.zip.unfinished-3", "cut short");
-  scratch_.write("log.hdf5.unfinished", "a live log's");
+  scratch_.write("log.HDF5.unfinished", "a live log's");
   scratch_.write("notes.unfinished-x", "mine");
   AsiOutputFile busy(Writing::SAVE);
   ASSERT_EQ(0, busy.open(scratch_.file("busy.asi")));
@@ -294,7 +294,7 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   EXPECT_EQ(0, busy.close());
   EXPECT_EQ(MODE_LINE, contentOf(path));
   EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));
-  EXPECT_EQ((std::vector<std::string>{"busy.asi", "log.hdf5.unfinished", "notes.unfinished-x",
+  EXPECT_EQ((std::vector<std::string>{"busy.asi", "log.HDF5.unfinished", "notes.unfinished-x",
               "other.zip.unfinished-3", "run.asi", "run.asi.unfinished"}),
     namesIn(scratch_.path()));
 }

@@ -1008,8 +1008,8 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
 
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"
 // (or "-2", "-3" and on), and the named file holds what it held before. The next HDF5 run into that folder tells of
-// each such file that no writer holds, with the file it was to replace; a file being written is not told, nor one of
-// another name, nor does an ASI run tell of any. The new run writes under the first free name and then takes its
+// each such file that no writer holds, with the file it was to replace, whatever the case of its ".hdf5"; a file being
+// written is not told, nor one of another name, nor a save's of another type, nor does an ASI run tell of any. The new run writes under the first free name and then takes its
 // file's place.
 TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItIsKept)
 {
@@ -1019,6 +1019,8 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   const std::string file = scratch.write("run.hdf5", before);
   const std::string leftRun = scratch.write("run.hdf5.unfinished", left);
   const std::string leftOther = scratch.write("other.hdf5.unfinished-3", left);
+  const std::string leftCapitals = scratch.write("CAPITALS.HDF5.unfinished", left);
+  scratch.write("saved.asi.unfinished", left);
   scratch.write("notes.unfinished-x", left);
   scratch.write("notes.unfinished-", left);
   scratch.write(".unfinished", left);
@@ -1035,6 +1037,9 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   live.adapter.setForceOverwrite(true);
   ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
   EXPECT_EQ((std::vector<Notice>{
+              {ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + scratch.file("CAPITALS.HDF5") +
+                " ended before its first flush or during a flush; " + leftCapitals +
+                ", what it wrote, cannot be read as an HDF5 file."},
               {ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + scratch.file("other.hdf5") +
                 " ended before its first flush or during a flush; " + leftOther +
                 ", what it wrote, cannot be read as an HDF5 file."},

@@ -30,10 +30,10 @@ Table declare(const std::vector<std::pair<std::string, UTILS::VariableType_t>>& 
 }
 
 /// Writes rows of (index, index / 2, index % 256) into a UINT32, FLOAT64, UINT8 table.
-void writeRows(HDF5Compound& compound, const Table& table, int rows)
+void writeRows(HDF5Compound& compound, const Table& table, int rows, int first = 0)
 {
   std::vector<char> row(static_cast<size_t>(table.layout.GetRowSize()));
-  for (int i = 0; i < rows; ++i)
+  for (int i = first; i < first + rows; ++i)
   {
     const auto index = static_cast<uint32_t>(i);
     const unsigned char low = static_cast<unsigned char>(i % 256);
@@ -91,8 +91,12 @@ TEST(HDF5Compound, ChunksAreTheFirstCommitAndRowsReadBack)
   {
     int rows;
     int chunk;
+    /// The rows after which the file is flushed; 0 for none.
+    int flushedAfter;
   };
-  for (const Case& c : {Case{10, 10}, Case{2 * perBuffer + 5, perBuffer}, Case{perBuffer, perBuffer}})
+  // A flush creates the dataset chunked by a full buffer, as the buffer's first fill would have.
+  for (const Case& c : {Case{10, 10, 0}, Case{2 * perBuffer + 5, perBuffer, 0}, Case{perBuffer, perBuffer, 0},
+         Case{perBuffer + 5, perBuffer, 10}})
   {
     kelTest::ScratchDirectory scratch;
     const std::string path = scratch.file("table.h5");
@@ -101,7 +105,9 @@ TEST(HDF5Compound, ChunksAreTheFirstCommitAndRowsReadBack)
       auto* group = new HDF5Group(&file, "Tables", HDF5_COMPRESSION_FROM_PARENT);
       auto* compound = new HDF5Compound(group, "Samples", table.columns, table.layout);
       new HDF5Compound(group, "Unused", table.columns, table.layout);
-      writeRows(*compound, table, c.rows);
+      writeRows(*compound, table, c.flushedAfter);
+      file.flush();
+      writeRows(*compound, table, c.rows - c.flushedAfter, c.flushedAfter);
       EXPECT_EQ(compound->GetNumberRows(), c.rows);
     }
     const std::string dump = hdf5test::block(hdf5test::h5dump("-H -p", path), "DATASET", "Samples");
@@ -250,6 +256,12 @@ TEST(HDF5Compound, ListsOfOtherLengthsRecordAnErrorInsteadOfWriting)
   EXPECT_EQ(compound->GetNumberRows(), 1);
   EXPECT_FALSE(compound->CommitRows());
   EXPECT_LT(file.GetError(), 0);
+
+  // A table without columns has no buffer: its every row commits, and fails.
+  HDF5File none(scratch.file("none.h5"), HDF5_COMPRESSION_NONE);
+  auto* empty = new HDF5Compound(&none, "None", HDF5AttributeList(), HDF5ConversionList());
+  EXPECT_FALSE(empty->WriteRow(row));
+  EXPECT_LT(none.GetError(), 0);
 }
 
 }

@@ -1108,6 +1108,8 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
   const std::string kept = file + ".unfinished";
   ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));
   EXPECT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
+  // The HDF5 tools read it too.
+  EXPECT_FALSE(hdf5test::block(hdf5test::h5dump("-H", kept), "DATASET", "Platform").empty());
   const std::map<uint64_t, std::vector<double>> times = hdf5PointTimesIn(kept);
   ASSERT_EQ(2u, times.size());
   for (const auto& [ship, shipTimes] : times)

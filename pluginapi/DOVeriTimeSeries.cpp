@@ -46,7 +46,8 @@ enum RangeSelector : int32_t
   RANGE_LOB = 7,
   RANGE_LOB_DRAW_STYLES = 8,
   RANGE_PROJECTOR = 9,
-  RANGE_CALCULATED_VELOCITY_TIMES = 10
+  RANGE_CALCULATED_VELOCITY_TIMES = 10,
+  RANGE_CALCULATED_ORIENTATION_TIMES = 11
 };
 
 enum ProjectorSelector : int32_t
@@ -353,6 +354,11 @@ int getDataPoints(UniqueID_t projectorId, double startTime, double endTime, std:
 int getCalculatedVelocityTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times)
 {
   return rangeRequest(RANGE_CALCULATED_VELOCITY_TIMES, platformId, startTime, endTime, times);
+}
+
+int getCalculatedOrientationTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times)
+{
+  return rangeRequest(RANGE_CALCULATED_ORIENTATION_TIMES, platformId, startTime, endTime, times);
 }
 
 int getLaserWidths(UniqueID_t laserId, double startTime, double endTime, std::vector<std::pair<double, int>>* widths)

@@ -107,6 +107,9 @@ int getDataPoints(UniqueID_t projectorId, double startTime, double endTime, std:
 /// worked out from the positions, as the point came without one; 0 done, 1 failure. A platform's points written
 /// again with these velocities left unset have them worked out again from their new neighbours.
 int getCalculatedVelocityTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times);
+/// The same for the points whose orientation the host worked out from the positions, as the point came without one
+/// while Generate Orientation was on; written again with it left unset, each is worked out again and marked so.
+int getCalculatedOrientationTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times);
 /// Appends the (time, width) pairs of a laser in the range; 0 done, 1 failure.
 int getLaserWidths(UniqueID_t laserId, double startTime, double endTime, std::vector<std::pair<double, int>>* widths);
 /// Appends the (time, range) pairs of a laser in the range; 0 done, 1 failure.

@@ -359,6 +359,8 @@ public:
                     std::vector<DOVeri::PIProjectorPoint>* points) override;
   int getCalculatedVelocityTimes(unsigned long platformId, double start, double end,
                                  std::vector<double>* times) override;
+  int getCalculatedOrientationTimes(unsigned long platformId, double start, double end,
+                                    std::vector<double>* times) override;
   int getLaserWidths(unsigned long laserId, double start, double end,
                      std::vector<std::pair<double, int>>* widths) override;
   int getLaserMaxRange(unsigned long laserId, double start, double end,
@@ -511,6 +513,10 @@ private:
   template <class Value, class Append>
   int getLaserCommandValues_(const char* call, unsigned long laserId, double start, double end,
                              std::vector<Value>* values, Append append);
+  /// Appends the times from start to end of the platform's points that marked (a mark of the store's update) tells
+  /// the host worked out; 0 when read. The messages begin with the call's name.
+  int getMarkedTimes_(const char* call, unsigned long platformId, double start, double end, std::vector<double>* times,
+                      bool (kelData::PlatformUpdate::*marked)() const);
   /// Adds a dense row of one value type: one value per column, in column order.
   template <class T>
   int addNullLessRow_(long tableId, double time, const T* values);

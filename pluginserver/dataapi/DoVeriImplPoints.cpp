@@ -32,44 +32,85 @@ bool anyUnset(const DOVeri::PIPoint& p)
   return p.x == INVALID || p.y == INVALID || p.z == INVALID;
 }
 
-/// Gives a platform's first update, where its velocity or orientation was worked out from the positions, those of
-/// the leg that starts at it: with no leg arriving at it, it has none of its own.
-class TakeFirstLeg : public kelData::DataStore::PlatformUpdateSlice::Modifier
+/// Hands the platform's updates at one time to a change, and leaves the others as they are.
+template <class Change>
+class ChangeAt : public kelData::DataStore::PlatformUpdateSlice::Modifier
 {
 public:
-  /// The first update's time, and the time and earth-centred position of the update after it.
-  TakeFirstLeg(double time, double nextTime, const kelCore::Vec3& nextPosition)
-    : time_(time), nextTime_(nextTime), nextPosition_(nextPosition) {}
+  ChangeAt(double time, Change change) : time_(time), change_(change) {}
 
   int modify(google::protobuf::Message& message) override
   {
     auto* update = dynamic_cast<kelData::PlatformUpdate*>(&message);
     if (!update)
       return 1;
-    if (update->time() != time_)
-      return 0;
-    const kelCore::Vec3 position(update->x(), update->y(), update->z());
-    // The leg's velocity level with the surface at the first position, and with it the leg's speed: with the
-    // chord's, both velocities of the leg would be the chord's and the leg a straight line, which passes under the
-    // surface between points far apart.
-    if (update->velocitycalculated())
-    {
-      const kelCore::Vec3 velocity = PointConverter::levelVelocity(time_, position, nextTime_, nextPosition_);
-      update->set_vx(static_cast<float>(velocity[0]));
-      update->set_vy(static_cast<float>(velocity[1]));
-      update->set_vz(static_cast<float>(velocity[2]));
-    }
-    // The leg taken from its end back to the first position runs the same way, and gives the heading there.
-    if (update->orientationcalculated())
-      PointConverter::fillOrientationData(*update, nextTime_, nextPosition_);
+    if (update->time() == time_)
+      change_(*update);
     return 0;
   }
 
 private:
   const double time_;
-  const double nextTime_;
-  const kelCore::Vec3 nextPosition_;
+  Change change_;
 };
+
+/// Gives a platform's first update, where its velocity or orientation was worked out from the positions, those of
+/// the leg that starts at it: with no leg arriving at it, it has none of its own.
+void takeFirstLeg(kelData::PlatformUpdate& update, double nextTime, const kelCore::Vec3& nextPosition)
+{
+  const kelCore::Vec3 position(update.x(), update.y(), update.z());
+  // The leg's velocity level with the surface at the first position, and with it the leg's speed: with the chord's,
+  // both velocities of the leg would be the chord's and the leg a straight line, which passes under the surface
+  // between points far apart.
+  if (update.velocitycalculated())
+  {
+    const kelCore::Vec3 velocity = PointConverter::levelVelocity(update.time(), position, nextTime, nextPosition);
+    update.set_vx(static_cast<float>(velocity[0]));
+    update.set_vy(static_cast<float>(velocity[1]));
+    update.set_vz(static_cast<float>(velocity[2]));
+  }
+  // The leg taken from its end back to the first position runs the same way, and gives the heading there.
+  if (update.orientationcalculated())
+    PointConverter::fillOrientationData(update, nextTime, nextPosition);
+}
+
+/**
+ * Works the update's velocity and orientation out from the leg that arrives at it from the previous update, where
+ * asked: a platform that stands has no speed and keeps the previous orientation (where `keepOrientation`), one that
+ * moves takes the leg's velocity and its flight-path orientation (where `orientation`). Returns whether it moved.
+ */
+/// Whether the platform stands between the two updates.
+bool stands(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
+{
+  return std::fabs(a.x() - b.x()) < STILL && std::fabs(a.y() - b.y()) < STILL && std::fabs(a.z() - b.z()) < STILL;
+}
+
+bool endLeg(kelData::PlatformUpdate& update, const kelData::PlatformUpdate& previous, bool velocity,
+            bool keepOrientation, bool orientation)
+{
+  if (stands(update, previous))
+  {
+    if (velocity)
+    {
+      update.set_vx(0.0f);
+      update.set_vy(0.0f);
+      update.set_vz(0.0f);
+    }
+    if (keepOrientation)
+    {
+      update.set_psi(previous.psi());
+      update.set_theta(previous.theta());
+      update.set_phi(previous.phi());
+    }
+    return false;
+  }
+  const kelCore::Vec3 previousPosition(previous.x(), previous.y(), previous.z());
+  if (velocity)
+    PointConverter::fillVelocityData(update, previous.time(), previousPosition);
+  if (orientation)
+    PointConverter::fillOrientationData(update, previous.time(), previousPosition);
+  return true;
+}
 
 /// The shortest text that reads back as the value.
 std::string shortest(double value)
@@ -268,34 +309,15 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
       previous = it.previous();
     if (previous && previous->x() != DBL_MAX && previous->y() != DBL_MAX && previous->z() != DBL_MAX)
     {
-      const kelCore::Vec3 previousPosition(previous->x(), previous->y(), previous->z());
-      if (std::fabs(update->x() - previous->x()) < STILL && std::fabs(update->y() - previous->y()) < STILL &&
-          std::fabs(update->z() - previous->z()) < STILL)
+      if (endLeg(*update, *previous, deriveVelocity, orientationMissing, deriveOrientation) &&
+          standInTime == previous->time())
       {
-        if (deriveVelocity)
-        {
-          update->set_vx(0.0f);
-          update->set_vy(0.0f);
-          update->set_vz(0.0f);
-        }
-        if (orientationMissing)
-        {
-          update->set_psi(previous->psi());
-          update->set_theta(previous->theta());
-          update->set_phi(previous->phi());
-        }
-      }
-      else
-      {
-        if (deriveVelocity)
-          PointConverter::fillVelocityData(*update, previous->time(), previousPosition);
-        if (deriveOrientation)
-          PointConverter::fillOrientationData(*update, previous->time(), previousPosition);
-        if (standInTime == previous->time())
-        {
-          TakeFirstLeg firstLeg(previous->time(), update->time(), kelCore::Vec3(update->x(), update->y(), update->z()));
-          store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
-        }
+        const double nextTime = update->time();
+        const kelCore::Vec3 nextPosition(update->x(), update->y(), update->z());
+        ChangeAt firstLeg(previous->time(), [&](kelData::PlatformUpdate& first) {
+          takeFirstLeg(first, nextTime, nextPosition);
+        });
+        store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
       }
     }
     else if (!previous && point->time != STATIC_TIME)
@@ -303,6 +325,32 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   }
   update->set_velocitycalculated(deriveVelocity);
   update->set_orientationcalculated(deriveOrientation);
+  // A point put before a stored one ends the leg that the stored one ended: what the host worked out at the stored
+  // one is worked out again from this one, and so is what a track's first point took from its first leg, where this
+  // point, worked out itself, ends the track's first leg now (as it would, had it come second).
+  const kelData::PlatformUpdate* later = slice->upper_bound(update->time()).peekNext();
+  if (later)
+  {
+    if (later->velocitycalculated() || later->orientationcalculated())
+    {
+      const kelData::PlatformUpdate& previous = *update;
+      ChangeAt endNewLeg(later->time(), [&previous](kelData::PlatformUpdate& next) {
+        endLeg(next, previous, next.velocitycalculated(), next.orientationcalculated(), next.orientationcalculated());
+      });
+      store_.modifyPlatformUpdateSlice(platformId, &endNewLeg);
+    }
+    auto before = slice->lower_bound(update->time());
+    const kelData::PlatformUpdate* previous = before.previous();
+    if ((deriveVelocity || deriveOrientation) && previous && !before.previous() && !stands(*previous, *update))
+    {
+      const double nextTime = update->time();
+      const kelCore::Vec3 nextPosition(update->x(), update->y(), update->z());
+      ChangeAt firstLeg(previous->time(), [&](kelData::PlatformUpdate& first) {
+        takeFirstLeg(first, nextTime, nextPosition);
+      });
+      store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
+    }
+  }
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);
   // The frame lives in the platform's properties, which no staged point reads.

@@ -417,14 +417,28 @@ int DoVeriImpl::getDataPoints(unsigned long projectorId, double start, double en
 int DoVeriImpl::getCalculatedVelocityTimes(unsigned long platformId, double start, double end,
                                            std::vector<double>* times)
 {
+  return getMarkedTimes_("getCalculatedVelocityTimes", platformId, start, end, times,
+                         &kelData::PlatformUpdate::velocitycalculated);
+}
+
+int DoVeriImpl::getCalculatedOrientationTimes(unsigned long platformId, double start, double end,
+                                              std::vector<double>* times)
+{
+  return getMarkedTimes_("getCalculatedOrientationTimes", platformId, start, end, times,
+                         &kelData::PlatformUpdate::orientationcalculated);
+}
+
+int DoVeriImpl::getMarkedTimes_(const char* call, unsigned long platformId, double start, double end,
+                                std::vector<double>* times, bool (kelData::PlatformUpdate::*marked)() const)
+{
   if (!times)
   {
-    errorMsg_("getCalculatedVelocityTimes(): times is NULL.\n");
+    errorMsg_(std::string(call) + "(): times is NULL.\n");
     return 1;
   }
   if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
   {
-    errorMsg_("getCalculatedVelocityTimes(): object is not a platform.\n");
+    errorMsg_(std::string(call) + "(): object is not a platform.\n");
     return 1;
   }
   // The caller's own entries stay as they are: only the times appended here are weighed again.
@@ -436,9 +450,9 @@ int DoVeriImpl::getCalculatedVelocityTimes(unsigned long platformId, double star
       break;
     // Of the points at one time, the last one given stands.
     const bool noted = times->size() > given && times->back() == record->time();
-    if (noted && !record->velocitycalculated())
+    if (noted && !(record->*marked)())
       times->pop_back();
-    else if (!noted && record->velocitycalculated())
+    else if (!noted && (record->*marked)())
       times->push_back(record->time());
   }
   return 0;

@@ -917,6 +917,7 @@ void* Demarshall::dataGetDataRange(PluginClientData*, void* record)
     {2, 2, 2, 0, "LobGroupDrawStyles"},
     {2, 2, 2, 0, "ProjectorData"},
     {2, 2, 2, 0, "CalculatedVelocityTimes"},
+    {2, 2, 2, 0, "CalculatedOrientationTimes"},
   };
   auto& r = catchAll_(record, "dataGetDataRange");
   const uint32_t selector = checkSelector_(r, "dataGetDataRange", checks);
@@ -961,8 +962,11 @@ void* Demarshall::dataGetDataRange(PluginClientData*, void* record)
   case 9:
     result = api_->getDataPoints(id, begin, end, &at_<std::vector<DOVeri::PIProjectorPoint>>(out, name));
     break;
-  default:
+  case 10:
     result = api_->getCalculatedVelocityTimes(id, begin, end, &at_<std::vector<double>>(out, name));
+    break;
+  default:
+    result = api_->getCalculatedOrientationTimes(id, begin, end, &at_<std::vector<double>>(out, name));
     break;
   }
   return nullptr;

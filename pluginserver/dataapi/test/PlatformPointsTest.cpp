@@ -2,6 +2,7 @@
 // converted, the checks on the way in, the derived velocity and orientation, the frame the
 // platform keeps, and batches of points merged into a track as if they came one by one.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -408,42 +409,62 @@ TEST_F(PlatformPointsTest, VelocityIsDerivedAndAStandingPlatformKeepsItsOrientat
   EXPECT_FLOAT_EQ(0.3f, update(2).phi());
 }
 
-TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesFollowEachTimesLastPoint)
+TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesAndOrientationsFollowEachTimesLastPoint)
 {
-  const auto at = [this](double time, double east, const PIPoint& velocity) {
-    const DOVeri::PIPlatformPoint point(time, PIPoint(6378137.0, east, 0), PI_INVALID_POINT, velocity,
-                                        PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
-    ASSERT_EQ(0, api.addDataPoint(id, &point));
+  Settings settings;
+  api.setSettings(&settings);
+  using Read = int (PIServer::DoVeriImpl::*)(unsigned long, double, double, std::vector<double>*);
+  // Each row's points give the one value it reads the marks of, or leave it to the host; the other is always left.
+  const struct
+  {
+    const char* call;
+    Read read;
+    bool givesVelocity;
+  } rows[] = {
+    {"getCalculatedVelocityTimes", &PIServer::DoVeriImpl::getCalculatedVelocityTimes, true},
+    {"getCalculatedOrientationTimes", &PIServer::DoVeriImpl::getCalculatedOrientationTimes, false},
   };
-  const auto calculated = [this](double start, double end) {
-    std::vector<double> times;
-    EXPECT_EQ(0, api.getCalculatedVelocityTimes(id, start, end, &times));
-    return times;
-  };
-  at(1.0, 0.0, PI_INVALID_POINT);
-  at(3.0, 20.0, PIPoint(0.0, 10.0, 0.0));
-  at(4.0, 20.0, PI_INVALID_POINT);
-  at(6.0, 40.0, PI_INVALID_POINT);
-  EXPECT_EQ((std::vector<double>{1.0, 4.0, 6.0}), calculated(-DBL_MAX, DBL_MAX));
-  EXPECT_EQ((std::vector<double>{4.0}), calculated(2.0, 5.0));
-  // The times are appended after what the vector held, which is kept as it was, also where it ends in a time of
-  // the range.
-  std::vector<double> held{4.0};
-  EXPECT_EQ(0, api.getCalculatedVelocityTimes(id, 2.0, 5.0, &held));
-  EXPECT_EQ((std::vector<double>{4.0, 4.0}), held);
-  // A point given again at a time with its velocity has a given one.
-  at(6.0, 40.0, PIPoint(0.0, 10.0, 0.0));
-  EXPECT_EQ((std::vector<double>{1.0, 4.0}), calculated(-DBL_MAX, DBL_MAX));
-  api.flushEntityData(id, DOVeri::FLUSH_TSPI);
-  at(4.0, 20.0, PIPoint(0.0, 10.0, 0.0));
-  EXPECT_EQ(std::vector<double>(), calculated(-DBL_MAX, DBL_MAX));
+  for (const auto& row : rows)
+  {
+    api.flushEntityData(id, DOVeri::FLUSH_TSPI);
+    server.clear();
+    const auto at = [&](double time, double east, bool given) {
+      const PIPoint value = given ? PIPoint(0.0, 0.1, 0.0) : PI_INVALID_POINT;
+      const DOVeri::PIPlatformPoint point(time, PIPoint(6378137.0, east, 0), row.givesVelocity ? PI_INVALID_POINT : value,
+                                          row.givesVelocity ? value : PI_INVALID_POINT, PI_INVALID_POINT,
+                                          DOVeri::PI_COORDSYS_ECEF);
+      ASSERT_EQ(0, api.addDataPoint(id, &point));
+    };
+    const auto calculated = [&](double start, double end) {
+      std::vector<double> times;
+      EXPECT_EQ(0, (api.*row.read)(id, start, end, &times)) << row.call;
+      return times;
+    };
+    at(1.0, 0.0, false);
+    at(3.0, 20.0, true);
+    at(4.0, 20.0, false);
+    at(6.0, 40.0, false);
+    EXPECT_EQ((std::vector<double>{1.0, 4.0, 6.0}), calculated(-DBL_MAX, DBL_MAX)) << row.call;
+    EXPECT_EQ((std::vector<double>{4.0}), calculated(2.0, 5.0)) << row.call;
+    // The times are appended after what the vector held, which is kept as it was, also where it ends in a time of
+    // the range.
+    std::vector<double> held{4.0};
+    EXPECT_EQ(0, (api.*row.read)(id, 2.0, 5.0, &held));
+    EXPECT_EQ((std::vector<double>{4.0, 4.0}), held) << row.call;
+    // A point given again at a time with the value has a given one.
+    at(6.0, 40.0, true);
+    EXPECT_EQ((std::vector<double>{1.0, 4.0}), calculated(-DBL_MAX, DBL_MAX)) << row.call;
+    api.flushEntityData(id, DOVeri::FLUSH_TSPI);
+    at(4.0, 20.0, true);
+    EXPECT_EQ(std::vector<double>(), calculated(-DBL_MAX, DBL_MAX)) << row.call;
 
-  std::vector<double> times;
-  EXPECT_EQ(1, api.getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, nullptr));
-  EXPECT_EQ(1, api.getCalculatedVelocityTimes(id + 100, -DBL_MAX, DBL_MAX, &times));
-  EXPECT_EQ((std::vector<std::string>{"getCalculatedVelocityTimes(): times is NULL.\n",
-              "getCalculatedVelocityTimes(): object is not a platform.\n"}),
-            server.texts("error"));
+    std::vector<double> times;
+    EXPECT_EQ(1, (api.*row.read)(id, -DBL_MAX, DBL_MAX, nullptr));
+    EXPECT_EQ(1, (api.*row.read)(id + 100, -DBL_MAX, DBL_MAX, &times));
+    EXPECT_EQ((std::vector<std::string>{std::string(row.call) + "(): times is NULL.\n",
+                std::string(row.call) + "(): object is not a platform.\n"}),
+              server.texts("error"));
+  }
 }
 
 TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesGoWithThePointsTheDataLimitDrops)
@@ -530,6 +551,84 @@ TEST_F(PlatformPointsTest, PointsOutOfOrderWarnAndAreStored)
                                       "velocity and/or orientation may not be valid.\n"}),
             server.texts("warning"));
   EXPECT_EQ(2u, store.platformUpdateSlice(id)->numItems());
+}
+
+// A live feed's point that arrives between two stored ones starts the leg to the later one: the later one, and the
+// track's first one where the point is its second now, hold what the host works out for the track as it is now, as
+// though the points had come in order.
+TEST_F(PlatformPointsTest, APointPutBetweenTwoStoredOnesEndsTheLegTheLaterOneEnded)
+{
+  Settings settings;
+  api.setSettings(&settings);
+  // At latitude and longitude 0 the ECEF y axis points east and z north.
+  const auto ecef = [](double time, double east, double north, bool given = false) {
+    const PIPoint value = given ? PIPoint(0.3, 0.2, 0.1) : PI_INVALID_POINT;
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, east, north), value, value, PI_INVALID_POINT,
+                                   DOVeri::PI_COORDSYS_ECEF);
+  };
+  const struct
+  {
+    const char* name;
+    std::vector<DOVeri::PIPlatformPoint> stored;
+    DOVeri::PIPlatformPoint between;
+  } cases[] = {
+    {"a point of positions only north of the leg", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},
+     ecef(10.0, 100.0, 150.0)},
+    {"a point after the second one", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(30.0, 300.0, 0.0)},
+     ecef(20.0, 200.0, -90.0)},
+    {"a point with its own velocity and orientation", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(30.0, 300.0, 0.0)},
+     ecef(20.0, 200.0, 150.0, true)},
+    {"a point where the later one stands", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},
+     ecef(10.0, 200.0, 0.0)},
+    {"a point before a later one with its own values", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0, true)},
+     ecef(10.0, 100.0, 150.0)},
+    {"a point at the time of a stored one", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(20.0, 200.0, 0.0)},
+     ecef(10.0, 100.0, 150.0)},
+  };
+  for (const auto& c : cases)
+  {
+    const DOVeri::PIPlatformHeader header(c.name);
+    const DOVeri::PIPlatformPoint none;
+    const uint64_t live = api.createPlatform(&header, &none);
+    const uint64_t inOrder = api.createPlatform(&header, &none);
+    std::vector<DOVeri::PIPlatformPoint> ordered;
+    for (const DOVeri::PIPlatformPoint& point : c.stored)
+    {
+      ASSERT_EQ(0, api.addDataPoint(live, &point)) << c.name;
+      if (point.time != c.between.time)
+        ordered.push_back(point);
+    }
+    ASSERT_EQ(0, api.addDataPoint(live, &c.between)) << c.name;
+    ordered.push_back(c.between);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    for (const DOVeri::PIPlatformPoint& point : ordered)
+      ASSERT_EQ(0, api.addDataPoint(inOrder, &point)) << c.name;
+
+    auto expected = store.platformUpdateSlice(inOrder)->lower_bound(-1e30);
+    auto held = store.platformUpdateSlice(live)->upper_bound(-1e30);
+    while (const kelData::PlatformUpdate* want = expected.next())
+    {
+      const kelData::PlatformUpdate* got = nullptr;
+      // Of the points at one time, the last one given stands.
+      while (const kelData::PlatformUpdate* next = held.peekNext())
+      {
+        if (next->time() > want->time())
+          break;
+        got = held.next();
+      }
+      ASSERT_TRUE(got && got->time() == want->time()) << c.name << " at " << want->time();
+      const std::string at = std::string(c.name) + " at " + std::to_string(want->time());
+      EXPECT_FLOAT_EQ(want->vx(), got->vx()) << at;
+      EXPECT_FLOAT_EQ(want->vy(), got->vy()) << at;
+      EXPECT_FLOAT_EQ(want->vz(), got->vz()) << at;
+      EXPECT_FLOAT_EQ(want->psi(), got->psi()) << at;
+      EXPECT_FLOAT_EQ(want->theta(), got->theta()) << at;
+      EXPECT_FLOAT_EQ(want->phi(), got->phi()) << at;
+      EXPECT_EQ(want->velocitycalculated(), got->velocitycalculated()) << at;
+      EXPECT_EQ(want->orientationcalculated(), got->orientationcalculated()) << at;
+    }
+    EXPECT_EQ(nullptr, held.next()) << c.name;
+  }
 }
 
 TEST_F(PlatformPointsTest, ThePlatformsFrameFollowsItsPointsAndAMissingOriginComesFromTheScenario)

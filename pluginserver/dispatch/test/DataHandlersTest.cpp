@@ -250,13 +250,20 @@ TEST_F(DataHandlersTest, CatchAllCallsCheckTheirCountsAndSelectors)
   range.ints = {10, 0};
   expectFailure(273, &range, "dataGetDataRange.CalculatedVelocityTimes");
   range.ints = {11, 0};
+  expectFailure(273, &range, "dataGetDataRange.CalculatedOrientationTimes");
+  range.ints = {12, 0};
   expectFailure(273, &range, "dataGetDataRange");
   std::vector<double> times;
-  range.ints = {10, 0};
   range.pointers = {&id, &times};
-  execute(273, &range);
-  ASSERT_EQ(1u, operations().size());
-  EXPECT_EQ("getCalculatedVelocityTimes", operations()[0].name);
+  for (const auto& [selector, operation] :
+       {std::pair{10, "getCalculatedVelocityTimes"}, std::pair{11, "getCalculatedOrientationTimes"}})
+  {
+    range.ints = {selector, 0};
+    api.log.answer<int>(operation, 3);
+    execute(273, &range);
+    EXPECT_EQ((std::vector<RecordedOperation>{{operation, {"21", "0", "1", address(&times)}}}), operations());
+    EXPECT_EQ(3, range.ints[1]) << operation;
+  }
 
   PI_DATA_CATCHALL interpolation;
   interpolation.ints = {0};

@@ -152,11 +152,20 @@ bool PlatformDataSource::Entry::derivesVelocity() const
                                  differs(current.velocity.z, loaded.velocity.z));
 }
 
+bool PlatformDataSource::Entry::derivesOrientation() const
+{
+  return orientationCalculated && !(anglesDiffer(current.orientation.x, loaded.orientation.x) ||
+                                    anglesDiffer(current.orientation.y, loaded.orientation.y) ||
+                                    anglesDiffer(current.orientation.z, loaded.orientation.z));
+}
+
 DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
 {
   DOVeri::PIPlatformPoint point = current;
   if (derivesVelocity())
     point.velocity = DOVeri::PI_INVALID_POINT;
+  if (derivesOrientation())
+    point.orientation = DOVeri::PI_INVALID_POINT;
   return point;
 }
 
@@ -169,10 +178,15 @@ void PlatformDataSource::setUniqueId(uint64_t id, bool load)
     // Every commit replaces all of the platform's points, so the whole time line is read, before 0 included.
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points, llaFrame());
-    std::vector<double> calculated;
-    DOVeri::getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &calculated);
+    std::vector<double> velocities;
+    DOVeri::getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &velocities);
+    std::vector<double> orientations;
+    DOVeri::getCalculatedOrientationTimes(id, -DBL_MAX, DBL_MAX, &orientations);
+    const auto marked = [](const std::vector<double>& times, double time) {
+      return std::binary_search(times.begin(), times.end(), time);
+    };
     for (const DOVeri::PIPlatformPoint& loaded : points)
-      kept_.emplace_back(loaded, std::binary_search(calculated.begin(), calculated.end(), loaded.time));
+      kept_.emplace_back(loaded, marked(velocities, loaded.time), marked(orientations, loaded.time));
     entries_.assign(kept_.begin(), kept_.end());
   }
   if (load)
@@ -547,13 +561,13 @@ void PlatformDataSource::copyRow(int from, int to)
       DOVeri::getLatitudeOrigin(), DOVeri::getLongitudeOrigin(), std::max(0.0, DOVeri::getAltitudeOrigin()));
     const DOVeri::PIPlatformPoint made(DOVeri::clockGetBegin(), origin, DOVeri::PIPoint(0.0, 0.0, 0.0),
       DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT, llaFrame());
-    entries_.emplace_back(made, false);
+    entries_.emplace_back(made, false, false);
     entries_.back().added = true;
     return;
   }
-  // An inserted row works its velocity out where its source would.
+  // An inserted row works its velocity and orientation out where its source would.
   const Entry& source = entries_[RowEdits::copySource(rowCount(), from)];
-  Entry copy(source.current, source.derivesVelocity());
+  Entry copy(source.current, source.derivesVelocity(), source.derivesOrientation());
   copy.added = true;
   RowEdits::insertAt(entries_, to, copy);
 }

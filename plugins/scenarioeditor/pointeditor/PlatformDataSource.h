@@ -30,9 +30,10 @@ namespace QtSep
  * same. The whole time line is read, points before 0 and the static point (-1) included. Its control is
  * the fence selection, which picks rows by a box dragged on the globe. A commit
  * replaces the platform's points with the rows in one call; when the host refuses them, the points as
- * loaded are written back instead and the edits stay. A velocity that the host worked out from the
- * positions, and that the user left as it was, is written unset, so that the host works it out again
- * from the rows' new neighbours; a velocity the file gave, or the user typed, is written as it stands.
+ * loaded are written back instead and the edits stay. A velocity or an orientation that the host worked
+ * out from the positions, and that the user left as it was, is written unset, so that the host works it
+ * out again from the rows' new neighbours and marks it worked out; one the file gave, or the user typed,
+ * is written as it stands.
  */
 class PlatformDataSource : public QObject, public DataSource
 {
@@ -100,20 +101,26 @@ signals:
 private:
   struct Entry
   {
-    Entry(const DOVeri::PIPlatformPoint& point, bool velocityCalculated)
-      : loaded(point), current(point), velocityCalculated(velocityCalculated)
+    Entry(const DOVeri::PIPlatformPoint& point, bool velocityCalculated, bool orientationCalculated)
+      : loaded(point), current(point), velocityCalculated(velocityCalculated),
+        orientationCalculated(orientationCalculated)
     {
     }
     /// Whether the host is to work the row's velocity out from the positions: it did so for the loaded
     /// point, and no velocity was typed since.
     bool derivesVelocity() const;
-    /// The point to write: the current one, its velocity unset where the host is to work it out.
+    /// The same for the row's orientation: no angle of it was typed since.
+    bool derivesOrientation() const;
+    /// The point to write: the current one, its velocity and orientation unset where the host is to work
+    /// them out.
     DOVeri::PIPlatformPoint written() const;
 
     DOVeri::PIPlatformPoint loaded;
     DOVeri::PIPlatformPoint current;
     /// Whether the host worked the loaded point's velocity out from the positions.
     bool velocityCalculated;
+    /// Whether the host worked the loaded point's orientation out from the positions.
+    bool orientationCalculated;
     bool added = false;
   };
 

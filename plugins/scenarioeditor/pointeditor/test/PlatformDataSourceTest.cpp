@@ -1,10 +1,13 @@
 // The platform source over the host's real scenario data: columns of every coordinate system, cells in
 // display units, typed text read back in the same, the derived columns, commits and refusals.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
+#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -22,6 +25,7 @@
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "testing/NotifyCapture.h"
+#include "testing/PluginDataHost.h"
 
 namespace
 {
@@ -43,6 +47,7 @@ class PlatformDataSourceTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    editor.host.api.setSettings(&freshHome);
     units.setCoordinateSystem(kelCore::COORD_SYS_LLA);
     units.setGeodeticFormat(kelCore::FMT_DEGREES);
     units.setSpeedUnits(kelCore::Units::KNOTS);
@@ -74,6 +79,8 @@ protected:
 
   double raw(int row, int column) const { return source->data(row, column, DataSource::RAW).toDouble(); }
 
+  /// The settings of a fresh home: Generate Orientation on.
+  kelTest::DataSettings freshHome{true};
   ShellTest::EditorHost editor;
   kelCore::UnitContextAdapter units;
   kelCore::UnitContextFormatter formatter{&units};
@@ -495,4 +502,173 @@ TEST_F(PlatformDataSourceTest, AVelocityTheFileGaveOrTheUserTypedIsWrittenAsItSt
   std::vector<double> calculated;
   DOVeri::getCalculatedVelocityTimes(boat, -DBL_MAX, DBL_MAX, &calculated);
   EXPECT_EQ((std::vector<double>{0.0, 60.0}), calculated);
+}
+
+namespace
+{
+
+/// A fix of a track of positions only, on the ellipsoid: seconds, latitude and longitude in degrees.
+struct Fix
+{
+  double time;
+  double lat;
+  double lon;
+};
+
+/// A leg of a drive: its speed (m/s), its course (degrees) and the number of fixes 10 s apart that end in it.
+struct Leg
+{
+  double speed;
+  double course;
+  int steps;
+};
+
+/// The fixes of a drive from the position at second 0, each made with GeographicLib's direct geodesic.
+std::vector<Fix> drive(double lat, double lon, const std::vector<Leg>& legs)
+{
+  std::vector<Fix> fixes{{0.0, lat, lon}};
+  for (const Leg& leg : legs)
+  {
+    for (int step = 0; step < leg.steps; ++step)
+    {
+      Fix next = fixes.back();
+      GeographicLib::Geodesic::WGS84().Direct(next.lat, next.lon, leg.course, leg.speed * 10.0, next.lat, next.lon);
+      next.time += 10.0;
+      fixes.push_back(next);
+    }
+  }
+  return fixes;
+}
+
+uint64_t trackOf(const std::string& name, const std::vector<Fix>& fixes)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (const Fix& fix : fixes)
+    points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * DEG, fix.lon * DEG, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const DOVeri::PIPlatformHeader header(name, 0, "truck");
+  const uint64_t id = DOVeri::createPlatform(&header, &points.front());
+  points.erase(points.begin());
+  EXPECT_EQ(0, DOVeri::addDataPoints(id, &points)) << name;
+  DOVeri::setPlatformInterpolate(id, true);
+  return id;
+}
+
+/// The text of a latitude in degrees, as the user types it.
+QVariant typed(double degrees)
+{
+  return QVariant(QString::number(degrees, 'f', 10));
+}
+
+}
+
+// With Generate Orientation on, as in a fresh home, a track of positions only has every heading worked out by the
+// host; an edit leaves them to the host to work out again from the edited positions, and marked so, as it does the
+// velocities, but a heading or pitch the user typed stands.
+TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTheyAreNow)
+{
+  kelData::LinearInterpolator interpolator;
+  editor.host.store.setInterpolator(&interpolator);
+  const double boatLon = 5.0;
+  const std::vector<Fix> boat{{0.0, 43.0, boatLon}, {60.0, 43.05, boatLon}, {120.0, 43.1, boatLon},
+    {180.0, 43.15, boatLon}};
+  const std::vector<Fix> truck = drive(46.5, 7.0, {{10.0, 90.0, 6}, {0.0, 0.0, 12}, {10.0, 270.0, 6}});
+  const std::vector<Fix> coast = drive(43.5, 4.0, {{12.0, 90.0, 70}});
+  const std::vector<Fix> car = drive(10.0, -20.0, {{15.0, 90.0, 6}, {15.0, 0.0, 6}});
+  using Edit = void (*)(QtSep::PlatformDataSource& source, std::vector<Fix>& fixes);
+  const struct
+  {
+    const char* name;
+    std::vector<Fix> fixes;
+    Edit edit;
+    /// The rows whose angle the edit typed: each row's column and its angle in degrees.
+    std::vector<std::tuple<int, int, double>> typedAngles;
+  } cases[] = {
+    {"a truck's point of 00:03:20 typed 46.51 N", truck, [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(20, Column::POSITION_1, typed(46.51)));
+       fixes[20].lat = 46.51;
+     }, {}},
+    {"a boat's second point moved to 43.2", boat, [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(1, Column::POSITION_1, QVariant(43.2 * DEG)));
+       fixes[1].lat = 43.2;
+     }, {}},
+    {"a coast drive's point of 00:10:00 moved 0.001 degrees north", coast,
+     [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(60, Column::POSITION_1, typed(fixes[60].lat + 0.001)));
+       fixes[60].lat += 0.001;
+     }, {}},
+    {"a coast drive's point added with Add after 00:10:00", coast,
+     [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       source.copyRow(60, source.getCopyDestination(60));
+       EXPECT_EQ(0, source.setData(61, Column::TIME, QVariant(605.0)));
+       EXPECT_EQ(0, source.setData(61, Column::POSITION_1, typed(fixes[60].lat + 0.001)));
+       fixes.insert(fixes.begin() + 61, Fix{605.0, fixes[60].lat + 0.001, fixes[60].lon});
+     }, {}},
+    {"a car turning east to north, its first point moved south", car,
+     [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(0, Column::POSITION_1, typed(fixes[0].lat - 0.0002)));
+       fixes[0].lat -= 0.0002;
+     }, {}},
+    {"a boat's second point moved, a yaw and a pitch typed", boat,
+     [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(1, Column::POSITION_1, QVariant(43.2 * DEG)));
+       fixes[1].lat = 43.2;
+       EXPECT_EQ(0, source.setData(2, Column::ORIENTATION_1, QVariant("30")));
+       EXPECT_EQ(0, source.setData(3, Column::ORIENTATION_2, QVariant("5")));
+     }, {{2, Column::ORIENTATION_1, 30.0}, {3, Column::ORIENTATION_2, 5.0}}},
+  };
+  const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
+  for (const auto& c : cases)
+  {
+    const uint64_t id = trackOf(c.name, c.fixes);
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(id, true);
+    std::vector<Fix> fixes = c.fixes;
+    c.edit(*source, fixes);
+    source->commitChanges(true);
+    ASSERT_EQ(static_cast<int>(fixes.size()), source->rowCount()) << c.name;
+
+    std::vector<double> givenTimes;
+    for (const auto& [row, column, degrees] : c.typedAngles)
+    {
+      EXPECT_NEAR(degrees, raw(row, column) / DEG, 1e-5) << c.name << ", row " << row;
+      givenTimes.push_back(fixes[row].time);
+    }
+    const auto given = [&givenTimes](double time) {
+      return std::find(givenTimes.begin(), givenTimes.end(), time) != givenTimes.end();
+    };
+    // Every other orientation is marked worked out, so that the next edit works it out again too, and every velocity.
+    std::vector<double> calculated;
+    DOVeri::getCalculatedOrientationTimes(id, -DBL_MAX, DBL_MAX, &calculated);
+    std::vector<double> expected;
+    for (const Fix& fix : fixes)
+      if (!given(fix.time))
+        expected.push_back(fix.time);
+    EXPECT_EQ(expected, calculated) << c.name;
+    calculated.clear();
+    DOVeri::getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &calculated);
+    EXPECT_EQ(fixes.size(), calculated.size()) << c.name;
+
+    // Midway along each leg, edited or not, the platform heads along the leg's geodesic (GeographicLib's inverse,
+    // its course midway); standing, it keeps the heading it came with.
+    double carried = 0.0;
+    for (size_t i = 0; i + 1 < fixes.size(); ++i)
+    {
+      const Fix& from = fixes[i];
+      const Fix& to = fixes[i + 1];
+      double distance, azimuthFrom, azimuthTo;
+      earth.Inverse(from.lat, from.lon, to.lat, to.lon, distance, azimuthFrom, azimuthTo);
+      const double heading = distance == 0.0 ? carried : (azimuthFrom + azimuthTo) / 2.0;
+      carried = distance == 0.0 ? carried : azimuthTo;
+      if (given(from.time) || given(to.time))
+        continue;
+      DOVeri::PIPlatformPoint midway;
+      ASSERT_EQ(0, DOVeri::getDataPoint(id, (from.time + to.time) / 2.0, &midway, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
+      EXPECT_NEAR(0.0, std::remainder(heading - midway.orientation.x / DEG, 360.0), 1e-2)
+        << c.name << ", leg from " << from.time << " s";
+    }
+    DOVeri::removeEntity(id);
+  }
+  editor.host.store.setInterpolator(nullptr);
 }

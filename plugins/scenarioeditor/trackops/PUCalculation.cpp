@@ -77,16 +77,22 @@ int fetchTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, size_t m
 
 /**
  * Writes the recomputed points in place of those of the clock's span, keeping the points outside it:
- * the host keeps every point it is given, so the track is replaced rather than added to.
+ * the host keeps every point it is given, so the track is replaced rather than added to. What the host
+ * worked out from the positions, and was not recomputed (the orientation or the velocity not asked for,
+ * both outside the span), is left to the host to work out again, so that it stays worked out.
  */
-int writeTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, const Points& computed, std::string& message)
+int writeTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, Points computed, bool orientation,
+  bool velocity, std::string& message)
 {
   const double begin = DOVeri::clockGetBegin();
   const double end = DOVeri::clockGetEnd();
   const Points previous = QtSep::wholeTrack(id, frame);
+  Points kept = previous;
+  QtSep::leaveWorkedOutToHost(id, kept);
+  QtSep::leaveWorkedOutToHost(id, computed, !velocity, !orientation);
   Points track;
   auto next = computed.begin();
-  for (const DOVeri::PIPlatformPoint& point : previous)
+  for (const DOVeri::PIPlatformPoint& point : kept)
   {
     if (point.time >= begin && point.time <= end)
     {
@@ -96,7 +102,7 @@ int writeTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, const Po
     else
       track.push_back(point);
   }
-  const int added = QtSep::replaceEntityPoints(id, track, previous, QtSep::addPlatformPoints);
+  const int added = QtSep::replaceEntityPoints(id, track, kept, QtSep::addPlatformPoints);
   if (added != 0)
     message = ADD_FAILED;
   return added;
@@ -156,7 +162,7 @@ int deltaOriVel(uint64_t id, bool orientation, bool velocity, std::string& messa
       point.orientation = toPoint(carried);
     }
   }
-  return writeTrack(id, frame, points, message);
+  return writeTrack(id, frame, points, orientation, velocity, message);
 }
 
 int deltaOriVel(const std::vector<uint64_t>& ids, bool orientation, bool velocity, std::string& message)
@@ -209,7 +215,7 @@ int lagrangianOriVel(uint64_t id, bool orientation, bool velocity, unsigned int 
     if (velocity)
       points[i].velocity = DOVeri::PIPoint(velocities[i].x, velocities[i].y, velocities[i].z);
   }
-  return writeTrack(id, frame, points, message);
+  return writeTrack(id, frame, points, orientation, velocity, message);
 }
 
 int lagrangianOriVel(const std::vector<uint64_t>& ids, bool orientation, bool velocity, unsigned int window,

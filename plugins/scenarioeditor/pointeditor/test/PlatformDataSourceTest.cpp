@@ -7,7 +7,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -24,6 +23,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "testing/NotifyCapture.h"
 #include "testing/PluginDataHost.h"
 
@@ -507,52 +507,7 @@ TEST_F(PlatformDataSourceTest, AVelocityTheFileGaveOrTheUserTypedIsWrittenAsItSt
 namespace
 {
 
-/// A fix of a track of positions only, on the ellipsoid: seconds, latitude and longitude in degrees.
-struct Fix
-{
-  double time;
-  double lat;
-  double lon;
-};
-
-/// A leg of a drive: its speed (m/s), its course (degrees) and the number of fixes 10 s apart that end in it.
-struct Leg
-{
-  double speed;
-  double course;
-  int steps;
-};
-
-/// The fixes of a drive from the position at second 0, each made with GeographicLib's direct geodesic.
-std::vector<Fix> drive(double lat, double lon, const std::vector<Leg>& legs)
-{
-  std::vector<Fix> fixes{{0.0, lat, lon}};
-  for (const Leg& leg : legs)
-  {
-    for (int step = 0; step < leg.steps; ++step)
-    {
-      Fix next = fixes.back();
-      GeographicLib::Geodesic::WGS84().Direct(next.lat, next.lon, leg.course, leg.speed * 10.0, next.lat, next.lon);
-      next.time += 10.0;
-      fixes.push_back(next);
-    }
-  }
-  return fixes;
-}
-
-uint64_t trackOf(const std::string& name, const std::vector<Fix>& fixes)
-{
-  std::vector<DOVeri::PIPlatformPoint> points;
-  for (const Fix& fix : fixes)
-    points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * DEG, fix.lon * DEG, 0.0), DOVeri::PI_INVALID_POINT,
-      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
-  const DOVeri::PIPlatformHeader header(name, 0, "truck");
-  const uint64_t id = DOVeri::createPlatform(&header, &points.front());
-  points.erase(points.begin());
-  EXPECT_EQ(0, DOVeri::addDataPoints(id, &points)) << name;
-  DOVeri::setPlatformInterpolate(id, true);
-  return id;
-}
+using ShellTest::Fix;
 
 /// The text of a latitude in degrees, as the user types it.
 QVariant typed(double degrees)
@@ -572,9 +527,9 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
   const double boatLon = 5.0;
   const std::vector<Fix> boat{{0.0, 43.0, boatLon}, {60.0, 43.05, boatLon}, {120.0, 43.1, boatLon},
     {180.0, 43.15, boatLon}};
-  const std::vector<Fix> truck = drive(46.5, 7.0, {{10.0, 90.0, 6}, {0.0, 0.0, 12}, {10.0, 270.0, 6}});
-  const std::vector<Fix> coast = drive(43.5, 4.0, {{12.0, 90.0, 70}});
-  const std::vector<Fix> car = drive(10.0, -20.0, {{15.0, 90.0, 6}, {15.0, 0.0, 6}});
+  const std::vector<Fix> truck = ShellTest::drive(46.5, 7.0, {{10.0, 90.0, 6}, {0.0, 0.0, 12}, {10.0, 270.0, 6}});
+  const std::vector<Fix> coast = ShellTest::drive(43.5, 4.0, {{12.0, 90.0, 70}});
+  const std::vector<Fix> car = ShellTest::drive(10.0, -20.0, {{15.0, 90.0, 6}, {15.0, 0.0, 6}});
   using Edit = void (*)(QtSep::PlatformDataSource& source, std::vector<Fix>& fixes);
   const struct
   {
@@ -617,10 +572,9 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
        EXPECT_EQ(0, source.setData(3, Column::ORIENTATION_2, QVariant("5")));
      }, {{2, Column::ORIENTATION_1, 30.0}, {3, Column::ORIENTATION_2, 5.0}}},
   };
-  const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
   for (const auto& c : cases)
   {
-    const uint64_t id = trackOf(c.name, c.fixes);
+    const uint64_t id = ShellTest::trackOf(c.name, c.fixes);
     source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
     source->setUniqueId(id, true);
     std::vector<Fix> fixes = c.fixes;
@@ -634,40 +588,16 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
       EXPECT_NEAR(degrees, raw(row, column) / DEG, 1e-5) << c.name << ", row " << row;
       givenTimes.push_back(fixes[row].time);
     }
-    const auto given = [&givenTimes](double time) {
-      return std::find(givenTimes.begin(), givenTimes.end(), time) != givenTimes.end();
-    };
     // Every other orientation is marked worked out, so that the next edit works it out again too, and every velocity.
-    std::vector<double> calculated;
-    DOVeri::getCalculatedOrientationTimes(id, -DBL_MAX, DBL_MAX, &calculated);
     std::vector<double> expected;
-    for (const Fix& fix : fixes)
-      if (!given(fix.time))
-        expected.push_back(fix.time);
-    EXPECT_EQ(expected, calculated) << c.name;
-    calculated.clear();
-    DOVeri::getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &calculated);
-    EXPECT_EQ(fixes.size(), calculated.size()) << c.name;
-
-    // Midway along each leg, edited or not, the platform heads along the leg's geodesic (GeographicLib's inverse,
-    // its course midway); standing, it keeps the heading it came with.
-    double carried = 0.0;
-    for (size_t i = 0; i + 1 < fixes.size(); ++i)
-    {
-      const Fix& from = fixes[i];
-      const Fix& to = fixes[i + 1];
-      double distance, azimuthFrom, azimuthTo;
-      earth.Inverse(from.lat, from.lon, to.lat, to.lon, distance, azimuthFrom, azimuthTo);
-      const double heading = distance == 0.0 ? carried : (azimuthFrom + azimuthTo) / 2.0;
-      carried = distance == 0.0 ? carried : azimuthTo;
-      if (given(from.time) || given(to.time))
-        continue;
-      DOVeri::PIPlatformPoint midway;
-      ASSERT_EQ(0, DOVeri::getDataPoint(id, (from.time + to.time) / 2.0, &midway, DOVeri::PI_RETRIEVE_INTERPOLATE,
-                     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
-      EXPECT_NEAR(0.0, std::remainder(heading - midway.orientation.x / DEG, 360.0), 1e-2)
-        << c.name << ", leg from " << from.time << " s";
-    }
+    for (const double time : ShellTest::timesOf(fixes))
+      if (std::find(givenTimes.begin(), givenTimes.end(), time) == givenTimes.end())
+        expected.push_back(time);
+    EXPECT_EQ(expected, ShellTest::workedOutTimes(id, true)) << c.name;
+    EXPECT_EQ(ShellTest::timesOf(fixes), ShellTest::workedOutTimes(id, false)) << c.name;
+    // Along each leg, edited or not, the platform heads along the leg and moves at its speed.
+    ShellTest::expectAlongLegs(id, fixes, ShellTest::Along::HEADING, c.name, givenTimes);
+    ShellTest::expectAlongLegs(id, fixes, ShellTest::Along::SPEED, c.name);
     DOVeri::removeEntity(id);
   }
   editor.host.store.setInterpolator(nullptr);

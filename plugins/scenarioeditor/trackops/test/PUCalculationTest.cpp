@@ -3,11 +3,14 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <cmath>
 #include <gtest/gtest.h>
+#include "kelData/LinearInterpolator.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriClock.h"
 #include "core/geodesy/VectorMath.h"
 #include "plugins/scenarioeditor/trackops/PUCalculation.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/PluginDataHost.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -43,10 +46,13 @@ class PUCalculationTest : public ::testing::Test
 protected:
   PUCalculationTest()
   {
+    editor.host.api.setSettings(&freshHome);
     DOVeri::clockSetBegin(0.0);
     DOVeri::clockSetEnd(1000.0);
   }
 
+  /// The settings of a fresh home: Generate Orientation on.
+  kelTest::DataSettings freshHome{true};
   // The host keeps orientations and velocities to single precision.
   ShellTest::EditorHost editor;
   std::string message = "untouched";
@@ -173,6 +179,44 @@ TEST_F(PUCalculationTest, LagrangianVelocitiesOfAStraightTrack)
   for (const DOVeri::PIPlatformPoint& point : track)
     EXPECT_NEAR(speed, kelCore::v3Length(kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z)), 0.01)
       << point.time;
+}
+
+// A calculation of one of the two leaves the other as the host worked it out from the positions: worked out and
+// marked so, and drawn along each leg as the leg's own, not blended over the fixes as given values are.
+TEST_F(PUCalculationTest, WhatIsNotAskedForStaysWorkedOutByTheHost)
+{
+  kelData::LinearInterpolator interpolator;
+  editor.host.store.setInterpolator(&interpolator);
+  // A drive east at 12 m/s whose point of 40 s lies 0.001 degrees north; the last point lies outside the clock.
+  std::vector<ShellTest::Fix> fixes = ShellTest::drive(LATITUDE / DEG, LONGITUDE / DEG, {{12.0, 90.0, 8}});
+  fixes[4].lat += 0.001;
+  fixes.back().time = 2000.0;
+  const struct
+  {
+    const char* name;
+    bool lagrangian;
+    bool orientation;
+  } rows[] = {
+    {"delta, orientation only", false, true},
+    {"delta, velocity only", false, false},
+    {"Lagrangian, orientation only", true, true},
+    {"Lagrangian, velocity only", true, false},
+  };
+  const std::vector<double> all = ShellTest::timesOf(fixes);
+  const std::vector<double> outside{2000.0};
+  for (const auto& row : rows)
+  {
+    const uint64_t id = ShellTest::trackOf(row.name, fixes);
+    ASSERT_EQ(0, row.lagrangian ? PUCalculation::lagrangianOriVel(id, row.orientation, !row.orientation, 5, message)
+                                : PUCalculation::deltaOriVel(id, row.orientation, !row.orientation, message))
+      << row.name;
+    EXPECT_EQ(outside, ShellTest::workedOutTimes(id, row.orientation)) << row.name << ": what was asked for is given";
+    EXPECT_EQ(all, ShellTest::workedOutTimes(id, !row.orientation)) << row.name;
+    ShellTest::expectAlongLegs(id, fixes, row.orientation ? ShellTest::Along::SPEED : ShellTest::Along::HEADING,
+      row.name);
+    DOVeri::removeEntity(id);
+  }
+  editor.host.store.setInterpolator(nullptr);
 }
 
 TEST_F(PUCalculationTest, ListFormsGoOnPastRefusalsAndStopAtFailures)

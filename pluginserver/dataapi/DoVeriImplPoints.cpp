@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -32,7 +33,7 @@ bool anyUnset(const DOVeri::PIPoint& p)
   return p.x == INVALID || p.y == INVALID || p.z == INVALID;
 }
 
-/// Hands the platform's updates at one time to a change, and leaves the others as they are.
+/// Hands the platform's updates at one time to a change, and no others: the store finds them by time.
 template <class Change>
 class ChangeAt : public kelData::DataStore::PlatformUpdateSlice::Modifier
 {
@@ -48,6 +49,7 @@ public:
       change_(*update);
     return 0;
   }
+  std::pair<double, double> span() const override { return {time_, time_}; }
 
 private:
   const double time_;

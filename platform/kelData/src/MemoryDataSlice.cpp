@@ -93,22 +93,31 @@ void MemoryDataSlice<T>::modify(Modifier* modifier)
 {
   if (modifier == nullptr || records_.empty())
     return;
-  bool sorted = true;
-  for (auto it = records_.begin(); it != records_.end();)
+  // Only the records of the span are looked at, found by time, so that a change at one time costs no walk over all.
+  const std::pair<double, double> span = modifier->span();
+  const auto first = std::lower_bound(records_.begin(), records_.end(), span.first,
+    [](const T* record, double time) { return record->time() < time; });
+  size_t index = static_cast<size_t>(first - records_.begin());
+  size_t end = static_cast<size_t>(std::upper_bound(first, records_.end(), span.second,
+    [](double time, const T* record) { return time < record->time(); }) - records_.begin());
+  const size_t begin = index;
+  while (index < end)
   {
+    const auto it = records_.begin() + static_cast<std::ptrdiff_t>(index);
     if (modifier->modify(**it) < 0)
     {
-      it = erase_(it, it + 1);
+      erase_(it, it + 1);
+      --end;
       continue;
     }
-    if (it != records_.begin() && (*(it - 1))->time() > (*it)->time())
-      sorted = false;
-    ++it;
+    ++index;
   }
-  if (!sorted)
-  {
-    std::stable_sort(records_.begin(), records_.end(), [](const T* a, const T* b) { return a->time() < b->time(); });
-  }
+  // A record whose time changed may now lie out of order among the records looked at or next to them.
+  const auto from = records_.begin() + static_cast<std::ptrdiff_t>(begin == 0 ? 0 : begin - 1);
+  const auto to = records_.begin() + static_cast<std::ptrdiff_t>(std::min(end + 1, records_.size()));
+  const auto byTime = [](const T* a, const T* b) { return a->time() < b->time(); };
+  if (!std::is_sorted(from, to, byTime))
+    std::stable_sort(records_.begin(), records_.end(), byTime);
   // A changed or dropped record may have been the current one, or an interpolation input.
   afterRemoval_();
 }

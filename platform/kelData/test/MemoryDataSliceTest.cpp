@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <random>
 #include <set>
 #include <vector>
@@ -539,6 +538,63 @@ TEST(MemoryDataSliceTest, ModifierDropsRecordsItEmptiesAndLeavesOtherKindsAlone)
   ClearOverrideColor<BeamCommand> notForBeams;
   beamCommands.modify(&notForBeams);
   EXPECT_EQ(1u, beamCommands.numItems());
+}
+
+
+/// Within its span, notes the tags of the records it is handed, drops the record tagged 0 and moves the one tagged
+/// `moved` to `movedTo`.
+class SpanModifier : public kelData::VisitableDataSlice<BeamUpdate>::Modifier
+{
+public:
+  SpanModifier(double first, double last, double moved, double movedTo)
+    : first_(first), last_(last), moved_(moved), movedTo_(movedTo)
+  {
+  }
+  int modify(google::protobuf::Message& message) override
+  {
+    auto& update = static_cast<BeamUpdate&>(message);
+    handed.push_back(update.range());
+    if (update.range() == moved_)
+      update.set_time(movedTo_);
+    return update.range() == 0 ? -1 : 0;
+  }
+  std::pair<double, double> span() const override { return {first_, last_}; }
+  std::vector<double> handed;
+
+private:
+  const double first_, last_, moved_, movedTo_;
+};
+
+TEST(MemoryDataSliceTest, AModifierIsHandedOnlyTheRecordsOfItsSpan)
+{
+  // The records' tags are ten times their times; two share the time 2 and one the time 4.
+  const struct
+  {
+    const char* name;
+    double first, last, moved, movedTo;
+    bool dropping;
+    std::vector<double> handed;
+    std::vector<double> after;
+  } cases[] = {
+    {"one time of two records", 2.0, 2.0, -1.0, 0.0, false, {20, 21}, {10, 20, 21, 30, 40, 41, 50}},
+    {"a span between records", 2.5, 2.9, -1.0, 0.0, false, {}, {10, 20, 21, 30, 40, 41, 50}},
+    {"a span up to the ends", 0.0, 9.0, -1.0, 0.0, false, {10, 20, 21, 30, 40, 41, 50}, {10, 20, 21, 30, 40, 41, 50}},
+    {"a record moved past its neighbour", 3.0, 3.0, 30.0, 4.5, false, {30}, {10, 20, 21, 40, 41, 30, 50}},
+    {"a record moved before the first", 5.0, 5.0, 50.0, 0.5, false, {50}, {50, 10, 20, 21, 30, 40, 41}},
+    {"the records after a dropped one", 0.0, 2.0, -1.0, 0.0, true, {10, 0, 20, 21}, {10, 20, 21, 30, 40, 41, 50}},
+  };
+  for (const auto& c : cases)
+  {
+    Slice slice;
+    for (const double tag : {10.0, 20.0, 21.0, 30.0, 40.0, 41.0, 50.0})
+      add(slice, std::floor(tag / 10.0), tag);
+    if (c.dropping)
+      add(slice, 1.0, 0.0);
+    SpanModifier modifier(c.first, c.last, c.moved, c.movedTo);
+    slice.modify(&modifier);
+    EXPECT_EQ(c.handed, modifier.handed) << c.name;
+    EXPECT_EQ(c.after, tags(slice)) << c.name;
+  }
 }
 
 }

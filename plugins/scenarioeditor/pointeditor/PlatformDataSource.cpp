@@ -17,6 +17,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/RowEdits.h"
+#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 
 namespace QtSep
 {
@@ -178,15 +179,9 @@ void PlatformDataSource::setUniqueId(uint64_t id, bool load)
     // Every commit replaces all of the platform's points, so the whole time line is read, before 0 included.
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points, llaFrame());
-    std::vector<double> velocities;
-    DOVeri::getCalculatedVelocityTimes(id, -DBL_MAX, DBL_MAX, &velocities);
-    std::vector<double> orientations;
-    DOVeri::getCalculatedOrientationTimes(id, -DBL_MAX, DBL_MAX, &orientations);
-    const auto marked = [](const std::vector<double>& times, double time) {
-      return std::binary_search(times.begin(), times.end(), time);
-    };
+    const WorkedOutMarks marks(id);
     for (const DOVeri::PIPlatformPoint& loaded : points)
-      kept_.emplace_back(loaded, marked(velocities, loaded.time), marked(orientations, loaded.time));
+      kept_.emplace_back(loaded, marks.velocity(loaded.time), marks.orientation(loaded.time));
     entries_.assign(kept_.begin(), kept_.end());
   }
   if (load)

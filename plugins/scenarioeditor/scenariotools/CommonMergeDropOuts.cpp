@@ -9,6 +9,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
+#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 
 namespace QtSep
 {
@@ -23,6 +24,15 @@ std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, doubl
 {
   std::vector<DOVeri::PIPlatformPoint> points;
   DOVeri::getDataPoints(platform, start, end, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  return points;
+}
+
+/// The platform's points to write into another track: what the host worked out from the platform's positions it
+/// works out again among the other track's.
+std::vector<DOVeri::PIPlatformPoint> pointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
+{
+  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
+  QtSep::WorkedOutMarks(platform).leaveToHost(points);
   return points;
 }
 
@@ -121,7 +131,7 @@ bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, do
 bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t source, double start, double end,
   uint32_t color, bool extend)
 {
-  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(source, start, end);
+  std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
   if (points.empty())
     return false;
   *fillTrack = CreateEmptyPlatform(source, GetPlatformCallSign(source) + FillTrackSuffix);
@@ -143,7 +153,7 @@ bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t so
 bool CommonMerge::BackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = pointsIn(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
   if (points.empty())
     return false;
   DOVeri::addDataPoints(destination, &points);
@@ -189,7 +199,7 @@ int CommonMerge::BackFillTrack(DOVeri::UniqueID_t destination, const std::vector
 bool CommonMerge::CalculateBackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, double gap, std::vector<DropOut>* results, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = pointsIn(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
   if (points.empty())
     return false;
   DOVeri::PIPlatformHeader header;

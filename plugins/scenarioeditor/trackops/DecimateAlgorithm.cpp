@@ -8,6 +8,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/scenariotools/PlatformMerge.h"
+#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 
 namespace QtSep
 {
@@ -58,6 +59,8 @@ int DecimateAlgorithm::fillCopy_(unsigned long copy, unsigned long source, doubl
   std::vector<DOVeri::PIPlatformPoint> kept;
   if (const int thinned = execute_(points, kept))
     return thinned;
+  // What the host worked out from the positions it works out again over the longer legs of the points kept.
+  WorkedOutMarks(copy).leaveToHost(kept);
   DOVeri::flushEntityData(copy, DOVeri::FLUSH_TSPI);
   return DOVeri::addDataPoints(copy, &kept);
 }

@@ -7,6 +7,7 @@
 #include "core/geodesy/VectorMath.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 #include "plugins/scenarioeditor/trackops/LagrangianDerivatives.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 
@@ -87,9 +88,10 @@ int writeTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, Points c
   const double begin = DOVeri::clockGetBegin();
   const double end = DOVeri::clockGetEnd();
   const Points previous = QtSep::wholeTrack(id, frame);
+  const QtSep::WorkedOutMarks marks(id);
   Points kept = previous;
-  QtSep::leaveWorkedOutToHost(id, kept);
-  QtSep::leaveWorkedOutToHost(id, computed, !velocity, !orientation);
+  marks.leaveToHost(kept);
+  marks.leaveToHost(computed, !velocity, !orientation);
   Points track;
   auto next = computed.begin();
   for (const DOVeri::PIPlatformPoint& point : kept)

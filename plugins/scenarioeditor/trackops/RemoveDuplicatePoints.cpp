@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "kelNotify/Notify.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 
 namespace QtSep
@@ -96,6 +98,13 @@ void reduceEntityPoints_(uint64_t id, std::pair<double, double> span, std::vecto
   }
   if (kept.size() == points.size())
     return;
+  if constexpr (std::is_same_v<Point, DOVeri::PIPlatformPoint>)
+  {
+    // What the host worked out from the positions stays worked out, in the thinned points and in those put back.
+    const WorkedOutMarks marks(id);
+    marks.leaveToHost(kept);
+    marks.leaveToHost(points);
+  }
   if (replaceEntityPoints(id, kept, points, addEachPoint<Point>) == 0)
     changed.push_back(id);
   else

@@ -1,6 +1,5 @@
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 
-#include <algorithm>
 #include <limits>
 #include "core/time/Angle.h"
 
@@ -44,29 +43,6 @@ std::vector<DOVeri::PIPlatformPoint> wholeTrack(uint64_t id, const DOVeri::PICoo
   DOVeri::getDataPoints(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &points,
     frame);
   return points;
-}
-
-void leaveWorkedOutToHost(uint64_t id, std::vector<DOVeri::PIPlatformPoint>& points, bool velocities,
-  bool orientations)
-{
-  const double first = std::numeric_limits<double>::lowest();
-  const double last = std::numeric_limits<double>::max();
-  std::vector<double> velocityTimes;
-  if (velocities)
-    DOVeri::getCalculatedVelocityTimes(id, first, last, &velocityTimes);
-  std::vector<double> orientationTimes;
-  if (orientations)
-    DOVeri::getCalculatedOrientationTimes(id, first, last, &orientationTimes);
-  const auto marked = [](const std::vector<double>& times, double time) {
-    return std::binary_search(times.begin(), times.end(), time);
-  };
-  for (DOVeri::PIPlatformPoint& point : points)
-  {
-    if (marked(velocityTimes, point.time))
-      point.velocity = DOVeri::PI_INVALID_POINT;
-    if (marked(orientationTimes, point.time))
-      point.orientation = DOVeri::PI_INVALID_POINT;
-  }
 }
 
 }

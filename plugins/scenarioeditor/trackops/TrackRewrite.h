@@ -56,13 +56,4 @@ inline int addPlatformPoints(uint64_t id, const std::vector<DOVeri::PIPlatformPo
 /// Every position point of the platform, in the frame.
 std::vector<DOVeri::PIPlatformPoint> wholeTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame);
 
-/**
- * Unsets in each of the points what the host worked out from the platform's positions at the point's time: the
- * velocity where `velocities`, the orientation where `orientations`. Written back so, the points have them worked
- * out again from the positions written, and marked worked out, where points written as read would have them count
- * as given.
- */
-void leaveWorkedOutToHost(uint64_t id, std::vector<DOVeri::PIPlatformPoint>& points, bool velocities = true,
-  bool orientations = true);
-
 }

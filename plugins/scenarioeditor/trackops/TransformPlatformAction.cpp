@@ -8,6 +8,7 @@
 #include "plugins/scenarioeditor/scenariotools/AdjustScenarioTimes.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 #include "plugins/scenarioeditor/trackops/PlatformTransform.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 #include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
@@ -72,6 +73,12 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
       wholeTrack(platform.id, DOVeri::PICoordReferenceFrame(DOVeri::toPICoordSystem(system)));
     if (points.empty())
       continue;
+    // What the host worked out from the positions it works out again from the transformed ones, where the
+    // transform leaves it as it is.
+    const auto ticked = [&coefficients](size_t first) {
+      return coefficients[first].ticked || coefficients[first + 1].ticked || coefficients[first + 2].ticked;
+    };
+    WorkedOutMarks(platform.id).leaveToHost(points, !ticked(7), !ticked(4));
     double referenceTime = points.front().referenceFrame.referenceTimeECI;
     if (time.ticked)
       referenceTime = fixReferenceTimeEci(transformed(referenceTime));

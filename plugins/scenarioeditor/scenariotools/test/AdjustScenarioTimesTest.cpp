@@ -11,6 +11,7 @@
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
 {
@@ -196,4 +197,18 @@ TEST_F(AdjustScenarioTimesTest, RowsThatWouldGoBeforeZeroStayAndAreNamed)
     EXPECT_NE(std::string::npos, notices.text().find(text)) << notices.text();
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: what the host worked out from the positions it works out again
+// at the adjusted times, so that a platform whose times are stretched drives slower along the same legs.
+TEST_F(AdjustScenarioTimesTest, WhatTheHostWorkedOutItWorksOutAgainAtTheAdjustedTimes)
+{
+  const ShellTest::FreshHome home(editor);
+  const std::vector<ShellTest::Fix> fixes = ShellTest::drive(30.0, 15.0, {{12.0, 90.0, 3}, {12.0, 0.0, 3}});
+  const uint64_t id = ShellTest::trackOf("truck", fixes);
+  QtSep::AdjustScenarioTimes::adjustEntityTime(id, 2.0, 0.0);
+  std::vector<ShellTest::Fix> stretched = fixes;
+  for (ShellTest::Fix& fix : stretched)
+    fix.time *= 2.0;
+  ShellTest::expectWorkedOutAlongLegs(id, stretched, "twice the time");
 }

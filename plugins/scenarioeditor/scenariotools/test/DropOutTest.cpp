@@ -9,6 +9,7 @@
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
 {
@@ -235,4 +236,27 @@ TEST_F(DropOutTest, TheApplyingBackFillFillsBetweenTheDestinationsPointsWithColo
   EXPECT_EQ(everySecond(0.0, 100.0), pointTimes(a));
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: what the host worked out from a source's positions it works
+// out again in the fill track and among the destination's points that a back-fill fills between.
+TEST_F(DropOutTest, WhatTheHostWorkedOutItWorksOutAgainInTheFillAndBackFilledTracks)
+{
+  const ShellTest::FreshHome home(editor);
+  const std::vector<ShellTest::Fix> fixes = ShellTest::drive(30.0, 15.0, {{12.0, 90.0, 4}, {12.0, 0.0, 4}});
+  const uint64_t source = ShellTest::trackOf("source", fixes);
+  // The fill track of the source's points from 20 to 60 s.
+  DOVeri::UniqueID_t fill = 0;
+  ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, 15.0, 65.0, 0u, false));
+  DOVeri::setPlatformInterpolate(fill, true);
+  ShellTest::expectWorkedOutAlongLegs(fill, {fixes.begin() + 2, fixes.begin() + 7}, "the fill track");
+  // Back-fills of a destination that lacks the points from 30 to 50 s.
+  const std::vector<ShellTest::Fix> around{fixes[0], fixes[1], fixes[2], fixes[6], fixes[7], fixes[8]};
+  const uint64_t backFilled = ShellTest::trackOf("back-filled", around);
+  ASSERT_TRUE(CommonMerge::BackFillPartial(backFilled, source, 25.0, 55.0, false, 0u));
+  ShellTest::expectWorkedOutAlongLegs(backFilled, fixes, "a back-fill");
+  const uint64_t calculated = ShellTest::trackOf("calculated", around);
+  std::vector<DropOut> results;
+  ASSERT_TRUE(CommonMerge::CalculateBackFillPartial(calculated, source, 25.0, 55.0, 100.0, &results, false, 0u));
+  ShellTest::expectWorkedOutAlongLegs(calculated, fixes, "a calculated back-fill");
 }

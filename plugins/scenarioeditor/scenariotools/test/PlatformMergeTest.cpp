@@ -11,6 +11,7 @@
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
 {
@@ -286,4 +287,24 @@ TEST_F(PlatformMergeTest, ATableTheDestinationCannotTakeIsReportedAndTheMergeGoe
     << notices.text();
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: what the host worked out from each source's positions it works
+// out again along the merged track's legs.
+TEST_F(PlatformMergeTest, WhatTheHostWorkedOutItWorksOutAgainAlongTheMergedLegs)
+{
+  const ShellTest::FreshHome home(editor);
+  const std::vector<ShellTest::Fix> fixes = ShellTest::drive(30.0, 15.0, {{12.0, 90.0, 3}, {12.0, 0.0, 4}});
+  std::vector<ShellTest::Fix> even;
+  std::vector<ShellTest::Fix> odd;
+  for (size_t i = 0; i < fixes.size(); ++i)
+    (i % 2 == 0 ? even : odd).push_back(fixes[i]);
+  const uint64_t first = ShellTest::trackOf("even", even);
+  const uint64_t second = ShellTest::trackOf("odd", odd);
+  const uint64_t merged = QtSep::CommonMerge::CreateEmptyPlatform(first, "merged");
+  QtSep::PlatformMerge merge;
+  EXPECT_TRUE(merge.mergePlatform(merged, first, 0.0, 100.0));
+  EXPECT_TRUE(merge.mergePlatform(merged, second, 0.0, 100.0));
+  DOVeri::setPlatformInterpolate(merged, true);
+  ShellTest::expectWorkedOutAlongLegs(merged, fixes, "the merged track");
 }

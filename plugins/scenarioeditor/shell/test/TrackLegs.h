@@ -10,13 +10,41 @@
 #include <vector>
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
-#include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
+#include "testing/PluginDataHost.h"
 
 namespace ShellTest
 {
+
+/// While it lives, the editor's host has the settings of a fresh home (Generate Orientation on) and draws its
+/// platforms between their points as the main program's scenario does.
+class FreshHome
+{
+public:
+  explicit FreshHome(EditorHost& editor) : editor_(editor)
+  {
+    editor_.host.api.setSettings(&settings_);
+    editor_.host.store.setInterpolator(&interpolator_);
+  }
+  ~FreshHome()
+  {
+    editor_.host.store.setInterpolator(nullptr);
+    editor_.host.api.setSettings(nullptr);
+  }
+  FreshHome(const FreshHome&) = delete;
+  FreshHome& operator=(const FreshHome&) = delete;
+
+private:
+  EditorHost& editor_;
+  kelTest::DataSettings settings_{true};
+  kelData::LinearInterpolator interpolator_;
+};
+
+/// Radians in a degree (the core's angle constants do not build beside the host's window toolkit, which names PI).
+constexpr double RADIANS_PER_DEGREE = M_PI / 180.0;
 
 /// A fix of a track of positions only, 1000 m above the ellipsoid: seconds, latitude and longitude in degrees.
 struct Fix
@@ -56,7 +84,7 @@ inline uint64_t trackOf(const std::string& name, const std::vector<Fix>& fixes)
 {
   std::vector<DOVeri::PIPlatformPoint> points;
   for (const Fix& fix : fixes)
-    points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * kelCore::DEG2RAD, fix.lon * kelCore::DEG2RAD, 1000.0),
+    points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * RADIANS_PER_DEGREE, fix.lon * RADIANS_PER_DEGREE, 1000.0),
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
       DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   const DOVeri::PIPlatformHeader header(name, 0, "truck");
@@ -122,7 +150,7 @@ inline void expectAlongLegs(uint64_t id, const std::vector<Fix>& fixes, Along al
                    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << name;
     if (along == Along::HEADING)
     {
-      EXPECT_NEAR(0.0, std::remainder(heading - midway.orientation.x * kelCore::RAD2DEG, 360.0), 1e-2)
+      EXPECT_NEAR(0.0, std::remainder(heading - midway.orientation.x / RADIANS_PER_DEGREE, 360.0), 1e-2)
         << name << ", leg from " << from.time << " s";
     }
     else
@@ -133,6 +161,16 @@ inline void expectAlongLegs(uint64_t id, const std::vector<Fix>& fixes, Along al
         << name << ", leg from " << from.time << " s";
     }
   }
+}
+
+/// Checks that the host marks every velocity and orientation of the platform, whose points are those of the fixes,
+/// worked out, and that along each leg the platform heads and moves as the leg does.
+inline void expectWorkedOutAlongLegs(uint64_t id, const std::vector<Fix>& fixes, const std::string& name)
+{
+  EXPECT_EQ(timesOf(fixes), workedOutTimes(id, false)) << name << ": velocities";
+  EXPECT_EQ(timesOf(fixes), workedOutTimes(id, true)) << name << ": orientations";
+  expectAlongLegs(id, fixes, Along::HEADING, name);
+  expectAlongLegs(id, fixes, Along::SPEED, name);
 }
 
 }

@@ -19,6 +19,7 @@
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
 {
@@ -359,4 +360,22 @@ TEST_F(DecimateActionTest, StoredValuesAreShownAsTheControlsCan)
   EXPECT_NE(0u, platformNamed("Jet (Time 10)")) << "the page shown decides the algorithm";
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: the copy's points kept have what the host worked out from the
+// source's positions worked out again over their longer legs.
+TEST_F(DecimateTest, TheCopyWorksOutAgainWhatTheHostWorkedOutAlongItsLongerLegs)
+{
+  const ShellTest::FreshHome home(editor);
+  const std::vector<ShellTest::Fix> fixes = ShellTest::drive(30.0, 15.0, {{12.0, 90.0, 3}, {12.0, 0.0, 3}});
+  const uint64_t source = ShellTest::trackOf("Drive", fixes);
+  QtSep::ByPointDecimation everyOther;
+  everyOther.setKeepEveryNumPoints(2);
+  unsigned long copy = 0;
+  ASSERT_EQ(0, everyOther.execute(source, &copy, false));
+  const std::vector<ShellTest::Fix> kept{fixes[0], fixes[2], fixes[4], fixes[6]};
+  ASSERT_EQ(ShellTest::timesOf(kept), TrackOpsTest::times(TrackOpsTest::track(copy)));
+  DOVeri::setPlatformInterpolate(copy, true);
+  ShellTest::expectWorkedOutAlongLegs(copy, kept, "every other point");
+  ShellTest::expectWorkedOutAlongLegs(source, fixes, "the source");
 }

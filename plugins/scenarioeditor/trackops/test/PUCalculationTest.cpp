@@ -8,8 +8,8 @@
 #include "pluginapi/DOVeriClock.h"
 #include "core/geodesy/VectorMath.h"
 #include "plugins/scenarioeditor/trackops/PUCalculation.h"
-#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "testing/PluginDataHost.h"
 #include "testing/QtTestApplication.h"
 

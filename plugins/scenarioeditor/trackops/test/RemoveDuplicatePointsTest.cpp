@@ -9,6 +9,7 @@
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
 {
@@ -301,4 +302,19 @@ TEST_F(RemoveDuplicatePointsTest, LasersAndProjectorsKeepTheirStaticPointAndTheP
   }
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: the points of a platform that stood are thinned, and what the
+// host worked out from the positions stays worked out.
+TEST_F(RemoveDuplicatePointsTest, WhatTheHostWorkedOutStaysWorkedOut)
+{
+  const ShellTest::FreshHome home(editor);
+  // Driving east, standing for 30 s, then driving north.
+  const std::vector<ShellTest::Fix> fixes =
+    ShellTest::drive(30.0, 15.0, {{12.0, 90.0, 2}, {0.0, 0.0, 3}, {12.0, 0.0, 2}});
+  const uint64_t id = ShellTest::trackOf("truck", fixes);
+  EXPECT_EQ((std::vector<uint64_t>{id}), remover.remove({id}));
+  const std::vector<ShellTest::Fix> kept{fixes[0], fixes[1], fixes[2], fixes[3], fixes[5], fixes[6], fixes[7]};
+  ASSERT_EQ(ShellTest::timesOf(kept), TrackOpsTest::times(TrackOpsTest::track(id)));
+  ShellTest::expectWorkedOutAlongLegs(id, kept, "the truck");
 }

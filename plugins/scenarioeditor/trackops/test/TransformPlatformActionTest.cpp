@@ -15,6 +15,7 @@
 #include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
 #include "testing/QtTestApplication.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
 {
@@ -199,4 +200,25 @@ TEST_F(TransformPlatformActionTest, ATimeShiftMovesThePlatformsOwnDataWithItsPoi
   EXPECT_EQ((std::vector<Ids>{{plane, radar, laser}}), announced());
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: what the host worked out from the positions it works out again
+// from the transformed ones, unless the transform changes it itself.
+TEST_F(TransformPlatformActionTest, WhatTheHostWorkedOutItWorksOutAgainUnlessTheTransformChangesIt)
+{
+  const ShellTest::FreshHome home(editor);
+  const std::vector<ShellTest::Fix> fixes = ShellTest::drive(30.0, 15.0, {{12.0, 90.0, 4}, {12.0, 0.0, 4}});
+  // Twice the time at every point: the platform drives at half the speed, on the same course.
+  const uint64_t slower = ShellTest::trackOf("slower", fixes);
+  run({slower}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "time", 2.0, 0.0); });
+  std::vector<ShellTest::Fix> doubled = fixes;
+  for (ShellTest::Fix& fix : doubled)
+    fix.time *= 2.0;
+  ShellTest::expectWorkedOutAlongLegs(slower, doubled, "twice the time");
+  // A turned yaw is given; the velocities stay worked out.
+  const uint64_t turned = ShellTest::trackOf("turned", fixes);
+  run({turned}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "yaw", 1.0, 10.0); });
+  EXPECT_EQ(Times{}, ShellTest::workedOutTimes(turned, true));
+  EXPECT_EQ(ShellTest::timesOf(fixes), ShellTest::workedOutTimes(turned, false));
+  ShellTest::expectAlongLegs(turned, fixes, ShellTest::Along::SPEED, "a turned yaw");
 }

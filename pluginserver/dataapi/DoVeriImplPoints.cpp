@@ -76,17 +76,26 @@ void takeFirstLeg(kelData::PlatformUpdate& update, double nextTime, const kelCor
     PointConverter::fillOrientationData(update, nextTime, nextPosition);
 }
 
-/**
- * Works the update's velocity and orientation out from the leg that arrives at it from the previous update, where
- * asked: a platform that stands has no speed and keeps the previous orientation (where `keepOrientation`), one that
- * moves takes the leg's velocity and its flight-path orientation (where `orientation`). Returns whether it moved.
- */
+/// Gives the platform's first update, at `firstTime`, what it takes from the leg to `second` (see takeFirstLeg).
+void giveFirstLeg(kelData::DataStore& store, uint64_t platformId, double firstTime, const kelData::PlatformUpdate& second)
+{
+  const double nextTime = second.time();
+  const kelCore::Vec3 nextPosition(second.x(), second.y(), second.z());
+  ChangeAt firstLeg(firstTime, [&](kelData::PlatformUpdate& first) { takeFirstLeg(first, nextTime, nextPosition); });
+  store.modifyPlatformUpdateSlice(platformId, &firstLeg);
+}
+
 /// Whether the platform stands between the two updates.
 bool stands(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
 {
   return std::fabs(a.x() - b.x()) < STILL && std::fabs(a.y() - b.y()) < STILL && std::fabs(a.z() - b.z()) < STILL;
 }
 
+/**
+ * Works the update's velocity and orientation out from the leg that arrives at it from the previous update, where
+ * asked: a platform that stands has no speed and keeps the previous orientation (where `keepOrientation`), one that
+ * moves takes the leg's velocity and its flight-path orientation (where `orientation`). Returns whether it moved.
+ */
 bool endLeg(kelData::PlatformUpdate& update, const kelData::PlatformUpdate& previous, bool velocity,
             bool keepOrientation, bool orientation)
 {
@@ -313,14 +322,7 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     {
       if (endLeg(*update, *previous, deriveVelocity, orientationMissing, deriveOrientation) &&
           standInTime == previous->time())
-      {
-        const double nextTime = update->time();
-        const kelCore::Vec3 nextPosition(update->x(), update->y(), update->z());
-        ChangeAt firstLeg(previous->time(), [&](kelData::PlatformUpdate& first) {
-          takeFirstLeg(first, nextTime, nextPosition);
-        });
-        store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
-      }
+        giveFirstLeg(store_, platformId, previous->time(), *update);
     }
     else if (!previous && point->time != STATIC_TIME)
       standInTimes_[platformId] = update->time();
@@ -344,14 +346,7 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     auto before = slice->lower_bound(update->time());
     const kelData::PlatformUpdate* previous = before.previous();
     if ((deriveVelocity || deriveOrientation) && previous && !before.previous() && !stands(*previous, *update))
-    {
-      const double nextTime = update->time();
-      const kelCore::Vec3 nextPosition(update->x(), update->y(), update->z());
-      ChangeAt firstLeg(previous->time(), [&](kelData::PlatformUpdate& first) {
-        takeFirstLeg(first, nextTime, nextPosition);
-      });
-      store_.modifyPlatformUpdateSlice(platformId, &firstLeg);
-    }
+      giveFirstLeg(store_, platformId, previous->time(), *update);
   }
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);

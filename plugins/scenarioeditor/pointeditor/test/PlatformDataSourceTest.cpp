@@ -353,6 +353,18 @@ TEST_F(PlatformDataSourceTest, StaticPlatformsAndEmptyTables)
   EXPECT_NEAR(0.3, raw(0, Column::POSITION_2), 1e-12);
   EXPECT_EQ(0.0, raw(0, Column::POSITION_3));
   EXPECT_EQ(0.0, raw(0, Column::SPEED));
+
+  // Written to a platform without points, the row's velocity and orientation are given as made.
+  const DOVeri::PIPlatformHeader emptiedHeader("emptied", 0, "boat");
+  const DOVeri::PIPlatformPoint emptiedFirst = pointAt(10.0, 10.0, 20.0);
+  const uint64_t emptied = DOVeri::createPlatform(&emptiedHeader, &emptiedFirst);
+  DOVeri::flushEntityData(emptied, DOVeri::FLUSH_TSPI);
+  source->setUniqueId(emptied, true);
+  source->copyRow(0, 0);
+  source->commitChanges(true);
+  ASSERT_EQ(1, source->rowCount());
+  EXPECT_EQ(std::vector<double>(), ShellTest::workedOutTimes(emptied, false));
+  EXPECT_EQ(std::vector<double>(), ShellTest::workedOutTimes(emptied, true));
 }
 
 }

@@ -215,10 +215,19 @@ TEST_F(TransformPlatformActionTest, WhatTheHostWorkedOutItWorksOutAgainUnlessThe
   for (ShellTest::Fix& fix : doubled)
     fix.time *= 2.0;
   ShellTest::expectWorkedOutAlongLegs(slower, doubled, "twice the time");
-  // A turned yaw is given; the velocities stay worked out.
-  const uint64_t turned = ShellTest::trackOf("turned", fixes);
-  run({turned}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "yaw", 1.0, 10.0); });
-  EXPECT_EQ(Times{}, ShellTest::workedOutTimes(turned, true));
-  EXPECT_EQ(ShellTest::timesOf(fixes), ShellTest::workedOutTimes(turned, false));
-  ShellTest::expectAlongLegs(turned, fixes, ShellTest::Along::SPEED, "a turned yaw");
+  // A transformed orientation or velocity is given, the other stays worked out.
+  const struct
+  {
+    const char* row;
+    bool orientation;
+  } given[] = {{"pitch", true}, {"yVel", false}};
+  for (const auto& changed : given)
+  {
+    const uint64_t id = ShellTest::trackOf(changed.row, fixes);
+    run({id}, true, [&changed](TransformPlatformDialog& dialog) { setRow(dialog, changed.row, 1.0, 1.0); });
+    EXPECT_EQ(Times{}, ShellTest::workedOutTimes(id, changed.orientation)) << changed.row;
+    EXPECT_EQ(ShellTest::timesOf(fixes), ShellTest::workedOutTimes(id, !changed.orientation)) << changed.row;
+    ShellTest::expectAlongLegs(id, fixes, changed.orientation ? ShellTest::Along::SPEED : ShellTest::Along::HEADING,
+      changed.row);
+  }
 }

@@ -561,32 +561,44 @@ TEST_F(PlatformPointsTest, APointPutBetweenTwoStoredOnesEndsTheLegTheLaterOneEnd
   Settings settings;
   api.setSettings(&settings);
   // At latitude and longitude 0 the ECEF y axis points east and z north.
-  const auto ecef = [](double time, double east, double north, bool given = false) {
-    const PIPoint value = given ? PIPoint(0.3, 0.2, 0.1) : PI_INVALID_POINT;
-    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, east, north), value, value, PI_INVALID_POINT,
-                                   DOVeri::PI_COORDSYS_ECEF);
+  enum Given
+  {
+    NOTHING,
+    BOTH,
+    ORIENTATION
+  };
+  const auto ecef = [](double time, double east, double north, Given given = NOTHING) {
+    const PIPoint value(0.3, 0.2, 0.1);
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, east, north), given == NOTHING ? PI_INVALID_POINT : value,
+                                   given == BOTH ? value : PI_INVALID_POINT, PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
   };
   const struct
   {
     const char* name;
     std::vector<DOVeri::PIPlatformPoint> stored;
     DOVeri::PIPlatformPoint between;
+    bool generateOrientation = true;
   } cases[] = {
     {"a point of positions only north of the leg", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},
      ecef(10.0, 100.0, 150.0)},
     {"a point after the second one", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(30.0, 300.0, 0.0)},
      ecef(20.0, 200.0, -90.0)},
     {"a point with its own velocity and orientation", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(30.0, 300.0, 0.0)},
-     ecef(20.0, 200.0, 150.0, true)},
+     ecef(20.0, 200.0, 150.0, BOTH)},
     {"a point where the later one stands", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},
      ecef(10.0, 200.0, 0.0)},
-    {"a point before a later one with its own values", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0, true)},
+    {"a point before a later one with its own values", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0, BOTH)},
      ecef(10.0, 100.0, 150.0)},
+    {"a second point with its own orientation", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},
+     ecef(10.0, 100.0, 150.0, ORIENTATION)},
+    {"a point of positions only with Generate Orientation off",
+     {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(30.0, 300.0, 0.0)}, ecef(20.0, 200.0, 150.0), false},
     {"a point at the time of a stored one", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(20.0, 200.0, 0.0)},
      ecef(10.0, 100.0, 150.0)},
   };
   for (const auto& c : cases)
   {
+    settings.generate = c.generateOrientation;
     const DOVeri::PIPlatformHeader header(c.name);
     const DOVeri::PIPlatformPoint none;
     const uint64_t live = api.createPlatform(&header, &none);

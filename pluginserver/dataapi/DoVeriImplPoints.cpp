@@ -60,20 +60,13 @@ private:
 /// the leg that starts at it: with no leg arriving at it, it has none of its own.
 void takeFirstLeg(kelData::PlatformUpdate& update, double nextTime, const kelCore::Vec3& nextPosition)
 {
-  const kelCore::Vec3 position(update.x(), update.y(), update.z());
-  // The leg's velocity level with the surface at the first position, and with it the leg's speed: with the chord's,
-  // both velocities of the leg would be the chord's and the leg a straight line, which passes under the surface
-  // between points far apart.
+  // The velocity with which the leg starts, and the heading and pitch along it.
+  const kelCore::Vec3 velocity =
+    PointConverter::legVelocity(update.time(), kelCore::Vec3(update.x(), update.y(), update.z()), nextTime, nextPosition, 0.0);
   if (update.velocitycalculated())
-  {
-    const kelCore::Vec3 velocity = PointConverter::levelVelocity(update.time(), position, nextTime, nextPosition);
-    update.set_vx(static_cast<float>(velocity[0]));
-    update.set_vy(static_cast<float>(velocity[1]));
-    update.set_vz(static_cast<float>(velocity[2]));
-  }
-  // The leg taken from its end back to the first position runs the same way, and gives the heading there.
+    PointConverter::fillVelocityData(update, velocity);
   if (update.orientationcalculated())
-    PointConverter::fillOrientationData(update, nextTime, nextPosition);
+    PointConverter::fillOrientationData(update, velocity);
 }
 
 /// Gives the platform's first update, at `firstTime`, what it takes from the leg to `second` (see takeFirstLeg).
@@ -115,11 +108,13 @@ bool endLeg(kelData::PlatformUpdate& update, const kelData::PlatformUpdate& prev
     }
     return false;
   }
-  const kelCore::Vec3 previousPosition(previous.x(), previous.y(), previous.z());
+  // The velocity with which the leg arriving at the point ends, and the heading and pitch along it.
+  const kelCore::Vec3 legEnd = PointConverter::legVelocity(previous.time(), kelCore::Vec3(previous.x(), previous.y(), previous.z()),
+                                                           update.time(), kelCore::Vec3(update.x(), update.y(), update.z()), 1.0);
   if (velocity)
-    PointConverter::fillVelocityData(update, previous.time(), previousPosition);
+    PointConverter::fillVelocityData(update, legEnd);
   if (orientation)
-    PointConverter::fillOrientationData(update, previous.time(), previousPosition);
+    PointConverter::fillOrientationData(update, legEnd);
   return true;
 }
 

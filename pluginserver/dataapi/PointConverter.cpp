@@ -4,6 +4,8 @@
 #include <cmath>
 #include "utils/qt/DatumConvertInterface.h"
 #include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/SurfacePath.h"
 #include "core/geodesy/VectorMath.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/DataApiValues.h"
@@ -258,52 +260,46 @@ int PointConverter::transformPlatformUpdate(int referenceYear, const kelData::Pl
   return 0;
 }
 
-void PointConverter::fillVelocityData(kelData::PlatformUpdate& update, double previousTime,
-                                      const kelCore::Vec3& previousPosition)
+kelCore::Vec3 PointConverter::legVelocity(double fromTime, const kelCore::Vec3& from, double toTime,
+                                          const kelCore::Vec3& to, double f)
 {
-  const double dt = update.time() - previousTime;
-  if (dt == 0.0)
-  {
-    setVelocity(update, kelCore::Vec3());
-    return;
-  }
-  setVelocity(update, kelCore::Vec3((update.x() - previousPosition[0]) / dt, (update.y() - previousPosition[1]) / dt,
-                                    (update.z() - previousPosition[2]) / dt));
-}
-
-kelCore::Vec3 PointConverter::levelVelocity(double fromTime, const kelCore::Vec3& from, double toTime,
-                                           const kelCore::Vec3& to)
-{
-  const kelCore::Vec3 chord = (to - from) / (toTime - fromTime);
+  const double span = toTime - fromTime;
+  if (span == 0.0)
+    return kelCore::Vec3();
   kelCore::Vec3 fromLla;
   kelCore::Vec3 toLla;
-  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(from, fromLla) != 0 ||
-      kelCore::CoordinateConverter::convertEcefToGeodeticPos(to, toLla) != 0)
-    return chord;
-  // The chord's rate in the local level at `from`, with the rate of the height for its upward part: the chord
-  // points under the level by half the angle the leg spans at the earth's centre.
-  double earthToLocal[3][3];
-  kelCore::CoordinateConverter::setLocalToEarthMatrix(fromLla[0], fromLla[1], kelCore::LOCAL_LEVEL_FRAME_ENU, earthToLocal);
-  kelCore::Vec3 local;
-  kelCore::d3Mv3Mult(earthToLocal, chord, local);
-  local[2] = (toLla[2] - fromLla[2]) / (toTime - fromTime);
-  kelCore::Vec3 velocity;
-  kelCore::d3MTv3Mult(earthToLocal, local, velocity);
-  return velocity;
+  if (kelCore::hasUniqueGeodeticPos(from) && kelCore::hasUniqueGeodeticPos(to) &&
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(from, fromLla) == 0 &&
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(to, toLla) == 0)
+  {
+    const kelCore::SurfacePath path(fromLla, toLla);
+    if (path.defined())
+      return path.velocityAt(f, span);
+  }
+  return (to - from) / span;
 }
 
-void PointConverter::fillOrientationData(kelData::PlatformUpdate& update, double previousTime,
-                                         const kelCore::Vec3& previousPosition)
+void PointConverter::fillVelocityData(kelData::PlatformUpdate& update, const kelCore::Vec3& velocity)
 {
-  const double dt = update.time() - previousTime;
-  if (dt == 0.0)
+  setVelocity(update, velocity);
+}
+
+void PointConverter::fillOrientationData(kelData::PlatformUpdate& update, const kelCore::Vec3& velocity)
+{
+  const kelCore::Vec3 position(update.x(), update.y(), update.z());
+  kelCore::Vec3 lla;
+  if (!kelCore::hasUniqueGeodeticPos(position) ||
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(position, lla) != 0)
     return;
-  const kelCore::Vec3 current(update.x(), update.y(), update.z());
-  kelCore::Vec3 velocity;
+  double localToEarth[3][3];
+  kelCore::CoordinateConverter::setLocalToEarthMatrix(lla[0], lla[1], kelCore::LOCAL_LEVEL_FRAME_ENU, localToEarth);
+  kelCore::Vec3 local;
+  kelCore::d3Mv3Mult(localToEarth, velocity, local);
+  kelCore::Vec3 flightPath;
+  kelCore::calculateFlightPathAngles(local, flightPath);
   kelCore::Vec3 orientation;
-  if (kelCore::calculateVelOriFromPos(current, previousPosition, dt, kelCore::COORD_SYS_ECEF, velocity, orientation,
-                                      current, kelCore::COORD_SYS_ECEF))
-    setOrientation(update, orientation);
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, flightPath, orientation);
+  setOrientation(update, orientation);
 }
 
 }

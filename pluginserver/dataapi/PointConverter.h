@@ -44,16 +44,18 @@ public:
   /// The coordinate converter; null before the first initialize.
   const kelCore::CoordinateConverter* coordinateConverter() const { return converter_.get(); }
 
-  /// The update's velocity from the previous ECEF position and time; (0, 0, 0) at the same time.
-  static void fillVelocityData(kelData::PlatformUpdate& update, double previousTime,
-                               const kelCore::Vec3& previousPosition);
-  /// The velocity level with the surface at the ECEF position `from` at `fromTime` with which the leg to the ECEF
-  /// position `to` at `toTime` starts: the chord's rate with its upward part the rate of the height. The velocity
-  /// a first point takes from the leg after it; the chord's rate where a position has no geodetic one.
-  static kelCore::Vec3 levelVelocity(double fromTime, const kelCore::Vec3& from, double toTime, const kelCore::Vec3& to);
-  /// The update's flight-path orientation from the previous ECEF position and time; unchanged when it cannot be had.
-  static void fillOrientationData(kelData::PlatformUpdate& update, double previousTime,
-                                  const kelCore::Vec3& previousPosition);
+  /// The earth-centred velocity at fraction f (0 at its start, 1 at its end) of the leg from the ECEF position `from`
+  /// at `fromTime` to `to` at `toTime` as the store draws a leg between velocities worked out from the positions:
+  /// along the surface (kelCore::SurfacePath), in the local level but for the height's rate. The chord's rate where
+  /// the store draws the leg straight (a position deep inside the earth, normals opposite each other); (0, 0, 0) over
+  /// no time.
+  static kelCore::Vec3 legVelocity(double fromTime, const kelCore::Vec3& from, double toTime, const kelCore::Vec3& to,
+                                   double f);
+  /// Sets the update's velocity.
+  static void fillVelocityData(kelData::PlatformUpdate& update, const kelCore::Vec3& velocity);
+  /// Sets the update's orientation to the flight path of the earth-centred velocity at its position: heading and
+  /// pitched along it against the local level, roll 0; unchanged where its position has no one geodetic position.
+  static void fillOrientationData(kelData::PlatformUpdate& update, const kelCore::Vec3& velocity);
 
 private:
   void setOrigin_(const DOVeri::PIPoint& origin);

@@ -26,13 +26,18 @@ namespace kelData {
 /// 12.5 and 20.5 m, where it is 85 and 95 m off. A ship reversing through a stop
 /// at a constant acceleration (5 m/s ahead to 5 or 3 m/s astern over 60 s) is
 /// followed within 3e-6 m, where the surface path is 75 and 60 m off.
-/// Otherwise the position turns along the great circle of the two ellipsoid
-/// normals with the height above the ellipsoid linear, and the velocity is
-/// blended linearly. Only where a position is unset or has no one geodetic
+/// Otherwise, and always between two velocities worked out from the positions
+/// (those of the legs arriving at them), the position takes the surface path
+/// (kelCore::SurfacePath: along the great circle of the two ellipsoid normals,
+/// the height above the ellipsoid linear), and the velocity is that path's,
+/// whatever velocities the updates hold: level with the surface but for the
+/// height's linear rate. Only where a position is unset or has no one geodetic
 /// solution (deep inside the earth, kelCore::hasUniqueGeodeticPos), or the two
-/// normals are opposite, does it take the
-/// straight line a + (b - a) f. Against the project's SGP4 propagation at
-/// every second between points 60 s apart over 100 minutes, the cubic stays
+/// normals are opposite, does it take the straight line a + (b - a) f, with
+/// the line's velocity (b - a) / dt, blended linearly where a position is
+/// unset. An update's own velocity stands at its time. Against the project's
+/// SGP4 propagation at every second between points 60 s apart over 100
+/// minutes, the cubic stays
 /// within 0.36 m of the space station's track and 0.32 m of a sun-synchronous
 /// one (velocity within 0.04 m/s), where the surface path is 0.39 and 0.49 km
 /// off as the earth turns beneath the orbit and the straight line sags by 3.68
@@ -45,7 +50,12 @@ namespace kelData {
 /// blended and taken back to earth-centred angles at the blended position, so
 /// that a platform level at both updates is level between them. Where that
 /// level is not known (a position or an angle unset, a position deep inside the
-/// earth) its three angles are blended one by one. What two updates share (the
+/// earth) its three angles are blended one by one. Between two orientations
+/// worked out from the positions (those of the legs arriving at them) a leg not
+/// on the cubic heads and is pitched along its path's velocity, with the roll
+/// of the update after, and keeps the orientation of the update after where its
+/// two positions are one place (kelCore::SmoothMotion::POSITION_RESOLUTION) or
+/// no local level is known. What two updates share (the
 /// path, their geodetic positions and level orientations) is worked out once a
 /// pair through interpolateKeeping, so that a frame between the same two
 /// updates converts only the result.

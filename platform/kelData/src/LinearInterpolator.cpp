@@ -2,11 +2,14 @@
 
 #include <limits>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
+#include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Geodesy.h"
 #include "core/geodesy/Interpolation.h"
 #include "core/geodesy/SmoothMotion.h"
+#include "core/geodesy/SurfacePath.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 
@@ -148,13 +151,6 @@ bool geodeticPosition(const kelCore::Vec3& ecef, kelCore::Vec3* lla)
   return kelCore::hasUniqueGeodeticPos(ecef) && kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, *lla) == 0;
 }
 
-/// The unit normal of the ellipsoid at a geodetic latitude and longitude.
-kelCore::Vec3 normalAt(const kelCore::Vec3& lla)
-{
-  const double cosLatitude = std::cos(lla[0]);
-  return kelCore::Vec3(cosLatitude * std::cos(lla[1]), cosLatitude * std::sin(lla[1]), std::sin(lla[0]));
-}
-
 /// What two bracketing platform updates share at every time between them: the path their position
 /// takes, with what that path needs, and their orientations against the local level.
 struct PlatformPair final : public InterpolationState
@@ -164,7 +160,7 @@ struct PlatformPair final : public InterpolationState
   {
     STRAIGHT,  ///< a + (b - a) f, component by component
     CUBIC,     ///< the cubic Hermite over both positions and velocities
-    SURFACE,   ///< along the great circle of the normals, the height above the ellipsoid linear
+    SURFACE,   ///< along the surface (kelCore::SurfacePath)
   };
 
   PlatformPair(const PlatformUpdate& before, const PlatformUpdate& after);
@@ -189,23 +185,21 @@ struct PlatformPair final : public InterpolationState
   kelCore::Vec3 nextPosition;
   kelCore::Vec3 prevTangent;
   kelCore::Vec3 nextTangent;
-  /// The normals of the surface path, the angle between them and its sine, and the heights above the
-  /// ellipsoid at both ends.
-  kelCore::Vec3 prevNormal;
-  kelCore::Vec3 nextNormal;
-  double angle = 0.0;
-  double sinAngle = 0.0;
-  double prevHeight = 0.0;
-  double nextHeight = 0.0;
+  /// The surface path, where the position takes it.
+  std::optional<kelCore::SurfacePath> surface;
   /// The velocities of both updates, read once for every frame between them that blends them linearly;
-  /// a component unset in either is not `velocitySet`. Where both were worked out from the positions, both are
-  /// the leg's own velocity, the chord over the span.
+  /// a component unset in either is not `velocitySet`.
   double prevVelocity[3];
   double nextVelocity[3];
   bool velocitySet[3];
-  /// Whether the leg is drawn on its chord between two orientations worked out from the positions: it then keeps
-  /// the orientation of the update after, which is the leg's own.
+  /// Whether the velocity is that of the path other than the cubic, the surface path's or the chord's: where both
+  /// positions are set over a span.
+  bool pathVelocity = false;
+  /// Whether the leg is drawn on its chord between two orientations worked out from the positions, those of the
+  /// legs arriving at them: it then keeps the orientation of the update after, the leg's own, and where it goes from
+  /// one place to another (`orientationAlongPath`) heads and is pitched along its path's velocity.
   bool legOrientation = false;
+  bool orientationAlongPath = false;
 };
 
 /// Whether both updates' velocities were worked out from their positions, over a span they can be had over.
@@ -234,23 +228,15 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   if (!hasPosition(before) || !hasPosition(after))
     return;
   // Velocities worked out from the positions are those of the legs arriving at them: the leg between two such
-  // updates is drawn along the surface (or straight) with the leg's own velocity, not curved with, nor blended from,
-  // the velocities of the legs before and after it.
-  const bool legVelocity = velocitiesOfTheLeg(before, after, span);
-  const bool cubic = !legVelocity && velocitiesAgree(before, after, span);
-  if (legVelocity)
-  {
-    const kelCore::Vec3 chord = (nextPosition - prevPosition) / span;
-    for (int i = 0; i < 3; ++i)
-    {
-      prevVelocity[i] = chord[i];
-      nextVelocity[i] = chord[i];
-      velocitySet[i] = true;
-    }
-  }
+  // updates is drawn along the surface (or straight), not curved with the velocities of the legs before and after
+  // it. A leg not on the cubic moves with the velocity of the path it is drawn on, whatever the updates hold.
+  const bool cubic = !velocitiesOfTheLeg(before, after, span) && velocitiesAgree(before, after, span);
+  pathVelocity = !cubic && span > 0.0;
   // Orientations worked out from the positions are those of the legs arriving at them too: a leg drawn on its
-  // chord keeps the orientation of the update after, the leg's own.
+  // chord keeps the orientation of the update after, the leg's own, along the path where it moves.
   legOrientation = !cubic && before.orientationcalculated() && after.orientationcalculated();
+  orientationAlongPath = legOrientation && pathVelocity &&
+    kelCore::v3Length(nextPosition - prevPosition) > kelCore::SmoothMotion::POSITION_RESOLUTION;
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
   const bool geodetic = geodeticPosition(prevPosition, &prevLla) && geodeticPosition(nextPosition, &nextLla);
@@ -278,14 +264,8 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   }
   if (!geodetic)
     return;
-  prevHeight = prevLla[2];
-  nextHeight = nextLla[2];
-  prevNormal = normalAt(prevLla);
-  nextNormal = normalAt(nextLla);
-  sinAngle = kelCore::v3Length(kelCore::v3Cross(prevNormal, nextNormal));
-  angle = std::atan2(sinAngle, kelCore::v3Dot(prevNormal, nextNormal));
-  // Normals opposite each other have no one great circle between them.
-  if (angle < kelCore::HALF_PI || sinAngle > 1e-9)
+  surface.emplace(prevLla, nextLla);
+  if (surface->defined())
     path = Path::SURFACE;
 }
 
@@ -311,35 +291,44 @@ void blendCubic(const PlatformPair& pair, double f, PlatformUpdate* result)
   result->set_vz(static_cast<float>(velocity[2]));
 }
 
-/// The velocity at fraction f of the span blended linearly, component by component.
-void blendVelocity(const PlatformPair& pair, double f, PlatformUpdate* result)
+/// Sets the result's velocity, component by component where both updates have one: the path's `velocity` where
+/// the pair moves with it, else blended linearly at fraction f of the span.
+void setVelocity(const PlatformPair& pair, const kelCore::Vec3& velocity, double f, PlatformUpdate* result)
 {
-  float velocity[3];
+  float components[3];
   for (int i = 0; i < 3; ++i)
-    velocity[i] = pair.velocitySet[i] ? static_cast<float>(lerp(pair.prevVelocity[i], pair.nextVelocity[i], f)) : UNSET_FLOAT;
-  result->set_vx(velocity[0]);
-  result->set_vy(velocity[1]);
-  result->set_vz(velocity[2]);
+  {
+    const double value = pair.pathVelocity ? velocity[i] : lerp(pair.prevVelocity[i], pair.nextVelocity[i], f);
+    components[i] = pair.velocitySet[i] ? static_cast<float>(value) : UNSET_FLOAT;
+  }
+  result->set_vx(components[0]);
+  result->set_vy(components[1]);
+  result->set_vz(components[2]);
 }
 
-/// The normal at fraction f along the surface path: turned from the one before towards the one after
-/// along their great circle.
-kelCore::Vec3 surfaceNormal(const PlatformPair& pair, double f)
+/// The orientation against the local level blended: the heading, pitch and roll of each update at its own
+/// position blended (the heading the short way). The earth-centred angles of a level platform change together as
+/// its heading turns, so blending them one by one would tilt it between two level points.
+kelCore::Vec3 blendedLevel(const PlatformPair& pair, double f)
 {
-  // Below about 1e-8 rad (6 cm on the ground) the chord of the normals is their arc.
-  return pair.angle < 1e-8
-    ? pair.prevNormal + (pair.nextNormal - pair.prevNormal) * f
-    : (pair.prevNormal * std::sin((1.0 - f) * pair.angle) + pair.nextNormal * std::sin(f * pair.angle)) / pair.sinAngle;
+  return kelCore::Vec3(pair.level[0].at(f), pair.level[1].at(f), pair.level[2].at(f));
 }
 
-/// Blends the orientation against the local level: the heading, pitch and roll of each update at
-/// its own position are blended (the heading the short way) and taken back to earth-centred angles
-/// at the blended position, whose north-east-down axes are `localToEarth`. The earth-centred angles of a
-/// level platform change together as its heading turns, so blending them one by one would tilt it
-/// between two level points.
-void blendLevelOrientation(const PlatformPair& pair, const double localToEarth[][3], double f, PlatformUpdate* result)
+/// The orientation against the local level whose north-east-down axes are `localToEarth` that heads and is
+/// pitched along the earth-centred `velocity`, as the host works one out, with the roll of the update after.
+kelCore::Vec3 alongVelocity(const PlatformPair& pair, const double localToEarth[][3], const kelCore::Vec3& velocity)
 {
-  const kelCore::Vec3 level(pair.level[0].at(f), pair.level[1].at(f), pair.level[2].at(f));
+  kelCore::Vec3 ned;
+  kelCore::d3Mv3Mult(localToEarth, velocity, ned);
+  kelCore::Vec3 flightPath;
+  kelCore::calculateFlightPathAngles(kelCore::Vec3(ned[1], ned[0], -ned[2]), flightPath);
+  return kelCore::Vec3(flightPath[0], flightPath[1], pair.level[2].at(1.0));
+}
+
+/// Sets the result's orientation from one against the local level at its position, whose north-east-down axes are
+/// `localToEarth`.
+void setLevelOrientation(const double localToEarth[][3], const kelCore::Vec3& level, PlatformUpdate* result)
+{
   kelCore::Vec3 ecef;
   kelCore::CoordinateConverter::convertGeodeticOriToEcef(localToEarth, level, ecef);
   result->set_psi(static_cast<float>(ecef[0]));
@@ -395,6 +384,7 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
   // The north-east-down axes at the result's position, where the path gives them or the position has them.
   double localToEarth[3][3];
   bool levelAxesKnown = false;
+  kelCore::Vec3 velocity;
   switch (pair->path)
   {
   case PlatformPair::Path::CUBIC:
@@ -402,24 +392,25 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
     break;
   case PlatformPair::Path::SURFACE:
   {
-    // On the normal there, the height above the ellipsoid linear.
-    const kelCore::Vec3 up = kelCore::v3Unit(surfaceNormal(*pair, f));
-    kelCore::Vec3 ecef;
-    kelCore::CoordinateConverter::convertGeodeticNormalToEcef(up, lerp(pair->prevHeight, pair->nextHeight, f), ecef);
-    result->set_x(ecef[0]);
-    result->set_y(ecef[1]);
-    result->set_z(ecef[2]);
-    blendVelocity(*pair, f, result);
+    const kelCore::Vec3 position = pair->surface->positionAt(f);
+    result->set_x(position[0]);
+    result->set_y(position[1]);
+    result->set_z(position[2]);
+    velocity = pair->surface->velocityAt(f, pair->span);
+    setVelocity(*pair, velocity, f, result);
     if (pair->levelKnown)
     {
-      kelCore::CoordinateConverter::setLocalToEarthMatrix(up, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth);
+      kelCore::CoordinateConverter::setLocalToEarthMatrix(pair->surface->normalAt(f), kelCore::LOCAL_LEVEL_FRAME_NED,
+                                                          localToEarth);
       levelAxesKnown = true;
     }
     break;
   }
   case PlatformPair::Path::STRAIGHT:
     blendComponents(POSITION, prev, next, f, result);
-    blendVelocity(*pair, f, result);
+    if (pair->pathVelocity)
+      velocity = (pair->nextPosition - pair->prevPosition) / pair->span;
+    setVelocity(*pair, velocity, f, result);
     break;
   }
   if (pair->levelKnown && !levelAxesKnown)
@@ -429,7 +420,8 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
       kelCore::CoordinateConverter::setLocalToEarthMatrixAtEcef(position, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth) == 0;
   }
   if (levelAxesKnown)
-    blendLevelOrientation(*pair, localToEarth, f, result);
+    setLevelOrientation(localToEarth, pair->orientationAlongPath ? alongVelocity(*pair, localToEarth, velocity)
+                                                                 : blendedLevel(*pair, f), result);
   else
     blendComponents(ORIENTATION, pair->legOrientation ? next : prev, next, f, result);
   return true;

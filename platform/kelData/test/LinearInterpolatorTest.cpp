@@ -43,7 +43,10 @@ TEST(LinearInterpolatorTest, PlatformComponentsAreBlendedLinearly)
   EXPECT_EQ(125.0, result.x());
   EXPECT_EQ(250.0, result.y());
   EXPECT_EQ(375.0, result.z());
-  EXPECT_FLOAT_EQ(5.0f, result.vx());
+  // Drawn on the straight line, it moves with the line's velocity, not a blend of the updates' 4 and 8 m/s.
+  EXPECT_FLOAT_EQ(10.0f, result.vx());
+  EXPECT_FLOAT_EQ(20.0f, result.vy());
+  EXPECT_FLOAT_EQ(30.0f, result.vz());
 }
 
 TEST(LinearInterpolatorTest, UnsetPlatformComponentsStayUnset)
@@ -195,13 +198,28 @@ kelCore::Vec3 velocityOf(const PlatformUpdate& update)
   return kelCore::Vec3(update.vx(), update.vy(), update.vz());
 }
 
-// Velocities and orientations the host worked out from the positions are those of the legs arriving at their
-// points. Between two worked-out velocities the platform moves with the leg's own velocity, the chord's, whatever
-// the points hold; between two worked-out orientations a leg drawn on its chord keeps the leg's own heading, that
-// of the point after, where a leg on the cubic of given velocities turns from one heading to the other with it.
+/// The earth-centred velocity with which the interpolated position moves at `time`, from the positions a
+/// millisecond either side.
+kelCore::Vec3 drawnMotion(LinearInterpolator& interpolator, double time, const PlatformUpdate& prev,
+                          const PlatformUpdate& next)
+{
+  PlatformUpdate before;
+  PlatformUpdate after;
+  interpolator.interpolate(time - 1e-3, prev, next, &before);
+  interpolator.interpolate(time + 1e-3, prev, next, &after);
+  return (positionOf(after) - positionOf(before)) / 2e-3;
+}
+
+// A leg not on the cubic, drawn on its chord along the surface, moves with the velocity of that path whatever
+// velocities its points hold, given or worked out by the host from the positions; on the cubic of given velocities
+// along the chord it moves with the cubic's. Orientations the host worked out are those of the legs arriving at
+// their points: between two of them a leg drawn on its chord heads and is pitched along the path it is drawn on,
+// and keeps the orientation of the point after where it stands; a leg on the cubic, or with an orientation given,
+// turns from one heading to the other.
 TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnALegDrawnOnItsChord)
 {
   enum Velocities { NONE, ALONG, OPPOSITE };
+  enum Heading { BLENDED, ALONG_THE_PATH, OF_THE_POINT_AFTER };
   const struct
   {
     const char* what;
@@ -209,23 +227,25 @@ TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnAL
     bool velocitiesWorkedOut;
     bool prevOrientationWorkedOut;
     bool nextOrientationWorkedOut;
-    double heading;  ///< at 0.65 of the way, degrees
-    bool chordVelocity;
+    Heading heading;
+    bool stands = false;
   } cases[] = {
-    {"given velocities along the chord: the cubic", ALONG, false, true, true, 9.5, true},
-    {"given velocities against the chord: on the chord", OPPOSITE, false, true, true, 20.0, false},
-    {"no velocities: on the chord", NONE, false, true, true, 20.0, false},
-    {"worked-out velocities along the chord", ALONG, true, true, true, 20.0, true},
-    {"worked-out velocities, the one before against the chord", OPPOSITE, true, true, true, 20.0, true},
-    {"worked-out velocities, the orientation before given", OPPOSITE, true, false, true, 9.5, true},
-    {"worked-out velocities, the orientation after given", OPPOSITE, true, true, false, 9.5, true},
+    {"given velocities along the chord: the cubic", ALONG, false, true, true, BLENDED},
+    {"given velocities against the chord: on the chord", OPPOSITE, false, true, true, ALONG_THE_PATH},
+    {"no velocities: on the chord", NONE, false, true, true, ALONG_THE_PATH},
+    {"worked-out velocities along the chord", ALONG, true, true, true, ALONG_THE_PATH},
+    {"worked-out velocities, the one before against the chord", OPPOSITE, true, true, true, ALONG_THE_PATH},
+    {"worked-out velocities, the orientation before given", OPPOSITE, true, false, true, BLENDED},
+    {"worked-out velocities, the orientation after given", OPPOSITE, true, true, false, BLENDED},
+    {"given velocities against the chord, one given orientation", OPPOSITE, false, false, true, BLENDED},
+    {"standing", ALONG, true, true, true, OF_THE_POINT_AFTER, true},
   };
   LinearInterpolator interpolator;
   for (const auto& c : cases)
   {
     PlatformUpdate prev = levelAt(840.0, 43.05416, 5.92066, 350.0);
-    PlatformUpdate next = levelAt(900.0, 43.05000, 5.92000, 20.0);
-    const kelCore::Vec3 rate = (kelCore::Vec3(next.x(), next.y(), next.z()) - kelCore::Vec3(prev.x(), prev.y(), prev.z())) / 60.0;
+    PlatformUpdate next = c.stands ? levelAt(900.0, 43.05416, 5.92066, 20.0) : levelAt(900.0, 43.05000, 5.92000, 20.0);
+    const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / 60.0;
     if (c.velocities != NONE)
     {
       // The velocity after is along the chord; the one before along it too, or against it, as the leg before
@@ -247,18 +267,25 @@ TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnAL
     const std::optional<kelCore::Vec3> drawn = levelAnglesOf(result);
     ASSERT_TRUE(drawn);
     const kelCore::Vec3& level = *drawn;
-    EXPECT_NEAR(c.heading, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4) << c.what;
-    if (c.chordVelocity)
+    // The drawn motion in the local level: east, north and up.
+    const kelCore::Vec3 motion = drawnMotion(interpolator, 879.0, prev, next);
+    double localToEarth[3][3];
+    kelCore::CoordinateConverter::setLocalToEarthMatrixAtEcef(positionOf(result), kelCore::LOCAL_LEVEL_FRAME_ENU,
+                                                              localToEarth);
+    kelCore::Vec3 local;
+    kelCore::d3Mv3Mult(localToEarth, motion, local);
+    const double along = kelCore::angFix(std::atan2(local[0], local[1]), kelCore::EXTENTS_ZERO_TO_TWO_PI);
+    const double heading = c.heading == BLENDED ? 9.5 : c.heading == OF_THE_POINT_AFTER ? 20.0 : along * kelCore::RAD2DEG;
+    EXPECT_NEAR(heading, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4) << c.what;
+    EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4) << c.what;
+    if (c.velocities == NONE)
     {
-      for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(rate[i], velocityOf(result)[i], 1e-4) << c.what << ", component " << i;
+      EXPECT_EQ(FLT_MAX, result.vx()) << c.what;
+      continue;
     }
-    else if (c.velocities == OPPOSITE)
-    {
-      // Given velocities are blended as given: 0.65 of the way from against the chord to along it.
-      for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(rate[i] * 0.3, velocityOf(result)[i], 1e-4) << c.what << ", component " << i;
-    }
+    // The path's velocity, within the velocity's single precision.
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(motion[i], velocityOf(result)[i], 1e-5) << c.what << ", component " << i;
   }
   // Near the earth's centre, where no place has a local level, the earth-centred angles are blended one by one,
   // and those of the point after are kept likewise.

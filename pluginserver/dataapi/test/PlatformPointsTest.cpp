@@ -402,8 +402,13 @@ TEST_F(PlatformPointsTest, VelocityIsDerivedAndAStandingPlatformKeepsItsOrientat
   ASSERT_EQ(0, api.addDataPoint(id, &first));
   ASSERT_EQ(0, api.addDataPoint(id, &moved));
   ASSERT_EQ(0, api.addDataPoint(id, &still));
-  EXPECT_FLOAT_EQ(10.0f, update(1).vy());
-  EXPECT_FLOAT_EQ(0.0f, update(1).vx());
+  // The velocity with which the leg along the equator ends: (a + h) dlon / dt along the equator, and the height's
+  // rate up.
+  const double longitude = std::atan2(20.0, 6378137.0);
+  const double height = std::hypot(6378137.0, 20.0) - 6378137.0;
+  const double speed = (6378137.0 + height) * longitude / 2.0;
+  EXPECT_NEAR(speed * std::cos(longitude) + height / 2.0 * std::sin(longitude), update(1).vy(), 1e-5);
+  EXPECT_NEAR(-speed * std::sin(longitude) + height / 2.0 * std::cos(longitude), update(1).vx(), 1e-9);
   EXPECT_FLOAT_EQ(0.0f, update(2).vy());
   EXPECT_FLOAT_EQ(0.1f, update(2).psi());
   EXPECT_FLOAT_EQ(0.3f, update(2).phi());
@@ -786,7 +791,8 @@ TEST_F(PlatformPointsTest, TheFirstPointWithoutAVelocityTakesItsFirstLegs)
     DOVeri::PIPlatformPoint read;
     ASSERT_EQ(0, api.getDataPoint(track, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
                                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))) << c.name;
-    EXPECT_NEAR((c.firstSpeed + c.secondSpeed) / 2.0, read.velocity.y, 1e-4) << c.name;
+    // Midway the platform moves with the velocity of its leg, from a first point at rest too.
+    EXPECT_NEAR(c.secondSpeed, read.velocity.y, 1e-4) << c.name;
   }
 
   // The first point's velocity is level with the surface, where the chord of a long leg points under it:

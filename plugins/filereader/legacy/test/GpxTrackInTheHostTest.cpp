@@ -11,6 +11,7 @@
 #include <vector>
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/GeodesicLine.hpp>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -22,19 +23,28 @@
 namespace
 {
 
-/// One fix of a track: latitude and longitude in degrees, seconds after noon of 4 March 2015, and the speed the
-/// file gives (none where negative).
+/// One fix of a track: latitude and longitude in degrees, seconds after noon of 4 March 2015, the speed the
+/// file gives (none where negative) and the height.
 struct Fix
 {
   double latitude;
   double longitude;
   double second;
   double speed = -1.0;
+  double height = 3.0;
 };
 
-/// The velocity east and north of a point the host gives in earth-centred axes, turned into the point's own
-/// east-north-up axes with GeographicLib's rotation.
-void eastNorth(const DOVeri::PIPlatformPoint& point, double& east, double& north)
+/// A velocity in a point's own east-north-up axes.
+struct EastNorthUp
+{
+  double east;
+  double north;
+  double up;
+};
+
+/// The velocity of a point the host gives in earth-centred axes, turned into the point's own east-north-up axes
+/// with GeographicLib's rotation.
+EastNorthUp eastNorthUp(const DOVeri::PIPlatformPoint& point)
 {
   double x, y, z;
   std::vector<double> rotation(9);
@@ -42,8 +52,9 @@ void eastNorth(const DOVeri::PIPlatformPoint& point, double& east, double& north
     rotation);
   // The rotation takes east-north-up into earth-centred axes; its transpose takes them back.
   const double v[3] = {point.velocity.x, point.velocity.y, point.velocity.z};
-  east = rotation[0] * v[0] + rotation[3] * v[1] + rotation[6] * v[2];
-  north = rotation[1] * v[0] + rotation[4] * v[1] + rotation[7] * v[2];
+  return {rotation[0] * v[0] + rotation[3] * v[1] + rotation[6] * v[2],
+          rotation[1] * v[0] + rotation[4] * v[1] + rotation[7] * v[2],
+          rotation[2] * v[0] + rotation[5] * v[1] + rotation[8] * v[2]};
 }
 
 std::string gpxTrack(const std::vector<Fix>& fixes)
@@ -56,7 +67,7 @@ std::string gpxTrack(const std::vector<Fix>& fixes)
     const int second = static_cast<int>(fix.second);
     char time[16];
     std::snprintf(time, sizeof(time), "%02d:%02d:%02d", 12 + second / 3600, second / 60 % 60, second % 60);
-    text << "<trkpt lat=\"" << fix.latitude << "\" lon=\"" << fix.longitude << "\"><ele>3</ele><time>2015-03-04T"
+    text << "<trkpt lat=\"" << fix.latitude << "\" lon=\"" << fix.longitude << "\"><ele>" << fix.height << "</ele><time>2015-03-04T"
          << time << "Z</time>";
     if (fix.speed >= 0.0)
       text << "<speed>" << fix.speed << "</speed>";
@@ -135,10 +146,9 @@ void expectMovingAlongTheFixes(const std::vector<Fix>& fixes)
     earth.Inverse(from.latitude, from.longitude, to.latitude, to.longitude, distance, azimuthFrom, azimuthTo);
     const double speed = fixes[i].speed >= 0.0 ? fixes[i].speed : distance / (to.second - from.second);
     const double course = std::fmod((i == 0 ? azimuthFrom : azimuthTo) + 360.0, 360.0);
-    double east, north;
-    eastNorth(points[i], east, north);
-    EXPECT_NEAR(speed, std::hypot(east, north), 1e-4 * speed) << "point " << i;
-    EXPECT_NEAR(course, std::fmod(std::atan2(east, north) * 180.0 / M_PI + 360.0, 360.0), 1e-3) << "point " << i;
+    const EastNorthUp velocity = eastNorthUp(points[i]);
+    EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4 * speed) << "point " << i;
+    EXPECT_NEAR(course, degrees(std::atan2(velocity.east, velocity.north)), 1e-3) << "point " << i;
   }
   std::vector<double> workedOut;
   for (size_t i = 0; i < fixes.size(); ++i)
@@ -218,9 +228,8 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
       DOVeri::PIPlatformPoint point;
       ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &point,
                      DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-      double east, north;
-      eastNorth(point, east, north);
-      EXPECT_NEAR(speed, std::hypot(east, north), 1e-4) << c.name << " at " << time;
+      const EastNorthUp velocity = eastNorthUp(point);
+      EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4) << c.name << " at " << time;
       DOVeri::PIPlatformPoint level;
       ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &level,
                      DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
@@ -234,7 +243,8 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
       EXPECT_NEAR(0.0, std::remainder(heading - degrees(level.orientation.x), 360.0), 1e-2) << c.name << " at " << time;
       if (speed > 0.0)
       {
-        EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(east, north)), 360.0), 1e-2) << c.name << " at " << time;
+        EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(velocity.east, velocity.north)), 360.0), 1e-2)
+          << c.name << " at " << time;
       }
     }
     DOVeri::removeEntity(walk);
@@ -323,5 +333,107 @@ TEST_F(GpxTrackInTheHostTest, AValueThatIsNoNumberOrATimeNotReadIsDrawnAsIfTheFi
       for (int k = 0; k < 9; ++k)
         EXPECT_NEAR(want[k], got[k], 1e-9 * std::max(1.0, std::fabs(want[k]))) << c.what << ", state " << i << ", value " << k;
     }
+  }
+}
+
+// Where the platform is drawn along the surface between two fixes, as between velocities that do not agree with
+// their displacement, it moves with the velocity of that path whatever velocities the fixes hold: given speeds
+// either side of a pause, or a given speed beside one the host worked out. At each fix the velocity is the fix's
+// own: its speed as given, or the leg's the host worked out, on the course of the leg that ends at it.
+TEST_F(GpxTrackInTheHostTest, BetweenFixesDrawnAlongTheSurfaceThePlatformMovesWithThePathsVelocity)
+{
+  kelTest::DataSettings generateOrientation(true);
+  api.setSettings(&generateOrientation);
+  const double pause = 400.0 / 1800.0;
+  const struct
+  {
+    const char* name;
+    std::vector<Leg> legs;
+    std::vector<double> speeds;  ///< the speed of each fix the file gives; none where negative
+  } cases[] = {
+    {"a ride with a speed at every fix, 8 m/s before a half-hour pause 400 m long and 6 m/s after",
+     {{8.0, 120.0, 50.0}, {8.0, 120.0, 50.0}, {pause, 200.0, 1800.0}, {6.0, 200.0, 60.0}}, {8.0, 8.0, 8.0, 6.0, 6.0}},
+    {"a drive pulling away from a junction at 2 m/s, a speed at every third fix",
+     {{0.0, 90.0, 10.0}, {0.0, 90.0, 10.0}, {0.0, 90.0, 10.0}, {2.0, 90.0, 10.0}, {2.0, 90.0, 10.0},
+      {2.0, 90.0, 10.0}},
+     {0.0, -1.0, -1.0, 0.0, -1.0, -1.0, 2.0}},
+    {"a track giving 6 m/s at every other fix while its fixes move 8 m/s",
+     {{8.0, 45.0, 10.0}, {8.0, 45.0, 10.0}, {8.0, 45.0, 10.0}, {8.0, 45.0, 10.0}}, {6.0, -1.0, 6.0, -1.0, 6.0}},
+  };
+  const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
+  for (const auto& c : cases)
+  {
+    std::vector<Fix> fixes = fixesOf(c.legs);
+    for (size_t i = 0; i < fixes.size(); ++i)
+      fixes[i].speed = c.speeds[i];
+    const DOVeri::UniqueID_t track = importTrack(fixes);
+    ASSERT_NE(0u, track) << c.name;
+    for (size_t leg = 1; leg < fixes.size(); ++leg)
+    {
+      const Fix& from = fixes[leg - 1];
+      const Fix& to = fixes[leg];
+      const GeographicLib::GeodesicLine line = earth.InverseLine(from.latitude, from.longitude, to.latitude,
+                                                                 to.longitude);
+      const double legSpeed = line.Distance() / (to.second - from.second);
+      for (const double f : {0.25, 0.5, 0.75, 1.0})
+      {
+        const double time = from.second + (to.second - from.second) * f;
+        double latitude, longitude, course;
+        line.Position(line.Distance() * f, latitude, longitude, course);
+        const double speed = f == 1.0 && to.speed >= 0.0 ? to.speed : legSpeed;
+        DOVeri::PIPlatformPoint point;
+        ASSERT_EQ(0, DOVeri::getDataPoint(track, DOVeri::getEarliestTime(track) + time, &point,
+                       DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+        const EastNorthUp velocity = eastNorthUp(point);
+        EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4) << c.name << " at " << time;
+        EXPECT_NEAR(0.0, velocity.up, 1e-4) << c.name << " at " << time;
+        if (speed > 0.0)
+        {
+          EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(velocity.east, velocity.north)), 360.0), 1e-2)
+            << c.name << " at " << time;
+        }
+      }
+    }
+    DOVeri::removeEntity(track);
+  }
+}
+
+// A jet flying east along the equator at 250 m/s, fixes 150 km apart, level at 10 000 m and climbing 300 m a leg:
+// drawn along the equator with its height linear, it moves east at (a + h) dlon / dt and up at the rate of the
+// height, and heads east pitched along that velocity, at every fix and between, its pitch worked out so too.
+TEST_F(GpxTrackInTheHostTest, OverALongLegThePlatformMovesAndPitchesWithThePathItIsDrawnOn)
+{
+  kelTest::DataSettings generateOrientation(true);
+  api.setSettings(&generateOrientation);
+  const double radius = GeographicLib::Constants::WGS84_a() + 10000.0;
+  const double step = 150000.0 / radius;  // radians of longitude a leg
+  for (const double climb : {0.0, 300.0})
+  {
+    std::vector<Fix> fixes;
+    for (int i = 0; i < 4; ++i)
+      fixes.push_back({0.0, -20.0 + i * step * 180.0 / M_PI, 600.0 * i, -1.0, 10000.0 + climb * i});
+    const DOVeri::UniqueID_t jet = importTrack(fixes);
+    ASSERT_NE(0u, jet) << "climbing " << climb << " m a leg";
+    const double start = DOVeri::getEarliestTime(jet);
+    for (double time = 0.0; time <= 1800.0; time += 150.0)
+    {
+      const std::string at = "climbing " + std::to_string(climb) + " m a leg, at " + std::to_string(time);
+      DOVeri::PIPlatformPoint point;
+      ASSERT_EQ(0, DOVeri::getDataPoint(jet, start + time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))) << at;
+      DOVeri::PIPlatformPoint level;
+      ASSERT_EQ(0, DOVeri::getDataPoint(jet, start + time, &level, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << at;
+      const EastNorthUp velocity = eastNorthUp(point);
+      const double climbRate = climb / 600.0;
+      const double east = (GeographicLib::Constants::WGS84_a() + level.position.z) * step / 600.0;
+      EXPECT_NEAR(10000.0 + climbRate * time, level.position.z, 1e-3) << at;
+      EXPECT_NEAR(east, velocity.east, 1e-3) << at;
+      EXPECT_NEAR(0.0, velocity.north, 1e-3) << at;
+      EXPECT_NEAR(climbRate, velocity.up, 1e-3) << at;
+      EXPECT_NEAR(90.0, degrees(level.orientation.x), 1e-3) << at;
+      EXPECT_NEAR(std::atan2(climbRate, east) * 180.0 / M_PI, level.orientation.y * 180.0 / M_PI, 1e-3) << at;
+    }
+    DOVeri::removeEntity(jet);
   }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
 #include "core/geodesy/Units.h"
 #include "core/time/Angle.h"
 #include "core/time/UnitContextAdapter.h"
@@ -397,19 +398,21 @@ double norm(const kelCore::Vec3& v)
   return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
-/// The speeds a track of positions only has: each point the chord from the point before over the time between;
-/// the first point the first leg's chord without its part along the surface normal at the first point.
+/// The speeds the host works out for a track along the meridian at 5 E at height 0, that of the surface path of the
+/// leg arriving at each point at its end and, at the first point, that of the first leg at its start: along the
+/// meridian its speed is M dlat / dt, with M the meridian's radius of curvature at the point.
 std::vector<double> speedsOf(const std::vector<TrackPoint>& track)
 {
-  std::vector<double> speeds;
+  const auto meridianRadius = [](double latDeg) {
+    const double sine = std::sin(latDeg * DEG);
+    return kelCore::WGS_A * kelCore::WGS_ONE_MINUS_E2 / std::pow(1.0 - kelCore::WGS_E2 * sine * sine, 1.5);
+  };
+  const auto rate = [&track](size_t to) {
+    return std::fabs(track[to].latDeg - track[to - 1].latDeg) * DEG / (track[to].time - track[to - 1].time);
+  };
+  std::vector<double> speeds{meridianRadius(track[0].latDeg) * rate(1)};
   for (size_t i = 1; i < track.size(); ++i)
-    speeds.push_back(norm(ecefOf(track[i]) - ecefOf(track[i - 1])) / (track[i].time - track[i - 1].time));
-  const kelCore::Vec3 chord = (ecefOf(track[1]) - ecefOf(track[0])) / (track[1].time - track[0].time);
-  const double lat = track[0].latDeg * DEG;
-  const double lon = 5.0 * DEG;
-  const kelCore::Vec3 up(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
-  const double along = chord[0] * up[0] + chord[1] * up[1] + chord[2] * up[2];
-  speeds.insert(speeds.begin(), std::sqrt(norm(chord) * norm(chord) - along * along));
+    speeds.push_back(meridianRadius(track[i].latDeg) * rate(i));
   return speeds;
 }
 

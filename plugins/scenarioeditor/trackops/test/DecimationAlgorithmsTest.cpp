@@ -110,13 +110,15 @@ TEST(DecimationAlgorithmsTest, ByTimeInterpolatesSamplesEveryIntervalAndKeepsThe
   EXPECT_EQ((Times{0, 10, 20, 25}), kept(byTime, atTimes({0, 7, 14, 25})));
   EXPECT_EQ((Times{0, 10, 20, 30}), kept(byTime, atTimes({0, 7, 14, 30})));
 
-  // A sample between points that climb straight up lies on that vertical; orientation and velocity come along.
+  // A sample between points that climb straight up lies on that vertical, and moves up it at 10 m/s, the velocity
+  // of the path it lies on, not the points' (1, 2, 3) m/s, which do not agree with it; orientation comes along.
   Points output;
   ASSERT_EQ(0, byTime.execute_(atTimes({0, 7, 14, 25}), output));
   EXPECT_NEAR(6378137.0 + 100.0, output[1].position.x, 1e-6);
   EXPECT_EQ(DOVeri::PI_COORDSYS_ECEF, output[1].referenceFrame.coordSystem);
   EXPECT_NEAR(0.2, output[1].orientation.y, 1e-7);
-  EXPECT_NEAR(2.0, output[1].velocity.y, 1e-6);
+  EXPECT_NEAR(10.0, output[1].velocity.x, 1e-6);
+  EXPECT_NEAR(0.0, output[1].velocity.y, 1e-6);
   EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, output[1].acceleration.x);
 
   // Between two points on the equator a degree apart the sample stays on the surface, where the chord

@@ -111,10 +111,11 @@ TEST(SurfacePathTest, NormalsCloseTogetherAreBlendedAlongTheirChord)
     EXPECT_NEAR(up[i] * 0.1, rising[i], 1e-12) << "axis " << i;
 }
 
-// Normals opposite each other have no one great circle between them; normals a quarter and almost a half turn
-// apart do.
+// Normals opposite each other have no one great circle between them; one normal, and normals a quarter and almost a
+// half turn apart, do.
 TEST(SurfacePathTest, OppositeNormalsHaveNoPath)
 {
+  EXPECT_TRUE(SurfacePath(geodetic(30.0, 40.0, 5.0), geodetic(30.0, 40.0, 6.0)).defined());
   EXPECT_FALSE(SurfacePath(Vec3(0.0, 0.0, 0.0), Vec3(0.0, kelCore::PI, 0.0)).defined());
   EXPECT_FALSE(SurfacePath(geodetic(90.0, 0.0, 0.0), geodetic(-90.0, 0.0, 0.0)).defined());
   EXPECT_TRUE(SurfacePath(Vec3(0.0, 0.0, 0.0), Vec3(0.0, kelCore::HALF_PI, 0.0)).defined());

@@ -52,8 +52,8 @@ namespace kelData {
 /// level is not known (a position or an angle unset, a position deep inside the
 /// earth) its three angles are blended one by one. Between two orientations
 /// worked out from the positions (those of the legs arriving at them) a leg not
-/// on the cubic heads and is pitched along its path's velocity, with the roll
-/// of the update after, and keeps the orientation of the update after where its
+/// on the cubic heads and is pitched along its path's velocity, level in roll
+/// as the host works one out, and keeps the orientation of the update after where its
 /// two positions are one place (kelCore::SmoothMotion::POSITION_RESOLUTION) or
 /// no local level is known. What two updates share (the
 /// path, their geodetic positions and level orientations) is worked out once a

@@ -315,14 +315,14 @@ kelCore::Vec3 blendedLevel(const PlatformPair& pair, double f)
 }
 
 /// The orientation against the local level whose north-east-down axes are `localToEarth` that heads and is
-/// pitched along the earth-centred `velocity`, as the host works one out, with the roll of the update after.
-kelCore::Vec3 alongVelocity(const PlatformPair& pair, const double localToEarth[][3], const kelCore::Vec3& velocity)
+/// pitched along the earth-centred `velocity`, level in roll, as the host works one out.
+kelCore::Vec3 alongVelocity(const double localToEarth[][3], const kelCore::Vec3& velocity)
 {
   kelCore::Vec3 ned;
   kelCore::d3Mv3Mult(localToEarth, velocity, ned);
   kelCore::Vec3 flightPath;
   kelCore::calculateFlightPathAngles(kelCore::Vec3(ned[1], ned[0], -ned[2]), flightPath);
-  return kelCore::Vec3(flightPath[0], flightPath[1], pair.level[2].at(1.0));
+  return flightPath;
 }
 
 /// Sets the result's orientation from one against the local level at its position, whose north-east-down axes are
@@ -420,7 +420,7 @@ bool LinearInterpolator::interpolateKeeping(double time, const PlatformUpdate& p
       kelCore::CoordinateConverter::setLocalToEarthMatrixAtEcef(position, kelCore::LOCAL_LEVEL_FRAME_NED, localToEarth) == 0;
   }
   if (levelAxesKnown)
-    setLevelOrientation(localToEarth, pair->orientationAlongPath ? alongVelocity(*pair, localToEarth, velocity)
+    setLevelOrientation(localToEarth, pair->orientationAlongPath ? alongVelocity(localToEarth, velocity)
                                                                  : blendedLevel(*pair, f), result);
   else
     blendComponents(ORIENTATION, pair->legOrientation ? next : prev, next, f, result);

@@ -70,8 +70,9 @@ Vec3 SurfacePath::velocityAt(double f, double span) const
   turnAt_(f, normal, rate);
   const double length = v3Length(normal);
   const Vec3 up = normal / length;
-  // The unit normal's rate: the turn's part across it.
-  const Vec3 turn = (rate - up * v3Dot(rate, up)) / length;
+  // The unit normal's rate: the turn's, which lies across it (along their chord, to within the square of the angle
+  // between the normals, below 1e-16).
+  const Vec3 turn = rate / length;
   // The position is ((n + h) u_x, (n + h) u_y, ((1 - e2) n + h) u_z) with n = a / sqrt(1 - e2 u_z^2) the prime
   // vertical radius, whose rate is n e2 u_z u_z' / (1 - e2 u_z^2).
   const double height = fromHeight_ + (toHeight_ - fromHeight_) * f;

@@ -234,8 +234,8 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   pathVelocity = !cubic && span > 0.0;
   // Orientations worked out from the positions are those of the legs arriving at them too: a leg drawn on its
   // chord keeps the orientation of the update after, the leg's own, along the path where it moves.
-  legOrientation = !cubic && before.orientationcalculated() && after.orientationcalculated();
-  orientationAlongPath = legOrientation && pathVelocity &&
+  legOrientation = pathVelocity && before.orientationcalculated() && after.orientationcalculated();
+  orientationAlongPath = legOrientation &&
     kelCore::v3Length(nextPosition - prevPosition) > kelCore::SmoothMotion::POSITION_RESOLUTION;
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;

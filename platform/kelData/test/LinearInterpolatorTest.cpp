@@ -830,6 +830,24 @@ TEST(LinearInterpolatorTest, EqualTimesGiveTheUpdateBefore)
   kelData::ProjectorUpdate result;
   ASSERT_TRUE(interpolator.interpolate(3.0, prev, next, &result));
   EXPECT_EQ(0.5, result.fov());
+  // Two platform updates at one time, at two places, have no leg between them: also where the host worked out
+  // their velocities and orientations, the result has those of the update before.
+  PlatformUpdate from = levelAt(3.0, 43.05416, 5.92066, 350.0);
+  PlatformUpdate to = levelAt(3.0, 43.05000, 5.92000, 20.0);
+  from.set_vx(1.0f);
+  to.set_vx(4.0f);
+  for (PlatformUpdate* update : {&from, &to})
+  {
+    update->set_vy(2.0f);
+    update->set_vz(3.0f);
+    update->set_velocitycalculated(true);
+    update->set_orientationcalculated(true);
+  }
+  PlatformUpdate platform;
+  ASSERT_TRUE(interpolator.interpolate(3.0, from, to, &platform));
+  EXPECT_FLOAT_EQ(1.0f, platform.vx());
+  EXPECT_FLOAT_EQ(from.psi(), platform.psi());
+  EXPECT_FLOAT_EQ(from.theta(), platform.theta());
 }
 
 }

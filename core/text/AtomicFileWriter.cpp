@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <dirent.h>
@@ -267,13 +268,15 @@ bool sameContents(const std::string& first, const std::string& second)
 /// Writes the complete new file `from` into the target `to` that refuses to be replaced, under the target's lock, so
 /// that two processes that write it at once leave one whole text, and reads the target back. Empty when it holds the
 /// new file's bytes, else the cause as text; `kept` is set when the target may have been changed without being
-/// completed, and the new file is then its only complete copy.
-std::string writeInPlace(const std::string& from, const std::string& to, bool& kept)
+/// completed, and the new file is then its only complete copy. The lock is not taken where it is `held` already.
+std::string writeInPlace(const std::string& from, const std::string& to, const LockFile* held, bool& kept)
 {
   kept = false;
-  const LockFile lock(to, IN_PLACE_LOCK_WAIT);
-  if (!lock.held())
-    return lock.error();
+  std::optional<LockFile> lock;
+  if (!held || held->fileName() != to + ".lock")
+    lock.emplace(to, IN_PLACE_LOCK_WAIT);
+  if (lock && !lock->held())
+    return lock->error();
   bool touched = false;
   const int cause = copyInPlace(from, to, touched);
   kept = touched;
@@ -432,6 +435,7 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
 {
   // A producer that throws destroys the replacement uncommitted, which removes the new file.
   Replacement replacement(path);
+  replacement.heldLock_ = heldLock_;
   produce(replacement.output_);
   return replacement.commit(error);
 }
@@ -506,7 +510,7 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
     if (!renamed && errno == EBUSY)
     {
       sayWrittenInPlace(path_, target_);
-      inPlaceFailure = writeInPlace(fileName_, target_, kept);
+      inPlaceFailure = writeInPlace(fileName_, target_, heldLock_, kept);
     }
     else if (!renamed)
       cause = errno;

@@ -14,6 +14,8 @@
 namespace kelCore
 {
 
+class LockFile;
+
 /**
  * Replaces a file as a whole or not at all. The contents go to a new file in the
  * target's folder, which is flushed to the disk and then renamed over the target;
@@ -27,11 +29,17 @@ namespace kelCore
  * write takes the file's lock (LockFile) as Qt's settings writers do, so that
  * two processes writing the file at once leave one whole text, and reads the
  * file back; where it fails after the file was changed, the complete new file
- * is kept beside it and the error says where.
+ * is kept beside it and the error says where. A writer made for a caller that holds the file's lock for the whole
+ * of its read, change and write takes no lock of its own for that file.
  */
 class AtomicFileWriter
 {
 public:
+  /// A writer that takes the lock of a file it writes in place.
+  AtomicFileWriter() = default;
+  /// A writer for a caller that holds `held`, the lock of the file it writes, while it writes.
+  explicit AtomicFileWriter(const LockFile& held) : heldLock_(&held) {}
+
   /**
    * The text of the new file while it is produced: appended pieces gather in a
    * buffer that goes to the file each time it fills, so that a long text is never
@@ -161,6 +169,8 @@ public:
     /// The file that the replacement replaces: the end of a chain of links, or the path.
     const std::string target_;
     const bool inPlace_;
+    /// The lock of the target that the caller holds; none when the in-place write takes it.
+    const LockFile* heldLock_ = nullptr;
     /// The new file opened, which the producer form writes through and the commit syncs.
     Output output_;
     std::string fileName_;
@@ -195,6 +205,9 @@ public:
   /// reports in any case; its text is then dropped. When `produce` throws, the new file is removed,
   /// the target keeps what it held and the exception passes on.
   bool write(const std::string& path, const std::function<void(Output&)>& produce, std::string& error) const;
+
+private:
+  const LockFile* heldLock_ = nullptr;
 };
 
 }

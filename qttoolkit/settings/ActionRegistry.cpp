@@ -243,10 +243,10 @@ int ActionRegistry::deserialize(QSettings& settings, const QString& group)
 
 int ActionRegistry::serialize(const QString& fileName, const QString& group, std::string* why) const
 {
-  QSettings settings(fileName, QSettings::IniFormat);
+  const QSettings settings(fileName, QSettings::IniFormat);
   // The file is written here, so that a failed write is reported rather than lost.
   std::string cause;
-  if (serialize(settings, group) == 0 && syncSettings(settings, &cause))
+  if (saveSettings(settings, [this, &group](QSettings& stored) { return serialize(stored, group) == 0; }, &cause))
     return 0;
   if (why)
     *why = cause.empty() ? whySettingsNotWritten(settings) : cause;

@@ -159,13 +159,11 @@ int SettingsModel::save()
 {
   if (fileName_.isEmpty() || readOnly_)
     return 1;
-  QSettings settings(fileName_, format_);
-  if (settings.isWritable())
-  {
+  return saveSettingsFile_(QSettings(fileName_, format_), [this](QSettings& settings) {
     storeNodes_(settings, root_.get(), false);
     storeMetaData_(settings);
-  }
-  return syncSettingsFile_(settings);
+    return true;
+  });
 }
 
 int SettingsModel::loadSettingsFile(const QString& path, QString* why)
@@ -225,17 +223,15 @@ int SettingsModel::saveSettingsFileAs(const QString& path, bool onlyDeltas)
   emit aboutToSaveSettingsFile(path);
   if (isOwnFile(path))
     return 1;
-  QSettings settings(path, QSettings::IniFormat);
-  if (settings.isWritable())
-  {
+  return saveSettingsFile_(QSettings(path, QSettings::IniFormat), [this, onlyDeltas](QSettings& settings) {
     // Whatever the file held before is replaced.
     settings.clear();
     if (onlyDeltas)
       storeNodesDeltas_(settings, root_.get());
     else
       storeNodes_(settings, root_.get(), true);
-  }
-  return syncSettingsFile_(settings);
+    return true;
+  });
 }
 
 void SettingsModel::storeNodes_(QSettings& settings, const TreeNode* node, bool force) const
@@ -270,18 +266,12 @@ void SettingsModel::storeMetaData_(QSettings& settings, const TreeNode* node) co
     storeMetaData_(settings, node->child(row));
 }
 
-int SettingsModel::syncSettingsFile_(QSettings& settings) const
+int SettingsModel::saveSettingsFile_(const QSettings& settings, const SettingsChange& change) const
 {
-  // A failed write leaves the previous file as it was. A format error read
-  // from the old file is no failure to write.
+  // A failed write leaves the previous file as it was.
   std::string cause;
-  if (settings.isWritable())
-  {
-    if (syncSettings(settings, &cause) || settings.status() == QSettings::FormatError)
-      return 0;
-  }
-  else
-    cause = whySettingsNotWritten(settings);
+  if (saveSettings(settings, change, &cause))
+    return 0;
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
   {
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write settings file " << settings.fileName().toStdString()

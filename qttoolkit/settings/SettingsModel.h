@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QSettings>
 #include "qttoolkit/settings/Settings.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 
 namespace kelQt {
 
@@ -181,8 +182,9 @@ private:
   /// Writes the declared metadata of every key with a valid value into the metadata group.
   void storeMetaData_(QSettings& settings) const;
   void storeMetaData_(QSettings& settings, const TreeNode* node) const;
-  /// Writes the settings to disk; 0 when written, else 1 and a warning with the system's reason where it can be told.
-  int syncSettingsFile_(QSettings& settings) const;
+  /// Saves `change` to the file of `settings` (saveSettings); 0 when written, else 1 and a warning with the system's
+  /// reason where it can be told.
+  int saveSettingsFile_(const QSettings& settings, const SettingsChange& change) const;
 
   /// The node of the key; null when there is none. Never creates anything.
   TreeNode* getNode_(const QString& key) const;

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/LockFile.h"
 #include "core/text/RegularFile.h"
 #include "core/text/SettingsFileSize.h"
 
@@ -26,9 +29,26 @@ size_t writtenSize(const QSettings& settings)
   return size;
 }
 
-/// The text that the settings class writes for the settings, in their format: it is had by letting the class write
-/// a copy of them into a private folder of its own, which is removed after. False, with `why`, when it could not.
-bool settingsText(const QSettings& settings, std::string& text, std::string& why)
+/// How long a save waits while other processes hold the settings file's lock, in milliseconds. A writer holds the
+/// lock for the read and write of one small file and a stale lock is taken over at once, so live writers let go well
+/// within it; saves run on the window's thread, which stays still for the wait, so it is kept short of the time after
+/// which a window that does not answer is taken as hung.
+constexpr int SAVE_LOCK_WAIT = 2000;
+
+/// The text of the settings file; empty for a file not made yet. False, with `why`, when it could not be read.
+bool fileText(const std::string& file, std::string& text, std::string& why)
+{
+  struct stat status;
+  text.clear();
+  return (::stat(file.c_str(), &status) != 0 && errno == ENOENT) ||
+    kelCore::readRegularFile(file, kelCore::MAX_SETTINGS_FILE_BYTES, text, why);
+}
+
+/// The text of a settings file that held `before` after `change`, in `format`, as the settings class writes it: a
+/// copy of the text in a private folder is read by a settings object of its own, which takes the change and writes
+/// it back; the folder is removed after. False, with `why`, when the change was not made or the copy not written.
+bool changedText(const std::string& before, QSettings::Format format, const SettingsChange& change,
+  std::string& after, std::string& why)
 {
   const QTemporaryDir folder;
   if (!folder.isValid())
@@ -36,42 +56,74 @@ bool settingsText(const QSettings& settings, std::string& text, std::string& why
     why = folder.errorString().toStdString();
     return false;
   }
-  const QString file = folder.filePath(QStringLiteral("settings.ini"));
+  const QString copyName = folder.filePath(QStringLiteral("settings.ini"));
+  QFile copyFile(copyName);
+  if (!before.empty() && (!copyFile.open(QIODevice::WriteOnly) ||
+                           copyFile.write(before.data(), static_cast<qint64>(before.size())) !=
+                             static_cast<qint64>(before.size()) || !copyFile.flush()))
   {
-    QSettings copy(file, QSettings::IniFormat);
-    for (const QString& key : settings.allKeys())
-      copy.setValue(key, settings.value(key));
+    why = copyFile.errorString().toStdString();
+    return false;
+  }
+  copyFile.close();
+  {
+    QSettings copy(copyName, format);
+    if (!change(copy))
+      return false;
     copy.sync();
-    if (copy.status() != QSettings::NoError)
+    if (copy.status() == QSettings::AccessError)
     {
       why = std::strerror(EIO);
       return false;
     }
   }
-  // No key at all leaves no copy: the text is then empty.
-  if (!QFile::exists(file))
-  {
-    text.clear();
-    return true;
-  }
-  return kelCore::readRegularFile(QFile::encodeName(file).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, text, why);
+  // A change that leaves no key leaves no copy: the text is then empty.
+  after.clear();
+  return !QFile::exists(copyName) ||
+    kelCore::readRegularFile(QFile::encodeName(copyName).toStdString(), kelCore::MAX_SETTINGS_FILE_BYTES, after, why);
 }
 
 }
 
-bool syncSettings(QSettings& settings, std::string* why)
+bool saveSettings(const QSettings& settings, const SettingsChange& change, std::string* why)
 {
-  settings.sync();
-  if (settings.status() != QSettings::AccessError)
-    return settings.status() == QSettings::NoError;
   const std::string file = QFile::encodeName(settings.fileName()).toStdString();
-  std::string text;
+  const QSettings::Format format = settings.format();
   std::string cause;
-  if (settingsText(settings, text, cause) && kelCore::AtomicFileWriter().write(file, text, cause))
-    return true;
-  if (why)
-    *why = kelCore::AtomicFileWriter::causeOf(cause, file);
-  return false;
+  const auto failed = [why, &file, &cause](const std::string& reason) {
+    if (why)
+      *why = reason.empty() ? kelCore::AtomicFileWriter::causeOf(cause, file) : reason;
+    return false;
+  };
+  // A file the user may not write is left as it is, though its folder would take a new one.
+  if (!settings.isWritable())
+    return failed(whySettingsNotWritten(settings));
+  // The new text is made before the lock is taken, so that the lock is held for a read and a write of the file alone.
+  // Where another process wrote the file in between, the text is made again from what it holds then; once the wait
+  // is over, under the lock, so that the save ends.
+  const QDeadlineTimer bound(SAVE_LOCK_WAIT);
+  std::string before;
+  std::string after;
+  if (!fileText(file, before, cause) || !changedText(before, format, change, after, cause))
+    return failed({});
+  while (true)
+  {
+    {
+      const kelCore::LockFile lock(file, static_cast<int>(bound.remainingTime()));
+      if (!lock.held())
+        return failed(lock.error());
+      std::string now;
+      if (!fileText(file, now, cause))
+        return failed({});
+      if (now != before && bound.hasExpired() && !changedText(now, format, change, after, cause))
+        return failed({});
+      if (now == before || bound.hasExpired())
+        return after == now || kelCore::AtomicFileWriter(lock).write(file, after, cause) || failed({});
+      before = now;
+    }
+    if (!changedText(before, format, change, after, cause))
+      return failed({});
+  }
 }
 
 std::string whySettingsNotWritten(const QSettings& settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QSettings;
@@ -7,16 +8,26 @@ class QSettings;
 namespace kelQt
 {
 
-// The writes of settings files that the settings class cannot write on its own, and the reason of those no one can.
+// The saves of settings files, and the reason of those that fail.
+
+/// A change to the settings of a file, made to the settings as the file holds them at the save; false when it cannot
+/// be made to them.
+using SettingsChange = std::function<bool(QSettings& settings)>;
 
 /**
- * Writes the settings to their file: the settings class's own write, which replaces the file by a rename only,
- * and, where that fails, the same text through kelCore::AtomicFileWriter, which writes a file that refuses to be
- * replaced (one mounted over another) in place. True when the file holds the settings; false when the class found
- * the file changed into one it cannot read (a format error, which the status tells), or when neither could write
- * it, with `why`, where given, the system's text of the cause.
+ * Saves `change` to the file of `settings`, in its format, as the settings class saves its own changes: under the
+ * file's lock (kelCore::LockFile, which excludes the class's writers as well), the file is read, the change is made to
+ * what it holds, and the result is written in its place through kelCore::AtomicFileWriter, by a rename or, in a file
+ * that refuses to be replaced (one mounted over another), in place, so that of several processes saving the file at
+ * once none loses what another saved. The new text is made before the lock is taken and made again where another
+ * process wrote the file in between. Saves run on the window's thread: the lock is waited for two seconds at most,
+ * after which the save fails with "another process holds its lock file <name>". `settings` itself is not changed. A
+ * file that holds what the change leaves is not written again; one the settings class may not write (isWritable)
+ * is not written at all, with the reason of whySettingsNotWritten. True when the file holds the change (also where
+ * the class dropped lines of the file it could not read); false when the file could not be read or written, or the
+ * change not made, with `why`, where given, the system's text of the cause.
  */
-bool syncSettings(QSettings& settings, std::string* why = nullptr);
+bool saveSettings(const QSettings& settings, const SettingsChange& change, std::string* why = nullptr);
 
 /**
  * Why the settings could not be written to their file, for a write that failed or was refused: the settings class

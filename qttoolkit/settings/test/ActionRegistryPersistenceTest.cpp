@@ -308,7 +308,7 @@ TEST_F(ActionRegistryPersistenceTest, AHotKeyFileThatRefusesToBeReplacedGetsTheB
   const kelTest::RefusedRenames busy({fileName.toStdString()}, EBUSY);
   std::string why;
   ASSERT_EQ(0, commands.registry.serialize(fileName, GROUP, &why)) << why;
-  EXPECT_GE(busy.refused(), 2) << "the class's rename and the writer's";
+  EXPECT_EQ(1, busy.refused()) << "the one rename of the save";
 
   // Read as the next start reads it: the settings class of this process still holds the bindings it could not
   // write itself, so a copy of the file is read.

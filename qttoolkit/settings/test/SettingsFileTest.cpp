@@ -1,5 +1,10 @@
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -586,7 +591,7 @@ TEST_F(SettingsFileTest, AFileThatRefusesToBeReplacedGetsTheSettingsInPlace)
   kelTest::NotifyCapture capture;
 
   EXPECT_EQ(0, model.save());
-  EXPECT_GE(busy.refused(), 2) << "the class's rename and the writer's";
+  EXPECT_EQ(1, busy.refused()) << "the one rename of the save";
   const QVariantMap stored = readAsTheNextStart(file);
   EXPECT_EQ(1, stored.value("Kept/Old").toInt());
   EXPECT_EQ("after", stored.value("Changed").toString());
@@ -604,6 +609,89 @@ TEST_F(SettingsFileTest, AFileThatRefusesToBeReplacedGetsTheSettingsInPlace)
     "file mounted over another cannot: it is written in place, where a write that fails part-way leaves it "
     "incomplete.", capture.messages()[0].text);
   model.setReadOnly(true);
+}
+
+/// Starts a process that, once the parent closes the write end of `start`, saves `rounds` settings of its own into
+/// `file`, one each save, and ends with the number of saves that failed; gives its id.
+pid_t writerAtSignal(const QString& file, int writer, int rounds, int start[2])
+{
+  const pid_t child = ::fork();
+  if (child != 0)
+    return child;
+  ::close(start[1]);
+  char signal;
+  // The parent closes its end, which ends the read of every writer at once.
+  while (::read(start[0], &signal, 1) < 0 && errno == EINTR)
+    continue;
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  int failed = 0;
+  for (int round = 0; round < rounds; ++round)
+  {
+    model.setValue(QStringLiteral("Writer %1/Round %2").arg(writer).arg(round), round);
+    failed += model.save();
+  }
+  model.setReadOnly(true);
+  std::_Exit(failed);
+}
+
+/// Waits for the writers, a minute at most for all, and adds to `failed` the saves that failed; a writer that has not
+/// ended by then is ended, and counts as one.
+void waitForWriters(const std::vector<pid_t>& writers, int& failed)
+{
+  const QDeadlineTimer bound(60000);
+  for (const pid_t writer : writers)
+  {
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(writer, &status, WNOHANG)) == 0 && !bound.hasExpired())
+      ::usleep(10000);
+    if (ended != writer)
+    {
+      ADD_FAILURE() << "writer " << writer << " did not end within a minute";
+      ::kill(writer, SIGKILL);
+      ::waitpid(writer, &status, 0);
+      ++failed;
+      continue;
+    }
+    failed += WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  }
+}
+
+// Processes that save their settings at once into a file that refuses to be replaced each read, change and write it
+// under its lock: every setting each saved is in the file, and every save that was told done was done.
+TEST_F(SettingsFileTest, ProcessesSavingAFileThatRefusesToBeReplacedAtOnceLoseNoSetting)
+{
+  const QString file = writeIni("ORVANE.ini", {{"Kept/Old", 1}});
+  const kelTest::RefusedRenames busy({file.toStdString()}, EBUSY);
+  kelTest::NotifyCapture capture;
+  constexpr int WRITERS = 4;
+  constexpr int ROUNDS = 50;
+  int start[2];
+  ASSERT_EQ(0, ::pipe(start));
+  std::vector<pid_t> writers;
+  for (int writer = 0; writer < WRITERS; ++writer)
+    writers.push_back(writerAtSignal(file, writer, ROUNDS, start));
+  ::close(start[0]);
+  ::close(start[1]);
+  int failed = 0;
+  waitForWriters(writers, failed);
+
+  EXPECT_EQ(0, failed) << "saves that failed";
+  const QVariantMap stored = readAsTheNextStart(file);
+  EXPECT_EQ(1, stored.value("Kept/Old").toInt());
+  QStringList lost;
+  for (int writer = 0; writer < WRITERS; ++writer)
+    for (int round = 0; round < ROUNDS; ++round)
+    {
+      const QString key = QStringLiteral("Writer %1/Round %2").arg(writer).arg(round);
+      if (stored.value(key) != QVariant(QString::number(round)))
+        lost << key;
+    }
+  EXPECT_TRUE(lost.isEmpty()) << lost.size() << " settings lost, among them " << lost.value(0).toStdString();
+  EXPECT_EQ(QStringList({QStringLiteral("ORVANE.ini")}),
+    QDir(dir.path()).entryList({QStringLiteral("ORVANE*")}, QDir::Files | QDir::Hidden))
+    << "no new file and no lock file is left beside it";
 }
 
 // A rename refused for another cause fails the save as before, with the cause, and leaves the file as it was.

@@ -117,8 +117,8 @@ void kelMainWindow::applyDataMode_(int mode)
   if (replayCommand_)
     replayCommand_->setEnabled(mode == 2);
   timeSlider_->showReplaying(false);
-  for (QAction* action : mru_->actions())
-    action->setEnabled(mode != 2);
+  // Choosing a recent file would replace the live scenario without the question Quit asks.
+  mru_->setEntriesEnabled(mode != 2);
   if (mode == 0)
     return;
   // A new scenario takes the user's offsets.

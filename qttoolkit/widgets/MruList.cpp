@@ -63,6 +63,12 @@ QAction* MruList::clearAction() const
   return clearAction_;
 }
 
+void MruList::setEntriesEnabled(bool enabled)
+{
+  entriesEnabled_ = enabled;
+  fixActions_();
+}
+
 void MruList::insertMru(QMenu& menu, QAction* before, bool separatorBefore, bool separatorAfter, bool includeClear)
 {
   if (separatorBefore)
@@ -133,7 +139,8 @@ void MruList::fixActions_()
     entry->setStatusTip(path);
     const QString text = (i < MNEMONIC_ENTRIES) ? tr("&%1 %2") : tr("%1 %2");
     entry->setText(text.arg(QString::number(i + 1), QFileInfo(path).fileName()));
-    setShown(entry, true);
+    entry->setVisible(true);
+    entry->setEnabled(entriesEnabled_);
   }
   for (int i = shown; i < entryActions_.size(); ++i)
     setShown(entryActions_[i], false);

@@ -14,7 +14,7 @@ namespace kelQt {
  * The application's most recently used files, newest first, at most maximumSize of them, shown
  * as numbered entries ("&1 name" ... "&9 name", then "10 name" ...) in one or more menus, with
  * optional separators and a "Clear Recent Files" entry that show only while the list holds files.
- * Choosing an entry emits its full path; every change of the list is announced with the whole
+ * The entries may be disabled as a whole, those shown later included. Choosing an entry emits its full path; every change of the list is announced with the whole
  * new list. GUI thread only.
  */
 class MruList : public QObject
@@ -35,6 +35,9 @@ public:
   QList<QAction*> actions() const;
   /// The "Clear Recent Files" action.
   QAction* clearAction() const;
+
+  /// Enables or disables every entry, also those that files added later show; enabled at first.
+  void setEntriesEnabled(bool enabled);
 
   /// Puts the entries (with the chosen extras) into the menu in front of the action (null: at the end).
   void insertMru(QMenu& menu, QAction* before, bool separatorBefore, bool separatorAfter, bool includeClear);
@@ -66,6 +69,7 @@ private:
   QList<QPointer<QAction>> separators_;
   QAction* clearAction_;
   QStringList files_;
+  bool entriesEnabled_ = true;
 };
 
 }

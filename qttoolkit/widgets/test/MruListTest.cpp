@@ -125,6 +125,25 @@ TEST_F(MruListTest, ChoosingAnEntryEmitsItsFullPath)
   EXPECT_EQ("/data/deep/run.asi", selected[0][0].toString());
 }
 
+// Entries disabled stay so for files added after, and all come back when enabled again; hidden ones stay disabled.
+TEST_F(MruListTest, DisabledEntriesStaySoForFilesAddedAfter)
+{
+  const auto enabled = [this] {
+    QList<bool> states;
+    for (const QAction* entry : list.actions())
+      states << entry->isEnabled();
+    return states;
+  };
+  list.setFiles({"/data/a.asi"});
+  list.setEntriesEnabled(false);
+  EXPECT_EQ(QList<bool>({false, false, false}), enabled());
+  list.addFile("/data/b.asi");
+  EXPECT_EQ(QList<bool>({false, false, false}), enabled()) << "the entry of the file added";
+  EXPECT_TRUE(list.actions()[0]->isVisible());
+  list.setEntriesEnabled(true);
+  EXPECT_EQ(QList<bool>({true, true, false}), enabled());
+}
+
 TEST_F(MruListTest, DeletedMenusLeaveTheListWorking)
 {
   QMenu kept;

@@ -159,12 +159,15 @@ TEST_F(ActionsAndBarsTest, TheScenarioModeEnablesTheScenarioAndLiveCommands)
   scenario.deleteScenario();
   scenario.initScenario("localhost", true, 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
   EXPECT_TRUE(enabled("Live Data Flush"));
+  // A file an export of the live scenario adds to the recent files is disabled with the others.
+  window->mru()->addFile("/data/export.asi");
   for (QAction* recent : window->mru()->actions())
-    EXPECT_FALSE(recent->isEnabled());
+    EXPECT_FALSE(recent->isEnabled()) << recent->text().toStdString();
 
   scenario.deleteScenario();
   EXPECT_FALSE(enabled("Toggle Beams"));
   EXPECT_FALSE(enabled("Live Data Flush"));
+  EXPECT_TRUE(window->mru()->actions()[0]->isEnabled()) << "the recent files open again outside live mode";
 }
 
 TEST_F(ActionsAndBarsTest, TheNewHotKeyFileWinsAndRetiredNamesAreDropped)

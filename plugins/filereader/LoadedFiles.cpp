@@ -5,17 +5,26 @@
 namespace FileReaderPlugin
 {
 
-bool LoadedFiles::contains(const std::string& name) const
+bool LoadedFiles::identify(const std::string& name, Identity& identity)
 {
   struct stat status {};
-  return ::stat(name.c_str(), &status) == 0 && files_.count({status.st_dev, status.st_ino}) != 0;
+  if (::stat(name.c_str(), &status) != 0)
+    return false;
+  identity = {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+  return true;
+}
+
+bool LoadedFiles::contains(const std::string& name) const
+{
+  Identity identity;
+  return identify(name, identity) && files_.count(identity) != 0;
 }
 
 void LoadedFiles::add(const std::string& name)
 {
-  struct stat status {};
-  if (::stat(name.c_str(), &status) == 0)
-    files_.insert({status.st_dev, status.st_ino});
+  Identity identity;
+  if (identify(name, identity))
+    files_.insert(identity);
 }
 
 void LoadedFiles::clear()

@@ -2,16 +2,17 @@
 
 #include <set>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <sys/types.h>
 
 namespace FileReaderPlugin
 {
 
 /**
- * The files read into the host's scenario, each known by its device and inode: a file is known by any of its names
- * (another path to it, a link) and whatever the scenario is named after (File > Export names it after the export).
- * A name at which no file stands names none of them.
+ * The files read into the host's scenario, each known by its device and inode, and by its size and time of change as
+ * it was read: a file is known by any of its names (another path to it, a link) and whatever the scenario is named
+ * after (File > Export names it after the export), while a new file that the system gave the number of one removed
+ * since, or a file written anew since it was read, is none of them. A name at which no file stands names none of them.
  */
 class LoadedFiles
 {
@@ -24,7 +25,11 @@ public:
   void clear();
 
 private:
-  using Identity = std::pair<dev_t, ino_t>;
+  /// The device, the inode, the size, and the time of the last change of the contents in seconds and nanoseconds.
+  using Identity = std::tuple<dev_t, ino_t, off_t, time_t, long>;
+  /// The identity of the file at the name; false when no file stands there.
+  static bool identify(const std::string& name, Identity& identity);
+
   std::set<Identity> files_;
 };
 

@@ -156,8 +156,13 @@ void LayoutManager::loadLayoutFile_()
 void LayoutManager::loadLayout_(const QString& file, bool inBox)
 {
   QString why;
-  if (layoutStore_->loadSettingsFile(file, &why) == 0)
+  // A settings file that holds nothing of the window's layout is no layout: loaded, it would change nothing, without
+  // a word.
+  const int loaded = layoutStore_->loadSettingsFile(file, &why, keys::PRIVATE_MAIN_WINDOW);
+  if (loaded == 0)
     return;
+  if (loaded == 2)
+    why = tr("it holds no window layout");
   const QString text = tr("Unable to load layout file %1: %2").arg(QDir::toNativeSeparators(file), why);
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << text.toStdString() << "\n";
   if (inBox)

@@ -166,12 +166,12 @@ int SettingsModel::save()
   });
 }
 
-int SettingsModel::loadSettingsFile(const QString& path, QString* why)
+int SettingsModel::loadSettingsFile(const QString& path, QString* why, const QString& requiredPrefix)
 {
-  const auto refuse = [why](const QString& reason) {
+  const auto refuse = [why](const QString& reason, int result = 1) {
     if (why)
       *why = reason;
-    return 1;
+    return result;
   };
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists())
@@ -189,6 +189,9 @@ int SettingsModel::loadSettingsFile(const QString& path, QString* why)
   const QStringList keys = settings.allKeys();
   if (keys.isEmpty())
     return refuse(tr("it holds no settings"));
+  if (!requiredPrefix.isEmpty() &&
+      std::none_of(keys.begin(), keys.end(), [&requiredPrefix](const QString& key) { return key.startsWith(requiredPrefix); }))
+    return refuse(tr("it holds no setting %1…").arg(requiredPrefix), 2);
 
   bool loadedLayout = false;
   for (const QString& key : keys)

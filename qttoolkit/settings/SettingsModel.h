@@ -146,7 +146,9 @@ public slots:
   void reloadModel();
   /// Merges an INI file into the model; 0 on success, 1 (model unchanged) on failure, with why in `why` when given
   /// (words that follow the file's name: "the file does not exist", the system's reason it cannot be read, ...).
-  int loadSettingsFile(const QString& path, QString* why = nullptr);
+  /// Where `requiredPrefix` is given, a settings file with no key that begins with it is refused as well: 2, the model
+  /// unchanged, and `why` "it holds no setting <prefix>…".
+  int loadSettingsFile(const QString& path, QString* why = nullptr, const QString& requiredPrefix = QString());
   /// Writes every value, or only those that differ from their defaults, into another INI file; 0 on success, 1 on
   /// failure and for the model's own file, which only save() writes.
   int saveSettingsFileAs(const QString& path, bool onlyDeltas = false);

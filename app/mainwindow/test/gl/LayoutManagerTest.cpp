@@ -196,7 +196,7 @@ TEST_F(LayoutManagerTest, AFirstStartChangesNothingAndTheCloseWritesEveryKey)
   EXPECT_FALSE(stored(STATE).toByteArray().isEmpty());
   EXPECT_EQ(stored(DOCKS).toStringList(), (QStringList{"Main View", "Console", "Layers"}));
   EXPECT_FALSE(stored(FLOATING + "Main View").toBool());
-  EXPECT_TRUE(stored(CURRENT_TABS).isValid());
+  EXPECT_TRUE(QSettings(layoutFile(), QSettings::IniFormat).contains(CURRENT_TABS)) << "written, empty where no dock is tabbed";
 
   // The flags and lists keep the size type in the stored metadata; the state is a window layout.
   QSettings file(layoutFile(), QSettings::IniFormat);
@@ -510,7 +510,9 @@ TEST_F(LayoutManagerTest, ALayoutFileThatDoesNotLoadIsToldWithWhyAndChangesNothi
 {
   const QString garbage = QString::fromStdString(scratch.write("garbage.ini", std::string("\x7f" "ELF\x02\x01\0key=\x01\n", 13)));
   const QString missing = QString::fromStdString(scratch.file("nosuch.ini"));
+  const QString hotKeys = QString::fromStdString(scratch.write("hotkeys.ini", "[KeyBindings]\nQuit=Ctrl+Q\n"));
   const QString refusedGarbage = "Unable to load layout file " + garbage + ": it is not a settings file: it holds bytes that are not text";
+  const QString refusedHotKeys = "Unable to load layout file " + hotKeys + ": it holds no window layout";
   const QString refusedMissing = "Unable to load layout file " + missing + ": the file does not exist";
 
   // Given on the command line: told on the error stream.
@@ -527,8 +529,13 @@ TEST_F(LayoutManagerTest, ALayoutFileThatDoesNotLoadIsToldWithWhyAndChangesNothi
   dialogs->answer = garbage;
   registered(*window, "Load Layout From File")->trigger();
   QCoreApplication::processEvents();
-  EXPECT_EQ(boxes->boxes, QStringList{"critical Load Layout: " + refusedGarbage});
+  // A settings file that is no layout.
+  dialogs->answer = hotKeys;
+  registered(*window, "Load Layout From File")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes->boxes, (QStringList{"critical Load Layout: " + refusedGarbage, "critical Load Layout: " + refusedHotKeys}));
   EXPECT_NE(std::string::npos, capture.text().find(refusedGarbage.toStdString())) << capture.text();
+  EXPECT_NE(std::string::npos, capture.text().find(refusedHotKeys.toStdString())) << capture.text();
   EXPECT_EQ(window->geometry(), QRect(200, 150, 500, 400));
   EXPECT_NE(viewToastText(*window), "Layout restored");
 }

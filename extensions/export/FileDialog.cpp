@@ -1,5 +1,6 @@
 #include "extensions/export/FileDialog.h"
 
+#include <pwd.h>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -203,10 +204,18 @@ QStringList FileDialog::typedFiles() const
 
 QString FileDialog::typedFilePath(const QString& name) const
 {
-  // Qt's own dialog reads the name so before it accepts it; "~user" forms stay as typed here.
+  // Qt's own dialog reads the name so before it accepts it: a leading "~" is the user's home, and "~user" that
+  // user's, unless the dialog's folder holds the name as typed.
   const QString inFolder = QDir(directory()).absoluteFilePath(name);
-  const bool fromHome = name == QLatin1String("~") || name.startsWith(QLatin1String("~/"));
-  return fromHome && !QFileInfo::exists(inFolder) ? QDir::homePath() + name.mid(1) : inFolder;
+  if (!name.startsWith(QLatin1Char('~')) || QFileInfo::exists(inFolder))
+    return inFolder;
+  const int slash = name.indexOf(QLatin1Char('/'));
+  const QString user = name.mid(1, slash < 0 ? -1 : slash - 1);
+  const QString rest = slash < 0 ? QString() : name.mid(slash);
+  if (user.isEmpty())
+    return QDir::homePath() + rest;
+  const passwd* account = ::getpwnam(QFile::encodeName(user).constData());
+  return account ? QFile::decodeName(account->pw_dir) + rest : inFolder;
 }
 
 QString FileDialog::selectedNameFilter() const

@@ -61,7 +61,8 @@ public:
   /// file each names); empty for a native dialog. Unlike selectedFiles, they hold the names of no existing file.
   QStringList typedFiles() const;
   /// The file that the dialog takes a typed name for, as an absolute path: the name in the dialog's folder where that
-  /// exists, else with a leading "~" or "~/" read as the user's home; other relative names lie in the dialog's folder.
+  /// exists, else with a leading "~" or "~/" read as the user's home and "~user/" as the home of that user where the
+  /// system knows one; other relative names lie in the dialog's folder.
   QString typedFilePath(const QString& name) const;
   QString selectedNameFilter() const;
   /// The position of the selected name filter; -1 when it is none of the dialog's.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <QTemporaryFile>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -375,11 +378,18 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
   for (const char* file : {"user/runs/b.asi", "~/c.asi", "userly/d.asi"})
     home_.write(file, "Version 24\n");
   environment_.set("HOME", home_.file("user"));
+  // "~<name>" is the home of the user of that name, as the system's accounts give it: this process's user's.
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_TRUE(account);
+  QTemporaryFile inAccountHome(QFile::decodeName(account->pw_dir) + "/typed-XXXXXX.asi");
+  ASSERT_TRUE(inAccountHome.open()) << inAccountHome.errorString().toStdString();
+  const QString accountName = QFile::decodeName(account->pw_name);
+  const QString inAccount = QFileInfo(inAccountHome.fileName()).fileName();
   const struct
   {
     QString typed;
     QStringList boxes;
-    QString opened = "a.asi";  ///< in the dialog's folder, when accepted
+    QString opened = "a.asi";  ///< in the dialog's folder when relative, when accepted
   } cases[] = {
     {"\"a.asi\" \"nosuch.asi\"", {"Unable to Open File: nosuch.asi: no such file"}},
     {"nosuch.asi", {"Unable to Open File: nosuch.asi: no such file"}},
@@ -389,6 +399,8 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
     {"~/a.asi", {"Unable to Open File: ~/a.asi: no such file"}},
     {"~/c.asi", {}, "~/c.asi"},
     {"~ly/d.asi", {"Unable to Open File: ~ly/d.asi: no such file"}},
+    {"~" + accountName + "/" + inAccount, {}, inAccountHome.fileName()},
+    {"~" + accountName + "/nosuch.asi", {"Unable to Open File: ~" + accountName + "/nosuch.asi: no such file"}},
   };
   for (const auto& row : cases)
   {
@@ -413,7 +425,7 @@ TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)
     action("Open")->trigger();
     EXPECT_EQ(row.boxes, answers.boxes) << row.typed.toStdString();
     EXPECT_EQ(!row.boxes.isEmpty(), keptOpen) << row.typed.toStdString();
-    EXPECT_EQ(row.boxes.isEmpty() ? QStringList{directory + "/" + row.opened} : QStringList(), opened)
+    EXPECT_EQ(row.boxes.isEmpty() ? QStringList{QDir(directory).absoluteFilePath(row.opened)} : QStringList(), opened)
       << row.typed.toStdString();
   }
 }

@@ -515,12 +515,22 @@ void EntityTreeComposite::saveFilterConfig_(int index)
   if (index < 0 || index >= static_cast<int>(buttonActions_.size()))
     return;
   ButtonActions& buttonActions = *buttonActions_[index];
+  // A configuration is known by its description: an empty one is told, and asked for again until the user gives one
+  // or cancels.
   bool accepted = false;
-  const QString description = inputDialog_->getText(this, tr("Save Filter Configuration"),
-    tr("Enter a description to save with this filter configuration:"), QLineEdit::Normal,
-    buttonActions.configuration.description(), &accepted, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  if (!accepted || description.isEmpty())
-    return;
+  QString description = buttonActions.configuration.description();
+  QString label = tr("Enter a description to save with this filter configuration:");
+  while (true)
+  {
+    description = inputDialog_->getText(this, tr("Save Filter Configuration"), label, QLineEdit::Normal, description,
+      &accepted, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (!accepted)
+      return;
+    if (!description.isEmpty())
+      break;
+    label = tr("A filter configuration is saved with a description, and none was given.\n"
+               "Enter a description to save with this filter configuration:");
+  }
   QMap<QString, QVariant> settings;
   getFilterSettings(settings);
   showConfiguration_(buttonActions, FilterConfiguration(description, settings));

@@ -1,4 +1,6 @@
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,6 +40,14 @@ public:
     const QString& text, bool* ok, Qt::WindowFlags flags) override
   {
     asked.push_back({parent, title, label, mode, text, flags});
+    if (answers)
+    {
+      *ok = !answers->empty();
+      const QString given = *ok ? answers->front() : QString();
+      if (*ok)
+        answers->pop_front();
+      return given;
+    }
     *ok = accept;
     return accept ? answer : QString();
   }
@@ -54,6 +64,8 @@ public:
   std::vector<Question> asked;
   QString answer;
   bool accept = true;
+  /// Where given, the answers in turn, after which the dialog is cancelled; `answer` and `accept` then go unused.
+  std::optional<std::deque<QString>> answers;
 };
 
 /// One composite over the test model with a second filter, answering its description dialog from a script.
@@ -193,17 +205,28 @@ TEST(FilterConfigurationButtonsTest, SavingKeepsTheDescriptionAndTheWholeFilterM
   EXPECT_EQ("Blue ships", stored(*settings, 2).description());
 }
 
-TEST(FilterConfigurationButtonsTest, CancelledOrEmptyDescriptionSavesNothing)
+TEST(FilterConfigurationButtonsTest, ACancelledDescriptionSavesNothingAndAnEmptyOneIsAskedAgain)
 {
   auto settings = std::make_shared<SettingsModel>();
   Panel panel(settings);
   panel.dialog->accept = false;
   panel.save(0, "ignored");
   panel.dialog->accept = true;
-  panel.save(0, "");
-  EXPECT_EQ(2u, panel.dialog->asked.size());
+  // An empty description is told, and asked for again: cancelled then, nothing is saved.
+  panel.dialog->answers = std::deque<QString>{""};
+  panel.action(0, SAVE)->trigger();
+  ASSERT_EQ(3u, panel.dialog->asked.size());
+  const QString asked = "Enter a description to save with this filter configuration:";
+  EXPECT_EQ(asked, panel.dialog->asked[1].label);
+  EXPECT_EQ("A filter configuration is saved with a description, and none was given.\n" + asked,
+    panel.dialog->asked[2].label);
   EXPECT_TRUE(stored(*settings, 0).description().isNull());
   EXPECT_EQ(panel.action(0, SAVE), panel.button(0)->defaultAction());
+  // Given then, it is saved.
+  panel.dialog->answers = std::deque<QString>{"", "Convoy"};
+  panel.action(0, SAVE)->trigger();
+  EXPECT_EQ("Convoy", stored(*settings, 0).description());
+  panel.dialog->answers.reset();
 
   panel.save(0, "   ");
   EXPECT_EQ("   ", stored(*settings, 0).description());

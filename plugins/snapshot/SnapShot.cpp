@@ -270,6 +270,13 @@ void SnapShot::capture_(const std::string& fileName, bool toast)
 
 bool SnapShot::saveSnapShot_(const std::string& fileName, std::string& cause)
 {
+  // A name emptied in the tool leaves the type alone (".jpg"): a hidden file, which no one asked for.
+  const std::string base = UTILS::fileBaseName(fileName);
+  if (base.empty() || base == "." || base == "." + fileExtension_)
+  {
+    cause = "the snapshot has no name";
+    return false;
+  }
   std::string name;
   if (!freeName_(fileName, name, cause))
     return false;

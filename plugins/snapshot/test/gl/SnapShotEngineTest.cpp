@@ -179,6 +179,27 @@ TEST_F(SnapShotEngineTest, ARequestIsTakenAtTheNextDrawHook)
                   std::filesystem::directory_iterator()));
 }
 
+// A picture whose name was emptied is refused with that cause, in a box as well, and no file is written.
+TEST_F(SnapShotEngineTest, APictureWithoutANameIsRefusedInABox)
+{
+  SnapShot engine;
+  engine.setSaveDir(directory_.path());
+  engine.setFilename("");
+  engine.setFileExtension(".jpg");
+  auto boxes = std::make_shared<kelTest::BoxTextRunner>();
+  engine.setDialogRunner(boxes);
+  engine.takeSnapShot();
+  pictures_ = 1;
+  drawAndReport(engine);
+  const std::string file = directory_.path() + "/.jpg";
+  EXPECT_EQ(std::vector<std::string>{"Failed to save snapshot to: " + file + ": the snapshot has no name\n"},
+    host_.notices(ZADezuri::NOTIFY_ERROR));
+  EXPECT_EQ(QStringList{"Snapshot Not Saved: " + QString::fromStdString(file) + " was not saved:\n\nthe snapshot has "
+                        "no name"}, boxes->texts);
+  EXPECT_TRUE(host_.notices(ZADezuri::NOTIFY_INFO).empty());
+  EXPECT_TRUE(std::filesystem::is_empty(directory_.path()));
+}
+
 // A picture the user asked for that cannot be written into its folder is told with the file and the cause on
 // the console and in a critical box.
 TEST_F(SnapShotEngineTest, APictureThatCannotBeWrittenIsToldWithItsCauseInABox)

@@ -115,10 +115,14 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
       std::string now;
       if (!fileText(file, now, cause))
         return failed({});
-      if (now != before && bound.hasExpired() && !changedText(now, format, change, after, cause))
-        return failed({});
-      if (now == before || bound.hasExpired())
-        return after == now || kelCore::AtomicFileWriter(lock).write(file, after, cause) || failed({});
+      if (now != before && bound.hasExpired())
+      {
+        before = now;
+        if (!changedText(before, format, change, after, cause))
+          return failed({});
+      }
+      if (now == before)
+        return after == before || kelCore::AtomicFileWriter(lock).write(file, after, cause) || failed({});
       before = now;
     }
     if (!changedText(before, format, change, after, cause))

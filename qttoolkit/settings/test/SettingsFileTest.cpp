@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include "qttoolkit/settings/SettingsModel.h"
@@ -692,6 +694,33 @@ TEST_F(SettingsFileTest, ProcessesSavingAFileThatRefusesToBeReplacedAtOnceLoseNo
   EXPECT_EQ(QStringList({QStringLiteral("ORVANE.ini")}),
     QDir(dir.path()).entryList({QStringLiteral("ORVANE*")}, QDir::Files | QDir::Hidden))
     << "no new file and no lock file is left beside it";
+}
+
+// A save that changes nothing leaves the file as it stands, lines the settings class would not write again included.
+TEST_F(SettingsFileTest, ASaveThatChangesNothingLeavesTheFileAsItIs)
+{
+  const QString file = path("ORVANE.ini");
+  const QByteArray text = "; kept by hand\n[General]\nA=1\n";
+  {
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    ASSERT_EQ(text.size(), written.write(text));
+  }
+  const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+  {
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  EXPECT_EQ(0, model.save());
+  EXPECT_EQ(text, fileText(file));
+  EXPECT_EQ(old, QFileInfo(file).lastModified().toUTC()) << "not written again";
+  model.setValue("A", 2);
+  EXPECT_EQ(0, model.save());
+  EXPECT_EQ(2, readAsTheNextStart(file).value("A").toInt()) << "a change is written";
+  model.setReadOnly(true);
 }
 
 // A rename refused for another cause fails the save as before, with the cause, and leaves the file as it was.

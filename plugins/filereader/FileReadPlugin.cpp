@@ -248,6 +248,8 @@ FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, 
     return FileReaderEngine::FAILED;
   }
   const FileReaderEngine::Result result = readFiltered_(fileName, append);
+  // The line of a read's result, which a refusal above has not: its box states the refusal alone.
+  writeConsoleLine(result);
   // A read that did not fail left data of the file in the scenario, all of it or as far as it came; read anew, the
   // file began the scenario.
   if (result != FileReaderEngine::FAILED)
@@ -366,7 +368,6 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
       ZADezuri::notify("Reading " + name + ":\n", ZADezuri::NOTIFY_INFO);
     const ZADezuri::NotifyRecorder recorded;
     const FileReaderEngine::Result result = openFile_(name, appendEach);
-    writeConsoleLine(result);
     if (result == FileReaderEngine::CANCELED || didNotLoad(result))
     {
       show(result == FileReaderEngine::CANCELED ? ZADezuri::FileLoadTelling::cancelled(name)
@@ -406,7 +407,6 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
 {
   const bool append = PUOptionsProcessor(options).getBoolean(ZADezuri::FileImportExportDelegate::APPEND, false);
   const FileReaderEngine::Result result = plugin_.openFile_(fullPath, append);
-  writeConsoleLine(result);
   lastOpenCancelled_ = result == FileReaderEngine::CANCELED;
   return result == FileReaderEngine::READ_WITH_ERRORS ? FileReaderEngine::READ : result;
 }

@@ -483,8 +483,15 @@ TEST_F(FileReadPluginTest, TheScenariosOwnFileIsNotAppendedToItAgainAndTheBoxSay
     ASSERT_EQ(1u, told.size());
     const std::string reason =
       "The file \"" + sameByAnotherName + "\" is already loaded into the scenario; it was not appended again.";
-    EXPECT_EQ(c.refused, told[0].find("box Problem Loading File: " + sameByAnotherName + " did not load.\n" + reason) == 0)
-      << told[0];
+    if (c.refused)
+    {
+      EXPECT_EQ("box Problem Loading File: " + sameByAnotherName + " did not load.\n" + reason +
+                  "\n\nCheck console for messages about the file load.", told[0]) << "the refusal alone";
+    }
+    else
+    {
+      EXPECT_NE(0u, told[0].find("box Problem Loading File: " + sameByAnotherName)) << told[0];
+    }
   }
 }
 

@@ -62,6 +62,17 @@ FileLoadTelling FileLoadTelling::opened(const std::string& files, bool append)
   return {TOAST, "File Loaded", std::string("Successfully ") + (append ? "appended" : "opened") + " files: " + files};
 }
 
+FileLoadTelling FileLoadTelling::loaded(const std::string& all, const std::string& withErrors,
+  const std::string& withWarnings, bool append)
+{
+  if (withErrors.empty())
+    return withWarnings.empty() ? opened(all, append) : openedWithWarnings(withWarnings, append);
+  FileLoadTelling told = openedWithErrors(withErrors, append);
+  if (!withWarnings.empty())
+    told.text += "\n" + openedWithWarnings(withWarnings, append).text;
+  return told;
+}
+
 FileLoadTelling FileLoadTelling::cancelled(const std::string& files)
 {
   return {TOAST, "File Loading Cancelled",

@@ -36,6 +36,10 @@ struct FileLoadTelling
   static FileLoadTelling openedWithWarnings(const std::string& files, bool append);
   /// "Successfully opened files: <files>", or "… appended …".
   static FileLoadTelling opened(const std::string& files, bool append);
+  /// What is told of files that all loaded, each named only in the list of its own outcome: those read with errors
+  /// and those read with warnings, each list with where to read them; `all` as opened where neither holds a file.
+  static FileLoadTelling loaded(const std::string& all, const std::string& withErrors, const std::string& withWarnings,
+    bool append);
   /// That the load of the files was cancelled, and that what was read before stays loaded.
   static FileLoadTelling cancelled(const std::string& files);
 

@@ -164,10 +164,14 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
   // The files are opened one at a time, each with a recorder of its own, so that the box of a file that fails gives
   // what its delegate said of it alone. The files after the first are appended to it, as one batch would be.
   QStringList processed;
-  bool errorsCame = false;
-  bool warned = false;
+  // Each list names the files it tells of alone: a clean file is not among those with errors.
+  QStringList withErrors;
+  QStringList withWarnings;
   for (const QString& file : files)
   {
+    // The console's lines of a file (its line numbers) follow the name of their file.
+    if (files.size() > 1)
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Reading " << file.toStdString() << ":" << std::endl;
     const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
     const int result = provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, {file},
       &processed, append || !processed.isEmpty());
@@ -189,15 +193,16 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
         QString::fromStdString(told.text));
       return;
     }
-    errorsCame = errorsCame || !errors.reasons().isEmpty();
-    warned = warned || errors.warned();
+    if (!errors.reasons().isEmpty())
+      withErrors << file;
+    else if (errors.warned())
+      withWarnings << file;
   }
   // A reader may take a file and still report errors or warnings about it (a file cut short): then the user hears
-  // that, and where to read them.
-  const std::string names = processed.join(QStringLiteral(", ")).toStdString();
-  const ZADezuri::FileLoadTelling told = errorsCame ? ZADezuri::FileLoadTelling::openedWithErrors(names, append)
-    : warned                                       ? ZADezuri::FileLoadTelling::openedWithWarnings(names, append)
-                                                   : ZADezuri::FileLoadTelling::opened(names, append);
+  // that of that file, and where to read them.
+  const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
+  const ZADezuri::FileLoadTelling told =
+    ZADezuri::FileLoadTelling::loaded(names(processed), names(withErrors), names(withWarnings), append);
   provider_->toast()->showText(QString::fromStdString(told.text), kelQt::Toast::DURATION_LONG);
   for (const QString& file : processed)
     provider_->mruList()->addFile(QFileInfo(file).absoluteFilePath());

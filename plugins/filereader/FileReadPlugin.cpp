@@ -380,12 +380,8 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
     else if (recorded.warned())
       list(withWarnings, name);
   }
-  if (!withErrors.empty())
-    show(ZADezuri::FileLoadTelling::openedWithErrors(withErrors, append));
-  else if (!withWarnings.empty())
-    show(ZADezuri::FileLoadTelling::openedWithWarnings(withWarnings, append));
-  else
-    show(ZADezuri::FileLoadTelling::opened(opened, append), false);
+  show(ZADezuri::FileLoadTelling::loaded(opened, withErrors, withWarnings, append),
+    !withErrors.empty() || !withWarnings.empty());
 }
 
 FileReadPlugin::AsiExportDelegate::AsiExportDelegate(FileReadPlugin& plugin)

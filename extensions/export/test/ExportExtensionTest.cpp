@@ -550,13 +550,17 @@ TEST_F(ExportExtensionTest, TheBoxOfAFileThatFailsAfterOneWithErrorsGivesItsOwnR
                                          " is not ASI text: it is written in UTF-16.\n" + refused +
                                          ": nothing was read.\n\nCheck console for messages about the file load."});
   }
-  // Errors of a file before one that opens cleanly still tell the open as one with errors.
+  // A file with errors before one that opens cleanly: each file's lines follow its name on the console.
   {
     kelQtTest::MessageBoxAnswers answers;
+    kelTest::NotifyCapture notices;
     pickInNextFileDialog({bad, clean});
     action("Open")->trigger();
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
     EXPECT_EQ((QStringList{clean, bad}), window_.mru_.files());
+    const size_t first = notices.text().find("Reading " + bad.toStdString() + ":");
+    EXPECT_NE(std::string::npos, first) << notices.text();
+    EXPECT_LT(first, notices.text().find("Reading " + clean.toStdString() + ":")) << notices.text();
   }
 }
 
@@ -573,8 +577,8 @@ TEST_F(ExportExtensionTest, AnOpenTheUserCancelledIsToldAsCancelledAndOpensNoFur
   action("Open")->trigger();
   EXPECT_EQ(given, QStringList{first});
   EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
-  EXPECT_EQ(notices.text(),
-    "Loading of " + first.toStdString() + " was cancelled. What was read before the cancel stays loaded.");
+  EXPECT_EQ(notices.text(), "Reading " + first.toStdString() + ":\nLoading of " + first.toStdString() +
+                              " was cancelled. What was read before the cancel stays loaded.");
   EXPECT_TRUE(window_.mru_.files().isEmpty());
 }
 

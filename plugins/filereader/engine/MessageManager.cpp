@@ -13,9 +13,11 @@ void MessageManager::addMessage(ZADezuri::NotifySeverity severity, const std::st
   if (severity == ZADezuri::NOTIFY_FATAL || numberOfMessages() < MAXIMUM_MESSAGES)
     writeMessage_(severity, text, line);
   count_(severity);
-  // The notice itself is not counted; it follows every message that leaves the total at the cap.
+  // The notice itself is not counted; it follows every message that leaves the total at the cap. It tells of the
+  // console, not of the file: information, which tells a file read whole as read with errors no more than its own
+  // messages do.
   if (numberOfMessages() == MAXIMUM_MESSAGES)
-    writeMessage_(ZADezuri::NOTIFY_ERROR, MAXIMUM_MESSAGES_NOTICE, 0);
+    writeMessage_(ZADezuri::NOTIFY_INFO, MAXIMUM_MESSAGES_NOTICE, 0);
 }
 
 void MessageManager::count_(ZADezuri::NotifySeverity severity)

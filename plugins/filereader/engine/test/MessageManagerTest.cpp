@@ -24,7 +24,7 @@ TEST(MessageManagerTest, WritesFiveHundredCountedMessagesThenTheNoticeUncounted)
   addWarnings(messages, 500);
   ASSERT_EQ(501u, messages.written.size());
   EXPECT_EQ("warning 499", messages.written[499].text);
-  EXPECT_EQ((FileReaderTest::WrittenMessage{NOTIFY_ERROR, NOTICE, 0}), messages.written[500]);
+  EXPECT_EQ((FileReaderTest::WrittenMessage{NOTIFY_INFO, NOTICE, 0}), messages.written[500]) << "no error of the file";
   EXPECT_EQ(500u, messages.numberOfWarnings());
   EXPECT_EQ(0u, messages.numberOfErrors());
 

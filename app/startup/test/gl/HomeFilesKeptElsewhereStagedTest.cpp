@@ -61,10 +61,12 @@ void expectRecentFileKeptAcrossTwoStarts(StagedProgram& program, const std::vect
   // The session's list registers the plug-ins it found beside the file reader.
   EXPECT_NE(std::string::npos, startupTest::fileContents(keptFiles[1]).find("writerplug.so="))
     << "the list kept elsewhere holds what the sessions wrote\n" << startupTest::fileContents(keptFiles[1]);
-  // Each session's log: no write failed, and the settings file written in place at the end is said once.
+  // Each session's log: no write failed, and the settings file written in place is said at most once; the first
+  // session writes it, and a session that leaves it as it stands does not.
   const std::vector<std::string> logs =
     startupTest::filesWithExtension(program.home().path() + "/.config/Tarnwick/logs", ".log");
   EXPECT_EQ(2u, logs.size());
+  size_t said = 0;
   for (const std::string& log : logs)
   {
     const std::string text = startupTest::fileContents(log);
@@ -73,9 +75,12 @@ void expectRecentFileKeptAcrossTwoStarts(StagedProgram& program, const std::vect
       EXPECT_EQ(std::string::npos, text.find("write file " + file)) << text;
       EXPECT_EQ(std::string::npos, text.find("write settings file " + file)) << text;
     }
-    EXPECT_EQ(1u, countOf(text, "The file " + homeFiles[0] + " cannot be replaced by a new file (Device or resource "
-      "busy), as a file mounted over another cannot: it is written in place")) << text;
+    const size_t inLog = countOf(text, "The file " + homeFiles[0] + " cannot be replaced by a new file (Device or "
+      "resource busy), as a file mounted over another cannot: it is written in place");
+    EXPECT_LE(inLog, 1u) << text;
+    said += inLog;
   }
+  EXPECT_GE(said, 1u) << "the first session's write is said";
   EXPECT_TRUE(std::filesystem::is_regular_file(homeFiles[1]));
 }
 

@@ -61,6 +61,14 @@ void Platform::writePoint_(const DOVeri::PIPlatformPoint& point)
   ++pointsWritten_;
 }
 
+void Platform::writeInTimeOrder_(const DOVeri::PIPlatformPoint& point)
+{
+  // Points held because they came ahead of the scenario time, and that lie at or before this one, go first: a feed
+  // sent in time order whose points come on either side of the scenario time is written in time order.
+  writePoints_(startTime_, point.time);
+  writePoint_(point);
+}
+
 void Platform::writePoints_(double t0, double t1)
 {
   if (points_.empty())
@@ -97,7 +105,7 @@ void Platform::addData(const DOVeri::PIPlatformPoint& point, double now)
     if (point.time > transitionTime_)
       addPoint_(point);
     else if (active())
-      writePoint_(point);
+      writeInTimeOrder_(point);
     else
     {
       addPoint_(point);
@@ -115,7 +123,7 @@ void Platform::addData(const DOVeri::PIPlatformPoint& point, double now)
       makePlatform_(now);
   }
   else if (active())
-    writePoint_(point);
+    writeInTimeOrder_(point);
   else
   {
     addPoint_(point);

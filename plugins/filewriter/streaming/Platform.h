@@ -57,6 +57,8 @@ public:
 private:
   void addPoint_(const DOVeri::PIPlatformPoint& point);
   void writePoint_(const DOVeri::PIPlatformPoint& point);
+  /// Writes the point after the held points that lie at or before its time.
+  void writeInTimeOrder_(const DOVeri::PIPlatformPoint& point);
   void writePoints_(double t0, double t1);
   void makePlatform_(double t);
   void makeStaticPlatform_(double t0, double t1);

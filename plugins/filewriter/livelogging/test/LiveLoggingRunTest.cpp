@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1348,6 +1349,75 @@ TEST(LiveLoggingRunTest, ALatePointWithoutAnglesIsLoggedWithTheOrientationDrawnA
               {125.0, 120.0}}),
     yaws)
     << kelTest::readFile(file);
+}
+
+
+/// The times of each platform's data lines in the ASI file, by platform id, in the order of the lines.
+std::map<uint64_t, std::vector<double>> lineTimesIn(const std::string& file)
+{
+  std::map<uint64_t, std::vector<double>> times;
+  std::istringstream lines(kelTest::readFile(file));
+  std::string keyword;
+  for (std::string line; std::getline(lines, line);)
+  {
+    std::istringstream fields(line);
+    uint64_t id = 0;
+    std::string time;
+    if (fields >> keyword >> id >> time && keyword == "PlatformData")
+      times[id].push_back(std::stod(time.substr(1, time.size() - 2)));
+  }
+  return times;
+}
+
+// Four ships send a fix every 0.1 s in time order, each as the scenario clock, which runs on its own, stands a little
+// before or after the fix's time: a fix ahead of the clock waits for it, and one behind is written at once. Each
+// ship's lines are written in time order, and the program's own log read back (with "Generate Orientation" on, which
+// derives every point's orientation from the point before) tells of no point out of order.
+TEST(LiveLoggingRunTest, AFeedSentInTimeOrderAroundTheClockIsWrittenInTimeOrder)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("ships.asi");
+  constexpr int SHIPS = 4;
+  constexpr int FIXES = 200;
+  {
+    kelTest::DataSettings settings(true);
+    LiveHost live;
+    live.api.setSettings(&settings);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    std::vector<uint64_t> ships;
+    for (int s = 0; s < SHIPS; ++s)
+    {
+      const DOVeri::PIPlatformHeader header("ship" + std::to_string(s), 0, "ship.ive");
+      const DOVeri::PIPlatformPoint first = LiveHost::pointAt(100.0);
+      ships.push_back(DOVeri::createPlatform(&header, &first));
+    }
+    for (int k = 1; k <= FIXES; ++k)
+    {
+      const double time = 100.0 + 0.1 * k;
+      // The clock runs from 0.045 s behind the fixes to 0.045 s ahead of them, each step forward.
+      live.scenario.setTime(time + 0.01 * ((k * 7) % 10 - 4.5));
+      for (const uint64_t ship : ships)
+      {
+        DOVeri::PIPlatformPoint fix = LiveHost::pointAt(time);
+        fix.position.y += 1e-4 * ship;
+        EXPECT_EQ(0, DOVeri::addDataPoint(ship, &fix)) << time;
+      }
+    }
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::map<uint64_t, std::vector<double>> written = lineTimesIn(file);
+  ASSERT_EQ(static_cast<size_t>(SHIPS), written.size()) << kelTest::readFile(file);
+  for (const auto& [ship, times] : written)
+  {
+    EXPECT_GE(times.size(), static_cast<size_t>(FIXES)) << ship;
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << ship << "\n" << kelTest::readFile(file);
+  }
+  kelTest::DataSettings settings(true);
+  kelTest::PluginDataHost back;
+  back.api.setSettings(&settings);
+  ASSERT_TRUE(kelTest::readAsiScenario(file));
+  for (const PIServerTest::ConsoleEntry& entry : back.server.messages())
+    EXPECT_EQ(std::string::npos, entry.text.find("out of order")) << entry.text;
 }
 
 }

@@ -8,7 +8,11 @@
 //   BM_LateFeed_InOrder/N, BM_LateFeed_Swapped/N  one platform's N positions with velocities and no angles (a
 //                        feed without angles, "Generate Orientation" off) logged into an ASI file, in order, and
 //                        with every tenth pair of points swapped, the later sent first: the log finds the
-//                        orientation it writes at each late point from the state it holds, so the two scale alike.
+//                        orientation it writes at each late point from the state it holds, so the two scale alike;
+//   BM_LateFeed_FarBehind/N  the feed in order with, at every hundredth point, one more from 25 s before, further
+//                        behind than the states the log holds for late points: it walks on from the last state it
+//                        kept before, at most about 4096 points back, rather than from the platform's first point,
+//                        so that only the store's insertion of each among the points before it grows with N.
 // Counter: points_per_s; the CPU column is the processor time of all the process's threads (the deflate
 // workers of the HDF5 file included) beside the wall time. Each is repeated, the repetitions of all of them
 // shuffled together, and after the runs the program prints each logging run's median time over the median of
@@ -150,17 +154,25 @@ void BM_Direct_AsiFormat(benchmark::State& state)
 }
 
 /// One platform's point at the step, moving east at 10 m/s without angles, at 8 Hz: times that a double holds
-/// exactly, as the scenario clock then holds each point's own.
-DOVeri::PIPlatformPoint pointWithoutAnglesAt(int step)
+/// exactly, as the scenario clock then holds each point's own (halves of a step too).
+DOVeri::PIPlatformPoint pointWithoutAnglesAt(double step)
 {
   return DOVeri::PIPlatformPoint(1.0 + 0.125 * step, DOVeri::PIPoint(0.75, 0.1 + 1e-7 * step, 1000.0),
     DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(10.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-/// Logs the platform's points into an ASI file, each at its time; with `swapped`, every tenth pair comes the later
-/// first, the earlier then late at the later's time.
-void lateFeed(benchmark::State& state, bool swapped)
+/// How late points come in a late feed.
+enum class Late
+{
+  NONE,
+  SWAPPED,
+  FAR_BEHIND
+};
+
+/// Logs the platform's points into an ASI file, each at its time; SWAPPED: every tenth pair comes the later first, the
+/// earlier then late at the later's time; FAR_BEHIND: every hundredth point is followed by one 200.5 steps before it.
+void lateFeed(benchmark::State& state, Late late)
 {
   const int points = static_cast<int>(state.range(0));
   const auto create = [] {
@@ -168,13 +180,14 @@ void lateFeed(benchmark::State& state, bool swapped)
     const DOVeri::PIPlatformPoint first = pointWithoutAnglesAt(0);
     return DOVeri::createPlatform(&header, &first);
   };
-  const auto send = [points, swapped](kelTest::LiveLoggingHost& host, DOVeri::UniqueID_t id) {
+  const auto send = [points, late](kelTest::LiveLoggingHost& host, DOVeri::UniqueID_t id) {
     for (int step = 1; step < points; ++step)
     {
-      const bool swap = swapped && step % 10 == 0 && step + 1 < points;
-      const int sent[2] = {swap ? step + 1 : step, step};
+      const bool swap = late == Late::SWAPPED && step % 10 == 0 && step + 1 < points;
+      const bool behind = late == Late::FAR_BEHIND && step % 100 == 0 && step > 200;
+      const double sent[2] = {swap ? step + 1.0 : step, swap ? step : step - 200.5};
       host.scenario.setTime(pointWithoutAnglesAt(sent[0]).time);
-      for (int k = 0; k < (swap ? 2 : 1); ++k)
+      for (int k = 0; k < (swap || behind ? 2 : 1); ++k)
       {
         const DOVeri::PIPlatformPoint point = pointWithoutAnglesAt(sent[k]);
         DOVeri::addDataPoint(id, &point);
@@ -187,8 +200,9 @@ void lateFeed(benchmark::State& state, bool swapped)
     benchmark::Counter(static_cast<double>(points), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_LateFeed_InOrder(benchmark::State& state) { lateFeed(state, false); }
-void BM_LateFeed_Swapped(benchmark::State& state) { lateFeed(state, true); }
+void BM_LateFeed_InOrder(benchmark::State& state) { lateFeed(state, Late::NONE); }
+void BM_LateFeed_Swapped(benchmark::State& state) { lateFeed(state, Late::SWAPPED); }
+void BM_LateFeed_FarBehind(benchmark::State& state) { lateFeed(state, Late::FAR_BEHIND); }
 
 BENCHMARK(BM_Feed_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
   ->MeasureProcessCPUTime()->UseRealTime();
@@ -201,6 +215,8 @@ BENCHMARK(BM_Direct_AsiFormat)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
 BENCHMARK(BM_LateFeed_InOrder)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1)
   ->Repetitions(REPETITIONS)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_LateFeed_Swapped)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1)
+  ->Repetitions(REPETITIONS)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LateFeed_FarBehind)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1)
   ->Repetitions(REPETITIONS)->MeasureProcessCPUTime()->UseRealTime();
 
 }
@@ -217,6 +233,7 @@ int main(int argc, char** argv)
   reporter.printRatios("_LoggingAsi", "_NoLogging", "no logging");
   reporter.printRatios("_LoggingHdf5", "_NoLogging", "no logging");
   reporter.printRatios("_Swapped", "_InOrder", "in order");
+  reporter.printRatios("_FarBehind", "_InOrder", "in order");
   benchmark::Shutdown();
   return 0;
 }

@@ -134,7 +134,8 @@ private:
   /// written, not taking in one stored after it at the same time. None where no point lies at or before the time,
   /// and at the first time for a point without angles, which is drawn north and level where it stands. Points come
   /// in time order, each stored point taken in once; a live log's point up to the late span behind the latest time
-  /// walks on from the state held at the time before its own, over the few points stored since.
+  /// walks on from the state held at the time before its own, over the few points stored since, and one further
+  /// behind from the state kept last before its time, at most about READ_AHEAD_POINTS times before it.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
   /// Writes one platform line at the time: the coordinate in the export system, rounded as the store holds it.
   void writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate);
@@ -151,11 +152,14 @@ private:
     std::optional<kelCore::Vec3> before;
     /// The time of the platform's first point.
     double firstTime = std::numeric_limits<double>::quiet_NaN();
+    /// How many times of stored points were taken in.
+    uint64_t times = 0;
   };
   /// The walk of one platform: its state; the stored points read after it but not yet taken in, from `next` on; the
   /// time from which the store's points are not read yet, the span of time a read takes in, and the time of the
   /// platform's last stored point, which a save's reads do not pass; and for a live log the state as it stood when
-  /// each time of the late span behind the latest began, before the points of that time were taken in, oldest first.
+  /// each time of the late span behind the latest began, before the points of that time were taken in, oldest first,
+  /// and of the states older than that one every READ_AHEAD_POINTS times, oldest first.
   struct DrawnOrientation : WalkState
   {
     std::vector<DOVeri::PIPlatformPoint> ahead;
@@ -164,11 +168,12 @@ private:
     double pieceSpan = std::numeric_limits<double>::quiet_NaN();
     double lastStored = std::numeric_limits<double>::infinity();
     std::deque<WalkState> recent;
+    std::vector<WalkState> kept;
   };
   /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit.
   void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit);
-  /// Takes the walk back to the state held before the time, from the recent states, or to the start where they do
-  /// not reach back so far.
+  /// Takes the walk back to the state held before the time, from the recent states, else from the last state kept
+  /// before it, or to the start where neither reaches back so far.
   static void walkBack_(DrawnOrientation& drawn, double time);
 
   FileWriterPreferences& options_;

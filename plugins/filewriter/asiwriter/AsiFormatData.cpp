@@ -133,20 +133,17 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
     return;
   if (std::isnan(drawn.pieceSpan))
   {
-    // A save reads pieces of the span that holds about READ_AHEAD_POINTS points at the platform's mean density, up
-    // to its last point; a live log reads up to the time at once.
+    // Pieces of the span that holds about READ_AHEAD_POINTS points at the platform's mean density; a save's reads stop
+    // at its last point, while a live log's store still grows.
+    const double count = DOVeri::getNumberDataPoints(platformId);
+    const double earliest = DOVeri::getEarliestTime(platformId);
+    const double latest = DOVeri::getLatestTime(platformId);
     if (saves_)
-    {
-      const double count = DOVeri::getNumberDataPoints(platformId);
-      const double earliest = DOVeri::getEarliestTime(platformId);
-      drawn.lastStored = DOVeri::getLatestTime(platformId);
-      const double duration = drawn.lastStored - earliest;
-      if (count > READ_AHEAD_POINTS && duration > 0.0)
-        drawn.pieceSpan = duration * READ_AHEAD_POINTS / count;
-      drawn.unread = std::max(drawn.unread, earliest);
-    }
-    if (std::isnan(drawn.pieceSpan))
-      drawn.pieceSpan = std::numeric_limits<double>::infinity();
+      drawn.lastStored = latest;
+    const double duration = latest - earliest;
+    drawn.pieceSpan = count > READ_AHEAD_POINTS && duration > 0.0 ? duration * READ_AHEAD_POINTS / count
+                                                                  : std::numeric_limits<double>::infinity();
+    drawn.unread = std::max(drawn.unread, earliest);
   }
   // Into the room the platform written before left. Pieces are read until one holds a point, or the limit or the last
   // stored point is passed.
@@ -193,13 +190,19 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
         : std::nullopt;
       if (point.time != drawn.through)
       {
-        // A live log's late point walks on from the state as it stood when its time began.
+        // A live log's late point walks on from the state as it stood when its time began; one further behind, from an
+        // older state, of which one every READ_AHEAD_POINTS times is kept.
         if (!saves_)
         {
           while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
+          {
+            if (drawn.kept.empty() || drawn.recent.front().times >= drawn.kept.back().times + READ_AHEAD_POINTS)
+              drawn.kept.push_back(drawn.recent.front());
             drawn.recent.pop_front();
+          }
           drawn.recent.push_back(static_cast<const WalkState&>(drawn));
         }
+        ++drawn.times;
         // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
         // point's angles towards those of the first point here where both have angles, which it then holds from
         // there; else it holds the orientation it drew at the time before. Before the first time it drew nothing.
@@ -236,15 +239,22 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
 
 void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 {
-  // The state held when the last time before this one began, with the points of that time to be taken in again.
-  auto held = std::find_if(drawn.recent.rbegin(), drawn.recent.rend(),
-    [time](const WalkState& state) { return state.through < time; });
-  const WalkState start = held == drawn.recent.rend() ? WalkState() : *held;
-  drawn.recent.erase(held.base() - (held == drawn.recent.rend() ? 0 : 1), drawn.recent.end());
-  static_cast<WalkState&>(drawn) = start;
+  // The state held when the last time before this one began, with the points of that time to be taken in again. The
+  // states from this time on no longer hold: the store now holds a point before them.
+  const auto before = [time](const WalkState& state) { return state.through < time; };
+  const auto held = std::find_if(drawn.recent.rbegin(), drawn.recent.rend(), before);
+  const bool recent = held != drawn.recent.rend();
+  if (recent)
+    static_cast<WalkState&>(drawn) = *held;
+  drawn.recent.erase(held.base() - (recent ? 1 : 0), drawn.recent.end());
   drawn.ahead.clear();
   drawn.next = 0;
-  // A save reads its pieces again from the platform's first stored time.
+  if (recent)
+    return;
+  // Else the last state kept from before, or the start; the pieces are read from there at the platform's density.
+  const auto kept = std::find_if(drawn.kept.rbegin(), drawn.kept.rend(), before);
+  drawn.kept.erase(kept.base(), drawn.kept.end());
+  static_cast<WalkState&>(drawn) = kept == drawn.kept.rend() ? WalkState() : *kept;
   drawn.unread = std::numeric_limits<double>::lowest();
   drawn.pieceSpan = std::numeric_limits<double>::quiet_NaN();
 }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -1418,6 +1419,67 @@ TEST(LiveLoggingRunTest, AFeedSentInTimeOrderAroundTheClockIsWrittenInTimeOrder)
   ASSERT_TRUE(kelTest::readAsiScenario(file));
   for (const PIServerTest::ConsoleEntry& entry : back.server.messages())
     EXPECT_EQ(std::string::npos, entry.text.find("out of order")) << entry.text;
+}
+
+
+// A boat sends a fix every 0.1 s from 100 s to 700 s, with velocities and, at a few fixes only, a yaw ("Generate
+// Orientation" off). Then, at 700 s, come points without angles from long before, up to 595 s behind: each is logged
+// with the yaw the scene draws at its own time, held from the last yaw before it, as is the fix after them.
+TEST(LiveLoggingRunTest, APointFarBehindIsLoggedWithTheOrientationDrawnAtItsOwnTime)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("far.asi");
+  const std::map<int, double> given = {{1000, 30.0}, {2000, 60.0}, {5000, 90.0}, {5500, 120.0}, {6500, 150.0}};
+  // Late points, in tenths of a second, and the yaw held at each.
+  const std::map<double, double> late = {{1050.5, 30.0}, {3000.5, 60.0}, {6000.5, 120.0}, {6900.5, 150.0}};
+  const auto pointAt = [](double tenths, std::optional<double> yawDegrees) {
+    const DOVeri::PIPoint angles =
+      yawDegrees ? DOVeri::PIPoint(*yawDegrees * kelCore::DEG2RAD, 0.0, 0.0) : DOVeri::PI_INVALID_POINT;
+    return DOVeri::PIPlatformPoint(tenths / 10.0, DOVeri::PIPoint(0.75, 0.1 + 1e-9 * tenths, 0.0), angles,
+      DOVeri::PIPoint(0.01, 0.0, 0.0), DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  };
+  {
+    kelTest::DataSettings settings(false);
+    LiveHost live;
+    live.api.setSettings(&settings);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = pointAt(1000, given.at(1000));
+    const uint64_t boat = DOVeri::createPlatform(&header, &first);
+    const auto send = [&](double tenths) {
+      const auto yaw = given.find(static_cast<int>(tenths));
+      const DOVeri::PIPlatformPoint point =
+        pointAt(tenths, yaw == given.end() ? std::nullopt : std::optional<double>(yaw->second));
+      EXPECT_EQ(0, DOVeri::addDataPoint(boat, &point)) << tenths;
+    };
+    for (int tenths = 1001; tenths <= 7000; ++tenths)
+    {
+      live.scenario.setTime(tenths / 10.0);
+      send(tenths);
+    }
+    for (const auto& point : late)
+      send(point.first);
+    live.scenario.setTime(700.1);
+    send(7001);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  kelTest::PluginDataHost back;
+  ASSERT_TRUE(kelTest::readAsiScenario(file));
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(1u, platforms.size());
+  std::vector<DOVeri::PIPlatformPoint> logged;
+  DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &logged, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  std::map<double, double> yaws;
+  for (const DOVeri::PIPlatformPoint& point : logged)
+  {
+    const double tenths = std::round(point.time * 100.0) / 10.0;
+    if (late.count(tenths) != 0 || tenths == 7001.0)
+      yaws[tenths] = std::round(point.orientation.x * kelCore::RAD2DEG * 1e2) / 1e2;
+  }
+  std::map<double, double> expected = late;
+  expected[7001.0] = 150.0;
+  EXPECT_EQ(expected, yaws);
 }
 
 }

@@ -462,8 +462,10 @@ std::to_chars_result toFixedChars(char* first, char* last, double value, int pre
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;
   // The scale is exact, so the product lies within half a unit in its last place of the exact value: the
-  // rounding is certain unless the fraction is within a unit of a half (ties included, which round to even).
-  const double doubt = scaled == 0.0 ? 0.0 : std::ldexp(1.0, std::ilogb(scaled) - 52);
+  // rounding is certain unless the fraction is within a unit of a half (ties included, which round to even). The
+  // product times 2^-52 is at least that unit (at most twice it), and one multiplication: a fraction within it of a
+  // half goes to the standard library, which gives the same text.
+  const double doubt = scaled * 0x1p-52;
   if (!(std::fabs(fraction - 0.5) > doubt))
     return std::to_chars(first, last, value, std::chars_format::fixed, precision);
   const uint64_t digits = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
@@ -476,9 +478,19 @@ std::to_chars_result toFixedChars(char* first, char* last, double value, int pre
   if (precision > 0)
   {
     *end++ = '.';
+    // The decimals from the last, two at a time.
+    static constexpr char PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     uint64_t rest = digits % POWERS[precision];
-    for (char* digit = end + precision; digit != end; rest /= 10)
-      *--digit = static_cast<char>('0' + rest % 10);
+    char* digit = end + precision;
+    for (; digit - end >= 2; rest /= 100)
+    {
+      digit -= 2;
+      std::memcpy(digit, PAIRS + 2 * (rest % 100), 2);
+    }
+    if (digit != end)
+      *--digit = static_cast<char>('0' + rest);
     end += precision;
   }
   const size_t length = static_cast<size_t>(end - text);

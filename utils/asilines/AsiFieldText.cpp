@@ -181,8 +181,10 @@ std::string defaultNumber(double value)
 
 bool timeField(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label, std::string& field)
 {
-  // A file's lines come in time order, most of them in runs of one time (every entity's point of a time step), so
-  // the last time printed on the thread is kept with its field: printing the time is the dearest part of a line.
+  // A file's lines come in time order, most of them in runs of one time (every entity's point of a time step), or
+  // of two times in turn (a live log's points held for the scenario time, each written before its platform's next),
+  // so the last two times printed on the thread are kept with their fields, the later first: printing the time is
+  // the dearest part of a line.
   struct Printed
   {
     double time;
@@ -190,18 +192,21 @@ bool timeField(double time, kelCore::TimeFormat format, int referenceYear, const
     int referenceYear;
     std::string field;
   };
-  thread_local Printed last{std::numeric_limits<double>::quiet_NaN(), format, referenceYear, std::string()};
-  if (time == last.time && format == last.format && referenceYear == last.referenceYear)
-  {
-    field = last.field;
-    return true;
-  }
+  thread_local Printed last[2] = {{std::numeric_limits<double>::quiet_NaN(), format, referenceYear, std::string()},
+    {std::numeric_limits<double>::quiet_NaN(), format, referenceYear, std::string()}};
+  for (const Printed& kept : last)
+    if (time == kept.time && format == kept.format && referenceYear == kept.referenceYear)
+    {
+      field = kept.field;
+      return true;
+    }
   std::string printed;
   std::string why;
   if (printDataTime(time, format, referenceYear, printed, why) && !printed.empty())
   {
     field = quoted(printed);
-    last = {time, format, referenceYear, field};
+    last[1] = std::move(last[0]);
+    last[0] = {time, format, referenceYear, field};
     return true;
   }
   // A time the format cannot print is said, and written as a number, at each line.

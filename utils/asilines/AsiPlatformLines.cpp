@@ -40,7 +40,9 @@ void appendValues(std::string& line, const double* values, int count, bool asAng
 void startPlatformDataLine(std::string& line, uint64_t id, const std::string& quotedTime, const double* position,
   bool radians, bool geodetic, const std::string& sep)
 {
-  line.assign("PlatformData").append(sep);
+  // Cleared and appended to rather than assigned: the buffer keeps its room, and the append is the cheaper call.
+  line.clear();
+  line.append("PlatformData").append(sep);
   char idText[24];
   line.append(idText, std::to_chars(idText, idText + sizeof idText, id).ptr).append(sep).append(quotedTime).append(sep);
   appendValues(line, position, 2, geodetic, radians, sep);

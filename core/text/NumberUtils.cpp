@@ -470,11 +470,13 @@ std::to_chars_result toFixedChars(char* first, char* last, double value, int pre
     return std::to_chars(first, last, value, std::chars_format::fixed, precision);
   const uint64_t digits = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
 
+  // Written in place where the room surely holds it, else into a buffer and copied when it fits.
   char text[40];
-  char* end = text;
+  char* const start = last - first >= static_cast<std::ptrdiff_t>(sizeof text) ? first : text;
+  char* end = start;
   if (std::signbit(value))
     *end++ = '-';
-  end = std::to_chars(end, text + sizeof text, digits / POWERS[precision]).ptr;
+  end = std::to_chars(end, start + sizeof text, digits / POWERS[precision]).ptr;
   if (precision > 0)
   {
     *end++ = '.';
@@ -493,6 +495,8 @@ std::to_chars_result toFixedChars(char* first, char* last, double value, int pre
       *--digit = static_cast<char>('0' + rest);
     end += precision;
   }
+  if (start == first)
+    return {end, std::errc()};
   const size_t length = static_cast<size_t>(end - text);
   if (static_cast<size_t>(last - first) < length)
     return {last, std::errc::value_too_large};

@@ -280,8 +280,9 @@ void appendFormattedDouble(std::string& text, double value, bool keepPoint)
   // The sign, every digit of the largest double, the point and the decimals.
   char buffer[DBL_MAX_10_EXP + 4 + DECIMALS];
   char* end = kelCore::toFixedChars(buffer, buffer + sizeof buffer, value, DECIMALS).ptr;
-  // As removeTrailingZeros: only a text with a point (not "inf" or "nan") loses zeros.
-  if (std::find(buffer, end, '.') != end)
+  // As removeTrailingZeros: only a text with a point (not "inf" or "nan") loses zeros. A number's point stands
+  // before its decimals, the last DECIMALS characters.
+  if (end - buffer > DECIMALS && end[-DECIMALS - 1] == '.')
   {
     while (end[-1] == '0')
       --end;

@@ -734,6 +734,10 @@ TEST(NumberUtilsTest, FixedTextIsTheStandardLibrarysToTheLastDigit)
     for (const int precision : {1, 2, 3, 5, 8})
       ASSERT_EQ(referenceFixed(k / 2048.0, precision), fixed(k / 2048.0, precision)) << k << " " << precision;
 
-  char small[4];
-  EXPECT_EQ(std::errc::value_too_large, kelCore::toFixedChars(small, small + sizeof small, 12.5, 2).ec);
+  // A room smaller than the longest text takes one that fits, and refuses one that does not.
+  char small[6];
+  const std::to_chars_result fits = kelCore::toFixedChars(small, small + sizeof small, -12.5, 2);
+  EXPECT_EQ(std::errc(), fits.ec);
+  EXPECT_EQ("-12.50", std::string(small, fits.ptr));
+  EXPECT_EQ(std::errc::value_too_large, kelCore::toFixedChars(small, small + sizeof small - 1, -12.5, 2).ec);
 }

@@ -401,37 +401,73 @@ TEST_F(TLE2ASITest, GivenStartIsUsedFromTheFirstInstantOfItsYearOrTold)
   }
 }
 
-// Points count from the start of the earliest epoch year of the file, not the lowest-numbered satellite's:
-// no point of a satellite whose epoch lies in an earlier year is lost as "-1", in epoch mode as with the
-// current time.
+/// The element line with its last column set to the checksum of its other characters.
+std::string withChecksum(std::string line)
+{
+  int sum = 0;
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    sum += line[i] == '-' ? 1 : (line[i] >= '0' && line[i] <= '9' ? line[i] - '0' : 0);
+  line.back() = static_cast<char>('0' + sum % 10);
+  return line;
+}
+
+/// A geosynchronous set of epoch 2009 day 1.5 under the satellite number (five digits).
+std::string nextYearSet(const std::string& number)
+{
+  return "NEXT YEAR " + number + "\n" +
+    withChecksum("1 " + number + "U 00001A   09001.50000000  .00000100  00000-0  10000-3 0  9990") + "\n" +
+    withChecksum("2 " + number + "   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000") + "\n";
+}
+
+// Points count from the start of the earliest epoch year of the file, wherever its set stands among the others
+// (they are converted in satellite number order: a catalogue fetched in early January holds sets of December
+// among those of January), not from the year of the first or the last set: no point of a satellite whose epoch
+// lies in an earlier year is lost as "-1", in epoch mode as with the current time.
 TEST_F(TLE2ASITest, PointTimesCountFromTheEarliestEpochYear)
 {
-  const std::string nextYear1 = "1 00005U 00001A   09001.50000000  .00000100  00000-0  10000-3 0  9996";
-  const std::string nextYear2 = "2 00005   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20006";
-  writeElements("NEXT YEAR\n" + nextYear1 + "\n" + nextYear2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
-  settings_.duration = 0.1;
-  for (const bool now : {false, true})
+  const std::string iss = "ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n";
+  const struct
   {
-    SCOPED_TRACE(now ? "current time" : "epoch");
-    settings_.useCurrentTime = now;
-    // 2008-09-21 13:46:40 UTC, before the first satellite's epoch.
-    const kelTest::ScopedSystemTime clock(1222004800.0);
-    kelTest::NotifyCapture capture;
-    ASSERT_EQ(0, convert());
-    const std::vector<std::string> lines = asiLines();
-    EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
-    std::map<std::string, std::vector<double>> times;
-    for (const std::string& line : linesOf(lines, "PlatformData"))
-      times[fields(line)[1]].push_back(std::stod(fields(line)[2]));
-    ASSERT_EQ(6u, times["5"].size());
-    ASSERT_EQ(6u, times["25544"].size());
-    const double nowTime = 1222004800.0 - 1199145600.0;
-    EXPECT_NEAR(now ? nowTime : 366.0 * 86400.0 + 43200.0, times["5"][0], 1e-3);
-    EXPECT_NEAR(now ? nowTime : ISS_EPOCH_TIME, times["25544"][0], 1e-3);
-    for (const std::string& line : lines)
-      EXPECT_EQ(std::string::npos, line.find("\"-1\" \"ORVANE_TrackColor\"")) << line;
-    for (const std::string& line : linesOf(lines, "GenericData"))
-      EXPECT_NE("-1", fields(line).rbegin()[1]) << line;
+    const char* what;
+    std::string contents;
+    std::vector<std::string> later;  ///< the satellite numbers of 2009
+  } cases[] = {
+    {"earliest first", nextYearSet("40000") + iss + nextYearSet("30000"), {"30000", "40000"}},
+    {"earliest in the middle", nextYearSet("30000") + iss + nextYearSet("00005"), {"5", "30000"}},
+    {"earliest last", iss + nextYearSet("00006") + nextYearSet("00005"), {"5", "6"}},
+  };
+  settings_.duration = 0.1;
+  for (const auto& c : cases)
+  {
+    writeElements(c.contents);
+    for (const bool now : {false, true})
+    {
+      SCOPED_TRACE(std::string(c.what) + (now ? ", current time" : ", epoch"));
+      settings_.useCurrentTime = now;
+      // 2008-09-21 13:46:40 UTC, before the first satellite's epoch.
+      const kelTest::ScopedSystemTime clock(1222004800.0);
+      kelTest::NotifyCapture capture;
+      ASSERT_EQ(0, convert());
+      EXPECT_EQ("", capture.text());
+      const std::vector<std::string> lines = asiLines();
+      EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
+      std::map<std::string, std::vector<double>> times;
+      for (const std::string& line : linesOf(lines, "PlatformData"))
+        times[fields(line)[1]].push_back(std::stod(fields(line)[2]));
+      ASSERT_EQ(3u, times.size());
+      const double nowTime = 1222004800.0 - 1199145600.0;
+      for (const std::string& number : c.later)
+      {
+        ASSERT_EQ(6u, times[number].size()) << number;
+        EXPECT_NEAR(now ? nowTime : 366.0 * 86400.0 + 43200.0, times[number][0], 1e-3) << number;
+      }
+      ASSERT_EQ(6u, times["25544"].size());
+      EXPECT_NEAR(now ? nowTime : ISS_EPOCH_TIME, times["25544"][0], 1e-3);
+      for (const std::string& line : lines)
+        EXPECT_EQ(std::string::npos, line.find("\"-1\" \"ORVANE_TrackColor\"")) << line;
+      for (const std::string& line : linesOf(lines, "GenericData"))
+        EXPECT_NE("-1", fields(line).rbegin()[1]) << line;
+    }
   }
 }
 

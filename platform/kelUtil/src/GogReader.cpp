@@ -169,7 +169,11 @@ std::string pixels(ReadState& state, const Values& values, unsigned)
   double value = 0.0;
   if (!readNumbers(values, 1, &value) || value <= 0.0 || value > 1000.0)
     return "expected a size in pixels above 0";
-  state.target().*size = static_cast<float>(value);
+  // A size that the float rounds to 0 would be kept, and written, as no size at all.
+  const float kept = static_cast<float>(value);
+  if (!(kept > 0.0f))
+    return "a size in pixels too small to keep";
+  state.target().*size = kept;
   return std::string();
 }
 

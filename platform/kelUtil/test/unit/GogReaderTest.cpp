@@ -109,13 +109,15 @@ TEST(GogReader, ReportsEachBadLineWithFileAndLineAndReadsTheRest)
     "xy 1 2\n"                       // 12
     "lla 91 0 0\n"                   // 13
     "lla 1,5 2 3\n"                  // 14
-    "end\n"                          // 15
-    "end\n"                          // 16
-    "ll 5 6\n"                       // 17
-    "start\n"                        // 18
-    "ll 7 8\n"                       // 19
+    "linewidth 1e-46\n"              // 15
+    "pointsize 2e-76\n"              // 16
+    "end\n"                          // 17
+    "end\n"                          // 18
+    "ll 5 6\n"                       // 19
     "start\n"                        // 20
-    "ll 9 10\n";                     // 21
+    "ll 7 8\n"                       // 21
+    "start\n"                        // 22
+    "ll 9 10\n";                     // 23
   kelTest::NotifyCapture capture;
   const std::vector<GogShape> shapes = readText(text, "/data/bad.gog");
   const std::vector<std::string> expected = {
@@ -130,10 +132,12 @@ TEST(GogReader, ReportsEachBadLineWithFileAndLineAndReadsTheRest)
     "/data/bad.gog, line 12: a relative point in a shape of absolute points; the line is ignored",
     "/data/bad.gog, line 13: latitude out of range; the line is ignored",
     "/data/bad.gog, line 14: expected 3 numbers; the line is ignored",
-    "/data/bad.gog, line 16: \"end\" without \"start\"; the line is ignored",
-    "/data/bad.gog, line 17: a point outside a start/end block; the line is ignored",
-    "/data/bad.gog, line 20: \"start\" inside the block of line 18, which ends here",
-    "/data/bad.gog, line 20: the block has no \"end\"; it ends with the file"};
+    "/data/bad.gog, line 15: a size in pixels too small to keep; the line is ignored",
+    "/data/bad.gog, line 16: a size in pixels too small to keep; the line is ignored",
+    "/data/bad.gog, line 18: \"end\" without \"start\"; the line is ignored",
+    "/data/bad.gog, line 19: a point outside a start/end block; the line is ignored",
+    "/data/bad.gog, line 22: \"start\" inside the block of line 20, which ends here",
+    "/data/bad.gog, line 22: the block has no \"end\"; it ends with the file"};
   std::vector<std::string> messages;
   for (const kelTest::NotifyCapture::Message& message : capture.messages())
   {
@@ -145,6 +149,7 @@ TEST(GogReader, ReportsEachBadLineWithFileAndLineAndReadsTheRest)
   EXPECT_EQ(shapes[0].type, GogShape::LINE);
   EXPECT_EQ(shapes[0].points.size(), 1u);
   EXPECT_EQ(shapes[0].pointSize, 1.0f);
+  EXPECT_EQ(shapes[0].lineWidth, 1.0f);
   EXPECT_EQ(shapes[1].points, (std::vector<GogShape::Point>{{7.0, 8.0, 0.0}}));
   EXPECT_EQ(shapes[2].points, (std::vector<GogShape::Point>{{9.0, 10.0, 0.0}}));
 }

@@ -121,9 +121,14 @@ void PluginAdapter_Orvane::removePluginGogObservers_(const PluginClientData* plu
 void PluginAdapter_Orvane::fireGog_(const char* label, void (PIORVANE::GOGEventObserver::*event)(PIORVANE::PIGOGObject_t),
   void* gog)
 {
+  // Called from a copy, as an observer may register or remove observers; one removed during the notification
+  // (and perhaps deleted with it) is not called any more.
   const std::map<PIORVANE::GOGEventObserver*, const PluginClientData*> observers = gogObservers_;
   for (const auto& [observer, plugin] : observers)
   {
+    const auto registered = gogObservers_.find(observer);
+    if (registered == gogObservers_.end() || registered->second != plugin)
+      continue;
     try
     {
       (observer->*event)(static_cast<PIORVANE::PIGOGObject_t>(gog));

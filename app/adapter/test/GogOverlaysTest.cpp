@@ -3,6 +3,8 @@
 // colours seen in the scene graph, and the plug-ins' observers.
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -261,6 +263,68 @@ TEST_F(GogOverlaysTest, ObserversHearOfOverlaysUntilTheirPluginStops)
   EXPECT_EQ(PIORVANE::removeGOGObserver(&first), 1);
   EXPECT_EQ(takeConsole(), error("removeGOGObserver(): removing non-existing observer\n"));
   EXPECT_EQ(adapter->removeGOGObserver(&second), 0);
+}
+
+/// Tells the log of each overlay it hears of, under its name.
+class LoggingObserver : public PIORVANE::GOGEventObserver
+{
+public:
+  LoggingObserver(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  void newGOG(PIORVANE::PIGOGObject_t) override { log_.push_back(name_ + " new"); }
+  void preRemoveGOG(PIORVANE::PIGOGObject_t) override { log_.push_back(name_ + " preRemove"); }
+  void removedGOG(PIORVANE::PIGOGObject_t) override { log_.push_back(name_ + " removed"); }
+
+private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+/// Removes and deletes another observer when it hears of a new overlay.
+class RemovingObserver : public LoggingObserver
+{
+public:
+  RemovingObserver(std::vector<std::string>& log, std::unique_ptr<LoggingObserver>& victim)
+    : LoggingObserver(log, "remover"), victim_(victim)
+  {
+  }
+  void newGOG(PIORVANE::PIGOGObject_t gog) override
+  {
+    LoggingObserver::newGOG(gog);
+    if (!victim_)
+      return;
+    PIORVANE::removeGOGObserver(victim_.get());
+    victim_.reset();
+  }
+
+private:
+  std::unique_ptr<LoggingObserver>& victim_;
+};
+
+// Observers are told in the order of their addresses: the one that removes and deletes the other is made the one
+// told first. The deleted one hears nothing more, of this overlay or the next (the tree of the address sanitizer
+// also sees a call of the deleted one).
+TEST_F(GogOverlaysTest, AnObserverRemovedDuringANotificationIsNotCalledAgain)
+{
+  std::vector<std::string> log;
+  std::unique_ptr<LoggingObserver> victim = std::make_unique<LoggingObserver>(log, "victim");
+  std::unique_ptr<RemovingObserver> remover = std::make_unique<RemovingObserver>(log, victim);
+  // Other allocations, each kept, until the victim lies after the remover.
+  std::vector<std::unique_ptr<LoggingObserver>> passedOver;
+  while (std::less<const void*>()(victim.get(), remover.get()) && passedOver.size() < 1000)
+  {
+    passedOver.push_back(std::move(victim));
+    victim = std::make_unique<LoggingObserver>(log, "victim");
+  }
+  ASSERT_TRUE(std::less<const void*>()(remover.get(), victim.get()));
+  ASSERT_EQ(PIORVANE::registerGOGObserver(remover.get()), 0);
+  ASSERT_EQ(PIORVANE::registerGOGObserver(victim.get()), 0);
+  PIORVANE::PIGOGObject_t gog = PIORVANE::loadGOGFile(file, 0, true);
+  ASSERT_NE(gog, nullptr);
+  EXPECT_EQ(victim, nullptr);
+  PIORVANE::unloadGOGFile(gog);
+  EXPECT_EQ(log, (std::vector<std::string>{"remover new", "remover preRemove", "remover removed"}));
+  EXPECT_TRUE(takeConsole().empty());
+  EXPECT_EQ(PIORVANE::removeGOGObserver(remover.get()), 0);
 }
 
 TEST_F(GogOverlaysTest, TheScenarioAndPlatformsNameTheirGogFiles)

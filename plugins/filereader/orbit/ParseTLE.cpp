@@ -1,7 +1,9 @@
 #include "plugins/filereader/orbit/ParseTLE.h"
 
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <optional>
 #include <vector>
 #include "core/text/LineReader.h"
@@ -119,6 +121,28 @@ int checksum(const std::string& line)
   return sum % 10;
 }
 
+/// The longest part of a name line that a message quotes.
+constexpr size_t QUOTED_NAME_LENGTH = 40;
+
+/// A set's name as a message quotes it: at most QUOTED_NAME_LENGTH characters, then "...".
+std::string quotedName(const std::string& name)
+{
+  return "\"" + (name.size() <= QUOTED_NAME_LENGTH ? name : name.substr(0, QUOTED_NAME_LENGTH) + "...") + "\"";
+}
+
+/// The first byte of the line that no line of text holds (a control character other than a tab, a vertical tab
+/// or a form feed), or npos.
+size_t binaryByte(const std::string& line)
+{
+  for (size_t i = 0; i < line.size(); ++i)
+  {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if ((c < 0x20 && c != '\t' && c != '\v' && c != '\f') || c == 0x7F)
+      return i;
+  }
+  return std::string::npos;
+}
+
 /// Warns of an element line whose last column does not hold its checksum. The set is read as it is,
 /// as it always was: files that convert now keep converting.
 void checkChecksum(const std::string& path, size_t lineNumber, int elementLine, const TwoLineElement& set,
@@ -129,7 +153,7 @@ void checkChecksum(const std::string& path, size_t lineNumber, int elementLine, 
   if (line.back() == static_cast<char>('0' + expected))
     return;
   kelNotify::notify(kelNotify::NOTIFY_WARN)
-    << path << " line " << lineNumber << ": element line " << elementLine << " of \"" << set.name << "\" (satellite "
+    << path << " line " << lineNumber << ": element line " << elementLine << " of " << quotedName(set.name) << " (satellite "
     << number << ") ends in checksum '" << line.back() << "' where its characters give " << expected
     << "; the set is read as it is" << std::endl;
 }
@@ -146,7 +170,7 @@ void tellLeftOut(const std::string& path, size_t lineNumber, int elementLine, co
   const std::string& what)
 {
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << " line " << lineNumber << ": element line " << elementLine
-    << " of \"" << name << "\" " << what << "; the set is left out" << std::endl;
+    << " of " << quotedName(name) << " " << what << "; the set is left out" << std::endl;
 }
 
 }
@@ -169,15 +193,31 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
   kelCore::LineReader lines(in);
   // A line read in the place of an element line that is not one, which begins the next set.
   std::optional<std::string> held;
-  const auto readLine = [&lines, &path, &held](std::string& text) {
+  // A file of bytes that no text holds is no element set file: its bytes are not quoted as names.
+  bool binary = false;
+  // The next line that is not empty: empty lines stand between sets and inside them.
+  const auto readLine = [&lines, &path, &held, &binary](std::string& text) {
     if (held)
     {
       text = std::move(*held);
       held.reset();
       return true;
     }
-    if (lines.nextStripped(text))
-      return true;
+    while (lines.nextStripped(text))
+    {
+      const size_t byte = binaryByte(text);
+      if (byte != std::string::npos)
+      {
+        std::ostringstream code;
+        code << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(static_cast<unsigned char>(text[byte]));
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << " is not a two-line element file: line "
+          << lines.lineNumber() << " holds the byte 0x" << code.str() << ", which no line of text holds" << std::endl;
+        binary = true;
+        return false;
+      }
+      if (!text.empty())
+        return true;
+    }
     if (lines.tooLong())
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << lines.error() << std::endl;
     return false;
@@ -185,12 +225,10 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
   std::string line;
   for (;;)
   {
-    bool found = false;
-    while ((found = readLine(line)) && line.empty())
+    if (!readLine(line))
     {
-    }
-    if (!found)
-    {
+      if (binary)
+        return -2;
       if (lines.tooLong() || (stored == 0 && !leftOut))
       {
         kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error processing satellite name" << std::endl;
@@ -233,6 +271,8 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
       std::string& text = elementLine == 1 ? set.line1 : set.line2;
       if (!readLine(text))
       {
+        if (binary)
+          return -2;
         if (lines.tooLong())
           return failed();
         if (whole)
@@ -243,7 +283,7 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
       lineNumbers[elementLine - 1] = lines.lineNumber();
       if (whole && text.size() == ELEMENT_LINE_LENGTH)
         continue;
-      if (text.empty() || text[0] != static_cast<char>('0' + elementLine))
+      if (text[0] != static_cast<char>('0' + elementLine))
       {
         if (whole)
           tellLeftOut(path, lines.lineNumber(), elementLine, set.name, "is missing");

@@ -118,9 +118,6 @@ TEST(ParseTLETest, FilesWithoutAWholeSetFailWithTheHelpText)
       {" line 3: element line 2 of \"ISS\" is missing at the end of the file; the set is left out"}},
     {"line 2 missing without name", ISS_1,
       {" line 2: element line 2 of \"OIN 25544U\" is missing at the end of the file; the set is left out"}},
-    {"empty line before line 2", "ISS\n" + ISS_1 + "\n\n" + ISS_2 + "\n",
-      {" line 3: element line 2 of \"ISS\" is missing; the set is left out",
-        " line 5: element line 2 of \"OIN 25544\" is missing at the end of the file; the set is left out"}},
     {"line 2 too long", "ISS\n" + ISS_1 + "\n" + ISS_2 + "0\n",
       {" line 3: element line 2 of \"ISS\" has 70 characters, not 69; the set is left out"}},
   };
@@ -170,8 +167,6 @@ TEST(ParseTLETest, ASetOfBrokenFramingIsLeftOutAndTheOthersRead)
       {{26038, "OIN 26038U"}}},
     {"line 1 missing before a named set", "STS 114\n" + good,
       " line 2: element line 1 of \"STS 114\" is missing; the set is left out", {{25544, "ISS (ZARYA)"}}},
-    {"empty line before line 1", "ISS\n\n" + ISS_1 + "\n" + ISS_2 + "\n",
-      " line 2: element line 1 of \"ISS\" is missing; the set is left out", {{25544, "OIN 25544U"}}},
     {"name line read as an overlong line 1", longName + "\n" + ISS_1 + "\n" + ISS_2 + "\n",
       " line 1: element line 1 of \"OIN NAME\" has 74 characters, not 69; the set is left out",
       {{25544, "OIN 25544U"}}},
@@ -197,6 +192,80 @@ TEST(ParseTLETest, ASetOfBrokenFramingIsLeftOutAndTheOthersRead)
     }
     EXPECT_EQ(c.names, names) << c.what;
   }
+}
+
+// Empty lines are passed over inside a set as between sets: the set keeps its name.
+TEST(ParseTLETest, EmptyLinesInsideASetArePassedOver)
+{
+  const struct
+  {
+    const char* what;
+    std::string contents;
+  } cases[] = {
+    {"after the name", "ISS (ZARYA)\n\n" + ISS_1 + "\n" + ISS_2 + "\n"},
+    {"before line 2", "ISS (ZARYA)\n" + ISS_1 + "\n \t\r\n" + ISS_2 + "\n"},
+    {"after the name and before line 2", "ISS (ZARYA)\n\n\n" + ISS_1 + "\n\n" + ISS_2},
+  };
+  for (const auto& c : cases)
+  {
+    const Parse p = parse(c.contents);
+    EXPECT_EQ(0, p.result) << c.what;
+    EXPECT_TRUE(p.messages.empty()) << c.what;
+    EXPECT_EQ("", p.output) << c.what;
+    ASSERT_EQ(1u, p.sets.size()) << c.what;
+    EXPECT_EQ("ISS (ZARYA)", p.sets.at(25544).name) << c.what;
+    EXPECT_EQ(ISS_1, p.sets.at(25544).line1) << c.what;
+    EXPECT_EQ(ISS_2, p.sets.at(25544).line2) << c.what;
+  }
+}
+
+// A file holding a byte that no line of text holds is refused as no element set file, naming the line and the
+// byte, before or after sets, without quoting its bytes as names or giving the help text; tabs, vertical tabs,
+// form feeds and bytes above 0x7f (UTF-8 names) are text.
+TEST(ParseTLETest, AFileOfBytesNoTextHoldsIsRefusedAsNoElementFile)
+{
+  const std::string good = "ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n";
+  const struct
+  {
+    const char* what;
+    std::string contents;
+    std::string message;  ///< after the file's path; empty when the file is read
+  } cases[] = {
+    {"a program's header in the first line", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\n" + good,
+      " is not a two-line element file: line 1 holds the byte 0x7f, which no line of text holds"},
+    {"a control byte after a set", good + "\n\x01\x9b junk\n",
+      " is not a two-line element file: line 5 holds the byte 0x01, which no line of text holds"},
+    {"an escape in a name", "ISS \x1b[1m\n" + ISS_1 + "\n" + ISS_2 + "\n",
+      " is not a two-line element file: line 1 holds the byte 0x1b, which no line of text holds"},
+    {"text bytes", "ISS\t(ZARYA)\v\f \xc3\xa9\n" + ISS_1 + "\n" + ISS_2 + "\n", ""},
+  };
+  for (const auto& c : cases)
+  {
+    const Parse p = parse(c.contents);
+    if (c.message.empty())
+    {
+      EXPECT_EQ(0, p.result) << c.what;
+      EXPECT_TRUE(p.messages.empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(-2, p.result) << c.what;
+    ASSERT_EQ(1u, p.messages.size()) << c.what;
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, p.messages[0].severity) << c.what;
+    EXPECT_EQ(p.path + c.message, p.messages[0].text) << c.what;
+    EXPECT_EQ("", p.output) << c.what;
+  }
+}
+
+// A message quotes the first 40 characters of a long name.
+TEST(ParseTLETest, MessagesQuoteTheStartOfALongName)
+{
+  const std::string name(39, 'N');
+  const Parse p = parse(name + "ab\n" + ISS_1 + "\n" + name + "a\n" + ISS_1);
+  ASSERT_EQ(2u, p.messages.size());
+  EXPECT_EQ(p.path + " line 3: element line 2 of \"" + name + "a...\" is missing; the set is left out",
+    p.messages[0].text);
+  EXPECT_EQ(p.path + " line 5: element line 2 of \"" + name + "a\" is missing at the end of the file; the set is "
+    "left out", p.messages[1].text);
 }
 
 TEST(ParseTLETest, ExactlySixtyNineCharacterNameShiftsTheLines)

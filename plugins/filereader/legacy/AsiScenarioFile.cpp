@@ -1,5 +1,6 @@
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 
+#include <filesystem>
 #include <sstream>
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
@@ -55,13 +56,20 @@ bool loadAsi(const std::string& path, ScenarioUD& model, std::vector<std::string
 }
 
 /// Propagates the element sets over the next day, a point a minute, into "<file name>.asi" in the working
-/// directory, and reads that file.
+/// directory (or, where another file of that name stands, under a name beside it that replaces none), tells
+/// where the conversion went, and reads that file.
 bool loadTle(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback* progress)
 {
   TLE2ASI::TleSettings settings;
   settings.tleFile = path;
-  settings.asiFile = UTILS::fileBaseName(path) + ".asi";
-  return TLE2ASI::convert(settings) == 0 && loadAsiFile(settings.asiFile, model, progress);
+  settings.asiFile = TLE2ASI::conversionFile(path, UTILS::fileBaseName(path) + ".asi");
+  if (settings.asiFile.empty() || TLE2ASI::convert(settings) != 0)
+    return false;
+  std::error_code error;
+  const std::filesystem::path written = std::filesystem::absolute(settings.asiFile, error);
+  ZADezuri::notify("Converted " + path + " into " + (error ? settings.asiFile : written.string()) + "\n",
+    ZADezuri::NOTIFY_INFO);
+  return loadAsiFile(settings.asiFile, model, progress);
 }
 
 /// Propagates the state vector into the ASI file the conversion names, and reads that file.

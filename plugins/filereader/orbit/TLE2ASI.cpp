@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -9,6 +10,9 @@
 #include <sstream>
 #include "core/extras/JulianDate.h"
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/FileUtils.h"
+#include "core/text/LineReader.h"
+#include "core/text/RegularFile.h"
 #include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
@@ -112,6 +116,48 @@ int32_t referenceYearOf(const ParseTLE::TwoLineElementMap& sets, const SpanStart
     year = std::min(year, PropagatorAIAA(entry.second.name, entry.second.line1, entry.second.line2).epochYear());
   return span.fromEpoch ? year : std::min(year, span.year);
 }
+
+/// The scenario description of the conversion of the element file, which names it.
+std::string descriptionOf(const std::string& tleFile)
+{
+  return "TLE: " + tleFile;
+}
+
+/// The scenario information line of the conversion of the element file, without its line end.
+std::string scenarioInfoLine(const std::string& tleFile)
+{
+  std::ostringstream line;
+  saveASIScenarioInfo(line, descriptionOf(tleFile), SEPARATOR);
+  return line.str().substr(0, line.str().find('\n'));
+}
+
+/// The lines of a scenario's header among which the conversion writes its scenario information line.
+constexpr int HEADER_LINES = 32;
+
+/// Whether nothing stands at the path, or a conversion of the element file does: what may be written over.
+bool isFreeForConversionOf(const std::string& tleFile, const std::string& path)
+{
+  // A link is not followed: one that leads nowhere is no free name either.
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  if (type == std::filesystem::file_type::not_found)
+    return true;
+  if (type == std::filesystem::file_type::symlink)
+    return false;
+  kelCore::RegularFileStream in(path);
+  if (!in)
+    return false;
+  const std::string info = scenarioInfoLine(tleFile);
+  kelCore::LineReader lines(in);
+  std::string line;
+  for (int i = 0; i < HEADER_LINES && lines.nextStripped(line); ++i)
+    if (line == info)
+      return true;
+  return false;
+}
+
+/// The last number of the names tried beside the asked one.
+constexpr int LAST_OTHER_NAME = 99;
 
 /// Whether the earth hides the sun from the point at `time` seconds after the start of `year`.
 bool isEclipsed(double time, int32_t year, const double* position)
@@ -331,7 +377,7 @@ int32_t convert(const TleSettings& settings)
   const int32_t points = pointCount(settings);
   const SpanStart span = spanStart(settings);
   const int32_t referenceYear = referenceYearOf(sets, span);
-  const std::string description = "TLE: " + settings.tleFile;
+  const std::string description = descriptionOf(settings.tleFile);
 
   // A scenario without a point has no header and could not be loaded: the conversion fails with the
   // cause instead, and any old scenario of the name stays.
@@ -378,6 +424,25 @@ int32_t convert(const TleSettings& settings)
   }
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << error << std::endl;
   return -2;
+}
+
+std::string conversionFile(const std::string& tleFile, const std::string& wanted)
+{
+  if (isFreeForConversionOf(tleFile, wanted))
+    return wanted;
+  const std::string stem = kelCore::hasExtension(wanted, ".asi") ? wanted.substr(0, wanted.size() - 4) : wanted;
+  for (int number = 2; number <= LAST_OTHER_NAME; ++number)
+  {
+    const std::string other = stem + "-" + std::to_string(number) + ".asi";
+    if (!isFreeForConversionOf(tleFile, other))
+      continue;
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << wanted << " is no conversion of " << tleFile
+      << " and is kept; the conversion is written to " << other << std::endl;
+    return other;
+  }
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Not converted " << tleFile << ": " << wanted << " and the names "
+    << stem << "-2.asi to -" << LAST_OTHER_NAME << ".asi beside it hold other files, which are kept" << std::endl;
+  return std::string();
 }
 
 }

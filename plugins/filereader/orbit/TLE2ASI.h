@@ -43,4 +43,11 @@ struct TleSettings
 /// year before 1957) is warned of, and each satellite then starts at its epoch.
 int32_t convert(const TleSettings& settings);
 
+/// The name under which the conversion of the element file `tleFile` is written when `wanted` (a name ending in
+/// ".asi") is asked for, so that no file the conversion did not write is replaced: `wanted` when nothing stands
+/// there or a conversion of that same element file does (its scenario information names the file, among the
+/// first lines); else, after a warning that the file there is kept, the first of "<wanted without .asi>-2.asi" up
+/// to "-99.asi" of which the same holds. Empty, after an error, when each of these names holds another file.
+std::string conversionFile(const std::string& tleFile, const std::string& wanted);
+
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -73,8 +74,32 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, ElementSetsAreConvertedIntoAnAsiFileOfThe
   kelTest::StreamCapture output(std::cout);
   EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
   EXPECT_EQ("Reading TLE file: " + path + "\n", infoNotices().at(0));
+  EXPECT_EQ("Converted " + path + " into " + scratch_.file("sats.tle.asi") + "\n", infoNotices().at(1));
   EXPECT_TRUE(std::filesystem::exists(scratch_.file("sats.tle.asi")));
   EXPECT_EQ(std::vector<std::string>{"ISS (ZARYA)"}, createdPlatforms());
+}
+
+// A user's own file of the conversion's name is kept: the conversion is written beside it, read from there, and
+// both are told.
+TEST_F(AsiScenarioFileLoaderRoadsTest, AUsersFileOfTheConversionsNameIsKept)
+{
+  const std::string path = scratch_.write("mine.tle",
+    "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
+  const std::string notes = scratch_.write("mine.tle.asi", "my own notes\n");
+  kelTest::StreamCapture output(std::cout);
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ("mine.tle.asi is no conversion of " + path + " and is kept; the conversion is written to mine.tle-2.asi",
+    notices.text());
+  EXPECT_EQ("Converted " + path + " into " + scratch_.file("mine.tle-2.asi") + "\n", infoNotices().at(1));
+  EXPECT_EQ(std::vector<std::string>{"ISS (ZARYA)"}, createdPlatforms());
+  std::ifstream kept(notes);
+  std::string line;
+  EXPECT_TRUE(std::getline(kept, line));
+  EXPECT_EQ("my own notes", line);
+  EXPECT_FALSE(std::getline(kept, line));
 }
 
 TEST_F(AsiScenarioFileLoaderRoadsTest, AKeplerStateVectorIsPropagatedIntoAnAsiFileAndRead)

@@ -60,6 +60,13 @@ std::vector<std::string> readLines(const std::string& path)
   return lines;
 }
 
+std::string fileText(const std::string& path)
+{
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
 /// The lines that start with the keyword.
 std::vector<std::string> linesOf(const std::vector<std::string>& lines, const std::string& keyword)
 {
@@ -469,6 +476,87 @@ TEST_F(TLE2ASITest, PointTimesCountFromTheEarliestEpochYear)
         EXPECT_NE("-1", fields(line).rbegin()[1]) << line;
     }
   }
+}
+
+// The conversion takes the name asked for where nothing stands or a conversion of the same element file does,
+// else the first name beside it of which that holds, and tells of the file it keeps: a user's own file, a
+// conversion of another element file, a link (also one that leads nowhere) or a folder is never written over.
+TEST_F(TLE2ASITest, TheConversionReplacesNoFileItDidNotWrite)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  ASSERT_EQ(0, convert());
+  const std::string conversion = fileText(directory_.file("sats.tle.asi"));
+  TLE2ASI::TleSettings other = settings_;
+  other.tleFile = directory_.write("other.tle", "ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  other.asiFile = "other.asi";
+  {
+    kelTest::StreamCapture output(std::cout);
+    ASSERT_EQ(0, TLE2ASI::convert(other));
+  }
+  const std::string ofOther = fileText(directory_.file("other.asi"));
+  // The scenario information line among the header's first 32 lines, or after them.
+  const std::string info = "ScenarioInfo \"TLE: " + settings_.tleFile + "\"\n";
+
+  const struct
+  {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  ///< name and contents; "->" links, "/" a folder
+    std::string name;  ///< the conversion's
+  } cases[] = {
+    {"nothing there", {}, "sats.tle.asi"},
+    {"its own conversion", {{"sats.tle.asi", conversion}}, "sats.tle.asi"},
+    {"its information on line 32", {{"sats.tle.asi", std::string(31, '\n') + info}}, "sats.tle.asi"},
+    {"a user's file", {{"sats.tle.asi", "my own notes\n"}}, "sats.tle-2.asi"},
+    {"its information on line 33", {{"sats.tle.asi", std::string(32, '\n') + info}}, "sats.tle-2.asi"},
+    {"a conversion of another file", {{"sats.tle.asi", ofOther}}, "sats.tle-2.asi"},
+    {"a link to its own conversion", {{"own.asi", conversion}, {"sats.tle.asi", "->own.asi"}}, "sats.tle-2.asi"},
+    {"a link that leads nowhere", {{"sats.tle.asi", "->nowhere.asi"}}, "sats.tle-2.asi"},
+    {"a folder", {{"sats.tle.asi", "/"}}, "sats.tle-2.asi"},
+    {"a user's files, its own conversion beside them",
+      {{"sats.tle.asi", "mine\n"}, {"sats.tle-2.asi", "mine too\n"}, {"sats.tle-3.asi", conversion}},
+      "sats.tle-3.asi"},
+    {"a user's files, a free name beside them", {{"sats.tle.asi", "mine\n"}, {"sats.tle-2.asi", "mine too\n"}},
+      "sats.tle-3.asi"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(directory_.file("sats.tle.asi"));
+    for (int number = 2; number <= 3; ++number)
+      std::filesystem::remove(directory_.file("sats.tle-" + std::to_string(number) + ".asi"));
+    for (const auto& [name, contents] : c.files)
+    {
+      if (contents == "/")
+        std::filesystem::create_directory(directory_.file(name));
+      else if (contents.rfind("->", 0) == 0)
+        std::filesystem::create_symlink(contents.substr(2), directory_.file(name));
+      else
+        directory_.write(name, contents);
+    }
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(c.name, TLE2ASI::conversionFile(settings_.tleFile, "sats.tle.asi"));
+    EXPECT_EQ(c.name == "sats.tle.asi" ? "" : "sats.tle.asi is no conversion of " + settings_.tleFile +
+      " and is kept; the conversion is written to " + c.name, capture.text());
+  }
+}
+
+TEST_F(TLE2ASITest, NoConversionWhenEveryNameBesideTheOneAskedForHoldsAnotherFile)
+{
+  directory_.write("sats.tle.asi", "mine\n");
+  for (int number = 2; number <= 99; ++number)
+    directory_.write("sats.tle-" + std::to_string(number) + ".asi", "mine\n");
+  {
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ("", TLE2ASI::conversionFile(settings_.tleFile, "sats.tle.asi"));
+    const std::vector<kelTest::NotifyCapture::Message> messages = capture.messages();
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[0].severity);
+    EXPECT_EQ("Not converted " + settings_.tleFile + ": sats.tle.asi and the names sats.tle-2.asi to -99.asi beside it "
+      "hold other files, which are kept", messages[0].text);
+  }
+  std::filesystem::remove(directory_.file("sats.tle-99.asi"));
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ("sats.tle-99.asi", TLE2ASI::conversionFile(settings_.tleFile, "sats.tle.asi"));
 }
 
 // A damaged epoch day far beyond any day of a year is refused by name, in every start mode, instead of

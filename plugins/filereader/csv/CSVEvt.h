@@ -73,7 +73,7 @@ std::string formUniqueTag(std::string text);
  * Lines are parsed leniently: numbers without a valid prefix read as 0. Times are counted from the
  * reference year of the dating the collector is given, which the file's position lines share. A line
  * whose date is not in the calendar, or lies before the reference year, throws
- * kelCore::TimeException out of AddEVT and adds no record.
+ * CSVRecordDates::Refused out of AddEVT and adds no record.
  */
 class CSVEvt
 {
@@ -93,7 +93,7 @@ public:
   void CreateEvents(ScenarioUD* scenario, CSVFile* csvFile, CSVPos* csvPos, GenericDataUD* scenarioData);
 
   /// Fills the common part from tokens 1 to 20 (SCORE) or 1 to 14 (PMRF), its time counted from the
-  /// reference year; throws kelCore::TimeException for a date not in the calendar or before that year.
+  /// reference year; throws CSVRecordDates::Refused for a date not in the calendar or before that year.
   void _AddECP(std::vector<std::string> tokens, CommonEventPart* common, int dataFormat);
 
   // The adders: 0 when a record was added, 1 when the line was too short (nothing added). The

@@ -7,7 +7,6 @@
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
-#include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/CSVPos.h"
 #include "plugins/filereader/csv/CSVUnits.h"
@@ -149,6 +148,22 @@ void CSVFile::setOrigin_()
   file_.converter.setReferenceOrigin(lat, lon, file_.originAlt);
 }
 
+void CSVFile::readDataFormat_(const Tokens& tokens)
+{
+  if (kelCore::caseCompare(tokens[7], "Source") == 0 && kelCore::caseCompare(tokens[8], "TID") == 0)
+  {
+    file_.dataFormat = 1;
+    file_.originLat = SCORE_ORIGIN_LAT;
+    file_.originLon = SCORE_ORIGIN_LON;
+  }
+  else if (kelCore::caseCompare(tokens[7], "VID") == 0)
+  {
+    file_.dataFormat = 2;
+    file_.originLat = PMRF_ORIGIN_LAT;
+    file_.originLon = PMRF_ORIGIN_LON;
+  }
+}
+
 void CSVFile::readHeaderLine_(const Tokens& tokens, GenericDataUD* scenarioData)
 {
   const std::string& word = tokens[0];
@@ -193,43 +208,27 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
   csvPos_ = std::make_unique<CSVPos>(scenario_, this);
   GenericDataUD* scenarioData = scenario_->createGenericData(0);
 
-  // Pass 1: the data format from the first PKL line that names one.
+  // Pass 1: the data format from the first PKL line that names one, and the year of every dated record (legend,
+  // position, event), ahead of dating any: the earliest is the reference year, so that no record lies before it.
   const bool formatRead = forEachLine_(path_.c_str(), [this](const Tokens& tokens) {
-    if (tokens.size() < 9 || tokens[0] != "PKL")
-      return true;
-    if (kelCore::caseCompare(tokens[7], "Source") == 0 && kelCore::caseCompare(tokens[8], "TID") == 0)
-    {
-      file_.dataFormat = 1;
-      file_.originLat = SCORE_ORIGIN_LAT;
-      file_.originLon = SCORE_ORIGIN_LON;
-      return false;
-    }
-    if (kelCore::caseCompare(tokens[7], "VID") == 0)
-    {
-      file_.dataFormat = 2;
-      file_.originLat = PMRF_ORIGIN_LAT;
-      file_.originLon = PMRF_ORIGIN_LON;
-      return false;
-    }
+    if (tokens[0] == "LEG" || tokens[0] == "POS" || tokens[0] == "EVT")
+      file_.dates.takeYearOf(tokens, 1);
+    else if (file_.dataFormat == 0 && tokens.size() >= 9 && tokens[0] == "PKL")
+      readDataFormat_(tokens);
     return true;
   });
   if (!formatRead)
     return 1;
 
-  // Pass 2: header lines and legends. The legends are dated here, ahead of the positions and events, so a
-  // position or event gives its year here too: the file's first record in file order, of any kind, sets the
-  // reference year.
+  // Pass 2: header lines and legends, the legends ahead of the positions and events.
   const bool headersRead = forEachLine_(path_.c_str(), [this, scenarioData](const Tokens& tokens) {
     try
     {
-      if (tokens[0] == "POS" || tokens[0] == "EVT")
-        file_.dates.takeYearOf(tokens, 1);
-      else
-        readHeaderLine_(tokens, scenarioData);
+      readHeaderLine_(tokens, scenarioData);
     }
-    catch (const kelCore::TimeException& e)
+    catch (const CSVRecordDates::Refused& refused)
     {
-      std::cerr << linePlace() << ": " << e.message() << " The line is skipped." << std::endl;
+      std::cerr << linePlace() << ": " << refused.what() << " The line is skipped." << std::endl;
     }
     return true;
   });
@@ -269,9 +268,9 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
         file_.csvEvt->AddEVT(tokens, dataFormat);
       }
     }
-    catch (const kelCore::TimeException& e)
+    catch (const CSVRecordDates::Refused& refused)
     {
-      std::cerr << linePlace() << ": " << e.message() << " The line is skipped." << std::endl;
+      std::cerr << linePlace() << ": " << refused.what() << " The line is skipped." << std::endl;
     }
     return true;
   });

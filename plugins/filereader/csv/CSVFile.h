@@ -15,16 +15,16 @@ class ScenarioUD;
 /**
  * The reader of a range CSV track and event file, in the SCORE or the PMRF dialect of one
  * comma-separated format, into the older import's scenario model. Three passes over the file:
- * the data format from the column header (PKL line); the header lines (classification CLA,
- * description SRC, reference origin ORG) and the legends (LEG); then the positions (POS) and the
- * events (EVT), which the event collector publishes at the end. Lines are cut at every comma, with
- * no quoting; a line with another record word, or too short for its own, is skipped. Every record is
- * dated from the year of the first record dated (CSVRecordDates), which becomes the scenario's
- * reference year.
+ * the data format from the column header (PKL line) and the years of the dated records; the header
+ * lines (classification CLA, description SRC, reference origin ORG) and the legends (LEG); then the
+ * positions (POS) and the events (EVT), which the event collector publishes at the end. Lines are cut
+ * at every comma, with no quoting; a line with another record word, or too short for its own, is
+ * skipped. Every record is dated from the earliest year of the file's records (CSVRecordDates), which
+ * becomes the scenario's reference year.
  *
  * Progress and counts go to the standard output stream, warnings to the standard error stream;
- * a line whose date is not in the calendar, or lies before the reference year, is reported there
- * with the file and line number and skipped. A second file read by the same reader is read as by a new one: its header, origin,
+ * a line whose date is not in the calendar is reported there, once, with the file and line number
+ * and skipped. A second file read by the same reader is read as by a new one: its header, origin,
  * data format and events are its own. The scenario and what is added to it are the caller's.
  */
 class CSVFile
@@ -77,6 +77,8 @@ private:
   bool forEachLine_(const char* path, Handler&& handle);
   /// Sets the scenario's and the converter's reference origin from the stored one.
   void setOrigin_();
+  /// Takes the data format (and its origin) that a PKL line of at least 9 tokens names, if any.
+  void readDataFormat_(const std::vector<std::string>& tokens);
   /// The handling of one header or legend line of the second pass.
   void readHeaderLine_(const std::vector<std::string>& tokens, GenericDataUD* scenarioData);
 

@@ -39,7 +39,7 @@ std::string convertCSVName2OrvaneName(const std::string& source);
  * longitude (X or Y, where positions are read in the tangent plane) is empty or blank is told on the standard error
  * stream, with the file and the line, and skipped. Times are counted from the
  * file's reference year (CSVFile::recordDates). A line whose date is not in the calendar, or lies
- * before the reference year, throws kelCore::TimeException and changes nothing.
+ * before the reference year, throws CSVRecordDates::Refused and changes nothing.
  */
 class CSVPos
 {

@@ -132,7 +132,7 @@ bool loadOtg(const std::string& path, ScenarioUD& model, std::vector<std::string
 }
 
 /// The readers in the order their extensions are tried; a ".csv" file is sent to the ".pet" road
-/// or the ".csv" road by its first line. The roads through the scenario's own ASI loader (".asi",
+/// or the ".csv" road by its first line (a range file begins with its comment, description or column header). The roads through the scenario's own ASI loader (".asi",
 /// ".tle" and ".kp") name their issues title; the others drop what the loader wrote.
 const std::vector<LoadRoad>& loadRoads()
 {
@@ -272,7 +272,8 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
     {
       if (firstLine.find("PET CSV") != std::string::npos)
         road = roadOfExtension(".pet");
-      else if (firstLine.find("COM,") != std::string::npos || firstLine.find("SRC,") != std::string::npos)
+      else if (firstLine.find("COM,") != std::string::npos || firstLine.find("SRC,") != std::string::npos ||
+               firstLine.find("PKL,") != std::string::npos)
         road = roadOfExtension(".csv");
     }
   }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "core/time/Angle.h"
-#include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/CSVRecordDates.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
@@ -157,12 +156,12 @@ TEST(CSVEvtTest, ADateOutsideTheCalendarThrowsAndAddsNoRecord)
     const char* value;
     const char* message;
   } cases[] = {
-    {2, "13", "kelCore::getYearDay, The given month is not valid."},
-    {2, "0", "kelCore::getYearDay, The given month is not valid."},
-    {3, "29", "kelCore::getYearDay, The given month day is not valid."},
-    {3, "0", "kelCore::getYearDay, The given month day is not valid."},
-    {1, "1899", "kelCore::getYearDay, The given year is not valid."},
-    {1, "", "kelCore::getYearDay, The given year is not valid."},
+    {2, "13", "The date 2021-13-28 (year, month, day) is not in the calendar."},
+    {2, "0", "The date 2021-0-28 (year, month, day) is not in the calendar."},
+    {3, "29", "The date 2021-2-29 (year, month, day) is not in the calendar."},
+    {3, "0", "The date 2021-2-0 (year, month, day) is not in the calendar."},
+    {1, "1899", "The date 1899-2-28 (year, month, day) is not in the calendar."},
+    {1, "", "The date 0-2-28 (year, month, day) is not in the calendar."},
   };
   for (const auto& c : cases)
   {
@@ -180,9 +179,9 @@ TEST(CSVEvtTest, ADateOutsideTheCalendarThrowsAndAddsNoRecord)
         collector.AddEVT(tokens, 1);
         ADD_FAILURE() << "no exception for " << kind << " " << c.value;
       }
-      catch (const kelCore::TimeException& e)
+      catch (const CSVRecordDates::Refused& refused)
       {
-        EXPECT_EQ(c.message, e.message());
+        EXPECT_STREQ(c.message, refused.what());
       }
       EXPECT_TRUE(collector.deploymentEvents.empty() && collector.noteEvents.empty() &&
         collector.minexEvents.empty() && collector.fixedPointEvents.empty() && collector.geometryEvents.empty() &&

@@ -12,6 +12,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "testing/HeldFifo.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -310,12 +311,14 @@ TEST(CSVFileTest, ALineWithADateOutsideTheCalendarIsReportedAndSkipped)
   ScenarioUD scenario;
   std::vector<std::string> bad = csvTest::scorePos("LTS", "1", "5");
   bad[2] = "13";
+  kelTest::NotifyCapture capture;
   Read read({PKL_SCORE, csvTest::join(csvTest::scoreLeg("LTS", "1", "A", "Ship", "3")), csvTest::join(bad),
               csvTest::join(csvTest::scorePos("LTS", "1", "6"))},
     scenario);
   EXPECT_EQ(0, read.result);
-  EXPECT_EQ(read.path + ", line 3: kelCore::getYearDay, The given month is not valid. The line is skipped.\n",
-    read.err);
+  EXPECT_EQ(read.path + ", line 3: The date 2021-13-1 (year, month, day) is not in the calendar. The line is "
+    "skipped.\n", read.err);
+  EXPECT_EQ("", capture.text()) << "told once";
   ASSERT_EQ(1u, scenario.platforms.size());
   EXPECT_EQ(6.0, scenario.platforms.begin()->second->EndTime());
 }
@@ -325,10 +328,10 @@ TEST(CSVFileTest, ALineWithADateOutsideTheCalendarIsReportedAndSkipped)
 namespace
 {
 
-// The legend, positions and events of a file that runs over New Year count from the year of its first record,
-// 2020, a leap year: 31 December 23:59:50 is 365 days and 86390 s in, 1 January 2021 00:00:10 is 366 days and
-// 10 s in. A line of the year before is told and skipped.
-TEST(CSVFileTest, AFileOverNewYearCountsEveryRecordFromTheYearOfItsFirst)
+// The legend, positions and events of a file count from the earliest year of its records, wherever that record
+// stands: here the last line's 2019, not a leap year, so that 1 January 2020 is 365 days in, 31 December 2020
+// 23:59:50 a leap year later less 10 s, and 1 January 2021 00:00:10 10 s after that. No line is refused.
+TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
 {
   ScenarioUD scenario;
   Read read({PKL_SCORE, SCORE_ORG, "LEG,2020,12,31,23,59,40,LTS,12,ALPHA,F18,x,2,y,z",
@@ -338,22 +341,51 @@ TEST(CSVFileTest, AFileOverNewYearCountsEveryRecordFromTheYearOfItsFirst)
               "POS,2019,12,31,23,59,59,LTS,12,33.3,-118.3,100,200,1000,90,400,,,,,,,0,"},
     scenario);
   EXPECT_EQ(0, read.result);
-  EXPECT_EQ(read.path + ", line 7: The date lies before 2020, the year of the file's first record. The line is "
-    "skipped.\n", read.err);
-  EXPECT_EQ(2020, scenario.referenceDate.tm_year + 1900);
-  const double newYear = 366 * 86400.0;
+  EXPECT_EQ("", read.err);
+  EXPECT_EQ(2019, scenario.referenceDate.tm_year + 1900);
+  const double year2020 = 365 * 86400.0;
+  const double year2021 = year2020 + 366 * 86400.0;
   ASSERT_EQ(1u, scenario.platforms.size());
   std::vector<double> times;
   for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(scenario.platforms.at(1)->motion())->states())
     times.push_back(time);
-  EXPECT_EQ((std::vector<double>{newYear - 10.0, newYear + 10.0}), times);
-  EXPECT_EQ(newYear + 10.0, read.reader.latestTime());
+  EXPECT_EQ((std::vector<double>{year2020 - 1.0, year2021 - 10.0, year2021 + 10.0}), times);
+  EXPECT_EQ(year2021 + 10.0, read.reader.latestTime());
   const std::vector<csvTest::Entry> legend = csvTest::entries(scenario.getGenericData(1));
   ASSERT_EQ(1u, legend.size());
-  EXPECT_EQ(newYear - 20.0, std::get<0>(legend[0]));
+  EXPECT_EQ(year2021 - 20.0, std::get<0>(legend[0]));
   const std::vector<csvTest::Entry> events = csvTest::entries(scenario.getGenericData(0));
   ASSERT_EQ(1u, events.size());
-  EXPECT_EQ(newYear + 5.0, std::get<0>(events[0]));
+  EXPECT_EQ(year2021 + 5.0, std::get<0>(events[0]));
+  const double newYear = 366 * 86400.0;
+
+  // Tracks one after another, the first beginning on 1 January, a later one holding points of the December
+  // before: every point is kept, and the legends, read ahead of the positions, count from that December's year.
+  ScenarioUD tracks;
+  Read tracksRead({PKL_SCORE, SCORE_ORG, "LEG,2021,1,1,0,0,0,LTS,12,ALPHA,F18,x,2,y,z",
+                    "POS,2021,1,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+                    "LEG,2020,12,31,23,0,0,LTS,13,BRAVO,F18,x,2,y,z",
+                    "POS,2020,12,31,23,59,50,LTS,13,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
+                    "POS,2021,1,1,0,0,20,LTS,13,33.3,-118.4,100,200,1000,90,400,,,,,,,0,"},
+    tracks);
+  EXPECT_EQ(0, tracksRead.result);
+  EXPECT_EQ("", tracksRead.err);
+  EXPECT_EQ(2020, tracks.referenceDate.tm_year + 1900);
+  ASSERT_EQ(2u, tracks.platforms.size());
+  const std::pair<uint64_t, std::vector<double>> trackTimes[] = {{1, {newYear + 10.0}},
+    {2, {newYear - 10.0, newYear + 20.0}}};
+  for (const auto& [id, expected] : trackTimes)
+  {
+    std::vector<double> pointTimes;
+    for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(tracks.platforms.at(id)->motion())->states())
+      pointTimes.push_back(time);
+    EXPECT_EQ(expected, pointTimes) << id;
+  }
+  std::vector<double> legendTimes;
+  for (const uint64_t id : {1, 2})
+    for (const csvTest::Entry& entry : csvTest::entries(tracks.getGenericData(id)))
+      legendTimes.push_back(std::get<0>(entry));
+  EXPECT_EQ((std::vector<double>{newYear, newYear - 3600.0}), legendTimes);
 
   // A position of 2020 ahead of the first legend, one of 2021: the position, the file's first record, sets 2020,
   // though the legends are read first. Track 13's legend makes platform 1, track 12's position a default one.

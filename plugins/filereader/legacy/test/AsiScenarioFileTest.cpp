@@ -19,6 +19,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/RadarCrossSectionUD.h"
+#include "testing/StreamCapture.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "testing/LittleAddressSpace.h"
 
@@ -267,6 +268,39 @@ TEST_F(AsiScenarioFileTest, ARangeCsvFileWithoutUsableRecordsFailsWithTheCsvFata
   EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
   EXPECT_EQ(std::vector<std::string>{"Reading SCORE/PMRF CSV file: " + path + "\n"}, infoNotices());
   EXPECT_EQ(std::vector<std::string>{"Fatal error when loading CSV file\n"}, errorNotices());
+}
+
+// A range file is told by its first line: its comment, its description or its column header, each of which may
+// stand first; any other first line leaves the file of unknown format.
+TEST_F(AsiScenarioFileTest, ARangeCsvFileBeginsWithItsCommentDescriptionOrColumnHeader)
+{
+  const std::string header = "PKL,a,b,c,d,e,f,Source,TID\n";
+  const std::string body = "ORG,33.026669,-118.578636,x,12.5\n"
+                           "POS,2020,6,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,\n";
+  const struct
+  {
+    const char* what;
+    std::string content;
+    int result;
+  } cases[] = {
+    {"the comment", "COM,range test\n" + header + body, 0},
+    {"the description", "SRC,Range,Test\n" + header + body, 0},
+    {"the column header", header + "SRC,Range,Test\n" + body, 0},
+    {"an origin", body + header, 1},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::string path = write("range.csv", c.content);
+    kelTest::StreamCapture output(std::cout);
+    EXPECT_EQ(c.result, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ(c.result == 0 ? std::vector<std::string>{} : std::vector<std::string>{"Unknown CSV file format detected\n"},
+      errorNotices());
+    host_.take();
+    host_.host.clearRequests();
+    host_.entities.clear();
+    host_.nextId = 101;
+  }
 }
 
 TEST_F(AsiScenarioFileTest, AWamFileThatDoesNotLoadFailsWithItsFatalMessage)

@@ -44,7 +44,7 @@ Exception::Exception(const std::string& name, const std::string& description, in
 
 Exception::~Exception()
 {
-  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+  if (!told_ && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << whatText_ << std::endl;
 }
 

@@ -10,7 +10,7 @@ namespace kelCore
 /// number and the system time at construction; destroying any instance,
 /// copies included, writes its what() text at notification severity 2
 /// (error) when that severity is enabled, so a discarded exception still
-/// leaves a trace.
+/// leaves a trace, unless the handler that caught it marked it told.
 class Exception : public std::exception
 {
 public:
@@ -25,6 +25,9 @@ public:
   double rawTime() const { return rawTime_; }
   /// Line number given at construction.
   int lineNumber() const { return lineNumber_; }
+  /// Marks the exception as told by the handler that caught it, in its own words and with its place: its
+  /// destruction (and that of a copy made after) then writes nothing more.
+  void markTold() const noexcept { told_ = true; }
 
   /// A raw time (seconds since 1970-01-01 00:00:00 UTC) as ordinal text with two decimals, as in
   /// "032 2024 12:34:56.79"; times before 1970 print as 1970's first instant.
@@ -40,6 +43,7 @@ private:
   std::string description_;
   int lineNumber_ = 0;
   double rawTime_ = 0.0;
+  mutable bool told_ = false;
 };
 
 /// Exception of the calendar functions: a numeric error code and a fixed

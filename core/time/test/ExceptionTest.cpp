@@ -3,6 +3,7 @@
 #include <clocale>
 #include <locale>
 #include <string>
+#include <vector>
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
@@ -124,6 +125,38 @@ TEST_F(ExceptionTest, DestructionWritesWhatTextAsError)
     EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[i].severity);
     EXPECT_EQ("kelCore::TimeException : kelCore::isLeapYear, The given year is not valid. at line 0", messages[i].text);
   }
+}
+
+// A handler that tells the exception itself marks it told: neither it nor a copy made after writes again, while a
+// copy made before the mark still does.
+TEST_F(ExceptionTest, DestructionOfAnExceptionMarkedToldWritesNothing)
+{
+  kelTest::NotifyCapture capture;
+  try
+  {
+    {
+      const kelCore::TimeException before(7, "made before the mark");
+      try
+      {
+        throw before;
+      }
+      catch (const kelCore::TimeException& e)
+      {
+        e.markTold();
+        const kelCore::TimeException after(e);
+      }
+    }
+    throw kelCore::TimeException(5, "not marked");
+  }
+  catch (const kelCore::Exception&)
+  {
+  }
+  std::vector<std::string> texts;
+  for (const auto& message : capture.messages())
+    texts.push_back(message.text);
+  EXPECT_EQ((std::vector<std::string>{"kelCore::TimeException : made before the mark at line 0",
+              "kelCore::TimeException : not marked at line 0"}),
+    texts);
 }
 
 TEST_F(ExceptionTest, DestructionWritesNothingWhenErrorsAreDisabled)

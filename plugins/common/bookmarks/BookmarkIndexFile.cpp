@@ -134,7 +134,15 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
         kelNotify::notify(kelNotify::NOTIFY_WARN) << where() << "Expected 3 arguments to keyword Bookmark.\n";
         continue;
       }
-      const kelCore::TimeStamp time(year, kelCore::Seconds(bookmarkTimeSeconds(tokens[1], year)));
+      std::string refusal;
+      const std::optional<double> seconds = bookmarkTimeSeconds(tokens[1], year, refusal);
+      if (!seconds)
+      {
+        kelNotify::notify(kelNotify::NOTIFY_WARN) << where() << "The time \"" << tokens[1]
+          << "\" of the bookmark cannot be read: " << refusal << " The bookmark is left out.\n";
+        continue;
+      }
+      const kelCore::TimeStamp time(year, kelCore::Seconds(*seconds));
       if (registry == nullptr)
       {
         addEntry(time, tokens[3], tokens[2], fileName);

@@ -1,10 +1,8 @@
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
-#include "kelNotify/Notify.h"
 #include "utils/time/TimeString.h"
 #include "utils/time/TimeStringParser.h"
 #include "plugins/common/bookmarks/BookmarkTimes.h"
@@ -98,7 +96,7 @@ bool BookmarkTimeText::compose_(double seconds, int referenceYear)
   return true;
 }
 
-double bookmarkTimeSeconds(const std::string& text, int referenceYear)
+std::optional<double> bookmarkTimeSeconds(const std::string& text, int referenceYear, std::string& refusal)
 {
   try
   {
@@ -106,8 +104,9 @@ double bookmarkTimeSeconds(const std::string& text, int referenceYear)
   }
   catch (const kelCore::TimeException& e)
   {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "EXC caught parsing Bookmark time string: " << e.message() << "\n";
-    return std::strtod(text.c_str(), nullptr);
+    e.markTold();
+    refusal = e.message();
+    return std::nullopt;
   }
 }
 

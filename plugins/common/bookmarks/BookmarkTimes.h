@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "core/time/TimeStamp.h"
@@ -38,9 +39,11 @@ private:
 };
 
 /// The seconds since the start of the reference year that a time text
-/// names; a text the time parser refuses is reported as a warning and read
-/// as its leading number.
-double bookmarkTimeSeconds(const std::string& text, int referenceYear);
+/// names, as the time parser reads it; empty, with the parser's reason in
+/// `refusal`, for a text it refuses (a day outside its year, an hour of 24
+/// or more after a day, an empty text, a year before the reference year).
+/// Nothing is told: the caller tells the refusal with its file and line.
+std::optional<double> bookmarkTimeSeconds(const std::string& text, int referenceYear, std::string& refusal);
 
 }
 }

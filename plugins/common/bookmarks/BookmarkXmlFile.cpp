@@ -125,13 +125,18 @@ int MPBookmarks::fromXml_(const BmeStore& registry, const std::string& fileName,
     if (child->name() != BML_BOOKMARK)
       continue;
     const std::string time = attribute(*child, BML_ATTIBUTE_TIME);
-    if (time.empty())
+    std::string refusal;
+    const std::optional<double> seconds = bookmarkTimeSeconds(time, year, refusal);
+    if (!seconds)
+    {
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << fileName << ":" << child->line() << ": The time \"" << time
+        << "\" of the bookmark cannot be read: " << refusal << " The bookmark is left out.\n";
       continue;
-    const double seconds = bookmarkTimeSeconds(time, year);
+    }
     BMEvent* event = registry.cloneByType(attribute(*child, BML_ATTIBUTE_TYPE));
     if (event == nullptr)
       continue;
-    event->setTimeStamp(kelCore::TimeStamp(year, kelCore::Seconds(seconds)));
+    event->setTimeStamp(kelCore::TimeStamp(year, kelCore::Seconds(*seconds)));
     event->fromXml(*child, &formatter);
     addEntry(event);
   }

@@ -139,26 +139,31 @@ TEST_F(BookmarkIndexFileTest, ReadsLinesAndReportsBadOnesWithFileAndLine)
                            "bookmark \"1\" \"Note\" \"x\"\n"
                            "ReferenceYear 1980\n"
                            "Bookmark \"10\" \"Chat\" \"\"\n"
-                           "Bookmark \"001 1975 00:00:00\" \"Note\" \"too early\"\n";
+                           "Bookmark \"001 1975 00:00:00\" \"Note\" \"too early\"\n"
+                           "Bookmark \"999 2024 25:61:00\" \"Note\" \"no time\"\n"
+                           "Bookmark \"\" \"Note\" \"no time either\"\n";
   ASSERT_EQ(0, load(text));
   EXPECT_EQ((std::vector<std::string>{"Note|one hour|1970+3600.000000", "Note|has # inside|1970+7200.000000",
-              "Note|too early|1980+1.000000", "Chat||1980+10.000000"}),
+              "Chat||1980+10.000000"}),
     categoryTextTimes(list_));
   const std::string file = scratch_.file("read.toc");
-  // The time exception also reports itself, at the error severity, when made.
-  std::vector<kelTest::NotifyCapture::Message> messages;
+  // Each is told once, as a warning.
+  std::vector<std::string> messages;
   for (const auto& message : capture.messages())
   {
-    if (message.severity == kelNotify::NOTIFY_WARN)
-      messages.push_back(message);
+    EXPECT_EQ(kelNotify::NOTIFY_WARN, message.severity) << message.text;
+    messages.push_back(message.text);
   }
-  ASSERT_EQ(4u, messages.size()) << capture.text();
-  EXPECT_EQ(file + ":1: Expected a Version value of 2 or less.  Software may not support all features of the file.",
-    messages[0].text);
-  EXPECT_EQ(file + ":6: Expected 3 arguments to keyword Bookmark.", messages[1].text);
-  EXPECT_EQ(file + ":7: Unrecognized keyword bookmark.", messages[2].text);
-  EXPECT_EQ("EXC caught parsing Bookmark time string: Reference year is greater than year in time string.",
-    messages[3].text);
+  EXPECT_EQ((std::vector<std::string>{
+              file + ":1: Expected a Version value of 2 or less.  Software may not support all features of the file.",
+              file + ":6: Expected 3 arguments to keyword Bookmark.", file + ":7: Unrecognized keyword bookmark.",
+              file + ":10: The time \"001 1975 00:00:00\" of the bookmark cannot be read: Reference year is greater "
+                "than year in time string. The bookmark is left out.",
+              file + ":11: The time \"999 2024 25:61:00\" of the bookmark cannot be read: Time format not recognized. The "
+                "bookmark is left out.",
+              file + ":12: The time \"\" of the bookmark cannot be read: Time format not recognized. The "
+                "bookmark is left out."}),
+    messages);
 }
 
 TEST_F(BookmarkIndexFileTest, TheReferenceYearIsADecimalNumberAlsoWithALeadingZero)

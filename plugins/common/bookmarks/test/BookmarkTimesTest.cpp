@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "core/time/Exception.h"
 #include "utils/time/TimeString.h"
 #include "plugins/common/bookmarks/BookmarkTimes.h"
+#include "testing/NotifyCapture.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
@@ -91,6 +93,50 @@ TEST(BookmarkTimeText, GivesThePrintersBytesOverManyTimes)
     ASSERT_EQ(printed(time, fileYear), saved(time, fileYear))
       << time.referenceYear() << " " << time.secondsSinceRefYear().getSeconds() << " s "
       << time.secondsSinceRefYear().getNanoseconds() << " ns under " << fileYear;
+  }
+}
+
+}
+}
+}
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+namespace {
+
+// A time is read as the time parser reads it, in any of its layouts; a text it refuses gives the parser's reason,
+// and no time exception is told on top: the caller tells it with its file and line.
+TEST(BookmarkTimeSeconds, ReadsWhatTheTimeParserReadsAndGivesItsReasonForAnyOther)
+{
+  const double day = 86400.0;
+  const struct
+  {
+    const char* text;
+    double seconds;       ///< from the start of 2023
+    const char* refusal;  ///< empty when read
+  } cases[] = {
+    {"365 2023 23:59:59.5", 364 * day + 86399.5, ""},
+    {"366 2024 23:59:59", 365 * day + 365 * day + 86399.0, ""},
+    {"367 2024 00:00:00", 0, "Time format not recognized."},
+    {"999 2024 25:61:00", 0, "Time format not recognized."},
+    {"001 23:59:59", 86399.0, ""},
+    {"100:59:59.5", 100 * 3600.0 + 3599.5, ""},
+    {"1000000", 1000000.0, ""},
+    {"", 0, "Time format not recognized."},
+    {"001 2022 00:00:00", 0, "Reference year is greater than year in time string."},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    kelTest::NotifyCapture capture;
+    std::string refusal = "stale";
+    const std::optional<double> seconds = bookmarkTimeSeconds(c.text, 2023, refusal);
+    EXPECT_EQ(*c.refusal == '\0', seconds.has_value());
+    if (seconds)
+      EXPECT_DOUBLE_EQ(c.seconds, *seconds);
+    else
+      EXPECT_EQ(c.refusal, refusal);
+    EXPECT_EQ("", capture.text());
   }
 }
 

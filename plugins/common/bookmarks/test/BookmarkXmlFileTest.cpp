@@ -106,7 +106,7 @@ TEST_F(BookmarkXmlFileTest, ATextWithAControlCharacterStillGivesAFileThatReadsBa
     typeCategoryTextTimes(read));
 }
 
-TEST_F(BookmarkXmlFileTest, ReadsTheReferenceYearWithBaseDetectionAndSkipsBookmarksWithoutATime)
+TEST_F(BookmarkXmlFileTest, ReadsTheReferenceYearWithBaseDetectionAndTellsBookmarksWithoutATime)
 {
   struct Case
   {
@@ -129,7 +129,9 @@ TEST_F(BookmarkXmlFileTest, ReadsTheReferenceYearWithBaseDetectionAndSkipsBookma
     EXPECT_TRUE(events[0]->timeStamp() == kelCore::TimeStamp(c.expected, kelCore::Seconds(60)));
     EXPECT_EQ("Comment", events[0]->serializeCategory());
     EXPECT_EQ("t", events[0]->userTextString());
-    EXPECT_TRUE(capture.messages().empty()) << capture.text();
+    const std::string refused = scratch_.file("read.bml") + ":1: The time \"\" of the bookmark cannot be read: Time "
+      "format not recognized. The bookmark is left out.";
+    EXPECT_EQ(refused + "\n" + refused, capture.text());
   }
 }
 
@@ -180,16 +182,37 @@ TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
     capture.text());
 }
 
-TEST_F(BookmarkXmlFileTest, ATimeTheParserRefusesIsReadAsItsLeadingNumber)
+// A bookmark whose time the parser refuses (before the reference year, a day and hour outside their bounds, empty or
+// missing) is left out, told once with the file and its line, and the others are read.
+TEST_F(BookmarkXmlFileTest, ABookmarkWhoseTimeCannotBeReadIsLeftOutAndToldWithItsLine)
 {
   MPBookmarks list;
   kelTest::NotifyCapture capture;
-  ASSERT_EQ(0, load("<Bookmarks><ReferenceYear>1980</ReferenceYear>"
-                    "<Bookmark type=\"Comment\" time=\"001 1975 00:00:00\"/></Bookmarks>",
+  ASSERT_EQ(0, load("<Bookmarks><ReferenceYear>1980</ReferenceYear>\n"
+                    "<Bookmark type=\"Comment\" time=\"001 1975 00:00:00\"/>\n"
+                    "<Bookmark type=\"Comment\" time=\"999 2024 25:61:00\"/>\n"
+                    "<Bookmark type=\"Comment\" time=\"10\"/>\n"
+                    "\n"
+                    "<Bookmark type=\"Comment\" time=\"\"/>\n"
+                    "<Bookmark type=\"Comment\"/></Bookmarks>",
     list));
-  EXPECT_EQ((std::vector<std::string>{"Comment|Comment|---|1980+1.000000"}), typeCategoryTextTimes(list));
-  EXPECT_NE(std::string::npos,
-    capture.text().find("EXC caught parsing Bookmark time string: Reference year is greater than year in time string."));
+  EXPECT_EQ((std::vector<std::string>{"Comment|Comment|---|1980+10.000000"}), typeCategoryTextTimes(list));
+  const std::string file = scratch_.file("read.bml");
+  std::vector<std::string> messages;
+  for (const auto& message : capture.messages())
+  {
+    EXPECT_EQ(kelNotify::NOTIFY_WARN, message.severity) << message.text;
+    messages.push_back(message.text);
+  }
+  const std::string empty = file + ": The time \"\" of the bookmark cannot be read: Time format not recognized. The "
+    "bookmark is left out.";
+  EXPECT_EQ((std::vector<std::string>{
+              file + ":2: The time \"001 1975 00:00:00\" of the bookmark cannot be read: Reference year is greater than "
+                "year in time string. The bookmark is left out.",
+              file + ":3: The time \"999 2024 25:61:00\" of the bookmark cannot be read: Time format not recognized. "
+                "The bookmark is left out.",
+              std::string(empty).insert(file.size(), ":6"), std::string(empty).insert(file.size(), ":7")}),
+    messages);
 }
 
 TEST_F(BookmarkXmlFileTest, AnEmptyListOrAFailedWriteKeepsTheOldFile)

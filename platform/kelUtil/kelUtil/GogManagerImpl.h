@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <osg/Group>
 #include <osg/observer_ptr>
 #include "kelUtil/GogManager.h"
@@ -48,6 +49,9 @@ private:
                                   uint64_t hostId, bool finalized);
   std::shared_ptr<GogObject> find_(const std::string& fileName, uint64_t hostId) const;
   void remove_(const GogList& gogs);
+  /// Tells each observer registered now that is still registered when its turn comes: an observer told may add
+  /// or remove observers, itself or others.
+  void tellObservers_(const std::function<void(GogChangeObserver&)>& tell) const;
 
   osg::observer_ptr<osg::Group> parent_;
   osg::observer_ptr<kelVis::ScenarioManager> scenario_;

@@ -160,9 +160,7 @@ std::shared_ptr<GogObject> GogManagerImpl::add_(std::istream& in, const std::str
   osg::ref_ptr<osg::Group> parent;
   if (parent_.lock(parent))
     parent->addChild(gog->node());
-  const std::vector<std::shared_ptr<GogChangeObserver>> observers = observers_;
-  for (const std::shared_ptr<GogChangeObserver>& observer : observers)
-    observer->addGogs({gog});
+  tellObservers_([&gog](GogChangeObserver& observer) { observer.addGogs({gog}); });
   return gog;
 }
 
@@ -186,14 +184,11 @@ void GogManagerImpl::deleteAllGogs()
 void GogManagerImpl::remove_(const GogList& gogs)
 {
   // The list keeps the overlays alive until every observer has been told.
-  const std::vector<std::shared_ptr<GogChangeObserver>> observers = observers_;
-  for (const std::shared_ptr<GogChangeObserver>& observer : observers)
-    observer->aboutToRemoveGogs(gogs);
+  tellObservers_([&gogs](GogChangeObserver& observer) { observer.aboutToRemoveGogs(gogs); });
   // Each overlay's shapes go with it, while they are still drawn.
   for (const std::shared_ptr<GogObject>& gog : gogs)
     for (const std::shared_ptr<kelVis::GOG::GogNodeInterface>& shape : gog->shapes())
-      for (const std::shared_ptr<GogChangeObserver>& observer : observers)
-        observer->aboutToRemoveShape(gog, shape);
+      tellObservers_([&gog, &shape](GogChangeObserver& observer) { observer.aboutToRemoveShape(gog, shape); });
   osg::ref_ptr<osg::Group> parent;
   const bool drawn = parent_.lock(parent);
   std::vector<GogObject*> removed;
@@ -205,8 +200,15 @@ void GogManagerImpl::remove_(const GogList& gogs)
       list->erase(std::remove(list->begin(), list->end(), gog), list->end());
     removed.push_back(gog.get());
   }
+  tellObservers_([&removed](GogChangeObserver& observer) { observer.removedGogs(removed); });
+}
+
+void GogManagerImpl::tellObservers_(const std::function<void(GogChangeObserver&)>& tell) const
+{
+  const std::vector<std::shared_ptr<GogChangeObserver>> observers = observers_;
   for (const std::shared_ptr<GogChangeObserver>& observer : observers)
-    observer->removedGogs(removed);
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
+      tell(*observer);
 }
 
 void GogManagerImpl::addGogObserver(std::shared_ptr<GogChangeObserver> observer)

@@ -137,6 +137,46 @@ TEST(GogManager, ReadsAFileAndTellsItsObservers)
   EXPECT_TRUE(observer->log.empty());
 }
 
+/// Removes another observer when it is told of an overlay added.
+class RemovingObserver : public RecordingObserver
+{
+public:
+  RemovingObserver(GogManagerImpl& manager, std::shared_ptr<GogManager::GogChangeObserver> other)
+    : manager_(manager), other_(std::move(other))
+  {
+  }
+  void addGogs(const std::vector<std::shared_ptr<GogObject>>& gogs) override
+  {
+    RecordingObserver::addGogs(gogs);
+    manager_.removeGogObserver(other_);
+  }
+
+private:
+  GogManagerImpl& manager_;
+  std::shared_ptr<GogManager::GogChangeObserver> other_;
+};
+
+// An observer removed while the observers are told, by one told before it, hears nothing more: neither the rest of
+// that notification nor any after it.
+TEST(GogManager, AnObserverRemovedWhileTheObserversAreToldHearsNothingMore)
+{
+  kelTest::ScratchDirectory dir;
+  const std::string file = dir.write("track.gog", satelliteGog);
+  osg::ref_ptr<osg::Group> scene = new osg::Group;
+  GogManagerImpl manager(scene.get());
+  auto removed = std::make_shared<RecordingObserver>();
+  auto remover = std::make_shared<RemovingObserver>(manager, removed);
+  manager.addGogObserver(remover);
+  manager.addGogObserver(removed);
+  const std::shared_ptr<GogObject> gog = manager.loadGog(file, true);
+  ASSERT_NE(gog, nullptr);
+  EXPECT_EQ(remover->log, (std::vector<std::string>{"add " + file + "@0"}));
+  EXPECT_TRUE(removed->log.empty());
+  manager.deleteGog(gog.get());
+  EXPECT_TRUE(removed->log.empty());
+  EXPECT_EQ(remover->log.size(), 5u);
+}
+
 TEST(GogManager, ReportsFilesThatGiveNoOverlay)
 {
   kelTest::ScratchDirectory dir;

@@ -123,19 +123,23 @@ std::string descriptionOf(const std::string& tleFile)
   return "TLE: " + tleFile;
 }
 
-/// The scenario information line of the conversion of the element file, without its line end.
-std::string scenarioInfoLine(const std::string& tleFile)
+/// Whether the line is the scenario information line of a conversion: its description, in either quotes, begins
+/// as descriptionOf has it.
+bool isConversionInfoLine(const std::string& line)
 {
-  std::ostringstream line;
-  saveASIScenarioInfo(line, descriptionOf(tleFile), SEPARATOR);
-  return line.str().substr(0, line.str().find('\n'));
+  const std::string keyword = std::string("ScenarioInfo") + SEPARATOR;
+  const std::string description = descriptionOf("");
+  return line.compare(0, keyword.size(), keyword) == 0 && line.size() > keyword.size() &&
+         (line[keyword.size()] == '"' || line[keyword.size()] == '\'') &&
+         line.compare(keyword.size() + 1, description.size(), description) == 0;
 }
 
 /// The lines of a scenario's header among which the conversion writes its scenario information line.
 constexpr int HEADER_LINES = 32;
 
-/// Whether nothing stands at the path, or a conversion of the element file does: what may be written over.
-bool isFreeForConversionOf(const std::string& tleFile, const std::string& path)
+/// Whether nothing stands at the path, or a conversion of an element file does (of this one or of another
+/// of its name, such as one read from another archive's temporary folder): what may be written over.
+bool isFreeForConversion(const std::string& path)
 {
   // A link is not followed: one that leads nowhere is no free name either.
   std::error_code error;
@@ -147,11 +151,10 @@ bool isFreeForConversionOf(const std::string& tleFile, const std::string& path)
   kelCore::RegularFileStream in(path);
   if (!in)
     return false;
-  const std::string info = scenarioInfoLine(tleFile);
   kelCore::LineReader lines(in);
   std::string line;
   for (int i = 0; i < HEADER_LINES && lines.nextStripped(line); ++i)
-    if (line == info)
+    if (isConversionInfoLine(line))
       return true;
   return false;
 }
@@ -428,16 +431,16 @@ int32_t convert(const TleSettings& settings)
 
 std::string conversionFile(const std::string& tleFile, const std::string& wanted)
 {
-  if (isFreeForConversionOf(tleFile, wanted))
+  if (isFreeForConversion(wanted))
     return wanted;
   const std::string stem = kelCore::hasExtension(wanted, ".asi") ? wanted.substr(0, wanted.size() - 4) : wanted;
   for (int number = 2; number <= LAST_OTHER_NAME; ++number)
   {
     const std::string other = stem + "-" + std::to_string(number) + ".asi";
-    if (!isFreeForConversionOf(tleFile, other))
+    if (!isFreeForConversion(other))
       continue;
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << wanted << " is no conversion of " << tleFile
-      << " and is kept; the conversion is written to " << other << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << wanted << " is no conversion of element sets and is kept; the "
+      "conversion of " << tleFile << " is written to " << other << std::endl;
     return other;
   }
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Not converted " << tleFile << ": " << wanted << " and the names "

@@ -44,10 +44,11 @@ struct TleSettings
 int32_t convert(const TleSettings& settings);
 
 /// The name under which the conversion of the element file `tleFile` is written when `wanted` (a name ending in
-/// ".asi") is asked for, so that no file the conversion did not write is replaced: `wanted` when nothing stands
-/// there or a conversion of that same element file does (its scenario information names the file, among the
-/// first lines); else, after a warning that the file there is kept, the first of "<wanted without .asi>-2.asi" up
-/// to "-99.asi" of which the same holds. Empty, after an error, when each of these names holds another file.
+/// ".asi") is asked for, so that no file a conversion did not write is replaced: `wanted` when nothing stands
+/// there or a conversion of element sets does (a regular file whose scenario information, among the first 32
+/// lines, is that of a conversion); else, after a warning that the file there is kept, the first of
+/// "<wanted without .asi>-2.asi" up to "-99.asi" of which the same holds. A link is not followed. Empty, after an
+/// error, when each of these names holds another file.
 std::string conversionFile(const std::string& tleFile, const std::string& wanted);
 
 }

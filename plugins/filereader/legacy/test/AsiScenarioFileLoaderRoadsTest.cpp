@@ -91,8 +91,8 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, AUsersFileOfTheConversionsNameIsKept)
   kelTest::StreamCapture output(std::cout);
   kelTest::NotifyCapture notices;
   EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
-  EXPECT_EQ("mine.tle.asi is no conversion of " + path + " and is kept; the conversion is written to mine.tle-2.asi",
-    notices.text());
+  EXPECT_EQ("mine.tle.asi is no conversion of element sets and is kept; the conversion of " + path +
+    " is written to mine.tle-2.asi", notices.text());
   EXPECT_EQ("Converted " + path + " into " + scratch_.file("mine.tle-2.asi") + "\n", infoNotices().at(1));
   EXPECT_EQ(std::vector<std::string>{"ISS (ZARYA)"}, createdPlatforms());
   std::ifstream kept(notes);

@@ -478,9 +478,9 @@ TEST_F(TLE2ASITest, PointTimesCountFromTheEarliestEpochYear)
   }
 }
 
-// The conversion takes the name asked for where nothing stands or a conversion of the same element file does,
-// else the first name beside it of which that holds, and tells of the file it keeps: a user's own file, a
-// conversion of another element file, a link (also one that leads nowhere) or a folder is never written over.
+// The conversion takes the name asked for where nothing stands or a conversion of element sets does (of this file
+// or of another), else the first name beside it of which that holds, and tells of the file it keeps: a user's own
+// file, a link (also one that leads nowhere) or a folder is never written over.
 TEST_F(TLE2ASITest, TheConversionReplacesNoFileItDidNotWrite)
 {
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
@@ -508,7 +508,10 @@ TEST_F(TLE2ASITest, TheConversionReplacesNoFileItDidNotWrite)
     {"its information on line 32", {{"sats.tle.asi", std::string(31, '\n') + info}}, "sats.tle.asi"},
     {"a user's file", {{"sats.tle.asi", "my own notes\n"}}, "sats.tle-2.asi"},
     {"its information on line 33", {{"sats.tle.asi", std::string(32, '\n') + info}}, "sats.tle-2.asi"},
-    {"a conversion of another file", {{"sats.tle.asi", ofOther}}, "sats.tle-2.asi"},
+    {"a conversion of another file", {{"sats.tle.asi", ofOther}}, "sats.tle.asi"},
+    {"its information in single quotes", {{"sats.tle.asi", "ScenarioInfo 'TLE: \"odd\".tle'\n"}}, "sats.tle.asi"},
+    {"other information", {{"sats.tle.asi", "ScenarioInfo \"TLA: sats.tle\"\n"}}, "sats.tle-2.asi"},
+    {"information of no description", {{"sats.tle.asi", "ScenarioInfo \"\n"}}, "sats.tle-2.asi"},
     {"a link to its own conversion", {{"own.asi", conversion}, {"sats.tle.asi", "->own.asi"}}, "sats.tle-2.asi"},
     {"a link that leads nowhere", {{"sats.tle.asi", "->nowhere.asi"}}, "sats.tle-2.asi"},
     {"a folder", {{"sats.tle.asi", "/"}}, "sats.tle-2.asi"},
@@ -535,8 +538,8 @@ TEST_F(TLE2ASITest, TheConversionReplacesNoFileItDidNotWrite)
     }
     kelTest::NotifyCapture capture;
     EXPECT_EQ(c.name, TLE2ASI::conversionFile(settings_.tleFile, "sats.tle.asi"));
-    EXPECT_EQ(c.name == "sats.tle.asi" ? "" : "sats.tle.asi is no conversion of " + settings_.tleFile +
-      " and is kept; the conversion is written to " + c.name, capture.text());
+    EXPECT_EQ(c.name == "sats.tle.asi" ? "" : "sats.tle.asi is no conversion of element sets and is kept; the "
+      "conversion of " + settings_.tleFile + " is written to " + c.name, capture.text());
   }
 }
 

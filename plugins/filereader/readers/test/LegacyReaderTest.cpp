@@ -171,9 +171,12 @@ TEST_F(LegacyReaderTest, AnArchiveIsReadInTheOrderOfItsFilesAsOneScenarioNamedAf
     reader_.setAppend(append, nullptr);
     EXPECT_EQ(0, reader_.read(archive));
     const std::string folder = unzip_.lastFilenames().at(0).substr(0, unzip_.lastFilenames()[0].rfind('/') + 1);
+    // The second read replaces the conversions of the first, made from files of another temporary folder.
     EXPECT_EQ((std::vector<std::string>{"begin wait", "notify Reading TLE file: " + folder + "a.tle\n",
+                                        "notify Converted " + folder + "a.tle into " + scratch_.file("a.tle.asi") + "\n",
                                         "notify Loading Scenario Data...\n",
                                         "notify Reading TLE file: " + folder + "b.tle\n",
+                                        "notify Converted " + folder + "b.tle into " + scratch_.file("b.tle.asi") + "\n",
                                         "notify Loading Scenario Data...\n", "clock span", "end wait"}),
               calls());
     // Only an import names the scenario: after its first file, then after the archive.

@@ -574,23 +574,25 @@ private:
   }
 };
 
-/// The times of the platform's stored points whose velocities the host worked out from the positions, from the
-/// stored point before the window's start to the one after its end.
-class WorkedOutVelocities
+/// The times of the platform's stored points whose velocities and whose orientations the host worked out from the
+/// positions, from the stored point before the window's start to the one after its end.
+class WorkedOut
 {
 public:
-  WorkedOutVelocities(UniqueID_t id, double start, double end)
+  WorkedOut(UniqueID_t id, double start, double end)
   {
     DOVeri::PIPlatformPoint before;
     DOVeri::PIPlatformPoint after;
     const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
     before_ = DOVeri::getDataPoint(id, start, &before, DOVeri::PI_RETRIEVE_PREVIOUS, frame) == 0 ? before.time : start;
     after_ = DOVeri::getDataPoint(id, end, &after, DOVeri::PI_RETRIEVE_NEXT, frame) == 0 ? after.time : end;
-    DOVeri::getCalculatedVelocityTimes(id, before_, after_, &times_);
+    DOVeri::getCalculatedVelocityTimes(id, before_, after_, &velocities_);
+    DOVeri::getCalculatedOrientationTimes(id, before_, after_, &orientations_);
   }
 
-  /// Leaves out the velocity of each of the window's points that the host worked out: that of a stored point
-  /// marked so, and that of a point the cut added between two such stored points. `edges` names the added ones.
+  /// Leaves out the velocity and the orientation of each of the window's points that the host worked out: that of a
+  /// stored point marked so, and that of a point the cut added between two such stored points. `edges` names the
+  /// added ones.
   void leaveOut(std::vector<DOVeri::PIPlatformPoint>& points, const CutEdges& edges) const
   {
     const size_t last = points.size() - 1;
@@ -598,12 +600,16 @@ public:
     // The stored points around an added one: the window's first and last points are the only ones a cut adds.
     const auto storedBefore = [&](size_t k) { return k == 0 || added(k - 1) ? before_ : points[k - 1].time; };
     const auto storedAfter = [&](size_t k) { return k == last || added(k + 1) ? after_ : points[k + 1].time; };
+    const auto workedOut = [&](size_t k, const std::vector<double>& times) {
+      return added(k) ? markedAt(times, storedBefore(k)) && markedAt(times, storedAfter(k))
+                      : markedAt(times, points[k].time);
+    };
     for (size_t k = 0; k <= last; ++k)
     {
-      const bool workedOut = added(k) ? workedOutAt(storedBefore(k)) && workedOutAt(storedAfter(k))
-                                      : workedOutAt(points[k].time);
-      if (workedOut)
+      if (workedOut(k, velocities_))
         points[k].velocity = DOVeri::PI_INVALID_POINT;
+      if (workedOut(k, orientations_))
+        points[k].orientation = DOVeri::PI_INVALID_POINT;
     }
   }
 
@@ -614,11 +620,15 @@ public:
   }
 
 private:
-  bool workedOutAt(double time) const { return std::binary_search(times_.begin(), times_.end(), time); }
+  static bool markedAt(const std::vector<double>& times, double time)
+  {
+    return std::binary_search(times.begin(), times.end(), time);
+  }
 
   double before_;
   double after_;
-  std::vector<double> times_;
+  std::vector<double> velocities_;
+  std::vector<double> orientations_;
 };
 
 }
@@ -640,17 +650,18 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
     fetchOne, &edges);
   if (result != 0 || points.size() < 2)
     return result;
-  // A velocity the host worked out from the positions is left out, as the file that gave the positions left it
-  // out: the read-back works it out again and draws each leg between two such points as the host does, along the
-  // surface with the leg's own velocity, where written it would draw them as given velocities. Points all at one
-  // time have no leg to work a velocity out from: they keep the one the host shows.
+  // A velocity or an orientation the host worked out from the positions is left out, as the file that gave the
+  // positions left it out: the read-back works it out again and draws each leg between two such points as the host
+  // does, along the surface with the leg's own velocity and heading, where written it would draw them as given
+  // values, blended over each leg. Points all at one time have no leg to work them out from: they keep those the
+  // host shows.
   if (points.back().time > points.front().time)
-    WorkedOutVelocities(id, start, end).leaveOut(points, edges);
+    WorkedOut(id, start, end).leaveOut(points, edges);
   // A window within one leg has one leg, from the point at start to the one at end.
   const bool oneLeg = points.size() == 2;
-  if (edges.carriedIn && !WorkedOutVelocities::drawnFromPositions(points, 0))
+  if (edges.carriedIn && !WorkedOut::drawnFromPositions(points, 0))
     keepDrawnPath(id, points, 0, fetchOne);
-  if (edges.endAdded && !(edges.carriedIn && oneLeg) && !WorkedOutVelocities::drawnFromPositions(points, points.size() - 2))
+  if (edges.endAdded && !(edges.carriedIn && oneLeg) && !WorkedOut::drawnFromPositions(points, points.size() - 2))
     keepDrawnPath(id, points, points.size() - 2, fetchOne);
   return 0;
 }

@@ -146,8 +146,9 @@ private:
   {
     double through = std::numeric_limits<double>::lowest();
     std::optional<kelCore::Vec3> orientation;
-    /// Whether the last point taken in has angles of its own.
+    /// Whether the last point taken in has angles of its own, and whether the host worked those out from the positions.
     bool drawnHadAngles = false;
+    bool drawnWorkedOut = false;
     /// The orientation held on the leg into the time of the last point taken in; none at the first time.
     std::optional<kelCore::Vec3> before;
     /// The time of the platform's first point.
@@ -163,6 +164,8 @@ private:
   struct DrawnOrientation : WalkState
   {
     std::vector<DOVeri::PIPlatformPoint> ahead;
+    /// For a save, the times of the points read ahead whose orientations the host worked out.
+    std::vector<double> aheadWorkedOut;
     size_t next = 0;
     double unread = std::numeric_limits<double>::lowest();
     double pieceSpan = std::numeric_limits<double>::quiet_NaN();

@@ -150,6 +150,7 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   if (drawn.ahead.capacity() == 0)
     drawn.ahead = std::move(spareRoom_);
   drawn.ahead.clear();
+  drawn.aheadWorkedOut.clear();
   drawn.next = 0;
   const double last = std::min(limit, drawn.lastStored);
   while (drawn.ahead.empty() && drawn.unread <= last)
@@ -157,6 +158,8 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
     const double to = std::min(last, drawn.unread + drawn.pieceSpan);
     DOVeri::getDataPoints(platformId, drawn.unread, to, &drawn.ahead,
       DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+    if (saves_ && !drawn.ahead.empty())
+      DOVeri::getCalculatedOrientationTimes(platformId, drawn.unread, to, &drawn.aheadWorkedOut);
     drawn.unread = std::nextafter(to, std::numeric_limits<double>::infinity());
   }
 }
@@ -216,6 +219,8 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       // orientation from before the time, or north and level where it stands at the first time.
       drawn.orientation = hasAngles ? angles : point.time == drawn.firstTime ? northAndLevelAt(stored) : drawn.before;
       drawn.drawnHadAngles = hasAngles;
+      drawn.drawnWorkedOut = hasAngles &&
+        std::binary_search(drawn.aheadWorkedOut.begin(), drawn.aheadWorkedOut.end(), point.time);
       drawn.through = point.time;
       // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
       // its stead, but the scene holds the orientation from before it on the leg into the point written. Of two
@@ -248,6 +253,7 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
     static_cast<WalkState&>(drawn) = *held;
   drawn.recent.erase(held.base() - (recent ? 1 : 0), drawn.recent.end());
   drawn.ahead.clear();
+  drawn.aheadWorkedOut.clear();
   drawn.next = 0;
   if (recent)
     return;
@@ -265,10 +271,11 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
   // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
-  // them where the scene does, from before the window too; a velocity the host worked out is not written, and the
-  // read-back works it out again. The line holds a velocity only after angles: a live log's point with a velocity
-  // and no angles is written so too, so that its velocity, a rest's zero included, is kept. A live log is given
-  // the point as its feed sent it, which the store may hold with angles it derived: those are the ones drawn.
+  // them where the scene does, from before the window too; a velocity or angles the host worked out are not written,
+  // and the read-back works them out again, where the line can go without angles. The line holds a velocity only
+  // after angles: a live log's point with a velocity and no angles is written so too, so that its velocity, a rest's
+  // zero included, is kept. A live log is given the point as its feed sent it, which the store may hold with angles
+  // it derived: those are the ones drawn.
   const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity());
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
@@ -306,6 +313,10 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
       std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
       if (!drawn)
         drawn = northAndLevelAt(earthFixed.position());
+      // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
+      // line: the read-back works them out again from the same positions, as the host did.
+      if (!coordinate.hasVelocity() && drawnOrientations_[platformId].drawnWorkedOut)
+        drawn.reset();
       if (drawn)
       {
         if (geodetic)

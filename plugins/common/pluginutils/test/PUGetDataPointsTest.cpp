@@ -106,30 +106,45 @@ protected:
   }
 };
 
-// The velocities of a track of positions alone are worked out by the host: a window leaves them out, also at its
-// interpolated edges, so that the read-back works them out again from the same positions; a window whose points all
-// lie at one time has no leg to work one out from, and keeps those the host shows.
-TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesTheHostWorkedOutWhereItHasALeg)
+// With Generate Orientation on, as in a fresh home, the velocities and orientations of a track's positions are worked
+// out by the host, but at 20 s, where both are given: a window leaves out those worked out, also at its interpolated
+// edges between two points that have them worked out, so that the read-back works them out again from the same
+// positions; an edge on a leg to or from the point given keeps what the host draws there. A window whose points all lie
+// at one time has no leg to work them out from, and keeps those the host shows.
+TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostWorkedOutWhereItHasALeg)
 {
-  const UniqueID_t ship = platformAt({0.0, 10.0, 10.0, 20.0, 30.0});
+  static kelTest::DataSettings freshHome(true);
+  api.setSettings(&freshHome);
+  const UniqueID_t ship = platformAt({0.0, 10.0, 10.0});
+  DOVeri::PIPlatformPoint given = platformPoint(20.0);
+  given.velocity = DOVeri::PIPoint(0.0, 0.0, 100.0);
+  given.orientation = DOVeri::PIPoint(0.1, 0.2, 0.0);
+  ASSERT_EQ(0, DOVeri::addDataPoint(ship, &given));
+  const DOVeri::PIPlatformPoint last = platformPoint(30.0);
+  ASSERT_EQ(0, DOVeri::addDataPoint(ship, &last));
   DOVeri::setPlatformInterpolate(ship, true);
   const struct
   {
     double start, end;
     std::vector<double> times;
-    bool velocities;
+    std::vector<bool> kept;  ///< whether each point keeps its velocity and orientation
   } cases[] = {
-    {5.0, 25.0, {5.0, 10.0, 10.0, 20.0, 25.0}, false},
-    {12.0, 18.0, {12.0, 18.0}, false},
-    {10.0, 10.0, {10.0, 10.0}, true},
+    {0.0, 8.0, {0.0, 8.0}, {false, false}},
+    {5.0, 25.0, {5.0, 10.0, 10.0, 20.0, 25.0}, {false, false, false, true, true}},
+    {12.0, 18.0, {12.0, 18.0}, {true, true}},
+    {22.0, 28.0, {22.0, 28.0}, {true, true}},
+    {10.0, 10.0, {10.0, 10.0}, {true, true}},
   };
   for (const auto& c : cases)
   {
     std::vector<DOVeri::PIPlatformPoint> points;
     ASSERT_EQ(0, PUGetDataPoints::platform(ship, c.start, c.end, points, LLA));
-    EXPECT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
-    for (const DOVeri::PIPlatformPoint& point : points)
-      EXPECT_EQ(c.velocities, DOVeri::isDefined(point.velocity)) << c.start << " " << c.end << " at " << point.time;
+    ASSERT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
+    for (size_t k = 0; k < points.size(); ++k)
+    {
+      EXPECT_EQ(c.kept[k], DOVeri::isDefined(points[k].velocity)) << c.start << " " << c.end << " at " << points[k].time;
+      EXPECT_EQ(c.kept[k], DOVeri::isDefined(points[k].orientation)) << c.start << " " << c.end << " at " << points[k].time;
+    }
   }
 }
 

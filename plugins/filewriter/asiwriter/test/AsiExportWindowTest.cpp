@@ -21,6 +21,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/TableColumnIterator.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
@@ -1113,6 +1114,94 @@ TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientatio
       ASSERT_EQ(0, DOVeri::getDataPoint(buoy, time, &back, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA));
       EXPECT_NEAR(0.75, back.position.x, 1e-9) << kelTest::readFile(target);
       EXPECT_NEAR(0.0, kelCore::angleDifference(70.0 * kelCore::DEG2RAD, back.orientation.x), 1e-5);
+    }
+  }
+}
+
+// A car driving east and then north, and a truck driving east, standing two minutes and driving back west, given as
+// positions alone, a fix every 10 s. With Generate Orientation on, as in a fresh home, the scene draws each leg with
+// the heading and pitch the host worked out for it; exported, whole and over a window whose edges cut legs, and read
+// back with the same setting, the file draws at every time what the scene drew (a read-back of the worked-out angles
+// written as given blended them over each leg: 45 degrees midway along the car's north leg where the scene draws 0,
+// 180 degrees along the truck's way back where it draws 270). With the setting off in both, the read-back draws what
+// the source file draws.
+TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsTheSceneDrewThem)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string source = scratch.file("positions.asi");
+  {
+    std::ofstream out(source);
+    out << "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.0 5.9 0\nDegreeAngles 1\n"
+           "PlatformID 1\nPlatformName 1 \"car\"\nPlatformID 2\nPlatformName 2 \"truck\"\n";
+    out.precision(10);
+    // 100 m east or north at 43 degrees north.
+    const double east = 0.0012283;
+    const double north = 0.000899;
+    for (int t = 0; t <= 120; t += 10)
+      out << "PlatformData 1 " << t << " " << 43.0 + north * std::max(0, t - 60) / 10 << " "
+          << 5.9 + east * std::min(t, 60) / 10 << " 0\n";
+    for (int t = 0; t <= 240; t += 10)
+      out << "PlatformData 2 " << t << " 43.1 " << 5.9 + east * (std::min(t, 60) - std::max(0, t - 180)) / 10 << " 0\n";
+  }
+  const struct
+  {
+    bool generate;
+    double start, end;
+  } rows[] = {{true, 0.0, 240.0}, {true, 35.0, 205.0}, {false, 0.0, 240.0}, {false, 35.0, 205.0}};
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(std::string(row.generate ? "generated" : "not generated") + " over " + std::to_string(row.start) +
+                 " ... " + std::to_string(row.end));
+    kelTest::DataSettings settings(row.generate);
+    const std::string target = scratch.file("window.asi");
+    std::map<std::string, std::vector<DOVeri::PIPoint>> drawn;
+    std::vector<double> times;
+    for (double t = row.start; t <= row.end; t += 0.5)
+      times.push_back(t);
+    const auto anglesDrawn = [&times]() {
+      std::map<std::string, std::vector<DOVeri::PIPoint>> angles;
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      for (const uint64_t platform : platforms)
+      {
+        DOVeri::PIPlatformHeader header;
+        DOVeri::getHeader(platform, &header);
+        for (const double t : times)
+        {
+          DOVeri::PIPlatformPoint point;
+          // A point without angles is drawn north and level.
+          if (DOVeri::getDataPoint(platform, t, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA) == 0)
+            angles[header.callsign].push_back(
+              DOVeri::isDefined(point.orientation) ? point.orientation : DOVeri::PIPoint(0.0, 0.0, 0.0));
+        }
+      }
+      return angles;
+    };
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      ASSERT_TRUE(kelTest::readAsiScenario(source));
+      drawn = anglesDrawn();
+      exportWindow(target, row.start, row.end);
+    }
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    const std::map<std::string, std::vector<DOVeri::PIPoint>> back = anglesDrawn();
+    ASSERT_EQ(2u, drawn.size());
+    for (const auto& [platform, angles] : drawn)
+    {
+      const auto found = back.find(platform);
+      ASSERT_NE(back.end(), found) << platform;
+      ASSERT_EQ(angles.size(), found->second.size()) << platform;
+      for (size_t k = 0; k < angles.size(); ++k)
+      {
+        const DOVeri::PIPoint& read = found->second[k];
+        EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(angles[k].x * kelCore::RAD2DEG, read.x * kelCore::RAD2DEG), 0.01)
+          << platform << " yaw at " << times[k] << "\n" << kelTest::readFile(target);
+        EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(angles[k].y * kelCore::RAD2DEG, read.y * kelCore::RAD2DEG), 0.01)
+          << platform << " pitch at " << times[k];
+      }
     }
   }
 }

@@ -66,6 +66,7 @@ int AsiFormat::openFile(const std::string& fileName, double)
 
 int AsiFormat::closeFile(double)
 {
+  writeHeldFirsts_();
   return output_.close();
 }
 

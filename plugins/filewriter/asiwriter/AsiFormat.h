@@ -41,8 +41,11 @@ namespace FileWriterLib
  * live log's point, given as its feed sent it, may lack where the store derived them; else
  * the scene keeps, fixed to the earth, the orientation it drew last before the point's time, where it draws the last
  * point stored at each time (and turns towards the first on a leg it interpolates), or north and level where it
- * draws the platform's first time without angles; those angles are written in the export's system. (-1, -1, -1),
- * the line's "no velocity", is never written.
+ * draws the platform's first time without angles; those angles are written in the export's system. But angles the
+ * host worked out from the positions are left out of a save's point without a velocity, so that the read-back works
+ * them out again as the host did; and a live log's first point of a platform that the host gives the angles of the
+ * leg after it once the next point comes is held back until then (or until the file closes) and written with those.
+ * (-1, -1, -1), the line's "no velocity", is never written.
  * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
  * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
  */
@@ -137,6 +140,14 @@ private:
   /// walks on from the state held at the time before its own, over the few points stored since, and one further
   /// behind from the state kept last before its time, at most about READ_AHEAD_POINTS times before it.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
+  /// Writes the platform's point, where `mayHoldBack` holding back a live log's first point as writePoint_ tells.
+  void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack);
+  /// Writes the live log's first point of the platform held back, if any, with the angles the store holds at its time
+  /// now, and every one held back.
+  void writeHeldFirst_(uint64_t platformId);
+  void writeHeldFirsts_();
+  /// Whether the host works out the orientation of the platform's point at the time from the positions.
+  static bool orientationWorkedOutAt_(uint64_t platformId, double time);
   /// Writes one platform line at the time: the coordinate in the export system, rounded as the store holds it.
   void writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate);
 
@@ -209,6 +220,9 @@ private:
     kelCore::Vec3 orientation;
   };
   std::map<uint64_t, HeldLine> heldLines_;
+  /// A live log's first point of each platform without angles that the host gives the angles of the leg after it
+  /// once the next point comes: written then, or when the file closes.
+  std::map<uint64_t, DOVeri::PIPlatformPoint> heldFirsts_;
 };
 
 }

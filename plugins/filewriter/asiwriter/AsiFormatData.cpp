@@ -267,6 +267,34 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
+  writeHeldFirst_(platformId);
+  writePoint_(platformId, point, true);
+}
+
+void AsiFormat::writeHeldFirst_(uint64_t platformId)
+{
+  const auto held = heldFirsts_.find(platformId);
+  if (held == heldFirsts_.end())
+    return;
+  DOVeri::PIPlatformPoint first = held->second;
+  heldFirsts_.erase(held);
+  // The store has given it the angles of the leg after it once the next point came; else the scene still draws it
+  // north and level.
+  DOVeri::PIPlatformPoint stored;
+  if (DOVeri::getDataPoint(platformId, first.time, &stored, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+        first.referenceFrame) == 0 && stored.time == first.time && isSet(stored.orientation))
+    first.orientation = stored.orientation;
+  writePoint_(platformId, first, false);
+}
+
+void AsiFormat::writeHeldFirsts_()
+{
+  while (!heldFirsts_.empty())
+    writeHeldFirst_(heldFirsts_.begin()->first);
+}
+
+void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack)
+{
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
@@ -311,6 +339,13 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
     if (geodetic || converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
       std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
+      // A live log's first point that the host gives the angles of the leg after it, once the next point comes, is
+      // held back until then, and written with those: written north and level, it would be read back so.
+      if (!drawn && mayHoldBack && !saves_ && orientationWorkedOutAt_(platformId, point.time))
+      {
+        heldFirsts_[platformId] = point;
+        return;
+      }
       if (!drawn)
         drawn = northAndLevelAt(earthFixed.position());
       // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
@@ -351,6 +386,12 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, point.time, coordinate);
+}
+
+bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
+{
+  std::vector<double> times;
+  return DOVeri::getCalculatedOrientationTimes(platformId, time, time, &times) == 0 && !times.empty();
 }
 
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate)

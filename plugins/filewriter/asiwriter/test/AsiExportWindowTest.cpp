@@ -159,8 +159,8 @@ uint64_t only(int (*list)(std::vector<DOVeri::UniqueID_t>*))
   return ids.empty() ? 0 : ids.front();
 }
 
-/// What the scene draws at one time, as the store retrieves it, by entity and channel: a platform's position (its
-/// point interpolated there, or the one in force where it does not interpolate), each table column's value in force,
+/// What the scene draws at one time, as the store retrieves it, by entity and channel: a platform's position and
+/// attitude in degrees (its point interpolated there, or the one in force where it does not interpolate), each table column's value in force,
 /// each category's and generic tag's value shown, and the lines of bearing a group draws. Entities go by their kind
 /// and name, which an export keeps.
 struct Snapshot
@@ -257,8 +257,14 @@ Snapshot snapshotAt(double time)
       const DOVeri::DOVeriRetrievalMethod_t method =
         DOVeri::getPlatformInterpolate(id) ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE;
       if (DOVeri::getDataPoint(id, time, &point, method, LLA) == 0)
+      {
         drawn.numbers[name + " position"] = {
           point.position.x * kelCore::RAD2DEG, point.position.y * kelCore::RAD2DEG, point.position.z};
+        // A point without angles is drawn north and level.
+        const DOVeri::PIPoint& angles = DOVeri::isDefined(point.orientation) ? point.orientation : DOVeri::PIPoint();
+        drawn.numbers[name + " attitude"] = {
+          angles.x * kelCore::RAD2DEG, angles.y * kelCore::RAD2DEG, angles.z * kelCore::RAD2DEG};
+      }
     }
     else if (DOVeri::getObjectType(id) == DOVeri::PI_OBJECT_LOB)
     {
@@ -609,26 +615,34 @@ TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindo
     std::ofstream out(everyKind);
     out << OWNED_DATA_OF_EVERY_KIND;
   }
+  // Both read with Generate Orientation as a fresh home has it, on, or off.
   const struct
   {
     std::string scenario;
     double start, end;
+    bool generate;
   } windows[] = {
-    {handWritten, 100.0, 300.0},
-    {handWritten, 100.0, 600.0},
-    {handWritten, 101.0, 160.0},
-    {everyKind, 100.0, 300.0},
-    {std::string(SAMPLES_DIR) + "/coastal-watch.asi", 602.0, 1203.0},
-    {std::string(SAMPLES_DIR) + "/uncertainty.asi", 100.0, 500.0},
+    {handWritten, 100.0, 300.0, true},
+    {handWritten, 100.0, 300.0, false},
+    {handWritten, 100.0, 600.0, true},
+    {handWritten, 101.0, 160.0, true},
+    {handWritten, 101.0, 160.0, false},
+    {everyKind, 100.0, 300.0, true},
+    {std::string(SAMPLES_DIR) + "/coastal-watch.asi", 602.0, 1203.0, true},
+    {std::string(SAMPLES_DIR) + "/coastal-watch.asi", 602.0, 1203.0, false},
+    {std::string(SAMPLES_DIR) + "/uncertainty.asi", 100.0, 500.0, true},
   };
   for (const auto& window : windows)
   {
-    SCOPED_TRACE(window.scenario + " over " + std::to_string(window.start) + " ... " + std::to_string(window.end));
+    SCOPED_TRACE(window.scenario + " over " + std::to_string(window.start) + " ... " + std::to_string(window.end) +
+                 (window.generate ? ", orientation generated" : ""));
+    kelTest::DataSettings settings(window.generate);
     const std::string target = scratch.file("window.asi");
     std::vector<double> times;
     std::vector<Snapshot> original;
     {
       MainProgramStore host;
+      host.api.setSettings(&settings);
       ASSERT_TRUE(kelTest::readAsiScenario(window.scenario));
       times = comparedTimes(window.start, window.end);
       for (const double time : times)
@@ -636,6 +650,7 @@ TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindo
       exportWindow(target, window.start, window.end);
     }
     MainProgramStore host;
+    host.api.setSettings(&settings);
     ASSERT_TRUE(kelTest::readAsiScenario(target));
     EXPECT_GE(earliestHeld(), window.start) << kelTest::readFile(target);
     EXPECT_GE(DOVeri::getEarliestTime(0), window.start) << "the time bar starts at the window's start";
@@ -658,10 +673,20 @@ TEST(AsiExportWindowTest, TheReadBackDrawsWhatTheSceneDrawsAtEveryTimeOfTheWindo
         if (values.size() != read.size())
           continue;
         // Positions are latitude and longitude in degrees, written to 1e-8 (a millimetre) and compared to 5e-8, and
-        // altitude in metres to the millimetre; bearings are angles and ranges as stored.
-        const bool position = channel.size() > 9 && channel.compare(channel.size() - 9, 9, " position") == 0;
+        // altitude in metres to the millimetre; attitudes are degrees compared to 0.01 around the circle; bearings
+        // are angles and ranges as stored.
+        const auto endsWith = [&channel](const std::string& end) {
+          return channel.size() > end.size() && channel.compare(channel.size() - end.size(), end.size(), end) == 0;
+        };
+        const bool position = endsWith(" position");
+        const bool attitude = endsWith(" attitude");
         for (size_t i = 0; i < values.size(); ++i)
-          EXPECT_NEAR(values[i], read[i], position ? (i < 2 ? 5e-8 : 1e-3) : 1e-9) << channel << " value " << i;
+        {
+          if (attitude)
+            EXPECT_NEAR(0.0, std::remainder(values[i] - read[i], 360.0), 0.01) << channel << " angle " << i;
+          else
+            EXPECT_NEAR(values[i], read[i], position ? (i < 2 ? 5e-8 : 1e-3) : 1e-9) << channel << " value " << i;
+        }
       }
     }
   }

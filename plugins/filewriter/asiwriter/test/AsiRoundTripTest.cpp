@@ -664,22 +664,27 @@ TEST(AsiOrientationOffsetTest, APlatformsOrientationOffsetReadsBackAsItWas)
 }
 
 // A table without a name is written with an empty name field, so that its rows are read back into it; a track
-// given as positions alone is stored with the velocities the host works out from them and without orientation,
-// and written, in every export system, as positions with the angles the host shows for them and no velocity: the
-// read-back keeps the angles and works out the same velocities again.
+// given as positions alone is stored with the velocities the host works out from them, and written, in every export
+// system, as positions without velocity: without Generate Orientation, without orientation in the store, with the
+// angles the host shows for them, which the read-back keeps; with it, as in a fresh home, without the angles the host
+// worked out, which the read-back, with it too, works out again. The read-back works out the same velocities again.
 TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAloneWithTheVelocitiesWorkedOutAgain)
 {
   kelTest::ScratchDirectory scratch;
-  const std::vector<DOVeri::PICoordSystem_t> systems = {DOVeri::PI_COORDSYS_LLA, DOVeri::PI_COORDSYS_ECEF,
-    DOVeri::PI_COORDSYS_NED};
-  for (const DOVeri::PICoordSystem_t system : systems)
+  // Whether orientations are generated, and the export's system.
+  const std::vector<std::pair<bool, DOVeri::PICoordSystem_t>> rows = {{false, DOVeri::PI_COORDSYS_LLA},
+    {false, DOVeri::PI_COORDSYS_ECEF}, {false, DOVeri::PI_COORDSYS_NED}, {true, DOVeri::PI_COORDSYS_LLA},
+    {true, DOVeri::PI_COORDSYS_ECEF}, {true, DOVeri::PI_COORDSYS_NED}};
+  for (const auto& [generate, system] : rows)
   {
-    SCOPED_TRACE("system " + std::to_string(system));
+    SCOPED_TRACE("system " + std::to_string(system) + (generate ? ", orientation generated" : ""));
+    kelTest::DataSettings settings(generate);
     const std::string target = scratch.file("unnamed.asi");
     ScenarioContent original;
     std::vector<DOVeri::PIPlatformPoint> stored;
     {
       kelTest::PluginDataHost host;
+      host.api.setSettings(&settings);
       DOVeri::initializeScenario("unnamed.asi");
       const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
       const DOVeri::PIPlatformHeader buoy("buoy", 0, "buoy.ive");
@@ -715,7 +720,8 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAl
       original = ScenarioContent();
       DOVeri::getDataPoints(platform, 0.0, WHOLE_SPAN_END, &stored, DOVeri::PICoordReferenceFrame(system));
     }
-    // Each data line holds keyword, id, time, three coordinates and three angles.
+    // Each data line holds keyword, id, time, three coordinates and, where the host did not work them out, three
+    // angles.
     std::ifstream in(target);
     int dataLines = 0;
     for (std::string line; std::getline(in, line);)
@@ -724,12 +730,14 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAl
         continue;
       ++dataLines;
       std::istringstream fields(line);
-      EXPECT_EQ(9, std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
+      EXPECT_EQ(generate ? 6 : 9,
+        std::distance(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()))
         << line;
     }
     EXPECT_EQ(2, dataLines);
 
     kelTest::PluginDataHost host;
+    host.api.setSettings(&settings);
     kelTest::NoticeRecorder notices{host.context};
     ASSERT_TRUE(kelTest::readAsiScenario(target));
     EXPECT_EQ(std::vector<kelTest::Notice>(), notices.take()) << "the reader took every line";
@@ -757,6 +765,12 @@ TEST(AsiUnnamedContentTest, ANamelessTableReadsBackAsItWasAndATrackOfPositionsAl
       const DOVeri::PIPoint& velocity = points[k].velocity;
       const DOVeri::PIPoint& given = stored[k].velocity;
       EXPECT_TRUE(DOVeri::isDefined(points[k].orientation)) << "time " << points[k].time;
+      EXPECT_EQ(generate, DOVeri::isDefined(stored[k].orientation)) << "time " << points[k].time;
+      if (generate)
+      {
+        EXPECT_NEAR(0.0, kelCore::angleDifference(stored[k].orientation.x, points[k].orientation.x), 1e-6);
+        EXPECT_NEAR(0.0, kelCore::angleDifference(stored[k].orientation.y, points[k].orientation.y), 1e-6);
+      }
       ASSERT_TRUE(DOVeri::isDefined(given)) << "time " << points[k].time;
       ASSERT_TRUE(DOVeri::isDefined(velocity)) << "time " << points[k].time;
       // Worked out from positions written to a millimetre, over ten seconds.

@@ -1175,15 +1175,15 @@ std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints()
 
 // A boat's fixes come 5 s apart as positions and velocities without attitude while it turns 3 degrees a second.
 // With "Generate Orientation" on, the store derives each point's orientation from the fix before, which the scene
-// draws, and the first fix's from the leg after it once the second fix comes; with the setting off, or at the
-// boat's first fix until the second comes, the scene holds north and level at that first fix, fixed to the earth.
-// The log writes each point with what the scene draws at its time when the point comes, not with the orientation
-// of the fix before, 15 degrees behind: read back, each point holds it, and so does the leg after it, midway. The
-// first fix of a generated run is logged before the second comes, holding north and level up to the second fix,
-// where it turns: the log writes that hold again at the second fix's time, before the fix's own line. A second run, started after the first stopped,
-// writes the same over the boat the store holds from before it: where the store has no angles, those held from the
-// boat's first fix, in the first run. A feed that sends the fix at 110 s twice has each point after it logged with
-// what the scene draws at its own time, not at 110 s.
+// draws, and the first fix's from the leg after it once the second fix comes; with the setting off the scene holds
+// north and level at the boat's first fix, fixed to the earth. The log writes each point with what the scene draws at
+// its time, not with the orientation of the fix before, 15 degrees behind, and holds the first fix of a generated
+// run back until the second comes, so that it is written with the first leg's angles (written before, north and
+// level, it was read back so over the first leg). Read back as a fresh home reads it, each point holds what the scene
+// draws, and so does the leg after it, midway. A second run, started after the first stopped, writes the same over
+// the boat the store holds from before it: where the store has no angles, those held from the boat's first fix, in
+// the first run. A feed that sends a second fix at 110 s, 10 m north of the first, has it logged with what the scene
+// draws for it, not for the first fix of that time, and each point after with what the scene draws at its own time.
 TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTime)
 {
   const struct
@@ -1191,16 +1191,16 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
     const char* what;
     bool generate;
     bool secondRun;
-    bool fixSentTwice;
+    bool twoFixesAtOneTime;
   } cases[] = {
     {"orientation generated", true, false, false},
     {"orientation not generated", false, false, false},
     {"orientation generated, a second run", true, true, false},
     {"orientation not generated, a second run", false, true, false},
-    {"orientation generated, a fix sent twice", true, false, true},
-    {"orientation not generated, a fix sent twice", false, false, true},
+    {"orientation generated, two fixes at one time", true, false, true},
+    {"orientation not generated, two fixes at one time", false, false, true},
   };
-  constexpr double SENT_TWICE = 110.0;
+  constexpr double TWO_FIXES = 110.0;
   for (const auto& row : cases)
   {
     kelTest::ScratchDirectory scratch;
@@ -1221,9 +1221,12 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
           live.scenario.setTime(t);
           const DOVeri::PIPlatformPoint fix = turningBoatAt(t);
           EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
-          if (row.fixSentTwice && t == SENT_TWICE)
+          if (row.twoFixesAtOneTime && t == TWO_FIXES)
           {
-            EXPECT_EQ(0, DOVeri::addDataPoint(boat, &fix)) << row.what;
+            // A fix 10 m north of the first.
+            DOVeri::PIPlatformPoint second = fix;
+            second.position.x += 10.0 / kelCore::WGS_A;
+            EXPECT_EQ(0, DOVeri::addDataPoint(boat, &second)) << row.what;
           }
         }
       };
@@ -1238,68 +1241,59 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
         ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging()) << row.what;
       }
       stored = onlyPlatformsPoints();
-      for (const DOVeri::PIPlatformPoint& point : stored)
+      for (size_t k = 0; k + 1 < stored.size(); ++k)
       {
+        const DOVeri::PIPlatformPoint& point = stored[k];
         DOVeri::PIPlatformPoint drawn;
-        if (point.time >= (row.secondRun ? 200.0 : 100.0) && point.time < stored.back().time &&
+        if (point.time >= (row.secondRun ? 200.0 : 100.0) && stored[k + 1].time != point.time &&
             DOVeri::getDataPoint(boat, point.time + 2.5, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
                                  DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0)
           midway.push_back(drawn);
       }
     }
     const std::string file = scratch.file(row.secondRun ? "second.asi" : "first.asi");
+    kelTest::DataSettings freshHome(true);
     kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
     ASSERT_TRUE(kelTest::readAsiScenario(file)) << row.what;
     const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints();
-    const bool holdsIntoTheSecondFix = row.generate && !row.secondRun;
-    ASSERT_EQ((holdsIntoTheSecondFix ? 8u : 7u) + (row.fixSentTwice ? 1u : 0u), logged.size()) << row.what << "\n" << kelTest::readFile(file);
+    ASSERT_EQ(row.twoFixesAtOneTime ? 8u : 7u, logged.size()) << row.what << "\n" << kelTest::readFile(file);
     ASSERT_FALSE(stored.empty());
     kelCore::Vec3 firstLla;
     ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
                    kelCore::Vec3(stored[0].position.x, stored[0].position.y, stored[0].position.z), firstLla));
     kelCore::Vec3 heldFromTheFirst;
     kelCore::CoordinateConverter::convertGeodeticOriToEcef(firstLla, kelCore::Vec3(0.0, 0.0, 0.0), heldFromTheFirst);
-    const auto expectAngles = [&](const DOVeri::PIPoint& angles, const kelCore::Vec3& drawn, const std::string& where) {
+    const auto expectAngles = [&](const DOVeri::PIPoint& angles, const DOVeri::PIPoint& drawn, const std::string& where) {
       ASSERT_TRUE(DOVeri::isDefined(angles)) << row.what << " " << where;
+      const kelCore::Vec3 expected = DOVeri::isDefined(drawn) ? kelCore::Vec3(drawn.x, drawn.y, drawn.z) : heldFromTheFirst;
       const double given[3] = {angles.x, angles.y, angles.z};
       for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(0.0, std::remainder(given[i] - drawn[i], kelCore::TWO_PI), 1e-5)
+        EXPECT_NEAR(0.0, std::remainder(given[i] - expected[i], kelCore::TWO_PI), 1e-5)
           << row.what << " " << where << ", angle " << i << "\n" << kelTest::readFile(file);
     };
-    for (size_t k = 0; k < logged.size(); ++k)
+    for (const DOVeri::PIPlatformPoint& point : logged)
     {
-      const DOVeri::PIPlatformPoint& point = logged[k];
-      const auto original = std::find_if(stored.begin(), stored.end(),
-        [&](const DOVeri::PIPlatformPoint& candidate) { return candidate.time == point.time; });
+      const auto original = std::find_if(stored.begin(), stored.end(), [&](const DOVeri::PIPlatformPoint& candidate) {
+        return candidate.time == point.time && std::fabs(candidate.position.x - point.position.x) < 1.0 &&
+          std::fabs(candidate.position.y - point.position.y) < 1.0;
+      });
       ASSERT_NE(stored.end(), original) << row.what << " at " << point.time;
       // The store holds angles at every fix when it generates them, and at none when it does not.
       EXPECT_EQ(row.generate, DOVeri::isDefined(original->orientation)) << row.what << " at " << point.time;
-      // The boat's first fix was logged alone, before the store gave it the first leg's angles.
-      const bool loggedAlone = original == stored.begin();
-      // The line of the hold comes before the fix's own at its time; a fix sent twice is logged twice.
-      const bool holdLine = k + 1 < logged.size() && logged[k + 1].time == point.time &&
-        !(row.fixSentTwice && point.time == SENT_TWICE);
-      EXPECT_EQ(holdsIntoTheSecondFix && k == 1, holdLine) << row.what << " at " << point.time;
-      const kelCore::Vec3 drawn = DOVeri::isDefined(original->orientation) && !holdLine && !loggedAlone
-        ? kelCore::Vec3(original->orientation.x, original->orientation.y, original->orientation.z)
-        : heldFromTheFirst;
-      expectAngles(point.orientation, drawn, "at " + std::to_string(point.time));
+      expectAngles(point.orientation, original->orientation, "at " + std::to_string(point.time));
     }
-    ASSERT_EQ(row.fixSentTwice ? 7u : 6u, midway.size()) << row.what;
+    ASSERT_EQ(6u, midway.size()) << row.what;
     std::vector<DOVeri::UniqueID_t> platforms;
     DOVeri::getPlatformList(&platforms);
     ASSERT_EQ(1u, platforms.size());
     for (const DOVeri::PIPlatformPoint& drawn : midway)
     {
-      DOVeri::PIPlatformPoint back;
-      ASSERT_EQ(0, DOVeri::getDataPoint(platforms[0], drawn.time, &back, DOVeri::PI_RETRIEVE_INTERPOLATE,
+      DOVeri::PIPlatformPoint read;
+      ASSERT_EQ(0, DOVeri::getDataPoint(platforms[0], drawn.time, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
                                         DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-      // Where the store has no angles to blend, the scene holds those it drew last: north and level at the first fix,
-      // as it did over the first leg of a generated run until the second fix came.
-      const bool firstLeg = holdsIntoTheSecondFix && drawn.time < stored[1].time;
-      expectAngles(back.orientation, DOVeri::isDefined(drawn.orientation) && !firstLeg
-        ? kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z) : heldFromTheFirst,
-        "midway at " + std::to_string(drawn.time));
+      // Where the store has no angles to blend, the scene holds north and level from the first fix.
+      expectAngles(read.orientation, drawn.orientation, "midway at " + std::to_string(drawn.time));
     }
   }
 }

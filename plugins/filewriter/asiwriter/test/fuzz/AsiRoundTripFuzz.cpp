@@ -251,13 +251,19 @@ bool holds(const std::vector<Point>& input, const std::vector<Point>& back, bool
 
 /// The read-back's platform points but the lines the writer adds where the scene holds an attitude over a leg and
 /// turns at its end: the first line of its time, just before a point of the same time, place and velocity, where the
-/// read-back has more points at that time than the input (which may itself have two alike there).
+/// read-back has more points at that time than the export wrote of the input (which may itself have two alike there;
+/// culled, it keeps only the last of points that share a time).
 std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::PIPlatformPoint>& input,
-                                                      const std::vector<DOVeri::PIPlatformPoint>& back, double share)
+                                                      const std::vector<DOVeri::PIPlatformPoint>& back, bool culled,
+                                                      double share)
 {
   const auto countAt = [](const std::vector<DOVeri::PIPlatformPoint>& points, double time) {
     return std::count_if(points.begin(), points.end(),
       [time](const DOVeri::PIPlatformPoint& point) { return std::fabs(point.time - time) <= timeError(time); });
+  };
+  const auto writtenAt = [&](double time) {
+    const auto count = countAt(input, time);
+    return culled ? std::min<decltype(count)>(count, 1) : count;
   };
   std::vector<DOVeri::PIPlatformPoint> kept;
   for (size_t j = 0; j < back.size(); ++j)
@@ -267,7 +273,7 @@ std::vector<DOVeri::PIPlatformPoint> withoutHoldLines(const std::vector<DOVeri::
     unturned.orientation = point.orientation;
     const bool firstOfItsTime = j == 0 || back[j - 1].time != point.time;
     const bool holdLine = firstOfItsTime && j + 1 < back.size() && back[j + 1].time == point.time &&
-      samePoint(unturned, point, share) && countAt(back, point.time) > countAt(input, point.time);
+      samePoint(unturned, point, share) && countAt(back, point.time) > writtenAt(point.time);
     if (!holdLine)
       kept.push_back(point);
   }
@@ -282,7 +288,7 @@ bool holdsTracks(const std::vector<Track>& input, const std::vector<Track>& back
     return false;
   for (size_t i = 0; i < input.size(); ++i)
   {
-    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform, share), culled, share) ||
+    if (!holds(input[i].platform, withoutHoldLines(input[i].platform, back[i].platform, culled, share), culled, share) ||
         input[i].beams.size() != back[i].beams.size())
       return false;
     for (size_t k = 0; k < input[i].beams.size(); ++k)

@@ -592,7 +592,8 @@ public:
 
   /// Leaves out the velocity and the orientation of each of the window's points that the host worked out: that of a
   /// stored point marked so, and that of a point the cut added between two such stored points. `edges` names the
-  /// added ones.
+  /// added ones. An orientation goes only with the velocity: a file holds a velocity only after angles, and a point
+  /// with a velocity keeps the angles the host draws it with.
   void leaveOut(std::vector<DOVeri::PIPlatformPoint>& points, const CutEdges& edges) const
   {
     const size_t last = points.size() - 1;
@@ -606,8 +607,9 @@ public:
     };
     for (size_t k = 0; k <= last; ++k)
     {
-      if (workedOut(k, velocities_))
-        points[k].velocity = DOVeri::PI_INVALID_POINT;
+      if (!workedOut(k, velocities_))
+        continue;
+      points[k].velocity = DOVeri::PI_INVALID_POINT;
       if (workedOut(k, orientations_))
         points[k].orientation = DOVeri::PI_INVALID_POINT;
     }

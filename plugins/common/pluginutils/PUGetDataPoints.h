@@ -36,9 +36,10 @@ public:
   /// interpolation a point interpolated at end is added, and where a leg cut at start or at end is a piece of
   /// the scene's cubic that holds the moment its acceleration is least, the point interpolated there, and where
   /// the host's rule would not take the cubic for a piece of it cut close around the stop of a reversal, the point
-  /// interpolated where the motion turns back, so that a read-back draws the same cubic. A velocity or an orientation
-  /// the host worked out from the positions is left out, at a point the cut added where it lies between two stored
-  /// points that have it worked out, so that a read-back works it out again (not where all points share one time).
+  /// interpolated where the motion turns back, so that a read-back draws the same cubic. A velocity the host worked
+  /// out from the positions is left out, and with it an orientation it worked out, at a point the cut added where it
+  /// lies between two stored points that have them worked out, so that a read-back works them out again (not where all
+  /// points share one time).
   /// A static platform's single point whatever the window. Empties the output first.
   static int platform(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
                       DOVeri::PICoordReferenceFrame frame);

@@ -107,10 +107,11 @@ protected:
 };
 
 // With Generate Orientation on, as in a fresh home, the velocities and orientations of a track's positions are worked
-// out by the host, but at 20 s, where both are given: a window leaves out those worked out, also at its interpolated
-// edges between two points that have them worked out, so that the read-back works them out again from the same
-// positions; an edge on a leg to or from the point given keeps what the host draws there. A window whose points all lie
-// at one time has no leg to work them out from, and keeps those the host shows.
+// out by the host, but at 20 s, where both are given, and at 30 s, where the velocity is: a window leaves out those
+// worked out, also at its interpolated edges between two points that have them worked out, so that the read-back works
+// them out again from the same positions; an edge on a leg to or from the point given keeps what the host draws there,
+// and the point with a velocity the angles the host worked out for it, which a file writes with the velocity. A window
+// whose points all lie at one time has no leg to work them out from, and keeps those the host shows.
 TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostWorkedOutWhereItHasALeg)
 {
   static kelTest::DataSettings freshHome(true);
@@ -120,20 +121,22 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
   given.velocity = DOVeri::PIPoint(0.0, 0.0, 100.0);
   given.orientation = DOVeri::PIPoint(0.1, 0.2, 0.0);
   ASSERT_EQ(0, DOVeri::addDataPoint(ship, &given));
-  const DOVeri::PIPlatformPoint last = platformPoint(30.0);
-  ASSERT_EQ(0, DOVeri::addDataPoint(ship, &last));
+  DOVeri::PIPlatformPoint moving = platformPoint(30.0);
+  moving.velocity = DOVeri::PIPoint(0.0, 0.0, 100.0);
+  ASSERT_EQ(0, DOVeri::addDataPoint(ship, &moving));
   DOVeri::setPlatformInterpolate(ship, true);
   const struct
   {
     double start, end;
     std::vector<double> times;
-    std::vector<bool> kept;  ///< whether each point keeps its velocity and orientation
+    std::vector<bool> velocities;    ///< whether each point keeps its velocity
+    std::vector<bool> orientations;  ///< and its orientation
   } cases[] = {
-    {0.0, 8.0, {0.0, 8.0}, {false, false}},
-    {5.0, 25.0, {5.0, 10.0, 10.0, 20.0, 25.0}, {false, false, false, true, true}},
-    {12.0, 18.0, {12.0, 18.0}, {true, true}},
-    {22.0, 28.0, {22.0, 28.0}, {true, true}},
-    {10.0, 10.0, {10.0, 10.0}, {true, true}},
+    {0.0, 8.0, {0.0, 8.0}, {false, false}, {false, false}},
+    {5.0, 25.0, {5.0, 10.0, 10.0, 20.0, 25.0}, {false, false, false, true, true}, {false, false, false, true, true}},
+    {12.0, 18.0, {12.0, 18.0}, {true, true}, {true, true}},
+    {22.0, 30.0, {22.0, 30.0}, {true, true}, {true, true}},
+    {10.0, 10.0, {10.0, 10.0}, {true, true}, {true, true}},
   };
   for (const auto& c : cases)
   {
@@ -142,8 +145,10 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
     ASSERT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
     for (size_t k = 0; k < points.size(); ++k)
     {
-      EXPECT_EQ(c.kept[k], DOVeri::isDefined(points[k].velocity)) << c.start << " " << c.end << " at " << points[k].time;
-      EXPECT_EQ(c.kept[k], DOVeri::isDefined(points[k].orientation)) << c.start << " " << c.end << " at " << points[k].time;
+      EXPECT_EQ(c.velocities[k], DOVeri::isDefined(points[k].velocity))
+        << c.start << " " << c.end << " at " << points[k].time;
+      EXPECT_EQ(c.orientations[k], DOVeri::isDefined(points[k].orientation))
+        << c.start << " " << c.end << " at " << points[k].time;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
@@ -1144,12 +1145,12 @@ TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientatio
 }
 
 // A car driving east and then north, and a truck driving east, standing two minutes and driving back west, given as
-// positions alone, a fix every 10 s. With Generate Orientation on, as in a fresh home, the scene draws each leg with
-// the heading and pitch the host worked out for it; exported, whole and over a window whose edges cut legs, and read
-// back with the same setting, the file draws at every time what the scene drew (a read-back of the worked-out angles
-// written as given blended them over each leg: 45 degrees midway along the car's north leg where the scene draws 0,
-// 180 degrees along the truck's way back where it draws 270). With the setting off in both, the read-back draws what
-// the source file draws.
+// positions alone, a fix every 10 s; and a boat turning a degree a second, given positions and velocities without
+// attitude. With Generate Orientation on, as in a fresh home, the scene draws each leg with the heading and pitch the
+// host worked out for it; exported, whole and over a window whose edges cut legs, and read back with the same setting,
+// the file draws at every time what the scene drew (a read-back of the worked-out angles written as given blended them
+// over each leg: 45 degrees midway along the car's north leg where the scene draws 0, 180 degrees along the truck's way
+// back where it draws 270). With the setting off in both, the read-back draws what the source file draws.
 TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsTheSceneDrewThem)
 {
   kelTest::ScratchDirectory scratch;
@@ -1191,13 +1192,23 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsT
       {
         DOVeri::PIPlatformHeader header;
         DOVeri::getHeader(platform, &header);
+        // Where the store has no angles, the scene holds north and level at the platform's first point, fixed to the
+        // earth.
+        DOVeri::PIPlatformPoint first;
+        DOVeri::getDataPoint(platform, 0.0, &first, DOVeri::PI_RETRIEVE_FIRST, LLA);
+        kelCore::Vec3 held;
+        kelCore::CoordinateConverter::convertGeodeticOriToEcef(
+          kelCore::Vec3(first.position.x, first.position.y, first.position.z), kelCore::Vec3(0.0, 0.0, 0.0), held);
         for (const double t : times)
         {
           DOVeri::PIPlatformPoint point;
-          // A point without angles is drawn north and level.
-          if (DOVeri::getDataPoint(platform, t, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA) == 0)
-            angles[header.callsign].push_back(
-              DOVeri::isDefined(point.orientation) ? point.orientation : DOVeri::PIPoint(0.0, 0.0, 0.0));
+          if (DOVeri::getDataPoint(platform, t, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA) != 0)
+            continue;
+          kelCore::Vec3 local;
+          kelCore::CoordinateConverter::convertEcefToGeodeticOri(
+            kelCore::Vec3(point.position.x, point.position.y, point.position.z), held, local);
+          angles[header.callsign].push_back(
+            DOVeri::isDefined(point.orientation) ? point.orientation : DOVeri::PIPoint(local[0], local[1], local[2]));
         }
       }
       return angles;
@@ -1206,6 +1217,23 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsT
       MainProgramStore host;
       host.api.setSettings(&settings);
       ASSERT_TRUE(kelTest::readAsiScenario(source));
+      const auto boatAt = [](double t) {
+        const double turned = (t - 20.0) * kelCore::DEG2RAD;
+        const double radius = 20.0 / kelCore::DEG2RAD;
+        return DOVeri::PIPlatformPoint(t,
+          DOVeri::PIPoint(43.2 * kelCore::DEG2RAD + radius * (1.0 - std::cos(turned)) / 6378137.0,
+            5.9 * kelCore::DEG2RAD + radius * std::sin(turned) / (6378137.0 * std::cos(43.2 * kelCore::DEG2RAD)), 0.0),
+          DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(20.0 * std::cos(turned), 20.0 * std::sin(turned), 0.0),
+          DOVeri::PI_INVALID_POINT, LLA);
+      };
+      const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+      const DOVeri::PIPlatformPoint first = boatAt(20.0);
+      const uint64_t boat = DOVeri::createPlatform(&header, &first);
+      for (double t = 30.0; t <= 200.0; t += 10.0)
+      {
+        const DOVeri::PIPlatformPoint next = boatAt(t);
+        ASSERT_EQ(0, DOVeri::addDataPoint(boat, &next));
+      }
       drawn = anglesDrawn();
       exportWindow(target, row.start, row.end);
     }
@@ -1213,7 +1241,7 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsT
     host.api.setSettings(&settings);
     ASSERT_TRUE(kelTest::readAsiScenario(target));
     const std::map<std::string, std::vector<DOVeri::PIPoint>> back = anglesDrawn();
-    ASSERT_EQ(2u, drawn.size());
+    ASSERT_EQ(3u, drawn.size());
     for (const auto& [platform, angles] : drawn)
     {
       const auto found = back.find(platform);

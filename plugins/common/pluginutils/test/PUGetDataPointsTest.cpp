@@ -124,6 +124,8 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
   DOVeri::PIPlatformPoint moving = platformPoint(30.0);
   moving.velocity = DOVeri::PIPoint(0.0, 0.0, 100.0);
   ASSERT_EQ(0, DOVeri::addDataPoint(ship, &moving));
+  const DOVeri::PIPlatformPoint last = platformPoint(40.0);
+  ASSERT_EQ(0, DOVeri::addDataPoint(ship, &last));
   DOVeri::setPlatformInterpolate(ship, true);
   const struct
   {
@@ -136,6 +138,8 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
     {5.0, 25.0, {5.0, 10.0, 10.0, 20.0, 25.0}, {false, false, false, true, true}, {false, false, false, true, true}},
     {12.0, 18.0, {12.0, 18.0}, {true, true}, {true, true}},
     {22.0, 30.0, {22.0, 30.0}, {true, true}, {true, true}},
+    {32.0, 38.0, {32.0, 38.0}, {true, true}, {true, true}},
+    {35.0, 40.0, {35.0, 40.0}, {true, false}, {true, false}},
     {10.0, 10.0, {10.0, 10.0}, {true, true}, {true, true}},
   };
   for (const auto& c : cases)

@@ -142,8 +142,8 @@ private:
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
   /// Writes the platform's point, where `mayHoldBack` holding back a live log's first point as writePoint_ tells.
   void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack);
-  /// Writes the live log's first point of the platform held back, if any, with the angles the store holds at its time
-  /// now, and every one held back.
+  /// Writes the live log's first point of the platform held back, if any, as the scene draws it now; and every one
+  /// held back.
   void writeHeldFirst_(uint64_t platformId);
   void writeHeldFirsts_();
   /// Whether the host works out the orientation of the platform's point at the time from the positions.

@@ -276,21 +276,20 @@ void AsiFormat::writeHeldFirst_(uint64_t platformId)
   const auto held = heldFirsts_.find(platformId);
   if (held == heldFirsts_.end())
     return;
-  DOVeri::PIPlatformPoint first = held->second;
+  const DOVeri::PIPlatformPoint first = held->second;
   heldFirsts_.erase(held);
-  // The store has given it the angles of the leg after it once the next point came; else the scene still draws it
-  // north and level.
-  DOVeri::PIPlatformPoint stored;
-  if (DOVeri::getDataPoint(platformId, first.time, &stored, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
-        first.referenceFrame) == 0 && stored.time == first.time && isSet(stored.orientation))
-    first.orientation = stored.orientation;
+  // Once the next point came, the store holds the angles of the leg after it, which the scene draws; else it still
+  // draws the point north and level.
   writePoint_(platformId, first, false);
 }
 
 void AsiFormat::writeHeldFirsts_()
 {
-  while (!heldFirsts_.empty())
-    writeHeldFirst_(heldFirsts_.begin()->first);
+  std::vector<uint64_t> platforms;
+  for (const auto& held : heldFirsts_)
+    platforms.push_back(held.first);
+  for (const uint64_t platformId : platforms)
+    writeHeldFirst_(platformId);
 }
 
 void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack)
@@ -391,7 +390,8 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
 bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
 {
   std::vector<double> times;
-  return DOVeri::getCalculatedOrientationTimes(platformId, time, time, &times) == 0 && !times.empty();
+  DOVeri::getCalculatedOrientationTimes(platformId, time, time, &times);
+  return !times.empty();
 }
 
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate)

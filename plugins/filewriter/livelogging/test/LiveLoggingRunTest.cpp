@@ -1476,4 +1476,37 @@ TEST(LiveLoggingRunTest, APointFarBehindIsLoggedWithTheOrientationDrawnAtItsOwnT
   EXPECT_EQ(expected, yaws);
 }
 
+// With "Generate Orientation" on, as in a fresh home, a boat's first fix, a position and a velocity without attitude,
+// is held back until its second fix gives it the first leg's heading; a log stopped before then writes it as the scene
+// draws it, north and level.
+TEST(LiveLoggingRunTest, AFirstFixHeldBackForItsLegIsWrittenWhenTheLogStopsBeforeTheSecond)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("one-fix.asi");
+  kelTest::DataSettings freshHome(true);
+  {
+    LiveHost live;
+    live.api.setSettings(&freshHome);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
+    DOVeri::createPlatform(&header, &first);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  kelTest::PluginDataHost back;
+  back.api.setSettings(&freshHome);
+  ASSERT_TRUE(kelTest::readAsiScenario(file)) << kelTest::readFile(file);
+  const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints();
+  ASSERT_EQ(1u, logged.size()) << kelTest::readFile(file);
+  kelCore::Vec3 lla;
+  ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+                 kelCore::Vec3(logged[0].position.x, logged[0].position.y, logged[0].position.z), lla));
+  kelCore::Vec3 northAndLevel;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), northAndLevel);
+  ASSERT_TRUE(DOVeri::isDefined(logged[0].orientation));
+  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.x - northAndLevel[0], kelCore::TWO_PI), 1e-5);
+  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.y - northAndLevel[1], kelCore::TWO_PI), 1e-5);
+  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.z - northAndLevel[2], kelCore::TWO_PI), 1e-5);
+}
+
 }

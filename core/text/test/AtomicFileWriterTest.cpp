@@ -13,7 +13,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +27,7 @@
 #include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ProcessesAtOneSignal.h"
 #include "testing/RefusedRenames.h"
 #include "testing/ScratchDirectory.h"
 
@@ -705,54 +705,23 @@ TEST(AtomicFileWriterTest, AFileMountedOverAnotherIsWrittenInPlace)
 
 namespace {
 
-/// Starts a process that writes `text` into `path` once the parent closes the write end of `start`, and gives its id.
-pid_t writerAtSignal(const std::string& path, const std::string& text, int start[2])
-{
-  const pid_t child = ::fork();
-  if (child != 0)
-    return child;
-  ::close(start[1]);
-  char signal;
-  // The parent closes its end, which ends the read of every writer at once.
-  while (::read(start[0], &signal, 1) < 0 && errno == EINTR)
-    continue;
-  std::string error;
-  std::_Exit(AtomicFileWriter().write(path, text, error) ? 0 : 1);
-}
-
 /// How long the writers of one round may take: each waits two seconds at most for the lock, so a writer still
 /// running after this is hung.
 constexpr std::chrono::seconds WRITERS_HUNG(60);
 
-/// Starts one process for each text, all writing `path` at one signal, waits for them all, and adds to `failed` the
-/// number whose write failed. Writers that have not ended once they are taken as hung are killed, and the test fails.
+/// Writes each text into `path` from a process of its own, all at one signal, waits for them all, and adds to `failed`
+/// the number whose write failed; a writer still running once it is taken as hung is killed, and fails the test.
 void writeAtOnce(const std::string& path, const std::vector<std::string>& texts, int& failed)
 {
-  int start[2];
-  ASSERT_EQ(0, ::pipe(start));
-  std::vector<pid_t> writers;
+  std::vector<std::function<int()>> writers;
   for (const std::string& text : texts)
-    writers.push_back(writerAtSignal(path, text, start));
-  ::close(start[0]);
-  ::close(start[1]);
-  const auto hung = std::chrono::steady_clock::now() + WRITERS_HUNG;
-  size_t hungWriters = 0;
-  for (const pid_t writer : writers)
-  {
-    int status = -1;
-    pid_t ended = 0;
-    while ((ended = ::waitpid(writer, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < hung)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (ended == 0)
-    {
-      ::kill(writer, SIGKILL);
-      ended = ::waitpid(writer, &status, 0);
-      ++hungWriters;
-    }
-    ASSERT_EQ(writer, ended);
-    failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
-  }
-  ASSERT_EQ(0u, hungWriters) << "writers still running after " << WRITERS_HUNG.count() << " s, killed";
+    writers.push_back([&path, text] {
+      std::string error;
+      return AtomicFileWriter().write(path, text, error) ? 0 : 1;
+    });
+  const kelTest::ProcessesOutcome outcome = kelTest::runAtOneSignal(writers, WRITERS_HUNG);
+  failed += outcome.failed;
+  ASSERT_EQ(0, outcome.hung) << "writers still running after " << WRITERS_HUNG.count() << " s, killed";
 }
 
 // Two processes that write one file that refuses to be replaced (one file of a home mounted from elsewhere) each

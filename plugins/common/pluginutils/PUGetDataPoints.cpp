@@ -249,7 +249,8 @@ bool splitAt(double time, std::vector<DOVeri::PIPlatformPoint>& points, size_t l
 /// to turn it the other way) may miss, while a piece on either side of that moment meets it. So where the drawn
 /// velocity bends (it is the cubic's, a quadratic in time, and not one blended linearly) and its acceleration is
 /// least inside the leg, the point the host draws at that moment splits the leg. Nothing is added where the host
-/// gives no velocity. True when it split the leg.
+/// gives no velocity, nor where the host draws the stored points' leg along the surface, whose velocity turns with
+/// the surface and is not the cubic's. True when it split the leg.
 template <typename FetchOne>
 bool splitWhereAccelerationIsLeast(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg,
                                    FetchOne fetchOne)
@@ -257,6 +258,10 @@ bool splitWhereAccelerationIsLeast(UniqueID_t id, std::vector<DOVeri::PIPlatform
   const double from = points[leg].time;
   const double to = points[leg + 1].time;
   if (!(to > from))
+    return false;
+  const std::optional<Motion> earlier = earthFixedMotion(id, from, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+  const std::optional<Motion> later = earthFixedMotion(id, to, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+  if (!earlier || !later || !velocitiesAgree(*earlier, *later))
     return false;
   const std::optional<DrawnVelocity> drawn = drawnVelocity(id, from, to);
   if (!drawn || !drawn->bends)

@@ -1,11 +1,9 @@
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <chrono>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +16,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ProcessesAtOneSignal.h"
 #include "testing/RefusedRenames.h"
 
 using kelQt::Settings;
@@ -613,18 +612,9 @@ TEST_F(SettingsFileTest, AFileThatRefusesToBeReplacedGetsTheSettingsInPlace)
   model.setReadOnly(true);
 }
 
-/// Starts a process that, once the parent closes the write end of `start`, saves `rounds` settings of its own into
-/// `file`, one each save, and ends with the number of saves that failed; gives its id.
-pid_t writerAtSignal(const QString& file, int writer, int rounds, int start[2])
+/// Saves `rounds` settings of the writer's own into `file`, one each save; gives the number of saves that failed.
+int saveRounds(const QString& file, int writer, int rounds)
 {
-  const pid_t child = ::fork();
-  if (child != 0)
-    return child;
-  ::close(start[1]);
-  char signal;
-  // The parent closes its end, which ends the read of every writer at once.
-  while (::read(start[0], &signal, 1) < 0 && errno == EINTR)
-    continue;
   QSettings settings(file, QSettings::IniFormat);
   SettingsModel model(nullptr, settings);
   int failed = 0;
@@ -634,30 +624,7 @@ pid_t writerAtSignal(const QString& file, int writer, int rounds, int start[2])
     failed += model.save();
   }
   model.setReadOnly(true);
-  std::_Exit(failed);
-}
-
-/// Waits for the writers, a minute at most for all, and adds to `failed` the saves that failed; a writer that has not
-/// ended by then is ended, and counts as one.
-void waitForWriters(const std::vector<pid_t>& writers, int& failed)
-{
-  const QDeadlineTimer bound(60000);
-  for (const pid_t writer : writers)
-  {
-    int status = 0;
-    pid_t ended = 0;
-    while ((ended = ::waitpid(writer, &status, WNOHANG)) == 0 && !bound.hasExpired())
-      ::usleep(10000);
-    if (ended != writer)
-    {
-      ADD_FAILURE() << "writer " << writer << " did not end within a minute";
-      ::kill(writer, SIGKILL);
-      ::waitpid(writer, &status, 0);
-      ++failed;
-      continue;
-    }
-    failed += WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-  }
+  return failed;
 }
 
 // Processes that save their settings at once into a file that refuses to be replaced each read, change and write it
@@ -669,15 +636,13 @@ TEST_F(SettingsFileTest, ProcessesSavingAFileThatRefusesToBeReplacedAtOnceLoseNo
   kelTest::NotifyCapture capture;
   constexpr int WRITERS = 4;
   constexpr int ROUNDS = 50;
-  int start[2];
-  ASSERT_EQ(0, ::pipe(start));
-  std::vector<pid_t> writers;
+  std::vector<std::function<int()>> writers;
   for (int writer = 0; writer < WRITERS; ++writer)
-    writers.push_back(writerAtSignal(file, writer, ROUNDS, start));
-  ::close(start[0]);
-  ::close(start[1]);
-  int failed = 0;
-  waitForWriters(writers, failed);
+    writers.push_back([&file, writer] { return saveRounds(file, writer, ROUNDS); });
+  // Each save waits two seconds at most for the lock: writers still running after a minute are hung.
+  const kelTest::ProcessesOutcome outcome = kelTest::runAtOneSignal(writers, std::chrono::seconds(60));
+  EXPECT_EQ(0, outcome.hung) << "writers that did not end within a minute";
+  const int failed = outcome.failed;
 
   EXPECT_EQ(0, failed) << "saves that failed";
   const QVariantMap stored = readAsTheNextStart(file);

@@ -3,15 +3,12 @@
 // alike; a live log writing its file as it goes, and a save replacing its file whole or not at all.
 
 #include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
@@ -19,6 +16,7 @@
 #include "plugins/filewriter/asiwriter/AsiOutputFile.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/KilledChild.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
 
@@ -238,39 +236,16 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   const std::string old = "an older scenario\n";
   const std::string path = scratch_.write("run.asi", old);
   const std::string written = "PlatformData 7 \"1.\" 0.25 -0.5 12.\n";
-  int saved[2];
-  int held[2];
-  ASSERT_EQ(0, pipe(saved));
-  ASSERT_EQ(0, pipe(held));
-  const pid_t saver = fork();
-  ASSERT_GE(saver, 0);
-  if (saver == 0)
-  {
-    close(saved[0]);
-    close(held[1]);
+  const kelTest::KilledChild saver = kelTest::killedAtItsHold([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
     AsiOutputFile output(Writing::SAVE);
-    char done = output.open(path) == 0 ? 1 : 0;
+    const bool opened = output.open(path) == 0;
     output.stream() << written;
     output.stream().flush();
-    // Told, the saver waits with its save open until it is killed, or until the test's end closes the pipe.
-    if (write(saved[1], &done, 1) == 1)
-      while (read(held[0], &done, 1) > 0)
-      {
-      }
-    std::_Exit(0);
-  }
-  close(saved[1]);
-  close(held[0]);
-  char done = 0;
-  const ssize_t told = read(saved[0], &done, 1);
-  kill(saver, SIGKILL);
-  int status = 0;
-  waitpid(saver, &status, 0);
-  close(saved[0]);
-  close(held[1]);
-  ASSERT_EQ(1, told);
-  ASSERT_EQ(1, done);
-  ASSERT_TRUE(WIFSIGNALED(status));
+    holdUntilKilled(opened);
+  });
+  ASSERT_TRUE(saver.held);
+  ASSERT_TRUE(saver.worked);
+  ASSERT_TRUE(WIFSIGNALED(saver.status));
   EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), namesIn(scratch_.path()));
   EXPECT_EQ(old, contentOf(path));
   EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));

@@ -18,7 +18,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -40,6 +39,7 @@
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/FullFileSystem.h"
+#include "testing/KilledChild.h"
 #include "testing/LineDiff.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/RecordedNotices.h"
@@ -1065,47 +1065,18 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
 {
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("killed.hdf5");
-  int logged[2];
-  int held[2];
-  ASSERT_EQ(0, pipe(logged));
-  ASSERT_EQ(0, pipe(held));
-  const pid_t writer = fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0)
-  {
-    close(logged[0]);
-    close(held[1]);
-    char done = 0;
-    {
-      LiveHost live;
-      const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
-      if (live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK)
-      {
-        for (int quarter = 1; quarter <= 84; ++quarter)
-          for (const uint64_t ship : ships)
-            live.sendPoint(ship, 100.0 + quarter / 4.0);
-        done = 1;
-      }
-      // Told, the writer waits with its file open until it is killed, or until the test's end closes the pipe.
-      if (write(logged[1], &done, 1) == 1)
-        while (read(held[0], &done, 1) > 0)
-        {
-        }
-    }
-    std::_Exit(0);
-  }
-  close(logged[1]);
-  close(held[0]);
-  char done = 0;
-  const ssize_t told = read(logged[0], &done, 1);
-  kill(writer, SIGKILL);
-  int status = 0;
-  waitpid(writer, &status, 0);
-  close(logged[0]);
-  close(held[1]);
-  ASSERT_EQ(1, told);
-  ASSERT_EQ(1, done);
-  ASSERT_TRUE(WIFSIGNALED(status)) << hdf5test::childEnd(status);
+  const kelTest::KilledChild writer = kelTest::killedAtItsHold([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+    LiveHost live;
+    const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
+    const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+    for (int quarter = 1; started && quarter <= 84; ++quarter)
+      for (const uint64_t ship : ships)
+        live.sendPoint(ship, 100.0 + quarter / 4.0);
+    holdUntilKilled(started);
+  });
+  ASSERT_TRUE(writer.held);
+  ASSERT_TRUE(writer.worked);
+  ASSERT_TRUE(WIFSIGNALED(writer.status)) << hdf5test::childEnd(writer.status);
 
   const std::string kept = file + ".unfinished";
   ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));

@@ -279,44 +279,38 @@ private:
   std::string name_;
 };
 
-/// Removes and deletes another observer when it hears of a new overlay.
+/// Removes and deletes another observer, where it is given one, when it hears of a new overlay.
 class RemovingObserver : public LoggingObserver
 {
 public:
-  RemovingObserver(std::vector<std::string>& log, std::unique_ptr<LoggingObserver>& victim)
-    : LoggingObserver(log, "remover"), victim_(victim)
-  {
-  }
+  explicit RemovingObserver(std::vector<std::string>& log) : LoggingObserver(log, "remover") {}
+  void removes(std::unique_ptr<LoggingObserver>& victim) { victim_ = &victim; }
   void newGOG(PIORVANE::PIGOGObject_t gog) override
   {
     LoggingObserver::newGOG(gog);
-    if (!victim_)
+    if (!victim_ || !*victim_)
       return;
-    PIORVANE::removeGOGObserver(victim_.get());
-    victim_.reset();
+    PIORVANE::removeGOGObserver(victim_->get());
+    victim_->reset();
   }
 
 private:
-  std::unique_ptr<LoggingObserver>& victim_;
+  std::unique_ptr<LoggingObserver>* victim_ = nullptr;
 };
 
-// Observers are told in the order of their addresses: the one that removes and deletes the other is made the one
-// told first. The deleted one hears nothing more, of this overlay or the next (the tree of the address sanitizer
-// also sees a call of the deleted one).
+// Observers are told in the order of their addresses: of two alike, the one told first removes and deletes the other.
+// The deleted one hears nothing more, of this overlay or the next (the tree of the address sanitizer also sees a call
+// of the deleted one).
 TEST_F(GogOverlaysTest, AnObserverRemovedDuringANotificationIsNotCalledAgain)
 {
   std::vector<std::string> log;
-  std::unique_ptr<LoggingObserver> victim = std::make_unique<LoggingObserver>(log, "victim");
-  std::unique_ptr<RemovingObserver> remover = std::make_unique<RemovingObserver>(log, victim);
-  // Other allocations, each kept, until the victim lies after the remover.
-  std::vector<std::unique_ptr<LoggingObserver>> passedOver;
-  while (std::less<const void*>()(victim.get(), remover.get()) && passedOver.size() < 1000)
-  {
-    passedOver.push_back(std::move(victim));
-    victim = std::make_unique<LoggingObserver>(log, "victim");
-  }
-  ASSERT_TRUE(std::less<const void*>()(remover.get(), victim.get()));
-  ASSERT_EQ(PIORVANE::registerGOGObserver(remover.get()), 0);
+  std::unique_ptr<RemovingObserver> first = std::make_unique<RemovingObserver>(log);
+  std::unique_ptr<RemovingObserver> second = std::make_unique<RemovingObserver>(log);
+  if (std::less<const void*>()(second.get(), first.get()))
+    std::swap(first, second);
+  std::unique_ptr<LoggingObserver> victim = std::move(second);
+  first->removes(victim);
+  ASSERT_EQ(PIORVANE::registerGOGObserver(first.get()), 0);
   ASSERT_EQ(PIORVANE::registerGOGObserver(victim.get()), 0);
   PIORVANE::PIGOGObject_t gog = PIORVANE::loadGOGFile(file, 0, true);
   ASSERT_NE(gog, nullptr);
@@ -324,7 +318,7 @@ TEST_F(GogOverlaysTest, AnObserverRemovedDuringANotificationIsNotCalledAgain)
   PIORVANE::unloadGOGFile(gog);
   EXPECT_EQ(log, (std::vector<std::string>{"remover new", "remover preRemove", "remover removed"}));
   EXPECT_TRUE(takeConsole().empty());
-  EXPECT_EQ(PIORVANE::removeGOGObserver(remover.get()), 0);
+  EXPECT_EQ(PIORVANE::removeGOGObserver(first.get()), 0);
 }
 
 TEST_F(GogOverlaysTest, TheScenarioAndPlatformsNameTheirGogFiles)

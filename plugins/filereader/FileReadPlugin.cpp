@@ -47,8 +47,8 @@ constexpr unsigned HANDLER_PRIORITY = 3;
 constexpr int DELEGATE_WEIGHT = 2;
 
 /// The console line of a read's result, and its severity, which every road of opening writes: its words send the
-/// user to the console, and the host's telling of the load quotes them. None for a read without errors, nor for a
-/// result that no reader gives.
+/// user to the console, and the host's telling of the load quotes them. None for a read without errors, for a
+/// refusal, whose reason told is all there is to tell, nor for a result that no reader gives.
 struct ConsoleLine
 {
   std::string text;
@@ -61,6 +61,7 @@ ConsoleLine consoleLine(FileReaderEngine::Result result)
   switch (result)
   {
   case FileReaderEngine::READ:
+  case FileReaderEngine::REFUSED:
     return {};
   case FileReaderEngine::CANCELED:
     return {"File loading canceled by user.\n", ZADezuri::NOTIFY_WARN};
@@ -92,10 +93,16 @@ bool isScenarioFile(const std::string& fileName)
   return std::filesystem::equivalent(fileName, DOVeri::getScenarioFileName(), error);
 }
 
-/// Whether the read left the file unloaded, as far as it came: a failure, or a stop after too many errors.
+/// Whether the read left nothing of the file in the scenario: a failure or a refusal.
+bool readNothing(FileReaderEngine::Result result)
+{
+  return result == FileReaderEngine::FAILED || result == FileReaderEngine::REFUSED;
+}
+
+/// Whether the read left the file unloaded, as far as it came: nothing read, or a stop after too many errors.
 bool didNotLoad(FileReaderEngine::Result result)
 {
-  return result == FileReaderEngine::FAILED || result == FileReaderEngine::TOO_MANY_ERRORS;
+  return readNothing(result) || result == FileReaderEngine::TOO_MANY_ERRORS;
 }
 
 /// Shows the telling as the host shows it: a box, or a text over the view; where the host shows no text over the
@@ -245,14 +252,15 @@ FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, 
     ZADezuri::notify("The file \"" + kelCore::toNativeSeparators(fileName) +
                        "\" is already loaded into the scenario; it was not appended again.\n",
                      ZADezuri::NOTIFY_ERROR);
-    return FileReaderEngine::FAILED;
+    return FileReaderEngine::REFUSED;
   }
   const FileReaderEngine::Result result = readFiltered_(fileName, append);
-  // The line of a read's result, which a refusal above has not: its box states the refusal alone.
+  // The line of a read's result; a refusal, the reader's or the one above, has none: its box states the refusal
+  // alone.
   writeConsoleLine(result);
-  // A read that did not fail left data of the file in the scenario, all of it or as far as it came; read anew, the
-  // file began the scenario.
-  if (result != FileReaderEngine::FAILED)
+  // A read that neither failed nor was refused left data of the file in the scenario, all of it or as far as it
+  // came; read anew, the file began the scenario.
+  if (!readNothing(result))
   {
     if (!append)
       loaded_.clear();

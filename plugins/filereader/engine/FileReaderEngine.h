@@ -29,7 +29,11 @@ public:
     CANCELED = 1,
     READ_WITH_ERRORS = 2,
     FAILED = -1,
-    TOO_MANY_ERRORS = -2
+    TOO_MANY_ERRORS = -2,
+    /// The file was refused as it stands, on purpose, and nothing of it was read: appended, it is already loaded
+    /// or dates its times from another reference year than the scenario's. The reason is told as an error, and it
+    /// is all there is to tell: no read failed.
+    REFUSED = -3
   };
 
   /// The lowest version the engine reads.

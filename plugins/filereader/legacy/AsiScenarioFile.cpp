@@ -243,9 +243,9 @@ void AsiScenarioFile::flush()
   printer_ = nullptr;
 }
 
-int AsiScenarioFile::transmitScenario(const std::string& path, const kelCore::TimeStamp* lowerBound,
-  const kelCore::TimeStamp* upperBound, ASIPlugin::ProgressPrinter* printer, bool append,
-  std::vector<std::string>* messages)
+AsiScenarioFile::Outcome AsiScenarioFile::transmitScenario(const std::string& path,
+  const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound, ASIPlugin::ProgressPrinter* printer,
+  bool append, std::vector<std::string>* messages)
 {
   flush();
   append_ = append;
@@ -253,7 +253,7 @@ int AsiScenarioFile::transmitScenario(const std::string& path, const kelCore::Ti
   std::vector<std::string> unseen;
   std::vector<std::string>& list = messages ? *messages : unseen;
   if (loadModel_(path, list) != 0)
-    return 1;
+    return FAILED;
   return transmitModel_(path, lowerBound, upperBound, list);
 }
 
@@ -309,7 +309,7 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
   return 1;
 }
 
-int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
+AsiScenarioFile::Outcome AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
   const kelCore::TimeStamp* upperBound, std::vector<std::string>& messages)
 {
   bool sendSettings = true;
@@ -327,7 +327,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
                          ") of the new file does not match the current Reference Year (" +
                          std::to_string(hostYear) + ")\nAppend operation aborted.\n");
       dropModel_();
-      return 1;
+      return REFUSED;
     }
     sendSettings = false;
   }
@@ -340,11 +340,11 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
     messages.push_back("Input file times are outside requested min (" + boundText(lowerBound) + ") and max (" +
                        boundText(upperBound) + ") filter time ranges.\nLoad operation aborted.\n");
     dropModel_();
-    return 1;
+    return FAILED;
   }
 
   if (isCanceled_())
-    return 1;
+    return FAILED;
   if (printer_)
     printer_->setTransmitCount(scenario_->platforms.size() + scenario_->beams.size() + scenario_->gates.size() +
                                scenario_->lobGroups.size() + scenario_->laserStore().getNumLasers() +
@@ -369,7 +369,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
       (this->*pass)(lowerBound, upperBound);
   if (!isCanceled_())
     transmitExternalFiles(scenario_.get(), append_);
-  return isCanceled_() ? 1 : 0;
+  return isCanceled_() ? FAILED : TRANSMITTED;
 }
 
 void AsiScenarioFile::dropModel_()

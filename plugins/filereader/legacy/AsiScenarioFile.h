@@ -60,13 +60,21 @@ public:
   /// Deletes the model and forgets the printer; the append flag and the host-id map stay.
   void flush();
 
+  /// What an import came to.
+  enum Outcome : int
+  {
+    TRANSMITTED = 0,  ///< the import completed
+    FAILED = 1,       ///< the import failed or was cancelled
+    REFUSED = 2       ///< appended, the file dates its times from another reference year than the scenario's
+  };
+
   /**
    * Loads the file at path and sends it to the host, limited to the time window between the bounds
    * (either may be null: no bound on that side). The printer, when given, shows the progress and
-   * answers cancel. Messages the user must see are appended to the list, each ending in a line end.
-   * 1 when the import failed or was cancelled, 0 when it completed.
+   * answers cancel. Messages the user must see are appended to the list, each ending in a line end;
+   * a refusal's reason among them. Nothing of a refused file reaches the host.
    */
-  int transmitScenario(const std::string& path, const kelCore::TimeStamp* lowerBound,
+  Outcome transmitScenario(const std::string& path, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound, ASIPlugin::ProgressPrinter* printer, bool append,
     std::vector<std::string>* messages);
 
@@ -84,7 +92,7 @@ private:
   /// Picks the loader by the path's extension and fills the model; 0 loaded, 1 failed (model deleted).
   int loadModel_(const std::string& path, std::vector<std::string>& messages);
   /// The checks and the passes once the model is loaded; the result of transmitScenario.
-  int transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
+  Outcome transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound, std::vector<std::string>& messages);
   /// Deletes the model (after a refusal or a failed load).
   void dropModel_();

@@ -81,14 +81,15 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
   auto transmitter = std::make_unique<AsiScenarioFile>();
   std::vector<std::string> messages;
   ZADezuri::beginWaitCursor();
-  bool failed = false;
-  for (size_t i = 0; i < files.size() && !failed; ++i)
+  FileReaderEngine::Result result = FileReaderEngine::READ;
+  for (size_t i = 0; i < files.size() && result == FileReaderEngine::READ; ++i)
   {
     const bool append = i == 0 ? append_ : true;
+    AsiScenarioFile::Outcome outcome = AsiScenarioFile::TRANSMITTED;
     bool cancelled = false;
     {
       ASIPlugin::ProgressPrinter printer(files[i]);
-      failed = transmitter->transmitScenario(files[i], nullptr, nullptr, &printer, append, &messages) != 0;
+      outcome = transmitter->transmitScenario(files[i], nullptr, nullptr, &printer, append, &messages);
       cancelled = printer.isCanceled();
     }
     if (cancelled)
@@ -96,18 +97,25 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
       ZADezuri::endWaitCursor();
       return FileReaderEngine::CANCELED;
     }
+    // A refusal of the first file leaves nothing of the file read; one of a later member of an archive leaves the
+    // members before it read, which a failed read tells.
+    if (outcome == AsiScenarioFile::REFUSED && i == 0)
+      result = FileReaderEngine::REFUSED;
+    else if (outcome != AsiScenarioFile::TRANSMITTED)
+      result = FileReaderEngine::FAILED;
     // The first import named the scenario after its extracted file.
-    if (i == 0 && !failed && !append_ && archive)
+    if (i == 0 && result == FileReaderEngine::READ && !append_ && archive)
       DOVeri::setScenarioFileName(path);
   }
-  // The messages of a failed read say why it failed (a reference year that does not match the scenario's): errors,
-  // which the box of the failed open quotes.
-  const ZADezuri::NotifySeverity severity = failed ? ZADezuri::NOTIFY_ERROR : ZADezuri::NOTIFY_INFO;
+  // The messages of a failed or refused read say why (a reference year that does not match the scenario's): errors,
+  // which the box of the open quotes.
+  const ZADezuri::NotifySeverity severity =
+    result == FileReaderEngine::READ ? ZADezuri::NOTIFY_INFO : ZADezuri::NOTIFY_ERROR;
   for (const std::string& message : messages)
     ZADezuri::notify(message + "\n", severity, "");
   DOVeri::clockAutoConfigureBeginEnd();
   ZADezuri::endWaitCursor();
-  return failed ? FileReaderEngine::FAILED : FileReaderEngine::READ;
+  return result;
 }
 
 FileReaderEngine::Result LegacyReader::getScenarioIdentifier(const std::string&, std::string& identifier) const

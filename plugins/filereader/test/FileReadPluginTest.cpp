@@ -23,7 +23,9 @@
 #include "plugins/filereader/engine/FileReader.h"
 #include "testing/HeldFifo.h"
 #include "testing/LittleAddressSpace.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchHome.h"
+#include "testing/StreamCapture.h"
 
 using FileReaderPlugin::FileReadPlugin;
 
@@ -523,18 +525,18 @@ TEST_F(FileReadPluginTest, AFileReadIntoTheScenarioIsNotAppendedAgainUntilTheSce
   } steps[] = {
     {"the scenario's file opened", "run.asi", false, [] {}, Result::READ},
     {"another file appended", "other.asi", true, [] {}, Result::READ},
-    {"that file appended again", "other.asi", true, [] {}, Result::FAILED},
-    {"that file appended by another name", "./other.asi", true, [] {}, Result::FAILED},
+    {"that file appended again", "other.asi", true, [] {}, Result::REFUSED},
+    {"that file appended by another name", "./other.asi", true, [] {}, Result::REFUSED},
     {"the first file appended after an export renamed the scenario", "run.asi", true,
-     [&] { scenario = scratch_.file("export.asi"); }, Result::FAILED},
-    {"the export appended", "export.asi", true, [] {}, Result::FAILED},
+     [&] { scenario = scratch_.file("export.asi"); }, Result::REFUSED},
+    {"the export appended", "export.asi", true, [] {}, Result::REFUSED},
     {"a file that fails to open anew", "bad.asi", false, [] {}, Result::FAILED},
-    {"the appended file after the failed open, which kept the scenario", "other.asi", true, [] {}, Result::FAILED},
+    {"the appended file after the failed open, which kept the scenario", "other.asi", true, [] {}, Result::REFUSED},
     {"the appended file after the host closed the scenario", "other.asi", true,
      [&] { plugin_->listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr); }, Result::READ},
     {"the first file appended where no scenario is", "run.asi", true, [&] { initialized = false; }, Result::READ},
     {"the first file appended again to the scenario it began", "run.asi", true, [&] { initialized = true; },
-     Result::FAILED},
+     Result::REFUSED},
     {"the first file appended again where the scenario is gone", "run.asi", true, [&] { initialized = false; },
      Result::READ},
     {"another file opened anew", "other.asi", false, [&] { initialized = true; }, Result::READ},
@@ -547,7 +549,7 @@ TEST_F(FileReadPluginTest, AFileReadIntoTheScenarioIsNotAppendedAgainUntilTheSce
     reads_.clear();
     const std::string file = scratch_.path() + "/" + step.file;
     EXPECT_EQ(step.result, plugin_->openFile_(file, step.append));
-    EXPECT_EQ(step.result == Result::FAILED && step.append, reads_.empty());
+    EXPECT_EQ(step.result == Result::REFUSED, reads_.empty());
   }
 }
 
@@ -969,36 +971,102 @@ TEST(FileReadPluginReaders, ImportTellsInItsBoxWhyAFileIsRefusedAndOverTheViewTh
   close(plugin);
 }
 
-TEST(FileReadPluginReaders, TheBoxOfAnAppendOfAnotherReferenceYearGivesTheReason)
+TEST(FileReadPluginReaders, AnAppendOfAnotherReferenceYearIsToldAsARefusalAloneOnBothRoadsAndTouchesNoData)
 {
-  kelTest::ScratchHome scratch;
-  PITest::RecordingHost host;
-  answerEntities(host);
-  showToasts(host);
-  host.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [](PI_DATA_CATCHALL& r) {
-    r.ints[0] = 1;
-    return &r;
-  });
-  host.answer(PI_SERVERFUNC_DATA_GETREFYEAR, [](void* r) -> void* {
-    *static_cast<int32_t*>(r) = 2015;
-    return r;
-  });
-  const std::string chosen = scratch.write("ride.gpx",
-    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
-    "<trkpt lat=\"46.5\" lon=\"7.9\"><time>2020-06-01T10:00:00Z</time></trkpt>\n</trkseg></trk>\n</gpx>\n");
-  host.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
-    r.strings.back() = chosen;
-    return &r;
-  });
-  FileReadPlugin plugin;
-  plugin.StartUp();
-  plugin.onCmdAppendFile(nullptr, nullptr);
-  EXPECT_EQ(std::vector<std::string>{"box Problem Loading File: " + chosen + " did not load.\n"
-                                     "The Reference Year (2020) of the new file does not match the current Reference "
-                                     "Year (2015)\nAppend operation aborted.\nFailed to load file due to errors.\n\n"
-                                     "Check console for messages about the file load."},
-            toldOf(host));
-  close(plugin);
+  // Each reader that dates its times from a year of the file; the scenario counts from 2015.
+  const std::string track = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+                            "<trkpt lat=\"46.5\" lon=\"7.9\"><time>YEAR-06-01T10:00:00Z</time></trkpt>\n"
+                            "</trkseg></trk>\n</gpx>\n";
+  const std::string range = "COM,range test\nPKL,a,b,c,d,e,f,Source,TID\nORG,33.026669,-118.578636,x,12.5\n"
+                            "POS,YEAR,6,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,\n"
+                            "POS,YEAR,6,1,0,0,20,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,\n";
+  const struct
+  {
+    const char* name;
+    std::string content;
+    int year;  ///< the year the file's times count from
+  } cases[] = {
+    {"ride.gpx", track, 2020},
+    {"ride.gpx", track, 2015},
+    {"range.csv", range, 2019},
+    {"range.csv", range, 2015},
+    {"sats.tle",
+     "ISS (ZARYA)\n1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+     "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n",
+     2008},
+  };
+  for (const auto& row : cases)
+  {
+    for (const bool reader : {true, false})
+    {
+      SCOPED_TRACE(std::string(row.name) + " of " + std::to_string(row.year) +
+                   (reader ? ", the reader's Append" : ", File > Append"));
+      kelTest::ScratchHome scratch;
+      // The element sets' conversion is written into the working directory.
+      const kelTest::ScopedWorkingDirectory inScratch(scratch.path());
+      kelTest::StreamCapture output(std::cout);
+      PITest::RecordingHost host;
+      answerEntities(host);
+      showToasts(host);
+      host.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [](PI_DATA_CATCHALL& r) {
+        r.ints[0] = 1;
+        return &r;
+      });
+      host.answer(PI_SERVERFUNC_DATA_GETREFYEAR, [](void* r) -> void* {
+        *static_cast<int32_t*>(r) = 2015;
+        return r;
+      });
+      std::string content = row.content;
+      for (size_t at; (at = content.find("YEAR")) != std::string::npos;)
+        content.replace(at, 4, std::to_string(row.year));
+      const std::string chosen = scratch.write(row.name, content);
+      host.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+        r.strings.back() = chosen;
+        return &r;
+      });
+      FileReadPlugin plugin;
+      plugin.StartUp();
+      host.clearRequests();
+      int answer = 0;
+      if (reader)
+        plugin.onCmdAppendFile(nullptr, nullptr);
+      else
+        answer = FileReadPlugin::AsiExportDelegate(plugin).processFileWithOptions(
+          chosen, {{ZADezuri::FileImportExportDelegate::APPEND, "True"}});
+      const bool refused = row.year != 2015;
+      // What the scenario holds stays: nothing of the file is created in it, nor is it deleted.
+      bool created = false;
+      for (const PITest::RecordedRequest& call : host.requests())
+      {
+        EXPECT_NE(PI_SERVERFUNC_DATA_DELETESCENARIO, call.code);
+        created = created || call.code == PI_SERVERFUNC_DATA_CREATEOBJECT;
+      }
+      EXPECT_EQ(!refused, created);
+      const std::string reason = "The Reference Year (" + std::to_string(row.year) +
+                                 ") of the new file does not match the current Reference Year (2015)\n"
+                                 "Append operation aborted.\n";
+      if (!refused)
+      {
+        EXPECT_TRUE(host.notices(ZADezuri::NOTIFY_ERROR).empty());
+        EXPECT_EQ(0, answer);
+      }
+      else if (reader)
+      {
+        // Refused, the file is not among those read into the scenario: appended again, it is refused for its year.
+        const std::string box = "box Problem Loading File: " + chosen + " did not load.\n" + reason +
+                                "\nCheck console for messages about the file load.";
+        plugin.onCmdAppendFile(nullptr, nullptr);
+        EXPECT_EQ((std::vector<std::string>{box, box}), toldOf(host));
+      }
+      else
+      {
+        // The host's box quotes the errors told: the refusal's reason alone, no line of a failed read.
+        EXPECT_EQ(std::vector<std::string>{reason + "\n"}, host.notices(ZADezuri::NOTIFY_ERROR));
+        EXPECT_NE(0, answer);
+      }
+      close(plugin);
+    }
+  }
 }
 
 /// Opens the file with the file reader in a process of little more address space than it holds already, and exits

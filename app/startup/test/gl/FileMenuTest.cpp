@@ -10,7 +10,9 @@
 // with a route as opened with warnings that name what was left out, one with elements that are not read as opened.
 // Every road of opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or
 // without its Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
-// named on the command line or typed in Open is refused at once, in a box that names it.
+// named on the command line or typed in Open is refused at once, in a box that names it. An append of a file whose
+// times count from another reference year than the scenario's is refused in a box that gives that reason alone, by
+// File > Append and by the reader's Append, and the scenario stays as it was.
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -20,6 +22,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -434,6 +437,62 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
     {
       EXPECT_NE(std::string::npos, console.find(file + row.warning)) << row.what << "\n" << console;
     }
+  }
+}
+
+TEST(FileMenuTest, AnAppendOfAnotherReferenceYearIsRefusedInABoxOfItsReasonAloneAndTheScenarioStays)
+{
+  const std::string gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+                          "<trkpt lat=\"43.9\" lon=\"4.1\"><time>2020-06-01T10:00:00Z</time></trkpt>\n"
+                          "<trkpt lat=\"43.9\" lon=\"4.2\"><time>2020-06-01T10:01:00Z</time></trkpt>\n"
+                          "</trkseg></trk>\n</gpx>\n";
+  const std::string range = "COM,range test\nPKL,a,b,c,d,e,f,Source,TID\nORG,43.8,4.0,x,12.5\n"
+                            "POS,2019,6,1,0,0,10,LTS,12,43.9,4.1,100,200,1000,90,400,,,,,,,0,\n"
+                            "POS,2019,6,1,0,0,20,LTS,12,43.9,4.2,100,200,1000,90,400,,,,,,,0,\n";
+  const struct
+  {
+    const char* what;
+    const char* action;  ///< the File menu's entry or the reader's action that appends the file
+    const char* name;
+    std::string content;
+    int year;            ///< the year the file's times count from
+  } cases[] = {
+    {"a GPX track by File > Append", "Append...", "ride.gpx", gpx, 2020},
+    {"a GPX track by the reader's Append", "Show ASI Append", "ride.gpx", gpx, 2020},
+    {"a range CSV file by File > Append", "Append...", "range.csv", range, 2019},
+  };
+  for (const auto& row : cases)
+  {
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    // The scenario of 2024 that the command line opens.
+    const std::string scenario = program.home().write("convoy.asi",
+      "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+      "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
+      "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n");
+    const std::string file = program.home().write(row.name, row.content);
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+    program.setEnvironment("ORVANE_FILE_MENU_OPEN_ACTION", row.action);
+    auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, scenario});
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << row.what << "\n" << text << "\nstandard error:\n"
+                                                     << process.standardError();
+    // The refusal's reason is the box's one reason: no read failed.
+    std::string boxes;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("box ", 0) == 0)
+        boxes += line + "\n";
+    EXPECT_EQ("box Problem Loading File: " + file + " did not load. | The Reference Year (" + std::to_string(row.year) +
+                ") of the new file does not match the current Reference Year (2024) | Append operation aborted. |  | "
+                "Check console for messages about the file load.\n",
+              boxes) << row.what << "\n" << text;
+    EXPECT_NE(std::string::npos, text.find("opened platforms 1 playing no file " + scenario + "\n"))
+      << row.what << "\n" << text;
+    EXPECT_TRUE(program.close()) << row.what;
   }
 }
 

@@ -113,6 +113,22 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, AKeplerStateVectorIsPropagatedIntoAnAsiFi
   EXPECT_EQ(std::vector<std::string>{"Rocket"}, createdPlatforms());
 }
 
+TEST_F(AsiScenarioFileLoaderRoadsTest, AnAppendOfElementSetsOfAnotherReferenceYearIsRefused)
+{
+  // The conversion counts from the earliest epoch year of the sets.
+  host_.initialized = true;
+  const std::string sets = "ISS (ZARYA)\n"
+                           "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+                           "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+  kelTest::StreamCapture output(std::cout);
+  host_.referenceYear = 2015;
+  expectAppends({{"element sets of 2008", "sats.tle", sets, AsiScenarioFile::REFUSED,
+                  {"The Reference Year (2008) of the new file does not match the current Reference Year (2015)\n"
+                   "Append operation aborted.\n"}}});
+  host_.referenceYear = 2008;
+  expectAppends({{"element sets of the scenario's year", "sats.tle", sets, AsiScenarioFile::TRANSMITTED, {}}});
+}
+
 TEST_F(AsiScenarioFileLoaderRoadsTest, ConversionsThatWriteNothingFailWithTheirFatalMessages)
 {
   struct Case

@@ -409,7 +409,7 @@ TEST_F(AsiScenarioFileTest, AnAppendOfAnotherReferenceYearIsRefusedBeforeTheHost
   model->setReferenceYear(2019);
   addPlatform(*model, 3, "ALPHA", 7, {10.0});
   model->setStartEndTimes();
-  EXPECT_EQ(1, transmit(std::move(model), nullptr, nullptr, true));
+  EXPECT_EQ(AsiScenarioFile::REFUSED, transmit(std::move(model), nullptr, nullptr, true));
   EXPECT_EQ(std::vector<std::string>{"The Reference Year (2019) of the new file does not match the current "
                                      "Reference Year (2020)\nAppend operation aborted.\n"},
             messages_);
@@ -430,12 +430,12 @@ TEST_F(AsiScenarioFileTest, AGpxFileOfWaypointsAloneTakesTheScenariosYearWhereAT
                             "</trkseg></trk>\n</gpx>\n";
   expectAppends({
     {"waypoints alone", "planned.gpx", waypoints, 0, {}},
-    {"a track of 2020", "planned.gpx", track, 1,
+    {"a track of 2020", "planned.gpx", track, AsiScenarioFile::REFUSED,
      {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
       "Append operation aborted.\n"}},
     // One point makes a span of one time, which is timed data all the same.
     {"a track of one point of 2020", "planned.gpx",
-     track.substr(0, track.find("<trkpt lat=\"46.6\"")) + "</trkseg></trk>\n</gpx>\n", 1,
+     track.substr(0, track.find("<trkpt lat=\"46.6\"")) + "</trkseg></trk>\n</gpx>\n", AsiScenarioFile::REFUSED,
      {"The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
       "Append operation aborted.\n"}},
   });
@@ -452,7 +452,7 @@ TEST_F(AsiScenarioFileTest, ARangeCsvFileOfPositionsAloneIsRefusedForAnotherYear
            "POS," + year + ",6,1,0,0,20,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,\n";
   };
   expectAppends({
-    {"a range file of 2019", "range.csv", rangeFile("2019"), 1,
+    {"a range file of 2019", "range.csv", rangeFile("2019"), AsiScenarioFile::REFUSED,
      {"The Reference Year (2019) of the new file does not match the current Reference Year (2020)\n"
       "Append operation aborted.\n"}},
     {"a range file of 2020", "range.csv", rangeFile("2020"), 0, {}},

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+#include "pluginapi/PIDataStruct.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
@@ -207,6 +208,56 @@ TEST_F(LegacyReaderTest, TheFirstFileOfAnArchiveThatFailsEndsTheReadAndTheClockI
   EXPECT_FALSE(mentions("c.tle"));
   ASSERT_LE(2u, done.size());
   EXPECT_EQ((std::vector<std::string>{"clock span", "end wait"}), std::vector<std::string>(done.end() - 2, done.end()));
+}
+
+
+TEST_F(LegacyReaderTest, AnAppendOfAnotherReferenceYearIsRefusedUnlessAnArchiveMemberBeforeItWasRead)
+{
+  host_.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [](PI_DATA_CATCHALL& r) {
+    r.ints[0] = 1;
+    return &r;
+  });
+  host_.answer(PI_SERVERFUNC_DATA_GETREFYEAR, [](void* r) -> void* {
+    *static_cast<int32_t*>(r) = 2015;
+    return r;
+  });
+  host_.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  const auto track = [](const char* year) {
+    return std::string("<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+                       "<trkpt lat=\"46.5\" lon=\"7.9\"><time>") + year + "-06-01T10:00:00Z</time></trkpt>\n"
+                       "</trkseg></trk>\n</gpx>\n";
+  };
+  const std::string refusal =
+    "The Reference Year (2020) of the new file does not match the current Reference Year (2015)\n"
+    "Append operation aborted.\n\n";
+  const std::string refused = scratch_.write("ride.gpx", track("2020"));
+  const std::string first = scratch_.file("first.zip");
+  ZipTest::writeZip(first, {{"b.gpx", track("2015")}, {"a.gpx", track("2020")}});
+  const std::string later = scratch_.file("later.zip");
+  ZipTest::writeZip(later, {{"b.gpx", track("2020")}, {"a.gpx", track("2015")}});
+  const struct
+  {
+    const char* what;
+    std::string path;
+    int result;
+    bool created;  ///< whether a platform of the file reached the scenario
+  } cases[] = {
+    {"a file", refused, FileReaderPlugin::FileReaderEngine::REFUSED, false},
+    {"an archive whose first member is refused", first, FileReaderPlugin::FileReaderEngine::REFUSED, false},
+    {"an archive whose first member was read", later, FileReaderPlugin::FileReaderEngine::FAILED, true},
+  };
+  reader_.setAppend(true, nullptr);
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    host_.clearRequests();
+    EXPECT_EQ(c.result, reader_.read(c.path));
+    EXPECT_EQ(std::vector<std::string>{refusal}, host_.notices(ZADezuri::NOTIFY_ERROR));
+    EXPECT_EQ(c.created, !host_.callsOf(PI_SERVERFUNC_DATA_CREATEOBJECT).empty());
+  }
 }
 
 }

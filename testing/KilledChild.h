@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,24 +19,25 @@ namespace kelTest
 /// what it was to do.
 using HoldUntilKilled = std::function<void(bool worked)>;
 
-/// How a child that worked and was then killed ended.
+/// How a child that ran a test's work ended: killed at its hold, or on its own.
 struct KilledChild
 {
   /// Whether the child reached its hold before the test took it as hung (kelTest::HUNG).
   bool held = false;
   /// What the work told at its hold.
   bool worked = false;
-  /// The child's wait status.
-  int status = 0;
+  /// The child's wait status; -1 where no child was started.
+  int status = -1;
 };
 
 /**
- * Runs `work` in a child process and kills the child (SIGKILL, as a crash or a power cut ends a program) once the work
- * reaches its hold, while it still holds everything it opened: what a killed writer leaves behind is then what the
- * test reads. A child that ends without reaching its hold, or does not reach it in time, is killed all the same and
- * told as not held.
+ * Runs `work` in a child process and tells how the child ended. Work that reaches its hold is killed there (SIGKILL, as
+ * a crash or a power cut ends a program) while it still holds everything it opened: what a killed writer leaves behind
+ * is then what the test reads. Work that returns ends the child through exit() with the work's result as its code, as
+ * a program ends, so that what runs at a program's end (a leak check too) runs there. A child that neither reaches its
+ * hold nor ends in time (kelTest::HUNG) is killed and told as not held.
  */
-inline KilledChild killedAtItsHold(const std::function<void(const HoldUntilKilled&)>& work)
+inline KilledChild inChildProcess(const std::function<int(const HoldUntilKilled&)>& work)
 {
   int told[2];
   int kept[2];
@@ -47,12 +50,14 @@ inline KilledChild killedAtItsHold(const std::function<void(const HoldUntilKille
     close(told[1]);
     return killed;
   }
+  // What the test printed so far is not printed again as the child's exit() flushes its copy.
+  std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0)
   {
     close(told[0]);
     close(kept[1]);
-    work([&](bool worked) {
+    std::exit(work([&](bool worked) {
       const char outcome = worked ? 1 : 0;
       // The child waits until it is killed, or until the test's end closes the pipe.
       if (write(told[1], &outcome, 1) == 1)
@@ -62,13 +67,13 @@ inline KilledChild killedAtItsHold(const std::function<void(const HoldUntilKille
         {
         }
       }
-    });
-    std::_Exit(0);
+    }));
   }
   close(told[1]);
   close(kept[0]);
   if (child > 0)
   {
+    // The pipe is ready once the child tells its hold, or closed once it ends.
     pollfd ready{told[0], POLLIN, 0};
     const int milliseconds = static_cast<int>(std::chrono::milliseconds(HUNG).count());
     char outcome = 0;
@@ -80,6 +85,16 @@ inline KilledChild killedAtItsHold(const std::function<void(const HoldUntilKille
   close(told[0]);
   close(kept[1]);
   return killed;
+}
+
+/// How a child ended, for a failure's message.
+inline std::string childEnd(int status)
+{
+  if (WIFEXITED(status))
+    return "the child ended with code " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status))
+    return "the child ended on signal " + std::to_string(WTERMSIG(status));
+  return "the child ended with status " + std::to_string(status);
 }
 
 }

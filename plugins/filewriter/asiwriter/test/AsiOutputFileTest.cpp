@@ -236,12 +236,13 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   const std::string old = "an older scenario\n";
   const std::string path = scratch_.write("run.asi", old);
   const std::string written = "PlatformData 7 \"1.\" 0.25 -0.5 12.\n";
-  const kelTest::KilledChild saver = kelTest::killedAtItsHold([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+  const kelTest::KilledChild saver = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
     AsiOutputFile output(Writing::SAVE);
     const bool opened = output.open(path) == 0;
     output.stream() << written;
     output.stream().flush();
     holdUntilKilled(opened);
+    return 0;
   });
   ASSERT_TRUE(saver.held);
   ASSERT_TRUE(saver.worked);

@@ -313,7 +313,7 @@ TEST(HDF5ChunkDeflaterTest, AChunkThatFailedToBeWrittenFailsTheFileWhoseLaterWri
     // An identifier left open after the failure ends the child with 3.
     return hdf5test::openIdentifiers() != identifiers ? 3 : file.GetError() != 0 ? 1 : 0;
   });
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << kelTest::childEnd(status);
 }
 
 /// A file of one byte dataset of three chunks of 1024 bytes, deflated at level 6, and chunks for it handed to

@@ -134,7 +134,7 @@ TEST(HDF5CloseFailureTest, AFileFinishedWithoutALimitIsWrittenWhole)
   {
     const std::string path = scratch.file("unlimited.h5");
     const int status = finishInChild(path, c, false);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_WRITTEN) << c.name << ": " << hdf5test::childEnd(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_WRITTEN) << c.name << ": " << kelTest::childEnd(status);
     const std::string dump = hdf5test::h5dump(c.dumpArguments, path);
     EXPECT_NE(dump.find(c.dumpedValue), std::string::npos) << c.name << "\n" << dump;
   }
@@ -146,7 +146,7 @@ TEST(HDF5CloseFailureTest, AFileWhoseLastWritesFailReportsTheFailureAndTheProgra
   for (const CloseCase& c : closeCases())
   {
     const int status = finishInChild(scratch.file("limited.h5"), c, true);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_FAILED) << c.name << ": " << hdf5test::childEnd(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == REPORTED_FAILED) << c.name << ": " << kelTest::childEnd(status);
   }
 }
 

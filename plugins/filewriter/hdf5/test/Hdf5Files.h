@@ -4,15 +4,14 @@
 #include <hdf5.h>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include "testing/KilledChild.h"
 
 namespace hdf5test
 {
@@ -67,31 +66,15 @@ public:
   hid_t id;
 };
 
-/// Runs the body in a child process, which ends through exit() with the body's result as its code (as the
-/// program ends, so that what runs at the program's end runs there), and gives the child's wait status. In
-/// the child the signal of a file grown too large is ignored, so that such a write fails instead.
+/// Runs the body in a child process (kelTest::inChildProcess, which kills a child that has not ended in time), which
+/// ends through exit() with the body's result as its code, and gives the child's wait status. In the child the signal
+/// of a file grown too large is ignored, so that such a write fails instead.
 inline int inChildProcess(const std::function<int()>& body)
 {
-  const pid_t pid = fork();
-  if (pid == 0)
-  {
+  return kelTest::inChildProcess([&](const kelTest::HoldUntilKilled&) {
     std::signal(SIGXFSZ, SIG_IGN);
-    std::exit(body());
-  }
-  int status = -1;
-  if (pid > 0)
-    waitpid(pid, &status, 0);
-  return status;
-}
-
-/// How a child ended, for a failure's message.
-inline std::string childEnd(int status)
-{
-  if (WIFEXITED(status))
-    return "the child ended with code " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status))
-    return "the child ended on signal " + std::to_string(WTERMSIG(status));
-  return "the child ended with status " + std::to_string(status);
+    return body();
+  }).status;
 }
 
 /// The file that a writer of the path writes until it closes complete: the new file beside it, "<name>.unfinished";

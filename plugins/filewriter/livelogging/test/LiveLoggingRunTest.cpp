@@ -1065,7 +1065,7 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
 {
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("killed.hdf5");
-  const kelTest::KilledChild writer = kelTest::killedAtItsHold([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+  const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
     LiveHost live;
     const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
     const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
@@ -1073,10 +1073,11 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
       for (const uint64_t ship : ships)
         live.sendPoint(ship, 100.0 + quarter / 4.0);
     holdUntilKilled(started);
+    return 0;
   });
   ASSERT_TRUE(writer.held);
   ASSERT_TRUE(writer.worked);
-  ASSERT_TRUE(WIFSIGNALED(writer.status)) << hdf5test::childEnd(writer.status);
+  ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
 
   const std::string kept = file + ".unfinished";
   ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));

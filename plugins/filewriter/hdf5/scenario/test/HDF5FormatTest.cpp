@@ -232,7 +232,7 @@ TEST_F(HDF5FormatTest, AFileWhoseCloseCannotBeWrittenIsReportedAsNotWritten)
     // An identifier left open after the failure ends the child with 3.
     return hdf5test::openIdentifiers(kinds) != identifiers ? 3 : closed == -2 ? 1 : 0;
   });
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << hdf5test::childEnd(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << kelTest::childEnd(status);
 }
 
 // A file that cannot be made is refused with the reason on the line after the first: the system's, or the writer's

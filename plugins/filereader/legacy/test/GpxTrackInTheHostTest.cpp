@@ -126,6 +126,21 @@ double degrees(double radians)
   return std::fmod(radians * 180.0 / M_PI + 360.0, 360.0);
 }
 
+/// Checks that the platform moves at `speed` (m/s) on `course` (degrees; any course at a standstill) `time` seconds
+/// after its first point, as the host interpolates it; its velocity there in east-north-up axes.
+EastNorthUp expectMovingAt(DOVeri::UniqueID_t platform, double time, double speed, double course,
+  const std::string& where)
+{
+  DOVeri::PIPlatformPoint point;
+  EXPECT_EQ(0, DOVeri::getDataPoint(platform, DOVeri::getEarliestTime(platform) + time, &point,
+                 DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))) << where;
+  const EastNorthUp velocity = eastNorthUp(point);
+  EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4) << where;
+  if (speed > 0.0)
+    EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(velocity.east, velocity.north)), 360.0), 1e-2) << where;
+  return velocity;
+}
+
 /// Imports the track and checks that each point moves along the course of its fixes (GeographicLib's inverse
 /// geodesic along the leg that ends at it, the first along the leg that starts at it), with the speed its file gives
 /// or, without one, the speed of that leg, worked out by the host.
@@ -225,11 +240,7 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
       earth.Inverse(from.latitude, from.longitude, to.latitude, to.longitude, distance, azimuthFrom, azimuthTo);
       const double speed = distance / (to.second - from.second);
       const double course = time == 0.0 ? azimuthFrom : (azimuthFrom + azimuthTo) / 2.0;
-      DOVeri::PIPlatformPoint point;
-      ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &point,
-                     DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-      const EastNorthUp velocity = eastNorthUp(point);
-      EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4) << c.name << " at " << time;
+      expectMovingAt(walk, time, speed, course, c.name + std::string(" at ") + std::to_string(time));
       DOVeri::PIPlatformPoint level;
       ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &level,
                      DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
@@ -241,11 +252,6 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
         earth.Inverse(before.latitude, before.longitude, from.latitude, from.longitude, distance, azimuthFrom, heading);
       }
       EXPECT_NEAR(0.0, std::remainder(heading - degrees(level.orientation.x), 360.0), 1e-2) << c.name << " at " << time;
-      if (speed > 0.0)
-      {
-        EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(velocity.east, velocity.north)), 360.0), 1e-2)
-          << c.name << " at " << time;
-      }
     }
     DOVeri::removeEntity(walk);
   }
@@ -381,17 +387,8 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesDrawnAlongTheSurfaceThePlatformMovesWi
         double latitude, longitude, course;
         line.Position(line.Distance() * f, latitude, longitude, course);
         const double speed = f == 1.0 && to.speed >= 0.0 ? to.speed : legSpeed;
-        DOVeri::PIPlatformPoint point;
-        ASSERT_EQ(0, DOVeri::getDataPoint(track, DOVeri::getEarliestTime(track) + time, &point,
-                       DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
-        const EastNorthUp velocity = eastNorthUp(point);
-        EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4) << c.name << " at " << time;
-        EXPECT_NEAR(0.0, velocity.up, 1e-4) << c.name << " at " << time;
-        if (speed > 0.0)
-        {
-          EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(velocity.east, velocity.north)), 360.0), 1e-2)
-            << c.name << " at " << time;
-        }
+        const std::string at = c.name + std::string(" at ") + std::to_string(time);
+        EXPECT_NEAR(0.0, expectMovingAt(track, time, speed, course, at).up, 1e-4) << at;
       }
     }
     DOVeri::removeEntity(track);

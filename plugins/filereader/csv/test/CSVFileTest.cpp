@@ -94,6 +94,24 @@ struct Read
   std::string err;
 };
 
+/// The times of the points of the scenario's platform.
+std::vector<double> pointTimes(const ScenarioUD& scenario, uint64_t id)
+{
+  std::vector<double> times;
+  for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(scenario.platforms.at(id)->motion())->states())
+    times.push_back(time);
+  return times;
+}
+
+/// The times of the values of the generic data of the entity, in time order: 0 names the scenario's own, the events.
+std::vector<double> dataTimes(const ScenarioUD& scenario, uint64_t id)
+{
+  std::vector<double> times;
+  for (const csvTest::Entry& entry : csvTest::entries(scenario.getGenericData(id)))
+    times.push_back(std::get<0>(entry));
+  return times;
+}
+
 const char UNSUPPORTED[] =
   "\nError: this .csv to .asi file converter only handles only PMRF and SCORE .csv files\n\n";
 
@@ -346,17 +364,10 @@ TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
   const double year2020 = 365 * 86400.0;
   const double year2021 = year2020 + 366 * 86400.0;
   ASSERT_EQ(1u, scenario.platforms.size());
-  std::vector<double> times;
-  for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(scenario.platforms.at(1)->motion())->states())
-    times.push_back(time);
-  EXPECT_EQ((std::vector<double>{year2020 - 1.0, year2021 - 10.0, year2021 + 10.0}), times);
+  EXPECT_EQ((std::vector<double>{year2020 - 1.0, year2021 - 10.0, year2021 + 10.0}), pointTimes(scenario, 1));
   EXPECT_EQ(year2021 + 10.0, read.reader.latestTime());
-  const std::vector<csvTest::Entry> legend = csvTest::entries(scenario.getGenericData(1));
-  ASSERT_EQ(1u, legend.size());
-  EXPECT_EQ(year2021 - 20.0, std::get<0>(legend[0]));
-  const std::vector<csvTest::Entry> events = csvTest::entries(scenario.getGenericData(0));
-  ASSERT_EQ(1u, events.size());
-  EXPECT_EQ(year2021 + 5.0, std::get<0>(events[0]));
+  EXPECT_EQ(std::vector<double>{year2021 - 20.0}, dataTimes(scenario, 1));
+  EXPECT_EQ(std::vector<double>{year2021 + 5.0}, dataTimes(scenario, 0));
   const double newYear = 366 * 86400.0;
 
   // Tracks one after another, the first beginning on 1 January, a later one holding points of the December
@@ -375,17 +386,9 @@ TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
   const std::pair<uint64_t, std::vector<double>> trackTimes[] = {{1, {newYear + 10.0}},
     {2, {newYear - 10.0, newYear + 20.0}}};
   for (const auto& [id, expected] : trackTimes)
-  {
-    std::vector<double> pointTimes;
-    for (const auto& [time, state] : dynamic_cast<const LinearPlatMotionUD*>(tracks.platforms.at(id)->motion())->states())
-      pointTimes.push_back(time);
-    EXPECT_EQ(expected, pointTimes) << id;
-  }
-  std::vector<double> legendTimes;
-  for (const uint64_t id : {1, 2})
-    for (const csvTest::Entry& entry : csvTest::entries(tracks.getGenericData(id)))
-      legendTimes.push_back(std::get<0>(entry));
-  EXPECT_EQ((std::vector<double>{newYear, newYear - 3600.0}), legendTimes);
+    EXPECT_EQ(expected, pointTimes(tracks, id)) << id;
+  EXPECT_EQ(std::vector<double>{newYear}, dataTimes(tracks, 1));
+  EXPECT_EQ(std::vector<double>{newYear - 3600.0}, dataTimes(tracks, 2));
 
   // A position of 2020 ahead of the first legend, one of 2021: the position, the file's first record, sets 2020,
   // though the legends are read first. Track 13's legend makes platform 1, track 12's position a default one.
@@ -403,14 +406,8 @@ TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
   ASSERT_EQ(2u, ahead.platforms.size());
   const std::pair<uint64_t, double> firstPoints[] = {{1, newYear + 10.0}, {2, newYear - 10.0}};
   for (const auto& [id, time] : firstPoints)
-  {
-    const auto& states = dynamic_cast<const LinearPlatMotionUD*>(ahead.platforms.at(id)->motion())->states();
-    ASSERT_EQ(1u, states.size()) << id;
-    EXPECT_EQ(time, states.begin()->first) << id;
-  }
-  const std::vector<csvTest::Entry> aheadLegend = csvTest::entries(ahead.getGenericData(1));
-  ASSERT_EQ(1u, aheadLegend.size());
-  EXPECT_EQ(newYear + 5.0, std::get<0>(aheadLegend[0]));
+    EXPECT_EQ(std::vector<double>{time}, pointTimes(ahead, id)) << id;
+  EXPECT_EQ(std::vector<double>{newYear + 5.0}, dataTimes(ahead, 1));
 
   // So does an event of 2020 ahead of the legend.
   ScenarioUD eventAhead;
@@ -420,9 +417,7 @@ TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
     eventAhead);
   EXPECT_EQ("", eventAheadRead.err);
   EXPECT_EQ(2020, eventAhead.referenceDate.tm_year + 1900);
-  const std::vector<csvTest::Entry> aheadEvents = csvTest::entries(eventAhead.getGenericData(0));
-  ASSERT_EQ(1u, aheadEvents.size());
-  EXPECT_EQ(newYear - 10.0, std::get<0>(aheadEvents[0]));
+  EXPECT_EQ(std::vector<double>{newYear - 10.0}, dataTimes(eventAhead, 0));
 }
 
 TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)

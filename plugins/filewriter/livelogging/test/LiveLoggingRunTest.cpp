@@ -1133,15 +1133,16 @@ DOVeri::PIPlatformPoint turningBoatAt(double time)
     DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-/// The platform points of the store's only platform, earth-fixed.
-std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints()
+/// The platform points of the store's only platform, in the coordinates asked for (earth-fixed by default); none, and
+/// a failure, where the store holds other than one platform.
+std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints(DOVeri::PICoordSystem_t coordinates = DOVeri::PI_COORDSYS_ECEF)
 {
   std::vector<DOVeri::UniqueID_t> platforms;
   DOVeri::getPlatformList(&platforms);
   EXPECT_EQ(1u, platforms.size());
   std::vector<DOVeri::PIPlatformPoint> points;
   if (platforms.size() == 1)
-    DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+    DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &points, DOVeri::PICoordReferenceFrame(coordinates));
   return points;
 }
 
@@ -1303,11 +1304,7 @@ TEST(LiveLoggingRunTest, ALatePointWithoutAnglesIsLoggedWithTheOrientationDrawnA
   }
   kelTest::PluginDataHost back;
   ASSERT_TRUE(kelTest::readAsiScenario(file)) << kelTest::readFile(file);
-  std::vector<DOVeri::UniqueID_t> platforms;
-  DOVeri::getPlatformList(&platforms);
-  ASSERT_EQ(1u, platforms.size());
-  std::vector<DOVeri::PIPlatformPoint> logged;
-  DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &logged, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints(DOVeri::PI_COORDSYS_LLA);
   // The orientation held is fixed to the earth: 0.1 km on, the local yaw has turned by 1e-4 degrees.
   std::map<double, double> yaws;
   for (const DOVeri::PIPlatformPoint& point : logged)
@@ -1431,11 +1428,7 @@ TEST(LiveLoggingRunTest, APointFarBehindIsLoggedWithTheOrientationDrawnAtItsOwnT
   }
   kelTest::PluginDataHost back;
   ASSERT_TRUE(kelTest::readAsiScenario(file));
-  std::vector<DOVeri::UniqueID_t> platforms;
-  DOVeri::getPlatformList(&platforms);
-  ASSERT_EQ(1u, platforms.size());
-  std::vector<DOVeri::PIPlatformPoint> logged;
-  DOVeri::getDataPoints(platforms[0], 0.0, 1e9, &logged, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints(DOVeri::PI_COORDSYS_LLA);
   std::map<double, double> yaws;
   for (const DOVeri::PIPlatformPoint& point : logged)
   {

@@ -512,23 +512,31 @@ private:
   uint64_t foreignElements_ = 0;
 };
 
-/// Tells, as warnings, what of a file that was read is not in the scenario as the file gives it.
+/// Tells, as warnings, what of a file that was read is not in the scenario as the file gives it: of each kind left out,
+/// where there is any, how much and why.
 void tellLeftOut(const char* path, const GpxDocumentReader& reader)
 {
-  if (const uint64_t routes = reader.routes(); routes > 0)
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without its " << routes
-      << (routes == 1 ? " route" : " routes") << ", as the GPX reader reads tracks and waypoints only" << std::endl;
-  if (const uint64_t points = reader.skippedPoints(); points > 0)
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << points
-      << (points == 1 ? " track point that lacks" : " track points that lack")
-      << " a readable position or a readable time from year 0 to 9999" << std::endl;
-  if (const uint64_t waypoints = reader.skippedWaypoints(); waypoints > 0)
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened without " << waypoints
-      << (waypoints == 1 ? " waypoint that lacks" : " waypoints that lack") << " a readable position" << std::endl;
-  if (const uint64_t values = reader.unreadValues(); values > 0)
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened with " << values
-      << (values == 1 ? " height, course or speed that is" : " heights, courses or speeds that are")
-      << " empty or no number, taken as not given" << std::endl;
+  const struct
+  {
+    uint64_t count;
+    const char* opened;  ///< what stands between "opened" and the count
+    const char* one;     ///< what follows the count where it is 1
+    const char* more;    ///< what follows any other count
+    const char* why;
+  } leftOut[] = {
+    {reader.routes(), " without its ", " route", " routes", ", as the GPX reader reads tracks and waypoints only"},
+    {reader.skippedPoints(), " without ", " track point that lacks", " track points that lack",
+      " a readable position or a readable time from year 0 to 9999"},
+    {reader.skippedWaypoints(), " without ", " waypoint that lacks", " waypoints that lack", " a readable position"},
+    {reader.unreadValues(), " with ", " height, course or speed that is", " heights, courses or speeds that are",
+      " empty or no number, taken as not given"},
+  };
+  for (const auto& kind : leftOut)
+  {
+    if (kind.count > 0)
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened" << kind.opened << kind.count
+        << (kind.count == 1 ? kind.one : kind.more) << kind.why << std::endl;
+  }
 }
 
 /// Tells, as an error, where and why the XML parser stopped in a document whose root it had begun: what came

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include "core/text/LineReader.h"
 #include "core/time/Angle.h"
@@ -351,73 +353,77 @@ namespace
 // 23:59:50 a leap year later less 10 s, and 1 January 2021 00:00:10 10 s after that. No line is refused.
 TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
 {
-  ScenarioUD scenario;
-  Read read({PKL_SCORE, SCORE_ORG, "LEG,2020,12,31,23,59,40,LTS,12,ALPHA,F18,x,2,y,z",
-              "POS,2020,12,31,23,59,50,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
-              "EVT,2021,1,1,0,0,5,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
-              "POS,2021,1,1,0,0,10,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
-              "POS,2019,12,31,23,59,59,LTS,12,33.3,-118.3,100,200,1000,90,400,,,,,,,0,"},
-    scenario);
-  EXPECT_EQ(0, read.result);
-  EXPECT_EQ("", read.err);
-  EXPECT_EQ(2019, scenario.referenceDate.tm_year + 1900);
-  const double year2020 = 365 * 86400.0;
+  const double year2020 = 365 * 86400.0;  // 1 January 2020 in a file of 2019
   const double year2021 = year2020 + 366 * 86400.0;
-  ASSERT_EQ(1u, scenario.platforms.size());
-  EXPECT_EQ((std::vector<double>{year2020 - 1.0, year2021 - 10.0, year2021 + 10.0}), pointTimes(scenario, 1));
-  EXPECT_EQ(year2021 + 10.0, read.reader.latestTime());
-  EXPECT_EQ(std::vector<double>{year2021 - 20.0}, dataTimes(scenario, 1));
-  EXPECT_EQ(std::vector<double>{year2021 + 5.0}, dataTimes(scenario, 0));
-  const double newYear = 366 * 86400.0;
-
-  // Tracks one after another, the first beginning on 1 January, a later one holding points of the December
-  // before: every point is kept, and the legends, read ahead of the positions, count from that December's year.
-  ScenarioUD tracks;
-  Read tracksRead({PKL_SCORE, SCORE_ORG, "LEG,2021,1,1,0,0,0,LTS,12,ALPHA,F18,x,2,y,z",
-                    "POS,2021,1,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
-                    "LEG,2020,12,31,23,0,0,LTS,13,BRAVO,F18,x,2,y,z",
-                    "POS,2020,12,31,23,59,50,LTS,13,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
-                    "POS,2021,1,1,0,0,20,LTS,13,33.3,-118.4,100,200,1000,90,400,,,,,,,0,"},
-    tracks);
-  EXPECT_EQ(0, tracksRead.result);
-  EXPECT_EQ("", tracksRead.err);
-  EXPECT_EQ(2020, tracks.referenceDate.tm_year + 1900);
-  ASSERT_EQ(2u, tracks.platforms.size());
-  const std::pair<uint64_t, std::vector<double>> trackTimes[] = {{1, {newYear + 10.0}},
-    {2, {newYear - 10.0, newYear + 20.0}}};
-  for (const auto& [id, expected] : trackTimes)
-    EXPECT_EQ(expected, pointTimes(tracks, id)) << id;
-  EXPECT_EQ(std::vector<double>{newYear}, dataTimes(tracks, 1));
-  EXPECT_EQ(std::vector<double>{newYear - 3600.0}, dataTimes(tracks, 2));
-
-  // A position of 2020 ahead of the first legend, one of 2021: the position, the file's first record, sets 2020,
-  // though the legends are read first. Track 13's legend makes platform 1, track 12's position a default one.
-  ScenarioUD ahead;
-  Read aheadRead({PKL_SCORE, SCORE_ORG, "POS,2020,12,31,23,59,50,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
-                   "LEG,2021,1,1,0,0,5,LTS,13,BRAVO,F18,x,2,y,z",
-                   "POS,2021,1,1,0,0,10,LTS,13,33.2,-118.4,100,200,1000,90,400,,,,,,,0,"},
-    ahead);
-  EXPECT_EQ(0, aheadRead.result);
-  EXPECT_EQ("", aheadRead.err);
-  EXPECT_EQ(2020, ahead.referenceDate.tm_year + 1900);
-  EXPECT_TRUE(ahead.holdsTimedData());
-  EXPECT_EQ(newYear - 10.0, ahead.startTime);
-  EXPECT_EQ(newYear + 10.0, ahead.endTime);
-  ASSERT_EQ(2u, ahead.platforms.size());
-  const std::pair<uint64_t, double> firstPoints[] = {{1, newYear + 10.0}, {2, newYear - 10.0}};
-  for (const auto& [id, time] : firstPoints)
-    EXPECT_EQ(std::vector<double>{time}, pointTimes(ahead, id)) << id;
-  EXPECT_EQ(std::vector<double>{newYear + 5.0}, dataTimes(ahead, 1));
-
-  // So does an event of 2020 ahead of the legend.
-  ScenarioUD eventAhead;
-  Read eventAheadRead({PKL_SCORE, SCORE_ORG,
-                        "EVT,2020,12,31,23,59,50,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
-                        "LEG,2021,1,1,0,0,5,LTS,13,BRAVO,F18,x,2,y,z"},
-    eventAhead);
-  EXPECT_EQ("", eventAheadRead.err);
-  EXPECT_EQ(2020, eventAhead.referenceDate.tm_year + 1900);
-  EXPECT_EQ(std::vector<double>{newYear - 10.0}, dataTimes(eventAhead, 0));
+  const double newYear = 366 * 86400.0;  // 1 January 2021 in a file of 2020
+  using Times = std::map<uint64_t, std::vector<double>>;
+  const struct
+  {
+    const char* what;
+    std::vector<std::string> records;  ///< the lines after the format's and the origin's
+    int year;                          ///< the year the file's times count from
+    Times points;                      ///< the times of the points of every platform
+    Times data;                        ///< the times of generic data: of the platforms, and of the events (0)
+    std::optional<double> latest;      ///< the reader's latest time, where the case tells it
+    std::optional<std::pair<double, double>> span;  ///< the scenario's start and end, where the case tells them
+  } cases[] = {
+    {"the last line's 2019 ahead of the legend, the positions and the event of 2020 and 2021",
+     {"LEG,2020,12,31,23,59,40,LTS,12,ALPHA,F18,x,2,y,z",
+      "POS,2020,12,31,23,59,50,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+      "EVT,2021,1,1,0,0,5,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
+      "POS,2021,1,1,0,0,10,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
+      "POS,2019,12,31,23,59,59,LTS,12,33.3,-118.3,100,200,1000,90,400,,,,,,,0,"},
+     2019, {{1, {year2020 - 1.0, year2021 - 10.0, year2021 + 10.0}}}, {{1, {year2021 - 20.0}}, {0, {year2021 + 5.0}}},
+     year2021 + 10.0, std::nullopt},
+    // Tracks one after another, the first beginning on 1 January, a later one holding points of the December
+    // before: every point is kept, and the legends, read ahead of the positions, count from that December's year.
+    {"a later track holding points of the December before",
+     {"LEG,2021,1,1,0,0,0,LTS,12,ALPHA,F18,x,2,y,z",
+      "POS,2021,1,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+      "LEG,2020,12,31,23,0,0,LTS,13,BRAVO,F18,x,2,y,z",
+      "POS,2020,12,31,23,59,50,LTS,13,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
+      "POS,2021,1,1,0,0,20,LTS,13,33.3,-118.4,100,200,1000,90,400,,,,,,,0,"},
+     2020, {{1, {newYear + 10.0}}, {2, {newYear - 10.0, newYear + 20.0}}}, {{1, {newYear}}, {2, {newYear - 3600.0}}},
+     std::nullopt, std::nullopt},
+    // A position of 2020 ahead of the first legend, one of 2021: the position, the file's first record, sets
+    // 2020, though the legends are read first. Track 13's legend makes platform 1, track 12's position a default
+    // one.
+    {"a position of 2020 ahead of the first legend",
+     {"POS,2020,12,31,23,59,50,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+      "LEG,2021,1,1,0,0,5,LTS,13,BRAVO,F18,x,2,y,z",
+      "POS,2021,1,1,0,0,10,LTS,13,33.2,-118.4,100,200,1000,90,400,,,,,,,0,"},
+     2020, {{1, {newYear + 10.0}}, {2, {newYear - 10.0}}}, {{1, {newYear + 5.0}}}, std::nullopt,
+     std::make_pair(newYear - 10.0, newYear + 10.0)},
+    // So does an event of 2020 ahead of the legend.
+    {"an event of 2020 ahead of the legend",
+     {"EVT,2020,12,31,23,59,50,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
+      "LEG,2021,1,1,0,0,5,LTS,13,BRAVO,F18,x,2,y,z"},
+     2020, {{1, {}}}, {{0, {newYear - 10.0}}}, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<std::string> lines = {PKL_SCORE, SCORE_ORG};
+    lines.insert(lines.end(), c.records.begin(), c.records.end());
+    ScenarioUD scenario;
+    Read read(lines, scenario);
+    EXPECT_EQ(0, read.result) << c.what;
+    EXPECT_EQ("", read.err) << c.what;
+    EXPECT_EQ(c.year, scenario.referenceDate.tm_year + 1900) << c.what;
+    Times points;
+    for (const auto& [id, platform] : scenario.platforms)
+      points[id] = pointTimes(scenario, id);
+    EXPECT_EQ(c.points, points) << c.what;
+    for (const auto& [id, times] : c.data)
+      EXPECT_EQ(times, dataTimes(scenario, id)) << c.what << ", generic data of " << id;
+    if (c.latest)
+      EXPECT_EQ(*c.latest, read.reader.latestTime()) << c.what;
+    if (c.span)
+    {
+      EXPECT_TRUE(scenario.holdsTimedData()) << c.what;
+      EXPECT_EQ(c.span->first, scenario.startTime) << c.what;
+      EXPECT_EQ(c.span->second, scenario.endTime) << c.what;
+    }
+  }
 }
 
 TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)

@@ -36,13 +36,16 @@ EntityDataSourceProxy::~EntityDataSourceProxy()
 
 void EntityDataSourceProxy::setUniqueId(uint64_t id, bool load)
 {
+  // The type of the entity shown is the one its source was made for, not asked of the host again: when the
+  // scenario closes, the host has let go of the entity before it says so.
   if (id != source_->uniqueId())
   {
     const DOVeri::PIScenarioObjectType_t type = getEntityType(id);
-    if (type != getEntityType(source_->uniqueId()))
+    if (type != sourceType_)
     {
       releaseWidget_();
       source_ = makeSource_(type);
+      sourceType_ = type;
       if (QWidget* own = source_->widget())
         layout_->addWidget(own);
     }

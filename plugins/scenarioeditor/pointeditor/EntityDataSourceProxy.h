@@ -21,7 +21,8 @@ namespace QtSep
 /**
  * The source of an entity's points, whatever its kind: it holds the point source that fits the type of
  * the entity shown and forwards every operation to it. The point source is rebuilt only when the type
- * changes; an entity of a kind without a point source, or none, gets the empty null source. The frame
+ * changes, the type of the entity shown being the one its source was made for; an entity of a kind without a
+ * point source, or none, gets the empty null source. The frame
  * that widget() answers holds the point source's own widget, if it has one.
  */
 class EntityDataSourceProxy : public QObject, public DataSource
@@ -73,6 +74,8 @@ private:
   const kelCore::UnitContextFormatter& formatter_;
   const kelCore::UnitContext& units_;
   std::unique_ptr<DataSource> source_;
+  /// The type of the entity that the point source was made for.
+  DOVeri::PIScenarioObjectType_t sourceType_ = DOVeri::PI_OBJECT_NONE;
   /// Goes before the point source: it holds the source's widget until the destructor takes it out.
   std::unique_ptr<QFrame> frame_;
   QHBoxLayout* layout_;

@@ -8,6 +8,8 @@
 // which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
 // with errors, one cut short as opened with warnings, and the announcement says where to read them; a GPX file
 // with a route as opened with warnings that name what was left out, one with elements that are not read as opened.
+// A scenario opened while the Scenario Editor's Point Editor shows a platform of another is announced as opened, and
+// the Point Editor then shows nothing of the scenario gone, and a platform of the new one once it is clicked.
 // Every road of opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or
 // without its Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
 // named on the command line or typed in Open is refused at once, in a box that names it. An append of a file whose
@@ -201,6 +203,39 @@ TEST(FileMenuTest, AScenarioReadWithErrorsIsAnnouncedAsOpenedWithErrors)
     << text;
   EXPECT_EQ(std::string::npos, text.find("Successfully")) << text;
   EXPECT_TRUE(program.close());
+}
+
+TEST(FileMenuTest, OpenWhileThePointEditorShowsAPlatformIsAnnouncedAsOpenedAndLeavesTheEditorNothingOfTheOldScenario)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file = SAMPLES_DIR "/air-corridor.asi";
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+  // The freighter of 31 points is the sample's second platform, an ID that the file opened does not give its two
+  // aircraft of 21 points each.
+  program.setEnvironment("ORVANE_FILE_MENU_EDIT", "Freighter Aurora");
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  program.setEnvironment("ORVANE_FILE_MENU_EDIT_AFTER", "Southbound");
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  const size_t shown = text.find("point editor [Freighter Aurora] rows 31\n");
+  const size_t opened = text.find("opened platforms 2 playing no file " + file + "\n");
+  const size_t cleared = text.find("point editor [] rows 0\n");
+  const size_t next = text.find("point editor [Southbound] rows 21\n");
+  ASSERT_NE(std::string::npos, shown) << text;
+  ASSERT_NE(std::string::npos, opened) << text;
+  EXPECT_LT(shown, opened) << text;
+  EXPECT_NE(std::string::npos, text.find("toast Successfully opened files: " + file + "\n", opened)) << text;
+  EXPECT_NE(std::string::npos, cleared) << text;
+  EXPECT_LT(opened, cleared) << text;
+  EXPECT_NE(std::string::npos, next) << text;
+  EXPECT_LT(cleared, next) << text;
+  EXPECT_TRUE(program.close());
+  const std::string console = startupTest::consoleLogs(program.home().path());
+  EXPECT_EQ(std::string::npos, console.find("No entity of the scenario")) << console;
 }
 
 /// The text as UTF-16 in the byte order, after its byte-order mark, as an editor saves it.

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -112,6 +113,13 @@ MainDialog::~MainDialog()
 
 void MainDialog::listenToEvents(PIApplicationEvents_t event, void* data)
 {
+  // At a close the host has let go of the scenario's entities already: the list drops its selection of them first,
+  // without telling the tabs, so that none of them asks the host about an entity gone while it drops what it holds.
+  if (event == PI_APPEVENT_CLOSEFILE)
+  {
+    const QSignalBlocker quiet(composite_);
+    composite_->clearSelection();
+  }
   const bool entitiesGo = event == PI_APPEVENT_CLOSEFILE || event == PI_APPEVENT_REMOVEOBJECT;
   if (!entitiesGo)
     model_->listenToEvents(event, data);

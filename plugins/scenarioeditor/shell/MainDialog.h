@@ -58,7 +58,8 @@ public:
   /// Saves the list filters and leaves the signal service.
   ~MainDialog() override;
 
-  /// Gives a host event to the tabs and the entity list, the tabs first when entities go.
+  /// Gives a host event to the tabs and the entity list, the tabs first when entities go; at a close, the list's
+  /// selection goes before, untold.
   void listenToEvents(PIApplicationEvents_t event, void* data);
   /// Offers a host mouse event to the tabs in tab order; 1 as soon as one consumes it, else 0.
   int handleMouseEvent(PIGUI::PIMouseEventType_t type, const PIGUI::PIMouseEvent& event);

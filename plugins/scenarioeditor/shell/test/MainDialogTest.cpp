@@ -1,6 +1,6 @@
 // The editor window over the host's real scenario data and signal service: its list, its tab host,
-// its context menu, its refresh on announced modifications, the tabs that the dialog actions open and
-// the units change.
+// its context menu, its refresh on announced modifications, the tabs that the dialog actions open, the
+// scenario's close and the units change.
 
 #include <algorithm>
 #include <string>
@@ -45,7 +45,11 @@ public:
   }
 
   void setTabActive(bool active) override { step_(active ? "active" : "inactive"); }
-  void listenToEvents(PIApplicationEvents_t, void*) override {}
+  void listenToEvents(PIApplicationEvents_t event, void*) override
+  {
+    if (event == PI_APPEVENT_CLOSEFILE)
+      step_("close");
+  }
   int handleMouseEvent(PIGUI::PIMouseEventType_t, const PIGUI::PIMouseEvent&) override { return 0; }
   void applyUnitsChange() override { step_("units"); }
   bool dirty() const override { return dirty_; }
@@ -250,6 +254,22 @@ TEST_F(MainDialogTabsTest, KeepingTheCurrentTabForItsEditsStartsNothing)
   dialog->startPointEdit({plane});
   EXPECT_EQ(points, dialog->tabHost()->currentWidget());
   EXPECT_EQ(QList<uint64_t>{plane}, dialog->entityList()->selectedItems());
+}
+
+TEST_F(MainDialogTabsTest, AtACloseTheTabsHearItWithNothingSelected)
+{
+  dialog->entityList()->setSelected(QList<uint64_t>{plane, radar});
+  steps.clear();
+  // A tab that follows the selection is not told of the one that goes: the Point Editor would ask then whether to
+  // save its edits to an entity gone.
+  QObject::connect(dialog->entityList(), &kelQt::EntityTreeComposite::itemsSelected,
+    [this](const QList<uint64_t>&) { steps.push_back("selection told"); });
+  // The host lets go of the scenario's entities before it announces the close.
+  editor.host.store.clear();
+  dialog->listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr);
+  EXPECT_EQ((std::vector<std::string>{"plain close", "merge close", "points close"}), steps);
+  EXPECT_TRUE(dialog->entityList()->selectedItems().isEmpty());
+  EXPECT_EQ(std::vector<uint64_t>{0}, listedIds()) << "the scenario's own row alone";
 }
 
 TEST_F(MainDialogTest, WithoutTheToolTabsTheStartsDoNothing)

@@ -52,6 +52,12 @@ void AutomaticMergeWidget::setTabActive(bool) {}
 
 void AutomaticMergeWidget::listenToEvents(PIApplicationEvents_t event, void* data)
 {
+  // The groups' platforms went with the scenario: the list goes with them, without a word.
+  if (event == PI_APPEVENT_CLOSEFILE)
+  {
+    cancel_();
+    return;
+  }
   if (event != PI_APPEVENT_REMOVEOBJECT || merging_ || data == nullptr)
     return;
   const uint64_t removed = *static_cast<const uint64_t*>(data);

@@ -18,7 +18,8 @@ inline constexpr char COMPARE_ORIGINAL_IDS_KEY[] = "Compare Original IDs";
 /**
  * The "Auto Merge" tab: Detect lists every group of platforms of one name (and original id, when compared)
  * in a check list; Accept merges each checked group into its earliest-starting member and removes the
- * members whose data reached it. A platform of a listed group removed from elsewhere clears the list.
+ * members whose data reached it. A platform of a listed group removed from elsewhere clears the list, with a
+ * warning; the scenario's close clears it without one.
  */
 class AutomaticMergeWidget : public TabWidget
 {

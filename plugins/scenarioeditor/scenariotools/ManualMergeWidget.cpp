@@ -124,6 +124,16 @@ void ManualMergeWidget::setTabActive(bool active)
 
 void ManualMergeWidget::listenToEvents(PIApplicationEvents_t event, void* data)
 {
+  // The listed platforms and the preview went with the scenario, and the host is asked nothing more of them; the
+  // preview's rules, which the host's preferences keep, would draw a platform of the preview's name in the next one.
+  if (event == PI_APPEVENT_CLOSEFILE)
+  {
+    previewId_ = 0;
+    ui_->previewPushButton->setChecked(false);
+    removeRules_();
+    clearAll();
+    return;
+  }
   if (event != PI_APPEVENT_REMOVEOBJECT || data == nullptr)
     return;
   const uint64_t removed = *static_cast<const uint64_t*>(data);

@@ -23,7 +23,8 @@ namespace QtSep
  * The "Manual Merge" tab: an ordered priority list of platforms from the editor's entity list. Detect finds the
  * drop-outs of the first platform's track within the time slice and which lower platform fills each; Preview
  * shows the filled track in the view with colour marks; Merge makes "<call sign>_Merge" holding the first
- * platform's data over the slice and the fill-ins that are checked. The listed platforms are not changed.
+ * platform's data over the slice and the fill-ins that are checked. The listed platforms are not changed. The
+ * scenario's close empties the lists and ends the preview.
  */
 class ManualMergeWidget : public ManualMergeTab
 {

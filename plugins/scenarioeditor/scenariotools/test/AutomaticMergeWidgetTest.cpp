@@ -1,5 +1,5 @@
 // The Auto Merge tab over the host's real scenario data and registry: Detect, the check list, Accept, Cancel,
-// the removal watch and the warnings under "Merge Error".
+// the removal watch, the scenario's close and the warnings under "Merge Error".
 
 #include <string>
 #include <vector>
@@ -129,13 +129,31 @@ TEST_F(AutomaticMergeWidgetTest, TooFewPlatformsAndOutsideRemovalsAreWarnedOf)
   ASSERT_EQ(1u, rows(*tab).size());
   tab->listenToEvents(PI_APPEVENT_REMOVEOBJECT, &unrelated);
   EXPECT_EQ(1u, rows(*tab).size());
+  // The host announces a removal twice, the second time as about to happen: the list hears the first.
   uint64_t member = first;
-  tab->listenToEvents(PI_APPEVENT_CLOSEFILE, &member);
+  tab->listenToEvents(PI_APPEVENT_PRE_REMOVEOBJECT, &member);
   EXPECT_EQ(1u, rows(*tab).size());
   tab->listenToEvents(PI_APPEVENT_REMOVEOBJECT, &member);
   EXPECT_TRUE(rows(*tab).empty());
   EXPECT_EQ(QString("Merge Error: A platform that was part of the automatic merge was deleted, clearing merge list."),
     warnings.back());
+}
+
+TEST_F(AutomaticMergeWidgetTest, TheListGoesWithoutAWordWithTheScenario)
+{
+  track("Alpha", {30.0});
+  track("Alpha", {20.0});
+  auto tab = makeTab();
+  child<QCheckBox>(*tab, "compareCheckBox")->setChecked(false);
+  click(*tab, "detectPushButton");
+  ASSERT_EQ(1u, rows(*tab).size());
+  // The host lets go of the scenario's entities before it announces the close.
+  editor.host.store.clear();
+  tab->listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr);
+  EXPECT_TRUE(rows(*tab).empty());
+  EXPECT_FALSE(tab->dirty());
+  EXPECT_FALSE(child<QPushButton>(*tab, "acceptPushButton")->isEnabled());
+  EXPECT_TRUE(warnings.empty());
 }
 
 }

@@ -1,6 +1,6 @@
 // The Manual Merge tab over the host's real scenario data: the ordered list, Detect with its rows, the
-// preview with its preference rules, and Merge into "<call sign>_Merge"; and its picture after Detect, kept
-// as <build>/test-artifacts/manual-merge.png.
+// preview with its preference rules, Merge into "<call sign>_Merge" and the scenario's close; and its picture
+// after Detect, kept as <build>/test-artifacts/manual-merge.png.
 
 #include <memory>
 #include <string>
@@ -180,6 +180,37 @@ TEST_F(ManualMergeWidgetTest, PreviewShowsTheFilledTrackUnderRulesOfItsEscapedNa
   EXPECT_EQ((std::vector<unsigned int>{3, 2, 1}), previewHost->removed);
   EXPECT_EQ((std::pair<unsigned long, bool>{primary, true}), previewHost->drawn.back());
   EXPECT_FALSE(child<QPushButton>("previewPushButton")->isChecked());
+}
+
+TEST_F(ManualMergeWidgetTest, TheScenariosCloseEmptiesTheListsAndEndsThePreviewWithItsRules)
+{
+  listAll();
+  click("detectPushButton");
+  click("previewPushButton");
+  ASSERT_EQ(3u, previewHost->rules.size());
+  // The host lets go of the scenario's entities, the preview's among them, before it announces the close.
+  editor.host.store.clear();
+  tab->listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr);
+  EXPECT_EQ(0, child<QTreeWidget>("orderedTreeWidget")->topLevelItemCount());
+  EXPECT_TRUE(detected().empty());
+  EXPECT_FALSE(tab->dirty());
+  EXPECT_FALSE(child<QPushButton>("previewPushButton")->isChecked());
+  EXPECT_FALSE(child<QPushButton>("mergePushButton")->isEnabled());
+  EXPECT_EQ("N/A", child<QLabel>("startTimeLabel")->text().toStdString());
+  EXPECT_EQ((std::vector<unsigned int>{3, 2, 1}), previewHost->removed);
+  EXPECT_EQ((std::vector<std::pair<unsigned long, bool>>{{primary, false}}), previewHost->drawn)
+    << "the primary went with the scenario";
+
+  // The next scenario's platforms are previewed anew.
+  primary = platform("Alpha (1)", {100.0, 200.0}, 1);
+  second = platform("Bravo", everySecond(120.0, 150.0), 2);
+  third = platform("Charlie", everySecond(100.0, 200.0), 0);
+  dialog->entityModel()->forceRefresh();
+  listAll();
+  click("detectPushButton");
+  click("previewPushButton");
+  EXPECT_EQ(6u, previewHost->rules.size());
+  EXPECT_NE(0u, DOVeri::findPlatform("Alpha (1)_ScenarioEditor_Temp"));
 }
 
 TEST_F(ManualMergeWidgetTest, MergeMakesANewPlatformOfThePrimaryAndTheCheckedFillIns)

@@ -5,7 +5,9 @@
 //   BM_Export_ReadBack the written file read back into a fresh store by the file reader.
 // BM_Export_Window exports a window of 60 s out of 10 platforms of 200 000 points (a day at a point a second,
 // without angles), in the middle of the day: the export holds a bounded piece of each platform's stored points,
-// not the platform's history.
+// not the platform's history. BM_Export_BurstWindow exports half a second of a platform of a point a second over
+// 20 000 s with a burst of 200 000 points in 2 s, the half second at the end of the burst: the export holds a bounded
+// piece of the burst it reads ahead, not the burst's part before the window.
 // Counters: points_per_s; peak_MiB, the growth of the process's peak resident memory over the windowed export. After
 // the runs the program prints the writer's time over the plain stdio time (2 or less means at least half the plain
 // rate).
@@ -13,8 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +45,36 @@ constexpr int DAY_PLATFORMS = 10;
 constexpr int DAY_POINTS = 200000;
 constexpr double WINDOW_START = 100000.0;
 constexpr double WINDOW_LENGTH = 60.0;
+/// The burst: its points, from its start over its length, and the window in it.
+constexpr int QUIET_SECONDS = 20000;
+constexpr int BURST_POINTS = 200000;
+constexpr int BURST_START = 10000;
+constexpr double BURST_LENGTH = 2.0;
+constexpr double BURST_WINDOW_START = BURST_START + 1.5;
+constexpr double BURST_WINDOW_LENGTH = 0.5;
+
+/// The times of points a second from 0.
+std::vector<double> everySecond(int points)
+{
+  std::vector<double> times;
+  for (int step = 0; step < points; ++step)
+    times.push_back(step);
+  return times;
+}
+
+/// The times of the quiet seconds, with the burst's after its start.
+std::vector<double> quietWithBurst()
+{
+  std::vector<double> times;
+  for (int second = 0; second < QUIET_SECONDS; ++second)
+  {
+    times.push_back(second);
+    if (second == BURST_START)
+      for (int k = 1; k < BURST_POINTS; ++k)
+        times.push_back(BURST_START + k * BURST_LENGTH / BURST_POINTS);
+  }
+  return times;
+}
 
 const std::string& outputPath()
 {
@@ -68,17 +102,19 @@ double processMemoryMiB(const std::string& kind)
   return 0.0;
 }
 
-/// Starts the process's peak resident memory anew from its present size.
+/// Starts the process's peak resident memory anew from its present size, after handing freed memory back to the
+/// system, so that the room the scenario's making left free does not hide the export's growth.
 void resetPeakMemory()
 {
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// The host with a generated scenario of platforms of points a second, made on first use.
+/// The host with a generated scenario of platforms with points at the times, made on first use.
 class Scenario
 {
 public:
-  Scenario(int platforms, int points) : platformCount_(platforms), pointCount_(points) {}
+  Scenario(int platforms, std::vector<double> times) : platformCount_(platforms), times_(std::move(times)) {}
 
   kelTest::PluginDataHost& host()
   {
@@ -107,10 +143,10 @@ private:
     for (int p = 1; p <= platformCount_; ++p)
     {
       std::vector<DOVeri::PIPlatformPoint> points;
-      points.reserve(static_cast<size_t>(pointCount_));
-      for (int step = 0; step < pointCount_; ++step)
-        points.emplace_back(static_cast<double>(step),
-          DOVeri::PIPoint(latitudeOf(step) * kelCore::DEG2RAD, longitudeOf(p) * kelCore::DEG2RAD,
+      points.reserve(times_.size());
+      for (size_t step = 0; step < times_.size(); ++step)
+        points.emplace_back(times_[step],
+          DOVeri::PIPoint(latitudeOf(static_cast<int>(step)) * kelCore::DEG2RAD, longitudeOf(p) * kelCore::DEG2RAD,
             altitudeOf(p)),
           DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
       const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");
@@ -122,13 +158,14 @@ private:
   }
 
   const int platformCount_;
-  const int pointCount_;
+  const std::vector<double> times_;
   std::unique_ptr<kelTest::PluginDataHost> host_;
   std::vector<uint64_t> platforms_;
 };
 
-Scenario scenario(PLATFORMS, POINTS);
-Scenario day(DAY_PLATFORMS, DAY_POINTS);
+Scenario scenario(PLATFORMS, everySecond(POINTS));
+Scenario day(DAY_PLATFORMS, everySecond(DAY_POINTS));
+Scenario burst(1, quietWithBurst());
 
 void BM_Export_Writer(benchmark::State& state)
 {
@@ -185,15 +222,15 @@ void BM_Export_ReadBack(benchmark::State& state)
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Export_Window(benchmark::State& state)
+/// Exports the scenario's platforms over the window, with the growth of the peak resident memory over the export and
+/// the rate of the points written.
+void exportWindow(benchmark::State& state, Scenario& source, double start, double length, double written)
 {
-  scenario.release();
-  day.host();
   FileWriterLib::FileWriterPreferences options;
   options.setFileName(outputPath());
-  options.setSelectedPlatforms(day.platforms());
-  options.setStartTime(WINDOW_START);
-  options.setEndTime(WINDOW_START + WINDOW_LENGTH);
+  options.setSelectedPlatforms(source.platforms());
+  options.setStartTime(start);
+  options.setEndTime(start + length);
   options.setCoordinateSystem(DOVeri::PI_COORDSYS_LLA);
   options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
   options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
@@ -208,16 +245,31 @@ void BM_Export_Window(benchmark::State& state)
     peak = std::max(peak, processMemoryMiB("VmHWM") - before);
   }
   state.counters["peak_MiB"] = peak;
-  state.counters["points_per_s"] =
-    benchmark::Counter(DAY_PLATFORMS * (WINDOW_LENGTH + 1.0), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["points_per_s"] = benchmark::Counter(written, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Export_Window(benchmark::State& state)
+{
+  scenario.release();
+  day.host();
+  exportWindow(state, day, WINDOW_START, WINDOW_LENGTH, DAY_PLATFORMS * (WINDOW_LENGTH + 1.0));
+}
+
+void BM_Export_BurstWindow(benchmark::State& state)
+{
+  day.release();
+  burst.host();
+  exportWindow(state, burst, BURST_WINDOW_START, BURST_WINDOW_LENGTH,
+    BURST_POINTS * BURST_WINDOW_LENGTH / BURST_LENGTH);
 }
 
 // The writer runs first: the read-back reads its file and then replaces the scenario's host.
 BENCHMARK(BM_Export_Writer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_Stdio)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_ReadBack)->Unit(benchmark::kMillisecond)->Iterations(1);
-// Last: it ends the scenario's host for the day's.
+// Last: each ends the host before it for its own.
 BENCHMARK(BM_Export_Window)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Export_BurstWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }
 

@@ -52,6 +52,10 @@ namespace FileWriterLib
 class AsiFormat : public FileFormat
 {
 public:
+  /// The most times of a platform's stored points that the orientation's walk reads at once, and of a live log the
+  /// times between two of the walk's states it keeps.
+  static constexpr uint64_t READ_AHEAD_TIMES = 4096;
+
   /// The options are not owned and must outlive the format; `writing` says how each file is written (a save
   /// or a live log).
   AsiFormat(FileWriterPreferences& options, AsiOutputFile::Writing writing);
@@ -138,7 +142,7 @@ private:
   /// and at the first time for a point without angles, which is drawn north and level where it stands. Points come
   /// in time order, each stored point taken in once; a live log's point up to the late span behind the latest time
   /// walks on from the state held at the time before its own, over the few points stored since, and one further
-  /// behind from the state kept last before its time, at most about READ_AHEAD_POINTS times before it.
+  /// behind from the state kept last before its time, at most about READ_AHEAD_TIMES times before it.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
   /// Writes the platform's point, where `mayHoldBack` holding back a live log's first point as writePoint_ tells.
   void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack);
@@ -168,10 +172,10 @@ private:
     uint64_t times = 0;
   };
   /// The walk of one platform: its state; the stored points read after it but not yet taken in, from `next` on; the
-  /// time from which the store's points are not read yet, the span of time a read takes in, and the time of the
-  /// platform's last stored point, which a save's reads do not pass; and for a live log the state as it stood when
-  /// each time of the late span behind the latest began, before the points of that time were taken in, oldest first,
-  /// and of the states older than that one every READ_AHEAD_POINTS times, oldest first.
+  /// time from which the store's points are not read yet, whether the reads have started from the platform's first
+  /// point, and the time of the platform's last stored point, which a save's reads do not pass; and for a live log the
+  /// state as it stood when each time of the late span behind the latest began, before the points of that time were
+  /// taken in, oldest first, and of the states older than that one every READ_AHEAD_TIMES times, oldest first.
   struct DrawnOrientation : WalkState
   {
     std::vector<DOVeri::PIPlatformPoint> ahead;
@@ -179,13 +183,17 @@ private:
     std::vector<double> aheadWorkedOut;
     size_t next = 0;
     double unread = std::numeric_limits<double>::lowest();
-    double pieceSpan = std::numeric_limits<double>::quiet_NaN();
+    bool readStarted = false;
     double lastStored = std::numeric_limits<double>::infinity();
     std::deque<WalkState> recent;
     std::vector<WalkState> kept;
   };
-  /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit.
+  /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit:
+  /// the points of at most READ_AHEAD_TIMES times.
   void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit);
+  /// The end of the platform's piece of stored points from `from` on: the time of its READ_AHEAD_TIMES-th time of
+  /// points, or `last` where fewer times lie up to it.
+  static double pieceEnd_(uint64_t platformId, double from, double last);
   /// Takes the walk back to the state held before the time, from the recent states, else from the last state kept
   /// before it, or to the start where neither reaches back so far.
   static void walkBack_(DrawnOrientation& drawn, double time);

@@ -28,8 +28,6 @@ namespace
 
 /// Gate sizes closer than this to their beam's widths are written as the beam's.
 const double SIZE_TOLERANCE = 0.000001;
-/// About the most stored points of a platform that the orientation's walk holds at once.
-constexpr double READ_AHEAD_POINTS = 4096;
 
 // A platform point is written with the digits the store holds of it, so that round values read come back
 // round and an export read back exports the same text. The store keeps positions as earth-fixed doubles;
@@ -131,19 +129,13 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
 {
   if (drawn.next < drawn.ahead.size())
     return;
-  if (std::isnan(drawn.pieceSpan))
+  if (!drawn.readStarted)
   {
-    // Pieces of the span that holds about READ_AHEAD_POINTS points at the platform's mean density; a save's reads stop
-    // at its last point, while a live log's store still grows.
-    const double count = DOVeri::getNumberDataPoints(platformId);
-    const double earliest = DOVeri::getEarliestTime(platformId);
-    const double latest = DOVeri::getLatestTime(platformId);
+    // A save's reads stop at its last point, while a live log's store still grows.
     if (saves_)
-      drawn.lastStored = latest;
-    const double duration = latest - earliest;
-    drawn.pieceSpan = count > READ_AHEAD_POINTS && duration > 0.0 ? duration * READ_AHEAD_POINTS / count
-                                                                  : std::numeric_limits<double>::infinity();
-    drawn.unread = std::max(drawn.unread, earliest);
+      drawn.lastStored = DOVeri::getLatestTime(platformId);
+    drawn.unread = std::max(drawn.unread, DOVeri::getEarliestTime(platformId));
+    drawn.readStarted = true;
   }
   // Into the room the platform written before left. Pieces are read until one holds a point, or the limit or the last
   // stored point is passed.
@@ -155,7 +147,7 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   const double last = std::min(limit, drawn.lastStored);
   while (drawn.ahead.empty() && drawn.unread <= last)
   {
-    const double to = std::min(last, drawn.unread + drawn.pieceSpan);
+    const double to = pieceEnd_(platformId, drawn.unread, last);
     DOVeri::getDataPoints(platformId, drawn.unread, to, &drawn.ahead,
       DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
     if (saves_ && !drawn.ahead.empty())
@@ -164,15 +156,33 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   }
 }
 
+double AsiFormat::pieceEnd_(uint64_t platformId, double from, double last)
+{
+  // The host reads stored points by time alone, and a second of a dense burst may hold as many as a day of a quiet
+  // track: the piece's times after its start are stepped through, a point each, so that it ends at its
+  // READ_AHEAD_TIMES-th time, its start counted as one. A time is not split: the piece holds every point stored at
+  // each of its times.
+  const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint point;
+  double end = from;
+  for (uint64_t times = 1; times < READ_AHEAD_TIMES; ++times)
+  {
+    if (DOVeri::getDataPoint(platformId, end, &point, DOVeri::PI_RETRIEVE_NEXT, frame) != 0 || point.time >= last)
+      return last;
+    end = point.time;
+  }
+  return end;
+}
+
 std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, double time,
                                                          const kelCore::Vec3& position)
 {
   DrawnOrientation& drawn = drawnOrientations_[platformId];
   if (time < drawn.through)
     walkBack_(drawn, time);
-  // A save's store holds still while it is written: its points are read ahead in pieces up to the window's end,
-  // rather than one request for each point written, and each piece is dropped once taken in. A live log's store
-  // still grows, also at the last time taken in: it reads from there up to the time.
+  // A save's store holds still while it is written: its points are read ahead in pieces up to the window's end, each
+  // dropped once taken in. A live log's store still grows, also at the last time taken in: it reads from there up to
+  // the time.
   if (!saves_ && drawn.next == drawn.ahead.size())
     drawn.unread = drawn.through;
   bool reached = false;
@@ -194,12 +204,12 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       if (point.time != drawn.through)
       {
         // A live log's late point walks on from the state as it stood when its time began; one further behind, from an
-        // older state, of which one every READ_AHEAD_POINTS times is kept.
+        // older state, of which one every READ_AHEAD_TIMES times is kept.
         if (!saves_)
         {
           while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
           {
-            if (drawn.kept.empty() || drawn.recent.front().times >= drawn.kept.back().times + READ_AHEAD_POINTS)
+            if (drawn.kept.empty() || drawn.recent.front().times >= drawn.kept.back().times + READ_AHEAD_TIMES)
               drawn.kept.push_back(drawn.recent.front());
             drawn.recent.pop_front();
           }
@@ -257,12 +267,12 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
   drawn.next = 0;
   if (recent)
     return;
-  // Else the last state kept from before, or the start; the pieces are read from there at the platform's density.
+  // Else the last state kept from before, or the start; the pieces are read from there.
   const auto kept = std::find_if(drawn.kept.rbegin(), drawn.kept.rend(), before);
   drawn.kept.erase(kept.base(), drawn.kept.end());
   static_cast<WalkState&>(drawn) = kept == drawn.kept.rend() ? WalkState() : *kept;
   drawn.unread = std::numeric_limits<double>::lowest();
-  drawn.pieceSpan = std::numeric_limits<double>::quiet_NaN();
+  drawn.readStarted = false;
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)

@@ -24,6 +24,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/TableColumnIterator.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/FullFileSystem.h"
@@ -1256,5 +1257,127 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsT
           << platform << " pitch at " << times[k];
       }
     }
+  }
+}
+
+namespace
+{
+
+/// The data API that keeps, of its platform reads over a time range, the most points and the most times one returned;
+/// and that, where it is told to, finds no point after a time, so that a save walks the platform's stored points in one
+/// read up to the window's end (the export's other use of that, the point after a window that ends between two, does
+/// not arise where the window ends at a point).
+class ReadCountingApi : public PIServer::DoVeriImpl
+{
+public:
+  using DoVeriImpl::DoVeriImpl;
+  using DoVeriImpl::getDataPoint;
+  using DoVeriImpl::getDataPoints;
+
+  int getDataPoints(unsigned long id, double start, double end, std::vector<DOVeri::PIPlatformPoint>* points,
+    const DOVeri::PICoordReferenceFrame& frame) override
+  {
+    const size_t given = points->size();
+    const int result = DoVeriImpl::getDataPoints(id, start, end, points, frame);
+    std::set<double> times;
+    for (size_t k = given; k < points->size(); ++k)
+      times.insert((*points)[k].time);
+    mostPoints = std::max(mostPoints, points->size() - given);
+    mostTimes = std::max(mostTimes, times.size());
+    return result;
+  }
+
+  int getDataPoint(unsigned long id, double time, DOVeri::PIPlatformPoint* point,
+    DOVeri::DOVeriRetrievalMethod_t method, const DOVeri::PICoordReferenceFrame& frame) override
+  {
+    if (inOneRead && method == DOVeri::PI_RETRIEVE_NEXT)
+      return 2;
+    return DoVeriImpl::getDataPoint(id, time, point, method, frame);
+  }
+
+  size_t mostPoints = 0;
+  size_t mostTimes = 0;
+  bool inOneRead = false;
+};
+
+/// A host whose client calls reach a read-counting data API over its store.
+struct ReadCountingHost : kelTest::PluginDataHost
+{
+  explicit ReadCountingHost(PIServer::DataApiSettings& settings)
+  {
+    counting.setPluginServer(&server);
+    counting.setScenario(&scenario);
+    counting.setSettings(&settings);
+    context.setDoVeri(std::shared_ptr<PIServer::DoVeriApi>(&counting, [](PIServer::DoVeriApi*) {}));
+  }
+
+  ReadCountingApi counting{store};
+};
+
+}
+
+// A jet a point a second, given without angles but at its first point, and at 1000 s a burst of 12 000 points in 0.24 s,
+// a few of them given angles, and 5000 points at one time just after it. A save reads the jet's stored points ahead
+// in pieces to draw the attitude of a point without angles; a piece holds the points of at most READ_AHEAD_TIMES
+// times, all of the points at each, so that a window inside the burst holds a bounded piece of the burst, not the
+// whole of it. The window's export is the one a read of every point up to its end in one piece writes, with
+// Generate Orientation as a fresh home has it, on, and off.
+TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesAndWritesWhatOneReadWrites)
+{
+  constexpr int QUIET_SECONDS = 2000;
+  constexpr int BURST = 12000;
+  constexpr double BURST_STEP = 2e-5;
+  constexpr int AT_ONE_TIME = 5000;
+  constexpr double ONE_TIME = 1000.123456;
+  const double start = 1000.0 + 10000 * BURST_STEP;
+  const double end = 1000.0 + 10020 * BURST_STEP;  // both edges of the window are times of the burst
+  std::vector<DOVeri::PIPlatformPoint> points;
+  const auto add = [&points](double time, const DOVeri::PIPoint& orientation) {
+    const double latitude = 0.75 + 1e-7 * static_cast<double>(points.size());
+    points.emplace_back(time, DOVeri::PIPoint(latitude, -1.3, 100.0), orientation, DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, LLA);
+  };
+  for (int second = 0; second < QUIET_SECONDS; ++second)
+  {
+    add(second, second == 0 ? DOVeri::PIPoint(0.5, 0.0, 0.0) : DOVeri::PI_INVALID_POINT);
+    if (second == 1000)
+      for (int k = 1; k <= BURST; ++k)
+      {
+        const double time = 1000.0 + k * BURST_STEP;
+        if (time > ONE_TIME && points.back().time < ONE_TIME)
+          for (int n = 0; n < AT_ONE_TIME; ++n)
+            add(ONE_TIME, DOVeri::PI_INVALID_POINT);
+        add(time, k % 997 == 0 ? DOVeri::PIPoint(0.01 * k, 0.0, 0.0) : DOVeri::PI_INVALID_POINT);
+      }
+  }
+  kelTest::ScratchDirectory scratch;
+  for (const bool generate : {true, false})
+  {
+    SCOPED_TRACE(generate ? "orientation generated" : "orientation not generated");
+    kelTest::DataSettings settings(generate);
+    std::string written[2];
+    for (const bool inOneRead : {false, true})
+    {
+      ReadCountingHost host(settings);
+      host.counting.inOneRead = inOneRead;
+      DOVeri::initializeScenario("jet.asi");
+      const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+      const uint64_t jet = DOVeri::createPlatform(&header, &points.front());
+      std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
+      ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
+      ASSERT_EQ(static_cast<int>(points.size()), DOVeri::getNumberDataPoints(jet));
+      const std::string target = scratch.file("jet.asi");
+      exportWindow(target, start, end);
+      written[inOneRead] = kelTest::readFile(target);
+      if (inOneRead)
+      {
+        EXPECT_GT(host.counting.mostTimes, FileWriterLib::AsiFormat::READ_AHEAD_TIMES) << "read in one piece";
+        continue;
+      }
+      EXPECT_LE(host.counting.mostTimes, FileWriterLib::AsiFormat::READ_AHEAD_TIMES);
+      EXPECT_LE(host.counting.mostPoints, FileWriterLib::AsiFormat::READ_AHEAD_TIMES - 1 + AT_ONE_TIME);
+    }
+    EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
+    EXPECT_EQ(written[1], written[0]);
   }
 }

@@ -1366,6 +1366,8 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
       std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
       ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
       ASSERT_EQ(static_cast<int>(points.size()), DOVeri::getNumberDataPoints(jet));
+      // Exported as a user does, with the scene at the window's start.
+      host.scenario.setTime(start);
       const std::string target = scratch.file("jet.asi");
       exportWindow(target, start, end);
       written[inOneRead] = kelTest::readFile(target);

@@ -1103,6 +1103,49 @@ TEST(AsiExportWindowTest, AWindowThatEndsBeforeItStartsIsRefusedWithTheReasonAnd
   }
 }
 
+// An option map without an end ends the export at the scenario's end: a start after it is told as lying after the
+// scenario's end, without a word of an end time, where an end given below the start is told as one.
+TEST(AsiExportWindowTest, AStartAfterTheScenarioWithoutAnEndIsRefusedAsLyingAfterTheScenariosEnd)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("kept.asi");
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices{host.context};
+  DOVeri::initializeScenario("kept.asi");
+  platformWith("boat", {{0.0, 0.75}, {100.0, 0.76}});
+  const std::string afterTheEnd = "The start time of the export, 500 s, lies after the end of the scenario, 100 s: "
+    "choose a start time at or before the end of the scenario.\n";
+  const std::string reversed =
+    "The end time of the export comes before its start time: choose an end time at or after the start time.\n";
+  const struct
+  {
+    std::map<std::string, std::string> options;
+    std::string reason;
+  } cases[] = {
+    {{{"StartTime", "500"}}, afterTheEnd},
+    {{{"StartTime", "500"}, {"EndTime", ""}}, afterTheEnd},
+    {{{"StartTime", "500"}, {"EndTime", "400"}}, reversed},
+    {{{"StartTime", "500"}, {"EndTime", "100.5"}}, reversed},
+    {{{"StartTime", "60"}, {"EndTime", "50"}}, reversed},
+    {{{"StartTime", "100"}}, ""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.options.begin()->second + " to " + (c.options.size() > 1 ? c.options.rbegin()->second : "none"));
+    std::ofstream(target) << "kept\n";
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.fromStringMap(c.options);
+    FileWriterLib::AsiWriter writer;
+    const bool refused = !c.reason.empty();
+    EXPECT_EQ(refused ? -7 : 0, writer.write(options));
+    const std::vector<kelTest::Notice> told = notices.take();
+    if (refused)
+      EXPECT_EQ(std::vector<kelTest::Notice>{kelTest::Notice(ZADezuri::NOTIFY_ERROR, c.reason)}, told);
+    EXPECT_EQ(refused, kelTest::readFile(target) == "kept\n");
+  }
+}
+
 TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientationTheSceneDrawsThere)
 {
   // A buoy at rest, a point a second, given angles at three times only: the scene holds each over the points

@@ -100,6 +100,22 @@ void carryInByKey(std::map<std::string, Sample>& inForce, double start, std::vec
   inForce.clear();
 }
 
+/// Whether the window's first stored point lies a hair after its start (within `PUGetDataPoints::SAME_TIME`): it is
+/// the point there, and is dated at start in place of a point carried in a hair before it.
+template <typename Point>
+bool startsAHairAfter(const std::vector<Point>& points, double start)
+{
+  return !points.empty() && points.front().time - start < PUGetDataPoints::SAME_TIME;
+}
+
+/// Whether the window's last stored point lies a hair before its end: it is the point there, and is dated at end in
+/// place of a point interpolated a hair after it. A point carried in at start is none.
+template <typename Point>
+bool endsAHairBefore(const std::vector<Point>& points, double start, double end)
+{
+  return !points.empty() && points.back().time > start && end - points.back().time < PUGetDataPoints::SAME_TIME;
+}
+
 /// The interpolated points a cut adds to what the host stores: the one at start, and the one at end.
 struct CutEdges
 {
@@ -147,10 +163,13 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
     return 0;
   if ((points.empty() || points.front().time != start) && start > span.earliest)
   {
-    // Between two points the scene draws the one interpolated there, or, without interpolation, the one
-    // before.
+    // A stored point a hair after start is the one there. Else, between two points the scene draws the one
+    // interpolated there, or, without interpolation, the one before.
     Point inForce;
-    if (fetchOne(start, interpolated ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS, inForce) == 0)
+    if (startsAHairAfter(points, start))
+      dateAt(points.front(), start);
+    else if (fetchOne(start, interpolated ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS,
+               inForce) == 0)
     {
       carryIn(inForce, start, points);
       added.carriedIn = interpolated;
@@ -159,7 +178,9 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
   if (interpolated && (points.empty() || points.back().time != end) && span.latest > end)
   {
     Point edge;
-    if (fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
+    if (endsAHairBefore(points, start, end))
+      dateAt(points.back(), end);
+    else if (fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
     {
       points.push_back(edge);
       added.endAdded = true;
@@ -398,7 +419,9 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
   if (first != all.begin() && (first == all.end() || first->time > start))
   {
     const Point& before = *std::prev(first);
-    if (!interpolates)
+    if (startsAHairAfter(points, start))
+      dateAt(points.front(), start);
+    else if (!interpolates)
       carryIn(before, before.time == -1.0 ? -1.0 : start, points);
     else
       carryIn(first == all.end() ? before : interpolate(before, *first, start), start, points);
@@ -406,7 +429,12 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
   // A window of one instant between two points has its one edge point already.
   if (interpolates && stop != all.end() && stop != all.begin() && stop->time > end &&
       (points.empty() || points.back().time < end))
-    points.push_back(interpolate(*std::prev(stop), *stop, end));
+  {
+    if (endsAHairBefore(points, start, end))
+      dateAt(points.back(), end);
+    else
+      points.push_back(interpolate(*std::prev(stop), *stop, end));
+  }
   return 0;
 }
 
@@ -627,9 +655,11 @@ public:
   }
 
 private:
+  /// Whether a time is marked: a stored point dated at a window's edge a hair beside its own time keeps its mark.
   static bool markedAt(const std::vector<double>& times, double time)
   {
-    return std::binary_search(times.begin(), times.end(), time);
+    const auto near = std::lower_bound(times.begin(), times.end(), time - PUGetDataPoints::SAME_TIME);
+    return near != times.end() && *near - time < PUGetDataPoints::SAME_TIME;
   }
 
   double before_;

@@ -30,7 +30,12 @@ public:
   PUGetDataPoints() = default;
   virtual ~PUGetDataPoints() = default;
 
-  /// The platform's points in the window, in the frame given. Where no point lies at start, the one in
+  /// Times closer than this are one time: a stored point of the window that close to its edge is the point there,
+  /// dated at the edge in place of a point carried in or interpolated there a hair beside it (a window's edge passes
+  /// through a time field's rounding, and a live scenario's points go on after its end).
+  static constexpr double SAME_TIME = 1e-6;
+
+  /// The platform's points in the window, in the frame given. Where no point lies at start (within SAME_TIME), the one in
   /// force there comes first, dated at start: interpolated between the points around start when the
   /// platform interpolates, else the point before start, and after the last point that point. With
   /// interpolation a point interpolated at end is added, and where a leg cut at start or at end is a piece of

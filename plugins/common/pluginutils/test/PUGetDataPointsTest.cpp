@@ -111,7 +111,8 @@ protected:
 // worked out, also at its interpolated edges between two points that have them worked out, so that the read-back works
 // them out again from the same positions; an edge on a leg to or from the point given keeps what the host draws there,
 // and the point with a velocity the angles the host worked out for it, which a file writes with the velocity. A window
-// whose points all lie at one time has no leg to work them out from, and keeps those the host shows.
+// whose points all lie at one time has no leg to work them out from, and keeps those the host shows. A stored point
+// dated at an edge a hair beside it leaves them out as where it is stored.
 TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostWorkedOutWhereItHasALeg)
 {
   static kelTest::DataSettings freshHome(true);
@@ -141,6 +142,7 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
     {32.0, 38.0, {32.0, 38.0}, {true, true}, {true, true}},
     {35.0, 40.0, {35.0, 40.0}, {true, false}, {true, false}},
     {10.0, 10.0, {10.0, 10.0}, {true, true}, {true, true}},
+    {5.0, 10.0 + 5e-7, {5.0, 10.0, 10.0 + 5e-7}, {false, false, false}, {false, false, false}},
   };
   for (const auto& c : cases)
   {
@@ -169,6 +171,8 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
     {5.0, 25.0, {5.0, 10.0, 20.0, 25.0}},   // both edges interpolated
     {12.0, 18.0, {12.0, 18.0}},             // both edges between two stored points
     {10.0, 20.0, {10.0, 20.0}},             // edges on stored points: nothing added
+    {10.0 - 5e-7, 20.0 + 5e-7, {10.0 - 5e-7, 20.0 + 5e-7}}, // stored points a hair inside the edges, dated there
+    {10.0 - 2e-6, 20.0 + 2e-6, {10.0 - 2e-6, 10.0, 20.0, 20.0 + 2e-6}}, // edges further off are interpolated
     {-5.0, 5.0, {0.0, 5.0}},                // no leading point before the first stored one
     {25.0, 45.0, {25.0, 30.0}},             // no trailing point after the last
     {-10.0, 40.0, {0.0, 10.0, 20.0, 30.0}}, // every point in the window: nothing added
@@ -182,9 +186,17 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
     EXPECT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
   }
 
+  // A stored point a hair inside an edge is dated there as it is stored.
+  std::vector<DOVeri::PIPlatformPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 10.0 - 5e-7, 20.0 + 5e-7, points, LLA));
+  ASSERT_EQ(2u, points.size());
+  std::vector<DOVeri::PIPlatformPoint> stored;
+  ASSERT_EQ(0, DOVeri::getDataPoints(ship, 10.0, 20.0, &stored, LLA));
+  EXPECT_EQ(stored.front().position.x, points[0].position.x);
+  EXPECT_EQ(stored.back().position.x, points[1].position.x);
+
   // The edge points are the host's interpolation (along the surface between the stored points, the
   // altitude halfway between theirs), in the frame asked.
-  std::vector<DOVeri::PIPlatformPoint> points;
   ASSERT_EQ(0, PUGetDataPoints::platform(ship, 5.0, 25.0, points, LLA));
   ASSERT_EQ(4u, points.size());
   for (const size_t edge : {size_t(0), size_t(3)})
@@ -483,6 +495,15 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_NEAR(35.0 * DEG, points[2].fov, 1e-12);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 12.0, 18.0, points));
   EXPECT_EQ((std::vector<double>{12.0, 18.0}), timesOf(points));
+  // A stored field of view a hair inside an edge is dated there as it is stored; one further off is interpolated.
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 5.0, 10.0 + 5e-7, points));
+  EXPECT_EQ((std::vector<double>{5.0, 10.0 + 5e-7}), timesOf(points));
+  EXPECT_EQ(30.0 * DEG, points[1].fov);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0 - 5e-7, 15.0, points));
+  EXPECT_EQ((std::vector<double>{10.0 - 5e-7, 15.0}), timesOf(points));
+  EXPECT_EQ(30.0 * DEG, points[0].fov);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0 - 2e-6, 10.0 + 2e-6, points));
+  EXPECT_EQ((std::vector<double>{10.0 - 2e-6, 10.0, 10.0 + 2e-6}), timesOf(points));
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
   ASSERT_EQ(1u, points.size());
   EXPECT_EQ(25.0, points[0].time);

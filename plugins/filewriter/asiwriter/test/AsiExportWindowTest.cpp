@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -1143,6 +1144,45 @@ TEST(AsiExportWindowTest, AStartAfterTheScenarioWithoutAnEndIsRefusedAsLyingAfte
     if (refused)
       EXPECT_EQ(std::vector<kelTest::Notice>{kelTest::Notice(ZADezuri::NOTIFY_ERROR, c.reason)}, told);
     EXPECT_EQ(refused, kelTest::readFile(target) == "kept\n");
+  }
+}
+
+// Stored points a hair inside a window's edges, as a time field's rounding puts them, are the points there: the
+// sample's platforms, beams, gates and laser each write one line a time from the window's start, and a beam or gate is
+// switched on at its first point there.
+TEST(AsiExportWindowTest, AWindowWhoseEdgesLieAHairBesideStoredPointsWritesEachTimeOnce)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("window.asi");
+  const char* const series[] = {"PlatformData", "BeamDataRAE", "GateDataRAE", "LaserOri", "BeamOnOffCmd", "GateOnOffCmd"};
+  for (const double hair : {3e-10, 5e-7})
+  {
+    SCOPED_TRACE(hair);
+    {
+      MainProgramStore host;
+      ASSERT_TRUE(kelTest::readAsiScenario(std::string(SAMPLES_DIR) + "/coastal-watch.asi"));
+      exportWindow(target, 420.0 - hair, 1380.0 + hair);
+    }
+    std::map<std::string, std::vector<double>> times;
+    std::istringstream lines(kelTest::readFile(target));
+    for (std::string line; std::getline(lines, line);)
+    {
+      std::istringstream fields(line);
+      std::string keyword;
+      std::string id;
+      std::string time;
+      if (fields >> keyword >> id >> time && std::find(std::begin(series), std::end(series), keyword) != std::end(series))
+        times[keyword + " " + id].push_back(std::stod(time.substr(1, time.size() - 2)));
+    }
+    ASSERT_EQ(14u, times.size()) << kelTest::readFile(target);
+    for (const auto& [name, written] : times)
+    {
+      EXPECT_TRUE(std::adjacent_find(written.begin(), written.end(), std::greater_equal<double>()) == written.end())
+        << name << "\n" << kelTest::readFile(target);
+      // The static site's one point holds for all time.
+      EXPECT_TRUE(std::fabs(written.front() - 420.0) <= hair || written == std::vector<double>{-1.0})
+        << name << " " << written.front();
+    }
   }
 }
 

@@ -1,12 +1,14 @@
 // The ASI and scenario archive export handlers registered with the host's export-delegate manager: the page
 // each builds, the option map it reads from that page and no other, and the file it writes from a map.
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include <QWidget>
 #include "pluginapi/ZADezuriFileHandlers.h"
@@ -16,6 +18,7 @@
 #include "plugins/filewriter/exportoptions/ZipOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
 #include "qttoolkit/timeentry/TimeWidget.h"
+#include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -153,6 +156,95 @@ TYPED_TEST(ExportDelegateTest, ASpanThatEndsBeforeItStartsIsRefusedWithTheReason
     EXPECT_EQ(refused ? 1 : 0, this->registered().fillOptions(&page, options));
     EXPECT_EQ(refused, options.size() == 1u);
     EXPECT_EQ(refused, this->shown(reason));
+  }
+}
+
+/// The time, latitude and longitude of each platform line of a scenario written with times in seconds, by platform.
+std::map<uint64_t, std::vector<std::vector<double>>> platformLines(const std::string& scenario)
+{
+  std::map<uint64_t, std::vector<std::vector<double>>> lines;
+  std::istringstream text(scenario);
+  for (std::string line; std::getline(text, line);)
+  {
+    std::istringstream fields(line);
+    std::string keyword;
+    uint64_t id = 0;
+    std::string time;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    if (fields >> keyword >> id >> time >> latitude >> longitude && keyword == "PlatformData")
+      lines[id].push_back({std::stod(time.substr(1, time.size() - 2)), latitude, longitude});
+  }
+  return lines;
+}
+
+// File > Export of a live session: the page is built with the scenario's end as it stands when the dialog opens, and
+// the feed of four ships, a fix each 0.1 s, goes on while it is open. With Generate Orientation on, as in a fresh
+// home, each ship's lines run strictly forward in time, one a time, and the last is the ship's last fix at or before
+// the page's end, where the scene drew it. The page's end passes through its time field, which may put it a hair
+// after that fix, while the fixes that came since lie after it: the dialog is opened at several fixes.
+TYPED_TEST(ExportDelegateTest, ALiveExportWritesEachShipsLinesStrictlyForwardUpToItsLastFixBeforeTheEnd)
+{
+  static kelTest::DataSettings freshHome(true);
+  this->host.api.setSettings(&freshHome);
+  // The program's store draws a platform between its points.
+  static kelData::LinearInterpolator interpolator;
+  this->host.store.setInterpolator(&interpolator);
+  this->host.scenario.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL);
+  constexpr int SHIPS = 4;
+  std::vector<uint64_t> ships;
+  double time = 270890.0;
+  std::map<uint64_t, DOVeri::PIPlatformPoint> lastSent;
+  const auto sendFixes = [&](int count) {
+    for (int k = 0; k < count; ++k, time += 0.1)
+    {
+      this->host.scenario.setTime(time);
+      for (int s = 0; s < SHIPS; ++s)
+      {
+        // Each ship turns slowly, at about 10 m/s.
+        const double turn = 0.02 * (s + 1) * (time - 270890.0);
+        const DOVeri::PIPlatformPoint fix(time,
+          DOVeri::PIPoint(0.5 + 1.5e-6 * std::sin(turn) + 1e-5 * s, -1.3 + 1.5e-6 * std::cos(turn), 0.0),
+          DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
+          DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+        if (ships.size() < SHIPS)
+        {
+          const DOVeri::PIPlatformHeader header("ship" + std::to_string(s), 0, "ship.ive");
+          ships.push_back(DOVeri::createPlatform(&header, &fix));
+        }
+        else
+          EXPECT_EQ(0, DOVeri::addDataPoint(ships[s], &fix));
+        lastSent[ships[s]] = fix;
+      }
+    }
+  };
+  sendFixes(20);
+  const std::string file = this->scratch_.file(std::string("live.") + TypeParam::EXTENSION);
+  for (int opened = 0; opened < 6; ++opened)
+  {
+    sendFixes(1);
+    const std::map<uint64_t, DOVeri::PIPlatformPoint> lastBeforeTheEnd = lastSent;
+    QWidget parent;
+    QWidget* page = this->registered().createEditor(&parent);
+    sendFixes(3);
+    ZADezuri::StringMap options;
+    ASSERT_EQ(0, this->registered().fillOptions(page, options));
+    options["TimeFormat"] = "Seconds";
+    ASSERT_EQ(0, this->registered().processFileWithOptions(file, options));
+    const std::string scenario = TypeParam::scenario(file);
+    const auto lines = platformLines(scenario);
+    ASSERT_EQ(static_cast<size_t>(SHIPS), lines.size()) << scenario;
+    for (const auto& [ship, shipLines] : lines)
+    {
+      SCOPED_TRACE("opened after fix " + std::to_string(21 + 4 * opened) + ", ship " + std::to_string(ship));
+      for (size_t k = 1; k < shipLines.size(); ++k)
+        EXPECT_LT(shipLines[k - 1][0], shipLines[k][0]) << scenario;
+      const DOVeri::PIPlatformPoint& last = lastBeforeTheEnd.at(ship);
+      const double degrees = 180.0 / std::acos(-1.0);
+      EXPECT_NEAR(last.time, shipLines.back()[0], 1e-6);
+      EXPECT_NEAR(last.position.x * degrees, shipLines.back()[1], 1e-8);
+      EXPECT_NEAR(last.position.y * degrees, shipLines.back()[2], 1e-8);
+    }
   }
 }
 

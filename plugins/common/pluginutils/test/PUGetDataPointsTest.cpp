@@ -173,6 +173,7 @@ TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataG
     {10.0, 20.0, {10.0, 20.0}},             // edges on stored points: nothing added
     {10.0 - 5e-7, 20.0 + 5e-7, {10.0 - 5e-7, 20.0 + 5e-7}}, // stored points a hair inside the edges, dated there
     {10.0 - 2e-6, 20.0 + 2e-6, {10.0 - 2e-6, 10.0, 20.0, 20.0 + 2e-6}}, // edges further off are interpolated
+    {12.0, 12.0 + 5e-7, {12.0, 12.0 + 5e-7}}, // a window shorter than that between two points: both edges
     {-5.0, 5.0, {0.0, 5.0}},                // no leading point before the first stored one
     {25.0, 45.0, {25.0, 30.0}},             // no trailing point after the last
     {-10.0, 40.0, {0.0, 10.0, 20.0, 30.0}}, // every point in the window: nothing added

@@ -74,7 +74,7 @@ XmlParser* object(void* self)
 
 }
 
-XmlParser::XmlParser() : parser_(XML_ParserCreate(nullptr))
+XmlParser::XmlParser() : parser_(XML_ParserCreate(nullptr)), names_(MAX_DISTINCT_NAMES, MAX_DISTINCT_NAME_BYTES)
 {
   XML_SetElementHandler(parser_, staticStartElementHandler_, staticEndElementHandler_);
   XML_SetCharacterDataHandler(parser_, staticCharacterDataHandler_);
@@ -189,16 +189,13 @@ void XmlParser::refuse_(std::string reason)
 bool XmlParser::admitNames_(const char* name, const char** attributes)
 {
   const auto admit = [this](const char* one) {
-    std::string key(one);
-    if (names_.size() < MAX_DISTINCT_NAMES)
-    {
-      names_.insert(std::move(key));
+    const DistinctNames::Admission admission = names_.admit(one);
+    if (admission == DistinctNames::Admission::ADMITTED)
       return true;
-    }
-    if (names_.count(key) > 0)
-      return true;
+    const std::string bound = admission == DistinctNames::Admission::PAST_COUNT ?
+      std::to_string(MAX_DISTINCT_NAMES) : std::to_string(MAX_DISTINCT_NAME_BYTES) + " bytes";
     refuse_("Line " + std::to_string(XML_GetCurrentLineNumber(parser_)) +
-      " brings the distinct element and attribute names of the document past " + std::to_string(MAX_DISTINCT_NAMES));
+      " brings the distinct element and attribute names of the document past " + bound);
     return false;
   };
   if (!admit(name))

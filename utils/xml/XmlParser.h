@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <istream>
 #include <string>
-#include <unordered_set>
 
 #include <expat.h>
+
+#include "utils/xml/DistinctNames.h"
 
 namespace XML
 {
@@ -15,9 +16,11 @@ namespace XML
 /// text longer than M bytes".
 std::string runTooLong(uint64_t lineNumber, size_t maxRun);
 
-/// The distinct element and attribute names a document read by XmlParser::parseFile may use. Expat keeps every
-/// name it meets for the life of its parser; real files use some tens.
+/// The distinct element and attribute names a document read by XmlParser::parseFile may use, and the bytes
+/// they may hold together. Expat keeps every name it meets for the life of its parser; real files use some
+/// tens of names of some tens of bytes.
 inline constexpr size_t MAX_DISTINCT_NAMES = 10000;
+inline constexpr size_t MAX_DISTINCT_NAME_BYTES = 1 << 20;
 
 /// An object over one expat parser: expat's callbacks reach the virtual handlers below, and `parse` feeds
 /// a stream to expat in blocks of 8192 bytes. A block is cut so that no UTF-8 sequence is split (the cut
@@ -86,9 +89,10 @@ public:
   /// linear in its size. What expat keeps for the whole document is bounded too: a document type with an
   /// internal subset (declarations of entities, attributes and elements, which the formats read this way do
   /// not have) is refused at its start, and so is the start tag that brings the document past
-  /// MAX_DISTINCT_NAMES distinct element and attribute names; each name being a tag's at most, what the names
-  /// take grows no faster than the file. `whyRefused()` then says why, with the line. Only a regular file is
-  /// read (kelCore::readRegularFile); why one was not goes to `error`.
+  /// MAX_DISTINCT_NAMES distinct element and attribute names, or past MAX_DISTINCT_NAME_BYTES bytes of them.
+  /// The names are told apart by fingerprints (DistinctNames), so that expat's copy is the only one kept.
+  /// `whyRefused()` then says why, with the line. Only a regular file is read (kelCore::readRegularFile); why
+  /// one was not goes to `error`.
   FileParse parseFile(const std::string& path, size_t maxRun, std::string& error);
   /// Why parseFile refused the document: "Line N ..." with the line of the run, the markup or the start tag that
   /// passed its bound; empty while it refused none.
@@ -136,7 +140,7 @@ private:
   /// The bytes handed to expat that it holds unparsed: an unfinished tag, comment or declaration.
   uint64_t unparsedBytes_() const;
   /// Counts the names of a start tag while parseFile reads; false (after refusing the document) at the name
-  /// past MAX_DISTINCT_NAMES.
+  /// past MAX_DISTINCT_NAMES or MAX_DISTINCT_NAME_BYTES.
   bool admitNames_(const char* name, const char** attributes);
   /// Refuses the document for the reason and stops expat.
   void refuse_(std::string reason);
@@ -150,7 +154,7 @@ private:
   /// Whether parseFile is reading, and so the document's names are counted and its document type looked at.
   bool readingFile_ = false;
   /// The distinct element and attribute names met while parseFile reads.
-  std::unordered_set<std::string> names_;
+  DistinctNames names_;
   std::string whyRefused_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -349,7 +351,43 @@ TEST(XmlTreeParserFileTest, WhatIsNoRegularFileIsNotRead)
   EXPECT_EQ("No such file or directory", error);
 }
 
-TEST(XmlTreeParserFileTest, ADocumentTypeOfItsOwnOrNamesPastTheBoundAreRefusedWithTheLine)
+TEST(XmlTreeParserFileTest, TheNamesOfADocumentReadAsAFileAreKeptOnlyByExpat)
+{
+  // Expat keeps every name for the parser's life. Read as a file, the names are counted as well, and what the
+  // parser holds beyond the same document read as a stream (the same tree and the same expat) is the count's
+  // own: here 1 MiB of names less two bytes, so a copy of them would show.
+  std::string content = "<r>\n";
+  for (const char first : {'x', 'y', 'z', 'w'})
+    content += "<a " + std::string(1, first) + std::string(XML::MAX_DISTINCT_NAME_BYTES / 4 - 2, 'n') + "=\"\"/>\n";
+  content += "</r>\n";
+  const auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("document.xml", content);
+  size_t asFile = 0;
+  size_t asStream = 0;
+  {
+    const size_t before = heapInUse();
+    XML::XmlTreeParser parser(false);
+    std::string error;
+    ASSERT_EQ(XML::XmlParser::FileParse::PARSED, parser.parseFile(path, kelCore::MAX_LINE_LENGTH, error));
+    asFile = heapInUse() - before;
+  }
+  {
+    std::istringstream in(content);
+    const size_t before = heapInUse();
+    XML::XmlTreeParser parser(false);
+    ASSERT_EQ(0, parser.parse(in, nullptr, nullptr, 0));
+    asStream = heapInUse() - before;
+  }
+  if (asStream == 0)
+    GTEST_SKIP() << "the C library does not count the heap here (a sanitizer's allocator)";
+  EXPECT_LT(asFile, asStream + XML::MAX_DISTINCT_NAME_BYTES / 8) << asStream;
+}
+
+TEST(XmlTreeParserFileTest, ADocumentTypeOfItsOwnOrNamesPastTheirBoundsAreRefusedWithTheLine)
 {
   // Lines of one empty element each, with an attribute of a name of its own; after a line "<r>", the name of
   // the line on line L is "n" and L - 2, and with the root "r" and the element "a", `count` lines use count + 2
@@ -360,13 +398,31 @@ TEST(XmlTreeParserFileTest, ADocumentTypeOfItsOwnOrNamesPastTheBoundAreRefusedWi
       lines += "<a n" + std::to_string(i) + "=\"\"/>\n";
     return lines;
   };
+  // Four lines of one empty element each with a long name of its own ("x", "y", "z" or "w" and then "n"s),
+  // as the element's name or as the name of an attribute of an element "a", of lengths that with the root "r"
+  // (and "a") make the bytes of the names `total`.
+  const size_t quarter = XML::MAX_DISTINCT_NAME_BYTES / 4;
+  const auto longNameLines = [quarter](size_t total, bool elements) {
+    std::string lines;
+    size_t left = total - (elements ? 1 : 2);
+    for (const char first : {'x', 'y', 'z', 'w'})
+    {
+      const size_t length = first == 'w' ? left : quarter;
+      const std::string name = first + std::string(length - 1, 'n');
+      lines += elements ? "<" + name + "/>\n" : "<a " + name + "=\"\"/>\n";
+      left -= length;
+    }
+    return lines;
+  };
   std::string repeated;
   for (size_t i = 0; i < 2 * XML::MAX_DISTINCT_NAMES; ++i)
     repeated += "<a n=\"1\"><b m=\"2\"/></a>\n";
   const std::string doctype = "Line 2 holds a document type declaration with an internal subset, which a file of this "
                               "kind does not have";
   const std::string names = " brings the distinct element and attribute names of the document past 10000";
+  const std::string bytes = " brings the distinct element and attribute names of the document past 1048576 bytes";
   ASSERT_EQ(10000u, XML::MAX_DISTINCT_NAMES);
+  ASSERT_EQ(1048576u, XML::MAX_DISTINCT_NAME_BYTES);
   const struct
   {
     const char* what;
@@ -395,6 +451,18 @@ TEST(XmlTreeParserFileTest, ADocumentTypeOfItsOwnOrNamesPastTheBoundAreRefusedWi
      XML::MAX_DISTINCT_NAMES - 3},
     {"names used again without end", "<r>\n" + repeated + "</r>", XML::XmlParser::FileParse::PARSED, "",
      2 * XML::MAX_DISTINCT_NAMES},
+    {"long names of the byte bound", "<r>\n" + longNameLines(XML::MAX_DISTINCT_NAME_BYTES, false) + "</r>",
+     XML::XmlParser::FileParse::PARSED, "", 4},
+    {"a long attribute's name a byte past the byte bound",
+     "<r>\n" + longNameLines(XML::MAX_DISTINCT_NAME_BYTES + 1, false) + "</r>", XML::XmlParser::FileParse::REFUSED,
+     "Line 5" + bytes, 3},
+    {"long element names of the byte bound", "<r>\n" + longNameLines(XML::MAX_DISTINCT_NAME_BYTES, true) + "</r>",
+     XML::XmlParser::FileParse::PARSED, "", 4},
+    {"a long element's name a byte past the byte bound",
+     "<r>\n" + longNameLines(XML::MAX_DISTINCT_NAME_BYTES + 1, true) + "</r>", XML::XmlParser::FileParse::REFUSED,
+     "Line 5" + bytes, 3},
+    {"long names used again take no more bytes", "<r>\n" + longNameLines(XML::MAX_DISTINCT_NAME_BYTES, false) +
+       longNameLines(XML::MAX_DISTINCT_NAME_BYTES, false) + "</r>", XML::XmlParser::FileParse::PARSED, "", 8},
   };
   kelTest::ScratchDirectory scratch;
   for (const auto& c : cases)

@@ -324,6 +324,10 @@ TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThan
   // With "gpx", "version", "extensions" and "a", the name on line 10000 is the one past the bound.
   const std::string names = writeNamed("names.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<extensions>\n",
     "<a n", "=\"\"/>\n", size_t(64) << 20, "</extensions>\n</gpx>\n");
+  // The same with names of 256 KiB and some bytes: the fourth brings the names' bytes past their bound.
+  const std::string longNames = writeNamed("long-names.gpx",
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<extensions>\n", "<a n",
+    std::string(size_t(256) << 10, 'n') + "=\"\"/>\n", size_t(64) << 20, "</extensions>\n</gpx>\n");
   const std::string entities = writeNamed("entities.gpx", "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n", "<!ENTITY e",
     " \"x\">\n", size_t(64) << 20, "]>\n<gpx version=\"1.1\"/>\n");
   const std::string letters = writeFile("letters.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n", "<a/>",
@@ -344,6 +348,8 @@ TEST(NamedFileReadersDeathTest, AGpxFileIsReadAsItIsParsedInLittleMoreMemoryThan
     {"elements nested without end", deep, deep + ", line 257: the elements are nested more than 256 deep"},
     {"64 MiB of distinct attribute names", names,
      names + ": Line 10000 brings the distinct element and attribute names of the document past 10000"},
+    {"64 MiB of long distinct attribute names", longNames,
+     longNames + ": Line 7 brings the distinct element and attribute names of the document past 1048576 bytes"},
     {"a document type of 64 MiB of entities", entities,
      entities + ": Line 2 holds a document type declaration with an internal subset, which a file of this kind does "
      "not have"},

@@ -185,11 +185,14 @@ private:
     double unread = std::numeric_limits<double>::lowest();
     bool readStarted = false;
     double lastStored = std::numeric_limits<double>::infinity();
+    /// The latest time taken in, which a walk back does not take back.
+    double newest = std::numeric_limits<double>::lowest();
     std::deque<WalkState> recent;
     std::vector<WalkState> kept;
   };
   /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit:
-  /// the points of at most READ_AHEAD_TIMES times.
+  /// the points of at most READ_AHEAD_TIMES times, or for a live log reading on from the latest time it took in, the
+  /// points stored since.
   void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit);
   /// The end of the platform's piece of stored points from `from` on: the time of its READ_AHEAD_TIMES-th time of
   /// points, or `last` where fewer times lie up to it.

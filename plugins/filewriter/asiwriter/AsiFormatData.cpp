@@ -145,9 +145,14 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   drawn.aheadWorkedOut.clear();
   drawn.next = 0;
   const double last = std::min(limit, drawn.lastStored);
+  // A live log reading on from the latest time it took in reads the points stored since, which its feed handed it
+  // one at a time, in one piece; every other read, a save's, a live log's first and one walking on from a state
+  // behind the latest, in pieces of bounded times.
+  const bool sinceTheLatest = !saves_ && drawn.newest != std::numeric_limits<double>::lowest() &&
+    drawn.unread >= drawn.newest;
   while (drawn.ahead.empty() && drawn.unread <= last)
   {
-    const double to = pieceEnd_(platformId, drawn.unread, last);
+    const double to = sinceTheLatest ? last : pieceEnd_(platformId, drawn.unread, last);
     DOVeri::getDataPoints(platformId, drawn.unread, to, &drawn.ahead,
       DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
     if (saves_ && !drawn.ahead.empty())
@@ -232,6 +237,7 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       drawn.drawnWorkedOut = hasAngles &&
         std::binary_search(drawn.aheadWorkedOut.begin(), drawn.aheadWorkedOut.end(), point.time);
       drawn.through = point.time;
+      drawn.newest = std::max(drawn.newest, point.time);
       // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
       // its stead, but the scene holds the orientation from before it on the leg into the point written. Of two
       // stored at the time and place, one with angles and a later one without, the point written is the later.

@@ -39,6 +39,10 @@ struct LoadRoad
   /// The warning that leads the error lines the loader wrote to the model's error stream; null when the
   /// road drops them.
   const char* issuesTitle;
+  /// Whether the format's times count from a year its file names. Where they count from none (a PET file's
+  /// seconds, a Kepler state vector's seconds of the scenario's time line), the year the model holds is only
+  /// the one its reader had to give it.
+  bool namesItsYear;
   bool (*load)(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages,
     ScenarioUD::PercentCallback* progress);
 };
@@ -137,16 +141,16 @@ bool loadOtg(const std::string& path, ScenarioUD& model, std::vector<std::string
 const std::vector<LoadRoad>& loadRoads()
 {
   static const std::vector<LoadRoad> roads{
-    {".asi", "ASI", "Fatal error when loading ASI file\n", "Issues detected during ASI load:\n", &loadAsi},
-    {".csv", "SCORE/PMRF CSV", "Fatal error when loading CSV file\n", nullptr, &loadCsv},
-    {".gpx", "GPX", "Fatal error when loading GPX file\n", nullptr, &loadGpx},
+    {".asi", "ASI", "Fatal error when loading ASI file\n", "Issues detected during ASI load:\n", true, &loadAsi},
+    {".csv", "SCORE/PMRF CSV", "Fatal error when loading CSV file\n", nullptr, true, &loadCsv},
+    {".gpx", "GPX", "Fatal error when loading GPX file\n", nullptr, true, &loadGpx},
     {".tle", "TLE", "Fatal error when loading TLE file\n", "Issues detected during conversion of TLE to ASI:\n",
-      &loadTle},
-    {".otg", "OTG", "Fatal error when loading OTG file\n", nullptr, &loadOtg},
-    {".wam", "WAM", "Fatal error when loading WAM file\n", nullptr, &loadWam},
-    {".pet", "PET", "Fatal error when loading PET file\n", nullptr, &loadPet},
+      true, &loadTle},
+    {".otg", "OTG", "Fatal error when loading OTG file\n", nullptr, true, &loadOtg},
+    {".wam", "WAM", "Fatal error when loading WAM file\n", nullptr, true, &loadWam},
+    {".pet", "PET", "Fatal error when loading PET file\n", nullptr, false, &loadPet},
     {".kp", "Kepler", "Fatal error when loading Kepler file\n", "Issues detected during conversion of Kepler to ASI:\n",
-      &loadKepler},
+      false, &loadKepler},
   };
   return roads;
 }
@@ -240,6 +244,7 @@ AsiScenarioFile::~AsiScenarioFile()
 void AsiScenarioFile::flush()
 {
   scenario_.reset();
+  fileNamesItsYear_ = true;
   printer_ = nullptr;
 }
 
@@ -293,6 +298,7 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
     ZADezuri::notify(std::string("Reading ") + road->kind + " file: " + path + "\n", ZADezuri::NOTIFY_INFO);
     loaded = road->load(path, *scenario_, messages, printer_);
     failure = road->fatalMessage;
+    fileNamesItsYear_ = road->namesItsYear;
   }
   errors.restore();
   const std::string issues = errors.text();
@@ -316,9 +322,9 @@ AsiScenarioFile::Outcome AsiScenarioFile::transmitModel_(const std::string& path
   if (append_ && DOVeri::isScenarioInitialized())
   {
     const int hostYear = DOVeri::getReferenceYear();
-    // A file without timed data (waypoints alone) has no year of its own: it takes the scenario's. So does a
-    // PET file, whose times count from no year of the file and whose reader computes no span.
-    if (!scenario_->holdsTimedData())
+    // A file without a year of its own takes the scenario's: one of a format whose times count from no year of
+    // the file (PET, Kepler), and one without timed data (waypoints alone).
+    if (!fileNamesItsYear_ || !scenario_->holdsTimedData())
       scenario_->setReferenceYear(hostYear);
     const int modelYear = scenario_->dataFormat.referenceYear;
     if (modelYear != hostYear)

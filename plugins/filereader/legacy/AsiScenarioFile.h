@@ -57,7 +57,8 @@ public:
   AsiScenarioFile(const AsiScenarioFile&) = delete;
   AsiScenarioFile& operator=(const AsiScenarioFile&) = delete;
 
-  /// Deletes the model and forgets the printer; the append flag and the host-id map stay.
+  /// Deletes the model, with what is known of its file, and forgets the printer; the append flag and the host-id
+  /// map stay.
   void flush();
 
   /// What an import came to.
@@ -174,6 +175,8 @@ private:
     const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound) const;
 
   bool append_ = false;
+  /// Whether the file last loaded counts its times from a year it names (see transmitModel_).
+  bool fileNamesItsYear_ = true;
   std::unique_ptr<ScenarioUD> scenario_;
   std::map<EntityKey, uint64_t> hostIds_;
   ASIPlugin::ProgressPrinter* printer_ = nullptr;

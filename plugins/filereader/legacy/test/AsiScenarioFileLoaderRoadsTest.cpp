@@ -12,6 +12,7 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/test/ImportFixture.h"
+#include "testing/ScopedSystemTime.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/NotifyCapture.h"
@@ -127,6 +128,62 @@ TEST_F(AsiScenarioFileLoaderRoadsTest, AnAppendOfElementSetsOfAnotherReferenceYe
                    "Append operation aborted.\n"}}});
   host_.referenceYear = 2008;
   expectAppends({{"element sets of the scenario's year", "sats.tle", sets, AsiScenarioFile::TRANSMITTED, {}}});
+}
+
+/// A state vector at its epoch of 0 s, propagated from 10 s to 60 s a point every 20 s.
+const char* const KEPLER_ARC = "tzero 10\ntend 60\ndt 20\nlatref 35\nlonref 34.377467707849391\n"
+                               "statevec 0 14163594.537117055 9689836.3612690903 11935832.450951023 "
+                               "-406.76770545906493 -278.28475974923822 9421.0985360671639\n";
+/// 2023-07-01 12:00 UTC.
+const double CLOCK_OF_2023 = 1688212800.0;
+
+/// The first call of the host's log that begins with the text; empty when none does.
+std::string firstCall(const std::vector<std::string>& calls, const std::string& start)
+{
+  for (const std::string& call : calls)
+    if (call.rfind(start, 0) == 0)
+      return call;
+  return std::string();
+}
+
+/// The times of the platform points the host was sent, in order: the first with its platform, then those added.
+std::vector<std::string> pointTimes(const std::vector<std::string>& calls)
+{
+  std::vector<std::string> times;
+  for (const std::string& call : calls)
+    if (call.rfind("createPlatform ", 0) == 0 || call.rfind("addDataPoints ", 0) == 0)
+      for (size_t at = call.find("t="); at != std::string::npos; at = call.find("t=", at + 2))
+        if (call[at - 1] == ' ' || call[at - 1] == '[')
+          times.push_back(call.substr(at + 2, call.find(' ', at) - at - 2));
+  return times;
+}
+
+// The file's times are seconds of the scenario's time line and name no year: appended, they count from the
+// scenario's year at the seconds the file gives, instead of being refused for the year of the day it is read.
+TEST_F(AsiScenarioFileLoaderRoadsTest, AKeplerFileAppendedToAScenarioOfAnotherYearCountsItsTimesFromThatYear)
+{
+  const kelTest::ScopedSystemTime clock(CLOCK_OF_2023);
+  host_.initialized = true;
+  host_.referenceYear = 2015;
+  EXPECT_EQ(0, file_.transmitScenario(scratch_.write("arc.kp", KEPLER_ARC), nullptr, nullptr, nullptr, true,
+                                      &messages_));
+  EXPECT_EQ(std::vector<std::string>{}, messages_);
+  const std::vector<std::string> calls = host_.take();
+  EXPECT_EQ("", firstCall(calls, "setReferenceYear "));
+  EXPECT_NE("", firstCall(calls, "createPlatform Rocket/"));
+  EXPECT_EQ((std::vector<std::string>{"10", "30", "50"}), pointTimes(calls));
+}
+
+// Opened on its own, the file dates its seconds in the year of the clock, which its conversion writes.
+TEST_F(AsiScenarioFileLoaderRoadsTest, AKeplerFileOpenedOnItsOwnTakesTheYearOfTheClock)
+{
+  const kelTest::ScopedSystemTime clock(CLOCK_OF_2023);
+  EXPECT_EQ(0, file_.transmitScenario(scratch_.write("arc.kp", KEPLER_ARC), nullptr, nullptr, nullptr, false,
+                                      &messages_));
+  const std::vector<std::string> calls = host_.take();
+  EXPECT_EQ("setReferenceYear 2023", firstCall(calls, "setReferenceYear "));
+  EXPECT_NE("", firstCall(calls, "createPlatform Rocket/"));
+  EXPECT_EQ((std::vector<std::string>{"10", "30", "50"}), pointTimes(calls));
 }
 
 TEST_F(AsiScenarioFileLoaderRoadsTest, ConversionsThatWriteNothingFailWithTheirFatalMessages)

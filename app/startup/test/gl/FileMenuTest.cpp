@@ -3,13 +3,14 @@
 // plug-in once it has registered its file types, Append adds a second scenario, Export writes the
 // typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
 // through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
-// there again. A file that does not load is told in a box that names it and says why. The master
-// playlist that media timing wrote opens through Open as well; one that no longer loads is told in the box,
-// which quotes the reasons that the console keeps too. A scenario read with errors is announced as opened
-// with errors, one cut short as opened with warnings, and the announcement says where to read them; a GPX file
-// with a route as opened with warnings that name what was left out, one with elements that are not read as opened.
-// A scenario opened while the Scenario Editor's Point Editor shows a platform of another is announced as opened, and
-// the Point Editor then shows nothing of the scenario gone, and a platform of the new one once it is clicked.
+// there again. A Kepler file appends to a scenario of any year. A file that does not load is told in a box that
+// names it and says why. The master playlist that media timing wrote opens through Open as well; one that no
+// longer loads is told in the box, which quotes the reasons that the console keeps too. A scenario read with
+// errors is announced as opened with errors, one cut short as opened with warnings, and the announcement says
+// where to read them; a GPX file with a route as opened with warnings that name what was left out, one with
+// elements that are not read as opened. A scenario opened while the Scenario Editor's Point Editor shows a platform
+// of another is announced as opened, and the Point Editor then shows nothing of the scenario gone, and a platform of
+// the new one once it is clicked.
 // Every road of opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or
 // without its Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
 // named on the command line or typed in Open is refused at once, in a box that names it. An append of a file whose
@@ -93,6 +94,32 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   EXPECT_NE(std::string::npos, text.find("re-exported platforms 6 playing no file " + exported + "\n")) << text;
   EXPECT_EQ("platforms 6\nplatforms 6\n", startupTest::fileContents(exported));
 
+  EXPECT_TRUE(program.close());
+}
+
+// A Kepler file's times are seconds of the scenario's time line and name no year: appended to the sample of 2024,
+// whatever the year of the day, it adds its rocket without a box.
+TEST(FileMenuTest, AKeplerFileAppendsToAScenarioOfAnyYear)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string kepler = program.home().write("arc.kp",
+    "tend 60\ndt 20\nlatref 35\nlonref 34.377467707849391\n"
+    "statevec 0 14163594.537117055 9689836.3612690903 11935832.450951023 "
+    "-406.76770545906493 -278.28475974923822 9421.0985360671639\n");
+  const std::string directory = program.home().path() + "/run.2";
+  QDir().mkpath(QString::fromStdString(directory));
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
+  program.setEnvironment("ORVANE_FILE_MENU_APPEND", kepler);
+  program.setEnvironment("ORVANE_FILE_MENU_EXPORT", directory);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("appended platforms 6 ")) << text;
+  EXPECT_EQ(std::string::npos, text.find("box ")) << text;
   EXPECT_TRUE(program.close());
 }
 

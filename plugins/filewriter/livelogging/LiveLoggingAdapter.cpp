@@ -230,7 +230,7 @@ void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
       ZADezuri::notify(heading + " ended before its close; " + kept + " holds what it logged up to its last flush, " +
         "which the HDF5 tools read, without the platform and scenario headers that the close writes. The file is " +
         "flushed every " + UTILS::formatDouble(HDF5Format::FLUSH_INTERVAL, false) +
-        " seconds of scenario time while its disk has a mebibyte free.", ZADezuri::NOTIFY_WARN);
+        " seconds of logging while its disk has a mebibyte free.", ZADezuri::NOTIFY_WARN);
       break;
     case HDF5Format::Kept::UNREADABLE:
       ZADezuri::notify(heading + " ended before its first flush or during a flush; " + kept +

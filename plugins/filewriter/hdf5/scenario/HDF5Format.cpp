@@ -1,5 +1,6 @@
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "core/text/AtomicFileWriter.h"
+#include "core/time/Calendar.h"
 #include "plugins/filewriter/format/SaveFailure.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "utils/files/FilePathSubstitution.h"
@@ -76,7 +77,7 @@ int HDF5Format::openFile(const std::string& fileName, double startTime)
   file_ = std::move(file);
   scenarioIdentifier_.clear();
   startTime_ = startTime;
-  lastFlush_ = startTime;
+  lastFlush_ = kelCore::getSystemTime();
   tables_ = std::make_unique<PUHDF5::Tables>(file_.get(), *formatter_);
   return 0;
 }
@@ -164,9 +165,13 @@ double HDF5Format::scenarioTime() const
 void HDF5Format::setScenarioTime(double time)
 {
   scenarioTime_ = time;
-  if (!file_ || time < lastFlush_ + FLUSH_INTERVAL)
+  if (!file_)
     return;
-  lastFlush_ = time;
+  // A clock set back flushes at once instead of waiting until it reads the time of the last flush again.
+  const double now = kelCore::getSystemTime();
+  if (now >= lastFlush_ && now < lastFlush_ + FLUSH_INTERVAL)
+    return;
+  lastFlush_ = now;
   // A flush that fails fails the file, whose close then tells it.
   file_->flush();
 }

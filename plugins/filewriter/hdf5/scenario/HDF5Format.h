@@ -29,12 +29,12 @@ namespace FileWriterLib
 /// Streams a scenario into an HDF5 file: every sample and event becomes a row at once, while the
 /// platform headers wait for the close so that they carry each platform's sample count and time
 /// span. Rows of an entity whose header was not given in this file are dropped. While no file is
-/// open every write does nothing. The file is flushed as the scenario time passes, so that a program
+/// open every write does nothing. The file is flushed as the wall-clock time passes, so that a program
 /// that ends before the close leaves a file that the HDF5 tools read as it was at the last flush.
 class HDF5Format : public FileFormat
 {
 public:
-  /// The seconds of scenario time from one flush of the file to the next, at the first time set after them.
+  /// The seconds of wall-clock time from one flush of the file to the next, at the first scenario time set after them.
   static constexpr double FLUSH_INTERVAL = 2.0;
 
   /// What a file of this format that was not closed as named holds.
@@ -65,7 +65,9 @@ public:
   int addComment(const std::string& text) override;
   int addScenarioIdentifier(const std::string& identifier) override;
   double scenarioTime() const override;
-  /// Flushes the file first where the time lies FLUSH_INTERVAL or more after the last flush (or the file's start).
+  /// Flushes the file first where the system time (kelCore::getSystemTime) lies FLUSH_INTERVAL or more after the
+  /// last flush (or the file's open), or before it: a kill ends a log at a moment of the wall clock, so what it loses
+  /// is bounded by wall-clock time however fast the scenario time runs, and a clock set back does not stop the flushes.
   void setScenarioTime(double time) override;
   void writeScenarioHeader(int version) override;
   void getMediaFiles(std::vector<std::string>& files) const override;
@@ -125,6 +127,7 @@ private:
   std::unique_ptr<HDF5File> file_;
   double startTime_ = 0.0;
   double scenarioTime_ = -1.0;
+  /// The system time of the last flush, or of the file's open.
   double lastFlush_ = 0.0;
   std::unique_ptr<PUHDF5::Tables> tables_;
   std::unique_ptr<PUHDF5::FilenameFormatter> formatter_;

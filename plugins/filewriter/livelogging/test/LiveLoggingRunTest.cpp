@@ -45,6 +45,7 @@
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ScopedSystemTime.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/DataTableCellTyped.h"
@@ -1058,45 +1059,67 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
 }
 
-// A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s and is then killed leaves
-// beside the named file what its last flush, at 120 s, wrote: every point before 120 s, which the HDF5 library reads.
-// The next HDF5 run into that folder tells what the file holds.
+// A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s of scenario time and is then
+// killed leaves beside the named file what its last flush wrote, which the HDF5 library reads. The file is flushed by
+// the wall clock, which the process holds and steps after some points: scenario time without 2 s of it flushes
+// nothing, 2 s of it flush at the next point, and so does a clock set back. The next HDF5 run into that folder tells
+// what the file holds.
 TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheNextStartTellsIt)
 {
-  kelTest::ScratchDirectory scratch;
-  const std::string file = scratch.file("killed.hdf5");
-  const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+  const struct
+  {
+    const char* name;
+    /// The seconds the wall clock steps after the points of a quarter.
+    std::map<int, double> clockStepsAfterQuarter;
+    /// The last point of each ship in the file.
+    double lastKept;
+  } cases[] = {
+    {"2 s of wall-clock time at 110 s, and 1.5 s more at 115 s", {{40, 2.0}, {60, 1.5}}, 110.0},
+    {"2 s of wall-clock time at 110 s, and the clock set back 10 s at 115 s", {{40, 2.0}, {60, -10.0}}, 115.0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("killed.hdf5");
+    const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      kelTest::ScopedSystemTime clock;
+      LiveHost live;
+      const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
+      const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+      for (int quarter = 1; started && quarter <= 84; ++quarter)
+      {
+        for (const uint64_t ship : ships)
+          live.sendPoint(ship, 100.0 + quarter / 4.0);
+        if (const auto step = c.clockStepsAfterQuarter.find(quarter); step != c.clockStepsAfterQuarter.end())
+          clock.advance(step->second);
+      }
+      holdUntilKilled(started);
+      return 0;
+    });
+    ASSERT_TRUE(writer.held);
+    ASSERT_TRUE(writer.worked);
+    ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
+
+    const std::string kept = file + ".unfinished";
+    ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));
+    EXPECT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
+    // The HDF5 tools read it too.
+    EXPECT_FALSE(hdf5test::block(hdf5test::h5dump("-H", kept), "DATASET", "Platform").empty());
+    const std::map<uint64_t, std::vector<double>> times = hdf5PointTimesIn(kept);
+    ASSERT_EQ(2u, times.size());
+    for (const auto& [ship, shipTimes] : times)
+      EXPECT_EQ(range(100.0, c.lastKept, 0.25), shipTimes) << ship;
+
     LiveHost live;
-    const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
-    const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
-    for (int quarter = 1; started && quarter <= 84; ++quarter)
-      for (const uint64_t ship : ships)
-        live.sendPoint(ship, 100.0 + quarter / 4.0);
-    holdUntilKilled(started);
-    return 0;
-  });
-  ASSERT_TRUE(writer.held);
-  ASSERT_TRUE(writer.worked);
-  ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
-
-  const std::string kept = file + ".unfinished";
-  ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));
-  EXPECT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
-  // The HDF5 tools read it too.
-  EXPECT_FALSE(hdf5test::block(hdf5test::h5dump("-H", kept), "DATASET", "Platform").empty());
-  const std::map<uint64_t, std::vector<double>> times = hdf5PointTimesIn(kept);
-  ASSERT_EQ(2u, times.size());
-  for (const auto& [ship, shipTimes] : times)
-    EXPECT_EQ(range(100.0, 119.75, 0.25), shipTimes) << ship;
-
-  LiveHost live;
-  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 200.0));
-  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
-              " ended before its close; " + kept + " holds what it logged up to its last flush, which the HDF5 tools "
-              "read, without the platform and scenario headers that the close writes. The file is flushed every 2 "
-              "seconds of scenario time while its disk has a mebibyte free."}}),
-    live.takeNotices());
-  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 200.0));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+                " ended before its close; " + kept + " holds what it logged up to its last flush, which the HDF5 "
+                "tools read, without the platform and scenario headers that the close writes. The file is flushed "
+                "every 2 seconds of logging while its disk has a mebibyte free."}}),
+      live.takeNotices());
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
 }
 
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)

@@ -191,9 +191,8 @@ private:
     std::vector<WalkState> kept;
   };
   /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit:
-  /// the points of at most READ_AHEAD_TIMES times, or for a live log reading on from the latest time it took in, the
-  /// points stored since.
-  void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit);
+  /// the points of at most READ_AHEAD_TIMES times, or `inOnePiece` every point up to it.
+  void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit, bool inOnePiece);
   /// The end of the platform's piece of stored points from `from` on: the time of its READ_AHEAD_TIMES-th time of
   /// points, or `last` where fewer times lie up to it.
   static double pieceEnd_(uint64_t platformId, double from, double last);

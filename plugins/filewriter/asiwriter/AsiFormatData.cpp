@@ -125,7 +125,7 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
 
 }
 
-void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit)
+void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit, bool inOnePiece)
 {
   if (drawn.next < drawn.ahead.size())
     return;
@@ -145,14 +145,9 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   drawn.aheadWorkedOut.clear();
   drawn.next = 0;
   const double last = std::min(limit, drawn.lastStored);
-  // A live log reading on from the latest time it took in reads the points stored since, which its feed handed it
-  // one at a time, in one piece; every other read, a save's, a live log's first and one walking on from a state
-  // behind the latest, in pieces of bounded times.
-  const bool sinceTheLatest = !saves_ && drawn.newest != std::numeric_limits<double>::lowest() &&
-    drawn.unread >= drawn.newest;
   while (drawn.ahead.empty() && drawn.unread <= last)
   {
-    const double to = sinceTheLatest ? last : pieceEnd_(platformId, drawn.unread, last);
+    const double to = inOnePiece ? last : pieceEnd_(platformId, drawn.unread, last);
     DOVeri::getDataPoints(platformId, drawn.unread, to, &drawn.ahead,
       DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
     if (saves_ && !drawn.ahead.empty())
@@ -188,13 +183,21 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   // A save's store holds still while it is written: its points are read ahead in pieces up to the window's end, each
   // dropped once taken in. A live log's store still grows, also at the last time taken in: it reads from there up to
   // the time.
+  // One that reads on from the latest time it took in reads the points stored since, which its feed handed it one at
+  // a time, in one piece; every other read (a save's, a live log's first and one walking on from a state behind the
+  // latest) in pieces of bounded times.
+  bool sinceTheLatest = false;
   if (!saves_ && drawn.next == drawn.ahead.size())
+  {
+    sinceTheLatest = drawn.through != std::numeric_limits<double>::lowest() && drawn.through == drawn.newest;
     drawn.unread = drawn.through;
+  }
   bool reached = false;
   bool more = true;
   while (!reached && more)
   {
-    readAhead_(platformId, drawn, saves_ ? options_.endTime() : time);
+    readAhead_(platformId, drawn, saves_ ? options_.endTime() : time, sinceTheLatest);
+    sinceTheLatest = false;
     while (!reached && drawn.next < drawn.ahead.size())
     {
       const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];

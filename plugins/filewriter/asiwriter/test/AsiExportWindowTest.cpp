@@ -1404,7 +1404,7 @@ struct ReadCountingHost : kelTest::PluginDataHost
 // in pieces to draw the attitude of a point without angles; a piece holds the points of at most READ_AHEAD_TIMES
 // times, all of the points at each, so that a window inside the burst holds a bounded piece of the burst, not the
 // whole of it. The window's export is the one a read of every point up to its end in one piece writes, with
-// Generate Orientation as a fresh home has it, on, and off.
+// Generate Orientation as a fresh home has it, on, and off. A live log started after the burst reads so too.
 TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesAndWritesWhatOneReadWrites)
 {
   constexpr int QUIET_SECONDS = 2000;
@@ -1461,6 +1461,21 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
       }
       EXPECT_LE(host.counting.mostTimes, FileWriterLib::AsiFormat::READ_AHEAD_TIMES);
       EXPECT_LE(host.counting.mostPoints, FileWriterLib::AsiFormat::READ_AHEAD_TIMES - 1 + AT_ONE_TIME);
+      // A live log started after the burst, given a point with a velocity and no angles, walks the history before
+      // it in the same pieces to draw its attitude.
+      host.counting.mostTimes = 0;
+      host.counting.mostPoints = 0;
+      FileWriterLib::FileWriterPreferences liveOptions;
+      FileWriterLib::AsiFormat live(liveOptions, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
+      ASSERT_EQ(0, live.openFile(scratch.file("live.asi"), QUIET_SECONDS));
+      live.writeScenarioHeader(24);
+      const DOVeri::PIPlatformPoint next(QUIET_SECONDS, DOVeri::PIPoint(0.76, -1.3, 100.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PIPoint(0.0, 10.0, 0.0), DOVeri::PI_INVALID_POINT, LLA);
+      ASSERT_EQ(0, DOVeri::addDataPoint(jet, &next));
+      live.writePlatformPoint(jet, next);
+      EXPECT_EQ(0, live.closeFile(QUIET_SECONDS));
+      EXPECT_GT(host.counting.mostTimes, 0u) << "the live log walked the history";
+      EXPECT_LE(host.counting.mostTimes, FileWriterLib::AsiFormat::READ_AHEAD_TIMES);
     }
     EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
     EXPECT_EQ(written[1], written[0]);

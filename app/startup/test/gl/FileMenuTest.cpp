@@ -38,25 +38,39 @@ using startupTest::StagedProgram;
 
 namespace {
 
+// Where the File menu's driver exports the scenario: into this folder of the home, and to this name with ".zip".
+std::string exportFolder(StagedProgram& program)
+{
+  return program.home().path() + "/run.2";
+}
+
+// Starts the program with the File menu's driver, which opens the sample, appends the file given and exports the
+// scenario (exportFolder); returns the driver's report once it says it is done, and fails the test where it does not.
+std::string openAppendAndExport(StagedProgram& program, const std::string& appended)
+{
+  const std::string report = program.home().path() + "/file-menu.txt";
+  QDir().mkpath(QString::fromStdString(exportFolder(program)));
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
+  program.setEnvironment("ORVANE_FILE_MENU_APPEND", appended);
+  program.setEnvironment("ORVANE_FILE_MENU_EXPORT", exportFolder(program));
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  EXPECT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  return text;
+}
+
 TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
-  const std::string report = program.home().path() + "/file-menu.txt";
   const std::string appended = program.home().write("convoy.asi",
     "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
     "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
     "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n");
-  const std::string directory = program.home().path() + "/run.2";
-  QDir().mkpath(QString::fromStdString(directory));
-  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
-  program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
-  program.setEnvironment("ORVANE_FILE_MENU_APPEND", appended);
-  program.setEnvironment("ORVANE_FILE_MENU_EXPORT", directory);
-  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
-
-  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
-  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  const std::string text = openAppendAndExport(program, appended);
+  ASSERT_NE(std::string::npos, text.find("done\n"));
+  const std::string directory = exportFolder(program);
 
   // The entries in weight order, with their hot keys; Open is enabled once the reader registered its types.
   // (Open's hot key is not checked: the host's overhead view holds Ctrl+O before the extensions start.)
@@ -103,21 +117,11 @@ TEST(FileMenuTest, AKeplerFileAppendsToAScenarioOfAnyYear)
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
-  const std::string report = program.home().path() + "/file-menu.txt";
   const std::string kepler = program.home().write("arc.kp",
     "tend 60\ndt 20\nlatref 35\nlonref 34.377467707849391\n"
     "statevec 0 14163594.537117055 9689836.3612690903 11935832.450951023 "
     "-406.76770545906493 -278.28475974923822 9421.0985360671639\n");
-  const std::string directory = program.home().path() + "/run.2";
-  QDir().mkpath(QString::fromStdString(directory));
-  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
-  program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
-  program.setEnvironment("ORVANE_FILE_MENU_APPEND", kepler);
-  program.setEnvironment("ORVANE_FILE_MENU_EXPORT", directory);
-  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
-
-  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
-  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  const std::string text = openAppendAndExport(program, kepler);
   EXPECT_NE(std::string::npos, text.find("appended platforms 6 ")) << text;
   EXPECT_EQ(std::string::npos, text.find("box ")) << text;
   EXPECT_TRUE(program.close());

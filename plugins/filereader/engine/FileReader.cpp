@@ -17,6 +17,11 @@ FileReaderEngine::Result FileReader::extractionFailure(int extraction)
   return extraction == 1 ? FileReaderEngine::CANCELED : FileReaderEngine::FAILED;
 }
 
+FileReaderEngine::Result FileReader::memberResult(FileReaderEngine::Result result, size_t member)
+{
+  return member > 0 && result == FileReaderEngine::REFUSED ? FileReaderEngine::FAILED : result;
+}
+
 bool FileReader::readsOwnEncodings(const std::string&) const
 {
   return false;

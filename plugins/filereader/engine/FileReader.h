@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include "plugins/filereader/engine/FileReaderEngine.h"
@@ -69,6 +70,9 @@ public:
 protected:
   /// The result of a read stopped by an archive extraction's nonzero answer: 1 cancelled, any other failed.
   static FileReaderEngine::Result extractionFailure(int extraction);
+  /// The result of an archive's read as it stands after its member of that index (from 0) gave this result: a
+  /// later member's refusal leaves the members before it read, so that the archive's read failed as far as it came.
+  static FileReaderEngine::Result memberResult(FileReaderEngine::Result result, size_t member);
 };
 
 }

@@ -97,12 +97,9 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
       ZADezuri::endWaitCursor();
       return FileReaderEngine::CANCELED;
     }
-    // A refusal of the first file leaves nothing of the file read; one of a later member of an archive leaves the
-    // members before it read, which a failed read tells.
-    if (outcome == AsiScenarioFile::REFUSED && i == 0)
-      result = FileReaderEngine::REFUSED;
-    else if (outcome != AsiScenarioFile::TRANSMITTED)
-      result = FileReaderEngine::FAILED;
+    if (outcome != AsiScenarioFile::TRANSMITTED)
+      result =
+        memberResult(outcome == AsiScenarioFile::REFUSED ? FileReaderEngine::REFUSED : FileReaderEngine::FAILED, i);
     // The first import named the scenario after its extracted file.
     if (i == 0 && result == FileReaderEngine::READ && !append_ && archive)
       DOVeri::setScenarioFileName(path);

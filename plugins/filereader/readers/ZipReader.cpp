@@ -73,7 +73,7 @@ FileReaderEngine::Result ZipReader::read(const std::string& path)
   {
     std::unique_ptr<FileReader> reader(memberReader_.clone());
     reader->setAppend(i == 0 ? append_ : true, resolver_);
-    result = reader->read(files[i]);
+    result = memberResult(reader->read(files[i]), i);
     // The first read named the scenario after its extracted file.
     if (i == 0 && result == FileReaderEngine::READ && !append_)
       DOVeri::setScenarioFileName(path);

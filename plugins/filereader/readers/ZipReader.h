@@ -30,7 +30,7 @@ public:
   ~ZipReader() override;
 
   /// READ when every member was read; else the extraction's failure, FAILED without members, or the first
-  /// failing member's result.
+  /// failing member's result (memberResult: a later member's refusal is a failure).
   FileReaderEngine::Result read(const std::string& path) override;
   /// 0 for a readable zip archive with scenario members; 1 when it cannot be opened; 4 otherwise.
   int canReadFile(const std::string& path) const override;

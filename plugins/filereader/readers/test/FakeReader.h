@@ -17,7 +17,9 @@ struct ReadLog
   std::vector<std::string> reads; ///< "append|import path" per read
   std::vector<const AsiInterface::Resolver*> resolvers; ///< the resolver each read was given
   int clones = 0;
-  int failAt = -1;                ///< the read (from 0) that fails with 7
+  int failAt = -1;                ///< the read (from 0) that fails, with failWith
+  /// A failure of the reader's own, a value of none of the engine's results, unless a test sets one of them.
+  FileReaderPlugin::FileReaderEngine::Result failWith = FileReaderPlugin::FileReaderEngine::Result(7);
 };
 
 /**
@@ -38,8 +40,7 @@ public:
   {
     log_->reads.push_back(std::string(append_ ? "append " : "import ") + path);
     log_->resolvers.push_back(resolver_);
-    // A failure of the reader's own, a value of none of the engine's results.
-    return static_cast<int>(log_->reads.size()) - 1 == log_->failAt ? FileReaderPlugin::FileReaderEngine::Result(7)
+    return static_cast<int>(log_->reads.size()) - 1 == log_->failAt ? log_->failWith
                                                                    : FileReaderPlugin::FileReaderEngine::READ;
   }
   int canReadFile(const std::string& path) const override

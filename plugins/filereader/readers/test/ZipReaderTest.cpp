@@ -106,6 +106,33 @@ TEST_F(ZipReaderTest, AFailingFirstMemberStopsTheReadWithItsResult)
   EXPECT_TRUE(scenarioNames().empty());
 }
 
+// A refused first member leaves nothing of the archive read; a refused later one leaves the members before it read,
+// which is no refusal of the archive but a read that failed as far as it came.
+TEST_F(ZipReaderTest, ARefusedMemberRefusesTheArchiveOnlyWhereItIsTheFirst)
+{
+  using FileReaderPlugin::FileReaderEngine;
+  ZipTest::writeZip(archive_, {{"a.asi", ""}, {"b.asi", ""}, {"c.asi", ""}});
+  log_->failWith = FileReaderEngine::REFUSED;
+  const struct
+  {
+    int refusedAt;
+    FileReaderEngine::Result read;
+    std::vector<std::string> reads;
+  } cases[] = {
+    {0, FileReaderEngine::REFUSED, {"import a.asi"}},
+    {1, FileReaderEngine::FAILED, {"import a.asi", "append b.asi"}},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.refusedAt);
+    log_->reads.clear();
+    log_->failAt = row.refusedAt;
+    reader_->setAppend(false, nullptr);
+    EXPECT_EQ(row.read, reader_->read(archive_));
+    EXPECT_EQ(row.reads, reads());
+  }
+}
+
 TEST_F(ZipReaderTest, MembersOfDifferentScenarioIdentifiersAreRefused)
 {
   ZipTest::writeZip(archive_, {{"b.asi", "Run"}, {"a.asi", "run"}});
